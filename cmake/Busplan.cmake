@@ -1,0 +1,53 @@
+# Build helpers shared by every folder: test suites, fuzz targets, benchmarks, resources.
+
+# busplan_test_suite(<name> [SOURCES <files>...] LINK <targets>...)
+# One GoogleTest program per library; without SOURCES it takes every tests/*.cpp of the
+# calling folder. Each test gets a private Windows directory under the build tree so that
+# profile files written by one test never leak into another or into the user's own.
+function(busplan_test_suite name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LINK" ${ARGN})
+  if(NOT ARG_SOURCES)
+    file(GLOB ARG_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
+  endif()
+  if(NOT ARG_SOURCES)
+    return()
+  endif()
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LINK} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_compile_definitions(${name} PRIVATE
+    BUSPLAN_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/tests/data")
+  set(windir ${CMAKE_CURRENT_BINARY_DIR}/${name}.windir)
+  gtest_discover_tests(${name}
+    DISCOVERY_MODE PRE_TEST
+    WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
+    PROPERTIES ENVIRONMENT "BUSPLAN_WINDIR=${windir}" TIMEOUT 120)
+endfunction()
+
+# busplan_fuzzer(<name> SOURCE <file> CORPUS <dir> LINK <targets>...)
+# In the fuzz preset: a libFuzzer program. In every other build: a replay program that
+# feeds each file of the seed corpus to the same entry point, run as a test.
+function(busplan_fuzzer name)
+  cmake_parse_arguments(ARG "" "SOURCE;CORPUS" "LINK" ${ARGN})
+  if(BUSPLAN_FUZZ)
+    add_executable(${name} ${ARG_SOURCE})
+    target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+  else()
+    add_executable(${name} ${ARG_SOURCE} ${PROJECT_SOURCE_DIR}/cmake/fuzz_replay_main.cpp)
+    add_test(NAME ${name}.corpus COMMAND ${name} ${ARG_CORPUS})
+  endif()
+  target_link_libraries(${name} PRIVATE ${ARG_LINK})
+  set_property(GLOBAL APPEND PROPERTY BUSPLAN_FUZZ_TARGETS "${name}=${ARG_CORPUS}")
+endfunction()
+
+# busplan_benchmark(<name> SOURCES <files>... LINK <targets>...)
+# Google Benchmark programs: built by default, never run by the test suite.
+function(busplan_benchmark name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LINK" ${ARGN})
+  if(NOT BUSPLAN_BENCHMARKS)
+    return()
+  endif()
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LINK} benchmark::benchmark)
+endfunction()
+
+include(Resources)

@@ -1,0 +1,97 @@
+// KERNEL32 files: the old-style _lopen family, OpenFile, file enumeration and attributes,
+// disk space and temporary files.
+//
+// Paths may use '\' or '/'; a drive letter is accepted and ignored; a name that is not
+// found under its exact spelling is looked up without regard to case in its folder.
+#pragma once
+
+#include "win32/types.h"
+
+#define OF_READ 0x00000000
+#define OF_WRITE 0x00000001
+#define OF_READWRITE 0x00000002
+#define OF_SHARE_COMPAT 0x00000000
+#define OF_SHARE_EXCLUSIVE 0x00000010
+#define OF_SHARE_DENY_WRITE 0x00000020
+#define OF_SHARE_DENY_READ 0x00000030
+#define OF_SHARE_DENY_NONE 0x00000040
+#define OF_PARSE 0x00000100
+#define OF_DELETE 0x00000200
+#define OF_VERIFY 0x00000400
+#define OF_CANCEL 0x00000800
+#define OF_CREATE 0x00001000
+#define OF_PROMPT 0x00002000
+#define OF_EXIST 0x00004000
+#define OF_REOPEN 0x00008000
+
+#define OFS_MAXPATHNAME 128
+typedef struct _OFSTRUCT {
+    BYTE cBytes;
+    BYTE fFixedDisk;
+    WORD nErrCode;
+    WORD Reserved1;
+    WORD Reserved2;
+    CHAR szPathName[OFS_MAXPATHNAME];
+} OFSTRUCT, *LPOFSTRUCT, *POFSTRUCT;
+
+#define FILE_BEGIN 0
+#define FILE_CURRENT 1
+#define FILE_END 2
+
+#define FILE_ATTRIBUTE_READONLY 0x00000001
+#define FILE_ATTRIBUTE_HIDDEN 0x00000002
+#define FILE_ATTRIBUTE_SYSTEM 0x00000004
+#define FILE_ATTRIBUTE_DIRECTORY 0x00000010
+#define FILE_ATTRIBUTE_ARCHIVE 0x00000020
+#define FILE_ATTRIBUTE_NORMAL 0x00000080
+#define FILE_ATTRIBUTE_TEMPORARY 0x00000100
+#define INVALID_FILE_ATTRIBUTES ((DWORD)-1)
+
+typedef struct _WIN32_FIND_DATAA {
+    DWORD dwFileAttributes;
+    FILETIME ftCreationTime;
+    FILETIME ftLastAccessTime;
+    FILETIME ftLastWriteTime;
+    DWORD nFileSizeHigh;
+    DWORD nFileSizeLow;
+    DWORD dwReserved0;
+    DWORD dwReserved1;
+    CHAR cFileName[MAX_PATH];
+    CHAR cAlternateFileName[14];
+} WIN32_FIND_DATA, WIN32_FIND_DATAA, *LPWIN32_FIND_DATA, *PWIN32_FIND_DATA;
+
+extern "C" {
+
+HFILE WINAPI _lopen(LPCSTR path, int mode);
+HFILE WINAPI _lcreat(LPCSTR path, int attributes);
+UINT WINAPI _lread(HFILE file, LPVOID buffer, UINT bytes);
+UINT WINAPI _lwrite(HFILE file, LPCSTR buffer, UINT bytes);
+LONG WINAPI _llseek(HFILE file, LONG offset, int origin);
+HFILE WINAPI _lclose(HFILE file);
+HFILE WINAPI OpenFile(LPCSTR path, LPOFSTRUCT info, UINT style);
+
+HANDLE WINAPI FindFirstFile(LPCSTR pattern, LPWIN32_FIND_DATA data);
+BOOL WINAPI FindNextFile(HANDLE find, LPWIN32_FIND_DATA data);
+BOOL WINAPI FindClose(HANDLE find);
+
+DWORD WINAPI GetFileAttributes(LPCSTR path);
+BOOL WINAPI DeleteFile(LPCSTR path);
+BOOL WINAPI CopyFile(LPCSTR from, LPCSTR to, BOOL failIfExists);
+BOOL WINAPI MoveFile(LPCSTR from, LPCSTR to);
+BOOL WINAPI CreateDirectory(LPCSTR path, LPSECURITY_ATTRIBUTES security);
+BOOL WINAPI RemoveDirectory(LPCSTR path);
+DWORD WINAPI GetCurrentDirectory(DWORD size, LPSTR buffer);
+BOOL WINAPI SetCurrentDirectory(LPCSTR path);
+DWORD WINAPI GetFullPathName(LPCSTR path, DWORD size, LPSTR buffer, LPSTR* filePart);
+
+BOOL WINAPI GetDiskFreeSpace(LPCSTR root, LPDWORD sectorsPerCluster, LPDWORD bytesPerSector,
+                             LPDWORD freeClusters, LPDWORD totalClusters);
+DWORD WINAPI GetTempPath(DWORD size, LPSTR buffer);
+UINT WINAPI GetTempFileName(LPCSTR folder, LPCSTR prefix, UINT unique, LPSTR tempFileName);
+
+} // extern "C"
+
+// Layer helper (not Win32): the POSIX path that a Windows-style path names, with the
+// case-insensitive lookup applied to its existing parts.
+#include <string>
+BUSPLAN_EXPORT std::string win32HostPath(const char* windowsPath);

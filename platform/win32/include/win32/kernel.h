@@ -1,0 +1,36 @@
+// KERNEL32: errors, time, process, system folders and the lstr string functions.
+#pragma once
+
+#include "win32/types.h"
+
+extern "C" {
+
+DWORD WINAPI GetLastError(void);
+void WINAPI SetLastError(DWORD code);
+
+DWORD WINAPI GetTickCount(void);
+void WINAPI GetLocalTime(LPSYSTEMTIME time);
+void WINAPI GetSystemTime(LPSYSTEMTIME time);
+void WINAPI Sleep(DWORD milliseconds);
+DWORD WINAPI GetCurrentProcessId(void);
+HANDLE WINAPI GetCurrentProcess(void);
+
+// The Windows directory is $BUSPLAN_WINDIR, else $XDG_CONFIG_HOME/busplan, else
+// ~/.config/busplan; it is created on first use.
+UINT WINAPI GetWindowsDirectory(LPSTR buffer, UINT size);
+UINT WINAPI GetSystemDirectory(LPSTR buffer, UINT size);
+
+int WINAPI lstrlen(LPCSTR s);
+LPSTR WINAPI lstrcpy(LPSTR dst, LPCSTR src);
+LPSTR WINAPI lstrcpyn(LPSTR dst, LPCSTR src, int maxCount);
+LPSTR WINAPI lstrcat(LPSTR dst, LPCSTR src);
+int WINAPI lstrcmp(LPCSTR a, LPCSTR b);
+int WINAPI lstrcmpi(LPCSTR a, LPCSTR b);
+LPSTR WINAPI CharUpper(LPSTR s);
+LPSTR WINAPI CharLower(LPSTR s);
+LPSTR WINAPI AnsiUpper(LPSTR s);
+LPSTR WINAPI AnsiLower(LPSTR s);
+LPSTR WINAPI CharNext(LPCSTR s);
+LPSTR WINAPI CharPrev(LPCSTR start, LPCSTR s);
+
+} // extern "C"

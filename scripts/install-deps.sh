@@ -1,0 +1,37 @@
+#!/bin/sh
+# Installs the Debian packages that the build and the test suite need, only when missing.
+# Safe to run again; works as root on a fresh Debian 12 machine (sudo is used otherwise).
+set -eu
+
+PACKAGES="
+cmake
+ninja-build
+g++
+make
+pkg-config
+libgtest-dev
+libgmock-dev
+libbenchmark-dev
+libcairo2-dev
+libfontconfig-dev
+fontconfig
+fonts-liberation
+libsqlite3-dev
+libxml2-dev
+libxslt1-dev
+"
+
+missing=""
+for p in $PACKAGES; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+        missing="$missing $p"
+    fi
+done
+
+[ -z "$missing" ] && exit 0
+
+SUDO=""
+[ "$(id -u)" -ne 0 ] && SUDO="sudo"
+echo "install-deps: installing$missing"
+$SUDO apt-get update
+DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y --no-install-recommends $missing
