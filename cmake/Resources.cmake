@@ -5,6 +5,11 @@
 # folder, its include/ and its src/. The build reruns the compiler when the script or any
 # header it included changes.
 function(busplan_add_resources target rcfile)
+  get_target_property(type ${target} TYPE)
+  if(type STREQUAL "STATIC_LIBRARY")
+    # The linker would drop the unreferenced image, and its registration with it.
+    message(FATAL_ERROR "busplan_add_resources: ${target} must be a shared library or a program")
+  endif()
   get_filename_component(script ${rcfile} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
   get_filename_component(name ${script} NAME_WE)
   set(output ${CMAKE_CURRENT_BINARY_DIR}/${target}_resources/${name}_resources.cpp)
