@@ -2,6 +2,7 @@
 // then linked into place, so that a half-built file is never seen under the database's
 // name and an existing database is never replaced.
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -31,6 +32,10 @@ bool createDatabase(const std::string& schemaText, const std::string& databaseFi
         error = databaseFile + ": " + std::strerror(errno);
         return false;
     }
+    // A temporary file is private; the database gets the permissions of any new file.
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    ::fchmod(fd, 0666 & ~mask);
     ::close(fd);
 
     sqlite3* db = nullptr;
