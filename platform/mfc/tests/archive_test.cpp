@@ -2,6 +2,7 @@
 // objects with back-references; and damaged archives, which must end in an exception.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -43,9 +44,22 @@ int loadCause(const Bytes& bytes, Read read)
 class Node : public CObject {
     DECLARE_SERIAL(Node)
 public:
+    Node() { live().insert(this); }
     ~Node() override
     {
+        live().erase(this);
         for (int i = 0; i < children.GetSize(); ++i) delete children[i];
+    }
+    // Nodes read before an archive failed belong to nobody; the tests free them here.
+    static std::set<Node*>& live()
+    {
+        static std::set<Node*> all;
+        return all;
+    }
+    static void freeStrays()
+    {
+        for (Node* n : live()) n->children.RemoveAll();
+        while (!live().empty()) delete *live().begin();
     }
     void Serialize(CArchive& ar) override
     {
@@ -225,6 +239,7 @@ TEST(ArchiveDamage, EveryTruncationAndBadTagRaisesTheArchiveException)
         // A cut inside a class name reads as an unknown class, as with the class library.
         EXPECT_TRUE(cause == CArchiveException::endOfFile || cause == CArchiveException::badClass)
             << "cut at " << n << " gave " << cause;
+        Node::freeStrays();
     }
 
     struct Case { const char* what; Bytes bytes; const CRuntimeClass* wanted; int cause; };
@@ -249,6 +264,7 @@ TEST(ArchiveDamage, EveryTruncationAndBadTagRaisesTheArchiveException)
         EXPECT_EQ(loadCause(c.bytes, [&](CArchive& ar) { for (;;) read.push_back(ar.ReadObject(c.wanted)); }), c.cause)
             << c.what;
         for (CObject* p : read) delete p;
+        Node::freeStrays();
     }
 
     // Counts and lengths promise more than the data holds: the end of the data is reached
