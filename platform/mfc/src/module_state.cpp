@@ -18,15 +18,17 @@ struct ModuleState {
     HINSTANCE resources;
 };
 
+// Built on first use and never destroyed: a library's DllMain may call in before the
+// static objects of this library are built, or after they are destroyed.
 std::mutex& stateLock()
 {
-    static std::mutex lock;
+    static std::mutex& lock = *new std::mutex;
     return lock;
 }
 
 std::vector<ModuleState>& states()
 {
-    static std::vector<ModuleState> all;
+    static std::vector<ModuleState>& all = *new std::vector<ModuleState>;
     return all;
 }
 

@@ -8,9 +8,10 @@
 namespace {
 CRuntimeClass* firstClass = NULL;
 
+// Never destroyed: classes of other libraries unregister during their own unloading.
 std::mutex& registryLock()
 {
-    static std::mutex lock;
+    static std::mutex& lock = *new std::mutex;
     return lock;
 }
 } // namespace
