@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "address_table.h"
+#include "segment_zone.h"
 
 namespace recsto {
 namespace {

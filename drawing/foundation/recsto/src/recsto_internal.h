@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "foundation/byte_io.h"
 #include "memguard/memguard.h"
 #include "tracer/tracer.h"
 
@@ -37,16 +38,12 @@ constexpr UINT kBlockFlags = GMEM_DDESHARE | GMEM_ZEROINIT | GMEM_MOVEABLE;
 
 // Packed little-endian fields of tables kept in segment memory; their layout is also
 // their stream form, so they are never read or written as C++ structs.
-inline uint16_t get16(const uint8_t* p) { return uint16_t(p[0] | p[1] << 8); }
-inline int16_t gets16(const uint8_t* p) { return int16_t(get16(p)); }
-inline uint32_t get32(const uint8_t* p) {
-    return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
-}
-inline int32_t gets32(const uint8_t* p) { return int32_t(get32(p)); }
-inline void put16(uint8_t* p, uint32_t v) { p[0] = uint8_t(v); p[1] = uint8_t(v >> 8); }
-inline void put32(uint8_t* p, uint32_t v) {
-    p[0] = uint8_t(v); p[1] = uint8_t(v >> 8); p[2] = uint8_t(v >> 16); p[3] = uint8_t(v >> 24);
-}
+inline uint16_t get16(const uint8_t* p) { return foundation::loadU16(p); }
+inline int16_t gets16(const uint8_t* p) { return int16_t(foundation::loadU16(p)); }
+inline uint32_t get32(const uint8_t* p) { return foundation::loadU32(p); }
+inline int32_t gets32(const uint8_t* p) { return int32_t(foundation::loadU32(p)); }
+inline void put16(uint8_t* p, uint32_t v) { foundation::storeU16(p, uint16_t(v)); }
+inline void put32(uint8_t* p, uint32_t v) { foundation::storeU32(p, v); }
 
 // Record identifiers: type index in the low word, occurrence number in the high word.
 inline WORD idType(DWORD id) { return WORD(id & 0xFFFF); }

@@ -185,7 +185,7 @@ void deleteAllTypes(ZoneView& z) {
     for (int i = 2; i <= z.count(); ++i) {
         if (!z.kindOf(i)) continue;
         deleteTypeSegments(z, i);
-        std::memset(z.type(i).p, 0, kDescriptorSize);
+        clearType(z.type(i));
     }
     Type h = z.header();
     h.setW(kHdrRelations, 0);

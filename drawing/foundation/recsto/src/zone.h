@@ -47,6 +47,10 @@ struct Type {
     void setName(const char* n);
 };
 
+inline void clearType(Type t) {
+    if (t.p) std::memset(t.p, 0, kDescriptorSize);
+}
+
 class ZoneView {
 public:
     // Validates a zone handle (531 under `title` when it names no zone).

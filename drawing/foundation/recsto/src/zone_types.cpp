@@ -58,7 +58,7 @@ UINT createKind(ZoneView& z, int index, WORD kind, const char* name, int a, int 
         WORD occ = keep(createSegment(true, a, 1, "DM:REC:STO"));
         if (!occ) return 1;
         Type t = z.type(index);
-        std::memset(t.p, 0, kDescriptorSize);
+        clearType(t);
         t.setW(kKind, kind);
         t.setName(name);
         t.setW(kRecOccurrences, occ);
@@ -71,7 +71,7 @@ UINT createKind(ZoneView& z, int index, WORD kind, const char* name, int a, int 
         int size = recordSize(z, a);
         if (b < 0 || x < 0 || b >= size || b + x > size) return 540;
         Type t = z.type(index);
-        std::memset(t.p, 0, kDescriptorSize);
+        clearType(t);
         if (UINT e = insertField(z, a, index, b, x)) return e;
         t = z.type(index);
         t.setW(kKind, kind);
@@ -94,7 +94,7 @@ UINT createKind(ZoneView& z, int index, WORD kind, const char* name, int a, int 
             if (!arr) return 1;
         }
         Type t = z.type(index);
-        std::memset(t.p, 0, kDescriptorSize);
+        clearType(t);
         t.setW(kKind, 10);
         t.setName(name);
         t.setW(kRelSource, a);
@@ -123,7 +123,7 @@ UINT createKind(ZoneView& z, int index, WORD kind, const char* name, int a, int 
         WORD perType = keep(createSegment(false, kPerTypeSize, z.count(), "DM:CHN:SUP:ARR"));
         if (!perType) return 1;
         Type t = z.type(index);
-        std::memset(t.p, 0, kDescriptorSize);
+        clearType(t);
         t.setW(kKind, 11);
         t.setName(name);
         t.setW(kRelSource, a);
@@ -203,7 +203,7 @@ bool deleteType(ZoneView& z, int index) {
         return report(700, 536), false;
     }
     unlinkFromList(z, 1, listHeadFor(kind), index, kNextOfKind);
-    std::memset(z.type(index).p, 0, kDescriptorSize);
+    clearType(z.type(index));
     return true;
 }
 
@@ -244,7 +244,7 @@ int DM_TypCre(WORD zone, WORD index, WORD kind, const char* name, int a, int b, 
     if (!error) return 0;
     for (int i = 0; i < madeCount; ++i)
         if (made[i] && peekSegment(made[i])) deleteSegment(made[i]);
-    if (Type t = z.type(index)) std::memset(t.p, 0, kDescriptorSize);
+    clearType(z.type(index));
     return report(530, error);
 }
 
