@@ -1,7 +1,20 @@
 // KERNEL32 console for a program without a display: the console is standard error.
+//
+// A program starts without a console, as a Windows program with windows does;
+// AllocConsole gives it one whose output and error handles write to standard error,
+// converted from Windows-1252 to UTF-8. The screen buffer keeps its size and a cursor
+// that follows what was written, so the buffer calls answer as they would on Windows,
+// but nothing is ever drawn or scrolled back.
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "win32/types.h"
+
+#ifndef ERROR_WRITE_FAULT
+#define ERROR_WRITE_FAULT 29L
+#endif
 
 #define STD_INPUT_HANDLE ((DWORD)-10)
 #define STD_OUTPUT_HANDLE ((DWORD)-11)
@@ -27,3 +40,7 @@ BOOL WINAPI GetConsoleScreenBufferInfo(HANDLE console, PCONSOLE_SCREEN_BUFFER_IN
 BOOL WINAPI SetConsoleScreenBufferSize(HANDLE console, COORD size);
 
 } // extern "C"
+
+// Layer helper (not Win32): Windows-1252 text as UTF-8, for text that leaves the system
+// on standard error (console writes, message boxes).
+BUSPLAN_EXPORT std::string win32AnsiToUtf8(std::string_view ansi);
