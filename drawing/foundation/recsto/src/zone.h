@@ -106,4 +106,14 @@ WORD chainArrivalSegment(ZoneView& z, int chain, int type);
 // A new structure header segment with the defaults and today's date; 0 on failure.
 WORD createInfoSegment();
 
+struct Device;
+// Writes the flattened zone into a device; false after a trace.
+bool flattenZone(Device& d, ZoneView& z);
+// Reads a flattened zone into `z`: 0 restored, -1 data only (stream without structure),
+// 1 failure, in which case the zone is left as it was before the call.
+int unflattenZone(Device& d, ZoneView& z);
+// Whether every table of the zone has the kind, entry size and length its type needs, so
+// that later operations may index them by occurrence number.
+bool zoneTablesConsistent(ZoneView& z);
+
 } // namespace recsto
