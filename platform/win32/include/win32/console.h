@@ -7,10 +7,8 @@
 // but nothing is ever drawn or scrolled back.
 #pragma once
 
-#include <string>
-#include <string_view>
 
-#include "win32/types.h"
+#include "win32/kernel.h"  // win32AnsiToUtf8 for console text
 
 #ifndef ERROR_WRITE_FAULT
 #define ERROR_WRITE_FAULT 29L
@@ -40,7 +38,3 @@ BOOL WINAPI GetConsoleScreenBufferInfo(HANDLE console, PCONSOLE_SCREEN_BUFFER_IN
 BOOL WINAPI SetConsoleScreenBufferSize(HANDLE console, COORD size);
 
 } // extern "C"
-
-// Layer helper (not Win32): Windows-1252 text as UTF-8, for text that leaves the system
-// on standard error (console writes, message boxes).
-BUSPLAN_EXPORT std::string win32AnsiToUtf8(std::string_view ansi);
