@@ -41,6 +41,10 @@ std::string hostSpelling(const char* windowsPath);
 // The absolute Windows-1252 form of a path ('/'-separated, "." and ".." folded away).
 std::string fullPathAnsi(const char* windowsPath);
 
+// Replaces each component of a host path that does not exist under its spelling by the
+// existing name that differs only in letter case.
+std::string resolveHostCase(const std::string& hostPath);
+
 // True when the path names no folder and no drive: a bare file name.
 bool isBareFileName(const char* windowsPath);
 

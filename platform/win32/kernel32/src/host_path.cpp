@@ -81,6 +81,8 @@ std::string currentFolderAnsi() {
 
 } // namespace
 
+std::string resolveHostCase(const std::string& hostPath) { return resolveCase(hostPath); }
+
 bool isBareFileName(const char* windowsPath) {
     const std::string_view path = windowsPath;
     return !hasDriveLetter(path) && path.find_first_of("\\/") == std::string_view::npos;
@@ -91,8 +93,11 @@ bool isBareFileName(const char* windowsPath) {
 std::string hostSpelling(const char* windowsPath) {
     std::string_view path = windowsPath;
     if (hasDriveLetter(path)) path.remove_prefix(2);
-    std::string slashed(path);
-    std::replace(slashed.begin(), slashed.end(), '\\', '/');
+    std::string slashed;
+    for (char c : path) {
+        if (c == '\\') c = '/';
+        if (c != '/' || slashed.empty() || slashed.back() != '/') slashed += c;  // "a\\b" is "a/b"
+    }
     return ansiToUtf8(slashed);
 }
 
