@@ -157,8 +157,16 @@ HGLOBAL ST_WriteMemStrTab(int table) {
 
 int ST_ReadMemStrTab(HGLOBAL block) {
     MSG_Debug("ST_ReadMemStrTab\n");
-    DWORD size = block ? _MEM_Size(block, MEM_HERE) : 0;
-    auto* p = size ? static_cast<const uint8_t*>(_MEM_Lock(block, MEM_HERE)) : nullptr;
+    if (!block) {
+        showFault(Fault::Other);
+        return 0;
+    }
+    DWORD size = _MEM_Size(block, MEM_HERE);
+    if (size < kHeaderBytes) {
+        showFault(Fault::Inconsistent);
+        return 0;
+    }
+    auto* p = static_cast<const uint8_t*>(_MEM_Lock(block, MEM_HERE));
     if (!p) {
         showFault(Fault::Other);
         return 0;
