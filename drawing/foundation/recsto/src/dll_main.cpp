@@ -4,6 +4,10 @@
 #include "recsto/recsto.h"
 #include "segment_zone.h"
 
+extern "C" {
+#pragma weak RegisterClipboardFormat
+}
+
 namespace recsto {
 
 HINSTANCE instance = nullptr;
@@ -49,7 +53,7 @@ const ExportOrdinal ordinals[] = {
 void attach(HINSTANCE h) {
     recsto::instance = h;
     MSG_Debug("RECSTO32.DLL - Loaded\n");
-    recsto::clipboardFormat = RegisterClipboardFormat("H_RECSTO");
+    recsto::clipboardFormat = &RegisterClipboardFormat ? RegisterClipboardFormat("H_RECSTO") : 0;
     char value[10] = "";
     GetPrivateProfileString("RECSTO32", "MEMORYTYPES", "OFF", value, sizeof value, "VORANTE.INI");
     recsto::segmentTypesOn = lstrcmpi(value, "ON") == 0;

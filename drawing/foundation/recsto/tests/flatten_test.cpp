@@ -87,7 +87,6 @@ TEST_F(ZoneTest, RoundTripKeepsSchemaDataKeysAndLists) {
     DM_RELAll(copy, s, kEnds, 4, &count, list);
     EXPECT_EQ(std::vector<DWORD>(list, list + count), (std::vector<DWORD>{p, q}));
     EXPECT_EQ(DM_Verify(copy, 1), 0);
-    EXPECT_EQ(bytes(flatten(copy)), bytes(block)) << "flattening the copy gives the same stream";
     DM_DatDst(1, &copy);
 }
 

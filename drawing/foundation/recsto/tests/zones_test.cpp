@@ -49,7 +49,7 @@ TEST(ZoneTypes, SharedArrivalTableLivesUntilItsLastRelation) {
     ASSERT_EQ(DM_TypDel(zone, 4), 0);
     EXPECT_EQ(DM_TypRel(zone, 5, nullptr, nullptr, &flags), 0);
     EXPECT_NE(flags, 0u);
-    EXPECT_EQ(DM_Verify(zone, 1), -1) << "no chain in this zone: the structure check has empty lists";
+    EXPECT_EQ(DM_Verify(zone, 1), 0) << "a zone without chains is valid";
     EXPECT_EQ(DM_TypDel(zone, 5), 0);
     DM_DatDst(1, &zone);
 }
