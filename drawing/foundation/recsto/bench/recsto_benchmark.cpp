@@ -101,6 +101,7 @@ void FlattenAndRestore(benchmark::State& state) {
     int count = int(state.range(0));
     WORD zone = makeZone(true, true);
     fill(zone, count, true);
+    if (DM_RECNbr(zone, kItem) != count) state.SkipWithError("zone not filled");
     for (auto _ : state) {
         WORD out = DM_DevCreMem(DM_DEV_WRITE, nullptr);
         DM_Flat(zone, out);
@@ -108,7 +109,8 @@ void FlattenAndRestore(benchmark::State& state) {
         DM_DevRemove(FALSE, &out);
         WORD copy = DM_DatCre();
         WORD in = DM_DevCreMem(DM_DEV_READ, block);
-        if (DM_Unflat(copy, in) != 0) state.SkipWithError("restore failed");
+        if (DM_Unflat(copy, in) != 0 || DM_RECNbr(copy, kItem) != DM_RECNbr(zone, kItem))
+            state.SkipWithError("restore failed");
         DM_DevRemove(TRUE, &in);
         DM_DatDst(1, &copy);
     }
