@@ -107,12 +107,13 @@ std::string fileOfLoadHandle(void* handle) {
 }
 
 const std::string& programPath() {
-    static const std::string path = [] {
+    // Kept for the life of the process, like the table: DllMain may ask for it at exit.
+    static const std::string* path = [] {
         char buffer[PATH_MAX];
         ssize_t length = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
-        return length > 0 ? std::string(buffer, size_t(length)) : std::string();
+        return new std::string(length > 0 ? std::string(buffer, size_t(length)) : std::string());
     }();
-    return path;
+    return *path;
 }
 
 } // namespace kernel32

@@ -4,6 +4,7 @@
 #include "string_literal.h"
 
 #include <cctype>
+#include <cstdio>
 #include <cstring>
 
 namespace rc {
@@ -104,8 +105,12 @@ TokenList lexLine(const std::string& line, const SourceLocation& where) {
         } else if (std::strchr(",|&+-~(){}", c)) {
             tokens.push_back({TokenKind::Punctuation, std::string(1, c), 0, where});
             ++i;
-        } else {
+        } else if (std::isprint(static_cast<unsigned char>(c))) {
             throw ScriptError(where, std::string("unexpected character '") + c + "'");
+        } else {
+            char code[8];
+            std::snprintf(code, sizeof code, "0x%02X", unsigned(static_cast<unsigned char>(c)));
+            throw ScriptError(where, std::string("unexpected byte ") + code + " outside a string");
         }
     }
     return tokens;

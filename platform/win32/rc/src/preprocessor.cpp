@@ -9,6 +9,8 @@ namespace {
 
 // Includes nested deeper than this are taken for a cycle.
 constexpr int maxIncludeDepth = 32;
+// Names defined by names deeper than this are refused rather than recursed into.
+constexpr size_t maxExpansionDepth = 200;
 
 std::string trimmed(const std::string& text) {
     size_t first = text.find_first_not_of(" \t\r\f\v");
@@ -183,6 +185,7 @@ void Preprocessor::expand(const Token& token, TokenList& out, std::set<std::stri
         out.push_back(token);
         return;
     }
+    if (expanding.size() >= maxExpansionDepth) throw ScriptError(token.where, "#define names nested too deep");
     expanding.insert(token.text);
     for (Token replacement : found->second) {
         replacement.where = token.where;  // errors point at the use, not at the #define

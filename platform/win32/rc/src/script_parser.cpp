@@ -101,6 +101,13 @@ private:
         return value;
     }
     int64_t operand() {
+        // Brackets and signs nest by recursion; a bound keeps a hostile script off the stack's end.
+        struct Depth {
+            int& value;
+            explicit Depth(int& v) : value(++v) {}
+            ~Depth() { --value; }
+        } depth(nesting_);
+        if (nesting_ > maxNesting) throw ScriptError(here(), "expression nested too deep");
         const Token& token = take("a number");
         if (token.kind == TokenKind::Number) return token.number;
         if (token.kind == TokenKind::Punctuation) {
@@ -169,7 +176,9 @@ private:
 
     const TokenList& tokens_;
     std::string scriptPath_;
+    static constexpr int maxNesting = 200;
     size_t at_ = 0;
+    int nesting_ = 0;
     ResourceScript script_;
     std::map<unsigned, SourceLocation> stringIds_;
 };

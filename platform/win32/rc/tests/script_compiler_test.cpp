@@ -109,6 +109,7 @@ TEST(ScriptCompiler, RefusesFaultsWithTheirFileAndLine) {
         {"STRINGTABLE BEGIN\n12ab \"a\"\nEND", "main.rc:2: error: bad number '12ab'"},
         {"STRINGTABLE BEGIN\n0x100000000 \"a\"\nEND", "main.rc:2: error: number '0x100000000' does not fit in 32 bits"},
         {"STRINGTABLE BEGIN\n1; \"a\"\nEND", "main.rc:2: error: unexpected character ';'"},
+        {"STRINGTABLE BEGIN\n1 \"a\" \xC3\xA9\nEND", "main.rc:2: error: unexpected byte 0xC3 outside a string"},
         {"\n#include \"missing.h\"", "main.rc:2: error: cannot find include file 'missing.h'"},
         {"#include \"loop.h\"", "loop.h:1: error: #include nested too deep"},
         {"#include \"bad.h\"", "bad.h:2: error: #define BAD(...) : macros with parameters are not supported"},
@@ -122,6 +123,12 @@ TEST(ScriptCompiler, RefusesFaultsWithTheirFileAndLine) {
         {"#define A B\n#define B A\nSTRINGTABLE BEGIN A \"x\" END", "main.rc:3: error: 'A' is not defined"},
         {"STRINGTABLE BEGIN (1 \"x\" END", "main.rc:1: error: ')' expected"},
     };
+    const std::string deepBrackets = "STRINGTABLE BEGIN " + std::string(100000, '(') + "1 \"x\" END";
+    EXPECT_EQ(compile(deepBrackets).error.rfind("main.rc:1: error: expression nested too deep", 0), 0u);
+    std::string chain;
+    for (int i = 0; i < 1000; ++i) chain += "#define N" + std::to_string(i) + " N" + std::to_string(i + 1) + "\n";
+    EXPECT_EQ(compile(chain + "STRINGTABLE BEGIN N0 \"x\" END").error.rfind("main.rc:1001: error: #define names nested too deep", 0), 0u);
+
     for (const Case& c : cases) {
         Compiled compiled = compile(c.script, headers);
         EXPECT_EQ(compiled.error.rfind(c.error, 0), 0u) << "script: " << c.script << "\ngot: " << compiled.error;

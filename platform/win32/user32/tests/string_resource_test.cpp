@@ -73,3 +73,15 @@ TEST(LoadString, ReadsALoadedLibrarysOwnTableUntilItIsFreed) {
     ASSERT_TRUE(FreeLibrary(sample));
     EXPECT_EQ(load(sample, IDS_SAMPLE_GREETING), "");
 }
+
+TEST(LoadString, ReadsALibraryOfResourcesOnly) {
+    HMODULE satellite = LoadLibrary("W32SATELLITE.DLL");
+    ASSERT_NE(satellite, nullptr);
+    EXPECT_EQ(load(satellite, IDS_SAMPLE_GREETING), "Bonjour du satellite");
+    EXPECT_EQ(LoadLibrary("w32satellite"), satellite);
+    EXPECT_TRUE(FreeLibrary(satellite));
+    EXPECT_EQ(load(satellite, IDS_SAMPLE_GREETING), "Bonjour du satellite") << "one reference is left";
+    EXPECT_TRUE(FreeLibrary(satellite));
+    EXPECT_EQ(load(satellite, IDS_SAMPLE_GREETING), "");
+    EXPECT_EQ(GetModuleHandle("w32satellite"), nullptr);
+}
