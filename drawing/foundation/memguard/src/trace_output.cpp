@@ -13,8 +13,9 @@ TraceOptions options;
 namespace {
 
 // The folder of the last source file named in a trace; later lines from the same folder
-// show only the file name after "...".
-std::string lastDirectory;
+// show only the file name after "...". A plain array: the registry starts from the
+// library's load hook, before any constructor of this file's objects could have run.
+char lastDirectory[MAX_PATH + 1] = "";
 
 constexpr int kTextSize = 1100; // wvsprintf writes at most 1024 characters
 
@@ -60,7 +61,7 @@ std::string shownFile(const char* file) {
         if (*p == '/' || *p == '\\') name = p + 1;
     std::string directory(file, name);
     if (directory == lastDirectory) return std::string("...") + name;
-    lastDirectory = directory;
+    lstrcpyn(lastDirectory, directory.c_str(), sizeof lastDirectory);
     return file;
 }
 
@@ -68,7 +69,7 @@ std::string shownFile(const char* file) {
 
 void readTraceOptions() {
     options = TraceOptions();
-    lastDirectory.clear();
+    lastDirectory[0] = '\0';
     forEachWord("TRACE", [](const char* word) {
         if (std::strcmp(word, "CREATION") == 0) {
             options.creations = true;

@@ -100,9 +100,9 @@ TEST(MemguardTrace, NamesTheSourceFileInFullOnlyWhenItsFolderChanges) {
     const std::string expected[] = {
         "\nMemguard32 : MEMORY MANAGEMENT STARTED...\n\n",
         "Memguard32(/src/draw/a.cpp(10)) : CREATED H16=0001 H32=" + h32 + "\n",
-        "Memguard32(.../b.cpp(20)) : CAN'T UNLOCK (H16=0001 H32=" + h32 + " EXIS LCK=0)\n",
+        "Memguard32(...b.cpp(20)) : CAN'T UNLOCK (H16=0001 H32=" + h32 + " EXIS LCK=0)\n",
         "Memguard32(/src/other/c.cpp(30)) : TRY TO DELETE (H16=0001 H32=" + h32 + " EXIS LCK=1)\n",
-        "Memguard32(.../c.cpp(30)) : DELETED (H16=0001 H32=" + h32 + " EXIS LCK=1)\n",
+        "Memguard32(...c.cpp(30)) : DELETED (H16=0001 H32=" + h32 + " EXIS LCK=1)\n",
     };
     for (const std::string& line : expected) EXPECT_NE(trace.find(line), std::string::npos) << line << "in\n" << trace;
 }

@@ -124,7 +124,7 @@ void showFault(Fault fault) {
     char title[128] = "";
     char text[256] = "";
     LoadString(instance, 200, title, sizeof title);
-    LoadString(instance, 200 + UINT(fault), text, sizeof text);
+    LoadString(instance, UINT(fault), text, sizeof text);
     MessageBox(GetActiveWindow(), text, title, MB_OK | MB_ICONWARNING | MB_SYSTEMMODAL);
 }
 

@@ -26,8 +26,9 @@ constexpr UINT kBlockFlags = GMEM_DDESHARE | GMEM_MOVEABLE;
 
 extern HINSTANCE instance;
 
-// The warnings a failing table operation shows before it returns 0.
-enum class Fault { Other = 1, Inconsistent = 2, NoMemory = 3 };
+// The warnings a failing table operation shows before it returns 0, by the id of their
+// text in the library's strings (the title is string 200).
+enum class Fault { Inconsistent = 201, NoMemory = 202, Other = 203 };
 void showFault(Fault fault);
 
 // Both blocks of one table, locked through Memguard for the length of one operation.

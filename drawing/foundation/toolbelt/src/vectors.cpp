@@ -115,6 +115,28 @@ int QO_GeomIntSeg(const RECT* s1, const RECT* s2, POINT* out) {
     double lo = std::max(std::min(u1a, u1b), std::min(u2a, u2b));
     double hi = std::min(std::max(u1a, u1b), std::max(u2a, u2b));
     if (lo > hi) return 0;
+    // A segment that is a single value on the axis (a horizontal one against a vertical
+    // one) meets the other where the other's coordinate falls within its own span.
+    if (u1a == u1b && u2a == u2b) {
+        // Both on the same line across the axis: they share a span, a point or nothing.
+        double spanLo = std::max(std::min(v1a, v1b), std::min(v2a, v2b));
+        double spanHi = std::min(std::max(v1a, v1b), std::max(v2a, v2b));
+        if (spanLo > spanHi) return 0;
+        if (spanLo < spanHi) return -1;
+        if (out) *out = swapped ? POINT{truncToLong(spanLo), truncToLong(lo)} : POINT{truncToLong(lo), truncToLong(spanLo)};
+        return 1;
+    }
+    if (u1a == u1b || u2a == u2b) {
+        bool firstFixed = u1a == u1b;
+        double crossing = firstFixed ? v2a + (v2b - v2a) / (u2b - u2a) * (lo - u2a)
+                                     : v1a + (v1b - v1a) / (u1b - u1a) * (lo - u1a);
+        double spanLo = firstFixed ? std::min(v1a, v1b) : std::min(v2a, v2b);
+        double spanHi = firstFixed ? std::max(v1a, v1b) : std::max(v2a, v2b);
+        if (crossing < spanLo || crossing > spanHi) return 0;
+        if (out)
+            *out = swapped ? POINT{truncToLong(crossing), truncToLong(lo)} : POINT{truncToLong(lo), truncToLong(crossing)};
+        return 1;
+    }
     double slope1 = u1a != u1b ? (v1b - v1a) / (u1b - u1a) : 1;
     double slope2 = u2a != u2b ? (v2b - v2a) / (u2b - u2a) : 1;
     auto at1 = [&](double t) { return v1a + slope1 * (t - u1a); };

@@ -160,11 +160,15 @@ TEST(Segments, DistanceIntersectionAndPolygons) {
         {{0, 0, 10, 0}, {0, 5, 10, 5}, 0, {}},       // parallel apart
         {{5, -5, 5, 5}, {0, 0, 10, 0}, 1, {5, 0}},   // vertical meets horizontal
         {{0, 0, 4, 4}, {6, 0, 10, 4}, 0, {}},        // disjoint ranges
+        {{0, 3, 10, 3}, {4, -2, 4, 2}, 0, {}},       // vertical stopping short of horizontal
+        {{0, 0, 0, 5}, {0, 5, 0, 9}, 1, {0, 5}},     // vertical end to end
     };
     for (const Meet& m : meets) {
         POINT at{-99, -99};
         EXPECT_EQ(QO_GeomIntSeg(&m.s1, &m.s2, &at), m.result) << m.s1 << " " << m.s2;
-        if (m.result == 1) EXPECT_EQ(at, m.at) << m.s1 << " " << m.s2;
+        if (m.result == 1) {
+            EXPECT_EQ(at, m.at) << m.s1 << " " << m.s2;
+        }
     }
 }
 

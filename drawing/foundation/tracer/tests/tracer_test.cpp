@@ -128,10 +128,9 @@ TEST(TracerConsole, TakesTheLinesWhenNoViewerExistsAndShowsPercentSignsUnchanged
 }
 
 TEST(TracerConsole, TakesOverFromAViewerThatStopsAnswering) {
-    TracerFixture f(kTracingOn, 0);
-    f.viewer.allowOneLine();
-    f.msgDebug("premier\n");
-    EXPECT_EQ(f.viewer.takeLine().value_or(""), "premier\n");
+    TracerFixture f(kTracingOn);
+    EXPECT_EQ(f.viewer.takeLine().value_or(""), "Tracer32 : Loaded\n");
+    EXPECT_EQ(f.viewed([&] { f.msgDebug("premier\n"); }), "premier\n");
     // No token given back: the next line waits for the viewer, then goes to the console
     // after one line saying the viewer is gone.
     CaptureStderr();
@@ -140,9 +139,13 @@ TEST(TracerConsole, TakesOverFromAViewerThatStopsAnswering) {
 }
 
 TEST(TracerConsole, ViewerThatNeverAnswersCostsOneWaitPerLineWithoutTheGoneLine) {
-    TracerFixture f(kTracingOn, 0);
+    TraceChannelLock lock;
+    ScratchWindowsDir windir(kTracingOn);
+    LoadedLibrary tracer("libtracer.so");
+    TestViewer viewer(0);
+    ASSERT_TRUE(viewer.ready());
     CaptureStderr();
-    f.msgDebug("seul\n");
+    tracer.bind<DebugFn>("MSG_Debug")("seul\n");
     EXPECT_EQ(GetCapturedStderr(), "seul\n");
 }
 
