@@ -103,3 +103,14 @@ int IG_SymgDelete(WORD zone, BYTE* header, DWORD id, BOOL force) {
 }
 
 } // namespace sketch
+
+namespace sketch {
+
+// Texts are drawn by the stroke font or a TrueType face; until those are here, a text
+// drawing is refused the way the engine refuses any text it cannot draw.
+int IG_DrawIndirectText(WORD, const BYTE*, HDC, DWORD, int, BYTE, const POINT*, LPCSTR, BYTE, float) {
+    MSG_Debug("IG_DrawIndirectText : refus\xe9\n");
+    return 1;
+}
+
+} // namespace sketch
