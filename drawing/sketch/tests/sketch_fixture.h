@@ -4,11 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "data_model.h"
 #include "foundation_testing.h"
+#include "gdi32/surface.h"
 #include "object_types.h"
 #include "objects.h"
 #include "sketch/sketch.h"
@@ -66,13 +68,26 @@ public:
     COLORREF at(int x, int y) const {
         POINT p{x, y};
         LPtoDP(dc_, &p, 1);
-        return GetPixel(dc_, p.x, p.y) & 0xFFFFFF;
+        return pixel(p.x, p.y);
     }
-    // Pixels of a device row or column that are not white.
+    // The colour of a device pixel, read from the surface itself (GetPixel would take
+    // logical coordinates).
+    COLORREF pixel(int x, int y) const {
+        cairo_surface_t* surface = gdi32::surfaceOfDC(dc_);
+        if (!surface || x < 0 || y < 0 || x >= cairo_image_surface_get_width(surface) ||
+            y >= cairo_image_surface_get_height(surface))
+            return CLR_INVALID;
+        cairo_surface_flush(surface);
+        const unsigned char* row = cairo_image_surface_get_data(surface) + y * cairo_image_surface_get_stride(surface);
+        uint32_t v;
+        std::memcpy(&v, row + 4 * x, 4);
+        return RGB((v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF);
+    }
+    // Pixels of a device rectangle that are not white.
     int inkInDeviceRect(int left, int top, int right, int bottom) const {
         int count = 0;
         for (int y = top; y < bottom; ++y)
-            for (int x = left; x < right; ++x) count += (GetPixel(dc_, x, y) & 0xFFFFFF) != 0xFFFFFF;
+            for (int x = left; x < right; ++x) count += pixel(x, y) != RGB(255, 255, 255);
         return count;
     }
 
