@@ -124,6 +124,8 @@ bool deviceOpen(Device& d, WORD kind, WORD direction, const char* fileName, HFIL
 
 bool deviceBytes(Device& d, void* bytes, size_t n, UINT title) {
     if (d.direction != kDirectionRead && d.direction != kDirectionWrite) return report(title, 2001), false;
+    // An empty exchange (a zero-size block) touches nothing, not even its null address.
+    if (n == 0) return true;
     auto* p = static_cast<uint8_t*>(bytes);
     if (d.kind == kDeviceMemory) {
         uint64_t end = uint64_t(d.position) + n;

@@ -7,7 +7,6 @@
 // but nothing is ever drawn or scrolled back.
 #pragma once
 
-
 #include "win32/kernel.h"  // win32AnsiToUtf8 for console text
 
 #ifndef ERROR_WRITE_FAULT

@@ -89,9 +89,13 @@ HANDLE WINAPI FindFirstFile(LPCSTR pattern, LPWIN32_FIND_DATA data) {
         SetLastError(ERROR_FILE_NOT_FOUND);
         return INVALID_HANDLE_VALUE;
     }
-    std::sort(search.found.begin(), search.found.end(), [](const WIN32_FIND_DATA& a, const WIN32_FIND_DATA& b) {
-        return upperCased(a.cFileName) < upperCased(b.cFileName);
-    });
+    std::vector<std::pair<std::string, size_t>> order;
+    for (size_t i = 0; i < search.found.size(); ++i) order.emplace_back(upperCased(search.found[i].cFileName), i);
+    std::sort(order.begin(), order.end());
+    std::vector<WIN32_FIND_DATA> sorted;
+    sorted.reserve(order.size());
+    for (const auto& entry : order) sorted.push_back(search.found[entry.second]);
+    search.found = std::move(sorted);
     *data = search.found[0];
     search.next = 1;
 

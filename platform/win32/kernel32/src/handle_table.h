@@ -11,7 +11,7 @@
 
 namespace kernel32 {
 
-enum class HandleKind : uint32_t { GlobalMemory = 1, File = 2, FileSearch = 3 };
+enum class HandleKind : uint32_t { GlobalMemory = 1, File = 2, FileSearch = 3, KernelObject = 4 };
 
 template <class T>
 class HandleTable {

@@ -100,7 +100,8 @@ std::string windowsDirectoryHost() {
         folder = startFolder + "/" + folder;
     }
     while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
-    createFolders(folder);
+    struct stat info;
+    if (stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) createFolders(folder);
     return folder;
 }
 

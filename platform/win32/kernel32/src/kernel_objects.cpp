@@ -1,51 +1,32 @@
 // The kernel-object handle table, CloseHandle and WaitForSingleObject.
 #include "kernel_objects.h"
 
+#include "handle_table.h"
+
 #include <mutex>
-#include <vector>
 
 namespace kernel32 {
 namespace {
 
-// A handle is 0x40000000 | generation << 16 | slot << 2: non-zero, never
-// INVALID_HANDLE_VALUE, below 2^31 so that it survives a signed 32-bit field, and a
-// multiple of four as Windows handles are.
-constexpr uintptr_t kHandleTag = 0x40000000;
-constexpr unsigned kSlotLimit = 1u << 14;
-constexpr unsigned kGenerationMask = (1u << 14) - 1;
-
 struct Slot {
     std::shared_ptr<KernelObject> object;
     DWORD access = 0;
-    unsigned generation = 0;
 };
 
-struct HandleTable {
+struct KernelHandles {
     std::mutex lock;
-    std::vector<Slot> slots;
-    std::vector<unsigned> freeSlots;
+    HandleTable<Slot> slots{HandleKind::KernelObject};
 };
 
-HandleTable& table() {
-    static HandleTable* instance = new HandleTable; // lives as long as the process's handles
+KernelHandles& table() {
+    static KernelHandles* instance = new KernelHandles; // lives as long as the process's handles
     return *instance;
 }
 
-HANDLE encode(unsigned slot, unsigned generation) {
-    return reinterpret_cast<HANDLE>(kHandleTag | uintptr_t(generation & kGenerationMask) << 16 |
-                                    uintptr_t(slot) << 2);
-}
-
-// The slot that `handle` names while it is open, else nullptr. Caller holds the lock.
-Slot* slotOf(HandleTable& t, HANDLE handle) {
+// The table's 32-bit value of a handle; 0 (never a live handle) for values that do not fit.
+uint32_t handleValue(HANDLE handle) {
     uintptr_t value = reinterpret_cast<uintptr_t>(handle);
-    if ((value & ~uintptr_t(0x3FFFFFFC)) != kHandleTag) return nullptr;
-    unsigned slot = (value >> 2) & (kSlotLimit - 1);
-    unsigned generation = (value >> 16) & kGenerationMask;
-    if (slot >= t.slots.size()) return nullptr;
-    Slot& s = t.slots[slot];
-    if (!s.object || (s.generation & kGenerationMask) != generation) return nullptr;
-    return &s;
+    return value > UINT32_MAX ? 0 : uint32_t(value);
 }
 
 } // namespace
@@ -56,29 +37,20 @@ DWORD KernelObject::wait(DWORD, DWORD) {
 }
 
 HANDLE addHandle(std::shared_ptr<KernelObject> object, DWORD access) {
-    HandleTable& t = table();
+    KernelHandles& t = table();
     std::lock_guard<std::mutex> guard(t.lock);
-    unsigned slot;
-    if (!t.freeSlots.empty()) {
-        slot = t.freeSlots.back();
-        t.freeSlots.pop_back();
-    } else if (t.slots.size() < kSlotLimit) {
-        slot = unsigned(t.slots.size());
-        t.slots.emplace_back();
-    } else {
+    uint32_t handle = t.slots.add(Slot{std::move(object), access});
+    if (!handle) {
         SetLastError(ERROR_NOT_ENOUGH_MEMORY);
         return nullptr;
     }
-    Slot& s = t.slots[slot];
-    s.object = std::move(object);
-    s.access = access;
-    return encode(slot, s.generation);
+    return reinterpret_cast<HANDLE>(uintptr_t(handle));
 }
 
 HandleEntry findHandle(HANDLE handle) {
-    HandleTable& t = table();
+    KernelHandles& t = table();
     std::lock_guard<std::mutex> guard(t.lock);
-    Slot* s = slotOf(t, handle);
+    Slot* s = t.slots.find(handleValue(handle));
     if (!s) {
         SetLastError(ERROR_INVALID_HANDLE);
         return {};
@@ -93,18 +65,15 @@ using namespace kernel32;
 BOOL WINAPI CloseHandle(HANDLE handle) {
     std::shared_ptr<KernelObject> released;
     {
-        HandleTable& t = table();
+        KernelHandles& t = table();
         std::lock_guard<std::mutex> guard(t.lock);
-        Slot* s = slotOf(t, handle);
+        Slot* s = t.slots.find(handleValue(handle));
         if (!s) {
             SetLastError(ERROR_INVALID_HANDLE);
             return FALSE;
         }
         released = std::move(s->object);
-        s->object.reset();
-        s->access = 0;
-        ++s->generation;
-        t.freeSlots.push_back(unsigned(s - t.slots.data()));
+        t.slots.remove(handleValue(handle));
     }
     // The object may be the last reference to a shared one; letting it go outside the
     // table's lock keeps other threads' handle lookups from waiting on that work.

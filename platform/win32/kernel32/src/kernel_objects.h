@@ -1,8 +1,8 @@
 // The process's table of kernel-object handles: every HANDLE that CreateSemaphore,
 // CreateFileMapping, AllocConsole and their kin give out is a slot of this table.
 //
-// Handle values fit in 32 bits (callers keep them in stored 32-bit fields) and carry a
-// generation count, so a handle that was closed stays invalid even after its slot is reused.
+// Handle values are table handles of their own kind (see handle_table.h): they fit in 32
+// bits, and a handle that was closed stays invalid even after its slot is reused.
 #pragma once
 
 #include <windows.h>

@@ -51,7 +51,7 @@ ProfileDocument ProfileDocument::parse(std::string_view text) {
         size_t end = text.find('\n');
         std::string_view raw = text.substr(0, end);
         text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-        if (!raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
+        while (!raw.empty() && raw.back() == '\r') raw.remove_suffix(1);  // "\r\r\n" ends a line too
 
         const std::string_view body = trimmed(raw);
         if (!body.empty() && body[0] == '[') {

@@ -11,6 +11,7 @@
 #include <fcntl.h>
 #include <map>
 #include <mutex>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -115,9 +116,34 @@ std::shared_ptr<const ProfileDocument> readProfile(const std::string& hostPath) 
     return load(c, hostPath);
 }
 
+namespace {
+
+// Profile writes of every process of this system are serialised per folder, as Windows
+// serialises profile access: without it, two programs that edit one settings file at the
+// same moment would each write their own edit over the other's. The lock is taken on the
+// folder because the file itself is replaced by every write.
+class FolderWriteLock {
+public:
+    explicit FolderWriteLock(const std::string& folder)
+        : fd_(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+        if (fd_ >= 0) flock(fd_, LOCK_EX);
+    }
+    ~FolderWriteLock() {
+        if (fd_ >= 0) close(fd_);  // closing releases the lock
+    }
+    FolderWriteLock(const FolderWriteLock&) = delete;
+    FolderWriteLock& operator=(const FolderWriteLock&) = delete;
+
+private:
+    int fd_;
+};
+
+} // namespace
+
 bool editProfile(const std::string& hostPath, const std::function<bool(ProfileDocument&)>& edit) {
     ProfileCache& c = cache();
     std::lock_guard lock(c.mutex);
+    const FolderWriteLock folderLock(hostFolderOf(hostPath));
     struct stat info;
     const bool exists = stat(hostPath.c_str(), &info) == 0;
     ProfileDocument document = *load(c, hostPath);

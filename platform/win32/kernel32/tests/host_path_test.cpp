@@ -63,10 +63,14 @@ TEST_F(HostPath, CurrentAndWindowsFolders) {
     EXPECT_TRUE(std::filesystem::is_directory(windir)) << "created on use";
     EXPECT_EQ(GetSystemDirectory(folder, 3), windir.size() + 1);
 
+    const char* ownConfig = getenv("XDG_CONFIG_HOME");
+    const std::string savedConfig = ownConfig ? ownConfig : "";
     unsetenv("BUSPLAN_WINDIR");
     setenv("XDG_CONFIG_HOME", at("config").c_str(), 1);
     GetWindowsDirectory(folder, MAX_PATH);
     EXPECT_EQ(std::string(folder), at("config/busplan"));
+    if (ownConfig) setenv("XDG_CONFIG_HOME", savedConfig.c_str(), 1);
+    else unsetenv("XDG_CONFIG_HOME");
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include <windows.h>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "kernel_test_folder.h"
 
@@ -120,6 +122,23 @@ TEST_F(ProfileWriting, RefusesTextThatWouldBreakTheFile) {
     char buffer[100];
     EXPECT_EQ(GetPrivateProfileString("S", "long", "", buffer, sizeof buffer, file.c_str()), 99u);
     EXPECT_EQ(std::string(buffer), longValue.substr(0, 99));
+}
+
+TEST_F(ProfileWriting, TwoProcessesWritingOneFileLoseNothing) {
+    constexpr int keysEach = 40;
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    const int first = child == 0 ? 1 : keysEach + 1;
+    for (int i = first; i < first + keysEach; ++i)
+        WritePrivateProfileString("Shared", ("K" + std::to_string(i)).c_str(), "x", file.c_str());
+    if (child == 0) _exit(0);
+    int status = 0;
+    waitpid(child, &status, 0);
+    char keys[4096];
+    const DWORD n = GetPrivateProfileString("Shared", nullptr, "", keys, sizeof keys, file.c_str());
+    int count = 0;
+    for (DWORD i = 0; i < n; ++i) count += keys[i] == 0;
+    EXPECT_EQ(count, 2 * keysEach) << "every key of both writers is in the file";
 }
 
 } // namespace
