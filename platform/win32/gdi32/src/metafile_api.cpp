@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "byte_io.h"
@@ -87,7 +88,10 @@ bool writeFileAtomically(const char* path, const std::vector<uint8_t>& prefix, c
         SetLastError(ERROR_PATH_NOT_FOUND);
         return false;
     }
-    bool ok = true;
+    // mkstemp makes the file private; the finished file gets the usual permissions.
+    mode_t mask = umask(0);
+    umask(mask);
+    bool ok = fchmod(fd, 0666 & ~mask) == 0;
     for (const std::vector<uint8_t>* part : {&prefix, &bytes}) {
         size_t done = 0;
         while (ok && done < part->size()) {
