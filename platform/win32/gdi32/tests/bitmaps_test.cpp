@@ -211,3 +211,18 @@ TEST(Bitmaps, PngOfTheSurface) {
     EXPECT_EQ(cairo_image_surface_get_width(png), 10);
     cairo_surface_destroy(png);
 }
+
+TEST(Dibs, CoreHeaderWithThreeByteColours) {
+    // BITMAPCOREHEADER: 12 bytes, 16-bit sizes, RGBTRIPLE colours.
+    std::vector<uint8_t> b;
+    put32(b, 12); put16(b, 2); put16(b, 1); put16(b, 1); put16(b, 1);
+    const uint8_t table[] = {0, 0, 255, /* red */ 255, 0, 0 /* blue */};
+    b.insert(b.end(), table, table + 6);
+    size_t bitsAt = b.size();
+    put32(b, 0x40); // pixels 0 then 1: red, blue
+    Canvas c(2, 1);
+    EXPECT_EQ(SetDIBitsToDevice(c.dc(), 0, 0, 2, 1, 0, 0, 0, 1, b.data() + bitsAt,
+                                reinterpret_cast<const BITMAPINFO*>(b.data()), DIB_RGB_COLORS), 1);
+    EXPECT_EQ(c.at(0, 0), RGB(255, 0, 0));
+    EXPECT_EQ(c.at(1, 0), RGB(0, 0, 255));
+}

@@ -169,3 +169,23 @@ TEST(Pixels, SetPixelAndGetPixel) {
     IntersectClipRect(c.dc(), 0, 0, 1, 1);
     EXPECT_EQ(GetPixel(c.dc(), 1, 2), CLR_INVALID) << "outside the clip region";
 }
+
+TEST(Shapes, CoordinatesFarOffTheSurfaceSaturate) {
+    // A logical unit of a billion pixels: every figure reaches far past the bitmap.
+    Canvas c(16, 16);
+    SetMapMode(c.dc(), MM_ANISOTROPIC);
+    SetWindowExtEx(c.dc(), 1, 1, nullptr);
+    SetViewportExtEx(c.dc(), 1000000000, 1000000000, nullptr);
+    SelectObject(c.dc(), GetStockObject(BLACK_BRUSH));
+    Rectangle(c.dc(), -5, -5, 5, 5);
+    EXPECT_EQ(c.at(8, 8), black);
+    HGDIOBJ pen = SelectObject(c.dc(), CreatePen(PS_SOLID, 30000, RGB(255, 0, 0)));
+    Ellipse(c.dc(), -3, -3, 3, 3);
+    MoveToEx(c.dc(), -2000, 0, nullptr);
+    LineTo(c.dc(), 2000, 0);
+    POINT p{2000000, -2000000};
+    LPtoDP(c.dc(), &p, 1);
+    EXPECT_EQ(p.x, 1 << 22);
+    EXPECT_EQ(p.y, -(1 << 22));
+    DeleteObject(SelectObject(c.dc(), pen));
+}
