@@ -4,6 +4,8 @@
 #include <windows.h>
 
 #include <cstdint>
+
+#include "third_party_leaks.h"
 #include <cstring>
 #include <vector>
 

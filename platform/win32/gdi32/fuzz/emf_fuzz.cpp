@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "third_party_leaks.h"
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     HENHMETAFILE emf = SetEnhMetaFileBits(UINT(size), data);
     if (!emf) return 0;

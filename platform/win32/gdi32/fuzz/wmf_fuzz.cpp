@@ -3,6 +3,8 @@
 #include <windows.h>
 
 #include <cstdint>
+
+#include "third_party_leaks.h"
 #include <cstring>
 
 namespace {
