@@ -5,9 +5,10 @@
 
 #include <cstdint>
 
-#include "third_party_leaks.h"
 #include <cstring>
 #include <vector>
+
+#include "third_party_leaks.h"
 
 namespace {
 

@@ -4,8 +4,9 @@
 
 #include <cstdint>
 
-#include "third_party_leaks.h"
 #include <cstring>
+
+#include "third_party_leaks.h"
 
 namespace {
 
