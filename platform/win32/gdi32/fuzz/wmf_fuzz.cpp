@@ -3,7 +3,6 @@
 #include <windows.h>
 
 #include <cstdint>
-
 #include <cstring>
 
 #include "third_party_leaks.h"
