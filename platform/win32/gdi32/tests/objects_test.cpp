@@ -48,6 +48,9 @@ TEST(Devices, ScreenAndPrinterCapabilities) {
         EXPECT_EQ(GetDeviceCaps(ic, HORZSIZE), k.horzSize) << k.device;
         EXPECT_EQ(GetDeviceCaps(ic, VERTSIZE), k.vertSize) << k.device;
         EXPECT_EQ(GetDeviceCaps(ic, TECHNOLOGY), k.technology) << k.device;
+        HDC mem = CreateCompatibleDC(ic);
+        EXPECT_EQ(GetDeviceCaps(mem, LOGPIXELSX), k.dpi) << k.device << ": a compatible memory DC";
+        DeleteDC(mem);
         DeleteDC(ic);
     }
 }
