@@ -159,8 +159,12 @@ HDC newDC(std::unique_ptr<DeviceContext> dc) {
 using namespace gdi32;
 
 HDC WINAPI CreateCompatibleDC(HDC hdc) {
-    if (hdc && !findDC(hdc)) return nullptr;
-    return newDC(std::make_unique<DeviceContext>(DcKind::Memory));
+    DeviceContext* source = hdc ? findDC(hdc) : nullptr;
+    if (hdc && !source) return nullptr;
+    auto dc = std::make_unique<DeviceContext>(DcKind::Memory);
+    // A memory DC reports the device it is compatible with (a printer's resolution).
+    if (source && !source->recording()) dc->caps = source->caps;
+    return newDC(std::move(dc));
 }
 
 namespace {

@@ -57,8 +57,8 @@ struct DeviceContext : Object {
     POINT origin{0, 0};
     SIZE surfaceSize{0, 0};
 
-    // Printing.
-    std::string pdfPath, pdfTemporary;
+    // Printing, and the file a metafile DC writes when it is closed.
+    std::string pdfPath, pdfTemporary, metaFilePath;
     bool inDocument = false, inPage = false;
 
     // A Cairo context on the target, rebuilt when the target or the clip region changes.

@@ -45,10 +45,11 @@ std::string expandTabs(const std::string& s, const DeviceContext& dc, const Real
             out += c;
             continue;
         }
+        // Spaces up to the next stop; a face whose space has no width gets one space.
         int w = measure(dc, f, out);
         int target = (w / stop + 1) * stop;
-        do out += ' ';
-        while (measure(dc, f, out) < target);
+        int space = std::max(1, f.advances[uint8_t(' ')]);
+        out.append(size_t(std::max(1, (target - w + space - 1) / space)), ' ');
     }
     return out;
 }

@@ -35,6 +35,22 @@ FT_Library library() {
     return lib;
 }
 
+// Our own fontconfig configuration, released when the library is unloaded; the shared
+// default one keeps memory that is never given back.
+class FontConfiguration {
+public:
+    FontConfiguration() : config_(FcInitLoadConfigAndFonts()) {}
+    ~FontConfiguration() { if (config_) FcConfigDestroy(config_); }
+    FcConfig* get() const { return config_; }
+private:
+    FcConfig* config_;
+};
+
+FcConfig* configuration() {
+    static FontConfiguration c;
+    return c.get();
+}
+
 // The family asked for when a LOGFONT names no face: by its family bits and pitch.
 std::string requestedFamily(const LOGFONT& lf) {
     if (lf.lfFaceName[0]) return lf.lfFaceName;
@@ -57,10 +73,10 @@ LoadedFace* loadFace(const LOGFONT& lf) {
     FcPatternAddInteger(pattern, FC_WEIGHT, weight >= 600 ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
     FcPatternAddInteger(pattern, FC_SLANT, lf.lfItalic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
     FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcConfigSubstitute(configuration(), pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
     FcResult result;
-    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+    FcPattern* match = FcFontMatch(configuration(), pattern, &result);
     FcPatternDestroy(pattern);
     std::string file;
     int index = 0;

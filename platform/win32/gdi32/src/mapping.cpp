@@ -100,7 +100,8 @@ POINT toLogical(const Mapping& m, const Placement& p, POINT dp) {
     double dx = (dp.x - p.tx) / p.sx, dy = (dp.y - p.ty) / p.sy;
     double x = (dx - m.viewportOrg.x) * m.windowExt.cx / m.viewportExt.cx + m.windowOrg.x;
     double y = (dy - m.viewportOrg.y) * m.windowExt.cy / m.viewportExt.cy + m.windowOrg.y;
-    return POINT{roundHalfUp(x), roundHalfUp(y)};
+    // Logical coordinates keep the whole 32-bit range, less a margin against overflow.
+    return POINT{roundHalfUp(x, 1 << 30), roundHalfUp(y, 1 << 30)};
 }
 
 double scaleX(const Mapping& m, const Placement& p) {

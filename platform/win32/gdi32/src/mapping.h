@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include <cmath>
+
 namespace gdi32 {
 
 // Device facts the metric modes and the isotropic adjustment depend on.
@@ -33,11 +35,18 @@ void applyMapMode(Mapping& m, int mode, const DeviceGeometry& g);
 void adjustIsotropic(Mapping& m, const DeviceGeometry& g);
 bool extentsFixed(const Mapping& m); // SetWindowExtEx/SetViewportExtEx are ignored
 
-// Round half up, as device coordinates in 28.4 fixed point round.
-inline LONG roundHalfUp(double v) {
-    double f = v + 0.5;
-    LONG r = LONG(f);
-    return (double(r) > f) ? r - 1 : r;
+// Largest device coordinate a conversion gives: far beyond any surface (at most 32767
+// pixels), within what Cairo's 24.8 fixed-point paths hold, and small enough that a
+// coordinate plus or minus a few pixels cannot overflow.
+constexpr LONG coordinateLimit = 1 << 22;
+
+// Round half up, as device coordinates in 28.4 fixed point round; saturates at the limit
+// (a NaN, from a degenerate mapping, gives the lower limit).
+inline LONG roundHalfUp(double v, LONG limit = coordinateLimit) {
+    double f = std::floor(v + 0.5);
+    if (!(f >= -limit)) return -limit;
+    if (f > limit) return limit;
+    return LONG(f);
 }
 
 double toDeviceX(const Mapping& m, const Placement& p, double x);

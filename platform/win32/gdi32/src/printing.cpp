@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "dc.h"
@@ -43,6 +44,10 @@ int WINAPI StartDoc(HDC hdc, const DOCINFO* info) {
         SetLastError(ERROR_PATH_NOT_FOUND);
         return SP_ERROR;
     }
+    // mkstemp makes the file private; the finished document gets the usual permissions.
+    mode_t mask = umask(0);
+    umask(mask);
+    fchmod(fd, 0666 & ~mask);
     close(fd);
     const DeviceGeometry& g = dc->caps.geometry;
     cairo_surface_t* pdf = cairo_pdf_surface_create(temporary.c_str(), g.horzRes * 72.0 / g.logPixelsX, g.vertRes * 72.0 / g.logPixelsY);

@@ -422,7 +422,7 @@ void cosmeticLines(DeviceContext& dc, const POINT* points, int count, bool close
 double penDeviceWidth(const DeviceContext& dc, const Pen& pen) {
     if (pen.width == 0 || (pen.extended && pen.cosmetic())) return 1;
     double w = pen.width * scaleX(dc.s.mapping, dc.placement);
-    return w < 1 ? 1 : w;
+    return w < 1 ? 1 : std::min(w, double(coordinateLimit));
 }
 
 void strokeWithPen(DeviceContext& dc, const PathBuilder& path, const RECT& bounds) {

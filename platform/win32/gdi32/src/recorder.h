@@ -20,8 +20,6 @@ enum class RectCall { Rectangle, Ellipse, IntersectClip, ExcludeClip };
 enum class ArcCall { Arc, ArcTo, Chord, Pie };
 enum class PolyCall { Polyline, PolylineTo, Polygon };
 
-struct DeviceContext;
-
 class Recorder {
 public:
     virtual ~Recorder() = default;
@@ -41,8 +39,6 @@ public:
     virtual void selectObject(HGDIOBJ object) = 0;
     virtual void deleteObject(HGDIOBJ object) = 0;     // the object is being deleted
     virtual void selectClipRegion(HGDIOBJ region) = 0; // null: no clipping
-    // Extends the bounds of the picture by a rectangle in logical units (enhanced only).
-    virtual void touch(DeviceContext&, const RECT&) {}
 };
 
 // Recorders that are open now: DeleteObject tells each of them.

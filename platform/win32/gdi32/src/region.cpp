@@ -143,7 +143,9 @@ bool Region::setPolygon(const POINT* points, const int* counts, int polygons, in
 }
 
 void Region::offset(int dx, int dy) {
-    for (RECT& r : rects_) { r.left += dx; r.right += dx; r.top += dy; r.bottom += dy; }
+    // Saturating, so that an offset far off the coordinate space cannot overflow.
+    auto move = [](LONG& v, int d) { v = LONG(std::clamp<long long>((long long)v + d, INT32_MIN, INT32_MAX)); };
+    for (RECT& r : rects_) { move(r.left, dx); move(r.right, dx); move(r.top, dy); move(r.bottom, dy); }
 }
 
 bool Region::contains(int x, int y) const {
