@@ -18,6 +18,10 @@ char32_t unicodeOf(unsigned char byte) {
 }
 
 int windows1252Of(char32_t codePoint) {
+    return codePoint >= 0x80 && codePoint < 0xA0 ? -1 : windows1252RoundTripOf(codePoint);
+}
+
+int windows1252RoundTripOf(char32_t codePoint) {
     if (codePoint < 0x80 || (codePoint >= 0xA0 && codePoint <= 0xFF)) return int(codePoint);
     for (int i = 0; i < 32; ++i)
         if (highControlBlock[i] == codePoint) return 0x80 + i;

@@ -56,7 +56,7 @@ std::string utf8ToAnsi(std::string_view utf8) {
     out.reserve(utf8.size());
     for (size_t i = 0; i < utf8.size();) {
         const long u = codepage::decodeUtf8(utf8, i);
-        const int c = u < 0 ? -1 : codepage::windows1252Of(static_cast<char32_t>(u));
+        const int c = u < 0 ? -1 : codepage::windows1252RoundTripOf(static_cast<char32_t>(u));
         out += c < 0 ? '?' : char(c);
     }
     return out;

@@ -1,5 +1,6 @@
 // Script text goes through the system's one Windows-1252 table, more strictly than the
-// kernel's conversion: a script that cannot be stored exactly is refused, not patched.
+// kernel's conversion: a script that cannot be stored exactly is refused, not patched, and
+// a byte the code page leaves unassigned is named with an escape, not as a C1 control.
 #include "codepage.h"
 
 #include <cstdio>
@@ -7,17 +8,6 @@
 #include "codepage/windows1252.h"
 
 namespace rc {
-namespace {
-
-// The byte of a character a script may hold, -1 for none. The C1 controls that the kernel
-// keeps for the code page's five unassigned bytes are no text; a script that really wants
-// such a byte names it with an escape.
-int scriptByte(char32_t codePoint) {
-    if (codePoint >= 0x80 && codePoint < 0xA0) return -1;
-    return codepage::windows1252Of(codePoint);
-}
-
-} // namespace
 
 bool appendWindows1252(std::string_view utf8, std::string& out, std::string& problem) {
     for (size_t at = 0; at < utf8.size();) {
@@ -26,7 +16,7 @@ bool appendWindows1252(std::string_view utf8, std::string& out, std::string& pro
             problem = "the text is not valid UTF-8";
             return false;
         }
-        const int byte = scriptByte(static_cast<char32_t>(codePoint));
+        const int byte = codepage::windows1252Of(static_cast<char32_t>(codePoint));
         if (byte < 0) {
             char name[16];
             std::snprintf(name, sizeof name, "U+%04X", unsigned(codePoint));
