@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "afx.h"
+#include "codepage/windows1252.h"
 
 CArchive::CArchive(CFile* pFile, UINT nMode, int nBufSize, void* lpBuf)
     : m_pDocument(NULL), m_nMode(nMode), m_pFile(pFile), m_nObjectSchema(UINT(-1)), m_nReadDepth(0),
@@ -221,14 +222,8 @@ namespace {
 // A 16-bit character as the nearest Windows-1252 one; '?' when there is none.
 char narrowCharacter(WORD c)
 {
-    static const WORD high[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                                  0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
-                                  0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                                  0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
-    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return char(c);
-    for (int i = 0; i < 32; ++i)
-        if (high[i] == c && c != 0) return char(0x80 + i);
-    return '?';
+    const int byte = codepage::windows1252Of(c);
+    return byte < 0 ? '?' : char(byte);
 }
 
 // Reads n raw bytes into the text, in pieces, so a damaged length cannot claim memory that

@@ -28,14 +28,19 @@ CFile::CFile(LPCTSTR lpszFileName, UINT nOpenFlags) : CFile()
 
 CFile::~CFile()
 {
-    if (m_hFile == UINT(hFileNull) || !m_bCloseOnDelete) return;
+    if (m_hFile != UINT(hFileNull)) closeFromDestructor();
+}
+
+void CFile::closeFromDestructor()
+{
+    if (!m_bCloseOnDelete) return;
     // Unwinding from an error: whatever was written aside is not the file the caller meant.
     if (std::uncaught_exceptions() > m_nUnwindingAtOpen) {
-        CFile::Abort();
+        Abort();
         return;
     }
     try {
-        CFile::Close();
+        Close();
     } catch (CException* e) {
         e->Delete();
     }

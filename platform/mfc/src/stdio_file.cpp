@@ -31,16 +31,7 @@ CStdioFile::CStdioFile(LPCTSTR lpszFileName, UINT nOpenFlags) : CStdioFile()
 
 CStdioFile::~CStdioFile()
 {
-    if (m_pStream == NULL || !m_bCloseOnDelete) return;
-    if (std::uncaught_exceptions() > m_nUnwindingAtOpen) {
-        CStdioFile::Abort();
-        return;
-    }
-    try {
-        CStdioFile::Close();
-    } catch (CException* e) {
-        e->Delete();
-    }
+    if (m_pStream != NULL) closeFromDestructor();
 }
 
 BOOL CStdioFile::Open(LPCTSTR lpszFileName, UINT nOpenFlags, CFileException* pError)

@@ -135,6 +135,8 @@ TEST(ArchiveLayout, TextsCountsAndArraysAsTheLibraryWritesThem)
     CString wide;
     EXPECT_EQ(loadCause(Bytes{0xFF, 0xFE, 0xFF, 0x02, 'a', 0, 0xAC, 0x20}, [&](CArchive& ar) { ar >> wide; }), -1);
     EXPECT_STREQ(wide, "a\x80");
+    EXPECT_EQ(loadCause(Bytes{0xFF, 0xFE, 0xFF, 0x02, 0x81, 0, 0x11, 0x04}, [&](CArchive& ar) { ar >> wide; }), -1);
+    EXPECT_STREQ(wide, "??") << "a C1 control and a character outside the code page";
 }
 
 TEST(ArchiveObjects, TagsNewClassesClassReferencesAndBackReferences)

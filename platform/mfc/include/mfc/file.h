@@ -86,6 +86,10 @@ protected:
     // Renames the file written aside over its target (commit) or removes it.
     void finishAside(bool commit);
     [[noreturn]] void throwErrno(int error) const;
+    // What a destructor does with a file it still holds open: Abort while an error unwinds,
+    // else Close with its errors swallowed. Called from each class's own destructor, where
+    // Close and Abort are that class's.
+    void closeFromDestructor();
 
     BOOL m_bCloseOnDelete;
     CString m_strFileName;

@@ -30,6 +30,8 @@ LPSTR WINAPI CharUpper(LPSTR s);
 LPSTR WINAPI CharLower(LPSTR s);
 LPSTR WINAPI AnsiUpper(LPSTR s);
 LPSTR WINAPI AnsiLower(LPSTR s);
+DWORD WINAPI CharUpperBuff(LPSTR s, DWORD length);
+DWORD WINAPI CharLowerBuff(LPSTR s, DWORD length);
 LPSTR WINAPI CharNext(LPCSTR s);
 LPSTR WINAPI CharPrev(LPCSTR start, LPCSTR s);
 

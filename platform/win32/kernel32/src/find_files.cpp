@@ -42,11 +42,6 @@ std::string upperCased(const char* s) {
     return text;
 }
 
-uint32_t handleValue(HANDLE h) {
-    const auto value = reinterpret_cast<uintptr_t>(h);
-    return value > 0xFFFFFFFFu ? 0 : static_cast<uint32_t>(value);
-}
-
 } // namespace
 } // namespace kernel32
 
@@ -106,13 +101,13 @@ HANDLE WINAPI FindFirstFile(LPCSTR pattern, LPWIN32_FIND_DATA data) {
         SetLastError(ERROR_NOT_ENOUGH_MEMORY);
         return INVALID_HANDLE_VALUE;
     }
-    return reinterpret_cast<HANDLE>(static_cast<uintptr_t>(handle));
+    return pointerHandleOf(handle);
 }
 
 BOOL WINAPI FindNextFile(HANDLE find, LPWIN32_FIND_DATA data) {
     Searches& all = searches();
     std::lock_guard lock(all.mutex);
-    Search* search = all.table.find(handleValue(find));
+    Search* search = all.table.find(tableHandleOf(find));
     if (!search || !data) {
         SetLastError(search ? ERROR_INVALID_PARAMETER : ERROR_INVALID_HANDLE);
         return FALSE;
@@ -128,7 +123,7 @@ BOOL WINAPI FindNextFile(HANDLE find, LPWIN32_FIND_DATA data) {
 BOOL WINAPI FindClose(HANDLE find) {
     Searches& all = searches();
     std::lock_guard lock(all.mutex);
-    if (!all.table.remove(handleValue(find))) {
+    if (!all.table.remove(tableHandleOf(find))) {
         SetLastError(ERROR_INVALID_HANDLE);
         return FALSE;
     }

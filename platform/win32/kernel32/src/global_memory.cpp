@@ -40,13 +40,6 @@ GlobalHeap& heap() {
     return *instance;
 }
 
-uint32_t handleValue(HGLOBAL mem) {
-    const auto value = reinterpret_cast<uintptr_t>(mem);
-    return value > 0xFFFFFFFFu ? 0 : static_cast<uint32_t>(value);
-}
-
-HGLOBAL toHandle(uint32_t value) { return reinterpret_cast<HGLOBAL>(static_cast<uintptr_t>(value)); }
-
 // Allocates `bytes` (at least one, so that a fixed empty block has an address).
 void* allocateBytes(SIZE_T bytes, bool zeroed) {
     const SIZE_T real = bytes ? bytes : 1;
@@ -90,13 +83,13 @@ HGLOBAL WINAPI GlobalAlloc(UINT flags, SIZE_T bytes) {
         return nullptr;
     }
     if (data) h.handleOfAddress.emplace(data, handle);
-    return toHandle(handle);
+    return pointerHandleOf(handle);
 }
 
 LPVOID WINAPI GlobalLock(HGLOBAL mem) {
     GlobalHeap& h = heap();
     std::lock_guard lock(h.mutex);
-    Block* block = h.blocks.find(handleValue(mem));
+    Block* block = h.blocks.find(tableHandleOf(mem));
     if (!block) {
         SetLastError(ERROR_INVALID_HANDLE);
         return nullptr;
@@ -112,7 +105,7 @@ LPVOID WINAPI GlobalLock(HGLOBAL mem) {
 BOOL WINAPI GlobalUnlock(HGLOBAL mem) {
     GlobalHeap& h = heap();
     std::lock_guard lock(h.mutex);
-    Block* block = h.blocks.find(handleValue(mem));
+    Block* block = h.blocks.find(tableHandleOf(mem));
     if (!block) {
         SetLastError(ERROR_INVALID_HANDLE);
         return FALSE;
@@ -130,7 +123,7 @@ BOOL WINAPI GlobalUnlock(HGLOBAL mem) {
 SIZE_T WINAPI GlobalSize(HGLOBAL mem) {
     GlobalHeap& h = heap();
     std::lock_guard lock(h.mutex);
-    const Block* block = h.blocks.find(handleValue(mem));
+    const Block* block = h.blocks.find(tableHandleOf(mem));
     if (!block) {
         SetLastError(ERROR_INVALID_HANDLE);
         return 0;
@@ -141,7 +134,7 @@ SIZE_T WINAPI GlobalSize(HGLOBAL mem) {
 UINT WINAPI GlobalFlags(HGLOBAL mem) {
     GlobalHeap& h = heap();
     std::lock_guard lock(h.mutex);
-    const Block* block = h.blocks.find(handleValue(mem));
+    const Block* block = h.blocks.find(tableHandleOf(mem));
     if (!block) {
         SetLastError(ERROR_INVALID_HANDLE);
         return GMEM_INVALID_HANDLE;
@@ -157,7 +150,7 @@ HGLOBAL WINAPI GlobalFree(HGLOBAL mem) {
     if (!mem) return nullptr;
     GlobalHeap& h = heap();
     std::lock_guard lock(h.mutex);
-    const uint32_t handle = handleValue(mem);
+    const uint32_t handle = tableHandleOf(mem);
     Block* block = h.blocks.find(handle);
     if (!block) {
         SetLastError(ERROR_INVALID_HANDLE);
@@ -175,7 +168,7 @@ HGLOBAL WINAPI GlobalFree(HGLOBAL mem) {
 HGLOBAL WINAPI GlobalReAlloc(HGLOBAL mem, SIZE_T bytes, UINT flags) {
     GlobalHeap& h = heap();
     std::lock_guard lock(h.mutex);
-    const uint32_t handle = handleValue(mem);
+    const uint32_t handle = tableHandleOf(mem);
     Block* block = h.blocks.find(handle);
     if (!block) {
         SetLastError(ERROR_INVALID_HANDLE);
@@ -253,5 +246,5 @@ HGLOBAL WINAPI GlobalHandle(LPCVOID address) {
         SetLastError(ERROR_INVALID_HANDLE);
         return nullptr;
     }
-    return toHandle(found->second);
+    return pointerHandleOf(found->second);
 }

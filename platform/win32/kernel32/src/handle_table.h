@@ -13,6 +13,16 @@ namespace kernel32 {
 
 enum class HandleKind : uint32_t { GlobalMemory = 1, File = 2, FileSearch = 3, KernelObject = 4 };
 
+// The HANDLE and HGLOBAL values that the functions give out are table handles widened to
+// a pointer. A value too wide for 32 bits was never given out and reads as 0, which no
+// table knows.
+inline uint32_t tableHandleOf(const void* handle) {
+    const auto value = reinterpret_cast<uintptr_t>(handle);
+    return value > UINT32_MAX ? 0 : static_cast<uint32_t>(value);
+}
+
+inline void* pointerHandleOf(uint32_t tableHandle) { return reinterpret_cast<void*>(static_cast<uintptr_t>(tableHandle)); }
+
 template <class T>
 class HandleTable {
 public:

@@ -23,12 +23,6 @@ KernelHandles& table() {
     return *instance;
 }
 
-// The table's 32-bit value of a handle; 0 (never a live handle) for values that do not fit.
-uint32_t handleValue(HANDLE handle) {
-    uintptr_t value = reinterpret_cast<uintptr_t>(handle);
-    return value > UINT32_MAX ? 0 : uint32_t(value);
-}
-
 } // namespace
 
 DWORD KernelObject::wait(DWORD, DWORD) {
@@ -44,13 +38,13 @@ HANDLE addHandle(std::shared_ptr<KernelObject> object, DWORD access) {
         SetLastError(ERROR_NOT_ENOUGH_MEMORY);
         return nullptr;
     }
-    return reinterpret_cast<HANDLE>(uintptr_t(handle));
+    return pointerHandleOf(handle);
 }
 
 HandleEntry findHandle(HANDLE handle) {
     KernelHandles& t = table();
     std::lock_guard<std::mutex> guard(t.lock);
-    Slot* s = t.slots.find(handleValue(handle));
+    Slot* s = t.slots.find(tableHandleOf(handle));
     if (!s) {
         SetLastError(ERROR_INVALID_HANDLE);
         return {};
@@ -67,13 +61,13 @@ BOOL WINAPI CloseHandle(HANDLE handle) {
     {
         KernelHandles& t = table();
         std::lock_guard<std::mutex> guard(t.lock);
-        Slot* s = t.slots.find(handleValue(handle));
+        Slot* s = t.slots.find(tableHandleOf(handle));
         if (!s) {
             SetLastError(ERROR_INVALID_HANDLE);
             return FALSE;
         }
         released = std::move(s->object);
-        t.slots.remove(handleValue(handle));
+        t.slots.remove(tableHandleOf(handle));
     }
     // The object may be the last reference to a shared one; letting it go outside the
     // table's lock keeps other threads' handle lookups from waiting on that work.

@@ -1,5 +1,6 @@
 // Run-time loading: LoadLibrary and FreeLibrary over dlopen/dlclose with a reference count
 // per module, and GetProcAddress by name (dlsym) or by export ordinal.
+#include "host_files.h"
 #include "module_names.h"
 #include "module_registry.h"
 
@@ -38,7 +39,7 @@ HMODULE WINAPI LoadLibrary(LPCSTR fileName) {
         return nullptr;
     }
     // Opened outside the lock: the library's constructors register it here.
-    void* handle = openLibrary(posixPath(fileName));
+    void* handle = openLibrary(hostSpelling(fileName));
     std::string path = handle ? fileOfLoadHandle(handle) : std::string();
     if (path.empty()) {
         if (handle) dlclose(handle);

@@ -38,15 +38,6 @@ bool isRegularFile(const std::string& path) {
 
 } // namespace
 
-std::string posixPath(std::string_view path) {
-    if (path.size() >= 2 && std::isalpha(static_cast<unsigned char>(path[0])) && path[1] == ':')
-        path.remove_prefix(2);
-    std::string posix(path);
-    for (char& c : posix)
-        if (c == '\\') c = '/';
-    return posix;
-}
-
 std::string moduleStem(std::string_view name) {
     std::string_view base = baseName(name);
     for (size_t at = base.find(".so"); at != std::string_view::npos; at = base.find(".so", at + 1))

@@ -8,8 +8,6 @@
 
 namespace kernel32 {
 
-// A Windows-style path as a POSIX one: backslashes become slashes, a drive is dropped.
-std::string posixPath(std::string_view path);
 // The comparable part of a module name: no folder, no extension (".so.N" counts as one),
 // lower case. "C:\\X\\Tracer.DLL" and "/x/Tracer.so.2" both give "tracer".
 std::string moduleStem(std::string_view name);

@@ -1,5 +1,6 @@
 // A library's own registration when it loads and unloads, and the lookups by handle and
 // by name: win32RegisterModule, win32UnregisterModule, GetModuleHandle, GetModuleFileName.
+#include "host_files.h"
 #include "module_names.h"
 #include "module_registry.h"
 
@@ -70,7 +71,7 @@ HMODULE WINAPI GetModuleHandle(LPCSTR moduleName) {
         std::lock_guard lock(moduleLock());
         return handleOf(programRecord());
     }
-    std::string name = posixPath(moduleName);
+    std::string name = hostSpelling(moduleName);
     {
         std::lock_guard lock(moduleLock());
         if (ModuleRecord* record = recordForName(name)) return handleOf(*record);

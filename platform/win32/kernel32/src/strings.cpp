@@ -48,12 +48,21 @@ LPSTR convertCase(LPSTR s, unsigned char (*convert)(unsigned char)) {
     return s;
 }
 
+// The counted forms convert exactly `length` bytes, a NUL among them included.
+DWORD convertCaseBuffer(LPSTR s, DWORD length, unsigned char (*convert)(unsigned char)) {
+    if (!s) return 0;
+    for (DWORD i = 0; i < length; ++i) s[i] = char(convert(static_cast<unsigned char>(s[i])));
+    return length;
+}
+
 } // namespace
 
 LPSTR WINAPI CharUpper(LPSTR s) { return convertCase(s, ansiUpper); }
 LPSTR WINAPI CharLower(LPSTR s) { return convertCase(s, ansiLower); }
 LPSTR WINAPI AnsiUpper(LPSTR s) { return convertCase(s, ansiUpper); }
 LPSTR WINAPI AnsiLower(LPSTR s) { return convertCase(s, ansiLower); }
+DWORD WINAPI CharUpperBuff(LPSTR s, DWORD length) { return convertCaseBuffer(s, length, ansiUpper); }
+DWORD WINAPI CharLowerBuff(LPSTR s, DWORD length) { return convertCaseBuffer(s, length, ansiLower); }
 
 // One byte is one character in this code page; neither function steps past the ends.
 LPSTR WINAPI CharNext(LPCSTR s) { return const_cast<LPSTR>(s && *s ? s + 1 : s); }

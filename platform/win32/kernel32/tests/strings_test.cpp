@@ -1,6 +1,7 @@
 #include <windows.h>
 
 #include <cstring>
+#include <string>
 #include <unistd.h>
 #include <gtest/gtest.h>
 
@@ -12,6 +13,12 @@ TEST(KernelStrings, CaseOfWindows1252Letters) {
     EXPECT_STREQ(AnsiLower(text), "abc\xE9\xFF\x9A\xE6\xDF\xD7z");
     EXPECT_EQ(reinterpret_cast<uintptr_t>(CharUpper(MAKEINTRESOURCE(0xE0))), 0xC0u) << "one character in the low word";
     EXPECT_EQ(reinterpret_cast<uintptr_t>(AnsiLower(MAKEINTRESOURCE('Q'))), uintptr_t('q'));
+
+    char counted[] = "\xE9t\xE9\0\xE9x";
+    EXPECT_EQ(CharUpperBuff(counted, 5), 5u);
+    EXPECT_EQ(std::string(counted, 6), std::string("\xC9T\xC9\0\xC9x", 6)) << "past the NUL, and no further than asked";
+    EXPECT_EQ(CharLowerBuff(counted, 3), 3u);
+    EXPECT_EQ(std::string(counted, 6), std::string("\xE9t\xE9\0\xC9x", 6));
 }
 
 TEST(KernelStrings, CopiesAreBoundedAndEnded) {

@@ -92,6 +92,7 @@ TEST(ScriptCompiler, RefusesFaultsWithTheirFileAndLine) {
         {"VS_VERSION_INFO VERSIONINFO", "main.rc:1: error: resource kind VERSIONINFO is not supported yet"},
         {"\n\nFOO BAR", "main.rc:3: error: unexpected 'FOO'"},
         {"STRINGTABLE BEGIN\n1 \"Б\"\nEND", "main.rc:2: error: character U+0411 has no place in Windows-1252"},
+        {"STRINGTABLE BEGIN\n1 \"\xC2\x81\"\nEND", "main.rc:2: error: character U+0081 has no place in Windows-1252"},
         {"STRINGTABLE BEGIN\n1 \"\xC3(\"\nEND", "main.rc:2: error: the text is not valid UTF-8"},
         {"STRINGTABLE BEGIN\n1 \"\xED\xA0\x80\"\nEND", "main.rc:2: error: the text is not valid UTF-8"},
         {"STRINGTABLE BEGIN\n1 \"open\nEND", "main.rc:2: error: string is not closed on its line"},
