@@ -38,14 +38,15 @@ TEST(StringTable, LoadsFromTheCallersModule)
 TEST(Profile, SettingsGoToTheApplicationsProfileFile)
 {
     CWinApp app("Profil");
+    char windir[MAX_PATH];
+    GetWindowsDirectory(windir, sizeof windir);
+    std::filesystem::remove(std::filesystem::path(windir) / app.m_pszProfileName); // an earlier run's
     EXPECT_STREQ(app.GetProfileString("Section", "Cle", "defaut"), "defaut");
     EXPECT_EQ(app.GetProfileInt("Section", "Nombre", 42), 42u);
     EXPECT_TRUE(app.WriteProfileString("Section", "Cle", "VRAI"));
     EXPECT_TRUE(app.WriteProfileInt("Section", "Nombre", -5));
     EXPECT_STREQ(app.GetProfileString("Section", "Cle"), "VRAI");
     EXPECT_EQ(int(app.GetProfileInt("Section", "Nombre", 0)), -5);
-    char windir[MAX_PATH];
-    GetWindowsDirectory(windir, sizeof windir);
     EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(windir) / app.m_pszProfileName));
 }
 

@@ -25,7 +25,7 @@ struct KeepCurrentDirectory {
     ~KeepCurrentDirectory() { std::filesystem::current_path(saved); }
 };
 
-TEST(Directories, ChangeWithOrWithoutDrive) {
+TEST(ToolbeltDirectories, ChangeWithOrWithoutDrive) {
     ScratchWindowsDir dir;
     KeepCurrentDirectory keep;
     std::filesystem::create_directory(dir.path() / "Plans");
@@ -37,7 +37,7 @@ TEST(Directories, ChangeWithOrWithoutDrive) {
     EXPECT_NE(QO_chndir((dir.path() / "missing").string().c_str()), 0);
 }
 
-TEST(DiskSpace, IsCountedInSixtyFourBitsAndSaturates) {
+TEST(ToolbeltDiskSpace, IsCountedInSixtyFourBitsAndSaturates) {
     ScratchWindowsDir dir;
     struct statvfs fs;
     ASSERT_EQ(statvfs(dir.path().c_str(), &fs), 0);
@@ -61,7 +61,7 @@ TEST(DiskSpace, IsCountedInSixtyFourBitsAndSaturates) {
     EXPECT_EQ(QO_CanCopy((dir.path() / "small.txt").c_str(), path), 1);
 }
 
-TEST(FileSizes, CountWholeClustersOfTheDestinationDisk) {
+TEST(ToolbeltFileSizes, CountWholeClustersOfTheDestinationDisk) {
     ScratchWindowsDir dir;
     KeepCurrentDirectory keep;
     std::filesystem::create_directory(dir.path() / "from");
@@ -91,7 +91,7 @@ TEST(FileSizes, CountWholeClustersOfTheDestinationDisk) {
     EXPECT_EQ(QO_FileSize((dir.path() / "nowhere" / "*.txt").c_str(), nullptr, &total, nullptr), 1);
 }
 
-TEST(FileCopies, CopyOneFileOrEveryMatchIntoADirectory) {
+TEST(ToolbeltFileCopies, CopyOneFileOrEveryMatchIntoADirectory) {
     ScratchWindowsDir dir;
     std::filesystem::create_directory(dir.path() / "to");
     writeBytes(dir.path() / "a.txt", 3);
@@ -105,7 +105,7 @@ TEST(FileCopies, CopyOneFileOrEveryMatchIntoADirectory) {
     EXPECT_TRUE(std::filesystem::exists(dir.path() / "to" / "b.txt"));
 }
 
-TEST(Streams, ScanFieldsIntoTheCallersTypesAndBoundStrings) {
+TEST(ToolbeltStreams, ScanFieldsIntoTheCallersTypesAndBoundStrings) {
     ScratchWindowsDir dir;
     const std::string file = (dir.path() / "data.txt").string();
     FILE* out = QO_fopen(file.c_str(), "w");

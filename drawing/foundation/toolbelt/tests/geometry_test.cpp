@@ -17,7 +17,7 @@ static std::ostream& operator<<(std::ostream& o, const RECT& r) {
 
 namespace {
 
-TEST(Points, TurnByQuarterTurnsAboutACentre) {
+TEST(GeometryPoints, TurnByQuarterTurnsAboutACentre) {
     struct Case { int quarters; const POINT* centre; POINT in, out; };
     const POINT c{10, 10};
     const Case cases[] = {
@@ -31,7 +31,7 @@ TEST(Points, TurnByQuarterTurnsAboutACentre) {
     }
 }
 
-TEST(Points, TellWhereTheyLieAgainstRectanglesAndSegments) {
+TEST(GeometryPoints, TellWhereTheyLieAgainstRectanglesAndSegments) {
     const RECT r{0, 10, 20, 0};
     struct Case { POINT p; int inside, border; };
     const Case cases[] = {
@@ -49,7 +49,7 @@ TEST(Points, TellWhereTheyLieAgainstRectanglesAndSegments) {
     EXPECT_EQ(QO_PtPntOnSeg(&onH, &a, &d), 0) << "only horizontal and vertical segments";
 }
 
-TEST(Rectangles, CombineAsTheAccumulatingOperationsDefine) {
+TEST(GeometryRectangles, CombineAsTheAccumulatingOperationsDefine) {
     RECT acc{0, 0, 0, 0};
     const RECT a{0, 10, 10, 0}, b{5, 20, 30, 5}, dot{7, 7, 7, 7};
     QO_RcMaximize(&dot, &acc);
@@ -112,7 +112,7 @@ TEST(Rectangles, CombineAsTheAccumulatingOperationsDefine) {
     EXPECT_EQ(box, (RECT{-1, 2, 3, -4}));
 }
 
-TEST(Vectors, SolveAndMeasure) {
+TEST(GeometryVectors, SolveAndMeasure) {
     VECTOR x{3, 4}, y{1, 1}, out;
     EXPECT_EQ(QO_GeomSaxpy(2, &x, &y, &out), &x);
     EXPECT_DOUBLE_EQ(out.x, 7);
@@ -135,7 +135,7 @@ TEST(Vectors, SolveAndMeasure) {
     EXPECT_EQ(p, (POINT{-2, 3}));
 }
 
-TEST(Segments, DistanceIntersectionAndPolygons) {
+TEST(GeometrySegments, DistanceIntersectionAndPolygons) {
     const POINT a{0, 0}, b{10, 0};
     struct Case { POINT p; int distance; };
     const Case distances[] = {{{5, 3}, 3}, {{-3, 4}, 5}, {{13, -4}, 5}, {{5, 0}, 0}};
@@ -172,7 +172,7 @@ TEST(Segments, DistanceIntersectionAndPolygons) {
     }
 }
 
-TEST(Arcs, ThroughThreePointsTurnCounterClockwise) {
+TEST(GeometryArcs, ThroughThreePointsTurnCounterClockwise) {
     POINT points[3] = {{0, 0}, {10, 10}, {20, 0}};
     double bulge = 0;
     RECT arcBox, circleBox;
@@ -201,7 +201,7 @@ TEST(Arcs, ThroughThreePointsTurnCounterClockwise) {
     EXPECT_EQ(QO_DoArc(aligned, &circleBox, &arcBox), 1);
 }
 
-TEST(Arcs, BoxesOfLongArcsAndHugeCircles) {
+TEST(GeometryArcs, BoxesOfLongArcsAndHugeCircles) {
     // Three quarters of a turn from (10, 0) to (0, -10) about the origin.
     POINT start{10, 0}, end{0, -10};
     double bulge = std::tan(3 * M_PI / 2 / 4);
@@ -226,7 +226,7 @@ TEST(Arcs, BoxesOfLongArcsAndHugeCircles) {
     EXPECT_EQ(circleBox, arcBox);
 }
 
-TEST(Arcs, DistanceInsideAndOutsideTheSweep) {
+TEST(GeometryArcs, DistanceInsideAndOutsideTheSweep) {
     const POINT start{20, 0}, end{0, 0};
     struct Case { double bulge; POINT p; int distance; };
     const Case cases[] = {

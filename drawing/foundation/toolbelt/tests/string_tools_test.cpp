@@ -8,7 +8,7 @@
 
 namespace {
 
-TEST(NumberTests, RecogniseIntegersAndDecimals) {
+TEST(ToolbeltNumberTests, RecogniseIntegersAndDecimals) {
     struct Case { const char* text; int integer, decimal; };
     const Case cases[] = {
         {"+", 0, 1},          {"-12", 1, 1},       {"1 ", 0, 0},       {"", 0, 1},
@@ -21,7 +21,7 @@ TEST(NumberTests, RecogniseIntegersAndDecimals) {
     }
 }
 
-TEST(CharacterTools, FindAndFilterWithOrWithoutCase) {
+TEST(ToolbeltCharacterTools, FindAndFilterWithOrWithoutCase) {
     EXPECT_EQ(QO_FindChar('z', "abc", TRUE), 3);
     EXPECT_EQ(QO_FindChar('B', "abc", FALSE), 1);
     EXPECT_EQ(QO_FindChar('B', "abc", TRUE), 3);
@@ -42,7 +42,7 @@ TEST(CharacterTools, FindAndFilterWithOrWithoutCase) {
     EXPECT_STREQ(mask, "Plan(v2)3dwg");
 }
 
-TEST(FileNames, JoinAndSplitAsTheEngineWritesThem) {
+TEST(ToolbeltFileNames, JoinAndSplitAsTheEngineWritesThem) {
     struct Join { const char* directory; const char* relative; const char* expected; };
     const Join joins[] = {
         {"C:\\plans", "\\\\schema.dwg", "C:\\plans\\schema.dwg"},

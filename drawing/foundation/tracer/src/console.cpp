@@ -7,9 +7,10 @@
 namespace tracer {
 namespace {
 
-// 0: not opened yet; kConsoleFailed: allocation failed, never retried; else the handle.
+// The console's output handle once opened; `consoleFailed` once allocating it failed,
+// after which it is never tried again in this process.
 HANDLE console = nullptr;
-HANDLE const kConsoleFailed = reinterpret_cast<HANDLE>(1);
+bool consoleFailed = false;
 
 constexpr SHORT kConsoleLines = 500;
 
@@ -17,7 +18,7 @@ constexpr SHORT kConsoleLines = 500;
 void openConsole() {
     if (!AllocConsole()) {
         MessageBox(GetActiveWindow(), "Err: Can't alloc debug console", "", MB_OK);
-        console = kConsoleFailed;
+        consoleFailed = true;
         return;
     }
     console = GetStdHandle(STD_OUTPUT_HANDLE);
@@ -32,15 +33,17 @@ void openConsole() {
 
 void writeConsole(const char* text) {
     if (!enabled) return;
+    if (consoleFailed) return;
     if (console == nullptr) openConsole();
-    if (console == kConsoleFailed || console == nullptr) return;
+    if (console == nullptr) return;
     DWORD written = 0;
     WriteConsole(console, text, DWORD(std::strlen(text)), &written, nullptr);
 }
 
 void closeConsole() {
-    if (console != nullptr && console != kConsoleFailed) FreeConsole();
+    if (console != nullptr) FreeConsole();
     console = nullptr;
+    consoleFailed = false;
 }
 
 } // namespace tracer

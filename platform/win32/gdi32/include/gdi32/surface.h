@@ -1,0 +1,20 @@
+// What the rest of the platform layer needs of our GDI beyond Win32: device contexts over
+// a Cairo image surface that someone else owns (the window layer's windows and screen),
+// and a look at the pixels a DC drew (tests, debugging).
+#pragma once
+
+#include <windows.h>
+
+#include <cairo.h>
+
+namespace gdi32 {
+
+// A device context that draws on `surface` (an RGB24 image surface that outlives the DC)
+// with its device origin at `origin` of the surface and `size` pixels of it visible.
+HDC createSurfaceDC(cairo_surface_t* surface, POINT origin, SIZE size);
+// The image surface a DC draws on (its selected bitmap's for memory DCs), null for none.
+cairo_surface_t* surfaceOfDC(HDC hdc);
+// Writes the DC's pixels to a PNG file (aside, then renamed); false on failure.
+bool writeDCToPng(HDC hdc, const char* path);
+
+} // namespace gdi32

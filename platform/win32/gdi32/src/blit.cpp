@@ -1,0 +1,334 @@
+// The pixel loop behind BitBlt, StretchBlt, PatBlt, StretchDIBits, SetDIBitsToDevice,
+// FillRect, FrameRect and InvertRect, with the calls that need nothing more.
+#include "blit.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "dib.h"
+
+namespace gdi32 {
+
+namespace {
+
+// One destination row of work: the source column of each pixel is found once per blit.
+template <class Write>
+void forEachPixel(const DeviceContext& dc, const RECT& area, POINT d1, POINT d2, const SourceRect* src, Write write) {
+    const Region* clip = dc.clipRegion();
+    bool complex = clip && clip->rects().size() > 1;
+    double spanX = double(d2.x) - d1.x, spanY = double(d2.y) - d1.y;
+    std::vector<long long> columns;
+    if (src) {
+        columns.resize(size_t(area.right - area.left));
+        for (LONG x = area.left; x < area.right; ++x)
+            columns[size_t(x - area.left)] = (long long)std::floor(src->x + (x + 0.5 - d1.x) / spanX * src->w);
+    }
+    for (LONG y = area.top; y < area.bottom; ++y) {
+        long long v = src ? (long long)std::floor(src->y + (y + 0.5 - d1.y) / spanY * src->h) : 0;
+        for (LONG x = area.left; x < area.right; ++x) {
+            if (complex && !clip->contains(x, y)) continue;
+            write(x, y, src ? columns[size_t(x - area.left)] : 0, v);
+        }
+    }
+}
+
+} // namespace
+
+void blit(DeviceContext& dc, POINT d1, POINT d2, const SourceRect* src, const Sampler* sampler, DWORD rop) {
+    if (d1.x == d2.x || d1.y == d2.y) return;
+    BYTE code = BYTE(rop >> 16);
+    RECT box = dc.clipBox();
+    RECT area{std::max(box.left, std::min(d1.x, d2.x)), std::max(box.top, std::min(d1.y, d2.y)),
+              std::min(box.right, std::max(d1.x, d2.x)), std::min(box.bottom, std::max(d1.y, d2.y))};
+    if (area.right <= area.left || area.bottom <= area.top) return;
+    Paint pattern = brushPaint(dc, dc.brush());
+    if (pattern.kind == Paint::Hatch) pattern.opaqueBackground = true; // blits paint the whole cell
+    bool usesPattern = ropUsesPattern(rop), usesSource = ropUsesSource(rop);
+    auto combine = [&](LONG x, LONG y, long long u, long long v, uint32_t dst, uint32_t& out) {
+        uint32_t s = 0, p = 0;
+        if (usesSource && !(sampler && sampler->at(u, v, s))) return false;
+        if (usesPattern && !pattern.at(x, y, p)) p = 0;
+        out = applyRop3(code, p, s, dst);
+        return true;
+    };
+
+    if (dc.hasPixels()) {
+        Pixels px = beginPixels(dc);
+        forEachPixel(dc, area, d1, d2, src, [&](LONG x, LONG y, long long u, long long v) {
+            uint32_t& d = px.at(x, y);
+            uint32_t out;
+            if (combine(x, y, u, v, d & 0xFFFFFF, out)) d = out;
+        });
+        endPixels(dc);
+        return;
+    }
+    // A vector page has no pixels to read: the result is composed over white in a picture
+    // of its own and placed on the page.
+    cairo_t* cr = dc.cairo();
+    if (!cr) return;
+    int w = area.right - area.left, h = area.bottom - area.top;
+    cairo_surface_t* picture = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    if (cairo_surface_status(picture) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(picture);
+        return;
+    }
+    uint32_t* data = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(picture));
+    int stride = cairo_image_surface_get_stride(picture) / 4;
+    forEachPixel(dc, area, d1, d2, src, [&](LONG x, LONG y, long long u, long long v) {
+        uint32_t out;
+        if (combine(x, y, u, v, 0xFFFFFF, out)) data[size_t(y - area.top) * stride + (x - area.left)] = 0xFF000000 | out;
+    });
+    cairo_surface_mark_dirty(picture);
+    cairo_save(cr);
+    cairo_set_source_surface(cr, picture, area.left, area.top);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+    cairo_paint(cr);
+    cairo_restore(cr);
+    cairo_surface_destroy(picture);
+}
+
+} // namespace gdi32
+
+using namespace gdi32;
+
+namespace {
+
+// Samples another DC's surface; a monochrome source turns black into the destination's
+// text colour and white into its background colour, as GDI converts it.
+class SurfaceSampler : public Sampler {
+public:
+    SurfaceSampler(DeviceContext& src, const DeviceContext& dst) {
+        px_ = beginPixels(src);
+        box_ = RECT{0, 0, src.surfaceSize.cx, src.surfaceSize.cy};
+        Bitmap* b = src.bitmap();
+        mono_ = b && b->bitsPixel == 1 && !(dst.bitmap() && dst.bitmap()->bitsPixel == 1);
+        fore_ = toPixel(dst.s.textColour);
+        back_ = toPixel(dst.s.bkColour);
+    }
+    bool at(long long u, long long v, uint32_t& out) const override {
+        if (!px_.data || u < box_.left || v < box_.top || u >= box_.right || v >= box_.bottom) return false;
+        out = px_.at(LONG(u), LONG(v)) & 0xFFFFFF;
+        if (mono_) {
+            uint32_t lum = ((out >> 16 & 0xFF) * 30 + (out >> 8 & 0xFF) * 59 + (out & 0xFF) * 11) / 100;
+            out = lum >= 128 ? back_ : fore_;
+        }
+        return true;
+    }
+
+private:
+    Pixels px_;
+    RECT box_;
+    bool mono_ = false;
+    uint32_t fore_ = 0, back_ = 0;
+};
+
+// Samples a DIB whose bits hold the rows [firstRow, firstRow + rows) of the picture
+// (rows counted from the top), the band SetDIBitsToDevice is given.
+class DibSampler : public Sampler {
+public:
+    DibSampler(const DibLayout& d, const uint8_t* bits, long long firstRow = 0, long long rows = -1)
+        : band_(d), bits_(bits), first_(firstRow) {
+        if (rows >= 0) band_.height = int(rows);
+    }
+    bool at(long long u, long long v, uint32_t& out) const override {
+        v -= first_;
+        if (u < 0 || v < 0 || u >= band_.width || v >= band_.height) return false;
+        out = dibPixel(band_, bits_, int(u), int(v));
+        return true;
+    }
+
+private:
+    DibLayout band_;
+    const uint8_t* bits_;
+    long long first_;
+};
+
+// The whole DIB as a packed 24-bit bottom-up DIB, the form the recorders store.
+std::vector<uint8_t> repackDib(const DibLayout& d, const uint8_t* bits, long long firstRow, long long rows) {
+    std::vector<uint32_t> pixels(size_t(d.width) * d.height, 0);
+    DibSampler s(d, bits, firstRow, rows);
+    for (int y = 0; y < d.height; ++y)
+        for (int x = 0; x < d.width; ++x) s.at(x, y, pixels[size_t(y) * d.width + x]);
+    return packDib24(pixels.data(), d.width, d.width, d.height);
+}
+
+size_t headerBytes(const BITMAPINFO* info, UINT usage) {
+    // The caller's header is trusted as Windows trusts it; only its own sizes are used.
+    const BITMAPINFOHEADER& h = info->bmiHeader;
+    if (h.biSize == 12) {
+        const BITMAPCOREHEADER* c = reinterpret_cast<const BITMAPCOREHEADER*>(info);
+        return 12 + (c->bcBitCount <= 8 ? (size_t(1) << c->bcBitCount) * 3 : 0);
+    }
+    if (h.biSize < 40 || h.biSize > 124) return 0;
+    size_t count = h.biClrUsed ? h.biClrUsed : (h.biBitCount <= 8 ? size_t(1) << h.biBitCount : 0);
+    if (count > 256) return 0;
+    return h.biSize + count * (usage == DIB_PAL_COLORS ? 2 : 4);
+}
+
+bool layoutOf(const DeviceContext* dc, const BITMAPINFO* info, UINT usage, DibLayout& d) {
+    if (!info) return false;
+    size_t n = headerBytes(info, usage);
+    return n && readDibLayout(info, n, usage, dc ? findPalette(dc->s.palette) : nullptr, d);
+}
+
+POINT corner(const DeviceContext& dc, long long x, long long y) {
+    return dc.toDevice(POINT{LONG(std::clamp<long long>(x, INT32_MIN, INT32_MAX)), LONG(std::clamp<long long>(y, INT32_MIN, INT32_MAX))});
+}
+
+void recordBrushFill(DeviceContext& dc, HBRUSH brush, const RECT& r, DWORD rop) {
+    HGDIOBJ old = dc.s.brush;
+    if (brush) { dc.recorder->selectObject(brush); selectInto(dc, brush); }
+    dc.recorder->patBlt(r.left, r.top, r.right - r.left, r.bottom - r.top, rop);
+    if (brush && old) { dc.recorder->selectObject(old); selectInto(dc, old); }
+}
+
+} // namespace
+
+BOOL WINAPI PatBlt(HDC hdc, int x, int y, int width, int height, DWORD rop) {
+    DeviceContext* dc = findDC(hdc);
+    if (!dc || ropUsesSource(rop)) return FALSE;
+    if (dc->recorder) {
+        dc->recorder->patBlt(x, y, width, height, rop);
+        return TRUE;
+    }
+    blit(*dc, corner(*dc, x, y), corner(*dc, (long long)x + width, (long long)y + height), nullptr, nullptr, rop);
+    return TRUE;
+}
+
+BOOL WINAPI StretchBlt(HDC dst, int x, int y, int width, int height, HDC src, int xSrc, int ySrc, int widthSrc, int heightSrc, DWORD rop) {
+    DeviceContext* dc = findDC(dst);
+    if (!dc) return FALSE;
+    if (!ropUsesSource(rop)) return PatBlt(dst, x, y, width, height, rop);
+    DeviceContext* sdc = drawingDC(src);
+    if (!sdc || !sdc->hasPixels()) return FALSE;
+    POINT s1 = corner(*sdc, xSrc, ySrc), s2 = corner(*sdc, (long long)xSrc + widthSrc, (long long)ySrc + heightSrc);
+    if (dc->recorder) {
+        // The source pixels go into the metafile as a DIB of their own.
+        LONG l = std::max<LONG>(0, std::min(s1.x, s2.x)), t = std::max<LONG>(0, std::min(s1.y, s2.y));
+        LONG r = std::min(sdc->surfaceSize.cx, std::max(s1.x, s2.x)), b = std::min(sdc->surfaceSize.cy, std::max(s1.y, s2.y));
+        if (r <= l || b <= t) return FALSE;
+        Pixels px = beginPixels(*sdc);
+        std::vector<uint8_t> dib = packDib24(&px.at(l, t), px.stride, r - l, b - t);
+        bool flipX = s2.x < s1.x, flipY = s2.y < s1.y;
+        dc->recorder->stretchDib(flipX ? x + width : x, flipY ? y + height : y, flipX ? -width : width,
+                                 flipY ? -height : height, 0, 0, r - l, b - t, dib, rop);
+        return TRUE;
+    }
+    SurfaceSampler sampler(*sdc, *dc);
+    SourceRect sr{double(s1.x), double(s1.y), double(s2.x) - s1.x, double(s2.y) - s1.y};
+    blit(*dc, corner(*dc, x, y), corner(*dc, (long long)x + width, (long long)y + height), &sr, &sampler, rop);
+    return TRUE;
+}
+
+BOOL WINAPI BitBlt(HDC dst, int x, int y, int width, int height, HDC src, int xSrc, int ySrc, DWORD rop) {
+    return StretchBlt(dst, x, y, width, height, src, xSrc, ySrc, width, height, rop);
+}
+
+int WINAPI StretchDIBits(HDC hdc, int xDst, int yDst, int widthDst, int heightDst, int xSrc, int ySrc, int widthSrc,
+                         int heightSrc, const void* bits, const BITMAPINFO* info, UINT usage, DWORD rop) {
+    DeviceContext* dc = findDC(hdc);
+    DibLayout d;
+    if (!dc || !bits || !layoutOf(dc, info, usage, d)) return 0;
+    const uint8_t* b = static_cast<const uint8_t*>(bits);
+    if (dc->recorder) {
+        int ySrcUp = d.topDown ? d.height - ySrc - heightSrc : ySrc;
+        dc->recorder->stretchDib(xDst, yDst, widthDst, heightDst, xSrc, ySrcUp, widthSrc, heightSrc,
+                                 repackDib(d, b, 0, -1), rop);
+        return d.height;
+    }
+    // Rows are counted from the bottom in a bottom-up DIB, from the top in a top-down one.
+    double top = d.topDown ? ySrc : double(d.height) - ySrc - heightSrc;
+    SourceRect sr{double(xSrc), top, double(widthSrc), double(heightSrc)};
+    DibSampler sampler(d, b);
+    blit(*dc, corner(*dc, xDst, yDst), corner(*dc, (long long)xDst + widthDst, (long long)yDst + heightDst), &sr, &sampler, rop);
+    return d.height;
+}
+
+int WINAPI SetDIBitsToDevice(HDC hdc, int xDst, int yDst, DWORD width, DWORD height, int xSrc, int ySrc, UINT startScan,
+                             UINT scanLines, const void* bits, const BITMAPINFO* info, UINT usage) {
+    DeviceContext* dc = findDC(hdc);
+    DibLayout d;
+    if (!dc || !bits || !layoutOf(dc, info, usage, d) || width > 0x7FFFFFFF || height > 0x7FFFFFFF) return 0;
+    if (startScan >= UINT(d.height)) return 0;
+    scanLines = std::min<UINT>(scanLines, UINT(d.height) - startScan);
+    // The bits hold only the band of rows [startScan, startScan + scanLines); in a
+    // bottom-up DIB the band is counted from the bottom.
+    long long firstRow = d.topDown ? startScan : (long long)d.height - startScan - scanLines;
+    const uint8_t* b = static_cast<const uint8_t*>(bits);
+    if (dc->recorder) {
+        int ySrcUp = d.topDown ? d.height - ySrc - int(height) : ySrc;
+        dc->recorder->stretchDib(xDst, yDst, int(width), int(height), xSrc, ySrcUp, int(width), int(height),
+                                 repackDib(d, b, firstRow, scanLines), SRCCOPY);
+        return int(scanLines);
+    }
+    double top = d.topDown ? ySrc : double(d.height) - ySrc - double(height);
+    SourceRect sr{double(xSrc), top, double(width), double(height)};
+    DibSampler sampler(d, b, firstRow, scanLines);
+    POINT d1 = dc->toDevice(POINT{xDst, yDst});
+    POINT d2{LONG(std::min<long long>(d1.x + (long long)width, INT32_MAX)), LONG(std::min<long long>(d1.y + (long long)height, INT32_MAX))};
+    blit(*dc, d1, d2, &sr, &sampler, SRCCOPY);
+    return int(scanLines);
+}
+
+COLORREF WINAPI SetPixel(HDC hdc, int x, int y, COLORREF colour) {
+    DeviceContext* dc = findDC(hdc);
+    if (!dc) return CLR_INVALID;
+    if (dc->recorder) {
+        dc->recorder->setPixel(x, y, colour);
+        return colour & 0xFFFFFF;
+    }
+    POINT p = dc->toDevice(POINT{x, y});
+    RECT box = dc->clipBox();
+    if (p.x < box.left || p.y < box.top || p.x >= box.right || p.y >= box.bottom) return CLR_INVALID;
+    if (dc->clipRegion() && !dc->clipRegion()->contains(p.x, p.y)) return CLR_INVALID;
+    if (!dc->hasPixels()) {
+        blit(*dc, p, POINT{p.x + 1, p.y + 1}, nullptr, nullptr, PATCOPY);
+        return colour & 0xFFFFFF;
+    }
+    Pixels px = beginPixels(*dc);
+    px.at(p.x, p.y) = toPixel(colour);
+    endPixels(*dc);
+    return colour & 0xFFFFFF;
+}
+
+COLORREF WINAPI GetPixel(HDC hdc, int x, int y) {
+    DeviceContext* dc = drawingDC(hdc);
+    if (!dc || !dc->hasPixels()) return CLR_INVALID;
+    POINT p = dc->toDevice(POINT{x, y});
+    RECT box = dc->clipBox();
+    if (p.x < box.left || p.y < box.top || p.x >= box.right || p.y >= box.bottom) return CLR_INVALID;
+    if (dc->clipRegion() && !dc->clipRegion()->contains(p.x, p.y)) return CLR_INVALID;
+    Pixels px = beginPixels(*dc);
+    return toColour(px.at(p.x, p.y));
+}
+
+int WINAPI FillRect(HDC hdc, const RECT* r, HBRUSH brush) {
+    DeviceContext* dc = findDC(hdc);
+    if (!dc || !r || !findBrush(brush)) return 0;
+    if (dc->recorder) {
+        recordBrushFill(*dc, brush, *r, PATCOPY);
+        return 1;
+    }
+    HGDIOBJ old = dc->s.brush;
+    selectInto(*dc, brush);
+    blit(*dc, dc->toDevice(POINT{r->left, r->top}), dc->toDevice(POINT{r->right, r->bottom}), nullptr, nullptr, PATCOPY);
+    selectInto(*dc, old);
+    return 1;
+}
+
+int WINAPI FrameRect(HDC hdc, const RECT* r, HBRUSH brush) {
+    DeviceContext* dc = findDC(hdc);
+    if (!dc || !r || !findBrush(brush)) return 0;
+    RECT n{std::min(r->left, r->right), std::min(r->top, r->bottom), std::max(r->left, r->right), std::max(r->top, r->bottom)};
+    // Four bands one logical unit wide.
+    const RECT sides[4] = {{n.left, n.top, n.right, n.top + 1}, {n.left, n.bottom - 1, n.right, n.bottom},
+                           {n.left, n.top, n.left + 1, n.bottom}, {n.right - 1, n.top, n.right, n.bottom}};
+    for (const RECT& s : sides) FillRect(hdc, &s, brush);
+    return 1;
+}
+
+BOOL WINAPI InvertRect(HDC hdc, const RECT* r) {
+    if (!r) return FALSE;
+    return PatBlt(hdc, r->left, r->top, r->right - r->left, r->bottom - r->top, DSTINVERT);
+}

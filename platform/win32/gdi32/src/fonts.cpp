@@ -1,0 +1,194 @@
+// Font matching and metrics. Faces are loaded once per file and kept for the process;
+// realised sizes are kept in a small cache since drawings reuse a handful of fonts.
+#include "fonts.h"
+
+#include <cairo-ft.h>
+#include <fontconfig/fontconfig.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_TRUETYPE_TABLES_H
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <list>
+#include <map>
+#include <mutex>
+
+#include "cp1252.h"
+
+namespace gdi32 {
+
+namespace {
+
+struct LoadedFace {
+    FT_Face ft = nullptr;
+    cairo_font_face_t* cairo = nullptr;
+};
+
+FT_Library library() {
+    static FT_Library lib = [] {
+        FT_Library l = nullptr;
+        FT_Init_FreeType(&l);
+        return l;
+    }();
+    return lib;
+}
+
+// Our own fontconfig configuration, released when the library is unloaded; the shared
+// default one keeps memory that is never given back.
+class FontConfiguration {
+public:
+    FontConfiguration() : config_(FcInitLoadConfigAndFonts()) {}
+    ~FontConfiguration() { if (config_) FcConfigDestroy(config_); }
+    FcConfig* get() const { return config_; }
+private:
+    FcConfig* config_;
+};
+
+FcConfig* configuration() {
+    static FontConfiguration c;
+    return c.get();
+}
+
+// The family asked for when a LOGFONT names no face: by its family bits and pitch.
+std::string requestedFamily(const LOGFONT& lf) {
+    if (lf.lfFaceName[0]) return lf.lfFaceName;
+    BYTE family = lf.lfPitchAndFamily & 0xF0, pitch = lf.lfPitchAndFamily & 0x03;
+    if (family == FF_MODERN || pitch == FIXED_PITCH) return "Courier New";
+    if (family == FF_ROMAN) return "Times New Roman";
+    return "Arial";
+}
+
+LoadedFace* loadFace(const LOGFONT& lf) {
+    static std::map<std::string, LoadedFace> faces;
+    static std::map<std::string, std::string> matches; // request -> file key
+    int weight = lf.lfWeight == 0 ? FW_NORMAL : int(lf.lfWeight);
+    std::string request = requestedFamily(lf) + "|" + std::to_string(weight >= 600) + "|" + std::to_string(lf.lfItalic != 0);
+    auto m = matches.find(request);
+    if (m != matches.end()) return &faces[m->second];
+
+    FcPattern* pattern = FcPatternCreate();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(requestedFamily(lf).c_str()));
+    FcPatternAddInteger(pattern, FC_WEIGHT, weight >= 600 ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+    FcPatternAddInteger(pattern, FC_SLANT, lf.lfItalic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+    FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
+    FcConfigSubstitute(configuration(), pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result;
+    FcPattern* match = FcFontMatch(configuration(), pattern, &result);
+    FcPatternDestroy(pattern);
+    std::string file;
+    int index = 0;
+    if (match) {
+        FcChar8* path = nullptr;
+        if (FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch) file = reinterpret_cast<const char*>(path);
+        FcPatternGetInteger(match, FC_INDEX, 0, &index);
+        FcPatternDestroy(match);
+    }
+    std::string key = file + "#" + std::to_string(index);
+    matches[request] = key;
+    LoadedFace& face = faces[key];
+    if (!face.ft && !file.empty() && FT_New_Face(library(), file.c_str(), index, &face.ft) == 0)
+        face.cairo = cairo_ft_font_face_create_for_ft_face(face.ft, 0);
+    return face.cairo ? &face : nullptr;
+}
+
+struct CacheKey {
+    LOGFONT lf;
+    double sx, sy;
+    bool operator<(const CacheKey& o) const {
+        int c = memcmp(&lf, &o.lf, sizeof lf);
+        if (c) return c < 0;
+        if (sx != o.sx) return sx < o.sx;
+        return sy < o.sy;
+    }
+};
+
+// Largest em size realised; bigger requests are drawn at this size. It keeps a stray
+// size read from a metafile from asking Cairo for glyph images of gigabytes.
+constexpr double maxEmPixels = 2048;
+
+} // namespace
+
+RealFont::~RealFont() {
+    if (scaled) cairo_scaled_font_destroy(scaled);
+}
+
+std::shared_ptr<RealFont> realiseFont(const LOGFONT& request, double scaleX, double scaleY) {
+    static std::map<CacheKey, std::shared_ptr<RealFont>> cache;
+    static std::list<CacheKey> order;
+    LOGFONT lf = request;
+    lf.lfFaceName[LF_FACESIZE - 1] = 0;
+    size_t n = strlen(lf.lfFaceName);
+    memset(lf.lfFaceName + n, 0, LF_FACESIZE - n); // the cache key compares every byte
+    CacheKey key{lf, scaleX, scaleY};
+    auto hit = cache.find(key);
+    if (hit != cache.end()) return hit->second;
+
+    LoadedFace* loaded = loadFace(lf);
+    if (!loaded) return nullptr;
+    FT_Face ft = loaded->ft;
+    double upem = ft->units_per_EM ? ft->units_per_EM : 2048;
+    TT_OS2* os2 = static_cast<TT_OS2*>(FT_Get_Sfnt_Table(ft, FT_SFNT_OS2));
+    TT_HoriHeader* hhea = static_cast<TT_HoriHeader*>(FT_Get_Sfnt_Table(ft, FT_SFNT_HHEA));
+    double winAscent = os2 ? os2->usWinAscent : ft->ascender;
+    double winDescent = os2 ? os2->usWinDescent : -ft->descender;
+    if (winAscent + winDescent <= 0) { winAscent = upem * 0.9; winDescent = upem * 0.2; }
+
+    // A negative height is the em height, a positive one the cell height.
+    double em;
+    if (lf.lfHeight < 0) em = -double(lf.lfHeight) * scaleY;
+    else if (lf.lfHeight > 0) em = double(lf.lfHeight) * scaleY * upem / (winAscent + winDescent);
+    else em = 16 * upem / (winAscent + winDescent);
+    em = std::clamp(em, 1.0, maxEmPixels);
+    double pixelsPerUnit = em / upem;
+
+    auto f = std::make_shared<RealFont>();
+    f->logFont = lf;
+    f->family = ft->family_name ? ft->family_name : "";
+    f->face = loaded->cairo;
+    f->ascent = int(std::lround(winAscent * pixelsPerUnit));
+    f->descent = int(std::lround(winDescent * pixelsPerUnit));
+    f->internalLeading = std::max(0, f->height() - int(std::lround(em)));
+    if (hhea) {
+        double gap = hhea->Line_Gap - ((winAscent + winDescent) - (hhea->Ascender - hhea->Descender));
+        f->externalLeading = std::max(0, int(std::lround(gap * pixelsPerUnit)));
+    }
+    double avgUnits = os2 && os2->xAvgCharWidth > 0 ? os2->xAvgCharWidth : upem / 2;
+    double widthRatio = 1;
+    if (lf.lfWidth != 0) widthRatio = std::clamp(std::fabs(double(lf.lfWidth) * scaleX) / (avgUnits * pixelsPerUnit), 0.01, 100.0);
+    f->aveCharWidth = int(std::lround(avgUnits * pixelsPerUnit * widthRatio));
+    f->maxCharWidth = int(std::lround((ft->bbox.xMax - ft->bbox.xMin) * pixelsPerUnit * widthRatio));
+    f->fixedPitch = FT_IS_FIXED_WIDTH(ft);
+    f->underlinePosition = -ft->underline_position * pixelsPerUnit;
+    f->underlineThickness = std::max(1.0, ft->underline_thickness * pixelsPerUnit);
+    f->strikePosition = os2 ? -os2->yStrikeoutPosition * pixelsPerUnit : -em * 0.3;
+
+    cairo_matrix_init_scale(&f->fontMatrix, em * widthRatio, em);
+    cairo_matrix_t identity;
+    cairo_matrix_init_identity(&identity);
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_ON);
+    f->scaled = cairo_scaled_font_create(f->face, &f->fontMatrix, &identity, options);
+    cairo_font_options_destroy(options);
+    // Each character's glyph and whole-pixel advance, as GDI measures with integer widths.
+    for (int c = 0; c < 256; ++c) {
+        f->glyphs[c] = FT_Get_Char_Index(ft, cp1252ToUnicode(uint8_t(c)));
+        if (f->glyphs[c] == 0 && lf.lfCharSet == SYMBOL_CHARSET) f->glyphs[c] = FT_Get_Char_Index(ft, 0xF000 + c);
+        cairo_glyph_t g{f->glyphs[c], 0, 0};
+        cairo_text_extents_t e;
+        cairo_scaled_font_glyph_extents(f->scaled, &g, 1, &e);
+        f->advances[c] = int(std::lround(e.x_advance));
+    }
+
+    if (cache.size() >= 64) {
+        cache.erase(order.front());
+        order.pop_front();
+    }
+    cache[key] = f;
+    order.push_back(key);
+    return f;
+}
+
+} // namespace gdi32

@@ -1,0 +1,228 @@
+// Bitmaps and device-independent bitmaps: byte layouts, transfers, conversions.
+#include "canvas.h"
+
+#include <cstring>
+
+namespace {
+
+// A packed DIB built byte by byte: header, colour table, rows.
+struct Dib {
+    std::vector<uint8_t> bytes;
+    size_t bitsOffset = 0;
+    const BITMAPINFO* info() const { return reinterpret_cast<const BITMAPINFO*>(bytes.data()); }
+    const uint8_t* bits() const { return bytes.data() + bitsOffset; }
+};
+
+void put32(std::vector<uint8_t>& b, uint32_t v) { for (int i = 0; i < 4; ++i) b.push_back(uint8_t(v >> (8 * i))); }
+void put16(std::vector<uint8_t>& b, uint16_t v) { b.push_back(uint8_t(v)); b.push_back(uint8_t(v >> 8)); }
+
+// A 4 x 2 DIB whose top row is red, red, green, green and bottom row blue, blue, white,
+// white, in the given bit count (bottom-up unless topDown).
+Dib sample(int bits, bool topDown = false) {
+    Dib d;
+    std::vector<uint8_t>& b = d.bytes;
+    put32(b, 40); put32(b, 4); put32(b, uint32_t(topDown ? -2 : 2)); put16(b, 1); put16(b, uint16_t(bits));
+    put32(b, 0); put32(b, 0); put32(b, 0); put32(b, 0); put32(b, 0); put32(b, 0);
+    const uint32_t colours[4] = {0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF};
+    if (bits <= 8) {
+        for (int i = 0; i < (1 << bits); ++i) put32(b, i < 4 ? colours[i] : 0);
+    }
+    d.bitsOffset = b.size();
+    const int rows[2][4] = {{0, 0, 1, 1}, {2, 2, 3, 3}}; // colour index per pixel, top row first
+    for (int r = 0; r < 2; ++r) {
+        const int* row = rows[topDown ? r : 1 - r];
+        size_t start = b.size();
+        if (bits == 1) {
+            // Two colours only: index & 1.
+            b.push_back(uint8_t((row[0] & 1) << 7 | (row[1] & 1) << 6 | (row[2] & 1) << 5 | (row[3] & 1) << 4));
+        } else if (bits == 4) {
+            b.push_back(uint8_t(row[0] << 4 | row[1]));
+            b.push_back(uint8_t(row[2] << 4 | row[3]));
+        } else if (bits == 8) {
+            for (int x = 0; x < 4; ++x) b.push_back(uint8_t(row[x]));
+        } else {
+            for (int x = 0; x < 4; ++x) {
+                uint32_t c = colours[row[x]];
+                b.push_back(uint8_t(c)); b.push_back(uint8_t(c >> 8)); b.push_back(uint8_t(c >> 16));
+            }
+        }
+        while ((b.size() - start) % 4) b.push_back(0);
+    }
+    return d;
+}
+
+COLORREF expected(int bits, int x, int y) {
+    // The colour table holds 0xRRGGBB little-endian, which is RGBQUAD's blue, green, red.
+    const COLORREF rgb[4] = {RGB(255, 0, 0), RGB(0, 255, 0), RGB(0, 0, 255), RGB(255, 255, 255)};
+    const int rows[2][4] = {{0, 0, 1, 1}, {2, 2, 3, 3}};
+    int i = rows[y][x];
+    return bits == 1 ? rgb[i & 1] : rgb[i];
+}
+
+} // namespace
+
+TEST(Dibs, EveryBitCountLandsTopRowUp) {
+    for (int bits : {1, 4, 8, 24}) {
+        for (bool topDown : {false, true}) {
+            Canvas c(4, 2);
+            Dib d = sample(bits, topDown);
+            EXPECT_EQ(SetDIBitsToDevice(c.dc(), 0, 0, 4, 2, 0, 0, 0, 2, d.bits(), d.info(), DIB_RGB_COLORS), 2);
+            for (int y = 0; y < 2; ++y)
+                for (int x = 0; x < 4; ++x)
+                    EXPECT_EQ(c.at(x, y), expected(bits, x, y)) << bits << " bits, topDown " << topDown << " at " << x << "," << y;
+        }
+    }
+}
+
+TEST(Dibs, StretchDIBitsScalesMirrorsAndPicksTheSourceRect) {
+    Dib d = sample(24);
+    Canvas c(8, 4);
+    StretchDIBits(c.dc(), 0, 0, 8, 4, 0, 0, 4, 2, d.bits(), d.info(), DIB_RGB_COLORS, SRCCOPY);
+    EXPECT_EQ(c.at(0, 0), expected(24, 0, 0));
+    EXPECT_EQ(c.at(7, 3), expected(24, 3, 1));
+    EXPECT_EQ(c.at(4, 1), expected(24, 2, 0));
+    // A negative destination width mirrors.
+    StretchDIBits(c.dc(), 7, 0, -8, 4, 0, 0, 4, 2, d.bits(), d.info(), DIB_RGB_COLORS, SRCCOPY);
+    EXPECT_EQ(c.at(0, 0), expected(24, 3, 0));
+    // The source rectangle counts rows from the bottom of a bottom-up DIB: row 0 is the
+    // bottom row.
+    c.clear(black);
+    StretchDIBits(c.dc(), 0, 0, 1, 1, 0, 0, 1, 1, d.bits(), d.info(), DIB_RGB_COLORS, SRCCOPY);
+    EXPECT_EQ(c.at(0, 0), expected(24, 0, 1));
+    // In a y-up mapping the picture stays upright when the rectangle is given top to bottom.
+    c.clear(black);
+    SetMapMode(c.dc(), MM_ANISOTROPIC);
+    SetWindowExtEx(c.dc(), 8, 4, nullptr);
+    SetViewportOrgEx(c.dc(), 0, 4, nullptr);
+    SetViewportExtEx(c.dc(), 8, -4, nullptr);
+    StretchDIBits(c.dc(), 0, 4, 8, -4, 0, 0, 4, 2, d.bits(), d.info(), DIB_RGB_COLORS, SRCCOPY);
+    EXPECT_EQ(c.at(0, 0), expected(24, 0, 0));
+    EXPECT_EQ(c.at(7, 3), expected(24, 3, 1));
+}
+
+TEST(Dibs, MalformedHeadersAreRefused) {
+    struct Case { const char* what; size_t offset; uint32_t value; int width; };
+    const Case cases[] = {
+        {"header size", 0, 39, 4}, {"bit count", 14, 3, 4}, {"compression", 16, BI_RLE8, 4},
+        {"zero width", 4, 0, 4}, {"huge width", 4, 40000, 4}, {"planes", 12, 2, 2},
+    };
+    for (const Case& k : cases) {
+        Dib d = sample(24);
+        if (k.width == 4) memcpy(&d.bytes[k.offset], &k.value, 4);
+        else memcpy(&d.bytes[k.offset], &k.value, 2);
+        Canvas c(4, 2);
+        EXPECT_EQ(StretchDIBits(c.dc(), 0, 0, 4, 2, 0, 0, 4, 2, d.bits(), d.info(), DIB_RGB_COLORS, SRCCOPY), 0) << k.what;
+        EXPECT_EQ(c.count(white), 8) << k.what;
+    }
+}
+
+TEST(Dibs, GetDIBitsGivesTheBitmapInEachFormat) {
+    Canvas c(4, 2);
+    Dib d = sample(24);
+    SetDIBitsToDevice(c.dc(), 0, 0, 4, 2, 0, 0, 0, 2, d.bits(), d.info(), DIB_RGB_COLORS);
+    std::vector<uint8_t> infoBytes(sizeof(BITMAPINFOHEADER) + 256 * 4);
+    BITMAPINFO* info = reinterpret_cast<BITMAPINFO*>(infoBytes.data());
+    info->bmiHeader.biSize = 40;
+    ASSERT_EQ(GetDIBits(c.dc(), c.bitmap(), 0, 2, nullptr, info, DIB_RGB_COLORS), 2);
+    EXPECT_EQ(info->bmiHeader.biWidth, 4);
+    EXPECT_EQ(info->bmiHeader.biBitCount, 32);
+    info->bmiHeader.biBitCount = 24;
+    std::vector<uint8_t> bits(24);
+    ASSERT_EQ(GetDIBits(c.dc(), c.bitmap(), 0, 2, bits.data(), info, DIB_RGB_COLORS), 2);
+    EXPECT_EQ(info->bmiHeader.biSizeImage, 24u);
+    // Bottom-up: the first row in memory is the picture's bottom row (blue), blue byte first.
+    EXPECT_EQ(std::vector<uint8_t>(bits.begin(), bits.begin() + 3), (std::vector<uint8_t>{0xFF, 0, 0}));
+    EXPECT_EQ(std::vector<uint8_t>(d.bits(), d.bits() + 24), bits) << "24-bit round trip";
+    // 8 bits per pixel through the standard palette keeps pure colours.
+    info->bmiHeader.biBitCount = 8;
+    std::vector<uint8_t> eight(16);
+    GetDIBits(c.dc(), c.bitmap(), 0, 2, eight.data(), info, DIB_RGB_COLORS);
+    RGBQUAD q = info->bmiColors[eight[0]];
+    EXPECT_EQ(RGB(q.rgbRed, q.rgbGreen, q.rgbBlue), RGB(0, 0, 255));
+}
+
+TEST(Bitmaps, BitBltAndStretchBltBetweenMemoryDCs) {
+    Canvas src(4, 2), dst(8, 4);
+    Dib d = sample(24);
+    SetDIBitsToDevice(src.dc(), 0, 0, 4, 2, 0, 0, 0, 2, d.bits(), d.info(), DIB_RGB_COLORS);
+    ASSERT_TRUE(BitBlt(dst.dc(), 2, 1, 4, 2, src.dc(), 0, 0, SRCCOPY));
+    EXPECT_EQ(dst.at(2, 1), expected(24, 0, 0));
+    EXPECT_EQ(dst.at(5, 2), expected(24, 3, 1));
+    EXPECT_EQ(dst.at(1, 1), white);
+    ASSERT_TRUE(StretchBlt(dst.dc(), 0, 0, 8, 4, src.dc(), 0, 0, 4, 2, SRCCOPY));
+    EXPECT_EQ(dst.at(7, 3), expected(24, 3, 1));
+    // SRCINVERT twice restores; NOTSRCCOPY inverts.
+    std::vector<COLORREF> before = dst.pixels();
+    BitBlt(dst.dc(), 0, 0, 4, 2, src.dc(), 0, 0, SRCINVERT);
+    BitBlt(dst.dc(), 0, 0, 4, 2, src.dc(), 0, 0, SRCINVERT);
+    EXPECT_EQ(dst.pixels(), before);
+    BitBlt(dst.dc(), 0, 0, 1, 1, src.dc(), 0, 0, NOTSRCCOPY);
+    EXPECT_EQ(dst.at(0, 0), RGB(0, 255, 255)) << "red inverted";
+    PatBlt(dst.dc(), 0, 0, 2, 2, BLACKNESS);
+    EXPECT_EQ(dst.at(1, 1), black);
+}
+
+TEST(Bitmaps, MonochromeBitmapsFollowTheWindowsRules) {
+    // A fresh memory DC holds a 1 x 1 monochrome bitmap, so its compatible bitmaps are too.
+    HDC mem = CreateCompatibleDC(nullptr);
+    HBITMAP mono = CreateCompatibleBitmap(mem, 8, 8);
+    BITMAP bm;
+    GetObject(mono, sizeof bm, &bm);
+    EXPECT_EQ(bm.bmBitsPixel, 1);
+    // Blitting monochrome to colour: black takes the text colour, white the background.
+    HGDIOBJ old = SelectObject(mem, mono);
+    PatBlt(mem, 0, 0, 4, 8, BLACKNESS);
+    PatBlt(mem, 4, 0, 4, 8, WHITENESS);
+    Canvas c(8, 8);
+    SetTextColor(c.dc(), RGB(255, 0, 0));
+    SetBkColor(c.dc(), RGB(0, 0, 255));
+    BitBlt(c.dc(), 0, 0, 8, 8, mem, 0, 0, SRCCOPY);
+    EXPECT_EQ(c.at(0, 0), RGB(255, 0, 0));
+    EXPECT_EQ(c.at(7, 0), RGB(0, 0, 255));
+    SelectObject(mem, old);
+    DeleteObject(mono);
+    DeleteDC(mem);
+}
+
+TEST(Bitmaps, DibSectionBitsAndSurfaceStayTheSame) {
+    Dib d = sample(8);
+    void* bits = nullptr;
+    HBITMAP section = CreateDIBSection(nullptr, d.info(), DIB_RGB_COLORS, &bits, nullptr, 0);
+    ASSERT_NE(section, nullptr);
+    ASSERT_NE(bits, nullptr);
+    memcpy(bits, d.bits(), 8);
+    HDC mem = CreateCompatibleDC(nullptr);
+    HGDIOBJ old = SelectObject(mem, section);
+    EXPECT_EQ(GetPixel(mem, 0, 0), expected(8, 0, 0)) << "the caller's bits are seen";
+    SetPixel(mem, 0, 0, RGB(0, 255, 0));
+    EXPECT_EQ(static_cast<uint8_t*>(bits)[4], 1) << "GDI's drawing reaches the caller's bits (green is index 1)";
+    SelectObject(mem, old);
+    DeleteDC(mem);
+    DeleteObject(section);
+}
+
+TEST(Bitmaps, PngOfTheSurface) {
+    Canvas c(10, 10);
+    Rectangle(c.dc(), 1, 1, 9, 9);
+    std::string path = scratchFolder("png") + "/rect.png";
+    ASSERT_TRUE(gdi32::writeDCToPng(c.dc(), path.c_str()));
+    cairo_surface_t* png = cairo_image_surface_create_from_png(path.c_str());
+    ASSERT_EQ(cairo_surface_status(png), CAIRO_STATUS_SUCCESS);
+    EXPECT_EQ(cairo_image_surface_get_width(png), 10);
+    cairo_surface_destroy(png);
+}
+
+TEST(Dibs, CoreHeaderWithThreeByteColours) {
+    // BITMAPCOREHEADER: 12 bytes, 16-bit sizes, RGBTRIPLE colours.
+    std::vector<uint8_t> b;
+    put32(b, 12); put16(b, 2); put16(b, 1); put16(b, 1); put16(b, 1);
+    const uint8_t table[] = {0, 0, 255, /* red */ 255, 0, 0 /* blue */};
+    b.insert(b.end(), table, table + 6);
+    size_t bitsAt = b.size();
+    put32(b, 0x40); // pixels 0 then 1: red, blue
+    Canvas c(2, 1);
+    EXPECT_EQ(SetDIBitsToDevice(c.dc(), 0, 0, 2, 1, 0, 0, 0, 1, b.data() + bitsAt,
+                                reinterpret_cast<const BITMAPINFO*>(b.data()), DIB_RGB_COLORS), 1);
+    EXPECT_EQ(c.at(0, 0), RGB(255, 0, 0));
+    EXPECT_EQ(c.at(1, 0), RGB(0, 0, 255));
+}

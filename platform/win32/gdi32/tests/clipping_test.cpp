@@ -1,0 +1,86 @@
+// Regions and the clip region of a DC.
+#include "canvas.h"
+
+TEST(Regions, CombineModes) {
+    // Two overlapping squares: [0,10) and [5,15) in both directions.
+    struct Case { int mode; int result; POINT inside; POINT outside; };
+    const Case cases[] = {
+        {RGN_AND, SIMPLEREGION, {7, 7}, {2, 2}},
+        {RGN_OR, COMPLEXREGION, {2, 2}, {12, 2}},
+        {RGN_XOR, COMPLEXREGION, {2, 2}, {7, 7}},
+        {RGN_DIFF, COMPLEXREGION, {2, 2}, {7, 7}},
+        {RGN_COPY, SIMPLEREGION, {7, 7}, {12, 12}},
+    };
+    for (const Case& k : cases) {
+        HRGN a = CreateRectRgn(0, 0, 10, 10), b = CreateRectRgn(5, 5, 15, 15), d = CreateRectRgn(0, 0, 0, 0);
+        EXPECT_EQ(CombineRgn(d, a, b, k.mode), k.result) << "mode " << k.mode;
+        EXPECT_TRUE(PtInRegion(d, k.inside.x, k.inside.y)) << "mode " << k.mode;
+        EXPECT_FALSE(PtInRegion(d, k.outside.x, k.outside.y)) << "mode " << k.mode;
+        for (HRGN r : {a, b, d}) DeleteObject(r);
+    }
+    HRGN a = CreateRectRgn(0, 0, 10, 10), b = CreateRectRgn(10, 0, 20, 10), d = CreateRectRgn(0, 0, 0, 0);
+    EXPECT_EQ(CombineRgn(d, a, b, RGN_OR), SIMPLEREGION) << "touching rectangles merge";
+    RECT box;
+    GetRgnBox(d, &box);
+    EXPECT_EQ(box.right, 20);
+    RECT probe{19, 9, 30, 30}, away{20, 0, 30, 10};
+    EXPECT_TRUE(RectInRegion(d, &probe));
+    EXPECT_FALSE(RectInRegion(d, &away));
+    EXPECT_EQ(CombineRgn(d, a, a, RGN_DIFF), NULLREGION);
+    for (HRGN r : {a, b, d}) DeleteObject(r);
+}
+
+TEST(Regions, PolygonRegionHoldsThePixelsInside) {
+    const POINT diamond[] = {{10, 0}, {20, 10}, {10, 20}, {0, 10}};
+    HRGN r = CreatePolygonRgn(diamond, 4, ALTERNATE);
+    ASSERT_NE(r, nullptr);
+    EXPECT_TRUE(PtInRegion(r, 10, 10));
+    EXPECT_TRUE(PtInRegion(r, 10, 2));
+    EXPECT_FALSE(PtInRegion(r, 2, 2));
+    EXPECT_FALSE(PtInRegion(r, 18, 18));
+    DeleteObject(r);
+}
+
+TEST(Clipping, DrawingStaysInsideTheClipRegion) {
+    Canvas c(30, 30);
+    EXPECT_EQ(IntersectClipRect(c.dc(), 5, 5, 25, 25), SIMPLEREGION);
+    EXPECT_EQ(ExcludeClipRect(c.dc(), 10, 10, 20, 20), COMPLEXREGION);
+    RECT box;
+    GetClipBox(c.dc(), &box);
+    EXPECT_EQ(box.left, 5);
+    EXPECT_EQ(box.right, 25);
+    SelectObject(c.dc(), GetStockObject(BLACK_BRUSH));
+    Rectangle(c.dc(), 0, 0, 30, 30);
+    EXPECT_EQ(c.at(2, 2), white) << "outside the intersection";
+    EXPECT_EQ(c.at(6, 6), black);
+    EXPECT_EQ(c.at(15, 15), white) << "inside the excluded square";
+    // Lines and text obey the same region.
+    SetROP2(c.dc(), R2_XORPEN);
+    SelectObject(c.dc(), GetStockObject(WHITE_PEN));
+    MoveToEx(c.dc(), 0, 15, nullptr);
+    LineTo(c.dc(), 30, 15);
+    EXPECT_EQ(c.at(2, 15), white);
+    EXPECT_EQ(c.at(15, 15), white);
+    EXPECT_EQ(c.at(7, 15), white) << "black xor white";
+    EXPECT_EQ(c.at(7, 14), black);
+    SelectClipRgn(c.dc(), nullptr);
+    GetClipBox(c.dc(), &box);
+    EXPECT_EQ(box.right, 30) << "no region: the whole bitmap";
+}
+
+TEST(Clipping, SaveAndRestoreBringBackTheClipAndObjects) {
+    Canvas c(30, 30);
+    HPEN red = CreatePen(PS_SOLID, 0, RGB(255, 0, 0));
+    int saved = SaveDC(c.dc());
+    SelectObject(c.dc(), red);
+    SetMapMode(c.dc(), MM_LOMETRIC);
+    IntersectClipRect(c.dc(), 0, 0, 10, -10);
+    ASSERT_TRUE(RestoreDC(c.dc(), saved));
+    EXPECT_EQ(GetMapMode(c.dc()), MM_TEXT);
+    EXPECT_EQ(GetCurrentObject(c.dc(), OBJ_PEN), GetStockObject(BLACK_PEN));
+    RECT box;
+    GetClipBox(c.dc(), &box);
+    EXPECT_EQ(box.right, 30);
+    EXPECT_TRUE(DeleteObject(red)) << "no longer selected";
+    EXPECT_FALSE(RestoreDC(c.dc(), -1)) << "nothing left to restore";
+}

@@ -1,0 +1,204 @@
+// Metafiles: what is recorded plays back as the direct drawing did, bytes and files
+// round-trip, and malformed bytes are refused.
+#include "canvas.h"
+
+#include <cstring>
+#include <fstream>
+#include <iterator>
+
+namespace {
+
+// A drawing with the calls the drawing engine records: mapping, objects, shapes, text.
+void drawScene(HDC dc) {
+    SetMapMode(dc, MM_ANISOTROPIC);
+    SetWindowOrgEx(dc, 0, 0, nullptr);
+    SetWindowExtEx(dc, 1000, 1000, nullptr);
+    SetViewportExtEx(dc, 100, 100, nullptr);
+    HGDIOBJ pen = SelectObject(dc, CreatePen(PS_SOLID, 0, RGB(200, 0, 0)));
+    HGDIOBJ brush = SelectObject(dc, CreateSolidBrush(RGB(0, 120, 0)));
+    Rectangle(dc, 100, 100, 500, 400);
+    DeleteObject(SelectObject(dc, CreateHatchBrush(HS_BDIAGONAL, RGB(0, 0, 200))));
+    Ellipse(dc, 450, 450, 950, 900);
+    const POINT tri[] = {{600, 100}, {900, 150}, {700, 350}};
+    Polygon(dc, tri, 3);
+    MoveToEx(dc, 50, 950, nullptr);
+    LineTo(dc, 950, 600);
+    HGDIOBJ font = SelectObject(dc, CreateFont(-120, 0, 0, 0, FW_BOLD, 0, 0, 0, ANSI_CHARSET, 0, 0, NONANTIALIASED_QUALITY, 0, "Arial"));
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, RGB(0, 0, 0));
+    TextOut(dc, 100, 500, "Busplan", 7);
+    DeleteObject(SelectObject(dc, font));
+    DeleteObject(SelectObject(dc, brush));
+    DeleteObject(SelectObject(dc, pen));
+}
+
+int differingPixels(const Canvas& a, const Canvas& b) {
+    std::vector<COLORREF> pa = a.pixels(), pb = b.pixels();
+    int n = 0;
+    for (size_t i = 0; i < pa.size(); ++i) n += pa[i] != pb[i];
+    return n;
+}
+
+} // namespace
+
+TEST(MetaFiles, WindowsMetafilePlaysBackLikeTheDirectDrawing) {
+    Canvas direct(100, 100), played(100, 100);
+    drawScene(direct.dc());
+    HDC rec = CreateMetaFile(nullptr);
+    ASSERT_NE(rec, nullptr);
+    EXPECT_EQ(GetObjectType(rec), DWORD(OBJ_METADC));
+    drawScene(rec);
+    HMETAFILE mf = CloseMetaFile(rec);
+    ASSERT_NE(mf, nullptr);
+    EXPECT_EQ(GetObjectType(rec), 0u) << "the recording DC is gone";
+    ASSERT_TRUE(PlayMetaFile(played.dc(), mf));
+    EXPECT_EQ(differingPixels(direct, played), 0);
+    // Playing leaves the DC's objects as they were.
+    EXPECT_EQ(GetCurrentObject(played.dc(), OBJ_PEN), GetStockObject(BLACK_PEN));
+    DeleteMetaFile(mf);
+}
+
+TEST(MetaFiles, EnhancedMetafilePlaysIntoARectangle) {
+    Canvas direct(100, 100), played(100, 100);
+    drawScene(direct.dc());
+    HDC rec = CreateEnhMetaFile(nullptr, nullptr, nullptr, "Busplan\0Scene\0");
+    drawScene(rec);
+    HENHMETAFILE emf = CloseEnhMetaFile(rec);
+    ASSERT_NE(emf, nullptr);
+    ENHMETAHEADER h;
+    ASSERT_EQ(GetEnhMetaFileHeader(emf, sizeof h, &h), sizeof h);
+    EXPECT_EQ(h.dSignature, DWORD(ENHMETA_SIGNATURE));
+    EXPECT_EQ(h.rclBounds.left, 5);
+    EXPECT_EQ(h.rclBounds.right, 95);
+    // Played into the rectangle its bounds cover, it lands where it was drawn.
+    RECT frame{h.rclBounds.left, h.rclBounds.top, h.rclBounds.right + 1, h.rclBounds.bottom + 1};
+    ASSERT_TRUE(PlayEnhMetaFile(played.dc(), emf, &frame));
+    EXPECT_LT(differingPixels(direct, played), 100 * 100 / 50) << "within rounding of the frame";
+    EXPECT_EQ(played.at(30, 25), direct.at(30, 25));
+    // Into a rectangle half the size, everything shrinks by half.
+    Canvas half(100, 100);
+    RECT small{0, 0, frame.right / 2, frame.bottom / 2};
+    PlayEnhMetaFile(half.dc(), emf, &small);
+    RECT ink = half.inkBox();
+    EXPECT_LE(ink.right, 50);
+    EXPECT_LE(ink.bottom, 50);
+    EXPECT_EQ(GetMapMode(half.dc()), MM_TEXT) << "the DC's own mapping comes back";
+    DeleteEnhMetaFile(emf);
+}
+
+TEST(MetaFiles, EnumerationShowsTheRecordsAndTheirParameters) {
+    HDC rec = CreateMetaFile(nullptr);
+    SetWindowOrgEx(rec, -10, 20, nullptr);
+    SetMapMode(rec, MM_ANISOTROPIC);
+    SetWindowExtEx(rec, 300, -200, nullptr);
+    HMETAFILE mf = CloseMetaFile(rec);
+    struct Seen { std::vector<WORD> functions; POINT ext{}, org{}; } seen;
+    MFENUMPROC collect = [](HDC, HANDLETABLE*, METARECORD* r, int, LPARAM data) -> int {
+        Seen& s = *reinterpret_cast<Seen*>(data);
+        s.functions.push_back(r->rdFunction);
+        if (r->rdFunction == META_SETWINDOWEXT) s.ext = POINT{SHORT(r->rdParm[1]), SHORT(r->rdParm[0])};
+        if (r->rdFunction == META_SETWINDOWORG) s.org = POINT{SHORT(r->rdParm[1]), SHORT(r->rdParm[0])};
+        return 1;
+    };
+    ASSERT_TRUE(EnumMetaFile(nullptr, mf, collect, reinterpret_cast<LPARAM>(&seen)));
+    EXPECT_EQ(seen.functions, (std::vector<WORD>{META_SETWINDOWORG, 0x0103, META_SETWINDOWEXT}));
+    EXPECT_EQ(seen.ext.x, 300);
+    EXPECT_EQ(seen.ext.y, -200);
+    EXPECT_EQ(seen.org.x, -10);
+    EXPECT_EQ(seen.org.y, 20);
+    DeleteMetaFile(mf);
+}
+
+TEST(MetaFiles, BytesAndFilesRoundTrip) {
+    std::string folder = scratchFolder("metafiles");
+    std::string wmfPath = folder + "/scene.wmf", emfPath = folder + "/scene.emf", apmPath = folder + "/placeable.wmf";
+    HDC rec = CreateMetaFile(wmfPath.c_str());
+    drawScene(rec);
+    HMETAFILE mf = CloseMetaFile(rec);
+    ASSERT_NE(mf, nullptr);
+    UINT size = GetMetaFileBitsEx(mf, 0, nullptr);
+    std::vector<BYTE> bytes(size);
+    ASSERT_EQ(GetMetaFileBitsEx(mf, size, bytes.data()), size);
+    HMETAFILE again = SetMetaFileBitsEx(size, bytes.data());
+    ASSERT_NE(again, nullptr);
+    HMETAFILE fromFile = GetMetaFile(wmfPath.c_str());
+    ASSERT_NE(fromFile, nullptr);
+    Canvas a(100, 100), b(100, 100);
+    PlayMetaFile(a.dc(), again);
+    PlayMetaFile(b.dc(), fromFile);
+    EXPECT_EQ(differingPixels(a, b), 0);
+
+    // The placeable header: key, bounding box, units per inch and the XOR checksum.
+    RECT box{0, 0, 1000, 1000};
+    ASSERT_TRUE(win32WritePlaceableMetaFile(mf, apmPath.c_str(), &box, 1440));
+    std::ifstream in(apmPath, std::ios::binary);
+    std::vector<uint8_t> file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_GE(file.size(), 22u + size);
+    EXPECT_EQ(file[0] | file[1] << 8 | file[2] << 16 | uint32_t(file[3]) << 24, 0x9AC6CDD7u);
+    EXPECT_EQ(file[10] | file[11] << 8, 1000);
+    uint16_t sum = 0;
+    for (int i = 0; i < 20; i += 2) sum ^= uint16_t(file[i] | file[i + 1] << 8);
+    EXPECT_EQ(sum, uint16_t(file[20] | file[21] << 8));
+    EXPECT_EQ(GetMetaFile(apmPath.c_str()), nullptr) << "the placeable header is the caller's to strip";
+    HMETAFILE stripped = SetMetaFileBitsEx(UINT(file.size() - 22), file.data() + 22);
+    EXPECT_NE(stripped, nullptr);
+
+    HDC erec = CreateEnhMetaFile(nullptr, emfPath.c_str(), nullptr, nullptr);
+    drawScene(erec);
+    HENHMETAFILE emf = CloseEnhMetaFile(erec);
+    ASSERT_NE(emf, nullptr);
+    HENHMETAFILE emfFile = GetEnhMetaFile(emfPath.c_str());
+    ASSERT_NE(emfFile, nullptr);
+    EXPECT_EQ(GetEnhMetaFileBits(emf, 0, nullptr), GetEnhMetaFileBits(emfFile, 0, nullptr));
+    // Nothing but the finished files is left in the folder.
+    int files = 0;
+    for (auto& e : std::filesystem::directory_iterator(folder)) files += e.is_regular_file();
+    EXPECT_EQ(files, 3);
+    for (HMETAFILE h : {mf, again, fromFile, stripped}) DeleteMetaFile(h);
+    DeleteEnhMetaFile(emf);
+    DeleteEnhMetaFile(emfFile);
+}
+
+TEST(MetaFiles, MalformedBytesAreRefused) {
+    HDC rec = CreateMetaFile(nullptr);
+    Rectangle(rec, 0, 0, 10, 10);
+    HMETAFILE mf = CloseMetaFile(rec);
+    std::vector<BYTE> good(GetMetaFileBitsEx(mf, 0, nullptr));
+    GetMetaFileBitsEx(mf, UINT(good.size()), good.data());
+    DeleteMetaFile(mf);
+    struct Case { const char* what; size_t offset; std::vector<BYTE> bytes; size_t cut; };
+    const Case cases[] = {
+        {"short header", 0, {}, 10},
+        {"header size", 2, {8, 0}, 0},
+        {"version", 4, {0, 2}, 0},
+        {"record size zero", 18, {0, 0, 0, 0}, 0},
+        {"record past the end", 18, {0xFF, 0xFF, 0, 0}, 0},
+        {"no end record", 0, {}, good.size() - 6},
+    };
+    for (const Case& k : cases) {
+        std::vector<BYTE> bad = good;
+        std::copy(k.bytes.begin(), k.bytes.end(), bad.begin() + long(k.offset));
+        if (k.cut) bad.resize(k.cut);
+        EXPECT_EQ(SetMetaFileBitsEx(UINT(bad.size()), bad.data()), nullptr) << k.what;
+    }
+
+    HDC erec = CreateEnhMetaFile(nullptr, nullptr, nullptr, nullptr);
+    Rectangle(erec, 0, 0, 10, 10);
+    HENHMETAFILE emf = CloseEnhMetaFile(erec);
+    std::vector<BYTE> egood(GetEnhMetaFileBits(emf, 0, nullptr));
+    GetEnhMetaFileBits(emf, UINT(egood.size()), egood.data());
+    DeleteEnhMetaFile(emf);
+    const Case ecases[] = {
+        {"signature", 40, {0, 0, 0, 0}, 0},
+        {"header type", 0, {2, 0, 0, 0}, 0},
+        {"record size not a multiple of 4", 88 + 4, {9, 0, 0, 0}, 0},
+        {"truncated", 0, {}, egood.size() - 4},
+        {"no end record", 0, {}, egood.size() - 20},
+    };
+    for (const Case& k : ecases) {
+        std::vector<BYTE> bad = egood;
+        std::copy(k.bytes.begin(), k.bytes.end(), bad.begin() + long(k.offset));
+        if (k.cut) bad.resize(k.cut);
+        EXPECT_EQ(SetEnhMetaFileBits(UINT(bad.size()), bad.data()), nullptr) << k.what;
+    }
+}

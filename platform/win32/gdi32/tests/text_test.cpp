@@ -1,0 +1,133 @@
+// Text: metrics of the Liberation faces, extents against drawn pixels, alignment.
+#include "canvas.h"
+
+#include <cstring>
+
+namespace {
+
+HFONT arial(int height, int escapement = 0, const char* face = "Arial", int weight = FW_NORMAL) {
+    return CreateFont(height, 0, escapement, escapement, weight, 0, 0, 0, ANSI_CHARSET, OUT_TT_PRECIS,
+                      CLIP_DEFAULT_PRECIS, NONANTIALIASED_QUALITY, VARIABLE_PITCH | FF_SWISS, face);
+}
+
+} // namespace
+
+TEST(Text, MetricsOfTheStandardFaces) {
+    // A negative height is the em height (cell less internal leading), a positive one the cell.
+    struct Case { const char* face; int height; };
+    const Case cases[] = {{"Arial", -20}, {"Times New Roman", -20}, {"Courier New", -20}, {"Arial", 30}};
+    Canvas c(8, 8);
+    for (const Case& k : cases) {
+        HGDIOBJ old = SelectObject(c.dc(), arial(k.height, 0, k.face));
+        TEXTMETRIC tm;
+        ASSERT_TRUE(GetTextMetrics(c.dc(), &tm));
+        if (k.height > 0) {
+            EXPECT_NEAR(tm.tmHeight, k.height, 1) << k.face;
+        } else {
+            EXPECT_NEAR(tm.tmHeight, -k.height * 1.15, 1.5) << k.face << ": leading of about 15%";
+        }
+        EXPECT_EQ(tm.tmAscent + tm.tmDescent, tm.tmHeight);
+        if (k.height < 0) {
+            EXPECT_NEAR(tm.tmHeight - tm.tmInternalLeading, -k.height, 1) << k.face;
+        }
+        EXPECT_EQ((tm.tmPitchAndFamily & TMPF_FIXED_PITCH) == 0, strcmp(k.face, "Courier New") == 0)
+            << "only Courier New is fixed-pitch";
+        char face[LF_FACESIZE];
+        GetTextFace(c.dc(), sizeof face, face);
+        EXPECT_STREQ(face, k.face);
+        DeleteObject(SelectObject(c.dc(), old));
+    }
+}
+
+TEST(Text, ExtentMatchesCharWidthsAndTheInkStaysInside) {
+    Canvas c(200, 60);
+    HGDIOBJ old = SelectObject(c.dc(), arial(-24));
+    const char* text = "Hallo W\xe9lt";
+    SIZE size;
+    ASSERT_TRUE(GetTextExtentPoint32(c.dc(), text, int(strlen(text)), &size));
+    int widths[256];
+    GetCharWidth32(c.dc(), 0, 255, widths);
+    int sum = 0;
+    for (const char* p = text; *p; ++p) sum += widths[uint8_t(*p)];
+    EXPECT_EQ(size.cx, sum);
+    TEXTMETRIC tm;
+    GetTextMetrics(c.dc(), &tm);
+    EXPECT_EQ(size.cy, tm.tmHeight);
+    EXPECT_GT(widths[0xE9], 0) << "e acute (Windows-1252) has a glyph";
+
+    SetBkMode(c.dc(), TRANSPARENT);
+    TextOut(c.dc(), 10, 10, text, int(strlen(text)));
+    RECT ink = c.inkBox();
+    EXPECT_GE(ink.left, 10);
+    EXPECT_LE(ink.right, 10 + size.cx + 1);
+    EXPECT_GE(ink.top, 10);
+    EXPECT_LE(ink.bottom, 10 + size.cy);
+    EXPECT_GT(ink.right - ink.left, size.cx * 3 / 4) << "the text is drawn across its extent";
+    // Character extra widens the extent by one step per character.
+    SetTextCharacterExtra(c.dc(), 3);
+    SIZE wider;
+    GetTextExtentPoint32(c.dc(), text, int(strlen(text)), &wider);
+    EXPECT_EQ(wider.cx, size.cx + 3 * int(strlen(text)));
+    DeleteObject(SelectObject(c.dc(), old));
+}
+
+TEST(Text, AlignmentMovesTheReferencePoint) {
+    struct Case { UINT align; bool inkLeftOfX; bool inkAboveY; };
+    const Case cases[] = {
+        {TA_LEFT | TA_TOP, false, false}, {TA_RIGHT | TA_TOP, true, false},
+        {TA_LEFT | TA_BOTTOM, false, true}, {TA_RIGHT | TA_BASELINE, true, true}};
+    for (const Case& k : cases) {
+        Canvas c(200, 100);
+        HGDIOBJ old = SelectObject(c.dc(), arial(-20));
+        SetTextAlign(c.dc(), k.align);
+        TextOut(c.dc(), 100, 50, "Text", 4);
+        RECT ink = c.inkBox();
+        EXPECT_EQ(ink.right <= 101, k.inkLeftOfX) << "align " << k.align;
+        EXPECT_EQ(ink.bottom <= 51, k.inkAboveY) << "align " << k.align;
+        DeleteObject(SelectObject(c.dc(), old));
+    }
+}
+
+TEST(Text, EscapementTurnsTheBaseline) {
+    Canvas c(100, 100);
+    HGDIOBJ old = SelectObject(c.dc(), arial(-16, 900));
+    SetTextAlign(c.dc(), TA_LEFT | TA_BASELINE);
+    TextOut(c.dc(), 50, 90, "Vertical", 8);
+    RECT ink = c.inkBox();
+    EXPECT_GT(ink.bottom - ink.top, 3 * (ink.right - ink.left)) << "runs upwards";
+    EXPECT_LE(ink.bottom, 91);
+    DeleteObject(SelectObject(c.dc(), old));
+}
+
+TEST(Text, OpaqueBackgroundFillsTheCell) {
+    Canvas c(100, 40);
+    HGDIOBJ old = SelectObject(c.dc(), arial(-16));
+    SetBkColor(c.dc(), RGB(255, 255, 0));
+    TextOut(c.dc(), 5, 5, "ab", 2);
+    SIZE s;
+    GetTextExtentPoint32(c.dc(), "ab", 2, &s);
+    EXPECT_EQ(c.at(5, 5), RGB(255, 255, 0));
+    EXPECT_EQ(c.at(5 + s.cx - 1, 5 + s.cy - 1), RGB(255, 255, 0));
+    EXPECT_EQ(c.at(5 + s.cx + 1, 5), white);
+    DeleteObject(SelectObject(c.dc(), old));
+}
+
+TEST(Text, DrawTextBreaksWordsAndCentres) {
+    Canvas c(120, 100);
+    HGDIOBJ old = SelectObject(c.dc(), arial(-14));
+    TEXTMETRIC tm;
+    GetTextMetrics(c.dc(), &tm);
+    RECT r{0, 0, 60, 0};
+    int h = DrawText(c.dc(), "one two three four", -1, &r, DT_WORDBREAK | DT_CALCRECT);
+    EXPECT_GE(h, 2 * tm.tmHeight) << "wrapped onto several lines";
+    EXPECT_EQ(r.bottom, h);
+    EXPECT_LE(r.right, 60);
+    EXPECT_EQ(c.count(white), 120 * 100) << "DT_CALCRECT draws nothing";
+
+    RECT box{0, 0, 120, 100};
+    DrawText(c.dc(), "&Mid", -1, &box, DT_SINGLELINE | DT_CENTER | DT_VCENTER);
+    RECT ink = c.inkBox();
+    EXPECT_NEAR((ink.left + ink.right) / 2, 60, 3);
+    EXPECT_NEAR((ink.top + ink.bottom) / 2, 50, tm.tmHeight / 2);
+    DeleteObject(SelectObject(c.dc(), old));
+}
