@@ -6,7 +6,7 @@
 
 #include "engine.h"
 #include "file_locks.h"
-#include "host_path.h"
+#include "win32/files.h"
 
 using namespace rdm;
 
@@ -73,7 +73,7 @@ int dt_dbtaf(const char* taskFile, RdmTask* handle) {
     if (!validText(taskFile, maxFileName)) return RDM_BADARG;
     // The task file itself is not needed (tasks meet through locks on the database
     // files), but its folder must exist, as the caller expects it to hold the file.
-    const std::string path = hostPath(taskFile);
+    const std::string path = win32HostPath(taskFile);
     const size_t slash = path.rfind('/');
     if (slash != std::string::npos) {
         struct stat st;

@@ -43,8 +43,9 @@ struct SharedFile {
 namespace {
 
 std::mutex registryMutex;
+// Never destroyed, as the task table: closes may come from a library's unload.
 std::vector<std::unique_ptr<SharedFile>>& registry() {
-    static std::vector<std::unique_ptr<SharedFile>> files;
+    static std::vector<std::unique_ptr<SharedFile>>& files = *new std::vector<std::unique_ptr<SharedFile>>;
     return files;
 }
 

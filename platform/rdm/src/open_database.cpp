@@ -8,7 +8,7 @@
 #include "dictionary_file.h"
 #include "engine.h"
 #include "file_locks.h"
-#include "host_path.h"
+#include "win32/files.h"
 
 namespace rdm {
 namespace {
@@ -54,9 +54,9 @@ int openDatabase(Task& task, const std::string& name, char mode, std::unique_ptr
     auto db = std::make_unique<OpenDatabase>();
     db->name = name;
     db->exclusive = mode == 'x';
-    const std::string path = hostPath(name + ".dbd");
+    const std::string path = win32HostPath((name + ".dbd").c_str());
     for (const auto& other : task.databases)
-        if (sameFile(hostPath(other->name + ".dbd"), path)) return RDM_ALREADYOPEN;
+        if (sameFile(win32HostPath((other->name + ".dbd").c_str()), path)) return RDM_ALREADYOPEN;
 
     int status = acquireFile(path, db->exclusive, db.get(), db->file);
     if (status != RDM_OKAY) return status;

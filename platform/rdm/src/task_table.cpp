@@ -15,8 +15,10 @@ struct TaskTable {
     uint32_t nextSerial = 1;
 };
 
+// Built on first use and never destroyed: a library may close its tasks while it is
+// unloaded at process exit, after the static objects are gone.
 TaskTable& table() {
-    static TaskTable instance;
+    static TaskTable& instance = *new TaskTable;
     return instance;
 }
 

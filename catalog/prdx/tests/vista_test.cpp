@@ -1,0 +1,146 @@
+// The task and database wrapper: task configuration, write probes, database lists,
+// open counts and transaction nesting.
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+#include "catalogue_fixture.h"
+#include "prdx/vista.h"
+
+using prdxtest::TempFolder;
+
+namespace {
+
+std::string currentFolder() { return std::filesystem::current_path().string(); }
+
+} // namespace
+
+TEST(VistaAppTask, ChecksItsSettings)
+{
+    TempFolder folder;
+    const std::string dir = folder.path() + "/";
+    struct Case {
+        const char* id;
+        std::string taskPath;
+        const char* access;
+        int lockKind;
+        int files;
+        bool ready;
+    };
+    const Case cases[] = {
+        {"ABCDEFGH", dir, "x", 3, 4, true},      // 8 characters
+        {"ABCDEFGHI", dir, "x", 3, 4, false},    // 9
+        {"", dir, "x", 3, 4, false},
+        {"APP", dir, "w", 3, 4, false},
+        {"APP", dir, "r", 4, 4, true},
+        {"APP", dir, "x", 5, 4, false},
+        {"APP", dir, "x", 3, 2, true},
+        {"APP", dir, "x", 3, 16, true},
+        {"APP", dir, "x", 3, 1, false},
+        {"APP", dir, "x", 3, 17, false},
+        {"APP", "C:", "x", 3, 4, false},         // a folder path needs 3 characters
+        {"APP", dir + "task.taf", "x", 3, 4, true},
+        {"APP", "/a.taf", "x", 3, 4, false},     // a file path needs 8
+        {"APP", dir + "missing/", "x", 3, 4, false},
+    };
+    const std::string before = currentFolder();
+    for (const Case& c : cases) {
+        VistaAppTask task(c.id, c.taskPath.c_str(), c.access, c.lockKind, WORD(c.files));
+        EXPECT_EQ(task.IsReady(), c.ready) << c.id << " " << c.taskPath << " " << c.access << " " << c.lockKind << " "
+                                           << c.files;
+        EXPECT_EQ(currentFolder(), before);
+    }
+}
+
+TEST(VistaAppTask, ReadAccessSharesAndProbeLeavesUserFilesAlone)
+{
+    TempFolder folder;
+    const std::string dir = folder.path() + "/";
+    // Files a user may have under the names a fixed probe would take.
+    for (const char* name : {"qtest.rdm", "test.qdm"}) std::ofstream(dir + name) << "user data";
+    {
+        VistaAppTask reader("APP", dir.c_str(), "r", 3, 4);
+        ASSERT_TRUE(reader.IsReady());
+        EXPECT_STREQ(reader.GetOpenMode(), "s");
+        EXPECT_FALSE(reader.IsWritable());
+        VistaAppTask writer("APP2", dir.c_str(), "x", 3, 4);
+        ASSERT_TRUE(writer.IsReady());
+        ASSERT_TRUE(prdxtest::createCatalogue(folder.path()));
+        VistaDb* db = writer.GetDb((dir + "QBAC").c_str());
+        ASSERT_TRUE(db->Open());
+        EXPECT_TRUE(db->Close());
+    }
+    size_t files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+        const std::string name = entry.path().filename().string();
+        if (name == "qtest.rdm" || name == "test.qdm") {
+            std::ifstream in(entry.path());
+            std::string text;
+            std::getline(in, text);
+            EXPECT_EQ(text, "user data") << name;
+        } else {
+            EXPECT_EQ(name, "QBAC.dbd") << "a probe file was left behind";
+        }
+        ++files;
+    }
+    EXPECT_EQ(files, 3u);
+}
+
+TEST(VistaTask, ListsHoldFourteenDatabasesAndRenumberOnClose)
+{
+    TempFolder folder;
+    const std::string dir = folder.path() + "/";
+    VistaAppTask task("APP", dir.c_str(), "x", 3, 4);
+    ASSERT_TRUE(task.IsReady());
+    for (int i = 0; i < 14; ++i) EXPECT_NE(task.GetDb(("db" + std::to_string(i)).c_str()), nullptr);
+    EXPECT_EQ(task.GetDb("db14"), nullptr);
+    EXPECT_EQ(task.GetDb("db3"), task.FindDb("db3"));
+
+    // Three real databases: closing number 0 renumbers the others.
+    VistaAppTask three("APP", dir.c_str(), "x", 3, 4);
+    VistaDb* dbs[3];
+    for (int i = 0; i < 3; ++i) {
+        const std::string sub = folder.path() + "/c" + std::to_string(i);
+        std::filesystem::create_directory(sub);
+        ASSERT_TRUE(prdxtest::createCatalogue(sub));
+        dbs[i] = three.GetDb((sub + "/QBAC").c_str());
+        ASSERT_TRUE(dbs[i]->Open());
+        EXPECT_EQ(dbs[i]->GetDbNumber(), i);
+    }
+    EXPECT_TRUE(dbs[0]->Open());    // opened twice
+    EXPECT_FALSE(dbs[0]->Close());  // still open once
+    EXPECT_TRUE(dbs[0]->Close());
+    EXPECT_EQ(dbs[1]->GetDbNumber(), 0);
+    EXPECT_EQ(dbs[2]->GetDbNumber(), 1);
+    ASSERT_TRUE(dbs[0]->Open());    // appended, incremental open
+    EXPECT_EQ(dbs[0]->GetDbNumber(), 2);
+    RdmAddr address = 0;
+    EXPECT_EQ(dbs[0]->FirstKey(2000), RDM_OKAY);
+    EXPECT_EQ(dbs[0]->GetCurrentAddress(&address), RDM_OKAY);
+    EXPECT_NE(address, 0u);
+}
+
+TEST(VistaAppTask, NestedTransactionsCommitAtTheOutermostEnd)
+{
+    TempFolder folder;
+    VistaAppTask task("APP", (folder.path() + "/").c_str(), "x", 3, 4);
+    ASSERT_TRUE(task.IsReady());
+    EXPECT_EQ(task.BeginTransaction("CIRQAL"), 1);
+    EXPECT_EQ(task.BeginTransaction("CIRQAL"), 2);
+    task.EndTransaction();
+    EXPECT_EQ(task.GetTransactionDepth(), 1);
+    EXPECT_EQ(task.BeginTransaction("CIRQAL"), 2);
+    task.AbortTransaction();
+    EXPECT_EQ(task.GetTransactionDepth(), 0);
+}
+
+TEST(VistaTransaction, WithoutACatalogueTaskDoesNothing)
+{
+    VistaTransaction transaction;
+    EXPECT_EQ(transaction.BeginCounted(), -1);
+    EXPECT_EQ(transaction.CommitCounted(), -1);
+    EXPECT_EQ(transaction.AbortCounted(), -1);
+}
