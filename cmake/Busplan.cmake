@@ -20,7 +20,7 @@ function(busplan_test_suite name)
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-    PROPERTIES ENVIRONMENT "BUSPLAN_WINDIR=${windir}" TIMEOUT 120)
+    PROPERTIES ENVIRONMENT "BUSPLAN_WINDIR=${windir};BUSPLAN_SESSION=${name}" TIMEOUT 120)
 endfunction()
 
 # busplan_fuzzer(<name> SOURCE <file> CORPUS <dir> LINK <targets>...)

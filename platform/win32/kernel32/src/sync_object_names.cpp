@@ -1,4 +1,9 @@
-// POSIX names of the shared kernel objects, scoped to the user.
+// POSIX names of the shared kernel objects, scoped to the user and the session.
+//
+// As Windows keeps named objects per logon session, a process sees the objects of its own
+// session only: $BUSPLAN_SESSION names it (unset: the user's one default session). Test
+// suites run in sessions of their own, so a test playing the trace viewer never receives
+// the lines of another suite that traces at the same time.
 //
 // Windows object names are case-sensitive and may hold any character but a backslash
 // after the namespace; POSIX shared-memory names hold no '/' and at most NAME_MAX bytes.
@@ -10,11 +15,29 @@
 
 #include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <unistd.h>
 
 namespace kernel32 {
 namespace {
+
+bool keepsItself(unsigned char c);
+
+// Appends `text` to a POSIX name, escaped so that different texts stay different.
+void appendEscaped(std::string& name, const char* text) {
+    static const char hex[] = "0123456789ABCDEF";
+    for (const char* p = text; *p; ++p) {
+        unsigned char c = static_cast<unsigned char>(*p);
+        if (keepsItself(c)) {
+            name += char(c);
+        } else {
+            name += '%';
+            name += hex[c >> 4];
+            name += hex[c & 15];
+        }
+    }
+}
 
 bool keepsItself(unsigned char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
@@ -34,18 +57,15 @@ std::string sharedObjectName(const char* windowsName) {
         SetLastError(ERROR_FILENAME_EXCED_RANGE);
         return {};
     }
-    static const char hex[] = "0123456789ABCDEF";
-    std::string name = "/busplan-u" + std::to_string(geteuid()) + "-";
-    for (const char* p = windowsName; *p; ++p) {
-        unsigned char c = static_cast<unsigned char>(*p);
-        if (keepsItself(c)) {
-            name += char(c);
-        } else {
-            name += '%';
-            name += hex[c >> 4];
-            name += hex[c & 15];
-        }
+    std::string name = "/busplan-u" + std::to_string(geteuid());
+    if (const char* session = std::getenv("BUSPLAN_SESSION"); session && *session) {
+        // '+' never appears unescaped, so the session part ends unambiguously.
+        name += '+';
+        appendEscaped(name, session);
+        name += '+';
     }
+    name += '-';
+    appendEscaped(name, windowsName);
     // NAME_MAX bounds the file in the shared-memory folder, the leading '/' not counted.
     constexpr size_t kLimit = NAME_MAX;
     if (name.size() - 1 > kLimit) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <cstring>
 #include <fcntl.h>
 #include <sys/mman.h>
@@ -130,9 +132,11 @@ TEST(FileMapping, AViewKeepsTheNamedMappingAfterItsLastHandle) {
 
 TEST(FileMapping, AForeignObjectUnderItsNameIsRefusedNotTrusted) {
     // Something that is not one of our objects sits where the name leads
-    // (/busplan-u<uid>-<name>): creating or opening the mapping fails cleanly.
+    // (/busplan-u<uid>[+<session>+]-<name>): creating or opening the mapping fails cleanly.
     std::string name = uniqueObjectName("Foreign");
-    std::string posixName = "/busplan-u" + std::to_string(geteuid()) + "-" + name;
+    const char* session = std::getenv("BUSPLAN_SESSION");
+    std::string sessionPart = session && *session ? std::string("+") + session + "+" : "";
+    std::string posixName = "/busplan-u" + std::to_string(geteuid()) + sessionPart + "-" + name;
     int fd = shm_open(posixName.c_str(), O_RDWR | O_CREAT | O_EXCL, 0600);
     ASSERT_GE(fd, 0);
     std::string junk(8192, 'J');
