@@ -98,7 +98,9 @@ TEST_F(ZoneTest, DamagedStreamLeavesTheTargetAsItWas) {
         {"marker", 24, 'X', 0},
         {"truncated", 0, -1, 200},
         {"huge block count", 220, 0x7F, 0},
+        {"count beside the occurrences", 229, 1, 0}, // Line's count, it has none
     };
+    ASSERT_EQ(std::string(reinterpret_cast<char*>(&good[224])), "Line");
     for (const Case& c : cases) {
         std::vector<unsigned char> b = good;
         if (c.value >= 0 && c.at < b.size()) b[c.at] = uint8_t(c.value);
