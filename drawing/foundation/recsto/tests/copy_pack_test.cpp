@@ -199,6 +199,8 @@ TEST_F(FilledZone, PackRenumbersInOrderAndKeepsEveryLink) {
     EXPECT_EQ(source, nt);
     DM_RELLst(zone, ns, kEnds, &last);
     EXPECT_EQ(last, n1);
+    DM_RELLst(zone, nt, kParts, &last);
+    EXPECT_EQ(last, n1);
     // Keys 98, 95, 91 stay sorted and name the new numbers.
     DM_KEYLoc(zone, kPoint, 95, &found);
     EXPECT_EQ(found, n2);
