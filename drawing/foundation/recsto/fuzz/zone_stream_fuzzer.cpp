@@ -1,9 +1,30 @@
 // Restores a flattened zone from an outside memory block, then uses what was restored:
-// verification, a walk of every occurrence and relation list, and flattening again.
+// verification, a walk of every occurrence and relation list, sorting, printing, copying,
+// updating into a copy of its structure, flattening again and packing.
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 #include "recsto/recsto.h"
+
+namespace {
+
+// Record sizes may be 0 in a stream: compare the keys only.
+int byKey(void*, DWORD a, void*, DWORD b, void*) { return int32_t(a) > int32_t(b) ? 1 : int32_t(a) < int32_t(b) ? -1 : 0; }
+
+void useWholeZone(WORD zone) {
+    HFILE sink = _lopen("/dev/null", OF_WRITE);
+    DM_DatPrt(zone, 0, sink);
+    if (sink != HFILE_ERROR) _lclose(sink);
+    WORD copy = DM_DatCre();
+    if (copy && DM_Copy(copy, zone) == 0) DM_Verify(copy, 1);
+    WORD fresh = DM_DatCre();
+    if (fresh && DM_CopGen(fresh, zone, 2) == 0 && DM_Update(zone, fresh, TRUE) == 0) DM_Verify(fresh, 1);
+    for (WORD* z : {&copy, &fresh})
+        if (*z) DM_DatDst(1, z);
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, size ? size : 1);
@@ -24,12 +45,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 DM_RECKyR(zone, id, &key);
                 for (WORD r = 2; r < 40; ++r) DM_RELAll(zone, id, r, 8, &count, list);
             }
+            int n = DM_RECNbr(zone, type);
+            std::vector<DWORD> ids(size_t(n > 0 ? n : 0) + 1);
+            DM_HPSort(zone, type, nullptr, byKey, ids.data());
         }
+        useWholeZone(zone);
         WORD out = DM_DevCreMem(DM_DEV_WRITE, nullptr);
         DM_Flat(zone, out);
         HGLOBAL flat = DM_DevHandle(out);
         DM_DevRemove(FALSE, &out);
         if (flat) GlobalFree(flat);
+        if (DM_Pack(zone) == 0) DM_Verify(zone, 1);
     }
     if (dev) DM_DevRemove(FALSE, &dev);
     if (zone) DM_DatDst(1, &zone);

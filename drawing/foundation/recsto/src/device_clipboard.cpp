@@ -6,15 +6,6 @@
 #include "recsto/recsto.h"
 #include "segment_zone.h"
 
-// The clipboard part of the window layer may be absent from a build (it lands separately);
-// the record store then still loads, and its clipboard operations fail as refused ones.
-extern "C" {
-#pragma weak SetClipboardData
-#pragma weak GetClipboardData
-#pragma weak IsClipboardFormatAvailable
-#pragma weak RegisterClipboardFormat
-}
-
 using namespace recsto;
 
 namespace {
@@ -42,7 +33,7 @@ int DM_DevToClip(UINT format, WORD* device) {
     }
     HGLOBAL block = handleFrom(d.handle);
     RECSTO_UNLOCK(block);
-    bool given = &SetClipboardData && SetClipboardData(format, block) != nullptr;
+    bool given = SetClipboardData(format, block) != nullptr;
     if (given) MSG_Debug("On donne h=%lx au CLIPBOARD...\n", unsigned(d.handle));
     deviceDiscardHandle(*device);
     *device = 0;
@@ -59,7 +50,7 @@ WORD DM_ClipToDev(UINT format) {
     }
     int error = 0;
     HGLOBAL block = nullptr;
-    if (!&IsClipboardFormatAvailable || !IsClipboardFormatAvailable(format)) error = -1;
+    if (!IsClipboardFormatAvailable(format)) error = -1;
     else if (!(block = GetClipboardData(format))) error = 2032;
     if (!error) {
         // Our own empty block goes; the clipboard's block stays the clipboard's.

@@ -4,10 +4,6 @@
 #include "recsto/recsto.h"
 #include "segment_zone.h"
 
-extern "C" {
-#pragma weak RegisterClipboardFormat
-}
-
 namespace recsto {
 
 HINSTANCE instance = nullptr;
@@ -53,7 +49,7 @@ const ExportOrdinal ordinals[] = {
 void attach(HINSTANCE h) {
     recsto::instance = h;
     MSG_Debug("RECSTO32.DLL - Loaded\n");
-    recsto::clipboardFormat = &RegisterClipboardFormat ? RegisterClipboardFormat("H_RECSTO") : 0;
+    recsto::clipboardFormat = RegisterClipboardFormat("H_RECSTO");
     char value[10] = "";
     GetPrivateProfileString("RECSTO32", "MEMORYTYPES", "OFF", value, sizeof value, "VORANTE.INI");
     recsto::segmentTypesOn = lstrcmpi(value, "ON") == 0;

@@ -96,6 +96,11 @@ bool unlinkFromList(ZoneView& z, int owner, int headOff, int index, int nextOff)
 
 // Makes every table indexed by occurrences of `record` as long as its occurrence segment.
 bool growDependentTables(ZoneView& z, int record);
+// Creates occurrence `wanted` of a record type (0 or less: the lowest free one), keeping
+// the count and the key table; `placeKey` sorts the new key-0 entry into key order.
+bool createOccurrence(ZoneView& z, int record, int wanted, int* occOut, bool* created, bool placeKey);
+// Index of the type with that exact name (the zone header is "ZDM", index 1); 0 if none.
+int typeByName(ZoneView& z, const char* name);
 
 // Arrival entry of destination occurrence `occ` of type `destType` for a relation or
 // chain; null when the table is missing or too short.

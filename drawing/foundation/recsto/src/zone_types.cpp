@@ -5,15 +5,16 @@
 #include "zone.h"
 
 namespace recsto {
-namespace {
 
-int findByName(ZoneView& z, const char* name) {
+int typeByName(ZoneView& z, const char* name) {
     for (int i = 1; i <= z.count(); ++i) {
         Type t = z.type(i);
         if (t.kind() && std::strcmp(t.name(), name) == 0) return i;
     }
     return 0;
 }
+
+namespace {
 
 void pushKindList(ZoneView& z, int index, int headOff) {
     z.type(index).setW(kNextOfKind, z.header().w(headOff));
@@ -227,14 +228,14 @@ int DM_TypInd(WORD zone) {
 int DM_TypN_I(WORD zone, const char* name) {
     ZoneView z;
     if (!z.open(zone, 520) || !name) return report(520, 1), -1;
-    return findByName(z, name);
+    return typeByName(z, name);
 }
 
 int DM_TypCre(WORD zone, WORD index, WORD kind, const char* name, int a, int b, int x) {
     ZoneView z;
     if (!z.open(zone, 530)) return report(530, 1);
     if (!name || std::strlen(name) >= kNameSize) return report(530, 535);
-    if (findByName(z, name)) return report(530, 537, name);
+    if (typeByName(z, name)) return report(530, 537, name);
     if (index < 2) return report(530, 532);
     if (z.count() < index && !resizeTypeTable(z, index)) return report(530, 1);
     if (z.kindOf(index)) return report(530, 532);

@@ -118,3 +118,35 @@ TEST(DeviceStream, SegmentsTravelWithTheirMarker) {
     SG_DeleteSeg(seg);
     SG_DeleteSeg(back);
 }
+
+TEST(DeviceClipboard, StreamsRoundTripThroughTheClipboard) {
+    const UINT format = RegisterClipboardFormat("RECSTO_TEST");
+    WORD dev = DM_DevCreMem(DM_DEV_WRITE, nullptr);
+    int v = -1234;
+    char text[] = "presse-papiers";
+    ASSERT_EQ(DM_DevINT(dev, &v) | DM_DevString(dev, 0, text), 0);
+    ASSERT_TRUE(OpenClipboard(nullptr));
+    ASSERT_TRUE(EmptyClipboard());
+    EXPECT_EQ(DM_DevToClip(format, &dev), 0);
+    EXPECT_EQ(dev, 0);
+    ASSERT_TRUE(CloseClipboard());
+
+    // Each reader gets its own device over the clipboard's block, which stays there.
+    ASSERT_TRUE(OpenClipboard(nullptr));
+    for (int reader = 0; reader < 2; ++reader) {
+        WORD in = DM_ClipToDev(format);
+        ASSERT_NE(in, 0);
+        int back = 0;
+        char got[32] = "";
+        EXPECT_EQ(DM_DevINT(in, &back) | DM_DevString(in, sizeof got, got), 0);
+        EXPECT_EQ(back, -1234);
+        EXPECT_STREQ(got, "presse-papiers");
+        EXPECT_EQ(DM_DevRemove(FALSE, &in), 0);
+    }
+    EXPECT_EQ(DM_ClipToDev(RegisterClipboardFormat("RECSTO_ABSENT")), 0) << "no data of that format";
+    WORD reading = DM_ClipToDev(format);
+    EXPECT_EQ(DM_DevToClip(format, &reading), 1) << "only a memory write device goes to the clipboard";
+    EXPECT_EQ(reading, 0);
+    EXPECT_TRUE(EmptyClipboard());
+    EXPECT_TRUE(CloseClipboard());
+}

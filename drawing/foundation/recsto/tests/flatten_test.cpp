@@ -98,7 +98,9 @@ TEST_F(ZoneTest, DamagedStreamLeavesTheTargetAsItWas) {
         {"marker", 24, 'X', 0},
         {"truncated", 0, -1, 200},
         {"huge block count", 220, 0x7F, 0},
+        {"count beside the occurrences", 229, 1, 0}, // Line's count, it has none
     };
+    ASSERT_EQ(std::string(reinterpret_cast<char*>(&good[224])), "Line");
     for (const Case& c : cases) {
         std::vector<unsigned char> b = good;
         if (c.value >= 0 && c.at < b.size()) b[c.at] = uint8_t(c.value);
@@ -114,4 +116,72 @@ TEST_F(ZoneTest, DamagedStreamLeavesTheTargetAsItWas) {
         EXPECT_EQ(DM_DatDst(1, &target), 0);
         GlobalFree(block);
     }
+}
+
+namespace {
+
+// Bytes of a stream written by the older 16-bit library: no device signature, INT values
+// in 2 bytes, and the tables in their 16-bit entry forms.
+struct OldStream {
+    std::vector<unsigned char> b;
+    OldStream& u16(int v) { b.push_back(uint8_t(v)), b.push_back(uint8_t(v >> 8)); return *this; }
+    OldStream& u32(int v) { return u16(v & 0xFFFF).u16((v >> 16) & 0xFFFF); }
+    OldStream& str(const char* s) {
+        u16(int(std::strlen(s)) + 1);
+        b.insert(b.end(), s, s + std::strlen(s) + 1);
+        return *this;
+    }
+    // A segment in its bare stream form; entries are given as 16-bit words.
+    OldStream& segment(int count, int blockSize, std::vector<int> words, bool subBlocks = false) {
+        u16(count);
+        b.push_back(uint8_t(blockSize)), b.push_back(subBlocks), b.push_back(uint8_t(blockSize >> 8));
+        for (int w : words) u16(w);
+        if (subBlocks) {
+            u16(0);
+            b.insert(b.end(), size_t(count), 1);
+        }
+        return *this;
+    }
+    OldStream& typeHead(int index, int kind, const char* name) { return u16(index).u16(kind).str(name); }
+};
+
+} // namespace
+
+TEST(FlattenedZone, SixteenBitStreamsAreWidenedOnRestore) {
+    // Points 1 and 2 (keys 7 and 3), line 1; ends: line 1 -> (P2, P1); parts: line 1 -> (P1).
+    OldStream s;
+    s.str("$$$RECSTO$$$").u16(100).str("ZDM").u16(0);
+    s.typeHead(2, DM_KIND_RECORD, "P").u16(2).segment(2, 4, {0, 0, 0, 0}, true).u16(2);
+    s.segment(2, 8, {3, 0, 2, 2, 7, 0, 1, 1}); // key, occurrence, position of the occurrence
+    s.typeHead(3, DM_KIND_RECORD, "L").u16(1).segment(1, 2, {0}, true).u16(0);
+    s.typeHead(4, DM_KIND_RELATION, "ends").u16(3).u16(2).segment(1, 4, {2, 1}); // first, last
+    s.u16(0xFFF).segment(2, 6, {3, 0, 1, 3, 1, 1});                                // type, next, source
+    s.typeHead(5, DM_KIND_CHAIN, "parts").u16(3).u16(0).segment(1, 8, {2, 1, 2, 1});
+    s.u16(0xFFF).segment(5, 2, {0, 0x123, 0, 0, 0}).segment(2, 6, {0, 0, 1, 0, 0, 0});
+    s.u16(0);
+    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, s.b.size());
+    std::memcpy(GlobalLock(block), s.b.data(), s.b.size());
+    GlobalUnlock(block);
+
+    WORD zone = DM_DatCre();
+    ASSERT_EQ(unflatten(zone, block), 0);
+    GlobalFree(block);
+    const DWORD p1 = 2 | 1 << 16, p2 = 2 | 2 << 16, l1 = 3 | 1 << 16;
+    DWORD list[4] = {}, found = 0, key = 0, source = 0;
+    int count = 0;
+    DM_RELAll(zone, l1, 4, 4, &count, list);
+    EXPECT_EQ(std::vector<DWORD>(list, list + count), (std::vector<DWORD>{p2, p1}));
+    DM_RELInv(zone, p1, 4, &source);
+    EXPECT_EQ(source, l1);
+    DM_RELAll(zone, l1, 5, 4, &count, list);
+    EXPECT_EQ(std::vector<DWORD>(list, list + count), (std::vector<DWORD>{p1}));
+    DM_RELInv(zone, p1, 5, &source);
+    EXPECT_EQ(source, l1);
+    DM_KEYLoc(zone, 2, 7, &found);
+    EXPECT_EQ(found, p1);
+    ASSERT_EQ(DM_KEYNxt(zone, &(found = p2), &key), 0);
+    EXPECT_EQ(found, p1) << "p2 (key 3) comes before p1 (key 7)";
+    EXPECT_EQ(key, 7u);
+    EXPECT_EQ(DM_Verify(zone, 1), 0);
+    DM_DatDst(1, &zone);
 }
