@@ -58,14 +58,13 @@ HGLOBAL _MEM_Free(HGLOBAL h, const char* file, int line) {
 
 LPVOID _MEM_Lock(HGLOBAL h, const char* file, int line) {
     LPVOID address = GlobalLock(h);
-    if (!address) {
-        traceAt(file, line, "H32=%x - SYSTEM REFUSED LOCK\n", handleBits(h));
-        return nullptr;
-    }
+    if (!address) traceAt(file, line, "H32=%x - SYSTEM REFUSED LOCK\n", handleBits(h));
+    // The handle is looked up even when the lock was refused, so that a lock of a block
+    // nobody registered is named as such.
     TableLock table(file, line);
     if (!table.ok()) return address;
     WORD index = findHandle(table, handleBits(h), true, file, line);
-    if (!index) return address;
+    if (!index || !address) return address;
     Descriptor& d = table.at(index);
     if (lockCount(d) < kMaxLocks) {
         ++d.state;
@@ -97,11 +96,12 @@ BOOL _MEM_Unlock(HGLOBAL h, const char* file, int line) {
 
 DWORD _MEM_Size(HGLOBAL h, const char* file, int line) {
     DWORD size = DWORD(GlobalSize(h));
-    if (size != 0) return size;
-    traceAt(file, line, "H32 = %x - SYSTEM REFUSED SIZE QUERY\n", handleBits(h));
+    if (size == 0) traceAt(file, line, "H32 = %x - SYSTEM REFUSED SIZE QUERY\n", handleBits(h));
+    // Looked up on success too: the size of a block nobody registered is misuse as well.
     TableLock table(file, line);
     if (!table.ok()) return size;
-    if (WORD index = findHandle(table, handleBits(h), true, file, line)) {
+    WORD index = findHandle(table, handleBits(h), true, file, line);
+    if (index && size == 0) {
         char text[64];
         describe(table, index, text);
         traceAt(file, line, "SYSTEM REFUSED SIZE QUERY %s\n", text);

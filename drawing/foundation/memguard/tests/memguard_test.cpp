@@ -43,6 +43,12 @@ std::string hex8(HGLOBAL h) {
     return text;
 }
 
+std::string hex(HGLOBAL h) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%x", unsigned(uintptr_t(h)));
+    return text;
+}
+
 #define HERE __FILE__, __LINE__
 
 TEST(MemguardBlocks, KeepTheirSixteenBitHandleForTheirWholeLife) {
@@ -113,23 +119,31 @@ TEST(MemguardTrace, ReportsMisuseOfBlocks) {
     m.lock(h, HERE);
     m.lock(h, HERE);
     m.free(h, HERE);
+    EXPECT_EQ(m.lock(h, HERE), nullptr);
     EXPECT_EQ(m.to32(1, HERE), nullptr);
     m.to32(300, HERE);
     HGLOBAL stranger = GlobalAlloc(GMEM_MOVEABLE, 4);
     m.lock(stranger, HERE);
+    HGLOBAL measured = GlobalAlloc(GMEM_MOVEABLE, 4);
+    EXPECT_EQ(m.size(measured, HERE), 4u);
     HGLOBAL idle = m.alloc(GMEM_MOVEABLE, 8, HERE);
     m.unlock(idle, HERE);
     std::string trace = m.trace();
     const std::string expected[] = {
         "TRY TO DELETE (H16=0001 H32=" + hex8(h) + " EXIS LCK=2)\n",
+        // A refused lock is still looked up, and so is a size query that succeeds.
+        "H32=" + hex(h) + " - SYSTEM REFUSED LOCK\n",
+        "H32=" + hex(h) + " UNKNOWN\n",
         "(H16=0001 H32=00000000 DELD) UNKNOWN\n",
         "H16=012c UNKNOWN\n",
-        "H32=" + [&] { char t[16]; std::snprintf(t, sizeof t, "%x", unsigned(uintptr_t(stranger))); return std::string(t); }() + " UNKNOWN\n",
+        "H32=" + hex(stranger) + " UNKNOWN\n",
+        "H32=" + hex(measured) + " UNKNOWN\n",
         "CAN'T UNLOCK (H16=0001 H32=" + hex8(idle) + " EXIS LCK=0)\n",
     };
     for (const std::string& line : expected) EXPECT_NE(trace.find(line), std::string::npos) << line << "in\n" << trace;
     EXPECT_EQ(trace.find("CREATED"), std::string::npos) << "creations are traced only when asked";
     GlobalFree(stranger);
+    GlobalFree(measured);
     m.free(idle, HERE);
 }
 
