@@ -50,9 +50,8 @@ int drawText(WORD drawing, HDC dc, DWORD style, short angle, BYTE colour, POINT*
              BYTE selectedLook, float expansion, const char* name) {
     DrawingAccess d(drawing);
     if (!d) return exportFailed(name);
-    int tenths = ((angle * 10) % 3600 + 3600) % 3600;
     normaliseCodes(nullptr, nullptr, &colour, nullptr);
-    if (IG_DrawIndirectText(drawing, d.header(), dc, style, tenths, colour, position, text, selectedLook, expansion))
+    if (IG_DrawIndirectText(drawing, d.header(), dc, style, angle, colour, position, text, selectedLook, expansion))
         return exportFailed(name);
     return 1;
 }
@@ -148,8 +147,7 @@ int EG_TextString(HDC dc, LPCSTR text, POINT* position, WORD size, short angle) 
     DefaultHeader h;
     // The text is size x 8 units high: entry 0 of the size table carries the size.
     h.bytes[hdr::kSizeTable] = BYTE(size > 255 ? 255 : size);
-    int tenths = ((angle * 10) % 3600 + 3600) % 3600;
-    IG_DrawIndirectText(0, h.bytes, dc, 0x800000, tenths, kBlack, position, text, 0, 0.75f);
+    IG_DrawIndirectText(0, h.bytes, dc, 0x800000, angle, kBlack, position, text, 0, 0.75f);
     return 1;
 }
 

@@ -13,7 +13,8 @@ int IG_DrawSelPen(HDC dc, const BYTE* header, BYTE type, BYTE colour);
 int IG_DrawSelBrush(HDC dc, const BYTE* header, BYTE type, BYTE colour);
 void IG_DrawRelease(HDC dc, const BYTE* header);
 void IG_DrawPolyline(HDC dc, const POINT* points, int count);
-int IG_DrawIndirectText(WORD zone, const BYTE* header, HDC dc, DWORD style, int angle, BYTE colour,
+// Draws a text turned by `degrees`; the routine itself brings them into tenths 0..3599.
+int IG_DrawIndirectText(WORD zone, const BYTE* header, HDC dc, DWORD style, int degrees, BYTE colour,
                         const POINT* position, LPCSTR text, BYTE selectedLook, float expansion);
 
 // Thin wrappers, no checks.

@@ -115,7 +115,10 @@ int IG_VrtxGetAllPnt(WORD zone, DWORD objectId, WORD* count, WORD* pointSegment)
         putPoint(block, points[size_t(i)]);
     }
     SG_UnlockSeg(segment);
-    *count = WORD(points.size());
+    // The count is that of the vertices: the closing point after them is a convenience
+    // for callers that draw closed shapes, not a vertex, or an open polyline written out
+    // and read back would come back closed.
+    *count = WORD(n);
     *pointSegment = segment;
     return 0;
 }

@@ -10,16 +10,18 @@ extern "C" {
 
 int EG_RetrieveRectEncombre(WORD h, RECT* out) {
     DrawingAccess d(h);
-    if (!d || !out) return exportFailed("EG_RetrieveRectEncombre");
-    *out = getRect(d.header() + hdr::kExtent);
+    if (!d) return exportFailed("EG_RetrieveRectEncombre");
+    if (out) *out = getRect(d.header() + hdr::kExtent);
     return 1;
 }
 
 int EG_RetrieveRectGraphic(WORD h, DWORD layerMask, int flag, RECT* out) {
     DrawingAccess d(h);
-    if (!d || !out) return exportFailed("EG_RetrieveRectGraphic");
+    if (!d) return exportFailed("EG_RetrieveRectGraphic");
+    // Like every getter, a null output is skipped: with a mask the stored rectangles are
+    // still refreshed, which callers use on their own.
     if (layerMask == 0xFFFFFFFF) {
-        *out = getRect(d.header() + (flag ? hdr::kGraphSelectRect : hdr::kGraphExtent));
+        if (out) *out = getRect(d.header() + (flag ? hdr::kGraphSelectRect : hdr::kGraphExtent));
         return 1;
     }
     int failed = flag ? IG_ListSelMakRct(h, d.header(), layerMask, nullptr, out)
@@ -29,8 +31,8 @@ int EG_RetrieveRectGraphic(WORD h, DWORD layerMask, int flag, RECT* out) {
 
 int EG_RetrieveWorkArea(WORD h, RECT* out) {
     DrawingAccess d(h);
-    if (!d || !out) return exportFailed("EG_RetrieveWorkArea");
-    *out = getRect(d.header() + hdr::kWorkArea);
+    if (!d) return exportFailed("EG_RetrieveWorkArea");
+    if (out) *out = getRect(d.header() + hdr::kWorkArea);
     return 1;
 }
 

@@ -170,7 +170,8 @@ TEST_F(DrawingTest, VertexListsCloseAndCopy) {
     DWORD pgn = IG_PgnCreate(drawing, header(), 4, points, nullptr);
     WORD count = 0, segmentHandle = 0;
     ASSERT_EQ(IG_VrtxGetAllPnt(drawing, pgn, &count, &segmentHandle), 0);
-    EXPECT_EQ(count, 5);
+    EXPECT_EQ(count, 4) << "the vertices, not the closing point";
+    EXPECT_EQ(SG_GetNbrBlk(segmentHandle), 5);
     const BYTE* fifth = static_cast<const BYTE*>(SG_GetBlkAdr(segmentHandle, 5));
     ASSERT_NE(fifth, nullptr);
     EXPECT_EQ(getPoint(fifth).x, 0);

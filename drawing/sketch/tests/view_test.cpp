@@ -58,6 +58,8 @@ TEST_F(DrawingTest, WorkAreaMustEncloseTheDrawing) {
     EXPECT_EQ(EG_ChangeWorkArea(drawing, &wide), 1);
     EXPECT_EQ(EG_RetrieveRectEncombre(drawing, &stored), 1);
     EXPECT_EQ(stored.right, 200);
+    EXPECT_EQ(EG_RetrieveRectEncombre(drawing, nullptr), 1) << "null outputs are skipped";
+    EXPECT_EQ(EG_RetrieveWorkArea(drawing, nullptr), 1);
 }
 
 TEST_F(DrawingTest, WorkModesAreReadAndSet) {
@@ -107,6 +109,10 @@ TEST_F(DrawingTest, GraphicRectanglesByLayer) {
     EXPECT_EQ(r.top, 205);
     EXPECT_EQ(EG_RetrieveRectGraphic(drawing, 0xFFFFFFFF, 0, &r), 1);
     EXPECT_EQ(r.right, 2005);
+    // Without an output the stored extents are still refreshed.
+    putRect(header() + hdr::kGraphExtent, RECT{});
+    EXPECT_EQ(EG_RetrieveRectGraphic(drawing, 1, 0, nullptr), 1);
+    EXPECT_EQ(getRect(header() + hdr::kGraphExtent).right, 2005);
     EXPECT_EQ(EG_SetModifyFlag(drawing, 5), 1);
     EXPECT_EQ(EG_IsModify(drawing), 1);
 }
