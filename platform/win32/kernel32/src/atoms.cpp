@@ -156,14 +156,15 @@ private:
     std::unordered_map<std::string, size_t> byName_;
 };
 
+// Never destroyed: libraries unloading at process exit may still delete their atoms.
 AtomTable& localTable() {
-    static AtomTable table;
-    return table;
+    static AtomTable* table = new AtomTable;
+    return *table;
 }
 
 AtomTable& globalTable() {
-    static AtomTable table;
-    return table;
+    static AtomTable* table = new AtomTable;
+    return *table;
 }
 
 } // namespace

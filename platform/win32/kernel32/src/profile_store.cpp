@@ -59,8 +59,9 @@ ProfileCache& cache() {
 }
 
 const std::shared_ptr<const ProfileDocument>& emptyDocument() {
-    static const auto empty = std::make_shared<const ProfileDocument>();
-    return empty;
+    // Never destroyed: a library's unload code may still read a profile at process exit.
+    static const auto* empty = new std::shared_ptr<const ProfileDocument>(std::make_shared<const ProfileDocument>());
+    return *empty;
 }
 
 // Reads and parses the file; caller holds the cache lock.
