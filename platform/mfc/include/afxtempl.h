@@ -26,6 +26,22 @@ template <class TYPE>
 constexpr bool isGeometry = std::is_base_of_v<POINT, TYPE> || std::is_base_of_v<SIZE, TYPE> ||
                             std::is_base_of_v<RECT, TYPE>;
 
+// `long` was 32 bits for the Windows compiler and is so in every file it wrote.
+template <class TYPE>
+constexpr bool isWindowsLong = std::is_same_v<TYPE, long> || std::is_same_v<TYPE, unsigned long>;
+
+template <class Raw, class TYPE>
+void serializeValue(CArchive& ar, TYPE& element)
+{
+    if (ar.IsStoring()) {
+        ar << Raw(element);
+    } else {
+        Raw raw;
+        ar >> raw;
+        element = TYPE(raw);
+    }
+}
+
 template <class Raw, class TYPE>
 void serializeImage(CArchive& ar, TYPE& element)
 {
@@ -40,10 +56,10 @@ void serializeImage(CArchive& ar, TYPE& element)
 }
 } // namespace mfc
 
-// Numbers as little-endian values of their size; points, sizes and rectangles as their
-// 32-bit fields in order. Any other type needs an overload of its own: CArray's Serialize is
-// virtual, so it is compiled for every element type, and writing one without a layout
-// raises CNotSupportedException.
+// Numbers as little-endian values of their size (`long` as 32 bits); points, sizes and
+// rectangles as their 32-bit fields in order. Any other type needs an overload of its own:
+// CArray's Serialize is virtual, so it is compiled for every element type, and writing one
+// without a layout raises CNotSupportedException.
 template <class TYPE>
 void AFXAPI SerializeElements(CArchive& ar, TYPE* pElements, int nCount)
 {
@@ -54,6 +70,8 @@ void AFXAPI SerializeElements(CArchive& ar, TYPE* pElements, int nCount)
                 mfc::serializeImage<double>(ar, e);
             else if constexpr (std::is_floating_point_v<TYPE> && sizeof(TYPE) == 4)
                 mfc::serializeImage<float>(ar, e);
+            else if constexpr (mfc::isWindowsLong<TYPE>)
+                mfc::serializeValue<std::conditional_t<std::is_signed_v<TYPE>, LONG, DWORD>>(ar, e);
             else if constexpr (sizeof(TYPE) == 1)
                 mfc::serializeImage<BYTE>(ar, e);
             else if constexpr (sizeof(TYPE) == 2)

@@ -152,7 +152,13 @@ CRuntimeClass* CArchive::ReadClass(const CRuntimeClass* pClassRefRequested, UINT
 
     if (pClassRefRequested != NULL && !pClassRef->IsDerivedFrom(pClassRefRequested))
         AfxThrowArchiveException(CArchiveException::badClass, m_strFileName);
-    if (pSchema != NULL) *pSchema = nSchema;
+    // Without a place for the schema, it becomes the object schema: a Serialize that reads
+    // its base class's record with SerializeClass lets the base's Serialize ask
+    // GetObjectSchema for the version that was stored.
+    if (pSchema != NULL)
+        *pSchema = nSchema;
+    else
+        m_nObjectSchema = nSchema;
     return pClassRef;
 }
 

@@ -8,6 +8,7 @@
 
 #include "afx.h"
 #include "afxcoll.h"
+#include "afxtempl.h"
 
 namespace {
 using Bytes = std::vector<BYTE>;
@@ -101,6 +102,18 @@ public:
     UINT seenSchema = 0;
 };
 IMPLEMENT_SERIAL(Versioned, CObject, VERSIONABLE_SCHEMA | 2)
+
+// Writes its base's class record too, so that the base reads its own stored version.
+class Extended : public Versioned {
+    DECLARE_SERIAL(Extended)
+public:
+    void Serialize(CArchive& ar) override
+    {
+        ar.SerializeClass(RUNTIME_CLASS(Versioned));
+        Versioned::Serialize(ar);
+    }
+};
+IMPLEMENT_SERIAL(Extended, Versioned, 1)
 
 TEST(ArchiveLayout, TextsCountsAndArraysAsTheLibraryWritesThem)
 {
@@ -208,6 +221,25 @@ TEST(ArchiveObjects, VersionableSchemaIsReported)
     delete p;
 }
 
+TEST(ArchiveObjects, SerializeClassGivesTheBaseItsStoredVersion)
+{
+    Bytes bytes = store([](CArchive& ar) {
+        Extended a, b;
+        ar << (CObject*)&a << (CObject*)&b;
+    });
+    const Bytes want = {0xFF, 0xFF, 0x01, 0x00, 0x08, 0x00, 'E', 'x', 't', 'e', 'n', 'd', 'e', 'd',  // class 1, object 2
+                        0xFF, 0xFF, 0x02, 0x00, 0x09, 0x00, 'V', 'e', 'r', 's', 'i', 'o', 'n', 'e', 'd',  // class 3
+                        0x01, 0x80, 0x03, 0x80};  // object 4 of class 1, then its base's class 3
+    EXPECT_EQ(bytes, want);
+    CObject* read[2] = {};
+    ASSERT_EQ(loadCause(bytes, [&](CArchive& ar) { ar >> read[0] >> read[1]; }), -1);
+    for (CObject* p : read) {
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(((Extended*)p)->seenSchema, 2u) << "the base's version, not the object's";
+        delete p;
+    }
+}
+
 TEST(ArchiveCollections, MapsAreWrittenInIterationOrder)
 {
     Bytes bytes = store([](CArchive& ar) {
@@ -222,6 +254,45 @@ TEST(ArchiveCollections, MapsAreWrittenInIterationOrder)
     CString value;
     EXPECT_TRUE(back.Lookup("AB", value));
     EXPECT_STREQ(value, "1");
+
+    // A map of segment numbers to colours: 0x110 is in bucket 0; 0x10 and 0x11 share
+    // bucket 1, the later first; 0x20 is in bucket 2.
+    Bytes colours = store([](CArchive& ar) {
+        CMap<DWORD, DWORD, BYTE, BYTE> map;
+        for (DWORD key : {0x20u, 0x10u, 0x11u, 0x110u}) map[key] = BYTE(key);
+        map.Serialize(ar);
+    });
+    EXPECT_EQ(colours, (Bytes{0x04, 0x00, 0x10, 0x01, 0x00, 0x00, 0x10, 0x11, 0x00, 0x00, 0x00, 0x11,
+                              0x10, 0x00, 0x00, 0x00, 0x10, 0x20, 0x00, 0x00, 0x00, 0x20}));
+}
+
+TEST(ArchiveCollections, TemplateElementsHaveTheirWindowsWidths)
+{
+    // `long` and `int` are 32 bits in the file, as the Windows compiler made them.
+    Bytes bytes = store([](CArchive& ar) {
+        CArray<long, long> longs;
+        longs.Add(-2);
+        longs.Add(0x01020304);
+        longs.Serialize(ar);
+        CList<unsigned long, unsigned long> counts;
+        counts.AddTail(0xFFFFFFFFul);
+        counts.Serialize(ar);
+        CArray<int, int> ints;
+        ints.Add(-1);
+        ints.Serialize(ar);
+    });
+    EXPECT_EQ(bytes, (Bytes{0x02, 0x00, 0xFE, 0xFF, 0xFF, 0xFF, 0x04, 0x03, 0x02, 0x01,
+                            0x01, 0x00, 0xFF, 0xFF, 0xFF, 0xFF,
+                            0x01, 0x00, 0xFF, 0xFF, 0xFF, 0xFF}));
+    CArray<long, long> longs;
+    CList<unsigned long, unsigned long> counts;
+    CArray<int, int> ints;
+    ASSERT_EQ(loadCause(bytes, [&](CArchive& ar) { longs.Serialize(ar); counts.Serialize(ar); ints.Serialize(ar); }), -1);
+    ASSERT_EQ(longs.GetSize(), 2);
+    EXPECT_EQ(longs[0], -2L);
+    EXPECT_EQ(longs[1], 0x01020304L);
+    EXPECT_EQ(counts.GetHead(), 0xFFFFFFFFul);
+    EXPECT_EQ(ints[0], -1);
 }
 
 TEST(ArchiveDamage, EveryTruncationAndBadTagRaisesTheArchiveException)
