@@ -18,9 +18,7 @@ struct Line {
 };
 
 int measure(const DeviceContext& dc, const RealFont& f, const std::string& s) {
-    int w = 0;
-    for (int a : deviceAdvances(dc, f, s.data(), int(s.size()), nullptr)) w += a;
-    return w;
+    return totalAdvance(deviceAdvances(dc, f, s.data(), int(s.size()), nullptr));
 }
 
 std::string removePrefixes(const std::string& s) {
