@@ -1,7 +1,17 @@
 // KERNEL32 console for a program without a display: the console is standard error.
+//
+// A program starts without a console, as a Windows program with windows does;
+// AllocConsole gives it one whose output and error handles write to standard error,
+// converted from Windows-1252 to UTF-8. The screen buffer keeps its size and a cursor
+// that follows what was written, so the buffer calls answer as they would on Windows,
+// but nothing is ever drawn or scrolled back.
 #pragma once
 
-#include "win32/types.h"
+#include "win32/kernel.h"  // win32AnsiToUtf8 for console text
+
+#ifndef ERROR_WRITE_FAULT
+#define ERROR_WRITE_FAULT 29L
+#endif
 
 #define STD_INPUT_HANDLE ((DWORD)-10)
 #define STD_OUTPUT_HANDLE ((DWORD)-11)

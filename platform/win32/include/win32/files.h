@@ -34,6 +34,14 @@ typedef struct _OFSTRUCT {
     CHAR szPathName[OFS_MAXPATHNAME];
 } OFSTRUCT, *LPOFSTRUCT, *POFSTRUCT;
 
+// Last-error codes of the file functions beyond those every part of the layer sets.
+#define ERROR_NOT_SAME_DEVICE 17L
+#define ERROR_BUFFER_OVERFLOW 111L
+#define ERROR_NEGATIVE_SEEK 131L
+#define ERROR_DIR_NOT_EMPTY 145L
+#define ERROR_FILENAME_EXCED_RANGE 206L
+#define ERROR_DIRECTORY 267L
+
 #define FILE_BEGIN 0
 #define FILE_CURRENT 1
 #define FILE_END 2

@@ -30,7 +30,17 @@ LPSTR WINAPI CharUpper(LPSTR s);
 LPSTR WINAPI CharLower(LPSTR s);
 LPSTR WINAPI AnsiUpper(LPSTR s);
 LPSTR WINAPI AnsiLower(LPSTR s);
+DWORD WINAPI CharUpperBuff(LPSTR s, DWORD length);
+DWORD WINAPI CharLowerBuff(LPSTR s, DWORD length);
 LPSTR WINAPI CharNext(LPCSTR s);
 LPSTR WINAPI CharPrev(LPCSTR start, LPCSTR s);
 
 } // extern "C"
+
+// Layer helpers (not Win32): the system's 8-bit text is Windows-1252 and the host's is
+// UTF-8; these convert at the edges (file names, rendered text, clipboard). Characters
+// the code page lacks become '?'.
+#include <string>
+#include <string_view>
+BUSPLAN_EXPORT std::string win32AnsiToUtf8(std::string_view ansi);
+BUSPLAN_EXPORT std::string win32Utf8ToAnsi(std::string_view utf8);

@@ -10,7 +10,9 @@
 #define DLL_THREAD_ATTACH 2
 #define DLL_THREAD_DETACH 3
 
-typedef int(WINAPI* FARPROC)();
+// A bound function, to be cast to its real type. It returns void (not INT_PTR) because
+// that is the one function-pointer type that casts to any other without a warning.
+typedef void(WINAPI* FARPROC)();
 typedef BOOL(WINAPI* DllEntryProc)(HINSTANCE instance, DWORD reason, LPVOID reserved);
 
 extern "C" {

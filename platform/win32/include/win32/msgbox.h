@@ -1,6 +1,11 @@
 // USER32 message boxes for a program without a display: the caption and text go to
-// standard error and the answer comes from the program's settings (default: the box's
-// default button). Tests install a hook that answers and records.
+// standard error and the answer comes from the program's settings. Tests install a hook
+// that answers and records.
+//
+// The answer: the hook's, when one is set; else the button that the environment variable
+// BUSPLAN_MSGBOX_ANSWER names (OK, CANCEL, ABORT, RETRY, IGNORE, YES or NO, in any case)
+// when the box has that button; else the box's default button (MB_DEFBUTTON1..3, the
+// first button when the box has fewer).
 #pragma once
 
 #include "win32/types.h"
@@ -37,6 +42,10 @@
 #define IDIGNORE 5
 #define IDYES 6
 #define IDNO 7
+
+#ifndef ERROR_INVALID_MSGBOX_STYLE
+#define ERROR_INVALID_MSGBOX_STYLE 1438L
+#endif
 
 typedef int (*MessageBoxHook)(HWND owner, LPCSTR text, LPCSTR caption, UINT type);
 

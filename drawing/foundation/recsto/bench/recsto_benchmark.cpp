@@ -1,0 +1,128 @@
+// Speed of the record store on its main roads: creating occurrences with keys, finding
+// them by key, walking a relation list, and flattening then restoring a whole zone.
+// Sizes stop at 20,000: below 11 bytes a record type is capped at 21,333 occurrences by
+// its key-entry reserve, above it by the 256,000-byte segment limit, so 50,000 cannot exist.
+#include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
+
+#include "recsto/recsto.h"
+
+namespace {
+
+enum : WORD { kItem = 2, kOwner = 3, kHolds = 4 };
+
+// A zone whose record type fits `count` occurrences: 4-byte records, and a key table and
+// relation tables only when asked (their 12- and 10-byte entries limit the count sooner).
+WORD makeZone(bool keyed, bool related) {
+    WORD zone = DM_DatCre();
+    DM_TypCre(zone, kItem, DM_KIND_RECORD, "Item", 4, 0, 0);
+    if (keyed) DM_TypKyC(zone, kItem);
+    if (related) {
+        DM_TypCre(zone, kOwner, DM_KIND_RECORD, "Owner", 4, 0, 0);
+        DM_TypCre(zone, kHolds, DM_KIND_RELATION, "holds", kOwner, kItem, 0);
+    }
+    return zone;
+}
+
+void fill(WORD zone, int count, bool keyed) {
+    for (int i = 0; i < count; ++i) {
+        DWORD id = 0;
+        BYTE status = 0;
+        if (keyed) DM_RECCrk(zone, kItem, DWORD(i * 2), FALSE, &id, &status);
+        else DM_RECCre(zone, kItem, &id);
+    }
+}
+
+void reportMemory(benchmark::State& state, int count) {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["peak_kB_per_record"] = double(usage.ru_maxrss) / count;
+    state.SetItemsProcessed(int64_t(state.iterations()) * count);
+}
+
+void CreateKeyedRecords(benchmark::State& state) {
+    int count = int(state.range(0));
+    for (auto _ : state) {
+        WORD zone = makeZone(true, false);
+        fill(zone, count, true);
+        DM_DatDst(1, &zone);
+    }
+    reportMemory(state, count);
+}
+
+void CreateRecords(benchmark::State& state) {
+    int count = int(state.range(0));
+    for (auto _ : state) {
+        WORD zone = makeZone(false, false);
+        fill(zone, count, false);
+        DM_DatDst(1, &zone);
+    }
+    reportMemory(state, count);
+}
+
+void FindByKey(benchmark::State& state) {
+    int count = int(state.range(0));
+    WORD zone = makeZone(true, false);
+    fill(zone, count, true);
+    DWORD key = 0;
+    for (auto _ : state) {
+        DWORD id = 0;
+        DM_KEYLoc(zone, kItem, key, &id);
+        benchmark::DoNotOptimize(id);
+        key = (key + 7919 * 2) % DWORD(count * 2);
+    }
+    DM_DatDst(1, &zone);
+    state.SetItemsProcessed(state.iterations());
+}
+
+void WalkRelation(benchmark::State& state) {
+    int count = int(state.range(0));
+    WORD zone = makeZone(false, true);
+    fill(zone, count, false);
+    DWORD owner = 0;
+    DM_RECCre(zone, kOwner, &owner);
+    for (DWORD id = 0; DM_RECNxt(zone, kItem, id, &id) == 0 && id;) DM_RELAdd(zone, kHolds, owner, id);
+    for (auto _ : state) {
+        int n = 0;
+        DWORD cur = 0;
+        DM_RELDir(zone, owner, kHolds, &cur);
+        while (cur) {
+            ++n;
+            DM_RELNxt(zone, kHolds, cur, &cur);
+        }
+        benchmark::DoNotOptimize(n);
+    }
+    DM_DatDst(1, &zone);
+    reportMemory(state, count);
+}
+
+void FlattenAndRestore(benchmark::State& state) {
+    int count = int(state.range(0));
+    WORD zone = makeZone(true, true);
+    fill(zone, count, true);
+    if (DM_RECNbr(zone, kItem) != count) state.SkipWithError("zone not filled");
+    for (auto _ : state) {
+        WORD out = DM_DevCreMem(DM_DEV_WRITE, nullptr);
+        DM_Flat(zone, out);
+        HGLOBAL block = DM_DevHandle(out);
+        DM_DevRemove(FALSE, &out);
+        WORD copy = DM_DatCre();
+        WORD in = DM_DevCreMem(DM_DEV_READ, block);
+        if (DM_Unflat(copy, in) != 0 || DM_RECNbr(copy, kItem) != DM_RECNbr(zone, kItem))
+            state.SkipWithError("restore failed");
+        DM_DevRemove(TRUE, &in);
+        DM_DatDst(1, &copy);
+    }
+    DM_DatDst(1, &zone);
+    reportMemory(state, count);
+}
+
+} // namespace
+
+BENCHMARK(CreateKeyedRecords)->Arg(1000)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(FindByKey)->Arg(1000)->Arg(10000)->Arg(20000);
+BENCHMARK(CreateRecords)->Arg(1000)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(WalkRelation)->Arg(1000)->Arg(10000)->Arg(20000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(FlattenAndRestore)->Arg(1000)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK_MAIN();

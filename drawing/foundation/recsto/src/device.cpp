@@ -1,0 +1,347 @@
+// Exchange devices: opening over a file or a memory block, the stream header, buffered
+// byte exchange, flushing and closing.
+#include "device.h"
+
+#include <algorithm>
+
+#include "address_table.h"
+#include "segment_zone.h"
+
+namespace recsto {
+namespace {
+
+const char kSignature[16] = {'%', 'Q', 'U', 'A', 'V', '%', '$', 'S', 'T', 'D', 'D', 'E', 'V', '$', '%', '%'};
+
+// Reads bytes for the signature check without tracing a short stream: a stream shorter
+// than the signature is simply one of the older unsigned form.
+bool peekSignature(Device& d, uint8_t* out) {
+    if (d.kind == kDeviceMemory) {
+        if (d.size < sizeof kSignature) return false;
+        std::memcpy(out, d.data, sizeof kSignature);
+        d.position = sizeof kSignature;
+        return true;
+    }
+    UINT got = _lread(HFILE(d.handle), d.data, kFileBufferSize);
+    if (got == UINT(HFILE_ERROR)) got = 0;
+    d.filled = got;
+    d.position = 0;
+    if (got < sizeof kSignature) return false;
+    std::memcpy(out, d.data, sizeof kSignature);
+    d.position = sizeof kSignature;
+    return true;
+}
+
+void releaseOpened(Device& d, bool openedFile, bool allocatedData) {
+    if (d.kind == kDeviceFile) {
+        if (d.buffer) {
+            RECSTO_UNLOCK(d.buffer);
+            RECSTO_FREE(d.buffer);
+        }
+        if (openedFile) _lclose(HFILE(d.handle));
+    } else if (d.handle) {
+        RECSTO_UNLOCK(handleFrom(d.handle));
+        if (allocatedData) RECSTO_FREE(handleFrom(d.handle));
+    }
+    d.buffer = nullptr;
+    d.data = nullptr;
+}
+
+} // namespace
+
+bool deviceOpen(Device& d, WORD kind, WORD direction, const char* fileName, HFILE file, HGLOBAL block) {
+    d = Device();
+    if (direction != kDirectionRead && direction != kDirectionWrite) return report(2000, 2001), false;
+    if (kind != kDeviceFile && kind != kDeviceMemory) return report(2000, 2002), false;
+    d.kind = kind;
+    d.direction = direction;
+    bool openedFile = false, allocatedData = false;
+    LONG fileStart = 0;
+    if (kind == kDeviceFile) {
+        if (fileName) {
+            HFILE f = direction == kDirectionWrite ? _lcreat(fileName, 0) : _lopen(fileName, OF_READ);
+            if (f == HFILE_ERROR) return report(2000, 2003, fileName), false;
+            d.handle = DWORD(f);
+            d.ownsFile = 1;
+            openedFile = true;
+        } else {
+            d.handle = DWORD(file);
+        }
+        d.buffer = RECSTO_ALLOC(GMEM_MOVEABLE, kFileBufferSize);
+        d.data = d.buffer ? static_cast<uint8_t*>(RECSTO_LOCK(d.buffer)) : nullptr;
+        if (!d.data) {
+            releaseOpened(d, openedFile, false);
+            return report(2000, 122), false;
+        }
+        fileStart = _llseek(HFILE(d.handle), 0, FILE_CURRENT);
+    } else {
+        if (block) {
+            if (direction == kDirectionWrite) MSG_Debug("iDM_DevCreate : WARNING, accepting external mem for write...\n");
+            d.size = DWORD(RECSTO_SIZE(block));
+        } else {
+            if (direction == kDirectionRead) MSG_Debug("iDM_DevCreate : WARNING, creating mem for READ ???\n");
+            block = RECSTO_ALLOC(GMEM_MOVEABLE, kMemoryStep);
+            if (!block) return report(2000, 122), false;
+            allocatedData = true;
+            d.size = kMemoryStep;
+        }
+        d.handle = handleValue(block);
+        d.data = static_cast<uint8_t*>(RECSTO_LOCK(block));
+        if (!d.data) {
+            if (allocatedData) RECSTO_FREE(block);
+            d.handle = 0;
+            return report(2000, 123), false;
+        }
+    }
+    if (direction == kDirectionWrite) {
+        d.wideInts = 1;
+        uint32_t format = 1;
+        if (!deviceBytes(d, const_cast<char*>(kSignature), sizeof kSignature) || !devDWORD(d, format)) {
+            releaseOpened(d, openedFile, allocatedData);
+            return report(2000, 1), false;
+        }
+        return true;
+    }
+    uint8_t head[sizeof kSignature];
+    if (peekSignature(d, head) && std::memcmp(head, kSignature, sizeof kSignature) == 0) {
+        MSG_Debug("DEVICE : Lecture 32 bits...\n");
+        uint32_t format = 0;
+        if (!devDWORD(d, format)) {
+            releaseOpened(d, openedFile, allocatedData);
+            return report(2000, 1), false;
+        }
+        d.wideInts = format;
+        return true;
+    }
+    MSG_Debug("DEVICE : Lecture 16 bits...\n");
+    d.wideInts = 0;
+    d.position = 0;
+    if (kind == kDeviceFile) {
+        _llseek(HFILE(d.handle), fileStart, FILE_BEGIN);
+        d.filled = 0;
+    }
+    return true;
+}
+
+bool deviceBytes(Device& d, void* bytes, size_t n, UINT title) {
+    if (d.direction != kDirectionRead && d.direction != kDirectionWrite) return report(title, 2001), false;
+    // An empty exchange (a zero-size block) touches nothing, not even its null address.
+    if (n == 0) return true;
+    auto* p = static_cast<uint8_t*>(bytes);
+    if (d.kind == kDeviceMemory) {
+        uint64_t end = uint64_t(d.position) + n;
+        if (d.direction == kDirectionRead) {
+            if (end > d.size) return report(title, 2041), false;
+            std::memcpy(p, d.data + d.position, n);
+        } else {
+            if (end > d.size) {
+                uint64_t wanted = std::max<uint64_t>(uint64_t(d.size) + kMemoryStep, end);
+                if (wanted > 0x7FFFFFFF) return report(title, 2042), false;
+                HGLOBAL block = handleFrom(d.handle);
+                RECSTO_UNLOCK(block);
+                HGLOBAL grown = RECSTO_REALLOC(block, DWORD(wanted), GMEM_MOVEABLE);
+                if (grown) block = grown;
+                d.handle = handleValue(block);
+                d.data = static_cast<uint8_t*>(RECSTO_LOCK(block));
+                addressHandleSet(d.dataNumber, d.data);
+                if (!grown || !d.data) return report(title, 2042), false;
+                d.size = DWORD(wanted);
+            }
+            std::memcpy(d.data + d.position, p, n);
+        }
+        d.position = DWORD(end);
+        return true;
+    }
+    if (d.kind != kDeviceFile) return report(title, 2002), false;
+    while (n > 0) {
+        if (d.direction == kDirectionWrite) {
+            size_t room = kFileBufferSize - d.position;
+            size_t take = std::min(room, n);
+            std::memcpy(d.data + d.position, p, take);
+            d.position += DWORD(take);
+            p += take;
+            n -= take;
+            if (d.position == kFileBufferSize) {
+                UINT wrote = _lwrite(HFILE(d.handle), reinterpret_cast<LPCSTR>(d.data), kFileBufferSize);
+                if (wrote != UINT(kFileBufferSize)) return report(2060, 1), report(title, 1), false;
+                d.position = 0;
+            }
+        } else {
+            if (d.position >= d.filled) {
+                UINT got = _lread(HFILE(d.handle), d.data, kFileBufferSize);
+                if (got == 0 || got == UINT(HFILE_ERROR)) {
+                    d.position = d.filled = 0;
+                    return report(2060, 1), report(title, 2041), false;
+                }
+                d.filled = got;
+                d.position = 0;
+            }
+            size_t take = std::min(size_t(d.filled - d.position), n);
+            std::memcpy(p, d.data + d.position, take);
+            d.position += DWORD(take);
+            p += take;
+            n -= take;
+        }
+    }
+    return true;
+}
+
+bool deviceClose(Device& d, bool freeBlock) {
+    bool ok = true;
+    if (d.kind == kDeviceFile) {
+        HFILE f = HFILE(d.handle);
+        if (d.direction == kDirectionWrite) {
+            if (d.position > 0 &&
+                _lwrite(f, reinterpret_cast<LPCSTR>(d.data), d.position) != UINT(d.position))
+                ok = (report(2070, 1), false);
+        } else if (d.filled > d.position) {
+            _llseek(f, -LONG(d.filled - d.position), FILE_CURRENT);
+        }
+        d.position = d.filled = 0;
+        if (d.buffer) {
+            RECSTO_UNLOCK(d.buffer);
+            RECSTO_FREE(d.buffer);
+        }
+        if (d.ownsFile) _lclose(f);
+    } else if (d.kind == kDeviceMemory && d.handle) {
+        RECSTO_UNLOCK(handleFrom(d.handle));
+        if (freeBlock) RECSTO_FREE(handleFrom(d.handle));
+    }
+    d.buffer = nullptr;
+    d.data = nullptr;
+    return ok;
+}
+
+// Bytes left to read, so that a size read from a stream is checked before anything of
+// that size is allocated.
+static uint64_t bytesLeft(Device& d) {
+    if (d.kind == kDeviceMemory) return d.size > d.position ? d.size - d.position : 0;
+    HFILE f = HFILE(d.handle);
+    LONG here = _llseek(f, 0, FILE_CURRENT);
+    LONG end = _llseek(f, 0, FILE_END);
+    _llseek(f, here, FILE_BEGIN);
+    if (here < 0 || end < here) return d.filled - d.position;
+    return uint64_t(end - here) + (d.filled - d.position);
+}
+
+bool devINT(Device& d, int32_t& v) {
+    uint8_t b[4];
+    if (d.direction == kDirectionWrite) {
+        put32(b, uint32_t(v));
+        if (deviceBytes(d, b, 4)) return true;
+    } else if (d.wideInts) {
+        if (deviceBytes(d, b, 4)) return v = gets32(b), true;
+    } else if (deviceBytes(d, b, 2)) {
+        return v = gets16(b), true;
+    }
+    MSG_Debug("iDM_DevINT : Refus\xe9\n");
+    return false;
+}
+
+bool devSHORT(Device& d, int16_t& v) {
+    uint16_t w = uint16_t(v);
+    if (!devWORD(d, w)) return MSG_Debug("iDM_DevSHORT : Refus\xe9\n"), false;
+    v = int16_t(w);
+    return true;
+}
+
+bool devWORD(Device& d, uint16_t& v) {
+    uint8_t b[2];
+    put16(b, v);
+    if (!deviceBytes(d, b, 2)) return MSG_Debug("iDM_DevWORD : Refus\xe9\n"), false;
+    v = get16(b);
+    return true;
+}
+
+bool devDWORD(Device& d, uint32_t& v) {
+    uint8_t b[4];
+    put32(b, v);
+    if (!deviceBytes(d, b, 4)) return MSG_Debug("iDM_DevDWORD : Refus\xe9\n"), false;
+    v = get32(b);
+    return true;
+}
+
+bool devString(Device& d, int maxLength, char* text) {
+    if (d.direction == kDirectionWrite) {
+        size_t len = std::strlen(text) + 1;
+        if (len > 0x7FFF) return report(2050, 2051), false;
+        int16_t n = int16_t(len);
+        return devSHORT(d, n) && deviceBytes(d, text, len, 2050);
+    }
+    int16_t n = 0;
+    if (!devSHORT(d, n)) return report(2050, 1), false;
+    if (n < 0 || n > maxLength) return report(2050, 2051), false;
+    if (n == 0) {
+        if (maxLength > 0) text[0] = 0;
+        return true;
+    }
+    if (!deviceBytes(d, text, size_t(n), 2050)) return false;
+    // The stored length counts the NUL; a stream that lacks it must not leave the
+    // caller with an unterminated string.
+    text[n - 1] = 0;
+    return true;
+}
+
+bool devMemory(Device& d, HGLOBAL& block) {
+    if (d.direction == kDirectionWrite) {
+        uint32_t mark = block ? kMarkBlock : kMarkNone;
+        if (!devDWORD(d, mark)) return report(2080, 1), false;
+        if (!block) return true;
+        uint32_t size = uint32_t(RECSTO_SIZE(block));
+        if (!devDWORD(d, size)) return report(2080, 1), false;
+        void* p = RECSTO_LOCK(block);
+        if (!p && size) return report(2080, 123), false;
+        bool ok = deviceBytes(d, p, size, 2080);
+        RECSTO_UNLOCK(block);
+        return ok;
+    }
+    block = nullptr;
+    uint32_t mark = 0, size = 0;
+    if (!devDWORD(d, mark)) return report(2080, 1), false;
+    if (mark == kMarkNone) return true;
+    if (mark != kMarkBlock || !devDWORD(d, size)) return report(2080, 1), false;
+    if (size > bytesLeft(d)) return report(2080, 2041), false;
+    HGLOBAL fresh = RECSTO_ALLOC(GMEM_MOVEABLE, size);
+    if (!fresh) return report(2080, 122), false;
+    void* p = RECSTO_LOCK(fresh);
+    bool ok = (p || !size) && deviceBytes(d, p, size, 2080);
+    RECSTO_UNLOCK(fresh);
+    if (!ok) {
+        RECSTO_FREE(fresh);
+        return report(2080, 1), false;
+    }
+    block = fresh;
+    return true;
+}
+
+bool devSegment(Device& d, WORD& segment) {
+    if (d.direction == kDirectionWrite) {
+        uint32_t mark = segment ? kMarkSegment : kMarkNone;
+        if (!devDWORD(d, mark)) return report(2085, 1), false;
+        if (segment && !writeSegmentStream(d, segment)) return report(2085, 1), false;
+        return true;
+    }
+    segment = 0;
+    uint32_t mark = 0;
+    if (!devDWORD(d, mark)) return report(2085, 1), false;
+    if (mark == kMarkNone) return true;
+    if (mark == kMarkSegment) {
+        segment = readSegmentStream(d);
+        return segment ? true : (report(2085, 1), false);
+    }
+    if (mark != kMarkBlock) return report(2085, 1), false;
+    // Older form: raw bytes become a fixed segment of one-byte blocks.
+    uint32_t size = 0;
+    if (!devDWORD(d, size)) return report(2085, 1), false;
+    if (size > bytesLeft(d)) return report(2085, 2041), false;
+    WORD s = createSegment(false, 1, int(std::min<uint32_t>(size, 0x7FFFFFFF)), nullptr);
+    if (!s) return report(2085, 1), false;
+    uint8_t* p = size ? blockAddress(s, 1) : nullptr;
+    if (size && (!p || !deviceBytes(d, p, size, 2085))) {
+        deleteSegment(s);
+        return report(2085, 1), false;
+    }
+    segment = s;
+    return true;
+}
+
+} // namespace recsto

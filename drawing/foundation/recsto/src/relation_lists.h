@@ -1,0 +1,58 @@
+// Instances of relations and chains: the lists of destinations that leave each source
+// occurrence, kept in the departure and arrival tables of the relation or chain type.
+#pragma once
+
+#include "zone.h"
+
+namespace recsto {
+
+// A destination in a list: record type and occurrence (occurrence 0 = none).
+struct Link {
+    int type = 0;
+    int occ = 0;
+};
+
+// The tables of one relation or chain type of a zone.
+class RelationTables {
+public:
+    RelationTables(ZoneView& z, int relation);
+    bool valid() const { return valid_; }
+    bool chain() const { return chain_; }
+    int sourceType() const { return source_; }
+    int destinationType() const { return destination_; }
+
+    uint8_t* departure(int sourceOcc) const;
+    Link first(const uint8_t* dep) const;
+    Link last(const uint8_t* dep) const;
+    void setFirst(uint8_t* dep, Link l) const;
+    void setLast(uint8_t* dep, Link l) const;
+
+    // Arrival entry of a destination; null when its table is missing or too short.
+    uint8_t* arrival(Link d) const;
+    Link next(const uint8_t* arr) const;
+    void setNext(uint8_t* arr, Link l) const;
+    int sourceOcc(const uint8_t* arr) const { return gets32(arr + 6); }
+    int sourceTypeOf(const uint8_t* arr) const { return chain_ ? source_ : get16(arr); }
+    void setSource(uint8_t* arr, int occ) const;
+    void clearArrival(uint8_t* arr) const;
+    // Upper bound of a list's length, so that a damaged list never loops for ever.
+    int stepLimit() const;
+
+    // Creates the chain's arrival segment for a destination type when it has none.
+    bool ensureChainArrival(int type, UINT title);
+
+private:
+    ZoneView& z_;
+    int relation_;
+    bool valid_ = false, chain_ = false;
+    int source_ = 0, destination_ = 0;
+};
+
+// Links `dst` from `src` at the head or the end of its list (title for the reports).
+bool linkInstance(ZoneView& z, int relation, DWORD src, DWORD dst, bool atEnd, UINT title);
+// Removes one instance; false after a trace.
+bool unlinkInstance(ZoneView& z, int relation, DWORD src, DWORD dst, UINT title);
+// Removes every instance that leaves source occurrence `srcOcc`.
+void clearSourceList(RelationTables& t, int srcOcc);
+
+} // namespace recsto

@@ -1,0 +1,125 @@
+// Sketch, the graphics editor engine: drawings kept in Recsto data zones, their layers,
+// graphic attributes and objects, the view mapping and work area, direct drawing on a
+// device context, and the transformations of objects and of the selection.
+//
+// A drawing is known by its 16-bit handle (its data zone) passed in a 32-bit argument.
+// The EG_ exports return 1 on success and 0 on failure, after a trace "Err. " followed
+// by the export's name, unless their comment says otherwise. Angles are in tenths of a
+// degree unless stated; coordinates are logical units with the y axis upwards.
+#pragma once
+
+#include <windows.h>
+
+#ifndef SKETCH_API
+#define SKETCH_API BUSPLAN_EXPORT
+#endif
+
+extern "C" {
+
+// ---- View mapping and work area ---------------------------------------------------------
+SKETCH_API int EG_SetWindowOrg(WORD drawing, int x, int y);
+SKETCH_API int EG_SetWindowExt(WORD drawing, int cx, int cy);
+SKETCH_API int EG_SetViewportOrg(WORD drawing, int x, int y);
+SKETCH_API int EG_SetViewportExt(WORD drawing, int cx, int cy);
+SKETCH_API int EG_SetRealWindowOrg(WORD drawing, int x, int y);
+SKETCH_API int EG_SetRealWindowExt(WORD drawing, int cx, int cy);
+SKETCH_API int EG_GetWindowOrg(WORD drawing, int* x, int* y);
+SKETCH_API int EG_GetWindowExt(WORD drawing, int* cx, int* cy);
+SKETCH_API int EG_GetViewportOrg(WORD drawing, int* x, int* y);
+SKETCH_API int EG_GetViewportExt(WORD drawing, int* cx, int* cy);
+SKETCH_API int EG_GetRealWindowOrg(WORD drawing, int* x, int* y);
+SKETCH_API int EG_GetRealWindowExt(WORD drawing, int* cx, int* cy);
+SKETCH_API int EG_SetRealSizeMap(WORD drawing);
+// Recomputes the logical pick distance for this zoom (the extents are not stored).
+SKETCH_API int EG_SetViewingExtents(WORD drawing, int cxWindow, int cyWindow, int cxViewport, int cyViewport);
+SKETCH_API int EG_GetMetricDC(WORD drawing, HDC dc);
+SKETCH_API int EG_GetRealMetricDC(WORD drawing, HDC dc);
+// Repaints the visible layers; deviceRect (device units, may be null) limits the objects.
+SKETCH_API int EG_RestoreScreen(WORD drawing, HDC dc, const RECT* deviceRect);
+SKETCH_API int EG_RetrieveRectEncombre(WORD drawing, RECT* out);
+SKETCH_API int EG_RetrieveRectGraphic(WORD drawing, DWORD layerMask, int flag, RECT* out);
+SKETCH_API int EG_RetrieveWorkArea(WORD drawing, RECT* out);
+// 0 without a trace when the area does not enclose the drawing.
+SKETCH_API int EG_ChangeWorkArea(WORD drawing, const RECT* area);
+// mode 1..5; value -1 only reads; *old receives the state before the call.
+SKETCH_API int EG_GetOrSetWorkMode(WORD drawing, int mode, int value, int* old);
+SKETCH_API int EG_SetModifyFlag(WORD drawing, int flag);
+// The modified flag (0 or 1).
+SKETCH_API int EG_IsModify(WORD drawing);
+// The record identifier of every drawing's header.
+SKETCH_API DWORD EG_GetHDRdwid(void);
+SKETCH_API int EG_PackMemSketch(WORD drawing);
+
+// ---- Graphic attributes -----------------------------------------------------------------
+// The current attributes of new objects; each getter gives 0 on failure.
+SKETCH_API BYTE EG_RetrieveColorTrait(WORD drawing);
+SKETCH_API BYTE EG_RetrieveTypeTrait(WORD drawing);
+SKETCH_API BYTE EG_RetrieveColorBrush(WORD drawing);
+SKETCH_API BYTE EG_RetrieveTypeBrush(WORD drawing);
+SKETCH_API BYTE EG_RetrieveColorText(WORD drawing);
+SKETCH_API BYTE EG_RetrieveTypeSelect(WORD drawing);
+SKETCH_API BYTE EG_RetrieveSelectColor(WORD drawing);
+SKETCH_API BYTE EG_RetrieveSelectTrait(WORD drawing);
+SKETCH_API BYTE EG_RetrieveProximity(WORD drawing);
+SKETCH_API int EG_ChangeColorTrait(WORD drawing, BYTE colour);
+SKETCH_API int EG_ChangeColorText(WORD drawing, BYTE colour);
+SKETCH_API int EG_ChangeColorBrush(WORD drawing, BYTE colour);
+SKETCH_API int EG_ChangeTypeTrait(WORD drawing, BYTE type);
+SKETCH_API int EG_ChangeTypeBrush(WORD drawing, BYTE type);
+SKETCH_API int EG_ChangeTypeSelect(WORD drawing, BYTE look);
+SKETCH_API int EG_ChangeSelectColor(WORD drawing, BYTE colour);
+SKETCH_API int EG_ChangeSelectTrait(WORD drawing, BYTE type);
+SKETCH_API int EG_ChangeProximity(WORD drawing, BYTE pixels);
+// The width of a line type with this drawing's widths; -1 on failure.
+SKETCH_API int EG_RetrieveWidthTrait(WORD drawing, BYTE type);
+// -1 on failure.
+SKETCH_API DWORD EG_RetrieveStyleText(WORD drawing);
+SKETCH_API int EG_ChangeStyleText(WORD drawing, DWORD style);
+SKETCH_API BYTE EG_RetrieveSizeText(WORD drawing);
+SKETCH_API int EG_RetrieveSizeChar(WORD drawing, BYTE out[8]);
+SKETCH_API int EG_ChangeSizeChar(WORD drawing, const BYTE in[8]);
+// Degrees 0..359; -1 on failure.
+SKETCH_API short EG_RetrieveRotationText(WORD drawing);
+SKETCH_API int EG_ChangeRotationText(WORD drawing, short degrees);
+SKETCH_API void EG_ReinitTailleText(void);
+SKETCH_API COLORREF EG_ColorToRGB(BYTE colour);
+SKETCH_API BYTE EG_ColorFromRGB(COLORREF rgb);
+// Changes of one object: the previous value, 0 on failure; the window (or 0) is repainted.
+SKETCH_API BYTE EG_ModifyColorTrait(WORD drawing, HWND window, BYTE colour, DWORD id);
+SKETCH_API BYTE EG_ModifyTypeTrait(WORD drawing, HWND window, BYTE type, DWORD id);
+SKETCH_API BYTE EG_ModifyColorBrush(WORD drawing, HWND window, BYTE colour, DWORD id);
+SKETCH_API BYTE EG_ModifyTypeBrush(WORD drawing, HWND window, BYTE type, DWORD id);
+SKETCH_API BYTE EG_ModifyColorText(WORD drawing, HWND window, BYTE colour, DWORD id);
+SKETCH_API DWORD EG_ModifyWeightText(WORD drawing, HWND window, BYTE weight, DWORD id);
+SKETCH_API DWORD EG_ModifyStyleText(WORD drawing, HWND window, DWORD style, DWORD id);
+
+// ---- Direct drawing -------------------------------------------------------------------------
+// Pens and brushes of the engine's codes (low byte the type, high byte the colour).
+SKETCH_API HPEN EG_CreatePen(WORD drawing, WORD typeAndColour);
+SKETCH_API HBRUSH EG_CreateBrush(WORD typeAndColour);
+SKETCH_API int EG_DrawIndirectRect(HDC dc, BYTE lineType, BYTE lineColour, BYTE fillType, BYTE fillColour,
+                                   const RECT* rect);
+SKETCH_API int EG_DrawIndirectEll(HDC dc, BYTE lineType, BYTE lineColour, BYTE fillType, BYTE fillColour,
+                                  const RECT* rect);
+SKETCH_API int EG_DrawIndirectPll(HDC dc, BYTE lineType, BYTE lineColour, short count, POINT* points);
+SKETCH_API int EG_DrawIndirectPgn(HDC dc, BYTE lineType, BYTE lineColour, BYTE fillType, BYTE fillColour,
+                                  short count, POINT* points);
+SKETCH_API int EG_DrawIndirectArc(HDC dc, BYTE lineType, BYTE lineColour, POINT points[3]);
+// angle in degrees.
+SKETCH_API int EG_DrawIndirectText(WORD drawing, HDC dc, DWORD style, short angle, BYTE colour, POINT* position,
+                                   LPCSTR text, BYTE selectedLook);
+SKETCH_API int EG_DrawIndirectTxtEG(WORD drawing, HDC dc, DWORD style, short angle, BYTE colour, POINT* position,
+                                    LPCSTR text, BYTE selectedLook);
+SKETCH_API int EG_TextString(HDC dc, LPCSTR text, POINT* position, WORD size, short angle);
+
+// ---- Transformations ------------------------------------------------------------------------
+// The transformed object's id (the copy's when copy is non-zero); 0 on failure.
+SKETCH_API DWORD EG_TransformObject(WORD drawing, HWND window, DWORD id, double xScale, double yScale, short angle,
+                                    LONG dx, LONG dy, BOOL copy);
+// mode 0 transforms the selection, 1 adds transformed copies, 2 selects those copies.
+SKETCH_API int EG_TransformSelectObject(WORD drawing, HWND window, double xScale, double yScale, short angle, LONG dx,
+                                        LONG dy, WORD mode);
+SKETCH_API int EG_Rotate90SelectObject(WORD drawing, HWND window, POINT* centre);
+SKETCH_API int EG_ResizeSelectObject(WORD drawing, HWND window, POINT* fixedPoint, double factor);
+
+} // extern "C"

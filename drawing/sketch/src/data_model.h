@@ -1,0 +1,32 @@
+// The drawing as a data zone: its schema in extended and compact forms, its header record
+// with the defaults, and the layer records.
+#pragma once
+
+#include "sketch_internal.h"
+
+namespace sketch {
+
+// Schema and header (each 0 on success, 1 after a trace).
+int IG_DataStructure(WORD zone, BOOL compact);
+int IG_DataOperation(WORD zone, BYTE* header, int operation);
+int IG_DataIsCompact(WORD zone);
+int IG_DataCptMakEtd(WORD zone);
+int IG_DataEtdMakCpt(WORD zone);
+
+// Segment type names that tell the form of a drawing.
+constexpr const char* kExtendedLabel = "ETENDU Sketch32";
+constexpr const char* kCompactLabel = "COMPACT Sketch32";
+
+// A new empty drawing (header, string table, eight layers) in extended or compact form;
+// 0 after a trace. The lifecycle exports build on this pair.
+WORD newDrawing(BOOL compact);
+// Frees what the header owns and the zone itself; 0 on success.
+int freeDrawing(WORD zone);
+
+// Layer records (0 on success; IG_CalcCreateNew gives -1 for an existing layer).
+int IG_CalcLocate(WORD zone, DWORD mask, BOOL create, DWORD* layer);
+int IG_CalcCreateNew(WORD zone, DWORD mask, const char* name, DWORD* layer);
+int IG_CalcCopIfNeed(WORD sourceZone, DWORD sourceLayer, WORD targetZone, DWORD* targetLayer);
+int IG_CalcDelete(WORD zone, DWORD layer, BOOL withObjects, RECT* repaint);
+
+} // namespace sketch

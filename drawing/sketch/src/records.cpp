@@ -1,0 +1,108 @@
+// Access to the records of a drawing: little-endian doubles and floats inside records,
+// rectangle unions, the header, private images of object records, and the walk of the
+// layers and their display chains.
+#include <vector>
+
+#include "objects.h"
+#include "toolbelt/geometry.h"
+
+namespace sketch {
+
+int objectRecordSize(int type) {
+    static constexpr int sizes[] = {36, 21, 23, 44, 22, 47, 64, 22};
+    return isObjectType(type) ? sizes[type - kSeg] : 0;
+}
+
+double getDouble(const BYTE* p) {
+    uint64_t bits = 0;
+    for (int i = 7; i >= 0; --i) bits = bits << 8 | p[i];
+    double v;
+    std::memcpy(&v, &bits, sizeof v);
+    return v;
+}
+
+void putDouble(BYTE* p, double v) {
+    uint64_t bits;
+    std::memcpy(&bits, &v, sizeof bits);
+    for (int i = 0; i < 8; ++i) p[i] = BYTE(bits >> (8 * i));
+}
+
+float getFloat(const BYTE* p) {
+    uint32_t bits = getU32(p);
+    float v;
+    std::memcpy(&v, &bits, sizeof v);
+    return v;
+}
+
+void putFloat(BYTE* p, float v) {
+    uint32_t bits;
+    std::memcpy(&bits, &v, sizeof bits);
+    putU32(p, bits);
+}
+
+void unite(RECT& acc, const RECT& add) { QO_RcMaximize(&add, &acc); }
+
+void uniteInto(RECT* acc, const RECT& add) {
+    if (acc) unite(*acc, add);
+}
+
+void uniteField(BYTE* field, const RECT& add) {
+    RECT r = getRect(field);
+    unite(r, add);
+    putRect(field, r);
+}
+
+EgTransform readTransform(const BYTE* p) {
+    EgTransform t;
+    t.xScale = getDouble(p);
+    t.yScale = getDouble(p + 8);
+    t.angle = getI16(p + 16);
+    t.dx = getI32(p + 18);
+    t.dy = getI32(p + 22);
+    return t;
+}
+
+void writeTransform(BYTE* p, const EgTransform& t) {
+    putDouble(p, t.xScale);
+    putDouble(p + 8, t.yScale);
+    putU16(p + 16, uint16_t(t.angle));
+    putU32(p + 18, uint32_t(t.dx));
+    putU32(p + 22, uint32_t(t.dy));
+}
+
+BYTE* headerOf(WORD zone) {
+    if (!zone) return nullptr;
+    return static_cast<BYTE*>(DM_RECAdr(zone, kHeaderId));
+}
+
+bool readRecord(WORD zone, DWORD id, BYTE* image) { return DM_RECSwp(zone, id, 0, image) == 0; }
+
+bool writeRecord(WORD zone, DWORD id, const BYTE* image) {
+    return DM_RECSwp(zone, id, 1, const_cast<BYTE*>(image)) == 0;
+}
+
+bool layersOfMask(WORD zone, DWORD mask, std::vector<DWORD>& layers) {
+    layers.clear();
+    if (!mask) return true;
+    DWORD id = 0;
+    for (;;) {
+        if (DM_RECNxt(zone, kCal, id, &id) != 0) return false;
+        if (!id) return true;
+        const BYTE* layer = static_cast<const BYTE*>(DM_RECAdr(zone, id));
+        if (!layer) return false;
+        if (getU32(layer + kCalMask) & mask) layers.push_back(id);
+    }
+}
+
+bool objectsOfLayer(WORD zone, DWORD layer, std::vector<DWORD>& objects) {
+    objects.clear();
+    DWORD id = 0;
+    if (DM_RELDir(zone, layer, kChainLayer, &id) != 0) return false;
+    while (id) {
+        objects.push_back(id);
+        if (DM_RELNxt(zone, kChainLayer, id, &id) != 0) return false;
+    }
+    return true;
+}
+
+} // namespace sketch

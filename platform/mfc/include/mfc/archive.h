@@ -1,0 +1,137 @@
+// CArchive: the class library's persistent object format over a CFile, read and written
+// through a buffer. Scalars are little-endian; texts carry a length prefix; objects are
+// tagged so that each is written once and later mentions refer back to it:
+//
+//   0x0000                       a null object
+//   0xFFFF schema len name       a class seen for the first time, then its object's data
+//   0x8000 | i                   an object of the class with index i, then its data
+//   i (below 0x7FFF)             the object already read with index i
+//   0x7FFF then 32 bits          the same two forms when the index does not fit 15 bits
+//                                (class references carry 0x80000000 in the 32 bits)
+//
+// Classes and objects share one index sequence that starts at 1 (0 is the null object).
+// A damaged archive raises CArchiveException (or CFileException from the file), never reads
+// past its data and never trusts a count before the data behind it has arrived.
+#pragma once
+
+#include <unordered_map>
+#include <vector>
+
+#include "mfc/cstring.h"
+#include "mfc/exception.h"
+#include "mfc/file.h"
+#include "mfc/object.h"
+
+class CDocument;
+
+class CArchive {
+public:
+    enum Mode { store = 0, load = 1, bNoFlushOnDelete = 2, bNoByteSwap = 4 };
+
+    CArchive(CFile* pFile, UINT nMode, int nBufSize = 4096, void* lpBuf = NULL);
+    ~CArchive();
+    CArchive(const CArchive&) = delete;
+    CArchive& operator=(const CArchive&) = delete;
+
+    BOOL IsLoading() const { return (m_nMode & load) != 0; }
+    BOOL IsStoring() const { return (m_nMode & load) == 0; }
+    BOOL IsByteSwapping() const { return FALSE; }
+    BOOL IsBufferEmpty() const { return m_lpBufCur == m_lpBufMax; }
+    CFile* GetFile() const { return m_pFile; }
+
+    // The schema of the object being read; -1 after the first call (the library's rule).
+    UINT GetObjectSchema();
+    void SetObjectSchema(UINT nSchema) { m_nObjectSchema = nSchema; }
+
+    // Raw bytes. Read returns fewer than asked at the end of the data.
+    UINT Read(void* lpBuf, UINT nMax);
+    void Write(const void* lpBuf, UINT nMax);
+
+    // Storing: writes the buffer out. Loading: gives the unread part of the buffer back to
+    // the file, so that the file's position is the archive's.
+    void Flush();
+    void Close();
+    void Abort();
+
+    CObject* ReadObject(const CRuntimeClass* pClass);
+    void WriteObject(const CObject* pOb);
+    CRuntimeClass* ReadClass(const CRuntimeClass* pClassRefRequested = NULL, UINT* pSchema = NULL,
+                             DWORD* pObTag = NULL);
+    void WriteClass(const CRuntimeClass* pClassRef);
+    void SerializeClass(const CRuntimeClass* pClassRef);
+    // Registers an object as already written or read, so that later mentions refer to it.
+    void MapObject(const CObject* pOb);
+
+    // Counts: 16 bits, or 0xFFFF followed by 32 bits from 0xFFFF up.
+    void WriteCount(DWORD dwCount);
+    DWORD ReadCount();
+
+    void SetStoreParams(UINT nHashSize = 2053, UINT nBlockSize = 128);
+    void SetLoadParams(UINT nGrowBy = 1024);
+
+    CArchive& operator<<(BYTE by) { return putScalar(by, 1); }
+    CArchive& operator<<(WORD w) { return putScalar(w, 2); }
+    CArchive& operator<<(LONG l) { return putScalar(DWORD(l), 4); }
+    CArchive& operator<<(DWORD dw) { return putScalar(dw, 4); }
+    CArchive& operator<<(long l) { return putScalar(DWORD(l), 4); }
+    CArchive& operator<<(unsigned long l) { return putScalar(DWORD(l), 4); }
+    CArchive& operator<<(short w) { return putScalar(WORD(w), 2); }
+    CArchive& operator<<(char ch) { return putScalar(BYTE(ch), 1); }
+    CArchive& operator<<(float f);
+    CArchive& operator<<(double d);
+
+    CArchive& operator>>(BYTE& by) { by = BYTE(getScalar(1)); return *this; }
+    CArchive& operator>>(WORD& w) { w = WORD(getScalar(2)); return *this; }
+    CArchive& operator>>(LONG& l) { l = LONG(DWORD(getScalar(4))); return *this; }
+    CArchive& operator>>(DWORD& dw) { dw = DWORD(getScalar(4)); return *this; }
+    CArchive& operator>>(long& l) { l = LONG(DWORD(getScalar(4))); return *this; }
+    CArchive& operator>>(unsigned long& l) { l = DWORD(getScalar(4)); return *this; }
+    CArchive& operator>>(short& w) { w = short(WORD(getScalar(2))); return *this; }
+    CArchive& operator>>(char& ch) { ch = char(BYTE(getScalar(1))); return *this; }
+    CArchive& operator>>(float& f);
+    CArchive& operator>>(double& d);
+
+    friend CArchive& operator<<(CArchive& ar, const CObject* pOb)
+    {
+        ar.WriteObject(pOb);
+        return ar;
+    }
+    friend CArchive& operator>>(CArchive& ar, CObject*& pOb)
+    {
+        pOb = ar.ReadObject(NULL);
+        return ar;
+    }
+    friend CArchive& operator>>(CArchive& ar, const CObject*& pOb)
+    {
+        pOb = ar.ReadObject(NULL);
+        return ar;
+    }
+
+    CDocument* m_pDocument;
+    CString m_strFileName;
+
+protected:
+    CArchive& putScalar(unsigned long long value, UINT size);
+    unsigned long long getScalar(UINT size);
+    void fillBuffer(UINT nBytesNeeded);
+    void checkMapCount() const;
+
+    struct LoadEntry {
+        enum Kind { nullEntry, classEntry, objectEntry } kind;
+        void* p;
+    };
+
+    UINT m_nMode;
+    CFile* m_pFile;
+    std::vector<BYTE> m_ownBuffer;
+    BYTE* m_lpBufStart;
+    BYTE* m_lpBufMax;
+    BYTE* m_lpBufCur;
+    UINT m_nBufSize;
+    UINT m_nObjectSchema;
+    int m_nReadDepth;
+    DWORD m_nMapCount;
+    std::unordered_map<const void*, DWORD> m_storeMap;
+    std::vector<LoadEntry> m_loadArray;
+    std::unordered_map<const CRuntimeClass*, UINT> m_loadedSchemas;
+};

@@ -1,0 +1,190 @@
+// CArchive object and class tags: writing each object once and referring back to it, and
+// reading them with every tag, index and class checked before it is used.
+#include <cstring>
+
+#include "afx.h"
+
+namespace {
+const WORD wNullTag = 0;
+const WORD wNewClassTag = 0xFFFF;
+const WORD wClassTag = 0x8000;
+const DWORD dwBigClassTag = 0x80000000;
+const WORD wBigObjectTag = 0x7FFF;
+const DWORD nMaxMapCount = 0x3FFFFFFE;
+// Objects nest in their Serialize; a damaged file must not nest deeper than the stack holds.
+const int maxReadDepth = 2048;
+const UINT maxClassNameLength = 64;
+} // namespace
+
+void CArchive::checkMapCount() const
+{
+    if (m_nMapCount >= nMaxMapCount) AfxThrowArchiveException(CArchiveException::badIndex, m_strFileName);
+}
+
+// The class record: schema and name length as 16-bit values, then the name.
+void CRuntimeClass::Store(CArchive& ar) const
+{
+    WORD nLen = WORD(strlen(m_lpszClassName));
+    ar << WORD(m_wSchema) << nLen;
+    ar.Write(m_lpszClassName, nLen);
+}
+
+CRuntimeClass* PASCAL CRuntimeClass::Load(CArchive& ar, UINT* pwSchemaNum)
+{
+    WORD wSchema, nLen;
+    ar >> wSchema >> nLen;
+    char szClassName[maxClassNameLength + 1];
+    if (nLen >= maxClassNameLength || ar.Read(szClassName, nLen) != nLen) return NULL;
+    szClassName[nLen] = '\0';
+    if (pwSchemaNum != NULL) *pwSchemaNum = wSchema;
+    return FromName(szClassName);
+}
+
+void CArchive::WriteClass(const CRuntimeClass* pClassRef)
+{
+    if (IsLoading()) AfxThrowArchiveException(CArchiveException::readOnly, m_strFileName);
+    // A class without a schema has no Serialize and cannot be read back.
+    if (pClassRef == NULL || pClassRef->m_wSchema == 0xFFFF)
+        AfxThrowArchiveException(CArchiveException::badClass, m_strFileName);
+    auto known = m_storeMap.find(pClassRef);
+    if (known != m_storeMap.end()) {
+        DWORD nClassIndex = known->second;
+        if (nClassIndex < wBigObjectTag) {
+            *this << WORD(wClassTag | nClassIndex);
+        } else {
+            *this << wBigObjectTag << DWORD(dwBigClassTag | nClassIndex);
+        }
+        return;
+    }
+    *this << wNewClassTag;
+    pClassRef->Store(*this);
+    checkMapCount();
+    m_storeMap[pClassRef] = m_nMapCount++;
+}
+
+void CArchive::WriteObject(const CObject* pOb)
+{
+    if (IsLoading()) AfxThrowArchiveException(CArchiveException::readOnly, m_strFileName);
+    if (pOb == NULL) {
+        *this << wNullTag;
+        return;
+    }
+    auto known = m_storeMap.find(pOb);
+    if (known != m_storeMap.end()) {
+        DWORD nObIndex = known->second;
+        if (nObIndex < wBigObjectTag) {
+            *this << WORD(nObIndex);
+        } else {
+            *this << wBigObjectTag << nObIndex;
+        }
+        return;
+    }
+    WriteClass(pOb->GetRuntimeClass());
+    checkMapCount();
+    m_storeMap[pOb] = m_nMapCount++;
+    const_cast<CObject*>(pOb)->Serialize(*this);
+}
+
+void CArchive::MapObject(const CObject* pOb)
+{
+    if (IsStoring()) {
+        if (pOb == NULL || m_storeMap.count(pOb) != 0) return;
+        checkMapCount();
+        m_storeMap[pOb] = m_nMapCount++;
+    } else {
+        checkMapCount();
+        m_loadArray.push_back({LoadEntry::objectEntry, const_cast<CObject*>(pOb)});
+        ++m_nMapCount;
+    }
+}
+
+void CArchive::SerializeClass(const CRuntimeClass* pClassRef)
+{
+    if (IsStoring())
+        WriteClass(pClassRef);
+    else
+        ReadClass(pClassRef);
+}
+
+// Reads a tag. For a class tag, returns the class (checked against the requested one);
+// for an object tag, returns NULL and gives the tag in *pObTag.
+CRuntimeClass* CArchive::ReadClass(const CRuntimeClass* pClassRefRequested, UINT* pSchema, DWORD* pObTag)
+{
+    if (IsStoring()) AfxThrowArchiveException(CArchiveException::writeOnly, m_strFileName);
+    WORD wTag;
+    *this >> wTag;
+    DWORD obTag;
+    if (wTag == wBigObjectTag)
+        *this >> obTag;
+    else
+        obTag = (DWORD(wTag & wClassTag) << 16) | (wTag & ~wClassTag);
+
+    if ((obTag & dwBigClassTag) == 0) {
+        if (pObTag == NULL) AfxThrowArchiveException(CArchiveException::badIndex, m_strFileName);
+        *pObTag = obTag;
+        return NULL;
+    }
+
+    CRuntimeClass* pClassRef;
+    UINT nSchema;
+    if (wTag == wNewClassTag) {
+        pClassRef = CRuntimeClass::Load(*this, &nSchema);
+        if (pClassRef == NULL || pClassRef->m_pfnCreateObject == NULL || pClassRef->m_wSchema == 0xFFFF)
+            AfxThrowArchiveException(CArchiveException::badClass, m_strFileName);
+        if ((pClassRef->m_wSchema & ~VERSIONABLE_SCHEMA) != nSchema) {
+            if ((pClassRef->m_wSchema & VERSIONABLE_SCHEMA) == 0)
+                AfxThrowArchiveException(CArchiveException::badSchema, m_strFileName);
+            m_loadedSchemas[pClassRef] = nSchema;
+        }
+        checkMapCount();
+        m_loadArray.push_back({LoadEntry::classEntry, pClassRef});
+        ++m_nMapCount;
+    } else {
+        DWORD nClassIndex = obTag & ~dwBigClassTag;
+        if (nClassIndex == 0 || nClassIndex >= m_loadArray.size() ||
+            m_loadArray[nClassIndex].kind != LoadEntry::classEntry)
+            AfxThrowArchiveException(CArchiveException::badIndex, m_strFileName);
+        pClassRef = static_cast<CRuntimeClass*>(m_loadArray[nClassIndex].p);
+        auto versioned = m_loadedSchemas.find(pClassRef);
+        nSchema = versioned != m_loadedSchemas.end() ? versioned->second
+                                                     : (pClassRef->m_wSchema & ~VERSIONABLE_SCHEMA);
+    }
+
+    if (pClassRefRequested != NULL && !pClassRef->IsDerivedFrom(pClassRefRequested))
+        AfxThrowArchiveException(CArchiveException::badClass, m_strFileName);
+    if (pSchema != NULL) *pSchema = nSchema;
+    return pClassRef;
+}
+
+CObject* CArchive::ReadObject(const CRuntimeClass* pClassRefRequested)
+{
+    UINT nSchema;
+    DWORD obTag;
+    CRuntimeClass* pClassRef = ReadClass(pClassRefRequested, &nSchema, &obTag);
+    if (pClassRef == NULL) {
+        if (obTag >= m_loadArray.size() || m_loadArray[obTag].kind == LoadEntry::classEntry)
+            AfxThrowArchiveException(CArchiveException::badIndex, m_strFileName);
+        CObject* pOb = static_cast<CObject*>(m_loadArray[obTag].p);
+        if (pOb != NULL && pClassRefRequested != NULL && !pOb->IsKindOf(pClassRefRequested))
+            AfxThrowArchiveException(CArchiveException::badClass, m_strFileName);
+        return pOb;
+    }
+
+    if (m_nReadDepth >= maxReadDepth) AfxThrowArchiveException(CArchiveException::generic, m_strFileName);
+    CObject* pOb = pClassRef->CreateObject();
+    if (pOb == NULL) AfxThrowMemoryException();
+    // Mapped before it is read, so that the object's own data may refer back to it.
+    checkMapCount();
+    m_loadArray.push_back({LoadEntry::objectEntry, pOb});
+    ++m_nMapCount;
+    UINT nSchemaSave = m_nObjectSchema;
+    m_nObjectSchema = nSchema;
+    ++m_nReadDepth;
+    struct DepthGuard {
+        int& depth;
+        ~DepthGuard() { --depth; }
+    } guard{m_nReadDepth};
+    pOb->Serialize(*this);
+    m_nObjectSchema = nSchemaSave;
+    return pOb;
+}

@@ -1,0 +1,168 @@
+// Serialize of the collection classes, in the class library's layouts: a count (WriteCount),
+// then the elements; map entries as key and value in iteration order.
+#include "afx.h"
+#include "afxcoll.h"
+#include "serialize_elements.h"
+
+IMPLEMENT_SERIAL(CObArray, CObject, 0)
+IMPLEMENT_DYNAMIC(CPtrArray, CObject)
+IMPLEMENT_SERIAL(CStringArray, CObject, 0)
+IMPLEMENT_SERIAL(CByteArray, CObject, 0)
+IMPLEMENT_SERIAL(CWordArray, CObject, 0)
+IMPLEMENT_SERIAL(CDWordArray, CObject, 0)
+IMPLEMENT_DYNAMIC(CUIntArray, CObject)
+IMPLEMENT_SERIAL(CObList, CObject, 0)
+IMPLEMENT_DYNAMIC(CPtrList, CObject)
+IMPLEMENT_SERIAL(CStringList, CObject, 0)
+IMPLEMENT_DYNAMIC(CMapStringToPtr, CObject)
+IMPLEMENT_SERIAL(CMapStringToString, CObject, 0)
+IMPLEMENT_SERIAL(CMapStringToOb, CObject, 0)
+IMPLEMENT_DYNAMIC(CMapPtrToPtr, CObject)
+IMPLEMENT_DYNAMIC(CMapPtrToWord, CObject)
+IMPLEMENT_DYNAMIC(CMapWordToPtr, CObject)
+IMPLEMENT_SERIAL(CMapWordToOb, CObject, 0)
+
+namespace {
+// Arrays of numbers: count, then each element little-endian.
+template <class Array, class Element>
+void serializeNumbers(CArchive& ar, Array& array)
+{
+    if (ar.IsStoring()) {
+        ar.WriteCount(DWORD(array.GetSize()));
+        for (int i = 0; i < array.GetSize(); ++i) ar << Element(array.GetAt(i));
+    } else {
+        mfc::readArrayElements(ar, array, ar.ReadCount(), [&](Element& e) { ar >> e; });
+    }
+}
+} // namespace
+
+void CObArray::Serialize(CArchive& ar)
+{
+    CObject::Serialize(ar);
+    if (ar.IsStoring()) {
+        ar.WriteCount(DWORD(GetSize()));
+        for (int i = 0; i < GetSize(); ++i) ar << GetAt(i);
+    } else {
+        mfc::readArrayElements(ar, *this, ar.ReadCount(), [&](CObject*& e) { ar >> e; });
+    }
+}
+
+void CStringArray::Serialize(CArchive& ar)
+{
+    CObject::Serialize(ar);
+    if (ar.IsStoring()) {
+        ar.WriteCount(DWORD(GetSize()));
+        for (int i = 0; i < GetSize(); ++i) ar << m_pData[i];
+    } else {
+        mfc::readArrayElements(ar, *this, ar.ReadCount(), [&](CString& e) { ar >> e; });
+    }
+}
+
+void CByteArray::Serialize(CArchive& ar)
+{
+    CObject::Serialize(ar);
+    serializeNumbers<CByteArray, BYTE>(ar, *this);
+}
+
+void CWordArray::Serialize(CArchive& ar)
+{
+    CObject::Serialize(ar);
+    serializeNumbers<CWordArray, WORD>(ar, *this);
+}
+
+void CDWordArray::Serialize(CArchive& ar)
+{
+    CObject::Serialize(ar);
+    serializeNumbers<CDWordArray, DWORD>(ar, *this);
+}
+
+void CObList::Serialize(CArchive& ar)
+{
+    CObject::Serialize(ar);
+    if (ar.IsStoring()) {
+        ar.WriteCount(DWORD(GetCount()));
+        for (Node* node = m_pNodeHead; node != nullptr; node = node->pNext) ar << node->data;
+    } else {
+        for (DWORD n = ar.ReadCount(); n > 0; --n) {
+            CObject* pOb;
+            ar >> pOb;
+            AddTail(pOb);
+        }
+    }
+}
+
+void CStringList::Serialize(CArchive& ar)
+{
+    CObject::Serialize(ar);
+    if (ar.IsStoring()) {
+        ar.WriteCount(DWORD(GetCount()));
+        for (Node* node = m_pNodeHead; node != nullptr; node = node->pNext) ar << node->data;
+    } else {
+        for (DWORD n = ar.ReadCount(); n > 0; --n) {
+            CString text;
+            ar >> text;
+            AddTail(text);
+        }
+    }
+}
+
+void CMapStringToString::Serialize(CArchive& ar)
+{
+    CObject::Serialize(ar);
+    if (ar.IsStoring()) {
+        ar.WriteCount(DWORD(GetCount()));
+        for (POSITION pos = GetStartPosition(); pos != NULL;) {
+            CString key, value;
+            GetNextAssoc(pos, key, value);
+            ar << key << value;
+        }
+    } else {
+        for (DWORD n = ar.ReadCount(); n > 0; --n) {
+            CString key, value;
+            ar >> key >> value;
+            SetAt(key, value);
+        }
+    }
+}
+
+void CMapStringToOb::Serialize(CArchive& ar)
+{
+    CObject::Serialize(ar);
+    if (ar.IsStoring()) {
+        ar.WriteCount(DWORD(GetCount()));
+        for (POSITION pos = GetStartPosition(); pos != NULL;) {
+            CString key;
+            CObject* value;
+            GetNextAssoc(pos, key, value);
+            ar << key << value;
+        }
+    } else {
+        for (DWORD n = ar.ReadCount(); n > 0; --n) {
+            CString key;
+            CObject* value;
+            ar >> key >> value;
+            SetAt(key, value);
+        }
+    }
+}
+
+void CMapWordToOb::Serialize(CArchive& ar)
+{
+    CObject::Serialize(ar);
+    if (ar.IsStoring()) {
+        ar.WriteCount(DWORD(GetCount()));
+        for (POSITION pos = GetStartPosition(); pos != NULL;) {
+            WORD key;
+            CObject* value;
+            GetNextAssoc(pos, key, value);
+            ar << key << value;
+        }
+    } else {
+        for (DWORD n = ar.ReadCount(); n > 0; --n) {
+            WORD key;
+            CObject* value;
+            ar >> key >> value;
+            SetAt(key, value);
+        }
+    }
+}

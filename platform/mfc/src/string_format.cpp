@@ -1,0 +1,201 @@
+// CString::Format: the printf rules of the Windows C library that the system's texts were
+// written for. Integer sizes follow Windows (plain and 'l' are 32 bits, 'h' 16, 'I64' and
+// 'll' 64), exponents are written with at least three digits ("1.5e+003"), and %n, which
+// would let a format text write to memory, writes nothing.
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "afx.h"
+
+namespace {
+struct Spec {
+    std::string flags;
+    int width = -1;
+    int precision = -1;
+    enum Size { normal, shortInt, int64 } size = normal;
+    char type = 0;
+};
+
+bool hasFlag(const Spec& s, char f) { return s.flags.find(f) != std::string::npos; }
+
+// Reads "%[flags][width][.precision][size]type" after the '%'; returns the char after it.
+const char* parseSpec(const char* p, Spec& spec, va_list& args)
+{
+    while (*p != '\0' && strchr("-+0 #", *p) != NULL) spec.flags += *p++;
+    if (*p == '*') {
+        spec.width = va_arg(args, int);
+        if (spec.width < 0) {
+            spec.flags += '-';
+            spec.width = -spec.width;
+        }
+        ++p;
+    } else {
+        while (*p >= '0' && *p <= '9') spec.width = (spec.width < 0 ? 0 : spec.width) * 10 + (*p++ - '0');
+    }
+    if (*p == '.') {
+        ++p;
+        spec.precision = 0;
+        if (*p == '*') {
+            spec.precision = va_arg(args, int);
+            ++p;
+        } else {
+            while (*p >= '0' && *p <= '9') spec.precision = spec.precision * 10 + (*p++ - '0');
+        }
+    }
+    if (strncmp(p, "I64", 3) == 0) {
+        spec.size = Spec::int64;
+        p += 3;
+    } else if (strncmp(p, "I32", 3) == 0) {
+        p += 3;
+    } else if (p[0] == 'l' && p[1] == 'l') {
+        spec.size = Spec::int64;
+        p += 2;
+    } else if (*p == 'h') {
+        spec.size = Spec::shortInt;
+        ++p;
+    } else if (*p == 'l' || *p == 'L' || *p == 'w' || *p == 'I') {
+        ++p;
+    }
+    spec.type = *p;
+    return *p != '\0' ? p + 1 : p;
+}
+
+// Widens a two-digit exponent to three digits, as the Windows C library writes it.
+void widenExponent(std::string& text)
+{
+    size_t e = text.find_first_of("eE");
+    if (e == std::string::npos || e + 1 >= text.size()) return;
+    size_t digits = e + 2;  // after the sign
+    if (text.size() - digits == 2) text.insert(digits, "0");
+}
+
+// Pads a converted value to the field width, honouring '-' and '0'.
+void pad(std::string& text, const Spec& spec, bool numeric)
+{
+    if (spec.width < 0 || int(text.size()) >= spec.width) return;
+    size_t missing = size_t(spec.width) - text.size();
+    if (hasFlag(spec, '-')) {
+        text.append(missing, ' ');
+    } else if (numeric && hasFlag(spec, '0') && text.find_first_of("infa") == std::string::npos) {
+        size_t at = (!text.empty() && strchr("+- ", text[0]) != NULL) ? 1 : 0;
+        text.insert(at, missing, '0');
+    } else {
+        text.insert(0, missing, ' ');
+    }
+}
+
+std::string formatInteger(const Spec& spec, va_list& args)
+{
+    std::string format = "%" + spec.flags;
+    if (spec.width >= 0) format += std::to_string(spec.width);
+    if (spec.precision >= 0) format += "." + std::to_string(spec.precision);
+    char type = spec.type == 'i' ? 'd' : spec.type;
+    bool isSigned = type == 'd';
+    long long value;
+    if (spec.size == Spec::int64) {
+        value = va_arg(args, long long);
+    } else {
+        int v = va_arg(args, int);
+        if (spec.size == Spec::shortInt)
+            value = isSigned ? (long long)(short)v : (long long)(unsigned short)v;
+        else
+            value = isSigned ? (long long)v : (long long)(unsigned)v;
+    }
+    format += "ll";
+    format += type;
+    char buffer[128];
+    snprintf(buffer, sizeof buffer, format.c_str(), value);
+    return buffer;
+}
+
+std::string formatFloat(const Spec& spec, va_list& args)
+{
+    double value = va_arg(args, double);
+    std::string format = "%" + spec.flags;
+    format.erase(std::remove(format.begin(), format.end(), '-'), format.end());
+    format.erase(std::remove(format.begin(), format.end(), '0'), format.end());
+    if (spec.precision >= 0) format += "." + std::to_string(spec.precision > 300 ? 300 : spec.precision);
+    format += spec.type;
+    char buffer[512];
+    snprintf(buffer, sizeof buffer, format.c_str(), value);
+    std::string text(buffer);
+    widenExponent(text);
+    pad(text, spec, true);
+    return text;
+}
+
+std::string formatText(const Spec& spec, const char* s, int length)
+{
+    if (spec.precision >= 0 && spec.precision < length) length = spec.precision;
+    std::string text(s, size_t(length));
+    pad(text, spec, false);
+    return text;
+}
+} // namespace
+
+void CString::FormatV(LPCTSTR lpszFormat, va_list argList)
+{
+    va_list args;
+    va_copy(args, argList);
+    CString result;
+    const char* p = lpszFormat != NULL ? lpszFormat : "";
+    while (*p != '\0') {
+        const char* percent = strchr(p, '%');
+        if (percent == NULL) {
+            result += p;
+            break;
+        }
+        result.append(p, int(percent - p));
+        Spec spec;
+        p = parseSpec(percent + 1, spec, args);
+        std::string piece;
+        switch (spec.type) {
+        case 'd': case 'i': case 'u': case 'x': case 'X': case 'o':
+            piece = formatInteger(spec, args);
+            break;
+        case 'e': case 'E': case 'f': case 'g': case 'G':
+            piece = formatFloat(spec, args);
+            break;
+        case 'c': case 'C': {
+            char c = char(va_arg(args, int));
+            piece = formatText(spec, &c, 1);
+            break;
+        }
+        case 's': case 'S': {
+            const char* s = va_arg(args, const char*);
+            if (s == NULL) s = "(null)";
+            piece = formatText(spec, s, int(strnlen(s, size_t(INT_MAX))));
+            break;
+        }
+        case 'p': {
+            char buffer[32];
+            snprintf(buffer, sizeof buffer, "%016llX", (unsigned long long)(uintptr_t)va_arg(args, void*));
+            piece = formatText(spec, buffer, int(strlen(buffer)));
+            break;
+        }
+        case 'n':
+            (void)va_arg(args, void*);
+            break;
+        case '\0':
+            break;
+        default:  // "%%" and unknown conversions give the character itself
+            piece.assign(1, spec.type);
+            break;
+        }
+        result.append(piece.data(), int(piece.size()));
+    }
+    va_end(args);
+    *this = std::move(result);
+}
+
+void AFX_CDECL CString::Format(LPCTSTR lpszFormat, ...)
+{
+    va_list args;
+    va_start(args, lpszFormat);
+    FormatV(lpszFormat, args);
+    va_end(args);
+}

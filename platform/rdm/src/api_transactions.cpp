@@ -1,0 +1,153 @@
+// Transactions, record-type locks and the bracket around every write.
+//
+// A task's transaction spans all its databases: each database joins it at its first
+// write, and the end commits (the abort rolls back) every database that joined. Outside
+// a transaction every write is committed before the call returns.
+#include <sqlite3.h>
+
+#include <cstring>
+
+#include "engine.h"
+#include "file_locks.h"
+
+namespace rdm {
+
+WriteScope::~WriteScope() {
+    if (!open_) return;
+    Query(db_.connection, Sql::RollbackTo).step();
+    Query(db_.connection, Sql::Release).step();
+}
+
+int WriteScope::begin(int recordIndex) {
+    if ((task_.options & RDM_READACCESS) || db_.readOnlyFile) return RDM_READONLY;
+    // A shared open writes only the record types it holds a write lock on; an exclusive
+    // open is the file's only user and needs none.
+    if (!db_.exclusive && !holdsWriteLock(db_.file, recordIndex, &db_)) return RDM_NOTLOCKED;
+    if (task_.inTransaction && !db_.inTransaction) {
+        const int rc = Query(db_.connection, Sql::Begin).step();
+        if (rc != SQLITE_DONE) return sqlStatus(rc);
+        db_.inTransaction = true;
+    }
+    const int rc = Query(db_.connection, Sql::Savepoint).step();
+    if (rc != SQLITE_DONE) return sqlStatus(rc);
+    open_ = true;
+    return RDM_OKAY;
+}
+
+int WriteScope::commit() {
+    const int rc = Query(db_.connection, Sql::Release).step();
+    if (rc != SQLITE_DONE) return sqlStatus(rc);
+    open_ = false;
+    return RDM_OKAY;
+}
+
+void makeCurrent(OpenDatabase& db, RdmAddr addr, int recordIndex) {
+    db.currency.record = addr;
+    db.currency.recordIndex = recordIndex;
+}
+
+void forgetRecord(OpenDatabase& db, RdmAddr addr) {
+    Currency& c = db.currency;
+    if (c.record == addr) makeCurrent(db, 0, -1);
+    for (SetCurrency& s : c.sets) {
+        if (s.owner == addr) s = SetCurrency();
+        if (s.member == addr) s.member = 0;
+    }
+}
+
+namespace {
+
+bool recordExists(OpenDatabase& db, RdmAddr addr) {
+    Query q(db.connection, Sql::RecordTypeOf);
+    q.bind(1, addr);
+    return q.step() == SQLITE_ROW;
+}
+
+// After a rollback, currency may name records that the rollback took away (or members
+// whose connection it undid): those positions are dropped.
+void dropVanishedCurrency(OpenDatabase& db) {
+    Currency& c = db.currency;
+    if (c.record && !recordExists(db, c.record)) makeCurrent(db, 0, -1);
+    for (size_t i = 0; i < c.sets.size(); ++i) {
+        SetCurrency& s = c.sets[i];
+        if (s.owner && !recordExists(db, s.owner)) s = SetCurrency();
+        if (s.member) {
+            Query q(db.connection, Sql::MemberGet);
+            q.bind(1, int64_t(firstSetNumber + i)).bind(2, s.member);
+            if (q.step() != SQLITE_ROW || RdmAddr(q.integer(0)) != s.owner) s.member = 0;
+        }
+    }
+}
+
+} // namespace
+} // namespace rdm
+
+using namespace rdm;
+
+extern "C" {
+
+int dt_transbegin(const char* id, RdmTask* handle) {
+    Task* task = findTask(handle);
+    if (!task) return RDM_BADTASK;
+    if (!id || !id[0] || std::strlen(id) > 32) return RDM_BADARG;
+    if (task->inTransaction) return RDM_TRANSACTION;
+    task->inTransaction = true;
+    task->transactionId = id;
+    return RDM_OKAY;
+}
+
+int dt_transend(RdmTask* handle) {
+    Task* task = findTask(handle);
+    if (!task) return RDM_BADTASK;
+    if (!task->inTransaction) return RDM_TRANSACTION;
+    int status = RDM_OKAY;
+    for (auto& db : task->databases) {
+        if (!db->inTransaction) continue;
+        const int rc = Query(db->connection, Sql::Commit).step();
+        if (rc != SQLITE_DONE) {
+            if (status == RDM_OKAY) status = sqlStatus(rc);
+            Query(db->connection, Sql::Rollback).step();
+            dropVanishedCurrency(*db);
+        }
+        db->inTransaction = false;
+    }
+    task->inTransaction = false;
+    task->transactionId.clear();
+    return status;
+}
+
+int dt_transabort(RdmTask* handle) {
+    Task* task = findTask(handle);
+    if (!task) return RDM_BADTASK;
+    if (!task->inTransaction) return RDM_TRANSACTION;
+    for (auto& db : task->databases) {
+        if (!db->inTransaction) continue;
+        Query(db->connection, Sql::Rollback).step();
+        db->inTransaction = false;
+        dropVanishedCurrency(*db);
+    }
+    task->inTransaction = false;
+    task->transactionId.clear();
+    return RDM_OKAY;
+}
+
+int dt_locktype(int recordType, const char* mode, RdmTask* handle, int dbn) {
+    Task* task;
+    OpenDatabase* db;
+    if (int status = enterDatabase(handle, dbn, task, db)) return status;
+    if (!db->dictionary.recordByType(recordType)) return RDM_BADARG;
+    if (!mode || (std::strcmp(mode, "r") != 0 && std::strcmp(mode, "w") != 0)) return RDM_BADARG;
+    const bool write = mode[0] == 'w';
+    if (write && ((task->options & RDM_READACCESS) || db->readOnlyFile)) return RDM_READONLY;
+    return lockRecordType(db->file, recordType - firstRecordType, write, db);
+}
+
+int dt_freetype(int recordType, RdmTask* handle, int dbn) {
+    Task* task;
+    OpenDatabase* db;
+    if (int status = enterDatabase(handle, dbn, task, db)) return status;
+    if (!db->dictionary.recordByType(recordType)) return RDM_BADARG;
+    return freeRecordType(db->file, recordType - firstRecordType, db);
+}
+
+} // extern "C"

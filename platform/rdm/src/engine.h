@@ -1,0 +1,106 @@
+// The engine's state: tasks, the databases each task has open, and each database's
+// currency (what the task's operations on it are positioned on).
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "dictionary.h"
+#include "rdm/rdm.h"
+#include "storage.h"
+
+namespace rdm {
+
+struct SharedFile;
+
+// Where a key scan or a record-type scan stands. A point between two entries (after a
+// key find that missed) is a value with address 0: no record has address 0.
+enum class Position : uint8_t { None, At, BeforeFirst, AfterLast };
+
+struct KeyPosition {
+    Position state = Position::None;
+    std::string value;
+    RdmAddr addr = 0;
+};
+
+struct ScanPosition {
+    Position state = Position::None;
+    RdmAddr addr = 0;
+};
+
+struct SetCurrency {
+    RdmAddr owner = 0;
+    RdmAddr member = 0;  // always a member of owner's chain, or 0
+};
+
+struct Currency {
+    RdmAddr record = 0;
+    int recordIndex = -1;
+    std::vector<SetCurrency> sets;                // by set index
+    std::vector<std::vector<KeyPosition>> keys;   // by record index, then field index
+    std::vector<ScanPosition> scans;              // by record index
+    int runningScan = -1;                         // record index of the last scan positioned
+};
+
+struct OpenDatabase {
+    std::string name;
+    SharedFile* file = nullptr;
+    bool exclusive = false;
+    bool readOnlyFile = false;
+    bool inTransaction = false;  // this database's part of the task's transaction has begun
+    Connection connection;
+    Dictionary dictionary;
+    Currency currency;
+    std::string keyScratch;            // reused key encodings: no allocation per lookup
+    std::vector<uint8_t> bodyScratch;  // reused record images
+};
+
+struct Task {
+    uint32_t serial = 0;
+    std::vector<std::unique_ptr<OpenDatabase>> databases;  // index = database number
+    int current = 0;
+    char mode = 0;  // 'x' or 's' once a first open has run
+    int32_t options = 0;
+    bool inTransaction = false;
+    std::string transactionId;
+    std::string taskFile, logFile, userId;
+    int lockComm = 3, pages = 0, overflowPages = 0, maxFiles = 0;
+};
+
+// The task that a handle names, or null.
+Task* findTask(const RdmTask* handle);
+// Task and database of a database call; RDM_BADTASK or RDM_DBNOTOPEN when missing.
+int enterDatabase(const RdmTask* handle, int dbn, Task*& task, OpenDatabase*& db);
+
+// Opening and closing one database of a task.
+int openDatabase(Task& task, const std::string& name, char mode, std::unique_ptr<OpenDatabase>& out);
+void closeDatabase(Task& task, OpenDatabase& db);
+
+// The engine status of a failed SQLite call.
+int sqlStatus(int sqliteCode);
+
+// The encoded key of a field of a record image.
+const std::string& encodedKey(OpenDatabase& db, const RecordType& record, const Field& field, const uint8_t* body);
+
+// Brackets one write: refuses it when the task may not write the record type, joins the
+// task's transaction, and undoes every partial change unless commit() is reached.
+class WriteScope {
+public:
+    WriteScope(Task& task, OpenDatabase& db) : task_(task), db_(db) {}
+    ~WriteScope();
+    int begin(int recordIndex);
+    int commit();
+
+private:
+    Task& task_;
+    OpenDatabase& db_;
+    bool open_ = false;
+};
+
+// Currency changes that follow from data changes.
+void forgetRecord(OpenDatabase& db, RdmAddr addr);
+void makeCurrent(OpenDatabase& db, RdmAddr addr, int recordIndex);
+
+} // namespace rdm

@@ -1,0 +1,160 @@
+// Rows of rdm_data, rdm_keys, rdm_members and rdm_owners (see storage.h).
+#include "record_store.h"
+
+#include <cstring>
+
+#include "key_encoding.h"
+
+namespace rdm {
+
+const std::string& encodedKey(OpenDatabase& db, const RecordType& record, const Field& field, const uint8_t* body) {
+    db.keyScratch.clear();
+    encodeKey(record, field, body, db.keyScratch);
+    return db.keyScratch;
+}
+
+int copyRecordBytes(OpenDatabase& db, RdmAddr addr, int recordIndex, uint32_t offset, uint32_t size, void* dest) {
+    Query q(db.connection, Sql::ReadRecord);
+    q.bind(1, addr);
+    const int rc = q.step();
+    if (rc == SQLITE_DONE) return RDM_NOTFOUND;
+    if (rc != SQLITE_ROW) return sqlStatus(rc);
+    const RecordType& record = db.dictionary.records[size_t(recordIndex)];
+    const void* body = q.blob(1);
+    if (q.integer(0) != firstRecordType + recordIndex || q.blobSize(1) != record.size || !body)
+        return RDM_BADFILE;
+    std::memcpy(dest, static_cast<const uint8_t*>(body) + offset, size);
+    return RDM_OKAY;
+}
+
+int recordIndexAt(OpenDatabase& db, RdmAddr addr, int& recordIndex) {
+    Query q(db.connection, Sql::RecordTypeOf);
+    q.bind(1, addr);
+    const int rc = q.step();
+    if (rc == SQLITE_DONE) return RDM_NOTFOUND;
+    if (rc != SQLITE_ROW) return sqlStatus(rc);
+    if (!db.dictionary.recordByType(int(q.integer(0)))) return RDM_BADFILE;
+    recordIndex = int(q.integer(0)) - firstRecordType;
+    return RDM_OKAY;
+}
+
+int findKeyHolder(OpenDatabase& db, const Field& field, const std::string& value, RdmAddr& holder) {
+    Query q(db.connection, Sql::KeyFind);
+    q.bind(1, field.number).bind(2, value.data(), value.size());
+    const int rc = q.step();
+    if (rc == SQLITE_DONE) return RDM_NOTFOUND;
+    if (rc != SQLITE_ROW) return sqlStatus(rc);
+    holder = RdmAddr(q.integer(0));
+    return RDM_OKAY;
+}
+
+int insertKey(OpenDatabase& db, const Field& field, const std::string& value, RdmAddr addr) {
+    Query q(db.connection, Sql::KeyInsert);
+    q.bind(1, field.number).bind(2, value.data(), value.size()).bind(3, addr);
+    return sqlStatus(q.step());
+}
+
+int deleteKey(OpenDatabase& db, const Field& field, const std::string& value, RdmAddr addr) {
+    Query q(db.connection, Sql::KeyDelete);
+    q.bind(1, field.number).bind(2, value.data(), value.size()).bind(3, addr);
+    return sqlStatus(q.step());
+}
+
+int readLink(OpenDatabase& db, int setIndex, RdmAddr member, Link& link) {
+    Query q(db.connection, Sql::MemberGet);
+    q.bind(1, firstSetNumber + setIndex).bind(2, member);
+    const int rc = q.step();
+    if (rc == SQLITE_DONE) return RDM_END;
+    if (rc != SQLITE_ROW) return sqlStatus(rc);
+    link.owner = RdmAddr(q.integer(0));
+    link.prev = RdmAddr(q.integer(1));
+    link.next = RdmAddr(q.integer(2));
+    return RDM_OKAY;
+}
+
+int readChain(OpenDatabase& db, int setIndex, RdmAddr owner, Chain& chain) {
+    Query q(db.connection, Sql::OwnerGet);
+    q.bind(1, firstSetNumber + setIndex).bind(2, owner);
+    const int rc = q.step();
+    chain = Chain();
+    if (rc == SQLITE_DONE) return RDM_OKAY;
+    if (rc != SQLITE_ROW) return sqlStatus(rc);
+    chain.first = RdmAddr(q.integer(0));
+    chain.last = RdmAddr(q.integer(1));
+    chain.count = q.integer(2);
+    return RDM_OKAY;
+}
+
+namespace {
+
+int writeChain(OpenDatabase& db, int setIndex, RdmAddr owner, const Chain& chain) {
+    if (chain.count <= 0) {
+        Query q(db.connection, Sql::OwnerDelete);
+        q.bind(1, firstSetNumber + setIndex).bind(2, owner);
+        return sqlStatus(q.step());
+    }
+    Query q(db.connection, Sql::OwnerPut);
+    q.bind(1, firstSetNumber + setIndex).bind(2, owner).bind(3, chain.first).bind(4, chain.last).bind(5, chain.count);
+    return sqlStatus(q.step());
+}
+
+int setNeighbour(OpenDatabase& db, Sql which, int setIndex, RdmAddr member, RdmAddr value) {
+    Query q(db.connection, which);
+    q.bind(1, firstSetNumber + setIndex).bind(2, member).bind(3, value);
+    return sqlStatus(q.step());
+}
+
+} // namespace
+
+int linkMember(OpenDatabase& db, int setIndex, RdmAddr owner, RdmAddr member, RdmAddr after) {
+    Chain chain;
+    if (int s = readChain(db, setIndex, owner, chain)) return s;
+    RdmAddr prev = chain.last, next = 0;
+    if (after) {
+        Link afterLink;
+        if (int s = readLink(db, setIndex, after, afterLink)) return s == RDM_END ? RDM_BADFILE : s;
+        prev = after;
+        next = afterLink.next;
+    }
+    {
+        Query q(db.connection, Sql::MemberInsert);
+        q.bind(1, firstSetNumber + setIndex).bind(2, member).bind(3, owner).bind(4, prev).bind(5, next);
+        if (int s = sqlStatus(q.step())) return s;
+    }
+    if (prev) {
+        if (int s = setNeighbour(db, Sql::MemberSetNext, setIndex, prev, member)) return s;
+    } else {
+        chain.first = member;
+    }
+    if (next) {
+        if (int s = setNeighbour(db, Sql::MemberSetPrev, setIndex, next, member)) return s;
+    } else {
+        chain.last = member;
+    }
+    ++chain.count;
+    return writeChain(db, setIndex, owner, chain);
+}
+
+int unlinkMember(OpenDatabase& db, int setIndex, RdmAddr member, const Link& link) {
+    Chain chain;
+    if (int s = readChain(db, setIndex, link.owner, chain)) return s;
+    if (link.prev) {
+        if (int s = setNeighbour(db, Sql::MemberSetNext, setIndex, link.prev, link.next)) return s;
+    } else {
+        chain.first = link.next;
+    }
+    if (link.next) {
+        if (int s = setNeighbour(db, Sql::MemberSetPrev, setIndex, link.next, link.prev)) return s;
+    } else {
+        chain.last = link.prev;
+    }
+    --chain.count;
+    {
+        Query q(db.connection, Sql::MemberDelete);
+        q.bind(1, firstSetNumber + setIndex).bind(2, member);
+        if (int s = sqlStatus(q.step())) return s;
+    }
+    return writeChain(db, setIndex, link.owner, chain);
+}
+
+} // namespace rdm

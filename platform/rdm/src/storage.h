@@ -1,0 +1,86 @@
+// The SQLite side of one open database: the connection, its prepared statements (each
+// prepared once and reused) and the tables in which records, keys and sets are kept.
+//
+//   rdm_data(addr, type, body)         one row per record; addr is the database address
+//   rdm_keys(field, value, addr)       one row per key entry; value sorts as the key does
+//   rdm_members(set, member, owner, prev, next)   the members of each set, doubly linked
+//   rdm_owners(set, owner, first, last, count)    the head of each owner's member chain
+//   rdm_meta, rdm_record_types, rdm_fields, rdm_sets   the dictionary
+#pragma once
+
+#include <sqlite3.h>
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace rdm {
+
+enum class Sql : int {
+    ReadRecord, RecordTypeOf, InsertRecord, UpdateRecord, DeleteRecord,
+    KeyFind, KeyFirst, KeyLast, KeyNext, KeyPrev, KeyInsert, KeyDelete,
+    MemberGet, MemberInsert, MemberDelete, MemberSetPrev, MemberSetNext,
+    OwnerGet, OwnerPut, OwnerDelete,
+    TypeFirst, TypeLast, TypeNext, TypePrev,
+    Savepoint, Release, RollbackTo, Begin, Commit, Rollback,
+    Count
+};
+
+// The statements that create the tables of an empty database, in order. An open
+// compares the file's own table definitions with these texts.
+extern const char* const tableDefinitions[];
+extern const size_t tableDefinitionCount;
+constexpr const char* formatName = "busplan-rdm";
+constexpr const char* formatVersion = "1";
+
+class Connection {
+public:
+    Connection() = default;
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+    ~Connection() { close(); }
+
+    // Opens an existing file; exclusive keeps the file lock for the connection's life.
+    int open(const std::string& path, bool readOnly, bool exclusive);
+    void close();
+    sqlite3* handle() const { return db_; }
+    // The cached statement, prepared on first use; null when the file's tables refuse it.
+    sqlite3_stmt* statement(Sql which);
+    // Runs one statement without results (used for setup and checks).
+    int exec(const char* sql);
+
+private:
+    sqlite3* db_ = nullptr;
+    std::array<sqlite3_stmt*, size_t(Sql::Count)> statements_{};
+};
+
+// Binds, steps and always resets one cached statement, so that no statement keeps a
+// read lock on the file once the operation that used it is over.
+class Query {
+public:
+    Query(Connection& c, Sql which) : s_(c.statement(which)) {}
+    ~Query() {
+        if (s_) sqlite3_reset(s_);
+    }
+    Query(const Query&) = delete;
+    Query& operator=(const Query&) = delete;
+
+    bool ready() const { return s_ != nullptr; }
+    Query& bind(int index, int64_t value) {
+        sqlite3_bind_int64(s_, index, value);
+        return *this;
+    }
+    Query& bind(int index, const void* data, size_t size) {
+        sqlite3_bind_blob(s_, index, size ? data : "", int(size), SQLITE_STATIC);
+        return *this;
+    }
+    int step() { return s_ ? sqlite3_step(s_) : SQLITE_ERROR; }
+    int64_t integer(int column) const { return sqlite3_column_int64(s_, column); }
+    const void* blob(int column) const { return sqlite3_column_blob(s_, column); }
+    size_t blobSize(int column) const { return size_t(sqlite3_column_bytes(s_, column)); }
+
+private:
+    sqlite3_stmt* s_;
+};
+
+} // namespace rdm

@@ -1,0 +1,164 @@
+// Sets: member order as connected (after the current member, at the end without one),
+// walks both ways, counts, owners, disconnection, and each set's own currency.
+#include "test_support.h"
+
+using namespace rdmtest;
+
+class Sets : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(dt_open(createTestDatabase(folder).c_str(), "x", &task), RDM_OKAY);
+        maker = task.create(MAKER, makerRecord("MK", 1));
+    }
+    // Creates an item and connects it under the set's current owner.
+    RdmAddr addItem(const std::string& name) {
+        const RdmAddr item = task.create(ITEM, itemRecord("MK", name));
+        EXPECT_EQ(dt_connect(ITEMS, &task, -1), RDM_OKAY) << name;
+        return item;
+    }
+    std::vector<std::string> items(bool forward = true) {
+        return walk(task, [&] { return forward ? dt_firstmember(ITEMS, &task, -1) : dt_lastmember(ITEMS, &task, -1); },
+                    [&] { return forward ? dt_nextmember(ITEMS, &task, -1) : dt_prevmember(ITEMS, &task, -1); },
+                    ITEM_SIZE, 4, 18);
+    }
+    TempFolder folder;
+    Task task;
+    RdmAddr maker = 0;
+};
+
+TEST_F(Sets, ConnectGoesAfterTheCurrentMemberOrAtTheEnd) {
+    ASSERT_EQ(dt_setowneraddr(ITEMS, &maker, &task, -1), RDM_OKAY);
+    addItem("one");
+    addItem("two");
+    const RdmAddr three = addItem("three");
+    ASSERT_EQ(dt_firstmember(ITEMS, &task, -1), RDM_OKAY);  // current member: "one"
+    addItem("after-one");
+    ASSERT_EQ(dt_setmemberaddr(ITEMS, &three, &task, -1), RDM_OKAY);
+    addItem("after-three");
+    ASSERT_EQ(dt_setowneraddr(ITEMS, &maker, &task, -1), RDM_OKAY);  // no current member
+    addItem("last");
+    const std::vector<std::string> expected = {"one", "after-one", "two", "three", "after-three", "last"};
+    EXPECT_EQ(items(), expected);
+    EXPECT_EQ(items(false), std::vector<std::string>(expected.rbegin(), expected.rend()));
+    int32_t count = 0;
+    EXPECT_EQ(dt_countmembers(ITEMS, &count, &task, -1), RDM_OKAY);
+    EXPECT_EQ(count, 6);
+}
+
+TEST_F(Sets, WalksEndWithOneAndOwnersWithoutMembersCountZero) {
+    ASSERT_EQ(dt_setowneraddr(ITEMS, &maker, &task, -1), RDM_OKAY);
+    EXPECT_EQ(dt_firstmember(ITEMS, &task, -1), RDM_END);
+    task.create(NOTE, noteRecord("current"));
+    EXPECT_EQ(dt_isowner(ITEMS, &task, -1), RDM_WRONGTYPE) << "the current record is no maker";
+    ASSERT_EQ(dt_setaddr(&maker, &task, -1), RDM_OKAY);
+    EXPECT_EQ(dt_isowner(ITEMS, &task, -1), RDM_END);
+    int32_t count = -1;
+    EXPECT_EQ(dt_countmembers(ITEMS, &count, &task, -1), RDM_OKAY);
+    EXPECT_EQ(count, 0);
+    addItem("only");
+    ASSERT_EQ(dt_setaddr(&maker, &task, -1), RDM_OKAY);
+    EXPECT_EQ(dt_isowner(ITEMS, &task, -1), RDM_OKAY);
+    ASSERT_EQ(dt_firstmember(ITEMS, &task, -1), RDM_OKAY);
+    EXPECT_EQ(dt_nextmember(ITEMS, &task, -1), RDM_END);
+    EXPECT_EQ(dt_nextmember(ITEMS, &task, -1), RDM_OKAY) << "after the end a walk starts again";
+}
+
+TEST_F(Sets, OwnerReadsFromAMember) {
+    ASSERT_EQ(dt_setowneraddr(ITEMS, &maker, &task, -1), RDM_OKAY);
+    const RdmAddr item = addItem("part");
+    const RdmAddr other = task.create(MAKER, makerRecord("OT", 2));
+    ASSERT_EQ(dt_setowneraddr(ITEMS, &other, &task, -1), RDM_OKAY);
+
+    ASSERT_EQ(dt_setaddr(&item, &task, -1), RDM_OKAY);
+    ASSERT_EQ(dt_setmember(ITEMS, &task, -1), RDM_OKAY);  // its owner becomes current owner
+    RdmAddr owner = 0;
+    EXPECT_EQ(dt_owneraddr(ITEMS, &owner, &task, -1), RDM_OKAY);
+    EXPECT_EQ(owner, maker);
+    Bytes code(4, 0);
+    EXPECT_EQ(dt_readownerfield(ITEMS, MAKER_CODE, code.data(), &task, -1), RDM_OKAY);
+    EXPECT_EQ(textAt(code, 0, 4), "MK");
+    EXPECT_EQ(dt_readownerfield(ITEMS, ITEM_NAME, code.data(), &task, -1), RDM_WRONGTYPE);
+
+    ASSERT_EQ(dt_setowneraddr(ITEMS, &other, &task, -1), RDM_OKAY);
+    ASSERT_EQ(dt_setaddr(&item, &task, -1), RDM_OKAY);
+    ASSERT_EQ(dt_findowner(ITEMS, &task, -1), RDM_OKAY) << "the owner of the current member";
+    EXPECT_EQ(task.current(), maker);
+    ASSERT_EQ(dt_setowneraddr(ITEMS, &other, &task, -1), RDM_OKAY);
+    ASSERT_EQ(dt_findowner(ITEMS, &task, -1), RDM_OKAY) << "the current owner when the record is none";
+    EXPECT_EQ(task.current(), other);
+
+    const RdmAddr none = 0;
+    ASSERT_EQ(dt_setowneraddr(ITEMS, &none, &task, -1), RDM_OKAY);
+    EXPECT_EQ(dt_owneraddr(ITEMS, &owner, &task, -1), RDM_OKAY);
+    EXPECT_EQ(owner, 0u) << "an owner address of 0 means none";
+    EXPECT_EQ(dt_countmembers(ITEMS, nullptr, &task, -1), RDM_BADARG);
+    int32_t count;
+    EXPECT_EQ(dt_countmembers(ITEMS, &count, &task, -1), RDM_NOCURRENT);
+    EXPECT_EQ(dt_setowneraddr(ITEMS, &item, &task, -1), RDM_WRONGTYPE);
+}
+
+TEST_F(Sets, DisconnectAnswersOneForARecordThatIsNoMember) {
+    ASSERT_EQ(dt_setowneraddr(ITEMS, &maker, &task, -1), RDM_OKAY);
+    addItem("a");
+    const RdmAddr b = addItem("b");
+    addItem("c");
+    ASSERT_EQ(dt_setaddr(&b, &task, -1), RDM_OKAY);
+    EXPECT_EQ(dt_connect(ITEMS, &task, -1), RDM_CONNECTED);
+    EXPECT_EQ(dt_ismember(ITEMS, &task, -1), RDM_OKAY);
+    EXPECT_EQ(dt_disconnect(ITEMS, &task, -1), RDM_OKAY);
+    EXPECT_EQ(dt_ismember(ITEMS, &task, -1), RDM_END);
+    EXPECT_EQ(dt_disconnect(ITEMS, &task, -1), RDM_END);
+    EXPECT_EQ(dt_setmember(ITEMS, &task, -1), RDM_END);
+    EXPECT_EQ(items(), (std::vector<std::string>{"a", "c"}));
+    EXPECT_EQ(items(false), (std::vector<std::string>{"c", "a"}));
+    ASSERT_EQ(dt_setaddr(&maker, &task, -1), RDM_OKAY);
+    EXPECT_EQ(dt_connect(ITEMS, &task, -1), RDM_WRONGTYPE);
+}
+
+TEST_F(Sets, DeleteRefusesAnOwnerWithMembersAndUnlinksAMember) {
+    ASSERT_EQ(dt_setowneraddr(ITEMS, &maker, &task, -1), RDM_OKAY);
+    addItem("a");
+    addItem("b");
+    ASSERT_EQ(dt_setaddr(&maker, &task, -1), RDM_OKAY);
+    EXPECT_EQ(dt_deleterec(&task, -1), RDM_HASMEMBERS);
+    // Deleting every member the way callers do: first member, delete, again.
+    while (dt_firstmember(ITEMS, &task, -1) == RDM_OKAY) ASSERT_EQ(dt_deleterec(&task, -1), RDM_OKAY);
+    int32_t count = -1;
+    EXPECT_EQ(dt_countmembers(ITEMS, &count, &task, -1), RDM_OKAY);
+    EXPECT_EQ(count, 0);
+    ASSERT_EQ(dt_setaddr(&maker, &task, -1), RDM_OKAY);
+    EXPECT_EQ(dt_deleterec(&task, -1), RDM_OKAY);
+    RdmAddr owner = 1;
+    EXPECT_EQ(dt_owneraddr(ITEMS, &owner, &task, -1), RDM_OKAY);
+    EXPECT_EQ(owner, 0u) << "a deleted owner is no current owner";
+}
+
+TEST_F(Sets, NestedWalksKeepEachSetsOwnMember) {
+    ASSERT_EQ(dt_setowneraddr(ITEMS, &maker, &task, -1), RDM_OKAY);
+    for (const char* name : {"x", "y"}) {
+        addItem(name);
+        ASSERT_EQ(dt_setowner(NOTES, &task, -1), RDM_OKAY);
+        for (const char* n : {"1", "2"}) {
+            task.create(NOTE, noteRecord(std::string(name) + n));
+            ASSERT_EQ(dt_connect(NOTES, &task, -1), RDM_OKAY);
+        }
+    }
+    std::vector<std::string> seen;
+    for (int s = dt_firstmember(ITEMS, &task, -1); s == RDM_OKAY; s = dt_nextmember(ITEMS, &task, -1)) {
+        ASSERT_EQ(dt_setowner(NOTES, &task, -1), RDM_OKAY);
+        for (int n = dt_firstmember(NOTES, &task, -1); n == RDM_OKAY; n = dt_nextmember(NOTES, &task, -1))
+            seen.push_back(textAt(task.read(NOTE_SIZE), 0, NOTE_SIZE));
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"x1", "x2", "y1", "y2"}));
+}
+
+TEST_F(Sets, ARecordTypeMayOwnItsOwnType) {
+    ASSERT_EQ(dt_setowneraddr(SUBMAKERS, &maker, &task, -1), RDM_OKAY);
+    const RdmAddr child = task.create(MAKER, makerRecord("CH", 2));
+    ASSERT_EQ(dt_connect(SUBMAKERS, &task, -1), RDM_OKAY);
+    ASSERT_EQ(dt_setaddr(&child, &task, -1), RDM_OKAY);
+    ASSERT_EQ(dt_findowner(SUBMAKERS, &task, -1), RDM_OKAY);
+    EXPECT_EQ(task.current(), maker);
+    EXPECT_EQ(dt_findowner(SUBMAKERS, &task, -1), RDM_OKAY) << "the root is no member: the current owner";
+    EXPECT_EQ(task.current(), maker);
+}

@@ -1,0 +1,18 @@
+// What Windows reports about a file: attributes, times and size, from the host's stat.
+#pragma once
+
+#include <string>
+
+#include "win32/files.h"
+
+namespace kernel32 {
+
+// Attributes of a stat result: folder, read-only (no write permission for its owner),
+// or FILE_ATTRIBUTE_NORMAL when neither applies.
+DWORD attributesOf(unsigned mode);
+
+// Fills attributes, times and size of `found` (not its names) for the file at
+// `hostPath`; false when it cannot be examined. A dangling link describes itself.
+bool describeHostFile(const std::string& hostPath, WIN32_FIND_DATA& found);
+
+} // namespace kernel32

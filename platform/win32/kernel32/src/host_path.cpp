@@ -1,0 +1,168 @@
+// Windows-style paths onto the host: separators, drive letters, code page and letter case.
+//
+// The system's own code and its files name paths as Windows did ("C:\Cat\Modele.ini",
+// "..\\data\\LIB.SYM"); the host wants UTF-8 POSIX paths whose names match exactly. A name
+// that is not found under its exact spelling is looked up without regard to case in its
+// folder, one existing component after the other, as Windows would have found it.
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+#include <windows.h>
+
+#include "ansi_text.h"
+#include "host_files.h"
+
+namespace kernel32 {
+namespace {
+
+bool hasDriveLetter(std::string_view path) {
+    return path.size() >= 2 && path[1] == ':' &&
+           ((path[0] >= 'A' && path[0] <= 'Z') || (path[0] >= 'a' && path[0] <= 'z'));
+}
+
+// The name in `folder` that equals `wanted` without regard to case, or "" when none does.
+// Several candidates (possible on a case-sensitive disk) give the first in byte order.
+std::string findNameNoCase(const std::string& folder, const std::string& wanted) {
+    DIR* dir = opendir(folder.empty() ? "." : folder.c_str());
+    if (!dir) return {};
+    const std::string wantedAnsi = utf8ToAnsi(wanted);
+    std::string best;
+    while (const dirent* entry = readdir(dir)) {
+        const std::string name = entry->d_name;
+        if (ansiEqualNoCase(utf8ToAnsi(name), wantedAnsi) && (best.empty() || name < best)) best = name;
+    }
+    closedir(dir);
+    return best;
+}
+
+// Follows `path` component by component, replacing each name that does not exist under
+// its own spelling by the existing one that differs only in case. Stops at the first
+// component that does not exist at all: what follows cannot exist either.
+std::string resolveCase(const std::string& path) {
+    struct stat info;
+    if (path.empty() || lstat(path.c_str(), &info) == 0) return path;
+
+    std::string resolved = path[0] == '/' ? "/" : "";
+    size_t pos = 0;
+    bool lookUp = true;
+    while (pos < path.size()) {
+        size_t end = path.find('/', pos);
+        if (end == std::string::npos) end = path.size();
+        std::string name = path.substr(pos, end - pos);
+        if (!name.empty()) {
+            if (!resolved.empty() && resolved.back() != '/') resolved += '/';
+            const std::string candidate = resolved + name;
+            if (lookUp && name != "." && name != ".." && lstat(candidate.c_str(), &info) != 0) {
+                std::string found = findNameNoCase(resolved, name);
+                if (found.empty()) lookUp = false;
+                else name = found;
+            }
+            resolved += name;
+        }
+        pos = end + 1;
+    }
+    if (path.back() == '/' && resolved.back() != '/') resolved += '/';
+    return resolved;
+}
+
+std::string currentFolderAnsi() {
+    std::vector<char> buffer(4096);
+    while (!getcwd(buffer.data(), buffer.size())) {
+        if (errno != ERANGE) return "/";
+        buffer.resize(buffer.size() * 2);
+    }
+    return utf8ToAnsi(buffer.data());
+}
+
+} // namespace
+
+std::string resolveHostCase(const std::string& hostPath) { return resolveCase(hostPath); }
+
+bool isBareFileName(const char* windowsPath) {
+    const std::string_view path = windowsPath;
+    return !hasDriveLetter(path) && path.find_first_of("\\/") == std::string_view::npos;
+}
+
+// Turns a Windows-style path into the host's form without touching the disk: the drive
+// letter dropped, '\' made '/', the code page converted.
+std::string hostSpelling(const char* windowsPath) {
+    std::string_view path = windowsPath;
+    if (hasDriveLetter(path)) path.remove_prefix(2);
+    std::string slashed;
+    for (char c : path) {
+        if (c == '\\') c = '/';
+        if (c != '/' || slashed.empty() || slashed.back() != '/') slashed += c;  // "a\\b" is "a/b"
+    }
+    return ansiToUtf8(slashed);
+}
+
+// The absolute form of a Windows-style path in the system's code page, with "." and ".."
+// folded away; as on Windows, the disk is not consulted.
+std::string fullPathAnsi(const char* windowsPath) {
+    std::string_view path = windowsPath;
+    if (hasDriveLetter(path)) path.remove_prefix(2);
+    std::string text(path);
+    std::replace(text.begin(), text.end(), '\\', '/');
+    if (text.empty() || text[0] != '/') text = currentFolderAnsi() + "/" + text;
+
+    std::vector<std::string> parts;
+    for (size_t pos = 0; pos <= text.size();) {
+        size_t end = text.find('/', pos);
+        if (end == std::string::npos) end = text.size();
+        const std::string name = text.substr(pos, end - pos);
+        if (name == "..") {
+            if (!parts.empty()) parts.pop_back();
+        } else if (!name.empty() && name != ".") {
+            parts.push_back(name);
+        }
+        pos = end + 1;
+    }
+    std::string full;
+    for (const std::string& name : parts) full += "/" + name;
+    if (full.empty() || (!path.empty() && (path.back() == '\\' || path.back() == '/'))) full += "/";
+    return full;
+}
+
+} // namespace kernel32
+
+std::string win32HostPath(const char* windowsPath) {
+    if (!windowsPath) return {};
+    return kernel32::resolveCase(kernel32::hostSpelling(windowsPath));
+}
+
+DWORD WINAPI GetFullPathName(LPCSTR path, DWORD size, LPSTR buffer, LPSTR* filePart) {
+    if (!path || !*path) {
+        SetLastError(ERROR_INVALID_NAME);
+        return 0;
+    }
+    const std::string full = kernel32::fullPathAnsi(path);
+    const DWORD result = kernel32::copyPathOut(full, buffer, size);
+    if (filePart && result == full.size()) {
+        const size_t slash = full.find_last_of('/');
+        *filePart = slash + 1 < full.size() ? buffer + slash + 1 : nullptr;
+    }
+    return result;
+}
+
+DWORD WINAPI GetCurrentDirectory(DWORD size, LPSTR buffer) {
+    return kernel32::copyPathOut(kernel32::currentFolderAnsi(), buffer, size);
+}
+
+BOOL WINAPI SetCurrentDirectory(LPCSTR path) {
+    if (!path || !*path) {
+        SetLastError(ERROR_INVALID_NAME);
+        return FALSE;
+    }
+    std::string host = win32HostPath(path);
+    if (host.empty()) host.push_back('.');  // "C:" alone: the current folder stays
+    if (chdir(host.c_str()) != 0) {
+        kernel32::setLastErrorForPath(errno, host);
+        return FALSE;
+    }
+    return TRUE;
+}

@@ -1,0 +1,71 @@
+// Write-aside-then-rename for files the layer replaces (profile files, copies).
+#include "replacement_file.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+#include "host_files.h"
+
+namespace kernel32 {
+
+ReplacementFile::ReplacementFile(std::string targetHostPath) : target_(std::move(targetHostPath)) {
+    const std::string folder = hostFolderOf(target_);
+    std::string pattern = (folder == "/" ? "" : folder) + "/." + hostNameOf(target_) + ".XXXXXX";
+    std::vector<char> name(pattern.begin(), pattern.end());
+    name.push_back(0);
+    fd_ = mkostemp(name.data(), O_CLOEXEC);
+    if (fd_ < 0) return;
+    scratch_ = name.data();
+    // The new file keeps the permissions of the one it replaces; a first one gets the
+    // usual permissions of a user's settings file.
+    struct stat old;
+    fchmod(fd_, stat(target_.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644);
+}
+
+ReplacementFile::~ReplacementFile() {
+    if (fd_ >= 0) {
+        const int saved = errno;
+        close(fd_);
+        unlink(scratch_.c_str());
+        errno = saved;
+    }
+}
+
+bool ReplacementFile::write(const void* data, size_t size) {
+    const char* p = static_cast<const char*>(data);
+    while (size) {
+        const ssize_t n = ::write(fd_, p, size);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        p += n;
+        size -= size_t(n);
+    }
+    return true;
+}
+
+bool ReplacementFile::commit() {
+    if (fd_ < 0) return false;
+    if (fdatasync(fd_) != 0 || close(fd_) != 0) {
+        fd_ = -1;
+        const int saved = errno;
+        unlink(scratch_.c_str());
+        errno = saved;
+        return false;
+    }
+    fd_ = -1;
+    if (rename(scratch_.c_str(), target_.c_str()) != 0) {
+        const int saved = errno;
+        unlink(scratch_.c_str());
+        errno = saved;
+        return false;
+    }
+    return true;
+}
+
+} // namespace kernel32

@@ -1,0 +1,77 @@
+#include <windows.h>
+
+#include <set>
+
+#include "kernel_test_folder.h"
+
+namespace {
+
+using FindFiles = KernelFolderTest;
+
+std::vector<std::string> names(const std::string& pattern) {
+    std::vector<std::string> found;
+    WIN32_FIND_DATA data;
+    HANDLE find = FindFirstFile(pattern.c_str(), &data);
+    if (find == INVALID_HANDLE_VALUE) return found;
+    do found.push_back(data.cFileName);
+    while (FindNextFile(find, &data));
+    EXPECT_EQ(GetLastError(), DWORD(ERROR_NO_MORE_FILES));
+    EXPECT_TRUE(FindClose(find));
+    return found;
+}
+
+TEST_F(FindFiles, WildcardsMatchAsOnWindows) {
+    for (const char* name : {"a.txt", "B.TXT", "abc", "abcd.txt", "x.tar.gz", "note.txt.bak", "\xC3\xA9t\xC3\xA9.doc"})
+        writeText(at(std::string("d/") + name), "");
+    using List = std::vector<std::string>;
+    struct Case { const char* pattern; List expected; };
+    const Case cases[] = {
+        {"*.txt", {"a.txt", "abcd.txt", "B.TXT"}},
+        {"*.*", {".", "..", "a.txt", "abc", "abcd.txt", "B.TXT", "note.txt.bak", "x.tar.gz", "\xE9t\xE9.doc"}},
+        {"*.", {".", "..", "abc"}},
+        {"?.txt", {"a.txt", "B.TXT"}},
+        {"abc?", {"abc"}},                 // '?' may take nothing at the end
+        {"abc?.txt", {"abcd.txt"}},
+        {"*.t?t", {"a.txt", "abcd.txt", "B.TXT"}},
+        {"ABC", {"abc"}},
+        {"\xC9T\xC9.*", {"\xE9t\xE9.doc"}}, // accented names, any case
+        {"*.gz", {"x.tar.gz"}},
+        {"*txt*", {"a.txt", "abcd.txt", "B.TXT", "note.txt.bak"}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(names(root + "\\D\\" + c.pattern), c.expected) << c.pattern;
+}
+
+TEST_F(FindFiles, ReportsAttributesSizesAndErrors) {
+    writeText(at("e/data.bin"), std::string(1234, 'x'));
+    std::filesystem::create_directories(at("e/Folder"));
+    WIN32_FIND_DATA data;
+    HANDLE find = FindFirstFile((root + "/e/DATA.BIN").c_str(), &data);
+    ASSERT_NE(find, INVALID_HANDLE_VALUE);
+    EXPECT_STREQ(data.cFileName, "data.bin");
+    EXPECT_EQ(data.nFileSizeLow, 1234u);
+    EXPECT_EQ(data.nFileSizeHigh, 0u);
+    EXPECT_EQ(data.dwFileAttributes, DWORD(FILE_ATTRIBUTE_NORMAL));
+    EXPECT_GT(data.ftLastWriteTime.dwHighDateTime, 0x01D00000u) << "counted from 1601";
+    FindClose(find);
+    EXPECT_FALSE(FindClose(find)) << "closed twice";
+    EXPECT_EQ(GetLastError(), DWORD(ERROR_INVALID_HANDLE));
+    EXPECT_FALSE(FindNextFile(find, &data));
+
+    find = FindFirstFile((root + "/e/fold*").c_str(), &data);
+    ASSERT_NE(find, INVALID_HANDLE_VALUE);
+    EXPECT_EQ(data.dwFileAttributes, DWORD(FILE_ATTRIBUTE_DIRECTORY));
+    FindClose(find);
+
+    struct Case { std::string pattern; DWORD error; };
+    const Case cases[] = {
+        {root + "/e/*.none", ERROR_FILE_NOT_FOUND},
+        {root + "/nothing/*.*", ERROR_PATH_NOT_FOUND},
+        {root + "/e/", ERROR_FILE_NOT_FOUND},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(FindFirstFile(c.pattern.c_str(), &data), INVALID_HANDLE_VALUE) << c.pattern;
+        EXPECT_EQ(GetLastError(), c.error) << c.pattern;
+    }
+}
+
+} // namespace

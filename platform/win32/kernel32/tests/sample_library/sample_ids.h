@@ -1,0 +1,6 @@
+// String ids of the sample library, shared by its script and the tests.
+#pragma once
+
+#define IDS_SAMPLE_BASE 100
+#define IDS_SAMPLE_GREETING (IDS_SAMPLE_BASE + 1)
+#define IDS_SAMPLE_ACCENTS (IDS_SAMPLE_BASE + 2)
