@@ -46,6 +46,8 @@ void DeviceContext::targetChanged() {
 
 cairo_t* DeviceContext::cairo() {
     if (!surface) return nullptr;
+    // A Cairo context in an error state draws nothing ever after: start a fresh one.
+    if (cr_ && cairo_status(cr_) != CAIRO_STATUS_SUCCESS) targetChanged();
     if (!cr_) {
         cr_ = cairo_create(surface);
         clipDirty = true;

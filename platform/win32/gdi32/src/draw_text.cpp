@@ -18,9 +18,7 @@ struct Line {
 };
 
 int measure(const DeviceContext& dc, const RealFont& f, const std::string& s) {
-    int w = 0;
-    for (int a : deviceAdvances(dc, f, s.data(), int(s.size()), nullptr)) w += a;
-    return w;
+    return totalAdvance(deviceAdvances(dc, f, s.data(), int(s.size()), nullptr));
 }
 
 std::string removePrefixes(const std::string& s) {
@@ -69,9 +67,9 @@ void wrap(const DeviceContext& dc, const RealFont& f, const std::string& para, i
                 lastBreak = i;
             }
         }
-        std::string piece = para.substr(start, end - start);
-        while (!piece.empty() && piece.back() == ' ') piece.pop_back();
-        lines.push_back(Line{piece, measure(dc, f, piece)});
+        std::string lineText = para.substr(start, end - start);
+        while (!lineText.empty() && lineText.back() == ' ') lineText.pop_back();
+        lines.push_back(Line{lineText, measure(dc, f, lineText)});
         if (end >= para.size()) break;
         start = end + 1;
         while (start < para.size() && para[start] == ' ') ++start;

@@ -132,13 +132,13 @@ public:
         if (!dx) {
             if (auto f = currentFont(dc_)) {
                 double sx = scaleX(dc_.s.mapping, dc_.placement);
-                for (int a : deviceAdvances(dc_, *f, s, int(count), nullptr)) advances.push_back(INT(std::lround(a / sx)));
+                for (int a : deviceAdvances(dc_, *f, s, int(count), nullptr)) advances.push_back(INT(roundHalfUp(a / sx, 1 << 30)));
             }
             advances.resize(count, 0);
         }
         long long width = 0;
         for (INT a : advances) width += a;
-        RECT b = touch({POINT{x, y}, POINT{LONG(x + width), y}});
+        RECT b = touch({POINT{x, y}, POINT{LONG(std::clamp<long long>(x + width, INT32_MIN, INT32_MAX)), y}});
         begin(EmrExtTextOutW);
         rectl(b);
         w_.u32(1);        // compatible graphics mode

@@ -21,8 +21,11 @@ namespace gdi32 {
 
 namespace {
 
+// Each face file is opened twice: once for Cairo, which sets its sizes as it draws, and
+// once for our own measuring, whose sizes must not disturb Cairo's.
 struct LoadedFace {
     FT_Face ft = nullptr;
+    FT_Face measuring = nullptr;
     cairo_font_face_t* cairo = nullptr;
 };
 
@@ -89,7 +92,8 @@ LoadedFace* loadFace(const LOGFONT& lf) {
     std::string key = file + "#" + std::to_string(index);
     matches[request] = key;
     LoadedFace& face = faces[key];
-    if (!face.ft && !file.empty() && FT_New_Face(library(), file.c_str(), index, &face.ft) == 0)
+    if (!face.ft && !file.empty() && FT_New_Face(library(), file.c_str(), index, &face.ft) == 0 &&
+        FT_New_Face(library(), file.c_str(), index, &face.measuring) == 0)
         face.cairo = cairo_ft_font_face_create_for_ft_face(face.ft, 0);
     return face.cairo ? &face : nullptr;
 }
@@ -110,10 +114,6 @@ struct CacheKey {
 constexpr double maxEmPixels = 2048;
 
 } // namespace
-
-RealFont::~RealFont() {
-    if (scaled) cairo_scaled_font_destroy(scaled);
-}
 
 std::shared_ptr<RealFont> realiseFont(const LOGFONT& request, double scaleX, double scaleY) {
     static std::map<CacheKey, std::shared_ptr<RealFont>> cache;
@@ -166,20 +166,14 @@ std::shared_ptr<RealFont> realiseFont(const LOGFONT& request, double scaleX, dou
     f->strikePosition = os2 ? -os2->yStrikeoutPosition * pixelsPerUnit : -em * 0.3;
 
     cairo_matrix_init_scale(&f->fontMatrix, em * widthRatio, em);
-    cairo_matrix_t identity;
-    cairo_matrix_init_identity(&identity);
-    cairo_font_options_t* options = cairo_font_options_create();
-    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_ON);
-    f->scaled = cairo_scaled_font_create(f->face, &f->fontMatrix, &identity, options);
-    cairo_font_options_destroy(options);
-    // Each character's glyph and whole-pixel advance, as GDI measures with integer widths.
+    // Each character's glyph and hinted whole-pixel advance, as GDI measures with integer
+    // widths (sizes in 26.6 points at 72 dpi are pixels).
+    FT_Face m = loaded->measuring;
+    FT_Set_Char_Size(m, FT_F26Dot6(std::lround(em * widthRatio * 64)), FT_F26Dot6(std::lround(em * 64)), 72, 72);
     for (int c = 0; c < 256; ++c) {
-        f->glyphs[c] = FT_Get_Char_Index(ft, cp1252ToUnicode(uint8_t(c)));
-        if (f->glyphs[c] == 0 && lf.lfCharSet == SYMBOL_CHARSET) f->glyphs[c] = FT_Get_Char_Index(ft, 0xF000 + c);
-        cairo_glyph_t g{f->glyphs[c], 0, 0};
-        cairo_text_extents_t e;
-        cairo_scaled_font_glyph_extents(f->scaled, &g, 1, &e);
-        f->advances[c] = int(std::lround(e.x_advance));
+        f->glyphs[c] = FT_Get_Char_Index(m, cp1252ToUnicode(uint8_t(c)));
+        if (f->glyphs[c] == 0 && lf.lfCharSet == SYMBOL_CHARSET) f->glyphs[c] = FT_Get_Char_Index(m, 0xF000 + c);
+        f->advances[c] = FT_Load_Glyph(m, FT_UInt(f->glyphs[c]), FT_LOAD_DEFAULT) == 0 ? int((m->glyph->advance.x + 32) >> 6) : 0;
     }
 
     if (cache.size() >= 64) {

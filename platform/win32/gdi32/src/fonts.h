@@ -13,10 +13,8 @@
 namespace gdi32 {
 
 struct RealFont {
-    ~RealFont();
     cairo_font_face_t* face = nullptr;
-    cairo_scaled_font_t* scaled = nullptr; // upright, for measuring
-    cairo_matrix_t fontMatrix;             // em size, with the width ratio in x
+    cairo_matrix_t fontMatrix; // em size, with the width ratio in x
     std::string family;
     LOGFONT logFont{};
     // Device-pixel metrics, as TEXTMETRIC gives them.

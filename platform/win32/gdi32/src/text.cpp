@@ -19,11 +19,19 @@ std::shared_ptr<RealFont> currentFont(const DeviceContext& dc) {
 
 std::vector<int> deviceAdvances(const DeviceContext& dc, const RealFont& f, const char* text, int count, const INT* dx) {
     double sx = scaleX(dc.s.mapping, dc.placement);
-    int extra = int(std::lround(dc.s.charExtra * sx));
+    double extra = roundHalfUp(dc.s.charExtra * sx);
     std::vector<int> out(size_t(std::max(count, 0)));
-    for (int i = 0; i < count; ++i)
-        out[i] = dx ? int(std::lround(dx[i] * sx)) : f.advances[uint8_t(text[i])] + extra;
+    for (int i = 0; i < count; ++i) {
+        double a = dx ? dx[i] * sx : double(f.advances[uint8_t(text[i])]) + extra;
+        out[i] = roundHalfUp(a);
+    }
     return out;
+}
+
+int totalAdvance(const std::vector<int>& advances) {
+    long long sum = 0;
+    for (int a : advances) sum += a;
+    return int(std::clamp<long long>(sum, -coordinateLimit, coordinateLimit));
 }
 
 } // namespace gdi32
@@ -51,8 +59,7 @@ void drawText(DeviceContext& dc, POINT ref, UINT options, const RECT* rect, cons
     std::shared_ptr<RealFont> f = currentFont(dc);
     if (!f) return;
     std::vector<int> adv = deviceAdvances(dc, *f, text, count, dx);
-    int width = 0;
-    for (int a : adv) width += a;
+    int width = totalAdvance(adv);
     widthOut = width;
     cairo_t* cr = dc.cairo();
     if (!cr) return;
@@ -122,10 +129,7 @@ BOOL WINAPI ExtTextOut(HDC hdc, int x, int y, UINT options, const RECT* rect, LP
     if (dc->recorder) {
         dc->recorder->text(ref.x, ref.y, options, rect, text, count, dx);
         if (updateCP)
-            if (auto f = currentFont(*dc)) {
-                std::vector<int> adv = deviceAdvances(*dc, *f, text, int(count), dx);
-                for (int a : adv) width += a;
-            }
+            if (auto f = currentFont(*dc)) width = totalAdvance(deviceAdvances(*dc, *f, text, int(count), dx));
     } else {
         drawText(*dc, ref, options, rect, text, int(count), dx, width);
     }
@@ -147,8 +151,7 @@ BOOL WINAPI GetTextExtentPoint32(HDC hdc, LPCSTR text, int count, LPSIZE size) {
     if (!dc || !size || count < 0 || (count && !text)) return FALSE;
     std::shared_ptr<RealFont> f = currentFont(*dc);
     if (!f) return FALSE;
-    int width = 0;
-    for (int a : deviceAdvances(*dc, *f, text, count, nullptr)) width += a;
+    int width = totalAdvance(deviceAdvances(*dc, *f, text, count, nullptr));
     size->cx = toLogicalLength(width, scaleX(dc->s.mapping, dc->placement));
     size->cy = toLogicalLength(f->height(), scaleY(dc->s.mapping, dc->placement));
     return TRUE;

@@ -14,5 +14,7 @@ std::shared_ptr<RealFont> currentFont(const DeviceContext& dc);
 // Device-pixel advance of each character, with the character extra and the caller's
 // logical spacing (`dx`, may be null) applied.
 std::vector<int> deviceAdvances(const DeviceContext& dc, const RealFont& f, const char* text, int count, const INT* dx);
+// The sum of advances, saturated like every device coordinate.
+int totalAdvance(const std::vector<int>& advances);
 
 } // namespace gdi32
