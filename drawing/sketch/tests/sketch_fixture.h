@@ -41,7 +41,7 @@ protected:
 // Everything the engine traced while `run` ran (traces are switched on for this suite by
 // its VORANTE.INI; they fall back to standard error when no viewer listens).
 template <class Run> std::string tracesOf(Run run) {
-    foundation_testing::TraceChannelLock lock;
+    foundation_testing::PrivateTraceSession session;
     ::testing::internal::CaptureStderr();
     run();
     return ::testing::internal::GetCapturedStderr();

@@ -3,8 +3,6 @@
 
 #include <windows.h>
 
-#include <fcntl.h>
-#include <sys/file.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -61,21 +59,16 @@ private:
     }
 };
 
-// The trace channel's objects have fixed names shared by every process of the user, so
-// tests that trace take this lock to keep their lines apart.
-class TraceChannelLock {
+// The trace channel's objects have fixed names shared by every process of a session, and
+// ctest runs the tests of a suite side by side: a test that traces moves its process into a
+// kernel-object session of its own, so that no other test's lines reach its viewer.
+class PrivateTraceSession {
 public:
-    TraceChannelLock() {
-        std::string name = "/tmp/busplan-trace-channel-" + std::to_string(geteuid()) + ".lock";
-        fd_ = open(name.c_str(), O_CREAT | O_RDWR, 0600);
-        if (fd_ >= 0) flock(fd_, LOCK_EX);
+    PrivateTraceSession() {
+        const char* suite = std::getenv("BUSPLAN_SESSION");
+        std::string session = std::string(suite ? suite : "tests") + "-" + std::to_string(getpid());
+        setenv("BUSPLAN_SESSION", session.c_str(), 1);
     }
-    ~TraceChannelLock() {
-        if (fd_ >= 0) close(fd_);
-    }
-
-private:
-    int fd_ = -1;
 };
 
 // A library of the build loaded for one test, so that what it reads when it loads can

@@ -25,7 +25,7 @@ using BoxFrsFn = int (*)(HWND, HINSTANCE, UINT, UINT, UINT, ...);
 struct TracerFixture {
     explicit TracerFixture(const std::string& vorante, LONG viewerTokens = 1)
         : windir(vorante), viewer(viewerTokens), tracer("libtracer.so") {}
-    TraceChannelLock lock;
+    PrivateTraceSession session;
     ScratchWindowsDir windir;
     TestViewer viewer;
     LoadedLibrary tracer;
@@ -115,7 +115,7 @@ TEST(TracerErrors, ReturnOneWhenTracingIsOff) {
 }
 
 TEST(TracerConsole, TakesTheLinesWhenNoViewerExistsAndShowsPercentSignsUnchanged) {
-    TraceChannelLock lock;
+    PrivateTraceSession session;
     ScratchWindowsDir windir(kTracingOn);
     LoadedLibrary tracer("libtracer.so");
     CaptureStderr();
@@ -139,7 +139,7 @@ TEST(TracerConsole, TakesOverFromAViewerThatStopsAnswering) {
 }
 
 TEST(TracerConsole, ViewerThatNeverAnswersCostsOneWaitPerLineWithoutTheGoneLine) {
-    TraceChannelLock lock;
+    PrivateTraceSession session;
     ScratchWindowsDir windir(kTracingOn);
     LoadedLibrary tracer("libtracer.so");
     TestViewer viewer(0);

@@ -13,7 +13,7 @@ using testing::internal::GetCapturedStderr;
 namespace {
 
 TEST(RecstoLoad, TracesItsLoadAndReadsTheSegmentTypeSwitch) {
-    TraceChannelLock lock;
+    PrivateTraceSession session;
     // No viewer: the traces go to the console. Type names are recorded ("on" in any case).
     ScratchWindowsDir windir("[MSGERR]\nACTIF=VRAI\n[RECSTO32]\nMEMORYTYPES=on\n");
     CaptureStderr();
