@@ -18,9 +18,10 @@ struct Table {
     std::vector<uint16_t> free;
 };
 
+// Never destroyed: libraries unloading at process exit still delete their pens and brushes.
 Table& table() {
-    static Table t;
-    return t;
+    static Table* t = new Table;
+    return *t;
 }
 
 bool decode(HGDIOBJ handle, size_t& slot) {
