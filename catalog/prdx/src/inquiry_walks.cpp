@@ -107,6 +107,13 @@ SHORT PRDXCATX_GetNextFamRef(LONG number, const char* fabr, const char* fam, con
                 return PRDX_NO_NEXT_REF;
             }
             if (!reference.FindRefOf(code, ref)) return PRDX_ERR_REF_NOT_FOUND;
+            // A reference of no family or of another one has no next reference in this
+            // family: walking on from it would answer this family's first reference, or
+            // another family's next one.
+            if (reference.GetOwnerAddress() != family.GetAddress()) {
+                handBack(refOut, ref);
+                return PRDX_NO_NEXT_REF;
+            }
             if (reference.NextMember() && reference.GetFabrCode() == code) {
                 handBack(refOut, reference.GetReference());
                 return 0;

@@ -161,6 +161,14 @@ TEST_F(ExportsTest, WalksTheReferencesOfAManufacturerAndAFamily)
     EXPECT_EQ(count, 3);
     EXPECT_EQ(PRDXCATX_InqNbRefFam(cat, "AB", "F1", &count), 0);
     EXPECT_EQ(count, 3);
+
+    // From a reference of another family, or of none, a family walk has nowhere to go.
+    ASSERT_EQ(PRDXADD_ArtCreate(cat, "AB", "F2", "S1", 0, nullptr), 0);
+    ASSERT_EQ(PRDXADD_ArtCreate(cat, "AB", "", "S2", 0, nullptr), 0);
+    for (const char* from : {"S1", "S2"}) {
+        EXPECT_EQ(PRDXCATX_GetNextFamRef(cat, "AB", "F1", from, out), 400) << from;
+        EXPECT_STREQ(out, from);
+    }
 }
 
 TEST_F(ExportsTest, FamilyChangesMoveReferencesAndTitles)

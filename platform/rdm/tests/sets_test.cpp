@@ -162,3 +162,33 @@ TEST_F(Sets, ARecordTypeMayOwnItsOwnType) {
     EXPECT_EQ(dt_findowner(SUBMAKERS, &task, -1), RDM_OKAY) << "the root is no member: the current owner";
     EXPECT_EQ(task.current(), maker);
 }
+
+// A depth-first walk of a tree climbs back with find-owner and goes on with the next
+// sibling of the node it climbed from: find-owner makes that node the set's current member
+// under its owner.
+TEST_F(Sets, FindOwnerLetsADepthFirstWalkGoOnWithTheNextSibling) {
+    ASSERT_EQ(dt_setowneraddr(SUBMAKERS, &maker, &task, -1), RDM_OKAY);
+    const RdmAddr first = task.create(MAKER, makerRecord("C1", 2));
+    ASSERT_EQ(dt_connect(SUBMAKERS, &task, -1), RDM_OKAY);
+    task.create(MAKER, makerRecord("C2", 2));
+    ASSERT_EQ(dt_connect(SUBMAKERS, &task, -1), RDM_OKAY);
+    ASSERT_EQ(dt_setowneraddr(SUBMAKERS, &first, &task, -1), RDM_OKAY);
+    task.create(MAKER, makerRecord("G", 3));
+    ASSERT_EQ(dt_connect(SUBMAKERS, &task, -1), RDM_OKAY);
+
+    std::vector<std::string> seen;
+    ASSERT_EQ(dt_setaddr(&maker, &task, -1), RDM_OKAY);
+    ASSERT_EQ(dt_setowner(SUBMAKERS, &task, -1), RDM_OKAY);
+    for (size_t steps = 0; steps < 20; ++steps) {
+        if (dt_nextmember(SUBMAKERS, &task, -1) == RDM_OKAY) {
+            seen.push_back(textAt(task.read(MAKER_SIZE), 0, 4));
+            ASSERT_EQ(dt_setowner(SUBMAKERS, &task, -1), RDM_OKAY);  // descend into it
+            continue;
+        }
+        // Members exhausted: the current record is the node last reached; climb to its owner.
+        if (dt_ismember(SUBMAKERS, &task, -1) != RDM_OKAY) break;
+        ASSERT_EQ(dt_findowner(SUBMAKERS, &task, -1), RDM_OKAY);
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"C1", "G", "C2"}));
+    EXPECT_EQ(task.current(), maker) << "the walk ends back at its start";
+}
