@@ -14,6 +14,7 @@ libgmock-dev
 libbenchmark-dev
 libcairo2-dev
 libfontconfig-dev
+libfreetype-dev
 fontconfig
 fonts-liberation
 libsqlite3-dev
