@@ -85,4 +85,50 @@ inline bool findFabr(CPrdxFabr& fabr, const char* code)
 // the catalogue-code section first, then the resource-key section, which wins.
 void applyResourceNames(const CPrdxCat& cat, int number, CString* name, CString* unit);
 
+// The owner record an export works on, after the length checks of the caller's codes:
+// a reference (manufacturer -411, then reference -400), a family (manufacturer -411, then
+// family) or a manufacturer (-411), in the first database.
+template <class F> SHORT onRef(LONG number, const char* fabr, const char* ref, F work)
+{
+    return withCatalogue(number, [&](CPrdxCat& cat) -> SHORT {
+        if (fabrTooLong(fabr)) return PRDX_ERR_FABR;
+        if (refTooLong(ref)) return PRDX_ERR_REF;
+        return onFirstDb(cat, [&](CPrdxCatDb&) -> SHORT {
+            CPrdxFabr manufacturer;
+            if (!findFabr(manufacturer, textOrEmpty(fabr))) return PRDX_ERR_FABR_NOT_FOUND;
+            CPrdxRef reference;
+            if (!reference.FindRefOf(textOrEmpty(fabr), textOrEmpty(ref))) return PRDX_ERR_REF_NOT_FOUND;
+            return work(reference);
+        });
+    });
+}
+
+template <class F> SHORT onFam(LONG number, const char* fabr, const char* fam, F work)
+{
+    return withCatalogue(number, [&](CPrdxCat& cat) -> SHORT {
+        if (fabrTooLong(fabr)) return PRDX_ERR_FABR;
+        if (famTooLong(fam)) return PRDX_ERR_FAM;
+        return onFirstDb(cat, [&](CPrdxCatDb&) -> SHORT {
+            CPrdxFabr manufacturer;
+            if (!findFabr(manufacturer, textOrEmpty(fabr))) return PRDX_ERR_FABR_NOT_FOUND;
+            manufacturer.SetAsOwnerOfFamilies();
+            CPrdxFam family;
+            if (!family.FindFam(textOrEmpty(fam))) return PRDX_ERR_FAM_NOT_FOUND;
+            return work(family);
+        });
+    });
+}
+
+template <class F> SHORT onFabr(LONG number, const char* fabr, F work)
+{
+    return withCatalogue(number, [&](CPrdxCat& cat) -> SHORT {
+        if (fabrTooLong(fabr)) return PRDX_ERR_FABR;
+        return onFirstDb(cat, [&](CPrdxCatDb&) -> SHORT {
+            CPrdxFabr manufacturer;
+            if (!findFabr(manufacturer, textOrEmpty(fabr))) return PRDX_ERR_FABR_NOT_FOUND;
+            return work(manufacturer);
+        });
+    });
+}
+
 } // namespace prdx

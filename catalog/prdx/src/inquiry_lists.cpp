@@ -95,17 +95,12 @@ SHORT PRDXCATX_InqNbRefFam(LONG number, const char* fabr, const char* fam, SHORT
 SHORT PRDXCATX_InqNbFam(LONG number, const char* fabr, SHORT* count)
 {
     setCount(count, 0);
-    return withCatalogue(number, [&](CPrdxCat& cat) -> SHORT {
-        if (fabrTooLong(fabr)) return PRDX_ERR_FABR;
-        return onFirstDb(cat, [&](CPrdxCatDb&) -> SHORT {
-            CPrdxFabr manufacturer;
-            if (!findFabr(manufacturer, textOrEmpty(fabr))) return PRDX_ERR_FABR_NOT_FOUND;
-            manufacturer.SetAsOwnerOfFamilies();
-            const LONG n = manufacturer.CountMembers();
-            if (n < 0) return PRDX_ERR_READ_ONLY_ADD;
-            setCount(count, n);
-            return 0;
-        });
+    return onFabr(number, fabr, [&](CPrdxFabr& manufacturer) -> SHORT {
+        manufacturer.SetAsOwnerOfFamilies();
+        const LONG n = manufacturer.CountMembers();
+        if (n < 0) return PRDX_ERR_READ_ONLY_ADD;
+        setCount(count, n);
+        return 0;
     });
 }
 

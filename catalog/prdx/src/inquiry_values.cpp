@@ -53,50 +53,6 @@ SHORT writeValue(CPrdxRecord& owner, const CPrdxDataType& dataType, const void* 
     return dataType.WriteWords(words, owner) ? 0 : PRDX_ERR_DATA_TYPE;
 }
 
-// The owner of a reference value: manufacturer (-411), then reference (-400).
-template <class F> SHORT onRef(LONG number, const char* fabr, const char* ref, F work)
-{
-    return withCatalogue(number, [&](CPrdxCat& cat) -> SHORT {
-        if (fabrTooLong(fabr)) return PRDX_ERR_FABR;
-        if (refTooLong(ref)) return PRDX_ERR_REF;
-        return onFirstDb(cat, [&](CPrdxCatDb&) -> SHORT {
-            CPrdxFabr manufacturer;
-            if (!findFabr(manufacturer, textOrEmpty(fabr))) return PRDX_ERR_FABR_NOT_FOUND;
-            CPrdxRef reference;
-            if (!reference.FindRefOf(textOrEmpty(fabr), textOrEmpty(ref))) return PRDX_ERR_REF_NOT_FOUND;
-            return work(reference);
-        });
-    });
-}
-
-template <class F> SHORT onFam(LONG number, const char* fabr, const char* fam, F work)
-{
-    return withCatalogue(number, [&](CPrdxCat& cat) -> SHORT {
-        if (fabrTooLong(fabr)) return PRDX_ERR_FABR;
-        if (famTooLong(fam)) return PRDX_ERR_FAM;
-        return onFirstDb(cat, [&](CPrdxCatDb&) -> SHORT {
-            CPrdxFabr manufacturer;
-            if (!findFabr(manufacturer, textOrEmpty(fabr))) return PRDX_ERR_FABR_NOT_FOUND;
-            manufacturer.SetAsOwnerOfFamilies();
-            CPrdxFam family;
-            if (!family.FindFam(textOrEmpty(fam))) return PRDX_ERR_FAM_NOT_FOUND;
-            return work(family);
-        });
-    });
-}
-
-template <class F> SHORT onFabr(LONG number, const char* fabr, F work)
-{
-    return withCatalogue(number, [&](CPrdxCat& cat) -> SHORT {
-        if (fabrTooLong(fabr)) return PRDX_ERR_FABR;
-        return onFirstDb(cat, [&](CPrdxCatDb&) -> SHORT {
-            CPrdxFabr manufacturer;
-            if (!findFabr(manufacturer, textOrEmpty(fabr))) return PRDX_ERR_FABR_NOT_FOUND;
-            return work(manufacturer);
-        });
-    });
-}
-
 // A write of one value of a data type of the owner's kind, in the write frame.
 template <class Lookup> SHORT setValue(LONG number, bool (*ofKind)(int), SHORT type, const void* value, Lookup lookup)
 {

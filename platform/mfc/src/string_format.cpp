@@ -12,7 +12,7 @@
 #include "afx.h"
 
 namespace {
-struct Spec {
+struct FieldFormat {
     std::string flags;
     int width = -1;
     int precision = -1;
@@ -20,47 +20,47 @@ struct Spec {
     char type = 0;
 };
 
-bool hasFlag(const Spec& s, char f) { return s.flags.find(f) != std::string::npos; }
+bool hasFlag(const FieldFormat& s, char f) { return s.flags.find(f) != std::string::npos; }
 
 // Reads "%[flags][width][.precision][size]type" after the '%'; returns the char after it.
-const char* parseSpec(const char* p, Spec& spec, va_list& args)
+const char* parseField(const char* p, FieldFormat& field, va_list& args)
 {
-    while (*p != '\0' && strchr("-+0 #", *p) != NULL) spec.flags += *p++;
+    while (*p != '\0' && strchr("-+0 #", *p) != NULL) field.flags += *p++;
     if (*p == '*') {
-        spec.width = va_arg(args, int);
-        if (spec.width < 0) {
-            spec.flags += '-';
-            spec.width = -spec.width;
+        field.width = va_arg(args, int);
+        if (field.width < 0) {
+            field.flags += '-';
+            field.width = -field.width;
         }
         ++p;
     } else {
-        while (*p >= '0' && *p <= '9') spec.width = (spec.width < 0 ? 0 : spec.width) * 10 + (*p++ - '0');
+        while (*p >= '0' && *p <= '9') field.width = (field.width < 0 ? 0 : field.width) * 10 + (*p++ - '0');
     }
     if (*p == '.') {
         ++p;
-        spec.precision = 0;
+        field.precision = 0;
         if (*p == '*') {
-            spec.precision = va_arg(args, int);
+            field.precision = va_arg(args, int);
             ++p;
         } else {
-            while (*p >= '0' && *p <= '9') spec.precision = spec.precision * 10 + (*p++ - '0');
+            while (*p >= '0' && *p <= '9') field.precision = field.precision * 10 + (*p++ - '0');
         }
     }
     if (strncmp(p, "I64", 3) == 0) {
-        spec.size = Spec::int64;
+        field.size = FieldFormat::int64;
         p += 3;
     } else if (strncmp(p, "I32", 3) == 0) {
         p += 3;
     } else if (p[0] == 'l' && p[1] == 'l') {
-        spec.size = Spec::int64;
+        field.size = FieldFormat::int64;
         p += 2;
     } else if (*p == 'h') {
-        spec.size = Spec::shortInt;
+        field.size = FieldFormat::shortInt;
         ++p;
     } else if (*p == 'l' || *p == 'L' || *p == 'w' || *p == 'I') {
         ++p;
     }
-    spec.type = *p;
+    field.type = *p;
     return *p != '\0' ? p + 1 : p;
 }
 
@@ -74,13 +74,13 @@ void widenExponent(std::string& text)
 }
 
 // Pads a converted value to the field width, honouring '-' and '0'.
-void pad(std::string& text, const Spec& spec, bool numeric)
+void pad(std::string& text, const FieldFormat& field, bool numeric)
 {
-    if (spec.width < 0 || int(text.size()) >= spec.width) return;
-    size_t missing = size_t(spec.width) - text.size();
-    if (hasFlag(spec, '-')) {
+    if (field.width < 0 || int(text.size()) >= field.width) return;
+    size_t missing = size_t(field.width) - text.size();
+    if (hasFlag(field, '-')) {
         text.append(missing, ' ');
-    } else if (numeric && hasFlag(spec, '0') && text.find_first_of("infa") == std::string::npos) {
+    } else if (numeric && hasFlag(field, '0') && text.find_first_of("infa") == std::string::npos) {
         size_t at = (!text.empty() && strchr("+- ", text[0]) != NULL) ? 1 : 0;
         text.insert(at, missing, '0');
     } else {
@@ -88,19 +88,19 @@ void pad(std::string& text, const Spec& spec, bool numeric)
     }
 }
 
-std::string formatInteger(const Spec& spec, va_list& args)
+std::string formatInteger(const FieldFormat& field, va_list& args)
 {
-    std::string format = "%" + spec.flags;
-    if (spec.width >= 0) format += std::to_string(spec.width);
-    if (spec.precision >= 0) format += "." + std::to_string(spec.precision);
-    char type = spec.type == 'i' ? 'd' : spec.type;
+    std::string format = "%" + field.flags;
+    if (field.width >= 0) format += std::to_string(field.width);
+    if (field.precision >= 0) format += "." + std::to_string(field.precision);
+    char type = field.type == 'i' ? 'd' : field.type;
     bool isSigned = type == 'd';
     long long value;
-    if (spec.size == Spec::int64) {
+    if (field.size == FieldFormat::int64) {
         value = va_arg(args, long long);
     } else {
         int v = va_arg(args, int);
-        if (spec.size == Spec::shortInt)
+        if (field.size == FieldFormat::shortInt)
             value = isSigned ? (long long)(short)v : (long long)(unsigned short)v;
         else
             value = isSigned ? (long long)v : (long long)(unsigned)v;
@@ -112,27 +112,27 @@ std::string formatInteger(const Spec& spec, va_list& args)
     return buffer;
 }
 
-std::string formatFloat(const Spec& spec, va_list& args)
+std::string formatFloat(const FieldFormat& field, va_list& args)
 {
     double value = va_arg(args, double);
-    std::string format = "%" + spec.flags;
+    std::string format = "%" + field.flags;
     format.erase(std::remove(format.begin(), format.end(), '-'), format.end());
     format.erase(std::remove(format.begin(), format.end(), '0'), format.end());
-    if (spec.precision >= 0) format += "." + std::to_string(spec.precision > 300 ? 300 : spec.precision);
-    format += spec.type;
+    if (field.precision >= 0) format += "." + std::to_string(field.precision > 300 ? 300 : field.precision);
+    format += field.type;
     char buffer[512];
     snprintf(buffer, sizeof buffer, format.c_str(), value);
     std::string text(buffer);
     widenExponent(text);
-    pad(text, spec, true);
+    pad(text, field, true);
     return text;
 }
 
-std::string formatText(const Spec& spec, const char* s, int length)
+std::string formatText(const FieldFormat& field, const char* s, int length)
 {
-    if (spec.precision >= 0 && spec.precision < length) length = spec.precision;
+    if (field.precision >= 0 && field.precision < length) length = field.precision;
     std::string text(s, size_t(length));
-    pad(text, spec, false);
+    pad(text, field, false);
     return text;
 }
 } // namespace
@@ -150,31 +150,31 @@ void CString::FormatV(LPCTSTR lpszFormat, va_list argList)
             break;
         }
         result.append(p, int(percent - p));
-        Spec spec;
-        p = parseSpec(percent + 1, spec, args);
-        std::string piece;
-        switch (spec.type) {
+        FieldFormat field;
+        p = parseField(percent + 1, field, args);
+        std::string formatted;
+        switch (field.type) {
         case 'd': case 'i': case 'u': case 'x': case 'X': case 'o':
-            piece = formatInteger(spec, args);
+            formatted = formatInteger(field, args);
             break;
         case 'e': case 'E': case 'f': case 'g': case 'G':
-            piece = formatFloat(spec, args);
+            formatted = formatFloat(field, args);
             break;
         case 'c': case 'C': {
             char c = char(va_arg(args, int));
-            piece = formatText(spec, &c, 1);
+            formatted = formatText(field, &c, 1);
             break;
         }
         case 's': case 'S': {
             const char* s = va_arg(args, const char*);
             if (s == NULL) s = "(null)";
-            piece = formatText(spec, s, int(strnlen(s, size_t(INT_MAX))));
+            formatted = formatText(field, s, int(strnlen(s, size_t(INT_MAX))));
             break;
         }
         case 'p': {
             char buffer[32];
             snprintf(buffer, sizeof buffer, "%016llX", (unsigned long long)(uintptr_t)va_arg(args, void*));
-            piece = formatText(spec, buffer, int(strlen(buffer)));
+            formatted = formatText(field, buffer, int(strlen(buffer)));
             break;
         }
         case 'n':
@@ -183,10 +183,10 @@ void CString::FormatV(LPCTSTR lpszFormat, va_list argList)
         case '\0':
             break;
         default:  // "%%" and unknown conversions give the character itself
-            piece.assign(1, spec.type);
+            formatted.assign(1, field.type);
             break;
         }
-        result.append(piece.data(), int(piece.size()));
+        result.append(formatted.data(), int(formatted.size()));
     }
     va_end(args);
     *this = std::move(result);
