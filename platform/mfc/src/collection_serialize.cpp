@@ -34,6 +34,29 @@ void serializeNumbers(CArchive& ar, Array& array)
         mfc::readArrayElements(ar, array, ar.ReadCount(), [&](Element& e) { ar >> e; });
     }
 }
+
+// Maps: count, then each key and value in iteration order; loading adds them back in the
+// order read.
+template <class Key, class Value, class Map>
+void serializeAssociations(CArchive& ar, Map& map)
+{
+    if (ar.IsStoring()) {
+        ar.WriteCount(DWORD(map.GetCount()));
+        for (POSITION pos = map.GetStartPosition(); pos != NULL;) {
+            Key key;
+            Value value;
+            map.GetNextAssoc(pos, key, value);
+            ar << key << value;
+        }
+    } else {
+        for (DWORD n = ar.ReadCount(); n > 0; --n) {
+            Key key;
+            Value value;
+            ar >> key >> value;
+            map.SetAt(key, value);
+        }
+    }
+}
 } // namespace
 
 void CObArray::Serialize(CArchive& ar)
@@ -109,60 +132,17 @@ void CStringList::Serialize(CArchive& ar)
 void CMapStringToString::Serialize(CArchive& ar)
 {
     CObject::Serialize(ar);
-    if (ar.IsStoring()) {
-        ar.WriteCount(DWORD(GetCount()));
-        for (POSITION pos = GetStartPosition(); pos != NULL;) {
-            CString key, value;
-            GetNextAssoc(pos, key, value);
-            ar << key << value;
-        }
-    } else {
-        for (DWORD n = ar.ReadCount(); n > 0; --n) {
-            CString key, value;
-            ar >> key >> value;
-            SetAt(key, value);
-        }
-    }
+    serializeAssociations<CString, CString>(ar, *this);
 }
 
 void CMapStringToOb::Serialize(CArchive& ar)
 {
     CObject::Serialize(ar);
-    if (ar.IsStoring()) {
-        ar.WriteCount(DWORD(GetCount()));
-        for (POSITION pos = GetStartPosition(); pos != NULL;) {
-            CString key;
-            CObject* value;
-            GetNextAssoc(pos, key, value);
-            ar << key << value;
-        }
-    } else {
-        for (DWORD n = ar.ReadCount(); n > 0; --n) {
-            CString key;
-            CObject* value;
-            ar >> key >> value;
-            SetAt(key, value);
-        }
-    }
+    serializeAssociations<CString, CObject*>(ar, *this);
 }
 
 void CMapWordToOb::Serialize(CArchive& ar)
 {
     CObject::Serialize(ar);
-    if (ar.IsStoring()) {
-        ar.WriteCount(DWORD(GetCount()));
-        for (POSITION pos = GetStartPosition(); pos != NULL;) {
-            WORD key;
-            CObject* value;
-            GetNextAssoc(pos, key, value);
-            ar << key << value;
-        }
-    } else {
-        for (DWORD n = ar.ReadCount(); n > 0; --n) {
-            WORD key;
-            CObject* value;
-            ar >> key >> value;
-            SetAt(key, value);
-        }
-    }
+    serializeAssociations<WORD, CObject*>(ar, *this);
 }
