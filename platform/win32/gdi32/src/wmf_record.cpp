@@ -16,23 +16,33 @@ namespace {
 
 int16_t clamp16(long long v) { return int16_t(std::clamp<long long>(v, INT16_MIN, INT16_MAX)); }
 
+// Parameter words. Coordinates and sizes saturate at the 16-bit range; every other value
+// (colours, raster codes, modes, styles, slot numbers) keeps its own bits, so that a
+// colour word of 0x8000 or more stays what it is.
+uint16_t coord(long long v) { return uint16_t(clamp16(v)); }
+uint16_t bits(long long v) { return uint16_t(v); }
+uint16_t low(DWORD v) { return uint16_t(v); }
+uint16_t high(DWORD v) { return uint16_t(v >> 16); }
+// A count the format holds in one unsigned word.
+uint16_t count16(long long v) { return uint16_t(std::clamp<long long>(v, 0, 0xFFFF)); }
+
 class WmfRecorder : public Recorder {
 public:
     explicit WmfRecorder(DeviceContext& dc) : dc_(dc) {}
 
     void value(ValueCall call, int32_t v) override {
         switch (call) {
-        case ValueCall::MapMode: record(0x0103, {v}); break;
-        case ValueCall::BkMode: record(0x0102, {v}); break;
-        case ValueCall::Rop2: record(0x0104, {v}); break;
-        case ValueCall::PolyFillMode: record(0x0106, {v}); break;
-        case ValueCall::StretchBltMode: record(0x0107, {v}); break;
-        case ValueCall::TextAlign: record(0x012E, {v}); break;
-        case ValueCall::TextCharExtra: record(0x0108, {v}); break;
+        case ValueCall::MapMode: record(0x0103, {bits(v)}); break;
+        case ValueCall::BkMode: record(0x0102, {bits(v)}); break;
+        case ValueCall::Rop2: record(0x0104, {bits(v)}); break;
+        case ValueCall::PolyFillMode: record(0x0106, {bits(v)}); break;
+        case ValueCall::StretchBltMode: record(0x0107, {bits(v)}); break;
+        case ValueCall::TextAlign: record(0x012E, {bits(v)}); break;
+        case ValueCall::TextCharExtra: record(0x0108, {coord(v)}); break;
         case ValueCall::SaveDC: record(0x001E, {}); break;
-        case ValueCall::RestoreDC: record(0x0127, {v}); break;
-        case ValueCall::TextColour: record(0x0209, {v & 0xFFFF, (v >> 16) & 0xFFFF}); break;
-        case ValueCall::BkColour: record(0x0201, {v & 0xFFFF, (v >> 16) & 0xFFFF}); break;
+        case ValueCall::RestoreDC: record(0x0127, {bits(v)}); break;
+        case ValueCall::TextColour: record(0x0209, {low(DWORD(v)), high(DWORD(v))}); break;
+        case ValueCall::BkColour: record(0x0201, {low(DWORD(v)), high(DWORD(v))}); break;
         case ValueCall::ArcDirection: break; // the format has no such record
         }
     }
@@ -43,46 +53,48 @@ public:
             {PointCall::WindowExt, 0x020C}, {PointCall::ViewportOrg, 0x020D}, {PointCall::ViewportExt, 0x020E},
             {PointCall::OffsetWindowOrg, 0x020F}, {PointCall::OffsetViewportOrg, 0x0211}};
         auto f = functions.find(call);
-        if (f != functions.end()) record(f->second, {y, x});
+        if (f != functions.end()) record(f->second, {coord(y), coord(x)});
     }
 
     void rect(RectCall call, const RECT& r) override {
         uint16_t f = call == RectCall::Rectangle ? 0x041B : call == RectCall::Ellipse ? 0x0418
                    : call == RectCall::IntersectClip ? 0x0416 : 0x0415;
-        record(f, {r.bottom, r.right, r.top, r.left});
+        record(f, {coord(r.bottom), coord(r.right), coord(r.top), coord(r.left)});
     }
 
-    void roundRect(const RECT& r, int w, int h) override { record(0x061C, {h, w, r.bottom, r.right, r.top, r.left}); }
+    void roundRect(const RECT& r, int w, int h) override { record(0x061C, {coord(h), coord(w), coord(r.bottom), coord(r.right), coord(r.top), coord(r.left)}); }
 
     void arc(ArcCall call, const RECT& b, POINT s, POINT e) override {
         uint16_t f = call == ArcCall::Chord ? 0x0830 : call == ArcCall::Pie ? 0x081A : 0x0817;
-        record(f, {e.y, e.x, s.y, s.x, b.bottom, b.right, b.top, b.left});
+        record(f, {coord(e.y), coord(e.x), coord(s.y), coord(s.x), coord(b.bottom), coord(b.right), coord(b.top), coord(b.left)});
     }
 
     void poly(PolyCall call, const POINT* p, int n) override {
-        std::vector<long long> w;
+        std::vector<uint16_t> w;
         if (call == PolyCall::PolylineTo) {
             // The format has no PolylineTo: a polyline from the current position, then a move.
-            w.push_back(n + 1);
-            w.push_back(dc_.s.position.x);
-            w.push_back(dc_.s.position.y);
+            n = std::min(n, 0xFFFE);
+            w.push_back(count16(n + 1));
+            w.push_back(coord(dc_.s.position.x));
+            w.push_back(coord(dc_.s.position.y));
         } else {
-            w.push_back(n);
+            n = std::min(n, 0xFFFF);
+            w.push_back(count16(n));
         }
-        for (int i = 0; i < n; ++i) { w.push_back(p[i].x); w.push_back(p[i].y); }
+        for (int i = 0; i < n; ++i) { w.push_back(coord(p[i].x)); w.push_back(coord(p[i].y)); }
         record(call == PolyCall::Polygon ? 0x0324 : 0x0325, w);
         if (call == PolyCall::PolylineTo) point(PointCall::MoveTo, p[n - 1].x, p[n - 1].y);
     }
 
     void polyPolygon(const POINT* p, const INT* counts, int polygons) override {
-        std::vector<long long> w{polygons};
+        std::vector<uint16_t> w{count16(polygons)};
         long long total = 0;
-        for (int i = 0; i < polygons; ++i) { w.push_back(counts[i]); total += counts[i]; }
-        for (long long i = 0; i < total; ++i) { w.push_back(p[i].x); w.push_back(p[i].y); }
+        for (int i = 0; i < polygons; ++i) { w.push_back(count16(counts[i])); total += counts[i]; }
+        for (long long i = 0; i < total; ++i) { w.push_back(coord(p[i].x)); w.push_back(coord(p[i].y)); }
         record(0x0538, w);
     }
 
-    void setPixel(int x, int y, COLORREF c) override { record(0x041F, {(long long)(c & 0xFFFF), (long long)(c >> 16), y, x}); }
+    void setPixel(int x, int y, COLORREF c) override { record(0x041F, {low(c), high(c), coord(y), coord(x)}); }
 
     void text(int x, int y, UINT options, const RECT* r, const char* s, UINT count, const INT* dx) override {
         ByteWriter w;
@@ -102,13 +114,14 @@ public:
     }
 
     void patBlt(int x, int y, int wd, int h, DWORD rop) override {
-        record(0x061D, {(long long)(rop & 0xFFFF), (long long)(rop >> 16), h, wd, y, x});
+        record(0x061D, {low(rop), high(rop), coord(h), coord(wd), coord(y), coord(x)});
     }
 
     void stretchDib(int xd, int yd, int wd, int hd, int xs, int ys, int ws, int hs, const std::vector<uint8_t>& dib, DWORD rop) override {
         ByteWriter w;
-        for (long long v : std::initializer_list<long long>{(long long)(rop & 0xFFFF), (long long)(rop >> 16), DIB_RGB_COLORS, hs, ws, ys, xs, hd, wd, yd, xd})
-            w.i16(clamp16(v));
+        for (uint16_t v : {low(rop), high(rop), bits(DIB_RGB_COLORS), coord(hs), coord(ws), coord(ys), coord(xs), coord(hd),
+                           coord(wd), coord(yd), coord(xd)})
+            w.u16(v);
         w.bytes(dib.data(), dib.size());
         w.pad(2);
         raw(0x0F43, w.data());
@@ -123,13 +136,13 @@ public:
             if (!create(o)) return;
             slot = slots_.emplace(h, index).first;
         }
-        record(0x012D, {slot->second});
+        record(0x012D, {bits(slot->second)});
     }
 
     void deleteObject(HGDIOBJ h) override {
         auto slot = slots_.find(h);
         if (slot == slots_.end()) return;
-        record(0x01F0, {slot->second});
+        record(0x01F0, {bits(slot->second)});
         used_[size_t(slot->second)] = false;
         slots_.erase(slot);
     }
@@ -166,7 +179,7 @@ private:
         case OBJ_PEN:
         case OBJ_EXTPEN: {
             Pen* p = static_cast<Pen*>(o);
-            record(0x02FA, {(long long)(p->style & 0xFFFF), p->width, 0, (long long)(p->colour & 0xFFFF), (long long)(p->colour >> 16)});
+            record(0x02FA, {low(p->style), coord(p->width), 0, low(p->colour), high(p->colour)});
             return true;
         }
         case OBJ_BRUSH: {
@@ -180,7 +193,7 @@ private:
                 raw(0x0142, w.data());
                 return true;
             }
-            record(0x02FC, {b->style, (long long)(b->colour & 0xFFFF), (long long)(b->colour >> 16), b->hatch});
+            record(0x02FC, {low(b->style), low(b->colour), high(b->colour), bits(b->hatch)});
             return true;
         }
         case OBJ_FONT: {
@@ -199,10 +212,10 @@ private:
         }
     }
 
-    void record(uint16_t function, std::initializer_list<long long> params) { record(function, std::vector<long long>(params)); }
-    void record(uint16_t function, const std::vector<long long>& params) {
+    void record(uint16_t function, std::initializer_list<uint16_t> params) { record(function, std::vector<uint16_t>(params)); }
+    void record(uint16_t function, const std::vector<uint16_t>& params) {
         ByteWriter w;
-        for (long long v : params) w.i16(clamp16(v));
+        for (uint16_t v : params) w.u16(v);
         raw(function, w.data());
     }
     void raw(uint16_t function, const std::vector<uint8_t>& params) {

@@ -86,6 +86,72 @@ TEST(MetaFiles, EnhancedMetafilePlaysIntoARectangle) {
     DeleteEnhMetaFile(emf);
 }
 
+TEST(MetaFiles, ColoursAcrossTheWholeRangeKeepEveryBit) {
+    // High bytes in each channel: a green of 128 or more once came back as a clamped word.
+    const COLORREF colours[] = {RGB(0, 128, 0), RGB(255, 255, 255), RGB(192, 192, 192), RGB(255, 255, 0),
+                                RGB(0, 127, 0), RGB(255, 0, 0), RGB(0, 0, 255), RGB(0x12, 0x80, 0xFF),
+                                RGB(0x7F, 0xFF, 0x80), RGB(0xFF, 0x7F, 0xFE), RGB(1, 0x81, 1), RGB(0, 0, 0)};
+    const int n = int(std::size(colours));
+    // Column i, in rows: 0 SetPixel, 1 pen, 2-3 brush, 4-5 background of opaque text,
+    // 6-17 text ink.
+    auto draw = [&](HDC dc) {
+        HGDIOBJ font = SelectObject(dc, CreateFont(-14, 0, 0, 0, 900, 0, 0, 0, ANSI_CHARSET, 0, 0, NONANTIALIASED_QUALITY, 0, "Arial"));
+        SetBkMode(dc, TRANSPARENT);
+        for (int i = 0; i < n; ++i) {
+            COLORREF c = colours[i];
+            int x = 12 * i;
+            SetPixel(dc, x, 0, c);
+            HGDIOBJ pen = SelectObject(dc, CreatePen(PS_SOLID, 0, c));
+            MoveToEx(dc, x, 1, nullptr);
+            LineTo(dc, x + 12, 1);
+            DeleteObject(SelectObject(dc, GetStockObject(NULL_PEN)));
+            HGDIOBJ brush = SelectObject(dc, CreateSolidBrush(c));
+            Rectangle(dc, x, 2, x + 13, 5);
+            DeleteObject(SelectObject(dc, brush));
+            SelectObject(dc, pen);
+            SetBkColor(dc, c);
+            RECT cell{x, 4, x + 12, 6};
+            ExtTextOut(dc, x, 4, ETO_OPAQUE, &cell, "", 0, nullptr);
+            SetTextColor(dc, c);
+            TextOut(dc, x, 6, "W", 1);
+        }
+        DeleteObject(SelectObject(dc, font));
+    };
+    HDC rec = CreateMetaFile(nullptr);
+    draw(rec);
+    HMETAFILE mf = CloseMetaFile(rec);
+    ASSERT_NE(mf, nullptr);
+
+    // The colour words are the colour's own bits, as any reader of the format takes them.
+    std::vector<COLORREF> pixelColours;
+    MFENUMPROC collect = [](HDC, HANDLETABLE*, METARECORD* r, int, LPARAM data) -> int {
+        if (r->rdFunction == 0x041F) // SETPIXEL
+            reinterpret_cast<std::vector<COLORREF>*>(data)->push_back(r->rdParm[0] | DWORD(r->rdParm[1]) << 16);
+        return 1;
+    };
+    EnumMetaFile(nullptr, mf, collect, reinterpret_cast<LPARAM>(&pixelColours));
+    EXPECT_EQ(pixelColours, std::vector<COLORREF>(std::begin(colours), std::end(colours)));
+
+    Canvas played(12 * n, 24), direct(12 * n, 24);
+    played.clear(RGB(1, 2, 3));
+    direct.clear(RGB(1, 2, 3));
+    ASSERT_TRUE(PlayMetaFile(played.dc(), mf));
+    draw(direct.dc());
+    for (int i = 0; i < n; ++i) {
+        int x = 12 * i;
+        EXPECT_EQ(played.at(x, 0), colours[i]) << "SetPixel, colour " << i;
+        EXPECT_EQ(played.at(x + 5, 1), colours[i]) << "pen, colour " << i;
+        EXPECT_EQ(played.at(x + 5, 3), colours[i]) << "brush, colour " << i;
+        EXPECT_EQ(played.at(x + 5, 5), colours[i]) << "background, colour " << i;
+        int ink = 0;
+        for (int y = 6; y < 24; ++y)
+            for (int dx = 0; dx < 12; ++dx) ink += played.at(x + dx, y) == colours[i];
+        EXPECT_GT(ink, 10) << "text, colour " << i;
+    }
+    EXPECT_EQ(differingPixels(direct, played), 0);
+    DeleteMetaFile(mf);
+}
+
 TEST(MetaFiles, EnumerationShowsTheRecordsAndTheirParameters) {
     HDC rec = CreateMetaFile(nullptr);
     SetWindowOrgEx(rec, -10, 20, nullptr);
