@@ -327,14 +327,14 @@ void EmfPlayer::play(uint32_t type, const uint8_t* p, size_t n) {
         f.u();
         f.rect();
         if (!f.ok() || headerSize != 32 || kind != 1 || count > f.remaining() / 16 || size < 32 + 16ull * count) break;
-        Region r;
-        for (uint32_t k = 0; k < count; ++k) {
+        std::vector<RECT> rects(count);
+        const Placement& pl = dc_.placement;
+        for (RECT& d : rects) {
             RECT q = f.rect();
-            const Placement& pl = dc_.placement;
-            RECT d{roundHalfUp(q.left * pl.sx + pl.tx), roundHalfUp(q.top * pl.sy + pl.ty),
-                   roundHalfUp(q.right * pl.sx + pl.tx), roundHalfUp(q.bottom * pl.sy + pl.ty)};
-            r = Region::combine(r, Region(d), RGN_OR);
+            d = RECT{roundHalfUp(q.left * pl.sx + pl.tx), roundHalfUp(q.top * pl.sy + pl.ty),
+                     roundHalfUp(q.right * pl.sx + pl.tx), roundHalfUp(q.bottom * pl.sy + pl.ty)};
         }
+        Region r = Region::fromRects(rects);
         if (mode < RGN_AND || mode > RGN_COPY) break;
         Region current = dc_.s.clip ? *dc_.s.clip : Region(RECT{0, 0, dc_.surfaceSize.cx, dc_.surfaceSize.cy});
         Region next = mode == RGN_COPY ? r : Region::combine(current, r, int(mode));

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace gdi32 {
 
@@ -13,31 +14,42 @@ using Spans = std::vector<std::pair<LONG, LONG>>; // [left, right) sorted, disjo
 
 constexpr LONG maxPolygonRows = 65536;
 
-// Spans of a region within the band [top, bottom): rects of a banded region either
-// cover the whole band or miss it.
-Spans spansAt(const std::vector<RECT>& rects, LONG top, LONG bottom) {
-    Spans s;
-    for (const RECT& r : rects)
-        if (r.top <= top && r.bottom >= bottom) s.emplace_back(r.left, r.right);
-    std::sort(s.begin(), s.end());
-    return s;
+// Walks the bands of a region from the top down: asked for bands in increasing order, it
+// gives the spans covering each. Rects of a banded region either cover a band between
+// two of the combined row boundaries or miss it.
+class BandCursor {
+public:
+    explicit BandCursor(const std::vector<RECT>& rects) : rects_(rects) {}
+    Spans at(LONG top) {
+        while (next_ < rects_.size() && rects_[next_].bottom <= top) ++next_;
+        Spans s;
+        if (next_ < rects_.size() && rects_[next_].top <= top)
+            for (size_t k = next_; k < rects_.size() && rects_[k].top == rects_[next_].top; ++k)
+                s.emplace_back(rects_[k].left, rects_[k].right);
+        return s;
+    }
+private:
+    const std::vector<RECT>& rects_;
+    size_t next_ = 0;
+};
+
+// Whether x lies in one of the sorted spans; `from` moves along as x grows.
+bool insideSpans(const Spans& s, size_t& from, LONG x) {
+    while (from < s.size() && s[from].second <= x) ++from;
+    return from < s.size() && s[from].first <= x;
 }
 
 Spans combineSpans(const Spans& a, const Spans& b, int mode) {
     // Walk the sorted edges of both span lists and keep the parts where the mode holds.
-    std::vector<LONG> xs;
-    for (auto& p : a) { xs.push_back(p.first); xs.push_back(p.second); }
-    for (auto& p : b) { xs.push_back(p.first); xs.push_back(p.second); }
-    std::sort(xs.begin(), xs.end());
+    std::vector<LONG> xa, xb, xs;
+    for (auto& p : a) { xa.push_back(p.first); xa.push_back(p.second); }
+    for (auto& p : b) { xb.push_back(p.first); xb.push_back(p.second); }
+    std::merge(xa.begin(), xa.end(), xb.begin(), xb.end(), std::back_inserter(xs));
     xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
-    auto inside = [](const Spans& s, LONG x) {
-        for (auto& p : s)
-            if (x >= p.first && x < p.second) return true;
-        return false;
-    };
+    size_t fromA = 0, fromB = 0;
     Spans out;
     for (size_t i = 0; i + 1 < xs.size(); ++i) {
-        bool ia = inside(a, xs[i]), ib = inside(b, xs[i]);
+        bool ia = insideSpans(a, fromA, xs[i]), ib = insideSpans(b, fromB, xs[i]);
         bool keep = mode == RGN_AND ? ia && ib
                   : mode == RGN_OR  ? ia || ib
                   : mode == RGN_XOR ? ia != ib
@@ -86,9 +98,89 @@ Region Region::combine(const Region& a, const Region& b, int mode) {
     std::sort(ys.begin(), ys.end());
     ys.erase(std::unique(ys.begin(), ys.end()), ys.end());
     size_t lastBand = 0;
+    BandCursor inA(a.rects_), inB(b.rects_);
     for (size_t i = 0; i + 1 < ys.size(); ++i) {
-        Spans s = combineSpans(spansAt(a.rects_, ys[i], ys[i + 1]), spansAt(b.rects_, ys[i], ys[i + 1]), mode);
+        Spans s = combineSpans(inA.at(ys[i]), inB.at(ys[i]), mode);
         appendBand(result.rects_, lastBand, ys[i], ys[i + 1], s);
+    }
+    return result;
+}
+
+namespace {
+
+// How many of the given rectangles cover each interval between sorted x edges. A node
+// also knows whether anything under it is covered, so that the covered runs of a row
+// are found without visiting the parts that are not.
+class Coverage {
+public:
+    explicit Coverage(std::vector<LONG> xs) : xs_(std::move(xs)), count_(4 * xs_.size()), any_(4 * xs_.size()) {}
+    void add(LONG left, LONG right, int delta) { update(1, 0, last(), index(left), index(right), delta); }
+    // The covered runs, left to right, touching ones merged.
+    Spans runs() const {
+        Spans out;
+        collect(1, 0, last(), out);
+        return out;
+    }
+
+private:
+    int last() const { return int(xs_.size()) - 1; }
+    int index(LONG x) const { return int(std::lower_bound(xs_.begin(), xs_.end(), x) - xs_.begin()); }
+    // Node `node` stands for the intervals [lo, hi) between edges xs_[lo] and xs_[hi].
+    void update(size_t node, int lo, int hi, int l, int r, int delta) {
+        if (r <= lo || hi <= l) return;
+        if (l <= lo && hi <= r) {
+            count_[node] += delta;
+        } else {
+            int mid = (lo + hi) / 2;
+            update(2 * node, lo, mid, l, r, delta);
+            update(2 * node + 1, mid, hi, l, r, delta);
+        }
+        any_[node] = count_[node] > 0 || (hi - lo > 1 && (any_[2 * node] || any_[2 * node + 1]));
+    }
+    void collect(size_t node, int lo, int hi, Spans& out) const {
+        if (!any_[node]) return;
+        if (count_[node] > 0 || hi - lo == 1) {
+            if (!out.empty() && out.back().second == xs_[lo]) out.back().second = xs_[hi];
+            else out.emplace_back(xs_[lo], xs_[hi]);
+            return;
+        }
+        int mid = (lo + hi) / 2;
+        collect(2 * node, lo, mid, out);
+        collect(2 * node + 1, mid, hi, out);
+    }
+
+    std::vector<LONG> xs_;
+    std::vector<int> count_;
+    std::vector<bool> any_;
+};
+
+} // namespace
+
+Region Region::fromRects(const std::vector<RECT>& rects) {
+    // One sweep down the rows: each rectangle is added to the coverage at its top and
+    // taken out at its bottom, and each band between two edges takes the covered runs.
+    struct Edge { LONG y; int delta; LONG left, right; };
+    std::vector<Edge> edges;
+    std::vector<LONG> xs;
+    for (const RECT& q : rects) {
+        RECT n{std::min(q.left, q.right), std::min(q.top, q.bottom), std::max(q.left, q.right), std::max(q.top, q.bottom)};
+        if (n.left >= n.right || n.top >= n.bottom) continue;
+        edges.push_back({n.top, 1, n.left, n.right});
+        edges.push_back({n.bottom, -1, n.left, n.right});
+        xs.push_back(n.left);
+        xs.push_back(n.right);
+    }
+    Region result;
+    if (edges.empty()) return result;
+    std::sort(edges.begin(), edges.end(), [](const Edge& a, const Edge& b) { return a.y < b.y; });
+    std::sort(xs.begin(), xs.end());
+    xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
+    Coverage coverage(std::move(xs));
+    size_t lastBand = 0;
+    for (size_t i = 0; i < edges.size();) {
+        LONG top = edges[i].y;
+        for (; i < edges.size() && edges[i].y == top; ++i) coverage.add(edges[i].left, edges[i].right, edges[i].delta);
+        if (i < edges.size()) appendBand(result.rects_, lastBand, top, edges[i].y, coverage.runs());
     }
     return result;
 }
@@ -149,11 +241,12 @@ void Region::offset(int dx, int dy) {
 }
 
 bool Region::contains(int x, int y) const {
-    for (const RECT& r : rects_) {
-        if (r.top > y) break;
-        if (y < r.bottom && x >= r.left && x < r.right) return true;
-    }
-    return false;
+    // Bands run downwards and their rects left to right, so both searches are binary.
+    auto band = std::upper_bound(rects_.begin(), rects_.end(), y, [](int v, const RECT& r) { return v < r.bottom; });
+    if (band == rects_.end() || band->top > y) return false;
+    auto bandEnd = std::upper_bound(band, rects_.end(), band->top, [](LONG v, const RECT& r) { return v < r.top; });
+    auto span = std::upper_bound(band, bandEnd, x, [](int v, const RECT& r) { return v < r.right; });
+    return span != bandEnd && span->left <= x;
 }
 
 bool Region::intersects(const RECT& q) const {

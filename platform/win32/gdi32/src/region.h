@@ -19,6 +19,9 @@ public:
     // the polygon is deeper than the rows a region may hold.
     bool setPolygon(const POINT* points, const int* counts, int polygons, int fillMode);
     static Region combine(const Region& a, const Region& b, int mode);
+    // The union of any rectangles (empty and inverted ones normalised), in one sweep:
+    // n log n for n rectangles, more only where the union itself has more pieces.
+    static Region fromRects(const std::vector<RECT>& rects);
 
     void offset(int dx, int dy);
     bool contains(int x, int y) const;

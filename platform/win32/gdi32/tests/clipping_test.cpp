@@ -30,6 +30,36 @@ TEST(Regions, CombineModes) {
     for (HRGN r : {a, b, d}) DeleteObject(r);
 }
 
+TEST(Regions, CombiningManyBandedRegionsHoldsEveryPixel) {
+    // Two regions of many bands and spans each (unions of scattered rectangles); every
+    // mode is checked pixel by pixel against the two operands.
+    uint32_t seed = 7;
+    auto next = [&](int range) { seed = seed * 1103515245 + 12345; return int((seed >> 8) % uint32_t(range)); };
+    auto scattered = [&] {
+        HRGN r = CreateRectRgn(0, 0, 0, 0);
+        for (int i = 0; i < 40; ++i) {
+            int x = next(40) - 4, y = next(40) - 4;
+            HRGN q = CreateRectRgn(x, y, x + 1 + next(9), y + 1 + next(9));
+            CombineRgn(r, r, q, i % 7 == 6 ? RGN_DIFF : RGN_OR);
+            DeleteObject(q);
+        }
+        return r;
+    };
+    HRGN a = scattered(), b = scattered(), d = CreateRectRgn(0, 0, 0, 0);
+    for (int mode : {RGN_AND, RGN_OR, RGN_XOR, RGN_DIFF}) {
+        CombineRgn(d, a, b, mode);
+        int wrong = 0;
+        for (int y = -6; y < 50; ++y)
+            for (int x = -6; x < 50; ++x) {
+                bool ia = PtInRegion(a, x, y), ib = PtInRegion(b, x, y);
+                bool want = mode == RGN_AND ? ia && ib : mode == RGN_OR ? ia || ib : mode == RGN_XOR ? ia != ib : ia && !ib;
+                wrong += PtInRegion(d, x, y) != want;
+            }
+        EXPECT_EQ(wrong, 0) << "mode " << mode;
+    }
+    for (HRGN r : {a, b, d}) DeleteObject(r);
+}
+
 TEST(Regions, PolygonRegionHoldsThePixelsInside) {
     const POINT diamond[] = {{10, 0}, {20, 10}, {10, 20}, {0, 10}};
     HRGN r = CreatePolygonRgn(diamond, 4, ALTERNATE);

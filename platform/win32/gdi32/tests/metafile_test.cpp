@@ -32,6 +32,41 @@ void drawScene(HDC dc) {
     DeleteObject(SelectObject(dc, pen));
 }
 
+// Enhanced metafile bytes built record by record, on a device of 100 pixels per
+// millimetre so that a frame in hundredths of millimetres is in pixels.
+class EmfBytes {
+public:
+    EmfBytes& record(uint32_t type, const std::vector<int32_t>& fields) {
+        put(type);
+        put(uint32_t(8 + 4 * fields.size()));
+        for (int32_t v : fields) put(uint32_t(v));
+        ++records_;
+        return *this;
+    }
+    // A pattern fill over a device rectangle (a bit-block transfer without a source).
+    EmfBytes& patBlt(const RECT& r, DWORD rop) {
+        return record(76, {r.left, r.top, r.right - 1, r.bottom - 1, r.left, r.top, r.right - r.left, r.bottom - r.top,
+                           int32_t(rop), 0, 0, 0x3F800000, 0, 0, 0x3F800000, 0, 0, 0, 0, 0, 0, 0, 0});
+    }
+    std::vector<BYTE> finish(const RECT& frame) {
+        record(14, {0, 16, 20});
+        std::vector<BYTE> out;
+        body_.swap(out);
+        for (int32_t v : std::initializer_list<int32_t>{1, 88, frame.left, frame.top, frame.right - 1, frame.bottom - 1,
+                                                        frame.left, frame.top, frame.right, frame.bottom, ENHMETA_SIGNATURE,
+                                                        0x10000, int32_t(88 + out.size()), int32_t(records_ + 1), 1, 0, 0, 0,
+                                                        1000, 1000, 10, 10})
+            put(uint32_t(v));
+        body_.insert(body_.end(), out.begin(), out.end());
+        return body_;
+    }
+
+private:
+    void put(uint32_t v) { for (int i = 0; i < 4; ++i) body_.push_back(BYTE(v >> (8 * i))); }
+    std::vector<BYTE> body_;
+    int records_ = 0;
+};
+
 int differingPixels(const Canvas& a, const Canvas& b) {
     std::vector<COLORREF> pa = a.pixels(), pb = b.pixels();
     int n = 0;
@@ -267,4 +302,39 @@ TEST(MetaFiles, MalformedBytesAreRefused) {
         if (k.cut) bad.resize(k.cut);
         EXPECT_EQ(SetEnhMetaFileBits(UINT(bad.size()), bad.data()), nullptr) << k.what;
     }
+}
+
+TEST(MetaFiles, ClipRegionOfManyRectanglesIsTheirUnion) {
+    // A checkerboard of one-pixel rectangles over the top 64 rows, then one pixel a row
+    // down to row 4095 (a band each), listed bottom row first and right to left, every
+    // one twice, plus a rectangle given right to left: 12,289 rectangles that took hours
+    // when each was combined into the region one by one.
+    const int width = 64, height = 4096;
+    auto inBoard = [](int x, int y) { return y < 64 ? (x + y) % 2 == 0 : x == (y * 7) % 64; };
+    std::vector<int32_t> rgn;
+    for (int y = height - 1; y >= 0; --y)
+        for (int x = width - 1; x >= 0; --x)
+            if (inBoard(x, y))
+                for (int twice = 0; twice < 2; ++twice) rgn.insert(rgn.end(), {x, y, x + 1, y + 1});
+    rgn.insert(rgn.end(), {width, 10, 10, 11});
+    int32_t count = int32_t(rgn.size() / 4);
+    std::vector<int32_t> fields{32 + 16 * count, RGN_COPY, 32, 1, count, 16 * count, 0, 0, width, height};
+    fields.insert(fields.end(), rgn.begin(), rgn.end());
+    EmfBytes emf;
+    emf.record(75, fields).patBlt(RECT{0, 0, width, height}, BLACKNESS).record(75, {0, RGN_COPY});
+    emf.patBlt(RECT{0, height - 1, 1, height}, BLACKNESS); // after the clip is taken off again
+    std::vector<BYTE> bytes = emf.finish(RECT{0, 0, width, height});
+    HENHMETAFILE h = SetEnhMetaFileBits(UINT(bytes.size()), bytes.data());
+    ASSERT_NE(h, nullptr);
+    Canvas c(width, height);
+    RECT target{0, 0, width, height};
+    ASSERT_TRUE(PlayEnhMetaFile(c.dc(), h, &target));
+    int wrong = 0;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            bool inside = inBoard(x, y) || (y == 10 && x >= 10) || (x == 0 && y == height - 1);
+            wrong += c.at(x, y) != (inside ? black : white);
+        }
+    EXPECT_EQ(wrong, 0);
+    DeleteEnhMetaFile(h);
 }
