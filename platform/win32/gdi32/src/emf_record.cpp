@@ -128,17 +128,23 @@ public:
 
     void text(int x, int y, UINT options, const RECT* r, const char* s, UINT count, const INT* dx) override {
         // Advances are always stored, in logical units, with the character extra in them.
+        std::shared_ptr<RealFont> font = currentFont(dc_);
+        std::vector<int> device = font ? deviceAdvances(dc_, *font, s, int(count), dx) : std::vector<int>();
         std::vector<INT> advances(dx ? std::vector<INT>(dx, dx + count) : std::vector<INT>());
         if (!dx) {
-            if (auto f = currentFont(dc_)) {
-                double sx = scaleX(dc_.s.mapping, dc_.placement);
-                for (int a : deviceAdvances(dc_, *f, s, int(count), nullptr)) advances.push_back(INT(roundHalfUp(a / sx, 1 << 30)));
-            }
+            double sx = scaleX(dc_.s.mapping, dc_.placement);
+            for (int a : device) advances.push_back(INT(roundHalfUp(a / sx, 1 << 30)));
             advances.resize(count, 0);
         }
-        long long width = 0;
-        for (INT a : advances) width += a;
-        RECT b = touch({POINT{x, y}, POINT{LONG(std::clamp<long long>(x + width, INT32_MIN, INT32_MAX)), y}});
+        // The bounds take the text's whole cell, and the rectangle it fills when opaque.
+        bool hasBox = font && count > 0;
+        RECT b = hasBox ? extend(textDeviceBox(dc_, *font, POINT{x, y}, totalAdvance(device))) : RECT{0, 0, -1, -1};
+        if (r && (options & ETO_OPAQUE)) {
+            RECT filled = touch({POINT{r->left, r->top}, POINT{r->right, r->bottom}});
+            b = hasBox ? RECT{std::min(b.left, filled.left), std::min(b.top, filled.top), std::max(b.right, filled.right),
+                              std::max(b.bottom, filled.bottom)}
+                       : filled;
+        }
         begin(EmrExtTextOutW);
         rectl(b);
         w_.u32(1);        // compatible graphics mode
@@ -300,11 +306,13 @@ private:
             if (first) { own = RECT{d.x, d.y, d.x, d.y}; first = false; }
             own = RECT{std::min(own.left, d.x), std::min(own.top, d.y), std::max(own.right, d.x), std::max(own.bottom, d.y)};
         }
-        if (!first) {
-            if (!hasBounds_) { bounds_ = own; hasBounds_ = true; }
-            bounds_ = RECT{std::min(bounds_.left, own.left), std::min(bounds_.top, own.top),
-                           std::max(bounds_.right, own.right), std::max(bounds_.bottom, own.bottom)};
-        }
+        return first ? own : extend(own);
+    }
+    // Extends the picture's device bounds by a device box (last pixels included).
+    RECT extend(const RECT& own) {
+        if (!hasBounds_) { bounds_ = own; hasBounds_ = true; }
+        bounds_ = RECT{std::min(bounds_.left, own.left), std::min(bounds_.top, own.top),
+                       std::max(bounds_.right, own.right), std::max(bounds_.bottom, own.bottom)};
         return own;
     }
 

@@ -34,14 +34,6 @@ int totalAdvance(const std::vector<int>& advances) {
     return int(std::clamp<long long>(sum, -coordinateLimit, coordinateLimit));
 }
 
-} // namespace gdi32
-
-using namespace gdi32;
-
-namespace {
-
-LONG toLogicalLength(double device, double scale) { return LONG(std::lround(device / (scale > 0 ? scale : 1))); }
-
 // The baseline direction on the device for an escapement in tenths of a degree. The
 // angle turns counterclockwise when logical y grows downwards and clockwise when the
 // mapping turns y upwards, as the drawings of the system expect of text in their
@@ -53,6 +45,37 @@ double baselineAngle(const DeviceContext& dc, LONG escapement) {
     double sy = (double(m.viewportExt.cy) / m.windowExt.cy) * dc.placement.sy;
     return std::atan2(-std::sin(e) * (sy < 0 ? -1 : 1), std::cos(e) * (sx < 0 ? -1 : 1));
 }
+
+TextCell textCell(const DeviceContext& dc, const RealFont& f, int width) {
+    UINT align = dc.s.textAlign;
+    double left = (align & TA_CENTER) == TA_CENTER ? -width / 2 : (align & TA_CENTER) == TA_RIGHT ? -width : 0;
+    double baseline = (align & TA_BASELINE) == TA_BASELINE ? 0 : (align & TA_BASELINE) == TA_BOTTOM ? -f.descent : f.ascent;
+    return TextCell{left, baseline};
+}
+
+RECT textDeviceBox(const DeviceContext& dc, const RealFont& f, POINT ref, int width) {
+    POINT p = dc.toDevice(ref);
+    TextCell cell = textCell(dc, f, width);
+    double angle = baselineAngle(dc, f.logFont.lfEscapement), c = std::cos(angle), s = std::sin(angle);
+    double l = 1e300, t = 1e300, r = -1e300, b = -1e300;
+    for (double x : {cell.left, cell.left + width})
+        for (double y : {cell.baseline - f.ascent, cell.baseline + f.descent}) {
+            double dx = p.x + x * c - y * s, dy = p.y + x * s + y * c;
+            l = std::min(l, dx); r = std::max(r, dx);
+            t = std::min(t, dy); b = std::max(b, dy);
+        }
+    // The pixels the cell covers, right and bottom ones included.
+    return RECT{roundHalfUp(std::floor(l + 1e-9)), roundHalfUp(std::floor(t + 1e-9)), roundHalfUp(std::ceil(r - 1e-9) - 1),
+                roundHalfUp(std::ceil(b - 1e-9) - 1)};
+}
+
+} // namespace gdi32
+
+using namespace gdi32;
+
+namespace {
+
+LONG toLogicalLength(double device, double scale) { return LONG(std::lround(device / (scale > 0 ? scale : 1))); }
 
 void drawText(DeviceContext& dc, POINT ref, UINT options, const RECT* rect, const char* text, int count, const INT* dx,
               int& widthOut) {
@@ -76,9 +99,8 @@ void drawText(DeviceContext& dc, POINT ref, UINT options, const RECT* rect, cons
         if (options & ETO_CLIPPED) cairo_clip(cr);
         cairo_new_path(cr);
     }
-    UINT align = dc.s.textAlign;
-    double x0 = (align & TA_CENTER) == TA_CENTER ? -width / 2 : (align & TA_CENTER) == TA_RIGHT ? -width : 0;
-    double y0 = (align & TA_BASELINE) == TA_BASELINE ? 0 : (align & TA_BASELINE) == TA_BOTTOM ? -f->descent : f->ascent;
+    TextCell cell = textCell(dc, *f, width);
+    double x0 = cell.left, y0 = cell.baseline;
     cairo_translate(cr, p.x, p.y);
     cairo_rotate(cr, baselineAngle(dc, f->logFont.lfEscapement));
     if (dc.s.bkMode == OPAQUE && !(options & ETO_OPAQUE)) {
@@ -134,9 +156,13 @@ BOOL WINAPI ExtTextOut(HDC hdc, int x, int y, UINT options, const RECT* rect, LP
         drawText(*dc, ref, options, rect, text, int(count), dx, width);
     }
     if (updateCP) {
+        // The position moves to the other end of the text: past its right end when the
+        // text starts there, to its left end when the text ends there, nowhere when centred.
         LONG w = toLogicalLength(width, scaleX(dc->s.mapping, dc->placement));
+        UINT horizontal = dc->s.textAlign & TA_CENTER;
+        LONG move = horizontal == TA_CENTER ? 0 : horizontal == TA_RIGHT ? -w : w;
         bool flipped = double(dc->s.mapping.viewportExt.cx) / dc->s.mapping.windowExt.cx < 0;
-        dc->s.position.x += flipped ? -w : w;
+        dc->s.position.x += flipped ? -move : move;
     }
     return TRUE;
 }

@@ -187,6 +187,42 @@ TEST(MetaFiles, ColoursAcrossTheWholeRangeKeepEveryBit) {
     DeleteMetaFile(mf);
 }
 
+TEST(MetaFiles, EnhancedBoundsHoldTheWholeTextCell) {
+    // A text-only picture recorded without a frame: its bounds and frame are the cell of
+    // the text wherever the alignment puts it against the reference point (20, 40).
+    struct Case { UINT align; int left; int top; }; // in widths and heights of the text, halved
+    const Case cases[] = {{TA_LEFT | TA_TOP, 0, 0}, {TA_RIGHT | TA_BASELINE, -2, -1}, {TA_CENTER | TA_BOTTOM, -1, -2}};
+    for (const Case& k : cases) {
+        Canvas measure(8, 8);
+        HFONT font = CreateFont(-16, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, "Arial");
+        HGDIOBJ old = SelectObject(measure.dc(), font);
+        SIZE size;
+        GetTextExtentPoint32(measure.dc(), "Busplan", 7, &size);
+        TEXTMETRIC tm;
+        GetTextMetrics(measure.dc(), &tm);
+        SelectObject(measure.dc(), old);
+
+        HDC rec = CreateEnhMetaFile(nullptr, nullptr, nullptr, nullptr);
+        SelectObject(rec, font);
+        SetTextAlign(rec, k.align);
+        TextOut(rec, 20, 40, "Busplan", 7);
+        SelectObject(rec, GetStockObject(SYSTEM_FONT));
+        DeleteObject(font);
+        HENHMETAFILE emf = CloseEnhMetaFile(rec);
+        ENHMETAHEADER h;
+        ASSERT_EQ(GetEnhMetaFileHeader(emf, sizeof h, &h), sizeof h);
+        int left = 20 + (k.left == -1 ? -size.cx / 2 : k.left == -2 ? -size.cx : 0);
+        int top = 40 + (k.top == -1 ? -tm.tmAscent : k.top == -2 ? -tm.tmHeight : 0);
+        EXPECT_EQ(h.rclBounds.left, left) << "align " << k.align;
+        EXPECT_EQ(h.rclBounds.right, left + size.cx - 1) << "align " << k.align;
+        EXPECT_EQ(h.rclBounds.top, top) << "align " << k.align;
+        EXPECT_EQ(h.rclBounds.bottom, top + tm.tmHeight - 1) << "align " << k.align;
+        // 381 mm over 1440 pixels on the screen that recorded it.
+        EXPECT_NEAR(h.rclFrame.bottom - h.rclFrame.top, tm.tmHeight * 38100 / 1440, 30) << "align " << k.align;
+        DeleteEnhMetaFile(emf);
+    }
+}
+
 TEST(MetaFiles, EnumerationShowsTheRecordsAndTheirParameters) {
     HDC rec = CreateMetaFile(nullptr);
     SetWindowOrgEx(rec, -10, 20, nullptr);

@@ -88,6 +88,31 @@ TEST(Text, AlignmentMovesTheReferencePoint) {
     }
 }
 
+TEST(Text, UpdatingTheCurrentPositionFollowsTheAlignment) {
+    // The text starts, ends or is centred at the current position, which then moves to
+    // the text's other end (left alignment), to its left end (right), or stays (centre).
+    struct Case { UINT align; int inkLeft; int moved; }; // in widths of the text, halved
+    const Case cases[] = {{TA_LEFT, 0, 2}, {TA_RIGHT, -2, -2}, {TA_CENTER, -1, 0}};
+    for (const Case& k : cases) {
+        Canvas c(200, 40);
+        HGDIOBJ old = SelectObject(c.dc(), arial(-16));
+        SIZE size;
+        GetTextExtentPoint32(c.dc(), "Wall", 4, &size);
+        SetTextAlign(c.dc(), k.align | TA_UPDATECP | TA_TOP);
+        MoveToEx(c.dc(), 100, 10, nullptr);
+        SetBkColor(c.dc(), RGB(255, 255, 0));
+        TextOut(c.dc(), 0, 0, "Wall", 4);
+        POINT p;
+        GetCurrentPositionEx(c.dc(), &p);
+        EXPECT_EQ(p.x, 100 + k.moved * size.cx / 2) << "align " << k.align;
+        EXPECT_EQ(p.y, 10) << "align " << k.align;
+        RECT cell = c.inkBox();
+        EXPECT_EQ(cell.left, 100 + (k.inkLeft == -1 ? -size.cx / 2 : k.inkLeft * size.cx / 2)) << "align " << k.align;
+        EXPECT_EQ(cell.right - cell.left, size.cx) << "align " << k.align;
+        DeleteObject(SelectObject(c.dc(), old));
+    }
+}
+
 TEST(Text, EscapementTurnsTheBaseline) {
     Canvas c(100, 100);
     HGDIOBJ old = SelectObject(c.dc(), arial(-16, 900));
