@@ -1,6 +1,7 @@
 // Bitmap objects: device-dependent bitmaps (true colour or monochrome), DIB sections and
 // the conversions to and from device-independent bitmaps.
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 #include "blit.h"
@@ -43,19 +44,7 @@ std::vector<uint8_t> normalHeader(const DibLayout& d) {
 }
 
 bool layoutOfInfo(const DeviceContext* dc, const void* info, UINT usage, DibLayout& d) {
-    const BITMAPINFOHEADER* h = static_cast<const BITMAPINFOHEADER*>(info);
-    if (!h) return false;
-    size_t bytes;
-    if (h->biSize == 12) {
-        const BITMAPCOREHEADER* c = static_cast<const BITMAPCOREHEADER*>(info);
-        bytes = 12 + (c->bcBitCount <= 8 ? (size_t(1) << (c->bcBitCount & 15)) * 3 : 0);
-    } else {
-        if (h->biSize < 40 || h->biSize > 124) return false;
-        size_t count = h->biClrUsed ? h->biClrUsed : (h->biBitCount <= 8 ? size_t(1) << (h->biBitCount & 15) : 0);
-        if (count > 256) return false;
-        bytes = h->biSize + count * (usage == DIB_PAL_COLORS ? 2 : 4);
-    }
-    return readDibLayout(info, bytes, usage, dc ? findPalette(dc->s.palette) : nullptr, d);
+    return readBitmapInfo(info, usage, dc ? findPalette(dc->s.palette) : nullptr, d);
 }
 
 } // namespace
@@ -115,26 +104,37 @@ HBITMAP WINAPI CreateDIBSection(HDC hdc, const BITMAPINFO* info, UINT usage, voi
 
 HBITMAP WINAPI CreateDIBitmap(HDC hdc, const BITMAPINFOHEADER* header, DWORD init, const void* bits, const BITMAPINFO* info, UINT usage) {
     DeviceContext* dc = findDC(hdc);
-    if (!dc || !header) return nullptr;
-    LONG width, height;
+    if (!dc || !header || (header->biSize != 12 && header->biSize < 40)) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return nullptr;
+    }
+    // Bits to copy in need a BITMAPINFO that can be read: without one nothing is made,
+    // rather than a blank bitmap that looks like success.
+    bool initialise = (init & CBM_INIT) && bits;
+    DibLayout d;
+    if (initialise && !layoutOfInfo(dc, info, usage, d)) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return nullptr;
+    }
+    long long width, height;
     if (header->biSize == 12) {
         const BITMAPCOREHEADER* c = reinterpret_cast<const BITMAPCOREHEADER*>(header);
         width = c->bcWidth;
         height = c->bcHeight;
     } else {
         width = header->biWidth;
-        height = header->biHeight < 0 ? -header->biHeight : header->biHeight;
+        height = std::llabs((long long)header->biHeight); // INT_MIN too, which makeBitmap then refuses
     }
+    width = std::min<long long>(width, INT32_MAX);
+    height = std::min<long long>(height, INT32_MAX);
     Bitmap* current = dc->bitmap();
     int depth = dc->kind == DcKind::Memory && current ? current->bitsPixel : 32;
-    HBITMAP result = addBitmap(makeBitmap(width, height, depth));
-    if (!result || !(init & CBM_INIT) || !bits) return result;
-    DibLayout d;
-    if (!layoutOfInfo(dc, info, usage, d)) return result;
+    HBITMAP result = addBitmap(makeBitmap(int(width), int(height), depth));
+    if (!result || !initialise) return result;
     // Draw the bits into the new bitmap through a memory DC of our own.
     HDC mem = CreateCompatibleDC(nullptr);
     HGDIOBJ old = SelectObject(mem, result);
-    StretchDIBits(mem, 0, 0, width, height, 0, 0, d.width, d.height, bits, info, usage, SRCCOPY);
+    StretchDIBits(mem, 0, 0, int(width), int(height), 0, 0, d.width, d.height, bits, info, usage, SRCCOPY);
     SelectObject(mem, old);
     DeleteDC(mem);
     return result;

@@ -153,23 +153,8 @@ std::vector<uint8_t> repackDib(const DibLayout& d, const uint8_t* bits, long lon
     return packDib24(pixels.data(), d.width, d.width, d.height);
 }
 
-size_t headerBytes(const BITMAPINFO* info, UINT usage) {
-    // The caller's header is trusted as Windows trusts it; only its own sizes are used.
-    const BITMAPINFOHEADER& h = info->bmiHeader;
-    if (h.biSize == 12) {
-        const BITMAPCOREHEADER* c = reinterpret_cast<const BITMAPCOREHEADER*>(info);
-        return 12 + (c->bcBitCount <= 8 ? (size_t(1) << c->bcBitCount) * 3 : 0);
-    }
-    if (h.biSize < 40 || h.biSize > 124) return 0;
-    size_t count = h.biClrUsed ? h.biClrUsed : (h.biBitCount <= 8 ? size_t(1) << h.biBitCount : 0);
-    if (count > 256) return 0;
-    return h.biSize + count * (usage == DIB_PAL_COLORS ? 2 : 4);
-}
-
 bool layoutOf(const DeviceContext* dc, const BITMAPINFO* info, UINT usage, DibLayout& d) {
-    if (!info) return false;
-    size_t n = headerBytes(info, usage);
-    return n && readDibLayout(info, n, usage, dc ? findPalette(dc->s.palette) : nullptr, d);
+    return readBitmapInfo(info, usage, dc ? findPalette(dc->s.palette) : nullptr, d);
 }
 
 POINT corner(const DeviceContext& dc, long long x, long long y) {

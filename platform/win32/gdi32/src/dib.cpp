@@ -88,6 +88,22 @@ bool readDibLayout(const void* header, size_t available, UINT usage, const Palet
     return true;
 }
 
+bool readBitmapInfo(const void* info, UINT usage, const Palette* palette, DibLayout& out) {
+    if (!info) return false;
+    const BITMAPINFOHEADER* h = static_cast<const BITMAPINFOHEADER*>(info);
+    size_t bytes;
+    if (h->biSize == 12) {
+        const BITMAPCOREHEADER* c = static_cast<const BITMAPCOREHEADER*>(info);
+        bytes = 12 + (c->bcBitCount <= 8 ? (size_t(1) << c->bcBitCount) * 3 : 0);
+    } else {
+        if (h->biSize < 40 || h->biSize > 124) return false;
+        size_t count = h->biClrUsed ? h->biClrUsed : (h->biBitCount <= 8 ? size_t(1) << h->biBitCount : 0);
+        if (count > 256) return false;
+        bytes = h->biSize + count * (usage == DIB_PAL_COLORS ? 2 : 4);
+    }
+    return readDibLayout(info, bytes, usage, palette, out);
+}
+
 uint32_t dibPixel(const DibLayout& d, const uint8_t* bits, int x, int y) {
     const uint8_t* row = bits + d.stride * size_t(d.topDown ? y : d.height - 1 - y);
     switch (d.bitCount) {

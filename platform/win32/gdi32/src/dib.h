@@ -33,6 +33,10 @@ constexpr long long maxDibPixels = 1LL << 26;
 // planes other than 1, zero or oversized dimensions, a colour table past the end.
 bool readDibLayout(const void* header, size_t available, UINT usage, const Palette* palette, DibLayout& out);
 
+// Reads a caller's BITMAPINFO, which is trusted to hold what its own header announces
+// (as Windows trusts it): the header and the colour table its sizes and counts give.
+bool readBitmapInfo(const void* info, UINT usage, const Palette* palette, DibLayout& out);
+
 // The pixel at (x, y), y counted from the top of the picture.
 uint32_t dibPixel(const DibLayout& d, const uint8_t* bits, int x, int y);
 // Writes the pixel at (x, y), choosing the nearest colour of the table for paletted DIBs.

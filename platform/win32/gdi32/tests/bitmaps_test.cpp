@@ -101,10 +101,15 @@ TEST(Dibs, StretchDIBitsScalesMirrorsAndPicksTheSourceRect) {
 }
 
 TEST(Dibs, MalformedHeadersAreRefused) {
+    // Every transfer refuses the header, and CreateDIBitmap asked to copy the bits in
+    // makes no bitmap at all rather than a blank one.
     struct Case { const char* what; size_t offset; uint32_t value; int width; };
     const Case cases[] = {
         {"header size", 0, 39, 4}, {"bit count", 14, 3, 4}, {"compression", 16, BI_RLE8, 4},
         {"zero width", 4, 0, 4}, {"huge width", 4, 40000, 4}, {"planes", 12, 2, 2},
+        {"bit count 0", 14, 0, 2}, {"bit count 7", 14, 7, 2}, {"bit fields", 16, BI_BITFIELDS, 4},
+        {"RLE4", 16, BI_RLE4, 4}, {"absurd colours used", 32, 0x40000000, 4}, {"absurd header size", 0, 0x7FFFFFF0, 4},
+        {"height INT_MIN", 8, 0x80000000u, 4},
     };
     for (const Case& k : cases) {
         Dib d = sample(24);
@@ -113,7 +118,21 @@ TEST(Dibs, MalformedHeadersAreRefused) {
         Canvas c(4, 2);
         EXPECT_EQ(StretchDIBits(c.dc(), 0, 0, 4, 2, 0, 0, 4, 2, d.bits(), d.info(), DIB_RGB_COLORS, SRCCOPY), 0) << k.what;
         EXPECT_EQ(c.count(white), 8) << k.what;
+        EXPECT_EQ(CreateDIBitmap(c.dc(), &d.info()->bmiHeader, CBM_INIT, d.bits(), d.info(), DIB_RGB_COLORS), nullptr) << k.what;
     }
+    // A readable header makes the bitmap with the DIB's pixels.
+    Dib d = sample(24);
+    Canvas c(4, 2);
+    HBITMAP bm = CreateDIBitmap(c.dc(), &d.info()->bmiHeader, CBM_INIT, d.bits(), d.info(), DIB_RGB_COLORS);
+    ASSERT_NE(bm, nullptr);
+    HDC mem = CreateCompatibleDC(c.dc());
+    HGDIOBJ old = SelectObject(mem, bm);
+    BitBlt(c.dc(), 0, 0, 4, 2, mem, 0, 0, SRCCOPY);
+    SelectObject(mem, old);
+    DeleteDC(mem);
+    DeleteObject(bm);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 4; ++x) EXPECT_EQ(c.at(x, y), expected(24, x, y)) << x << "," << y;
 }
 
 TEST(Dibs, GetDIBitsGivesTheBitmapInEachFormat) {
