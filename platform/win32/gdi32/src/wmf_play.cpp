@@ -46,6 +46,27 @@ bool forEachRecord(const uint8_t* data, size_t size, Visit visit) {
     }
 }
 
+// A CREATEREGION record: a region header (chain, type, object count, size, scan count,
+// longest scan, bounds: 11 words), then scans of a word count, top, bottom, the left and
+// right ends of each span and the count again. Scans are read while they are whole; the
+// region always takes its object slot, so that later slot numbers stay right.
+HRGN createRegion(const WmfRecord& r) {
+    HRGN h = CreateRectRgn(0, 0, 0, 0);
+    RegionObject* region = findRegion(h);
+    if (!region) return h;
+    std::vector<RECT> rects;
+    size_t scans = r.u(5), at = 11;
+    for (size_t k = 0; k < scans && at + 3 <= r.count(); ++k) {
+        size_t ends = r.u(at);
+        if (ends % 2 || at + 4 + ends > r.count() || r.u(at + 3 + ends) != ends) break;
+        int16_t top = r.p(at + 1), bottom = r.p(at + 2);
+        for (size_t i = 0; i < ends; i += 2) rects.push_back(RECT{r.p(at + 3 + i), top, r.p(at + 4 + i), bottom});
+        at += 4 + ends;
+    }
+    region->region = Region::fromRects(rects);
+    return h;
+}
+
 // Packed-DIB parameters: header and bits must both fit in the record.
 bool dibIn(const uint8_t* p, size_t n, HDC hdc, std::vector<uint8_t>& info, const uint8_t*& bits, DibLayout& d) {
     (void)hdc;
@@ -250,8 +271,12 @@ void WmfPlayer::play(const WmfRecord& r) {
         store(CreateSolidBrush(0));
         break;
     }
-    case 0x06FF: store(CreateRectRgn(0, 0, 0, 0)); break; // regions are kept out, slots are not
+    case 0x06FF: store(createRegion(r)); break;
     case 0x012D: if (need(1)) if (HGDIOBJ h = slot(r.u(0))) SelectObject(hdc_, h); break;
+    case 0x012C: // SELECTCLIPREGION
+        if (need(1))
+            if (HGDIOBJ h = slot(r.u(0)); h && GetObjectType(h) == OBJ_REGION) SelectClipRgn(hdc_, static_cast<HRGN>(h));
+        break;
     case 0x01F0:
         if (need(1) && r.u(0) < table_.size() && table_[r.u(0)]) {
             HGDIOBJ h = table_[r.u(0)];

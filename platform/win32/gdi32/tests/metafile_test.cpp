@@ -374,3 +374,40 @@ TEST(MetaFiles, ClipRegionOfManyRectanglesIsTheirUnion) {
     EXPECT_EQ(wrong, 0);
     DeleteEnhMetaFile(h);
 }
+
+TEST(MetaFiles, RegionOfAForeignWindowsMetafileClipsToItsScans) {
+    // A region of two scans, the first with two spans: [2,5) and [8,12) over rows [1,4),
+    // then [3,10) over rows [4,6). It is selected as an object or as the clip region,
+    // then the whole picture is filled black.
+    const std::vector<int16_t> region{0, 6, 0, 0, 0, 2, 4, 2, 1, 12, 6,
+                                      4, 1, 4, 2, 5, 8, 12, 4,
+                                      2, 4, 6, 3, 10, 2};
+    for (uint16_t select : {uint16_t(0x012D), uint16_t(0x012C)}) {
+        std::vector<int16_t> words{1, 9, 0x0300, 0, 0, 1, 0, 0, 0}; // header; sizes filled in below
+        auto record = [&](uint16_t function, const std::vector<int16_t>& params) {
+            uint32_t size = uint32_t(3 + params.size());
+            words.insert(words.end(), {int16_t(size & 0xFFFF), int16_t(size >> 16), int16_t(function)});
+            words.insert(words.end(), params.begin(), params.end());
+        };
+        record(0x06FF, region);
+        record(select, {0});
+        record(0x061D, {0x0042, 0x0000, 16, 16, 0, 0}); // PATBLT BLACKNESS
+        record(0, {});
+        words[3] = int16_t(words.size() & 0xFFFF);
+        words[6] = int16_t(3 + region.size());
+        std::vector<BYTE> bytes(words.size() * 2);
+        memcpy(bytes.data(), words.data(), bytes.size());
+        HMETAFILE mf = SetMetaFileBitsEx(UINT(bytes.size()), bytes.data());
+        ASSERT_NE(mf, nullptr);
+        Canvas c(16, 8);
+        ASSERT_TRUE(PlayMetaFile(c.dc(), mf));
+        int wrong = 0;
+        for (int y = 0; y < 8; ++y)
+            for (int x = 0; x < 16; ++x) {
+                bool inside = (y >= 1 && y < 4 && ((x >= 2 && x < 5) || (x >= 8 && x < 12))) || (y >= 4 && y < 6 && x >= 3 && x < 10);
+                wrong += c.at(x, y) != (inside ? black : white);
+            }
+        EXPECT_EQ(wrong, 0) << "selected by record " << std::hex << select;
+        DeleteMetaFile(mf);
+    }
+}
