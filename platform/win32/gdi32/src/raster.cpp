@@ -334,16 +334,18 @@ void stepSegment(POINT a, POINT b, const RECT& box, long long& phase, Plot plot)
     k1 = std::min(k1, n - 1);
     if (k0 > k1) { phase += n; return; }
     long long minorD = xMajor ? dy : dx, minor0 = xMajor ? a.y : a.x;
-    // minor(k) = minor0 + floor((2 k minorD + n) / 2n): the nearest pixel, halves up.
-    long long twoN = 2 * n, num = 2 * k0 * minorD + n;
-    long long q = num >= 0 ? num / twoN : -((-num + twoN - 1) / twoN);
-    long long rem = num - q * twoN;
+    // minor(k) = minor0 + ceil((2 k minorD - n) / 2n): the nearest pixel, and where the
+    // line passes halfway between two, the upper one (x-major) or the left one (y-major),
+    // whichever way the line runs, as the diamond rule of cosmetic lines decides.
+    long long twoN = 2 * n, num = 2 * k0 * minorD - n;
+    long long q = num >= 0 ? (num + twoN - 1) / twoN : -((-num) / twoN);
+    long long rem = num - q * twoN; // in (-2n, 0]
     for (long long k = k0; k <= k1; ++k) {
         long long major = major0 + k * step, minor = minor0 + q;
         plot(LONG(xMajor ? major : minor), LONG(xMajor ? minor : major), phase + k);
         rem += 2 * minorD;
-        if (rem >= twoN) { rem -= twoN; ++q; }
-        else if (rem < 0) { rem += twoN; --q; }
+        if (rem > 0) { rem -= twoN; ++q; }
+        else if (rem <= -twoN) { rem += twoN; --q; }
     }
     phase += n;
 }

@@ -18,6 +18,27 @@ TEST(Lines, LineToLeavesOutItsLastPixel) {
     }
 }
 
+TEST(Lines, HalfwayStepsLightTheUpperOrLeftPixel) {
+    // Where a line passes halfway between two pixels, the diamond rule lights the upper
+    // one of an x-major line and the left one of a y-major line, in either direction.
+    struct Case { POINT from, to, lit, dark; };
+    const Case cases[] = {
+        {{0, 0}, {4, 1}, {2, 0}, {2, 1}}, {{4, 1}, {0, 0}, {2, 0}, {2, 1}},
+        {{0, 1}, {4, 0}, {2, 0}, {2, 1}}, {{10, 10}, {6, 11}, {8, 10}, {8, 11}},
+        {{0, 0}, {1, 4}, {0, 2}, {1, 2}}, {{1, 4}, {0, 0}, {0, 2}, {1, 2}},
+        {{1, 0}, {0, 4}, {0, 2}, {1, 2}}, {{3, 3}, {6, 9}, {3, 4}, {4, 4}},
+        {{0, 5}, {12, 2}, {2, 4}, {2, 5}}, // ties at x = 2, 6 and 10 of a longer line
+    };
+    for (const Case& k : cases) {
+        Canvas c(16, 16);
+        MoveToEx(c.dc(), k.from.x, k.from.y, nullptr);
+        LineTo(c.dc(), k.to.x, k.to.y);
+        EXPECT_EQ(c.at(k.lit.x, k.lit.y), black) << k.from.x << "," << k.from.y << " to " << k.to.x << "," << k.to.y;
+        EXPECT_EQ(c.at(k.dark.x, k.dark.y), white) << k.from.x << "," << k.from.y << " to " << k.to.x << "," << k.to.y;
+        EXPECT_EQ(c.count(black), std::max(std::abs(k.to.x - k.from.x), std::abs(k.to.y - k.from.y)));
+    }
+}
+
 TEST(Lines, CosmeticPenIsOnePixelAtAnyMapping) {
     Canvas c(100, 100);
     SetMapMode(c.dc(), MM_ANISOTROPIC);
