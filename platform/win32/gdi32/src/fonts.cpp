@@ -6,6 +6,7 @@
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include FT_ADVANCES_H
 #include FT_TRUETYPE_TABLES_H
 
 #include <algorithm>
@@ -98,6 +99,23 @@ LoadedFace* loadFace(const LOGFONT& lf) {
     return face.cairo ? &face : nullptr;
 }
 
+// The average character width Windows gives these faces, in font units: the advances of
+// the lowercase letters and the space, each weighted by how often it occurs in text (the
+// weights add up to 1000). The stand-in faces record an average over all their glyphs
+// instead, which is far wider; 0 when a letter is missing.
+double lowercaseAverageWidth(FT_Face face) {
+    static const int weights[27] = {64, 14, 27, 35, 100, 20, 14, 42, 63, 3, 6, 35, 20, 56,
+                                    56, 17, 4, 49, 56, 71, 31, 10, 18, 3, 18, 2, 166};
+    long long sum = 0;
+    for (int i = 0; i < 27; ++i) {
+        FT_UInt glyph = FT_Get_Char_Index(face, i < 26 ? FT_ULong('a' + i) : FT_ULong(' '));
+        FT_Fixed advance = 0;
+        if (!glyph || FT_Get_Advance(face, glyph, FT_LOAD_NO_SCALE, &advance) != 0 || advance <= 0) return 0;
+        sum += advance * weights[i];
+    }
+    return sum / 1000.0;
+}
+
 struct CacheKey {
     LOGFONT lf;
     double sx, sy;
@@ -155,7 +173,8 @@ std::shared_ptr<RealFont> realiseFont(const LOGFONT& request, double scaleX, dou
         double gap = hhea->Line_Gap - ((winAscent + winDescent) - (hhea->Ascender - hhea->Descender));
         f->externalLeading = std::max(0, int(std::lround(gap * pixelsPerUnit)));
     }
-    double avgUnits = os2 && os2->xAvgCharWidth > 0 ? os2->xAvgCharWidth : upem / 2;
+    double avgUnits = lowercaseAverageWidth(loaded->measuring);
+    if (avgUnits <= 0) avgUnits = os2 && os2->xAvgCharWidth > 0 ? os2->xAvgCharWidth : upem / 2;
     double widthRatio = 1;
     if (lf.lfWidth != 0) widthRatio = std::clamp(std::fabs(double(lf.lfWidth) * scaleX) / (avgUnits * pixelsPerUnit), 0.01, 100.0);
     f->aveCharWidth = int(std::lround(avgUnits * pixelsPerUnit * widthRatio));

@@ -14,8 +14,11 @@ HFONT arial(int height, int escapement = 0, const char* face = "Arial", int weig
 
 TEST(Text, MetricsOfTheStandardFaces) {
     // A negative height is the em height (cell less internal leading), a positive one the cell.
-    struct Case { const char* face; int height; };
-    const Case cases[] = {{"Arial", -20}, {"Times New Roman", -20}, {"Courier New", -20}, {"Arial", 30}};
+    // The average width is the lowercase-weighted one Windows gives these faces (Arial's
+    // 904, Times New Roman's 821 and Courier New's 1229 of 2048 units to the em).
+    struct Case { const char* face; int height; int aveCharWidth; };
+    const Case cases[] = {{"Arial", -20, 9}, {"Times New Roman", -20, 8}, {"Courier New", -20, 12}, {"Arial", 30, 12},
+                          {"Arial", -16, 7}, {"Arial", -11, 5}, {"Times New Roman", -16, 6}, {"Courier New", -16, 10}};
     Canvas c(8, 8);
     for (const Case& k : cases) {
         HGDIOBJ old = SelectObject(c.dc(), arial(k.height, 0, k.face));
@@ -27,6 +30,7 @@ TEST(Text, MetricsOfTheStandardFaces) {
             EXPECT_NEAR(tm.tmHeight, -k.height * 1.15, 1.5) << k.face << ": leading of about 15%";
         }
         EXPECT_EQ(tm.tmAscent + tm.tmDescent, tm.tmHeight);
+        EXPECT_EQ(tm.tmAveCharWidth, k.aveCharWidth) << k.face << " " << k.height;
         if (k.height < 0) {
             EXPECT_NEAR(tm.tmHeight - tm.tmInternalLeading, -k.height, 1) << k.face;
         }
