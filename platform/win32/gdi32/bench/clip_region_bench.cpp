@@ -1,5 +1,5 @@
 // Playing an enhanced metafile whose clip-region record holds thousands of rectangles,
-// then one fill through that clip: the cost of building the region from its record.
+// then one small fill through that clip: the cost of building the region from its record.
 #include <windows.h>
 
 #include <benchmark/benchmark.h>
@@ -29,9 +29,11 @@ HRGN staircase(int rows) {
 }
 
 void playClipRegion(benchmark::State& state, HRGN region) {
-    HDC rec = CreateEnhMetaFile(nullptr, nullptr, nullptr, nullptr);
+    // A frame of 1024 x 1024 pixels of the screen that records it (0.2645833 mm each).
+    RECT frame{0, 0, 27094, 27094};
+    HDC rec = CreateEnhMetaFile(nullptr, nullptr, &frame, nullptr);
     SelectClipRgn(rec, region);
-    PatBlt(rec, 0, 0, 1024, 1024, BLACKNESS);
+    PatBlt(rec, 0, 0, 8, 8, BLACKNESS);
     HENHMETAFILE emf = CloseEnhMetaFile(rec);
     DeleteObject(region);
     HDC screen = CreateDC("DISPLAY", nullptr, nullptr, nullptr);
