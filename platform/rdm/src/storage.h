@@ -14,6 +14,8 @@
 #include <cstdint>
 #include <string>
 
+#include "rdm/rdm.h"
+
 namespace rdm {
 
 enum class Sql : int {
@@ -76,6 +78,15 @@ public:
     }
     int step() { return s_ ? sqlite3_step(s_) : SQLITE_ERROR; }
     int64_t integer(int column) const { return sqlite3_column_int64(s_, column); }
+    // A database address stored in the file. Rows are 64-bit, addresses 32-bit: a value
+    // that does not fit (or 0 where a record must be named) is damage, never cut down to
+    // another record's address.
+    bool address(int column, RdmAddr& out, bool noneAllowed = false) const {
+        const int64_t value = integer(column);
+        if (value < (noneAllowed ? 0 : 1) || value > int64_t(UINT32_MAX)) return false;
+        out = RdmAddr(value);
+        return true;
+    }
     const void* blob(int column) const { return sqlite3_column_blob(s_, column); }
     size_t blobSize(int column) const { return size_t(sqlite3_column_bytes(s_, column)); }
 
