@@ -57,7 +57,8 @@ int moveToMember(SetContext& c, RdmAddr member) {
 // way is `from`, and a chain ends only at its recorded end. A dangling link, a member of
 // another owner or a loop (a loop must come back to a member whose back link names
 // another) is damage, so no walk can visit a member twice or go on for ever.
-int moveAlong(SetContext& c, RdmAddr from, RdmAddr target, bool forward) {
+// `found` and `link` are the target's link row as read (RDM_OKAY or RDM_END).
+int moveAlong(SetContext& c, RdmAddr from, RdmAddr target, bool forward, int found, const Link& link) {
     if (!target) {
         if (from) {
             Chain chain;
@@ -66,10 +67,7 @@ int moveAlong(SetContext& c, RdmAddr from, RdmAddr target, bool forward) {
         }
         return moveToMember(c, 0);
     }
-    Link link;
-    const int s = readLink(*c.db, c.index, target, link);
-    if (s == RDM_END) return RDM_BADFILE;
-    if (s) return s;
+    if (found != RDM_OKAY) return found == RDM_END ? RDM_BADFILE : found;
     if (link.owner != c.currency->owner || (forward ? link.prev : link.next) != from) return RDM_BADFILE;
     return moveToMember(c, target);
 }
@@ -78,19 +76,24 @@ int walkEnd(SetContext& c, bool first) {
     if (!c.currency->owner) return RDM_NOCURRENT;
     Chain chain;
     if (int s = readChain(*c.db, c.index, c.currency->owner, chain)) return s;
-    return moveAlong(c, 0, first ? chain.first : chain.last, first);
+    const RdmAddr target = first ? chain.first : chain.last;
+    Link link;
+    const int found = target ? readLink(*c.db, c.index, target, link) : RDM_END;
+    return moveAlong(c, 0, target, first, found, link);
 }
 
 int walkStep(SetContext& c, bool forward) {
     if (!c.currency->owner) return RDM_NOCURRENT;
     if (!c.currency->member) return walkEnd(c, forward);
-    Link link;
-    const int s = readLink(*c.db, c.index, c.currency->member, link);
+    // The current member's link and the one it leads to, in one lookup.
+    Link link, neighbour;
+    int found = RDM_END;
+    const int s = readLinkAndNeighbour(*c.db, c.index, c.currency->member, forward, link, neighbour, found);
     // The current member was disconnected (or moved) by another task since: the walk
     // starts again from the end, as without a current member.
     if (s == RDM_END || (s == RDM_OKAY && link.owner != c.currency->owner)) return walkEnd(c, forward);
     if (s) return s;
-    return moveAlong(c, c.currency->member, forward ? link.next : link.prev, forward);
+    return moveAlong(c, c.currency->member, forward ? link.next : link.prev, forward, found, neighbour);
 }
 
 // Checks, under the write's own lock, that the owner and the member still exist: another

@@ -60,14 +60,35 @@ int deleteKey(OpenDatabase& db, const Field& field, const std::string& value, Rd
     return sqlStatus(q.step());
 }
 
+namespace {
+
+// A link's owner, previous and next member from three columns of a row.
+bool linkColumns(const Query& q, int first, Link& link) {
+    return q.address(first, link.owner) && q.address(first + 1, link.prev, true) &&
+           q.address(first + 2, link.next, true);
+}
+
+} // namespace
+
 int readLink(OpenDatabase& db, int setIndex, RdmAddr member, Link& link) {
     Query q(db.connection, Sql::MemberGet);
     q.bind(1, firstSetNumber + setIndex).bind(2, member);
     const int rc = q.step();
     if (rc == SQLITE_DONE) return RDM_END;
     if (rc != SQLITE_ROW) return sqlStatus(rc);
-    if (!q.address(0, link.owner) || !q.address(1, link.prev, true) || !q.address(2, link.next, true))
-        return RDM_BADFILE;
+    return linkColumns(q, 0, link) ? RDM_OKAY : RDM_BADFILE;
+}
+
+int readLinkAndNeighbour(OpenDatabase& db, int setIndex, RdmAddr member, bool forward, Link& link,
+                         Link& neighbour, int& neighbourFound) {
+    Query q(db.connection, Sql::MemberStep);
+    q.bind(1, firstSetNumber + setIndex).bind(2, member).bind(3, forward ? 1 : 0);
+    const int rc = q.step();
+    if (rc == SQLITE_DONE) return RDM_END;
+    if (rc != SQLITE_ROW) return sqlStatus(rc);
+    if (!linkColumns(q, 0, link)) return RDM_BADFILE;
+    neighbourFound = q.isNull(3) ? RDM_END : RDM_OKAY;
+    if (neighbourFound == RDM_OKAY && !linkColumns(q, 3, neighbour)) return RDM_BADFILE;
     return RDM_OKAY;
 }
 
