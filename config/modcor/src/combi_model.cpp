@@ -94,6 +94,8 @@ void CModcorCombiModel::KeepRef(const char* reference, bool fix)
     keepMatching(valid, keyOf(reference));
     allowedSetsFrom(valid);
     applyAllowedFrom(0);
+    // The reference replaces the choices made so far.
+    if (fix) std::fill(choiceCodes.begin(), choiceCodes.end(), 0);
     for (size_t pass = 0; fix && pass <= N(); ++pass) {
         bool chose = false;
         for (size_t p = 0; p < N(); ++p) {
