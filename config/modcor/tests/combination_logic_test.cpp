@@ -1,7 +1,7 @@
 // The three logics on one small model: characteristics 10 (a b), 20 (x y z) and 30 (p q)
 // in the combination table, 40 (r g w) outside it, 50 a free entry; twelve lines, two of
 // them with the same codes, one open at 20, one reference on two lines.
-#include <gtest/gtest.h>
+#include "../../qryset/tests/packed_fields.h"
 
 #include "model_fixture.h"
 

@@ -1,6 +1,6 @@
 // Handles, statuses, descriptions the logic refuses, model-level data, geometry, lists and
 // the value-state operations of a characteristic.
-#include <gtest/gtest.h>
+#include "../../qryset/tests/packed_fields.h"
 
 #include <cstring>
 #include <deque>

@@ -1,6 +1,6 @@
 // Rules and conditions: each rule kind on the small model of the logic tests, with
 // accessories A to D in one group.
-#include <gtest/gtest.h>
+#include "../../qryset/tests/packed_fields.h"
 
 #include "model_fixture.h"
 

@@ -14,14 +14,14 @@ bool sameText(const char* a, const char* b) { return std::strcmp(a ? a : "", b ?
 
 void emptyStructCATX(StructCATX& catx)
 {
-    freeEntries(catx.hier);
-    freeEntries(catx.varCalc);
-    freeEntries(catx.models);
-    freeEntries(catx.caracts);
-    freeEntries(catx.accs);
-    freeEntries(catx.refs);
-    freeEntries(catx.seventh);
-    freeEntries(catx.standards);
+    FREE_LIST(catx.hier);
+    FREE_LIST(catx.varCalc);
+    FREE_LIST(catx.models);
+    FREE_LIST(catx.caracts);
+    FREE_LIST(catx.accs);
+    FREE_LIST(catx.refs);
+    FREE_LIST(catx.seventh);
+    FREE_LIST(catx.standards);
     std::memset(catx.counts, 0, sizeof catx.counts);
     std::memset(static_cast<void*>(&catx.block), 0, sizeof catx.block);
 }
@@ -177,7 +177,7 @@ BOOL QREQ_InitRequeteFromChoixIhm(const ChoixIhmList* choices, Requete* record)
     const WORD count = choices != nullptr ? resultCount(choices->entries, choices->count) : 0;
     if (count == 0) return 1;
     if (record == nullptr) return 0;
-    replaceList(record->choix.choix, record->choix.nbChoix, choices->entries, count);
+    REPLACE_LIST(record->choix.choix, record->choix.nbChoix, choices->entries, count);
     return 1;
 }
 

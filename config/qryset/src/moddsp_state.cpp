@@ -158,15 +158,15 @@ BOOL QREQ_FreeModdspFromRequete(ExtModelState** handle)
     if (handle == nullptr) return 0;
     ExtModelState* state = *handle;
     if (state != nullptr) {
-        freeEntries(state->entete);
-        freeEntries(state->modeles);
-        freeEntries(state->nomFonc);
-        freeEntries(state->caracts);
-        freeEntries(state->valeurs);
-        freeEntries(state->attributs);
-        freeEntries(state->varCalc);
-        freeEntries(state->etats);
-        freeEntries(state);
+        FREE_LIST(state->entete);
+        FREE_LIST(state->modeles);
+        FREE_LIST(state->nomFonc);
+        FREE_LIST(state->caracts);
+        FREE_LIST(state->valeurs);
+        FREE_LIST(state->attributs);
+        FREE_LIST(state->varCalc);
+        FREE_LIST(state->etats);
+        FREE_LIST(state);
     }
     *handle = nullptr;
     return 1;

@@ -53,13 +53,13 @@ BOOL setStructCATX(Requete* record, const WORD* counts, const CatxModelBlock* bl
     WORD given[CATX_LIST_COUNT] = {};
     if (counts != nullptr) std::memcpy(given, counts, sizeof given);
     if (block != nullptr) catx.block = *block;
-    replaceList(catx.hier, catx.counts[CATX_HIER], *in.hier, given[CATX_HIER]);
-    replaceList(catx.varCalc, catx.counts[CATX_VARCALC], *in.varCalc, given[CATX_VARCALC]);
-    replaceList(catx.models, catx.counts[CATX_MODELS], *in.models, given[CATX_MODELS]);
-    replaceList(catx.caracts, catx.counts[CATX_CARACTS], *in.caracts, given[CATX_CARACTS]);
-    replaceList(catx.accs, catx.counts[CATX_ACCS], *in.accs, given[CATX_ACCS]);
-    replaceList(catx.refs, catx.counts[CATX_REFS], *in.refs, given[CATX_REFS]);
-    replaceList(catx.seventh, catx.counts[CATX_SEVENTH], *in.seventh, given[CATX_SEVENTH]);
+    REPLACE_LIST(catx.hier, catx.counts[CATX_HIER], *in.hier, given[CATX_HIER]);
+    REPLACE_LIST(catx.varCalc, catx.counts[CATX_VARCALC], *in.varCalc, given[CATX_VARCALC]);
+    REPLACE_LIST(catx.models, catx.counts[CATX_MODELS], *in.models, given[CATX_MODELS]);
+    REPLACE_LIST(catx.caracts, catx.counts[CATX_CARACTS], *in.caracts, given[CATX_CARACTS]);
+    REPLACE_LIST(catx.accs, catx.counts[CATX_ACCS], *in.accs, given[CATX_ACCS]);
+    REPLACE_LIST(catx.refs, catx.counts[CATX_REFS], *in.refs, given[CATX_REFS]);
+    REPLACE_LIST(catx.seventh, catx.counts[CATX_SEVENTH], *in.seventh, given[CATX_SEVENTH]);
     return 1;
 }
 
@@ -106,7 +106,7 @@ BOOL QREQ_SetStructCATXStd(Requete* record, const WORD* counts, const CatxModelB
     if (standards == nullptr) return 0;
     if (!setStructCATX(record, counts, block, {hier, varCalc, models, caracts, accs, refs, seventh})) return 0;
     StructCATX& catx = record->structCATX;
-    replaceList(catx.standards, catx.counts[CATX_STD], *standards, counts != nullptr ? counts[CATX_STD] : 0);
+    REPLACE_LIST(catx.standards, catx.counts[CATX_STD], *standards, counts != nullptr ? counts[CATX_STD] : 0);
     record->standard = 1;
     return 1;
 }
@@ -116,7 +116,7 @@ BOOL QREQ_SetAttributsStandards(Requete* record, SHORT count, const StdAttrEntry
 {
     if (record == nullptr || count <= 0 || entries == nullptr) return 0;
     record->standard = 1;
-    freeEntries(record->stdAttr);
+    FREE_LIST(record->stdAttr);
     record->stdAttr = allocEntries<StdAttrEntry>(WORD(count));
     for (SHORT i = 0; i < count; ++i) copyStdAttr(record->stdAttr[i], entries[i]);
     record->nbStdAttr = count;

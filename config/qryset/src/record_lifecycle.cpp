@@ -11,27 +11,27 @@ namespace {
 void freeLists(Requete& r)
 {
     StructCATX& catx = r.structCATX;
-    freeEntries(catx.hier);
-    freeEntries(catx.varCalc);
-    freeEntries(catx.models);
-    freeEntries(catx.caracts);
-    freeEntries(catx.accs);
-    freeEntries(catx.refs);
-    freeEntries(catx.seventh);
-    freeEntries(catx.standards);
-    freeEntries(r.regles.regles);
-    freeEntries(r.choix.choix);
-    freeEntries(r.choixAcc.choix);
-    freeEntries(r.steps1);
-    freeEntries(r.steps2);
-    freeEntries(r.properties);
-    freeEntries(r.solutions);
-    freeEntries(r.stdAttr);
+    FREE_LIST(catx.hier);
+    FREE_LIST(catx.varCalc);
+    FREE_LIST(catx.models);
+    FREE_LIST(catx.caracts);
+    FREE_LIST(catx.accs);
+    FREE_LIST(catx.refs);
+    FREE_LIST(catx.seventh);
+    FREE_LIST(catx.standards);
+    FREE_LIST(r.regles.regles);
+    FREE_LIST(r.choix.choix);
+    FREE_LIST(r.choixAcc.choix);
+    FREE_LIST(r.steps1);
+    FREE_LIST(r.steps2);
+    FREE_LIST(r.properties);
+    FREE_LIST(r.solutions);
+    FREE_LIST(r.stdAttr);
 }
 
 void copyChoixGroup(ChoixGroup& to, const ChoixGroup& from)
 {
-    replaceList(to.choix, to.nbChoix, from.choix, from.nbChoix);
+    REPLACE_LIST(to.choix, to.nbChoix, from.choix, from.nbChoix);
     copyField(to.combi, from.combi);
 }
 
@@ -40,14 +40,14 @@ void copyChoixGroup(ChoixGroup& to, const ChoixGroup& from)
 void copyStructCATX(StructCATX& to, const StructCATX& from)
 {
     to.block = from.block;
-    replaceList(to.hier, to.counts[CATX_HIER], from.hier, from.counts[CATX_HIER]);
-    replaceList(to.varCalc, to.counts[CATX_VARCALC], from.varCalc, from.counts[CATX_VARCALC]);
-    replaceList(to.models, to.counts[CATX_MODELS], from.models, from.counts[CATX_MODELS]);
-    replaceList(to.caracts, to.counts[CATX_CARACTS], from.caracts, from.counts[CATX_CARACTS]);
-    replaceList(to.accs, to.counts[CATX_ACCS], from.accs, from.counts[CATX_ACCS]);
-    replaceList(to.refs, to.counts[CATX_REFS], from.refs, from.counts[CATX_REFS]);
-    replaceList(to.seventh, to.counts[CATX_SEVENTH], from.seventh, from.counts[CATX_SEVENTH]);
-    replaceList(to.standards, to.counts[CATX_STD], from.standards, from.counts[CATX_STD]);
+    REPLACE_LIST(to.hier, to.counts[CATX_HIER], from.hier, from.counts[CATX_HIER]);
+    REPLACE_LIST(to.varCalc, to.counts[CATX_VARCALC], from.varCalc, from.counts[CATX_VARCALC]);
+    REPLACE_LIST(to.models, to.counts[CATX_MODELS], from.models, from.counts[CATX_MODELS]);
+    REPLACE_LIST(to.caracts, to.counts[CATX_CARACTS], from.caracts, from.counts[CATX_CARACTS]);
+    REPLACE_LIST(to.accs, to.counts[CATX_ACCS], from.accs, from.counts[CATX_ACCS]);
+    REPLACE_LIST(to.refs, to.counts[CATX_REFS], from.refs, from.counts[CATX_REFS]);
+    REPLACE_LIST(to.seventh, to.counts[CATX_SEVENTH], from.seventh, from.counts[CATX_SEVENTH]);
+    REPLACE_LIST(to.standards, to.counts[CATX_STD], from.standards, from.counts[CATX_STD]);
 }
 
 } // namespace
@@ -90,7 +90,7 @@ void QREQ_FreeRequete(Requete** handle)
 {
     if (handle == nullptr || *handle == nullptr) return;
     resetRecord(**handle);
-    freeEntries(*handle);
+    FREE_LIST(*handle);
 }
 
 BOOL QREQ_RazRequete(Requete* record)
@@ -114,7 +114,7 @@ BOOL QREQ_CopyRequete(Requete* destination, const Requete* source)
     to.modeIhm = from.modeIhm;
     to.modelPos = from.modelPos;
     to.modelType = from.modelType;
-    replaceList(to.regles.regles, to.regles.nbRegles, from.regles.regles, from.regles.nbRegles);
+    REPLACE_LIST(to.regles.regles, to.regles.nbRegles, from.regles.regles, from.regles.nbRegles);
     copyStructCATX(to.structCATX, from.structCATX);
     copyChoixGroup(to.choix, from.choix);
     copyChoixGroup(to.choixAcc, from.choixAcc);
@@ -125,8 +125,8 @@ BOOL QREQ_CopyRequete(Requete* destination, const Requete* source)
         to.steps2 = copyEntries(from.steps2, steps);
         to.nbSteps = from.nbSteps;
     }
-    replaceList(to.properties, to.nbProperties, from.properties, from.nbProperties);
-    replaceList(to.solutions, to.nbSolutions, from.solutions, from.nbSolutions);
+    REPLACE_LIST(to.properties, to.nbProperties, from.properties, from.nbProperties);
+    REPLACE_LIST(to.solutions, to.nbSolutions, from.solutions, from.nbSolutions);
     copyField(to.choixRef, from.choixRef);
     to.qte = from.qte;
     to.helpType = from.helpType;

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <type_traits>
 
 #include "qryset/qryset.h"
 
@@ -21,10 +22,11 @@ template <class T> T* allocEntries(size_t count)
     return static_cast<T*>(block);
 }
 
-template <class T> void freeEntries(T*& list)
+// Frees a list; the null pointer to store in its place.
+template <class T> T* freed(T* list)
 {
     std::free(list);
-    list = nullptr;
+    return nullptr;
 }
 
 // A fresh copy of `count` entries; a list given as null is empty, whatever its count.
@@ -36,29 +38,39 @@ template <class T> T* copyEntries(const T* source, size_t count)
     return copy;
 }
 
-// Replaces a record's list by a copy of `count` entries of `source`; the count stored is
-// the count of the copy (0 when the source list is absent).
-template <class T, class Count> void replaceList(T*& list, Count& storedCount, const T* source, size_t count)
+// The copy of `count` entries of `source` that replaces the list `old`, which is freed
+// after the copy (so a list may be replaced by itself).
+template <class T> T* replaced(T* old, const T* source, size_t count)
 {
     T* copy = copyEntries(source, count);
-    freeEntries(list);
-    list = copy;
-    storedCount = Count(copy != nullptr ? count : 0);
+    std::free(old);
+    return copy;
 }
 
-// Appends one zeroed entry: a new array one entry longer replaces the old one. A list
-// already holding 65,535 entries takes no more (its 16-bit count could not say so).
-template <class T, class Count> T* appendEntry(T*& list, Count& count)
+// `list` of `count` entries grown by one zeroed entry at its end; the old array is freed.
+template <class T> T* grown(T* list, size_t count)
 {
-    const size_t old = WORD(count);
-    if (old >= 0xFFFF) return nullptr;
-    T* grown = allocEntries<T>(old + 1);
-    if (old != 0 && list != nullptr) std::memcpy(static_cast<void*>(grown), list, old * sizeof(T));
-    freeEntries(list);
-    list = grown;
-    count = Count(old + 1);
-    return &grown[old];
+    T* bigger = allocEntries<T>(count + 1);
+    if (count != 0 && list != nullptr) std::memcpy(static_cast<void*>(bigger), list, count * sizeof(T));
+    std::free(list);
+    return bigger;
 }
+
+// The fields of packed records may be misaligned, so no reference is ever bound to them:
+// these two statements work on the fields themselves.
+//
+// FREE_LIST frees a list field and clears it; REPLACE_LIST replaces a list field and its
+// count field by a copy of `count` entries of `source` (a count without its list is 0).
+#define FREE_LIST(list) ((list) = ::qryset::freed(list))
+#define REPLACE_LIST(list, storedCount, source, count)                      \
+    do {                                                                     \
+        const size_t replaceCount_ = (count);                                \
+        (list) = ::qryset::replaced((list), (source), replaceCount_);        \
+        (storedCount) = (list) != nullptr ? std::remove_reference_t<decltype(storedCount)>(replaceCount_) : 0; \
+    } while (0)
+
+// A list counted by a 16-bit field takes at most 65,535 entries.
+constexpr size_t kMaxEntries = 0xFFFF;
 
 // Writes `text` into a field of `size` bytes, cut to size - 1 characters, the rest zeroed.
 inline void putText(char* field, size_t size, const char* text)

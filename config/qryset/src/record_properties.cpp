@@ -31,8 +31,9 @@ BOOL QREQ_AddProperty(Requete* record, const char* name, const char* value)
     if (record == nullptr || name == nullptr) return 0;
     PropertyEntry* property = findProperty(*record, name);
     if (property == nullptr) {
-        property = appendEntry(record->properties, record->nbProperties);
-        if (property == nullptr) return 0;
+        if (record->nbProperties >= kMaxEntries) return 0;
+        record->properties = grown(record->properties, record->nbProperties);
+        property = &record->properties[record->nbProperties++];
         putText(property->name, name);
     }
     putText(property->value, value);
@@ -52,8 +53,9 @@ BOOL QREQ_GetProperty(Requete* record, const char* name, char** value)
 BOOL QREQ_AddSolution(Requete* record, const char* name, const char* text, WORD value)
 {
     if (record == nullptr || name == nullptr) return 0;
-    SolutionEntry* solution = appendEntry(record->solutions, record->nbSolutions);
-    if (solution == nullptr) return 0;
+    if (record->nbSolutions >= kMaxEntries) return 0;
+    record->solutions = grown(record->solutions, record->nbSolutions);
+    SolutionEntry* solution = &record->solutions[record->nbSolutions++];
     putText(solution->name, name);
     putText(solution->text, text);
     solution->value = value;

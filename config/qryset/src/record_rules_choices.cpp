@@ -18,8 +18,9 @@ const RegleEntry* findRule(const Requete& record, WORD caractId)
 
 BOOL addChoice(ChoixGroup& group, WORD ident, WORD value)
 {
-    ChoixEntry* entry = appendEntry(group.choix, group.nbChoix);
-    if (entry == nullptr) return 0;
+    if (group.nbChoix >= kMaxEntries) return 0;
+    group.choix = grown(group.choix, group.nbChoix);
+    ChoixEntry* entry = &group.choix[group.nbChoix++];
     entry->ident = ident;
     entry->value = value;
     return 1;
@@ -27,7 +28,7 @@ BOOL addChoice(ChoixGroup& group, WORD ident, WORD value)
 
 void clearChoixGroup(ChoixGroup& group)
 {
-    freeEntries(group.choix);
+    FREE_LIST(group.choix);
     group.nbChoix = 0;
     putText(group.combi, "");
 }
@@ -43,8 +44,10 @@ BOOL QREQ_SetValCaract(Requete* record, WORD caractId, const void* value, WORD k
     if (kind == 1 && value == nullptr) return 0;
     char number[8] = "";
     if (kind == 1) std::snprintf(number, sizeof number, "%d", int(*static_cast<const signed char*>(value)));
-    RegleEntry* rule = appendEntry(record->regles.regles, record->regles.nbRegles);
-    if (rule == nullptr) return 0;
+    ReglesGroup& rules = record->regles;
+    if (rules.nbRegles >= kMaxEntries) return 0;
+    rules.regles = grown(rules.regles, rules.nbRegles);
+    RegleEntry* rule = &rules.regles[rules.nbRegles++];
     rule->caractId = caractId;
     rule->kind = kind;
     rule->flag = flag;
@@ -67,7 +70,7 @@ BOOL QREQ_GetRegleValCaract(Requete* record, WORD caractId, signed char* value, 
 BOOL QREQ_RemoveReglesValCaract(Requete* record)
 {
     if (record == nullptr) return 0;
-    freeEntries(record->regles.regles);
+    FREE_LIST(record->regles.regles);
     record->regles.nbRegles = 0;
     return 1;
 }

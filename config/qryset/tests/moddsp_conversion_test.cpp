@@ -1,6 +1,6 @@
 // Conversions between a request and the records of the external model logic: the model
 // state built from a request and the model result written back into one.
-#include <gtest/gtest.h>
+#include "packed_fields.h"
 
 #include <cstring>
 #include <string>

@@ -1,6 +1,6 @@
 // Request accessors: identity, help, rules, choices, properties, solutions, references,
 // the catalogue-access structure and standard attributes.
-#include <gtest/gtest.h>
+#include "packed_fields.h"
 
 #include <cstring>
 #include <string>

@@ -1,5 +1,5 @@
 // Life cycle of request records: creation, reset, deep copies, comparison, freeing.
-#include <gtest/gtest.h>
+#include "packed_fields.h"
 
 #include <cstring>
 
