@@ -110,9 +110,6 @@ CodeSet CModcorCaract::codesBefore(BYTE code) const
     return before;
 }
 
-namespace {
-
-// A label made only of digits and '-' read as a whole number.
 bool numericLabel(const char* label, LONG& number)
 {
     if (label == nullptr || *label == '\0') return false;
@@ -120,8 +117,6 @@ bool numericLabel(const char* label, LONG& number)
     number = LONG(std::strtol(label, nullptr, 10));
     return true;
 }
-
-} // namespace
 
 NumericNeighbours CModcorCaract::numericNeighbours(LONG number) const
 {

@@ -85,6 +85,9 @@ public:
     void restoreStates(const std::vector<WORD>& states);
 };
 
+// A label made only of digits and '-', read as a whole number.
+bool numericLabel(const char* label, LONG& number);
+
 // The code sets of value rules and tests: the code with the codes after it (3), the codes
 // after it (4), the code with the codes before it (5), the codes before it (6).
 CodeSet codeSetOf(const CModcorCaract& caract, BYTE code, WORD op);

@@ -16,13 +16,6 @@ namespace {
 // Value rules name a 32-bit characteristic id: its low half in A, its high half in B's.
 DWORD valueRuleId(const RegleLogique& e) { return DWORD(e.a) | (e.b & 0xFFFF0000u); }
 
-bool numericLabel(const char* label, LONG& number)
-{
-    if (label == nullptr || *label == '\0' || std::strspn(label, "0123456789-") != std::strlen(label)) return false;
-    number = LONG(std::strtol(label, nullptr, 10));
-    return true;
-}
-
 } // namespace
 
 bool CModcorModel::readCondition(WORD index, WORD& value) const
