@@ -203,6 +203,9 @@ TEST_F(Logic, InhibitedReferencesLeaveTheModel)
         MODCOR_GetAllCombi(kHandle, &count, &all);
         EXPECT_EQ(count, 2);
         EXPECT_EQ(references(kHandle), kind < 3 ? "R3" : "R3 R3");
+        // Nothing points at a removed line: the history starts again.
+        ASSERT_EQ(MODCOR_ModifCaract(kHandle, 20, 'y'), 0u);
+        EXPECT_EQ(curReferences(kHandle), "R3");
         // Patterns with stars: each part somewhere in the reference; the patterns after
         // the first that removed lines are not applied.
         MODCOR_FreeAll(kHandle);
