@@ -114,12 +114,20 @@ ModelBuilder& ModelBuilder::accGroup(WORD id, const char* letters, LONG height)
     return *this;
 }
 
+ModelBuilder& ModelBuilder::tab(WORD id, const char* title, LONG left, LONG top, LONG right, LONG bottom)
+{
+    tabs.push_back({id, keep(title), {}, {left, top, right, bottom}});
+    return *this;
+}
+
 ModelDescr& ModelBuilder::build(WORD logicKind)
 {
     descr = ModelDescr{};
     descr.logicKind = logicKind;
     descr.nbCaracts = WORD(caracts.size());
     descr.caracts = caracts.empty() ? nullptr : caracts.data();
+    descr.nbTabs = WORD(tabs.size());
+    descr.tabs = tabs.empty() ? nullptr : tabs.data();
     descr.nbAccGroups = WORD(accGroups.size());
     descr.accGroups = accGroups.empty() ? nullptr : accGroups.data();
     descr.nbCombis = WORD(combis.size());

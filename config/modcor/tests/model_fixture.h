@@ -24,6 +24,7 @@ public:
     ModelBuilder& rule(WORD condition, WORD code, WORD op, WORD a, DWORD b);
     ModelBuilder& conditions(std::vector<WORD> values);
     ModelBuilder& accGroup(WORD id, const char* letters, LONG height = 10);
+    ModelBuilder& tab(WORD id, const char* title, LONG left, LONG top, LONG right, LONG bottom);
 
     ModelDescr& build(WORD logicKind);
 
@@ -38,6 +39,7 @@ public:
     std::vector<RegleLogique> rules;
     std::vector<WORD> conditionValues;
     std::vector<ModelDescrAccGroup> accGroups;
+    std::vector<ModelDescrTab> tabs;
     std::deque<std::vector<ModelDescrAcc>> accs;
 
 private:

@@ -165,6 +165,7 @@ TEST(ModelData, GeometryInDialogUnitsBecomesPixels)
     b.line("abcd", "R");
     b.accGroup(5, "AB", 1).accGroup(6, "C", 10);
     b.help(2, "help of 2");
+    b.tab(3, "Electrical", -1, 0, 200, 0x7FFFFFFF).tab(1, "Mechanical", 0, 0, 0, 0);
     ASSERT_EQ(MODCOR_InitModel(kHandle, &b.build(2), nullptr), 0u);
     WORD count = 0;
     ModcorCaractEntry* caracts = nullptr;
@@ -196,6 +197,13 @@ TEST(ModelData, GeometryInDialogUnitsBecomesPixels)
     ASSERT_EQ(MODCOR_GetIdCaractNormales(kHandle, &count, &ids), 0u);
     ASSERT_EQ(count, 4);
     EXPECT_EQ(ids[3], 4u);
+    ModcorGroupEntry* tabs = nullptr;
+    ASSERT_EQ(MODCOR_GetListeGroupeCaract(kHandle, &count, &tabs), 0u);
+    ASSERT_EQ(count, 2);
+    EXPECT_EQ(tabs[0].id, 3);  // description order, rectangle as given
+    EXPECT_STREQ(tabs[0].title, "Electrical");
+    EXPECT_EQ(tabs[0].rect[0], -1);
+    EXPECT_EQ(tabs[0].rect[3], 0x7FFFFFFF);
     const char* text = nullptr;
     ASSERT_EQ(MODCOR_GetHelpCaract(kHandle, 2, &text), 0u);
     EXPECT_STREQ(text, "help of 2");
