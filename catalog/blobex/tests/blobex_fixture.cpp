@@ -73,6 +73,15 @@ SampleInstallation::SampleInstallation()
         << error;
 }
 
+void makeDatabase(const std::string& folder, const std::string& type,
+                  const std::vector<std::pair<int, std::string>>& parameters)
+{
+    std::string error;
+    EXPECT_TRUE(blobexsamples::createDatabaseWithParameters(
+        {BLOBEX_SAMPLE_DATA, BLOBEX_SCHEMA_DIR, BLOBEX_ARTICLE_SCHEMA}, folder, type, parameters, error))
+        << error;
+}
+
 void writeFile(const std::string& path, const std::string& text)
 {
     std::ofstream out(path, std::ios::binary);

@@ -34,6 +34,10 @@ public:
     std::string folder(const std::string& relative) const { return path() + "/" + relative; }
 };
 
+// One database of `type` in `folder` holding the given parameters.
+void makeDatabase(const std::string& folder, const std::string& type,
+                  const std::vector<std::pair<int, std::string>>& parameters);
+
 // Writes `lines` as a file.
 void writeFile(const std::string& path, const std::string& text);
 std::string readFile(const std::string& path);

@@ -101,16 +101,28 @@ private:
     std::string& error_;
 };
 
+void writeParameter(Filler& db, int number, const std::string& text, size_t textSize)
+{
+    std::vector<uint8_t> record(2 + textSize, 0);
+    storeU16(&record[0], uint16_t(number));
+    putText(record, 2, textSize, text);
+    db.create(10000, record);
+}
+
 void writeParameters(Filler& db, const std::string& ini, const std::string& section, size_t textSize)
 {
     for (int number = 0; number < 100; ++number) {
         const std::string text = profileText(ini, section, "P" + std::to_string(number));
-        if (text.empty()) continue;
-        std::vector<uint8_t> record(2 + textSize, 0);
-        storeU16(&record[0], uint16_t(number));
-        putText(record, 2, textSize, text);
-        db.create(10000, record);
+        if (!text.empty()) writeParameter(db, number, text, textSize);
     }
+}
+
+std::string schemaOf(const SampleSources& sources, const std::string& type)
+{
+    if (type == "QBAC") return readFile(sources.articleSchema);
+    std::string lowerType = type;
+    for (char& c : lowerType) c = char(std::tolower(static_cast<unsigned char>(c)));
+    return readFile(sources.schemaFolder + "/" + lowerType + ".schema");
 }
 
 // Value types and data types of the sample articles: current, address type, inputs,
@@ -219,6 +231,17 @@ bool writeEmptyRegistry(const std::string& targetFolder, std::string& error)
     return ok;
 }
 
+bool createDatabaseWithParameters(const SampleSources& sources, const std::string& folder, const std::string& type,
+                                  const std::vector<std::pair<int, std::string>>& parameters, std::string& error)
+{
+    std::error_code ignored;
+    std::filesystem::create_directories(folder, ignored);
+    if (!rdm::createDatabase(schemaOf(sources, type), folder + "/" + type + ".dbd", error)) return false;
+    Filler db(folder + "/" + type, error);
+    for (const auto& [number, text] : parameters) writeParameter(db, number, text, type == "QBAC" ? 32 : 80);
+    return db.finish();
+}
+
 bool buildSampleCatalogues(const SampleSources& sources, const std::string& targetFolder, std::string& error)
 {
     const std::string ini = sources.dataFolder + "/installation.ini";
@@ -229,11 +252,7 @@ bool buildSampleCatalogues(const SampleSources& sources, const std::string& targ
         const std::string folder = targetFolder + "/" + profileText(ini, section, "FOLDER");
         std::filesystem::create_directories(folder, ignored);
         const bool article = type == "QBAC";
-        std::string lowerType = type;
-        for (char& c : lowerType) c = char(std::tolower(static_cast<unsigned char>(c)));
-        const std::string schema =
-            readFile(article ? sources.articleSchema : sources.schemaFolder + "/" + lowerType + ".schema");
-        if (!rdm::createDatabase(schema, folder + "/" + type + ".dbd", error)) {
+        if (!rdm::createDatabase(schemaOf(sources, type), folder + "/" + type + ".dbd", error)) {
             error = section + ": " + error;
             return false;
         }

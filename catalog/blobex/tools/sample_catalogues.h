@@ -7,6 +7,8 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace blobexsamples {
 
@@ -18,6 +20,11 @@ struct SampleSources {
 
 // Writes the installation under `targetFolder` (created when missing); false with a message.
 bool buildSampleCatalogues(const SampleSources& sources, const std::string& targetFolder, std::string& error);
+
+// Creates one database of `type` in `folder` from the kind's dictionary, holding the
+// given parameters (number, text); tests make odd catalogues with it.
+bool createDatabaseWithParameters(const SampleSources& sources, const std::string& folder, const std::string& type,
+                                  const std::vector<std::pair<int, std::string>>& parameters, std::string& error);
 
 // Writes BLBX.INI of an installation with no catalogue: installation type PC and the file
 // list of every database kind.
