@@ -18,7 +18,7 @@ CBlbxSession::ItemDatabase CBlbxSession::itemDatabase(const std::string& folder,
 {
     ItemDatabase item;
     item.writable = IsFolderWritable(withSeparator(folder)) ? 1 : 0;
-    item.name = keepCase ? folder + typeName : lowerCase(withSeparator(folder) + typeName);
+    item.name = keepCase ? withSeparator(folder) + typeName : databaseNameOf(folder, typeName);
     const int found = registry.findDatabase(item.name);
     item.listed = found >= 0;
     item.number = uint16_t(found >= 0 ? found : int(registry.databases.size()));

@@ -203,7 +203,7 @@ short controlDbDir(CBlbxSession& session, unsigned kind, const std::string& fold
 {
     const char* type = typeNameOfKind(kind);
     if (!type) return BadKind;
-    const std::string database = lowerCase(withSeparator(folder) + type);
+    const std::string database = databaseNameOf(folder, type);
     if ((kind == 1 || kind == 3 || kind == 4 || kind == 7 || kind == 8) &&
         answerFromRegistry(session.registry, kind, database, a))
         return Registered;
@@ -308,7 +308,7 @@ BLBX_EXPORT short BLBX_CatNameVersion(BLBXSESSION handle, WORD kind, LPCSTR fold
         const std::string base = folder ? folder : "";
         std::vector<std::string> ignored;
         if (!session.CheckDbTypeFiles(base, "QBRC", ignored, false)) return session.SetStatus(NotComplete);
-        if (!openUnregistered(session, lowerCase(withSeparator(base) + "QBRC"))) return session.SetStatus(CannotOpen);
+        if (!openUnregistered(session, databaseNameOf(base, "QBRC"))) return session.SetStatus(CannotOpen);
         copyOut(label, readParameter(*session.dbm, 10));
         session.Databases().CloseAll();
     });

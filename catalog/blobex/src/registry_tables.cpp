@@ -21,7 +21,7 @@ void RegistryTables::clear()
 
 uint16_t RegistryTables::registerPath(const std::string& name, uint16_t writable)
 {
-    const std::string lower = lowerCase(name);
+    const std::string lower = canonicalDatabaseName(name);
     const int found = findDatabase(lower);
     if (found >= 0) {
         databases[size_t(found)].writable = writable;
@@ -149,6 +149,19 @@ std::string lowerCase(std::string text)
     for (char& c : text)
         if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
     return text;
+}
+
+std::string canonicalDatabaseName(const std::string& name)
+{
+    std::string canonical = lowerCase(name);
+    for (char& c : canonical)
+        if (c == '/') c = '\\';
+    return canonical;
+}
+
+std::string databaseNameOf(const std::string& folder, const std::string& typeName)
+{
+    return canonicalDatabaseName(withSeparator(folder) + typeName);
 }
 
 size_t lastSeparator(const std::string& path) { return path.find_last_of("\\/"); }

@@ -119,6 +119,11 @@ VersionNumbers splitVersionParts(const std::string& text, char separator);
 
 // Lower case of ASCII letters (database names, compared folders).
 std::string lowerCase(std::string text);
+// The name a database is known by: its folder, a separator and its type name, in lower
+// case with '\' for every separator, so that one database has one name however its
+// folder was spelt ("/cat/abc" and "\cat\abc\" give "\cat\abc\qbrc").
+std::string databaseNameOf(const std::string& folder, const std::string& typeName);
+std::string canonicalDatabaseName(const std::string& name);
 // Position of the last folder separator ('\' or '/'), npos when none.
 size_t lastSeparator(const std::string& path);
 bool endsWithSeparator(const std::string& path);

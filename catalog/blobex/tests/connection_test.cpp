@@ -60,7 +60,7 @@ TEST_F(Connection, CatalogueBringsThePartsItsDescriptionLists)
     EXPECT_EQ(profile(ini, "GEN", "CSTRNB"), "1");
     EXPECT_EQ(profile(ini, "GEN", "MODIF"), "1");
     EXPECT_EQ(profile(ini, "CSTR_ASI", "DB"), "qbrc");
-    EXPECT_EQ(profile(ini, "CSTR_ASI", "PATH"), blobex::lowerCase(install.folder("asi")));
+    EXPECT_EQ(profile(ini, "CSTR_ASI", "PATH"), blobex::canonicalDatabaseName(install.folder("asi")));
     EXPECT_EQ(profile(ini, "CSTR_ASI", "WR"), "Y");
     EXPECT_EQ(profile(ini, "CSTR_ASI", "ART_1"), "ART");
     EXPECT_EQ(profile(ini, "CSTR_ASI", "ARTDB_1"), "qbac");
@@ -76,7 +76,7 @@ TEST_F(Connection, SecondConnectionIsAWarning)
     block.catalogue(1, install.folder("asi"));
     block.catalogue(1, install.folder("asi"));
     EXPECT_EQ(connect(session, block), 6);
-    const std::string name = blobex::lowerCase(install.folder("asi") + "\\QBRC");
+    const std::string name = blobex::databaseNameOf(install.folder("asi"), "QBRC");
     EXPECT_EQ(errorLog(session), "Warning 200\tDatabase " + name + " is already connected\n");
 }
 
@@ -127,7 +127,7 @@ TEST_F(Connection, IncorrectContentsAreAnErrorAndCloseTheDatabases)
     block.catalogue(1, install.folder("bad"));
     block.catalogue(1, install.folder("missing"));
     EXPECT_EQ(connect(session, block), -20);
-    const std::string name = blobex::lowerCase(install.folder("bad") + "\\QBRC");
+    const std::string name = blobex::databaseNameOf(install.folder("bad"), "QBRC");
     EXPECT_EQ(errorLog(session), "Error -202\tThe contents of the database " + name + " is incorrect\n"
                                  "Error -200\tDatabase file " + install.folder("missing") + "\\QBRC.dbd not found\n");
     EXPECT_EQ(s().Databases().OpenCount(), 0u);
