@@ -1,5 +1,7 @@
 // The catalogue list block (tag 2000): every registered catalogue, chapter and base with
 // its name, folder, visibility and version, for BLBX_GetCat.
+#include "catalogue_list.h"
+
 #include "blobex/blobex.h"
 #include "export_frame.h"
 #include "foundation/byte_io.h"

@@ -26,17 +26,24 @@ unsigned readProfileCount(const std::string& file, const std::string& section, c
 {
     const unsigned count = readProfileNumber(file, section, key);
     if (count == 0) return 0;
-    std::vector<char> lines(4096);
+    const size_t keys = readProfileList([&](char* buffer, DWORD size) {
+                            return GetPrivateProfileSection(section.c_str(), buffer, size, file.c_str());
+                        }).size();
+    return unsigned(std::min<size_t>({count, keys + 1, 0xFFFFu}));
+}
+
+std::vector<std::string> readProfileList(const std::function<DWORD(char*, DWORD)>& read)
+{
+    std::vector<char> buffer(4096);
     DWORD used;
-    while ((used = GetPrivateProfileSection(section.c_str(), lines.data(), DWORD(lines.size()), file.c_str())) ==
-               lines.size() - 2 &&
-           lines.size() < (64u << 20))
-        lines.resize(lines.size() * 2);
-    unsigned keys = 0;
-    for (DWORD i = 0; i < used; ++i)
-        if (lines[i] == 0) ++keys;
-    const unsigned limit = std::min(keys + 1, 0xFFFFu);
-    return std::min(count, limit);
+    while ((used = read(buffer.data(), DWORD(buffer.size()))) >= buffer.size() - 2 && buffer.size() < (64u << 20))
+        buffer.resize(buffer.size() * 2);
+    std::vector<std::string> list;
+    for (size_t at = 0; at < used && buffer[at];) {
+        list.emplace_back(&buffer[at]);
+        at += list.back().size() + 1;
+    }
+    return list;
 }
 
 void writeProfileText(const std::string& file, const std::string& section, const std::string& key,

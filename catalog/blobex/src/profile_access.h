@@ -2,7 +2,11 @@
 // texts cut to the length their readers take, counts in decimal.
 #pragma once
 
+#include <functional>
 #include <string>
+#include <vector>
+
+#include <windows.h>
 
 namespace blobex {
 
@@ -21,6 +25,10 @@ void writeProfileText(const std::string& file, const std::string& section, const
 void writeProfileNumber(const std::string& file, const std::string& section, const std::string& key,
                         unsigned value);
 void deleteProfileKey(const std::string& file, const std::string& section, const std::string& key);
+// The NUL-separated list a profile call writes into a buffer (section names, the lines
+// of a section), read with a buffer grown until the list fits.
+std::vector<std::string> readProfileList(const std::function<DWORD(char*, DWORD)>& read);
+
 void deleteProfileSection(const std::string& file, const std::string& section);
 
 } // namespace blobex

@@ -7,6 +7,7 @@
 
 #include "profile_access.h"
 #include "profile_lock.h"
+#include "profile_snapshot.h"
 #include "session.h"
 
 namespace blobex {
@@ -18,12 +19,12 @@ bool isCode(const std::string& text) { return !text.empty() && text.size() <= 3;
 
 // Reads a numbered list of codes (CSTR_n, ADD_n, STD_n, CHAP_n): entries that are empty or
 // longer than three characters are skipped.
-std::vector<std::string> readCodeList(const std::string& file, const std::string& section, const char* prefix,
+std::vector<std::string> readCodeList(const ProfileSnapshot& file, const std::string& section, const char* prefix,
                                       unsigned count)
 {
     std::vector<std::string> codes;
     for (unsigned k = 1; k <= count; ++k) {
-        const std::string code = readProfileText(file, section, prefix + std::to_string(k), 254);
+        const std::string code = file.text(section, prefix + std::to_string(k), 254);
         if (isCode(code)) codes.push_back(code);
     }
     return codes;
@@ -82,8 +83,8 @@ void CBlbxSession::BumpRegistryCounter()
 
 bool CBlbxSession::LoadRegistry()
 {
-    const std::string& file = registryFile_;
-    const std::string type = readProfileText(file, "GEN", "TYPE", 254);
+    registryText_ = std::make_unique<ProfileSnapshot>(registryFile_);
+    const std::string type = registryText_->text("GEN", "TYPE", 254);
     if (type.empty()) {
         status_ = trace_->LogShort(-100, "No TYPE entry in BLBX.INI !");
         return false;
@@ -117,18 +118,18 @@ bool CBlbxSession::LoadRegistry()
         return false;
     }
 
-    modificationCounter = uint16_t(readProfileNumber(file, "GEN", "MODIF"));
-    for (const std::string& code : readCodeList(file, "GEN", "CSTR_", readProfileCount(file, "GEN", "CSTRNB"))) {
+    modificationCounter = uint16_t(registryText_->number("GEN", "MODIF"));
+    for (const std::string& code : readCodeList(*registryText_, "GEN", "CSTR_", registryText_->count("GEN", "CSTRNB"))) {
         CatalogueEntry entry;
         entry.code = code;
         registry.catalogues.push_back(entry);
     }
-    for (const std::string& code : readCodeList(file, "GEN", "ADD_", readProfileCount(file, "GEN", "ADDNB"))) {
+    for (const std::string& code : readCodeList(*registryText_, "GEN", "ADD_", registryText_->count("GEN", "ADDNB"))) {
         AdditionalEntry entry;
         entry.code = code;
         registry.additionals.push_back(entry);
     }
-    for (const std::string& code : readCodeList(file, "GEN", "STD_", readProfileCount(file, "GEN", "STDNB"))) {
+    for (const std::string& code : readCodeList(*registryText_, "GEN", "STD_", registryText_->count("GEN", "STDNB"))) {
         StandardEntry entry;
         entry.code = code;
         registry.standards.push_back(entry);
@@ -136,10 +137,10 @@ bool CBlbxSession::LoadRegistry()
 
     if (!loadCatalogues() || !loadChapters() || !loadAdditionals() || !loadStandards()) return false;
 
-    const unsigned units = readProfileCount(file, "CSTR_QTYUNIT", "UNITNB");
+    const unsigned units = registryText_->count("CSTR_QTYUNIT", "UNITNB");
     for (unsigned u = 1; u <= units; ++u)
-        registry.units.push_back(readProfileText(file, "CSTR_QTYUNIT", "UNIT_" + std::to_string(u), 9));
-    registry.language = readProfileText(file, "GEN", "LANG", 2);
+        registry.units.push_back(registryText_->text("CSTR_QTYUNIT", "UNIT_" + std::to_string(u), 9));
+    registry.language = registryText_->text("GEN", "LANG", 2);
     return true;
 }
 

@@ -1,13 +1,13 @@
 // The sections of BLBX.INI that describe catalogues, chapters, bases, additional and
 // standard catalogues: each entry's checks, writability and database registration. The
 // first incorrect entry ends the load with its code.
-#include "profile_access.h"
+#include "profile_snapshot.h"
 #include "session.h"
 
 namespace blobex {
 bool CBlbxSession::readFolder(const std::string& section, const std::string& key, short code, std::string& folder)
 {
-    folder = readProfileText(registryFile_, section, key, 254);
+    folder = registryText_->text(section, key, 254);
     if (folder.size() < 3) {
         ReportIniError(code, key, section);
         return false;
@@ -19,7 +19,7 @@ bool CBlbxSession::readFolder(const std::string& section, const std::string& key
 bool CBlbxSession::readFileName(const std::string& section, const std::string& key, short code, bool optional,
                                 std::string& name)
 {
-    name = readProfileText(registryFile_, section, key, 254);
+    name = registryText_->text(section, key, 254);
     if ((name.empty() && !optional) || name.size() > 8) {
         ReportIniError(code, key, section);
         return false;
@@ -32,13 +32,12 @@ uint16_t CBlbxSession::writableFlag(const std::string& folder, const std::string
 {
     if (installType == InstallCD) return 0;
     if (installType == InstallNET) return IsFolderWritable(folder) ? 1 : 0;
-    const std::string value = readProfileText(registryFile_, section, key, 254);
+    const std::string value = registryText_->text(section, key, 254);
     return !value.empty() && (value[0] == 'Y' || value[0] == 'y') ? 1 : 0;
 }
 
 bool CBlbxSession::loadCatalogues()
 {
-    const std::string& file = registryFile_;
     for (size_t i = 0; i < registry.catalogues.size(); ++i) {
         const std::string code = registry.catalogues[i].code;
         const std::string section = "CSTR_" + code;
@@ -54,26 +53,26 @@ bool CBlbxSession::loadCatalogues()
             std::string hierFolder;
             if (!readFolder(section, "HIERP", -114, hierFolder)) return false;
             entry.hierarchyDatabase = RegisterPath(hierFolder + hier, writableFlag(hierFolder, section, "HIERWR"));
-            const std::string data = readProfileText(file, section, "HIERD", 254);
+            const std::string data = registryText_->text(section, "HIERD", 254);
             entry.hierarchyDataFolder = data.empty() ? hierFolder : data;
         }
-        entry.name = readProfileText(file, section, "NAME", 31);
-        entry.version = readProfileText(file, section, "VERS", 11);
-        entry.chapterCount = uint16_t(readProfileNumber(file, section, "CHAPNB"));
-        entry.articleBaseCount = uint16_t(readProfileNumber(file, section, "ARTNB"));
-        entry.symbolBaseCount = uint16_t(readProfileNumber(file, section, "SYMNB"));
+        entry.name = registryText_->text(section, "NAME", 31);
+        entry.version = registryText_->text(section, "VERS", 11);
+        entry.chapterCount = uint16_t(registryText_->number(section, "CHAPNB"));
+        entry.articleBaseCount = uint16_t(registryText_->number(section, "ARTNB"));
+        entry.symbolBaseCount = uint16_t(registryText_->number(section, "SYMNB"));
         registry.catalogues[i] = entry;
-        const unsigned chapters = readProfileCount(file, section, "CHAPNB");
+        const unsigned chapters = registryText_->count(section, "CHAPNB");
         for (unsigned k = 1; k <= chapters; ++k) {
-            const std::string chapter = readProfileText(file, section, "CHAP_" + std::to_string(k), 254);
+            const std::string chapter = registryText_->text(section, "CHAP_" + std::to_string(k), 254);
             if (chapter.empty() || chapter.size() > 3) continue;
             ChapterEntry c;
             c.catalogueCode = code;
             c.chapterCode = chapter;
             registry.chapters.push_back(c);
         }
-        const unsigned articles = readProfileCount(file, section, "ARTNB");
-        const unsigned symbols = readProfileCount(file, section, "SYMNB");
+        const unsigned articles = registryText_->count(section, "ARTNB");
+        const unsigned symbols = registryText_->count(section, "SYMNB");
         if (articles > 0 && !ReadArticleBases(articles, BaseOfCatalogue, code, "", section)) return false;
         if (symbols > 0 && !ReadSymbolBases(symbols, BaseOfCatalogue, code, "", section)) return false;
     }
@@ -82,11 +81,10 @@ bool CBlbxSession::loadCatalogues()
 
 bool CBlbxSession::loadChapters()
 {
-    const std::string& file = registryFile_;
     for (size_t i = 0; i < registry.chapters.size(); ++i) {
         ChapterEntry entry = registry.chapters[i];
         const std::string section = "CHAP_" + entry.catalogueCode + "_" + entry.chapterCode;
-        entry.catalogueType = readProfileText(file, section, "CATALOGTYPE", 254);
+        entry.catalogueType = registryText_->text(section, "CATALOGTYPE", 254);
         std::string folder, db, addon;
         if (!readFolder(section, "PATH", -140, folder) || !readFileName(section, "DB", -141, false, db)) return false;
         const uint16_t writable = writableFlag(folder, section, "WR");
@@ -94,10 +92,10 @@ bool CBlbxSession::loadChapters()
         entry.visible = 1;
         if (!readFileName(section, "ADDON", -142, true, addon)) return false;
         entry.addonDatabase = addon.empty() ? 0 : RegisterPath(folder + addon, writable);
-        entry.name = readProfileText(file, section, "NAME", 31);
-        entry.version = readProfileText(file, section, "VERS", 11);
-        entry.articleBaseCount = uint16_t(readProfileNumber(file, section, "ARTNB"));
-        entry.symbolBaseCount = uint16_t(readProfileNumber(file, section, "SYMNB"));
+        entry.name = registryText_->text(section, "NAME", 31);
+        entry.version = registryText_->text(section, "VERS", 11);
+        entry.articleBaseCount = uint16_t(registryText_->number(section, "ARTNB"));
+        entry.symbolBaseCount = uint16_t(registryText_->number(section, "SYMNB"));
         registry.chapters[i] = entry;
         const unsigned articles = entry.articleBaseCount;
         const unsigned symbols = entry.symbolBaseCount;
@@ -111,7 +109,6 @@ bool CBlbxSession::loadChapters()
 
 bool CBlbxSession::loadAdditionals()
 {
-    const std::string& file = registryFile_;
     for (AdditionalEntry& entry : registry.additionals) {
         const std::string section = "ADD_" + entry.code;
         std::string folder, db;
@@ -119,9 +116,9 @@ bool CBlbxSession::loadAdditionals()
         const uint16_t writable = writableFlag(folder, section, "WR");
         if (!readFileName(section, "DB", -151, false, db)) return false;
         entry.database = RegisterPath(folder + db, writable);
-        entry.name = readProfileText(file, section, "NAME", 31);
-        entry.version = readProfileText(file, section, "VERS", 11);
-        entry.articleBaseCount = uint16_t(readProfileNumber(file, section, "ARTNB"));
+        entry.name = registryText_->text(section, "NAME", 31);
+        entry.version = registryText_->text(section, "VERS", 11);
+        entry.articleBaseCount = uint16_t(registryText_->number(section, "ARTNB"));
         const std::string code = entry.code;
         const unsigned articles = entry.articleBaseCount;
         // The base list grows the article base table only, never this one.
@@ -132,7 +129,6 @@ bool CBlbxSession::loadAdditionals()
 
 bool CBlbxSession::loadStandards()
 {
-    const std::string& file = registryFile_;
     for (StandardEntry& entry : registry.standards) {
         const std::string section = "STD_" + entry.code;
         std::string folder, db;
@@ -140,8 +136,8 @@ bool CBlbxSession::loadStandards()
         const uint16_t writable = writableFlag(folder, section, "WR");
         if (!readFileName(section, "DB", -161, false, db)) return false;
         entry.database = RegisterPath(folder + db, writable);
-        entry.name = readProfileText(file, section, "NAME", 31);
-        entry.version = readProfileText(file, section, "VERS", 11);
+        entry.name = registryText_->text(section, "NAME", 31);
+        entry.version = registryText_->text(section, "VERS", 11);
     }
     return true;
 }
@@ -161,7 +157,6 @@ bool CBlbxSession::ReadSymbolBases(unsigned count, uint16_t kind, const std::str
 bool CBlbxSession::readBases(bool symbols, unsigned count, uint16_t kind, const std::string& ownerCode,
                              const std::string& chapterCode, const std::string& section)
 {
-    const std::string& file = registryFile_;
     const std::string stem = symbols ? "SYM" : "ART";
     const short codeError = symbols ? -130 : -120;
     std::vector<BaseEntry>& table = symbols ? registry.symbolBases : registry.articleBases;
@@ -171,7 +166,7 @@ bool CBlbxSession::readBases(bool symbols, unsigned count, uint16_t kind, const 
         entry.ownerCode = ownerCode;
         entry.chapterCode = kind == BaseOfChapter ? chapterCode : std::string();
         entry.kind = kind;
-        entry.code = readProfileText(file, section, stem + "_" + n, 254);
+        entry.code = registryText_->text(section, stem + "_" + n, 254);
         if (entry.code.empty() || entry.code.size() > 3) {
             ReportIniError(codeError, stem + "_" + n, section);
             return false;
@@ -181,8 +176,8 @@ bool CBlbxSession::readBases(bool symbols, unsigned count, uint16_t kind, const 
         const uint16_t writable = writableFlag(folder, section, stem + "WR_" + n);
         if (!readFileName(section, stem + "DB_" + n, short(codeError - 2), false, db)) return false;
         entry.database = RegisterPath(folder + db, writable);
-        entry.version = readProfileText(file, section, (symbols ? "SYMBVERS_" : "ARTVERS_") + n, 11);
-        entry.name = readProfileText(file, section, stem + "N_" + n, 31);
+        entry.version = registryText_->text(section, (symbols ? "SYMBVERS_" : "ARTVERS_") + n, 11);
+        entry.name = registryText_->text(section, stem + "N_" + n, 31);
         table.push_back(entry);
     }
     return true;

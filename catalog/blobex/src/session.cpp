@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include "dbm.h"
+#include "profile_snapshot.h"
 #include "shared_counters.h"
 
 namespace blobex {
@@ -36,6 +37,14 @@ bool CBlbxSession::Open(const std::string& directory)
     }
     directory_ = endsWithSeparator(directory) ? directory : directory + '\\';
     registryFile_ = directory_ + "blbx.ini";
+    // The registry is read key by key: under the spelling it has on disk, each read finds
+    // the file at once instead of searching the folder for another letter case.
+    WIN32_FIND_DATA found;
+    const HANDLE search = FindFirstFile(registryFile_.c_str(), &found);
+    if (search != INVALID_HANDLE_VALUE) {
+        FindClose(search);
+        registryFile_ = directory_ + found.cFileName;
+    }
     if (GetFileAttributes(registryFile_.c_str()) == INVALID_FILE_ATTRIBUTES) {
         const std::string text = "BLBX.INI : " + registryFile_ + " not found!";
         MessageBox(nullptr, text.c_str(), nullptr, MB_OK);

@@ -14,6 +14,7 @@
 namespace blobex {
 
 class CSessionDatabases;
+class ProfileSnapshot;
 class CDbm;
 struct ConnectRequest;
 struct DeconnectRequest;
@@ -254,6 +255,7 @@ private:
     std::string currentExport_;
     short status_ = 0;
     bool networkMode_ = false;
+    std::unique_ptr<ProfileSnapshot> registryText_; // BLBX.INI as the last load read it
     std::unique_ptr<CCallTrace> trace_;
     std::unique_ptr<CSessionDatabases> databases_;
 };

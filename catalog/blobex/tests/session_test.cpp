@@ -97,8 +97,8 @@ TEST(Sessions, DirectoryWithOrWithoutSeparatorReadsOneRegistry)
     SampleInstallation install;
     BLBXSESSION a = beginSession(install.path());
     BLBXSESSION b = beginSession(install.path() + "/");
-    EXPECT_EQ(blobex::findSession(a)->RegistryFile(), install.path() + "\\blbx.ini");
-    EXPECT_EQ(blobex::findSession(b)->RegistryFile(), install.path() + "/blbx.ini");
+    EXPECT_EQ(blobex::findSession(a)->RegistryFile(), install.path() + "\\BLBX.INI");
+    EXPECT_EQ(blobex::findSession(b)->RegistryFile(), install.path() + "/BLBX.INI");
     BLBX_End(&a);
     BLBX_End(&b);
 }
