@@ -61,7 +61,7 @@ size_t catalogueListNeededSize(const RegistryTables& r)
     };
     for (const CatalogueEntry& e : r.catalogues) {
         add(e.name, e.database);
-        if (e.hierarchyDatabase) size += r.databaseName(e.hierarchyDatabase).size() + 1 + e.hierarchyDataFolder.size() + 1;
+        if (e.addonDatabase) size += 2 * (r.databaseName(e.addonDatabase).size() + 1);
     }
     for (const AdditionalEntry& e : r.additionals) add(e.name, e.database);
     for (const StandardEntry& e : r.standards) add(e.name, e.database);
@@ -82,15 +82,23 @@ std::vector<uint8_t> buildCatalogueList(const RegistryTables& r)
     ListWriter w(textStart);
     foundation::ByteWriter& out = w.records();
     auto folderOf = [&](uint16_t database) { return folderOfDatabase(r.databaseName(database)); };
+    auto fileOf = [&](uint16_t database) {
+        const std::string& name = r.databaseName(database);
+        const size_t cut = lastSeparator(name);
+        return cut == std::string::npos ? name : name.substr(cut + 1);
+    };
 
     for (const CatalogueEntry& e : r.catalogues) {
         w.code(e.code);
         out.u32(w.text(e.name));
         out.u32(w.text(folderOf(e.database)));
-        out.u32(e.hierarchyDatabase ? w.text(folderOf(e.hierarchyDatabase)) : 0);
-        out.u32(e.hierarchyDatabase ? w.text(e.hierarchyDataFolder) : 0);
+        // The add-on's folder and file name, and the add-on flag twice: the readers of the
+        // list take field 22 as "has an add-on" (with the two texts) and hand field 20 on
+        // as the catalogue's standard flag, which the add-on's standard links make.
+        out.u32(e.addonDatabase ? w.text(folderOf(e.addonDatabase)) : 0);
+        out.u32(e.addonDatabase ? w.text(fileOf(e.addonDatabase)) : 0);
         out.u16(e.addonDatabase != 0);
-        out.u16(e.hierarchyDatabase != 0);
+        out.u16(e.addonDatabase != 0);
         out.u16(e.visible);
         w.version(e.version);
     }

@@ -70,12 +70,14 @@ TEST(CatalogueList, EveryListAsItsReaderTakesIt)
     SampleInstallation install;
     makeDatabase(install.folder("asi/c1"), "QBRC", {{0, "C1"}, {1, "Chapter one"}, {3, "1.2.3"}, {4, "ASI"}});
     makeDatabase(install.folder("hier"), "QCGH", {{0, "ASI"}, {10, "Hierarchy"}, {4, "1.0.0"}});
+    makeDatabase(install.folder("asi"), "QBRCA", {{0, "ASI"}, {4, "1.0"}});
     BLBXSESSION session = beginSession(install.path());
     ConnectBlock connection;
     connection.catalogue(1, install.folder("asi"));
     connection.catalogue(4, install.folder("norm"));
     connection.chapter("ASI", 0, install.folder("asi/c1"));
     connection.hierarchy("ASI", 0, install.folder("hier"), "c:\\data");
+    connection.addOn("ASI", "", 0);
     ASSERT_EQ(connect(session, connection), 0);
     const std::vector<uint8_t> b = catalogueList(session);
     ASSERT_GE(b.size(), 44u);
@@ -91,14 +93,14 @@ TEST(CatalogueList, EveryListAsItsReaderTakesIt)
     EXPECT_EQ(pool, list6 + 30);
     EXPECT_EQ(pool + loadU32(&b[16]), b.size());
 
-    // list 1: the maker catalogue with its hierarchy
+    // list 1: the maker catalogue with its add-on, as the list's readers take it
     EXPECT_STREQ(reinterpret_cast<const char*>(&b[44]), "ASI");
     EXPECT_EQ(textAt(b, loadU32(&b[48])), "AS-Interface components");
     EXPECT_EQ(textAt(b, loadU32(&b[52])), blobex::canonicalDatabaseName(install.folder("asi")));
-    EXPECT_EQ(textAt(b, loadU32(&b[56])), blobex::canonicalDatabaseName(install.folder("hier")));
-    EXPECT_EQ(textAt(b, loadU32(&b[60])), "c:\\data");
-    EXPECT_EQ(loadU16(&b[64]), 0) << "no add-on";
-    EXPECT_EQ(loadU16(&b[66]), 1) << "a hierarchy";
+    EXPECT_EQ(textAt(b, loadU32(&b[56])), blobex::canonicalDatabaseName(install.folder("asi")));
+    EXPECT_EQ(textAt(b, loadU32(&b[60])), "qbrca");
+    EXPECT_EQ(loadU16(&b[64]), 1) << "standard flag: the add-on";
+    EXPECT_EQ(loadU16(&b[66]), 1) << "has an add-on";
     EXPECT_EQ(loadU16(&b[68]), 1) << "visible";
     EXPECT_EQ((std::vector<int>{loadU16(&b[70]), loadU16(&b[72]), loadU16(&b[74])}), (std::vector<int>{2, 1, 0}));
     // list 3: the standard catalogue
