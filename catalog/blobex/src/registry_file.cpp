@@ -75,10 +75,15 @@ void CBlbxSession::ApplyInstallDrive()
         if (hasDrive(entry.name)) entry.name[0] = registryFile_[0];
 }
 
+// The counter is raised from the value in the file, under the file's lock: raised from
+// the session's own copy, two writers that loaded the same value would both write the
+// same next value, and a session that loaded between them would miss the second change.
+// The session's own copy stays as it was, so this session reloads too.
 void CBlbxSession::BumpRegistryCounter()
 {
     ProfileFileLock lock(registryFile_);
-    writeProfileNumber(registryFile_, "GEN", "MODIF", unsigned(modificationCounter) + 1u);
+    const unsigned inFile = readProfileNumber(registryFile_, "GEN", "MODIF");
+    writeProfileNumber(registryFile_, "GEN", "MODIF", (inFile + 1u) & 0xFFFFu);
 }
 
 bool CBlbxSession::LoadRegistry()

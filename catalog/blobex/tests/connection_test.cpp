@@ -214,3 +214,34 @@ TEST_F(Connection, ArticleBaseRecordReusesTheFirstEmptyNumber)
 
 } // namespace
 } // namespace blobextest
+
+namespace blobextest {
+namespace {
+
+// Two sessions that loaded the same registry connect one catalogue each: both entries
+// stay in the file and the counter rises twice.
+TEST(ConnectionSharing, TwoSessionsKeepEachOthersChanges)
+{
+    SampleInstallation install;
+    makeDatabase(install.folder("other"), "QBRC", {{0, "OTH"}, {1, "Other"}, {3, "1.0.0"}});
+    BLBXSESSION a = beginSession(install.path());
+    BLBXSESSION b = beginSession(install.path());
+    ConnectBlock first, second;
+    first.catalogue(1, install.folder("asi"));
+    second.catalogue(1, install.folder("other"));
+    EXPECT_EQ(connect(a, first), 0);
+    // b loaded MODIF 0 and sees 1: it reloads before its own change.
+    EXPECT_EQ(connect(b, second), 0);
+    EXPECT_EQ(GetPrivateProfileInt("GEN", "MODIF", 0, install.registry().c_str()), 2u);
+    EXPECT_EQ(BLBX_Init(a), 0);
+    EXPECT_EQ(BLBX_GetTypeLang(a, nullptr, nullptr), 0);
+    const blobex::RegistryTables& r = blobex::findSession(a)->registry;
+    ASSERT_EQ(r.catalogues.size(), 2u);
+    EXPECT_EQ(r.catalogues[0].code, "ASI");
+    EXPECT_EQ(r.catalogues[1].code, "OTH");
+    BLBX_End(&a);
+    BLBX_End(&b);
+}
+
+} // namespace
+} // namespace blobextest
