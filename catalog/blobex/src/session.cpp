@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include "dbm.h"
+#include "key_text_table.h"
 #include "profile_snapshot.h"
 #include "shared_counters.h"
 

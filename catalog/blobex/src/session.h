@@ -15,6 +15,7 @@ namespace blobex {
 
 class CSessionDatabases;
 class ProfileSnapshot;
+class CFileConfig;
 class CDbm;
 struct ConnectRequest;
 struct DeconnectRequest;
@@ -52,6 +53,11 @@ public:
     const std::string& CurrentExport() const { return currentExport_; }
     bool RefreshRegistry();
     CCallTrace& Trace() { return *trace_; }
+
+    // Resource table (section "BLBX" of the resource file) and its designation block.
+    std::unique_ptr<CFileConfig> resourceTable;
+    std::string resourceFile;
+    std::vector<uint8_t> designationBlock; // empty: none
 
     // Session-level settings.
     void SetVis(const char* name);

@@ -49,6 +49,13 @@ BLBX_EXPORT short BLBX_Uninit(BLBXSESSION session);
 BLBX_EXPORT short BLBX_ExistFile(BLBXSESSION session);
 BLBX_EXPORT short BLBX_CopyFile(BLBXSESSION session);
 
+// Resource table: the section "BLBX" of a resource file, as string blocks (tag 9000).
+// BLBX_GetString delivers like BLBX_GetCat; the designation block stays the session's.
+BLBX_EXPORT short BLBX_SetResource(BLBXSESSION session, LPCSTR path);
+BLBX_EXPORT short BLBX_GetDesignation(BLBXSESSION session, void** block);
+BLBX_EXPORT short BLBX_GetString(BLBXSESSION session, DWORD limit, DWORD* outSize, void* target);
+BLBX_EXPORT short BLBX_SetString(BLBXSESSION session, const void* block);
+
 // Catalogue list and directory control. `target` is the caller's buffer of `size` bytes,
 // or with size BLBX_ALLOCATE the address of a pointer that holds null.
 BLBX_EXPORT short BLBX_GetCat(BLBXSESSION session, DWORD size, DWORD* outSize, void* target);
