@@ -209,3 +209,65 @@ TEST_F(DirectoryControl, ControlReportsMissingFilesAndRefreshesNames)
 
 } // namespace
 } // namespace blobextest
+
+namespace blobextest {
+namespace {
+
+TEST(DirectoryControlOwners, AddOnsAndHierarchiesAnswerWithTheirOwner)
+{
+    SampleInstallation install;
+    makeDatabase(install.folder("asi/c1"), "QBRC", {{0, "C1"}, {1, "Chapter one"}, {3, "1.0.0"}, {4, "ASI"}});
+    makeDatabase(install.folder("asi/c1"), "QBRCA", {{0, "C1"}, {4, "2.5"}});
+    makeDatabase(install.folder("genh"), "QBGH", {{0, "ASI"}, {10, "General"}, {4, "1.2.3"}});
+    BLBXSESSION session = beginSession(install.path());
+    ConnectBlock block;
+    block.catalogue(1, install.folder("asi"));
+    block.chapter("ASI", 0, install.folder("asi/c1"));
+    block.addOn("ASI", "C1", 0);
+    ASSERT_EQ(connect(session, block), 0);
+
+    char code[16], name[64], owner[16];
+    WORD v1, v2, v3, kind;
+    DWORD known;
+    EXPECT_EQ(BLBX_ControlDbDir(session, 7, install.folder("asi/c1").c_str(), code, name, &v3, &v2, &v1, owner,
+                                &known, &kind),
+              11);
+    EXPECT_STREQ(code, "C1");
+    EXPECT_STREQ(name, "Chapter one");
+    EXPECT_STREQ(owner, "C1");
+    EXPECT_EQ(kind, 2);
+    EXPECT_EQ((std::vector<int>{v1, v2, v3}), (std::vector<int>{0, 0, 0}));
+
+    EXPECT_EQ(BLBX_ControlDbDir(session, 8, install.folder("genh").c_str(), code, name, &v3, &v2, &v1, owner, &known,
+                                &kind),
+              0) << "the catalogue has no hierarchy data folder";
+    EXPECT_STREQ(name, "General");
+    EXPECT_STREQ(owner, "ASI");
+    EXPECT_EQ(kind, 1);
+    EXPECT_EQ(known, 1u);
+    EXPECT_EQ((std::vector<int>{v1, v2, v3}), (std::vector<int>{1, 2, 3}));
+    char label[64];
+    EXPECT_EQ(BLBX_CatNameVersion(session, 2, install.folder("genh").c_str(), label), 10);
+    BLBX_End(&session);
+}
+
+TEST(CdInstallation, ConnectionsLeaveFolderDescriptionsAlone)
+{
+    SampleInstallation install;
+    WritePrivateProfileString("GEN", "TYPE", "CD", install.registry().c_str());
+    makeDatabase(install.folder("asi/c1"), "QBRC", {{0, "C1"}, {1, "Chapter one"}, {3, "1.0.0"}, {4, "ASI"}});
+    const std::string before = readFile(install.folder("asi") + "/db.ini");
+    BLBXSESSION session = beginSession(install.path());
+    ConnectBlock block;
+    block.catalogue(1, install.folder("asi"));
+    block.chapter("ASI", 1, install.folder("asi/c1"));
+    EXPECT_EQ(connect(session, block), 0);
+    EXPECT_EQ(readFile(install.folder("asi") + "/db.ini"), before);
+    char value[16] = "";
+    GetPrivateProfileString("CSTR_ASI", "CHAP_1", "", value, sizeof value, install.registry().c_str());
+    EXPECT_STREQ(value, "C1") << "the registry is written on every installation";
+    BLBX_End(&session);
+}
+
+} // namespace
+} // namespace blobextest
