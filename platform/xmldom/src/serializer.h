@@ -1,0 +1,27 @@
+// Writing nodes out as the DOM component writes them: no indentation added, each node
+// of the document's top level followed by CR LF, the XML declaration (a processing
+// instruction "xml") written as it stands. The xml property is Unicode text, so its
+// declaration loses the encoding; a saved file is written in the encoding its
+// declaration names (UTF-8 when there is none).
+#pragma once
+
+#include <libxml/tree.h>
+
+#include <optional>
+#include <string>
+
+namespace xmldom {
+
+// The xml property of a node, in UTF-8.
+std::string xmlPropertyOf(xmlNodePtr node);
+
+// The bytes of a saved document; nullopt when the declared encoding is unknown.
+std::optional<std::string> savedDocumentBytes(xmlDocPtr doc);
+
+// Declaration data with its encoding pseudo-attribute's value replaced (data without one
+// comes back as it is).
+std::string withDeclaredEncoding(const std::string& declaration, const std::string& encoding);
+// The encoding named in an XML declaration's data, or empty.
+std::string declaredEncodingIn(const std::string& declaration);
+
+} // namespace xmldom
