@@ -12,6 +12,7 @@
 #include <windows.h>
 
 #include <cstdio>
+#include <sys/stat.h>
 #include <mutex>
 #include <optional>
 #include <vector>
@@ -153,6 +154,11 @@ void keepDeclaration(xmlDocPtr doc, const std::string& data)
     else xmlAddPrevSibling(doc->children, declaration);
 }
 
+std::string tooLargeReason()
+{
+    return "The document is larger than the " + std::to_string(maxDocumentBytes >> 20) + " MB that can be loaded.";
+}
+
 ParseOutcome failedWith(HRESULT code, std::string reason, const std::string& url)
 {
     ParseOutcome outcome;
@@ -166,8 +172,7 @@ ParseOutcome parse(std::string_view bytes, const std::string& url, ParseSettings
 {
     refuseExternalEntities();
     if (bytes.size() > maxDocumentBytes)
-        return failedWith(E_FAIL, "The document is larger than the " + std::to_string(maxDocumentBytes >> 20)
-                                      + " MB that can be loaded.", url);
+        return failedWith(E_FAIL, tooLargeReason(), url);
     if (bytes.empty()) return failedWith(E_FAIL, "The document is empty.", url);
 
     xmlParserCtxtPtr ctxt = xmlNewParserCtxt();
@@ -249,6 +254,11 @@ ParseOutcome parseXmlFile(const std::string& location, ParseSettings settings)
     if (path.empty()) return failedWith(E_ACCESSDENIED, "Documents are loaded from files only.", location);
     FILE* file = std::fopen(path.c_str(), "rb");
     if (file == nullptr) return failedWith(objectNotFound, "The system cannot locate the object specified.", location);
+    struct stat status;
+    if (fstat(fileno(file), &status) == 0 && S_ISREG(status.st_mode) && size_t(status.st_size) > maxDocumentBytes) {
+        std::fclose(file);
+        return failedWith(E_FAIL, tooLargeReason(), location);
+    }
     std::string bytes;
     char block[65536];
     size_t got;
