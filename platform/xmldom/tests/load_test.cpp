@@ -48,7 +48,7 @@ TEST_F(Load, ReadsFilesInTheirEncodings)
         {"UTF-8 with byte-order mark", "\xEF\xBB\xBF<a>caf" + e + "</a>", "caf" + e},
         {"ISO-8859-1", "<?xml version='1.0' encoding='ISO-8859-1'?><a>caf\xE9</a>", "caf" + e},
         {"Windows-1252", "<?xml version=\"1.0\" encoding=\"windows-1252\"?><a>caf\xE9 \x80</a>", "caf" + e + " " + euro},
-        {"UTF-16 little-endian", std::string("\xFF\xFE<\0a\0>\0\xE9\0<\0/\0a\0>\0", 20), e},
+        {"UTF-16 little-endian", std::string("\xFF\xFE<\0a\0>\0\xE9\0<\0/\0a\0>\0", 18), e},
     };
     const std::string path = scratchFolder() + "/in.xml";
     for (const Case& c : cases) {

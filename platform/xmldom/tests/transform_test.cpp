@@ -72,7 +72,9 @@ TEST_F(Transform, IntoAnotherDocument)
     createDocument(result);
     ASSERT_EQ(source->transformNodeToObject(style.get(), objectVariant(result.get())), S_OK);
     EXPECT_EQ(xmlOf(result.get()), "<ids><id>P0</id><id>P1</id></ids>\r\n");
-    EXPECT_EQ(source->transformNodeToObject(style.get(), stringVariant("x")), E_INVALIDARG);
+    VARIANT notADocument = stringVariant("x");
+    EXPECT_EQ(source->transformNodeToObject(style.get(), notADocument), E_INVALIDARG);
+    VariantClear(&notADocument);
 }
 
 TEST_F(Transform, AStyleSheetThatIsNoneFails)
