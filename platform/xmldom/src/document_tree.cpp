@@ -3,7 +3,12 @@
 
 namespace xmldom {
 
-DocumentTree::DocumentTree(xmlDocPtr doc) : doc_(doc) {}
+DocumentTree::DocumentTree(xmlDocPtr doc) : doc_(doc)
+{
+    // libxml2 writes attribute values of a document without an encoding as character
+    // references; the text it holds is UTF-8, and the writers convert from that.
+    if (doc_->encoding == nullptr) doc_->encoding = xmlStrdup(BAD_CAST "UTF-8");
+}
 
 DocumentTree::~DocumentTree()
 {

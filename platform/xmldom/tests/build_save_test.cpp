@@ -88,12 +88,11 @@ TEST_F(BuildSave, TheCommentOccupiesExactlyItsTextAndSevenCharacters)
 
 TEST_F(BuildSave, DeclarationNamesTheEncodingOfTheSavedFile)
 {
-    struct Case { const char* declaration; std::string bytes; std::string property; };
+    struct Case { const char* declaration; std::string bytes, attribute, property; };
     const Case cases[] = {
-        {"version='1.0'", "caf\xC3\xA9 \xE2\x82\xAC", "<?xml version='1.0'?>"},
-        {"version=\"1.0\" encoding=\"ISO-8859-1\"", "caf\xE9 &#8364;",
-         "<?xml version=\"1.0\"?>"},
-        {"version='1.0' encoding='windows-1252' standalone='no'", "caf\xE9 \x80",
+        {"version='1.0'", "caf\xC3\xA9 \xE2\x82\xAC", "\xC3\xA9", "<?xml version='1.0'?>"},
+        {"version=\"1.0\" encoding=\"ISO-8859-1\"", "caf\xE9 &#8364;", "\xE9", "<?xml version=\"1.0\"?>"},
+        {"version='1.0' encoding='windows-1252' standalone='no'", "caf\xE9 \x80", "\xE9",
          "<?xml version='1.0' standalone='no'?>"},
     };
     for (const Case& c : cases) {
@@ -107,12 +106,14 @@ TEST_F(BuildSave, DeclarationNamesTheEncodingOfTheSavedFile)
         newElement(doc.get(), "t", root);
         appendTo(doc.get(), root.get());
         ASSERT_EQ(root->put_text(Bstr(u"caf\u00e9 \u20ac")), S_OK);
+        setAttribute(root.get(), "a", "\xC3\xA9");
 
         // The xml property is Unicode text: its declaration names no encoding.
-        EXPECT_EQ(xmlOf(doc.get()), c.property + "\r\n<t>caf\xC3\xA9 \xE2\x82\xAC</t>\r\n") << c.declaration;
+        EXPECT_EQ(xmlOf(doc.get()), c.property + "\r\n<t a=\"\xC3\xA9\">caf\xC3\xA9 \xE2\x82\xAC</t>\r\n") << c.declaration;
         const std::string path = scratchFolder() + "/enc.xml";
         ASSERT_EQ(saveFile(doc.get(), path), S_OK);
-        EXPECT_EQ(readBytes(path), std::string("<?xml ") + c.declaration + "?>\r\n<t>" + c.bytes + "</t>\r\n");
+        EXPECT_EQ(readBytes(path), std::string("<?xml ") + c.declaration + "?>\r\n<t a=\"" + c.attribute + "\">" + c.bytes
+                                       + "</t>\r\n");
 
         Ptr<IXMLDOMDocument> back;
         createDocument(back);
