@@ -229,3 +229,34 @@ TEST_F(BuildSave, NodesOutliveTheDocumentReferenceAndReloads)
     ASSERT_EQ(a->get_parentNode(parent.out()), S_OK);
     EXPECT_EQ(nameOf(parent.get()), "r");
 }
+
+TEST_F(BuildSave, NamesAreCheckedAndNodeTypesGivenEitherWay)
+{
+    Ptr<IXMLDOMElement> element;
+    EXPECT_EQ(document->createElement(Bstr(u"1bad"), element.out()), E_FAIL);
+    EXPECT_EQ(document->createElement(Bstr(u""), element.out()), E_FAIL);
+    Ptr<IXMLDOMNode> node;
+    EXPECT_EQ(document->createNode(intVariant(NODE_ELEMENT), Bstr(u"a b"), nullptr, node.out()), E_FAIL);
+    EXPECT_EQ(document->createNode(intVariant(NODE_DOCUMENT), Bstr(u"x"), nullptr, node.out()), E_INVALIDARG);
+    VARIANT byName = stringVariant("comment");
+    ASSERT_EQ(document->createNode(byName, nullptr, nullptr, node.out()), S_OK);
+    VariantClear(&byName);
+    DOMNodeType type;
+    node->get_nodeType(&type);
+    EXPECT_EQ(type, NODE_COMMENT);
+    ASSERT_EQ(document->createNode(intVariant(NODE_ELEMENT), Bstr(u"p:e"), Bstr(u"urn:x"), node.out()), S_OK);
+    EXPECT_EQ(xmlOf(node.get()), "<p:e xmlns:p=\"urn:x\"/>");
+}
+
+TEST_F(BuildSave, SavingIntoAnotherDocumentGivesItACopy)
+{
+    loadXml(document.get(), "<?xml version='1.0'?><r><a/></r>");
+    Ptr<IXMLDOMDocument> target;
+    createDocument(target);
+    ASSERT_EQ(document->save(objectVariant(target.get())), S_OK);
+    EXPECT_EQ(xmlOf(target.get()), xmlOf(document.get()));
+    Ptr<IXMLDOMElement> root;
+    ASSERT_EQ(target->get_documentElement(root.out()), S_OK);
+    ASSERT_EQ(root->put_text(Bstr(u"changed")), S_OK);
+    EXPECT_EQ(xmlOf(document.get()), "<?xml version='1.0'?>\r\n<r><a/></r>\r\n");
+}
