@@ -9,12 +9,6 @@ namespace xmldom {
 
 namespace {
 
-int appendToString(void* context, const char* data, int length)
-{
-    static_cast<std::string*>(context)->append(data, size_t(length));
-    return length;
-}
-
 // Where the encoding pseudo-attribute of a declaration stands: [begin, end) including
 // the white space before it; npos when there is none.
 std::pair<size_t, size_t> encodingSpan(const std::string& data, std::string* value)
@@ -112,6 +106,15 @@ std::string declaredEncodingIn(const std::string& declaration)
     return encodingSpan(declaration, &value).first == std::string::npos ? std::string() : value;
 }
 
+xmlOutputBufferPtr outputToString(std::string& text, xmlCharEncodingHandlerPtr encoder)
+{
+    auto append = [](void* context, const char* data, int length) {
+        static_cast<std::string*>(context)->append(data, size_t(length));
+        return length;
+    };
+    return xmlOutputBufferCreateIO(append, nullptr, &text, encoder);
+}
+
 std::string withDeclaredEncoding(const std::string& declaration, const std::string& encoding)
 {
     std::string old;
@@ -126,7 +129,7 @@ std::string withDeclaredEncoding(const std::string& declaration, const std::stri
 std::string xmlPropertyOf(xmlNodePtr node)
 {
     std::string text;
-    xmlOutputBufferPtr out = xmlOutputBufferCreateIO(appendToString, nullptr, &text, nullptr);
+    xmlOutputBufferPtr out = outputToString(text);
     if (out == nullptr) return text;
     if (node->type == XML_DOCUMENT_NODE) writeDocument(out, reinterpret_cast<xmlDocPtr>(node), true);
     else writeNode(out, node, true);
@@ -143,7 +146,7 @@ std::optional<std::string> savedDocumentBytes(xmlDocPtr doc)
         if (encoder == nullptr) return std::nullopt;
     }
     std::string bytes;
-    xmlOutputBufferPtr out = xmlOutputBufferCreateIO(appendToString, nullptr, &bytes, encoder);
+    xmlOutputBufferPtr out = outputToString(bytes, encoder);
     if (out == nullptr) return std::nullopt;
     writeDocument(out, doc, false);
     if (xmlOutputBufferClose(out) < 0) return std::nullopt;

@@ -12,6 +12,10 @@
 
 namespace xmldom {
 
+// An output buffer that appends what is written to `text` (converted by `encoder` when
+// one is given); the caller closes it.
+xmlOutputBufferPtr outputToString(std::string& text, xmlCharEncodingHandlerPtr encoder = nullptr);
+
 // The xml property of a node, in UTF-8.
 std::string xmlPropertyOf(xmlNodePtr node);
 

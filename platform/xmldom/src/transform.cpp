@@ -132,12 +132,6 @@ xmlDocPtr transformed(xmlNodePtr source, IXMLDOMNode* stylesheet, xsltStylesheet
     return result;
 }
 
-int appendToString(void* context, const char* data, int length)
-{
-    static_cast<std::string*>(context)->append(data, size_t(length));
-    return length;
-}
-
 } // namespace
 
 HRESULT NodeCore::transformNode(IXMLDOMNode* stylesheet, BSTR* output)
@@ -149,7 +143,7 @@ HRESULT NodeCore::transformNode(IXMLDOMNode* stylesheet, BSTR* output)
     HRESULT hr = E_FAIL;
     if (result != nullptr) {
         std::string text;
-        if (xmlOutputBufferPtr out = xmlOutputBufferCreateIO(appendToString, nullptr, &text, nullptr)) {
+        if (xmlOutputBufferPtr out = outputToString(text)) {
             xsltSaveResultTo(out, result, style);
             xmlOutputBufferClose(out);
             // The text is Unicode whatever the style sheet's output encoding, and says so.
