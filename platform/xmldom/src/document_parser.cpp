@@ -26,6 +26,8 @@ xmlParserInputPtr refuseEntity(const char*, const char*, xmlParserCtxtPtr)
     return nullptr;
 }
 
+void ignoreMessage(void*, const char*, ...) {}
+
 // What one parse gathers through libxml2's callbacks; reached from the context.
 struct ParseRun {
     ParseFailure failure;
@@ -170,7 +172,7 @@ ParseOutcome failedWith(HRESULT code, std::string reason, const std::string& url
 
 ParseOutcome parse(std::string_view bytes, const std::string& url, ParseSettings settings, const char* encoding)
 {
-    refuseExternalEntities();
+    prepareLibxml();
     if (bytes.size() > maxDocumentBytes)
         return failedWith(E_FAIL, tooLargeReason(), url);
     if (bytes.empty()) return failedWith(E_FAIL, "The document is empty.", url);
@@ -216,13 +218,18 @@ ParseOutcome parse(std::string_view bytes, const std::string& url, ParseSettings
 
 } // namespace
 
-void refuseExternalEntities()
+void prepareLibxml()
 {
     static std::once_flag once;
     std::call_once(once, [] {
         xmlInitParser();
         xmlSetExternalEntityLoader(refuseEntity);
     });
+    // Errors reach the caller through parseError and statuses; libxml2's messages without
+    // a parser (encoding and output errors) would otherwise go to the terminal. This
+    // setting is per thread in libxml2.
+    thread_local const bool quiet = (xmlSetGenericErrorFunc(nullptr, ignoreMessage), true);
+    (void)quiet;
 }
 
 ParseOutcome parseXmlBytes(std::string_view bytes, const std::string& url, ParseSettings settings)

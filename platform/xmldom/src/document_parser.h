@@ -35,8 +35,8 @@ ParseOutcome parseXmlFile(const std::string& location, ParseSettings settings);
 // when the location is a URL of another kind.
 std::string hostPathOf(const std::string& location);
 
-// Makes sure libxml2 never loads an external entity, whatever asks it to; called before
-// any parse.
-void refuseExternalEntities();
+// Makes sure libxml2 never loads an external entity, whatever asks it to, and keeps its
+// messages off the terminal; called before any parse or write.
+void prepareLibxml();
 
 } // namespace xmldom

@@ -1,6 +1,7 @@
 // Serialisation through libxml2's node writer (see serializer.h).
 #include "serializer.h"
 
+#include "document_parser.h"
 #include "dom_nodes.h"
 
 #include <libxml/xmlsave.h>
@@ -139,6 +140,7 @@ std::string xmlPropertyOf(xmlNodePtr node)
 
 std::optional<std::string> savedDocumentBytes(xmlDocPtr doc)
 {
+    prepareLibxml();
     const std::string encoding = declaredEncodingOf(doc);
     xmlCharEncodingHandlerPtr encoder = nullptr;
     if (!encoding.empty() && xmlStrcasecmp(BAD_CAST encoding.c_str(), BAD_CAST "UTF-8") != 0) {

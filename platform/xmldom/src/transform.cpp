@@ -36,7 +36,7 @@ void ignoreTransformError(void*, const char*, ...) {}
 xsltSecurityPrefsPtr transformationRights()
 {
     static xsltSecurityPrefsPtr rights = [] {
-        refuseExternalEntities();
+        prepareLibxml();
         xsltSetLoaderFunc(loadForTransformation);
         xsltSetGenericErrorFunc(nullptr, ignoreTransformError);
         xsltSecurityPrefsPtr prefs = xsltNewSecurityPrefs();
