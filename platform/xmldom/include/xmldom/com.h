@@ -10,8 +10,6 @@
 #include "win32/types.h"
 
 #define STDMETHODCALLTYPE
-#define STDAPI extern "C" BUSPLAN_EXPORT HRESULT
-#define STDAPI_(type) extern "C" BUSPLAN_EXPORT type
 
 typedef LONG HRESULT;
 typedef char16_t WCHAR;
@@ -187,6 +185,9 @@ struct tagVARIANT {
 
 extern "C" {
 
+#define COINIT_APARTMENTTHREADED 0x2
+#define COINIT_MULTITHREADED 0x0
+
 // COM for the calling thread: S_OK the first time, S_FALSE when the thread already has
 // it (each call still needs its CoUninitialize).
 BUSPLAN_EXPORT HRESULT WINAPI CoInitialize(LPVOID reserved);
@@ -211,6 +212,3 @@ BUSPLAN_EXPORT HRESULT WINAPI VariantClear(VARIANTARG* value);
 BUSPLAN_EXPORT HRESULT WINAPI VariantCopy(VARIANTARG* destination, const VARIANTARG* source);
 
 } // extern "C"
-
-#define COINIT_APARTMENTTHREADED 0x2
-#define COINIT_MULTITHREADED 0x0
