@@ -141,3 +141,27 @@ TEST(QueryInterface, NodesAnswerTheirOwnInterfacesOnly)
         EXPECT_EQ(node->QueryInterface(IID_IDispatch, answer.outVoid()), S_OK) << c.xpath;
     }
 }
+
+TEST(QueryInterface, CountsReachZeroWhateverTheReleaseOrder)
+{
+    ComScope com;
+    for (int documentFirst = 0; documentFirst < 2; ++documentFirst) {
+        IXMLDOMDocument* document = nullptr;
+        ASSERT_EQ(CoCreateInstance(CLSID_DOMDocument, nullptr, CLSCTX_INPROC_SERVER, IID_IXMLDOMDocument,
+                                   reinterpret_cast<void**>(&document)),
+                  S_OK);
+        loadXml(document, "<a><b/></a>");
+        IXMLDOMElement* root = nullptr;
+        ASSERT_EQ(document->get_documentElement(&root), S_OK);
+        IXMLDOMNode* child = nullptr;
+        ASSERT_EQ(root->get_firstChild(&child), S_OK);
+        EXPECT_EQ(root->Release(), 0u);
+        if (documentFirst) {
+            EXPECT_EQ(document->Release(), 1u) << "the child still holds the document";
+            EXPECT_EQ(child->Release(), 0u);
+        } else {
+            EXPECT_EQ(child->Release(), 0u);
+            EXPECT_EQ(document->Release(), 0u);
+        }
+    }
+}
