@@ -102,6 +102,10 @@ void BM_Libxml2LoadWalkSave(benchmark::State& state)
     const std::string out = sourcePath() + ".libxml2.xml";
     for (auto _ : state) {
         xmlDocPtr doc = xmlReadFile(sourcePath().c_str(), nullptr, XML_PARSE_NONET | XML_PARSE_NOBLANKS);
+        if (doc == nullptr) {
+            state.SkipWithError("libxml2 could not read the document");
+            break;
+        }
         benchmark::DoNotOptimize(walkTree(reinterpret_cast<xmlNodePtr>(doc)));
         xmlSaveFileEnc(out.c_str(), doc, "UTF-8");
         xmlFreeDoc(doc);

@@ -21,9 +21,14 @@ namespace xmldom {
 
 namespace {
 
-xmlParserInputPtr refuseEntity(const char*, const char*, xmlParserCtxtPtr)
+thread_local int refusalDepth = 0;
+xmlExternalEntityLoader otherLoader = nullptr;
+
+// libxml2's loader is one for the process: other users of libxml2 keep theirs.
+xmlParserInputPtr refuseEntity(const char* url, const char* id, xmlParserCtxtPtr ctxt)
 {
-    return nullptr;
+    if (refusalDepth > 0 || otherLoader == nullptr) return nullptr;
+    return otherLoader(url, id, ctxt);
 }
 
 void ignoreMessage(void*, const char*, ...) {}
@@ -173,6 +178,7 @@ ParseOutcome failedWith(HRESULT code, std::string reason, const std::string& url
 ParseOutcome parse(std::string_view bytes, const std::string& url, ParseSettings settings, const char* encoding)
 {
     prepareLibxml();
+    ExternalEntitiesRefused refused;
     if (bytes.size() > maxDocumentBytes)
         return failedWith(E_FAIL, tooLargeReason(), url);
     if (bytes.empty()) return failedWith(E_FAIL, "The document is empty.", url);
@@ -218,11 +224,22 @@ ParseOutcome parse(std::string_view bytes, const std::string& url, ParseSettings
 
 } // namespace
 
+ExternalEntitiesRefused::ExternalEntitiesRefused()
+{
+    ++refusalDepth;
+}
+
+ExternalEntitiesRefused::~ExternalEntitiesRefused()
+{
+    --refusalDepth;
+}
+
 void prepareLibxml()
 {
     static std::once_flag once;
     std::call_once(once, [] {
         xmlInitParser();
+        otherLoader = xmlGetExternalEntityLoader();
         xmlSetExternalEntityLoader(refuseEntity);
     });
     // Errors reach the caller through parseError and statuses; libxml2's messages without

@@ -35,8 +35,18 @@ ParseOutcome parseXmlFile(const std::string& location, ParseSettings settings);
 // when the location is a URL of another kind.
 std::string hostPathOf(const std::string& location);
 
-// Makes sure libxml2 never loads an external entity, whatever asks it to, and keeps its
-// messages off the terminal; called before any parse or write.
+// Installs the entity loader that refuses while an ExternalEntitiesRefused lives on the
+// thread, and keeps libxml2's messages off the terminal; called before any parse or write.
 void prepareLibxml();
+
+// While one lives, libxml2 loads no external entity or document type on this thread,
+// whatever asks it to (our parses and transformations hold one).
+class ExternalEntitiesRefused {
+public:
+    ExternalEntitiesRefused();
+    ~ExternalEntitiesRefused();
+    ExternalEntitiesRefused(const ExternalEntitiesRefused&) = delete;
+    ExternalEntitiesRefused& operator=(const ExternalEntitiesRefused&) = delete;
+};
 
 } // namespace xmldom

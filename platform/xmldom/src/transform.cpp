@@ -108,6 +108,7 @@ xmlDocPtr transformed(xmlNodePtr source, IXMLDOMNode* stylesheet, xsltStylesheet
     NodeCore* sheet = coreOf(stylesheet);
     if (sheet == nullptr) return nullptr;
     xsltSecurityPrefsPtr rights = transformationRights();
+    ExternalEntitiesRefused refused;
     xmlDocPtr sheetDoc = documentCopyOf(sheet->node());  // libxslt keeps the document it compiles
     if (sheetDoc == nullptr) return nullptr;
     if (xmlNodePtr declaration = DeclarationAside(sheetDoc).take()) xmlFreeNode(declaration);
