@@ -244,9 +244,11 @@ HRESULT DocumentObject::save(VARIANT destination)
     if (!pathOf(destination, location)) return E_INVALIDARG;
     const std::string path = hostPathOf(location);
     if (path.empty()) return E_ACCESSDENIED;  // files only, never the network
-    const std::optional<std::string> bytes = savedDocumentBytes(tree()->doc());
-    if (!bytes) return E_FAIL;  // an encoding that cannot be written
-    if (!replaceFileWith(path, *bytes)) return errno == EACCES || errno == EPERM || errno == EROFS ? E_ACCESSDENIED : E_FAIL;
+    xmlDocPtr doc = tree()->doc();
+    if (!canSaveEncoding(doc)) return E_FAIL;
+    errno = 0;
+    if (!replaceFileWith(path, [doc](int descriptor) { return writeSavedDocument(doc, descriptor); }))
+        return errno == EACCES || errno == EPERM || errno == EROFS ? E_ACCESSDENIED : E_FAIL;
     return S_OK;
 }
 

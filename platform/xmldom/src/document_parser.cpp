@@ -279,11 +279,13 @@ ParseOutcome parseXmlFile(const std::string& location, ParseSettings settings)
     FILE* file = std::fopen(path.c_str(), "rb");
     if (file == nullptr) return failedWith(objectNotFound, "The system cannot locate the object specified.", location);
     struct stat status;
-    if (fstat(fileno(file), &status) == 0 && S_ISREG(status.st_mode) && size_t(status.st_size) > maxDocumentBytes) {
+    const bool regular = fstat(fileno(file), &status) == 0 && S_ISREG(status.st_mode);
+    if (regular && size_t(status.st_size) > maxDocumentBytes) {
         std::fclose(file);
         return failedWith(E_FAIL, tooLargeReason(), location);
     }
     std::string bytes;
+    if (regular) bytes.reserve(size_t(status.st_size));
     char block[65536];
     size_t got;
     while ((got = std::fread(block, 1, sizeof block, file)) > 0) {

@@ -9,7 +9,7 @@
 
 namespace xmldom {
 
-bool replaceFileWith(const std::string& hostPath, const std::string& bytes)
+bool replaceFileWith(const std::string& hostPath, const std::function<bool(int descriptor)>& write)
 {
     const size_t slash = hostPath.rfind('/');
     const std::string folder = slash == std::string::npos ? std::string(".") : hostPath.substr(0, slash + 1);
@@ -21,13 +21,7 @@ bool replaceFileWith(const std::string& hostPath, const std::string& bytes)
     struct stat existing;
     fchmod(fd, stat(hostPath.c_str(), &existing) == 0 ? (existing.st_mode & 07777) : 0644);
 
-    bool ok = true;
-    for (size_t done = 0; ok && done < bytes.size();) {
-        const ssize_t wrote = write(fd, bytes.data() + done, bytes.size() - done);
-        if (wrote < 0 && errno == EINTR) continue;
-        ok = wrote > 0;
-        if (ok) done += size_t(wrote);
-    }
+    bool ok = write(fd);
     ok = ok && fsync(fd) == 0;
     ok = (close(fd) == 0) && ok;
     ok = ok && rename(scratch.c_str(), hostPath.c_str()) == 0;

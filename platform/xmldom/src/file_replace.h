@@ -3,11 +3,13 @@
 // target.
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace xmldom {
 
+// `write` puts the content into the scratch file's descriptor and says whether it could.
 // False (errno set) when any step fails; the target is then left as it was.
-bool replaceFileWith(const std::string& hostPath, const std::string& bytes);
+bool replaceFileWith(const std::string& hostPath, const std::function<bool(int descriptor)>& write);
 
 } // namespace xmldom

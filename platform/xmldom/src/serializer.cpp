@@ -138,21 +138,40 @@ std::string xmlPropertyOf(xmlNodePtr node)
     return text;
 }
 
-std::optional<std::string> savedDocumentBytes(xmlDocPtr doc)
+namespace {
+
+// The converter for a saved file: null for UTF-8; false when the encoding is unknown.
+bool saveEncoder(xmlDocPtr doc, xmlCharEncodingHandlerPtr& encoder)
 {
     prepareLibxml();
+    encoder = nullptr;
     const std::string encoding = declaredEncodingOf(doc);
-    xmlCharEncodingHandlerPtr encoder = nullptr;
-    if (!encoding.empty() && xmlStrcasecmp(BAD_CAST encoding.c_str(), BAD_CAST "UTF-8") != 0) {
-        encoder = xmlFindCharEncodingHandler(encoding.c_str());
-        if (encoder == nullptr) return std::nullopt;
+    if (encoding.empty() || xmlStrcasecmp(BAD_CAST encoding.c_str(), BAD_CAST "UTF-8") == 0) return true;
+    encoder = xmlFindCharEncodingHandler(encoding.c_str());
+    return encoder != nullptr;
+}
+
+} // namespace
+
+bool canSaveEncoding(xmlDocPtr doc)
+{
+    xmlCharEncodingHandlerPtr encoder;
+    if (!saveEncoder(doc, encoder)) return false;
+    if (encoder != nullptr) xmlCharEncCloseFunc(encoder);
+    return true;
+}
+
+bool writeSavedDocument(xmlDocPtr doc, int descriptor)
+{
+    xmlCharEncodingHandlerPtr encoder;
+    if (!saveEncoder(doc, encoder)) return false;
+    xmlOutputBufferPtr out = xmlOutputBufferCreateFd(descriptor, encoder);  // takes the encoder
+    if (out == nullptr) {
+        if (encoder != nullptr) xmlCharEncCloseFunc(encoder);
+        return false;
     }
-    std::string bytes;
-    xmlOutputBufferPtr out = outputToString(bytes, encoder);
-    if (out == nullptr) return std::nullopt;
     writeDocument(out, doc, false);
-    if (xmlOutputBufferClose(out) < 0) return std::nullopt;
-    return bytes;
+    return xmlOutputBufferClose(out) >= 0;
 }
 
 } // namespace xmldom

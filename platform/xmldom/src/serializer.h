@@ -7,7 +7,6 @@
 
 #include <libxml/tree.h>
 
-#include <optional>
 #include <string>
 
 namespace xmldom {
@@ -19,8 +18,11 @@ xmlOutputBufferPtr outputToString(std::string& text, xmlCharEncodingHandlerPtr e
 // The xml property of a node, in UTF-8.
 std::string xmlPropertyOf(xmlNodePtr node);
 
-// The bytes of a saved document; nullopt when the declared encoding is unknown.
-std::optional<std::string> savedDocumentBytes(xmlDocPtr doc);
+// Whether the encoding the document's declaration names can be written.
+bool canSaveEncoding(xmlDocPtr doc);
+// Writes the document as a saved file to a descriptor (left open); false when the
+// encoding cannot be written or a write fails.
+bool writeSavedDocument(xmlDocPtr doc, int descriptor);
 
 // Declaration data with its encoding pseudo-attribute's value replaced (data without one
 // comes back as it is).

@@ -70,19 +70,24 @@ std::string utf8FromBstr(const OLECHAR* text)
 
 BSTR bstrFromUtf8(std::string_view utf8)
 {
-    std::u16string wide;
-    wide.reserve(utf8.size());
+    // Counted first, so that the characters go straight into the BSTR.
+    size_t units = 0;
+    for (size_t at = 0; at < utf8.size();) units += decodeUtf8(utf8, at) >= 0x10000 ? 2 : 1;
+    if (units > 0x3FFFFFF0u) return nullptr;
+    BSTR text = SysAllocStringLen(nullptr, UINT(units));
+    if (text == nullptr) return nullptr;
+    OLECHAR* out = text;
     for (size_t at = 0; at < utf8.size();) {
         char32_t c = decodeUtf8(utf8, at);
         if (c >= 0x10000) {
             c -= 0x10000;
-            wide += char16_t(0xD800 + (c >> 10));
-            wide += char16_t(0xDC00 + (c & 0x3FF));
+            *out++ = char16_t(0xD800 + (c >> 10));
+            *out++ = char16_t(0xDC00 + (c & 0x3FF));
         } else {
-            wide += char16_t(c);
+            *out++ = char16_t(c);
         }
     }
-    return SysAllocStringLen(wide.data(), UINT(wide.size()));
+    return text;
 }
 
 HRESULT answerText(std::string_view utf8, BSTR* out, bool emptyIsFalse)
