@@ -12,7 +12,10 @@
 #include <windows.h>
 
 #include <cstdio>
+#include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <mutex>
 #include <optional>
 #include <vector>
@@ -276,26 +279,25 @@ ParseOutcome parseXmlFile(const std::string& location, ParseSettings settings)
 {
     const std::string path = hostPathOf(location);
     if (path.empty()) return failedWith(E_ACCESSDENIED, "Documents are loaded from files only.", location);
-    FILE* file = std::fopen(path.c_str(), "rb");
-    if (file == nullptr) return failedWith(objectNotFound, "The system cannot locate the object specified.", location);
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return failedWith(objectNotFound, "The system cannot locate the object specified.", location);
     struct stat status;
-    const bool regular = fstat(fileno(file), &status) == 0 && S_ISREG(status.st_mode);
-    if (regular && size_t(status.st_size) > maxDocumentBytes) {
-        std::fclose(file);
+    if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        close(fd);
+        return failedWith(objectNotFound, "The file cannot be read.", location);
+    }
+    if (size_t(status.st_size) > maxDocumentBytes) {
+        close(fd);
         return failedWith(E_FAIL, tooLargeReason(), location);
     }
-    std::string bytes;
-    if (regular) bytes.reserve(size_t(status.st_size));
-    char block[65536];
-    size_t got;
-    while ((got = std::fread(block, 1, sizeof block, file)) > 0) {
-        bytes.append(block, got);
-        if (bytes.size() > maxDocumentBytes) break;  // refused below, without reading on
-    }
-    const bool readError = std::ferror(file) != 0;
-    std::fclose(file);
-    if (readError) return failedWith(objectNotFound, "The file cannot be read.", location);
-    return parse(bytes, location, settings, nullptr);
+    // Mapped, not copied: a large read buffer would cost more than the parse around it.
+    const size_t size = size_t(status.st_size);
+    void* mapped = size > 0 ? mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0) : nullptr;
+    close(fd);
+    if (mapped == MAP_FAILED) return failedWith(objectNotFound, "The file cannot be read.", location);
+    ParseOutcome outcome = parse(std::string_view(static_cast<const char*>(mapped), size), location, settings, nullptr);
+    if (mapped != nullptr) munmap(mapped, size);
+    return outcome;
 }
 
 } // namespace xmldom
