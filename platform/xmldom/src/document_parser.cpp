@@ -201,6 +201,9 @@ ParseOutcome parse(std::string_view bytes, const std::string& url, ParseSettings
     // ones go to the refusing loader; document types are never fetched.
     int options = XML_PARSE_NONET | XML_PARSE_NOENT | XML_PARSE_NOWARNING | XML_PARSE_BIG_LINES;
     if (encoding != nullptr) options |= XML_PARSE_IGNORE_ENC;
+    // libxml2 drops most white-space-only text itself, never under xml:space="preserve",
+    // which spares making those nodes; dropIgnorableSpace takes the rest.
+    if (!settings.preserveWhiteSpace) options |= XML_PARSE_NOBLANKS;
     xmlDocPtr doc = xmlCtxtReadMemory(ctxt, bytes.data(), int(bytes.size()), url.empty() ? nullptr : url.c_str(),
                                       encoding, options);
     const bool wellFormed = ctxt->wellFormed != 0;
