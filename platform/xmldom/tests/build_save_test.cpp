@@ -260,3 +260,16 @@ TEST_F(BuildSave, SavingIntoAnotherDocumentGivesItACopy)
     ASSERT_EQ(root->put_text(Bstr(u"changed")), S_OK);
     EXPECT_EQ(xmlOf(document.get()), "<?xml version='1.0'?>\r\n<r><a/></r>\r\n");
 }
+
+TEST_F(BuildSave, AUtf16DeclarationSavesAFileThatLoadsAgain)
+{
+    loadXml(document.get(), "<?xml version='1.0' encoding='UTF-16'?><a>\xE2\x82\xAC</a>");
+    const std::string path = scratchFolder() + "/wide.xml";
+    ASSERT_EQ(saveFile(document.get(), path), S_OK);
+    const std::string bytes = readBytes(path);
+    EXPECT_EQ(bytes.substr(0, 6), std::string("\xFF\xFE<\0?\0", 6)) << "a byte-order mark, two bytes a character";
+    Ptr<IXMLDOMDocument> back;
+    createDocument(back);
+    ASSERT_TRUE(loadFile(back.get(), path));
+    EXPECT_EQ(xmlOf(back.get()), xmlOf(document.get()));
+}
