@@ -30,7 +30,8 @@ bool isName(const std::string& name)
 bool pathOf(const VARIANT& value, std::string& utf8)
 {
     if (value.vt == VT_BSTR) utf8 = utf8FromBstr(value.bstrVal);
-    else if (value.vt == (VT_BSTR | VT_BYREF) && value.byref != nullptr) utf8 = utf8FromBstr(*static_cast<BSTR*>(value.byref));
+    else if (value.vt == (VT_BSTR | VT_BYREF) && value.byref != nullptr)
+        utf8 = utf8FromBstr(*static_cast<BSTR*>(value.byref));
     else return false;
     return true;
 }
@@ -63,6 +64,26 @@ bool nodeTypeOf(const VARIANT& type, DOMNodeType& out)
     }
 }
 
+const IID& iidOf(IXMLDOMNode**) { return IID_IXMLDOMNode; }
+const IID& iidOf(IXMLDOMElement**) { return IID_IXMLDOMElement; }
+const IID& iidOf(IXMLDOMText**) { return IID_IXMLDOMText; }
+const IID& iidOf(IXMLDOMComment**) { return IID_IXMLDOMComment; }
+const IID& iidOf(IXMLDOMCDATASection**) { return IID_IXMLDOMCDATASection; }
+const IID& iidOf(IXMLDOMProcessingInstruction**) { return IID_IXMLDOMProcessingInstruction; }
+
+// Hands out a node just made for the document (not yet in its tree) as `Interface`.
+template <class Interface>
+HRESULT answerNew(DocumentObject* document, xmlNodePtr made, Interface** out)
+{
+    if (made == nullptr) return E_OUTOFMEMORY;
+    IXMLDOMNode* object = objectFor(document, document->tree(), made);
+    document->tree()->detached(made);  // kept while the object stands for it
+    if (object == nullptr) return E_FAIL;
+    const HRESULT hr = object->QueryInterface(iidOf(out), reinterpret_cast<void**>(out));
+    object->Release();
+    return hr;
+}
+
 } // namespace
 
 DocumentObject::DocumentObject(DocumentTree* tree)
@@ -88,17 +109,6 @@ void DocumentObject::replaceTree(xmlDocPtr doc)
     tree->release();
 }
 
-HRESULT DocumentObject::answerNew(xmlNodePtr made, REFIID riid, void** out)
-{
-    if (made == nullptr) return E_OUTOFMEMORY;
-    IXMLDOMNode* object = objectFor(this, tree(), made);
-    tree()->detached(made);  // kept while the object stands for it
-    if (object == nullptr) return E_FAIL;
-    const HRESULT hr = object->QueryInterface(riid, out);
-    object->Release();
-    return hr;
-}
-
 HRESULT DocumentObject::get_documentElement(IXMLDOMElement** element)
 {
     if (element == nullptr) return E_INVALIDARG;
@@ -118,7 +128,7 @@ HRESULT DocumentObject::createElement(BSTR tagName, IXMLDOMElement** element)
     *element = nullptr;
     const std::string name = utf8FromBstr(tagName);
     if (!isName(name)) return E_FAIL;
-    return answerNew(xmlNewDocNode(tree()->doc(), nullptr, BAD_CAST name.c_str(), nullptr), IID_IXMLDOMElement, reinterpret_cast<void**>(element));
+    return answerNew(this, xmlNewDocNode(tree()->doc(), nullptr, BAD_CAST name.c_str(), nullptr), element);
 }
 
 HRESULT DocumentObject::createTextNode(BSTR data, IXMLDOMText** text)
@@ -126,14 +136,15 @@ HRESULT DocumentObject::createTextNode(BSTR data, IXMLDOMText** text)
     if (text == nullptr) return E_INVALIDARG;
     *text = nullptr;
     const std::string content = utf8FromBstr(data);
-    return answerNew(xmlNewDocTextLen(tree()->doc(), BAD_CAST content.data(), int(content.size())), IID_IXMLDOMText, reinterpret_cast<void**>(text));
+    xmlNodePtr made = xmlNewDocTextLen(tree()->doc(), BAD_CAST content.data(), int(content.size()));
+    return answerNew(this, made, text);
 }
 
 HRESULT DocumentObject::createComment(BSTR data, IXMLDOMComment** comment)
 {
     if (comment == nullptr) return E_INVALIDARG;
     *comment = nullptr;
-    return answerNew(xmlNewDocComment(tree()->doc(), BAD_CAST utf8FromBstr(data).c_str()), IID_IXMLDOMComment, reinterpret_cast<void**>(comment));
+    return answerNew(this, xmlNewDocComment(tree()->doc(), BAD_CAST utf8FromBstr(data).c_str()), comment);
 }
 
 HRESULT DocumentObject::createCDATASection(BSTR data, IXMLDOMCDATASection** cdata)
@@ -141,7 +152,8 @@ HRESULT DocumentObject::createCDATASection(BSTR data, IXMLDOMCDATASection** cdat
     if (cdata == nullptr) return E_INVALIDARG;
     *cdata = nullptr;
     const std::string content = utf8FromBstr(data);
-    return answerNew(xmlNewCDataBlock(tree()->doc(), BAD_CAST content.data(), int(content.size())), IID_IXMLDOMCDATASection, reinterpret_cast<void**>(cdata));
+    xmlNodePtr made = xmlNewCDataBlock(tree()->doc(), BAD_CAST content.data(), int(content.size()));
+    return answerNew(this, made, cdata);
 }
 
 HRESULT DocumentObject::createProcessingInstruction(BSTR target, BSTR data,
@@ -151,8 +163,8 @@ HRESULT DocumentObject::createProcessingInstruction(BSTR target, BSTR data,
     *instruction = nullptr;
     const std::string name = utf8FromBstr(target);
     if (!isName(name)) return E_FAIL;
-    return answerNew(xmlNewDocPI(tree()->doc(), BAD_CAST name.c_str(), BAD_CAST utf8FromBstr(data).c_str()),
-                     IID_IXMLDOMProcessingInstruction, reinterpret_cast<void**>(instruction));
+    const std::string content = utf8FromBstr(data);
+    return answerNew(this, xmlNewDocPI(tree()->doc(), BAD_CAST name.c_str(), BAD_CAST content.c_str()), instruction);
 }
 
 HRESULT DocumentObject::getElementsByTagName(BSTR tagName, IXMLDOMNodeList** nodes)
@@ -179,19 +191,20 @@ HRESULT DocumentObject::createNode(VARIANT type, BSTR name, BSTR namespaceURI, I
         xmlNodePtr element = xmlNewDocNode(doc, nullptr, BAD_CAST local.c_str(), nullptr);
         if (element != nullptr && !uri.empty()) {
             const std::string prefix = colon == std::string::npos ? std::string() : text.substr(0, colon);
-            xmlSetNs(element, xmlNewNs(element, BAD_CAST uri.c_str(), prefix.empty() ? nullptr : BAD_CAST prefix.c_str()));
+            const xmlChar* prefixName = prefix.empty() ? nullptr : BAD_CAST prefix.c_str();
+            xmlSetNs(element, xmlNewNs(element, BAD_CAST uri.c_str(), prefixName));
         }
-        return answerNew(element, IID_IXMLDOMNode, reinterpret_cast<void**>(node));
+        return answerNew(this, element, node);
     }
     case NODE_ATTRIBUTE:
         if (!isName(text)) return E_FAIL;
-        return answerNew(reinterpret_cast<xmlNodePtr>(xmlNewDocProp(doc, BAD_CAST text.c_str(), BAD_CAST "")), IID_IXMLDOMNode, reinterpret_cast<void**>(node));
-    case NODE_TEXT: return answerNew(xmlNewDocText(doc, BAD_CAST ""), IID_IXMLDOMNode, reinterpret_cast<void**>(node));
-    case NODE_CDATA_SECTION: return answerNew(xmlNewCDataBlock(doc, BAD_CAST "", 0), IID_IXMLDOMNode, reinterpret_cast<void**>(node));
-    case NODE_COMMENT: return answerNew(xmlNewDocComment(doc, BAD_CAST ""), IID_IXMLDOMNode, reinterpret_cast<void**>(node));
+        return answerNew(this, reinterpret_cast<xmlNodePtr>(xmlNewDocProp(doc, BAD_CAST text.c_str(), nullptr)), node);
+    case NODE_TEXT: return answerNew(this, xmlNewDocText(doc, BAD_CAST ""), node);
+    case NODE_CDATA_SECTION: return answerNew(this, xmlNewCDataBlock(doc, BAD_CAST "", 0), node);
+    case NODE_COMMENT: return answerNew(this, xmlNewDocComment(doc, BAD_CAST ""), node);
     case NODE_PROCESSING_INSTRUCTION:
         if (!isName(text)) return E_FAIL;
-        return answerNew(xmlNewDocPI(doc, BAD_CAST text.c_str(), nullptr), IID_IXMLDOMNode, reinterpret_cast<void**>(node));
+        return answerNew(this, xmlNewDocPI(doc, BAD_CAST text.c_str(), nullptr), node);
     default: return E_INVALIDARG;
     }
 }

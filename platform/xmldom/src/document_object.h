@@ -40,8 +40,6 @@ public:
 
 private:
     explicit DocumentObject(DocumentTree* tree);
-    // Hands out a node made for this document (not yet in its tree).
-    HRESULT answerNew(xmlNodePtr made, REFIID riid, void** out);
     HRESULT finishLoad(ParseOutcome outcome, VARIANT_BOOL* isSuccessful);
 
     ParseFailure lastFailure_;
