@@ -36,7 +36,7 @@ ButtonMessages messagesOf(Win32MouseButton b) {
 }
 
 WPARAM mouseKeys() {
-    const BYTE* k = inputState().keys;
+    const BYTE* k = inputState().asyncKeys;
     WPARAM f = 0;
     if (k[VK_LBUTTON] & 0x80) f |= MK_LBUTTON;
     if (k[VK_RBUTTON] & 0x80) f |= MK_RBUTTON;
@@ -118,7 +118,7 @@ void mouseEvent(POINT at, UINT message, Win32MouseButton button) {
                         now - in.lastDownTime <= in.doubleClickTime &&
                         std::abs(screen.x - in.lastDownPoint.x) <= GetSystemMetrics(SM_CXDOUBLECLK) / 2 &&
                         std::abs(screen.y - in.lastDownPoint.y) <= GetSystemMetrics(SM_CYDOUBLECLK) / 2;
-        in.keys[b.key] |= 0x80;
+        in.asyncKeys[b.key] |= 0x80;
         if (isDouble) {
             in.lastDownMessage = 0;
             postMouse(w, b.doubleClick, hit, screen);
@@ -131,7 +131,7 @@ void mouseEvent(POINT at, UINT message, Win32MouseButton button) {
         }
         return;
     }
-    if (message == b.up) inputState().keys[b.key] &= BYTE(~0x80);
+    if (message == b.up) inputState().asyncKeys[b.key] &= BYTE(~0x80);
     else setCursorFor(w, hit, message);
     if (!w->destroyed) postMouse(w, message, hit, screen);
 }
@@ -146,15 +146,17 @@ Window* keyTarget(bool& system) {
 void keyEvent(UINT vk, bool press) {
     InputState& in = inputState();
     vk &= 0xFF;
-    bool wasDown = (in.keys[vk] & 0x80) != 0;
+    BYTE* keys = in.asyncKeys;
+    bool wasDown = (keys[vk] & 0x80) != 0;
+    // A key pressed or released while Alt is down (Alt itself included) is a system key.
+    bool alt = (keys[VK_MENU] & 0x80) != 0 || (vk == VK_MENU && press);
+    bool control = (keys[VK_CONTROL] & 0x80) != 0;
     if (press) {
-        in.keys[vk] |= 0x80;
-        if (!wasDown) in.keys[vk] ^= 1;
+        keys[vk] |= 0x80;
+        if (!wasDown) keys[vk] ^= 1;
     } else {
-        in.keys[vk] &= BYTE(~0x80);
+        keys[vk] &= BYTE(~0x80);
     }
-    // The generic shift keys follow their left and right keys and the other way round.
-    bool alt = (in.keys[VK_MENU] & 0x80) != 0, control = (in.keys[VK_CONTROL] & 0x80) != 0;
     bool system = (alt && !control) || vk == VK_F10;
     Window* w = keyTarget(system);
     if (!w) return;

@@ -13,7 +13,8 @@ struct InputState {
     int cursorShown = 0; // ShowCursor's display count
     bool clipped = false;
     RECT clip{};
-    BYTE keys[256] = {}; // 0x80 down, 0x01 toggled
+    BYTE keys[256] = {};      // 0x80 down, 0x01 toggled: as of the last input message read
+    BYTE asyncKeys[256] = {}; // the same, now (GetAsyncKeyState, the input driver)
     // Double clicks: the last button press, where and when.
     UINT lastDownMessage = 0;
     HWND lastDownWindow = nullptr;

@@ -86,7 +86,7 @@ SHORT WINAPI GetKeyState(int vk) {
 
 SHORT WINAPI GetAsyncKeyState(int vk) {
     if (vk < 0 || vk > 255) return 0;
-    return (inputState().keys[vk] & 0x80) ? SHORT(0x8000) : 0;
+    return (inputState().asyncKeys[vk] & 0x80) ? SHORT(0x8000) : 0;
 }
 
 BOOL WINAPI GetKeyboardState(PBYTE state) {
@@ -98,6 +98,7 @@ BOOL WINAPI GetKeyboardState(PBYTE state) {
 BOOL WINAPI SetKeyboardState(PBYTE state) {
     if (!state) return FALSE;
     memcpy(inputState().keys, state, 256);
+    memcpy(inputState().asyncKeys, state, 256);
     return TRUE;
 }
 

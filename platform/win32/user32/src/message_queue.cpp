@@ -54,12 +54,25 @@ bool takeFrom(std::deque<MSG>& queue, MSG* out, HWND filter, UINT min, UINT max,
     return false;
 }
 
+bool takeInput(std::deque<InputMessage>& queue, MSG* out, HWND filter, UINT min, UINT max, UINT remove) {
+    for (auto it = queue.begin(); it != queue.end(); ++it) {
+        if (!passes(it->msg, filter, min, max)) continue;
+        *out = it->msg;
+        if (remove & PM_REMOVE) {
+            if (it->keys) std::copy(it->keys->begin(), it->keys->end(), inputState().keys);
+            queue.erase(it);
+        }
+        return true;
+    }
+    return false;
+}
+
 bool fetch(ThreadState& t, MSG* out, HWND filter, UINT min, UINT max, UINT remove) {
     runIncomingSends(t);
     {
         std::lock_guard<std::mutex> guard(t.lock);
         if (takeFrom(t.posted, out, filter, min, max, remove)) return true;
-        if (takeFrom(t.input, out, filter, min, max, remove)) return true;
+        if (takeInput(t.input, out, filter, min, max, remove)) return true;
         if (t.quitPosted) {
             *out = makeMessage(nullptr, WM_QUIT, WPARAM(t.quitCode), 0);
             if (remove & PM_REMOVE) t.quitPosted = false;
@@ -106,17 +119,23 @@ void waitForWork(ThreadState& t) {
     }
 }
 
-void postTo(ThreadState& t, const MSG& m, bool input) {
+void postTo(ThreadState& t, const MSG& m) {
     {
         std::lock_guard<std::mutex> guard(t.lock);
-        (input ? t.input : t.posted).push_back(m);
+        t.posted.push_back(m);
     }
     t.wake.notify_all();
 }
 
 void postInput(Window* w, UINT message, WPARAM wParam, LPARAM lParam) {
     ThreadState& t = w->thread ? *w->thread : currentThread();
-    postTo(t, makeMessage(w->handle, message, wParam, lParam), true);
+    auto keys = std::make_shared<std::array<BYTE, 256>>();
+    std::copy(std::begin(inputState().asyncKeys), std::end(inputState().asyncKeys), keys->begin());
+    {
+        std::lock_guard<std::mutex> guard(t.lock);
+        t.input.push_back(InputMessage{makeMessage(w->handle, message, wParam, lParam), std::move(keys)});
+    }
+    t.wake.notify_all();
 }
 
 } // namespace user32
@@ -167,7 +186,7 @@ BOOL WINAPI PostMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
     if (!window) return PostThreadMessage(GetCurrentThreadId(), message, wParam, lParam);
     Window* w = findWindow(window);
     if (!w) return FALSE;
-    postTo(w->thread ? *w->thread : currentThread(), makeMessage(window, message, wParam, lParam), false);
+    postTo(w->thread ? *w->thread : currentThread(), makeMessage(window, message, wParam, lParam));
     return TRUE;
 }
 
@@ -177,7 +196,7 @@ BOOL WINAPI PostThreadMessage(DWORD threadId, UINT message, WPARAM wParam, LPARA
         SetLastError(ERROR_INVALID_PARAMETER);
         return FALSE;
     }
-    postTo(*t, makeMessage(nullptr, message, wParam, lParam), false);
+    postTo(*t, makeMessage(nullptr, message, wParam, lParam));
     return TRUE;
 }
 
@@ -257,7 +276,8 @@ DWORD WINAPI GetQueueStatus(UINT flags) {
         std::lock_guard<std::mutex> guard(t.lock);
         if (!t.posted.empty()) status |= QS_POSTMESSAGE;
         if (!t.incoming.empty()) status |= QS_SENDMESSAGE;
-        for (const MSG& m : t.input) {
+        for (const InputMessage& input : t.input) {
+            const MSG& m = input.msg;
             if (m.message >= WM_KEYFIRST && m.message <= WM_KEYLAST) status |= QS_KEY;
             else if (m.message == WM_MOUSEMOVE || m.message == WM_NCMOUSEMOVE) status |= QS_MOUSEMOVE;
             else status |= QS_MOUSEBUTTON;

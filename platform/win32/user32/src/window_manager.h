@@ -12,6 +12,7 @@
 
 #include <cairo.h>
 
+#include <array>
 #include <condition_variable>
 #include <deque>
 #include <map>
@@ -100,6 +101,13 @@ struct CrossThreadSend {
     ThreadState* sender = nullptr;
 };
 
+// An input message with the key state that came with it: GetKeyState answers with
+// the state of the last input message read, as in Windows.
+struct InputMessage {
+    MSG msg;
+    std::shared_ptr<const std::array<BYTE, 256>> keys;
+};
+
 struct Timer {
     HWND window;
     UINT_PTR id;
@@ -113,7 +121,7 @@ struct ThreadState {
     std::mutex lock; // guards posted, input, incoming, quit, timers
     std::condition_variable wake;
     std::deque<MSG> posted;
-    std::deque<MSG> input;
+    std::deque<InputMessage> input;
     std::deque<CrossThreadSend*> incoming;
     bool quitPosted = false;
     int quitCode = 0;
