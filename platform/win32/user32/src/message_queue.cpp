@@ -96,6 +96,12 @@ bool hasOtherWork(ThreadState& t) {
 
 } // namespace
 
+bool runIdleHook() {
+    if (!idle.hook) return false;
+    idle.hook(idle.context);
+    return true;
+}
+
 // Waits until something may have arrived: the idle hook first, then (manual clock) a
 // jump to the next timer, else a real wait that a post, a send or a due timer ends.
 void waitForWork(ThreadState& t) {
