@@ -11,6 +11,7 @@
 #include "win32/console.h"
 #include "win32/modules.h"
 #include "win32/resources.h"
+#include "win32/version.h"
 #include "win32/format.h"
 #include "win32/msgbox.h"
 #include "win32/clipboard.h"
