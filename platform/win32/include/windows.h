@@ -18,6 +18,7 @@
 #if __has_include("win32/gdi.h")
 #include "win32/gdi.h"
 #endif
+#include "win32/cursors.h"
 #if __has_include("win32/user.h")
 #include "win32/user.h"
 #endif

@@ -11,7 +11,7 @@
 
 namespace kernel32 {
 
-enum class HandleKind : uint32_t { GlobalMemory = 1, File = 2, FileSearch = 3, KernelObject = 4 };
+enum class HandleKind : uint32_t { GlobalMemory = 1, File = 2, FileSearch = 3, KernelObject = 4, Cursor = 5 };
 
 // The HANDLE and HGLOBAL values that the functions give out are table handles widened to
 // a pointer. A value too wide for 32 bits was never given out and reads as 0, which no
