@@ -64,7 +64,7 @@ struct Control {
 
 struct Dialog {
     uint32_t style = defaultDialogStyle, exStyle = 0, helpId = 0;
-    bool styleGiven = false, hasCaption = false, hasFont = false;
+    bool hasCaption = false, hasFont = false;
     int16_t x = 0, y = 0, cx = 0, cy = 0;
     TextOrOrdinal menu, windowClass;
     std::string caption;
@@ -160,7 +160,6 @@ Control control(TokenStream& in, bool extended) {
 void dialogOption(TokenStream& in, Dialog& dialog, bool extended) {
     if (in.takeWord("STYLE")) {
         dialog.style = in.styleExpression(0);
-        dialog.styleGiven = true;
     } else if (in.takeWord("EXSTYLE")) {
         dialog.exStyle = in.styleExpression(0);
     } else if (in.takeWord("CAPTION")) {

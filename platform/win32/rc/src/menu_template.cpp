@@ -33,12 +33,14 @@ struct Item {
     std::vector<Item> children;
 };
 
-uint16_t options(TokenStream& in) {
+// The option words that follow an item, separated by commas or not, as flags.
+template <size_t N>
+uint16_t options(TokenStream& in, const Option (&known)[N]) {
     uint16_t flags = 0;
     for (;;) {
         in.takePunctuation(',');
         bool found = false;
-        for (const Option& option : itemOptions)
+        for (const Option& option : known)
             if (in.takeWord(option.word)) {
                 flags |= option.flag;
                 found = true;
@@ -61,7 +63,7 @@ Item item(TokenStream& in, bool extended, int depth) {
             if (in.takePunctuation(',')) item.state = uint32_t(in.expression());
             if (in.takePunctuation(',')) item.helpId = uint32_t(in.expression());
         } else {
-            item.flags = mfPopup | options(in);
+            item.flags = mfPopup | options(in, itemOptions);
         }
         if (depth >= maxDepth) throw ScriptError(in.here(), "menus nested too deep");
         item.children = items(in, extended, depth + 1);
@@ -86,7 +88,7 @@ Item item(TokenStream& in, bool extended, int depth) {
         if (in.takePunctuation(',')) item.state = uint32_t(in.expression());
     } else {
         item.id = uint32_t(uint16_t(in.expressionIn(-0x8000, 0xFFFF, "menu item id")));
-        item.flags = options(in);
+        item.flags = options(in, itemOptions);
     }
     return item;
 }
@@ -130,12 +132,8 @@ void writeExtendedItems(ByteWriter& out, const std::vector<Item>& list) {
     }
 }
 
-struct AcceleratorOption {
-    const char* word;
-    uint16_t flag;
-};
 constexpr uint16_t fVirtKey = 0x01;
-constexpr AcceleratorOption acceleratorOptions[] = {
+constexpr Option acceleratorOptions[] = {
     {"VIRTKEY", fVirtKey}, {"ASCII", 0}, {"NOINVERT", 0x02}, {"SHIFT", 0x04}, {"CONTROL", 0x08}, {"ALT", 0x10},
 };
 
@@ -191,17 +189,7 @@ std::vector<uint8_t> parseAccelerators(TokenStream& in) {
         }
         in.takePunctuation(',');
         uint16_t id = uint16_t(in.expressionIn(-0x8000, 0xFFFF, "accelerator id"));
-        uint16_t flags = 0;
-        for (;;) {
-            in.takePunctuation(',');
-            bool found = false;
-            for (const AcceleratorOption& option : acceleratorOptions)
-                if (in.takeWord(option.word)) {
-                    flags |= option.flag;
-                    found = true;
-                }
-            if (!found) break;
-        }
+        uint16_t flags = options(in, acceleratorOptions);
         if (flags & fVirtKey) {
             if (character.size() == 2) throw ScriptError(where, "a VIRTKEY accelerator cannot be a ^ control character");
             // A virtual key of a letter is the capital letter's code.

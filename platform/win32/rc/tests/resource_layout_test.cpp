@@ -62,21 +62,8 @@ rc::ResourceKey named(const char* name) { return {0, name}; }
 } // namespace
 
 TEST(ResourceLayout, DialogIsDlgTemplateWithAlignedItems) {
-    Result r = compile(
-        "#define IDC_NAME 100\n"
-        "IDD_ABOUT DIALOG DISCARDABLE 10, 20, 200, 100\n"
-        "STYLE DS_MODALFRAME | WS_POPUP\n"  // names the script's own header would define
-        "CAPTION \"\xC3\x80 propos\"\nFONT 8, \"MS Sans Serif\"\nMENU IDR_MAIN\nCLASS \"MyDlg\"\n"
-        "BEGIN\n"
-        "  LTEXT \"&Nom:\", -1, 5, 6, 30, 8\n"
-        "  EDITTEXT IDC_NAME, 40, 5, 100, 12, ES_AUTOHSCROLL | NOT WS_BORDER\n"
-        "  DEFPUSHBUTTON \"OK\", 1, 150, 80, 40, 14, WS_GROUP, 0x200\n"
-        "  CONTROL \"\", 101, \"msctls_progress32\", 0x1, -5, -32768, 32767, 10\n"
-        "  CONTROL 7, 102, STATIC, 3, 0, 0, 0, 0\n"
-        "  ICON IDI_APP, 103, 1, 2\n"
-        "END\n",
-        {{"dir/defs.h", ""}});
-    ASSERT_NE(r.error, "") << "STYLE names must be defined";
+    Result r = compile("1 DIALOG 0, 0, 1, 1\nSTYLE DS_MODALFRAME\nBEGIN\nEND\n");
+    EXPECT_EQ(r.error, "dir/main.rc:2: error: 'DS_MODALFRAME' is not defined") << "style names come from the script's headers";
     r = compile(
         "#define DS_MODALFRAME 0x80\n#define WS_POPUP 0x80000000L\n#define ES_AUTOHSCROLL 0x80\n"
         "#define WS_BORDER 0x00800000L\n#define WS_GROUP 0x00020000L\n#define IDC_NAME 100\n"

@@ -103,7 +103,7 @@ Grid cursorGrid(int id, POINT& hotSpot) {
             for (int x = 16 - half; x < 16 + half; ++x) g.set(x, y, 'w');
             g.set(16 - half - 1, y, 'k');
             g.set(16 + half, y, 'k');
-            if (y > 21) for (int x = 16 - half + 1; x < 16 + half - 1; ++x) g.set(x, y, 'k');  // the sand
+            if (y > 21) for (int x = 16 - half; x < 16 + half; ++x) g.set(x, y, 'k');  // the sand
         }
         break;
     case 32515:  // IDC_CROSS

@@ -270,6 +270,7 @@ TEST(Icons, DamagedImagesAndDirectoriesAreRefused) {
                                     {8, uint32_t(-64), "top-down"},
                                     {4, 0, "no width"},
                                     {4, 0x7FFFFFFF, "huge width"},
+                                    {4, 257, "wider than an icon may be"},
                                     {12, 1 | 3u << 16, "three bits per pixel"},
                                     {16, 1, "compressed"},
                                     {32, 1000, "colour count past 256"}}) {
