@@ -66,6 +66,16 @@ TEST(ResourceLookup, ALibraryHasItsOwnResourcesAndHandlesAreChecked) {
     EXPECT_EQ(LoadResource(sample.module, reinterpret_cast<HRSRC>(&notAResource)), nullptr);
     EXPECT_EQ(LoadResource(sample.module, nullptr), nullptr);
     EXPECT_EQ(FreeResource(LoadResource(sample.module, fromLibrary)), FALSE);
+
+    // Templates lie on DWORD boundaries, as in a resource section, in their Windows layout.
+    std::string dialog = bytesOf(sample.module, "sampledialog", RT_DIALOG);
+    ASSERT_GE(dialog.size(), 26u);
+    EXPECT_EQ(dialog.substr(0, 4), std::string("\1\0\xFF\xFF", 4)) << "DLGTEMPLATEEX";
+    EXPECT_EQ(dialog.substr(12, 4), std::string("\0\0\xC8\x80", 4)) << "style with WS_CAPTION";
+    HRSRC found = FindResource(sample.module, "SAMPLEDIALOG", RT_DIALOG);
+    EXPECT_EQ(reinterpret_cast<uintptr_t>(LockResource(LoadResource(sample.module, found))) % 4, 0u);
+    EXPECT_EQ(bytesOf(sample.module, "SampleMenu", RT_MENU),
+              std::string("\0\0\0\0\x80\0\2\0&\0F\0e\0r\0m\0e\0r\0\0\0", 24));
 }
 
 namespace {

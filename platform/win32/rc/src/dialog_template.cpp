@@ -185,17 +185,24 @@ void dialogOption(TokenStream& in, Dialog& dialog, bool extended) {
     }
 }
 
+// The extended forms put a help id first and the extended style before the style.
+void writeStyles(ByteWriter& out, bool extended, uint32_t helpId, uint32_t exStyle, uint32_t style) {
+    if (extended) {
+        out.u32(helpId);
+        out.u32(exStyle);
+        out.u32(style);
+    } else {
+        out.u32(style);
+        out.u32(exStyle);
+    }
+}
+
 void writeHeader(ByteWriter& out, const Dialog& d, bool extended) {
     if (extended) {
-        out.u16(1);
-        out.u16(0xFFFF);
-        out.u32(d.helpId);
-        out.u32(d.exStyle);
-        out.u32(d.style);
-    } else {
-        out.u32(d.style);
-        out.u32(d.exStyle);
+        out.u16(1);       // version
+        out.u16(0xFFFF);  // signature
     }
+    writeStyles(out, extended, d.helpId, d.exStyle, d.style);
     out.u16(uint16_t(d.controls.size()));
     for (int16_t v : {d.x, d.y, d.cx, d.cy}) out.i16(v);
     appendTextOrOrdinal(out, d.menu);
@@ -214,14 +221,7 @@ void writeHeader(ByteWriter& out, const Dialog& d, bool extended) {
 
 void writeControl(ByteWriter& out, const Control& c, bool extended) {
     out.pad(4);
-    if (extended) {
-        out.u32(c.helpId);
-        out.u32(c.exStyle);
-        out.u32(c.style);
-    } else {
-        out.u32(c.style);
-        out.u32(c.exStyle);
-    }
+    writeStyles(out, extended, c.helpId, c.exStyle, c.style);
     for (int16_t v : {c.x, c.y, c.cx, c.cy}) out.i16(v);
     if (extended) out.u32(c.id);
     else out.u16(uint16_t(c.id));
