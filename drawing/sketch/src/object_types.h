@@ -94,10 +94,8 @@ int IG_BmpTransform(WORD, BYTE*, DWORD, const EgTransform*, RECT*);
 DWORD IG_TxtIsAnAttr(WORD zone, DWORD textId);
 // Appends a symbol's very-compact graphics as ordinary objects (explode); 0 on success.
 int IG_VCptAppendSketch(WORD generics, WORD targetZone, BYTE* targetHeader, const EgTransform* transform, BOOL select);
-// The rectangle of a text record with its style (for style changes); 0 on success.
-int IG_TxtGetRect(WORD zone, BYTE* header, const BYTE* record, RECT* rect);
 // Deletes a generic attribute or symbol that no object uses any more (or always with force).
-int IG_AttgDelete(WORD zone, BYTE* header, DWORD id, BOOL force);
+int IG_AttgDelete(WORD zone, BYTE* header, DWORD id, BOOL force, RECT* repaint = nullptr);
 int IG_SymgDelete(WORD zone, BYTE* header, DWORD id, BOOL force);
 
 } // namespace sketch

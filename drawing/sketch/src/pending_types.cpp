@@ -30,19 +30,8 @@ int stringTableOf(WORD zone, const BYTE* header) {
 
 } // namespace
 
-int IG_TxtInitData(WORD, BYTE*, DWORD id) { return checkType(id, kTxt, 3500); }
 int IG_SymbInitData(WORD, BYTE*, DWORD id) { return checkType(id, kSym, 3200); }
 int IG_BmpInitData(WORD, BYTE*, DWORD id) { return checkType(id, kBmp, 4900); }
-
-int IG_TxtFree(WORD zone, BYTE* header, DWORD id, RECT* repaint) {
-    if (checkType(id, kTxt, 3520)) return 1;
-    addGraphicRect(zone, header, id, repaint);
-    BYTE* record = static_cast<BYTE*>(DM_RECAdr(zone, id));
-    if (!record) return report(3520, 1);
-    if (WORD atom = getU16(record + kTxtAtom)) ST_ModStrTab(stringTableOf(zone, header), atom, -1);
-    putU16(record + kTxtAtom, 0);
-    return 0;
-}
 
 int IG_SymbFree(WORD zone, BYTE* header, DWORD id, RECT* repaint) {
     if (checkType(id, kSym, 3220)) return 1;
@@ -59,37 +48,16 @@ int IG_BmpFree(WORD zone, BYTE* header, DWORD id, RECT* repaint) {
     return 0;
 }
 
-int IG_TxtCopy(WORD, BYTE*, DWORD, const EgTransform*, WORD, BYTE*, DWORD) { return report(3510, 1); }
 int IG_SymbCopy(WORD, BYTE*, DWORD, const EgTransform*, WORD, BYTE*, DWORD) { return report(3210, 1); }
 int IG_BmpCopy(WORD, BYTE*, DWORD, const EgTransform*, WORD, BYTE*, DWORD) { return report(4910, 1); }
 
-int IG_TxtDraw(HDC, BOOL, WORD, BYTE*, DWORD id, BOOL, const EgTransform*) { return checkType(id, kTxt, 3540); }
 int IG_SymbDraw(HDC, BOOL, WORD, BYTE*, DWORD id, BOOL, const EgTransform*) { return checkType(id, kSym, 3240); }
 int IG_BmpDraw(HDC, BOOL, WORD, BYTE*, DWORD id, BOOL, const EgTransform*) { return checkType(id, kBmp, 4930); }
 
-int IG_TxtTransform(WORD, BYTE*, DWORD, const EgTransform*, RECT*) { return report(3530, 1); }
 int IG_SymbTransform(WORD, BYTE*, DWORD, const EgTransform*, RECT*) { return report(3235, 1); }
 int IG_BmpTransform(WORD, BYTE*, DWORD, const EgTransform*, RECT*) { return report(4925, 1); }
 
-DWORD IG_TxtIsAnAttr(WORD zone, DWORD textId) {
-    DWORD symbol = 0;
-    if (DM_RELInv(zone, textId, kRelSymTxt, &symbol) != 0) return report(3570, 1), 0;
-    return symbol;
-}
-
 int IG_VCptAppendSketch(WORD, WORD, BYTE*, const EgTransform*, BOOL) { return report(3010, 1); }
-
-int IG_TxtGetRect(WORD, BYTE*, const BYTE*, RECT*) { return report(3575, 1); }
-
-int IG_AttgDelete(WORD zone, BYTE* header, DWORD id, BOOL force) {
-    DWORD first = 0;
-    if (DM_RELDir(zone, id, kRelAtgTxt, &first) != 0) return report(1210, 1);
-    if (first && !force) return 0;
-    const BYTE* record = static_cast<const BYTE*>(DM_RECAdr(zone, id));
-    if (!record) return report(1210, 1);
-    if (WORD atom = getU16(record + kAtgLabel)) ST_ModStrTab(stringTableOf(zone, header), atom, -1);
-    return DM_RECDel(zone, id, TRUE) ? report(1210, 1) : 0;
-}
 
 int IG_SymgDelete(WORD zone, BYTE* header, DWORD id, BOOL force) {
     DWORD first = 0;
@@ -100,17 +68,6 @@ int IG_SymgDelete(WORD zone, BYTE* header, DWORD id, BOOL force) {
     if (WORD graphics = getU16(record + kSygGraphics)) SG_DeleteSeg(graphics);
     if (WORD atom = getU16(record + 42)) ST_ModStrTab(stringTableOf(zone, header), atom, -1);
     return DM_RECDel(zone, id, TRUE) ? report(3015, 1) : 0;
-}
-
-} // namespace sketch
-
-namespace sketch {
-
-// Texts are drawn by the stroke font or a TrueType face; until those are here, a text
-// drawing is refused the way the engine refuses any text it cannot draw.
-int IG_DrawIndirectText(WORD, const BYTE*, HDC, DWORD, int, BYTE, const POINT*, LPCSTR, BYTE, float) {
-    MSG_Debug("IG_DrawIndirectText : refus\xe9\n");
-    return 1;
 }
 
 } // namespace sketch
