@@ -31,31 +31,17 @@ int stringTableOf(WORD zone, const BYTE* header) {
 } // namespace
 
 int IG_SymbInitData(WORD, BYTE*, DWORD id) { return checkType(id, kSym, 3200); }
-int IG_BmpInitData(WORD, BYTE*, DWORD id) { return checkType(id, kBmp, 4900); }
 
 int IG_SymbFree(WORD zone, BYTE* header, DWORD id, RECT* repaint) {
     if (checkType(id, kSym, 3220)) return 1;
     return addGraphicRect(zone, header, id, repaint);
 }
 
-int IG_BmpFree(WORD zone, BYTE* header, DWORD id, RECT* repaint) {
-    if (checkType(id, kBmp, 4915)) return 1;
-    addGraphicRect(zone, header, id, repaint);
-    BYTE* record = static_cast<BYTE*>(DM_RECAdr(zone, id));
-    if (!record) return report(4915, 1);
-    if (DWORD memory = getU32(record + 18)) _MEM_Free(HGLOBAL(uintptr_t(memory)), MEM_HERE);
-    putU32(record + 18, 0);
-    return 0;
-}
-
 int IG_SymbCopy(WORD, BYTE*, DWORD, const EgTransform*, WORD, BYTE*, DWORD) { return report(3210, 1); }
-int IG_BmpCopy(WORD, BYTE*, DWORD, const EgTransform*, WORD, BYTE*, DWORD) { return report(4910, 1); }
 
 int IG_SymbDraw(HDC, BOOL, WORD, BYTE*, DWORD id, BOOL, const EgTransform*) { return checkType(id, kSym, 3240); }
-int IG_BmpDraw(HDC, BOOL, WORD, BYTE*, DWORD id, BOOL, const EgTransform*) { return checkType(id, kBmp, 4930); }
 
 int IG_SymbTransform(WORD, BYTE*, DWORD, const EgTransform*, RECT*) { return report(3235, 1); }
-int IG_BmpTransform(WORD, BYTE*, DWORD, const EgTransform*, RECT*) { return report(4925, 1); }
 
 int IG_VCptAppendSketch(WORD, WORD, BYTE*, const EgTransform*, BOOL) { return report(3010, 1); }
 
