@@ -122,4 +122,47 @@ SKETCH_API int EG_TransformSelectObject(WORD drawing, HWND window, double xScale
 SKETCH_API int EG_Rotate90SelectObject(WORD drawing, HWND window, POINT* centre);
 SKETCH_API int EG_ResizeSelectObject(WORD drawing, HWND window, POINT* fixedPoint, double factor);
 
+// ---- Symbols ----------------------------------------------------------------------------
+// Places a symbol from `block` (0: the existing generic symbol of that name); angle in degrees.
+SKETCH_API DWORD EG_CreateSymbol(WORD drawing, HWND window, WORD block, LPCSTR name, POINT* at, double scale,
+                                 short angle, BOOL select, DWORD characteristic, LPCSTR label);
+SKETCH_API DWORD EG_SymbolGetGeneric(WORD drawing, DWORD symbol);
+// name holds 40 bytes, label 80; the block stays the drawing's.
+SKETCH_API int EG_GetGenericSymDef(WORD drawing, DWORD generic, WORD* block, char* name, char* label);
+// The next symbol placed from the generic symbol, 0 after the last.
+SKETCH_API DWORD EG_GenericGetNxtOcc(WORD drawing, DWORD generic, DWORD previous);
+// code 1 renames, 2 relabels.
+SKETCH_API int EG_SetGenericSymDef(WORD drawing, DWORD generic, WORD code, LPCSTR value);
+SKETCH_API int EG_LocateGenericSym(WORD drawing, LPCSTR name, DWORD* generic);
+// The characteristic word of a text or symbol, 0 for other types, -1 on failure.
+SKETCH_API DWORD EG_RetrieveCarac(WORD drawing, DWORD id);
+SKETCH_API int EG_ModifyCarac(WORD drawing, DWORD id, DWORD value);
+// type 0 or 9: texts; 10: symbols. The first in record order with that word, 0 when none.
+SKETCH_API DWORD EG_GetObjectByCarac(WORD drawing, WORD type, DWORD value);
+
+// ---- Very-compact graphics -------------------------------------------------------------
+// A block's handle is 16-bit, passed in a 32-bit value. Angles are in degrees.
+SKETCH_API DWORD EG_VCompactInit(void);
+// mode: 0 all objects, 1 the selection re-centred, 2 all re-centred, 3 the selection.
+SKETCH_API DWORD EG_VCompactCreate(WORD drawing, const int* gridStep, WORD mode);
+SKETCH_API DWORD EG_VCompactCopy(DWORD block);
+// 0 on success (the handle is cleared); 1 for a handle that is not a block (left as it is).
+SKETCH_API int EG_VCompactFree(DWORD* block);
+SKETCH_API int EG_VCompactGetRect(DWORD block, BOOL graphic, RECT* out);
+// The number of objects taken, -1 on failure.
+SKETCH_API int EG_VCompactGetRectCalcs(DWORD block, BOOL withWidths, DWORD layerMask, WORD maxCount, RECT* out);
+SKETCH_API int EG_VCompactTransform(DWORD block, const POINT* offset, double xScale, double yScale, short angle);
+SKETCH_API int EG_VCompactAppendSketch(WORD drawing, DWORD block, const POINT* position, double xScale, double yScale,
+                                       short angle, BOOL select, RECT* out);
+SKETCH_API int EG_VCompactAppendVCompact(DWORD target, DWORD source, const POINT* position, double xScale,
+                                         double yScale, short angle);
+SKETCH_API int EG_VCompactDraw(HDC dc, DWORD block, WORD reference, DWORD layerMask, BOOL ghost, BOOL selected,
+                               const RECT* clip, const POINT* position, double xScale, double yScale, short angle);
+SKETCH_API int EG_DrawSymbolTablet(DWORD block, HDC dc, const POINT* position, const RECT* reference, double scale,
+                                   int angle);
+SKETCH_API DWORD EG_ReadFileVCompact(HFILE file);
+SKETCH_API int EG_WriteFileVCompact(DWORD block, HFILE file);
+SKETCH_API DWORD EG_ReadMemVCompact(HGLOBAL memory);
+SKETCH_API HGLOBAL EG_WriteMemVCompact(DWORD block);
+
 } // extern "C"
