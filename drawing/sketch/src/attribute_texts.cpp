@@ -51,7 +51,7 @@ int IG_AttgCreate(WORD zone, BYTE* header, LPCSTR name, LPCSTR label, DWORD* id)
 DWORD IG_AttgDupIfNeed(WORD sourceZone, BYTE* sourceHeader, DWORD generic, WORD targetZone, BYTE* targetHeader) {
     if (sourceZone == targetZone) return generic;
     BYTE record[42];
-    if (idType(generic) != kAtg || DM_RECSwp(sourceZone, generic, 2, record) != 0) return report(1205, 1), 0;
+    if (idType(generic) != kAtg || DM_RECSwp(sourceZone, generic, 0, record) != 0) return report(1205, 1), 0;
     char name[kNameLimit] = {};
     std::memcpy(name, record + kAtgName, kNameLimit - 1);
     char label[kLabelLimit] = {};
@@ -74,7 +74,7 @@ int IG_AttgDelete(WORD zone, BYTE* header, DWORD id, BOOL force, RECT* repaint) 
         if (DM_RELDir(zone, id, kRelAtgTxt, &text) != 0) return report(1210, 1);
     }
     BYTE record[42];
-    if (DM_RECSwp(zone, id, 2, record) != 0) return report(1210, 1);
+    if (DM_RECSwp(zone, id, 0, record) != 0) return report(1210, 1);
     if (WORD atom = getU16(record + kAtgLabel)) ST_ModStrTab(getU16(header + hdr::kStringTable), atom, -1);
     return DM_RECDel(zone, id, TRUE) ? report(1210, 1) : 0;
 }

@@ -65,7 +65,7 @@ DWORD EG_SymbolGetGeneric(WORD drawing, DWORD symbol) {
 int EG_GetGenericSymDef(WORD drawing, DWORD generic, WORD* block, char* name, char* label) {
     DrawingAccess d(drawing);
     BYTE record[kSygRecordSize];
-    if (!d || idType(generic) != kSyg || DM_RECSwp(drawing, generic, 2, record) != 0)
+    if (!d || idType(generic) != kSyg || DM_RECSwp(drawing, generic, 0, record) != 0)
         return exportFailed("EG_GetGenericSymDef");
     if (block) *block = getU16(record + kSygGraphics);
     if (name) {
@@ -96,7 +96,7 @@ int EG_SetGenericSymDef(WORD drawing, DWORD generic, WORD code, LPCSTR value) {
     DrawingAccess d(drawing);
     BYTE record[kSygRecordSize];
     if (!d || !value) return exportFailed("EG_SetGenericSymDef");
-    if (idType(generic) != kSyg || DM_RECSwp(drawing, generic, 2, record) != 0)
+    if (idType(generic) != kSyg || DM_RECSwp(drawing, generic, 0, record) != 0)
         return refuse("dwidSyg n'est pas un symb. gen.\n");
     if (code == 1) {
         if (std::strlen(value) >= size_t(kNameLimit)) return refuse("Nom trop long\n");

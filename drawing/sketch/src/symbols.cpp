@@ -28,7 +28,7 @@ struct Generic {
 
 bool readGeneric(WORD zone, DWORD id, Generic& g) {
     BYTE record[kSygRecordSize];
-    if (idType(id) != kSyg || DM_RECSwp(zone, id, 2, record) != 0) return false;
+    if (idType(id) != kSyg || DM_RECSwp(zone, id, 0, record) != 0) return false;
     g.block = getU16(record + kSygGraphics);
     std::memcpy(g.name, record + kSygName, kNameLimit - 1);
     g.label = getU16(record + kSygLabel);

@@ -60,7 +60,9 @@ class VcompactTest : public DrawingTest {
 protected:
     void TearDown() override {
         for (DWORD& b : blocks) {
-            if (b) EXPECT_EQ(EG_VCompactFree(&b), 0);
+            if (b) {
+                EXPECT_EQ(EG_VCompactFree(&b), 0);
+            }
         }
         DrawingTest::TearDown();
     }
@@ -185,7 +187,9 @@ TEST_F(VcompactTest, EveryObjectTypeMakesTheRoundTripThroughAFlattenedBlock) {
     RECT added{};
     ASSERT_EQ(EG_VCompactAppendSketch(other, back, nullptr, 1.0, 1.0, 0, TRUE, &added), 1);
     for (int type = kSeg; type <= kBmp; ++type) {
-        if (type != kSym) EXPECT_EQ(DM_RECNbr(other, WORD(type)), type == kPgn ? 2 : 1) << type;
+        if (type != kSym) {
+            EXPECT_EQ(DM_RECNbr(other, WORD(type)), type == kPgn ? 2 : 1) << type;
+        }
     }
     DWORD text = 0;
     DM_RECNxt(other, kTxt, 0, &text);
