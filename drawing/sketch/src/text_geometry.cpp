@@ -6,6 +6,7 @@
 #include <string>
 
 #include "geometry.h"
+#include "lifecycle.h"
 #include "strtab/strtab.h"
 #include "texts.h"
 
@@ -26,8 +27,6 @@ constexpr Face kFaces[6] = {{nullptr, 1, 1},
                             {"Symbol", 0.7, 1.1},
                             {"Wingdings", 0.7, 1.4}};
 
-// The character set of the faces 1 to 4 (the engine's global TrueType set).
-constexpr BYTE kTrueTypeCharset = 1;
 constexpr BYTE kSymbolCharset = 2;
 
 LONG nearest(double v) { return LONG(std::floor(v + 0.5)); }
@@ -140,7 +139,7 @@ HFONT IG_TxtCreTTfont(short angle, DWORD style, LONG height, float expansion) {
     HFONT created = CreateFont(-scaled, width, escapement, escapement,
                                (style & kTxtWeightMask) == kTxtBold ? 700 : 400, (style & kTxtItalic) != 0,
                                (style & kTxtUnderline) != 0, (style & kTxtStrike) != 0,
-                               font == 5 ? kSymbolCharset : kTrueTypeCharset, 0, 0x12, 1, 0x22, face.name);
+                               font == 5 ? kSymbolCharset : trueTypeCharset, 0, 0x12, 1, 0x22, face.name);
     if (!created) return report(3550, 1), nullptr;
     return created;
 }

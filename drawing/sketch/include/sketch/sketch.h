@@ -16,6 +16,33 @@
 
 extern "C" {
 
+// ---- Drawings, files and clipboard -------------------------------------------------------
+SKETCH_API WORD EG_InitSketch(void);
+SKETCH_API WORD EG_CopySketch(WORD drawing);
+// Copies the settings of the source's header (sizes, widths, looks, current attributes,
+// mapping, work area and modes) into the target's.
+SKETCH_API int EG_CopySketchData(WORD source, WORD target);
+// 0 on success, 1 on failure.
+SKETCH_API int EG_FreeSketch(WORD drawing);
+// 0 when the handle is a drawing, 1 otherwise.
+SKETCH_API int EG_VerifySketch(WORD drawing);
+SKETCH_API int EG_ChangeEtdToCpt(WORD drawing);
+SKETCH_API int EG_ChangeCptToEtd(WORD drawing);
+// One drawing from the file's position; the file is left just after it.
+SKETCH_API WORD EG_ReadFileSketch(HFILE file);
+SKETCH_API int EG_WriteFileSketch(WORD drawing, HFILE file);
+// The block stays the caller's.
+SKETCH_API WORD EG_ReadMemSketch(HGLOBAL block);
+// Packs the drawing first; the new block is the caller's.
+SKETCH_API HGLOBAL EG_WriteMemSketch(WORD drawing);
+// Gives the block to the open clipboard as "Sketch32"; *block is cleared on success.
+SKETCH_API int EG_SetClipboardData(HGLOBAL* block);
+// The first of "Sketch32", "Sketch2" and format 99 on the open clipboard, or null.
+SKETCH_API HANDLE EG_GetClipboardData(void);
+SKETCH_API int EG_WriteAsciiDebug(WORD drawing, const char* fileName, HFILE file);
+// code 1: the character set of TrueType texts. 0 for another code.
+SKETCH_API int EG_GlobalSetBYTE(int code, const BYTE* newValue, BYTE* oldValue);
+
 // ---- View mapping and work area ---------------------------------------------------------
 SKETCH_API int EG_SetWindowOrg(WORD drawing, int x, int y);
 SKETCH_API int EG_SetWindowExt(WORD drawing, int cx, int cy);
