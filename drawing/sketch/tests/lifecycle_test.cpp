@@ -75,7 +75,7 @@ std::string describe(WORD drawing) {
             if (type == kSyg) {
                 RECT r{};
                 EG_VCompactGetRect(getU16(image + kSygGraphics), FALSE, &r);
-                out += " graphics " + std::to_string(r.right - r.left);
+                out += " graphics " + std::to_string(int64_t(r.right) - r.left);
             }
             if (type == kBmp) {
                 RECT r{};
