@@ -149,6 +149,55 @@ SKETCH_API int EG_TransformSelectObject(WORD drawing, HWND window, double xScale
 SKETCH_API int EG_Rotate90SelectObject(WORD drawing, HWND window, POINT* centre);
 SKETCH_API int EG_ResizeSelectObject(WORD drawing, HWND window, POINT* fixedPoint, double factor);
 
+// ---- Selection ------------------------------------------------------------------------------
+// The window (or 0) is repainted where the selection changed.
+SKETCH_API int EG_SelectObject(WORD drawing, HWND window, DWORD id);
+SKETCH_API int EG_UnselectObject(WORD drawing, HWND window, DWORD id);
+SKETCH_API int EG_EmptySelection(WORD drawing, HWND window);
+// The object deselected, 0 when the selection was empty.
+SKETCH_API DWORD EG_PopSingleSelection(WORD drawing, HWND window);
+SKETCH_API DWORD EG_SearchSingleObject(WORD drawing, POINT* point, RECT* rect);
+// Click selection, cycling through a pile of objects; the object selected, 0 for none.
+SKETCH_API DWORD EG_SearchSingleSelection(WORD drawing, HWND window, POINT* point);
+SKETCH_API DWORD EG_SearchSingleSelectionCalc(WORD drawing, HWND window, POINT* point);
+SKETCH_API DWORD EG_UnselectSingleSelection(WORD drawing, HWND window, POINT* point);
+// Selects the objects the area encloses whole.
+SKETCH_API int EG_SearchGlobalSelection(WORD drawing, HWND window, const RECT* area);
+SKETCH_API int EG_SearchGlobalSelectionCalc(WORD drawing, HWND window, const RECT* area);
+SKETCH_API int EG_UnselectGlobalSelection(WORD drawing, HWND window, const RECT* area);
+SKETCH_API int EG_MakeStandardSelection(WORD drawing, HWND window);
+// 1 when empty (also on failure).
+SKETCH_API int EG_IsSelectionEmpty(WORD drawing);
+// -1 on failure.
+SKETCH_API int EG_GetNbSelObj(WORD drawing);
+SKETCH_API DWORD EG_IsOnlyOneObjectSelected(WORD drawing, WORD type);
+SKETCH_API int EG_IsOnlyOneTypeObjectSel(WORD drawing, WORD type, int whenEmpty);
+SKETCH_API int EG_IsSelectObject(WORD drawing, WORD type);
+SKETCH_API int EG_IsObjectSelected(WORD drawing, DWORD id);
+// In selection order; in display order within a layer mask.
+SKETCH_API DWORD EG_SelectionNext(WORD drawing, DWORD previous);
+SKETCH_API DWORD EG_GetNextSelObj(WORD drawing, DWORD layerMask, DWORD previous);
+SKETCH_API DWORD EG_GetSelectObject(WORD drawing, WORD type, WORD index);
+// counters[type] per selected type below count, counters[0] the attribute texts.
+SKETCH_API WORD EG_GetSelContents(WORD drawing, WORD count, WORD* counters);
+SKETCH_API WORD EG_GetSelectionState(WORD drawing, WORD* counters);
+SKETCH_API int EG_RectSelectObject(WORD drawing, WORD type, RECT* out);
+SKETCH_API int EG_RetrieveRectSelect(WORD drawing, RECT* out);
+SKETCH_API int EG_IsPointInLastSelection(WORD drawing, POINT* point);
+SKETCH_API int EG_IsPointInObj(WORD drawing, DWORD id, POINT* point);
+SKETCH_API int EG_TestPointForSelection(WORD drawing, DWORD layerMask, POINT* point, WORD* selectedCount,
+                                        DWORD* lastSelected, DWORD* candidate);
+SKETCH_API int EG_DestroySelectObject(WORD drawing, HWND window);
+
+// ---- Layers and display order -----------------------------------------------------------
+// The previous visible mask; the active layer stays visible.
+SKETCH_API DWORD EG_SetLevel(WORD drawing, HWND window, DWORD mask);
+SKETCH_API DWORD EG_GetLevelView(WORD drawing);
+SKETCH_API int EG_ChangeLevelCalc(WORD drawing, DWORD layerMask);
+SKETCH_API DWORD EG_RetrieveLevelCalc(WORD drawing);
+SKETCH_API int EG_BackSelectObject(WORD drawing, HWND window);
+SKETCH_API int EG_FrontSelectObject(WORD drawing, HWND window);
+
 // ---- Symbols ----------------------------------------------------------------------------
 // Places a symbol from `block` (0: the existing generic symbol of that name); angle in degrees.
 SKETCH_API DWORD EG_CreateSymbol(WORD drawing, HWND window, WORD block, LPCSTR name, POINT* at, double scale,
