@@ -124,7 +124,10 @@ HMETAFILE DIB_OldWinMeta(HDC, HFILE file, BYTE** placeable) {
         return MSG_Debug("Lecture METAHEADER impossible\n"), refuse("DIB_OldWinMeta"), nullptr;
     _llseek(file, metaStart, 0);
     uint64_t bytes = uint64_t(getU32(header + 6)) * 2;
-    if (bytes < uint64_t(kMetaHeaderSize) || bytes > 0x7FFFFFFF)
+    // The declared size must be in the file before anything of that size is allocated.
+    LONG end = _llseek(file, 0, 2);
+    _llseek(file, metaStart, 0);
+    if (bytes < uint64_t(kMetaHeaderSize) || end < metaStart || bytes > uint64_t(end - metaStart))
         return MSG_Debug("Lecture METAHEADER impossible\n"), refuse("DIB_OldWinMeta"), nullptr;
     std::vector<BYTE> data;
     try {

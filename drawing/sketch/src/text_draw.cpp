@@ -47,7 +47,7 @@ void lineCodes(const BYTE* header, DWORD style, BOOL ghost, BOOL selected, BYTE 
 void drawGlyph(HDC dc, const char* glyph, double x, double y, double ux, double uy, double co, double si,
                bool italic) {
     if (!glyph || !*glyph) return;
-    std::vector<POINT> stroke{{LONG(std::lround(x)), LONG(std::lround(y))}};
+    std::vector<POINT> stroke{{clampLong(std::round(x)), clampLong(std::round(y))}};
     bool penDown = true;
     auto flush = [&] {
         if (stroke.size() >= 2) IG_DrawPolyline(dc, stroke.data(), int(stroke.size()));
@@ -58,14 +58,14 @@ void drawGlyph(HDC dc, const char* glyph, double x, double y, double ux, double 
         if (!dx && !dy) {
             if (penDown) flush();
             penDown = !penDown;
-            if (penDown) stroke.assign(1, POINT{LONG(std::lround(x)), LONG(std::lround(y))});
+            if (penDown) stroke.assign(1, POINT{clampLong(std::round(x)), clampLong(std::round(y))});
             continue;
         }
         double mx = dx * ux, my = dy * uy;
         double ddx = mx * co - my * si, ddy = mx * si + my * co;
         if (italic) ddx += 0.2 * ddy;
         x += ddx, y += ddy;
-        if (penDown) stroke.push_back(POINT{LONG(std::lround(x)), LONG(std::lround(y))});
+        if (penDown) stroke.push_back(POINT{clampLong(std::round(x)), clampLong(std::round(y))});
     }
     if (penDown) flush();
 }
@@ -94,7 +94,7 @@ int IG_TxtDrawSktc(HDC dc, const BYTE* header, LPCSTR text, const TextPlacement&
     const bool integerPath = !(t.style & kTxtExplicitSize) && IG_TransfRightAngle(t.angle, &ico, &isi);
     double co, si, ux, uy, stepX, stepY;
     if (integerPath) {
-        LONG unitY = t.height / 8, advance = LONG(t.height * t.expansion + 0.5), unitX = advance / 6;
+        LONG unitY = t.height / 8, advance = clampLong(t.height * t.expansion + 0.5), unitX = advance / 6;
         co = ico, si = isi, ux = unitX, uy = unitY;
         stepX = kGlyphAdvance * unitX * co, stepY = kGlyphAdvance * unitX * si;
     } else {

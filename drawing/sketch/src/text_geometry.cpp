@@ -29,12 +29,7 @@ constexpr Face kFaces[6] = {{nullptr, 1, 1},
 
 constexpr BYTE kSymbolCharset = 2;
 
-LONG nearest(double v) { return LONG(std::floor(v + 0.5)); }
-
-// Moves both ends of a line by (vx, vy).
-void shift(POINT* line, LONG vx, LONG vy) {
-    for (int i = 0; i < 2; ++i) line[i].x += vx, line[i].y += vy;
-}
+LONG nearest(double v) { return clampLong(std::floor(v + 0.5)); }
 
 void boundsOf(const POINT* points, int count, RECT* box) {
     RECT r{points[0].x, points[0].y, points[0].x, points[0].y};
@@ -77,54 +72,53 @@ TextPlacement placementOf(const BYTE* record) {
 int IG_TxtGetPoints(LPCSTR text, const TextPlacement& t, POINT* baseline, POINT* strike, POINT* underline,
                     RECT* box) {
     if (textFont(t.style)) return report(3545, 3546);
-    const LONG n = text ? LONG(std::strlen(text)) : 0;
-    const LONG h = t.height;
-    const LONG length = LONG(double(n) * h * t.expansion);
-    POINT base[2], str[2], und[2];
-    int co = 0, si = 0;
-    if (IG_TransfRightAngle(t.angle, &co, &si)) {
-        // Quarter turns: every product is an exact integer.
-        base[0] = t.at;
-        base[1] = POINT{t.at.x + length * co, t.at.y + length * si};
-        if ((t.style & kTxtHAlignMask) == kTxtCentre) shift(base, -(length / 2) * co, -(length / 2) * si);
-        else if ((t.style & kTxtHAlignMask) == kTxtRight) shift(base, -length * co, -length * si);
-        const LONG ux = -si, uy = co;
-        switch (t.style & kTxtVAlignMask) {
-        case kTxtMiddle: shift(base, -(h / 2) * ux, -(h / 2) * uy); break;
-        case kTxtTop: shift(base, -h * ux, -h * uy); break;
-        case kTxtBottom: shift(base, nearest(0.2 * h * ux), nearest(0.2 * h * uy)); break;
-        default: break;
-        }
-        std::memcpy(str, base, sizeof base), std::memcpy(und, base, sizeof base);
-        shift(str, (h / 2) * ux, (h / 2) * uy);
-        shift(und, -(h / 4) * ux, -(h / 4) * uy);
-        POINT corners[4] = {und[0], und[1], {base[0].x + h * ux, base[0].y + h * uy},
-                            {base[1].x + h * ux, base[1].y + h * uy}};
-        if (box) boundsOf(corners, 4, box);
+    const double n = text ? double(std::strlen(text)) : 0;
+    const double h = t.height;
+    const double length = clampLong(n * h * t.expansion);
+    // Both paths work in doubles: the quarter-turn path only ever holds integers there
+    // (exactly, far beyond the 32-bit range), its halves and quarters truncated as integer
+    // divisions; the results are kept within the 32-bit range.
+    double base[4], str[4], und[4]; // x0, y0, x1, y1
+    double co, si;
+    int ico = 0, isi = 0;
+    const bool right = IG_TransfRightAngle(t.angle, &ico, &isi) != 0;
+    auto half = [&](double v) { return right ? std::trunc(v / 2) : v / 2; };
+    auto quarter = [&](double v) { return right ? std::trunc(v / 4) : v / 4; };
+    if (right) {
+        co = ico, si = isi;
     } else {
-        const double a = t.angle * kDegreeTenth, c = std::cos(a), s = std::sin(a);
-        const double ux = -s, uy = c;
-        double bx0 = t.at.x, by0 = t.at.y, bx1 = t.at.x + length * c, by1 = t.at.y + length * s;
-        double mx = 0, my = 0;
-        if ((t.style & kTxtHAlignMask) == kTxtCentre) mx = -length / 2.0 * c, my = -length / 2.0 * s;
-        else if ((t.style & kTxtHAlignMask) == kTxtRight) mx = -length * c, my = -length * s;
-        switch (t.style & kTxtVAlignMask) {
-        case kTxtMiddle: mx -= h / 2.0 * ux, my -= h / 2.0 * uy; break;
-        case kTxtTop: mx -= h * ux, my -= h * uy; break;
-        case kTxtBottom: mx += 0.2 * h * ux, my += 0.2 * h * uy; break;
-        default: break;
-        }
-        bx0 += mx, by0 += my, bx1 += mx, by1 += my;
-        auto at = [](double x, double y) { return POINT{LONG(x), LONG(y)}; };
-        base[0] = at(bx0, by0), base[1] = at(bx1, by1);
-        str[0] = at(bx0 + h / 2.0 * ux, by0 + h / 2.0 * uy), str[1] = at(bx1 + h / 2.0 * ux, by1 + h / 2.0 * uy);
-        und[0] = at(bx0 - h / 4.0 * ux, by0 - h / 4.0 * uy), und[1] = at(bx1 - h / 4.0 * ux, by1 - h / 4.0 * uy);
-        POINT corners[4] = {und[0], und[1], at(bx0 + h * ux, by0 + h * uy), at(bx1 + h * ux, by1 + h * uy)};
-        if (box) boundsOf(corners, 4, box);
+        const double a = t.angle * kDegreeTenth;
+        co = std::cos(a), si = std::sin(a);
     }
-    if (baseline) std::memcpy(baseline, base, sizeof base);
-    if (strike) std::memcpy(strike, str, sizeof str);
-    if (underline) std::memcpy(underline, und, sizeof und);
+    const double ux = -si, uy = co;
+    double mx = 0, my = 0;
+    if ((t.style & kTxtHAlignMask) == kTxtCentre) mx = -half(length) * co, my = -half(length) * si;
+    else if ((t.style & kTxtHAlignMask) == kTxtRight) mx = -length * co, my = -length * si;
+    switch (t.style & kTxtVAlignMask) {
+    case kTxtMiddle: mx -= half(h) * ux, my -= half(h) * uy; break;
+    case kTxtTop: mx -= h * ux, my -= h * uy; break;
+    case kTxtBottom:
+        if (right) mx += nearest(0.2 * h * ux), my += nearest(0.2 * h * uy);
+        else mx += 0.2 * h * ux, my += 0.2 * h * uy;
+        break;
+    default: break;
+    }
+    base[0] = t.at.x + mx, base[1] = t.at.y + my;
+    base[2] = base[0] + length * co, base[3] = base[1] + length * si;
+    for (int i = 0; i < 4; i += 2) {
+        str[i] = base[i] + half(h) * ux, str[i + 1] = base[i + 1] + half(h) * uy;
+        und[i] = base[i] - quarter(h) * ux, und[i + 1] = base[i + 1] - quarter(h) * uy;
+    }
+    auto pt = [](const double* p) { return POINT{clampLong(p[0]), clampLong(p[1])}; };
+    POINT b[2] = {pt(base), pt(base + 2)}, s2[2] = {pt(str), pt(str + 2)}, u[2] = {pt(und), pt(und + 2)};
+    if (box) {
+        double top0[2] = {base[0] + h * ux, base[1] + h * uy}, top1[2] = {base[2] + h * ux, base[3] + h * uy};
+        POINT corners[4] = {u[0], u[1], pt(top0), pt(top1)};
+        boundsOf(corners, 4, box);
+    }
+    if (baseline) std::memcpy(baseline, b, sizeof b);
+    if (strike) std::memcpy(strike, s2, sizeof s2);
+    if (underline) std::memcpy(underline, u, sizeof u);
     return 0;
 }
 
@@ -133,8 +127,8 @@ HFONT IG_TxtCreTTfont(short angle, DWORD style, LONG height, float expansion) {
     if (font == 0) return report(3550, 3551), nullptr;
     if (font > 5) return report(3550, 3552), nullptr;
     const Face& face = kFaces[font];
-    LONG scaled = LONG(height / face.heightDivisor);
-    LONG width = LONG(expansion / face.widthDivisor * scaled);
+    LONG scaled = clampLong(height / face.heightDivisor);
+    LONG width = clampLong(expansion / face.widthDivisor * scaled);
     int escapement = 3600 - angle;
     HFONT created = CreateFont(-scaled, width, escapement, escapement,
                                (style & kTxtWeightMask) == kTxtBold ? 700 : 400, (style & kTxtItalic) != 0,
@@ -180,17 +174,17 @@ int IG_TxtDimTTtext(LPCSTR text, const TextPlacement& t, RECT* box, LONG* width,
     case kTxtTop: ox -= hx, oy -= hy; break;
     case kTxtBottom:
         ox += 0.2 * hx, oy += 0.2 * hy;
-        insertion.x = LONG(insertion.x + 0.2 * hx), insertion.y = LONG(insertion.y + 0.2 * hy);
+        insertion.x = clampLong(insertion.x + 0.2 * hx), insertion.y = clampLong(insertion.y + 0.2 * hy);
         break;
     default: break;
     }
-    POINT corners[4] = {{LONG(ox), LONG(oy)},
-                        {LONG(ox + wx), LONG(oy + wy)},
-                        {LONG(ox + hx), LONG(oy + hy)},
-                        {LONG(ox + wx + hx), LONG(oy + wy + hy)}};
+    POINT corners[4] = {{clampLong(ox), clampLong(oy)},
+                        {clampLong(ox + wx), clampLong(oy + wy)},
+                        {clampLong(ox + hx), clampLong(oy + hy)},
+                        {clampLong(ox + wx + hx), clampLong(oy + wy + hy)}};
     if (box) boundsOf(corners, 4, box);
     if (width) *width = extent.cx;
-    if (height) *height = LONG(cy);
+    if (height) *height = clampLong(cy);
     if (adjusted) *adjusted = insertion;
     return 0;
 }

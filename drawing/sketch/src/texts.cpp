@@ -100,14 +100,14 @@ int IG_TxtTransfo2(const EgTransform* transform, BOOL scaleTexts, LPCSTR text, B
     if (!IG_TransfPoints(transform, 1, &at)) {
         const double t = transform->angle * kDegreeTenth, c = std::cos(t), s = std::sin(t);
         const double x = at.x, y = at.y;
-        at.x = LONG(x * transform->xScale * c - y * transform->yScale * s + 0.5) + transform->dx;
-        at.y = LONG(x * transform->xScale * s + y * transform->yScale * c + 0.5) + transform->dy;
+        at.x = clampLong(x * transform->xScale * c - y * transform->yScale * s + 0.5 + transform->dx);
+        at.y = clampLong(x * transform->xScale * s + y * transform->yScale * c + 0.5 + transform->dy);
     }
     putPoint(record + kTxtPoint, at);
     putU16(record + kTxtAngle, uint16_t(angle));
     putU32(record + kTxtStyle, style);
     putFloat(record + kTxtExpansion, float(getFloat(record + kTxtExpansion) * l1 / l2));
-    putU32(record + kTxtHeight, uint32_t(LONG(getI32(record + kTxtHeight) * l2 + 0.0001)));
+    putU32(record + kTxtHeight, uint32_t(clampLong(getI32(record + kTxtHeight) * l2 + 0.0001)));
     return IG_TxtUpdateRct(text, record) ? report(3535, 1) : 0;
 }
 

@@ -17,6 +17,9 @@ int quarterTurns(short angle) { return ((angle / 900) % 4 + 4) % 4; }
 } // namespace
 
 LONG IG_NearestInt(double value) {
+    // A coordinate scaled out of the 32-bit range stays at its end of the range.
+    if (value >= 2147483647.0) return 2147483647;
+    if (value <= -2147483648.0) return LONG(-2147483647 - 1);
     if (value > 0) return LONG(value + 0.5);
     if (value < 0) return LONG(value - 0.5);
     return 0;

@@ -30,7 +30,7 @@ int refuse(const char* name) {
 // A translation snapped to the grid step, as compact models do.
 LONG snapped(LONG value, int step) {
     if (step <= 0) return value;
-    return LONG(LONG(value / double(step) + 0.5) * double(step));
+    return clampLong(std::trunc(value / double(step) + 0.5) * double(step));
 }
 
 // The buffer's fields from a drawing record; false after a trace.

@@ -188,7 +188,7 @@ int EG_DrawSymbolTablet(DWORD block, HDC dc, const POINT* position, const RECT* 
         EgTransform t;
         t.xScale = t.yScale = scale;
         t.angle = short(angle * 10);
-        t.dx = position->x - LONG(cx * scale), t.dy = position->y - LONG(cy * scale);
+        t.dx = clampLong(position->x - std::trunc(cx * scale)), t.dy = clampLong(position->y - std::trunc(cy * scale));
         ok = drawBlock(dc, h.bytes, handleOf(block), 0xFFFFFFFF, FALSE, FALSE, nullptr, &t) == 0;
     }
     if (!ok) {
