@@ -149,6 +149,57 @@ SKETCH_API int EG_TransformSelectObject(WORD drawing, HWND window, double xScale
 SKETCH_API int EG_Rotate90SelectObject(WORD drawing, HWND window, POINT* centre);
 SKETCH_API int EG_ResizeSelectObject(WORD drawing, HWND window, POINT* fixedPoint, double factor);
 
+// ---- Object creation and query ----------------------------------------------------------
+// Creators take the drawing's current attributes; select 1 replaces the selection, other
+// non-zero values add to it; the window (or 0) is repainted. The new id, 0 on failure.
+SKETCH_API DWORD EG_CreateSegment(WORD drawing, HWND window, POINT* points, BOOL select);
+SKETCH_API DWORD EG_CreatePolyline(WORD drawing, HWND window, POINT* points, WORD count, BOOL select);
+SKETCH_API DWORD EG_CreatePolygon(WORD drawing, HWND window, POINT* points, WORD count, BOOL select);
+SKETCH_API DWORD EG_CreateRectangle(WORD drawing, HWND window, const RECT* rect, BOOL select);
+SKETCH_API DWORD EG_CreateCircle(WORD drawing, HWND window, POINT* centre, WORD radius, BOOL select);
+SKETCH_API DWORD EG_CreateEllipse(WORD drawing, HWND window, const RECT* rect, BOOL select);
+SKETCH_API DWORD EG_CreateArc(WORD drawing, HWND window, POINT* points, BOOL select);
+SKETCH_API DWORD EG_CreateText(WORD drawing, HWND window, LPCSTR text, POINT* position, BOOL select);
+// angle in tenths; extend (may be null) grows by the text's rectangle.
+SKETCH_API DWORD EG_CreateRealText(WORD drawing, LPCSTR text, POINT* position, short angle, LONG height,
+                                   float expansion, BOOL select, RECT* extend);
+// degrees.
+SKETCH_API DWORD EG_CreateAttribut(WORD drawing, HWND window, DWORD symbol, LPCSTR name, LPCSTR value, LPCSTR label,
+                                   POINT* position, short degrees, DWORD style, BYTE colour, BOOL select,
+                                   DWORD characteristic);
+SKETCH_API DWORD EG_CreateRealAttribut(WORD drawing, DWORD symbol, LPCSTR name, LPCSTR value, LPCSTR label,
+                                       POINT* position, DWORD style, BYTE colour, short angle, LONG height,
+                                       float expansion, BOOL select, DWORD characteristic, RECT* extend);
+SKETCH_API int EG_DestroyObject(WORD drawing, DWORD id);
+SKETCH_API short EG_GetObjectType(DWORD id);
+SKETCH_API int EG_IsSurfaceObject(WORD type);
+SKETCH_API int EG_IsObjectNull(WORD drawing);
+// In display order; layerMask 0 means the visible layers.
+SKETCH_API DWORD EG_GetNextObject(WORD drawing, DWORD layerMask, DWORD previous);
+SKETCH_API DWORD EG_GetCalcObj(WORD drawing, DWORD id);
+SKETCH_API int EG_GetObjectData(WORD drawing, DWORD id, WORD size, void* buffer);
+SKETCH_API int EG_GetObjectAttributes(WORD drawing, DWORD id, BYTE* lineType, BYTE* lineColour, BYTE* fillType,
+                                      BYTE* fillColour);
+SKETCH_API int EG_GetRectObject(WORD drawing, DWORD id, BOOL graphic, RECT* out);
+SKETCH_API int EG_GetTextAttributes(WORD drawing, DWORD id, DWORD* style, BYTE* colour, LONG* height, float* expansion,
+                                    short* angle);
+// The length; 0xFFFF in the low word on failure.
+SKETCH_API DWORD EG_GetTextValue(WORD drawing, DWORD id, int size, char* buffer);
+SKETCH_API int EG_CalculRectText(WORD drawing, POINT* position, LPCSTR text, DWORD style, short degrees, RECT* out);
+// -1 for an object without vertices.
+SKETCH_API int EG_GetNbrVertex(WORD drawing, DWORD id, BOOL* closed, BOOL* rectangle);
+SKETCH_API DWORD EG_GetNextVertex(WORD drawing, DWORD id, DWORD previous);
+// With an attribute name, id is a symbol; at most size - 1 and 200 characters.
+SKETCH_API WORD EG_GetTexteAttribut(WORD drawing, DWORD id, LPCSTR attributeName, char* buffer, WORD size);
+SKETCH_API int EG_GetAttUsers(WORD drawing, DWORD textId, DWORD* genericAttribute, DWORD* symbol);
+SKETCH_API int EG_GetGenericAtt(WORD drawing, DWORD genericAttribute, char* name, char* label);
+SKETCH_API DWORD EG_LocateAttribute(WORD drawing, DWORD symbol, LPCSTR name);
+SKETCH_API DWORD EG_GetNextAttribute(WORD drawing, DWORD symbol, DWORD previous, char* name);
+// Types 2..17: a negative size removes, 0 asks, a positive size sets; 0xFFFF on failure.
+SKETCH_API WORD EG_DefineAdditionalData(WORD drawing, short type, short size);
+SKETCH_API int EG_GetAdditionalData(WORD drawing, DWORD id, WORD offset, WORD count, void* buffer);
+SKETCH_API int EG_SetAdditionalData(WORD drawing, DWORD id, WORD offset, WORD count, void* buffer);
+
 // ---- Selection ------------------------------------------------------------------------------
 // The window (or 0) is repainted where the selection changed.
 SKETCH_API int EG_SelectObject(WORD drawing, HWND window, DWORD id);
