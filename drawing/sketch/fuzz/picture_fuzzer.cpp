@@ -8,6 +8,7 @@
 
 #include "dib.h"
 #include "memguard/memguard.h"
+#include "third_party_leaks.h"
 
 using namespace sketch;
 

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "sketch/sketch.h"
+#include "third_party_leaks.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, size ? size : 1);

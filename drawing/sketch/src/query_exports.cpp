@@ -169,7 +169,7 @@ WORD EG_GetTexteAttribut(WORD drawing, DWORD id, LPCSTR attributeName, char* buf
     BYTE image[kObjectBufferSize];
     if (!text || !readRecord(drawing, text, image)) return 0;
     std::string value = textString(d.header(), getU16(image + kTxtAtom));
-    size_t n = std::min<size_t>({value.size(), size_t(size - 1), size_t(kTextCopyLimit)});
+    size_t n = std::min(std::min(value.size(), size_t(size - 1)), size_t(kTextCopyLimit));
     std::memcpy(buffer, value.data(), n);
     buffer[n] = 0;
     return WORD(n);
