@@ -72,3 +72,17 @@ TEST_F(QueryTest, AdditionalDataIsKeptPerObject) {
     EXPECT_EQ(EG_DefineAdditionalData(drawing, 20, 8), 0xFFFF);
     EXPECT_EQ(EG_DefineAdditionalData(drawing, kSeg, -1), 0);
 }
+
+TEST_F(QueryTest, ASelectionThatCannotTurnIsLeftAsItWas) {
+    POINT at{1000, 1000};
+    DWORD text = EG_CreateText(drawing, nullptr, "turns", &at, TRUE);
+    POINT seg[2] = {{0, 0}, {100, 0}};
+    EG_CreateSegment(drawing, nullptr, seg, 2);
+    EXPECT_EQ(EG_TransformSelectObject(drawing, nullptr, 1.0, 1.0, 450, 0, 0, 0), 0);
+    short angle = -1;
+    EG_GetTextAttributes(drawing, text, nullptr, nullptr, nullptr, nullptr, &angle);
+    EXPECT_EQ(angle, 0) << "the text did not turn without the segment";
+    EXPECT_EQ(EG_TransformSelectObject(drawing, nullptr, 1.0, 1.0, 900, 0, 0, 0), 1);
+    EG_GetTextAttributes(drawing, text, nullptr, nullptr, nullptr, nullptr, &angle);
+    EXPECT_EQ(angle, 900);
+}
