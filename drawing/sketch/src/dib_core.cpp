@@ -12,11 +12,6 @@ namespace {
 constexpr UINT kDibFlags = 66; // movable, zero-filled
 constexpr int kDimensionLimit = 32768;
 
-int refuse(const char* name) {
-    MSG_Debug("%s : Refus\xe9\n", name);
-    return 1;
-}
-
 // A locked block, unlocked when it goes out of scope.
 class Locked {
 public:

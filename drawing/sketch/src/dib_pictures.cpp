@@ -16,11 +16,6 @@ constexpr DWORD kPlaceableSignature = 0x9AC6CDD7;
 constexpr int kPlaceableSize = 22, kMetaHeaderSize = 18, kFileHeaderSize = 14;
 constexpr double kMostPixels = 40000, kFewestPixels = 1600;
 
-int refuse(const char* name) {
-    MSG_Debug("%s : Refus\xe9\n", name);
-    return 1;
-}
-
 class File {
 public:
     explicit File(HFILE h) : h_(h) {}

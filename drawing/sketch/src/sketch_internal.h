@@ -24,6 +24,13 @@ inline int report(UINT title, UINT message, Args... args) {
     return MSG_Err_FRS(instance, title, message, args...);
 }
 
+// Traces "<name> : Refusé" (the refusal line of the picture and very-compact routines)
+// and gives 1.
+inline int refuse(const char* name) {
+    MSG_Debug("%s : Refus\xe9\n", name);
+    return 1;
+}
+
 // ---- Schema of a drawing ------------------------------------------------------------
 enum : WORD {
     kHdr = 2,

@@ -14,7 +14,6 @@
 namespace sketch {
 namespace {
 
-constexpr double kDegreeTenth = 0.001745329;
 constexpr BYTE kFrameColour = 110;
 
 bool isBlank(LPCSTR text) {

@@ -13,7 +13,6 @@
 namespace sketch {
 namespace {
 
-constexpr double kDegreeTenth = 0.001745329; // radians in a tenth of a degree, as the engine rounds it
 
 struct Face {
     const char* name;

@@ -13,7 +13,6 @@
 namespace sketch {
 namespace {
 
-constexpr double kDegreeTenth = 0.001745329;
 constexpr double kTenthsPerRadian = 572.9578778556937;
 
 WORD stringTable(const BYTE* header) { return getU16(header + hdr::kStringTable); }

@@ -23,6 +23,9 @@ constexpr int kTxtRecordSize = 47;
 // creation refuses longer ones, so that no path cuts what another keeps whole.
 constexpr int kTextMaxLength = 299;
 
+// Radians in a tenth of a degree, as the engine rounds it.
+constexpr double kDegreeTenth = 0.001745329;
+
 inline int textFont(DWORD style) { return int((style & kTxtFontMask) >> 20); }
 inline bool isRightAngle(short angle) { return angle % 900 == 0; }
 

@@ -15,11 +15,6 @@ namespace {
 constexpr int kAllocated = 0, kUsed = 4, kPosition = 8, kVersion = 28, kObjectsRect = 30, kGraphicRect = 46;
 constexpr int kOldObjectsRect = 12, kOldGraphicRect = 20;
 
-int refuse(const char* name) {
-    MSG_Debug("%s : Refus\xe9\n", name);
-    return 1;
-}
-
 BYTE* bytesOf(WORD block) { return static_cast<BYTE*>(SG_GetBlkAdr(block, 1)); }
 
 DWORD roundUp4(DWORD v) { return (v + 3) & ~DWORD(3); }

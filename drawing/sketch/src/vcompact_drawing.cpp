@@ -22,11 +22,6 @@
 namespace sketch {
 namespace {
 
-int refuse(const char* name) {
-    MSG_Debug("%s : Refus\xe9\n", name);
-    return 1;
-}
-
 // A translation snapped to the grid step, as compact models do.
 LONG snapped(LONG value, int step) {
     if (step <= 0) return value;

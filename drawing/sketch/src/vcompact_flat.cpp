@@ -10,11 +10,6 @@
 namespace sketch {
 namespace {
 
-int refuse(const char* name) {
-    MSG_Debug("%s : Refus\xe9\n", name);
-    return 1;
-}
-
 constexpr int kTagSize = 10;
 
 // The stored sizes a block can be rebuilt from.

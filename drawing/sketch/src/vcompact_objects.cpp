@@ -16,11 +16,6 @@
 namespace sketch {
 namespace {
 
-int refuse(const char* name) {
-    MSG_Debug("%s : Refus\xe9\n", name);
-    return 1;
-}
-
 // Field access on the stream: 0 when done, non-zero at the end of the data or on failure.
 class Stream {
 public:
