@@ -121,3 +121,33 @@ TEST_F(SelectionTest, ACompactDrawingSelectsNothing) {
     EXPECT_EQ(EG_IsObjectSelected(compact, id), 0);
     freeDrawing(compact);
 }
+
+TEST_F(SelectionTest, ChangesReachEverySelectedObjectOfTheirKind) {
+    POINT ends[2] = {{0, 0}, {100, 0}};
+    DWORD segment = EG_CreateSegment(drawing, nullptr, ends, 2);
+    POINT at{0, 0};
+    DWORD text = EG_CreateText(drawing, nullptr, "abc", &at, 2);
+    ASSERT_EQ(EG_ModifySelection(drawing, nullptr, 3, 110, 0, 0), 1);
+    BYTE lineColour = 0;
+    EG_GetObjectAttributes(drawing, segment, nullptr, &lineColour, nullptr, nullptr);
+    EXPECT_EQ(lineColour, 110);
+    ASSERT_EQ(EG_ModifySelection(drawing, nullptr, 9, 0, 90, 0), 1);
+    short angle = 0;
+    EG_GetTextAttributes(drawing, text, nullptr, nullptr, nullptr, nullptr, &angle);
+    EXPECT_EQ(angle, 900);
+    RECT before{}, after{};
+    EG_GetRectObject(drawing, text, FALSE, &before);
+    ASSERT_EQ(EG_ModifyTextValue(drawing, nullptr, text, "a longer text"), 1);
+    EG_GetRectObject(drawing, text, FALSE, &after);
+    EXPECT_GT(after.top - after.bottom, before.top - before.bottom) << "a turned text grows upwards";
+    char value[20];
+    EG_GetTextValue(drawing, text, sizeof value, value);
+    EXPECT_STREQ(value, "a longer text");
+    // To a hidden layer: the objects move and nothing stays selected.
+    EG_SetLevel(drawing, nullptr, 0x1);
+    ASSERT_EQ(EG_ModifySelection(drawing, nullptr, 8, 0, 0x4, 0), 1);
+    EXPECT_EQ(EG_GetCalcObj(drawing, segment), 0x4u);
+    EXPECT_EQ(EG_GetNbSelObj(drawing), 0);
+    EXPECT_EQ(EG_ModifySelection(drawing, nullptr, 8, 0, 0x6, 0), 0);
+    EXPECT_EQ(EG_ModifySelection(drawing, nullptr, 8, 0, 0, 0), 0);
+}

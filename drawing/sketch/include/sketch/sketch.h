@@ -239,6 +239,11 @@ SKETCH_API int EG_IsPointInObj(WORD drawing, DWORD id, POINT* point);
 SKETCH_API int EG_TestPointForSelection(WORD drawing, DWORD layerMask, POINT* point, WORD* selectedCount,
                                         DWORD* lastSelected, DWORD* candidate);
 SKETCH_API int EG_DestroySelectObject(WORD drawing, HWND window);
+// code 1 fill type, 2 fill colour, 3 line colour, 4 text colour (value); 5 weight, 6 style,
+// 7 style bits (value2 mask, value3 bits), 8 layer (value2, one bit), 9 text angle in
+// degrees (value2); 10 line type (value).
+SKETCH_API int EG_ModifySelection(WORD drawing, HWND window, WORD code, BYTE value, DWORD value2, DWORD value3);
+SKETCH_API int EG_ModifyTextValue(WORD drawing, HWND window, DWORD textId, LPCSTR text);
 
 // ---- Layers and display order -----------------------------------------------------------
 // The previous visible mask; the active layer stays visible.
