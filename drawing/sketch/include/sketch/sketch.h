@@ -43,6 +43,36 @@ SKETCH_API int EG_WriteAsciiDebug(WORD drawing, const char* fileName, HFILE file
 // code 1: the character set of TrueType texts. 0 for another code.
 SKETCH_API int EG_GlobalSetBYTE(int code, const BYTE* newValue, BYTE* oldValue);
 
+// ---- Compact models ---------------------------------------------------------------------
+// mode: 0 all objects, 1 the selection re-centred, 2 all re-centred, 3 the selection.
+// Angles in degrees. Models are freed with EG_FreeSketch.
+SKETCH_API WORD EG_InitCompactModel(void);
+SKETCH_API WORD EG_CreateCompactModel(WORD drawing, WORD mode);
+SKETCH_API WORD EG_CreateCompactModelHd(WORD drawing, WORD mode, BOOL attributesAlone);
+SKETCH_API WORD EG_CreateCompactModel2(WORD drawing, WORD mode, BOOL attributesAlone, const int* gridStep);
+// Symbols replaced by the plain objects of their graphics.
+SKETCH_API WORD EG_CreateFlatCompactModel(WORD drawing, const int* gridStep, WORD mode, BOOL attributesAlone);
+SKETCH_API WORD EG_CopySketchCompact(WORD drawing);
+SKETCH_API int EG_GetRectCompact(WORD model, RECT* out);
+// The number of objects taken (at most maxCount).
+SKETCH_API int EG_GetRectObjectCalc(WORD model, DWORD layerMask, WORD maxCount, RECT* out);
+// One bitmap object from a picture file or the clipboard.
+SKETCH_API WORD EG_InitCompactModelBmp(const char* file, int clipboardFormat, double scale);
+SKETCH_API int EG_AppendCompactModel(WORD drawing, HWND window, WORD model, const POINT* position, BOOL select);
+SKETCH_API int EG_AppendCompactOnCompact(WORD target, WORD source, const POINT* position, double scale, int angle);
+SKETCH_API int EG_ModifyCompactModel(WORD model, const POINT* offset, double scale, int angle);
+SKETCH_API int EG_ModifyCompactModelXY(WORD model, const POINT* offset, double xScale, double yScale, int angle);
+SKETCH_API int EG_ProjectCompactModel(WORD model, int angle, BOOL alongY);
+SKETCH_API int EG_DrawCompactModel(WORD reference, WORD model, HDC dc, const POINT* position, double scale, int angle,
+                                   BOOL normal);
+SKETCH_API int EG_DrawCalcCompactModel(WORD model, HDC dc, DWORD layerMask, const POINT* position, double scale,
+                                       int angle, BOOL normal);
+SKETCH_API int EG_DrawCompactInRect(WORD reference, WORD model, HDC dc, const POINT* position, double scale, int angle,
+                                    BOOL normal, const RECT* area);
+SKETCH_API int EG_DrawCompactCalcInRect(WORD model, HDC dc, DWORD layerMask, const POINT* position, double scale,
+                                        int angle, BOOL normal, const RECT* area);
+SKETCH_API int EG_DrawMetaFichier(WORD drawing, HDC dc, DWORD layerMask, const POINT* offset);
+
 // ---- View mapping and work area ---------------------------------------------------------
 SKETCH_API int EG_SetWindowOrg(WORD drawing, int x, int y);
 SKETCH_API int EG_SetWindowExt(WORD drawing, int cx, int cy);
