@@ -146,6 +146,21 @@ TEST_F(LifecycleTest, EveryObjectTypeMakesTheRoundTripThroughFileMemoryAndClipbo
     EXPECT_EQ(EG_FreeSketch(fromMemory), 0);
 }
 
+TEST_F(LifecycleTest, VertexRelationsKeepTheirFlagsThroughAReload) {
+    HGLOBAL block = EG_WriteMemSketch(drawing);
+    WORD back = EG_ReadMemSketch(block);
+    _MEM_Free(block, MEM_HERE);
+    ASSERT_NE(back, 0);
+    for (WORD relation : {WORD(kRelPllVtx), WORD(kRelPgnVtx)}) {
+        int source = 0, destination = 0;
+        DWORD before = 0, after = 0;
+        ASSERT_EQ(DM_TypRel(drawing, relation, &source, &destination, &before), 0);
+        ASSERT_EQ(DM_TypRel(back, relation, &source, &destination, &after), 0);
+        EXPECT_EQ(after, before) << relation;
+    }
+    EXPECT_EQ(EG_FreeSketch(back), 0);
+}
+
 TEST_F(LifecycleTest, CompactDrawingsAreNotWritten) {
     WORD compact = IG_DataNew(0, TRUE);
     ASSERT_NE(compact, 0);
