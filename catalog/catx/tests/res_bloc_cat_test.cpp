@@ -198,7 +198,7 @@ TEST(ResBlocCat, RefusesBlocksThatDoNotHoldTogether)
         EXPECT_EQ(cat->GetCatList(codes, names), 0) << c.what;
         EXPECT_EQ(codes.GetSize(), 0) << c.what;
         EXPECT_FALSE(cat->GetCatInfo("CAT", name, path, visible, d3, d2, d1, hasAddOn, flag)) << c.what;
-        if (c.at != 44 + 4) EXPECT_FALSE(cat->SetCatVis("CAT", TRUE)) << c.what; // texts are not its business
+        if (c.at != 44 + 4) { EXPECT_FALSE(cat->SetCatVis("CAT", TRUE)) << c.what; } // texts are not its business
     }
     // A pool whose last text lacks its NUL.
     Block unterminated = good;
