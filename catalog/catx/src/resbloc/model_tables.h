@@ -79,6 +79,17 @@ struct SymbolModelBlock : ModelTables {
     }
 };
 
+// Opens the holder's block as B, runs a shared reader on it and leaves the outputs
+// cleared when it answers nothing.
+template <class B, class Read, class... Outputs> int readOrClear(const CResBloc& holder, Read read, Outputs&... outputs)
+{
+    clearOutputs(outputs...);
+    B m(holder);
+    const int n = m.open() ? read(m) : 0;
+    if (!n) clearOutputs(outputs...);
+    return n;
+}
+
 // Readers that the model and symbol model holders share; each clears its outputs, checks
 // what it reads and gives 0 (or FALSE) for a block that does not hold together.
 namespace model {

@@ -92,22 +92,18 @@ BOOL CResBlocMod::GetCaractComments(CWordArray& ids, CStringArray& comments) con
 int CResBlocMod::GetCaractParams(CWordArray& ids, CWordArray& params1, CWordArray& params2, CWordArray& params3,
                                  CWordArray& params4, CWordArray& params5) const
 {
-    clearOutputs(ids, params1, params2, params3, params4, params5);
-    ModelBlock m(*this);
     CWordArray* params[5] = {&params1, &params2, &params3, &params4, &params5};
-    const int n = m.open() ? model::caractParams(m, ids, nullptr, params) : 0;
-    if (!n) clearOutputs(ids, params1, params2, params3, params4, params5);
-    return n;
+    return readOrClear<ModelBlock>(
+        *this, [&](ModelTables& m) { return model::caractParams(m, ids, nullptr, params); }, ids, params1,
+        params2, params3, params4, params5);
 }
 
 int CResBlocMod::GetCaractValuesEx(WORD id, CWordArray& valueIds, CWordArray& flags, CStringArray& texts,
                                    CStringArray& secondTexts) const
 {
-    clearOutputs(valueIds, flags, texts, secondTexts);
-    ModelBlock m(*this);
-    const int n = m.open() ? model::caractValues(m, id, valueIds, flags, texts, &secondTexts) : 0;
-    if (!n) clearOutputs(valueIds, flags, texts, secondTexts);
-    return n;
+    return readOrClear<ModelBlock>(
+        *this, [&](ModelTables& m) { return model::caractValues(m, id, valueIds, flags, texts, &secondTexts); },
+        valueIds, flags, texts, secondTexts);
 }
 
 int CResBlocMod::GetCaractValues(WORD id, CWordArray& valueIds, CWordArray& flags, CStringArray& texts) const
@@ -118,85 +114,71 @@ int CResBlocMod::GetCaractValues(WORD id, CWordArray& valueIds, CWordArray& flag
 
 int CResBlocMod::GetListA(CWordArray& indexes, CWordArray& kinds, CStringArray& texts) const
 {
-    clearOutputs(indexes, kinds, texts);
-    ModelBlock m(*this);
-    const int n = m.open() ? model::listKinds(m, ListA, indexes, kinds, texts) : 0;
-    if (!n) clearOutputs(indexes, kinds, texts);
-    return n;
+    return readOrClear<ModelBlock>(
+        *this, [&](ModelTables& m) { return model::listKinds(m, ListA, indexes, kinds, texts); }, indexes, kinds,
+        texts);
 }
 
 int CResBlocMod::GetListB(CWordArray& indexes, CWordArray& kinds, CStringArray& texts) const
 {
-    clearOutputs(indexes, kinds, texts);
-    ModelBlock m(*this);
-    const int n = m.open() ? model::listKinds(m, ListB, indexes, kinds, texts) : 0;
-    if (!n) clearOutputs(indexes, kinds, texts);
-    return n;
+    return readOrClear<ModelBlock>(
+        *this, [&](ModelTables& m) { return model::listKinds(m, ListB, indexes, kinds, texts); }, indexes, kinds,
+        texts);
 }
 
 int CResBlocMod::GetListAParams(CWordArray& indexes, CWordArray& params1, CWordArray& params2,
                                 CWordArray& params3, CWordArray& params4, CWordArray& params5) const
 {
-    clearOutputs(indexes, params1, params2, params3, params4, params5);
-    ModelBlock m(*this);
     CWordArray* params[5] = {&params1, &params2, &params3, &params4, &params5};
-    const int n = m.open() ? model::listAParams(m, indexes, params) : 0;
-    if (!n) clearOutputs(indexes, params1, params2, params3, params4, params5);
-    return n;
+    return readOrClear<ModelBlock>(
+        *this, [&](ModelTables& m) { return model::listAParams(m, indexes, params); }, indexes, params1, params2,
+        params3, params4, params5);
 }
 
 int CResBlocMod::GetListD(CStringArray& texts, CWordArray& params1, CWordArray& params2, CWordArray& params3,
                           CWordArray& params4, CWordArray& params5) const
 {
-    clearOutputs(texts, params1, params2, params3, params4, params5);
-    ModelBlock m(*this);
     CWordArray* params[5] = {&params1, &params2, &params3, &params4, &params5};
-    const int n = m.open() ? model::listD(m, texts, params) : 0;
-    if (!n) clearOutputs(texts, params1, params2, params3, params4, params5);
-    return n;
+    return readOrClear<ModelBlock>(
+        *this, [&](ModelTables& m) { return model::listD(m, texts, params); }, texts, params1, params2, params3,
+        params4, params5);
 }
 
 int CResBlocMod::GetListE(CWordArray& words, CStringArray& texts) const
 {
-    clearOutputs(words, texts);
-    ModelBlock m(*this);
-    const int n = m.open() ? model::listE(m, words, texts) : 0;
-    if (!n) clearOutputs(words, texts);
-    return n;
+    return readOrClear<ModelBlock>(
+        *this, [&](ModelTables& m) { return model::listE(m, words, texts); }, words, texts);
 }
 
 int CResBlocMod::GetAccessories(CString& letters, CStringArray& names, CWordArray& kinds, CWordArray& words6,
                                 CWordArray& words10, CWordArray& words0) const
 {
-    clearOutputs(letters, names, kinds, words6, words10, words0);
-    ModelBlock m(*this);
-    const int n = m.open() ? model::accessories(m, letters, names,
-                                                {{4, &kinds}, {6, &words6}, {10, &words10}, {0, &words0}})
-                           : 0;
-    if (!n) clearOutputs(letters, names, kinds, words6, words10, words0);
-    return n;
+    return readOrClear<ModelBlock>(
+        *this,
+        [&](ModelTables& m) {
+            return model::accessories(m, letters, names, {{4, &kinds}, {6, &words6}, {10, &words10}, {0, &words0}});
+        },
+        letters, names, kinds, words6, words10, words0);
 }
 
 int CResBlocMod::GetAccList(CString& letters, CStringArray& names, CWordArray& words8) const
 {
-    clearOutputs(letters, names, words8);
-    ModelBlock m(*this);
-    const int n = m.open() ? model::accessories(m, letters, names, {{8, &words8}}) : 0;
-    if (!n) clearOutputs(letters, names, words8);
-    return n;
+    return readOrClear<ModelBlock>(
+        *this, [&](ModelTables& m) { return model::accessories(m, letters, names, {{8, &words8}}); }, letters,
+        names, words8);
 }
 
 int CResBlocMod::GetAccParams(CString& letters, CWordArray& params1, CWordArray& params2, CWordArray& params3,
                               CWordArray& params4) const
 {
-    clearOutputs(letters, params1, params2, params3, params4);
-    ModelBlock m(*this);
     CStringArray names;
-    const int n = m.open() ? model::accessories(m, letters, names,
-                                                {{28, &params1}, {30, &params2}, {32, &params3}, {34, &params4}})
-                           : 0;
-    if (!n) clearOutputs(letters, params1, params2, params3, params4);
-    return n;
+    return readOrClear<ModelBlock>(
+        *this,
+        [&](ModelTables& m) {
+            return model::accessories(m, letters, names,
+                                      {{28, &params1}, {30, &params2}, {32, &params3}, {34, &params4}});
+        },
+        letters, params1, params2, params3, params4);
 }
 
 BOOL CResBlocMod::GetAccInfo(char letter, DWORD& value16, DWORD& value20, DWORD& value24, WORD& word14,

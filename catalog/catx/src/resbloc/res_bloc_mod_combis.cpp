@@ -9,11 +9,8 @@ using namespace catx;
 
 int CResBlocMod::GetMatrixRows(WORD& width, CStringArray& rows) const
 {
-    clearOutputs(width, rows);
-    ModelBlock m(*this);
-    const int n = m.open() ? model::matrixRows(m, width, rows) : 0;
-    if (!m.view.ok()) clearOutputs(width, rows);
-    return n;
+    return readOrClear<ModelBlock>(
+        *this, [&](ModelTables& m) { return model::matrixRows(m, width, rows); }, width, rows);
 }
 
 // The row search needs the table sorted by row, which combination modes 0 and 2 keep.
