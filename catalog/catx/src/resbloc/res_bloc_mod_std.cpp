@@ -4,6 +4,7 @@
 #include "catx/res_bloc_mod.h"
 
 #include "model_tables.h"
+#include "std_tables.h"
 
 #include <cstdlib>
 
@@ -52,14 +53,6 @@ struct StdPart : ModelBlock {
 
     Pool pool;
 };
-
-WORD mappedType(WORD type)
-{
-    switch (type) {
-    case 0: case 1: case 2: case 10: case 11: case 12: case 13: case 20: case 21: case 22: case 23: return type;
-    default: return 65535;
-    }
-}
 
 // What a reader needs: the attribute (of the wanted kind) and, where named, the family.
 struct Lookup {
@@ -148,7 +141,7 @@ int CResBlocMod::GetStdFamilyAttrs(LPCSTR catalogue, LPCSTR family, CStringArray
         attributeCodes.SetAtGrow(n, s.view.code(a + 4, 10));
         names.SetAtGrow(n, s.text(a + 16));
         secondTexts.SetAtGrow(n, s.text(a + 20));
-        types.SetAtGrow(n, mappedType(s.attrType(attribute)));
+        types.SetAtGrow(n, mappedStdType(s.attrType(attribute)));
         resultKinds.SetAtGrow(n, kind);
         texts.SetAtGrow(n, text);
         values.SetAtGrow(n, value);
