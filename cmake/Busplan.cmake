@@ -1,9 +1,16 @@
 # Build helpers shared by every folder: test suites, fuzz targets, benchmarks, resources.
 
+# busplan_private_environment(<name> <out-var>)
+# The environment of a test program: a Windows directory of its own under the build tree,
+# so that profile and trace files of one program never leak into another or into the
+# user's own, and a kernel-object session of its own.
+function(busplan_private_environment name out)
+  set(${out} "BUSPLAN_WINDIR=${CMAKE_CURRENT_BINARY_DIR}/${name}.windir;BUSPLAN_SESSION=${name}" PARENT_SCOPE)
+endfunction()
+
 # busplan_test_suite(<name> [SOURCES <files>...] LINK <targets>...)
 # One GoogleTest program per library; without SOURCES it takes every tests/*.cpp of the
-# calling folder. Each test gets a private Windows directory under the build tree so that
-# profile files written by one test never leak into another or into the user's own.
+# calling folder. Each test runs in the program's private environment (above).
 function(busplan_test_suite name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LINK" ${ARGN})
   if(NOT ARG_SOURCES)
@@ -16,16 +23,17 @@ function(busplan_test_suite name)
   target_link_libraries(${name} PRIVATE ${ARG_LINK} GTest::gtest GTest::gmock GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE
     BUSPLAN_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/tests/data")
-  set(windir ${CMAKE_CURRENT_BINARY_DIR}/${name}.windir)
+  busplan_private_environment(${name} environment)
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-    PROPERTIES ENVIRONMENT "BUSPLAN_WINDIR=${windir};BUSPLAN_SESSION=${name}" TIMEOUT 120)
+    PROPERTIES ENVIRONMENT "${environment}" TIMEOUT 120)
 endfunction()
 
 # busplan_fuzzer(<name> SOURCE <file> CORPUS <dir> LINK <targets>...)
 # In the fuzz preset: a libFuzzer program. In every other build: a replay program that
-# feeds each file of the seed corpus to the same entry point, run as a test.
+# feeds each file of the seed corpus to the same entry point, run as a test in its own
+# private environment, as the test suites are.
 function(busplan_fuzzer name)
   cmake_parse_arguments(ARG "" "SOURCE;CORPUS" "LINK" ${ARGN})
   if(BUSPLAN_FUZZ)
@@ -34,6 +42,8 @@ function(busplan_fuzzer name)
   else()
     add_executable(${name} ${ARG_SOURCE} ${PROJECT_SOURCE_DIR}/cmake/fuzz_replay_main.cpp)
     add_test(NAME ${name}.corpus COMMAND ${name} ${ARG_CORPUS})
+    busplan_private_environment(${name} environment)
+    set_tests_properties(${name}.corpus PROPERTIES ENVIRONMENT "${environment}")
   endif()
   target_link_libraries(${name} PRIVATE ${ARG_LINK})
   set_property(GLOBAL APPEND PROPERTY BUSPLAN_FUZZ_TARGETS "${name}=${ARG_CORPUS}")
@@ -51,3 +61,10 @@ function(busplan_benchmark name)
 endfunction()
 
 include(Resources)
+
+# A replay program of the build's own that checks the environment every replay runs in.
+if(NOT BUSPLAN_FUZZ)
+  busplan_fuzzer(busplan_replay_environment SOURCE ${CMAKE_CURRENT_LIST_DIR}/replay_environment_check.cpp
+                 CORPUS ${CMAKE_CURRENT_LIST_DIR}/replay_environment_corpus)
+  target_compile_definitions(busplan_replay_environment PRIVATE BUSPLAN_BUILD_TREE="${CMAKE_BINARY_DIR}")
+endif()

@@ -1,6 +1,8 @@
 #!/bin/sh
 # Installs the Debian packages that the build and the test suite need, only when missing.
 # Safe to run again; works as root on a fresh Debian 12 machine (sudo is used otherwise).
+# With package names as arguments it installs those instead, the same way (scripts/fuzz.sh
+# installs the fuzz preset's compiler and runtime so).
 set -eu
 
 PACKAGES="
@@ -21,6 +23,8 @@ libsqlite3-dev
 libxml2-dev
 libxslt1-dev
 "
+
+[ $# -gt 0 ] && PACKAGES="$*"
 
 missing=""
 for p in $PACKAGES; do

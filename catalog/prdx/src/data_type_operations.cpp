@@ -82,11 +82,15 @@ BOOL CPrdxDataType::ParseValue(const char* text, CWordArray& words) const
     return parseValue(CPrdxValueType::codeOf(GetValueType()), text, words);
 }
 
+// The code fixes how many words a value has: the size stored beside it is only checked,
+// since it is the byte count of the caller's value buffer. A size that disagrees with the
+// code, or a code without a conversion, marks a damaged catalogue.
 int CPrdxDataType::ValueWordCount() const
 {
     CPrdxValueType valueType(GetValueType());
     if (valueType.GetAddress() == 0) return -1;
-    const int count = valueType.GetSize() / 2;
+    const int count = valueKindWords(valueType.GetCode());
+    if (count == 0 || valueType.GetSize() != 2 * count) return -1;
     return GetPosition() / 2 + count <= groupWords ? count : -1;
 }
 

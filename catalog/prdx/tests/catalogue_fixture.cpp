@@ -45,6 +45,12 @@ const std::vector<DataTypeSpec>& standardDataTypes()
     return types;
 }
 
+const std::vector<ValueTypeSpec>& standardValueTypes()
+{
+    static const std::vector<ValueTypeSpec> types = {{2, 2}, {25, 4}, {26, 2}, {30, 2}, {35, 12}};
+    return types;
+}
+
 TempFolder::TempFolder()
 {
     std::string pattern = std::filesystem::current_path().string() + "/prdx_XXXXXX";
@@ -60,7 +66,8 @@ TempFolder::~TempFolder()
     if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
 }
 
-bool createCatalogue(const std::string& folder, const std::vector<DataTypeSpec>& dataTypes)
+bool createCatalogue(const std::string& folder, const std::vector<DataTypeSpec>& dataTypes,
+                     const std::vector<ValueTypeSpec>& valueTypes)
 {
     std::ifstream schemaFile(PRDX_ARTICLE_SCHEMA);
     std::stringstream schema;
@@ -73,11 +80,10 @@ bool createCatalogue(const std::string& folder, const std::vector<DataTypeSpec>&
     RdmTask task;
     dt_opentask(&task);
     bool ok = dt_open((folder + "/QBAC").c_str(), "x", &task) == RDM_OKAY;
-    const int valueTypes[][2] = {{2, 2}, {25, 4}, {26, 2}, {30, 2}, {35, 12}};
-    for (const auto& vt : valueTypes) {
+    for (const ValueTypeSpec& vt : valueTypes) {
         std::vector<uint8_t> record(36, 0);
-        foundation::storeU16(&record[0], uint16_t(vt[0]));
-        foundation::storeU16(&record[2], uint16_t(vt[1]));
+        foundation::storeU16(&record[0], uint16_t(vt.code));
+        foundation::storeU16(&record[2], uint16_t(vt.size));
         ok = ok && insert(&task, 10001, record);
     }
     for (const DataTypeSpec& d : dataTypes) {

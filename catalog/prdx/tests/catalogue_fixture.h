@@ -25,6 +25,14 @@ struct DataTypeSpec {
 // family type 200; manufacturer types 300 (group 0) and 301 (group 2).
 const std::vector<DataTypeSpec>& standardDataTypes();
 
+// A value-type record: its code and the value size in bytes stored beside it.
+struct ValueTypeSpec {
+    int code;
+    int size;
+};
+// Codes 2, 25, 26, 30 and 35 with the sizes their codes give.
+const std::vector<ValueTypeSpec>& standardValueTypes();
+
 // A fresh folder under the build tree, removed with the fixture.
 class TempFolder {
 public:
@@ -36,9 +44,10 @@ private:
     std::string path_;
 };
 
-// Creates QBAC in `folder` from the article schema, with the standard value types, the
-// given data types and one info record; false with a test failure when it cannot.
-bool createCatalogue(const std::string& folder, const std::vector<DataTypeSpec>& dataTypes = standardDataTypes());
+// Creates QBAC in `folder` from the article schema, with the given value types and data
+// types and one info record; false with a test failure when it cannot.
+bool createCatalogue(const std::string& folder, const std::vector<DataTypeSpec>& dataTypes = standardDataTypes(),
+                     const std::vector<ValueTypeSpec>& valueTypes = standardValueTypes());
 
 // A 396-byte database description.
 std::vector<uint8_t> description(const char* code, const char* taskStem, const std::string& folder);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include "catalogue.h"
 #include "catalogue_fixture.h"
@@ -290,4 +291,71 @@ TEST_F(ExportsTest, TransactionsOfTheCallerCommitOrDiscardSeveralWrites)
     EXPECT_EQ(PRDXCATX_GetRefOneData(cat, "AB", "R1", 10, read), 0);
     EXPECT_EQ(foundation::loadU16(read), 150);
     EXPECT_EQ(PRDXCATX_Transaction(cat, 5), 0);
+}
+
+// A value's word count is fixed by its value-type code; a value type whose stored size
+// disagrees with its code is damage, never a byte count for the caller's buffer.
+TEST(ValueSizes, ComeFromTheCodeAndADisagreeingStoredSizeIsRefused)
+{
+    const int storedSizes[] = {2, 0, 1, 4, 32, 0xFFFE};
+    for (int size : storedSizes) {
+        TempFolder folder;
+        std::vector<ValueTypeSpec> valueTypes = standardValueTypes();
+        valueTypes[0].size = size;  // code 2: one word
+        ASSERT_TRUE(createCatalogue(folder.path(), standardDataTypes(), valueTypes));
+        ASSERT_EQ(openAdditional(7, 1, {folder.path()}), 0);
+        ASSERT_EQ(PRDXADD_FabrCreate(7, "AB", "", 0, nullptr), 0);
+        ASSERT_EQ(PRDXADD_ArtCreate(7, "AB", "", "R1", 0, nullptr), 0);
+        const int expected = size == 2 ? 0 : PRDX_ERR_DATA_TYPE;
+        uint8_t buffer[64];
+        std::memset(buffer, 0xAA, sizeof buffer);
+        EXPECT_EQ(PRDXCATX_GetRefOneData(7, "AB", "R1", 10, buffer), expected) << size;
+        for (size_t i = 2; i < sizeof buffer; ++i) ASSERT_EQ(buffer[i], 0xAA) << "byte " << i << ", stored size " << size;
+        EXPECT_EQ(PRDXCATX_SetRefData(7, "AB", "R1", 10, buffer), expected) << size;
+        prdx::prdxApp()->ExitInstance();
+    }
+}
+
+namespace {
+
+void runSql(const std::string& file, const std::string& sql)
+{
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+}
+
+} // namespace
+
+// A catalogue damaged behind the engine's back: the open and the walks that meet the
+// damage end with a failure instead of running for ever.
+TEST(DamagedCatalogue, OpensAndWalksEnd)
+{
+    struct Case {
+        const char* name;
+        const char* sql;
+    };
+    const Case cases[] = {
+        // Every family chain's last member leads back to its first.
+        {"family chain loop",
+         "UPDATE rdm_members SET next = (SELECT first FROM rdm_owners o WHERE o.set_number = rdm_members.set_number "
+         "AND o.owner = rdm_members.owner) WHERE set_number = 20001 AND next = 0"},
+        // A data-type key entry naming address 2^32 + 1, address 1 once cut to 32 bits.
+        {"data-type key beyond 32 bits", "INSERT INTO rdm_keys VALUES(2000, x'03E7', 4294967297)"},
+    };
+    for (const Case& c : cases) {
+        TempFolder folder;
+        ASSERT_TRUE(createCatalogue(folder.path()));
+        ASSERT_EQ(openAdditional(7, 1, {folder.path()}), 0);
+        ASSERT_EQ(PRDXADD_FabrCreate(7, "AB", "", 0, nullptr), 0);
+        for (const char* fam : {"F1", "F2", "F3"}) ASSERT_EQ(PRDXADD_FamCreate(7, "AB", fam, "", 0, nullptr), 0);
+        prdx::prdxApp()->ExitInstance();
+        runSql(folder.path() + "/QBAC.dbd", c.sql);
+        // The open builds its group table from the data types that it could read.
+        EXPECT_EQ(openAdditional(7, 1, {folder.path()}), 0) << c.name;
+        char out[18] = {};
+        EXPECT_NE(PRDXCATX_GetNextFamRef(7, "AB", "F9", "", out), 0) << c.name;
+        prdx::prdxApp()->ExitInstance();
+    }
 }

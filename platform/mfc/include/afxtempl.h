@@ -81,13 +81,10 @@ void AFXAPI SerializeElements(CArchive& ar, TYPE* pElements, int nCount)
             else
                 AfxThrowNotSupportedException();
         } else if constexpr (mfc::isGeometry<TYPE>) {
-            LONG* fields = reinterpret_cast<LONG*>(static_cast<void*>(&e));
-            for (size_t f = 0; f < sizeof(TYPE) / sizeof(LONG); ++f) {
-                if (ar.IsStoring())
-                    ar << fields[f];
-                else
-                    ar >> fields[f];
-            }
+            if (ar.IsStoring())
+                ar << e;
+            else
+                ar >> e;
         } else {
             AfxThrowNotSupportedException();
         }

@@ -85,14 +85,15 @@ void CArchive::WriteObject(const CObject* pOb)
     const_cast<CObject*>(pOb)->Serialize(*this);
 }
 
+// Both sides take the next index for every call, whatever the object (NULL, or one
+// mapped already), so that a store and a load making the same calls stay in step. A later
+// mention of an object mapped twice writes its newer index, which loads as the same object.
 void CArchive::MapObject(const CObject* pOb)
 {
+    checkMapCount();
     if (IsStoring()) {
-        if (pOb == NULL || m_storeMap.count(pOb) != 0) return;
-        checkMapCount();
         m_storeMap[pOb] = m_nMapCount++;
     } else {
-        checkMapCount();
         m_loadArray.push_back({LoadEntry::objectEntry, const_cast<CObject*>(pOb)});
         ++m_nMapCount;
     }

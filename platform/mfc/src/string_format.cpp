@@ -1,11 +1,15 @@
 // CString::Format: the printf rules of the Windows C library that the system's texts were
 // written for. Integer sizes follow Windows (plain and 'l' are 32 bits, 'h' 16, 'I64' and
-// 'll' 64), exponents are written with at least three digits ("1.5e+003"), and %n, which
-// would let a format text write to memory, writes nothing.
+// 'll' 64), exponents are written with at least three digits ("1.5e+003"), exact ties
+// round away from zero, and %n, which would let a format text write to memory, writes
+// nothing.
 #include <algorithm>
+#include <cctype>
 #include <climits>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -112,9 +116,52 @@ std::string formatInteger(const FieldFormat& field, va_list& args)
     return buffer;
 }
 
+// Whether |value| lies exactly halfway between two numbers of `kept` digits after the
+// point (a negative count keeps tens, hundreds, ...). A double is an odd multiple of 2^-k,
+// whose decimal expansion ends with a 5 at exactly the k-th fractional digit; an integer
+// is a tie when its remainder modulo 10^-kept is exactly half of it.
+bool isDecimalTie(double magnitude, int kept)
+{
+    int exponent;
+    const double fraction = std::frexp(magnitude, &exponent);
+    uint64_t mantissa = uint64_t(std::ldexp(fraction, 53));
+    if (mantissa == 0) return false;
+    int lowestBit = exponent - 53;
+    while ((mantissa & 1) == 0) {
+        mantissa >>= 1;
+        ++lowestBit;
+    }
+    if (kept >= 0) return lowestBit < 0 && -lowestBit == kept + 1;
+    // Five times a power of ten beyond 10^22 is no double's remainder: a multiple of
+    // 5^23 needs more than 53 bits.
+    if (lowestBit < 0 || -kept > 22) return false;
+    const double unit = std::pow(10.0, -kept);
+    return std::fmod(magnitude, unit) == unit / 2;
+}
+
+// The Windows C library rounds a value exactly halfway between two results away from
+// zero (0.0625 with "%.3f" is 0.063), where ours rounds it to even. Such a value is moved
+// one unit in the last place outwards, which decides the tie and no other digit.
+double tiesAwayFromZero(double value, const FieldFormat& field)
+{
+    if (!std::isfinite(value) || value == 0) return value;
+    const double magnitude = std::fabs(value);
+    const char type = char(std::tolower(static_cast<unsigned char>(field.type)));
+    int kept = field.precision < 0 ? 6 : std::min(field.precision, 300);  // as formatFloat prints
+    if (type != 'f') {
+        char exact[32];
+        snprintf(exact, sizeof exact, "%.17e", magnitude);  // enough digits for the true exponent
+        const int decimalExponent = std::atoi(std::strchr(exact, 'e') + 1);
+        if (type == 'g') kept = (kept == 0 ? 1 : kept) - 1;
+        kept -= decimalExponent;
+    }
+    if (!isDecimalTie(magnitude, kept)) return value;
+    return std::nextafter(value, value > 0 ? HUGE_VAL : -HUGE_VAL);
+}
+
 std::string formatFloat(const FieldFormat& field, va_list& args)
 {
-    double value = va_arg(args, double);
+    double value = tiesAwayFromZero(va_arg(args, double), field);
     std::string format = "%" + field.flags;
     format.erase(std::remove(format.begin(), format.end(), '-'), format.end());
     format.erase(std::remove(format.begin(), format.end(), '0'), format.end());

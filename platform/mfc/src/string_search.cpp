@@ -43,9 +43,10 @@ CString CString::SpanExcluding(LPCTSTR lpszCharSet) const
     return Left(int(strcspn(m_pchData, lpszCharSet)));
 }
 
+// The terminator is found too: Find('\0') and ReverseFind('\0') answer the length.
 int CString::Find(char ch) const
 {
-    const char* p = ch == '\0' ? NULL : strchr(m_pchData, ch);
+    const char* p = strchr(m_pchData, ch);
     return p == NULL ? -1 : int(p - m_pchData);
 }
 
@@ -57,7 +58,7 @@ int CString::Find(LPCTSTR lpszSub) const
 
 int CString::ReverseFind(char ch) const
 {
-    const char* p = ch == '\0' ? NULL : strrchr(m_pchData, ch);
+    const char* p = strrchr(m_pchData, ch);
     return p == NULL ? -1 : int(p - m_pchData);
 }
 

@@ -152,6 +152,40 @@ TEST(ArchiveLayout, TextsCountsAndArraysAsTheLibraryWritesThem)
     EXPECT_STREQ(wide, "??") << "a C1 control and a character outside the code page";
 }
 
+TEST(ArchiveLayout, PointsSizesAndRectanglesAsTheirFields)
+{
+    Bytes bytes = store([](CArchive& ar) {
+        const POINT point = {-1, 0x01020304};
+        const SIZE size = {INT32_MIN, INT32_MAX};
+        const RECT rect = {1, -2, 0x7F000000, -0x10000};
+        ar << point << size << rect << CPoint(5, -6) << CSize(7, 8) << CRect(-9, 10, 11, -12);
+    });
+    ASSERT_EQ(bytes.size(), size_t(8 + 8 + 16 + 8 + 8 + 16));
+    EXPECT_EQ(Bytes(bytes.begin(), bytes.begin() + 32),
+              (Bytes{0xFF, 0xFF, 0xFF, 0xFF, 0x04, 0x03, 0x02, 0x01, 0x00, 0x00, 0x00, 0x80, 0xFF, 0xFF, 0xFF, 0x7F,
+                     0x01, 0x00, 0x00, 0x00, 0xFE, 0xFF, 0xFF, 0xFF, 0x00, 0x00, 0x00, 0x7F, 0x00, 0x00, 0xFF, 0xFF}));
+    POINT point;
+    SIZE size;
+    RECT rect;
+    CPoint cpoint;
+    CSize csize;
+    CRect crect;
+    ASSERT_EQ(loadCause(bytes, [&](CArchive& ar) { ar >> point >> size >> rect >> cpoint >> csize >> crect; }), -1);
+    EXPECT_EQ(point.x, -1);
+    EXPECT_EQ(point.y, 0x01020304);
+    EXPECT_EQ(size.cx, INT32_MIN);
+    EXPECT_EQ(size.cy, INT32_MAX);
+    EXPECT_EQ(rect.left, 1);
+    EXPECT_EQ(rect.top, -2);
+    EXPECT_EQ(rect.right, 0x7F000000);
+    EXPECT_EQ(rect.bottom, -0x10000);
+    EXPECT_TRUE(cpoint == CPoint(5, -6));
+    EXPECT_TRUE(csize == CSize(7, 8));
+    EXPECT_TRUE(crect == CRect(-9, 10, 11, -12));
+    EXPECT_NE(loadCause(Bytes(bytes.begin(), bytes.begin() + 12), [&](CArchive& ar) { ar >> point >> size; }), -1)
+        << "a size cut short";
+}
+
 TEST(ArchiveObjects, TagsNewClassesClassReferencesAndBackReferences)
 {
     Bytes bytes = store([](CArchive& ar) {
@@ -192,6 +226,49 @@ TEST(ArchiveObjects, RoundTripKeepsTheGraph)
     EXPECT_EQ(again, b) << "a second mention is the same object";
     EXPECT_TRUE(b->IsKindOf(RUNTIME_CLASS(Node)));
     delete root;
+}
+
+// MapObject takes an index on both sides for every call, NULL and objects mapped already
+// included, so that the objects after it keep their indexes: a back-reference to a mapped
+// object reads as the object mapped on loading, and the next new class and object read.
+TEST(ArchiveObjects, MapObjectTakesAnIndexForEveryCallOnBothSides)
+{
+    struct Case {
+        const char* name;
+        std::vector<int> maps;  // 0: NULL, 1: the first object, 2: the second
+    };
+    const Case cases[] = {
+        {"one object", {1}},
+        {"NULL first", {0, 1}},
+        {"mapped twice", {1, 1}},
+        {"NULL between two", {1, 0, 2}},
+        {"the second mapped twice around the first", {2, 1, 2}},
+    };
+    for (const Case& c : cases) {
+        static const Case* current;
+        current = &c;
+        Bytes bytes = store([](CArchive& ar) {
+            Other mapped[2], fresh[2];
+            fresh[0].value = 0x1234;
+            fresh[1].value = 0x5678;
+            for (int m : current->maps) ar.MapObject(m == 0 ? NULL : &mapped[m - 1]);
+            ar << (CObject*)&mapped[0] << (CObject*)&fresh[0] << (CObject*)&fresh[1] << (CObject*)&mapped[0];
+        });
+        Other mapped[2];
+        CObject* read[4] = {};
+        ASSERT_EQ(loadCause(bytes, [&](CArchive& ar) {
+                      for (int m : c.maps) ar.MapObject(m == 0 ? NULL : &mapped[m - 1]);
+                      for (CObject*& p : read) ar >> p;
+                  }), -1) << c.name;
+        EXPECT_EQ(read[0], &mapped[0]) << c.name;
+        EXPECT_EQ(read[3], &mapped[0]) << c.name;
+        for (int i : {1, 2})
+            ASSERT_TRUE(read[i] != NULL && read[i] != &mapped[0] && read[i] != &mapped[1]) << c.name << ": object " << i;
+        EXPECT_EQ(((Other*)read[1])->value, 0x1234) << c.name;
+        EXPECT_EQ(((Other*)read[2])->value, 0x5678) << c.name;
+        delete read[1];
+        delete read[2];
+    }
 }
 
 TEST(ArchiveObjects, BigIndexesUseTheEscapeTag)

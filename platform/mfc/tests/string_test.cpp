@@ -30,12 +30,16 @@ TEST(CStringExtraction, ClampsPositionsAndCounts)
     EXPECT_STREQ(s.SpanExcluding("xyz"), "abcdef");
 }
 
-TEST(CStringSearch, FindsFirstAndLastOrMinusOne)
+TEST(CStringSearch, FindsFirstAndLastTheTerminatorIncludedOrMinusOne)
 {
     const CString s("a.b.c");
     EXPECT_EQ(s.Find('.'), 1);
     EXPECT_EQ(s.Find('x'), -1);
-    EXPECT_EQ(s.Find('\0'), -1);
+    EXPECT_EQ(s.Find('\0'), 5) << "the terminator is found";
+    EXPECT_EQ(s.ReverseFind('\0'), 5);
+    EXPECT_EQ(CString().Find('\0'), 0);
+    EXPECT_EQ(CString().ReverseFind('\0'), 0);
+    EXPECT_EQ(CString("\xE9t\xE9").ReverseFind('\xE9'), 2) << "bytes above 127";
     EXPECT_EQ(s.Find("b.c"), 2);
     EXPECT_EQ(s.Find("c.d"), -1);
     EXPECT_EQ(s.Find(""), 0);
@@ -117,8 +121,33 @@ TEST(CStringFormat, FollowsTheWindowsPrintfRules)
         {[] { CString s; s.Format("%010.3e", -1.0); return s; }(), "-1.000e+000"},
         {[] { CString s; s.Format("%s|%5s|%-3s|%.2s|%s", "ab", "ab", "ab", "abc", (const char*)NULL); return s; }(), "ab|   ab|ab |ab|(null)"},
         {[] { CString s; s.Format("%c%c %% %x %X %#x %o", 'o', 'k', 255, 255, 255, 8); return s; }(), "ok % ff FF 0xff 10"},
-        {[] { CString s; s.Format("%*d|%-*d|%.*f", 4, 1, 3, 2, 1, 2.25); return s; }(), "   1|2  |2.2"},
+        {[] { CString s; s.Format("%*d|%-*d|%.*f", 4, 1, 3, 2, 1, 2.25); return s; }(), "   1|2  |2.3"},
         {[] { int n = 0; CString s; s.Format("a%nb", &n); return s + (n == 0 ? "" : "!"); }(), "ab"},
     };
     for (const Case& c : cases) EXPECT_STREQ(c.got, c.want);
+}
+
+// Values exactly halfway between two results round away from zero, as the Windows C
+// library rounds them; values near a tie but not on it round to the nearer result.
+TEST(CStringFormat, RoundsExactTiesAwayFromZero)
+{
+    struct Case { const char* format; double value; const char* want; };
+    const Case cases[] = {
+        {"%.3f", 0.0625, "0.063"},     {"%.3f", -0.0625, "-0.063"},   {"%.1f", 0.25, "0.3"},
+        {"%.0f", 0.5, "1"},            {"%.0f", 2.5, "3"},            {"%.0f", -2.5, "-3"},
+        {"%.2f", 1.125, "1.13"},       {"%.2f", 1.135, "1.14"},       {"%.2f", 1.005, "1.00"},
+        {"%.1f", 0.15, "0.1"},         {"%.1f", 0.35, "0.3"},         {"%.3f", 1.0005, "1.000"},
+        {"%f", 0.0000005, "0.000000"}, {"%f", 1.0000005, "1.000001"}, {"%.5f", 1.0 / 64, "0.01563"},
+        {"%.1f", 9.95, "9.9"},         {"%.1f", 99.75, "99.8"},       {"%.0f", 9.5, "10"},
+        {"%.2e", 1.125, "1.13e+000"},  {"%.0e", 25.0, "3e+001"},      {"%.0e", -250.0, "-3e+002"},
+        {"%.1e", 0.0625, "6.3e-002"},  {"%.3g", 2.125, "2.13"},       {"%.2g", 0.125, "0.13"},
+        {"%.1g", 95.0, "1e+002"},      {"%.1g", 0.25, "0.3"},         {"%g", 1234565.0, "1.23457e+006"},
+        {"%.0f", 2251799813685248.5, "2251799813685249"},            {"%.1f", 1e22, "10000000000000000000000.0"},
+        {"%.0e", 5e22, "5e+022"},      {"%.0e", 1.5e22, "2e+022"},    {"%.2f", 5e-324, "0.00"},
+    };
+    for (const Case& c : cases) {
+        CString s;
+        s.Format(c.format, c.value);
+        EXPECT_STREQ(s, c.want) << c.format << " of " << c.value;
+    }
 }

@@ -37,9 +37,11 @@ int moveTo(KeyContext& k, Sql which, Position beyond, bool bindPosition) {
         return RDM_END;
     }
     if (rc != SQLITE_ROW) return sqlStatus(rc);
+    RdmAddr addr;
+    if (!q.address(1, addr)) return RDM_BADFILE;
     k.position->state = Position::At;
     k.position->value.assign(static_cast<const char*>(q.blob(0)), q.blobSize(0));
-    k.position->addr = RdmAddr(q.integer(1));
+    k.position->addr = addr;
     makeCurrent(*k.db, k.position->addr, k.field->record);
     return RDM_OKAY;
 }

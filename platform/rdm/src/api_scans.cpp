@@ -19,7 +19,9 @@ int moveScan(OpenDatabase& db, int recordIndex, Sql which, Position beyond) {
         return RDM_END;
     }
     if (rc != SQLITE_ROW) return sqlStatus(rc);
-    position = ScanPosition{Position::At, RdmAddr(q.integer(0))};
+    RdmAddr addr;
+    if (!q.address(0, addr)) return RDM_BADFILE;
+    position = ScanPosition{Position::At, addr};
     makeCurrent(db, position.addr, recordIndex);
     return RDM_OKAY;
 }

@@ -51,21 +51,56 @@ int moveToMember(SetContext& c, RdmAddr member) {
     return RDM_OKAY;
 }
 
+// Moves along the current owner's chain from `from` (0: from the owner's end of the
+// chain) to `target`, the link that `from` gives in the walk's direction. Each step checks
+// that the link leads back: the target is a member of the same owner whose link the other
+// way is `from`, and a chain ends only at its recorded end. A dangling link, a member of
+// another owner or a loop (a loop must come back to a member whose back link names
+// another) is damage, so no walk can visit a member twice or go on for ever.
+// `found` and `link` are the target's link row as read (RDM_OKAY or RDM_END).
+int moveAlong(SetContext& c, RdmAddr from, RdmAddr target, bool forward, int found, const Link& link) {
+    if (!target) {
+        if (from) {
+            Chain chain;
+            if (int s = readChain(*c.db, c.index, c.currency->owner, chain)) return s;
+            if ((forward ? chain.last : chain.first) != from) return RDM_BADFILE;
+        }
+        return moveToMember(c, 0);
+    }
+    if (found != RDM_OKAY) return found == RDM_END ? RDM_BADFILE : found;
+    if (link.owner != c.currency->owner || (forward ? link.prev : link.next) != from) return RDM_BADFILE;
+    return moveToMember(c, target);
+}
+
 int walkEnd(SetContext& c, bool first) {
     if (!c.currency->owner) return RDM_NOCURRENT;
     Chain chain;
     if (int s = readChain(*c.db, c.index, c.currency->owner, chain)) return s;
-    return moveToMember(c, first ? chain.first : chain.last);
+    const RdmAddr target = first ? chain.first : chain.last;
+    Link link;
+    const int found = target ? readLink(*c.db, c.index, target, link) : RDM_END;
+    return moveAlong(c, 0, target, first, found, link);
 }
 
 int walkStep(SetContext& c, bool forward) {
     if (!c.currency->owner) return RDM_NOCURRENT;
     if (!c.currency->member) return walkEnd(c, forward);
-    Link link;
-    const int s = readLink(*c.db, c.index, c.currency->member, link);
+    // The current member's link and the one it leads to, in one lookup.
+    Link link, neighbour;
+    int found = RDM_END;
+    const int s = readLinkAndNeighbour(*c.db, c.index, c.currency->member, forward, link, neighbour, found);
+    // The current member was disconnected (or moved) by another task since: the walk
+    // starts again from the end, as without a current member.
     if (s == RDM_END || (s == RDM_OKAY && link.owner != c.currency->owner)) return walkEnd(c, forward);
     if (s) return s;
-    return moveToMember(c, forward ? link.next : link.prev);
+    return moveAlong(c, c.currency->member, forward ? link.next : link.prev, forward, found, neighbour);
+}
+
+// Checks, under the write's own lock, that the owner and the member still exist: another
+// task may have deleted either since they became current.
+int bothEndsExist(const SetContext& c, RdmAddr member) {
+    if (int s = recordOfType(c, c.currency->owner, c.set->owner)) return s;
+    return recordOfType(c, member, c.set->member);
 }
 
 } // namespace
@@ -84,6 +119,7 @@ int dt_connect(int setNumber, RdmTask* handle, int dbn) {
     if (found != RDM_END) return found;
     WriteScope scope(*c.task, *c.db);
     if (int s = scope.begin(c.set->member)) return s;
+    if (int s = bothEndsExist(c, member)) return s;
     if (int s = linkMember(*c.db, c.index, c.currency->owner, member, c.currency->member)) return s;
     if (int s = scope.commit()) return s;
     c.currency->member = member;

@@ -74,7 +74,8 @@ void dropVanishedCurrency(OpenDatabase& db) {
         if (s.member) {
             Query q(db.connection, Sql::MemberGet);
             q.bind(1, int64_t(firstSetNumber + i)).bind(2, s.member);
-            if (q.step() != SQLITE_ROW || RdmAddr(q.integer(0)) != s.owner) s.member = 0;
+            RdmAddr owner;
+            if (q.step() != SQLITE_ROW || !q.address(0, owner) || owner != s.owner) s.member = 0;
         }
     }
 }

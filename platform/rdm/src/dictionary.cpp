@@ -7,10 +7,20 @@
 
 namespace rdm {
 
+namespace {
+
+// The index of a number in a run that starts at `first`; -1 outside it. Computed in 64
+// bits: a number far below the first (one near INT_MIN) must not overflow.
+int64_t indexInRun(int number, int first, size_t count) {
+    const int64_t index = int64_t(number) - first;
+    return index >= 0 && index < int64_t(count) ? index : -1;
+}
+
+} // namespace
+
 const RecordType* Dictionary::recordByType(int recordType) const {
-    const int index = recordType - firstRecordType;
-    if (index < 0 || index >= int(records.size())) return nullptr;
-    return &records[size_t(index)];
+    const int64_t index = indexInRun(recordType, firstRecordType, records.size());
+    return index < 0 ? nullptr : &records[size_t(index)];
 }
 
 const Field* Dictionary::fieldByNumber(int fieldNumber) const {
@@ -24,9 +34,8 @@ const Field* Dictionary::fieldByNumber(int fieldNumber) const {
 }
 
 const SetType* Dictionary::setByNumber(int setNumber) const {
-    const int index = setNumber - firstSetNumber;
-    if (index < 0 || index >= int(sets.size())) return nullptr;
-    return &sets[size_t(index)];
+    const int64_t index = indexInRun(setNumber, firstSetNumber, sets.size());
+    return index < 0 ? nullptr : &sets[size_t(index)];
 }
 
 std::string fieldKindText(const Field& field) {

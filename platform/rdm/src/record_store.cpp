@@ -33,8 +33,9 @@ int recordIndexAt(OpenDatabase& db, RdmAddr addr, int& recordIndex) {
     const int rc = q.step();
     if (rc == SQLITE_DONE) return RDM_NOTFOUND;
     if (rc != SQLITE_ROW) return sqlStatus(rc);
-    if (!db.dictionary.recordByType(int(q.integer(0)))) return RDM_BADFILE;
-    recordIndex = int(q.integer(0)) - firstRecordType;
+    const int64_t type = q.integer(0);
+    if (type < firstRecordType || type >= firstRecordType + int64_t(db.dictionary.records.size())) return RDM_BADFILE;
+    recordIndex = int(type - firstRecordType);
     return RDM_OKAY;
 }
 
@@ -44,8 +45,7 @@ int findKeyHolder(OpenDatabase& db, const Field& field, const std::string& value
     const int rc = q.step();
     if (rc == SQLITE_DONE) return RDM_NOTFOUND;
     if (rc != SQLITE_ROW) return sqlStatus(rc);
-    holder = RdmAddr(q.integer(0));
-    return RDM_OKAY;
+    return q.address(0, holder) ? RDM_OKAY : RDM_BADFILE;
 }
 
 int insertKey(OpenDatabase& db, const Field& field, const std::string& value, RdmAddr addr) {
@@ -60,15 +60,35 @@ int deleteKey(OpenDatabase& db, const Field& field, const std::string& value, Rd
     return sqlStatus(q.step());
 }
 
+namespace {
+
+// A link's owner, previous and next member from three columns of a row.
+bool linkColumns(const Query& q, int first, Link& link) {
+    return q.address(first, link.owner) && q.address(first + 1, link.prev, true) &&
+           q.address(first + 2, link.next, true);
+}
+
+} // namespace
+
 int readLink(OpenDatabase& db, int setIndex, RdmAddr member, Link& link) {
     Query q(db.connection, Sql::MemberGet);
     q.bind(1, firstSetNumber + setIndex).bind(2, member);
     const int rc = q.step();
     if (rc == SQLITE_DONE) return RDM_END;
     if (rc != SQLITE_ROW) return sqlStatus(rc);
-    link.owner = RdmAddr(q.integer(0));
-    link.prev = RdmAddr(q.integer(1));
-    link.next = RdmAddr(q.integer(2));
+    return linkColumns(q, 0, link) ? RDM_OKAY : RDM_BADFILE;
+}
+
+int readLinkAndNeighbour(OpenDatabase& db, int setIndex, RdmAddr member, bool forward, Link& link,
+                         Link& neighbour, int& neighbourFound) {
+    Query q(db.connection, Sql::MemberStep);
+    q.bind(1, firstSetNumber + setIndex).bind(2, member).bind(3, forward ? 1 : 0);
+    const int rc = q.step();
+    if (rc == SQLITE_DONE) return RDM_END;
+    if (rc != SQLITE_ROW) return sqlStatus(rc);
+    if (!linkColumns(q, 0, link)) return RDM_BADFILE;
+    neighbourFound = q.isNull(3) ? RDM_END : RDM_OKAY;
+    if (neighbourFound == RDM_OKAY && !linkColumns(q, 3, neighbour)) return RDM_BADFILE;
     return RDM_OKAY;
 }
 
@@ -79,9 +99,11 @@ int readChain(OpenDatabase& db, int setIndex, RdmAddr owner, Chain& chain) {
     chain = Chain();
     if (rc == SQLITE_DONE) return RDM_OKAY;
     if (rc != SQLITE_ROW) return sqlStatus(rc);
-    chain.first = RdmAddr(q.integer(0));
-    chain.last = RdmAddr(q.integer(1));
+    // A stored chain has members (an emptied one is deleted), and no more than an int32
+    // count can report.
     chain.count = q.integer(2);
+    if (!q.address(0, chain.first) || !q.address(1, chain.last) || chain.count < 1 || chain.count > INT32_MAX)
+        return RDM_BADFILE;
     return RDM_OKAY;
 }
 
@@ -111,10 +133,15 @@ int linkMember(OpenDatabase& db, int setIndex, RdmAddr owner, RdmAddr member, Rd
     if (int s = readChain(db, setIndex, owner, chain)) return s;
     RdmAddr prev = chain.last, next = 0;
     if (after) {
+        // A member that another task has disconnected since (or moved under another
+        // owner) is no place to connect after: the new member goes at the end.
         Link afterLink;
-        if (int s = readLink(db, setIndex, after, afterLink)) return s == RDM_END ? RDM_BADFILE : s;
-        prev = after;
-        next = afterLink.next;
+        const int s = readLink(db, setIndex, after, afterLink);
+        if (s != RDM_OKAY && s != RDM_END) return s;
+        if (s == RDM_OKAY && afterLink.owner == owner) {
+            prev = after;
+            next = afterLink.next;
+        }
     }
     {
         Query q(db.connection, Sql::MemberInsert);

@@ -26,6 +26,11 @@ struct Chain {
 };
 // RDM_OKAY with the member's link, RDM_END when it is not connected to the set.
 int readLink(OpenDatabase& db, int setIndex, RdmAddr member, Link& link);
+// The same, and in one lookup the link of the neighbour that the member's link names in
+// the given direction: RDM_OKAY in neighbourFound when there is such a link row, RDM_END
+// when there is none (at the chain's end, or a dangling link).
+int readLinkAndNeighbour(OpenDatabase& db, int setIndex, RdmAddr member, bool forward, Link& link,
+                         Link& neighbour, int& neighbourFound);
 // The owner's chain; an owner without members has an empty one.
 int readChain(OpenDatabase& db, int setIndex, RdmAddr owner, Chain& chain);
 // Links member into owner's chain after `after` (0: at the end).

@@ -45,8 +45,11 @@ const char* const statementTexts[] = {
     "ORDER BY value DESC, addr DESC LIMIT 1",
     "INSERT INTO rdm_keys(field, value, addr) VALUES(?1, ?2, ?3)",
     "DELETE FROM rdm_keys WHERE field = ?1 AND value = ?2 AND addr = ?3",
-    // MemberGet, MemberInsert, MemberDelete, MemberSetPrev, MemberSetNext
+    // MemberGet, MemberStep, MemberInsert, MemberDelete, MemberSetPrev, MemberSetNext
     "SELECT owner, prev, next FROM rdm_members WHERE set_number = ?1 AND member = ?2",
+    "SELECT m.owner, m.prev, m.next, t.owner, t.prev, t.next FROM rdm_members m "
+    "LEFT JOIN rdm_members t ON t.set_number = m.set_number AND t.member = iif(?3, m.next, m.prev) "
+    "WHERE m.set_number = ?1 AND m.member = ?2",
     "INSERT INTO rdm_members(set_number, member, owner, prev, next) VALUES(?1, ?2, ?3, ?4, ?5)",
     "DELETE FROM rdm_members WHERE set_number = ?1 AND member = ?2",
     "UPDATE rdm_members SET prev = ?3 WHERE set_number = ?1 AND member = ?2",

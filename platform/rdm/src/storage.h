@@ -14,12 +14,14 @@
 #include <cstdint>
 #include <string>
 
+#include "rdm/rdm.h"
+
 namespace rdm {
 
 enum class Sql : int {
     ReadRecord, RecordTypeOf, InsertRecord, UpdateRecord, DeleteRecord,
     KeyFind, KeyFirst, KeyLast, KeyNext, KeyPrev, KeyInsert, KeyDelete,
-    MemberGet, MemberInsert, MemberDelete, MemberSetPrev, MemberSetNext,
+    MemberGet, MemberStep, MemberInsert, MemberDelete, MemberSetPrev, MemberSetNext,
     OwnerGet, OwnerPut, OwnerDelete,
     TypeFirst, TypeLast, TypeNext, TypePrev,
     Savepoint, Release, RollbackTo, Begin, Commit, Rollback,
@@ -76,6 +78,16 @@ public:
     }
     int step() { return s_ ? sqlite3_step(s_) : SQLITE_ERROR; }
     int64_t integer(int column) const { return sqlite3_column_int64(s_, column); }
+    bool isNull(int column) const { return sqlite3_column_type(s_, column) == SQLITE_NULL; }
+    // A database address stored in the file. Rows are 64-bit, addresses 32-bit: a value
+    // that does not fit (or 0 where a record must be named) is damage, never cut down to
+    // another record's address.
+    bool address(int column, RdmAddr& out, bool noneAllowed = false) const {
+        const int64_t value = integer(column);
+        if (value < (noneAllowed ? 0 : 1) || value > int64_t(UINT32_MAX)) return false;
+        out = RdmAddr(value);
+        return true;
+    }
     const void* blob(int column) const { return sqlite3_column_blob(s_, column); }
     size_t blobSize(int column) const { return size_t(sqlite3_column_bytes(s_, column)); }
 

@@ -1,5 +1,6 @@
 // Records: creation, reading, writing and deletion, the current record, database
 // addresses, and the refusal of duplicate unique keys.
+#include <climits>
 #include <set>
 
 #include "test_support.h"
@@ -116,8 +117,13 @@ TEST_F(Records, DeleteForgetsTheRecordEverywhere) {
 }
 
 TEST_F(Records, RefusesUnknownTypesAndMissingBuffers) {
-    EXPECT_EQ(dt_createrec(10003, makerRecord("A", 1).data(), &task, -1), RDM_BADARG);
-    EXPECT_EQ(dt_createrec(9999, makerRecord("A", 1).data(), &task, -1), RDM_BADARG);
+    // Numbers far from the first type and set must not overflow on the way to "unknown".
+    for (int number : {10003, 9999, 20003, 19999, -1, INT_MIN, INT_MIN + 9999, INT_MAX}) {
+        EXPECT_EQ(dt_createrec(number, makerRecord("A", 1).data(), &task, -1), RDM_BADARG) << number;
+        EXPECT_EQ(dt_firstoftype(number, &task, -1), RDM_BADARG) << number;
+        EXPECT_EQ(dt_locktype(number, "r", &task, -1), RDM_BADARG) << number;
+        EXPECT_EQ(dt_firstmember(number, &task, -1), RDM_BADARG) << number;
+    }
     EXPECT_EQ(dt_createrec(MAKER, nullptr, &task, -1), RDM_BADARG);
     EXPECT_EQ(dt_createempty(10003, &task, -1), RDM_BADARG);
     EXPECT_EQ(dt_writerec(makerRecord("A", 1).data(), &task, -1), RDM_NOCURRENT);

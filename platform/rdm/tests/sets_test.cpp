@@ -192,3 +192,44 @@ TEST_F(Sets, FindOwnerLetsADepthFirstWalkGoOnWithTheNextSibling) {
     EXPECT_EQ(seen, (std::vector<std::string>{"C1", "G", "C2"}));
     EXPECT_EQ(task.current(), maker) << "the walk ends back at its start";
 }
+
+// What another task changed since this task's currency was set: the owner it deleted takes
+// no member (the file would keep a member row under no owner), and a current member it
+// disconnected is no place to connect after.
+TEST(SetsOfTwoTasks, ConnectChecksWhatAnotherTaskChangedUnderTheWritesLock) {
+    TempFolder folder;
+    const std::string name = createTestDatabase(folder);
+    Task mine, theirs;
+    ASSERT_EQ(dt_open(name.c_str(), "s", &mine), RDM_OKAY);
+    ASSERT_EQ(dt_open(name.c_str(), "s", &theirs), RDM_OKAY);
+    ASSERT_EQ(dt_locktype(MAKER, "w", &theirs, -1), RDM_OKAY);
+    const RdmAddr gone = theirs.create(MAKER, makerRecord("GO", 1));
+    const RdmAddr kept = theirs.create(MAKER, makerRecord("KP", 2));
+    ASSERT_EQ(dt_locktype(ITEM, "w", &mine, -1), RDM_OKAY);
+
+    ASSERT_EQ(dt_setowneraddr(ITEMS, &gone, &mine, -1), RDM_OKAY);
+    ASSERT_EQ(dt_setaddr(&gone, &theirs, -1), RDM_OKAY);
+    ASSERT_EQ(dt_deleterec(&theirs, -1), RDM_OKAY);
+    mine.create(ITEM, itemRecord("GO", "orphan"));
+    EXPECT_EQ(dt_connect(ITEMS, &mine, -1), RDM_NOTFOUND) << "the owner was deleted";
+    EXPECT_EQ(dt_ismember(ITEMS, &mine, -1), RDM_END) << "nothing was connected";
+
+    ASSERT_EQ(dt_setowneraddr(ITEMS, &kept, &mine, -1), RDM_OKAY);
+    ASSERT_EQ(dt_connect(ITEMS, &mine, -1), RDM_OKAY);
+    mine.create(ITEM, itemRecord("KP", "second"));
+    ASSERT_EQ(dt_connect(ITEMS, &mine, -1), RDM_OKAY);
+    ASSERT_EQ(dt_locktype(ITEM, "w", &theirs, -1), RDM_UNAVAIL);
+    ASSERT_EQ(dt_freetype(ITEM, &mine, -1), RDM_OKAY);
+    ASSERT_EQ(dt_locktype(ITEM, "w", &theirs, -1), RDM_OKAY);
+    const RdmAddr second = mine.current();
+    ASSERT_EQ(dt_setaddr(&second, &theirs, -1), RDM_OKAY);
+    ASSERT_EQ(dt_disconnect(ITEMS, &theirs, -1), RDM_OKAY);
+    ASSERT_EQ(dt_freetype(ITEM, &theirs, -1), RDM_OKAY);
+    ASSERT_EQ(dt_locktype(ITEM, "w", &mine, -1), RDM_OKAY);
+    mine.create(ITEM, itemRecord("KP", "third"));
+    ASSERT_EQ(dt_connect(ITEMS, &mine, -1), RDM_OKAY) << "after a member that is one no more: at the end";
+    const std::vector<std::string> names =
+        walk(mine, [&] { return dt_firstmember(ITEMS, &mine, -1); }, [&] { return dt_nextmember(ITEMS, &mine, -1); },
+             ITEM_SIZE, 4, 18);
+    EXPECT_EQ(names, (std::vector<std::string>{"orphan", "third"}));
+}

@@ -1,6 +1,7 @@
 // Fixtures of the engine's conformance suite (see test_support.h).
 #include "test_support.h"
 
+#include <sqlite3.h>
 #include <stdlib.h>
 
 #include <cstring>
@@ -89,6 +90,13 @@ std::string textAt(const Bytes& b, size_t offset, size_t width) {
     std::string text;
     for (size_t i = 0; i < width && offset + i < b.size() && b[offset + i]; ++i) text.push_back(char(b[offset + i]));
     return text;
+}
+
+void runSql(const std::string& file, const std::string& sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db) << ": " << sql;
+    sqlite3_close(db);
 }
 
 TempFolder::TempFolder() {

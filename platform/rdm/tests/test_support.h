@@ -34,6 +34,9 @@ uint16_t u16At(const Bytes& b, size_t offset);
 int32_t i32At(const Bytes& b, size_t offset);
 std::string textAt(const Bytes& b, size_t offset, size_t width);
 
+// Runs SQL on a database file behind the engine's back (to damage it, say).
+void runSql(const std::string& file, const std::string& sql);
+
 // A folder of its own for each test, removed afterwards.
 class TempFolder {
 public:

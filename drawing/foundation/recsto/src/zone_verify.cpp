@@ -108,10 +108,12 @@ bool deepHolds(ZoneView& z) {
             if (!kindOk) { report(kTitle, list.badKind, i, int(t.kindWord())); fatal = true; break; }
             if (list.head == kHdrRecords && !recordHolds(z, i)) error = 1;
             if ((list.head == kHdrRelations || list.head == kHdrChains) && !relationHolds(z, i)) error = 1;
+            // A loop makes every later walk of the list endless: an error, traced once.
             uint8_t* mark = blockAddress(scratch, i);
             if (mark && *mark) {
                 traceList(z, list.head, list.loop, i);
                 looped = true;
+                error = 1;
                 break;
             }
             if (mark) *mark = 1;

@@ -187,3 +187,25 @@ TEST_F(ZoneTest, ChainsAndUnion) {
     EXPECT_EQ(count, 0);
     EXPECT_EQ(DM_Verify(zone, 1), 0);
 }
+
+// A type list that loops would make every later walk of it endless: the deep check calls
+// it an error, whichever of the four lists it is.
+TEST_F(ZoneTest, VerifyCallsALoopingTypeListAnError) {
+    auto word = [&](int type, int offset) { return static_cast<unsigned char*>(SG_GetBlkAdr(zone, type)) + offset; };
+    auto get = [](unsigned char* p) { return WORD(p[0] | p[1] << 8); };
+    auto put = [](unsigned char* p, WORD v) { p[0] = BYTE(v); p[1] = BYTE(v >> 8); };
+    const int nextOfKind = 46;
+    struct List { const char* name; int head; };
+    const List lists[] = {{"relations", 28}, {"records", 30}, {"fields", 32}, {"chains", 34}};
+    ASSERT_EQ(DM_Verify(zone, 1), 0);
+    for (const List& list : lists) {
+        const WORD head = get(word(1, list.head));
+        ASSERT_NE(head, 0) << list.name;
+        WORD last = head;
+        for (int steps = 0; get(word(last, nextOfKind)) != 0 && steps < 20; ++steps) last = get(word(last, nextOfKind));
+        put(word(last, nextOfKind), head);
+        EXPECT_EQ(DM_Verify(zone, 1), -2) << list.name;
+        put(word(last, nextOfKind), 0);
+        EXPECT_EQ(DM_Verify(zone, 1), 0) << list.name;
+    }
+}

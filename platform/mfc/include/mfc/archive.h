@@ -135,3 +135,18 @@ protected:
     std::vector<LoadEntry> m_loadArray;
     std::unordered_map<const CRuntimeClass*, UINT> m_loadedSchemas;
 };
+
+// Points, sizes and rectangles: their 32-bit fields in order (8, 8 and 16 bytes), the
+// same bytes as the structures' memory images on Windows.
+inline CArchive& operator<<(CArchive& ar, POINT point) { return ar << point.x << point.y; }
+inline CArchive& operator<<(CArchive& ar, SIZE size) { return ar << size.cx << size.cy; }
+inline CArchive& operator<<(CArchive& ar, const RECT& rect)
+{
+    return ar << rect.left << rect.top << rect.right << rect.bottom;
+}
+inline CArchive& operator>>(CArchive& ar, POINT& point) { return ar >> point.x >> point.y; }
+inline CArchive& operator>>(CArchive& ar, SIZE& size) { return ar >> size.cx >> size.cy; }
+inline CArchive& operator>>(CArchive& ar, RECT& rect)
+{
+    return ar >> rect.left >> rect.top >> rect.right >> rect.bottom;
+}
