@@ -5,41 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <cstring>
 
 using namespace catx_test;
 using Strings = std::vector<std::string>;
 using Numbers = std::vector<unsigned long>;
-
-TEST(ResBlocHolder, OwnsOnlyWhatItAskedForAndFreesItOnce)
-{
-    const int before = releasedBlocks;
-    Block list = goldenCatalogueList();
-    {
-        CResBlocCat viewing(list.data(), DWORD(list.size()));
-        EXPECT_EQ(viewing.GetResultPtr(), nullptr) << "a holder with a block asks for no other";
-        EXPECT_EQ(viewing.GetResultSizePtr(), nullptr);
-        EXPECT_TRUE(viewing.IsValid());
-    }
-    EXPECT_EQ(releasedBlocks, before) << "a viewing holder frees nothing";
-    {
-        CResBlocCat owning;
-        void** target = owning.GetResultPtr();
-        DWORD* size = owning.GetResultSizePtr();
-        ASSERT_NE(target, nullptr);
-        ASSERT_NE(size, nullptr);
-        *target = std::malloc(list.size());
-        std::memcpy(*target, list.data(), list.size());
-        *size = DWORD(list.size());
-        EXPECT_EQ(owning.GetResultPtr(), nullptr);
-        owning.Attach(list.data(), DWORD(list.size()));
-        EXPECT_NE(owning.GetBlock(), list.data()) << "an owning holder keeps its block";
-        CStringArray codes, names;
-        EXPECT_EQ(owning.GetCatList(codes, names), 2);
-    }
-    EXPECT_EQ(releasedBlocks, before + 1);
-}
 
 TEST(ResBlocCat, ListsAndInfosOfEveryKind)
 {

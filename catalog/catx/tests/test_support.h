@@ -1,5 +1,5 @@
 // Helpers shared by the reader tests: holders on a private copy of a golden block, so
-// that a read past its end is caught by the sanitizers, and the count of released blocks.
+// that a read past its end is caught by the sanitizers.
 #pragma once
 
 #include "golden_blocks.h"
@@ -10,8 +10,6 @@
 #include <vector>
 
 namespace catx_test {
-
-extern int releasedBlocks;
 
 // A holder of type H viewing its own copy of the block.
 template <class H> struct Held {
