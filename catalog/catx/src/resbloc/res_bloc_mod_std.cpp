@@ -99,6 +99,24 @@ void addOnce(CWordArray& ids, WORD id)
     ids.Add(id);
 }
 
+// Kind-1 links of the family to the attribute, in table order.
+template <class F> void familyLinks(StdPart& s, const Lookup& l, F each)
+{
+    for (size_t i = 0; i < s.count(Links); ++i) {
+        const size_t e = s.entry(Links, i);
+        if (s.view.u16(e) == l.family && s.attributeOf(e + 2) == l.attribute && s.view.u16(e + 4) == 1) each(e);
+    }
+}
+
+// Selection entries with both keys and the attribute, in table order.
+template <class F> void keySelections(StdPart& s, WORD key1, WORD key2, const Lookup& l, F each)
+{
+    for (size_t i = 0; i < s.count(Selections); ++i) {
+        const size_t e = s.entry(Selections, i);
+        if (s.view.u16(e) == key1 && s.view.u16(e + 2) == key2 && s.attributeOf(e + 4) == l.attribute) each(e);
+    }
+}
+
 template <class... Outputs> int finish(StdPart& s, int result, Outputs&... outputs)
 {
     if (result < 0 || !s.view.ok()) return clearOutputs(outputs...), -1;
@@ -190,11 +208,7 @@ int CResBlocMod::GetStdFamilyValues(LPCSTR catalogue, LPCSTR family, LPCSTR attr
     Lookup l;
     if (lookUp(s, catalogue, family, attribute, Kind::Text, l) < 0) return -1;
     CWordArray ids;
-    for (size_t i = 0; i < s.count(Links); ++i) {
-        const size_t e = s.entry(Links, i);
-        if (s.view.u16(e) == l.family && s.attributeOf(e + 2) == l.attribute && s.view.u16(e + 4) == 1)
-            addOnce(ids, s.view.u16(e + 12));
-    }
+    familyLinks(s, l, [&](size_t e) { addOnce(ids, s.view.u16(e + 12)); });
     return finish(s, valueTexts(s, l.attribute, ids, valueIds, texts), valueIds, texts);
 }
 
@@ -205,13 +219,7 @@ int CResBlocMod::GetStdFamilyRanges(LPCSTR catalogue, LPCSTR family, LPCSTR attr
     StdPart s(*this);
     Lookup l;
     if (lookUp(s, catalogue, family, attribute, Kind::Number, l) < 0) return -1;
-    for (size_t i = 0; i < s.count(Links); ++i) {
-        const size_t e = s.entry(Links, i);
-        if (s.view.u16(e) == l.family && s.attributeOf(e + 2) == l.attribute && s.view.u16(e + 4) == 1) {
-            lows.Add(s.view.u32(e + 12));
-            highs.Add(s.view.u32(e + 16));
-        }
-    }
+    familyLinks(s, l, [&](size_t e) { lows.Add(s.view.u32(e + 12)), highs.Add(s.view.u32(e + 16)); });
     return finish(s, lows.GetSize(), lows, highs);
 }
 
@@ -223,11 +231,7 @@ int CResBlocMod::GetStdKeyValues(WORD key1, WORD key2, LPCSTR catalogue, LPCSTR 
     Lookup l;
     if (lookUp(s, catalogue, nullptr, attribute, Kind::Text, l) < 0) return -1;
     CWordArray ids;
-    for (size_t i = 0; i < s.count(Selections); ++i) {
-        const size_t e = s.entry(Selections, i);
-        if (s.view.u16(e) == key1 && s.view.u16(e + 2) == key2 && s.attributeOf(e + 4) == l.attribute)
-            addOnce(ids, s.view.u16(e + 6));
-    }
+    keySelections(s, key1, key2, l, [&](size_t e) { addOnce(ids, s.view.u16(e + 6)); });
     return finish(s, valueTexts(s, l.attribute, ids, valueIds, texts), valueIds, texts);
 }
 
@@ -238,13 +242,7 @@ int CResBlocMod::GetStdKeyRanges(WORD key1, WORD key2, LPCSTR catalogue, LPCSTR 
     StdPart s(*this);
     Lookup l;
     if (lookUp(s, catalogue, nullptr, attribute, Kind::Number, l) < 0) return -1;
-    for (size_t i = 0; i < s.count(Selections); ++i) {
-        const size_t e = s.entry(Selections, i);
-        if (s.view.u16(e) == key1 && s.view.u16(e + 2) == key2 && s.attributeOf(e + 4) == l.attribute) {
-            lows.Add(s.view.u32(e + 6));
-            highs.Add(s.view.u32(e + 10));
-        }
-    }
+    keySelections(s, key1, key2, l, [&](size_t e) { lows.Add(s.view.u32(e + 6)), highs.Add(s.view.u32(e + 10)); });
     return finish(s, lows.GetSize(), lows, highs);
 }
 
