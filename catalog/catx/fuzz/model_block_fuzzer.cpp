@@ -3,6 +3,8 @@
 #include "catx/res_bloc_mod.h"
 #include "fuzz_support.h"
 
+#include <algorithm>
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     FuzzHolder<CResBlocMod> f(data, size);
@@ -35,10 +37,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const BYTE *combis, *matrix, *refs;
     LPCSTR pool;
     if (m.GetCombiTables(word, word2, combis, matrix, refs, pool) && pool) (void)std::strlen(pool);
-    std::vector<CombiRecord> combiRecords(size_t(m.GetCombiCount()) + 1);
+    std::vector<CombiRecord> combiRecords(size_t(std::min(m.GetCombiCount(), 64)) + 1);
     const int nc = m.GetCombis(int(combiRecords.size()), combiRecords.data());
     for (int i = 0; i < nc; ++i) (void)std::strlen(combiRecords[i].reference);
-    std::vector<RefRecord> refRecords(size_t(m.GetRefCount()) + 1);
+    std::vector<RefRecord> refRecords(size_t(std::min(m.GetRefCount(), 64)) + 1);
     const int nr = m.GetRefs(int(refRecords.size()), refRecords.data());
     for (int i = 0; i < nr; ++i) (void)(std::strlen(refRecords[i].reference) + std::strlen(refRecords[i].designation));
     m.FindRefValues("REF-0", FALSE, text, word, w[0], bytes);

@@ -3,6 +3,8 @@
 #include "catx/res_bloc_symb.h"
 #include "fuzz_support.h"
 
+#include <algorithm>
+
 namespace {
 
 void standard(const uint8_t* data, size_t size)
@@ -58,9 +60,9 @@ void symbols(const uint8_t* data, size_t size)
     m.GetAccInfo('K', word, word2);
     m.GetMatrixRows(word, s[0]);
     m.GetRowRefs(1, w[0], w[1], s[0], s[1]);
-    std::vector<CombiRecord> combis(size_t(m.GetCombiCount()) + 1);
+    std::vector<CombiRecord> combis(size_t(std::min(m.GetCombiCount(), 64)) + 1);
     m.GetCombis(int(combis.size()), combis.data());
-    std::vector<RefRecord> refs(size_t(m.GetRefCount()) + 1);
+    std::vector<RefRecord> refs(size_t(std::min(m.GetRefCount(), 64)) + 1);
     m.GetRefs(int(refs.size()), refs.data());
     const BYTE *c, *x, *r;
     LPCSTR pool;
