@@ -94,10 +94,10 @@ void articleSearch(const uint8_t* data, size_t size)
     const WORD date[3] = {2001, 3, 4};
     const double real = 1.5;
     const DWORD number = 7;
-    found.holder.FindRefs(s[0], "ABC", 0);
-    found.holder.FindRefs(s[0], date, 3);
-    found.holder.FindRefs(s[0], &real, 0);
-    found.holder.FindRefs(s[0], &number, 0);
+    found.holder.FindRefs(s[0], "ABC", 0, 9);
+    found.holder.FindRefs(s[0], date, 3, 7);
+    found.holder.FindRefs(s[0], &real, 0, 6);
+    found.holder.FindRefs(s[0], &number, 0, 3);
 }
 
 } // namespace

@@ -128,14 +128,14 @@ TEST(ResBlocAddRef, PartNumbersOfOneSearchedValue)
 {
     Held<CResBlocAddRef> all(goldenAddRef(1));
     CStringArray parts;
-    ASSERT_EQ(all->FindRefs(parts, "ABC", 0), 2);
+    ASSERT_EQ(all->FindRefs(parts, "ABC", 0, 9), 2);
     EXPECT_EQ(strings(parts), (Strings{"P-1", "P-2"}));
-    EXPECT_EQ(all->FindRefs(parts, "ABC", 6), 0) << "the qualifier must match too";
-    EXPECT_EQ(all->FindRefs(parts, "ABC", 9), 0);
-    ASSERT_EQ(all->FindRefs(parts, "XYZ", 6), 1);
-    EXPECT_EQ(all->FindRefs(parts, "AB", 0), 0);
+    EXPECT_EQ(all->FindRefs(parts, "ABC", 6, 9), 0) << "the qualifier must match too";
+    EXPECT_EQ(all->FindRefs(parts, "ABC", 9, 9), 0);
+    ASSERT_EQ(all->FindRefs(parts, "XYZ", 6, 9), 1);
+    EXPECT_EQ(all->FindRefs(parts, "AB", 0, 9), 0);
     Held<CResBlocAddRef> first(goldenAddRef(0));
-    ASSERT_EQ(first->FindRefs(parts, "ABC", 0), 1);
+    ASSERT_EQ(first->FindRefs(parts, "ABC", 0, 9), 1);
     EXPECT_EQ(strings(parts), (Strings{"P-1"}));
 
     const Block good = goldenAddRef(1);
@@ -148,7 +148,7 @@ TEST(ResBlocAddRef, PartNumbersOfOneSearchedValue)
         Block bad = good;
         put16(bad, c.at, c.value);
         Held<CResBlocAddRef> broken(bad);
-        EXPECT_EQ(broken->FindRefs(parts, "ABC", 0), 0) << c.what;
+        EXPECT_EQ(broken->FindRefs(parts, "ABC", 0, 9), 0) << c.what;
         EXPECT_EQ(parts.GetSize(), 0) << c.what;
     }
 }
@@ -167,7 +167,8 @@ TEST(ResBlocAddRef, DatesFoundWithTheStoredEncoding)
     Held<CResBlocAddRef> found(b.bytes());
     CStringArray parts;
     const WORD date[3] = {2001, 3, 4}, other[3] = {2001, 4, 3};
-    ASSERT_EQ(found->FindRefs(parts, date, 3), 1);
+    ASSERT_EQ(found->FindRefs(parts, date, 3, 7), 1);
     EXPECT_EQ(strings(parts), (Strings{"D-1"}));
-    EXPECT_EQ(found->FindRefs(parts, other, 3), 0);
+    EXPECT_EQ(found->FindRefs(parts, other, 3, 7), 0);
+    EXPECT_EQ(found->FindRefs(parts, "D-1", 3, 9), 0) << "a block of another class than the value";
 }

@@ -77,5 +77,7 @@ public:
 
     BOOL IsValid() const;
     // The part numbers found for the searched value (given as to AddValue) and qualifier.
-    int FindRefs(CStringArray& partNumbers, const void* value, WORD qualifier) const;
+    // `valueClass` is the class of the caller's value: a block of another class is refused,
+    // so that a block from outside never decides how many bytes of the value are read.
+    int FindRefs(CStringArray& partNumbers, const void* value, WORD qualifier, WORD valueClass) const;
 };

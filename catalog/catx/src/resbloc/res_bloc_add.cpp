@@ -137,12 +137,12 @@ BOOL CResBlocAddRef::IsValid() const
 
 // Each result names the searched value that found it; a result naming a value the block
 // does not have, or more results for a value than its count, refuse the block.
-int CResBlocAddRef::FindRefs(CStringArray& partNumbers, const void* value, WORD qualifier) const
+int CResBlocAddRef::FindRefs(CStringArray& partNumbers, const void* value, WORD qualifier, WORD valueClass) const
 {
     clearOutputs(partNumbers);
     if (!value || qualifier > 8 || !IsValid()) return 0;
     BlockView v(GetBlock(), GetBlockSize());
-    const WORD valueClass = v.u16(20);
+    if (v.u16(20) != valueClass) return 0;
     const WORD size = FindCritClassSize(valueClass);
     const size_t values = v.u16(24), results = v.u16(26);
     const size_t qualifiersAt = v.u32(32), valuesAt = v.u32(36), countsAt = v.u32(40), resultsAt = v.u32(44);
