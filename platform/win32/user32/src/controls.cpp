@@ -62,6 +62,7 @@ static void registerControl(const char* name, WNDPROC proc, UINT style, int back
 void registerControlClasses() {
     registerControl("Button", buttonProc, CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW, 0);
     registerControl("Static", staticProc, CS_DBLCLKS, 0);
+    registerControl("Edit", editProc, CS_DBLCLKS, 0);
 }
 
 } // namespace user32

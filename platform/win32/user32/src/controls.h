@@ -42,5 +42,6 @@ HGDIOBJ selectControlFont(HDC dc, const ControlState& state);
 // The window procedures of the classes.
 LRESULT CALLBACK buttonProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT CALLBACK staticProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT CALLBACK editProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
 } // namespace user32
