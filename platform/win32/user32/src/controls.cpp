@@ -63,6 +63,7 @@ void registerControlClasses() {
     registerControl("Button", buttonProc, CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW, 0);
     registerControl("Static", staticProc, CS_DBLCLKS, 0);
     registerControl("Edit", editProc, CS_DBLCLKS, 0);
+    registerControl("ListBox", listBoxProc, CS_DBLCLKS, 0);
 }
 
 } // namespace user32
