@@ -8,3 +8,4 @@
 #include "win32/user_input.h"
 #include "win32/user_menus.h"
 #include "win32/user_dialogs.h"
+#include "win32/user_controls.h"

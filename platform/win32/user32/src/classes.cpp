@@ -85,10 +85,13 @@ void registerSystemClasses() {
         wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
         wc.lpszClassName = kDialogClassName;
         registerClass(wc, true);
+        registerControlClasses();
         return true;
     }();
     (void)done;
 }
+
+ATOM registerSystemClass(const WNDCLASSEX& wc) { return registerClass(wc, true); }
 
 // Where a class long of `index` lives: the extra bytes (index >= 0) or a field.
 static bool classExtraSlot(WindowClass* c, int index, size_t width) {

@@ -11,5 +11,9 @@ constexpr const char* kDialogClassName = "#32770";
 // first, then a global or system one.
 WindowClass* findClass(LPCSTR name, HINSTANCE instance);
 void registerSystemClasses();
+// Registers a class of the layer itself (the standard controls), seen by every module.
+ATOM registerSystemClass(const WNDCLASSEX& wc);
+// The standard controls' classes (controls.cpp), registered with the system classes.
+void registerControlClasses();
 
 } // namespace user32
