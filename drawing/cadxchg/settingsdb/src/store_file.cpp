@@ -40,9 +40,13 @@ void quote(std::string& out, const std::string& ansi) {
     out += '"';
 }
 
+// The shortest of the usual forms that reads back as the same double.
 std::string number(double d) {
     char buffer[40];
-    std::snprintf(buffer, sizeof buffer, "%.17g", d);
+    for (int digits : {15, 16, 17}) {
+        std::snprintf(buffer, sizeof buffer, "%.*g", digits, d);
+        if (std::strtod(buffer, nullptr) == d) break;
+    }
     return buffer;
 }
 
