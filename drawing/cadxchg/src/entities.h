@@ -60,6 +60,7 @@ public:
 
 private:
     int outline(const ObjectLook& look, const std::vector<Point2>& points, int flags, const std::string& layer);
+    int filledOutline(const ObjectLook& look, const std::vector<Point2>& points);
     int solidFill(const ObjectLook& look, const std::vector<Point2>& points, const std::string& layer);
     int hatchBlock(const ObjectLook& look, const std::vector<Point2>* polygon, const struct EllipseShape* ellipse,
                    const std::string& layer);

@@ -81,6 +81,17 @@ int EntityWriter::hatchBlock(const ObjectLook& look, const std::vector<Point2>* 
     return failed;
 }
 
+// The fill a polygon or rectangle asks for, then its closed outline; 1 on a write failure.
+int EntityWriter::filledOutline(const ObjectLook& look, const std::vector<Point2>& points) {
+    std::string layer = layerName(c_, look.layerMask);
+    int kind = fillKind(look.fillType);
+    int failed = 0;
+    if (kind == 1 && !(c_.flags & kNoSolid)) failed |= solidFill(look, points, layer);
+    if (kind >= 2 && !(c_.flags & kNoHatch)) failed |= hatchBlock(look, &points, nullptr, layer);
+    failed |= outline(look, points, 1, layer);
+    return failed;
+}
+
 int EntityWriter::polygon(const ObjectLook& look, std::vector<POINT> vertices) {
     if (!lineStyle(c_, look.lineType).drawn || vertices.empty()) return 0;
     // The vertices are collected in the node pool first: a polygon that does not fit there
@@ -105,13 +116,7 @@ int EntityWriter::polygon(const ObjectLook& look, std::vector<POINT> vertices) {
         vertices.pop_back();
     std::vector<Point2> points;
     for (POINT p : vertices) points.push_back(dxf(p));
-    std::string layer = layerName(c_, look.layerMask);
-    int kind = fillKind(look.fillType);
-    int failed = 0;
-    if (kind == 1 && !(c_.flags & kNoSolid)) failed |= solidFill(look, points, layer);
-    if (kind >= 2 && !(c_.flags & kNoHatch)) failed |= hatchBlock(look, &points, nullptr, layer);
-    failed |= outline(look, points, 1, layer);
-    if (!failed) return 0;
+    if (!filledOutline(look, points)) return 0;
     count(c_, kPolygons);
     MSG_Debug("%s : Error\n", "DXFENTS_Polygone");
     return 1;
@@ -121,13 +126,7 @@ int EntityWriter::rectangle(const ObjectLook& look, const RECT& r) {
     if (!lineStyle(c_, look.lineType).drawn) return 0;
     std::vector<Point2> points = {dxf({r.left, r.top}), dxf({r.right, r.top}), dxf({r.right, r.bottom}),
                                   dxf({r.left, r.bottom})};
-    std::string layer = layerName(c_, look.layerMask);
-    int kind = fillKind(look.fillType);
-    int failed = 0;
-    if (kind == 1 && !(c_.flags & kNoSolid)) failed |= solidFill(look, points, layer);
-    if (kind >= 2 && !(c_.flags & kNoHatch)) failed |= hatchBlock(look, &points, nullptr, layer);
-    failed |= outline(look, points, 1, layer);
-    if (!failed) return 0;
+    if (!filledOutline(look, points)) return 0;
     count(c_, kRectangles);
     MSG_Debug("%s : Error\n", "DXFENTS_Rectangle");
     MSG_Debug("%s : Warning\n", "DXFENTS_Rectangle");

@@ -38,6 +38,14 @@ bool parameterPath(const Document& d, const char* directory, const char* fileNam
     return true;
 }
 
+// The store of a set and the path of its file; 0, or the error to report.
+int parameterFile(const Document& d, WORD set, const char* directory, WORD& store, char (&path)[kParamPathRoom]) {
+    const char* fileName = nullptr;
+    store = d.valid() ? parameterStore(d, set, &fileName) : 0;
+    if (!store) return 1;
+    return parameterPath(d, directory, fileName, path) ? 0 : 4002;
+}
+
 // The store of a set and its document, for the editing exports.
 struct SetAccess {
     Document document;
@@ -90,11 +98,9 @@ int DXP_SetModify(WORD zone, WORD set, int flag) {
 
 int DXP_LirFicPar(WORD zone, WORD set, const char* directory) {
     Document d(zone);
-    const char* fileName = nullptr;
-    WORD store = d.valid() ? parameterStore(d, set, &fileName) : 0;
-    if (!store) return report(4020, 1);
-    char path[200];
-    if (!parameterPath(d, directory, fileName, path)) return report(4020, 4002);
+    WORD store = 0;
+    char path[kParamPathRoom];
+    if (int error = parameterFile(d, set, directory, store, path)) return report(4020, error);
     bool opened = true;
     HFILE file = _lopen(path, OF_READ);
     if (file == HFILE_ERROR) {
@@ -116,11 +122,9 @@ int DXP_LirFicPar(WORD zone, WORD set, const char* directory) {
 
 int DXP_SavFicPar(WORD zone, WORD set, const char* directory) {
     Document d(zone);
-    const char* fileName = nullptr;
-    WORD store = d.valid() ? parameterStore(d, set, &fileName) : 0;
-    if (!store) return report(4015, 1);
-    char path[200];
-    if (!parameterPath(d, directory, fileName, path)) return report(4015, 4002);
+    WORD store = 0;
+    char path[kParamPathRoom];
+    if (int error = parameterFile(d, set, directory, store, path)) return report(4015, error);
     if (set == DXP_SET_IMPORT) {
         // DXF layer names belong to one import; they are never kept.
         WORD layers = 0;

@@ -161,6 +161,7 @@ TEST(SettingsStore, ADamagedFileChangesNothing) {
         "settingsdb 1\ntype \"A\" 10 \"\" - -\nvalue \"v\" 1 \"\"\nassoc \"X\" \"A\" \"A\" \"\"\nlink \"v\" \"v\"\nlink \"v\" \"v\"\n",
         "settingsdb 1\ntype \"A\" 10 \"bad \\q escape\" - -\n",
         "settingsdb 1\nlink \"a\" \"b\"\n",
+        "settingsdb 1\ntype \"W\" 20 \"\" 0 20\nvalue \"v\" 20.5 \"\"\n",
     };
     for (const char* text : damaged) {
         Store s;

@@ -220,6 +220,9 @@ std::optional<Store> readStore(const std::string& text) {
             } else if (current->kind == SDB_KIND_INTEGER ? !parseInteger(w[2], v.integer)
                                                          : !parseDouble(w[2], v.real)) {
                 return std::nullopt;
+            } else if (current->kind == SDB_KIND_REAL &&
+                       ((current->lower && v.real < *current->lower) || (current->upper && v.real > *current->upper))) {
+                return std::nullopt;  // the store never holds a value beyond its type's bounds
             }
             current->values.push_back(std::move(v));
         } else if (what == "assoc" && w.size() == 5 && q[1] && q[2] && q[3] && q[4]) {
