@@ -9,6 +9,8 @@
 #include <string>
 
 #include "dxf_records.h"
+#include "entities.h"
+#include "geometry.h"
 #include "mixed_entities.h"
 #include "templates.h"
 #include "work_files.h"
@@ -90,6 +92,64 @@ void BM_WriteTenThousandMixedEntities(benchmark::State& state) {
     rmdir(folder);
 }
 BENCHMARK(BM_WriteTenThousandMixedEntities)->Unit(benchmark::kMillisecond);
+
+// The same spread of objects as drawing objects through the translation rules: segments,
+// polylines, solid-filled polygons (triangulated), hatched rectangles, filled circles and
+// texts, into the entities file, fill blocks into the DXF file.
+void BM_TranslateTenThousandMixedObjects(benchmark::State& state) {
+    char folder[] = "/tmp/cadxchg-bench-XXXXXX";
+    mkdtemp(folder);
+    ExportContext c;
+    std::memset(&c, 0, sizeof c);
+    c.resolution = 0.01;
+    c.decimals = 2;
+    c.unitFactor = 0.1;
+    c.mediumWidth = 0.6;
+    c.thickWidth = 1.0;
+    c.hatchSpacing = 31;  // (31000 + 31000) x 0.0005
+    std::strcpy(c.files[kDxfSlot].path, (std::string(folder) + "/bench.dxf").c_str());
+    std::strcpy(c.files[kEntitiesSlot].path, (std::string(folder) + "/bench.den").c_str());
+    for (int n = 0; n < 8; ++n) std::snprintf(c.layerNames[n], sizeof c.layerNames[n], "CALQUE%d", n + 1);
+    initNodePool(c);
+    for (auto _ : state) {
+        int failed = DXFFILE_OpOne(c, kDxfSlot, kCreate) | DXFFILE_OpOne(c, kDxfSlot, kReadAppend) |
+                     DXFFILE_OpOne(c, kEntitiesSlot, kCreate) | DXFFILE_OpOne(c, kEntitiesSlot, kReadAppend);
+        EntityWriter w(c, kEntitiesSlot);
+        ObjectLook look;
+        TextObject t;
+        t.height = 25;
+        t.style = 0x1000;
+        t.text = "Moteur M1";
+        for (int i = 0; i < kEntityCount && !failed; ++i) {
+            LONG x = LONG(entityX(i) * 10), y = LONG(entityY(i) * 10);
+            look.lineType = 1 + i % 8 == 5 ? 6 : 1 + i % 8;
+            look.fillType = i % 6 == 3 ? 3 : 1;
+            switch (i % 6) {
+            case 0: failed |= w.segment(look, {x, y}, {x + 600, y + 300}); break;
+            case 1: failed |= w.polyline(look, {{x, y}, {x + 300, y}, {x + 300, y + 300}, {x + 600, y + 100}}, false); break;
+            case 2: failed |= w.polygon(look, {{x, y}, {x + 400, y}, {x + 500, y + 300}, {x + 200, y + 500}, {x - 100, y + 300}}); break;
+            case 3: failed |= w.rectangle(look, {x, y + 300, x + 400, y}); break;
+            case 4: failed |= w.ellipse(look, {x, y + 250, x + 250, y}); break;
+            case 5:
+                t.at = {x, y};
+                failed |= w.text(look, t);
+                break;
+            }
+        }
+        if (failed) {
+            state.SkipWithError("the objects could not be written");
+            break;
+        }
+        closeWorkFile(c, kDxfSlot);
+        closeWorkFile(c, kEntitiesSlot);
+    }
+    state.SetItemsProcessed(state.iterations() * kEntityCount);
+    freeNodePool(c);
+    DXFFILE_OpOne(c, kDxfSlot, kDelete);
+    DXFFILE_OpOne(c, kEntitiesSlot, kDelete);
+    rmdir(folder);
+}
+BENCHMARK(BM_TranslateTenThousandMixedObjects)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

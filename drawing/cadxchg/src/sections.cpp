@@ -1,5 +1,6 @@
 // The section exports of the DXF file: HEADER and TABLES from their templates, then BLOCKS
 // and ENTITIES from the drawing, and the warnings of the export.
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -57,7 +58,9 @@ std::optional<std::string> tablesValue(ExportContext& c, WORD store, const std::
     std::optional<std::string> value;
     if (name.compare(0, 5, "LAYER") == 0) {
         char parameter[32];
-        wsprintf(parameter, "CALQUE%d", std::atoi(name.c_str() + 5));
+        long number = std::strtol(name.c_str() + 5, nullptr, 10);  // no digits give 0
+        number = std::clamp(number, long(INT32_MIN), long(INT32_MAX));
+        wsprintf(parameter, "CALQUE%d", int(number));
         char text[SDB_TEXT_MAX] = "";
         if (storeValue(store, "H_CALQUEXP", parameter, text)) value = std::string(text) + "\n";
     }

@@ -6,6 +6,7 @@
 
 #include "cadxchg_fixture.h"
 #include "cadxchg_internal.h"
+#include "settingsdb/settingsdb.h"
 
 using namespace cadxchg;
 using namespace cadxchg_testing;
@@ -95,6 +96,29 @@ TEST(Export, WritesAFileAnIndependentReaderAccepts) {
     EXPECT_NE(text.find("$LIMMAX\r\n10\r\n  200.00\r\n20\r\n  100.00\r\n"), std::string::npos);
     EXPECT_NE(text.find("$LTSCALE\r\n40\r\n  7.50\r\n"), std::string::npos);
     EXPECT_NE(text.find("2\r\nCALQUE3\r\n"), std::string::npos);
+}
+
+TEST(Export, LayerNamesComeFromTheExportSetOrTheTemplate) {
+    ScratchFolder folder;
+    OpenDocument doc;
+    {
+        Document d(doc.zone());
+        ASSERT_NE(SDB_ValueCreate(d.word(hdr::kExportStore), "H_CALQUEXP", "CALQUE2", "MURS_PORTEURS"), 0u);
+    }
+    ASSERT_EQ(DXWM_IniSketchDxf(doc.zone(), 0, folder.file("plan.dxf").c_str(), 0), 0);
+    ASSERT_EQ(DXWM_SecHeader(doc.zone(), &kLimits), 0);
+    ASSERT_EQ(DXWM_SecTables(doc.zone()), 0);
+    {
+        Document d(doc.zone());
+        ContextAccess c(d.word(hdr::kContext));
+        EXPECT_STREQ(c->layerNames[1], "MURS_PORTEURS");
+        EXPECT_STREQ(c->layerNames[2], "CALQUE3") << "the template's default";
+    }
+    ASSERT_EQ(DXWM_SecBlkEnt(doc.zone()), 0);
+    std::string text = readText(folder.file("plan.dxf"));
+    EXPECT_NE(text.find("2\r\nMURS_PORTEURS\r\n"), std::string::npos);
+    EXPECT_EQ(text.find("CALQUE2"), std::string::npos);
+    EXPECT_TRUE(passesAudit(folder.file("plan.dxf")));
 }
 
 TEST(Export, SectionsRunInOrderAndTheHeaderOnlyOnce) {
