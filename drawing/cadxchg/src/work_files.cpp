@@ -165,12 +165,18 @@ int DXFFILE_ReadLine(ExportContext& c, int slot, char line[256]) {
 int DXFFILE_WriteText(ExportContext& c, int slot, const char* text, size_t length) {
     FILE* f = slotValid(slot) ? c.files[slot].stream : nullptr;
     bool ok = f != nullptr;
-    const char* end = text + length;
-    while (ok && text < end) {
-        const char* lf = static_cast<const char*>(std::memchr(text, '\n', end - text));
-        size_t n = (lf ? lf : end) - text;
-        ok = std::fwrite(text, 1, n, f) == n && (!lf || std::fwrite("\r\n", 1, 2, f) == 2);
-        text += n + (lf ? 1 : 0);
+    if (ok) {
+        // Lines go out with CR LF in one write: the stream's lock is taken once per record.
+        static thread_local std::string disk;
+        disk.clear();
+        for (const char* end = text + length; text < end;) {
+            const char* lf = static_cast<const char*>(std::memchr(text, '\n', end - text));
+            const char* stop = lf ? lf : end;
+            disk.append(text, stop);
+            if (lf) disk += "\r\n";
+            text = stop + (lf ? 1 : 0);
+        }
+        ok = std::fwrite(disk.data(), 1, disk.size(), f) == disk.size();
     }
     if (ok) return 0;
     MSG_Debug("DXFFILE_WriteLine : Refus\xE9\n");

@@ -165,6 +165,7 @@ TEST(Export, AnUnfinishedExportLeavesTheUsersFileAndNoWorkFiles) {
     OpenDocument doc;
     ASSERT_EQ(fullExport(doc.zone(), path), 0);
     EXPECT_EQ(dxfLines(path).back(), "EOF");
+    EXPECT_TRUE(passesAudit(path));
 }
 
 TEST(Export, AFolderThatCannotBeWrittenFailsTheHeader) {
