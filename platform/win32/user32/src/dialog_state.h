@@ -1,0 +1,32 @@
+// What a dialog window keeps beside an ordinary window.
+#pragma once
+
+#include "window_manager.h"
+
+namespace user32 {
+
+struct DialogState {
+    DLGPROC proc = nullptr;
+    LRESULT messageResult = 0; // DWL_MSGRESULT
+    LONG_PTR user = 0;         // DWL_USER
+    INT_PTR result = 0;
+    bool ended = false;
+    bool modal = false;
+    HFONT font = nullptr;
+    bool ownsFont = false;
+    int baseX = 0, baseY = 0; // dialog base units of the template font
+    HWND savedFocus = nullptr;
+    UINT defaultId = 0; // 0: the first default push button of the template
+};
+
+// Dialog units to pixels with the dialog's base units (MapDialogRect), rounded half
+// away from zero as MulDiv rounds.
+int dialogUnitsToPixels(int units, int base, int divisor);
+// Reads a template and builds the dialog with its controls; null on a bad template or a
+// control that cannot be made (unless DS_NOFAILCREATE).
+HWND createDialogFromTemplate(HINSTANCE instance, const BYTE* data, size_t size, HWND parent, DLGPROC proc,
+                              LPARAM param, bool modal);
+// The template bytes of a dialog resource, found by id through the module's resources.
+const Win32Resource* dialogResource(HINSTANCE instance, LPCSTR name);
+
+} // namespace user32
