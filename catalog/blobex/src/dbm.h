@@ -73,6 +73,9 @@ public:
     int BeginTransaction();
     int EndTransaction();
     int AbortTransaction();
+    // The engine's read snapshot over the task's shared databases (see CDbReadSnapshot).
+    int BeginRead();
+    int EndRead();
 
 private:
     bool dictionaryUsable(const std::string& path, bool forWriting, const char* failureText);
@@ -89,6 +92,27 @@ private:
     std::vector<std::string> openNames_;
     RdmTask task_{};
     CCallTrace trace_;
+};
+
+// Brackets the reads of one query export: a shared open then checks the file's lock once
+// for the whole query instead of once per record, and the next call sees what other
+// processes have committed since. Begin it after the query's databases are open and keep
+// writes outside it. A bracket the engine refuses (inside another one or a transaction)
+// leaves the reads to run one by one, as without it.
+class CDbReadSnapshot {
+public:
+    explicit CDbReadSnapshot(CDbm& dbm) : dbm_(dbm), begun_(dbm.BeginRead() == 0) {}
+    ~CDbReadSnapshot()
+    {
+        if (begun_) dbm_.EndRead();
+    }
+    CDbReadSnapshot(const CDbReadSnapshot&) = delete;
+    CDbReadSnapshot& operator=(const CDbReadSnapshot&) = delete;
+    bool Begun() const { return begun_; }
+
+private:
+    CDbm& dbm_;
+    bool begun_;
 };
 
 class CDbCursor {

@@ -36,5 +36,7 @@ int CDbm::UnlockType(int recordType) { return dt_freetype(recordType, &task_, cu
 int CDbm::BeginTransaction() { return dt_transbegin("DBM", &task_); }
 int CDbm::EndTransaction() { return dt_transend(&task_); }
 int CDbm::AbortTransaction() { return dt_transabort(&task_); }
+int CDbm::BeginRead() { return dt_readbegin(&task_); }
+int CDbm::EndRead() { return dt_readend(&task_); }
 
 } // namespace blobex

@@ -70,8 +70,13 @@ bool CFileConfig::ParseFile(const std::string& path, const std::string& section)
     if (!readWholeFile(path, text)) return false;
     bool inSection = false;
     size_t start = 0;
-    for (size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
-        std::string line = text.substr(start, std::min<size_t>(end - start, 511));
+    // The last line counts too when the file does not end with a line feed.
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        const size_t lineStart = start;
+        start = end + 1;
+        std::string line = text.substr(lineStart, std::min<size_t>(end - lineStart, 511));
         trimTrailingSpaces(line);
         if (!line.empty() && line[0] == '[') {
             const size_t close = line.find(']');
@@ -150,6 +155,25 @@ int CStringBlock::Read(const uint8_t* block, size_t available, KeyTextTable& tab
     }
     table = std::move(read);
     return 0;
+}
+
+void CStringIndex::Init(size_t capacity)
+{
+    if (next_ >= 0) return;
+    texts_.assign(capacity, std::string());
+    next_ = 0;
+}
+
+int32_t CStringIndex::Number(const std::string& text)
+{
+    if (next_ < 0) Init(0);
+    const auto [found, added] = numbers_.try_emplace(text, next_);
+    if (!added) return found->second;
+    // More distinct texts than the capacity given to Init extend the list rather than
+    // write past it.
+    if (size_t(next_) < texts_.size()) texts_[size_t(next_)] = text;
+    else texts_.push_back(text);
+    return next_++;
 }
 
 } // namespace blobex

@@ -48,4 +48,21 @@ std::vector<uint8_t> Build(const KeyTextTable& table);
 int Read(const uint8_t* block, size_t available, KeyTextTable& table);
 } // namespace CStringBlock
 
+// Numbers for texts: each distinct text gets the next number (from 0) the first time it
+// comes, and the same number every time after; comparison is exact.
+class CStringIndex {
+public:
+    // Only the first call counts: the list gets `capacity` places.
+    void Init(size_t capacity);
+    int32_t Number(const std::string& text);
+    // The numbered texts; places beyond the last number are empty.
+    const std::vector<std::string>& Texts() const { return texts_; }
+    int32_t Count() const { return next_ < 0 ? 0 : next_; }
+
+private:
+    std::vector<std::string> texts_;
+    std::unordered_map<std::string, int32_t> numbers_;
+    int32_t next_ = -1;
+};
+
 } // namespace blobex

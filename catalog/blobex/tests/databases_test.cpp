@@ -116,5 +116,22 @@ TEST_F(Databases, KeyScansAndTypeScansWalkTheRecords)
     EXPECT_NE(dbm().FirstKey(9999), 0) << "no such key field";
 }
 
+TEST_F(Databases, ReadSnapshotBracketsTheReadsOfOneQuery)
+{
+    ASSERT_EQ(open(1, 0), 0);
+    {
+        blobex::CDbReadSnapshot snapshot(dbm());
+        EXPECT_TRUE(snapshot.Begun());
+        blobex::CDbReadSnapshot nested(dbm());
+        EXPECT_FALSE(nested.Begun());
+        EXPECT_EQ(currentCode(), "B0");
+        EXPECT_NE(dbm().BeginTransaction(), 0) << "no transaction inside a snapshot";
+    }
+    ASSERT_EQ(dbm().BeginTransaction(), 0);
+    EXPECT_FALSE(blobex::CDbReadSnapshot(dbm()).Begun()) << "no snapshot inside a transaction";
+    EXPECT_EQ(dbm().EndTransaction(), 0);
+    EXPECT_EQ(currentCode(), "B0");
+}
+
 } // namespace
 } // namespace blobextest

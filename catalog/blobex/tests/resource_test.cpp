@@ -33,7 +33,7 @@ TEST(ResourceFile, ReadsTheQuotedTextsOfOneSection)
                     "LAST=\"no line feed\"");
     CFileConfig config(path, "BLBX");
     EXPECT_EQ(config.Table().Pairs(), (Pairs{{"TITLE", "Later"}, {"TWO WORDS", "say \"hi\" there"},
-                                             {"AGAIN", "second section"}}));
+                                             {"AGAIN", "second section"}, {"LAST", "no line feed"}}));
     CFileConfig missing(folder.path() + "/none.ini", "BLBX");
     EXPECT_TRUE(missing.Table().Pairs().empty());
 }
@@ -74,6 +74,20 @@ TEST(StringBlock, WritesPairsAndPoolAndReadsThemBack)
         EXPECT_EQ(blobex::CStringBlock::Read(broken.data(), broken.size(), kept), -1) << c.what;
         EXPECT_EQ(kept.Pairs(), (Pairs{{"keep", "me"}})) << c.what;
     }
+}
+
+TEST(StringIndex, NumbersEachDistinctTextOnceInOrderOfComing)
+{
+    blobex::CStringIndex index;
+    index.Init(2);
+    index.Init(50);  // only the first initialisation counts
+    EXPECT_EQ(index.Number("A"), 0);
+    EXPECT_EQ(index.Number("B"), 1);
+    EXPECT_EQ(index.Number("A"), 0);
+    EXPECT_EQ(index.Number("a"), 2);  // exact comparison; beyond the capacity the list grows
+    EXPECT_EQ(index.Number(""), 3);
+    EXPECT_EQ(index.Count(), 4);
+    EXPECT_EQ(index.Texts(), (std::vector<std::string>{"A", "B", "a", ""}));
 }
 
 TEST(StringPool, TextsOfAnyLengthFit)
