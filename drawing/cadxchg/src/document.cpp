@@ -6,12 +6,9 @@
 #include "parameters.h"
 #include "recsto/recsto.h"
 #include "settingsdb/settingsdb.h"
+#include "sketch/sketch.h"
 #include "strtab/strtab.h"
 
-extern "C" {
-// The owned-drawing field is only ever freed; Sketch's lifecycle frees it when present.
-int EG_FreeSketch(WORD drawing) __attribute__((weak));
-}
 
 namespace cadxchg {
 
@@ -64,7 +61,7 @@ const WORD kEmptiedRecords[] = {3, 5, 6, 8, 10, 12, 14, 15};
 
 // Drops the owned drawing, the export under way and the records, and renews the string table.
 int resetDocument(Document& d) {
-    if (WORD owned = d.word(hdr::kOwnedDrawing); owned && EG_FreeSketch) EG_FreeSketch(owned);
+    if (WORD owned = d.word(hdr::kOwnedDrawing)) EG_FreeSketch(owned);
     d.setWord(hdr::kOwnedDrawing, 0);
     d.setWord(hdr::kDrawing, 0);
     if (WORD context = d.word(hdr::kContext)) dropContext(context);

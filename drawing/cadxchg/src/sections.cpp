@@ -81,11 +81,12 @@ void endBlocks(ExportContext& c) {
     freeNodePool(c);
 }
 
-int writeBlocksAndEntities(ExportContext& c) {
+int writeBlocksAndEntities(ExportContext& c, WORD& copy) {
+    if (int error = prepareDrawing(c, copy)) return error;
     initNodePool(c);  // a failure is counted; objects that need nodes then lose their fill
     if (DXFFILE_OpOne(c, kEntitiesSlot, kCreate) != 0 || DXFFILE_OpOne(c, kEntitiesSlot, kReadAppend) != 0) return 1;
     if (DXFFILE_WriteLine(c, kDxfSlot, "0\nSECTION\n2\nBLOCKS\n") != 0) return 1;
-    if (int error = translateDrawing(c)) return error;
+    if (int error = translateDrawing(c, copy)) return error;
     if (DXFFILE_WriteLine(c, kDxfSlot, "0\nENDSEC\n0\nSECTION\n2\nENTITIES\n") != 0) return 1;
     if (DXFFILE_Append(c, kEntitiesSlot, kDxfSlot) != 0) return 1;
     if (DXFFILE_WriteLine(c, kDxfSlot, "0\nENDSEC\n0\nEOF\n") != 0) return 1;
@@ -141,8 +142,10 @@ int DXWM_SecBlkEnt(WORD document) {
     if (!d.valid()) return report(2570, 1);
     ContextAccess c(d.word(hdr::kContext));
     if (!c.valid() || !c->files[kDxfSlot].stream) return report(2570, 1);
-    int error = writeBlocksAndEntities(*c);
+    WORD copy = 0;
+    int error = writeBlocksAndEntities(*c, copy);
     endBlocks(*c);
+    if (copy) EG_FreeSketch(copy);
     if (!error) error = putInPlace(*c);
     return error ? report(2570, error) : 0;
 }

@@ -6,7 +6,11 @@
 
 namespace cadxchg {
 
-// 0, or the error that fails the section.
-int translateDrawing(ExportContext& c);
+// A copy of the export's drawing to translate (0 when there is none), its generic symbols
+// whose name holds "*" renamed; 0, or the error that fails the section. The caller frees
+// the copy.
+int prepareDrawing(ExportContext& c, WORD& copy);
+// Writes every object of the drawing; 0, or the error that fails the section.
+int translateDrawing(ExportContext& c, WORD drawing);
 
 } // namespace cadxchg
