@@ -22,6 +22,7 @@ fonts-liberation
 libsqlite3-dev
 libxml2-dev
 libxslt1-dev
+python3-ezdxf
 "
 
 [ $# -gt 0 ] && PACKAGES="$*"
