@@ -9,3 +9,4 @@
 #include "win32/user_menus.h"
 #include "win32/user_dialogs.h"
 #include "win32/user_controls.h"
+#include "win32/user_text.h"

@@ -4,6 +4,8 @@
 
 #include "codepage/windows1252.h"
 
+#include <windows.h>
+
 namespace user32 {
 namespace {
 
@@ -43,3 +45,25 @@ void oemToAnsi(const char* from, char* to, size_t count) {
 }
 
 } // namespace user32
+
+using namespace user32;
+
+BOOL WINAPI CharToOemBuff(LPCSTR from, LPSTR to, DWORD count) {
+    if (!from || !to) return FALSE;
+    ansiToOem(from, to, count);
+    return TRUE;
+}
+
+BOOL WINAPI OemToCharBuff(LPCSTR from, LPSTR to, DWORD count) {
+    if (!from || !to) return FALSE;
+    oemToAnsi(from, to, count);
+    return TRUE;
+}
+
+BOOL WINAPI CharToOem(LPCSTR from, LPSTR to) {
+    return from && CharToOemBuff(from, to, DWORD(lstrlen(from) + 1));
+}
+
+BOOL WINAPI OemToChar(LPCSTR from, LPSTR to) {
+    return from && OemToCharBuff(from, to, DWORD(lstrlen(from) + 1));
+}
