@@ -1,8 +1,6 @@
 // Painting a drawing: layers in record order, each layer's objects back to front, each
 // through the draw slot of its type; and the device-context side of it (the mapping of
 // the drawing, device rectangles, invalidation in the caller's window).
-#include <dlfcn.h>
-
 #include <algorithm>
 #include <vector>
 
@@ -14,19 +12,6 @@
 #include "toolbelt/geometry.h"
 
 namespace sketch {
-
-const WindowLink& windowLink() {
-    // Looked up once and kept for the process: the window layer, when loaded, stays.
-    static const WindowLink& link = *[] {
-        auto* l = new WindowLink;
-        l->getDC = reinterpret_cast<HDC(WINAPI*)(HWND)>(dlsym(RTLD_DEFAULT, "GetDC"));
-        l->releaseDC = reinterpret_cast<int(WINAPI*)(HWND, HDC)>(dlsym(RTLD_DEFAULT, "ReleaseDC"));
-        l->invalidateRect =
-            reinterpret_cast<BOOL(WINAPI*)(HWND, const RECT*, BOOL)>(dlsym(RTLD_DEFAULT, "InvalidateRect"));
-        return l;
-    }();
-    return link;
-}
 
 int IG_PaintSketch(HDC dc, BOOL metafile, WORD zone, BYTE* header, DWORD layerMask, BOOL ghost, BOOL forceSelected,
                    const RECT* clip, const EgTransform* transform) {
@@ -88,15 +73,13 @@ int IG_PaintInflateRC(HDC dc, RECT* rect) {
 
 int IG_PaintInvalRect(WORD, const BYTE* header, HWND window, const RECT* rect) {
     if (!window || !rect) return 0;
-    const WindowLink& link = windowLink();
-    if (!link.getDC || !link.releaseDC || !link.invalidateRect) return 0; // no window layer: nothing shows
-    HDC dc = link.getDC(window);
+    HDC dc = GetDC(window);
     if (!dc) return report(4515, 1);
     IG_PaintPrepareDC(dc, header);
     RECT area = *rect;
     IG_PaintInflateRC(dc, &area);
-    link.releaseDC(window, dc);
-    link.invalidateRect(window, &area, TRUE);
+    ReleaseDC(window, dc);
+    InvalidateRect(window, &area, TRUE);
     return 0;
 }
 

@@ -12,13 +12,4 @@ int IG_PaintPrepareDC(HDC dc, const BYTE* header);
 int IG_PaintInflateRC(HDC dc, RECT* rect);
 int IG_PaintInvalRect(WORD zone, const BYTE* header, HWND window, const RECT* rect);
 
-// The window layer's device contexts and invalidation, found when first needed: the
-// engine sits below the window layer and must work (and be tested) without one.
-struct WindowLink {
-    HDC(WINAPI* getDC)(HWND) = nullptr;
-    int(WINAPI* releaseDC)(HWND, HDC) = nullptr;
-    BOOL(WINAPI* invalidateRect)(HWND, const RECT*, BOOL) = nullptr;
-};
-const WindowLink& windowLink();
-
 } // namespace sketch

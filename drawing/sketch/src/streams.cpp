@@ -15,6 +15,7 @@
 #include "memguard/memguard.h"
 #include "object_types.h"
 #include "objects.h"
+#include "old_format.h"
 #include "selection.h"
 #include "sketch/sketch.h"
 #include "strtab/strtab.h"
@@ -215,9 +216,15 @@ extern "C" {
 
 WORD EG_ReadFileSketch(HFILE file) {
     int status = 0;
+    LONG start = _llseek(file, 0, FILE_CURRENT);
     WORD drawing = IG_CommFileToSkt(nullptr, file, &status);
-    // Old-format files are not read: a stream that is not a drawing is refused.
+    if (drawing) return drawing;
+    if (status == -1 || start < 0) return WORD(exportFailed("EG_ReadFileSketch"));
+    // Not a drawing stream: perhaps a drawing of the old native format.
+    MSG_Debug("Lecture ancien Sketch...");
+    drawing = readOldFile(file, start);
     if (!drawing) return WORD(exportFailed("EG_ReadFileSketch"));
+    MSG_Debug(" ...OK\n");
     return drawing;
 }
 
@@ -234,8 +241,15 @@ WORD EG_ReadMemSketch(HGLOBAL block) {
     int status = 0;
     WORD drawing = IG_CommSktUnflat(device, FALSE, &status);
     DM_DevRemove(FALSE, &device);
-    // A block that is not a drawing stream is refused (old 16-bit images are not read).
-    if (!drawing) return WORD(exportFailed("EG_ReadMemSketch"));
+    if (drawing) return drawing;
+    if (status == -1) return WORD(exportFailed("EG_ReadMemSketch"));
+    // Not a drawing stream (an old clipboard block, format 99): a 16-bit compact image,
+    // converted through the image's own checks.
+    MSG_Debug("CLIPBOARD ancien Sketch...");
+    const BYTE* bytes = static_cast<const BYTE*>(GlobalLock(block));
+    drawing = bytes ? IG_CompactOldToNew(0, nullptr, bytes, GlobalSize(block)) : 0;
+    if (bytes) GlobalUnlock(block);
+    MSG_Debug(drawing ? " ...OK\n" : " ...ERR\n");
     return drawing;
 }
 

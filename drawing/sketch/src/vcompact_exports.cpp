@@ -7,6 +7,8 @@
 #include "data_model.h"
 #include "export_support.h"
 #include "geometry.h"
+#include "lifecycle.h"
+#include "old_format.h"
 #include "primitives.h"
 #include "sketch/sketch.h"
 #include "toolbelt/geometry.h"
@@ -48,6 +50,17 @@ int drawBlock(HDC dc, const BYTE* header, WORD block, DWORD mask, BOOL ghost, BO
     int failed = IG_VCptDraw(dc, FALSE, header, block, mask, ghost, selected, clip, transform);
     IG_DrawRelease(dc, header);
     return failed;
+}
+
+// A block of all the objects of a drawing converted from old data, which is freed; 0 when
+// there is no drawing or the block cannot be made.
+WORD blockOfOldDrawing(WORD drawing) {
+    if (!drawing) return 0;
+    BYTE* header = headerOf(drawing);
+    WORD block = header ? IG_VCptCreate(drawing, header, nullptr, 0) : 0;
+    if (header) DM_Unlock(drawing);
+    IG_DataFree(&drawing);
+    return block;
 }
 
 } // namespace
@@ -209,10 +222,12 @@ int EG_WriteFileVCompact(DWORD block, HFILE file) {
 }
 
 DWORD EG_ReadFileVCompact(HFILE file) {
+    LONG start = _llseek(file, 0, FILE_CURRENT);
     WORD device = DM_DevCreFil(DM_DEV_READ, nullptr, file);
     WORD block = device ? IG_VCptFromFlat(device) : 0;
     if (device) DM_DevRemove(FALSE, &device);
-    // Old drawing files are not read here: they are refused like any other stream.
+    // Not a flattened block: perhaps a drawing of the old native format.
+    if (!block && start >= 0) block = blockOfOldDrawing(readOldFile(file, start));
     if (!block) return exportFailed("EG_ReadFileVCompact");
     SG_UnlockSeg(block);
     return block;
@@ -235,6 +250,14 @@ DWORD EG_ReadMemVCompact(HGLOBAL memory) {
     WORD device = memory ? DM_DevCreMem(DM_DEV_READ, memory) : 0;
     WORD block = device ? IG_VCptFromFlat(device) : 0;
     if (device) DM_DevRemove(FALSE, &device);
+    if (!block && memory) {
+        // Not a flattened block: a 16-bit compact image, converted through its checks.
+        const BYTE* bytes = static_cast<const BYTE*>(GlobalLock(memory));
+        if (bytes) {
+            block = blockOfOldDrawing(IG_CompactOldToNew(0, nullptr, bytes, GlobalSize(memory)));
+            GlobalUnlock(memory);
+        }
+    }
     if (!block) return exportFailed("EG_ReadMemVCompact");
     SG_UnlockSeg(block);
     return block;

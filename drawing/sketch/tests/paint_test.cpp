@@ -12,20 +12,37 @@ namespace {
 
 constexpr COLORREF kWhiteRgb = 0xFFFFFF;
 
-// What the window layer would be asked; the test program answers for it.
-std::vector<RECT> invalidated;
-HDC windowDC = nullptr;
+// A borderless 600 x 600 window of a plain class, its update region emptied: what a
+// change invalidates is then all that the region holds.
+class TestWindow {
+public:
+    TestWindow() {
+        static const bool registered = [] {
+            WNDCLASS wc{};
+            wc.lpfnWndProc = DefWindowProc;
+            wc.lpszClassName = kClass;
+            return RegisterClass(&wc) != 0;
+        }();
+        EXPECT_TRUE(registered);
+        window_ = CreateWindowEx(0, kClass, "", WS_POPUP | WS_VISIBLE, 0, 0, 600, 600, nullptr, nullptr, nullptr,
+                                 nullptr);
+        EXPECT_NE(window_, nullptr);
+        ValidateRect(window_, nullptr);
+    }
+    ~TestWindow() { DestroyWindow(window_); }
+    HWND handle() const { return window_; }
+    RECT updateRect() const {
+        RECT box{};
+        GetUpdateRect(window_, &box, FALSE);
+        return box;
+    }
+
+private:
+    static constexpr const char* kClass = "SketchPaintTestWindow";
+    HWND window_ = nullptr;
+};
 
 } // namespace
-
-extern "C" {
-BUSPLAN_EXPORT HDC WINAPI GetDC(HWND) { return windowDC; }
-BUSPLAN_EXPORT int WINAPI ReleaseDC(HWND, HDC) { return 1; }
-BUSPLAN_EXPORT BOOL WINAPI InvalidateRect(HWND, const RECT* rect, BOOL) {
-    invalidated.push_back(*rect);
-    return TRUE;
-}
-}
 
 class PaintTest : public DrawingTest {
 protected:
@@ -143,18 +160,20 @@ TEST(DirectDrawing, PensBrushesAndShapes) {
 }
 
 TEST_F(PaintTest, ChangesInvalidateTheirAreaInTheWindow) {
-    MemoryCanvas canvas(500, 500);
-    windowDC = canvas.dc();
-    invalidated.clear();
+    TestWindow window;
     RECT box{16000, 32000, 32000, 16000};
     DWORD ell = IG_EllCreate(drawing, header(), &box);
-    HWND window = reinterpret_cast<HWND>(0x1234);
-    EXPECT_EQ(EG_ModifyColorTrait(drawing, window, 110, ell), 10);
-    ASSERT_EQ(invalidated.size(), 1u);
-    RECT device = invalidated[0];
+    EXPECT_EQ(EG_ModifyColorTrait(drawing, window.handle(), 110, ell), 10);
+    RECT device = window.updateRect();
     EXPECT_EQ(device.left, 248) << "250 pixels less the margin of 2";
-    EXPECT_EQ(device.top, -2);
+    EXPECT_EQ(device.top, 0) << "the margin above the window is clipped away";
     EXPECT_EQ(device.right, 502);
     EXPECT_EQ(device.bottom, 252);
-    windowDC = nullptr;
+    HRGN region = CreateRectRgn(0, 0, 0, 0);
+    EXPECT_EQ(GetUpdateRgn(window.handle(), region, FALSE), SIMPLEREGION) << "one rectangle, nothing else";
+    DeleteObject(region);
+
+    ValidateRect(window.handle(), nullptr);
+    EXPECT_EQ(EG_ModifyColorTrait(drawing, nullptr, 14, ell), 110) << "no window: the change alone";
+    EXPECT_FALSE(GetUpdateRect(window.handle(), nullptr, FALSE));
 }
