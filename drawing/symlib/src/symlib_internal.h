@@ -89,3 +89,17 @@ namespace symlib {
 // Frees a library's graphics, header, string table and zone, and clears the handle.
 int destroyLibrary(WORD& zone);
 } // namespace symlib
+
+namespace symlib {
+// Attribute type kinds.
+enum : BYTE { kString = 1, kLong = 2, kFloat = 3 };
+constexpr int kTextSize = 80; // labels and string values keep at most 79 characters
+
+// The attribute type of that name: its id, 0 when none has it, -1 on error.
+long iBG_TypAttLoc(WORD zone, const char* name);
+// The attributes of a record along a relation, in relation order; false when a walk fails.
+bool relatedRecords(WORD zone, DWORD source, WORD relation, std::vector<DWORD>& ids);
+// Deletes an attribute whose values are of `kind`: its string value released (STRING
+// only), its placements and the record deleted. 0 or 1.
+int deleteAttribute(WORD zone, DWORD attribute, BYTE kind);
+} // namespace symlib

@@ -36,6 +36,23 @@ protected:
         DM_Unlock(library);
         return id;
     }
+    // An attribute of type `type` with raw value `value`, on `parent` (a symbol, or none).
+    DWORD addAttribute(const char* type, DWORD parent, DWORD value) {
+        DWORD id = 0, typeId = DWORD(symlib::iBG_TypAttLoc(library, type));
+        EXPECT_NE(typeId, 0u);
+        EXPECT_EQ(DM_RECCre(library, symlib::kAtt, &id), 0);
+        foundation::storeU32(static_cast<BYTE*>(DM_RECAdr(library, id)) + symlib::att::kValue, value);
+        EXPECT_EQ(DM_RELAdd(library, symlib::kRelTatAtt, typeId, id), 0);
+        if (parent) {
+            EXPECT_EQ(DM_RELAdd(library, symlib::kRelSymAtt, parent, id), 0);
+        }
+        DWORD placement = 0;
+        EXPECT_EQ(DM_RECCre(library, symlib::kPos, &placement), 0);
+        EXPECT_EQ(DM_RELAdd(library, symlib::kRelAttPos, id, placement), 0);
+        DM_Unlock(library);
+        return id;
+    }
+    int table() const { return int(BG_BibStrTab(library)); }
     static std::string labelOf(WORD lib, DWORD id) {
         const BYTE* r = static_cast<const BYTE*>(DM_RECAdr(lib, id));
         char text[80] = "";

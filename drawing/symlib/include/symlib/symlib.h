@@ -39,4 +39,30 @@ SYMLIB_API DWORD BG_BibFicSav(DWORD library, LPCSTR fileName, HFILE file);
 // failure.
 SYMLIB_API WORD BG_BibFicRst(LPCSTR fileName, HFILE file, BYTE* updated);
 
+// ---- Attribute types (by name) ---------------------------------------------------------
+// Kinds: 1 STRING, 2 LONG, 3 FLOAT. Names keep at most 7 characters, labels and strings 79.
+// These return 0, or 1 on failure unless stated.
+SYMLIB_API DWORD BG_AttTypCreate(DWORD library, LPCSTR name, LPCSTR label, BYTE* bits, BYTE kind, BYTE* parent);
+// kind and order 0 keep theirs; flags 0x100 allows a kind change that deletes the type's
+// attributes, 0x200 writes changed characteristic bits into every attribute of the type.
+SYMLIB_API DWORD BG_AttTypModify(DWORD library, LPCSTR name, LPCSTR label, BYTE* bits, BYTE kind, BYTE order,
+                                 BYTE* parent, DWORD flags);
+SYMLIB_API DWORD BG_AttTypDelete(DWORD library, LPCSTR name, BOOL force);
+// label: 80 bytes. (DWORD)-1 without a message when no type has that name.
+SYMLIB_API DWORD BG_AttTypGetDef(DWORD library, LPCSTR name, char* label, BYTE* bits, BYTE* kind, BYTE* order,
+                                 BYTE* parent);
+// The next type id after `previous` (0 = start) with its name (8 bytes); 0 after the last.
+SYMLIB_API DWORD BG_AttTypGetNxt(DWORD library, DWORD previous, char* name);
+SYMLIB_API DWORD BG_AttTypSetStr(DWORD library, LPCSTR name, BYTE maximum);
+SYMLIB_API DWORD BG_AttTypSetLng(DWORD library, LPCSTR name, LONG minimum, LONG maximum);
+SYMLIB_API DWORD BG_AttTypSetFlt(DWORD library, LPCSTR name, float minimum, float maximum);
+SYMLIB_API DWORD BG_AttTypGetStr(DWORD library, LPCSTR name, BYTE* maximum);
+SYMLIB_API DWORD BG_AttTypGetLng(DWORD library, LPCSTR name, LONG* minimum, LONG* maximum);
+SYMLIB_API DWORD BG_AttTypGetFlt(DWORD library, LPCSTR name, float* minimum, float* maximum);
+SYMLIB_API DWORD BG_AttTypSetStrDef(DWORD library, LPCSTR name, LPCSTR text);
+// buffer: 80 bytes. Fails when the type has no default string.
+SYMLIB_API DWORD BG_AttTypGetStrDef(DWORD library, LPCSTR name, char* buffer);
+// The number of attributes of the type, and the parents of as many as `capacity` allows.
+SYMLIB_API DWORD BG_AttTypGetUse(DWORD library, LPCSTR name, WORD capacity, WORD* count, DWORD* parents);
+
 } // extern "C"
