@@ -28,7 +28,8 @@ std::vector<BYTE> flatten(WORD library) {
 
 WORD unflatten(const std::vector<BYTE>& bytes, BYTE* updated) {
     HGLOBAL block = _MEM_Alloc(GMEM_MOVEABLE, bytes.size() ? bytes.size() : 1, MEM_HERE);
-    std::memcpy(_MEM_Lock(block, MEM_HERE), bytes.data(), bytes.size());
+    BYTE* into = static_cast<BYTE*>(_MEM_Lock(block, MEM_HERE));
+    if (!bytes.empty()) std::memcpy(into, bytes.data(), bytes.size());
     _MEM_Unlock(block, MEM_HERE);
     WORD device = DM_DevCreMem(DM_DEV_READ, block);
     WORD library = BG_BibUnflat(device, updated);
