@@ -1,0 +1,15 @@
+// Class lookup for window creation.
+#pragma once
+
+#include "window_manager.h"
+
+namespace user32 {
+
+constexpr const char* kDialogClassName = "#32770";
+
+// The class `name` (a string or MAKEINTATOM) that `instance` sees: its own local class
+// first, then a global or system one.
+WindowClass* findClass(LPCSTR name, HINSTANCE instance);
+void registerSystemClasses();
+
+} // namespace user32

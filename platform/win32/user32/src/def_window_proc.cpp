@@ -1,0 +1,200 @@
+// DefWindowProc: what a window does with the messages its procedure leaves alone.
+#include "window_manager.h"
+
+#include "input_state.h"
+#include "nonclient_layout.h"
+
+namespace user32 {
+namespace {
+
+LRESULT setText(Window* w, LPCSTR text) {
+    w->text = text ? text : "";
+    if (hasCaption(w->style) && isVisibleOnScreen(w)) RedrawWindow(w->handle, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_NOCHILDREN);
+    return TRUE;
+}
+
+LRESULT eraseBackground(Window* w, HDC dc) {
+    HBRUSH brush = classBackground(w->cls ? w->cls->background : nullptr);
+    if (!brush) return 0;
+    RECT r{0, 0, w->client.right - w->client.left, w->client.bottom - w->client.top};
+    // Erase in device terms whatever mapping the caller set.
+    POINT origin;
+    GetWindowOrgEx(dc, &origin);
+    int mode = GetMapMode(dc);
+    if (mode != MM_TEXT) {
+        SaveDC(dc);
+        SetMapMode(dc, MM_TEXT);
+        SetWindowOrgEx(dc, 0, 0, nullptr);
+        SetViewportOrgEx(dc, 0, 0, nullptr);
+        FillRect(dc, &r, brush);
+        RestoreDC(dc, -1);
+    } else {
+        FillRect(dc, &r, brush);
+    }
+    return 1;
+}
+
+LRESULT setCursor(Window* w, WPARAM wParam, LPARAM lParam) {
+    // A child asks its parent first; a parent that sets the cursor ends the search.
+    if (isChild(w) && w->parent && w->parent->parent)
+        if (sendTo(w->parent, WM_SETCURSOR, wParam, lParam)) return TRUE;
+    if (LOWORD(lParam) == HTCLIENT) {
+        if (w->cls && w->cls->cursor) SetCursor(w->cls->cursor);
+        return TRUE;
+    }
+    if (SHORT(LOWORD(lParam)) == HTERROR && (HIWORD(lParam) == WM_LBUTTONDOWN || HIWORD(lParam) == WM_RBUTTONDOWN))
+        MessageBeep(0);
+    return FALSE;
+}
+
+LRESULT mouseActivate(Window* w, WPARAM wParam, LPARAM lParam) {
+    if (isChild(w) && w->parent && w->parent->parent)
+        if (LRESULT r = sendTo(w->parent, WM_MOUSEACTIVATE, wParam, lParam)) return r;
+    return (LOWORD(lParam) == HTCAPTION) ? MA_ACTIVATE : MA_ACTIVATE;
+}
+
+LRESULT ncButtonDown(Window* w, WPARAM hit, LPARAM lParam) {
+    switch (hit) {
+    case HTCLOSE: return sendTo(w, WM_SYSCOMMAND, SC_CLOSE, lParam);
+    case HTMINBUTTON: return sendTo(w, WM_SYSCOMMAND, SC_MINIMIZE, lParam);
+    case HTMAXBUTTON: return sendTo(w, WM_SYSCOMMAND, (w->style & WS_MAXIMIZE) ? SC_RESTORE : SC_MAXIMIZE, lParam);
+    case HTSYSMENU: case HTMENU: return sendTo(w, WM_SYSCOMMAND, SC_MOUSEMENU + hit, lParam);
+    case HTHSCROLL: case HTVSCROLL: return scrollBarClick(w, int(hit), POINT{SHORT(LOWORD(lParam)), SHORT(HIWORD(lParam))});
+    }
+    return 0;
+}
+
+LRESULT sysKeyDown(Window* w, WPARAM key, LPARAM lParam) {
+    InputState& in = inputState();
+    if (key == VK_MENU) {
+        // Alt pressed alone (not repeating) may open the menu bar on release.
+        if (!(lParam & 0x40000000)) in.altAlone = true;
+        return 0;
+    }
+    in.altAlone = false;
+    if (key == VK_F4 && (lParam & 0x20000000)) {
+        Window* top = topLevelOf(w);
+        if (top) sendTo(top, WM_SYSCOMMAND, SC_CLOSE, 0);
+    }
+    return 0;
+}
+
+LRESULT sysKeyUp(Window* w, WPARAM key) {
+    InputState& in = inputState();
+    bool alone = in.altAlone;
+    in.altAlone = false;
+    if ((key == VK_MENU && alone) || key == VK_F10) {
+        Window* top = topLevelOf(w);
+        if (top) sendTo(top, WM_SYSCOMMAND, SC_KEYMENU, 0);
+    }
+    return 0;
+}
+
+LRESULT controlColour(UINT message, HDC dc) {
+    bool window = message == WM_CTLCOLOREDIT || message == WM_CTLCOLORLISTBOX;
+    SetTextColor(dc, GetSysColor(window ? COLOR_WINDOWTEXT : COLOR_BTNTEXT));
+    SetBkColor(dc, GetSysColor(window ? COLOR_WINDOW : COLOR_BTNFACE));
+    if (message == WM_CTLCOLORSCROLLBAR) return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_SCROLLBAR));
+    return reinterpret_cast<LRESULT>(GetSysColorBrush(window ? COLOR_WINDOW : COLOR_BTNFACE));
+}
+
+} // namespace
+} // namespace user32
+
+using namespace user32;
+
+LRESULT WINAPI DefWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    Window* w = findWindowQuiet(window);
+    if (!w) return 0;
+    switch (message) {
+    case WM_NCCREATE: {
+        auto* cs = reinterpret_cast<const CREATESTRUCT*>(lParam);
+        if (cs && cs->lpszName && !IS_INTRESOURCE(cs->lpszName)) w->text = cs->lpszName;
+        return TRUE;
+    }
+    case WM_NCCALCSIZE: {
+        RECT* r = reinterpret_cast<RECT*>(lParam); // rgrc[0] comes first in NCCALCSIZE_PARAMS
+        if (r) *r = defaultClientRect(w, *r);
+        return 0;
+    }
+    case WM_NCHITTEST: return hitTestFrame(w, POINT{SHORT(LOWORD(lParam)), SHORT(HIWORD(lParam))});
+    case WM_NCPAINT: paintFrame(w); return 0;
+    case WM_NCACTIVATE:
+        if (hasCaption(w->style) && isVisibleOnScreen(w)) {
+            w->frameActive = wParam != 0;
+            paintFrame(w);
+        } else {
+            w->frameActive = wParam != 0;
+        }
+        return TRUE;
+    case WM_SETTEXT: return setText(w, reinterpret_cast<LPCSTR>(lParam));
+    case WM_GETTEXT: {
+        int n = 0;
+        copyText(w->text, reinterpret_cast<LPSTR>(lParam), int(wParam), &n);
+        return n;
+    }
+    case WM_GETTEXTLENGTH: return LRESULT(w->text.size());
+    case WM_PAINT: {
+        PAINTSTRUCT ps;
+        BeginPaint(window, &ps);
+        EndPaint(window, &ps);
+        return 0;
+    }
+    case WM_ERASEBKGND: return eraseBackground(w, reinterpret_cast<HDC>(wParam));
+    case WM_WINDOWPOSCHANGED: defaultPosChanged(w, reinterpret_cast<const WINDOWPOS*>(lParam)); return 0;
+    case WM_CLOSE: DestroyWindow(window); return 0;
+    case WM_SETREDRAW:
+        w->redrawOff = !wParam;
+        return 0;
+    case WM_SETCURSOR: return setCursor(w, wParam, lParam);
+    case WM_MOUSEACTIVATE: return mouseActivate(w, wParam, lParam);
+    case WM_ACTIVATE:
+        if (LOWORD(wParam) != WA_INACTIVE && !(w->style & WS_MINIMIZE)) SetFocus(window);
+        return 0;
+    case WM_NCLBUTTONDOWN: return ncButtonDown(w, wParam, lParam);
+    case WM_NCLBUTTONDBLCLK:
+        if (wParam == HTCAPTION && (w->style & WS_MAXIMIZEBOX))
+            sendTo(w, WM_SYSCOMMAND, (w->style & WS_MAXIMIZE) ? SC_RESTORE : SC_MAXIMIZE, lParam);
+        return 0;
+    case WM_RBUTTONUP: {
+        POINT p{SHORT(LOWORD(lParam)), SHORT(HIWORD(lParam))};
+        ClientToScreen(window, &p);
+        sendTo(w, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(window), MAKELPARAM(p.x, p.y));
+        return 0;
+    }
+    case WM_NCRBUTTONUP:
+        sendTo(w, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(window), lParam);
+        return 0;
+    case WM_CONTEXTMENU:
+        if (isChild(w) && w->parent && w->parent->parent) return sendTo(w->parent, WM_CONTEXTMENU, wParam, lParam);
+        return 0;
+    case WM_SYSCOMMAND: return defaultSysCommand(w, wParam, lParam);
+    case WM_SYSKEYDOWN: return sysKeyDown(w, wParam, lParam);
+    case WM_KEYDOWN:
+        if (wParam != VK_MENU) inputState().altAlone = false;
+        if (wParam == VK_F10) inputState().altAlone = false;
+        return 0;
+    case WM_SYSKEYUP: case WM_KEYUP: return message == WM_SYSKEYUP || wParam == VK_MENU ? sysKeyUp(w, wParam) : 0;
+    case WM_SYSCHAR: {
+        Window* top = topLevelOf(w);
+        if (!top) return 0;
+        if (wParam == VK_SPACE && (top->style & WS_SYSMENU)) return sendTo(top, WM_SYSCOMMAND, SC_KEYMENU, ' ');
+        if (top->menu) return sendTo(top, WM_SYSCOMMAND, SC_KEYMENU, LPARAM(wParam));
+        if (wParam != VK_ESCAPE) MessageBeep(0);
+        return 0;
+    }
+    case WM_CANCELMODE:
+        if (GetCapture() == window) ReleaseCapture();
+        EndMenu();
+        return 0;
+    case WM_SHOWWINDOW: case WM_PARENTNOTIFY: case WM_GETDLGCODE: case WM_SETFONT: case WM_GETFONT: return 0;
+    case WM_QUERYENDSESSION: case WM_QUERYOPEN: return TRUE;
+    case WM_VKEYTOITEM: case WM_CHARTOITEM: return -1;
+    case WM_CTLCOLORMSGBOX: case WM_CTLCOLOREDIT: case WM_CTLCOLORLISTBOX: case WM_CTLCOLORBTN:
+    case WM_CTLCOLORDLG: case WM_CTLCOLORSCROLLBAR: case WM_CTLCOLORSTATIC:
+        return controlColour(message, reinterpret_cast<HDC>(wParam));
+    case WM_GETICON: return reinterpret_cast<LRESULT>(w->cls ? w->cls->icon : nullptr);
+    case WM_QUERYDRAGICON: return reinterpret_cast<LRESULT>(w->cls ? w->cls->icon : nullptr);
+    }
+    return 0;
+}

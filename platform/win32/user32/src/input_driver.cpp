@@ -1,0 +1,241 @@
+// The input driver: mouse and keyboard input at screen points, turned into the messages
+// Windows generates. For a mouse event: WM_NCHITTEST to the window under the point (the
+// capture window takes everything as client input, without hit testing); for a press on
+// a window whose top-level window is not active, WM_MOUSEACTIVATE and, as it answers,
+// activation (WA_CLICKACTIVE) and the press eaten or kept; WM_SETCURSOR; then the client
+// or non-client mouse message is posted, a second press within the double-click time and
+// distance on a CS_DBLCLKS window becoming a double click. Keys go to the focus window
+// (the active window when none has the focus, as system keys); Alt makes them system
+// keys. The hit test and the activation run when the input is injected; the mouse and
+// key messages wait in the queue of the window's thread for its message loop.
+#include "input_state.h"
+
+#include <cstdlib>
+
+#include "dialog_state.h"
+#include "nonclient_layout.h"
+
+namespace user32 {
+
+POINT moveCursorTo(POINT p);
+int characterOf(UINT vk);
+BYTE scanCodeOf(UINT vk);
+
+namespace {
+
+struct ButtonMessages {
+    UINT down, up, doubleClick, key, flag;
+};
+
+ButtonMessages messagesOf(Win32MouseButton b) {
+    switch (b) {
+    case Win32MouseButton::Right: return {WM_RBUTTONDOWN, WM_RBUTTONUP, WM_RBUTTONDBLCLK, VK_RBUTTON, MK_RBUTTON};
+    case Win32MouseButton::Middle: return {WM_MBUTTONDOWN, WM_MBUTTONUP, WM_MBUTTONDBLCLK, VK_MBUTTON, MK_MBUTTON};
+    default: return {WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK, VK_LBUTTON, MK_LBUTTON};
+    }
+}
+
+WPARAM mouseKeys() {
+    const BYTE* k = inputState().asyncKeys;
+    WPARAM f = 0;
+    if (k[VK_LBUTTON] & 0x80) f |= MK_LBUTTON;
+    if (k[VK_RBUTTON] & 0x80) f |= MK_RBUTTON;
+    if (k[VK_MBUTTON] & 0x80) f |= MK_MBUTTON;
+    if (k[VK_SHIFT] & 0x80) f |= MK_SHIFT;
+    if (k[VK_CONTROL] & 0x80) f |= MK_CONTROL;
+    return f;
+}
+
+// The window that takes the mouse at `screen` and the hit-test code it gives; windows
+// answering HTTRANSPARENT pass the point to their parent.
+Window* mouseTarget(POINT screen, int& hit) {
+    InputState& in = inputState();
+    if (Window* captured = findWindowQuiet(in.capture)) {
+        hit = HTCLIENT;
+        return captured;
+    }
+    Window* w = windowAtPoint(screen);
+    while (w) {
+        WindowHold hold(w);
+        hit = int(SHORT(sendTo(w, WM_NCHITTEST, 0, MAKELPARAM(screen.x, screen.y))));
+        if (w->destroyed) return nullptr;
+        if (hit != HTTRANSPARENT) break;
+        w = isChild(w) && w->parent && w->parent->parent ? w->parent : nullptr;
+    }
+    return w;
+}
+
+// Client message for HTCLIENT, else the non-client one (WM_NC... = WM_... - 0x160).
+void postMouse(Window* w, UINT message, int hit, POINT screen) {
+    if (hit == HTCLIENT) {
+        POINT p = screen;
+        ScreenToClient(w->handle, &p);
+        postInput(w, message, mouseKeys(), MAKELPARAM(p.x, p.y));
+    } else {
+        postInput(w, message - (WM_MOUSEMOVE - WM_NCMOUSEMOVE), WPARAM(hit), MAKELPARAM(screen.x, screen.y));
+    }
+}
+
+void setCursorFor(Window* w, int hit, UINT message) {
+    if (!inputState().capture) sendTo(w, WM_SETCURSOR, reinterpret_cast<WPARAM>(w->handle), MAKELPARAM(hit, message));
+}
+
+bool disabledTopLevel(Window* w) {
+    Window* top = topLevelOf(w);
+    return top && (top->style & WS_DISABLED);
+}
+
+void mouseEvent(POINT at, UINT message, Win32MouseButton button) {
+    POINT screen = moveCursorTo(at);
+    int hit = HTNOWHERE;
+    Window* w = mouseTarget(screen, hit);
+    if (!w) return;
+    WindowHold hold(w);
+    if (disabledTopLevel(w) && !inputState().capture) {
+        // A window disabled by a modal dialog: the cursor says no and clicks are lost.
+        sendTo(w, WM_SETCURSOR, reinterpret_cast<WPARAM>(w->handle), MAKELPARAM(HTERROR, message));
+        return;
+    }
+    ButtonMessages b = messagesOf(button);
+    if (message == b.down) {
+        Window* top = topLevelOf(w);
+        if (top && inputState().active != top->handle && !inputState().capture) {
+            LRESULT answer = sendTo(w, WM_MOUSEACTIVATE, reinterpret_cast<WPARAM>(top->handle), MAKELPARAM(hit, message));
+            if (w->destroyed) return;
+            if (answer == MA_ACTIVATE || answer == MA_ACTIVATEANDEAT) activateWindow(top, WA_CLICKACTIVE);
+            if (w->destroyed) return;
+            if (answer == MA_ACTIVATEANDEAT || answer == MA_NOACTIVATEANDEAT) {
+                setCursorFor(w, hit, message);
+                return;
+            }
+        }
+        setCursorFor(w, hit, message);
+        if (w->destroyed) return;
+        InputState& in = inputState();
+        DWORD now = clockNow();
+        bool wantsDouble = hit != HTCLIENT || (w->cls && (w->cls->style & CS_DBLCLKS));
+        bool isDouble = wantsDouble && in.lastDownMessage == message && in.lastDownWindow == w->handle &&
+                        now - in.lastDownTime <= in.doubleClickTime &&
+                        std::abs(screen.x - in.lastDownPoint.x) <= GetSystemMetrics(SM_CXDOUBLECLK) / 2 &&
+                        std::abs(screen.y - in.lastDownPoint.y) <= GetSystemMetrics(SM_CYDOUBLECLK) / 2;
+        in.asyncKeys[b.key] |= 0x80;
+        if (isDouble) {
+            in.lastDownMessage = 0;
+            postMouse(w, b.doubleClick, hit, screen);
+        } else {
+            in.lastDownMessage = message;
+            in.lastDownWindow = w->handle;
+            in.lastDownPoint = screen;
+            in.lastDownTime = now;
+            postMouse(w, message, hit, screen);
+        }
+        return;
+    }
+    if (message == b.up) inputState().asyncKeys[b.key] &= BYTE(~0x80);
+    else setCursorFor(w, hit, message);
+    if (!w->destroyed) postMouse(w, message, hit, screen);
+}
+
+Window* keyTarget(bool& system) {
+    InputState& in = inputState();
+    if (Window* f = findWindowQuiet(in.focus)) return f;
+    system = true; // no focus: the active window gets every key as a system key
+    return findWindowQuiet(in.active);
+}
+
+void keyEvent(UINT vk, bool press) {
+    InputState& in = inputState();
+    vk &= 0xFF;
+    BYTE* keys = in.asyncKeys;
+    bool wasDown = (keys[vk] & 0x80) != 0;
+    // A key pressed or released while Alt is down (Alt itself included) is a system key.
+    bool alt = (keys[VK_MENU] & 0x80) != 0 || (vk == VK_MENU && press);
+    bool control = (keys[VK_CONTROL] & 0x80) != 0;
+    if (press) {
+        keys[vk] |= 0x80;
+        if (!wasDown) keys[vk] ^= 1;
+    } else {
+        keys[vk] &= BYTE(~0x80);
+    }
+    bool system = (alt && !control) || vk == VK_F10;
+    Window* w = keyTarget(system);
+    if (!w) return;
+    LPARAM l = 1 | (LPARAM(scanCodeOf(vk)) << 16) | (alt ? (LPARAM(1) << 29) : 0);
+    if (press && wasDown) l |= LPARAM(1) << 30;
+    if (!press) l |= (LPARAM(1) << 30) | (LPARAM(1) << 31);
+    UINT message = press ? (system ? WM_SYSKEYDOWN : WM_KEYDOWN) : (system ? WM_SYSKEYUP : WM_KEYUP);
+    postInput(w, message, vk, l);
+}
+
+// The dialog that a message's window belongs to, for the loop of win32PumpMessages.
+HWND dialogOf(HWND window) {
+    for (Window* w = findWindowQuiet(window); w && w->parent; w = w->parent)
+        if (w->dialog && !(w->style & WS_CHILD)) return w->handle;
+    return nullptr;
+}
+
+} // namespace
+} // namespace user32
+
+using namespace user32;
+
+void win32MouseMove(int x, int y) { mouseEvent(POINT{x, y}, WM_MOUSEMOVE, Win32MouseButton::Left); }
+
+void win32MouseDown(Win32MouseButton button, int x, int y) { mouseEvent(POINT{x, y}, messagesOf(button).down, button); }
+
+void win32MouseUp(Win32MouseButton button, int x, int y) { mouseEvent(POINT{x, y}, messagesOf(button).up, button); }
+
+void win32MouseClick(Win32MouseButton button, int x, int y) {
+    win32MouseDown(button, x, y);
+    win32MouseUp(button, x, y);
+}
+
+void win32KeyDown(UINT vk) { keyEvent(vk, true); }
+void win32KeyUp(UINT vk) { keyEvent(vk, false); }
+
+void win32KeyPress(UINT vk) {
+    keyEvent(vk, true);
+    keyEvent(vk, false);
+}
+
+void win32TypeText(const char* text) {
+    for (; text && *text; ++text) {
+        SHORT scan = VkKeyScan(*text);
+        if (scan == -1) {
+            // No key gives it on this layout: the character arrives alone, as from an IME.
+            bool system = false;
+            if (Window* w = keyTarget(system)) postInput(w, WM_CHAR, WPARAM(BYTE(*text)), 1);
+            continue;
+        }
+        bool shift = (scan & 0x100) != 0;
+        if (shift) keyEvent(VK_SHIFT, true);
+        win32KeyPress(UINT(scan & 0xFF));
+        if (shift) keyEvent(VK_SHIFT, false);
+    }
+}
+
+int win32PumpMessages() {
+    int count = 0;
+    MSG msg;
+    while (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        if (msg.message == WM_QUIT) {
+            PostQuitMessage(int(msg.wParam));
+            break;
+        }
+        ++count;
+        HWND dialog = dialogOf(msg.hwnd);
+        if (dialog && IsDialogMessage(dialog, &msg)) continue;
+        TranslateMessage(&msg);
+        DispatchMessage(&msg);
+    }
+    return count;
+}
+
+UINT WINAPI GetDoubleClickTime(void) { return inputState().doubleClickTime; }
+
+BOOL WINAPI SetDoubleClickTime(UINT milliseconds) {
+    inputState().doubleClickTime = milliseconds ? milliseconds : 500;
+    return TRUE;
+}
+
+BOOL WINAPI SwapMouseButton(BOOL) { return FALSE; }

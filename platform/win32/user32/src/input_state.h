@@ -1,0 +1,36 @@
+// The input state of the session: focus, activation, capture, cursor and keys. The
+// system has one user interface thread, so these are kept once for the process.
+#pragma once
+
+#include "window_manager.h"
+
+namespace user32 {
+
+struct InputState {
+    HWND focus = nullptr, active = nullptr, capture = nullptr;
+    POINT cursor{0, 0};
+    HCURSOR cursorShape = nullptr;
+    int cursorShown = 0; // ShowCursor's display count
+    bool clipped = false;
+    RECT clip{};
+    BYTE keys[256] = {};      // 0x80 down, 0x01 toggled: as of the last input message read
+    BYTE asyncKeys[256] = {}; // the same, now (GetAsyncKeyState, the input driver)
+    // Double clicks: the last button press, where and when.
+    UINT lastDownMessage = 0;
+    HWND lastDownWindow = nullptr;
+    POINT lastDownPoint{0, 0};
+    DWORD lastDownTime = 0;
+    UINT doubleClickTime = 500;
+    bool altAlone = false; // Alt went down and nothing else since (menu access on release)
+};
+InputState& inputState();
+
+// The window under a screen point for mouse input (see WindowFromPoint).
+Window* windowAtPoint(POINT screen);
+// Activation with its messages; `how` is WA_ACTIVE or WA_CLICKACTIVE.
+void activateWindow(Window* w, WPARAM how);
+
+// Posts an input message into the owning thread's input queue.
+void postInput(Window* w, UINT message, WPARAM wParam, LPARAM lParam);
+
+} // namespace user32

@@ -1,0 +1,362 @@
+// Menu tracking: the modal loop of an open menu. It sends WM_ENTERMENULOOP, WM_INITMENU,
+// WM_INITMENUPOPUP for each popup that opens, WM_MENUSELECT as the selection moves (and
+// with 0xFFFF when the menu closes), WM_MENUCHAR for a key that is no mnemonic, and
+// WM_EXITMENULOOP; the chosen command is posted as WM_COMMAND (WM_SYSCOMMAND from the
+// system menu) unless TrackPopupMenu was asked to return it.
+//
+// No person is there to point: a test hook answers each opened popup with a command, or
+// the loop takes keys from the queue (arrows, Enter, Escape, mnemonics) and closes when
+// nothing more comes. Popups are not drawn; the menu bar shows the open item.
+#include "menu_tracking.h"
+
+#include <cctype>
+
+#include "menus.h"
+#include "timers.h"
+
+namespace user32 {
+
+std::vector<RECT> menuBarItems(Window* w);
+bool runIdleHook();
+
+namespace {
+
+struct TrackHook {
+    Win32MenuTrackHook hook = nullptr;
+    void* context = nullptr;
+};
+thread_local TrackHook trackHook;
+
+struct Tracking {
+    Window* owner = nullptr;
+    HMENU bar = nullptr;  // the menu bar, when tracking started there
+    bool system = false;  // the system menu
+    bool notify = true;   // TPM_NONOTIFY clears it
+    std::vector<HMENU> open;
+    std::vector<int> selected; // per open popup; selected[0] is the bar's when there is one
+    int barSelected = -1;
+    bool done = false;
+    UINT chosen = 0;
+    bool haveChoice = false;
+};
+thread_local Tracking* active = nullptr;
+
+LRESULT notify(Tracking& t, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (!t.notify || t.owner->destroyed) return 0;
+    return sendTo(t.owner, message, wParam, lParam);
+}
+
+HMENU currentMenu(Tracking& t) { return t.open.empty() ? t.bar : t.open.back(); }
+int& currentSelection(Tracking& t) { return t.open.empty() ? t.barSelected : t.selected.back(); }
+
+void select(Tracking& t, int index) {
+    HMENU menu = currentMenu(t);
+    Menu* m = findMenu(menu);
+    if (!m) return;
+    int& sel = currentSelection(t);
+    if (sel >= 0 && sel < int(m->items.size())) m->items[size_t(sel)].state &= ~MF_HILITE;
+    sel = index;
+    if (index < 0 || index >= int(m->items.size())) return;
+    MenuItem& item = m->items[size_t(index)];
+    item.state |= MF_HILITE;
+    UINT id = item.submenu ? UINT(index) : item.id;
+    notify(t, WM_MENUSELECT, MAKEWPARAM(id, menuSelectFlags(item, t.system)), reinterpret_cast<LPARAM>(menu));
+    if (menu == t.bar && t.owner && !t.owner->destroyed) DrawMenuBar(t.owner->handle);
+}
+
+void openPopup(Tracking& t, HMENU popup, int indexInParent) {
+    if (!findMenu(popup)) return;
+    notify(t, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(popup), MAKELPARAM(indexInParent, t.system));
+    t.open.push_back(popup);
+    t.selected.push_back(-1);
+}
+
+void closePopup(Tracking& t) {
+    if (t.open.empty()) return;
+    if (Menu* m = findMenu(t.open.back()))
+        for (MenuItem& item : m->items) item.state &= ~MF_HILITE;
+    t.open.pop_back();
+    t.selected.pop_back();
+}
+
+void choose(Tracking& t, const MenuItem& item) {
+    t.done = true;
+    if (item.state & (MF_GRAYED | MF_DISABLED)) return; // a disabled item chooses nothing
+    t.chosen = item.id;
+    t.haveChoice = true;
+}
+
+// Moves through the current menu, skipping separators.
+void step(Tracking& t, int direction) {
+    Menu* m = findMenu(currentMenu(t));
+    if (!m || m->items.empty()) return;
+    int n = int(m->items.size()), i = currentSelection(t);
+    for (int k = 0; k < n; ++k) {
+        i = i < 0 ? (direction > 0 ? 0 : n - 1) : (i + direction + n) % n;
+        if (!(m->items[size_t(i)].type & MF_SEPARATOR)) break;
+    }
+    select(t, i);
+}
+
+// Opens or chooses the item at `index` of the current menu.
+void activate(Tracking& t, int index) {
+    Menu* m = findMenu(currentMenu(t));
+    if (!m || index < 0 || index >= int(m->items.size())) return;
+    select(t, index);
+    MenuItem item = m->items[size_t(index)];
+    if (item.submenu) {
+        openPopup(t, item.submenu, index);
+        step(t, 1);
+    } else if (!(item.type & MF_SEPARATOR)) {
+        choose(t, item);
+    }
+}
+
+void barNeighbour(Tracking& t, int direction) {
+    bool hadPopup = !t.open.empty();
+    while (!t.open.empty()) closePopup(t);
+    Menu* bar = findMenu(t.bar);
+    if (!bar || bar->items.empty()) return;
+    int n = int(bar->items.size());
+    select(t, t.barSelected < 0 ? 0 : (t.barSelected + direction + n) % n);
+    if (hadPopup) activate(t, t.barSelected);
+}
+
+void mnemonic(Tracking& t, char key) {
+    Menu* m = findMenu(currentMenu(t));
+    if (!m) return;
+    char wanted = char(tolower(static_cast<unsigned char>(key)));
+    for (size_t i = 0; i < m->items.size(); ++i)
+        if (mnemonicOf(m->items[i].text) == wanted) {
+            activate(t, int(i));
+            return;
+        }
+    UINT kind = (t.open.empty() ? 0 : MF_POPUP) | (t.system ? MF_SYSMENU : 0);
+    LRESULT answer = notify(t, WM_MENUCHAR, MAKEWPARAM(BYTE(key), kind), reinterpret_cast<LPARAM>(currentMenu(t)));
+    switch (HIWORD(answer)) {
+    case MNC_EXECUTE: activate(t, LOWORD(answer)); break;
+    case MNC_SELECT: select(t, LOWORD(answer)); break;
+    case MNC_CLOSE: t.done = true; break;
+    default: MessageBeep(0); break;
+    }
+}
+
+void key(Tracking& t, WPARAM vk) {
+    switch (vk) {
+    case VK_ESCAPE:
+        if (!t.open.empty() && (t.bar || t.open.size() > 1)) closePopup(t);
+        else t.done = true;
+        break;
+    case VK_MENU: case VK_F10: t.done = true; break;
+    case VK_DOWN:
+        if (t.open.empty()) activate(t, t.barSelected);
+        else step(t, 1);
+        break;
+    case VK_UP:
+        if (!t.open.empty()) step(t, -1);
+        break;
+    case VK_RIGHT: {
+        Menu* m = findMenu(currentMenu(t));
+        int sel = currentSelection(t);
+        if (!t.open.empty() && m && sel >= 0 && m->items[size_t(sel)].submenu) activate(t, sel);
+        else if (t.bar) barNeighbour(t, 1);
+        break;
+    }
+    case VK_LEFT:
+        if (t.open.size() > 1) closePopup(t);
+        else if (t.bar) barNeighbour(t, -1);
+        break;
+    case VK_RETURN: activate(t, currentSelection(t)); break;
+    }
+}
+
+// Runs the keyboard loop until a choice, a cancel or an empty queue.
+void keyboardLoop(Tracking& t) {
+    while (!t.done && !t.owner->destroyed) {
+        MSG m;
+        if (!PeekMessage(&m, nullptr, 0, 0, PM_REMOVE)) {
+            notify(t, WM_ENTERIDLE, 2 /* MSGF_MENU */, reinterpret_cast<LPARAM>(t.owner->handle));
+            if (!runIdleHook() || !PeekMessage(&m, nullptr, 0, 0, PM_REMOVE)) break;
+        }
+        switch (m.message) {
+        case WM_KEYDOWN: case WM_SYSKEYDOWN: key(t, m.wParam); TranslateMessage(&m); break;
+        case WM_CHAR: case WM_SYSCHAR:
+            if (m.wParam != VK_ESCAPE && m.wParam != '\r') mnemonic(t, char(m.wParam));
+            break;
+        case WM_KEYUP: case WM_SYSKEYUP: break;
+        case WM_LBUTTONDOWN: case WM_RBUTTONDOWN: case WM_NCLBUTTONDOWN: case WM_NCRBUTTONDOWN: t.done = true; break;
+        case WM_QUIT: PostQuitMessage(int(m.wParam)); t.done = true; break;
+        default: DispatchMessage(&m);
+        }
+    }
+}
+
+// The hook's answer for the popup open now: the command, if the popup tree holds it.
+void askHook(Tracking& t) {
+    HMENU popup = t.open.empty() ? nullptr : t.open.back();
+    UINT command = trackHook.hook(popup, t.owner->handle, trackHook.context);
+    t.done = true;
+    if (!command || !popup) return;
+    // Open the chain of submenus down to the item, as a person would.
+    std::vector<std::pair<HMENU, int>> chain;
+    HMENU owner = nullptr;
+    int index = -1;
+    MenuItem* item = menuItemOf(popup, command, MF_BYCOMMAND, &owner, &index);
+    if (!item) return;
+    for (HMENU at = popup; at != owner;) {
+        Menu* m = findMenu(at);
+        bool found = false;
+        for (size_t i = 0; m && i < m->items.size(); ++i) {
+            HMENU sub = m->items[i].submenu;
+            HMENU inner = nullptr;
+            if (sub && (sub == owner || menuItemOf(sub, command, MF_BYCOMMAND, &inner))) {
+                select(t, int(i));
+                openPopup(t, sub, int(i));
+                at = sub;
+                found = true;
+                break;
+            }
+        }
+        if (!found) return;
+    }
+    select(t, index);
+    item = menuItemOf(owner, UINT(index), MF_BYPOSITION);
+    if (item) {
+        t.done = false;
+        choose(t, *item);
+    }
+}
+
+void run(Tracking& t, bool popupTrack) {
+    active = &t;
+    notify(t, WM_ENTERMENULOOP, popupTrack, 0);
+    notify(t, WM_INITMENU, reinterpret_cast<WPARAM>(t.bar ? t.bar : t.open.empty() ? nullptr : t.open.front()), 0);
+}
+
+void finish(Tracking& t, bool popupTrack) {
+    while (!t.open.empty()) closePopup(t);
+    if (Menu* bar = findMenu(t.bar))
+        for (MenuItem& item : bar->items) item.state &= ~MF_HILITE;
+    if (!t.owner->destroyed) {
+        notify(t, WM_MENUSELECT, MAKEWPARAM(0, 0xFFFF), 0);
+        notify(t, WM_EXITMENULOOP, popupTrack, 0);
+        if (t.bar) DrawMenuBar(t.owner->handle);
+    }
+    active = nullptr;
+}
+
+void postChoice(Tracking& t) {
+    if (!t.haveChoice || t.owner->destroyed) return;
+    if (t.system) PostMessage(t.owner->handle, WM_SYSCOMMAND, t.chosen, 0);
+    else PostMessage(t.owner->handle, WM_COMMAND, MAKEWPARAM(t.chosen, 0), 0);
+}
+
+void trackBar(Window* w, char key, int barIndex) {
+    if (active) return;
+    Tracking t;
+    t.owner = w;
+    t.bar = w->menu;
+    WindowHold hold(w);
+    run(t, false);
+    Menu* bar = findMenu(t.bar);
+    if (bar && !bar->items.empty()) {
+        if (barIndex >= 0) activate(t, barIndex);
+        else if (key) mnemonic(t, key);
+        else if (trackHook.hook) activate(t, 0);
+        else select(t, 0);
+        if (!t.done) {
+            if (trackHook.hook && !t.open.empty()) askHook(t);
+            else keyboardLoop(t);
+        }
+    }
+    finish(t, false);
+    postChoice(t);
+}
+
+void trackSystemMenu(Window* w) {
+    HMENU popup = GetSystemMenu(w->handle, FALSE);
+    if (!popup || active) return;
+    Tracking t;
+    t.owner = w;
+    t.system = true;
+    WindowHold hold(w);
+    t.open.push_back(popup); // for WM_INITMENU
+    t.selected.push_back(-1);
+    run(t, false);
+    t.open.clear();
+    t.selected.clear();
+    openPopup(t, popup, 0);
+    if (trackHook.hook) askHook(t);
+    else keyboardLoop(t);
+    finish(t, false);
+    postChoice(t);
+}
+
+} // namespace
+
+void trackMenuBarFromKeyboard(Window* w, char key) {
+    if (key == ' ' || (!key && !w->menu)) {
+        if (w->style & WS_SYSMENU) trackSystemMenu(w);
+        return;
+    }
+    if (w->menu) trackBar(w, key, -1);
+}
+
+void trackMenuBarFromMouse(Window* w, int hit, POINT screen) {
+    if (hit == HTSYSMENU) {
+        trackSystemMenu(w);
+        return;
+    }
+    RECT window = screenWindowRect(w);
+    POINT p{screen.x - window.left, screen.y - window.top};
+    std::vector<RECT> items = menuBarItems(w);
+    for (size_t i = 0; i < items.size(); ++i)
+        if (PtInRect(&items[i], p)) {
+            trackBar(w, 0, int(i));
+            return;
+        }
+}
+
+} // namespace user32
+
+using namespace user32;
+
+Win32MenuTrackHook win32SetMenuTrackHook(Win32MenuTrackHook hook, void* context) {
+    Win32MenuTrackHook old = trackHook.hook;
+    trackHook = TrackHook{hook, context};
+    return old;
+}
+
+BOOL WINAPI TrackPopupMenuEx(HMENU menu, UINT flags, int, int, HWND owner, LPTPMPARAMS) {
+    Window* w = findWindow(owner);
+    if (!w || !findMenu(menu)) {
+        if (w) SetLastError(ERROR_INVALID_MENU_HANDLE);
+        return FALSE;
+    }
+    if (active) return FALSE; // one menu at a time
+    Tracking t;
+    t.owner = w;
+    t.notify = !(flags & TPM_NONOTIFY);
+    WindowHold hold(w);
+    t.open.push_back(menu);
+    t.selected.push_back(-1);
+    run(t, true);
+    t.open.clear();
+    t.selected.clear();
+    openPopup(t, menu, 0);
+    if (trackHook.hook) askHook(t);
+    else keyboardLoop(t);
+    finish(t, true);
+    if (flags & TPM_RETURNCMD) return t.haveChoice ? BOOL(t.chosen) : 0;
+    if (!(flags & TPM_NONOTIFY)) postChoice(t);
+    return TRUE;
+}
+
+BOOL WINAPI TrackPopupMenu(HMENU menu, UINT flags, int x, int y, int, HWND owner, const RECT*) {
+    return TrackPopupMenuEx(menu, flags, x, y, owner, nullptr);
+}
+
+BOOL WINAPI EndMenu(void) {
+    if (active) active->done = true;
+    return TRUE;
+}

@@ -1,0 +1,39 @@
+// Menus as the window layer keeps them: a tree of items, each menu a table handle.
+#pragma once
+
+#include "window_manager.h"
+
+#include <string>
+#include <vector>
+
+namespace user32 {
+
+struct MenuItem {
+    UINT type = MFT_STRING; // MFT_ bits
+    UINT state = 0;         // MFS_ bits
+    UINT id = 0;
+    HMENU submenu = nullptr;
+    std::string text; // with its '&' mnemonic marks
+    ULONG_PTR data = 0;
+    HBITMAP bitmap = nullptr;
+};
+
+struct Menu {
+    bool popup = false;
+    std::vector<MenuItem> items;
+    HWND window = nullptr; // the window whose bar or system menu this is
+    bool system = false;
+    UINT defaultItem = UINT(-1);
+};
+
+Menu* findMenu(HMENU menu);
+HMENU addMenu(Menu* menu);
+// The item `item` of `menu` by position or (recursively) by command; sets `owner` to the
+// menu that holds it.
+MenuItem* menuItemOf(HMENU menu, UINT item, UINT flags, HMENU* owner = nullptr, int* position = nullptr);
+// The '&' mnemonic of a text, lower-cased; 0 for none.
+char mnemonicOf(const std::string& text);
+// WM_MENUSELECT flags of an item.
+UINT menuSelectFlags(const MenuItem& item, bool system);
+
+} // namespace user32

@@ -1,0 +1,231 @@
+// Window scroll bars: range, page and position as SetScrollInfo documents them (the
+// position stays within min .. max - page + 1), a bar that shows itself when its range
+// becomes scrollable and hides when it does not (or stays, disabled, with
+// SIF_DISABLENOSCROLL), painting in the Windows 95 look, and a click on the bar, which
+// sends WM_HSCROLL or WM_VSCROLL with the part clicked and then SB_ENDSCROLL.
+#include "scroll_bars.h"
+
+#include <algorithm>
+
+#include "nonclient_layout.h"
+
+namespace user32 {
+namespace {
+
+constexpr UINT kSetScrollInfoMessage = 0x00E9; // SBM_SETSCROLLINFO of a scroll bar control
+constexpr UINT kGetScrollInfoMessage = 0x00EA; // SBM_GETSCROLLINFO
+
+ScrollBarState* barOf(Window* w, int bar) {
+    if (bar == SB_HORZ) return &w->scroll[0];
+    if (bar == SB_VERT) return &w->scroll[1];
+    return nullptr;
+}
+
+DWORD styleOf(int bar) { return bar == SB_HORZ ? WS_HSCROLL : WS_VSCROLL; }
+
+int lastPosition(const ScrollBarState& s) {
+    int last = s.max - std::max<int>(int(s.page) - 1, 0);
+    return std::max(last, s.min);
+}
+
+bool scrollable(const ScrollBarState& s) { return s.max > s.min && (s.page == 0 || int(s.page) <= s.max - s.min); }
+
+void frameChanged(Window* w) {
+    SetWindowPos(w->handle, nullptr, 0, 0, 0, 0, SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void redrawFrame(Window* w) {
+    if (isVisibleOnScreen(w)) paintFrame(w);
+}
+
+// Thumb place within the track (pixels along the bar, from the track start).
+void thumbSpan(const ScrollBarState& s, int track, int& start, int& length) {
+    int range = s.max - s.min + 1;
+    length = s.page ? std::max(8, int((long long)track * s.page / std::max(range, 1))) : GetSystemMetrics(SM_CXHTHUMB);
+    length = std::min(length, track);
+    int span = std::max(lastPosition(s) - s.min, 1);
+    start = int((long long)(track - length) * (s.pos - s.min) / span);
+}
+
+void triangle(HDC dc, RECT r, int direction) {
+    int cx = (r.left + r.right) / 2, cy = (r.top + r.bottom) / 2;
+    HBRUSH brush = GetSysColorBrush(COLOR_BTNTEXT);
+    for (int i = 0; i < 4; ++i) {
+        RECT l;
+        switch (direction) {
+        case 0: l = RECT{cx - i, cy - 2 + i, cx + i + 1, cy - 1 + i}; break;     // up
+        case 1: l = RECT{cx - 3 + i, cy - 1 + i, cx + 4 - i, cy + i}; break;     // down
+        case 2: l = RECT{cx - 2 + i, cy - i, cx - 1 + i, cy + i + 1}; break;     // left
+        default: l = RECT{cx - 1 + i, cy - 3 + i, cx + i, cy + 4 - i}; break;    // right
+        }
+        FillRect(dc, &l, brush);
+    }
+}
+
+} // namespace
+
+void paintScrollBar(Window* w, HDC dc, int bar, RECT r) {
+    ScrollBarState& s = *barOf(w, bar);
+    bool vertical = bar == SB_VERT;
+    int arrow = vertical ? std::min<int>(GetSystemMetrics(SM_CYVSCROLL), (r.bottom - r.top) / 2)
+                         : std::min<int>(GetSystemMetrics(SM_CXHSCROLL), (r.right - r.left) / 2);
+    RECT first = r, second = r, track = r;
+    if (vertical) {
+        first.bottom = r.top + arrow;
+        second.top = r.bottom - arrow;
+        track = RECT{r.left, first.bottom, r.right, second.top};
+    } else {
+        first.right = r.left + arrow;
+        second.left = r.right - arrow;
+        track = RECT{first.right, r.top, second.left, r.bottom};
+    }
+    FillRect(dc, &track, GetSysColorBrush(COLOR_SCROLLBAR));
+    for (RECT* button : {&first, &second}) {
+        RECT b = *button;
+        FillRect(dc, &b, GetSysColorBrush(COLOR_BTNFACE));
+        DrawEdge(dc, &b, EDGE_RAISED, BF_RECT);
+    }
+    triangle(dc, first, vertical ? 0 : 2);
+    triangle(dc, second, vertical ? 1 : 3);
+    if (scrollable(s) && s.disabledArrows != ESB_DISABLE_BOTH) {
+        int length = vertical ? track.bottom - track.top : track.right - track.left, start, size;
+        thumbSpan(s, length, start, size);
+        RECT thumb = vertical ? RECT{track.left, track.top + start, track.right, track.top + start + size}
+                              : RECT{track.left + start, track.top, track.left + start + size, track.bottom};
+        FillRect(dc, &thumb, GetSysColorBrush(COLOR_BTNFACE));
+        DrawEdge(dc, &thumb, EDGE_RAISED, BF_RECT);
+    }
+}
+
+LRESULT scrollBarClick(Window* w, int hit, POINT screen) {
+    int bar = hit == HTVSCROLL ? SB_VERT : SB_HORZ;
+    ScrollBarState& s = *barOf(w, bar);
+    FrameLayout l = frameLayoutOf(w);
+    RECT r = bar == SB_VERT ? l.verticalBar : l.horizontalBar;
+    RECT window = screenWindowRect(w);
+    int along = bar == SB_VERT ? screen.y - window.top - r.top : screen.x - window.left - r.left;
+    int length = bar == SB_VERT ? r.bottom - r.top : r.right - r.left;
+    int arrow = std::min(GetSystemMetrics(SM_CXVSCROLL), length / 2);
+    UINT message = bar == SB_VERT ? WM_VSCROLL : WM_HSCROLL;
+    WORD code;
+    if (along < arrow) code = SB_LINEUP;
+    else if (along >= length - arrow) code = SB_LINEDOWN;
+    else {
+        int start, size;
+        thumbSpan(s, length - 2 * arrow, start, size);
+        int inTrack = along - arrow;
+        if (inTrack < start) code = SB_PAGEUP;
+        else if (inTrack >= start + size) code = SB_PAGEDOWN;
+        else {
+            sendTo(w, message, MAKEWPARAM(SB_THUMBTRACK, s.pos), 0);
+            code = SB_THUMBPOSITION;
+        }
+    }
+    WindowHold hold(w);
+    sendTo(w, message, MAKEWPARAM(code, code == SB_THUMBPOSITION ? s.pos : 0), 0);
+    if (!w->destroyed) sendTo(w, message, SB_ENDSCROLL, 0);
+    return 0;
+}
+
+} // namespace user32
+
+using namespace user32;
+
+int WINAPI SetScrollInfo(HWND window, int bar, LPCSCROLLINFO info, BOOL redraw) {
+    Window* w = findWindow(window);
+    if (!w || !info) return 0;
+    if (bar == SB_CTL) return int(SendMessage(window, kSetScrollInfoMessage, redraw, reinterpret_cast<LPARAM>(info)));
+    ScrollBarState* s = barOf(w, bar);
+    if (!s) return 0;
+    if (info->fMask & SIF_RANGE) {
+        s->min = info->nMin;
+        s->max = std::max(info->nMax, info->nMin);
+    }
+    if (info->fMask & SIF_PAGE) s->page = std::min<UINT>(info->nPage, UINT(s->max - s->min + 1));
+    if (info->fMask & SIF_POS) s->pos = info->nPos;
+    s->pos = std::clamp(s->pos, s->min, lastPosition(*s));
+    if (info->fMask & (SIF_RANGE | SIF_PAGE)) {
+        bool want = scrollable(*s);
+        DWORD flag = styleOf(bar);
+        if (info->fMask & SIF_DISABLENOSCROLL) {
+            s->disabledArrows = want ? ESB_ENABLE_BOTH : ESB_DISABLE_BOTH;
+            if (!(w->style & flag)) {
+                w->style |= flag;
+                frameChanged(w);
+            }
+        } else if (want != ((w->style & flag) != 0)) {
+            w->style ^= flag;
+            frameChanged(w);
+        }
+    }
+    if (redraw) redrawFrame(w);
+    return s->pos;
+}
+
+BOOL WINAPI GetScrollInfo(HWND window, int bar, LPSCROLLINFO info) {
+    Window* w = findWindow(window);
+    if (!w || !info) return FALSE;
+    if (bar == SB_CTL) return BOOL(SendMessage(window, kGetScrollInfoMessage, 0, reinterpret_cast<LPARAM>(info)));
+    ScrollBarState* s = barOf(w, bar);
+    if (!s) return FALSE;
+    if (info->fMask & SIF_RANGE) {
+        info->nMin = s->min;
+        info->nMax = s->max;
+    }
+    if (info->fMask & SIF_PAGE) info->nPage = s->page;
+    if (info->fMask & SIF_POS) info->nPos = s->pos;
+    if (info->fMask & SIF_TRACKPOS) info->nTrackPos = s->pos;
+    return (info->fMask & SIF_ALL) != 0;
+}
+
+int WINAPI SetScrollPos(HWND window, int bar, int pos, BOOL redraw) {
+    SCROLLINFO info{sizeof info, SIF_POS, 0, 0, 0, 0, 0};
+    int old = GetScrollPos(window, bar);
+    info.nPos = pos;
+    SetScrollInfo(window, bar, &info, redraw);
+    return old;
+}
+
+int WINAPI GetScrollPos(HWND window, int bar) {
+    SCROLLINFO info{sizeof info, SIF_POS, 0, 0, 0, 0, 0};
+    return GetScrollInfo(window, bar, &info) ? info.nPos : 0;
+}
+
+BOOL WINAPI SetScrollRange(HWND window, int bar, int minPos, int maxPos, BOOL redraw) {
+    if ((long long)maxPos - minPos > 0x7FFFFFFF) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    SCROLLINFO info{sizeof info, SIF_RANGE, minPos, maxPos, 0, 0, 0};
+    return findWindow(window) && (SetScrollInfo(window, bar, &info, redraw), TRUE);
+}
+
+BOOL WINAPI GetScrollRange(HWND window, int bar, LPINT minPos, LPINT maxPos) {
+    SCROLLINFO info{sizeof info, SIF_RANGE, 0, 0, 0, 0, 0};
+    BOOL ok = GetScrollInfo(window, bar, &info);
+    if (minPos) *minPos = info.nMin;
+    if (maxPos) *maxPos = info.nMax;
+    return ok;
+}
+
+BOOL WINAPI ShowScrollBar(HWND window, int bar, BOOL show) {
+    Window* w = findWindow(window);
+    if (!w) return FALSE;
+    DWORD flags = bar == SB_BOTH ? (WS_HSCROLL | WS_VSCROLL) : bar == SB_HORZ ? WS_HSCROLL : bar == SB_VERT ? WS_VSCROLL : 0;
+    if (bar == SB_CTL) return ShowWindow(window, show ? SW_SHOW : SW_HIDE), TRUE;
+    DWORD style = show ? (w->style | flags) : (w->style & ~flags);
+    if (style != w->style) {
+        w->style = style;
+        frameChanged(w);
+    }
+    return TRUE;
+}
+
+BOOL WINAPI EnableScrollBar(HWND window, UINT bar, UINT arrows) {
+    Window* w = findWindow(window);
+    if (!w) return FALSE;
+    for (int b : {SB_HORZ, SB_VERT})
+        if (UINT(b) == bar || bar == SB_BOTH) barOf(w, b)->disabledArrows = arrows;
+    redrawFrame(w);
+    return TRUE;
+}

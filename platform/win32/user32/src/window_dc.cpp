@@ -1,0 +1,203 @@
+// GetDC, GetDCEx, GetWindowDC and ReleaseDC. Each top-level window draws on a surface of
+// its own (frame included) and its children draw on the same surface at their place, so
+// a window can be captured with its children whatever overlaps it on the screen. The
+// screen DC (GetDC(NULL)) draws on a screen surface of its own.
+#include "window_dc.h"
+
+#include <algorithm>
+#include <mutex>
+#include <unordered_map>
+
+#include "gdi32/surface.h"
+#include "window_handles.h"
+
+namespace user32 {
+namespace {
+
+// The DCs given out, so that ReleaseDC and WindowFromDC know them.
+std::mutex dcLock;
+std::unordered_map<HDC, HWND>& windowDCs() {
+    static auto* map = new std::unordered_map<HDC, HWND>;
+    return *map;
+}
+
+void subtract(HRGN region, RECT r) {
+    HRGN cut = CreateRectRgnIndirect(&r);
+    CombineRgn(region, region, cut, RGN_DIFF);
+    DeleteObject(cut);
+}
+
+void intersect(HRGN region, RECT r) {
+    HRGN keep = CreateRectRgnIndirect(&r);
+    CombineRgn(region, region, keep, RGN_AND);
+    DeleteObject(keep);
+}
+
+RECT shifted(RECT r, POINT by) {
+    OffsetRect(&r, -by.x, -by.y);
+    return r;
+}
+
+// Surfaces grow in steps so that a window resized by a few pixels keeps its surface.
+int roundedUp(int size) { return std::max(64, (size + 255) / 256 * 256); }
+
+} // namespace
+
+cairo_surface_t* screenSurface() {
+    static cairo_surface_t* surface = [] {
+        cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, kScreenWidth, kScreenHeight);
+        cairo_t* cr = cairo_create(s);
+        COLORREF c = sysColor(COLOR_BACKGROUND);
+        cairo_set_source_rgb(cr, GetRValue(c) / 255.0, GetGValue(c) / 255.0, GetBValue(c) / 255.0);
+        cairo_paint(cr);
+        cairo_destroy(cr);
+        return s;
+    }();
+    return surface;
+}
+
+void ensureSurface(Window* top) {
+    int width = top->rect.right - top->rect.left, height = top->rect.bottom - top->rect.top;
+    if (top->surface && cairo_image_surface_get_width(top->surface) >= width &&
+        cairo_image_surface_get_height(top->surface) >= height)
+        return;
+    cairo_surface_t* grown = cairo_image_surface_create(CAIRO_FORMAT_RGB24, roundedUp(width), roundedUp(height));
+    cairo_t* cr = cairo_create(grown);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_paint(cr);
+    if (top->surface) {
+        cairo_set_source_surface(cr, top->surface, 0, 0);
+        cairo_paint(cr);
+        top->oldSurfaces.push_back(top->surface);
+    }
+    cairo_destroy(cr);
+    top->surface = grown;
+    // An own DC drew on the old surface: it is made again on the next GetDC.
+    if (top->ownDC) {
+        std::lock_guard<std::mutex> guard(dcLock);
+        windowDCs().erase(top->ownDC);
+        DeleteDC(top->ownDC);
+        top->ownDC = nullptr;
+    }
+}
+
+void releaseSurface(Window* top) {
+    for (cairo_surface_t* s : top->oldSurfaces) cairo_surface_destroy(s);
+    top->oldSurfaces.clear();
+    if (top->surface) cairo_surface_destroy(top->surface);
+    top->surface = nullptr;
+}
+
+HRGN visibleRegion(Window* w, bool wholeWindow, DWORD flags) {
+    RECT area = wholeWindow ? screenWindowRect(w) : screenClientRect(w);
+    POINT origin{area.left, area.top};
+    if (!isVisibleOnScreen(w)) return CreateRectRgn(0, 0, 0, 0);
+    HRGN region = CreateRectRgn(0, 0, area.right - area.left, area.bottom - area.top);
+    if (w == state().desktop) return region;
+    for (Window* a = w->parent; a && a->parent; a = a->parent) intersect(region, shifted(screenClientRect(a), origin));
+    if ((w->style & WS_CLIPCHILDREN) || (flags & DCX_CLIPCHILDREN))
+        for (Window* c : w->children)
+            if (c->style & WS_VISIBLE) subtract(region, shifted(screenWindowRect(c), origin));
+    for (Window* x = w; x->parent && x->parent->parent; x = x->parent) {
+        if (!(x->style & WS_CLIPSIBLINGS) && !(x == w && (flags & DCX_CLIPSIBLINGS))) continue;
+        for (Window* sibling : x->parent->children) {
+            if (sibling == x) break;
+            if (sibling->style & WS_VISIBLE) subtract(region, shifted(screenWindowRect(sibling), origin));
+        }
+    }
+    return region;
+}
+
+HDC makeWindowDC(Window* w, bool wholeWindow, HRGN clip, DWORD flags) {
+    HDC dc;
+    if (w == state().desktop) {
+        dc = gdi32::createSurfaceDC(screenSurface(), POINT{0, 0}, SIZE{kScreenWidth, kScreenHeight});
+    } else {
+        Window* top = topLevelOf(w);
+        ensureSurface(top);
+        RECT topRect = screenWindowRect(top);
+        RECT area = wholeWindow ? screenWindowRect(w) : screenClientRect(w);
+        dc = gdi32::createSurfaceDC(top->surface, POINT{area.left - topRect.left, area.top - topRect.top},
+                                    SIZE{area.right - area.left, area.bottom - area.top});
+    }
+    if (!dc) return nullptr;
+    HRGN visible = visibleRegion(w, wholeWindow, flags);
+    if (clip) CombineRgn(visible, visible, clip, RGN_AND);
+    SelectClipRgn(dc, visible);
+    DeleteObject(visible);
+    std::lock_guard<std::mutex> guard(dcLock);
+    windowDCs()[dc] = w->handle;
+    return dc;
+}
+
+} // namespace user32
+
+using namespace user32;
+
+HDC WINAPI GetDCEx(HWND window, HRGN clip, DWORD flags) {
+    Window* w = window ? findWindow(window) : state().desktop;
+    if (!w) return nullptr;
+    bool whole = (flags & DCX_WINDOW) != 0;
+    HRGN extra = (flags & (DCX_INTERSECTRGN | DCX_EXCLUDERGN)) ? clip : nullptr;
+    HRGN own = nullptr;
+    if (extra && (flags & DCX_EXCLUDERGN)) {
+        RECT area = whole ? screenWindowRect(w) : screenClientRect(w);
+        own = CreateRectRgn(0, 0, area.right - area.left, area.bottom - area.top);
+        CombineRgn(own, own, extra, RGN_DIFF);
+        extra = own;
+    }
+    bool ownDC = !whole && !(flags & DCX_CACHE) && w->cls && (w->cls->style & (CS_OWNDC | CS_CLASSDC));
+    HDC dc;
+    if (ownDC) {
+        Window* top = topLevelOf(w);
+        if (top) ensureSurface(top);
+        if (!w->ownDC) w->ownDC = makeWindowDC(w, false, extra, flags);
+        else {
+            HRGN visible = visibleRegion(w, false, flags);
+            if (extra) CombineRgn(visible, visible, extra, RGN_AND);
+            SelectClipRgn(w->ownDC, visible);
+            DeleteObject(visible);
+        }
+        dc = w->ownDC;
+    } else {
+        dc = makeWindowDC(w, whole, extra, flags);
+    }
+    if (own) DeleteObject(own);
+    return dc;
+}
+
+HDC WINAPI GetDC(HWND window) { return GetDCEx(window, nullptr, 0); }
+
+HDC WINAPI GetWindowDC(HWND window) { return GetDCEx(window, nullptr, DCX_WINDOW); }
+
+int WINAPI ReleaseDC(HWND window, HDC hdc) {
+    {
+        std::lock_guard<std::mutex> guard(dcLock);
+        auto found = windowDCs().find(hdc);
+        if (found == windowDCs().end()) return 0;
+        (void)window;
+        Window* w = findWindowQuiet(found->second);
+        if (w && w->ownDC == hdc) return 1; // an own DC stays with its window
+        windowDCs().erase(found);
+    }
+    DeleteDC(hdc);
+    return 1;
+}
+
+HWND WINAPI WindowFromDC(HDC hdc) {
+    std::lock_guard<std::mutex> guard(dcLock);
+    auto found = windowDCs().find(hdc);
+    return found == windowDCs().end() ? nullptr : found->second;
+}
+
+namespace user32 {
+void forgetOwnDC(Window* w) {
+    if (!w->ownDC) return;
+    {
+        std::lock_guard<std::mutex> guard(dcLock);
+        windowDCs().erase(w->ownDC);
+    }
+    DeleteDC(w->ownDC);
+    w->ownDC = nullptr;
+}
+} // namespace user32

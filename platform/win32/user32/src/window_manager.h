@@ -1,0 +1,238 @@
+// The window manager's state: classes, windows, thread queues and timers, and the few
+// operations every file of the window layer builds on (lookup, sending, geometry).
+//
+// Threads: a window belongs to the thread that created it and is used from that thread;
+// any thread may post to any window or thread and send to a window of another thread
+// (the call waits until the owner's message loop runs it). The tables take the state's
+// lock for every change and every lookup; a Window stays in memory while a call of its
+// procedure is running, even if the window is destroyed meanwhile.
+#pragma once
+
+#include <windows.h>
+
+#include <cairo.h>
+
+#include <array>
+#include <condition_variable>
+#include <deque>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace user32 {
+
+struct ThreadState;
+struct DialogState;
+
+struct WindowClass {
+    std::string name; // as registered; compared without regard to case
+    ATOM atom = 0;
+    UINT style = 0;
+    WNDPROC proc = nullptr;
+    int classExtraBytes = 0, windowExtraBytes = 0;
+    HINSTANCE instance = nullptr;
+    HICON icon = nullptr, smallIcon = nullptr;
+    HCURSOR cursor = nullptr;
+    HBRUSH background = nullptr;
+    LPCSTR menuName = nullptr; // an integer resource id, or points into menuNameText
+    std::string menuNameText;
+    std::vector<BYTE> extra;
+    bool global = false, system = false;
+    HDC classDC = nullptr;
+};
+
+struct ScrollBarState {
+    int min = 0, max = 100, pos = 0, trackPos = 0;
+    UINT page = 0;
+    UINT disabledArrows = 0;
+};
+
+struct Window {
+    Window();
+    ~Window(); // where DialogState is complete
+    HWND handle = nullptr;
+    WindowClass* cls = nullptr;
+    ThreadState* thread = nullptr;
+    DWORD style = 0, exStyle = 0;
+    WNDPROC proc = nullptr;
+    HINSTANCE instance = nullptr;
+    LONG_PTR userData = 0;
+    UINT_PTR id = 0;     // a child's control id
+    HMENU menu = nullptr; // a top-level window's menu bar
+    HMENU systemMenu = nullptr;
+    Window* parent = nullptr; // the desktop for top-level windows
+    Window* owner = nullptr;
+    std::vector<Window*> children; // z-order, topmost first
+    RECT rect{};   // window rectangle in the parent's client coordinates
+    RECT client{}; // client rectangle in the same coordinates
+    RECT normalRect{}; // where a minimised or maximised window goes back to
+    std::string text;
+    std::vector<BYTE> extra;
+    std::map<int, LONG_PTR> wideLongs; // see GetWindowLong
+    std::vector<std::pair<std::string, HANDLE>> properties;
+    ScrollBarState scroll[2];
+
+    // Painting: the update region in client coordinates (null: nothing to paint), and
+    // what BeginPaint must do before the client is painted.
+    HRGN update = nullptr;
+    bool eraseNeeded = false, frameNeeded = false, internalPaint = false, redrawOff = false;
+    bool frameActive = false; // caption drawn in the active colours
+    bool paintCounted = false; // counted in the thread's paintPending
+    std::vector<cairo_surface_t*> oldSurfaces; // outgrown, kept for DCs that may still use them
+    HDC ownDC = nullptr;
+    cairo_surface_t* surface = nullptr; // top-level windows: their pixels, frame included
+
+    std::unique_ptr<DialogState> dialog;
+    HWND lastActivePopup = nullptr;
+    int busy = 0;        // procedure calls running on this window
+    bool destroyed = false, created = false;
+};
+
+// A message sent from another thread, waiting for the owner's loop.
+struct CrossThreadSend {
+    HWND window;
+    UINT message;
+    WPARAM wParam;
+    LPARAM lParam;
+    LRESULT result = 0;
+    bool done = false;
+    ThreadState* sender = nullptr;
+};
+
+// An input message with the key state that came with it: GetKeyState answers with
+// the state of the last input message read, as in Windows.
+struct InputMessage {
+    MSG msg;
+    std::shared_ptr<const std::array<BYTE, 256>> keys;
+};
+
+struct Timer {
+    HWND window;
+    UINT_PTR id;
+    UINT interval;
+    DWORD due;
+    TIMERPROC proc;
+};
+
+struct ThreadState {
+    DWORD id = 0;
+    std::mutex lock; // guards posted, input, incoming, quit, timers
+    std::condition_variable wake;
+    std::deque<MSG> posted;
+    std::deque<InputMessage> input;
+    std::deque<CrossThreadSend*> incoming;
+    bool quitPosted = false;
+    int quitCode = 0;
+    std::vector<Timer> timers;
+    int sendDepth = 0; // procedure calls of messages sent from another thread
+    MSG last{};        // the last message retrieved (GetMessagePos, GetMessageTime)
+    int windows = 0;   // live windows owned by this thread
+    int paintPending = 0; // windows of this thread with an update region, frame or internal paint
+};
+
+// The global state, created on first use and never torn down.
+struct State {
+    std::mutex lock; // held only for table changes and lookups, never across a call out
+    Window* desktop = nullptr;
+    std::vector<std::unique_ptr<WindowClass>> classes;
+    std::vector<std::unique_ptr<ThreadState>> threads;
+    std::vector<std::unique_ptr<Window>> zombies; // destroyed but still in a procedure call
+    uint64_t epoch = 0; // bumped by every create, destroy and z-order change
+};
+State& state();
+
+// This thread's queue state (made on first use).
+ThreadState& currentThread();
+ThreadState* threadById(DWORD id);
+
+// The live window of a handle (any thread), null for others; sets ERROR_INVALID_WINDOW_HANDLE.
+Window* findWindow(HWND handle);
+Window* findWindowQuiet(HWND handle);
+inline bool isTopLevel(const Window* w) { return w->parent && !w->parent->parent; }
+inline bool isChild(const Window* w) { return (w->style & WS_CHILD) != 0; }
+Window* topLevelOf(Window* w);
+// Every descendant of `w` (not itself) in pre-order, topmost child first.
+void collectDescendants(Window* w, std::vector<Window*>& out);
+bool isVisibleOnScreen(const Window* w); // visible, with every ancestor visible
+bool isDescendant(const Window* ancestor, const Window* w);
+
+// Keeps a window's memory while a multi-step operation may destroy it (check
+// `destroyed` after each message sent).
+struct WindowHold {
+    explicit WindowHold(Window* w);
+    ~WindowHold();
+    WindowHold(const WindowHold&) = delete;
+    WindowHold& operator=(const WindowHold&) = delete;
+    Window* w;
+};
+
+// Sends a message to a window of any thread; the procedure call keeps the window alive.
+LRESULT sendTo(Window* w, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT callProcedure(Window* w, WNDPROC proc, UINT message, WPARAM wParam, LPARAM lParam);
+// Runs the messages other threads sent to this one (called by every wait).
+void runIncomingSends(ThreadState& t);
+
+// Geometry: screen position of a window's window and client rectangles.
+POINT clientOrigin(const Window* w);
+RECT screenWindowRect(const Window* w);
+RECT screenClientRect(const Window* w);
+// The client rectangle that a window of this style and size gets (WM_NCCALCSIZE default),
+// in the same coordinates as `windowRect`.
+RECT defaultClientRect(const Window* w, RECT windowRect);
+int frameWidth(DWORD style, DWORD exStyle);
+
+// Window creation and destruction pieces used by the dialog code.
+Window* createWindow(DWORD exStyle, LPCSTR className, LPCSTR name, DWORD style, int x, int y, int cx, int cy,
+                     HWND parent, HMENU menu, HINSTANCE instance, LPVOID param, DialogState* dialog);
+// The track sizes and maximised placement WM_GETMINMAXINFO starts from.
+void minMaxDefaults(Window* w, MINMAXINFO& info);
+// DefWindowProc's WM_WINDOWPOSCHANGED.
+void defaultPosChanged(Window* w, const WINDOWPOS* pos);
+
+// Z-order and showing (window_position.cpp).
+void linkChild(Window* parent, Window* w, HWND insertAfter);
+void unlinkChild(Window* w);
+
+// Painting hooks (painting.cpp): a window moved, resized, shown or hidden.
+void invalidateExposed(Window* w);
+void exposeArea(Window* parent, RECT rectInParentClient);
+void dropPaintState(Window* w);
+void ensureSurface(Window* top);
+void releaseSurface(Window* top);
+void forgetOwnDC(Window* w);
+bool anyPaintPending(ThreadState& t);
+Window* nextWindowToPaint(ThreadState& t, HWND filter);
+
+// Input and focus (focus.cpp): windows going away lose focus, capture and activation.
+void forgetWindowInInput(Window* w);
+// Timers (timers.cpp): a window's timers die with it.
+void killWindowTimers(Window* w);
+// The caret dies with its window (caret.cpp).
+void forgetCaret(Window* w);
+
+// Clock of the layer (clock.cpp).
+DWORD clockNow();
+bool clockIsManual();
+void clockSkipTo(DWORD time);
+
+// Menus and dialogs hooks.
+void destroyWindowMenus(Window* w);
+LRESULT defaultSysCommand(Window* w, WPARAM command, LPARAM lParam);
+void drawMenuBar(Window* w, HDC windowDC);
+int menuBarHeight(const Window* w);
+LRESULT menuBarHitTest(Window* w, POINT screen);
+
+// The frame (nonclient_paint.cpp) and the window scroll bars (scroll_bars.cpp).
+void paintFrame(Window* w);
+LRESULT scrollBarClick(Window* w, int hit, POINT screen);
+
+// Default colours (system_metrics.cpp).
+COLORREF sysColor(int index);
+HBRUSH classBackground(HBRUSH background);
+
+// Text of a window as Windows keeps it.
+void copyText(const std::string& text, LPSTR buffer, int size, int* copied);
+
+} // namespace user32

@@ -1,0 +1,228 @@
+// Conformance of input: hit testing, mouse activation, clicks and double clicks, capture,
+// the cursor, keys and characters, focus, disabled windows and the caret.
+#include "window_fixture.h"
+
+using namespace testwin;
+using Strings = std::vector<std::string>;
+
+namespace {
+
+bool mouseOrActivation(UINT m) {
+    return m == WM_MOUSEACTIVATE || m == WM_ACTIVATE || m == WM_LBUTTONDOWN || m == WM_LBUTTONUP ||
+           m == WM_LBUTTONDBLCLK || m == WM_NCLBUTTONDOWN || m == WM_SETFOCUS || m == WM_KILLFOCUS ||
+           m == WM_MOUSEMOVE || m == WM_CAPTURECHANGED;
+}
+
+TEST_F(WindowTest, AClickOnAnInactiveWindowActivatesItThenDeliversThePress) {
+    HWND a = top("a", WS_POPUP | WS_VISIBLE, {0, 0, 100, 100});
+    HWND b = top("b", WS_POPUP | WS_VISIBLE, {200, 0, 300, 100});
+    HWND c = child(a, 1, {10, 10, 50, 50});
+    win32PumpMessages();
+    ASSERT_EQ(GetActiveWindow(), b);
+    size_t from = mark();
+    win32MouseClick(Win32MouseButton::Left, 25, 30);
+    win32PumpMessages();
+    EXPECT_EQ(names({{a, "a"}, {b, "b"}, {c, "c"}}, from, mouseOrActivation),
+              (Strings{"WM_MOUSEACTIVATE c", "WM_MOUSEACTIVATE a", "WM_ACTIVATE b", "WM_ACTIVATE a", "WM_KILLFOCUS b",
+                       "WM_SETFOCUS a", "WM_LBUTTONDOWN c", "WM_LBUTTONUP c"}))
+        << "the child asks its parent; the activated window's DefWindowProc takes the focus";
+    const Logged& down = Recorder::get().log[Recorder::get().log.size() - 2];
+    EXPECT_EQ(LOWORD(down.lParam), 15) << "client coordinates of the child";
+    EXPECT_EQ(HIWORD(down.lParam), 20);
+    EXPECT_EQ(down.wParam, WPARAM(MK_LBUTTON));
+    POINT cursor;
+    GetCursorPos(&cursor);
+    EXPECT_EQ(cursor.x, 25);
+}
+
+TEST_F(WindowTest, MouseActivateAndEatSwallowsTheClick) {
+    HWND a = top("a", WS_POPUP | WS_VISIBLE, {0, 0, 100, 100});
+    HWND b = top("b", WS_POPUP | WS_VISIBLE, {200, 0, 300, 100});
+    Recorder::get().handlers[a] = [](HWND, UINT m, WPARAM, LPARAM, LRESULT& r) {
+        if (m != WM_MOUSEACTIVATE) return false;
+        r = MA_ACTIVATEANDEAT;
+        return true;
+    };
+    size_t from = mark();
+    win32MouseClick(Win32MouseButton::Left, 10, 10);
+    win32PumpMessages();
+    Strings got = names({{a, "a"}, {b, "b"}}, from, [](UINT m) { return m == WM_LBUTTONDOWN || m == WM_ACTIVATE; });
+    EXPECT_EQ(got, (Strings{"WM_ACTIVATE b", "WM_ACTIVATE a"})) << "activated, and the press eaten";
+    EXPECT_EQ(GetActiveWindow(), a);
+}
+
+TEST_F(WindowTest, DoubleClicksNeedTheClassStyleTheTimeAndThePlace) {
+    WNDCLASS plain{};
+    plain.lpfnWndProc = recordingProc;
+    plain.lpszClassName = "NoDoubleClicks";
+    RegisterClass(&plain);
+    HWND with = top("dbl", WS_POPUP | WS_VISIBLE, {0, 0, 100, 100});
+    HWND without = CreateWindow("NoDoubleClicks", "", WS_POPUP | WS_VISIBLE, 200, 0, 100, 100, nullptr, nullptr,
+                                nullptr, nullptr);
+    made.push_back(without);
+    struct Case { HWND window; int x; DWORD wait; int dx; UINT second; };
+    const Case cases[] = {
+        {with, 10, 0, 0, WM_LBUTTONDBLCLK},
+        {with, 10, 500, 1, WM_LBUTTONDBLCLK},    // at the limits of time and distance
+        {with, 10, 501, 0, WM_LBUTTONDOWN},      // too late
+        {with, 10, 0, 3, WM_LBUTTONDOWN},        // too far
+        {without, 210, 0, 0, WM_LBUTTONDOWN},    // no CS_DBLCLKS
+    };
+    for (const Case& c : cases) {
+        win32AdvanceClock(5000);
+        win32MouseClick(Win32MouseButton::Left, c.x, 10);
+        win32AdvanceClock(c.wait);
+        size_t from = mark();
+        win32MouseClick(Win32MouseButton::Left, c.x + c.dx, 10);
+        win32PumpMessages();
+        UINT second = 0;
+        for (size_t i = from; i < Recorder::get().log.size(); ++i)
+            if (Recorder::get().log[i].message == WM_LBUTTONDOWN || Recorder::get().log[i].message == WM_LBUTTONDBLCLK)
+                second = Recorder::get().log[i].message;
+        EXPECT_EQ(second, c.second) << "wait " << c.wait << " dx " << c.dx;
+    }
+    DestroyWindow(without);
+    UnregisterClass("NoDoubleClicks", nullptr);
+}
+
+TEST_F(WindowTest, CaptureTakesTheMouseEverywhereUntilReleased) {
+    HWND a = top("a", WS_POPUP | WS_VISIBLE, {0, 0, 100, 100});
+    HWND b = top("b", WS_POPUP | WS_VISIBLE, {200, 0, 300, 100});
+    SetCapture(a);
+    size_t from = mark();
+    win32MouseMove(250, 50);
+    win32PumpMessages();
+    EXPECT_EQ(names({{a, "a"}, {b, "b"}}, from, mouseOrActivation), (Strings{"WM_MOUSEMOVE a"}));
+    for (size_t i = from; i < Recorder::get().log.size(); ++i)
+        if (Recorder::get().log[i].message == WM_MOUSEMOVE) {
+            EXPECT_EQ(LOWORD(Recorder::get().log[i].lParam), 250);
+        }
+    SetCapture(b);
+    ReleaseCapture();
+    EXPECT_EQ(names({{a, "a"}, {b, "b"}}, from, [](UINT m) { return m == WM_CAPTURECHANGED; }),
+              (Strings{"WM_CAPTURECHANGED a", "WM_CAPTURECHANGED b"}));
+    EXPECT_EQ(GetCapture(), nullptr);
+}
+
+TEST_F(WindowTest, TheCursorFollowsTheClassAndStaysInsideItsClip) {
+    HWND w = top("c", WS_POPUP | WS_VISIBLE, {0, 0, 100, 100});
+    auto shape = reinterpret_cast<HCURSOR>(static_cast<uintptr_t>(0x1234));
+    SetClassLongPtr(w, GCLP_HCURSOR, reinterpret_cast<LONG_PTR>(shape));
+    SetCursor(nullptr);
+    win32MouseMove(50, 50);
+    EXPECT_EQ(GetCursor(), shape) << "WM_SETCURSOR in the client area sets the class cursor";
+    SetClassLongPtr(w, GCLP_HCURSOR, 0);
+    RECT clip{10, 20, 30, 40};
+    ClipCursor(&clip);
+    SetCursorPos(-100, 500);
+    POINT p;
+    GetCursorPos(&p);
+    EXPECT_EQ(p.x, 10);
+    EXPECT_EQ(p.y, 39);
+    ClipCursor(nullptr);
+    SetCursorPos(1919, 1439);
+    GetCursorPos(&p);
+    EXPECT_EQ(p.x, 1919);
+    EXPECT_EQ(ShowCursor(FALSE), -1);
+    EXPECT_EQ(ShowCursor(TRUE), 0);
+}
+
+TEST_F(WindowTest, KeysGoToTheFocusAndTranslateIntoCharacters) {
+    HWND w = top("k", WS_POPUP | WS_VISIBLE, {0, 0, 100, 100});
+    HWND c = child(w, 1, {0, 0, 10, 10});
+    SetFocus(c);
+    size_t from = mark();
+    win32TypeText("aB1!");
+    win32PumpMessages();
+    std::string typed;
+    for (size_t i = from; i < Recorder::get().log.size(); ++i) {
+        const Logged& l = Recorder::get().log[i];
+        if (l.message == WM_CHAR) {
+            EXPECT_EQ(l.window, c);
+            typed += char(l.wParam);
+        }
+    }
+    EXPECT_EQ(typed, "aB1!");
+    win32KeyDown(VK_CONTROL);
+    EXPECT_TRUE(GetAsyncKeyState(VK_CONTROL) & 0x8000) << "the key is down now";
+    EXPECT_FALSE(GetKeyState(VK_CONTROL) & 0x8000) << "but not for the messages read so far";
+    win32PumpMessages();
+    EXPECT_TRUE(GetKeyState(VK_CONTROL) & 0x8000);
+    win32KeyUp(VK_CONTROL);
+    win32PumpMessages();
+    EXPECT_FALSE(GetKeyState(VK_CONTROL) & 0x8000);
+    SHORT before = GetKeyState(VK_CAPITAL) & 1;
+    win32KeyPress(VK_CAPITAL);
+    win32PumpMessages();
+    EXPECT_NE(GetKeyState(VK_CAPITAL) & 1, before) << "a toggle key flips";
+    win32KeyPress(VK_CAPITAL);
+}
+
+TEST_F(WindowTest, AltMakesSystemKeysAndSystemCharacters) {
+    HWND w = top("k", WS_POPUP | WS_VISIBLE, {0, 0, 100, 100});
+    SetFocus(w);
+    win32PumpMessages();
+    size_t from = mark();
+    win32KeyDown(VK_MENU);
+    win32KeyPress('X');
+    win32KeyUp(VK_MENU);
+    win32PumpMessages();
+    auto keys = [](UINT m) { return m >= WM_KEYFIRST && m <= WM_KEYLAST; };
+    EXPECT_EQ(names({{w, "w"}}, from, keys), (Strings{"WM_SYSKEYDOWN w", "WM_SYSKEYDOWN w", "WM_SYSCHAR w",
+                                                      "WM_SYSKEYUP w", "WM_SYSKEYUP w"}));
+    bool contextBit = false;
+    for (size_t i = from; i < Recorder::get().log.size(); ++i)
+        if (Recorder::get().log[i].message == WM_SYSCHAR) contextBit = (Recorder::get().log[i].lParam >> 29) & 1;
+    EXPECT_TRUE(contextBit) << "bit 29 says Alt was down";
+}
+
+TEST_F(WindowTest, FocusMovesWithKillFocusThenSetFocus) {
+    HWND w = top("f", WS_POPUP | WS_VISIBLE, {0, 0, 100, 100});
+    HWND a = child(w, 1, {0, 0, 10, 10}), b = child(w, 2, {20, 0, 30, 10});
+    SetFocus(a);
+    size_t from = mark();
+    EXPECT_EQ(SetFocus(b), a);
+    EXPECT_EQ(names({{a, "a"}, {b, "b"}}, from), (Strings{"WM_KILLFOCUS a", "WM_SETFOCUS b"}));
+    EnableWindow(w, FALSE);
+    EXPECT_EQ(GetFocus(), nullptr) << "disabling a window takes the focus from inside it";
+    EXPECT_EQ(SetFocus(a), nullptr) << "a disabled parent keeps the focus out";
+    EnableWindow(w, TRUE);
+    DestroyWindow(b);
+    SetFocus(a);
+    DestroyWindow(a);
+    EXPECT_EQ(GetFocus(), w) << "a destroyed control hands the focus to its parent";
+}
+
+TEST_F(WindowTest, ClicksOnADisabledWindowBeepAndAreLost) {
+    HWND w = top("d", WS_POPUP | WS_VISIBLE, {0, 0, 100, 100});
+    EnableWindow(w, FALSE);
+    UINT beeps = win32BeepCount(nullptr);
+    size_t from = mark();
+    win32MouseClick(Win32MouseButton::Left, 10, 10);
+    win32PumpMessages();
+    EXPECT_TRUE(names({{w, "w"}}, from, mouseOrActivation).empty());
+    EXPECT_EQ(win32BeepCount(nullptr), beeps + 1);
+}
+
+TEST_F(WindowTest, TheCaretIsHiddenUntilShownAndHidingNests) {
+    HWND w = top("c", WS_POPUP | WS_VISIBLE, {0, 0, 100, 100});
+    ASSERT_TRUE(CreateCaret(w, nullptr, 2, 14));
+    SetCaretPos(5, 6);
+    bool visible = true;
+    RECT box;
+    EXPECT_EQ(win32CaretState(&box, &visible), w);
+    EXPECT_FALSE(visible);
+    ShowCaret(w);
+    win32CaretState(&box, &visible);
+    EXPECT_TRUE(visible);
+    EXPECT_TRUE(EqualRect(&box, &(const RECT&)RECT{5, 6, 7, 20}));
+    HideCaret(w);
+    HideCaret(w);
+    ShowCaret(w);
+    win32CaretState(nullptr, &visible);
+    EXPECT_FALSE(visible) << "two hides need two shows";
+    DestroyWindow(w);
+    EXPECT_EQ(win32CaretState(nullptr, nullptr), nullptr) << "the caret goes with its window";
+}
+
+} // namespace

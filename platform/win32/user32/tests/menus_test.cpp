@@ -1,0 +1,232 @@
+// Conformance of menus: the item calls, states, the system menu, the menu bar, menu
+// templates, tracking (answered by the hook or driven by keys) and accelerators.
+#include "window_fixture.h"
+#include "template_writer.h"
+
+using namespace testwin;
+using Strings = std::vector<std::string>;
+
+namespace {
+
+enum : UINT { kOpen = 100, kSave = 101, kExit = 102, kCopy = 200, kDeep = 300 };
+
+// File (Open, Save, ---, Exit), Edit (Copy, More > Deep)
+HMENU sampleBar() {
+    HMENU file = CreatePopupMenu();
+    AppendMenu(file, MF_STRING, kOpen, "&Open...");
+    AppendMenu(file, MF_STRING, kSave, "&Save\tCtrl+S");
+    AppendMenu(file, MF_SEPARATOR, 0, nullptr);
+    AppendMenu(file, MF_STRING, kExit, "E&xit");
+    HMENU more = CreatePopupMenu();
+    AppendMenu(more, MF_STRING, kDeep, "&Deep");
+    HMENU edit = CreatePopupMenu();
+    AppendMenu(edit, MF_STRING, kCopy, "&Copy");
+    AppendMenu(edit, MF_POPUP, reinterpret_cast<UINT_PTR>(more), "&More");
+    HMENU bar = CreateMenu();
+    AppendMenu(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(file), "&File");
+    AppendMenu(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(edit), "&Edit");
+    return bar;
+}
+
+bool menuMessages(UINT m) {
+    return m == WM_ENTERMENULOOP || m == WM_EXITMENULOOP || m == WM_INITMENU || m == WM_INITMENUPOPUP ||
+           m == WM_MENUSELECT || m == WM_COMMAND || m == WM_MENUCHAR || m == WM_SYSCOMMAND;
+}
+
+std::vector<UINT> commands(size_t from) {
+    std::vector<UINT> out;
+    for (size_t i = from; i < Recorder::get().log.size(); ++i)
+        if (Recorder::get().log[i].message == WM_COMMAND) out.push_back(LOWORD(Recorder::get().log[i].wParam));
+    return out;
+}
+
+TEST_F(WindowTest, ItemCallsByCommandAndPosition) {
+    HMENU bar = sampleBar();
+    HMENU file = GetSubMenu(bar, 0);
+    EXPECT_EQ(GetMenuItemCount(bar), 2);
+    EXPECT_EQ(GetMenuItemID(bar, 0), UINT(-1)) << "a popup item has no command";
+    EXPECT_EQ(GetMenuItemID(file, 1), UINT(kSave));
+    EXPECT_EQ(GetMenuState(bar, 0, MF_BYPOSITION), UINT((4 << 8) | MF_POPUP)) << "popups give their item count";
+    EXPECT_EQ(EnableMenuItem(bar, kDeep, MF_GRAYED), UINT(MF_ENABLED)) << "found in a nested popup";
+    EXPECT_EQ(EnableMenuItem(bar, kDeep, MF_ENABLED), UINT(MF_GRAYED));
+    EXPECT_EQ(CheckMenuItem(bar, kCopy, MF_CHECKED), DWORD(MF_UNCHECKED));
+    EXPECT_TRUE(GetMenuState(bar, kCopy, MF_BYCOMMAND) & MF_CHECKED);
+    EXPECT_EQ(EnableMenuItem(bar, 999, MF_GRAYED), UINT(-1));
+    char text[6];
+    EXPECT_EQ(GetMenuString(file, kSave, text, sizeof text, MF_BYCOMMAND), 5);
+    EXPECT_STREQ(text, "&Save");
+    EXPECT_EQ(GetMenuString(file, kSave, nullptr, 0, MF_BYCOMMAND), 12);
+    InsertMenu(file, kSave, MF_BYCOMMAND | MF_STRING, 150, "&New");
+    EXPECT_EQ(GetMenuItemID(file, 1), 150u) << "inserted before the item of that command";
+    ModifyMenu(file, 150, MF_BYCOMMAND | MF_STRING | MF_GRAYED, 151, "Re&new");
+    EXPECT_EQ(GetMenuState(file, 151, MF_BYCOMMAND) & MF_GRAYED, UINT(MF_GRAYED));
+    HMENU edit = GetSubMenu(bar, 1);
+    HMENU more = GetSubMenu(edit, 1);
+    RemoveMenu(edit, 1, MF_BYPOSITION);
+    EXPECT_TRUE(IsMenu(more)) << "RemoveMenu keeps the popup";
+    AppendMenu(edit, MF_POPUP, reinterpret_cast<UINT_PTR>(more), "&More");
+    DeleteMenu(edit, 1, MF_BYPOSITION);
+    EXPECT_FALSE(IsMenu(more)) << "DeleteMenu destroys it";
+    DestroyMenu(bar);
+    EXPECT_FALSE(IsMenu(file));
+    EXPECT_EQ(GetMenuItemCount(bar), -1);
+}
+
+TEST_F(WindowTest, TheMenuBarTakesItsRowAndTheSystemMenuHasItsCommands) {
+    HWND w = top("m", WS_OVERLAPPEDWINDOW | WS_VISIBLE, {0, 0, 300, 200});
+    RECT before, after;
+    GetClientRect(w, &before);
+    ASSERT_TRUE(SetMenu(w, sampleBar()));
+    GetClientRect(w, &after);
+    EXPECT_EQ(before.bottom - after.bottom, GetSystemMetrics(SM_CYMENU));
+    POINT onBar{20, 4 + 19 + 5};
+    EXPECT_EQ(SendMessage(w, WM_NCHITTEST, 0, MAKELPARAM(onBar.x, onBar.y)), HTMENU);
+    HMENU system = GetSystemMenu(w, FALSE);
+    ASSERT_TRUE(system);
+    EXPECT_NE(GetMenuState(system, SC_CLOSE, MF_BYCOMMAND), UINT(-1));
+    EXPECT_EQ(GetSystemMenu(w, FALSE), system);
+}
+
+UINT answer;
+UINT CALLBACK answerWith(HMENU, HWND, void*) { return answer; }
+
+TEST_F(WindowTest, TrackPopupMenuAnsweredByTheHookSendsTheDocumentedMessages) {
+    HWND w = top("t", WS_OVERLAPPEDWINDOW | WS_VISIBLE);
+    HMENU bar = sampleBar();
+    HMENU edit = GetSubMenu(bar, 1);
+    win32SetMenuTrackHook(answerWith, nullptr);
+    answer = kDeep;
+    size_t from = mark();
+    ASSERT_TRUE(TrackPopupMenu(edit, TPM_LEFTALIGN, 10, 10, 0, w, nullptr));
+    win32PumpMessages();
+    EXPECT_EQ(names({{w, "w"}}, from, menuMessages),
+              (Strings{"WM_ENTERMENULOOP w", "WM_INITMENU w", "WM_INITMENUPOPUP w", "WM_MENUSELECT w",
+                       "WM_INITMENUPOPUP w", "WM_MENUSELECT w", "WM_MENUSELECT w", "WM_EXITMENULOOP w", "WM_COMMAND w"}));
+    EXPECT_EQ(commands(from), (std::vector<UINT>{kDeep}));
+    from = mark();
+    answer = kCopy;
+    EXPECT_EQ(TrackPopupMenu(edit, TPM_RETURNCMD | TPM_NONOTIFY, 0, 0, 0, w, nullptr), BOOL(kCopy));
+    win32PumpMessages();
+    EXPECT_TRUE(names({{w, "w"}}, from, menuMessages).empty()) << "no notices, no WM_COMMAND";
+    EnableMenuItem(edit, kCopy, MF_GRAYED);
+    EXPECT_EQ(TrackPopupMenu(edit, TPM_RETURNCMD, 0, 0, 0, w, nullptr), 0) << "a grayed item chooses nothing";
+    answer = 0;
+    EXPECT_EQ(TrackPopupMenu(edit, TPM_RETURNCMD, 0, 0, 0, w, nullptr), 0);
+    win32SetMenuTrackHook(nullptr, nullptr);
+    DestroyMenu(bar);
+}
+
+TEST_F(WindowTest, KeyboardMenuAccessOpensByMnemonicAndChoosesWithEnter) {
+    HWND w = top("k", WS_OVERLAPPEDWINDOW | WS_VISIBLE);
+    SetMenu(w, sampleBar());
+    win32PumpMessages();
+    size_t from = mark();
+    win32KeyDown(VK_MENU);
+    win32KeyPress('F');
+    win32KeyUp(VK_MENU);
+    win32KeyPress(VK_DOWN);
+    win32KeyPress(VK_RETURN);
+    win32PumpMessages();
+    EXPECT_EQ(commands(from), (std::vector<UINT>{kSave})) << "Alt+F opens File on Open; Down, Enter chooses Save";
+    bool keyMenu = false;
+    for (size_t i = from; i < Recorder::get().log.size(); ++i)
+        keyMenu |= Recorder::get().log[i].message == WM_SYSCOMMAND && (Recorder::get().log[i].wParam & 0xFFF0) == SC_KEYMENU;
+    EXPECT_TRUE(keyMenu);
+    // Alt alone then arrows: the bar, then File's popup, Right to Edit, Enter on Copy.
+    from = mark();
+    win32KeyPress(VK_MENU);
+    win32KeyPress(VK_DOWN);
+    win32KeyPress(VK_RIGHT);
+    win32KeyPress(VK_RETURN);
+    win32PumpMessages();
+    EXPECT_EQ(commands(from), (std::vector<UINT>{kCopy}));
+    // A letter that is no mnemonic asks the window with WM_MENUCHAR, then beeps.
+    UINT beeps = win32BeepCount(nullptr);
+    from = mark();
+    win32KeyDown(VK_MENU);
+    win32KeyPress('Q');
+    win32KeyUp(VK_MENU);
+    win32PumpMessages();
+    EXPECT_EQ(names({{w, "w"}}, from, [](UINT m) { return m == WM_MENUCHAR; }), (Strings{"WM_MENUCHAR w"}));
+    EXPECT_EQ(win32BeepCount(nullptr), beeps + 1);
+    EXPECT_TRUE(commands(from).empty());
+}
+
+TEST_F(WindowTest, MenuTemplatesOfBothLayoutsLoadAndBadOnesAreRefused) {
+    TemplateWriter plain;
+    plain.u16(0).u16(0);
+    plain.u16(MF_POPUP).text("&File");
+    plain.u16(0).u16(kOpen).text("&Open");
+    plain.u16(MF_SEPARATOR).u16(0).text("");
+    plain.u16(MF_END | MF_GRAYED).u16(kExit).text("E&xit");
+    plain.u16(MF_END).u16(kCopy).text("&Copy");
+    HMENU menu = LoadMenuIndirect(plain.data());
+    ASSERT_TRUE(menu);
+    EXPECT_EQ(GetMenuItemCount(menu), 2);
+    EXPECT_EQ(GetMenuItemCount(GetSubMenu(menu, 0)), 3);
+    EXPECT_TRUE(GetMenuState(menu, kExit, MF_BYCOMMAND) & MF_GRAYED);
+    EXPECT_TRUE(GetMenuState(GetSubMenu(menu, 0), 1, MF_BYPOSITION) & MF_SEPARATOR);
+    DestroyMenu(menu);
+
+    TemplateWriter ex;
+    ex.u16(1).u16(4).u32(0);
+    ex.align().u32(MFT_STRING).u32(0).u32(0).u16(0x01).text("&Edit").align().u32(0);
+    ex.align().u32(MFT_STRING).u32(MFS_CHECKED).u32(kCopy).u16(0x80).text("&Copy");
+    ex.align().u32(MFT_STRING).u32(0).u32(70000).u16(0x80).text("&Big id");
+    menu = LoadMenuIndirect(ex.data());
+    ASSERT_TRUE(menu);
+    EXPECT_TRUE(GetMenuState(menu, kCopy, MF_BYCOMMAND) & MF_CHECKED);
+    EXPECT_EQ(GetMenuItemID(menu, 1), 70000u) << "MENUEX ids are 32 bits";
+    DestroyMenu(menu);
+
+    TemplateWriter bad;
+    bad.u16(7).u16(0);
+    EXPECT_EQ(LoadMenuIndirect(bad.data()), nullptr) << "unknown version";
+}
+
+TEST_F(WindowTest, AcceleratorsSendCommandsUnlessTheirMenuItemIsDisabled) {
+    HWND w = top("a", WS_OVERLAPPEDWINDOW | WS_VISIBLE);
+    HMENU bar = sampleBar();
+    SetMenu(w, bar);
+    ACCEL entries[] = {{FVIRTKEY | FCONTROL, 'S', kSave}, {0, 'x', 500}, {FVIRTKEY | FALT, VK_F2, 501}};
+    HACCEL table = CreateAcceleratorTable(entries, 3);
+    ASSERT_TRUE(table);
+    EXPECT_EQ(CopyAcceleratorTable(table, nullptr, 0), 3);
+    auto loop = [&] {
+        MSG m;
+        while (PeekMessage(&m, nullptr, 0, 0, PM_REMOVE)) {
+            if (TranslateAccelerator(w, table, &m)) continue;
+            TranslateMessage(&m);
+            DispatchMessage(&m);
+        }
+    };
+    win32PumpMessages();
+    size_t from = mark();
+    win32KeyDown(VK_CONTROL);
+    win32KeyPress('S');
+    win32KeyUp(VK_CONTROL);
+    win32KeyPress('S');    // without Ctrl: nothing
+    win32TypeText("x");    // a character entry
+    win32KeyDown(VK_MENU);
+    win32KeyPress(VK_F2);
+    win32KeyUp(VK_MENU);
+    loop();
+    EXPECT_EQ(commands(from), (std::vector<UINT>{kSave, 500, 501}));
+    for (size_t i = from; i < Recorder::get().log.size(); ++i)
+        if (Recorder::get().log[i].message == WM_COMMAND) {
+            EXPECT_EQ(HIWORD(Recorder::get().log[i].wParam), 1);
+        }
+    EnableMenuItem(bar, kSave, MF_GRAYED);
+    from = mark();
+    win32KeyDown(VK_CONTROL);
+    win32KeyPress('S');
+    win32KeyUp(VK_CONTROL);
+    loop();
+    EXPECT_TRUE(commands(from).empty());
+    EXPECT_EQ(names({{w, "w"}}, from, [](UINT m) { return m == WM_INITMENU || m == WM_INITMENUPOPUP; }),
+              (Strings{"WM_INITMENU w", "WM_INITMENUPOPUP w"})) << "the window may enable the item first";
+    EXPECT_TRUE(DestroyAcceleratorTable(table));
+    EXPECT_FALSE(DestroyAcceleratorTable(table));
+}
+
+} // namespace

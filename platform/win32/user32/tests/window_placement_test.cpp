@@ -1,0 +1,164 @@
+// Conformance of placement and the tree: SetWindowPos and its messages, the frame sizes
+// of the Windows 95 metrics, z-order, enumeration, and finding windows at points and
+// mapping points between them.
+#include "window_fixture.h"
+
+using namespace testwin;
+using Strings = std::vector<std::string>;
+
+namespace {
+
+TEST_F(WindowTest, SetWindowPosSendsChangingCalcSizeChangedMoveAndSize) {
+    HWND w = top("w", WS_POPUP | WS_VISIBLE);
+    size_t from = mark();
+    ASSERT_TRUE(SetWindowPos(w, nullptr, 20, 30, 200, 100, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW));
+    auto keep = [](UINT m) { return m != WM_NCPAINT && m != WM_ERASEBKGND && interesting(m); };
+    EXPECT_EQ(names({{w, "w"}}, from, keep),
+              (Strings{"WM_WINDOWPOSCHANGING w", "WM_NCCALCSIZE w", "WM_WINDOWPOSCHANGED w", "WM_MOVE w", "WM_SIZE w"}));
+    RECT r;
+    GetWindowRect(w, &r);
+    EXPECT_EQ(r.left, 20);
+    EXPECT_EQ(r.bottom, 130);
+    from = mark();
+    SetWindowPos(w, nullptr, 20, 30, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    EXPECT_EQ(names({{w, "w"}}, from, keep), (Strings{"WM_WINDOWPOSCHANGING w", "WM_WINDOWPOSCHANGED w"}))
+        << "nothing moved: no WM_MOVE, no WM_SIZE";
+}
+
+TEST_F(WindowTest, ChangingPositionInWindowPosChangingIsObeyed) {
+    HWND w = top("w", WS_POPUP);
+    Recorder::get().handlers[w] = [](HWND, UINT m, WPARAM, LPARAM l, LRESULT&) {
+        if (m == WM_WINDOWPOSCHANGING) reinterpret_cast<WINDOWPOS*>(l)->cx = 77;
+        return false;
+    };
+    MoveWindow(w, 0, 0, 500, 50, TRUE);
+    RECT r;
+    GetWindowRect(w, &r);
+    EXPECT_EQ(r.right - r.left, 77);
+}
+
+TEST_F(WindowTest, FramesOfTheWindows95Metrics) {
+    struct Case { DWORD style, exStyle; BOOL menu; RECT expected; };
+    const Case cases[] = {
+        {WS_OVERLAPPEDWINDOW, 0, FALSE, {-4, -23, 104, 104}},      // thick frame 4, caption 19
+        {WS_OVERLAPPEDWINDOW, 0, TRUE, {-4, -42, 104, 104}},       // and a menu bar 19
+        {WS_POPUP | WS_CAPTION, 0, FALSE, {-3, -22, 103, 103}},    // dialog frame 3
+        {WS_POPUP | WS_BORDER, 0, FALSE, {-1, -1, 101, 101}},
+        {WS_CHILD, WS_EX_CLIENTEDGE, FALSE, {-2, -2, 102, 102}},
+        {WS_POPUP, WS_EX_DLGMODALFRAME, FALSE, {-3, -3, 103, 103}},
+        {WS_CHILD, 0, FALSE, {0, 0, 100, 100}},
+    };
+    for (const Case& c : cases) {
+        RECT r{0, 0, 100, 100};
+        AdjustWindowRectEx(&r, c.style, c.menu, c.exStyle);
+        EXPECT_TRUE(EqualRect(&r, &c.expected)) << std::hex << c.style << " " << c.exStyle << ": " << std::dec << r.left
+                                                << "," << r.top << "," << r.right << "," << r.bottom;
+    }
+    // A window's client area is what AdjustWindowRect leaves.
+    HWND w = top("w", WS_OVERLAPPEDWINDOW | WS_VSCROLL, {0, 0, 300, 200});
+    RECT client;
+    GetClientRect(w, &client);
+    EXPECT_EQ(client.right, 300 - 8 - 16);
+    EXPECT_EQ(client.bottom, 200 - 8 - 19);
+}
+
+TEST_F(WindowTest, ZOrderEnumerationAndRelations) {
+    HWND p = top("P");
+    HWND a = child(p, 1, {0, 0, 50, 50});
+    HWND b = child(p, 2, {0, 0, 50, 50});
+    HWND c = child(p, 3, {0, 0, 50, 50});
+    EXPECT_EQ(GetWindow(p, GW_CHILD), a) << "children keep their creation order";
+    EXPECT_EQ(GetWindow(a, GW_HWNDNEXT), b);
+    EXPECT_EQ(GetWindow(c, GW_HWNDPREV), b);
+    EXPECT_EQ(GetWindow(a, GW_HWNDLAST), c);
+    SetWindowPos(c, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    EXPECT_EQ(GetWindow(p, GW_CHILD), c);
+    SetWindowPos(c, b, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    EXPECT_EQ(GetWindow(b, GW_HWNDNEXT), c);
+    std::vector<HWND> seen;
+    EnumChildWindows(p, [](HWND h, LPARAM l) { reinterpret_cast<std::vector<HWND>*>(l)->push_back(h); return TRUE; },
+                     reinterpret_cast<LPARAM>(&seen));
+    EXPECT_EQ(seen, (std::vector<HWND>{a, b, c}));
+    EXPECT_TRUE(IsChild(p, c));
+    EXPECT_FALSE(IsChild(c, p));
+    HWND popup = CreateWindow(kClass, "owned", WS_POPUP, 0, 0, 10, 10, c, nullptr, nullptr, nullptr);
+    made.push_back(popup);
+    EXPECT_EQ(GetWindow(popup, GW_OWNER), p) << "the owner is the top-level window";
+    EXPECT_EQ(GetParent(popup), p);
+    EXPECT_EQ(GetAncestor(c, GA_ROOT), p);
+    DestroyWindow(p);
+    EXPECT_FALSE(IsWindow(popup)) << "owned windows go with their owner";
+}
+
+TEST_F(WindowTest, PointsAreFoundAndMappedAcrossTheTree) {
+    HWND p = top("P", WS_POPUP | WS_VISIBLE, {100, 100, 400, 300});
+    HWND a = child(p, 1, {10, 10, 110, 110}, WS_CHILD | WS_VISIBLE | WS_BORDER);
+    HWND hidden = child(p, 2, {200, 10, 250, 60}, WS_CHILD);
+    HWND disabled = child(p, 3, {200, 100, 250, 150}, WS_CHILD | WS_VISIBLE | WS_DISABLED);
+    struct Case { POINT screen; HWND expected; };
+    const Case cases[] = {
+        {{100, 100}, p},  {{110, 110}, a},   {{209, 209}, a}, {{210, 210}, p}, {{399, 299}, p},
+        {{400, 300}, nullptr}, {{305, 115}, p}, {{305, 205}, p}, {{-5, -5}, nullptr},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(WindowFromPoint(c.screen), c.expected) << c.screen.x << "," << c.screen.y;
+    EXPECT_EQ(ChildWindowFromPoint(p, POINT{205, 20}), hidden) << "ChildWindowFromPoint takes hidden windows";
+    EXPECT_EQ(ChildWindowFromPointEx(p, POINT{205, 20}, CWP_SKIPINVISIBLE), p);
+    EXPECT_EQ(ChildWindowFromPointEx(p, POINT{205, 110}, CWP_SKIPDISABLED), p);
+    EXPECT_EQ(ChildWindowFromPoint(p, POINT{205, 110}), disabled);
+    EXPECT_EQ(ChildWindowFromPoint(p, POINT{-1, 0}), nullptr);
+    POINT pt{0, 0};
+    ClientToScreen(a, &pt);
+    EXPECT_EQ(pt.x, 111) << "client area inside the 1-pixel border";
+    ScreenToClient(p, &pt);
+    EXPECT_EQ(pt.x, 11);
+    POINT pts[2] = {{0, 0}, {-20, 5}};
+    int offset = MapWindowPoints(a, p, pts, 2);
+    EXPECT_EQ(pts[1].x, -9);
+    EXPECT_EQ(SHORT(LOWORD(offset)), 11);
+    EXPECT_EQ(SHORT(HIWORD(offset)), 11);
+    MapWindowPoints(p, a, pts, 2);
+    EXPECT_EQ(pts[1].x, -20);
+}
+
+TEST_F(WindowTest, MaximiseMinimiseAndRestore) {
+    HWND w = top("w", WS_OVERLAPPEDWINDOW | WS_VISIBLE, {50, 60, 350, 260});
+    size_t from = mark();
+    ShowWindow(w, SW_MAXIMIZE);
+    EXPECT_TRUE(IsZoomed(w));
+    RECT r;
+    GetWindowRect(w, &r);
+    EXPECT_EQ(r.left, -4) << "the frame lies off screen";
+    bool sawMaximizedSize = false;
+    for (size_t i = from; i < Recorder::get().log.size(); ++i)
+        sawMaximizedSize |= Recorder::get().log[i].message == WM_SIZE && Recorder::get().log[i].wParam == SIZE_MAXIMIZED;
+    EXPECT_TRUE(sawMaximizedSize);
+    ShowWindow(w, SW_MINIMIZE);
+    EXPECT_TRUE(IsIconic(w));
+    EXPECT_FALSE(IsZoomed(w));
+    ShowWindow(w, SW_RESTORE);
+    GetWindowRect(w, &r);
+    EXPECT_EQ(r.left, 50);
+    EXPECT_EQ(r.bottom, 260);
+    WINDOWPLACEMENT placement{};
+    placement.length = sizeof placement;
+    GetWindowPlacement(w, &placement);
+    EXPECT_EQ(placement.showCmd, UINT(SW_SHOWNORMAL));
+}
+
+TEST_F(WindowTest, HidingTheActiveWindowActivatesItsOwner) {
+    HWND owner = top("owner");
+    HWND popup = CreateWindow(kClass, "popup", WS_POPUP | WS_VISIBLE, 0, 0, 10, 10, owner, nullptr, nullptr, nullptr);
+    made.push_back(popup);
+    EXPECT_EQ(GetActiveWindow(), popup);
+    size_t from = mark();
+    ShowWindow(popup, SW_HIDE);
+    EXPECT_EQ(GetActiveWindow(), owner);
+    Strings got = names({{owner, "owner"}, {popup, "popup"}}, from, [](UINT m) {
+        return m == WM_ACTIVATE || m == WM_NCACTIVATE || m == WM_SHOWWINDOW;
+    });
+    EXPECT_EQ(got, (Strings{"WM_SHOWWINDOW popup", "WM_NCACTIVATE popup", "WM_ACTIVATE popup", "WM_NCACTIVATE owner",
+                            "WM_ACTIVATE owner"}));
+}
+
+} // namespace
