@@ -5,6 +5,10 @@
 // frees them with GlobalFree when they are replaced or emptied. Formats that hold GDI
 // objects, private formats and owner-display formats are not global memory and are not
 // freed here, as Windows leaves private formats to their owner.
+//
+// The window that empties the clipboard owns it: the owner before it gets
+// WM_DESTROYCLIPBOARD, and a format set with no data (delayed rendering) is asked of the
+// owner with WM_RENDERFORMAT when someone reads it.
 #include <windows.h>
 
 #include <algorithm>
@@ -29,6 +33,7 @@ struct Clipboard {
     std::mutex lock;
     bool open = false;
     HWND openedBy = nullptr;
+    HWND owner = nullptr;
     std::thread::id openingThread;
     std::vector<Entry> entries;
 };
@@ -92,10 +97,18 @@ BOOL WINAPI CloseClipboard(void) {
 
 BOOL WINAPI EmptyClipboard(void) {
     Clipboard& c = clipboard();
+    HWND previousOwner;
+    {
+        std::lock_guard<std::mutex> guard(c.lock);
+        if (!openHere(c)) return FALSE;
+        previousOwner = c.owner;
+        c.owner = nullptr;
+    }
+    if (previousOwner && IsWindow(previousOwner)) SendMessage(previousOwner, WM_DESTROYCLIPBOARD, 0, 0);
     std::lock_guard<std::mutex> guard(c.lock);
-    if (!openHere(c)) return FALSE;
     for (const Entry& entry : c.entries) release(entry);
     c.entries.clear();
+    c.owner = c.openedBy;
     return TRUE;
 }
 
@@ -119,8 +132,20 @@ HANDLE WINAPI SetClipboardData(UINT format, HANDLE data) {
 
 HANDLE WINAPI GetClipboardData(UINT format) {
     Clipboard& c = clipboard();
+    HWND renderer = nullptr;
+    {
+        std::lock_guard<std::mutex> guard(c.lock);
+        if (!openHere(c)) return nullptr;
+        for (const Entry& entry : c.entries)
+            if (entry.format == format) {
+                if (entry.data || !c.owner) return entry.data;
+                renderer = c.owner;
+            }
+    }
+    if (!renderer) return nullptr;
+    // Delayed rendering: the owner puts the data in with SetClipboardData.
+    SendMessage(renderer, WM_RENDERFORMAT, format, 0);
     std::lock_guard<std::mutex> guard(c.lock);
-    if (!openHere(c)) return nullptr;
     for (const Entry& entry : c.entries)
         if (entry.format == format) return entry.data;
     return nullptr;

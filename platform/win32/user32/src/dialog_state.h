@@ -19,4 +19,14 @@ struct DialogState {
     UINT defaultId = 0; // 0: the first default push button of the template
 };
 
+// Dialog units to pixels with the dialog's base units (MapDialogRect), rounded half
+// away from zero as MulDiv rounds.
+int dialogUnitsToPixels(int units, int base, int divisor);
+// Reads a template and builds the dialog with its controls; null on a bad template or a
+// control that cannot be made (unless DS_NOFAILCREATE).
+HWND createDialogFromTemplate(HINSTANCE instance, const BYTE* data, size_t size, HWND parent, DLGPROC proc,
+                              LPARAM param, bool modal);
+// The template bytes of a dialog resource, found by id through the module's resources.
+const Win32Resource* dialogResource(HINSTANCE instance, LPCSTR name);
+
 } // namespace user32
