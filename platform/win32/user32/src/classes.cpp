@@ -179,7 +179,6 @@ BOOL WINAPI UnregisterClass(LPCSTR className, HINSTANCE instance) {
         SetLastError(ERROR_CLASS_HAS_WINDOWS);
         return FALSE;
     }
-    if (c->classDC) DeleteDC(c->classDC);
     GlobalDeleteAtom(c->atom);
     std::lock_guard<std::mutex> guard(s.lock);
     s.classes.erase(std::find_if(s.classes.begin(), s.classes.end(), [&](auto& p) { return p.get() == c; }));

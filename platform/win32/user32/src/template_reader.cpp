@@ -2,6 +2,7 @@
 //   DLGTEMPLATE   style, exStyle, item count, x, y, cx, cy, menu, class, title,
 //                 [point size, face] with DS_SETFONT; items on 4-byte boundaries:
 //                 style, exStyle, x, y, cx, cy, id (16 bits), class, title, data size, data
+//                 (the size counts the bytes that follow it)
 //   DLGTEMPLATEEX 1, 0xFFFF, help id, exStyle, style, count, x, y, cx, cy, menu, class,
 //                 title, [point size, weight, italic, charset, face]; items: help id,
 //                 exStyle, style, x, y, cx, cy, id (32 bits), class, title, data size, data
@@ -72,8 +73,11 @@ bool readItem(ByteReader& r, bool extended, DialogItemTemplate& item) {
     uint16_t extra;
     if (!r.u16(extra)) return false;
     if (extra) {
-        item.creationData.resize(size_t(extra));
-        if (!r.bytes(item.creationData.data(), extra)) return false;
+        // The bytes that follow the count; a window gets them behind the count word.
+        item.creationData.resize(size_t(extra) + 2);
+        item.creationData[0] = BYTE(extra);
+        item.creationData[1] = BYTE(extra >> 8);
+        if (!r.bytes(item.creationData.data() + 2, extra)) return false;
     }
     return true;
 }

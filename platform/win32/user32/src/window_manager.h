@@ -40,7 +40,6 @@ struct WindowClass {
     std::string menuNameText;
     std::vector<BYTE> extra;
     bool global = false, system = false;
-    HDC classDC = nullptr;
 };
 
 struct ScrollBarState {
@@ -139,7 +138,6 @@ struct State {
     std::vector<std::unique_ptr<WindowClass>> classes;
     std::vector<std::unique_ptr<ThreadState>> threads;
     std::vector<std::unique_ptr<Window>> zombies; // destroyed but still in a procedure call
-    uint64_t epoch = 0; // bumped by every create, destroy and z-order change
 };
 State& state();
 
@@ -222,7 +220,6 @@ void destroyWindowMenus(Window* w);
 LRESULT defaultSysCommand(Window* w, WPARAM command, LPARAM lParam);
 void drawMenuBar(Window* w, HDC windowDC);
 int menuBarHeight(const Window* w);
-LRESULT menuBarHitTest(Window* w, POINT screen);
 
 // The frame (nonclient_paint.cpp) and the window scroll bars (scroll_bars.cpp).
 void paintFrame(Window* w);

@@ -19,7 +19,6 @@ void unlinkChild(Window* w) {
     auto& siblings = w->parent->children;
     auto found = std::find(siblings.begin(), siblings.end(), w);
     if (found != siblings.end()) siblings.erase(found);
-    ++state().epoch;
 }
 
 // Puts `w` among its parent's children after `insertAfter` (HWND_TOP, HWND_BOTTOM,
@@ -48,7 +47,6 @@ void linkChild(Window* parent, Window* w, HWND insertAfter) {
         at = pos == siblings.end() ? 0 : size_t(pos - siblings.begin()) + 1;
     }
     siblings.insert(siblings.begin() + long(at), w);
-    ++state().epoch;
 }
 
 void minMaxDefaults(Window* w, MINMAXINFO& info) {

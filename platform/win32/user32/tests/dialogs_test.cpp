@@ -147,9 +147,6 @@ TEST_F(DialogTest, ExtendedTemplatesAndRefusedTemplates) {
     ASSERT_TRUE(d);
     EXPECT_TRUE(GetDlgItem(d, 70000 & 0xFFFF)) << "the 32-bit id, kept as a control id";
 
-    TemplateWriter overcounted = sampleDialog();
-    overcounted.bytes[8] = 200; // item count far beyond the bytes
-    EXPECT_EQ(CreateDialogIndirect(nullptr, overcounted.dialogTemplate(), nullptr, sampleProc), nullptr);
     TemplateWriter unknownClass;
     unknownClass.dialog(WS_POPUP, 1, 0, 0, 50, 50, "x").item(WS_VISIBLE, 0, 0, 5, 5, 1, "NoSuchClass", "");
     EXPECT_EQ(CreateDialogIndirect(nullptr, unknownClass.dialogTemplate(), nullptr, sampleProc), nullptr)

@@ -226,3 +226,65 @@ TEST_F(WindowTest, TheCaretIsHiddenUntilShownAndHidingNests) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(WindowTest, HitTestingNamesEachPartOfTheFrame) {
+    // 300 x 200 at (100, 100): frame 4, caption 19 (buttons 16 x 14 from 2 below its top),
+    // menu 19, vertical bar 16 wide at the right of the client area.
+    HWND w = top("hit", WS_OVERLAPPEDWINDOW | WS_VISIBLE | WS_VSCROLL, {100, 100, 400, 300});
+    HMENU bar = CreateMenu();
+    AppendMenu(bar, MF_STRING, 1, "&File");
+    SetMenu(w, bar);
+    struct Case { int x, y; LRESULT hit; };
+    const Case cases[] = {
+        {100, 100, HTTOPLEFT},   {101, 150, HTLEFT},        {399, 299, HTBOTTOMRIGHT}, {250, 100, HTTOP},
+        {250, 299, HTBOTTOM},    {398, 150, HTRIGHT},       {250, 110, HTCAPTION},     {110, 110, HTSYSMENU},
+        {388, 110, HTCLOSE},     {368, 110, HTMAXBUTTON},   {352, 110, HTMINBUTTON},   {150, 130, HTMENU},
+        {390, 200, HTVSCROLL},   {200, 200, HTCLIENT},      {99, 99, HTNOWHERE},       {400, 300, HTNOWHERE},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(SendMessage(w, WM_NCHITTEST, 0, MAKELPARAM(c.x, c.y)), c.hit) << c.x << "," << c.y;
+}
+
+TEST_F(WindowTest, TransparentChildrenPassTheMouseToTheirParent) {
+    HWND p = top("p", WS_POPUP | WS_VISIBLE, {0, 0, 100, 100});
+    HWND glass = child(p, 1, {0, 0, 50, 50});
+    Recorder::get().handlers[glass] = [](HWND, UINT m, WPARAM, LPARAM, LRESULT& r) {
+        if (m != WM_NCHITTEST) return false;
+        r = HTTRANSPARENT;
+        return true;
+    };
+    size_t from = mark();
+    win32MouseClick(Win32MouseButton::Left, 10, 10);
+    win32PumpMessages();
+    EXPECT_EQ(names({{p, "p"}, {glass, "glass"}}, from, [](UINT m) { return m == WM_LBUTTONDOWN; }),
+              (Strings{"WM_LBUTTONDOWN p"}));
+}
+
+UINT CALLBACK chooseClose(HMENU, HWND, void*) { return SC_CLOSE; }
+
+TEST_F(WindowTest, AltSpaceOpensTheSystemMenuWhoseCommandsAreSystemCommands) {
+    HWND w = top("sys", WS_OVERLAPPEDWINDOW | WS_VISIBLE);
+    win32SetMenuTrackHook(chooseClose, nullptr);
+    win32KeyDown(VK_MENU);
+    win32KeyPress(VK_SPACE);
+    win32KeyUp(VK_MENU);
+    win32PumpMessages();
+    win32SetMenuTrackHook(nullptr, nullptr);
+    EXPECT_FALSE(IsWindow(w)) << "SC_CLOSE came as WM_SYSCOMMAND, then WM_CLOSE";
+}
+
+TEST_F(WindowTest, ScrollWindowMovesTheChildrenWithThePixels) {
+    HWND p = top("p", WS_POPUP | WS_VISIBLE, {0, 0, 200, 200});
+    HWND c = child(p, 1, {10, 10, 30, 30});
+    ScrollWindow(p, 5, -7, nullptr, nullptr);
+    RECT r;
+    GetWindowRect(c, &r);
+    EXPECT_EQ(r.left, 15);
+    EXPECT_EQ(r.top, 3);
+    RECT update;
+    EXPECT_TRUE(GetUpdateRect(p, &update, FALSE));
+}
+
+} // namespace
