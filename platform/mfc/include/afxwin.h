@@ -82,3 +82,5 @@ public:
 };
 
 CWinThread* AFXAPI AfxGetThread();
+
+#include "mfc/dialog.h"

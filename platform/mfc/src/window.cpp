@@ -44,9 +44,9 @@ void subclassNow(CWnd* pWnd, HWND hWnd)
 
 using namespace mfc;
 
-CWnd::CWnd() : m_hWnd(NULL), m_pfnSuper(NULL), m_hWndOwner(NULL) {}
+CWnd::CWnd() : m_hWnd(NULL), m_pfnSuper(NULL), m_nFlags(0), m_nModalResult(0), m_hWndOwner(NULL) {}
 
-CWnd::CWnd(HWND hWnd) : m_hWnd(hWnd), m_pfnSuper(NULL), m_hWndOwner(NULL) {}
+CWnd::CWnd(HWND hWnd) : m_hWnd(hWnd), m_pfnSuper(NULL), m_nFlags(0), m_nModalResult(0), m_hWndOwner(NULL) {}
 
 CWnd::~CWnd()
 {
@@ -190,6 +190,24 @@ BOOL CWnd::DestroyWindow()
     return result;
 }
 
+namespace {
+// A dialog that WM_INITDIALOG left hidden, unmoved, and unowned or over a disabled owner
+// is centred, unless its template placed it itself.
+void centreAfterInitDialog(CWnd* pWnd, const CRect& before, DWORD styleBefore)
+{
+    if ((styleBefore & WS_VISIBLE) != 0 || !::IsWindow(pWnd->m_hWnd)) return;
+    if ((pWnd->GetStyle() & (WS_VISIBLE | WS_CHILD)) != 0) return;
+    CRect now;
+    pWnd->GetWindowRect(&now);
+    if (now.left != before.left || now.top != before.top) return;
+    HWND owner = ::GetWindow(pWnd->m_hWnd, GW_OWNER);
+    if (owner != NULL && ::IsWindowEnabled(owner)) return;
+    if (pWnd->CheckAutoCenter()) pWnd->CenterWindow();
+}
+} // namespace
+
+BOOL CWnd::CheckAutoCenter() { return TRUE; }
+
 LRESULT CALLBACK AfxWndProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam)
 {
     CWnd* pWnd = CWnd::FromHandlePermanent(hWnd);
@@ -215,10 +233,17 @@ LRESULT AFXAPI AfxCallWndProc(CWnd* pWnd, HWND hWnd, UINT nMsg, WPARAM wParam, L
     state.lastSentMsg.wParam = wParam;
     state.lastSentMsg.lParam = lParam;
     LRESULT result = 0;
+    CRect before;
+    DWORD styleBefore = 0;
+    if (nMsg == WM_INITDIALOG) {
+        ::GetWindowRect(hWnd, &before);
+        styleBefore = DWORD(::GetWindowLongPtr(hWnd, GWL_STYLE));
+    }
     // An exception must not unwind through the window layer: it ends here, and a window
     // whose creation failed is refused.
     try {
         result = pWnd->WindowProc(nMsg, wParam, lParam);
+        if (nMsg == WM_INITDIALOG) centreAfterInitDialog(pWnd, before, styleBefore);
     } catch (CException* e) {
         result = nMsg == WM_CREATE ? -1 : 0;
         e->Delete();

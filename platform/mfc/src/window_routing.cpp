@@ -18,6 +18,8 @@ BOOL CWnd::OnCommand(WPARAM wParam, LPARAM lParam)
         if (!state.m_bEnabled) return TRUE;
         nCode = CN_COMMAND;
     } else {
+        // Notifications of controls that data exchange is filling are not dispatched.
+        if (mfc::windowThreadState().lockoutNotifyWindow == m_hWnd) return TRUE;
         if (ReflectLastMsg(hWndCtrl)) return TRUE;
         if (nID == 0) return FALSE;
     }
@@ -30,6 +32,7 @@ BOOL CWnd::OnNotify(WPARAM, LPARAM lParam, LRESULT* pResult)
     HWND hWndCtrl = pNMHDR->hwndFrom;
     UINT nID = UINT(::GetDlgCtrlID(hWndCtrl));
     int nCode = int(pNMHDR->code);
+    if (mfc::windowThreadState().lockoutNotifyWindow == m_hWnd) return TRUE;
     if (ReflectLastMsg(hWndCtrl, pResult)) return TRUE;
     AFX_NOTIFY notify;
     notify.pResult = pResult;

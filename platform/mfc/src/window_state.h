@@ -9,6 +9,7 @@ namespace mfc {
 struct WindowThreadState {
     MSG lastSentMsg = {};
     CWnd* windowInCreation = nullptr;
+    HWND lockoutNotifyWindow = nullptr;  // the window whose UpdateData is running
 };
 
 WindowThreadState& windowThreadState();

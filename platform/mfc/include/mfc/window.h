@@ -83,6 +83,16 @@ public:
     static const MSG* PASCAL GetCurrentMessage();
     LRESULT Default();
 
+    // Modal loops of the window's own (dialogs, property sheets): pumps the thread's
+    // messages, doing idle work, until EndModalLoop; returns its result.
+    int RunModalLoop(DWORD dwFlags = 0);
+    virtual BOOL ContinueModal();
+    virtual void EndModalLoop(int nResult);
+    BOOL IsDialogMessage(LPMSG lpMsg);
+    // A window that comes up from WM_INITDIALOG where it was put, unowned or over a
+    // disabled owner, is centred when this answers TRUE.
+    virtual BOOL CheckAutoCenter();
+
     LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
     BOOL PostMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
     void SendMessageToDescendants(UINT message, WPARAM wParam = 0, LPARAM lParam = 0, BOOL bDeep = TRUE,
@@ -296,6 +306,8 @@ public:
     afx_msg HCURSOR OnQueryDragIcon();
 
     WNDPROC m_pfnSuper;  // the window procedure a subclassed window had before
+    UINT m_nFlags;       // WF_ flags
+    int m_nModalResult;
 
 protected:
     HWND m_hWndOwner;  // owner set with SetOwner (a child's owner is not kept by the window)
@@ -316,5 +328,16 @@ WNDPROC AFXAPI AfxGetAfxWndProc();
 LPCTSTR AFXAPI AfxRegisterWndClass(UINT nClassStyle, HCURSOR hCursor = 0, HBRUSH hbrBackground = 0, HICON hIcon = 0);
 CWnd* AFXAPI AfxGetMainWnd();
 
-// The class of plain CWnd windows created without a class name.
-#define AFX_WND "AfxWnd"
+// CWnd::m_nFlags
+#define WF_TOOLTIPS 0x0001
+#define WF_TEMPHIDE 0x0002
+#define WF_STAYDISABLED 0x0004
+#define WF_MODALLOOP 0x0008
+#define WF_CONTINUEMODAL 0x0010
+
+// RunModalLoop flags
+#define MLF_NOIDLEMSG 0x0001
+#define MLF_NOKICKIDLE 0x0002
+#define MLF_SHOWONIDLE 0x0004
+
+#define MSGF_DIALOGBOX 0
