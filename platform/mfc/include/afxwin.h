@@ -11,6 +11,7 @@
 #include "mfc/dc.h"
 #include "mfc/menu.h"
 #include "mfc/controls.h"
+#include "mfc/ext_library.h"
 
 // A thread with a message loop. The loop offers each message to PreTranslateMessage
 // (the windows from the target up to the main window, then the main window), and calls
