@@ -3,6 +3,7 @@
 // is set on both when they differ.
 #include "afxwin.h"
 #include "handle_map.h"
+#include "safe_handles.h"
 
 IMPLEMENT_DYNCREATE(CDC, CObject)
 
@@ -48,7 +49,7 @@ BOOL CDC::Attach(HDC hDC)
 HDC CDC::Detach()
 {
     HDC hDC = m_hDC;
-    if (hDC != NULL && dcMap().lookupPermanent(hDC) == this) dcMap().removeHandle(hDC);
+    if (hDC != NULL && dcMap().lookupPermanent(hDC) == this) dcMap().removePermanent(hDC);
     ReleaseAttribDC();
     ReleaseOutputDC();
     return hDC;
@@ -68,7 +69,7 @@ BOOL CDC::CreateIC(LPCTSTR driver, LPCTSTR device, LPCTSTR output, const void* i
 {
     return Attach(::CreateIC(driver, device, output, init));
 }
-BOOL CDC::CreateCompatibleDC(CDC* pDC) { return Attach(::CreateCompatibleDC(pDC->GetSafeHdc())); }
+BOOL CDC::CreateCompatibleDC(CDC* pDC) { return Attach(::CreateCompatibleDC(mfc::hdcOf(pDC))); }
 BOOL CDC::DeleteDC()
 {
     if (m_hDC == NULL) return FALSE;
@@ -111,23 +112,23 @@ HGDIOBJ selectBoth(HDC output, HDC attrib, HGDIOBJ object)
 
 CPen* CDC::SelectObject(CPen* pPen)
 {
-    return static_cast<CPen*>(CGdiObject::FromHandle(selectBoth(m_hDC, m_hAttribDC, pPen->GetSafeHandle())));
+    return static_cast<CPen*>(CGdiObject::FromHandle(selectBoth(m_hDC, m_hAttribDC, mfc::handleOf(pPen))));
 }
 CBrush* CDC::SelectObject(CBrush* pBrush)
 {
-    return static_cast<CBrush*>(CGdiObject::FromHandle(selectBoth(m_hDC, m_hAttribDC, pBrush->GetSafeHandle())));
+    return static_cast<CBrush*>(CGdiObject::FromHandle(selectBoth(m_hDC, m_hAttribDC, mfc::handleOf(pBrush))));
 }
 CFont* CDC::SelectObject(CFont* pFont)
 {
-    return static_cast<CFont*>(CGdiObject::FromHandle(selectBoth(m_hDC, m_hAttribDC, pFont->GetSafeHandle())));
+    return static_cast<CFont*>(CGdiObject::FromHandle(selectBoth(m_hDC, m_hAttribDC, mfc::handleOf(pFont))));
 }
 CBitmap* CDC::SelectObject(CBitmap* pBitmap)
 {
-    return static_cast<CBitmap*>(CGdiObject::FromHandle(selectBoth(m_hDC, m_hAttribDC, pBitmap->GetSafeHandle())));
+    return static_cast<CBitmap*>(CGdiObject::FromHandle(selectBoth(m_hDC, m_hAttribDC, mfc::handleOf(pBitmap))));
 }
 CGdiObject* CDC::SelectObject(CGdiObject* pObject)
 {
-    return CGdiObject::FromHandle(selectBoth(m_hDC, m_hAttribDC, pObject->GetSafeHandle()));
+    return CGdiObject::FromHandle(selectBoth(m_hDC, m_hAttribDC, mfc::handleOf(pObject)));
 }
 // A region is copied into the clip region: the answer is the region's kind.
 int CDC::SelectObject(CRgn* pRgn) { return SelectClipRgn(pRgn); }
@@ -137,7 +138,7 @@ CGdiObject* CDC::SelectStockObject(int nIndex)
 }
 CPalette* CDC::SelectPalette(CPalette* pPalette, BOOL bForceBackground)
 {
-    HPALETTE palette = static_cast<HPALETTE>(pPalette->GetSafeHandle());
+    HPALETTE palette = static_cast<HPALETTE>(mfc::handleOf(pPalette));
     if (m_hDC != m_hAttribDC && m_hAttribDC != NULL) ::SelectPalette(m_hAttribDC, palette, bForceBackground);
     return CPalette::FromHandle(::SelectPalette(m_hDC, palette, bForceBackground));
 }

@@ -1,10 +1,11 @@
 // CDC's drawing, clipping, text, metafile and printing members.
 #include "afxwin.h"
+#include "safe_handles.h"
 
 int CDC::GetClipBox(LPRECT r) const { return ::GetClipBox(m_hDC, r); }
 int CDC::SelectClipRgn(CRgn* pRgn)
 {
-    HRGN region = static_cast<HRGN>(pRgn->GetSafeHandle());
+    HRGN region = static_cast<HRGN>(mfc::handleOf(pRgn));
     if (m_hDC != m_hAttribDC && m_hAttribDC != NULL) ::SelectClipRgn(m_hAttribDC, region);
     return ::SelectClipRgn(m_hDC, region);
 }
@@ -59,8 +60,8 @@ BOOL CDC::Pie(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4)
 {
     return ::Pie(m_hDC, x1, y1, x2, y2, x3, y3, x4, y4);
 }
-void CDC::FillRect(LPCRECT r, CBrush* pBrush) { ::FillRect(m_hDC, r, static_cast<HBRUSH>(pBrush->GetSafeHandle())); }
-void CDC::FrameRect(LPCRECT r, CBrush* pBrush) { ::FrameRect(m_hDC, r, static_cast<HBRUSH>(pBrush->GetSafeHandle())); }
+void CDC::FillRect(LPCRECT r, CBrush* pBrush) { ::FillRect(m_hDC, r, static_cast<HBRUSH>(mfc::handleOf(pBrush))); }
+void CDC::FrameRect(LPCRECT r, CBrush* pBrush) { ::FrameRect(m_hDC, r, static_cast<HBRUSH>(mfc::handleOf(pBrush))); }
 void CDC::InvertRect(LPCRECT r) { ::InvertRect(m_hDC, r); }
 
 // An opaque text output of nothing fills the rectangle in one colour without a brush.
@@ -94,11 +95,11 @@ COLORREF CDC::GetPixel(int x, int y) const { return ::GetPixel(m_hDC, x, y); }
 BOOL CDC::PatBlt(int x, int y, int w, int h, DWORD rop) { return ::PatBlt(m_hDC, x, y, w, h, rop); }
 BOOL CDC::BitBlt(int x, int y, int w, int h, CDC* src, int xSrc, int ySrc, DWORD rop)
 {
-    return ::BitBlt(m_hDC, x, y, w, h, src->GetSafeHdc(), xSrc, ySrc, rop);
+    return ::BitBlt(m_hDC, x, y, w, h, mfc::hdcOf(src), xSrc, ySrc, rop);
 }
 BOOL CDC::StretchBlt(int x, int y, int w, int h, CDC* src, int xSrc, int ySrc, int wSrc, int hSrc, DWORD rop)
 {
-    return ::StretchBlt(m_hDC, x, y, w, h, src->GetSafeHdc(), xSrc, ySrc, wSrc, hSrc, rop);
+    return ::StretchBlt(m_hDC, x, y, w, h, mfc::hdcOf(src), xSrc, ySrc, wSrc, hSrc, rop);
 }
 
 BOOL CDC::TextOut(int x, int y, LPCTSTR s, int n) { return ::TextOut(m_hDC, x, y, s, n); }

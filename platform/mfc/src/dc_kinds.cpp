@@ -1,20 +1,21 @@
 // The DCs of a window (client area, paint, whole window) and of metafiles, each released
 // in the way it was obtained when the object goes.
 #include "afxwin.h"
+#include "safe_handles.h"
 
 IMPLEMENT_DYNAMIC(CClientDC, CDC)
 IMPLEMENT_DYNAMIC(CWindowDC, CDC)
 IMPLEMENT_DYNAMIC(CPaintDC, CDC)
 IMPLEMENT_DYNAMIC(CMetaFileDC, CDC)
 
-CClientDC::CClientDC(CWnd* pWnd) : m_hWnd(pWnd->GetSafeHwnd())
+CClientDC::CClientDC(CWnd* pWnd) : m_hWnd(mfc::hwndOf(pWnd))
 {
     if (!Attach(::GetDC(m_hWnd))) AfxThrowResourceException();
 }
 
 CClientDC::~CClientDC() { ::ReleaseDC(m_hWnd, Detach()); }
 
-CWindowDC::CWindowDC(CWnd* pWnd) : m_hWnd(pWnd->GetSafeHwnd())
+CWindowDC::CWindowDC(CWnd* pWnd) : m_hWnd(mfc::hwndOf(pWnd))
 {
     if (!Attach(::GetWindowDC(m_hWnd))) AfxThrowResourceException();
 }
@@ -52,7 +53,7 @@ BOOL CMetaFileDC::Create(LPCTSTR lpszFilename)
 BOOL CMetaFileDC::CreateEnhanced(CDC* pDCRef, LPCTSTR lpszFileName, LPCRECT lpBounds, LPCTSTR lpszDescription)
 {
     enhanced_ = true;
-    if (!Attach(::CreateEnhMetaFile(pDCRef->GetSafeHdc(), lpszFileName, lpBounds, lpszDescription))) return FALSE;
+    if (!Attach(::CreateEnhMetaFile(mfc::hdcOf(pDCRef), lpszFileName, lpBounds, lpszDescription))) return FALSE;
     if (pDCRef != NULL) SetAttribDC(pDCRef->m_hAttribDC);
     return TRUE;
 }

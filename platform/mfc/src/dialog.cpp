@@ -3,6 +3,7 @@
 // commands to the owner and the application.
 #include "afxwin.h"
 #include "window_state.h"
+#include "safe_handles.h"
 
 IMPLEMENT_DYNAMIC(CDialog, CWnd)
 
@@ -60,7 +61,7 @@ BOOL CDialog::createFrom(LPCTSTR templateName, LPCDLGTEMPLATE dialogTemplate, CW
     mfc::WindowThreadState& state = mfc::windowThreadState();
     CWnd* outer = state.windowInCreation;
     state.windowInCreation = this;
-    HWND parent = pParentWnd->GetSafeHwnd();
+    HWND parent = mfc::hwndOf(pParentWnd);
     HWND hWnd;
     if (dialogTemplate != NULL) {
         hWnd = ::CreateDialogIndirectParam(AfxGetInstanceHandle(), dialogTemplate, parent, AfxDlgProc, 0);
@@ -113,7 +114,7 @@ BOOL CDialog::InitModalIndirect(LPCDLGTEMPLATE lpDialogTemplate, CWnd* pParentWn
 int CDialog::DoModal()
 {
     if (m_lpszTemplateName == NULL && m_lpDialogTemplate == NULL) return -1;
-    HWND parent = CWnd::GetSafeOwner(m_pParentWnd, &m_hWndTop)->GetSafeHwnd();
+    HWND parent = mfc::hwndOf(CWnd::GetSafeOwner(m_pParentWnd, &m_hWndTop));
     bool enableParent = false;
     if (parent != NULL && ::IsWindowEnabled(parent)) {
         ::EnableWindow(parent, FALSE);
@@ -149,7 +150,7 @@ void CDialog::EndDialog(int nResult)
 
 void CDialog::NextDlgCtrl() const { ::SendMessage(m_hWnd, WM_NEXTDLGCTL, 0, 0); }
 void CDialog::PrevDlgCtrl() const { ::SendMessage(m_hWnd, WM_NEXTDLGCTL, 1, 0); }
-void CDialog::GotoDlgCtrl(CWnd* pWndCtrl) { ::SendMessage(m_hWnd, WM_NEXTDLGCTL, WPARAM(pWndCtrl->GetSafeHwnd()), 1); }
+void CDialog::GotoDlgCtrl(CWnd* pWndCtrl) { ::SendMessage(m_hWnd, WM_NEXTDLGCTL, WPARAM(mfc::hwndOf(pWndCtrl)), 1); }
 void CDialog::SetDefID(UINT nID) { ::SendMessage(m_hWnd, DM_SETDEFID, nID, 0); }
 DWORD CDialog::GetDefID() const { return DWORD(::SendMessage(m_hWnd, DM_GETDEFID, 0, 0)); }
 

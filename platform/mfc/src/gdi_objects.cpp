@@ -3,6 +3,7 @@
 
 #include "afxwin.h"
 #include "handle_map.h"
+#include "safe_handles.h"
 
 IMPLEMENT_DYNCREATE(CGdiObject, CObject)
 IMPLEMENT_DYNAMIC(CPen, CGdiObject)
@@ -61,7 +62,7 @@ BOOL CGdiObject::Attach(HGDIOBJ hObject)
 HGDIOBJ CGdiObject::Detach()
 {
     HGDIOBJ hObject = m_hObject;
-    if (hObject != NULL && gdiMap().lookupPermanent(hObject) == this) gdiMap().removeHandle(hObject);
+    if (hObject != NULL && gdiMap().lookupPermanent(hObject) == this) gdiMap().removePermanent(hObject);
     m_hObject = NULL;
     return hObject;
 }
@@ -101,7 +102,7 @@ BOOL CBrush::CreateHatchBrush(int index, COLORREF colour) { return Attach(::Crea
 BOOL CBrush::CreateBrushIndirect(const LOGBRUSH* lpLogBrush) { return Attach(::CreateBrushIndirect(lpLogBrush)); }
 BOOL CBrush::CreatePatternBrush(CBitmap* pBitmap)
 {
-    return Attach(::CreatePatternBrush(static_cast<HBITMAP>(pBitmap->GetSafeHandle())));
+    return Attach(::CreatePatternBrush(static_cast<HBITMAP>(mfc::handleOf(pBitmap))));
 }
 BOOL CBrush::CreateSysColorBrush(int nIndex) { return Attach(::GetSysColorBrush(nIndex)); }
 
@@ -170,12 +171,12 @@ void CRgn::SetRectRgn(int x1, int y1, int x2, int y2)
 }
 int CRgn::CombineRgn(CRgn* pRgn1, CRgn* pRgn2, int nCombineMode)
 {
-    return ::CombineRgn(static_cast<HRGN>(m_hObject), static_cast<HRGN>(pRgn1->GetSafeHandle()),
-                        static_cast<HRGN>(pRgn2->GetSafeHandle()), nCombineMode);
+    return ::CombineRgn(static_cast<HRGN>(m_hObject), static_cast<HRGN>(mfc::handleOf(pRgn1)),
+                        static_cast<HRGN>(mfc::handleOf(pRgn2)), nCombineMode);
 }
 BOOL CRgn::EqualRgn(CRgn* pRgn) const
 {
-    return ::EqualRgn(static_cast<HRGN>(m_hObject), static_cast<HRGN>(pRgn->GetSafeHandle()));
+    return ::EqualRgn(static_cast<HRGN>(m_hObject), static_cast<HRGN>(mfc::handleOf(pRgn)));
 }
 int CRgn::OffsetRgn(int x, int y) { return ::OffsetRgn(static_cast<HRGN>(m_hObject), x, y); }
 int CRgn::GetRgnBox(LPRECT lpRect) const { return ::GetRgnBox(static_cast<HRGN>(m_hObject), lpRect); }

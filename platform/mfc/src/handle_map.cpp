@@ -15,11 +15,7 @@ CObject* HandleMap::fromHandle(HANDLE handle)
 
 void HandleMap::setPermanent(HANDLE handle, CObject* object) { permanent_[handle] = object; }
 
-void HandleMap::removeHandle(HANDLE handle)
-{
-    permanent_.erase(handle);
-    temporary_.erase(handle);
-}
+void HandleMap::removePermanent(HANDLE handle) { permanent_.erase(handle); }
 
 void HandleMap::replaceTemporary(HANDLE handle, CObject* object)
 {

@@ -32,8 +32,9 @@ public:
     CObject* lookupPermanent(HANDLE handle) const { return find(permanent_, handle); }
     CObject* lookupTemporary(HANDLE handle) const { return find(temporary_, handle); }
     void setPermanent(HANDLE handle, CObject* object);
-    // Forgets the handle in both maps (a temporary is not deleted: the caller owns it).
-    void removeHandle(HANDLE handle);
+    // Forgets the handle's permanent object; a temporary of the same handle stays in the
+    // map until the clean-up deletes it.
+    void removePermanent(HANDLE handle);
     // Wraps a handle whose temporary is of too general a class in a temporary of the class
     // a handler needs; the old temporary lives on until the next clean-up, since the
     // message being handled may still hold it.

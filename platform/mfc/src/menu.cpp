@@ -2,6 +2,7 @@
 #include "afxwin.h"
 #include "handle_map.h"
 #include "menu_lookup.h"
+#include "safe_handles.h"
 
 IMPLEMENT_DYNCREATE(CMenu, CObject)
 
@@ -63,7 +64,7 @@ BOOL CMenu::Attach(HMENU hMenu)
 HMENU CMenu::Detach()
 {
     HMENU hMenu = m_hMenu;
-    if (hMenu != NULL && menuMap().lookupPermanent(hMenu) == this) menuMap().removeHandle(hMenu);
+    if (hMenu != NULL && menuMap().lookupPermanent(hMenu) == this) menuMap().removePermanent(hMenu);
     m_hMenu = NULL;
     return hMenu;
 }
@@ -110,7 +111,7 @@ BOOL CMenu::GetMenuItemInfo(UINT id, LPMENUITEMINFO info, BOOL byPos) { return :
 CMenu* CMenu::GetSubMenu(int pos) const { return FromHandle(::GetSubMenu(m_hMenu, pos)); }
 BOOL CMenu::TrackPopupMenu(UINT flags, int x, int y, CWnd* pWnd, LPCRECT rect)
 {
-    return ::TrackPopupMenu(m_hMenu, flags, x, y, 0, pWnd->GetSafeHwnd(), rect);
+    return ::TrackPopupMenu(m_hMenu, flags, x, y, 0, mfc::hwndOf(pWnd), rect);
 }
 
 // Owner-drawn items need a class of the program's that draws and measures them.

@@ -4,6 +4,7 @@
 #include "module_state.h"
 #include "prompts.h"
 #include "string_resource.h"
+#include "safe_handles.h"
 
 namespace {
 
@@ -63,7 +64,7 @@ CString formatPrompt(const CString& pattern, LPCTSTR first, LPCTSTR second)
 
 int showMessage(LPCTSTR text, UINT nType)
 {
-    HWND owner = CWnd::GetSafeOwner(NULL, NULL)->GetSafeHwnd();
+    HWND owner = mfc::hwndOf(CWnd::GetSafeOwner(NULL, NULL));
     if (owner == NULL) owner = ::GetActiveWindow();
     CWinApp* app = AfxGetApp();
     LPCTSTR caption = app != NULL ? app->m_pszAppName : "";

@@ -3,6 +3,7 @@
 // application's wait cursor.
 #include "afxwin.h"
 #include "handle_map.h"
+#include "safe_handles.h"
 
 IMPLEMENT_DYNAMIC(CWinThread, CCmdTarget)
 
@@ -50,7 +51,7 @@ BOOL CWinThread::PumpMessage()
 BOOL CWinThread::PreTranslateMessage(MSG* pMsg)
 {
     CWnd* main = GetMainWnd();
-    if (CWnd::WalkPreTranslateTree(main->GetSafeHwnd(), pMsg)) return TRUE;
+    if (CWnd::WalkPreTranslateTree(mfc::hwndOf(main), pMsg)) return TRUE;
     if (main != NULL && pMsg->hwnd != NULL) {
         CWnd* target = CWnd::FromHandle(pMsg->hwnd);
         if (target->GetTopLevelParent() != main) return main->PreTranslateMessage(pMsg);

@@ -11,6 +11,7 @@
 
 #include "handle_map.h"
 #include "window_state.h"
+#include "safe_handles.h"
 
 IMPLEMENT_DYNCREATE(CWnd, CCmdTarget)
 
@@ -78,7 +79,7 @@ BOOL CWnd::Attach(HWND hWndNew)
 HWND CWnd::Detach()
 {
     HWND hWnd = m_hWnd;
-    if (hWnd != NULL && windowMap().lookupPermanent(hWnd) == this) windowMap().removeHandle(hWnd);
+    if (hWnd != NULL && windowMap().lookupPermanent(hWnd) == this) windowMap().removePermanent(hWnd);
     m_hWnd = NULL;
     return hWnd;
 }
@@ -92,7 +93,7 @@ BOOL CWnd::SubclassWindow(HWND hWnd)
 
 BOOL CWnd::SubclassDlgItem(UINT nID, CWnd* pParent)
 {
-    HWND hWndControl = ::GetDlgItem(pParent->GetSafeHwnd(), int(nID));
+    HWND hWndControl = ::GetDlgItem(mfc::hwndOf(pParent), int(nID));
     return hWndControl != NULL && SubclassWindow(hWndControl);
 }
 
@@ -134,7 +135,7 @@ BOOL CWnd::CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowNa
                     CWnd* pParentWnd, UINT nID, LPVOID lpParam)
 {
     return CreateEx(dwExStyle, lpszClassName, lpszWindowName, dwStyle, rect.left, rect.top, rect.right - rect.left,
-                    rect.bottom - rect.top, pParentWnd->GetSafeHwnd(), reinterpret_cast<HMENU>(UINT_PTR(nID)),
+                    rect.bottom - rect.top, mfc::hwndOf(pParentWnd), reinterpret_cast<HMENU>(UINT_PTR(nID)),
                     lpParam);
 }
 

@@ -3,6 +3,7 @@
 // owner-draw, colour and scroll messages to the control that sent them first.
 #include "afxwin.h"
 #include "menu_lookup.h"
+#include "safe_handles.h"
 
 BEGIN_MESSAGE_MAP(CWnd, CCmdTarget)
     ON_WM_DRAWITEM()
@@ -127,33 +128,33 @@ void CWnd::OnDeleteItem(int, LPDELETEITEMSTRUCT lpDeleteItemStruct)
 HBRUSH CWnd::OnCtlColor(CDC*, CWnd* pWnd, UINT)
 {
     LRESULT result;
-    if (ReflectLastMsg(pWnd->GetSafeHwnd(), &result)) return reinterpret_cast<HBRUSH>(result);
+    if (ReflectLastMsg(mfc::hwndOf(pWnd), &result)) return reinterpret_cast<HBRUSH>(result);
     return reinterpret_cast<HBRUSH>(Default());
 }
 
 void CWnd::OnHScroll(UINT, UINT, CScrollBar* pScrollBar)
 {
-    if (ReflectLastMsg(pScrollBar->GetSafeHwnd())) return;
+    if (ReflectLastMsg(mfc::hwndOf(pScrollBar))) return;
     Default();
 }
 
 void CWnd::OnVScroll(UINT, UINT, CScrollBar* pScrollBar)
 {
-    if (ReflectLastMsg(pScrollBar->GetSafeHwnd())) return;
+    if (ReflectLastMsg(mfc::hwndOf(pScrollBar))) return;
     Default();
 }
 
 int CWnd::OnVKeyToItem(UINT, CListBox* pListBox, UINT)
 {
     LRESULT result;
-    if (ReflectLastMsg(pListBox->GetSafeHwnd(), &result)) return int(result);
+    if (ReflectLastMsg(mfc::hwndOf(pListBox), &result)) return int(result);
     return int(Default());
 }
 
 int CWnd::OnCharToItem(UINT, CListBox* pListBox, UINT)
 {
     LRESULT result;
-    if (ReflectLastMsg(pListBox->GetSafeHwnd(), &result)) return int(result);
+    if (ReflectLastMsg(mfc::hwndOf(pListBox), &result)) return int(result);
     return int(Default());
 }
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "afxwin.h"
+#include "safe_handles.h"
 
 // Classes are registered with our window procedure, so that a window of theirs is bound
 // to its CWnd by its very first message.
@@ -65,7 +66,7 @@ CFrameWnd* CWnd::GetTopLevelFrame() const
 void CWnd::CenterWindow(CWnd* pAlternateOwner)
 {
     DWORD style = GetStyle();
-    HWND center = pAlternateOwner->GetSafeHwnd();
+    HWND center = mfc::hwndOf(pAlternateOwner);
     if (pAlternateOwner == NULL) {
         center = (style & WS_CHILD) != 0 ? ::GetParent(m_hWnd) : ::GetWindow(m_hWnd, GW_OWNER);
         if (center != NULL) {

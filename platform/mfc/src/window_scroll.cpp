@@ -1,6 +1,7 @@
 // Scroll helpers: each call goes to the scroll-bar control that GetScrollBarCtrl names
 // for the bar (a view in a splitter shares its bars), else to the window's own bar.
 #include "afxwin.h"
+#include "safe_handles.h"
 
 CScrollBar* CWnd::GetScrollBarCtrl(int) const { return NULL; }
 
@@ -94,6 +95,6 @@ void CWnd::ScrollWindow(int xAmount, int yAmount, LPCRECT lpRect, LPCRECT lpClip
 int CWnd::ScrollWindowEx(int dx, int dy, LPCRECT lpRectScroll, LPCRECT lpRectClip, CRgn* prgnUpdate,
                          LPRECT lpRectUpdate, UINT flags)
 {
-    return ::ScrollWindowEx(m_hWnd, dx, dy, lpRectScroll, lpRectClip, static_cast<HRGN>(prgnUpdate->GetSafeHandle()),
+    return ::ScrollWindowEx(m_hWnd, dx, dy, lpRectScroll, lpRectClip, static_cast<HRGN>(mfc::handleOf(prgnUpdate)),
                             lpRectUpdate, flags);
 }

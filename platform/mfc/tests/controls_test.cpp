@@ -3,6 +3,8 @@
 // states, and owner-draw measuring reflected from the parent.
 #include "window_fixture.h"
 
+#include <afxext.h>
+
 #include <cstring>
 #include <string>
 
@@ -149,4 +151,51 @@ TEST_F(Controls, OwnerDrawnComboMeasuresForItsParent)
     MEASUREITEMSTRUCT measure = {ODT_COMBOBOX, 14, 0, 0, 0, 0};
     parent.SendMessage(WM_MEASUREITEM, 14, reinterpret_cast<LPARAM>(&measure));
     EXPECT_EQ(measure.itemHeight, 20u);
+}
+
+namespace {
+// Bitmaps made in memory stand in for the bitmap resources.
+class TestBitmapButton : public CBitmapButton {
+public:
+    void makeBitmaps(CDC* dc)
+    {
+        const COLORREF colours[] = {RGB(255, 0, 0), RGB(0, 255, 0), RGB(0, 0, 255), RGB(128, 128, 128)};
+        CBitmap* bitmaps[] = {&m_bitmap, &m_bitmapSel, &m_bitmapFocus, &m_bitmapDisabled};
+        for (int i = 0; i < 4; ++i) {
+            bitmaps[i]->CreateCompatibleBitmap(dc, 6, 5);
+            CDC memory;
+            memory.CreateCompatibleDC(dc);
+            CBitmap* old = memory.SelectObject(bitmaps[i]);
+            memory.FillSolidRect(0, 0, 6, 5, colours[i]);
+            memory.SelectObject(old);
+        }
+    }
+};
+} // namespace
+
+TEST_F(Controls, BitmapButtonDrawsTheBitmapOfItsState)
+{
+    TestBitmapButton button;
+    ASSERT_TRUE(button.SubclassWindow(fakeList(15)));
+    CClientDC screen(&parent);
+    button.makeBitmaps(&screen);
+    button.SizeToContent();
+    CRect rect;
+    button.GetWindowRect(&rect);
+    EXPECT_EQ(rect.Size(), CSize(6, 5));
+
+    CDC target;
+    target.CreateCompatibleDC(&screen);
+    CBitmap canvas;
+    canvas.CreateCompatibleBitmap(&screen, 6, 5);
+    CBitmap* old = target.SelectObject(&canvas);
+    struct Case { UINT state; COLORREF colour; };
+    const Case cases[] = {{0, RGB(255, 0, 0)}, {ODS_SELECTED | ODS_FOCUS, RGB(0, 255, 0)},
+                          {ODS_FOCUS, RGB(0, 0, 255)}, {ODS_DISABLED, RGB(128, 128, 128)}};
+    for (const Case& c : cases) {
+        DRAWITEMSTRUCT draw = {ODT_BUTTON, 15, 0, ODA_DRAWENTIRE, c.state, button.m_hWnd, target.m_hDC, {0, 0, 6, 5}, 0};
+        parent.SendMessage(WM_DRAWITEM, 15, reinterpret_cast<LPARAM>(&draw));
+        EXPECT_EQ(target.GetPixel(5, 4), c.colour) << "state " << c.state;
+    }
+    target.SelectObject(old);
 }
