@@ -113,8 +113,25 @@ void BM_Paint(benchmark::State& state) {
     freeDrawing(zone);
 }
 
+// Selecting by rectangle the objects a quarter of the area encloses, from nothing selected.
+void BM_SelectByRect(benchmark::State& state) {
+    int count = int(state.range(0));
+    WORD zone = newDrawing(FALSE);
+    fill(zone, count);
+    RECT area{0, 16000, 16000, 0};
+    for (auto _ : state) {
+        EG_SearchGlobalSelection(zone, nullptr, &area);
+        state.PauseTiming();
+        EG_EmptySelection(zone, nullptr);
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * count);
+    freeDrawing(zone);
+}
+
 } // namespace
 
+BENCHMARK(BM_SelectByRect)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Create)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Pick)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Paint)->Arg(1000)->Arg(2500)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond);

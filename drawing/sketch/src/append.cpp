@@ -70,6 +70,21 @@ int IG_DataTransform(WORD zone, BYTE* header, DWORD layerMask, BOOL selectedOnly
     if (IG_DataValidWork(zone, header, transform, nullptr, zone, header, 0, layerMask, selectedOnly) != 0)
         return report(1780, 1);
     BYTE image[kObjectBufferSize];
+    // Only texts follow an angle that is not a quarter turn: when another object would
+    // refuse it, nothing is transformed, rather than the objects before it alone.
+    if (transform && transform->angle % 900 != 0) {
+        bool refused = false;
+        bool walked = forEachObject(zone, layerMask, [&](DWORD, DWORD id) {
+            if (idType(id) == kTxt) return true;
+            if (selectedOnly) {
+                if (!readRecord(zone, id, image)) return false;
+                if (!isSelected(image)) return true;
+            }
+            refused = true;
+            return false;
+        });
+        if (refused || !walked) return report(1780, 1);
+    }
     bool done = forEachObject(zone, layerMask, [&](DWORD, DWORD id) {
         if (selectedOnly) {
             if (!readRecord(zone, id, image)) return false;

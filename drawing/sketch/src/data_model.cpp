@@ -8,6 +8,7 @@
 #include "foundation/byte_io.h"
 #include "selection.h"
 #include "strtab/strtab.h"
+#include "vcompact.h"
 
 namespace sketch {
 namespace {
@@ -160,7 +161,7 @@ int freeHeader(WORD zone) {
         if (!id) break;
         BYTE* generic = static_cast<BYTE*>(DM_RECAdr(zone, id));
         if (!generic) return report(1715, 1);
-        if (WORD graphics = getU16(generic + kSygGraphics)) SG_DeleteSeg(graphics);
+        if (WORD graphics = getU16(generic + kSygGraphics)) IG_VCptFree(&graphics);
         putU16(generic + kSygGraphics, 0);
     }
     if (!DM_RECExi(zone, kHeaderId)) return 0;

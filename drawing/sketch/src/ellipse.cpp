@@ -74,18 +74,22 @@ int IG_EllTransform(WORD zone, BYTE* header, DWORD id, const EgTransform* transf
     return 0;
 }
 
+int drawEllipseRect(HDC dc, const BYTE* header, const BYTE* image, const RECT& rect, BOOL ghost) {
+    BYTE lineType, lineColour, fillType = kHollow, fillColour = kWhite;
+    chooseLineCodes(header, image, ghost, lineType, lineColour);
+    if (!ghost) fillType = image[kFillTypeAt], fillColour = image[kFillColourAt];
+    if (!IG_DrawSelBrush(dc, header, fillType, fillColour) || !IG_DrawSelPen(dc, header, lineType, lineColour))
+        return 1;
+    Ellipse(dc, rect.left, rect.top, rect.right, rect.bottom);
+    return 0;
+}
+
 int IG_EllDraw(HDC dc, BOOL, WORD zone, BYTE* header, DWORD id, BOOL ghost, const EgTransform* transform) {
     BYTE image[kObjectBufferSize];
     if (idType(id) != kEll || !readRecord(zone, id, image)) return report(2040, 1);
     RECT rect = getRect(image + kHeadRect);
     if (transform) IG_EllTransfo2(transform, &rect);
-    BYTE lineType, lineColour, fillType = kHollow, fillColour = kWhite;
-    chooseLineCodes(header, image, ghost, lineType, lineColour);
-    if (!ghost) fillType = image[kFillTypeAt], fillColour = image[kFillColourAt];
-    if (!IG_DrawSelBrush(dc, header, fillType, fillColour) || !IG_DrawSelPen(dc, header, lineType, lineColour))
-        return report(2040, 1);
-    Ellipse(dc, rect.left, rect.top, rect.right, rect.bottom);
-    return 0;
+    return drawEllipseRect(dc, header, image, rect, ghost) ? report(2040, 1) : 0;
 }
 
 } // namespace sketch

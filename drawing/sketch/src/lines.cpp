@@ -120,7 +120,7 @@ bool drawingPoints(WORD zone, DWORD id, const BYTE* image, const EgTransform* tr
     if (idType(id) == kPgn && (points.empty() || points.size() == 2)) {
         RECT r = points.empty() ? getRect(image + kHeadRect)
                                 : RECT{points[0].x, points[0].y, points[1].x, points[1].y};
-        points = {{r.left, r.top}, {r.left, r.bottom}, {r.right, r.bottom}, {r.right, r.top}};
+        points = rectanglePoints(r);
     }
     return IG_TransfPoints(transform, int(points.size()), points.data()) != 0;
 }
@@ -154,17 +154,21 @@ DWORD IG_SegCreate(WORD zone, BYTE* header, const POINT points[2]) {
     return id;
 }
 
+int drawSegmentPoints(HDC dc, const BYTE* header, const BYTE* image, const POINT ends[2], BOOL ghost) {
+    BYTE type, colour;
+    chooseLineCodes(header, image, ghost, type, colour);
+    if (!IG_DrawSelPen(dc, header, type, colour)) return 1;
+    IG_DrawMoveTo(dc, ends[0].x, ends[0].y);
+    IG_DrawLineTo(dc, ends[1].x, ends[1].y);
+    return 0;
+}
+
 int IG_SegDraw(HDC dc, BOOL, WORD zone, BYTE* header, DWORD id, BOOL ghost, const EgTransform* transform) {
     BYTE image[kObjectBufferSize];
     if (idType(id) != kSeg || !readRecord(zone, id, image)) return report(2635, 1);
     POINT ends[2] = {getPoint(image + kSegPoint1), getPoint(image + kSegPoint2)};
     if (!IG_TransfPoints(transform, 2, ends)) return report(2635, 1);
-    BYTE type, colour;
-    chooseLineCodes(header, image, ghost, type, colour);
-    if (!IG_DrawSelPen(dc, header, type, colour)) return report(2635, 1);
-    IG_DrawMoveTo(dc, ends[0].x, ends[0].y);
-    IG_DrawLineTo(dc, ends[1].x, ends[1].y);
-    return 0;
+    return drawSegmentPoints(dc, header, image, ends, ghost) ? report(2635, 1) : 0;
 }
 
 // ---- Polylines ------------------------------------------------------------------------
@@ -185,17 +189,21 @@ DWORD IG_PllCreate(WORD zone, BYTE* header, short count, const POINT* points, co
     return createWithVertices(zone, header, kPll, count, points, values, 2405);
 }
 
+int drawPolylinePoints(HDC dc, const BYTE* header, const BYTE* image, std::vector<POINT> points, BOOL ghost) {
+    if ((image[kPllKind] & kPllClosed) && !points.empty()) points.push_back(points.front());
+    BYTE type, colour;
+    chooseLineCodes(header, image, ghost, type, colour);
+    if (!IG_DrawSelPen(dc, header, type, colour)) return 1;
+    IG_DrawPolyline(dc, points.data(), int(points.size()));
+    return 0;
+}
+
 int IG_PllDraw(HDC dc, BOOL, WORD zone, BYTE* header, DWORD id, BOOL ghost, const EgTransform* transform) {
     BYTE image[kObjectBufferSize];
     std::vector<POINT> points;
     if (idType(id) != kPll || !readRecord(zone, id, image) || !drawingPoints(zone, id, image, transform, points))
         return report(2435, 1);
-    if ((image[kPllKind] & kPllClosed) && !points.empty()) points.push_back(points.front());
-    BYTE type, colour;
-    chooseLineCodes(header, image, ghost, type, colour);
-    if (!IG_DrawSelPen(dc, header, type, colour)) return report(2435, 1);
-    IG_DrawPolyline(dc, points.data(), int(points.size()));
-    return 0;
+    return drawPolylinePoints(dc, header, image, std::move(points), ghost) ? report(2435, 1) : 0;
 }
 
 // ---- Polygons and rectangles ----------------------------------------------------------
@@ -216,26 +224,36 @@ DWORD IG_PgnCreate(WORD zone, BYTE* header, short count, const POINT* points, co
     return createWithVertices(zone, header, kPgn, count, points, values, 2205);
 }
 
+std::vector<POINT> rectanglePoints(const RECT& r) {
+    return {{r.left, r.top}, {r.left, r.bottom}, {r.right, r.bottom}, {r.right, r.top}};
+}
+
+int drawPolygonPoints(HDC dc, BOOL metafile, const BYTE* header, const BYTE* image, std::vector<POINT> points,
+                      BOOL ghost) {
+    if (points.empty()) return 1;
+    BYTE lineType, lineColour, fillType = kHollow, fillColour = kWhite;
+    chooseLineCodes(header, image, ghost, lineType, lineColour);
+    if (!ghost) fillType = image[kFillTypeAt], fillColour = image[kFillColourAt];
+    if (!IG_DrawSelBrush(dc, header, fillType, fillColour)) return 1;
+    if (metafile) {
+        if (!IG_DrawSelPen(dc, header, lineType, lineColour)) return 1;
+        IG_DrawPolygon(dc, points.data(), int(points.size()));
+        return 0;
+    }
+    if (!IG_DrawSelPen(dc, header, kNullPen, kWhite)) return 1;
+    IG_DrawPolygon(dc, points.data(), int(points.size()));
+    if (!IG_DrawSelPen(dc, header, lineType, lineColour)) return 1;
+    points.push_back(points.front());
+    IG_DrawPolyline(dc, points.data(), int(points.size()));
+    return 0;
+}
+
 int IG_PgnDraw(HDC dc, BOOL metafile, WORD zone, BYTE* header, DWORD id, BOOL ghost, const EgTransform* transform) {
     BYTE image[kObjectBufferSize];
     std::vector<POINT> points;
     if (idType(id) != kPgn || !readRecord(zone, id, image) || !drawingPoints(zone, id, image, transform, points))
         return report(2235, 1);
-    BYTE lineType, lineColour, fillType = kHollow, fillColour = kWhite;
-    chooseLineCodes(header, image, ghost, lineType, lineColour);
-    if (!ghost) fillType = image[kFillTypeAt], fillColour = image[kFillColourAt];
-    if (!IG_DrawSelBrush(dc, header, fillType, fillColour)) return report(2235, 1);
-    if (metafile) {
-        if (!IG_DrawSelPen(dc, header, lineType, lineColour)) return report(2235, 1);
-        IG_DrawPolygon(dc, points.data(), int(points.size()));
-        return 0;
-    }
-    if (!IG_DrawSelPen(dc, header, kNullPen, kWhite)) return report(2235, 1);
-    IG_DrawPolygon(dc, points.data(), int(points.size()));
-    if (!IG_DrawSelPen(dc, header, lineType, lineColour)) return report(2235, 1);
-    points.push_back(points.front());
-    IG_DrawPolyline(dc, points.data(), int(points.size()));
-    return 0;
+    return drawPolygonPoints(dc, metafile, header, image, std::move(points), ghost) ? report(2235, 1) : 0;
 }
 
 } // namespace sketch

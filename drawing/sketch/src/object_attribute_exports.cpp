@@ -2,6 +2,7 @@
 // range and is stored unchanged; the drawing is marked modified and the object's area is
 // repainted in the caller's window.
 #include "attributes.h"
+#include "texts.h"
 #include "export_support.h"
 #include "object_types.h"
 #include "objects.h"
@@ -67,7 +68,7 @@ DWORD changeTextStyle(WORD drawing, HWND window, DWORD id, const char* trace, bo
         putFloat(image + kTxtExpansion, 0.75f);
     }
     RECT before = getRect(image + kHeadRect), rect{};
-    if (IG_TxtGetRect(drawing, header, image, &rect) != 0) return fail();
+    if (recordTextRect(drawing, header, image, &rect) != 0) return fail();
     if (IG_DataValidWork(drawing, header, nullptr, &rect, 0, nullptr, 0, 0, FALSE) != 0) return fail();
     putRect(image + kHeadRect, rect);
     if (!writeRecord(drawing, id, image)) return fail();

@@ -2,6 +2,8 @@
 // that initialise, free, copy, draw and transform one object.
 #pragma once
 
+#include <vector>
+
 #include "sketch_internal.h"
 
 namespace sketch {
@@ -26,6 +28,16 @@ extern const TransformRoutine kTransformTable[8];
 void chooseLineCodes(const BYTE* header, const BYTE* record, BOOL ghost, BYTE& lineType, BYTE& lineColour);
 // Copies a whole record image over the target record, the selected bit cleared.
 bool copyRecordBody(WORD sourceZone, DWORD sourceId, WORD targetZone, DWORD targetId, BYTE* image, int size);
+
+// Drawing cores on a record image whose points are already placed (1 when a pen or
+// brush cannot be made); the draw slots and very-compact graphics share them.
+int drawSegmentPoints(HDC dc, const BYTE* header, const BYTE* image, const POINT ends[2], BOOL ghost);
+int drawPolylinePoints(HDC dc, const BYTE* header, const BYTE* image, std::vector<POINT> points, BOOL ghost);
+int drawPolygonPoints(HDC dc, BOOL metafile, const BYTE* header, const BYTE* image, std::vector<POINT> points,
+                      BOOL ghost);
+int drawEllipseRect(HDC dc, const BYTE* header, const BYTE* image, const RECT& rect, BOOL ghost);
+// The four corners of a rectangle-kind polygon.
+std::vector<POINT> rectanglePoints(const RECT& r);
 
 // Segments, polylines, polygons.
 DWORD IG_SegCreate(WORD zone, BYTE* header, const POINT points[2]);
@@ -92,12 +104,8 @@ int IG_SymbTransform(WORD, BYTE*, DWORD, const EgTransform*, RECT*);
 int IG_BmpTransform(WORD, BYTE*, DWORD, const EgTransform*, RECT*);
 // The symbol owning an attribute text, 0 for a free text or on failure.
 DWORD IG_TxtIsAnAttr(WORD zone, DWORD textId);
-// Appends a symbol's very-compact graphics as ordinary objects (explode); 0 on success.
-int IG_VCptAppendSketch(WORD generics, WORD targetZone, BYTE* targetHeader, const EgTransform* transform, BOOL select);
-// The rectangle of a text record with its style (for style changes); 0 on success.
-int IG_TxtGetRect(WORD zone, BYTE* header, const BYTE* record, RECT* rect);
 // Deletes a generic attribute or symbol that no object uses any more (or always with force).
-int IG_AttgDelete(WORD zone, BYTE* header, DWORD id, BOOL force);
-int IG_SymgDelete(WORD zone, BYTE* header, DWORD id, BOOL force);
+int IG_AttgDelete(WORD zone, BYTE* header, DWORD id, BOOL force, RECT* repaint = nullptr);
+int IG_SymgDelete(WORD zone, BYTE* header, DWORD id, BOOL force, RECT* repaint = nullptr);
 
 } // namespace sketch

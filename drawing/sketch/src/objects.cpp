@@ -9,6 +9,7 @@
 #include "objects.h"
 #include "selection.h"
 #include "toolbelt/geometry.h"
+#include "vcompact.h"
 
 namespace sketch {
 namespace {
@@ -113,7 +114,7 @@ int IG_DataObjDuplic(WORD sourceZone, BYTE* sourceHeader, DWORD id, const EgTran
         const BYTE* record = static_cast<const BYTE*>(DM_RECAdr(sourceZone, generic));
         WORD graphics = record ? getU16(record + kSygGraphics) : 0;
         if (!graphics) return report(1745, 1);
-        int failed = IG_VCptAppendSketch(graphics, targetZone, targetHeader, &combined, select);
+        int failed = IG_VCptAppendSketch(targetZone, targetHeader, graphics, &combined, select, nullptr);
         SG_UnlockSeg(graphics);
         return failed ? report(1745, 1) : 0;
     }

@@ -72,6 +72,7 @@ int IG_ListSelPutObj(WORD zone, BYTE* header, DWORD id, RECT* repaint) {
     uniteInto(repaint, graphic);
     uniteField(header + hdr::kSelectRect, getRect(image + kHeadRect));
     uniteField(header + hdr::kGraphSelectRect, graphic);
+    if ((header[hdr::kModes34] & 1) && IG_ListSelAllAtt(zone, header, id, repaint) != 0) return report(4000, 1);
     return 0;
 }
 

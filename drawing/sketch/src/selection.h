@@ -19,4 +19,18 @@ int IG_ListAffMakRct(WORD zone, BYTE* header, DWORD layerMask, RECT* objects, RE
 // The selected objects in selection order.
 bool selectedObjects(WORD zone, std::vector<DWORD>& ids);
 
+// Walks (selection_walks.cpp).
+int IG_ListSelAllAtt(WORD zone, BYTE* header, DWORD id, RECT* repaint);
+int IG_ListSelGetNxt(WORD zone, DWORD layerMask, DWORD previous, DWORD* next);
+int IG_ListSelByRect(WORD zone, BYTE* header, int operation, DWORD layerMask, const RECT* area, RECT* repaint);
+int IG_ListSelPtTest(WORD zone, BYTE* header, DWORD layerMask, const POINT* point, WORD* selectedCount,
+                     DWORD* lastSelected, DWORD* candidate);
+int IG_ListSelDelete(WORD zone, BYTE* header, RECT* repaint);
+int IG_ListAffGetNxt(WORD zone, BYTE* header, DWORD layerMask, DWORD previous, DWORD* next);
+int IG_ListAffMovSel(WORD zone, BYTE* header, int operation, RECT* repaint);
+// The mask of a layer record; the layers a selection may take (mode 4: the visible ones,
+// else the active one).
+DWORD layerMaskOf(WORD zone, DWORD layer);
+DWORD restrictedMask(WORD zone, const BYTE* header);
+
 } // namespace sketch

@@ -24,6 +24,13 @@ inline int report(UINT title, UINT message, Args... args) {
     return MSG_Err_FRS(instance, title, message, args...);
 }
 
+// Traces "<name> : Refusé" (the refusal line of the picture and very-compact routines)
+// and gives 1.
+inline int refuse(const char* name) {
+    MSG_Debug("%s : Refus\xe9\n", name);
+    return 1;
+}
+
 // ---- Schema of a drawing ------------------------------------------------------------
 enum : WORD {
     kHdr = 2,
@@ -151,6 +158,15 @@ void unite(RECT& acc, const RECT& add);
 void uniteInto(RECT* acc, const RECT& add);
 // Unites `add` into the rectangle stored at `field` of a record.
 void uniteField(BYTE* field, const RECT& add);
+
+// A coordinate computed in floating point, truncated and kept within the 32-bit range
+// (what cannot be represented, NaN included, never reaches a record as undefined).
+inline LONG clampLong(double v) {
+    if (!(v == v)) return 0;
+    if (v >= 2147483647.0) return 2147483647;
+    if (v <= -2147483648.0) return LONG(-2147483647 - 1);
+    return LONG(v);
+}
 
 // ---- Drawings -----------------------------------------------------------------------
 // The header record of a drawing, locked until the zone is unlocked; null after Recsto traced.

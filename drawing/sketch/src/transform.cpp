@@ -2,6 +2,7 @@
 // of quarter turns about the origin, then a translation. Rectangles stay rectangles under
 // them, which is why the engine applies no other angle.
 #include <cmath>
+#include <utility>
 
 #include "geometry.h"
 #include "toolbelt/geometry.h"
@@ -14,9 +15,20 @@ constexpr double kScaleTolerance = 0.0001;
 // Quarter turns of an angle that is a multiple of 900, brought into 0..3.
 int quarterTurns(short angle) { return ((angle / 900) % 4 + 4) % 4; }
 
+// A point turned counter-clockwise about the origin by q quarter turns, then moved; the
+// results stay within the 32-bit range.
+POINT turnAndMove(const POINT& p, int q, int64_t dx, int64_t dy) {
+    int64_t x = p.x, y = p.y;
+    for (int k = 0; k < q; ++k) std::swap(x, y), x = -x;
+    return POINT{clampLong(double(x + dx)), clampLong(double(y + dy))};
+}
+
 } // namespace
 
 LONG IG_NearestInt(double value) {
+    // A coordinate scaled out of the 32-bit range stays at its end of the range.
+    if (value >= 2147483647.0) return 2147483647;
+    if (value <= -2147483648.0) return LONG(-2147483647 - 1);
     if (value > 0) return LONG(value + 0.5);
     if (value < 0) return LONG(value - 0.5);
     return 0;
@@ -32,9 +44,7 @@ int IG_TransfPoints(const EgTransform* transform, int count, POINT* points) {
         POINT& p = points[i];
         if (scaleX) p.x = IG_NearestInt(p.x * transform->xScale);
         if (scaleY) p.y = IG_NearestInt(p.y * transform->yScale);
-        if (q) QO_PtRotate90(q, nullptr, 1, &p);
-        p.x += transform->dx;
-        p.y += transform->dy;
+        p = turnAndMove(p, q, transform->dx, transform->dy);
     }
     return 1;
 }
@@ -48,11 +58,9 @@ int IG_TransfInvPoints(const EgTransform* transform, int count, POINT* points) {
     bool scaleY = std::fabs(transform->yScale - 1) > kScaleTolerance;
     for (int i = 0; i < count; ++i) {
         POINT& p = points[i];
-        p.x -= transform->dx;
-        p.y -= transform->dy;
-        if (q) QO_PtRotate90(-q, nullptr, 1, &p);
-        if (scaleX) p.x = LONG(p.x / transform->xScale);
-        if (scaleY) p.y = LONG(p.y / transform->yScale);
+        p = turnAndMove(turnAndMove(p, 0, -int64_t(transform->dx), -int64_t(transform->dy)), (4 - q) % 4, 0, 0);
+        if (scaleX) p.x = clampLong(p.x / transform->xScale);
+        if (scaleY) p.y = clampLong(p.y / transform->yScale);
     }
     return 1;
 }

@@ -125,6 +125,26 @@ void engineKeyFind(benchmark::State& state, bool exclusive) {
     }
 }
 
+// A query that reads many records: 100 key finds per call, in a shared open with and
+// without a read snapshot around them, and in an exclusive open.
+enum class QueryOpen { Shared, SharedSnapshot, Exclusive };
+void engineKeyFindQuery(benchmark::State& state, QueryOpen open) {
+    Fixture f(state.range(0), open == QueryOpen::Exclusive, true);
+    std::uniform_int_distribution<int64_t> pick(0, state.range(0) - 1);
+    for (auto _ : state) {
+        if (open == QueryOpen::SharedSnapshot) dt_readbegin(&f.task);
+        for (int i = 0; i < 100; ++i) {
+            const auto image = partImage(pick(f.random), 0);
+            benchmark::DoNotOptimize(dt_keyfind(PART_CODE, image.data(), &f.task, -1));
+        }
+        if (open == QueryOpen::SharedSnapshot) dt_readend(&f.task);
+    }
+    state.SetItemsProcessed(state.iterations() * 100);
+}
+void QueryKeyFindsShared(benchmark::State& state) { engineKeyFindQuery(state, QueryOpen::Shared); }
+void QueryKeyFindsSharedSnapshot(benchmark::State& state) { engineKeyFindQuery(state, QueryOpen::SharedSnapshot); }
+void QueryKeyFindsExclusive(benchmark::State& state) { engineKeyFindQuery(state, QueryOpen::Exclusive); }
+
 void rawKeyFind(benchmark::State& state, bool exclusive) {
     Fixture f(state.range(0), exclusive, false);
     sqlite3_stmt* s = f.prepare("SELECT addr FROM rdm_keys WHERE field = ?1 AND value = ?2 ORDER BY addr LIMIT 1");
@@ -260,6 +280,9 @@ BENCHMARK(EngineKeyFind) SIZES;
 BENCHMARK(RawKeyFind) SIZES;
 BENCHMARK(EngineKeyFindExclusive) SIZES;
 BENCHMARK(RawKeyFindExclusive) SIZES;
+BENCHMARK(QueryKeyFindsShared) SIZES;
+BENCHMARK(QueryKeyFindsSharedSnapshot) SIZES;
+BENCHMARK(QueryKeyFindsExclusive) SIZES;
 BENCHMARK(EngineNextKey) SIZES;
 BENCHMARK(RawNextKey) SIZES;
 BENCHMARK(EngineSetWalk) SIZES;

@@ -192,6 +192,7 @@ int dt_closeall(RdmTask* handle) {
     for (auto& db : task->databases) closeDatabase(*task, *db);
     task->databases.clear();
     task->current = 0;
+    task->readSnapshot = false;
     return RDM_OKAY;
 }
 

@@ -20,6 +20,7 @@ WriteScope::~WriteScope() {
 
 int WriteScope::begin(int recordIndex) {
     if ((task_.options & RDM_READACCESS) || db_.readOnlyFile) return RDM_READONLY;
+    if (task_.readSnapshot) return RDM_TRANSACTION;
     // A shared open writes only the record types it holds a write lock on; an exclusive
     // open is the file's only user and needs none.
     if (!db_.exclusive && !holdsWriteLock(db_.file, recordIndex, &db_)) return RDM_NOTLOCKED;
@@ -91,7 +92,7 @@ int dt_transbegin(const char* id, RdmTask* handle) {
     Task* task = findTask(handle);
     if (!task) return RDM_BADTASK;
     if (!id || !id[0] || std::strlen(id) > 32) return RDM_BADARG;
-    if (task->inTransaction) return RDM_TRANSACTION;
+    if (task->inTransaction || task->readSnapshot) return RDM_TRANSACTION;
     task->inTransaction = true;
     task->transactionId = id;
     return RDM_OKAY;
@@ -129,6 +130,43 @@ int dt_transabort(RdmTask* handle) {
     }
     task->inTransaction = false;
     task->transactionId.clear();
+    return RDM_OKAY;
+}
+
+int dt_readbegin(RdmTask* handle) {
+    Task* task = findTask(handle);
+    if (!task) return RDM_BADTASK;
+    if (task->inTransaction || task->readSnapshot) return RDM_TRANSACTION;
+    // An exclusive open keeps its file lock anyway; only shared opens need the snapshot.
+    // The deferred begin takes no lock yet: the first read takes it and keeps it.
+    for (auto& db : task->databases) {
+        if (db->exclusive) continue;
+        const int rc = Query(db->connection, Sql::BeginRead).step();
+        if (rc != SQLITE_DONE) {
+            for (auto& begun : task->databases)
+                if (begun->inReadSnapshot) {
+                    Query(begun->connection, Sql::Commit).step();
+                    begun->inReadSnapshot = false;
+                }
+            return sqlStatus(rc);
+        }
+        db->inReadSnapshot = true;
+    }
+    task->readSnapshot = true;
+    return RDM_OKAY;
+}
+
+int dt_readend(RdmTask* handle) {
+    Task* task = findTask(handle);
+    if (!task) return RDM_BADTASK;
+    if (!task->readSnapshot) return RDM_TRANSACTION;
+    for (auto& db : task->databases) {
+        if (!db->inReadSnapshot) continue;
+        // Nothing was written: ending the read gives the file's lock back.
+        if (Query(db->connection, Sql::Commit).step() != SQLITE_DONE) Query(db->connection, Sql::Rollback).step();
+        db->inReadSnapshot = false;
+    }
+    task->readSnapshot = false;
     return RDM_OKAY;
 }
 

@@ -50,6 +50,7 @@ struct OpenDatabase {
     bool exclusive = false;
     bool readOnlyFile = false;
     bool inTransaction = false;  // this database's part of the task's transaction has begun
+    bool inReadSnapshot = false; // this database takes part in the task's read snapshot
     Connection connection;
     Dictionary dictionary;
     Currency currency;
@@ -64,6 +65,7 @@ struct Task {
     char mode = 0;  // 'x' or 's' once a first open has run
     int32_t options = 0;
     bool inTransaction = false;
+    bool readSnapshot = false;  // between dt_readbegin and dt_readend
     std::string transactionId;
     std::string taskFile, logFile, userId;
     int lockComm = 3, pages = 0, overflowPages = 0, maxFiles = 0;

@@ -83,8 +83,9 @@ int openDatabase(Task& task, const std::string& name, char mode, std::unique_ptr
 
 void closeDatabase(Task&, OpenDatabase& db) {
     // A transaction that was not ended is not kept: closing undoes it, as an abort would.
-    if (db.inTransaction) sqlite3_exec(db.connection.handle(), "ROLLBACK", nullptr, nullptr, nullptr);
+    if (db.inTransaction || db.inReadSnapshot) sqlite3_exec(db.connection.handle(), "ROLLBACK", nullptr, nullptr, nullptr);
     db.inTransaction = false;
+    db.inReadSnapshot = false;
     db.connection.close();
     releaseFile(db.file, &db);
     db.file = nullptr;

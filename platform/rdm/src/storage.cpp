@@ -64,13 +64,14 @@ const char* const statementTexts[] = {
     "SELECT addr FROM rdm_data WHERE type = ?1 ORDER BY addr DESC LIMIT 1",
     "SELECT addr FROM rdm_data WHERE type = ?1 AND addr > ?2 ORDER BY addr LIMIT 1",
     "SELECT addr FROM rdm_data WHERE type = ?1 AND addr < ?2 ORDER BY addr DESC LIMIT 1",
-    // Savepoint, Release, RollbackTo, Begin, Commit, Rollback
+    // Savepoint, Release, RollbackTo, Begin, Commit, Rollback, BeginRead
     "SAVEPOINT rdm_operation",
     "RELEASE rdm_operation",
     "ROLLBACK TO rdm_operation",
     "BEGIN IMMEDIATE",
     "COMMIT",
     "ROLLBACK",
+    "BEGIN DEFERRED",
 };
 static_assert(sizeof statementTexts / sizeof statementTexts[0] == size_t(Sql::Count));
 

@@ -24,7 +24,7 @@ enum class Sql : int {
     MemberGet, MemberStep, MemberInsert, MemberDelete, MemberSetPrev, MemberSetNext,
     OwnerGet, OwnerPut, OwnerDelete,
     TypeFirst, TypeLast, TypeNext, TypePrev,
-    Savepoint, Release, RollbackTo, Begin, Commit, Rollback,
+    Savepoint, Release, RollbackTo, Begin, Commit, Rollback, BeginRead,
     Count
 };
 

@@ -144,3 +144,34 @@ TEST_F(Transactions, RecordTypeLocksOfSharedOpens) {
     EXPECT_EQ(dt_freeall(&first), RDM_OKAY);
     EXPECT_EQ(dt_locktype(MAKER, "w", &second, -1), RDM_OKAY) << "free-all freed the first task's lock";
 }
+
+TEST_F(Transactions, ReadSnapshotBracketsReadsOnlyAndNeverNests) {
+    for (const char* mode : {"s", "x"}) {
+        SCOPED_TRACE(mode);
+        Task task;
+        ASSERT_EQ(dt_open(name.c_str(), mode, &task), RDM_OKAY);
+        ASSERT_EQ(dt_locktype(MAKER, "w", &task, -1), RDM_OKAY);
+        task.create(MAKER, makerRecord(mode, 1));
+
+        EXPECT_EQ(dt_readend(&task), RDM_TRANSACTION) << "no snapshot to end";
+        ASSERT_EQ(dt_readbegin(&task), RDM_OKAY);
+        EXPECT_EQ(dt_readbegin(&task), RDM_TRANSACTION);
+        EXPECT_EQ(dt_transbegin("T", &task), RDM_TRANSACTION);
+        EXPECT_EQ(dt_keyfind(MAKER_CODE, makerRecord(mode, 0).data(), &task, -1), RDM_OKAY);
+        EXPECT_EQ(dt_writerec(makerRecord(mode, 2).data(), &task, -1), RDM_TRANSACTION);
+        int status = 0;
+        EXPECT_EQ(task.create(MAKER, makerRecord("NEW", 3), &status), 0u);
+        EXPECT_EQ(status, RDM_TRANSACTION);
+        ASSERT_EQ(dt_readend(&task), RDM_OKAY);
+
+        EXPECT_EQ(dt_writerec(makerRecord(mode, 2).data(), &task, -1), RDM_OKAY);
+        ASSERT_EQ(dt_transbegin("T", &task), RDM_OKAY);
+        EXPECT_EQ(dt_readbegin(&task), RDM_TRANSACTION) << "not inside a transaction";
+        ASSERT_EQ(dt_transend(&task), RDM_OKAY);
+
+        // Closing everything ends a snapshot that was still open.
+        ASSERT_EQ(dt_readbegin(&task), RDM_OKAY);
+        ASSERT_EQ(dt_closeall(&task), RDM_OKAY);
+        EXPECT_EQ(dt_readend(&task), RDM_TRANSACTION);
+    }
+}

@@ -82,3 +82,22 @@ TEST_F(TwoProcesses, AProcessThatEndsGivesBackItsOpenAndLocks) {
     Task task;
     EXPECT_EQ(dt_open(name.c_str(), "x", &task), RDM_OKAY);
 }
+
+TEST_F(TwoProcesses, ReadSnapshotSeesOtherCommitsAtTheNextBegin) {
+    RemoteTask other;
+    Task task;
+    ASSERT_EQ(dt_open(name.c_str(), "s", &task), RDM_OKAY);
+    ASSERT_EQ(other.ask("open " + name + " s"), "0");
+    ASSERT_EQ(other.ask("lock 10000 w"), "0");
+
+    ASSERT_EQ(dt_readbegin(&task), RDM_OKAY);
+    EXPECT_EQ(dt_keyfind(MAKER_CODE, makerRecord("LATE", 0).data(), &task, -1), RDM_NOTFOUND);
+    ASSERT_EQ(dt_readend(&task), RDM_OKAY);
+    // The snapshot gave the file back: the other process writes without waiting.
+    EXPECT_EQ(other.ask("create LATE 5").substr(0, 2), "0 ");
+
+    ASSERT_EQ(dt_readbegin(&task), RDM_OKAY);
+    EXPECT_EQ(dt_keyfind(MAKER_CODE, makerRecord("LATE", 0).data(), &task, -1), RDM_OKAY);
+    EXPECT_EQ(u16At(task.read(MAKER_SIZE), 4), 5);
+    ASSERT_EQ(dt_readend(&task), RDM_OKAY);
+}

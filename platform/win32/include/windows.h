@@ -11,12 +11,14 @@
 #include "win32/console.h"
 #include "win32/modules.h"
 #include "win32/resources.h"
+#include "win32/version.h"
 #include "win32/format.h"
 #include "win32/msgbox.h"
 #include "win32/clipboard.h"
 #if __has_include("win32/gdi.h")
 #include "win32/gdi.h"
 #endif
+#include "win32/cursors.h"
 #if __has_include("win32/user.h")
 #include "win32/user.h"
 #endif

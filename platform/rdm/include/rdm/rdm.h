@@ -81,6 +81,12 @@ RDM_EXPORT int dt_transbegin(const char* id, RdmTask* task);
 RDM_EXPORT int dt_transend(RdmTask* task);
 RDM_EXPORT int dt_transabort(RdmTask* task);
 
+// A read snapshot of a task's shared databases: between the two calls the file's lock is
+// taken once (at the first read) instead of once per operation, and every read sees the
+// state of that moment; writes and transactions wait for the end.
+RDM_EXPORT int dt_readbegin(RdmTask* task);
+RDM_EXPORT int dt_readend(RdmTask* task);
+
 // Record-type locks: mode "r" or "w".
 RDM_EXPORT int dt_locktype(int recordType, const char* mode, RdmTask* task, int dbn);
 RDM_EXPORT int dt_freetype(int recordType, RdmTask* task, int dbn);

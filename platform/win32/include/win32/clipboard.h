@@ -1,5 +1,6 @@
-// USER32 clipboard, held in the process: blocks are global-memory handles that the
-// clipboard owns once set.
+// USER32 clipboard, held in the process: the data set (global-memory blocks, bitmaps,
+// metafiles) is the clipboard's once set. CF_DIB and CF_BITMAP, CF_ENHMETAFILE and
+// CF_METAFILEPICT, CF_TEXT and CF_OEMTEXT are each made from the other on request.
 #pragma once
 
 #include "win32/types.h"
@@ -15,8 +16,14 @@
 #define CF_PALETTE 9
 #define CF_ENHMETAFILE 14
 #define CF_OWNERDISPLAY 0x0080
+#define CF_DSPTEXT 0x0081
+#define CF_DSPBITMAP 0x0082
+#define CF_DSPMETAFILEPICT 0x0083
+#define CF_DSPENHMETAFILE 0x008E
 #define CF_PRIVATEFIRST 0x0200
 #define CF_PRIVATELAST 0x02FF
+#define CF_GDIOBJFIRST 0x0300
+#define CF_GDIOBJLAST 0x03FF
 
 extern "C" {
 

@@ -35,6 +35,11 @@ DWORD WINAPI CharLowerBuff(LPSTR s, DWORD length);
 LPSTR WINAPI CharNext(LPCSTR s);
 LPSTR WINAPI CharPrev(LPCSTR start, LPCSTR s);
 
+// Debugger output: there is no debugger to receive it, so the text goes to standard
+// error (as UTF-8) when $BUSPLAN_DEBUG_OUTPUT is set to anything but "" or "0", and
+// nowhere otherwise.
+void WINAPI OutputDebugString(LPCSTR text);
+
 } // extern "C"
 
 // Layer helpers (not Win32): the system's 8-bit text is Windows-1252 and the host's is

@@ -75,6 +75,7 @@ typedef LONG* PLONG;
 typedef BOOL* LPBOOL;
 typedef int* LPINT;
 typedef UINT* LPUINT;
+typedef UINT* PUINT;
 
 #define DECLARE_HANDLE(name) \
     struct name##__ { int unused; }; \

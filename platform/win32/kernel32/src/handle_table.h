@@ -11,7 +11,12 @@
 
 namespace kernel32 {
 
-enum class HandleKind : uint32_t { GlobalMemory = 1, File = 2, FileSearch = 3, KernelObject = 4 };
+// One kind per table of the whole layer: two tables never share a kind, so a handle of one
+// is refused by every other.
+enum class HandleKind : uint32_t {
+    GlobalMemory = 1, File = 2, FileSearch = 3, KernelObject = 4,
+    Cursor = 5, Menu = 6, Window = 7, Accelerator = 8,
+};
 
 // The HANDLE and HGLOBAL values that the functions give out are table handles widened to
 // a pointer. A value too wide for 32 bits was never given out and reads as 0, which no

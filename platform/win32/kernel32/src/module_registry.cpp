@@ -67,9 +67,14 @@ ModuleRecord* recordForName(const std::string& name) {
 }
 
 ModuleRecord* recordForImage(const Win32ResourceImage* image) {
+    return recordHolding([&](const ModuleRecord& record) {
+        return std::find(record.images.begin(), record.images.end(), image) != record.images.end();
+    });
+}
+
+ModuleRecord* recordHolding(const std::function<bool(const ModuleRecord&)>& test) {
     for (auto& [instance, record] : records())
-        if (std::find(record.images.begin(), record.images.end(), image) != record.images.end())
-            return &record;
+        if (test(record)) return &record;
     return nullptr;
 }
 

@@ -7,6 +7,7 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -38,6 +39,8 @@ ModuleRecord* recordForInstance(HINSTANCE instance);
 ModuleRecord* recordForName(const std::string& name);
 // The record that holds resource image `image`, or null.
 ModuleRecord* recordForImage(const Win32ResourceImage* image);
+// The first record for which `test` is true, or null.
+ModuleRecord* recordHolding(const std::function<bool(const ModuleRecord&)>& test);
 // The program's own record (pinned).
 ModuleRecord& programRecord();
 // Forgets `record` when nothing holds it any more (no registration, no resources, no

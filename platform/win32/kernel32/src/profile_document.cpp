@@ -67,6 +67,7 @@ ProfileDocument ProfileDocument::parse(std::string_view text) {
         }
         lines->push_back(parseLine(raw));
     }
+    doc.rebuildIndex();
     return doc;
 }
 
@@ -80,10 +81,20 @@ std::string ProfileDocument::serialize() const {
     return out;
 }
 
+std::string ProfileDocument::indexKey(std::string_view name) {
+    std::string key(name);
+    for (char& c : key) c = static_cast<char>(ansiUpper(static_cast<unsigned char>(c)));
+    return key;
+}
+
+void ProfileDocument::rebuildIndex() {
+    sectionIndex_.clear();
+    for (size_t i = 0; i < sections_.size(); ++i) sectionIndex_.try_emplace(indexKey(sections_[i].name), i);
+}
+
 const ProfileDocument::Section* ProfileDocument::findSection(std::string_view name) const {
-    for (const Section& section : sections_)
-        if (ansiEqualNoCase(section.name, name)) return &section;
-    return nullptr;
+    const auto found = sectionIndex_.find(indexKey(name));
+    return found == sectionIndex_.end() ? nullptr : &sections_[found->second];
 }
 
 ProfileDocument::Section* ProfileDocument::findSection(std::string_view name) {
@@ -133,6 +144,7 @@ ProfileDocument::Section& ProfileDocument::appendSection(std::string_view name) 
     section.name = name;
     section.header = "[" + std::string(name) + "]";
     sections_.push_back(std::move(section));
+    sectionIndex_.try_emplace(indexKey(name), sections_.size() - 1);
     return sections_.back();
 }
 
@@ -168,7 +180,9 @@ bool ProfileDocument::deleteKey(std::string_view section, std::string_view key) 
 bool ProfileDocument::deleteSection(std::string_view section) {
     const size_t before = sections_.size();
     std::erase_if(sections_, [&](const Section& s) { return ansiEqualNoCase(s.name, section); });
-    return sections_.size() != before;
+    if (sections_.size() == before) return false;
+    rebuildIndex();
+    return true;
 }
 
 bool ProfileDocument::replaceSection(std::string_view section, const std::vector<std::string>& lines) {

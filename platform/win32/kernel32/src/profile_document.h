@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace kernel32 {
@@ -52,9 +53,14 @@ private:
     Section* findSection(std::string_view name);
     const Section* findSection(std::string_view name) const;
     Section& appendSection(std::string_view name);
+    // The index maps a section name in capitals to the position of the first section of
+    // that name, so a lookup costs the same in a file of ten sections or ten thousand.
+    static std::string indexKey(std::string_view name);
+    void rebuildIndex();
 
     std::vector<Line> preamble_;  // lines before the first section: kept, never read
     std::vector<Section> sections_;
+    std::unordered_map<std::string, size_t> sectionIndex_;
     std::string newline_ = "\n";
     bool byteOrderMark_ = false;
 };

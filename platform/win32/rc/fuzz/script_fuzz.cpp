@@ -1,5 +1,6 @@
 // Fuzz target: any text as a resource script (with one header it may include) must be
-// compiled or refused with a ScriptError, never crash or hang.
+// compiled or refused with a ScriptError, never crash or hang. Every file the script names
+// (icons, cursors, bitmaps, data) holds the input itself, so its bytes are fuzzed too.
 #include "image_writer.h"
 #include "preprocessor.h"
 #include "script_parser.h"
@@ -17,7 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         },
         {});
     try {
-        rc::ResourceScript resources = rc::parseScript(preprocessor.run("main.rc"), "main.rc");
+        rc::ResourceScript resources = rc::parseScript(preprocessor.run("main.rc"), "main.rc",
+                                                       [&](const std::string&) -> std::optional<std::string> { return script; });
         rc::imageSource(resources, "main.rc");
     } catch (const rc::ScriptError&) {
     }

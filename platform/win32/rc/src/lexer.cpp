@@ -91,7 +91,7 @@ TokenList lexLine(const std::string& line, const SourceLocation& where) {
             size_t length = quotedLength(line, start);
             if (length == 0) throw ScriptError(where, "string is not closed on its line");
             std::string body = line.substr(start + 1, length - 2);
-            tokens.push_back({TokenKind::String, decodeStringBody(body, where), 0, where});
+            tokens.push_back({TokenKind::String, decodeStringBody(body, where), 0, where, c == 'L'});
             i = start + length;
         } else if (isNameStart(c)) {
             size_t start = i;

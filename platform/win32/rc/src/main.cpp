@@ -71,12 +71,14 @@ int main(int argc, char** argv) {
     try {
         rc::Preprocessor preprocessor(readFile, includeFolders);
         rc::TokenList tokens = preprocessor.run(script);
-        rc::ResourceScript resources = rc::parseScript(tokens, script);
+        rc::ResourceScript resources = rc::parseScript(tokens, script, readFile);
+        std::vector<std::string> filesRead = preprocessor.filesRead();
+        filesRead.insert(filesRead.end(), resources.filesUsed.begin(), resources.filesUsed.end());
         if (!writeFile(output, rc::imageSource(resources, baseName(script)))) {
             std::cerr << output << ": error: cannot write the output\n";
             return 1;
         }
-        if (!depfile.empty() && !writeFile(depfile, rc::dependencyFile(output, preprocessor.filesRead()))) {
+        if (!depfile.empty() && !writeFile(depfile, rc::dependencyFile(output, filesRead))) {
             std::cerr << depfile << ": error: cannot write the dependency file\n";
             return 1;
         }

@@ -1,162 +1,60 @@
-// Statement parser of resource scripts. Each top-level statement has its handler in one
-// table, so a new resource kind is one more entry and one more function.
+// Statement parser of resource scripts. STRINGTABLE and LANGUAGE stand alone; every other
+// statement defines one resource, "name KIND ...", with one handler per kind.
 #include "script_parser.h"
 
-#include <algorithm>
-#include <cctype>
-#include <functional>
+#include "dialog_template.h"
+#include "image_files.h"
+#include "menu_template.h"
+#include "resource_bytes.h"
+#include "version_info.h"
+
 #include <map>
 
 namespace rc {
 namespace {
 
-bool sameWord(const std::string& a, const char* b) {
-    size_t i = 0;
-    for (; i < a.size() && b[i]; ++i)
-        if (std::toupper(static_cast<unsigned char>(a[i])) != b[i]) return false;
-    return i == a.size() && !b[i];
-}
-
-// Resource kinds of the Windows script syntax that are not compiled yet; named so that a
+// Resource kinds of the Windows script syntax that are not compiled; named so that a
 // script using one gets a clear message rather than a syntax error.
-constexpr const char* laterKinds[] = {
-    "ACCELERATORS", "BITMAP", "CURSOR", "DIALOG", "DIALOGEX", "FONT", "HTML", "ICON",
-    "MENU", "MENUEX", "MESSAGETABLE", "RCDATA", "TOOLBAR", "VERSIONINFO", "DLGINIT",
-};
+constexpr const char* laterKinds[] = {"FONT", "HTML", "MESSAGETABLE", "TOOLBAR", "DLGINIT"};
 
-// Memory options that a STRINGTABLE may carry; meaningless here.
-constexpr const char* memoryOptions[] = {
-    "DISCARDABLE", "MOVEABLE", "FIXED", "PURE", "IMPURE", "PRELOAD", "LOADONCALL",
-};
-
-template <size_t N>
-bool isOneOf(const Token& token, const char* const (&words)[N]) {
-    return token.kind == TokenKind::Name &&
-           std::any_of(std::begin(words), std::end(words), [&](const char* w) { return sameWord(token.text, w); });
+std::string folderOf(const std::string& path) {
+    size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
 class Parser {
 public:
-    Parser(const TokenList& tokens, const std::string& scriptPath) : tokens_(tokens), scriptPath_(scriptPath) {}
+    Parser(const TokenList& tokens, const std::string& scriptPath, const DataFileReader& readFile)
+        : in_(tokens, scriptPath), readFile_(readFile) {}
 
     ResourceScript run() {
-        const std::map<std::string, void (Parser::*)()> statements = {
-            {"STRINGTABLE", &Parser::stringTable},
-            {"LANGUAGE", &Parser::language},
-        };
-        while (!atEnd()) {
-            const Token& token = peek();
-            auto handler = std::find_if(statements.begin(), statements.end(),
-                                        [&](const auto& s) { return token.kind == TokenKind::Name && sameWord(token.text, s.first.c_str()); });
-            if (handler != statements.end()) {
-                ++at_;
-                (this->*handler->second)();
-            } else {
-                resourceDefinition();
-            }
+        while (!in_.atEnd()) {
+            if (in_.takeWord("STRINGTABLE")) stringTable();
+            else if (in_.nextIsWord("LANGUAGE")) in_.skipResourceOption();
+            else resourceDefinition();
         }
         return std::move(script_);
     }
 
 private:
-    bool atEnd() const { return at_ >= tokens_.size(); }
-    const Token& peek() const { return tokens_[at_]; }
-    SourceLocation here() const {
-        if (!atEnd()) return peek().where;
-        return tokens_.empty() ? SourceLocation{scriptPath_, 1} : tokens_.back().where;
-    }
-    std::string describe(const Token& token) const {
-        return token.kind == TokenKind::String ? std::string("a string") : "'" + token.text + "'";
-    }
-    const Token& take(const char* what) {
-        if (atEnd()) throw ScriptError(here(), std::string("script ends where ") + what + " was expected");
-        return tokens_[at_++];
-    }
-    bool takePunctuation(char c) {
-        if (!atEnd() && peek().kind == TokenKind::Punctuation && peek().text[0] == c) {
-            ++at_;
-            return true;
-        }
-        return false;
-    }
-    bool takeWord(const char* word) {
-        if (!atEnd() && peek().kind == TokenKind::Name && sameWord(peek().text, word)) {
-            ++at_;
-            return true;
-        }
-        return false;
-    }
-
-    // A number, a defined name or a simple sum of them: + - | & ~, unary minus, brackets.
-    int64_t expression() {
-        int64_t value = operand();
-        while (!atEnd() && peek().kind == TokenKind::Punctuation) {
-            char op = peek().text[0];
-            if (op != '+' && op != '-' && op != '|' && op != '&') break;
-            ++at_;
-            int64_t right = operand();
-            value = op == '+' ? value + right : op == '-' ? value - right : op == '|' ? (value | right) : (value & right);
-            value = int64_t(int32_t(uint32_t(value)));  // 32-bit arithmetic, as the C compiler's
-        }
-        return value;
-    }
-    int64_t operand() {
-        // Brackets and signs nest by recursion; a bound keeps a hostile script off the stack's end.
-        struct Depth {
-            int& value;
-            explicit Depth(int& v) : value(++v) {}
-            ~Depth() { --value; }
-        } depth(nesting_);
-        if (nesting_ > maxNesting) throw ScriptError(here(), "expression nested too deep");
-        const Token& token = take("a number");
-        if (token.kind == TokenKind::Number) return token.number;
-        if (token.kind == TokenKind::Punctuation) {
-            char c = token.text[0];
-            if (c == '-') return -operand();
-            if (c == '~') return int64_t(int32_t(~uint32_t(operand())));
-            if (c == '(') {
-                int64_t value = expression();
-                if (!takePunctuation(')')) throw ScriptError(here(), "')' expected");
-                return value;
-            }
-        }
-        if (token.kind == TokenKind::Name && !isOneOf(token, laterKinds))
-            throw ScriptError(token.where, "'" + token.text + "' is not defined");
-        throw ScriptError(token.where, "a number was expected, not " + describe(token));
-    }
-
-    void language() {
-        expression();
-        if (!takePunctuation(',')) throw ScriptError(here(), "LANGUAGE needs two values separated by ','");
-        expression();
-    }
-
     void stringTable() {
-        SourceLocation opened = tokens_[at_ - 1].where;
-        for (;;) {
-            if (!atEnd() && isOneOf(peek(), memoryOptions)) ++at_;
-            else if (takeWord("LANGUAGE")) language();
-            else if (takeWord("CHARACTERISTICS") || takeWord("VERSION")) expression();
-            else break;
+        SourceLocation opened = in_.previous().where;
+        while (in_.skipResourceOption()) {
         }
-        if (!takeWord("BEGIN") && !takePunctuation('{'))
-            throw ScriptError(here(), "BEGIN or '{' expected after STRINGTABLE");
+        in_.open("STRINGTABLE");
         for (;;) {
-            if (atEnd()) throw ScriptError(opened, "STRINGTABLE is not closed by END or '}'");
-            if (takeWord("END") || takePunctuation('}')) return;
+            if (in_.atEnd()) throw ScriptError(opened, "STRINGTABLE is not closed by END or '}'");
+            if (in_.close()) return;
             stringEntry();
         }
     }
 
     void stringEntry() {
-        SourceLocation where = here();
-        int64_t id = expression();
-        if (id < 0 || id > 0xFFFF) throw ScriptError(where, "string id " + std::to_string(id) + " is outside 0 to 65535");
-        takePunctuation(',');
-        if (atEnd() || peek().kind != TokenKind::String)
-            throw ScriptError(here(), "string id " + std::to_string(id) + " needs a quoted text");
-        std::string text;
-        while (!atEnd() && peek().kind == TokenKind::String) text += tokens_[at_++].text;  // adjacent literals join
+        SourceLocation where = in_.here();
+        int64_t id = in_.expressionIn(0, 0xFFFF, "string id");
+        in_.takePunctuation(',');
+        if (!in_.nextIsString()) throw ScriptError(in_.here(), "string id " + std::to_string(id) + " needs a quoted text");
+        std::string text = in_.text("a string");
         auto [earlier, added] = stringIds_.emplace(unsigned(id), where);
         if (!added)
             throw ScriptError(where, "string id " + std::to_string(id) + " is already defined at " +
@@ -164,29 +62,106 @@ private:
         script_.strings.push_back({unsigned(id), std::move(text), where});
     }
 
-    // "name KIND ..." defines one resource; no kind of that form is compiled yet.
-    void resourceDefinition() {
-        const Token& first = take("a statement");
-        if (!atEnd() && isOneOf(peek(), laterKinds) && first.kind != TokenKind::String)
-            throw ScriptError(peek().where, "resource kind " + peek().text + " is not supported yet");
-        if (isOneOf(first, laterKinds))
-            throw ScriptError(first.where, "resource kind " + first.text + " is not supported yet");
-        throw ScriptError(first.where, "unexpected " + describe(first) + ": a statement such as STRINGTABLE was expected");
+    static bool isLaterKind(const Token& token) {
+        if (token.kind != TokenKind::Name) return false;
+        for (const char* kind : laterKinds)
+            if (sameWord(token.text, kind)) return true;
+        return false;
     }
 
-    const TokenList& tokens_;
-    std::string scriptPath_;
-    static constexpr int maxNesting = 200;
-    size_t at_ = 0;
-    int nesting_ = 0;
+    // "name KIND ..." defines one resource.
+    void resourceDefinition() {
+        const Token& first = in_.peek();
+        if (first.kind == TokenKind::Punctuation)
+            throw ScriptError(first.where, "unexpected " + in_.describe(first) + ": a statement such as STRINGTABLE was expected");
+        SourceLocation where = first.where;
+        ResourceKey name = takeResourceKey(in_, "a resource name");
+        if (in_.atEnd())
+            throw ScriptError(where, "unexpected '" + name.describe() + "': a statement such as STRINGTABLE was expected");
+        const Token& kind = in_.peek();
+        if (isLaterKind(kind)) throw ScriptError(kind.where, "resource kind " + kind.text + " is not supported yet");
+        if (in_.takeWord("DIALOG")) add(typeDialog, name, parseDialog(in_, false), where);
+        else if (in_.takeWord("DIALOGEX")) add(typeDialog, name, parseDialog(in_, true), where);
+        else if (in_.takeWord("MENU")) add(typeMenu, name, parseMenu(in_, false), where);
+        else if (in_.takeWord("MENUEX")) add(typeMenu, name, parseMenu(in_, true), where);
+        else if (in_.takeWord("ACCELERATORS")) add(typeAccelerator, name, parseAccelerators(in_), where);
+        else if (in_.takeWord("VERSIONINFO")) add(typeVersion, name, parseVersionInfo(in_), where);
+        else if (in_.takeWord("ICON")) iconGroup(name, false, where);
+        else if (in_.takeWord("CURSOR")) iconGroup(name, true, where);
+        else if (in_.takeWord("BITMAP")) add(typeBitmap, name, bitmapResource(dataFile(), where), where);
+        else if (in_.takeWord("RCDATA")) add(typeData, name, dataBody(), where);
+        else if (kind.kind != TokenKind::Punctuation) userDefined(name, where);
+        else throw ScriptError(kind.where, "unexpected " + in_.describe(kind) + ": a resource kind was expected");
+    }
+
+    void userDefined(const ResourceKey& name, const SourceLocation& where) {
+        ResourceKey type = takeResourceKey(in_, "a resource type");
+        if (!type.isName() && type.number == typeString)
+            throw ScriptError(where, "strings are defined in a STRINGTABLE");
+        add(type, name, dataBody(), where);
+    }
+
+    // A data resource's bytes: BEGIN ... END, or a file named beside the script.
+    std::vector<uint8_t> dataBody() {
+        while (in_.skipResourceOption()) {
+        }
+        if (in_.nextIsString()) {
+            std::string file = dataFile();
+            return {file.begin(), file.end()};
+        }
+        return parseRawData(in_);
+    }
+
+    // The contents of the file that the statement names; throws when it cannot be read.
+    std::string dataFile() {
+        while (in_.skipResourceOption()) {
+        }
+        SourceLocation where = in_.here();
+        if (!in_.nextIsString()) throw ScriptError(where, "a quoted file name was expected");
+        std::string name = in_.take("a file name").text;  // one literal: the next may start a statement
+        std::string path = !name.empty() && name[0] == '/' ? name : folderOf(in_.scriptPath()) + name;
+        std::optional<std::string> contents = readFile_ ? readFile_(path) : std::nullopt;
+        if (!contents) throw ScriptError(where, "cannot read '" + name + "' beside the script");
+        script_.filesUsed.push_back(path);
+        return std::move(*contents);
+    }
+
+    void iconGroup(const ResourceKey& name, bool cursor, const SourceLocation& where) {
+        std::vector<IconImage> images = readIconFile(dataFile(), cursor, where);
+        uint16_t& nextId = cursor ? nextCursorId_ : nextIconId_;
+        if (images.size() > size_t(0xFFFF - nextId) + 1) throw ScriptError(where, "too many icon and cursor images");
+        uint16_t firstId = nextId;
+        for (const IconImage& image : images)
+            add(cursor ? typeCursor : typeIcon, ResourceKey{nextId++, {}}, image.bytes, where);
+        add(cursor ? typeGroupCursor : typeGroupIcon, name, groupDirectory(images, cursor, firstId), where);
+    }
+
+    void add(uint16_t type, const ResourceKey& name, std::vector<uint8_t> bytes, const SourceLocation& where) {
+        add(ResourceKey{type, {}}, name, std::move(bytes), where);
+    }
+
+    void add(const ResourceKey& type, const ResourceKey& name, std::vector<uint8_t> bytes, const SourceLocation& where) {
+        auto keyOf = [](const ResourceKey& key) { return key.isName() ? key.name : "#" + std::to_string(key.number); };
+        auto [earlier, added] = resourceKeys_.emplace(std::make_pair(keyOf(type), keyOf(name)), where);
+        if (!added)
+            throw ScriptError(where, "resource " + name.describe() + " of type " + type.describe() +
+                                         " is already defined at " + earlier->second.file + ":" +
+                                         std::to_string(earlier->second.line));
+        script_.resources.push_back({type, name, std::move(bytes), where});
+    }
+
+    TokenStream in_;
+    const DataFileReader& readFile_;
     ResourceScript script_;
     std::map<unsigned, SourceLocation> stringIds_;
+    std::map<std::pair<std::string, std::string>, SourceLocation> resourceKeys_;
+    uint16_t nextIconId_ = 1, nextCursorId_ = 1;
 };
 
 } // namespace
 
-ResourceScript parseScript(const TokenList& tokens, const std::string& scriptPath) {
-    return Parser(tokens, scriptPath).run();
+ResourceScript parseScript(const TokenList& tokens, const std::string& scriptPath, const DataFileReader& readFile) {
+    return Parser(tokens, scriptPath, readFile).run();
 }
 
 } // namespace rc

@@ -16,6 +16,7 @@ struct Token {
     std::string text;    // a name, a punctuation character, or a string's Windows-1252 bytes
     int64_t number = 0;  // the value of a number
     SourceLocation where;
+    bool wide = false;   // a string written L"..."
 };
 
 using TokenList = std::vector<Token>;

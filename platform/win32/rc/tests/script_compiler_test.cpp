@@ -87,10 +87,8 @@ TEST(ScriptCompiler, RefusesFaultsWithTheirFileAndLine) {
     };
     struct Case { const char* script; const char* error; };
     const Case cases[] = {
-        {"STRINGTABLE\nBEGIN\nEND\nIDD_ABOUT DIALOG 0, 0, 10, 10", "main.rc:4: error: resource kind DIALOG is not supported yet"},
-        {"\n1 MENU\nBEGIN END", "main.rc:2: error: resource kind MENU is not supported yet"},
-        {"VS_VERSION_INFO VERSIONINFO", "main.rc:1: error: resource kind VERSIONINFO is not supported yet"},
-        {"\n\nFOO BAR", "main.rc:3: error: unexpected 'FOO'"},
+        {"STRINGTABLE\nBEGIN\nEND\nIDD_X FONT \"a.fnt\"", "main.rc:4: error: resource kind FONT is not supported yet"},
+        {"\n\nFOO BAR", "main.rc:3: error: BEGIN or '{' expected after a data resource"},
         {"STRINGTABLE BEGIN\n1 \"Б\"\nEND", "main.rc:2: error: character U+0411 has no place in Windows-1252"},
         {"STRINGTABLE BEGIN\n1 \"\xC2\x81\"\nEND", "main.rc:2: error: character U+0081 has no place in Windows-1252"},
         {"STRINGTABLE BEGIN\n1 \"\xC3(\"\nEND", "main.rc:2: error: the text is not valid UTF-8"},

@@ -15,7 +15,7 @@
 namespace user32 {
 namespace {
 
-constexpr auto kAcceleratorHandleKind = static_cast<kernel32::HandleKind>(5);
+constexpr auto kAcceleratorHandleKind = kernel32::HandleKind::Accelerator;
 
 std::mutex tableLock;
 kernel32::HandleTable<std::vector<ACCEL>*>& tables() {

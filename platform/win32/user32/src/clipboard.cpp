@@ -1,14 +1,15 @@
 // The clipboard, held in this process: one list of (format, handle) pairs in the order
 // they were set, opened by one window and thread at a time.
 //
-// Memory formats hold global-memory blocks that belong to the clipboard once set: it
-// frees them with GlobalFree when they are replaced or emptied. Formats that hold GDI
-// objects, private formats and owner-display formats are not global memory and are not
-// freed here, as Windows leaves private formats to their owner.
+// Data set belongs to the clipboard: it is released by its format when replaced or
+// emptied (clipboard_synthesis.cpp), and formats Windows makes from others are made when
+// first asked for and kept as entries of their own until the data changes.
 //
 // The window that empties the clipboard owns it: the owner before it gets
 // WM_DESTROYCLIPBOARD, and a format set with no data (delayed rendering) is asked of the
 // owner with WM_RENDERFORMAT when someone reads it.
+#include "clipboard_synthesis.h"
+
 #include <windows.h>
 
 #include <algorithm>
@@ -19,14 +20,10 @@
 namespace user32 {
 namespace {
 
-constexpr UINT kDisplayBitmap = 0x0082;
-constexpr UINT kDisplayEnhancedMetafile = 0x008E;
-constexpr UINT kGdiObjectFirst = 0x0300;
-constexpr UINT kGdiObjectLast = 0x03FF;
-
 struct Entry {
     UINT format;
     HANDLE data;
+    bool synthesized = false;  // made from another entry on request
 };
 
 struct Clipboard {
@@ -43,19 +40,22 @@ Clipboard& clipboard() {
     return *instance;
 }
 
-bool holdsGlobalMemory(UINT format) {
-    switch (format) {
-    case CF_BITMAP: case CF_PALETTE: case CF_ENHMETAFILE: case CF_OWNERDISPLAY:
-    case kDisplayBitmap: case kDisplayEnhancedMetafile:
-        return false;
-    }
-    if (format >= CF_PRIVATEFIRST && format <= CF_PRIVATELAST) return false;
-    if (format >= kGdiObjectFirst && format <= kGdiObjectLast) return false;
-    return true;
+void release(const Entry& entry) { releaseClipboardData(entry.format, entry.data); }
+
+const Entry* entryOf(const Clipboard& c, UINT format) {
+    for (const Entry& entry : c.entries)
+        if (entry.format == format) return &entry;
+    return nullptr;
 }
 
-void release(const Entry& entry) {
-    if (entry.data && holdsGlobalMemory(entry.format)) GlobalFree(entry.data);
+// The formats on offer: those set, then those that can be made from them.
+std::vector<UINT> formatsOffered(const Clipboard& c) {
+    std::vector<UINT> formats;
+    for (const Entry& entry : c.entries) formats.push_back(entry.format);
+    for (const Entry& entry : c.entries)
+        for (UINT made : {CF_DIB, CF_BITMAP, CF_ENHMETAFILE, CF_METAFILEPICT, CF_OEMTEXT, CF_TEXT})
+            if (synthesisSourceFor(made) == entry.format && !entryOf(c, made)) formats.push_back(made);
+    return formats;
 }
 
 // Whether the calling thread has the clipboard open; sets ERROR_CLIPBOARD_NOT_OPEN when
@@ -120,12 +120,18 @@ HANDLE WINAPI SetClipboardData(UINT format, HANDLE data) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return nullptr;
     }
+    // Data made from the old data is stale now.
+    std::erase_if(c.entries, [&](const Entry& e) {
+        if (e.synthesized && e.format != format) release(e);
+        return e.synthesized && e.format != format;
+    });
     auto found = std::find_if(c.entries.begin(), c.entries.end(), [&](const Entry& e) { return e.format == format; });
     if (found == c.entries.end()) {
         c.entries.push_back({format, data});
     } else {
         if (found->data != data) release(*found);
         found->data = data;
+        found->synthesized = false;
     }
     return data;
 }
@@ -136,25 +142,28 @@ HANDLE WINAPI GetClipboardData(UINT format) {
     {
         std::lock_guard<std::mutex> guard(c.lock);
         if (!openHere(c)) return nullptr;
-        for (const Entry& entry : c.entries)
-            if (entry.format == format) {
-                if (entry.data || !c.owner) return entry.data;
-                renderer = c.owner;
-            }
+        if (const Entry* entry = entryOf(c, format)) {
+            if (entry->data || !c.owner) return entry->data;
+            renderer = c.owner;
+        }
     }
-    if (!renderer) return nullptr;
     // Delayed rendering: the owner puts the data in with SetClipboardData.
-    SendMessage(renderer, WM_RENDERFORMAT, format, 0);
+    if (renderer) SendMessage(renderer, WM_RENDERFORMAT, format, 0);
     std::lock_guard<std::mutex> guard(c.lock);
-    for (const Entry& entry : c.entries)
-        if (entry.format == format) return entry.data;
-    return nullptr;
+    if (!openHere(c)) return nullptr;
+    if (const Entry* entry = entryOf(c, format)) return entry->data;
+    const Entry* source = entryOf(c, synthesisSourceFor(format));
+    if (!source || !source->data) return nullptr;
+    HANDLE made = synthesizeClipboardData(format, source->format, source->data);
+    if (made) c.entries.push_back({format, made, true});
+    return made;
 }
 
 BOOL WINAPI IsClipboardFormatAvailable(UINT format) {
     Clipboard& c = clipboard();
     std::lock_guard<std::mutex> guard(c.lock);
-    return std::any_of(c.entries.begin(), c.entries.end(), [&](const Entry& e) { return e.format == format; });
+    std::vector<UINT> offered = formatsOffered(c);
+    return std::find(offered.begin(), offered.end(), format) != offered.end();
 }
 
 UINT WINAPI EnumClipboardFormats(UINT format) {
@@ -162,14 +171,15 @@ UINT WINAPI EnumClipboardFormats(UINT format) {
     std::lock_guard<std::mutex> guard(c.lock);
     if (!openHere(c)) return 0;
     SetLastError(ERROR_SUCCESS); // 0 then means "no more formats"
-    if (format == 0) return c.entries.empty() ? 0 : c.entries.front().format;
-    for (size_t i = 0; i + 1 < c.entries.size(); ++i)
-        if (c.entries[i].format == format) return c.entries[i + 1].format;
+    std::vector<UINT> offered = formatsOffered(c);
+    if (format == 0) return offered.empty() ? 0 : offered.front();
+    for (size_t i = 0; i + 1 < offered.size(); ++i)
+        if (offered[i] == format) return offered[i + 1];
     return 0;
 }
 
 int WINAPI CountClipboardFormats(void) {
     Clipboard& c = clipboard();
     std::lock_guard<std::mutex> guard(c.lock);
-    return int(c.entries.size());
+    return int(formatsOffered(c).size());
 }

@@ -8,8 +8,8 @@
 namespace user32 {
 
 // Distinct from the kernel's kinds, so that a file or memory handle is never a window.
-constexpr auto kWindowHandleKind = static_cast<kernel32::HandleKind>(7);
-constexpr auto kMenuHandleKind = static_cast<kernel32::HandleKind>(6);
+constexpr auto kWindowHandleKind = kernel32::HandleKind::Window;
+constexpr auto kMenuHandleKind = kernel32::HandleKind::Menu;
 
 // The screen the windows live on: the size of the display DC of our GDI.
 constexpr int kScreenWidth = 1920;

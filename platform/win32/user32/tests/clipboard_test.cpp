@@ -67,6 +67,7 @@ TEST_F(Clipboard, OwnsTheBlocksItIsGivenAndFreesThemWhenReplacedOrEmptied) {
 
     EXPECT_TRUE(IsClipboardFormatAvailable(CF_TEXT)) << "asked without opening";
     EXPECT_FALSE(IsClipboardFormatAvailable(CF_DIB));
+    EXPECT_TRUE(IsClipboardFormatAvailable(CF_OEMTEXT)) << "made from CF_TEXT";
     ASSERT_TRUE(OpenClipboard(window(2)));
     HANDLE got = GetClipboardData(CF_TEXT);
     ASSERT_EQ(got, first);
@@ -90,11 +91,12 @@ TEST_F(Clipboard, EnumeratesFormatsInTheOrderTheyWereSet) {
     ASSERT_TRUE(EmptyClipboard());
     const UINT formats[] = {sketch, CF_TEXT, CF_DIB};
     for (UINT format : formats) ASSERT_NE(SetClipboardData(format, textBlock("data")), nullptr);
-    EXPECT_EQ(CountClipboardFormats(), 3);
+    EXPECT_EQ(CountClipboardFormats(), 5) << "with the two that can be made from them";
 
     std::vector<UINT> seen;
     for (UINT f = EnumClipboardFormats(0); f; f = EnumClipboardFormats(f)) seen.push_back(f);
-    EXPECT_EQ(seen, std::vector<UINT>(std::begin(formats), std::end(formats)));
+    EXPECT_EQ(seen, (std::vector<UINT>{sketch, CF_TEXT, CF_DIB, CF_OEMTEXT, CF_BITMAP}));
+    EXPECT_EQ(GetClipboardData(CF_BITMAP), nullptr) << "\"data\" is no DIB";
     EXPECT_EQ(GetLastError(), DWORD(ERROR_SUCCESS)) << "the end of the list is not an error";
 }
 

@@ -1,0 +1,73 @@
+// Blobex: the catalogue database layer. A client opens a session on the folder that holds
+// the catalogue registry BLBX.INI and asks the session for what is installed, connects and
+// disconnects catalogues, and queries them; answers come back as tagged result blocks.
+//
+// Every export has C linkage and a 16-bit status (0 success, negative failures, a few
+// positive warnings and answers); every export that takes a session gives -1 for a handle
+// that names no live session. A session handle is a 32-bit value that names a session in
+// the library's table, never an address.
+#pragma once
+
+#include <windows.h>
+
+#ifndef BLBX_EXPORT
+#define BLBX_EXPORT __attribute__((visibility("default")))
+#endif
+
+class CStringArray;
+
+typedef DWORD BLBXSESSION;
+
+// Size argument of the block exports that asks the library to allocate the block; the
+// caller gives it back with BLBX_MemDelResPtr.
+#define BLBX_ALLOCATE 0xFFFFFFFFu
+
+// Result blocks and request blocks.
+#define BLBX_TAG_CATALOGUE_LIST 2000
+#define BLBX_TAG_CONNECT 2100
+#define BLBX_TAG_DECONNECT 2200
+#define BLBX_BLOCK_VERSION 100
+
+extern "C" {
+
+// Session and frame.
+BLBX_EXPORT void BLBX_InitVars(void);
+BLBX_EXPORT void BLBX_UpdateVars(void);
+BLBX_EXPORT short BLBX_Begin(LPCSTR directory, LPCSTR applicationName, BLBXSESSION* session);
+BLBX_EXPORT short BLBX_End(BLBXSESSION* session);
+BLBX_EXPORT short BLBX_SetVis(BLBXSESSION session, LPCSTR visibilityFileName);
+BLBX_EXPORT short BLBX_SetAccessMode(BLBXSESSION session, WORD mode);
+BLBX_EXPORT short BLBX_SetModeInterface(BLBXSESSION session, short mode);
+BLBX_EXPORT short BLBX_GetTypeLang(BLBXSESSION session, WORD* type, LPSTR language);
+BLBX_EXPORT void BLBX_MemDelResPtr(void* block);
+BLBX_EXPORT short BLBX_RdmGetInfo(BLBXSESSION session, LPSTR name, LPSTR taskFile, LPSTR logFile);
+BLBX_EXPORT short BLBX_RdmCloseDb(BLBXSESSION session);
+BLBX_EXPORT short BLBX_GetDbList(BLBXSESSION session, CStringArray* list, WORD* count);
+BLBX_EXPORT short BLBX_IsOpenDb(BLBXSESSION session, LPCSTR name, DWORD* open);
+BLBX_EXPORT short BLBX_Init(BLBXSESSION session);
+BLBX_EXPORT short BLBX_Uninit(BLBXSESSION session);
+BLBX_EXPORT short BLBX_ExistFile(BLBXSESSION session);
+BLBX_EXPORT short BLBX_CopyFile(BLBXSESSION session);
+
+// Resource table: the section "BLBX" of a resource file, as string blocks (tag 9000).
+// BLBX_GetString delivers like BLBX_GetCat; the designation block stays the session's.
+BLBX_EXPORT short BLBX_SetResource(BLBXSESSION session, LPCSTR path);
+BLBX_EXPORT short BLBX_GetDesignation(BLBXSESSION session, void** block);
+BLBX_EXPORT short BLBX_GetString(BLBXSESSION session, DWORD limit, DWORD* outSize, void* target);
+BLBX_EXPORT short BLBX_SetString(BLBXSESSION session, const void* block);
+
+// Catalogue list and directory control. `target` is the caller's buffer of `size` bytes,
+// or with size BLBX_ALLOCATE the address of a pointer that holds null.
+BLBX_EXPORT short BLBX_GetCat(BLBXSESSION session, DWORD size, DWORD* outSize, void* target);
+BLBX_EXPORT short BLBX_ControlDbDir(BLBXSESSION session, WORD kind, LPCSTR folder, LPSTR code, LPSTR name,
+                                    WORD* version3, WORD* version2, WORD* version1, LPSTR ownerCode,
+                                    DWORD* ownerKnown, WORD* ownerKind);
+BLBX_EXPORT short BLBX_CatNameVersion(BLBXSESSION session, WORD kind, LPCSTR folder, LPSTR label);
+BLBX_EXPORT short BLBX_Control(BLBXSESSION session, WORD refresh);
+
+// Connection: request blocks of tags 2100 and 2200, each the locked data of a global
+// memory block (its size is the block's size; anything else is refused with -19).
+BLBX_EXPORT short BLBX_Connect(BLBXSESSION session, const void* block);
+BLBX_EXPORT short BLBX_Deconnect(BLBXSESSION session, const void* block);
+
+} // extern "C"

@@ -1,0 +1,102 @@
+// A session's life (creation, opening, end) and its call frame.
+#include "session.h"
+
+#include <windows.h>
+
+#include "dbm.h"
+#include "key_text_table.h"
+#include "profile_snapshot.h"
+#include "shared_counters.h"
+
+namespace blobex {
+
+CBlbxSession::CBlbxSession(const std::string& applicationName) : applicationName_(applicationName)
+{
+    name_ = std::to_string(countSessionIn());
+    trace_ = std::make_unique<CCallTrace>(applicationName_, "BLBX");
+    // The session name is already the sequence number here, so network mode, which a
+    // session named "CATXNET" would be in, never holds; the flag is kept for its readers.
+    networkMode_ = name_ == "CATXNET";
+    ClearRegistry();
+}
+
+// The end of a session: registry, databases and task, trace.
+CBlbxSession::~CBlbxSession()
+{
+    countSessionOut();
+    ClearRegistry();
+    if (databases_) databases_->CloseTask();
+    databases_.reset();
+    trace_.reset();
+}
+
+bool CBlbxSession::Open(const std::string& directory)
+{
+    if (name_.empty() || name_.size() >= 8) {
+        status_ = trace_->LogShort(-1, "Incorrect application name !");
+        return false;
+    }
+    directory_ = endsWithSeparator(directory) ? directory : directory + '\\';
+    registryFile_ = directory_ + "blbx.ini";
+    // The registry is read key by key: under the spelling it has on disk, each read finds
+    // the file at once instead of searching the folder for another letter case.
+    WIN32_FIND_DATA found;
+    const HANDLE search = FindFirstFile(registryFile_.c_str(), &found);
+    if (search != INVALID_HANDLE_VALUE) {
+        FindClose(search);
+        registryFile_ = directory_ + found.cFileName;
+    }
+    if (GetFileAttributes(registryFile_.c_str()) == INVALID_FILE_ATTRIBUTES) {
+        const std::string text = "BLBX.INI : " + registryFile_ + " not found!";
+        MessageBox(nullptr, text.c_str(), nullptr, MB_OK);
+        status_ = trace_->LogShort(-3, "BLBX.INI doesn't exist !");
+        return false;
+    }
+    if (!LoadRegistry()) {
+        status_ = trace_->LogShort(-4, "file BLBX.INI is not correct !");
+        return false;
+    }
+    if (installType == InstallCD) ApplyInstallDrive();
+    databases_ = std::make_unique<CSessionDatabases>(name_, directory_, *this, 0);
+    return true;
+}
+
+void CBlbxSession::EnterExport(const char* name)
+{
+    trace_->Begin(name);
+    currentExport_ = name;
+    status_ = 0;
+}
+
+short CBlbxSession::LeaveExport()
+{
+    const short status = trace_->End(currentExport_, status_);
+    currentExport_.clear();
+    return status;
+}
+
+bool CBlbxSession::RefreshRegistry()
+{
+    const UINT counter = GetPrivateProfileInt("GEN", "MODIF", 0, registryFile_.c_str());
+    if (uint16_t(counter) == modificationCounter) return true;
+    const std::string visibility = visibilityFileName_;
+    ClearRegistry();
+    if (!LoadRegistry()) return false;
+    SetVis(visibility.c_str());
+    return true;
+}
+
+void CBlbxSession::SetVis(const char* name)
+{
+    const std::string given = name ? name : "";
+    if (lowerCase(given) == visibilityFileName_) return;
+    if (given.empty()) {
+        visibilityFileName_.clear();
+        return;
+    }
+    const size_t cut = lastSeparator(registryFile_);
+    visibilityFilePath_ = (cut == std::string::npos ? std::string() : registryFile_.substr(0, cut + 1)) + given;
+    visibilityFileName_ = given;
+}
+
+} // namespace blobex

@@ -1,0 +1,35 @@
+// Pictures of graphic characteristic values from the CARGRAPH folder beside a database.
+#include <filesystem>
+
+#include "blobex_fixture.h"
+#include "graphic_characteristics.h"
+#include "string_pool.h"
+
+namespace blobextest {
+namespace {
+
+TEST(GraphicCharacteristics, PicturesComeFromTheFileOfTheCharacteristic)
+{
+    TempFolder folder;
+    std::filesystem::create_directories(folder.path() + "/CARGRAPH");
+    writeFile(folder.path() + "/CARGRAPH/C_12.INI", "[VAL_3]\nBITMAP=pics\\three.bmp\n"
+                                                    "[VAL_0]\nBITMAP=zero.bmp\n"
+                                                    "[VAL_4]\nBITMAP=\n");
+    const std::string pictures = blobex::pictureFolderOf(folder.path() + "/qbrc");
+    EXPECT_EQ(pictures, folder.path() + "/CARGRAPH\\");
+    EXPECT_EQ(blobex::picturePath(pictures, 12, 3), pictures + "pics\\three.bmp");
+    EXPECT_EQ(blobex::picturePath(pictures, 12, 0), pictures + "zero.bmp");
+    EXPECT_EQ(blobex::picturePath(pictures, 12, 4), "");  // empty value: no picture
+    EXPECT_EQ(blobex::picturePath(pictures, 12, 5), "");  // no section
+    EXPECT_EQ(blobex::picturePath(pictures, 13, 3), "");  // no file
+    EXPECT_EQ(blobex::pictureFolderOf("c:\\cat\\asi\\"), "c:\\cat\\asi\\CARGRAPH\\");
+
+    blobex::CXtraStringPool pool;
+    EXPECT_EQ(blobex::pooledPicturePath(pool, pictures, 13, 3), 0u);
+    const uint32_t at = blobex::pooledPicturePath(pool, pictures, 12, 3);
+    EXPECT_EQ(at, 1u);
+    EXPECT_STREQ(reinterpret_cast<const char*>(pool.Data() + at), (pictures + "pics\\three.bmp").c_str());
+}
+
+} // namespace
+} // namespace blobextest

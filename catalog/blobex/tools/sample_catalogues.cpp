@@ -1,0 +1,278 @@
+// The sample catalogue builder (see sample_catalogues.h).
+#include "sample_catalogues.h"
+
+#include <windows.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <vector>
+
+#include "foundation/byte_io.h"
+#include "rdm/dictionary.h"
+#include "rdm/rdm.h"
+
+namespace blobexsamples {
+namespace {
+
+using foundation::storeU16;
+
+const char* const databaseKinds[] = {"QBRC", "QBRCA", "QBRA", "QBSH", "QBAC", "QBRS", "QCGH", "QBGH"};
+
+std::string readFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::string profileText(const std::string& file, const std::string& section, const std::string& key)
+{
+    char value[1024] = "";
+    GetPrivateProfileString(section.c_str(), key.c_str(), "", value, sizeof value, file.c_str());
+    return value;
+}
+
+std::vector<std::string> split(const std::string& text, char separator)
+{
+    std::vector<std::string> parts;
+    std::string part;
+    std::istringstream in(text);
+    while (std::getline(in, part, separator)) parts.push_back(part);
+    return parts;
+}
+
+void putText(std::vector<uint8_t>& record, size_t at, size_t size, const std::string& text)
+{
+    std::memcpy(&record[at], text.data(), std::min(text.size(), size - 1));
+}
+
+// One open database being filled; every step checks its status.
+class Filler {
+public:
+    Filler(const std::string& database, std::string& error) : error_(error)
+    {
+        // One transaction for the whole fill: one commit instead of one per record.
+        ok_ = dt_opentask(&task_) == RDM_OKAY && dt_open(database.c_str(), "x", &task_) == RDM_OKAY &&
+              dt_transbegin("SAMPLES", &task_) == RDM_OKAY;
+        if (!ok_) error_ = "cannot open " + database;
+    }
+    // Commits what was written; false when anything failed.
+    bool finish()
+    {
+        if (ok_ && dt_transend(&task_) != RDM_OKAY) fail("the transaction");
+        return ok_;
+    }
+    ~Filler()
+    {
+        dt_transabort(&task_);
+        dt_closeall(&task_);
+        dt_closetask(&task_);
+    }
+    bool ok() const { return ok_; }
+
+    // Creates a record; its address (0 after a failure).
+    RdmAddr create(int type, const std::vector<uint8_t>& record)
+    {
+        RdmAddr address = 0;
+        if (ok_ && (dt_createrec(type, record.data(), &task_, 0) != RDM_OKAY || dt_getaddr(&address, &task_, 0) != RDM_OKAY))
+            fail("record type " + std::to_string(type));
+        return address;
+    }
+    // Connects the record at `member` under `owner` in `set`.
+    void connect(int set, RdmAddr owner, RdmAddr member)
+    {
+        if (ok_ && (dt_setowneraddr(set, &owner, &task_, 0) != RDM_OKAY || dt_setaddr(&member, &task_, 0) != RDM_OKAY ||
+                    dt_connect(set, &task_, 0) != RDM_OKAY))
+            fail("set " + std::to_string(set));
+    }
+
+private:
+    void fail(const std::string& what)
+    {
+        ok_ = false;
+        error_ = "cannot write " + what;
+    }
+    RdmTask task_{};
+    bool ok_ = false;
+    std::string& error_;
+};
+
+void writeParameter(Filler& db, int number, const std::string& text, size_t textSize)
+{
+    std::vector<uint8_t> record(2 + textSize, 0);
+    storeU16(&record[0], uint16_t(number));
+    putText(record, 2, textSize, text);
+    db.create(10000, record);
+}
+
+void writeParameters(Filler& db, const std::string& ini, const std::string& section, size_t textSize)
+{
+    for (int number = 0; number < 100; ++number) {
+        const std::string text = profileText(ini, section, "P" + std::to_string(number));
+        if (!text.empty()) writeParameter(db, number, text, textSize);
+    }
+}
+
+std::string schemaOf(const SampleSources& sources, const std::string& type)
+{
+    if (type == "QBAC") return readFile(sources.articleSchema);
+    std::string lowerType = type;
+    for (char& c : lowerType) c = char(std::tolower(static_cast<unsigned char>(c)));
+    return readFile(sources.schemaFolder + "/" + lowerType + ".schema");
+}
+
+// Value types and data types of the sample articles: current, address type, inputs,
+// outputs and supply voltage in data group 0, the designation in group 1.
+void writeArticleTypes(Filler& db)
+{
+    const int valueTypes[][2] = {{0, 2}, {31, 4}, {45, 32}};
+    for (const auto& vt : valueTypes) {
+        std::vector<uint8_t> record(36, 0);
+        storeU16(&record[0], uint16_t(vt[0]));
+        storeU16(&record[2], uint16_t(vt[1]));
+        db.create(10001, record);
+    }
+    struct DataType { int number; const char* name; const char* unit; int group, position, valueType; };
+    const DataType types[] = {
+        {10, "Current consumption", "mA", 0, 0, 0}, {11, "Address type", "", 0, 2, 31},
+        {12, "Inputs", "", 0, 6, 0},                 {13, "Outputs", "", 0, 8, 0},
+        {14, "Supply voltage", "V", 0, 10, 0},       {15, "Designation", "", 1, 0, 45},
+    };
+    for (const DataType& t : types) {
+        std::vector<uint8_t> record(84, 0);
+        storeU16(&record[0], uint16_t(t.number));
+        putText(record, 2, 32, t.name);
+        putText(record, 34, 8, t.unit);
+        record[42] = uint8_t(t.group);
+        record[43] = uint8_t(t.position);
+        storeU16(&record[44], uint16_t(t.valueType));
+        db.create(10002, record);
+    }
+}
+
+RdmAddr writeTitle(Filler& db, const std::string& fabr, const std::string& fam, char kind, const std::string& text)
+{
+    std::vector<uint8_t> record(76, 0);
+    putText(record, 0, 4, fabr);
+    putText(record, 4, 10, fam);
+    record[14] = '0';
+    record[15] = uint8_t(kind);
+    putText(record, 16, 60, text);
+    return db.create(10009, record);
+}
+
+bool writeArticles(Filler& db, const std::string& articleFile, std::string& error)
+{
+    writeArticleTypes(db);
+    std::ifstream in(articleFile);
+    if (!in) {
+        error = "cannot read " + articleFile;
+        return false;
+    }
+    std::map<std::string, RdmAddr> manufacturers, families;
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        const std::vector<std::string> f = split(line, '|');
+        if (f.size() != 9) {
+            error = "bad article line: " + line;
+            return false;
+        }
+        const std::string& fabr = f[0];
+        if (!manufacturers.count(fabr)) {
+            std::vector<uint8_t> record(4, 0);
+            putText(record, 0, 4, fabr);
+            manufacturers[fabr] = db.create(10003, record);
+            writeTitle(db, fabr, "", '1', fabr);
+        }
+        const std::string familyKey = fabr + "/" + f[1];
+        if (!families.count(familyKey)) {
+            std::vector<uint8_t> record(10, 0);
+            putText(record, 0, 10, f[1]);
+            families[familyKey] = db.create(10005, record);
+            db.connect(20001, manufacturers[fabr], families[familyKey]);
+            writeTitle(db, fabr, f[1], 'a', f[1]);
+        }
+        std::vector<uint8_t> ref(22, 0);
+        putText(ref, 0, 4, fabr);
+        putText(ref, 4, 18, f[2]);
+        const RdmAddr reference = db.create(10007, ref);
+        db.connect(20003, families[familyKey], reference);
+        std::vector<uint8_t> group0(32, 0), group1(32, 0);
+        storeU16(&group0[0], uint16_t(std::stoi(f[4])));
+        putText(group0, 2, 5, f[5]);
+        storeU16(&group0[6], uint16_t(std::stoi(f[6])));
+        storeU16(&group0[8], uint16_t(std::stoi(f[7])));
+        storeU16(&group0[10], uint16_t(std::stoi(f[8])));
+        putText(group1, 0, 32, f[3]);
+        db.connect(20004, reference, db.create(10008, group0));
+        db.connect(20004, reference, db.create(10008, group1));
+    }
+    if (!db.ok() && error.empty()) error = "cannot write the articles";
+    return db.ok();
+}
+
+} // namespace
+
+bool writeEmptyRegistry(const std::string& targetFolder, std::string& error)
+{
+    const std::string registry = targetFolder + "/BLBX.INI";
+    bool ok = WritePrivateProfileString("GEN", "TYPE", "PC", registry.c_str()) &&
+              WritePrivateProfileString("GEN", "MODIF", "0", registry.c_str()) &&
+              WritePrivateProfileString("GEN", "LANG", "EN", registry.c_str());
+    for (const char* kind : databaseKinds)
+        ok = ok && WritePrivateProfileString(kind, "FILENB", "1", registry.c_str()) &&
+             WritePrivateProfileString(kind, "FILE_1", (std::string(kind) + ".dbd").c_str(), registry.c_str());
+    if (!ok) error = "cannot write " + registry;
+    return ok;
+}
+
+bool createDatabaseWithParameters(const SampleSources& sources, const std::string& folder, const std::string& type,
+                                  const std::vector<std::pair<int, std::string>>& parameters, std::string& error)
+{
+    std::error_code ignored;
+    std::filesystem::create_directories(folder, ignored);
+    if (!rdm::createDatabase(schemaOf(sources, type), folder + "/" + type + ".dbd", error)) return false;
+    Filler db(folder + "/" + type, error);
+    for (const auto& [number, text] : parameters) writeParameter(db, number, text, type == "QBAC" ? 32 : 80);
+    return db.finish();
+}
+
+bool buildSampleCatalogues(const SampleSources& sources, const std::string& targetFolder, std::string& error)
+{
+    const std::string ini = sources.dataFolder + "/installation.ini";
+    std::error_code ignored;
+    std::filesystem::create_directories(targetFolder, ignored);
+    for (const std::string& section : split(profileText(ini, "INSTALL", "DATABASES"), ',')) {
+        const std::string type = profileText(ini, section, "TYPE");
+        const std::string folder = targetFolder + "/" + profileText(ini, section, "FOLDER");
+        std::filesystem::create_directories(folder, ignored);
+        const bool article = type == "QBAC";
+        if (!rdm::createDatabase(schemaOf(sources, type), folder + "/" + type + ".dbd", error)) {
+            error = section + ": " + error;
+            return false;
+        }
+        Filler db(folder + "/" + type, error);
+        if (!db.ok()) return false;
+        writeParameters(db, ini, section, article ? 32 : 80);
+        if (article && !writeArticles(db, sources.dataFolder + "/" + profileText(ini, section, "ARTICLES"), error))
+            return false;
+        if (!db.finish()) return false;
+        const std::string description = folder + "/db.ini";
+        if (const std::string art = profileText(ini, section, "DBINI_ART"); !art.empty()) {
+            WritePrivateProfileString("ART", "ARTNB", "1", description.c_str());
+            WritePrivateProfileString("ART", "ART_1", art.c_str(), description.c_str());
+        }
+        if (const std::string sym = profileText(ini, section, "DBINI_SYM"); !sym.empty()) {
+            WritePrivateProfileString("CSTR", "SYMNB", "1", description.c_str());
+            WritePrivateProfileString("CSTR", "SYM_1", sym.c_str(), description.c_str());
+        }
+    }
+    return writeEmptyRegistry(targetFolder, error);
+}
+
+} // namespace blobexsamples

@@ -1,0 +1,210 @@
+// Drawings as a whole: created, duplicated, freed, and written to and read from files,
+// memory blocks and the clipboard with every object type.
+#include "bitmaps.h"
+#include "dib.h"
+#include "lifecycle.h"
+#include "memguard/memguard.h"
+#include "sketch_fixture.h"
+#include "strtab/strtab.h"
+#include "symbols.h"
+#include "texts.h"
+
+using namespace sketch;
+
+namespace {
+
+std::vector<BYTE> picture(int w, int h) {
+    DWORD stride = DWORD((24 * w + 31) / 32 * 4);
+    std::vector<BYTE> bytes(40 + stride * h, 0x40);
+    std::memset(bytes.data(), 0, 40);
+    putU32(bytes.data(), 40), putU32(bytes.data() + 4, w), putU32(bytes.data() + 8, h);
+    putU16(bytes.data() + 12, 1), putU16(bytes.data() + 14, 24);
+    return bytes;
+}
+
+// A drawing holding one object of every type, a symbol with an attribute and a bitmap.
+void fill(WORD drawing) {
+    BYTE* h = headerOf(drawing);
+    POINT seg[2] = {{-2000000000, -5}, {2000000000, 5}};
+    IG_SegCreate(drawing, h, seg);
+    POINT pll[3] = {{0, 0}, {10, 20}, {30, -40}};
+    IG_PllCreate(drawing, h, 3, pll, nullptr);
+    POINT pgn[4] = {{0, 0}, {100, 0}, {100, 100}, {0, 50}};
+    IG_PgnCreate(drawing, h, 4, pgn, nullptr);
+    POINT arc[3] = {{0, 0}, {50, 50}, {100, 0}};
+    IG_ArcCreate(drawing, h, arc);
+    RECT ell{-5, 5, 5, -5};
+    IG_EllCreate(drawing, h, &ell);
+    POINT at{7, 7};
+    IG_TxtCreate(drawing, h, "plain \xe0 text", &at, nullptr, 0, 0, 0, 0);
+    auto bytes = picture(3, 2);
+    HGLOBAL dib = DIB_FromMemory(DWORD(bytes.size()), bytes.data(), FALSE);
+    IG_BmpCreate(drawing, h, nullptr, &dib);
+    WORD scratch = newDrawing(FALSE);
+    IG_SegCreate(scratch, headerOf(scratch), seg + 0);
+    DWORD block = EG_VCompactCreate(scratch, nullptr, 0);
+    freeDrawing(scratch);
+    POINT where{100, 100};
+    DWORD symbol = EG_CreateSymbol(drawing, nullptr, WORD(block), "SYM", &where, 1.0, 90, FALSE, 42, "a symbol");
+    EG_VCompactFree(&block);
+    IG_AttrCreate(drawing, h, symbol, "REF", "Reference", "K7", &where, nullptr, 0, 0, 0, 0);
+    putU16(h + hdr::kSizeTable, 0x0707);
+    h[hdr::kMode2] = 1;
+}
+
+// What a drawing holds, in a form two drawings can be compared by.
+std::string describe(WORD drawing) {
+    std::string out;
+    BYTE* h = headerOf(drawing);
+    for (int type = kSeg; type <= kAtg; ++type) {
+        if (type == kBmp + 1 || type == kBmp + 2) continue;
+        DWORD id = 0;
+        while (DM_RECNxt(drawing, WORD(type), id, &id) == 0 && id) {
+            BYTE image[kObjectBufferSize] = {};
+            DM_RECSwp(drawing, id, 0, image);
+            char line[200];
+            std::snprintf(line, sizeof line, "%d:%d", type, idOccurrence(id));
+            out += line;
+            if (isObjectType(type)) {
+                RECT r = getRect(image);
+                std::snprintf(line, sizeof line, " [%ld %ld %ld %ld]", long(r.left), long(r.top), long(r.right), long(r.bottom));
+                out += line;
+            }
+            if (type == kTxt) out += " '" + textString(h, getU16(image + kTxtAtom)) + "'";
+            if (type == kTxt || type == kSym) out += " owner " + std::to_string(IG_TxtIsAnAttr(drawing, id));
+            if (type == kSyg) {
+                RECT r{};
+                EG_VCompactGetRect(getU16(image + kSygGraphics), FALSE, &r);
+                out += " graphics " + std::to_string(int64_t(r.right) - r.left);
+            }
+            if (type == kBmp) {
+                RECT r{};
+                DIB_GetBitRect(dibHandle(getU32(image + kBmpMemory)), &r);
+                out += " bitmap " + std::to_string(r.right) + "x" + std::to_string(r.top);
+            }
+            out += "\n";
+        }
+    }
+    out += "size " + std::to_string(getU16(h + hdr::kSizeTable)) + " mode2 " + std::to_string(h[hdr::kMode2]);
+    DM_Unlock(drawing);
+    return out;
+}
+
+std::string tempPath(const char* name) { return std::string(::testing::TempDir()) + name; }
+
+} // namespace
+
+class LifecycleTest : public DrawingTest {};
+
+TEST_F(LifecycleTest, EveryObjectTypeMakesTheRoundTripThroughFileMemoryAndClipboard) {
+    fill(drawing);
+    std::string expected = describe(drawing);
+    // File, with other data before and after the drawing.
+    std::string path = tempPath("drawing.skt");
+    OFSTRUCT info{};
+    HFILE out = OpenFile(path.c_str(), &info, OF_CREATE | OF_WRITE);
+    _lwrite(out, "HEAD", 4);
+    ASSERT_EQ(EG_WriteFileSketch(drawing, out), 1);
+    _lwrite(out, "TAIL", 4);
+    _lclose(out);
+    HFILE in = OpenFile(path.c_str(), &info, OF_READ);
+    char head[4];
+    _lread(in, head, 4);
+    WORD fromFile = EG_ReadFileSketch(in);
+    ASSERT_NE(fromFile, 0);
+    char tail[5] = {};
+    EXPECT_EQ(_lread(in, tail, 4), 4u);
+    EXPECT_STREQ(tail, "TAIL") << "the file is left just after the drawing";
+    _lclose(in);
+    EXPECT_EQ(describe(fromFile), expected);
+
+    // Memory block and clipboard.
+    HGLOBAL block = EG_WriteMemSketch(drawing);
+    ASSERT_NE(block, nullptr);
+    WORD fromMemory = EG_ReadMemSketch(block);
+    ASSERT_NE(fromMemory, 0);
+    EXPECT_EQ(describe(fromMemory), expected);
+    ASSERT_TRUE(OpenClipboard(nullptr));
+    EmptyClipboard();
+    ASSERT_EQ(EG_SetClipboardData(&block), 1);
+    EXPECT_EQ(block, nullptr);
+    HANDLE data = EG_GetClipboardData();
+    ASSERT_NE(data, nullptr);
+    WORD fromClipboard = EG_ReadMemSketch(static_cast<HGLOBAL>(data));
+    EmptyClipboard();
+    CloseClipboard();
+    ASSERT_NE(fromClipboard, 0);
+    EXPECT_EQ(describe(fromClipboard), expected);
+
+    // A copy is independent: freeing the original leaves it whole.
+    WORD copy = EG_CopySketch(fromClipboard);
+    ASSERT_NE(copy, 0);
+    EXPECT_EQ(EG_FreeSketch(fromClipboard), 0);
+    EXPECT_EQ(describe(copy), expected);
+    EXPECT_EQ(EG_FreeSketch(copy), 0);
+    EXPECT_EQ(EG_FreeSketch(fromFile), 0);
+    EXPECT_EQ(EG_FreeSketch(fromMemory), 0);
+}
+
+TEST_F(LifecycleTest, VertexRelationsKeepTheirFlagsThroughAReload) {
+    HGLOBAL block = EG_WriteMemSketch(drawing);
+    WORD back = EG_ReadMemSketch(block);
+    _MEM_Free(block, MEM_HERE);
+    ASSERT_NE(back, 0);
+    for (WORD relation : {WORD(kRelPllVtx), WORD(kRelPgnVtx)}) {
+        int source = 0, destination = 0;
+        DWORD before = 0, after = 0;
+        ASSERT_EQ(DM_TypRel(drawing, relation, &source, &destination, &before), 0);
+        ASSERT_EQ(DM_TypRel(back, relation, &source, &destination, &after), 0);
+        EXPECT_EQ(after, before) << relation;
+    }
+    EXPECT_EQ(EG_FreeSketch(back), 0);
+}
+
+TEST_F(LifecycleTest, CompactDrawingsAreNotWritten) {
+    WORD compact = IG_DataNew(0, TRUE);
+    ASSERT_NE(compact, 0);
+    std::string traces = tracesOf([&] { EXPECT_EQ(EG_WriteMemSketch(compact), nullptr); });
+    EXPECT_NE(traces.find("Writing COMPACTs is refused now"), std::string::npos) << traces;
+    ASSERT_EQ(EG_ChangeCptToEtd(compact), 1);
+    HGLOBAL block = EG_WriteMemSketch(compact);
+    EXPECT_NE(block, nullptr);
+    if (block) _MEM_Free(block, MEM_HERE);
+    EXPECT_EQ(EG_FreeSketch(compact), 0);
+}
+
+TEST_F(LifecycleTest, StreamsThatAreNotDrawingsAreRefusedWithoutLeftovers) {
+    HGLOBAL block = EG_WriteMemSketch(drawing);
+    ASSERT_NE(block, nullptr);
+    auto* bytes = static_cast<BYTE*>(GlobalLock(block));
+    std::string all(reinterpret_cast<char*>(bytes), GlobalSize(block));
+    size_t tag = all.find("SKTCH32");
+    ASSERT_NE(tag, std::string::npos);
+    bytes[tag] = 'X';
+    GlobalUnlock(block);
+    std::string traces = tracesOf([&] { EXPECT_EQ(EG_ReadMemSketch(block), 0); });
+    EXPECT_NE(traces.find("Les donn\xc3\xa9" "es ne constituent pas un segment Sketch"), std::string::npos) << traces;
+    _MEM_Free(block, MEM_HERE);
+    EXPECT_EQ(EG_ReadMemSketch(nullptr), 0);
+}
+
+TEST_F(LifecycleTest, SettingsCopyAndGlobalBytes) {
+    WORD other = EG_InitSketch();
+    header()[hdr::kSizeTable] = 99;
+    header()[hdr::kTextColour] = 111;
+    header()[hdr::kModified] = 1;
+    ASSERT_EQ(EG_CopySketchData(drawing, other), 1);
+    BYTE* h = headerOf(other);
+    EXPECT_EQ(h[hdr::kSizeTable], 99);
+    EXPECT_EQ(h[hdr::kTextColour], 111);
+    EXPECT_EQ(h[hdr::kModified], 0) << "the modified flag is not a setting";
+    DM_Unlock(other);
+    EXPECT_EQ(EG_VerifySketch(other), 0);
+    EXPECT_EQ(EG_FreeSketch(other), 0);
+    std::string traces = tracesOf([&] { EXPECT_EQ(EG_FreeSketch(other), 1); });
+    EXPECT_NE(traces.find("Cannot find dwidSktC here!"), std::string::npos);
+    BYTE value = 0;
+    EXPECT_EQ(EG_GlobalSetBYTE(1, nullptr, &value), 1);
+    EXPECT_EQ(value, 1);
+    EXPECT_EQ(EG_GlobalSetBYTE(2, nullptr, &value), 0);
+}

@@ -1,0 +1,88 @@
+// Creating objects through the exports and reading them back.
+#include "sketch_fixture.h"
+#include "symbols.h"
+#include "texts.h"
+
+using namespace sketch;
+
+class QueryTest : public DrawingTest {};
+
+TEST_F(QueryTest, CreatorsMakeTheirObjectsWithTheCurrentAttributes) {
+    POINT one[1] = {{0, 0}};
+    std::string traces = tracesOf([&] { EXPECT_EQ(EG_CreatePolyline(drawing, nullptr, one, 1, FALSE), 0u); });
+    EXPECT_NE(traces.find("Refus cr\xc3\xa9" "ation PLL (1 points)"), std::string::npos) << traces;
+    EXPECT_NE(traces.find("Err. EG_CreatePolyline"), std::string::npos);
+    RECT r{0, 100, 200, 0};
+    DWORD rect = EG_CreateRectangle(drawing, nullptr, &r, FALSE);
+    RECT got{};
+    ASSERT_EQ(EG_GetRectObject(drawing, rect, FALSE, &got), 1);
+    EXPECT_EQ(got.top, 100);
+    EXPECT_EQ(got.right, 200);
+    BOOL closed = FALSE, isRectangle = FALSE;
+    EXPECT_EQ(EG_GetNbrVertex(drawing, rect, &closed, &isRectangle), 0);
+    EXPECT_TRUE(isRectangle);
+    POINT centre{100, 100};
+    DWORD circle = EG_CreateCircle(drawing, nullptr, &centre, 50, FALSE);
+    EG_GetRectObject(drawing, circle, FALSE, &got);
+    EXPECT_EQ(got.left, 50);
+    EXPECT_EQ(got.top, 150);
+    POINT aligned[3] = {{0, 0}, {5, 5}, {10, 10}};
+    EXPECT_EQ(EG_GetObjectType(EG_CreateArc(drawing, nullptr, aligned, FALSE)), kSeg);
+    EXPECT_EQ(EG_GetObjectType(0x00030009), 9);
+    // Selection 1 replaces, 2 adds.
+    POINT seg[2] = {{0, 0}, {10, 10}};
+    for (int i = 0; i < 3; ++i) EG_CreateSegment(drawing, nullptr, seg, 2);
+    EXPECT_EQ(EG_GetNbSelObj(drawing), 3);
+    EG_CreateSegment(drawing, nullptr, seg, 2);
+    EXPECT_EQ(EG_GetNbSelObj(drawing), 4);
+    EG_CreateSegment(drawing, nullptr, seg, 1);
+    EXPECT_EQ(EG_GetNbSelObj(drawing), 1);
+}
+
+TEST_F(QueryTest, TextsAndAttributesReadBack) {
+    POINT at{0, 0};
+    header()[hdr::kTextColour] = 110;
+    DWORD text = EG_CreateText(drawing, nullptr, "ABCDEFG", &at, FALSE);
+    char buffer[5];
+    EXPECT_EQ(EG_GetTexteAttribut(drawing, text, nullptr, buffer, 5), 4);
+    EXPECT_STREQ(buffer, "ABCD");
+    BYTE lineType = 1, lineColour = 0, fillType = 1, fillColour = 1;
+    ASSERT_EQ(EG_GetObjectAttributes(drawing, text, &lineType, &lineColour, &fillType, &fillColour), 1);
+    EXPECT_EQ(lineColour, 110);
+    EXPECT_EQ(lineType + fillType + fillColour, 0);
+    char value[20];
+    EXPECT_EQ(EG_GetTextValue(drawing, text, sizeof value, value), 7u);
+    EXPECT_EQ(EG_IsObjectNull(drawing), 0);
+    DWORD generic = 0, symbol = 0;
+    EXPECT_EQ(EG_GetAttUsers(drawing, text, &generic, &symbol), 0);
+    ASSERT_EQ(EG_DestroyObject(drawing, text), 1);
+    EXPECT_EQ(EG_IsObjectNull(drawing), 1);
+}
+
+TEST_F(QueryTest, AdditionalDataIsKeptPerObject) {
+    EXPECT_EQ(EG_DefineAdditionalData(drawing, kSeg, 8), 8);
+    EXPECT_EQ(EG_DefineAdditionalData(drawing, kSeg, 0), 8);
+    POINT seg[2] = {{0, 0}, {10, 10}};
+    DWORD id = EG_CreateSegment(drawing, nullptr, seg, FALSE);
+    DWORD value = 0xCAFEBABE, back = 0;
+    ASSERT_EQ(EG_SetAdditionalData(drawing, id, 4, 4, &value), 1);
+    ASSERT_EQ(EG_GetAdditionalData(drawing, id, 4, 4, &back), 1);
+    EXPECT_EQ(back, value);
+    EXPECT_EQ(EG_GetAdditionalData(drawing, id, 6, 4, &back), 0) << "beyond the block";
+    EXPECT_EQ(EG_DefineAdditionalData(drawing, 20, 8), 0xFFFF);
+    EXPECT_EQ(EG_DefineAdditionalData(drawing, kSeg, -1), 0);
+}
+
+TEST_F(QueryTest, ASelectionThatCannotTurnIsLeftAsItWas) {
+    POINT at{1000, 1000};
+    DWORD text = EG_CreateText(drawing, nullptr, "turns", &at, TRUE);
+    POINT seg[2] = {{0, 0}, {100, 0}};
+    EG_CreateSegment(drawing, nullptr, seg, 2);
+    EXPECT_EQ(EG_TransformSelectObject(drawing, nullptr, 1.0, 1.0, 450, 0, 0, 0), 0);
+    short angle = -1;
+    EG_GetTextAttributes(drawing, text, nullptr, nullptr, nullptr, nullptr, &angle);
+    EXPECT_EQ(angle, 0) << "the text did not turn without the segment";
+    EXPECT_EQ(EG_TransformSelectObject(drawing, nullptr, 1.0, 1.0, 900, 0, 0, 0), 1);
+    EG_GetTextAttributes(drawing, text, nullptr, nullptr, nullptr, nullptr, &angle);
+    EXPECT_EQ(angle, 900);
+}
