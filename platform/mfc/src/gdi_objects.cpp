@@ -138,13 +138,8 @@ BOOL CFont::CreatePointFontIndirect(const LOGFONT* lpLogFont, CDC* pDC)
     return CreateFontIndirect(&logFont);
 }
 
-// The window layer's bitmap loader, when the layer has one (it comes with the bitmap
-// resources); without it no bitmap resource can be loaded.
-extern "C" HBITMAP WINAPI LoadBitmap(HINSTANCE instance, LPCSTR name) __attribute__((weak));
-
 BOOL CBitmap::LoadBitmap(LPCTSTR lpszResourceName)
 {
-    if (::LoadBitmap == NULL) return FALSE;
     HINSTANCE instance = AfxFindResourceHandle(lpszResourceName, RT_BITMAP);
     return Attach(::LoadBitmap(instance, lpszResourceName));
 }

@@ -3,13 +3,12 @@
 #include "module_state.h"
 
 namespace {
-// Numbered resources are looked up in the module's image; a resource named by text can
-// be found only once the window layer finds named resources, so until then the first
-// module of the order answers for it.
+// String tables are kept by string id; other resources by id or name.
 bool holds(HINSTANCE module, LPCTSTR name, LPCTSTR type)
 {
-    if (!IS_INTRESOURCE(name)) return false;
-    return win32FindResource(module, type, UINT(reinterpret_cast<UINT_PTR>(name))) != nullptr;
+    if (type == RT_STRING && IS_INTRESOURCE(name))
+        return win32FindResource(module, type, UINT(reinterpret_cast<UINT_PTR>(name))) != nullptr;
+    return ::FindResource(module, name, type) != nullptr;
 }
 } // namespace
 

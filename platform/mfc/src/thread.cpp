@@ -7,10 +7,6 @@
 
 IMPLEMENT_DYNAMIC(CWinThread, CCmdTarget)
 
-// The window layer's cursor loader, when the layer has one (it comes with the cursor
-// resources); without it the wait cursor is counted but not shown.
-extern "C" HCURSOR WINAPI LoadCursor(HINSTANCE instance, LPCSTR name) __attribute__((weak));
-
 CWinThread::CWinThread()
     : m_pMainWnd(NULL), m_pActiveWnd(NULL), m_bAutoDelete(TRUE), m_msgCur(), lastMousePoint_(-1, -1),
       lastMouseMessage_(0)
@@ -99,8 +95,7 @@ void CWinApp::DoWaitCursor(int nCode)
 {
     m_nWaitCursorCount += nCode;
     if (m_nWaitCursorCount > 0) {
-        HCURSOR wait = LoadCursor != NULL ? LoadCursor(NULL, MAKEINTRESOURCE(32514)) : NULL;
-        HCURSOR previous = wait != NULL ? ::SetCursor(wait) : ::GetCursor();
+        HCURSOR previous = ::SetCursor(::LoadCursor(NULL, IDC_WAIT));
         if (nCode > 0 && m_nWaitCursorCount == 1) m_hcurWaitCursorRestore = previous;
     } else {
         m_nWaitCursorCount = 0;

@@ -325,3 +325,22 @@ TEST_F(Dialogs, MessageBoxesShowStandardAndOwnTexts)
     EXPECT_EQ(text, "Please enter an integer between -5 and 5.");
     EXPECT_EQ(boxes, (std::vector<std::string>{"Texte \xE0 afficher", "Command failed."}));
 }
+
+TEST_F(Dialogs, WaitCursorShowsWhileItLives)
+{
+    CWinApp app("wait");
+    HCURSOR before = ::SetCursor(::LoadCursor(NULL, IDC_ARROW));
+    {
+        CWaitCursor outer;
+        EXPECT_EQ(::GetCursor(), ::LoadCursor(NULL, IDC_WAIT));
+        {
+            CWaitCursor inner;
+            ::SetCursor(::LoadCursor(NULL, IDC_ARROW));
+            inner.Restore();
+            EXPECT_EQ(::GetCursor(), ::LoadCursor(NULL, IDC_WAIT));
+        }
+        EXPECT_EQ(::GetCursor(), ::LoadCursor(NULL, IDC_WAIT)) << "still counted once";
+    }
+    EXPECT_EQ(::GetCursor(), ::LoadCursor(NULL, IDC_ARROW));
+    ::SetCursor(before);
+}
