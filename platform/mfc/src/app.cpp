@@ -6,8 +6,6 @@
 
 #include "module_state.h"
 
-IMPLEMENT_DYNAMIC(CCmdTarget, CObject)
-IMPLEMENT_DYNAMIC(CWinThread, CCmdTarget)
 IMPLEMENT_DYNAMIC(CWinApp, CWinThread)
 
 namespace {
@@ -30,7 +28,7 @@ CString moduleTitle(const void* address)
 // application belongs to.
 CWinApp::CWinApp(LPCTSTR lpszAppName)
     : m_hInstance(NULL), m_hPrevInstance(NULL), m_lpCmdLine(NULL), m_nCmdShow(0), m_pszRegistryKey(NULL),
-      m_pszHelpFilePath(NULL)
+      m_pszHelpFilePath(NULL), m_nWaitCursorCount(0), m_hcurWaitCursorRestore(NULL)
 {
     const void* caller = __builtin_return_address(0);
     CString exeName = moduleTitle(caller);

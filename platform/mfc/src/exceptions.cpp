@@ -7,6 +7,8 @@
 IMPLEMENT_DYNAMIC(CException, CObject)
 IMPLEMENT_DYNAMIC(CMemoryException, CException)
 IMPLEMENT_DYNAMIC(CNotSupportedException, CException)
+IMPLEMENT_DYNAMIC(CResourceException, CException)
+IMPLEMENT_DYNAMIC(CUserException, CException)
 IMPLEMENT_DYNAMIC(CFileException, CException)
 IMPLEMENT_DYNAMIC(CArchiveException, CException)
 
@@ -19,11 +21,17 @@ namespace {
 // Out of memory there may be no memory left to throw with, so this one is never freed.
 CMemoryException outOfMemory(FALSE);
 CNotSupportedException notSupported(FALSE);
+CResourceException resourceFailure(FALSE);
+CUserException userStop(FALSE);
 } // namespace
 
 void AFXAPI AfxThrowMemoryException() { throw &outOfMemory; }
 
 void AFXAPI AfxThrowNotSupportedException() { throw &notSupported; }
+
+void AFXAPI AfxThrowResourceException() { throw &resourceFailure; }
+
+void AFXAPI AfxThrowUserException() { throw &userStop; }
 
 void AFXAPI AfxThrowFileException(int cause, LONG lOsError, LPCTSTR lpszFileName)
 {

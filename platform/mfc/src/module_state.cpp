@@ -83,10 +83,13 @@ CWinApp* applicationFor(const void* caller)
 
 std::vector<HINSTANCE> resourceSearchOrder(const void* caller)
 {
+    std::vector<HINSTANCE> extensions = extensionResourceModules();
     std::lock_guard<std::mutex> guard(stateLock());
     std::vector<HINSTANCE> order;
     auto hasHandle = [](const ModuleState& m) { return m.resources != nullptr || m.instance != nullptr; };
     if (ModuleState* s = answering(caller, hasHandle)) order.push_back(s->resources != nullptr ? s->resources : s->instance);
+    for (HINSTANCE module : extensions)
+        if (module != nullptr && std::find(order.begin(), order.end(), module) == order.end()) order.push_back(module);
     for (const ModuleState& s : states())
         if (s.instance != nullptr && std::find(order.begin(), order.end(), s.instance) == order.end())
             order.push_back(s.instance);

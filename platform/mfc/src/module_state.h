@@ -12,8 +12,11 @@ const void* moduleContaining(const void* address);
 
 // The application of the module containing `caller`, else the program's, else any.
 CWinApp* applicationFor(const void* caller);
+// The resource modules of the extension libraries, in the list's order.
+std::vector<HINSTANCE> extensionResourceModules();
 // The resource modules to search for a caller, in order: its own resource handle (or the
-// program's), then the instance handle of every module that announced itself.
+// program's), then the extension libraries', then the instance handle of every module
+// that announced itself.
 std::vector<HINSTANCE> resourceSearchOrder(const void* caller);
 
 void registerApplication(CWinApp* app, const void* caller);

@@ -35,6 +35,22 @@ public:
     explicit CNotSupportedException(BOOL bAutoDelete) : CException(bAutoDelete) {}
 };
 
+// A window-system resource (class, window, GDI object) could not be made.
+class CResourceException : public CException {
+    DECLARE_DYNAMIC(CResourceException)
+public:
+    CResourceException() = default;
+    explicit CResourceException(BOOL bAutoDelete) : CException(bAutoDelete) {}
+};
+
+// An operation that stops after telling the user why (a field refused by data exchange).
+class CUserException : public CException {
+    DECLARE_DYNAMIC(CUserException)
+public:
+    CUserException() = default;
+    explicit CUserException(BOOL bAutoDelete) : CException(bAutoDelete) {}
+};
+
 class CFileException : public CException {
     DECLARE_DYNAMIC(CFileException)
 public:
@@ -86,6 +102,8 @@ public:
 
 [[noreturn]] void AFXAPI AfxThrowMemoryException();
 [[noreturn]] void AFXAPI AfxThrowNotSupportedException();
+[[noreturn]] void AFXAPI AfxThrowResourceException();
+[[noreturn]] void AFXAPI AfxThrowUserException();
 [[noreturn]] void AFXAPI AfxThrowFileException(int cause, LONG lOsError = -1,
                                                LPCTSTR lpszFileName = NULL);
 [[noreturn]] void AFXAPI AfxThrowArchiveException(int cause, LPCTSTR lpszArchiveName = NULL);

@@ -17,3 +17,7 @@ void AFXAPI AfxSetResourceHandle(HINSTANCE hInstResource);
 // Called from the module's start (a library's DllMain, a program's entry) with the instance
 // handle of the module; sets the handles of the calling module and of its application.
 BOOL AFXAPI AfxWinInit(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPTSTR lpCmdLine, int nCmdShow);
+// The module to load resource lpszName of type lpszType from: the caller's resource
+// module when it holds the resource, else the first extension library (or other module
+// that announced itself) that does, else the caller's resource module.
+HINSTANCE AFXAPI AfxFindResourceHandle(LPCTSTR lpszName, LPCTSTR lpszType);

@@ -1,0 +1,20 @@
+// What the window classes keep per thread: the message being handled (for Default) and
+// the window being created (bound to its handle by the first message it receives).
+#pragma once
+
+#include "afxwin.h"
+
+namespace mfc {
+
+struct WindowThreadState {
+    MSG lastSentMsg = {};
+    CWnd* windowInCreation = nullptr;
+    HWND lockoutNotifyWindow = nullptr;  // the window whose UpdateData is running
+};
+
+WindowThreadState& windowThreadState();
+
+// Binds pWnd to hWnd and puts our window procedure in front of the window's own.
+void subclassNow(CWnd* pWnd, HWND hWnd);
+
+} // namespace mfc
