@@ -22,6 +22,9 @@ fonts-liberation
 libsqlite3-dev
 libxml2-dev
 libxslt1-dev
+libx11-dev
+libxtst-dev
+xvfb
 "
 
 [ $# -gt 0 ] && PACKAGES="$*"

@@ -1,0 +1,20 @@
+// The window layer's calls to an attached presenter (see win32/user_display.h); each does
+// nothing when no presenter is attached.
+#pragma once
+
+#include "window_manager.h"
+
+#include <string>
+
+namespace user32 {
+
+bool displayAttached();
+// Lets the presenter show what changed and wait for input; false when it is not there
+// (or attached on another thread), and the caller waits as without a display.
+bool displayWait(DWORD milliseconds);
+// A DC of the window was released: its top-level surface may show something new.
+void noteSurfaceDrawn(Window* w);
+void displayClipboardChanged();
+bool displayClipboardText(std::string& text);
+
+} // namespace user32
