@@ -14,8 +14,8 @@ struct Win32DisplayHooks {
     // wait for outside input at most `milliseconds` (0: only take what is already there)
     // and feed it to the input driver. Returns whether any input was fed.
     bool (*wait)(void* context, DWORD milliseconds);
-    // The clipboard now holds text of the program (CF_TEXT): offer it to others.
-    void (*clipboardChanged)(void* context);
+    // The program put text on the clipboard (CF_TEXT, Windows-1252): offer it to others.
+    void (*clipboardChanged)(void* context, const char* text, size_t size);
     // CF_TEXT is asked for and the program has none: the text of another program, in
     // Windows-1252, or false.
     bool (*clipboardText)(void* context, char** text, size_t* size);

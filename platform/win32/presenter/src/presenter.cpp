@@ -48,7 +48,7 @@ bool waitHook(void*, DWORD milliseconds) {
     return fed;
 }
 
-void clipboardChangedHook(void*) { offerClipboard(); }
+void clipboardChangedHook(void*, const char* text, size_t size) { offerClipboard(text, size); }
 
 bool clipboardTextHook(void*, char** text, size_t* size) {
     std::string got;

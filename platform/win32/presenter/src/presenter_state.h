@@ -58,7 +58,7 @@ UINT virtualKeyOf(KeySym sym);
 // x_cursor.cpp
 void showCursor(HCURSOR cursor);
 // x_clipboard.cpp
-void offerClipboard();
+void offerClipboard(const char* text, size_t size);
 bool fetchClipboardText(std::string& windows1252);
 bool handleSelectionEvent(XEvent& event);
 

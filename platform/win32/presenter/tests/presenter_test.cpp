@@ -12,8 +12,12 @@
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
+#include <X11/Xatom.h>
+
 #include <algorithm>
+#include <cstring>
 #include <memory>
+#include <thread>
 
 #include <cstdlib>
 #include <string>
@@ -244,6 +248,81 @@ TEST_F(PresenterTest, HiddenAndDestroyedWindowsLeaveTheScreen) {
     top_ = nullptr;
     settle();
     EXPECT_FALSE(XGetWindowAttributes(display_, x, &a)) << "the X window outlived its window";
+}
+
+} // namespace
+
+namespace {
+
+std::string clipboardText() {
+    std::string text;
+    if (!OpenClipboard(nullptr)) return "(not opened)";
+    if (HANDLE data = GetClipboardData(CF_TEXT)) {
+        text = static_cast<const char*>(GlobalLock(data));
+        GlobalUnlock(data);
+    }
+    CloseClipboard();
+    return text;
+}
+
+void setClipboardText(const char* text) {
+    ASSERT_TRUE(OpenClipboard(nullptr));
+    EmptyClipboard();
+    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, strlen(text) + 1);
+    memcpy(GlobalLock(block), text, strlen(text) + 1);
+    GlobalUnlock(block);
+    SetClipboardData(CF_TEXT, block);
+    CloseClipboard();
+}
+
+TEST_F(PresenterTest, TextGoesBothWaysThroughTheXClipboard) {
+    // Our text, asked for by another X program as UTF-8.
+    setClipboardText("Gr\xFC\xDF" "e \x80 5");
+    Atom clipboard = XInternAtom(display_, "CLIPBOARD", False), utf8 = XInternAtom(display_, "UTF8_STRING", False);
+    Atom property = XInternAtom(display_, "TEST_PASTE", False);
+    ::Window other = XCreateSimpleWindow(display_, DefaultRootWindow(display_), 0, 0, 1, 1, 0, 0, 0);
+    XConvertSelection(display_, clipboard, utf8, property, other, CurrentTime);
+    settle();
+    XEvent event;
+    ASSERT_TRUE(XCheckTypedWindowEvent(display_, other, SelectionNotify, &event)) << "no answer to the paste";
+    ASSERT_NE(event.xselection.property, None);
+    Atom type;
+    int format;
+    unsigned long count, after;
+    unsigned char* data = nullptr;
+    XGetWindowProperty(display_, other, property, 0, 1024, True, AnyPropertyType, &type, &format, &count, &after, &data);
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(data), count), "Gr\u00FC\u00DFe \u20AC 5");
+    XFree(data);
+
+    // Another program's text, pasted into ours in the code page. It answers from a
+    // thread of its own, as a separate program would while we wait.
+    Display* peer = XOpenDisplay(server_->name().c_str());
+    ::Window owner = XCreateSimpleWindow(peer, DefaultRootWindow(peer), 0, 0, 1, 1, 0, 0, 0);
+    XSetSelectionOwner(peer, clipboard, owner, CurrentTime);
+    XSync(peer, False);
+    std::thread answering([&] {
+        XEvent e;
+        do XNextEvent(peer, &e);
+        while (e.type != SelectionRequest);
+        const XSelectionRequestEvent& r = e.xselectionrequest;
+        const char text[] = "\xC3\x87" "a marche \xE2\x82\xAC";
+        XChangeProperty(peer, r.requestor, r.property, utf8, 8, PropModeReplace,
+                        reinterpret_cast<const unsigned char*>(text), int(sizeof text - 1));
+        XSelectionEvent reply{};
+        reply.type = SelectionNotify;
+        reply.requestor = r.requestor;
+        reply.selection = r.selection;
+        reply.target = r.target;
+        reply.property = r.property;
+        reply.time = r.time;
+        XSendEvent(peer, r.requestor, False, 0, reinterpret_cast<XEvent*>(&reply));
+        XSync(peer, False);
+    });
+    settle(); // the presenter hears that it lost the selection
+    EXPECT_EQ(clipboardText(), "\xC7" "a marche \x80");
+    answering.join();
+    XCloseDisplay(peer);
 }
 
 } // namespace

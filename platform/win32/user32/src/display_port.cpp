@@ -31,8 +31,9 @@ void noteSurfaceDrawn(Window* w) {
     if (Window* top = topLevelOf(w)) top->surfaceDrawn = true;
 }
 
-void displayClipboardChanged() {
-    if (attached.on && attached.hooks.clipboardChanged) attached.hooks.clipboardChanged(attached.context);
+void displayClipboardChanged(const std::string& text) {
+    if (attached.on && attached.hooks.clipboardChanged)
+        attached.hooks.clipboardChanged(attached.context, text.data(), text.size());
 }
 
 bool displayClipboardText(std::string& text) {

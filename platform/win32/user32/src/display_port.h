@@ -14,7 +14,8 @@ bool displayAttached();
 bool displayWait(DWORD milliseconds);
 // A DC of the window was released: its top-level surface may show something new.
 void noteSurfaceDrawn(Window* w);
-void displayClipboardChanged();
+// The program's new CF_TEXT, and another program's text when one offers it.
+void displayClipboardChanged(const std::string& text);
 bool displayClipboardText(std::string& text);
 
 } // namespace user32
