@@ -23,6 +23,9 @@ libsqlite3-dev
 libxml2-dev
 libxslt1-dev
 python3-ezdxf
+libx11-dev
+libxtst-dev
+xvfb
 "
 
 [ $# -gt 0 ] && PACKAGES="$*"

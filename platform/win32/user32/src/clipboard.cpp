@@ -13,6 +13,10 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cstring>
+#include <string>
+
+#include "display_port.h"
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -33,6 +37,7 @@ struct Clipboard {
     HWND owner = nullptr;
     std::thread::id openingThread;
     std::vector<Entry> entries;
+    bool changed = false; // emptied or set since opened: a display hears of the new text
 };
 
 Clipboard& clipboard() {
@@ -87,11 +92,25 @@ BOOL WINAPI OpenClipboard(HWND window) {
 
 BOOL WINAPI CloseClipboard(void) {
     Clipboard& c = clipboard();
-    std::lock_guard<std::mutex> guard(c.lock);
-    if (!openHere(c)) return FALSE;
-    c.open = false;
-    c.openedBy = nullptr;
-    c.openingThread = {};
+    std::string text;
+    bool offer = false;
+    {
+        std::lock_guard<std::mutex> guard(c.lock);
+        if (!openHere(c)) return FALSE;
+        c.open = false;
+        c.openedBy = nullptr;
+        c.openingThread = {};
+        for (const Entry& entry : c.entries)
+            if (entry.format == CF_TEXT && entry.data && c.changed) {
+                auto* bytes = static_cast<const char*>(GlobalLock(entry.data));
+                size_t size = GlobalSize(entry.data);
+                if (bytes) text.assign(bytes, strnlen(bytes, size));
+                GlobalUnlock(entry.data);
+                offer = true;
+            }
+        c.changed = false;
+    }
+    if (offer) displayClipboardChanged(text);
     return TRUE;
 }
 
@@ -109,6 +128,7 @@ BOOL WINAPI EmptyClipboard(void) {
     for (const Entry& entry : c.entries) release(entry);
     c.entries.clear();
     c.owner = c.openedBy;
+    c.changed = true;
     return TRUE;
 }
 
@@ -126,6 +146,7 @@ HANDLE WINAPI SetClipboardData(UINT format, HANDLE data) {
         return e.synthesized && e.format != format;
     });
     auto found = std::find_if(c.entries.begin(), c.entries.end(), [&](const Entry& e) { return e.format == format; });
+    c.changed = true;
     if (found == c.entries.end()) {
         c.entries.push_back({format, data});
     } else {
@@ -136,9 +157,34 @@ HANDLE WINAPI SetClipboardData(UINT format, HANDLE data) {
     return data;
 }
 
+// Text another program of the display offers takes the place of our CF_TEXT.
+static void takeDisplayText(Clipboard& c) {
+    {
+        std::lock_guard<std::mutex> guard(c.lock);
+        if (!c.open || c.openingThread != std::this_thread::get_id()) return;
+    }
+    std::string text;
+    if (!displayClipboardText(text)) return;
+    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, text.size() + 1);
+    if (!block) return;
+    if (auto* bytes = static_cast<char*>(GlobalLock(block))) {
+        std::memcpy(bytes, text.c_str(), text.size() + 1);
+        GlobalUnlock(block);
+    }
+    std::lock_guard<std::mutex> guard(c.lock);
+    auto found = std::find_if(c.entries.begin(), c.entries.end(), [](const Entry& e) { return e.format == CF_TEXT; });
+    if (found == c.entries.end()) {
+        c.entries.push_back({CF_TEXT, block});
+    } else {
+        release(*found);
+        found->data = block;
+    }
+}
+
 HANDLE WINAPI GetClipboardData(UINT format) {
     Clipboard& c = clipboard();
     HWND renderer = nullptr;
+    if (format == CF_TEXT) takeDisplayText(c);
     {
         std::lock_guard<std::mutex> guard(c.lock);
         if (!openHere(c)) return nullptr;

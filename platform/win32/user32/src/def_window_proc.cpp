@@ -59,6 +59,13 @@ LRESULT ncButtonDown(Window* w, WPARAM hit, LPARAM lParam) {
     case HTMINBUTTON: return sendTo(w, WM_SYSCOMMAND, SC_MINIMIZE, lParam);
     case HTMAXBUTTON: return sendTo(w, WM_SYSCOMMAND, (w->style & WS_MAXIMIZE) ? SC_RESTORE : SC_MAXIMIZE, lParam);
     case HTSYSMENU: case HTMENU: return sendTo(w, WM_SYSCOMMAND, SC_MOUSEMENU + hit, lParam);
+    case HTCAPTION:
+        if (!(w->style & WS_MAXIMIZE)) return sendTo(w, WM_SYSCOMMAND, SC_MOVE + HTCAPTION, lParam);
+        return 0;
+    case HTLEFT: case HTRIGHT: case HTTOP: case HTTOPLEFT: case HTTOPRIGHT: case HTBOTTOM: case HTBOTTOMLEFT:
+    case HTBOTTOMRIGHT:
+        // HTLEFT..HTBOTTOMRIGHT follow the order of WMSZ_LEFT..WMSZ_BOTTOMRIGHT.
+        return sendTo(w, WM_SYSCOMMAND, SC_SIZE + (hit - HTLEFT + WMSZ_LEFT), lParam);
     case HTHSCROLL: case HTVSCROLL: return scrollBarClick(w, int(hit), POINT{SHORT(LOWORD(lParam)), SHORT(HIWORD(lParam))});
     }
     return 0;

@@ -4,13 +4,17 @@
 // WM_EXITMENULOOP; the chosen command is posted as WM_COMMAND (WM_SYSCOMMAND from the
 // system menu) unless TrackPopupMenu was asked to return it.
 //
-// No person is there to point: a test hook answers each opened popup with a command, or
-// the loop takes keys from the queue (arrows, Enter, Escape, mnemonics) and closes when
-// nothing more comes. Popups are not drawn; the menu bar shows the open item.
+// Each open popup is a window of its own (menu_window.cpp). The loop takes keys (arrows,
+// Enter, Escape, mnemonics) and the mouse (pointing selects and opens submenus, a release
+// on an item chooses it, a press outside the menus closes them). With a display it waits
+// for a person; without one a test hook answers each opened popup with a command, or the
+// loop closes when nothing more comes.
 #include "menu_tracking.h"
 
 #include <cctype>
 
+#include "display_port.h"
+#include "menu_window.h"
 #include "menus.h"
 #include "timers.h"
 
@@ -34,6 +38,8 @@ struct Tracking {
     bool notify = true;   // TPM_NONOTIFY clears it
     std::vector<HMENU> open;
     std::vector<int> selected; // per open popup; selected[0] is the bar's when there is one
+    std::vector<HWND> windows; // per open popup, its window
+    POINT at{0, 0};            // where TrackPopupMenu opens its popup
     int barSelected = -1;
     bool done = false;
     UINT chosen = 0;
@@ -55,10 +61,12 @@ void select(Tracking& t, int index) {
     if (!m) return;
     int& sel = currentSelection(t);
     if (sel >= 0 && sel < int(m->items.size())) m->items[size_t(sel)].state &= ~MF_HILITE;
+    if (!t.windows.empty() && menu == t.open.back()) InvalidateRect(t.windows.back(), nullptr, FALSE);
     sel = index;
     if (index < 0 || index >= int(m->items.size())) return;
     MenuItem& item = m->items[size_t(index)];
     item.state |= MF_HILITE;
+    if (!t.windows.empty() && menu == t.open.back()) InvalidateRect(t.windows.back(), nullptr, FALSE);
     UINT id = item.submenu ? UINT(index) : item.id;
     notify(t, WM_MENUSELECT, MAKEWPARAM(id, menuSelectFlags(item, t.system)), reinterpret_cast<LPARAM>(menu));
     if (menu == t.bar && t.owner && !t.owner->destroyed) DrawMenuBar(t.owner->handle);
@@ -67,8 +75,19 @@ void select(Tracking& t, int index) {
 void openPopup(Tracking& t, HMENU popup, int indexInParent) {
     if (!findMenu(popup)) return;
     notify(t, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(popup), MAKELPARAM(indexInParent, t.system));
+    POINT at = t.at;
+    if (!t.windows.empty()) {
+        RECT item = menuWindowItemRect(t.windows.back(), indexInParent);
+        at = POINT{item.right, item.top - 3};
+    } else if (t.bar && t.barSelected >= 0) {
+        std::vector<RECT> items = menuBarItems(t.owner);
+        RECT window = screenWindowRect(t.owner);
+        if (size_t(t.barSelected) < items.size())
+            at = POINT{window.left + items[size_t(t.barSelected)].left, window.top + items[size_t(t.barSelected)].bottom};
+    }
     t.open.push_back(popup);
     t.selected.push_back(-1);
+    t.windows.push_back(openMenuWindow(popup, at));
 }
 
 void closePopup(Tracking& t) {
@@ -77,6 +96,10 @@ void closePopup(Tracking& t) {
         for (MenuItem& item : m->items) item.state &= ~MF_HILITE;
     t.open.pop_back();
     t.selected.pop_back();
+    if (!t.windows.empty()) {
+        if (t.windows.back()) DestroyWindow(t.windows.back());
+        t.windows.pop_back();
+    }
 }
 
 void choose(Tracking& t, const MenuItem& item) {
@@ -170,12 +193,56 @@ void key(Tracking& t, WPARAM vk) {
     }
 }
 
-// Runs the keyboard loop until a choice, a cancel or an empty queue.
+// The mouse at `p`: the deepest open popup under it selects its item there (opening a
+// submenu as the pointer rests on it), a release chooses; the menu bar switches menus.
+// A press outside every menu closes them.
+void mouse(Tracking& t, UINT message, POINT p) {
+    bool press = message == WM_LBUTTONDOWN || message == WM_NCLBUTTONDOWN || message == WM_RBUTTONDOWN ||
+                 message == WM_NCRBUTTONDOWN;
+    bool release = message == WM_LBUTTONUP || message == WM_NCLBUTTONUP || message == WM_RBUTTONUP ||
+                   message == WM_NCRBUTTONUP;
+    for (size_t level = t.windows.size(); level-- > 0;) {
+        RECT bounds;
+        if (!t.windows[level] || !GetWindowRect(t.windows[level], &bounds) || !PtInRect(&bounds, p)) continue;
+        while (t.windows.size() > level + 1) closePopup(t);
+        int index = menuWindowItemAt(t.windows[level], p);
+        if (index != currentSelection(t)) select(t, index);
+        Menu* m = findMenu(currentMenu(t));
+        if (index < 0 || !m) return;
+        const MenuItem& item = m->items[size_t(index)];
+        if (item.submenu && !release) openPopup(t, item.submenu, index);
+        else if (release && !item.submenu) activate(t, index);
+        return;
+    }
+    if (t.bar && !t.owner->destroyed) {
+        RECT window = screenWindowRect(t.owner);
+        std::vector<RECT> items = menuBarItems(t.owner);
+        for (size_t i = 0; i < items.size(); ++i) {
+            RECT r = items[i];
+            OffsetRect(&r, window.left, window.top);
+            if (!PtInRect(&r, p)) continue;
+            if (int(i) != t.barSelected && !(press && t.open.empty())) {
+                while (!t.open.empty()) closePopup(t);
+                activate(t, int(i));
+            } else if (press && !t.open.empty() && int(i) == t.barSelected) {
+                t.done = true; // a second press on the open item closes the menu
+            }
+            return;
+        }
+    }
+    if (press) t.done = true;
+}
+
+// Runs the loop until a choice, a cancel or (without a display) an empty queue.
 void keyboardLoop(Tracking& t) {
     while (!t.done && !t.owner->destroyed) {
         MSG m;
         if (!PeekMessage(&m, nullptr, 0, 0, PM_REMOVE)) {
             notify(t, WM_ENTERIDLE, 2 /* MSGF_MENU */, reinterpret_cast<LPARAM>(t.owner->handle));
+            if (displayAttached()) {
+                WaitMessage();
+                continue;
+            }
             if (!runIdleHook() || !PeekMessage(&m, nullptr, 0, 0, PM_REMOVE)) break;
         }
         switch (m.message) {
@@ -184,7 +251,10 @@ void keyboardLoop(Tracking& t) {
             if (m.wParam != VK_ESCAPE && m.wParam != '\r') mnemonic(t, char(m.wParam));
             break;
         case WM_KEYUP: case WM_SYSKEYUP: break;
-        case WM_LBUTTONDOWN: case WM_RBUTTONDOWN: case WM_NCLBUTTONDOWN: case WM_NCRBUTTONDOWN: t.done = true; break;
+        case WM_MOUSEMOVE: case WM_NCMOUSEMOVE: case WM_LBUTTONDOWN: case WM_RBUTTONDOWN: case WM_NCLBUTTONDOWN:
+        case WM_NCRBUTTONDOWN: case WM_LBUTTONUP: case WM_RBUTTONUP: case WM_NCLBUTTONUP: case WM_NCRBUTTONUP:
+            mouse(t, m.message, m.pt);
+            break;
         case WM_QUIT: PostQuitMessage(int(m.wParam)); t.done = true; break;
         default: DispatchMessage(&m);
         }
@@ -279,6 +349,8 @@ void trackSystemMenu(Window* w) {
     Tracking t;
     t.owner = w;
     t.system = true;
+    RECT frame = screenWindowRect(w);
+    t.at = POINT{frame.left + 4, frame.top + GetSystemMetrics(SM_CYCAPTION) + 4};
     WindowHold hold(w);
     t.open.push_back(popup); // for WM_INITMENU
     t.selected.push_back(-1);
@@ -327,7 +399,7 @@ Win32MenuTrackHook win32SetMenuTrackHook(Win32MenuTrackHook hook, void* context)
     return old;
 }
 
-BOOL WINAPI TrackPopupMenuEx(HMENU menu, UINT flags, int, int, HWND owner, LPTPMPARAMS) {
+BOOL WINAPI TrackPopupMenuEx(HMENU menu, UINT flags, int x, int y, HWND owner, LPTPMPARAMS) {
     Window* w = findWindow(owner);
     if (!w || !findMenu(menu)) {
         if (w) SetLastError(ERROR_INVALID_MENU_HANDLE);
@@ -337,6 +409,7 @@ BOOL WINAPI TrackPopupMenuEx(HMENU menu, UINT flags, int, int, HWND owner, LPTPM
     Tracking t;
     t.owner = w;
     t.notify = !(flags & TPM_NONOTIFY);
+    t.at = POINT{x, y};
     WindowHold hold(w);
     t.open.push_back(menu);
     t.selected.push_back(-1);

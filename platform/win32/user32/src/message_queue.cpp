@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "display_port.h"
 #include "input_state.h"
 #include "timers.h"
 #include "window_handles.h"
@@ -115,6 +116,12 @@ void waitForWork(ThreadState& t) {
         clockSkipTo(next);
         return;
     }
+    if (!hasOtherWork(t)) {
+        // A presenter waits for a person's input; a post from another thread is seen
+        // within its short wait.
+        LONG wait = hasTimer ? std::max<LONG>(0, LONG(next - clockNow())) : 20;
+        if (displayWait(DWORD(std::min<LONG>(wait, 20)))) return;
+    }
     std::unique_lock<std::mutex> lock(t.lock);
     if (!t.posted.empty() || !t.input.empty() || !t.incoming.empty() || t.quitPosted) return;
     if (hasTimer && !clockIsManual()) {
@@ -157,7 +164,10 @@ Win32IdleHook win32SetIdleHook(Win32IdleHook hook, void* context) {
 BOOL WINAPI PeekMessage(LPMSG msg, HWND window, UINT filterMin, UINT filterMax, UINT remove) {
     ThreadState& t = currentThread();
     MSG m;
-    if (!fetch(t, &m, window, filterMin, filterMax, remove)) return FALSE;
+    if (!fetch(t, &m, window, filterMin, filterMax, remove)) {
+        // Input a person gave that the presenter has not handed over yet.
+        if (!displayWait(0) || !fetch(t, &m, window, filterMin, filterMax, remove)) return FALSE;
+    }
     if (msg) *msg = m;
     if (remove & PM_REMOVE) t.last = m;
     return TRUE;

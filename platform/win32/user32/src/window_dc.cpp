@@ -8,6 +8,7 @@
 #include <mutex>
 #include <unordered_map>
 
+#include "display_port.h"
 #include "gdi32/surface.h"
 #include "window_handles.h"
 
@@ -177,6 +178,7 @@ int WINAPI ReleaseDC(HWND window, HDC hdc) {
         if (found == windowDCs().end()) return 0;
         (void)window;
         Window* w = findWindowQuiet(found->second);
+        if (w) noteSurfaceDrawn(w);
         if (w && w->ownDC == hdc) return 1; // an own DC stays with its window
         windowDCs().erase(found);
     }

@@ -82,6 +82,7 @@ struct Window {
     std::vector<cairo_surface_t*> oldSurfaces; // outgrown, kept for DCs that may still use them
     HDC ownDC = nullptr;
     cairo_surface_t* surface = nullptr; // top-level windows: their pixels, frame included
+    bool surfaceDrawn = false; // drawn on since a presenter last looked
 
     std::unique_ptr<DialogState> dialog;
     HWND lastActivePopup = nullptr;

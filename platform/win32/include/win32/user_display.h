@@ -1,0 +1,29 @@
+// The window layer's side of a display: what a presenter (a library that shows the
+// top-level windows on a real screen) attaches to. Nothing above the platform layer
+// includes this header: programs link a presenter and it attaches itself when a display
+// is there; without one every window stays in memory.
+#pragma once
+
+#include "win32/types.h"
+
+typedef struct _cairo_surface cairo_surface_t;
+
+// What the layer calls on the presenter. Every call is made on the thread that attached.
+struct Win32DisplayHooks {
+    // A message loop of the attaching thread has nothing to do: show what changed, then
+    // wait for outside input at most `milliseconds` (0: only take what is already there)
+    // and feed it to the input driver. Returns whether any input was fed.
+    bool (*wait)(void* context, DWORD milliseconds);
+    // The program put text on the clipboard (CF_TEXT, Windows-1252): offer it to others.
+    void (*clipboardChanged)(void* context, const char* text, size_t size);
+    // CF_TEXT is asked for and the program has none: the text of another program, in
+    // Windows-1252, or false.
+    bool (*clipboardText)(void* context, char** text, size_t* size);
+};
+
+// Attaches (hooks non-null) or detaches (null) the presenter for the calling thread.
+BUSPLAN_EXPORT void win32AttachDisplay(const Win32DisplayHooks* hooks, void* context);
+BUSPLAN_EXPORT bool win32DisplayAttached();
+// The pixels of a top-level window (frame included, at the window's size, possibly a larger
+// surface) and whether they changed since the last call; null for other windows.
+BUSPLAN_EXPORT cairo_surface_t* win32WindowSurface(HWND topLevel, bool* changed);

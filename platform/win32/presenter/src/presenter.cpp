@@ -1,0 +1,126 @@
+// Attaching and detaching: the X connection, the hooks the window layer calls, and the
+// attachment a program gets when it starts with a display.
+#include "presenter/presenter.h"
+
+#include <poll.h>
+
+#include <cstdlib>
+
+#include "presenter_state.h"
+#include "win32/user_display.h"
+
+namespace presenter {
+namespace {
+
+// A window that went away between our look and our call gives an X error; it is no
+// reason to end the program, as Xlib's default handler would.
+int ignoreError(Display*, XErrorEvent*) { return 0; }
+
+Atoms internAtoms(Display* d) {
+    auto atom = [d](const char* name) { return XInternAtom(d, name, False); };
+    return Atoms{atom("WM_PROTOCOLS"), atom("WM_DELETE_WINDOW"), atom("_MOTIF_WM_HINTS"), atom("_NET_WM_NAME"),
+                 atom("UTF8_STRING"), atom("CLIPBOARD"), atom("TARGETS"), atom("BUSPLAN_SELECTION"),
+                 atom("_NET_WM_WINDOW_TYPE"), atom("_NET_WM_WINDOW_TYPE_DIALOG"),
+                 atom("_NET_WM_WINDOW_TYPE_POPUP_MENU"), atom("_NET_WM_WINDOW_TYPE_NORMAL")};
+}
+
+// Handles what the server has sent; true when any of it became input.
+bool drainEvents() {
+    Display* d = connection().display;
+    bool fed = false;
+    while (XPending(d)) {
+        XEvent event;
+        XNextEvent(d, &event);
+        fed |= handleEvent(event);
+    }
+    return fed;
+}
+
+bool waitHook(void*, DWORD milliseconds) {
+    if (!attached()) return false;
+    syncWindows();
+    bool fed = drainEvents();
+    if (!fed && milliseconds) {
+        pollfd p{ConnectionNumber(connection().display), POLLIN, 0};
+        if (poll(&p, 1, int(milliseconds)) > 0) fed = drainEvents();
+    }
+    if (fed) syncWindows(); // input may have moved windows or changed the cursor
+    return fed;
+}
+
+void clipboardChangedHook(void*, const char* text, size_t size) { offerClipboard(text, size); }
+
+bool clipboardTextHook(void*, char** text, size_t* size) {
+    std::string got;
+    if (!fetchClipboardText(got)) return false;
+    *text = static_cast<char*>(malloc(got.size() + 1));
+    if (!*text) return false;
+    std::copy(got.begin(), got.end(), *text);
+    (*text)[got.size()] = 0;
+    *size = got.size();
+    return true;
+}
+
+const Win32DisplayHooks kHooks{waitHook, clipboardChangedHook, clipboardTextHook};
+
+// A program that links the presenter shows its windows when it starts on a display.
+__attribute__((constructor)) void attachAtStart() {
+    const char* display = std::getenv("DISPLAY");
+    if (display && *display) presenterAttach(display);
+}
+
+} // namespace
+
+Connection& connection() {
+    static Connection* instance = new Connection;
+    return *instance;
+}
+
+bool attached() { return connection().display != nullptr; }
+
+} // namespace presenter
+
+using namespace presenter;
+
+bool presenterAttach(const char* name) {
+    if (attached()) presenterDetach();
+    Display* d = XOpenDisplay(name);
+    if (!d) return false;
+    XSetErrorHandler(ignoreError);
+    Connection& c = connection();
+    c.display = d;
+    c.screen = DefaultScreen(d);
+    c.visual = DefaultVisual(d, c.screen);
+    c.depth = DefaultDepth(d, c.screen);
+    c.root = RootWindow(d, c.screen);
+    c.atoms = internAtoms(d);
+    c.helper = XCreateSimpleWindow(d, c.root, -10, -10, 1, 1, 0, 0, 0);
+    XSelectInput(d, c.helper, PropertyChangeMask);
+    win32AttachDisplay(&kHooks, nullptr);
+    syncWindows();
+    return true;
+}
+
+void presenterDetach() {
+    if (!attached()) return;
+    win32AttachDisplay(nullptr, nullptr);
+    Connection& c = connection();
+    forgetWindows();
+    XDestroyWindow(c.display, c.helper);
+    XCloseDisplay(c.display);
+    c = Connection{};
+}
+
+bool presenterAttached() { return attached(); }
+
+unsigned long presenterXWindowOf(HWND window) {
+    if (!attached()) return 0;
+    auto found = connection().shown.find(window);
+    return found == connection().shown.end() || !found->second.mapped ? 0 : found->second.x;
+}
+
+void presenterSync() {
+    if (!attached()) return;
+    waitHook(nullptr, 0);
+    XSync(connection().display, False); // the server has done all we asked of it
+}

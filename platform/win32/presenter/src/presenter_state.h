@@ -1,0 +1,65 @@
+// The presenter's state: the X connection and, per shown top-level window, its X window
+// and the Cairo X surface the layer's pixels are copied to.
+#pragma once
+
+#include <windows.h>
+
+#include <X11/Xlib.h>
+#include <cairo.h>
+
+#include <map>
+#include <string>
+
+namespace presenter {
+
+struct Shown {
+    HWND hwnd = nullptr;
+    ::Window x = 0;
+    cairo_surface_t* target = nullptr; // Cairo's surface of the X window
+    RECT rect{};                       // where the X window is, in screen coordinates
+    std::string title;                 // as the X title (UTF-8)
+    HWND owner = nullptr;
+    bool mapped = false;
+    bool exposed = false; // the X server lost pixels: push the whole window again
+};
+
+struct Atoms {
+    Atom wmProtocols, wmDeleteWindow, motifHints, netWmName, utf8String, clipboard, targets, selectionProperty,
+        windowTypeKey, windowTypeDialog, windowTypeMenu, windowTypeNormal;
+};
+
+struct Connection {
+    Display* display = nullptr;
+    int screen = 0;
+    Visual* visual = nullptr;
+    int depth = 0;
+    ::Window root = 0;
+    ::Window helper = 0; // an unmapped window that owns the clipboard selection
+    Atoms atoms{};
+    std::map<HWND, Shown> shown;
+    std::map<::Window, HWND> byX;
+    HWND lastActive = nullptr;
+    HCURSOR lastCursor = reinterpret_cast<HCURSOR>(-1);
+    std::string clipboardOffered; // our CF_TEXT, UTF-8, while we own CLIPBOARD
+    bool ownsClipboard = false;
+};
+
+Connection& connection();
+bool attached();
+
+// window_sync.cpp: X windows follow the layer's visible top-level windows.
+void syncWindows();
+void pushPixels(Shown& s, bool all);
+void forgetWindows();
+// x_events.cpp: one X event to the input driver (or the window sync).
+bool handleEvent(XEvent& event);
+// key_map.cpp
+UINT virtualKeyOf(KeySym sym);
+// x_cursor.cpp
+void showCursor(HCURSOR cursor);
+// x_clipboard.cpp
+void offerClipboard(const char* text, size_t size);
+bool fetchClipboardText(std::string& windows1252);
+bool handleSelectionEvent(XEvent& event);
+
+} // namespace presenter

@@ -1,0 +1,328 @@
+// The presenter under a real X server: windows appear at their place with their pixels,
+// X input reaches the windows as the layer's messages, and the window manager's moves
+// reach the layer.
+#include "presenter/presenter.h"
+
+#include <cairo.h>
+#include <gtest/gtest.h>
+
+// After GoogleTest: Xlib's macros (None, Bool) would break its headers.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+
+#include <X11/Xatom.h>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <thread>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "x_server.h"
+
+namespace {
+
+struct Received {
+    HWND window;
+    UINT message;
+    WPARAM wParam;
+};
+std::vector<Received> received;
+
+LRESULT CALLBACK recordingProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_LBUTTONDOWN: case WM_LBUTTONUP: case WM_CHAR: case WM_MOVE: case WM_SIZE: case WM_SETFOCUS:
+        received.push_back({hwnd, message, wParam});
+        break;
+    case WM_PAINT: {
+        // Each child paints a colour of its own with high bytes, so wrong channels show.
+        PAINTSTRUCT ps;
+        HDC dc = BeginPaint(hwnd, &ps);
+        RECT r;
+        GetClientRect(hwnd, &r);
+        COLORREF colour = COLORREF(GetWindowLongPtr(hwnd, GWLP_USERDATA));
+        HBRUSH brush = CreateSolidBrush(colour);
+        FillRect(dc, &r, brush);
+        DeleteObject(brush);
+        EndPaint(hwnd, &ps);
+        return 0;
+    }
+    }
+    if (message == WM_LBUTTONDOWN && (GetWindowLongPtr(hwnd, GWL_STYLE) & WS_CHILD)) SetFocus(hwnd);
+    return DefWindowProc(hwnd, message, wParam, lParam);
+}
+
+class PresenterTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        WNDCLASS wc{};
+        wc.lpfnWndProc = recordingProc;
+        wc.lpszClassName = "PresenterRecorder";
+        wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+        RegisterClass(&wc);
+        server_ = new XServer(1024, 768); // one server for the suite: each start takes a while
+    }
+
+    static void TearDownTestSuite() {
+        delete server_;
+        server_ = nullptr;
+    }
+
+    void SetUp() override {
+        if (server_->name().empty()) GTEST_SKIP() << "Xvfb cannot start here (is the xvfb package installed?)";
+        // A display number taken at the same moment by another server fails the first
+        // connection: a server of our own on another number answers.
+        for (int attempt = 0; attempt < 3 && !presenterAttach(server_->name().c_str()); ++attempt) {
+            delete server_;
+            server_ = new XServer(1024, 768);
+        }
+        ASSERT_TRUE(presenterAttached()) << "display " << server_->name();
+        display_ = XOpenDisplay(server_->name().c_str());
+        ASSERT_NE(display_, nullptr);
+        received.clear();
+    }
+
+    void TearDown() override {
+        if (top_) DestroyWindow(top_);
+        presenterSync();
+        presenterDetach();
+        if (display_) XCloseDisplay(display_);
+    }
+
+    HWND child(int x, int y, int w, int h, COLORREF colour) {
+        HWND c = CreateWindow("PresenterRecorder", "", WS_CHILD | WS_VISIBLE, x, y, w, h, top_, nullptr, nullptr, nullptr);
+        SetWindowLongPtr(c, GWLP_USERDATA, LONG_PTR(colour));
+        return c;
+    }
+
+    // Lets both sides catch up: the server handles what the test sent, the presenter
+    // reads what the server sent it, the layer delivers it, and the pixels go out.
+    void settle() {
+        for (int round = 0; round < 4; ++round) {
+            XSync(display_, False);
+            presenterSync();
+            win32PumpMessages();
+            presenterSync();
+        }
+    }
+
+    POINT centreOf(HWND window) {
+        RECT r;
+        GetWindowRect(window, &r);
+        return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    }
+
+    void click(POINT p) {
+        XTestFakeMotionEvent(display_, -1, p.x, p.y, CurrentTime);
+        XTestFakeButtonEvent(display_, 1, True, CurrentTime);
+        XTestFakeButtonEvent(display_, 1, False, CurrentTime);
+        settle();
+    }
+
+    void type(KeySym sym, bool shift) {
+        KeyCode shiftCode = XKeysymToKeycode(display_, XK_Shift_L), code = XKeysymToKeycode(display_, sym);
+        if (shift) XTestFakeKeyEvent(display_, shiftCode, True, CurrentTime);
+        XTestFakeKeyEvent(display_, code, True, CurrentTime);
+        XTestFakeKeyEvent(display_, code, False, CurrentTime);
+        if (shift) XTestFakeKeyEvent(display_, shiftCode, False, CurrentTime);
+        settle();
+    }
+
+    bool got(HWND window, UINT message, WPARAM wParam) const {
+        for (const Received& r : received)
+            if (r.window == window && r.message == message && r.wParam == wParam) return true;
+        return false;
+    }
+
+    static XServer* server_;
+    Display* display_ = nullptr;
+    HWND top_ = nullptr;
+};
+
+XServer* PresenterTest::server_ = nullptr;
+
+TEST_F(PresenterTest, ShowsTheWindowAtItsPlaceWithTheLayersPixels) {
+    top_ = CreateWindow("PresenterRecorder", "Presenter check", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 40, 30, 320, 200,
+                        nullptr, nullptr, nullptr, nullptr);
+    child(10, 10, 100, 30, RGB(0xFF, 0x80, 0x01));
+    child(10, 60, 200, 24, RGB(0x01, 0xFE, 0xC0));
+    settle();
+    ::Window x = presenterXWindowOf(top_);
+    ASSERT_NE(x, 0u);
+    XWindowAttributes a;
+    ASSERT_TRUE(XGetWindowAttributes(display_, x, &a));
+    EXPECT_EQ(a.map_state, IsViewable);
+    EXPECT_EQ(a.x, 40);
+    EXPECT_EQ(a.y, 30);
+    EXPECT_EQ(a.width, 320);
+    EXPECT_EQ(a.height, 200);
+    char* title = nullptr;
+    ASSERT_TRUE(XFetchName(display_, x, &title));
+    EXPECT_STREQ(title, "Presenter check");
+    XFree(title);
+
+    // The screen shows exactly what the layer captures of the window.
+    std::string png = ::testing::TempDir() + "presenter_capture.png";
+    ASSERT_TRUE(win32CaptureWindow(top_, png.c_str()));
+    cairo_surface_t* capture = cairo_image_surface_create_from_png(png.c_str());
+    ASSERT_EQ(cairo_surface_status(capture), CAIRO_STATUS_SUCCESS);
+    XImage* screen = XGetImage(display_, DefaultRootWindow(display_), 40, 30, 320, 200, AllPlanes, ZPixmap);
+    ASSERT_NE(screen, nullptr);
+    const unsigned char* data = cairo_image_surface_get_data(capture);
+    int stride = cairo_image_surface_get_stride(capture), mismatches = 0;
+    for (int y = 0; y < 200; ++y)
+        for (int x2 = 0; x2 < 320; ++x2) {
+            uint32_t layer = reinterpret_cast<const uint32_t*>(data + y * stride)[x2] & 0xFFFFFF;
+            uint32_t shown = uint32_t(XGetPixel(screen, x2, y)) & 0xFFFFFF;
+            if (layer != shown && mismatches++ < 3) ADD_FAILURE() << "pixel " << x2 << "," << y << ": layer " << std::hex
+                                                                  << layer << " screen " << shown;
+        }
+    EXPECT_EQ(mismatches, 0);
+    XDestroyImage(screen);
+    cairo_surface_destroy(capture);
+}
+
+TEST_F(PresenterTest, ClicksAndTypingReachTheWindows) {
+    top_ = CreateWindow("PresenterRecorder", "Input", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100, 300, 200, nullptr,
+                        nullptr, nullptr, nullptr);
+    HWND button = child(10, 10, 100, 30, RGB(0x80, 0x80, 0xFF));
+    HWND edit = child(10, 60, 200, 24, RGB(0xFF, 0xFF, 0xFF));
+    settle();
+    click(centreOf(button));
+    EXPECT_TRUE(got(button, WM_LBUTTONDOWN, MK_LBUTTON));
+    EXPECT_TRUE(got(button, WM_LBUTTONUP, 0));
+
+    click(centreOf(edit));
+    EXPECT_EQ(GetFocus(), edit);
+    type(XK_h, true);
+    type(XK_i, false);
+    type(XK_1, true);
+    EXPECT_TRUE(got(edit, WM_CHAR, 'H'));
+    EXPECT_TRUE(got(edit, WM_CHAR, 'i'));
+    EXPECT_TRUE(got(edit, WM_CHAR, '!'));
+}
+
+TEST_F(PresenterTest, WindowManagerMovesAndSizesReachTheLayer) {
+    top_ = CreateWindow("PresenterRecorder", "Moved", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 10, 10, 200, 150, nullptr,
+                        nullptr, nullptr, nullptr);
+    settle();
+    received.clear();
+    XMoveResizeWindow(display_, presenterXWindowOf(top_), 300, 250, 260, 180);
+    settle();
+    RECT r;
+    GetWindowRect(top_, &r);
+    EXPECT_EQ(r.left, 300);
+    EXPECT_EQ(r.top, 250);
+    EXPECT_EQ(r.right - r.left, 260);
+    EXPECT_EQ(r.bottom - r.top, 180);
+    EXPECT_TRUE(std::any_of(received.begin(), received.end(), [&](const Received& m) { return m.message == WM_MOVE; }));
+    EXPECT_TRUE(std::any_of(received.begin(), received.end(), [&](const Received& m) { return m.message == WM_SIZE; }));
+
+    // The layer's own moves go to the X window.
+    SetWindowPos(top_, nullptr, 70, 80, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    settle();
+    XWindowAttributes a;
+    XGetWindowAttributes(display_, presenterXWindowOf(top_), &a);
+    EXPECT_EQ(a.x, 70);
+    EXPECT_EQ(a.y, 80);
+}
+
+TEST_F(PresenterTest, HiddenAndDestroyedWindowsLeaveTheScreen) {
+    top_ = CreateWindow("PresenterRecorder", "Hidden", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 10, 10, 200, 150, nullptr,
+                        nullptr, nullptr, nullptr);
+    settle();
+    ::Window x = presenterXWindowOf(top_);
+    ASSERT_NE(x, 0u);
+    ShowWindow(top_, SW_HIDE);
+    settle();
+    EXPECT_EQ(presenterXWindowOf(top_), 0u);
+    XWindowAttributes a;
+    XGetWindowAttributes(display_, x, &a);
+    EXPECT_EQ(a.map_state, IsUnmapped);
+    DestroyWindow(top_);
+    top_ = nullptr;
+    settle();
+    EXPECT_FALSE(XGetWindowAttributes(display_, x, &a)) << "the X window outlived its window";
+}
+
+} // namespace
+
+namespace {
+
+std::string clipboardText() {
+    std::string text;
+    if (!OpenClipboard(nullptr)) return "(not opened)";
+    if (HANDLE data = GetClipboardData(CF_TEXT)) {
+        text = static_cast<const char*>(GlobalLock(data));
+        GlobalUnlock(data);
+    }
+    CloseClipboard();
+    return text;
+}
+
+void setClipboardText(const char* text) {
+    ASSERT_TRUE(OpenClipboard(nullptr));
+    EmptyClipboard();
+    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, strlen(text) + 1);
+    memcpy(GlobalLock(block), text, strlen(text) + 1);
+    GlobalUnlock(block);
+    SetClipboardData(CF_TEXT, block);
+    CloseClipboard();
+}
+
+TEST_F(PresenterTest, TextGoesBothWaysThroughTheXClipboard) {
+    // Our text, asked for by another X program as UTF-8.
+    setClipboardText("Gr\xFC\xDF" "e \x80 5");
+    Atom clipboard = XInternAtom(display_, "CLIPBOARD", False), utf8 = XInternAtom(display_, "UTF8_STRING", False);
+    Atom property = XInternAtom(display_, "TEST_PASTE", False);
+    ::Window other = XCreateSimpleWindow(display_, DefaultRootWindow(display_), 0, 0, 1, 1, 0, 0, 0);
+    XConvertSelection(display_, clipboard, utf8, property, other, CurrentTime);
+    settle();
+    XEvent event;
+    ASSERT_TRUE(XCheckTypedWindowEvent(display_, other, SelectionNotify, &event)) << "no answer to the paste";
+    ASSERT_NE(event.xselection.property, None);
+    Atom type;
+    int format;
+    unsigned long count, after;
+    unsigned char* data = nullptr;
+    XGetWindowProperty(display_, other, property, 0, 1024, True, AnyPropertyType, &type, &format, &count, &after, &data);
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(data), count), "Gr\u00FC\u00DFe \u20AC 5");
+    XFree(data);
+
+    // Another program's text, pasted into ours in the code page. It answers from a
+    // thread of its own, as a separate program would while we wait.
+    Display* peer = XOpenDisplay(server_->name().c_str());
+    ::Window owner = XCreateSimpleWindow(peer, DefaultRootWindow(peer), 0, 0, 1, 1, 0, 0, 0);
+    XSetSelectionOwner(peer, clipboard, owner, CurrentTime);
+    XSync(peer, False);
+    std::thread answering([&] {
+        XEvent e;
+        do XNextEvent(peer, &e);
+        while (e.type != SelectionRequest);
+        const XSelectionRequestEvent& r = e.xselectionrequest;
+        const char text[] = "\xC3\x87" "a marche \xE2\x82\xAC";
+        XChangeProperty(peer, r.requestor, r.property, utf8, 8, PropModeReplace,
+                        reinterpret_cast<const unsigned char*>(text), int(sizeof text - 1));
+        XSelectionEvent reply{};
+        reply.type = SelectionNotify;
+        reply.requestor = r.requestor;
+        reply.selection = r.selection;
+        reply.target = r.target;
+        reply.property = r.property;
+        reply.time = r.time;
+        XSendEvent(peer, r.requestor, False, 0, reinterpret_cast<XEvent*>(&reply));
+        XSync(peer, False);
+    });
+    settle(); // the presenter hears that it lost the selection
+    EXPECT_EQ(clipboardText(), "\xC7" "a marche \x80");
+    answering.join();
+    XCloseDisplay(peer);
+}
+
+} // namespace

@@ -1,0 +1,69 @@
+// The presenter's attachment point: the hooks a presenter gave, and the marks the window
+// layer leaves for it (which top-level surfaces were drawn on since it last looked).
+#include "display_port.h"
+
+#include "win32/user_display.h"
+
+#include <cstdlib>
+
+namespace user32 {
+namespace {
+
+struct Attached {
+    Win32DisplayHooks hooks{};
+    void* context = nullptr;
+    DWORD thread = 0;
+    bool on = false;
+};
+Attached attached;
+
+} // namespace
+
+bool displayAttached() { return attached.on; }
+
+bool displayWait(DWORD milliseconds) {
+    if (!attached.on || attached.thread != GetCurrentThreadId() || !attached.hooks.wait) return false;
+    attached.hooks.wait(attached.context, milliseconds);
+    return true;
+}
+
+void noteSurfaceDrawn(Window* w) {
+    if (Window* top = topLevelOf(w)) top->surfaceDrawn = true;
+}
+
+void displayClipboardChanged(const std::string& text) {
+    if (attached.on && attached.hooks.clipboardChanged)
+        attached.hooks.clipboardChanged(attached.context, text.data(), text.size());
+}
+
+bool displayClipboardText(std::string& text) {
+    if (!attached.on || !attached.hooks.clipboardText) return false;
+    char* data = nullptr;
+    size_t size = 0;
+    if (!attached.hooks.clipboardText(attached.context, &data, &size)) return false;
+    text.assign(data, size);
+    free(data);
+    return true;
+}
+
+} // namespace user32
+
+using namespace user32;
+
+void win32AttachDisplay(const Win32DisplayHooks* hooks, void* context) {
+    attached.on = hooks != nullptr;
+    attached.hooks = hooks ? *hooks : Win32DisplayHooks{};
+    attached.context = context;
+    attached.thread = GetCurrentThreadId();
+}
+
+bool win32DisplayAttached() { return attached.on; }
+
+cairo_surface_t* win32WindowSurface(HWND topLevel, bool* changed) {
+    Window* w = findWindowQuiet(topLevel);
+    if (!w || !isTopLevel(w)) return nullptr;
+    ensureSurface(w);
+    if (changed) *changed = w->surfaceDrawn;
+    w->surfaceDrawn = false;
+    return w->surface;
+}

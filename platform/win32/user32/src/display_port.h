@@ -1,0 +1,21 @@
+// The window layer's calls to an attached presenter (see win32/user_display.h); each does
+// nothing when no presenter is attached.
+#pragma once
+
+#include "window_manager.h"
+
+#include <string>
+
+namespace user32 {
+
+bool displayAttached();
+// Lets the presenter show what changed and wait for input; false when it is not there
+// (or attached on another thread), and the caller waits as without a display.
+bool displayWait(DWORD milliseconds);
+// A DC of the window was released: its top-level surface may show something new.
+void noteSurfaceDrawn(Window* w);
+// The program's new CF_TEXT, and another program's text when one offers it.
+void displayClipboardChanged(const std::string& text);
+bool displayClipboardText(std::string& text);
+
+} // namespace user32
