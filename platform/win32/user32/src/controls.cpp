@@ -64,6 +64,7 @@ void registerControlClasses() {
     registerControl("Static", staticProc, CS_DBLCLKS, 0);
     registerControl("Edit", editProc, CS_DBLCLKS, 0);
     registerControl("ListBox", listBoxProc, CS_DBLCLKS, 0);
+    registerControl("ScrollBar", scrollBarProc, CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW, 0);
 }
 
 } // namespace user32

@@ -8,12 +8,10 @@
 #include <algorithm>
 
 #include "nonclient_layout.h"
+#include "win32/user_controls.h"
 
 namespace user32 {
 namespace {
-
-constexpr UINT kSetScrollInfoMessage = 0x00E9; // SBM_SETSCROLLINFO of a scroll bar control
-constexpr UINT kGetScrollInfoMessage = 0x00EA; // SBM_GETSCROLLINFO
 
 ScrollBarState* barOf(Window* w, int bar) {
     if (bar == SB_HORZ) return &w->scroll[0];
@@ -23,28 +21,12 @@ ScrollBarState* barOf(Window* w, int bar) {
 
 DWORD styleOf(int bar) { return bar == SB_HORZ ? WS_HSCROLL : WS_VSCROLL; }
 
-int lastPosition(const ScrollBarState& s) {
-    int last = s.max - std::max<int>(int(s.page) - 1, 0);
-    return std::max(last, s.min);
-}
-
-bool scrollable(const ScrollBarState& s) { return s.max > s.min && (s.page == 0 || int(s.page) <= s.max - s.min); }
-
 void frameChanged(Window* w) {
     SetWindowPos(w->handle, nullptr, 0, 0, 0, 0, SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void redrawFrame(Window* w) {
     if (isVisibleOnScreen(w)) paintFrame(w);
-}
-
-// Thumb place within the track (pixels along the bar, from the track start).
-void thumbSpan(const ScrollBarState& s, int track, int& start, int& length) {
-    int range = s.max - s.min + 1;
-    length = s.page ? std::max(8, int((long long)track * s.page / std::max(range, 1))) : GetSystemMetrics(SM_CXHTHUMB);
-    length = std::min(length, track);
-    int span = std::max(lastPosition(s) - s.min, 1);
-    start = int((long long)(track - length) * (s.pos - s.min) / span);
 }
 
 void triangle(HDC dc, RECT r, int direction) {
@@ -64,11 +46,42 @@ void triangle(HDC dc, RECT r, int direction) {
 
 } // namespace
 
-void paintScrollBar(Window* w, HDC dc, int bar, RECT r) {
-    ScrollBarState& s = *barOf(w, bar);
-    bool vertical = bar == SB_VERT;
-    int arrow = vertical ? std::min<int>(GetSystemMetrics(SM_CYVSCROLL), (r.bottom - r.top) / 2)
-                         : std::min<int>(GetSystemMetrics(SM_CXHSCROLL), (r.right - r.left) / 2);
+int lastPosition(const ScrollBarState& s) {
+    long long last = (long long)s.max - std::max<long long>((long long)s.page - 1, 0);
+    return int(std::max<long long>(last, s.min));
+}
+
+// Spans are taken in 64 bits: a range may run from INT_MIN to INT_MAX.
+bool scrollable(const ScrollBarState& s) {
+    return s.max > s.min && (s.page == 0 || (long long)s.page <= (long long)s.max - s.min);
+}
+
+void thumbSpan(const ScrollBarState& s, int track, int& start, int& length) {
+    long long range = (long long)s.max - s.min + 1;
+    length = s.page ? std::max(8, int((long long)track * s.page / std::max(range, 1LL))) : GetSystemMetrics(SM_CXHTHUMB);
+    length = std::min(length, track);
+    long long span = std::max((long long)lastPosition(s) - s.min, 1LL);
+    long long offset = (long long)std::clamp(s.pos, s.min, lastPosition(s)) - s.min;
+    start = int((long double)(track - length) * offset / span);
+}
+
+int scrollArrowLength(bool vertical, int length) {
+    return std::min<int>(GetSystemMetrics(vertical ? SM_CYVSCROLL : SM_CXHSCROLL), length / 2);
+}
+
+int scrollBarPartAt(const ScrollBarState& s, int length, int arrow, int along) {
+    if (along < arrow) return SB_LINEUP;
+    if (along >= length - arrow) return SB_LINEDOWN;
+    int start, size;
+    thumbSpan(s, length - 2 * arrow, start, size);
+    int inTrack = along - arrow;
+    if (inTrack < start) return SB_PAGEUP;
+    if (inTrack >= start + size) return SB_PAGEDOWN;
+    return SB_THUMBTRACK;
+}
+
+void drawScrollBar(HDC dc, const ScrollBarState& s, bool vertical, RECT r, HBRUSH trackBrush) {
+    int arrow = scrollArrowLength(vertical, vertical ? r.bottom - r.top : r.right - r.left);
     RECT first = r, second = r, track = r;
     if (vertical) {
         first.bottom = r.top + arrow;
@@ -79,7 +92,7 @@ void paintScrollBar(Window* w, HDC dc, int bar, RECT r) {
         second.left = r.right - arrow;
         track = RECT{first.right, r.top, second.left, r.bottom};
     }
-    FillRect(dc, &track, GetSysColorBrush(COLOR_SCROLLBAR));
+    FillRect(dc, &track, trackBrush);
     for (RECT* button : {&first, &second}) {
         RECT b = *button;
         FillRect(dc, &b, GetSysColorBrush(COLOR_BTNFACE));
@@ -97,6 +110,32 @@ void paintScrollBar(Window* w, HDC dc, int bar, RECT r) {
     }
 }
 
+int applyScrollInfo(ScrollBarState& s, const SCROLLINFO& info) {
+    if (info.fMask & SIF_RANGE) {
+        s.min = info.nMin;
+        s.max = std::max(info.nMax, info.nMin);
+    }
+    if (info.fMask & SIF_PAGE) s.page = UINT(std::min<long long>(info.nPage, (long long)s.max - s.min + 1));
+    if (info.fMask & SIF_POS) s.pos = info.nPos;
+    s.pos = std::clamp(s.pos, s.min, lastPosition(s));
+    return s.pos;
+}
+
+BOOL readScrollInfo(const ScrollBarState& s, SCROLLINFO& info) {
+    if (info.fMask & SIF_RANGE) {
+        info.nMin = s.min;
+        info.nMax = s.max;
+    }
+    if (info.fMask & SIF_PAGE) info.nPage = s.page;
+    if (info.fMask & SIF_POS) info.nPos = s.pos;
+    if (info.fMask & SIF_TRACKPOS) info.nTrackPos = s.trackPos;
+    return (info.fMask & SIF_ALL) != 0;
+}
+
+void paintScrollBar(Window* w, HDC dc, int bar, RECT r) {
+    drawScrollBar(dc, *barOf(w, bar), bar == SB_VERT, r, GetSysColorBrush(COLOR_SCROLLBAR));
+}
+
 LRESULT scrollBarClick(Window* w, int hit, POINT screen) {
     int bar = hit == HTVSCROLL ? SB_VERT : SB_HORZ;
     ScrollBarState& s = *barOf(w, bar);
@@ -105,21 +144,11 @@ LRESULT scrollBarClick(Window* w, int hit, POINT screen) {
     RECT window = screenWindowRect(w);
     int along = bar == SB_VERT ? screen.y - window.top - r.top : screen.x - window.left - r.left;
     int length = bar == SB_VERT ? r.bottom - r.top : r.right - r.left;
-    int arrow = std::min(GetSystemMetrics(SM_CXVSCROLL), length / 2);
     UINT message = bar == SB_VERT ? WM_VSCROLL : WM_HSCROLL;
-    WORD code;
-    if (along < arrow) code = SB_LINEUP;
-    else if (along >= length - arrow) code = SB_LINEDOWN;
-    else {
-        int start, size;
-        thumbSpan(s, length - 2 * arrow, start, size);
-        int inTrack = along - arrow;
-        if (inTrack < start) code = SB_PAGEUP;
-        else if (inTrack >= start + size) code = SB_PAGEDOWN;
-        else {
-            sendTo(w, message, MAKEWPARAM(SB_THUMBTRACK, s.pos), 0);
-            code = SB_THUMBPOSITION;
-        }
+    WORD code = WORD(scrollBarPartAt(s, length, scrollArrowLength(bar == SB_VERT, length), along));
+    if (code == SB_THUMBTRACK) {
+        sendTo(w, message, MAKEWPARAM(SB_THUMBTRACK, s.pos), 0);
+        code = SB_THUMBPOSITION;
     }
     WindowHold hold(w);
     sendTo(w, message, MAKEWPARAM(code, code == SB_THUMBPOSITION ? s.pos : 0), 0);
@@ -134,16 +163,11 @@ using namespace user32;
 int WINAPI SetScrollInfo(HWND window, int bar, LPCSCROLLINFO info, BOOL redraw) {
     Window* w = findWindow(window);
     if (!w || !info) return 0;
-    if (bar == SB_CTL) return int(SendMessage(window, kSetScrollInfoMessage, redraw, reinterpret_cast<LPARAM>(info)));
+    if (bar == SB_CTL) return int(SendMessage(window, SBM_SETSCROLLINFO, redraw, reinterpret_cast<LPARAM>(info)));
     ScrollBarState* s = barOf(w, bar);
     if (!s) return 0;
-    if (info->fMask & SIF_RANGE) {
-        s->min = info->nMin;
-        s->max = std::max(info->nMax, info->nMin);
-    }
-    if (info->fMask & SIF_PAGE) s->page = std::min<UINT>(info->nPage, UINT(s->max - s->min + 1));
-    if (info->fMask & SIF_POS) s->pos = info->nPos;
-    s->pos = std::clamp(s->pos, s->min, lastPosition(*s));
+    applyScrollInfo(*s, *info);
+    s->trackPos = s->pos;
     if (info->fMask & (SIF_RANGE | SIF_PAGE)) {
         bool want = scrollable(*s);
         DWORD flag = styleOf(bar);
@@ -165,17 +189,10 @@ int WINAPI SetScrollInfo(HWND window, int bar, LPCSCROLLINFO info, BOOL redraw) 
 BOOL WINAPI GetScrollInfo(HWND window, int bar, LPSCROLLINFO info) {
     Window* w = findWindow(window);
     if (!w || !info) return FALSE;
-    if (bar == SB_CTL) return BOOL(SendMessage(window, kGetScrollInfoMessage, 0, reinterpret_cast<LPARAM>(info)));
+    if (bar == SB_CTL) return BOOL(SendMessage(window, SBM_GETSCROLLINFO, 0, reinterpret_cast<LPARAM>(info)));
     ScrollBarState* s = barOf(w, bar);
     if (!s) return FALSE;
-    if (info->fMask & SIF_RANGE) {
-        info->nMin = s->min;
-        info->nMax = s->max;
-    }
-    if (info->fMask & SIF_PAGE) info->nPage = s->page;
-    if (info->fMask & SIF_POS) info->nPos = s->pos;
-    if (info->fMask & SIF_TRACKPOS) info->nTrackPos = s->pos;
-    return (info->fMask & SIF_ALL) != 0;
+    return readScrollInfo(*s, *info);
 }
 
 int WINAPI SetScrollPos(HWND window, int bar, int pos, BOOL redraw) {
@@ -224,6 +241,7 @@ BOOL WINAPI ShowScrollBar(HWND window, int bar, BOOL show) {
 BOOL WINAPI EnableScrollBar(HWND window, UINT bar, UINT arrows) {
     Window* w = findWindow(window);
     if (!w) return FALSE;
+    if (bar == SB_CTL) return BOOL(SendMessage(window, SBM_ENABLE_ARROWS, arrows, 0));
     for (int b : {SB_HORZ, SB_VERT})
         if (UINT(b) == bar || bar == SB_BOTH) barOf(w, b)->disabledArrows = arrows;
     redrawFrame(w);

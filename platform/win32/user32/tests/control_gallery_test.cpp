@@ -13,7 +13,7 @@ using namespace testwin;
 
 namespace {
 
-enum { kName = 10, kNotes = 11, kList = 12, kCheck = 20, kThird = 21, kRadioA = 30, kRadioB = 31, kGroup = 40 };
+enum { kName = 10, kNotes = 11, kList = 12, kCheck = 20, kThird = 21, kRadioA = 30, kRadioB = 31, kGroup = 40, kScroll = 50 };
 
 TemplateWriter galleryTemplate() {
     TemplateWriter t;
@@ -24,6 +24,7 @@ TemplateWriter galleryTemplate() {
            "Edit", "First line\r\nSecond line");
     t.item(WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT, 6, 60,
            124, 50, kList, "ListBox", "");
+    t.item(WS_CHILD | WS_VISIBLE | SBS_HORZ, 6, 114, 124, 9, kScroll, "ScrollBar", "");
     t.item(WS_CHILD | WS_VISIBLE | BS_GROUPBOX, 138, 4, 96, 64, kGroup, "Button", "Options");
     t.item(WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_GROUP | BS_AUTOCHECKBOX, 144, 16, 84, 10, kCheck, "Button",
            "&Check box");
@@ -50,6 +51,8 @@ INT_PTR CALLBACK galleryProc(HWND dialog, UINT m, WPARAM wParam, LPARAM) {
             SendMessage(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(s));
         SendMessage(list, LB_SETCURSEL, 2, 0);
         CheckDlgButton(dialog, kThird, BST_INDETERMINATE);
+        SCROLLINFO bar{sizeof bar, SIF_RANGE | SIF_PAGE | SIF_POS, 0, 99, 20, 30, 0};
+        SetScrollInfo(GetDlgItem(dialog, kScroll), SB_CTL, &bar, FALSE);
         CheckRadioButton(dialog, kRadioA, kRadioB, kRadioA);
         return TRUE;
     }
