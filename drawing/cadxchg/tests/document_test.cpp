@@ -3,6 +3,7 @@
 #include <dirent.h>
 
 #include <cstring>
+#include <optional>
 
 #include "cadxchg_fixture.h"
 #include "cadxchg_internal.h"
@@ -132,18 +133,41 @@ TEST(Export, SectionsRunInOrderAndTheHeaderOnlyOnce) {
     EXPECT_EQ(DXWM_SecHeader(doc.zone(), &kLimits), 1);
 }
 
+// A fresh folder that $TMPDIR (where the layer's GetTempPath looks) names while it lives.
+class PrivateTemporaryFolder {
+public:
+    PrivateTemporaryFolder() {
+        char pattern[] = "/tmp/cadxchg-temp-XXXXXX";
+        folder_ = mkdtemp(pattern);
+        if (const char* old = getenv("TMPDIR")) old_ = old;
+        setenv("TMPDIR", folder_.c_str(), 1);
+    }
+    ~PrivateTemporaryFolder() {
+        if (old_) setenv("TMPDIR", old_->c_str(), 1);
+        else unsetenv("TMPDIR");
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+    }
+private:
+    std::string folder_;
+    std::optional<std::string> old_;
+};
+
 TEST(Export, AnUnfinishedExportLeavesTheUsersFileAndNoWorkFiles) {
     ScratchFolder folder;
     std::string path = folder.file("plan.dxf");
     std::ofstream(path) << "the user's own file";
     std::ofstream(folder.file("blocsymb.tmp")) << "a user's file of that name";
     std::ofstream(folder.file("plan.den")) << "another";
+    // The work folders are counted in a temporary folder of this test's own, so that exports
+    // of other test programs running beside it are not counted.
+    PrivateTemporaryFolder privateTemp;
     char temp[MAX_PATH];
     GetTempPath(sizeof temp, temp);
     auto workFolders = [&] {
         size_t n = 0;
         for (auto& e : std::filesystem::directory_iterator(win32HostPath(temp)))
-            n += e.path().filename().string().rfind("cadxchg-", 0) == 0 && e.path().filename().string().find("test") == std::string::npos;
+            n += e.path().filename().string().rfind("cadxchg-", 0) == 0;
         return n;
     };
     size_t before = workFolders();
