@@ -41,7 +41,7 @@ void fillModels(ExtModelState& state, const Requete& r)
         entry.word10 = -1;
         entry.word18 = 1;
         if (count == 0) {
-            entry.quantity = -1;  // the placeholder of a request without product models
+            entry.quantity = -1;  // the one entry that stands for a request without product models
             continue;
         }
         entry.internalId = catx.models[i].internalId;
