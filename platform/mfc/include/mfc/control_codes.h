@@ -6,22 +6,7 @@
 #pragma once
 
 #include <windows.h>
-
-// The header of every WM_NOTIFY message.
-#ifndef NM_FIRST
-#define NM_FIRST (0U - 0U)
-#define NM_CLICK (NM_FIRST - 2)
-#define NM_DBLCLK (NM_FIRST - 3)
-#define NM_RETURN (NM_FIRST - 4)
-#define NM_RCLICK (NM_FIRST - 5)
-#define NM_SETFOCUS (NM_FIRST - 7)
-#define NM_KILLFOCUS (NM_FIRST - 8)
-typedef struct tagNMHDR {
-    HWND hwndFrom;
-    UINT_PTR idFrom;
-    UINT code;
-} NMHDR, *LPNMHDR;
-#endif
+#include <commctrl.h>
 
 #ifndef WM_CTLCOLOR
 #define WM_CTLCOLOR 0x0019
