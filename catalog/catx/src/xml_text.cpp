@@ -1,8 +1,6 @@
 // ANSI texts against BSTR strings (see xml_text.h).
 #include "xml_text.h"
 
-#include "codepage/windows1252.h"
-
 #include <string>
 
 namespace catx {
@@ -10,21 +8,17 @@ namespace catx {
 AnsiBstr::AnsiBstr(LPCSTR text) : bstr_(nullptr)
 {
     if (!text) return;
-    std::u16string wide;
-    for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text); *p; ++p)
-        wide.push_back(char16_t(codepage::unicodeOf(*p)));
+    std::u16string wide(size_t(lstrlen(text)), u'\0');
+    if (!wide.empty()) MultiByteToWideChar(CP_ACP, 0, text, int(wide.size()), wide.data(), int(wide.size()));
     bstr_ = SysAllocStringLen(wide.data(), UINT(wide.size()));
 }
 
 CString ansiOf(BSTR text)
 {
     const UINT length = SysStringLen(text);
-    std::string ansi;
-    ansi.reserve(length);
-    for (UINT i = 0; i < length; ++i) {
-        const int byte = codepage::windows1252RoundTripOf(char32_t(text[i]));
-        ansi.push_back(byte < 0 ? '?' : char(byte));
-    }
+    std::string ansi(length, '\0');
+    if (length > 0)
+        WideCharToMultiByte(CP_ACP, 0, text, int(length), ansi.data(), int(length), nullptr, nullptr);
     return CString(ansi.data(), int(ansi.size()));
 }
 

@@ -13,6 +13,7 @@
 #include "win32/resources.h"
 #include "win32/version.h"
 #include "win32/format.h"
+#include "win32/unicode.h"
 #include "win32/msgbox.h"
 #include "win32/clipboard.h"
 #if __has_include("win32/gdi.h")

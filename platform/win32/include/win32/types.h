@@ -65,6 +65,10 @@ typedef const char* PCSTR;
 typedef char* LPTSTR;
 typedef const char* LPCTSTR;
 typedef char TCHAR;
+// UTF-16 code units, as the wide calls of the layer and the XML objects take them.
+typedef char16_t WCHAR;
+typedef WCHAR* LPWSTR;
+typedef const WCHAR* LPCWSTR;
 typedef BYTE* LPBYTE;
 typedef BYTE* PBYTE;
 typedef WORD* LPWORD;
@@ -181,6 +185,8 @@ typedef struct _SECURITY_ATTRIBUTES {
 #define ERROR_DISK_FULL 112L
 #define ERROR_INSUFFICIENT_BUFFER 122L
 #define ERROR_INVALID_NAME 123L
+#define ERROR_INVALID_FLAGS 1004L
+#define ERROR_NO_UNICODE_TRANSLATION 1113L
 #define ERROR_MOD_NOT_FOUND 126L
 #define ERROR_PROC_NOT_FOUND 127L
 #define ERROR_ALREADY_EXISTS 183L

@@ -19,8 +19,7 @@ struct DialogState {
     UINT defaultId = 0; // 0: the first default push button of the template
 };
 
-// Dialog units to pixels with the dialog's base units (MapDialogRect), rounded half
-// away from zero as MulDiv rounds.
+// Dialog units to pixels with the dialog's base units (MapDialogRect), through MulDiv.
 int dialogUnitsToPixels(int units, int base, int divisor);
 // Reads a template and builds the dialog with its controls; null on a bad template or a
 // control that cannot be made (unless DS_NOFAILCREATE).

@@ -71,11 +71,7 @@ bool createControl(HWND dialog, HINSTANCE instance, const DialogItemTemplate& it
 
 } // namespace
 
-int dialogUnitsToPixels(int units, int base, int divisor) {
-    long long product = (long long)units * base;
-    long long half = divisor / 2;
-    return int(product >= 0 ? (product + half) / divisor : -((-product + half) / divisor));
-}
+int dialogUnitsToPixels(int units, int base, int divisor) { return MulDiv(units, base, divisor); }
 
 const Win32Resource* dialogResource(HINSTANCE instance, LPCSTR name) {
     // Named templates come with the named resource lookup; ids are found now.
