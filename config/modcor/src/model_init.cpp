@@ -12,12 +12,9 @@ namespace modcor {
 
 namespace {
 
-// The dialog base units of the system font, with which dialog units become pixels.
-constexpr LONG kBaseX = 8;
-constexpr LONG kBaseY = 16;
-
-LONG toPixelsX(LONG v) { return LONG((int64_t(v) * kBaseX + 3) / 4); }
-LONG toPixelsY(LONG v) { return LONG((int64_t(v) * kBaseY + 7) / 8); }
+// Dialog units become pixels with the system's dialog base units.
+LONG toPixelsX(LONG v) { return LONG((int64_t(v) * LOWORD(GetDialogBaseUnits()) + 3) / 4); }
+LONG toPixelsY(LONG v) { return LONG((int64_t(v) * HIWORD(GetDialogBaseUnits()) + 7) / 8); }
 
 template <class T> void convertGeometry(T& item)
 {

@@ -2,6 +2,8 @@
 // the value-state operations of a characteristic.
 #include "../../qryset/tests/packed_fields.h"
 
+#include <windows.h>
+
 #include <cstring>
 #include <deque>
 
@@ -171,20 +173,24 @@ TEST(ModelData, GeometryInDialogUnitsBecomesPixels)
     ModcorCaractEntry* caracts = nullptr;
     ASSERT_EQ(MODCOR_GetListeCaract(kHandle, &count, &caracts), 0u);
     ASSERT_EQ(count, 3);  // type 100 is not listed
-    // Kept before the first one taller than 4 units, converted from it on: x*8/4, y*16/8.
+    // Kept before the first one taller than 4 units, converted from it on with the
+    // system's dialog base units: (x*bx+3)/4 and (y*by+7)/8, truncated toward zero.
+    const LONG bx = LOWORD(GetDialogBaseUnits()), by = HIWORD(GetDialogBaseUnits());
+    const auto toX = [bx](LONG v) { return (v * bx + 3) / 4; };
+    const auto toY = [by](LONG v) { return (v * by + 7) / 8; };
     EXPECT_EQ(caracts[0].height, 3);
     EXPECT_EQ(caracts[0].x, 10);
-    EXPECT_EQ(caracts[1].x, 20);
-    EXPECT_EQ(caracts[1].height, 24);
-    EXPECT_EQ(caracts[2].x, -13);   // (-7*8+3)/4, truncated toward zero
-    EXPECT_EQ(caracts[2].y, -17);   // (-9*16+7)/8
-    EXPECT_EQ(caracts[2].width, 2);
-    EXPECT_EQ(caracts[2].height, 4);
+    EXPECT_EQ(caracts[1].x, toX(10));
+    EXPECT_EQ(caracts[1].height, toY(12));
+    EXPECT_EQ(caracts[2].x, toX(-7));
+    EXPECT_EQ(caracts[2].y, toY(-9));
+    EXPECT_EQ(caracts[2].width, toX(1));
+    EXPECT_EQ(caracts[2].height, toY(2));
     ModcorAccGroupEntry* groups = nullptr;
     ASSERT_EQ(MODCOR_GetListeGroupeAcc(kHandle, &count, &groups), 0u);
     ASSERT_EQ(count, 2);
     EXPECT_EQ(groups[0].x, 4);      // height 1: kept
-    EXPECT_EQ(groups[1].x, 8);
+    EXPECT_EQ(groups[1].x, toX(4));
     ModelDescrAcc* accs = nullptr;
     ASSERT_EQ(MODCOR_GetAccGroup(kHandle, 5, &count, &accs), 0u);
     ASSERT_EQ(count, 2);
