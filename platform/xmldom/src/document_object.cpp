@@ -3,7 +3,7 @@
 
 #include "document_parser.h"
 #include "dom_nodes.h"
-#include "file_replace.h"
+#include "replacement_file.h"
 #include "node_list.h"
 #include "serializer.h"
 #include "text_convert.h"
@@ -260,7 +260,9 @@ HRESULT DocumentObject::save(VARIANT destination)
     xmlDocPtr doc = tree()->doc();
     if (!canSaveEncoding(doc)) return E_FAIL;
     errno = 0;
-    if (!replaceFileWith(path, [doc](int descriptor) { return writeSavedDocument(doc, descriptor); }))
+    // Written aside and renamed over the file, so a reader never sees half a document.
+    kernel32::ReplacementFile file(path);
+    if (!file.ok() || !writeSavedDocument(doc, file.descriptor()) || !file.commit())
         return errno == EACCES || errno == EPERM || errno == EROFS ? E_ACCESSDENIED : E_FAIL;
     return S_OK;
 }
