@@ -1,7 +1,8 @@
-// Symbol libraries of 250 to 8,000 symbols (each with a graphic, two connection points
-// and two attributes): lookups by name through the name index (beside the plain scan of
-// the name field it replaces), building the library, and saving and restoring it
-// through a memory block and a file.
+// Symbol libraries of 250 to 16,000 symbols (two connection points and two attributes
+// each): lookups by name through the name index (beside the plain scan of the name field
+// it replaces); and a library of 2,000 symbols with their graphics built, saved and
+// restored through a memory block and a file. Every graphic is a record-store segment,
+// of which a process has about 4,000: the lookup libraries give their graphics back.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -31,7 +32,7 @@ WORD smallGraphic() {
     return WORD(graphic);
 }
 
-WORD library(int symbols) {
+WORD library(int symbols, bool graphics = true) {
     WORD lib = BG_BibCreate();
     BYTE shown = 4;
     BG_AttTypCreate(lib, "REF", "Rep\xe8re", &shown, 1, nullptr);
@@ -42,6 +43,7 @@ WORD library(int symbols) {
     for (int i = 0; i < symbols; ++i) {
         const std::string name = nameOf(i);
         DWORD s = BG_SymCreate(lib, name.c_str(), WORD(EG_VCompactCopy(graphic)), name.c_str(), 0, 1);
+        if (!graphics) BG_SymModify(lib, s, nullptr, nullptr, 0, 0, 1);
         POINT a{-1000, 0}, b{1000, 0};
         BG_PtcCreate(lib, s, 1, &a, 1);
         BG_PtcCreate(lib, s, 2, &b, 2);
@@ -55,14 +57,15 @@ WORD library(int symbols) {
 }
 
 struct Library {
-    explicit Library(int symbols) : handle(library(symbols)) {}
+    explicit Library(int symbols, bool graphics = true) : handle(library(symbols, graphics)) {}
     ~Library() { BG_BibDelete(&handle); }
     WORD handle;
 };
 
 void BM_SymbolLookupByName(benchmark::State& state) {
     const int n = int(state.range(0));
-    Library lib(n);
+    Library lib(n, false);
+    if (BG_SymLocate(lib.handle, nameOf(n - 1).c_str(), nullptr, nullptr, nullptr) == 0) state.SkipWithError("not built");
     int i = 0;
     for (auto _ : state) {
         const std::string name = nameOf((i += 7919) % n);
@@ -70,12 +73,12 @@ void BM_SymbolLookupByName(benchmark::State& state) {
     }
     state.SetComplexityN(n);
 }
-BENCHMARK(BM_SymbolLookupByName)->RangeMultiplier(2)->Range(250, 8000)->Complexity();
+BENCHMARK(BM_SymbolLookupByName)->RangeMultiplier(2)->Range(250, 16000)->Complexity();
 
 // What a lookup cost before the index: a scan of the name field of every symbol.
 void BM_SymbolLookupByScan(benchmark::State& state) {
     const int n = int(state.range(0));
-    Library lib(n);
+    Library lib(n, false);
     int i = 0;
     for (auto _ : state) {
         char key[8] = {};
@@ -88,10 +91,14 @@ void BM_SymbolLookupByScan(benchmark::State& state) {
     DM_Unlock(lib.handle);
     state.SetComplexityN(n);
 }
-BENCHMARK(BM_SymbolLookupByScan)->RangeMultiplier(2)->Range(250, 8000)->Complexity();
+BENCHMARK(BM_SymbolLookupByScan)->RangeMultiplier(2)->Range(250, 16000)->Complexity();
 
 void BM_BuildLibrary(benchmark::State& state) {
-    for (auto _ : state) Library lib(int(state.range(0)));
+    for (auto _ : state) {
+        Library lib(int(state.range(0)));
+        if (BG_SymLocate(lib.handle, nameOf(int(state.range(0)) - 1).c_str(), nullptr, nullptr, nullptr) == 0)
+            state.SkipWithError("not built");
+    }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_BuildLibrary)->Arg(2000)->Unit(benchmark::kMillisecond);

@@ -91,6 +91,7 @@ DWORD BG_PtcModify(DWORD library, DWORD point, BYTE* number, POINT* position, BY
 DWORD BG_PtcGetNxt(DWORD library, DWORD symbol, DWORD previous) {
     return onLibrary(library, [&](WORD zone) -> DWORD {
         if (!isSymbol(zone, symbol)) return report(1550, 800), 0;
+        if (previous && typeOf(previous) != kPtc) return report(1550, 1500), 0;
         DWORD next = 0;
         int failed = previous ? DM_RELNxt(zone, kRelSymPtc, previous, &next)
                               : DM_RELDir(zone, symbol, kRelSymPtc, &next);
