@@ -42,13 +42,15 @@ WORD library(int symbols, bool graphics = true) {
     WORD graphic = smallGraphic();
     for (int i = 0; i < symbols; ++i) {
         const std::string name = nameOf(i);
-        DWORD s = BG_SymCreate(lib, name.c_str(), WORD(EG_VCompactCopy(graphic)), name.c_str(), 0, 1);
+        // The string table holds 65,000 bytes: the large libraries carry no texts.
+        const char* text = graphics ? name.c_str() : nullptr;
+        DWORD s = BG_SymCreate(lib, name.c_str(), WORD(EG_VCompactCopy(graphic)), text, 0, 1);
         if (!graphics) BG_SymModify(lib, s, nullptr, nullptr, 0, 0, 1);
         POINT a{-1000, 0}, b{1000, 0};
         BG_PtcCreate(lib, s, 1, &a, 1);
         BG_PtcCreate(lib, s, 2, &b, 2);
         DWORD ref = BG_AttCreate(lib, s, "REF", nullptr, 0, 0, &a);
-        BG_AttSetStrDef(lib, 0, nullptr, ref, name.c_str());
+        BG_AttSetStrDef(lib, 0, nullptr, ref, text);
         BG_AttCreate(lib, s, "ADR", nullptr, 0, 0, &b);
     }
     DWORD g = graphic;

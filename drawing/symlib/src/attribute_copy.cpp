@@ -34,8 +34,6 @@ bool copyPlacements(WORD source, DWORD from, WORD target, DWORD to) {
     return true;
 }
 
-int addText(WORD zone, const char* text) { return *text ? ST_AddStrTab(stringTableOf(zone), text) : 0; }
-
 } // namespace
 
 DWORD iBG_TypAttCop(WORD source, const char* name, WORD target, DWORD flags) {
@@ -96,9 +94,11 @@ DWORD iBG_AttCopy(WORD source, DWORD attribute, WORD target, DWORD parent, DWORD
     out[att::kBits] = BYTE(((flags & 0x10) ? toType.bytes[tat::kBits] : r[att::kBits]) & 0x0F);
     if (fromType.kind() == kString) {
         char text[kTextSize];
+        WORD atom = 0;
         readAtom(source, loadU16(r + att::kValue), text);
+        if (!addText(target, text, atom)) return report(1045, 1), 0;
         std::memset(out + att::kValue, 0, 4);
-        putWord(out + att::kValue, addText(target, text));
+        putWord(out + att::kValue, atom);
     }
     DWORD id = DWORD(existing);
     const bool created = existing == 0;

@@ -73,7 +73,7 @@ DWORD BG_AttSetStrDef(DWORD library, DWORD parent, LPCSTR name, DWORD id, LPCSTR
         Selected a;
         if (!select(zone, parent, name, id, kString, 1140, 1143, a)) return 1;
         if (text && std::strlen(text) > a.type.bytes[tat::kMax]) return report(1140, 1142);
-        replaceAtom(zone, a.bytes + att::kValue, text);
+        if (!replaceAtom(zone, a.bytes + att::kValue, text)) return report(1140, 1);
         return writeRecord(zone, a.id, a.bytes) ? 0 : report(1140, 1);
     });
 }

@@ -62,7 +62,7 @@ int modifyType(WORD zone, TypeRecord& type, const char* label, const BYTE* bits,
         return report(title, 1221);
     const BYTE oldBits = type.bytes[tat::kBits] & 0x0F;
     if (bits && ((*bits ^ oldBits) & 0x04) && hasAttributes(zone, type.id)) return report(title, 1071);
-    if (label) replaceAtom(zone, type.bytes + tat::kLabel, label);
+    if (label && !replaceAtom(zone, type.bytes + tat::kLabel, label)) return report(title, 1);
     if (kind && kind != type.kind()) {
         // The limits of the old kind mean nothing to the new one; a default string goes.
         if (type.kind() == kString) replaceAtom(zone, type.bytes + tat::kMin, nullptr);
@@ -255,7 +255,7 @@ DWORD BG_AttTypSetStrDef(DWORD library, LPCSTR name, LPCSTR text) {
         if (type.kind() != kString) return report(1245, 1143);
         // The default is read back into an 80-byte buffer: a longer one is refused.
         if (text && std::strlen(text) >= kTextSize) return report(1245, 1246);
-        replaceAtom(zone, type.bytes + tat::kMin, text);
+        if (!replaceAtom(zone, type.bytes + tat::kMin, text)) return report(1245, 1);
         return store(zone, type) ? 0 : report(1245, 1);
     });
 }

@@ -5,10 +5,18 @@
 
 namespace symlib {
 
-void replaceAtom(WORD zone, BYTE* field, const char* text) {
-    const int table = stringTableOf(zone);
-    if (WORD old = foundation::loadU16(field)) ST_ModStrTab(table, old, -1);
-    putWord(field, text && *text ? ST_AddStrTab(table, text) : 0);
+bool addText(WORD zone, const char* text, WORD& atom) {
+    atom = text && *text ? WORD(ST_AddStrTab(stringTableOf(zone), text)) : 0;
+    return atom != 0 || !text || !*text;
+}
+
+bool replaceAtom(WORD zone, BYTE* field, const char* text) {
+    // The new text is added before the old one is released: a full table keeps the old.
+    WORD atom = 0;
+    if (!addText(zone, text, atom)) return false;
+    if (WORD old = foundation::loadU16(field)) ST_ModStrTab(stringTableOf(zone), old, -1);
+    putWord(field, atom);
+    return true;
 }
 
 void readAtom(WORD zone, WORD atom, char* buffer) {

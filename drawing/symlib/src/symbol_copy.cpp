@@ -49,7 +49,12 @@ DWORD copySymbol(WORD source, DWORD symbol, WORD target, const char* name, DWORD
     DWORD graphic = loadU16(r + sym::kGraphic);
     if (graphic && !(graphic = EG_VCompactCopy(graphic))) return report(910, 1), 0;
     char label[kTextSize];
+    WORD labelAtom = 0;
     readAtom(source, loadU16(r + sym::kLabel), label);
+    if (!addText(target, label, labelAtom)) {
+        if (graphic) EG_VCompactFree(&graphic);
+        return report(910, 1), 0;
+    }
     DWORD id = DWORD(existing);
     BYTE d[sym::kSize] = {};
     bool ok = existing > 0 ? readRecord(target, id, kSym, d) && emptySymbol(target, id, d) == 0
@@ -58,14 +63,15 @@ DWORD copySymbol(WORD source, DWORD symbol, WORD target, const char* name, DWORD
         std::memcpy(d, r, sym::kSize);
         storeName(d + sym::kName, chosen.c_str());
         putWord(d + sym::kGraphic, graphic);
-        putWord(d + sym::kLabel, *label ? ST_AddStrTab(stringTableOf(target), label) : 0);
+        putWord(d + sym::kLabel, labelAtom);
         ok = writeRecord(target, id, d);
-        if (ok) graphic = 0; // the library's now
+        if (ok) graphic = labelAtom = 0; // the library's now
     }
     if (ok && existing == 0) names.rename(id, "", chosen.c_str());
     ok = ok && copyContents(source, symbol, target, id, flags);
     if (!ok) {
         if (graphic) EG_VCompactFree(&graphic);
+        if (labelAtom) ST_ModStrTab(stringTableOf(target), labelAtom, -1);
         if (id && readRecord(target, id, kSym, d)) {
             names.rename(id, symbolName(d).c_str(), "");
             emptySymbol(target, id, d);

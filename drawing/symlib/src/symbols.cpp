@@ -24,10 +24,12 @@ int modifySymbol(WORD zone, DWORD id, const char* name, const char* label, WORD 
         long other = findSymbol(zone, name);
         if (other < 0) return report(title, 1);
         if (other > 0 && DWORD(other) != id) return report(title, 821);
+    }
+    if (label && !replaceAtom(zone, r + sym::kLabel, label)) return report(title, 1);
+    if (name) {
         names.rename(id, symbolName(r).c_str(), name);
         storeName(r + sym::kName, name);
     }
-    if (label) replaceAtom(zone, r + sym::kLabel, label);
     DWORD stored = loadU16(r + sym::kGraphic);
     if (stored && stored != graphic) EG_VCompactFree(&stored);
     putWord(r + sym::kGraphic, graphic);

@@ -127,8 +127,12 @@ inline std::string symbolName(const BYTE* r) {
     return std::string(name, strnlen(name, kNameSize - 1));
 }
 
-// Replaces an atom field by the atom of `text` (0 for an empty text), releasing the old one.
-void replaceAtom(WORD zone, BYTE* field, const char* text);
+// The atom of `text` added to the library's table (0 for an empty text); false when the
+// table refuses it (full).
+bool addText(WORD zone, const char* text, WORD& atom);
+// Replaces an atom field by the atom of `text` (0 for an empty text), releasing the old
+// one; false, with the field unchanged, when the table refuses the text.
+bool replaceAtom(WORD zone, BYTE* field, const char* text);
 // The text of an atom of the library's table into an 80-byte buffer; "" for atom 0.
 void readAtom(WORD zone, WORD atom, char* buffer);
 // A name of at most 7 characters copied into an 8-byte key field.

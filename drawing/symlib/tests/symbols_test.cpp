@@ -54,10 +54,12 @@ TEST_F(LibraryTest, SymbolErrorsChangeNothing) {
         {nullptr, nullptr, 0, kHeaderId, "Identifieur de SYMBOLE incorrect"},
     };
     for (const auto& c : cases) {
+        DWORD refused = newGraphic();
         std::string traces = tracesOf([&] {
-            EXPECT_EQ(BG_SymModify(library, c.id, c.name, c.label, newGraphic(), c.orientation, 7), 1u);
+            EXPECT_EQ(BG_SymModify(library, c.id, c.name, c.label, WORD(refused), c.orientation, 7), 1u);
         });
         EXPECT_NE(traces.find(c.message), std::string::npos) << traces;
+        EXPECT_EQ(EG_VCompactFree(&refused), 0) << "a refused graphic stays the caller's";
     }
     char name[8], label[80];
     BYTE code = 0;
@@ -197,4 +199,32 @@ TEST_F(LibraryTest, PackingKeepsNamesFindable) {
     char label[80];
     ASSERT_EQ(BG_SymGetDef(library, s4, nullptr, label, nullptr, nullptr, nullptr, nullptr), 0u);
     EXPECT_STREQ(label, "S4");
+}
+
+TEST_F(LibraryTest, AFullStringTableKeepsTheOldTexts) {
+    ASSERT_EQ(BG_AttTypCreate(library, "REF", nullptr, nullptr, kString, nullptr), 0u);
+    ASSERT_EQ(BG_AttTypSetStr(library, "REF", 79), 0u);
+    DWORD id = BG_SymCreate(library, "SYM", WORD(EG_VCompactInit()), "ancien", 0, 0);
+    DWORD attribute = BG_AttCreate(library, id, "REF", nullptr, 0, 0, nullptr);
+    ASSERT_EQ(BG_AttSetStrDef(library, 0, nullptr, attribute, "valeur"), 0u);
+    // Fill the table with distinct texts until it refuses one.
+    tracesOf([&] {
+        for (int i = 0; i < 2000 && ST_AddStrTab(table(), (std::to_string(i) + std::string(70, 'x')).c_str()); ++i) {
+        }
+    });
+    const std::string fresh(75, 'n');
+    tracesOf([&] {
+        EXPECT_EQ(BG_SymModify(library, id, "NOUVEAU", fresh.c_str(), 0, 0, 0), 1u);
+        EXPECT_EQ(BG_AttSetStrDef(library, 0, nullptr, attribute, fresh.c_str()), 1u);
+    });
+    char name[8], label[80], value[80];
+    WORD graphic = 0;
+    ASSERT_EQ(BG_SymGetDef(library, id, name, label, &graphic, nullptr, nullptr, nullptr), 0u);
+    EXPECT_STREQ(name, "SYM");
+    EXPECT_STREQ(label, "ancien");
+    EXPECT_NE(graphic, 0);
+    ASSERT_EQ(BG_AttGetStrDef(library, 0, nullptr, attribute, value), 0u);
+    EXPECT_STREQ(value, "valeur");
+    EXPECT_EQ(BG_SymLocate(library, "SYM", nullptr, nullptr, nullptr), id);
+    DM_Unlock(library);
 }
