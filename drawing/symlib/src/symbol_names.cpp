@@ -113,6 +113,11 @@ SymbolNamesEdit::~SymbolNamesEdit() {
     else indexes().erase(at);
 }
 
+void SymbolNamesEdit::created() {
+    auto at = indexes().find(zone_);
+    if (inStep_ && at != indexes().end()) at->second.stamp = stampOf(zone_);
+}
+
 void SymbolNamesEdit::rename(DWORD id, const char* oldName, const char* newName) {
     auto at = indexes().find(zone_);
     if (!inStep_ || at == indexes().end()) return;

@@ -25,6 +25,9 @@ public:
     SymbolNamesEdit(const SymbolNamesEdit&) = delete;
     SymbolNamesEdit& operator=(const SymbolNamesEdit&) = delete;
     void rename(DWORD id, const char* oldName, const char* newName);
+    // Tells that an unnamed symbol record was just created, so that lookups made later in
+    // the same change still find the index in step.
+    void created();
 
 private:
     WORD zone_;

@@ -96,6 +96,7 @@ DWORD BG_SymCreate(DWORD library, LPCSTR name, WORD graphic, LPCSTR label, BYTE 
         BYTE r[sym::kSize] = {};
         r[sym::kActive] = 1; // position 0 is always active
         if (DM_RECCre(zone, kSym, &id) != 0 || !writeRecord(zone, id, r)) return report(810, 1), 0;
+        names.created();
         if (modifySymbol(zone, id, name, label, graphic, orientation, code, names, 810) != 0) {
             // The graphic was not taken: it stays the caller's.
             deleteSymbol(zone, id, names, 810);
