@@ -13,29 +13,7 @@ namespace {
 using foundation::loadU16;
 using foundation::loadU32;
 
-struct TypeRecord {
-    DWORD id = 0;
-    BYTE bytes[tat::kSize] = {};
-    BYTE kind() const { return bytes[tat::kKind]; }
-};
-
-// The type of that name, read whole; reports 1211 under `title` when none has it.
-bool findType(WORD zone, const char* name, UINT title, TypeRecord& type) {
-    long id = name ? iBG_TypAttLoc(zone, name) : -1;
-    if (id == 0) report(title, 1211);
-    if (id <= 0) return false;
-    type.id = DWORD(id);
-    return DM_RECSwp(zone, type.id, 0, type.bytes) == 0;
-}
-
-bool store(WORD zone, TypeRecord& type) { return DM_RECSwp(zone, type.id, 1, type.bytes) == 0; }
-
-// Replaces an atom field by the atom of `text` (0 for an empty text), releasing the old one.
-void replaceAtom(WORD zone, BYTE* field, const char* text) {
-    const int table = stringTableOf(zone);
-    if (WORD old = loadU16(field)) ST_ModStrTab(table, old, -1);
-    putWord(field, text && *text ? ST_AddStrTab(table, text) : 0);
-}
+bool store(WORD zone, TypeRecord& type) { return writeRecord(zone, type.id, type.bytes); }
 
 // Deletes every attribute of the type under the kind it has now.
 int deleteAttributesOf(WORD zone, const TypeRecord& type) {
@@ -51,7 +29,22 @@ bool hasAttributes(WORD zone, DWORD type) {
     return DM_RELDir(zone, type, kRelTatAtt, &first) != 0 || first != 0;
 }
 
-// The modification behind create and modify, in the order the checks apply.
+} // namespace
+
+bool findType(WORD zone, const char* name, UINT title, TypeRecord& type) {
+    long id = name ? iBG_TypAttLoc(zone, name) : -1;
+    if (id == 0) report(title, 1211);
+    if (id <= 0) return false;
+    type.id = DWORD(id);
+    return readRecord(zone, type.id, kTat, type.bytes);
+}
+
+bool typeOfAttribute(WORD zone, DWORD attribute, TypeRecord& type) {
+    type.id = 0;
+    return DM_RELInv(zone, attribute, kRelTatAtt, &type.id) == 0 && type.id &&
+           readRecord(zone, type.id, kTat, type.bytes);
+}
+
 int modifyType(WORD zone, TypeRecord& type, const char* label, const BYTE* bits, BYTE kind, BYTE order,
                const BYTE* parent, DWORD flags, UINT title) {
     if (label && std::strlen(label) >= kTextSize) return report(title, 824);
@@ -69,7 +62,7 @@ int modifyType(WORD zone, TypeRecord& type, const char* label, const BYTE* bits,
         return report(title, 1221);
     const BYTE oldBits = type.bytes[tat::kBits] & 0x0F;
     if (bits && ((*bits ^ oldBits) & 0x04) && hasAttributes(zone, type.id)) return report(title, 1071);
-    if (label) replaceAtom(zone, type.bytes + tat::kLabel, label);
+    if (label && !replaceAtom(zone, type.bytes + tat::kLabel, label)) return report(title, 1);
     if (kind && kind != type.kind()) {
         // The limits of the old kind mean nothing to the new one; a default string goes.
         if (type.kind() == kString) replaceAtom(zone, type.bytes + tat::kMin, nullptr);
@@ -90,15 +83,6 @@ int modifyType(WORD zone, TypeRecord& type, const char* label, const BYTE* bits,
     }
     return 0;
 }
-
-// Runs an export's body on the library and unlocks it on every path.
-template <class Body> DWORD onLibrary(DWORD library, Body body) {
-    DWORD result = body(WORD(library));
-    DM_Unlock(WORD(library));
-    return result;
-}
-
-} // namespace
 
 long iBG_TypAttLoc(WORD zone, const char* name) {
     char key[kNameSize] = {};
@@ -271,7 +255,7 @@ DWORD BG_AttTypSetStrDef(DWORD library, LPCSTR name, LPCSTR text) {
         if (type.kind() != kString) return report(1245, 1143);
         // The default is read back into an 80-byte buffer: a longer one is refused.
         if (text && std::strlen(text) >= kTextSize) return report(1245, 1246);
-        replaceAtom(zone, type.bytes + tat::kMin, text);
+        if (!replaceAtom(zone, type.bytes + tat::kMin, text)) return report(1245, 1);
         return store(zone, type) ? 0 : report(1245, 1);
     });
 }
