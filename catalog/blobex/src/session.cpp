@@ -5,6 +5,7 @@
 
 #include "dbm.h"
 #include "key_text_table.h"
+#include "model_cache.h"
 #include "profile_snapshot.h"
 #include "shared_counters.h"
 
