@@ -41,7 +41,7 @@ enum : size_t {
 
 // Add-on database.
 namespace qbrca {
-enum : int { AddonModel = 10001, ModelLink = 10004, ValueList = 10006 };
+enum : int { AddonModel = 10001, FamilyLink = 10002, ModelLink = 10004, ValueList = 10006 };
 enum : int { AddonModelKey = 1000, AddonTextField = 1001, ModelLinkKey = 4000, ValueListKey = 6000 };
 enum : int { FamilySet = 20000, AttributeValueSet = 20001, LinkValueSet = 20002, ValueTextSet = 20003 };
 enum : size_t { FamilyLinkSize = 14, AttributeValueSize = 36, ModelLinkSize = 16, LinkValueSize = 10, ValueListKeySize = 16 };

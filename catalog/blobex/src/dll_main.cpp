@@ -19,6 +19,8 @@ const ExportOrdinal ordinals[] = {
     {220, "BLBX_CstrGetEpm"},     {221, "BLBX_CstrGetAcm"},    {222, "BLBX_CstrGetModRef"}, {223, "BLBX_CstrGetModAcmNb"},
     {240, "BLBX_CstrGetRefInfo"}, {261, "BLBX_CstrSetVpd"},    {262, "BLBX_CstrGetEpmbyBloc"},
     {263, "BLBX_CstrGetAcmbyBloc"}, {264, "BLBX_CstrSetRef"},  {265, "BLBX_CstrSetVpdAcc"},
+    {241, "BLBX_CstrSearchRef"},  {242, "BLBX_CstrSearchRefPart"}, {250, "BLBX_CstrGetCarInfo"},
+    {260, "BLBX_CstrGetFamEpm"},
 };
 
 } // namespace

@@ -253,11 +253,10 @@ TEST_F(ModelDescription, CacheKeepsEachQueryAndKnowsTheCatalogue)
 
 TEST_F(ModelDescription, AddonDirectoryTiesTheModelToStandardCatalogues)
 {
-    const std::vector<uint8_t> without = describe(1, 1);
+    // (The cache keeps descriptions across connections: this one asks for other sections.)
+    const std::vector<uint8_t> without = describe(1, 1, 0x1000 | 0x0080);
     EXPECT_EQ(word(without, 154), 0) << "no add-on connected";
     connectAddon();
-    BLBX_End(&session);
-    session = beginSession(install.path());
     std::vector<uint8_t> block = describe(1, 1);
     ASSERT_FALSE(block.empty());
     EXPECT_EQ(word(block, 150), 1) << "the family of an unregistered standard catalogue is left out";

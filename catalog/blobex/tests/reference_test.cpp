@@ -3,6 +3,7 @@
 #include "catx/res_bloc_hier.h"
 
 #include <cstring>
+#include <filesystem>
 
 #include "model_catalogue.h"
 
@@ -174,6 +175,27 @@ TEST_F(References, SavedChoicesShowInTheNextDescriptionOnly)
     const BLBX_VPD_LIST accessoryList = {1, 0, 0, accessory, nullptr, nullptr};
     ASSERT_EQ(BLBX_CstrSetVpdAcc(session, "ASI", "", 1, 3, &accessoryList), 0);
     EXPECT_EQ(dword(describe(1, 3), 26), 12u);
+}
+
+} // namespace
+
+namespace {
+
+// A catalogue whose database has none of the model records: every write is refused by
+// the database, and the export says so.
+TEST_F(References, RefusedWritesAreFailuresAndLeaveNothing)
+{
+    const std::string folder = install.folder("old");
+    makeDatabase(folder + "/tmp", "QBRA", {{0, "OLD"}, {1, "Old catalogue"}, {3, "1.0.0"}});
+    std::filesystem::rename(folder + "/tmp/QBRA.dbd", folder + "/QBRC.dbd");
+    ConnectBlock block;
+    block.catalogue(1, folder);
+    ASSERT_EQ(connect(session, block), 0);
+    ASSERT_EQ(BLBX_SetAccessMode(session, 2), 0);
+    std::vector<uint8_t> list;
+    addReference(list, "ZN-NEW", "text", 1, 1);
+    EXPECT_EQ(BLBX_CstrSetRef(session, "OLD", "", 0, 1, list.data()), -32);
+    EXPECT_EQ(BLBX_CstrSetRef(session, "ASI", "", 0, 1, list.data()), 0) << "the task is usable after the abort";
 }
 
 } // namespace

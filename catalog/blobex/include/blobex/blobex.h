@@ -94,6 +94,23 @@ BLBX_EXPORT short BLBX_CstrGetModAcmNb(BLBXSESSION session, LPCSTR catalogueCode
 BLBX_EXPORT short BLBX_CstrGetRefInfo(BLBXSESSION session, LPCSTR catalogueCode, LPCSTR chapterCode, WORD language,
                                       WORD count, const void* references, DWORD size, DWORD* outSize, void* target);
 
+// Reference search around a text (tag 710; `after` 0xFFFF: every following reference that
+// begins with it) and by a pattern with up to two wildcards, 800 a page after `first`
+// (tag 720). Languages 0 to 9 (0xFFFF: 0).
+BLBX_EXPORT short BLBX_CstrSearchRef(BLBXSESSION session, LPCSTR catalogueCode, LPCSTR chapterCode, LPCSTR reference,
+                                     WORD language, WORD before, WORD after, DWORD modelRequest, DWORD size,
+                                     DWORD* outSize, void* target);
+BLBX_EXPORT short BLBX_CstrSearchRefPart(BLBXSESSION session, LPCSTR catalogueCode, LPCSTR chapterCode,
+                                         LPCSTR wildcard, LPCSTR pattern, LPCSTR first, WORD language,
+                                         DWORD modelRequest, DWORD size, DWORD* outSize, void* target);
+// A characteristic with its values (tag 800; `count` 0: every value; pictures with
+// picture mode 1), and the models tied to a standard family (tag 900).
+BLBX_EXPORT short BLBX_CstrGetCarInfo(BLBXSESSION session, LPCSTR catalogueCode, LPCSTR chapterCode, WORD number,
+                                      WORD count, const WORD* values, WORD pictureMode, DWORD size, DWORD* outSize,
+                                      void* target);
+BLBX_EXPORT short BLBX_CstrGetFamEpm(BLBXSESSION session, LPCSTR catalogueCode, LPCSTR chapterCode,
+                                     LPCSTR standardCode, LPCSTR familyCode, DWORD size, DWORD* outSize, void* target);
+
 // Step-by-step choices of a model: entries (a name, the model, a code of at most 3
 // characters, a value), and the item and characteristic choices of the entries whose
 // name they carry. Addresses are pointer-sized; the lists are packed.
