@@ -174,6 +174,7 @@ short searchAround(CBlbxSession& session, const std::string& catalogueCode, cons
     CDbm& dbm = *session.dbm;
     const std::vector<uint8_t> key = textKey(text, qbrc::PartNumberSize);
     std::vector<Found> exact, previous, next;
+    std::vector<Found*> all;
     {
         CDbReadSnapshot snapshot(dbm);
         bool ok = false;
@@ -201,19 +202,15 @@ short searchAround(CBlbxSession& session, const std::string& catalogueCode, cons
             }
         }
         next.reserve(wanted);
-        dbm.FindKey(qbrc::ReferenceKey, key.data());
+        if (wanted) dbm.FindKey(qbrc::ReferenceKey, key.data());
         for (int st = wanted ? dbm.NextKey(qbrc::ReferenceKey) : 1; st == RDM_OKAY && next.size() < wanted;
              st = dbm.NextKey(qbrc::ReferenceKey)) {
             Found f = s.found(dbm, ok, kind);
             if (!ok) break;
             if (kind == 1) next.push_back(f);
         }
-    }
-    std::vector<Found*> all;
-    for (auto* list : {&exact, &previous, &next})
-        for (Found& f : *list) all.push_back(&f);
-    {
-        CDbReadSnapshot snapshot(dbm);
+        for (auto* list : {&exact, &previous, &next})
+            for (Found& f : *list) all.push_back(&f);
         s.designate(dbm, all);
     }
     s.modelsInChapters(all);
