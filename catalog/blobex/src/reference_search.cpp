@@ -72,6 +72,21 @@ bool readReference(CDbm& dbm, std::vector<uint8_t>& record, Found& found, uint16
     return true;
 }
 
+// The areas and entries of a block, in the order the entries are given.
+struct Areas {
+    CXtraStringPool references, designations;
+    std::vector<uint8_t> entries;
+};
+
+void addEntry(Areas& areas, const Found& f, bool withModel)
+{
+    ByteWriter w(areas.entries);
+    w.u32(areas.references.Add(f.reference));
+    w.u32(f.designated ? areas.designations.Add(f.designation) : 0);
+    if (withModel) w.u16(f.model);
+    w.u16(f.flag);
+}
+
 // Common state of both searches: the selection, the found references and the two areas.
 struct Search {
     CBlbxSession& session;
@@ -106,6 +121,19 @@ struct Search {
     {
         for (Found* f : entries) f->designated = readDesignation(dbm, f->reference, language, f->designation);
     }
+    // The models of the chapters, the entries and areas, and the block's header start.
+    std::vector<uint8_t> finish(std::vector<Found*>& entries, bool withModel, uint16_t tag, size_t headerSize,
+                                Areas& areas)
+    {
+        modelsInChapters(entries);
+        for (const Found* f : entries) addEntry(areas, *f, withModel);
+        std::vector<uint8_t> block(headerSize, 0);
+        storeU16(&block[0], tag);
+        storeU16(&block[2], BLBX_BLOCK_VERSION);
+        putVersionAndCodes(block, selection.version.first, selection.version.second, selection.version.third,
+                           catalogue, chapter);
+        return block;
+    }
     // Flags the references without a model whose model lies in a visible chapter.
     void modelsInChapters(std::vector<Found*> entries)
     {
@@ -133,21 +161,6 @@ struct Search {
         }
     }
 };
-
-// The areas and entries of a block, in the order the entries are given.
-struct Areas {
-    CXtraStringPool references, designations;
-    std::vector<uint8_t> entries;
-};
-
-void addEntry(Areas& areas, const Found& f, bool withModel)
-{
-    ByteWriter w(areas.entries);
-    w.u32(areas.references.Add(f.reference));
-    w.u32(f.designated ? areas.designations.Add(f.designation) : 0);
-    if (withModel) w.u16(f.model);
-    w.u16(f.flag);
-}
 
 // Appends the areas behind the entries, recording their offsets.
 void appendAreas(std::vector<uint8_t>& block, const Areas& areas, size_t referenceAt, size_t designationAt)
@@ -213,14 +226,8 @@ short searchAround(CBlbxSession& session, const std::string& catalogueCode, cons
             for (Found& f : *list) all.push_back(&f);
         s.designate(dbm, all);
     }
-    s.modelsInChapters(all);
     Areas areas;
-    for (const Found* f : all) addEntry(areas, *f, true);
-    std::vector<uint8_t> block(54, 0);
-    storeU16(&block[0], 710);
-    storeU16(&block[2], BLBX_BLOCK_VERSION);
-    putVersionAndCodes(block, s.selection.version.first, s.selection.version.second, s.selection.version.third,
-                       s.catalogue, s.chapter);
+    std::vector<uint8_t> block = s.finish(all, true, 710, 54, areas);
     storeU16(&block[18], s.language);
     storeU16(&block[20], uint16_t(modelRequest));
     storeU16(&block[22], uint16_t(previous.size()));
@@ -311,14 +318,8 @@ short searchPattern(CBlbxSession& session, const std::string& catalogueCode, con
         for (Found& f : taken) all.push_back(&f);
         s.designate(dbm, all);
     }
-    s.modelsInChapters(all);
     Areas areas;
-    for (const Found* f : all) addEntry(areas, *f, false);
-    std::vector<uint8_t> block(64, 0);
-    storeU16(&block[0], 720);
-    storeU16(&block[2], BLBX_BLOCK_VERSION);
-    putVersionAndCodes(block, s.selection.version.first, s.selection.version.second, s.selection.version.third,
-                       s.catalogue, s.chapter);
+    std::vector<uint8_t> block = s.finish(all, false, 720, 64, areas);
     block[18] = uint8_t(wildcard);
     std::memcpy(&block[20], pattern.data(), std::min<size_t>(pattern.size(), 17));
     storeU16(&block[38], s.language);

@@ -135,6 +135,16 @@ std::vector<unsigned> numbers(const std::string& list)
     return out;
 }
 
+// Creates a member of `set` owned by the record listed under `owner`; false when none is.
+bool createOwned(Writer& db, const std::map<unsigned, RdmAddr>& owners, unsigned owner, int type, const Image& image,
+                 int set)
+{
+    const auto found = owners.find(owner);
+    if (found == owners.end()) return false;
+    db.createMember(type, image, set, found->second);
+    return db.ok();
+}
+
 // The models file, line by line; models and tables become owners of later lines.
 class ModelLoader {
 public:
@@ -231,10 +241,7 @@ private:
     }
     bool owned(const std::string& model, int type, const Image& image, int set)
     {
-        const auto owner = models_.find(number(model));
-        if (owner == models_.end()) return false;
-        db_.createMember(type, image, set, owner->second);
-        return db_.ok();
+        return createOwned(db_, models_, number(model), type, image, set);
     }
 
     Writer& db_;
@@ -285,10 +292,7 @@ public:
 private:
     bool owned(const std::string& model, int type, const Image& image, int set)
     {
-        const auto owner = models_.find(number(model));
-        if (owner == models_.end()) return false;
-        db_.createMember(type, image, set, owner->second);
-        return db_.ok();
+        return createOwned(db_, models_, number(model), type, image, set);
     }
     Writer& db_;
     std::map<unsigned, RdmAddr> models_;
