@@ -35,6 +35,8 @@ bool CModelDescBuilder::buildComposite(const std::vector<uint8_t>& model)
         return false;
     for (size_t i = 2; i < other.size(); ++i)
         if (std::find(own.begin() + 2, own.end(), other[i]) != own.end()) return false;
+    // A combination row holds at most 16 characteristics.
+    if (own.size() - 2 + other.size() - 2 > 16) return false;
     size_t letter = 2;
     addCharacteristics(model, own, 2, 0, letter);
     letter = 2;

@@ -279,3 +279,26 @@ TEST_F(ModelDescription, AddonDirectoryTiesTheModelToStandardCatalogues)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ModelDescription, RulesByVisibilityAndInterfaceMode)
+{
+    // Model 2: characteristic 4 (display kind 10 from '4') under a rule of type 4 (words
+    // a to d: 3, 4, 0, 1) and an extended rule of type 106 (5, 6, 2, 7).
+    auto characteristic4 = [&](uint16_t visibility) {
+        const std::vector<uint8_t> block = describe(2, 2, 0xFFFFFFFF, nullptr, visibility);
+        const size_t at = dword(block, 74) + 3 * 38;
+        EXPECT_EQ(word(block, at + 2), 4);
+        return std::vector<unsigned>{word(block, 20), word(block, at), word(block, at + 6), word(block, at + 10),
+                                     word(block, at + 18), word(block, at + 20), word(block, at + 22),
+                                     word(block, at + 24)};
+    };
+    // display flag, link, display kind, state, rule words 1 to 4
+    EXPECT_EQ(characteristic4(2), (std::vector<unsigned>{1, 65535, 10, 1, 3, 4, 0, 1}));
+    EXPECT_EQ(characteristic4(5), (std::vector<unsigned>{2, 65535, 10, 2, 0, 0, 0, 0})) << "words e to h";
+    ASSERT_EQ(BLBX_SetModeInterface(session, 2), 0);
+    EXPECT_EQ(characteristic4(2), (std::vector<unsigned>{1, 1, 6, 1, 5, 6, 0, 7})) << "extended rule after it";
+}
+
+} // namespace

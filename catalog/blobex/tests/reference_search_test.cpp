@@ -2,9 +2,11 @@
 // equipment (tag 900) on the sample catalogue, read back by the access library's readers.
 #include "catx/res_bloc_hier.h"
 
+#include <cstring>
 #include <filesystem>
 
 #include "model_catalogue.h"
+#include "sample_models.h"
 
 using namespace blobextest;
 
@@ -169,6 +171,50 @@ TEST_F(Searches, FamilyEquipmentFromTheAddon)
     EXPECT_EQ(BLBX_CstrGetFamEpm(session, "ASI", "", "XXX", "MASTER", BLBX_ALLOCATE, &size, &block), -31);
     EXPECT_EQ(BLBX_CstrGetFamEpm(session, "ASI", "", "NRM", "ABCDEFGHIJ", BLBX_ALLOCATE, &size, &block), -33);
     EXPECT_EQ(BLBX_CstrGetFamEpm(session, "ASI", "C9", "NRM", "MASTER", BLBX_ALLOCATE, &size, &block), -7);
+}
+
+} // namespace
+
+namespace {
+
+// A chapter CH1 of ASI whose models carry references the catalogue lists without a model.
+TEST_F(Searches, ModelsFoundInAChapter)
+{
+    std::string error;
+    ASSERT_TRUE(blobexsamples::buildGeneratedCatalogue({BLOBEX_SAMPLE_DATA, BLOBEX_SCHEMA_DIR, BLOBEX_ARTICLE_SCHEMA},
+                                                       install.folder("asi/ch1"), "CH1", 3, 30, error, "ASI"))
+        << error;
+    ConnectBlock chapter;
+    chapter.chapter("ASI", 0, install.folder("asi/ch1"));
+    ASSERT_EQ(connect(session, chapter), 0);
+    ASSERT_EQ(BLBX_SetAccessMode(session, 2), 0);
+    std::vector<uint8_t> list(BLBX_REFERENCE_WRITE_SIZE, 0);
+    std::memcpy(list.data(), "R0000012", 8);
+    list[80] = 1; // a model reference
+    ASSERT_EQ(BLBX_CstrSetRef(session, "ASI", "", 0, 1, list.data()), 0);
+
+    // The model of the reference, described from the chapter.
+    void* block = nullptr;
+    DWORD size = 0;
+    ASSERT_EQ(BLBX_CstrGetModRef(session, "ASI", "R0000012", BLBX_ALLOCATE, &size, &block), 0);
+    std::vector<uint8_t> bytes = take(block, size);
+    EXPECT_EQ(word(bytes, 0), 300);
+    EXPECT_EQ(word(bytes, 18), 2) << "ten references a model";
+    EXPECT_STREQ(reinterpret_cast<const char*>(&bytes[14]), "CH1");
+
+    // The search flags its model only when models are asked for.
+    for (DWORD models : {1u, 0u}) {
+        block = nullptr;
+        ASSERT_EQ(BLBX_CstrSearchRef(session, "ASI", nullptr, "R0000012", 0, 0, 0, models, BLBX_ALLOCATE, &size, &block), 0);
+        bytes = take(block, size);
+        CResBlocRefSearch search(bytes.data(), DWORD(bytes.size()));
+        CString reference, designation;
+        WORD flag = 9, model = 9;
+        ASSERT_TRUE(search.GetRef(0, reference, designation, flag));
+        ASSERT_TRUE(search.GetRefWord(0, model));
+        EXPECT_EQ(flag, models) << "flag from the chapter";
+        EXPECT_EQ(model, 0) << "the number stays as found in the catalogue";
+    }
 }
 
 } // namespace

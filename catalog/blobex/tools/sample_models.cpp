@@ -349,7 +349,7 @@ bool buildSampleAddon(const SampleSources& sources, const std::string& targetFol
 }
 
 bool buildGeneratedCatalogue(const SampleSources& sources, const std::string& folder, const std::string& code,
-                             unsigned models, unsigned references, std::string& error)
+                             unsigned models, unsigned references, std::string& error, const std::string& parentCode)
 {
     std::error_code ignored;
     std::filesystem::create_directories(folder, ignored);
@@ -359,6 +359,7 @@ bool buildGeneratedCatalogue(const SampleSources& sources, const std::string& fo
     writeParameter(db, 0, code);
     writeParameter(db, 1, "Generated catalogue " + code);
     writeParameter(db, 3, "1.0.0");
+    if (!parentCode.empty()) writeParameter(db, 4, parentCode);
     for (unsigned c = 1; c <= 3; ++c) {
         const RdmAddr owner = db.create(10010, Image(36).u16(0, c).text(2, 32, "Characteristic " + std::to_string(c)));
         for (unsigned v = 1; v <= 10; ++v)

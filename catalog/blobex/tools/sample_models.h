@@ -16,10 +16,12 @@ bool buildSampleModels(const SampleSources& sources, const std::string& targetFo
 // Creates the catalogue's add-on database beside it (connected by name, not by db.ini).
 bool buildSampleAddon(const SampleSources& sources, const std::string& targetFolder, std::string& error);
 
-// A maker catalogue database "<folder>/QBRC.dbd" with parameters for the code `code`,
-// `models` models of two own characteristics and one combination table of ten rows
-// each, and `references` references spread over them ("R0000001", ...).
+// A maker catalogue database "<folder>/QBRC.dbd" with parameters for the code `code`
+// (and the parent catalogue `parentCode` of a chapter, when not empty), `models` models
+// of two own characteristics and one combination table of ten rows each, and
+// `references` references spread over them ("R0000001", ...).
 bool buildGeneratedCatalogue(const SampleSources& sources, const std::string& folder, const std::string& code,
-                             unsigned models, unsigned references, std::string& error);
+                             unsigned models, unsigned references, std::string& error,
+                             const std::string& parentCode = std::string());
 
 } // namespace blobexsamples
