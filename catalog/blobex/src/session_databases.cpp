@@ -123,6 +123,16 @@ int CSessionDatabases::OpenDatabases(const std::vector<uint16_t>& ids, const std
                                      uint16_t mode)
 {
     if (ids.empty() || ids.size() != paths.size()) return -4;
+    // What is open in this mode already is selected without touching the files again (a
+    // query opens its databases at every call).
+    if (GetOpenMode() == mode && OpenCount() > 0) {
+        bool allOpen = true;
+        for (size_t i = 0; i < ids.size() && allOpen; ++i) {
+            const int at = IndexOfId(ids[i]);
+            allOpen = at >= 0 && size_t(at) < GetDbm()->OpenNames().size() && GetDbm()->OpenNames()[size_t(at)] == paths[i];
+        }
+        if (allOpen) return SelectIndex(size_t(IndexOfId(ids.back()))) ? 0 : -4;
+    }
     if (GetFileAttributes((paths[0] + ".dbd").c_str()) == INVALID_FILE_ATTRIBUTES) return -4;
     if (mode == 2 && !folderTakesFiles(paths[0])) return -5;
     CDbm* dbm = GetDbm();
