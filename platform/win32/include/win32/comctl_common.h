@@ -82,6 +82,12 @@ typedef struct tagNMCUSTOMDRAWINFO {
 #define CCS_ADJUSTABLE 0x00000020L
 #define CCS_NODIVIDER 0x00000040L
 
+// Messages every control answers, and the colours that stand for "the control's own".
+#define CCM_FIRST 0x2000
+#define CCM_SETBKCOLOR (CCM_FIRST + 1)
+#define CLR_NONE 0xFFFFFFFFL
+#define CLR_DEFAULT 0xFF000000L
+
 typedef struct tagINITCOMMONCONTROLSEX {
     DWORD dwSize;
     DWORD dwICC;
