@@ -46,6 +46,11 @@ protected:
             if (e.message == message) out.push_back(e.code);
         return out;
     }
+    static std::string textOf(HWND window) {
+        char text[256] = {};
+        GetWindowText(window, text, sizeof text);
+        return text;
+    }
     void advance(DWORD milliseconds) {
         win32AdvanceClock(milliseconds);
         win32PumpMessages();
