@@ -98,8 +98,12 @@ bool open(HWND animate, AnimateState& s, HINSTANCE instance, LPCSTR name) {
     auto clip = std::make_unique<Clip>();
     if (!data || !readClip(data, SizeofResource(instance, found), *clip)) return false;
     s.clip = std::move(clip);
-    if (!(style(animate) & ACS_CENTER))
+    if (!(style(animate) & ACS_CENTER)) {
         SetWindowPos(animate, nullptr, 0, 0, s.clip->width, s.clip->height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        // The parent repaints where the control was before the first frame is drawn, so
+        // that its background does not cover the frame.
+        if (HWND parent = GetParent(animate)) UpdateWindow(parent);
+    }
     redraw(animate);
     return true;
 }
