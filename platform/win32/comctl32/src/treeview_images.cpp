@@ -1,0 +1,97 @@
+// The images a tree view makes itself: the drag image of an item (its image and label,
+// the label opaque, the image through its mask) and the check boxes of TVS_CHECKBOXES.
+#include "treeview.h"
+
+namespace comctl {
+namespace {
+
+constexpr int kCheckImage = 16; // state images are small-icon sized; the box is 13 x 13
+
+// Draws the 13 x 13 sunken check box at x, y, with its mark when checked.
+void drawCheckBox(HDC dc, int x, int y, bool checked) {
+    RECT box{x, y, x + 13, y + 13};
+    DrawEdge(dc, &box, EDGE_SUNKEN, BF_RECT | BF_ADJUST);
+    FillRect(dc, &box, GetSysColorBrush(COLOR_WINDOW));
+    if (!checked) return;
+    // The mark: seven columns three pixels high, down to the third and up to the corner.
+    static const int tops[7] = {2, 3, 4, 3, 2, 1, 0};
+    for (int column = 0; column < 7; ++column) {
+        RECT stroke{box.left + 1 + column, box.top + 1 + tops[column], box.left + 2 + column, box.top + 4 + tops[column]};
+        FillRect(dc, &stroke, GetSysColorBrush(COLOR_WINDOWTEXT));
+    }
+}
+
+} // namespace
+
+HIMAGELIST createCheckBoxImages() {
+    HIMAGELIST list = ImageList_Create(kCheckImage, kCheckImage, ILC_MASK | ILC_COLOR32, 3, 4);
+    if (!list) return nullptr;
+    HDC dc = CreateCompatibleDC(nullptr);
+    HBITMAP image = CreateBitmap(kCheckImage * 3, kCheckImage, 1, 32, nullptr);
+    HBITMAP mask = CreateBitmap(kCheckImage * 3, kCheckImage, 1, 32, nullptr);
+    RECT all{0, 0, kCheckImage * 3, kCheckImage};
+    HGDIOBJ old = SelectObject(dc, image);
+    FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+    drawCheckBox(dc, kCheckImage + 1, 1, false);
+    drawCheckBox(dc, 2 * kCheckImage + 1, 1, true);
+    SelectObject(dc, mask);
+    FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    for (int i = 1; i <= 2; ++i) {
+        RECT box{i * kCheckImage + 1, 1, i * kCheckImage + 14, 14};
+        FillRect(dc, &box, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+    }
+    SelectObject(dc, old);
+    DeleteDC(dc);
+    ImageList_Add(list, image, mask);
+    DeleteObject(image);
+    DeleteObject(mask);
+    return list;
+}
+
+void toggleCheck(HWND tree, TreeViewState& s, TreeItem* item) {
+    UINT checked = ((item->state & TVIS_STATEIMAGEMASK) >> 12) == 2 ? 1 : 2;
+    item->state = (item->state & ~UINT(TVIS_STATEIMAGEMASK)) | INDEXTOSTATEIMAGEMASK(checked);
+    invalidateItem(tree, s, item);
+}
+
+HIMAGELIST createDragImage(HWND tree, TreeViewState& s, TreeItem* item) {
+    RECT label;
+    if (!item || !itemRect(tree, s, item, true, label)) return nullptr;
+    int imageWidth = 0, imageHeight = 0;
+    if (s.normalImages) ImageList_GetIconSize(s.normalImages, &imageWidth, &imageHeight);
+    int width = imageWidth + (label.right - label.left), height = s.itemHeight;
+    HIMAGELIST list = ImageList_Create(width, height, ILC_MASK | ILC_COLOR32, 1, 1);
+    if (!list) return nullptr;
+    HDC dc = CreateCompatibleDC(nullptr);
+    HBITMAP image = CreateBitmap(width, height, 1, 32, nullptr);
+    HBITMAP mask = CreateBitmap(width, height, 1, 32, nullptr);
+    RECT all{0, 0, width, height};
+    RECT text{imageWidth, 0, width, height};
+    int index = s.normalImages ? itemImage(tree, *item, (item->state & TVIS_SELECTED) != 0) : -1;
+    int imageTop = (height - imageHeight) / 2;
+
+    HGDIOBJ old = SelectObject(dc, image);
+    FillRect(dc, &all, GetSysColorBrush(COLOR_WINDOW));
+    if (index >= 0) ImageList_Draw(s.normalImages, index, dc, 0, imageTop, ILD_TRANSPARENT);
+    HGDIOBJ oldFont = SelectObject(dc, controlFont(s.font));
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+    std::string caption = itemText(tree, *item);
+    TEXTMETRIC tm{};
+    GetTextMetrics(dc, &tm);
+    TextOut(dc, imageWidth + 2, (height - tm.tmHeight) / 2, caption.c_str(), int(caption.size()));
+    SelectObject(dc, oldFont);
+
+    SelectObject(dc, mask);
+    FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    if (index >= 0) ImageList_Draw(s.normalImages, index, dc, 0, imageTop, ILD_MASK);
+    FillRect(dc, &text, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+    SelectObject(dc, old);
+    DeleteDC(dc);
+    ImageList_Add(list, image, mask);
+    DeleteObject(image);
+    DeleteObject(mask);
+    return list;
+}
+
+} // namespace comctl
