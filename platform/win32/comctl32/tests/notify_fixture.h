@@ -11,6 +11,20 @@
 
 namespace testwin {
 
+// Pixels of the rectangle near `colour` (each channel within `tolerance`): text is drawn
+// with grey antialiasing, so only its stems are the exact colour.
+inline int countNear(const CapturedImage& image, RECT r, COLORREF colour, int tolerance = 60) {
+    int n = 0;
+    for (int y = r.top; y < r.bottom; ++y)
+        for (int x = r.left; x < r.right; ++x) {
+            COLORREF c = image.at(x, y);
+            n += std::abs(GetRValue(c) - GetRValue(colour)) <= tolerance &&
+                 std::abs(GetGValue(c) - GetGValue(colour)) <= tolerance &&
+                 std::abs(GetBValue(c) - GetBValue(colour)) <= tolerance;
+        }
+    return n;
+}
+
 class NotifyTest : public ControlTest {
 protected:
     void SetUp() override {
@@ -37,6 +51,7 @@ protected:
     }
     void drag(HWND c, POINT from, POINT to, Win32MouseButton button = Win32MouseButton::Left) {
         POINT a = screenPoint(c, from.x, from.y), b = screenPoint(c, to.x, to.y);
+        win32AdvanceClock(1000); // never a double click
         win32MouseDown(button, a.x, a.y);
         win32PumpMessages();
         win32MouseMove(b.x, b.y);

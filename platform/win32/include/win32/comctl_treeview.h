@@ -203,53 +203,78 @@ typedef struct tagTVSORTCB {
 #define TVN_ENDLABELEDIT (TVN_FIRST - 11)
 #define TVN_KEYDOWN (TVN_FIRST - 12)
 
-#define TreeView_InsertItem(w, is) \
-    ((HTREEITEM)SendMessage((w), TVM_INSERTITEM, 0, (LPARAM)(const TVINSERTSTRUCT*)(is)))
-#define TreeView_DeleteItem(w, item) (BOOL) SendMessage((w), TVM_DELETEITEM, 0, (LPARAM)(HTREEITEM)(item))
-#define TreeView_DeleteAllItems(w) (BOOL) SendMessage((w), TVM_DELETEITEM, 0, (LPARAM)TVI_ROOT)
-#define TreeView_Expand(w, item, code) (BOOL) SendMessage((w), TVM_EXPAND, (WPARAM)(code), (LPARAM)(HTREEITEM)(item))
-#define TreeView_GetItemRect(w, item, prc, textOnly) \
-    (*(HTREEITEM*)(prc) = (item), (BOOL)SendMessage((w), TVM_GETITEMRECT, (WPARAM)(textOnly), (LPARAM)(RECT*)(prc)))
-#define TreeView_GetCount(w) (UINT) SendMessage((w), TVM_GETCOUNT, 0, 0)
-#define TreeView_GetIndent(w) (UINT) SendMessage((w), TVM_GETINDENT, 0, 0)
-#define TreeView_SetIndent(w, indent) (BOOL) SendMessage((w), TVM_SETINDENT, (WPARAM)(indent), 0)
-#define TreeView_GetImageList(w, which) (HIMAGELIST) SendMessage((w), TVM_GETIMAGELIST, (WPARAM)(which), 0)
-#define TreeView_SetImageList(w, himl, which) \
-    (HIMAGELIST) SendMessage((w), TVM_SETIMAGELIST, (WPARAM)(which), (LPARAM)(HIMAGELIST)(himl))
-#define TreeView_GetNextItem(w, item, code) \
-    (HTREEITEM) SendMessage((w), TVM_GETNEXTITEM, (WPARAM)(code), (LPARAM)(HTREEITEM)(item))
-#define TreeView_GetChild(w, item) TreeView_GetNextItem(w, item, TVGN_CHILD)
-#define TreeView_GetNextSibling(w, item) TreeView_GetNextItem(w, item, TVGN_NEXT)
-#define TreeView_GetPrevSibling(w, item) TreeView_GetNextItem(w, item, TVGN_PREVIOUS)
-#define TreeView_GetParent(w, item) TreeView_GetNextItem(w, item, TVGN_PARENT)
-#define TreeView_GetFirstVisible(w) TreeView_GetNextItem(w, NULL, TVGN_FIRSTVISIBLE)
-#define TreeView_GetNextVisible(w, item) TreeView_GetNextItem(w, item, TVGN_NEXTVISIBLE)
-#define TreeView_GetPrevVisible(w, item) TreeView_GetNextItem(w, item, TVGN_PREVIOUSVISIBLE)
-#define TreeView_GetSelection(w) TreeView_GetNextItem(w, NULL, TVGN_CARET)
-#define TreeView_GetDropHilight(w) TreeView_GetNextItem(w, NULL, TVGN_DROPHILITE)
-#define TreeView_GetRoot(w) TreeView_GetNextItem(w, NULL, TVGN_ROOT)
-#define TreeView_GetLastVisible(w) TreeView_GetNextItem(w, NULL, TVGN_LASTVISIBLE)
-#define TreeView_Select(w, item, code) (BOOL) SendMessage((w), TVM_SELECTITEM, (WPARAM)(code), (LPARAM)(HTREEITEM)(item))
-#define TreeView_SelectItem(w, item) TreeView_Select(w, item, TVGN_CARET)
-#define TreeView_SelectDropTarget(w, item) TreeView_Select(w, item, TVGN_DROPHILITE)
-#define TreeView_SelectSetFirstVisible(w, item) TreeView_Select(w, item, TVGN_FIRSTVISIBLE)
-#define TreeView_GetItem(w, pitem) (BOOL) SendMessage((w), TVM_GETITEM, 0, (LPARAM)(TVITEM*)(pitem))
-#define TreeView_SetItem(w, pitem) (BOOL) SendMessage((w), TVM_SETITEM, 0, (LPARAM)(const TVITEM*)(pitem))
-#define TreeView_EditLabel(w, item) (HWND) SendMessage((w), TVM_EDITLABEL, 0, (LPARAM)(HTREEITEM)(item))
-#define TreeView_GetEditControl(w) (HWND) SendMessage((w), TVM_GETEDITCONTROL, 0, 0)
-#define TreeView_GetVisibleCount(w) (UINT) SendMessage((w), TVM_GETVISIBLECOUNT, 0, 0)
-#define TreeView_HitTest(w, info) (HTREEITEM) SendMessage((w), TVM_HITTEST, 0, (LPARAM)(LPTVHITTESTINFO)(info))
-#define TreeView_CreateDragImage(w, item) (HIMAGELIST) SendMessage((w), TVM_CREATEDRAGIMAGE, 0, (LPARAM)(HTREEITEM)(item))
-#define TreeView_SortChildren(w, item, recurse) \
-    (BOOL) SendMessage((w), TVM_SORTCHILDREN, (WPARAM)(recurse), (LPARAM)(HTREEITEM)(item))
-#define TreeView_EnsureVisible(w, item) (BOOL) SendMessage((w), TVM_ENSUREVISIBLE, 0, (LPARAM)(HTREEITEM)(item))
-#define TreeView_SortChildrenCB(w, psort, recurse) \
-    (BOOL) SendMessage((w), TVM_SORTCHILDRENCB, (WPARAM)(recurse), (LPARAM)(LPTVSORTCB)(psort))
-#define TreeView_EndEditLabelNow(w, cancel) (BOOL) SendMessage((w), TVM_ENDEDITLABELNOW, (WPARAM)(cancel), 0)
-#define TreeView_SetInsertMark(w, item, after) \
-    (BOOL) SendMessage((w), TVM_SETINSERTMARK, (WPARAM)(after), (LPARAM)(HTREEITEM)(item))
-#define TreeView_SetItemHeight(w, height) (int)SendMessage((w), TVM_SETITEMHEIGHT, (WPARAM)(height), 0)
-#define TreeView_GetItemHeight(w) (int)SendMessage((w), TVM_GETITEMHEIGHT, 0, 0)
-#define TreeView_SetBkColor(w, c) (COLORREF) SendMessage((w), TVM_SETBKCOLOR, 0, (LPARAM)(c))
-#define TreeView_SetTextColor(w, c) (COLORREF) SendMessage((w), TVM_SETTEXTCOLOR, 0, (LPARAM)(c))
-#define TreeView_GetItemState(w, item, mask) (UINT) SendMessage((w), TVM_GETITEMSTATE, (WPARAM)(item), (LPARAM)(mask))
+// The message wrappers, as functions so that an unused result is no warning.
+#ifdef __cplusplus
+inline LPARAM treeViewItemArg(HTREEITEM item) { return reinterpret_cast<LPARAM>(item); }
+inline HTREEITEM TreeView_InsertItem(HWND w, const TVINSERTSTRUCT* is) {
+    return reinterpret_cast<HTREEITEM>(SendMessage(w, TVM_INSERTITEM, 0, reinterpret_cast<LPARAM>(is)));
+}
+inline BOOL TreeView_DeleteItem(HWND w, HTREEITEM item) { return BOOL(SendMessage(w, TVM_DELETEITEM, 0, treeViewItemArg(item))); }
+inline BOOL TreeView_DeleteAllItems(HWND w) { return TreeView_DeleteItem(w, TVI_ROOT); }
+inline BOOL TreeView_Expand(HWND w, HTREEITEM item, UINT code) { return BOOL(SendMessage(w, TVM_EXPAND, code, treeViewItemArg(item))); }
+// The item goes where the rectangle comes back, as the message expects.
+inline BOOL TreeView_GetItemRect(HWND w, HTREEITEM item, RECT* rect, BOOL textOnly) {
+    if (!rect) return FALSE;
+    static_assert(sizeof(HTREEITEM) <= sizeof(RECT), "an item handle fits where the rectangle goes");
+    __builtin_memcpy(rect, &item, sizeof item);
+    return BOOL(SendMessage(w, TVM_GETITEMRECT, WPARAM(textOnly), reinterpret_cast<LPARAM>(rect)));
+}
+inline UINT TreeView_GetCount(HWND w) { return UINT(SendMessage(w, TVM_GETCOUNT, 0, 0)); }
+inline UINT TreeView_GetIndent(HWND w) { return UINT(SendMessage(w, TVM_GETINDENT, 0, 0)); }
+inline BOOL TreeView_SetIndent(HWND w, int indent) { return BOOL(SendMessage(w, TVM_SETINDENT, WPARAM(indent), 0)); }
+inline HIMAGELIST TreeView_GetImageList(HWND w, int which) {
+    return reinterpret_cast<HIMAGELIST>(SendMessage(w, TVM_GETIMAGELIST, WPARAM(which), 0));
+}
+inline HIMAGELIST TreeView_SetImageList(HWND w, HIMAGELIST himl, int which) {
+    return reinterpret_cast<HIMAGELIST>(SendMessage(w, TVM_SETIMAGELIST, WPARAM(which), reinterpret_cast<LPARAM>(himl)));
+}
+inline HTREEITEM TreeView_GetNextItem(HWND w, HTREEITEM item, UINT code) {
+    return reinterpret_cast<HTREEITEM>(SendMessage(w, TVM_GETNEXTITEM, code, treeViewItemArg(item)));
+}
+inline HTREEITEM TreeView_GetChild(HWND w, HTREEITEM item) { return TreeView_GetNextItem(w, item, TVGN_CHILD); }
+inline HTREEITEM TreeView_GetNextSibling(HWND w, HTREEITEM item) { return TreeView_GetNextItem(w, item, TVGN_NEXT); }
+inline HTREEITEM TreeView_GetPrevSibling(HWND w, HTREEITEM item) { return TreeView_GetNextItem(w, item, TVGN_PREVIOUS); }
+inline HTREEITEM TreeView_GetParent(HWND w, HTREEITEM item) { return TreeView_GetNextItem(w, item, TVGN_PARENT); }
+inline HTREEITEM TreeView_GetFirstVisible(HWND w) { return TreeView_GetNextItem(w, nullptr, TVGN_FIRSTVISIBLE); }
+inline HTREEITEM TreeView_GetNextVisible(HWND w, HTREEITEM item) { return TreeView_GetNextItem(w, item, TVGN_NEXTVISIBLE); }
+inline HTREEITEM TreeView_GetPrevVisible(HWND w, HTREEITEM item) { return TreeView_GetNextItem(w, item, TVGN_PREVIOUSVISIBLE); }
+inline HTREEITEM TreeView_GetSelection(HWND w) { return TreeView_GetNextItem(w, nullptr, TVGN_CARET); }
+inline HTREEITEM TreeView_GetDropHilight(HWND w) { return TreeView_GetNextItem(w, nullptr, TVGN_DROPHILITE); }
+inline HTREEITEM TreeView_GetRoot(HWND w) { return TreeView_GetNextItem(w, nullptr, TVGN_ROOT); }
+inline HTREEITEM TreeView_GetLastVisible(HWND w) { return TreeView_GetNextItem(w, nullptr, TVGN_LASTVISIBLE); }
+inline BOOL TreeView_Select(HWND w, HTREEITEM item, UINT code) { return BOOL(SendMessage(w, TVM_SELECTITEM, code, treeViewItemArg(item))); }
+inline BOOL TreeView_SelectItem(HWND w, HTREEITEM item) { return TreeView_Select(w, item, TVGN_CARET); }
+inline BOOL TreeView_SelectDropTarget(HWND w, HTREEITEM item) { return TreeView_Select(w, item, TVGN_DROPHILITE); }
+inline BOOL TreeView_SelectSetFirstVisible(HWND w, HTREEITEM item) { return TreeView_Select(w, item, TVGN_FIRSTVISIBLE); }
+inline BOOL TreeView_GetItem(HWND w, TVITEM* item) { return BOOL(SendMessage(w, TVM_GETITEM, 0, reinterpret_cast<LPARAM>(item))); }
+inline BOOL TreeView_SetItem(HWND w, const TVITEM* item) { return BOOL(SendMessage(w, TVM_SETITEM, 0, reinterpret_cast<LPARAM>(item))); }
+inline HWND TreeView_EditLabel(HWND w, HTREEITEM item) {
+    return reinterpret_cast<HWND>(SendMessage(w, TVM_EDITLABEL, 0, treeViewItemArg(item)));
+}
+inline HWND TreeView_GetEditControl(HWND w) { return reinterpret_cast<HWND>(SendMessage(w, TVM_GETEDITCONTROL, 0, 0)); }
+inline UINT TreeView_GetVisibleCount(HWND w) { return UINT(SendMessage(w, TVM_GETVISIBLECOUNT, 0, 0)); }
+inline HTREEITEM TreeView_HitTest(HWND w, TVHITTESTINFO* info) {
+    return reinterpret_cast<HTREEITEM>(SendMessage(w, TVM_HITTEST, 0, reinterpret_cast<LPARAM>(info)));
+}
+inline HIMAGELIST TreeView_CreateDragImage(HWND w, HTREEITEM item) {
+    return reinterpret_cast<HIMAGELIST>(SendMessage(w, TVM_CREATEDRAGIMAGE, 0, treeViewItemArg(item)));
+}
+inline BOOL TreeView_SortChildren(HWND w, HTREEITEM item, BOOL recurse) {
+    return BOOL(SendMessage(w, TVM_SORTCHILDREN, WPARAM(recurse), treeViewItemArg(item)));
+}
+inline BOOL TreeView_EnsureVisible(HWND w, HTREEITEM item) { return BOOL(SendMessage(w, TVM_ENSUREVISIBLE, 0, treeViewItemArg(item))); }
+inline BOOL TreeView_SortChildrenCB(HWND w, const TVSORTCB* sort, BOOL recurse) {
+    return BOOL(SendMessage(w, TVM_SORTCHILDRENCB, WPARAM(recurse), reinterpret_cast<LPARAM>(sort)));
+}
+inline BOOL TreeView_EndEditLabelNow(HWND w, BOOL cancel) { return BOOL(SendMessage(w, TVM_ENDEDITLABELNOW, WPARAM(cancel), 0)); }
+inline BOOL TreeView_SetInsertMark(HWND w, HTREEITEM item, BOOL after) {
+    return BOOL(SendMessage(w, TVM_SETINSERTMARK, WPARAM(after), treeViewItemArg(item)));
+}
+inline int TreeView_SetItemHeight(HWND w, int height) { return int(SendMessage(w, TVM_SETITEMHEIGHT, WPARAM(height), 0)); }
+inline int TreeView_GetItemHeight(HWND w) { return int(SendMessage(w, TVM_GETITEMHEIGHT, 0, 0)); }
+inline COLORREF TreeView_SetBkColor(HWND w, COLORREF c) { return COLORREF(SendMessage(w, TVM_SETBKCOLOR, 0, LPARAM(c))); }
+inline COLORREF TreeView_SetTextColor(HWND w, COLORREF c) { return COLORREF(SendMessage(w, TVM_SETTEXTCOLOR, 0, LPARAM(c))); }
+inline UINT TreeView_GetItemState(HWND w, HTREEITEM item, UINT mask) {
+    return UINT(SendMessage(w, TVM_GETITEMSTATE, reinterpret_cast<WPARAM>(item), LPARAM(mask)));
+}
+#endif
