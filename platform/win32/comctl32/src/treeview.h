@@ -60,7 +60,6 @@ struct TreeViewState : user32::ControlState {
     // Label editing.
     HWND edit = nullptr;
     TreeItem* editing = nullptr;
-    WNDPROC editProc = nullptr;
     TreeItem* editPending = nullptr; // a click on the caret's label starts editing on a timer
     // A button pressed on an item: a click, or a drag once the mouse moves far enough.
     TreeItem* pressed = nullptr;

@@ -1,40 +1,19 @@
-// In-place label editing of the tree view: an "Edit" child over the item's label, made
-// before TVN_BEGINLABELEDIT so the parent can limit it (TVM_GETEDITCONTROL), ended by
-// Enter (kept), Escape (cancelled) or the loss of focus (kept), with TVN_ENDLABELEDIT
-// deciding whether the item takes the new text.
+// In-place label editing of the tree view: the edit is made over the item's label before
+// TVN_BEGINLABELEDIT, so that the parent can limit it (TVM_GETEDITCONTROL), and
+// TVN_ENDLABELEDIT decides whether the item takes the new text.
 #include "treeview.h"
 
 #include <algorithm>
-#include <vector>
+
+#include "label_edit.h"
 
 namespace comctl {
 namespace {
 
 constexpr int kMaxLabel = 260;
 
-LRESULT CALLBACK labelEditProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam) {
-    HWND tree = GetParent(edit);
-    TreeViewState* s = treeState(tree);
-    WNDPROC original = s && s->editProc ? s->editProc : DefWindowProc;
-    if (!s || s->edit != edit) return CallWindowProc(original, edit, message, wParam, lParam);
-    switch (message) {
-    case WM_GETDLGCODE: return CallWindowProc(original, edit, message, wParam, lParam) | DLGC_WANTALLKEYS;
-    case WM_KEYDOWN:
-        if (wParam == VK_RETURN || wParam == VK_ESCAPE) {
-            endLabelEdit(tree, *s, wParam == VK_ESCAPE);
-            return 0;
-        }
-        break;
-    case WM_CHAR:
-        if (wParam == '\r' || wParam == 27) return 0;
-        break;
-    case WM_KILLFOCUS: {
-        LRESULT result = CallWindowProc(original, edit, message, wParam, lParam);
-        endLabelEdit(tree, *s, false);
-        return result;
-    }
-    }
-    return CallWindowProc(original, edit, message, wParam, lParam);
+void labelEditEnded(HWND tree, bool cancelled) {
+    if (TreeViewState* s = treeState(tree)) endLabelEdit(tree, *s, cancelled);
 }
 
 NMTVDISPINFO describeForEdit(TreeItem& item, char* text) {
@@ -61,17 +40,13 @@ HWND beginLabelEdit(HWND tree, TreeViewState& s, TreeItem* item) {
     GetClientRect(tree, &client);
     int width = std::max<int>(label.right - label.left + 24, 64);
     width = std::max<int>(std::min<int>(width, client.right - label.left), 16);
-    HWND edit = CreateWindowEx(0, "Edit", text.c_str(), WS_CHILD | WS_BORDER | ES_AUTOHSCROLL | ES_LEFT, label.left - 1,
-                               label.top, width, label.bottom - label.top, tree, nullptr, nullptr, nullptr);
+    RECT where{label.left - 1, label.top, label.left - 1 + width, label.bottom};
+    HWND edit = createLabelEdit(tree, where, text, controlFont(s.font), labelEditEnded);
     if (!edit) return nullptr;
-    SendMessage(edit, WM_SETFONT, reinterpret_cast<WPARAM>(controlFont(s.font)), FALSE);
-    s.editProc = reinterpret_cast<WNDPROC>(
-        SetWindowLongPtr(edit, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(labelEditProc)));
     s.edit = edit;
     s.editing = item;
-    std::vector<char> buffer(kMaxLabel, '\0');
-    text.copy(buffer.data(), kMaxLabel - 1);
-    NMTVDISPINFO record = describeForEdit(*item, buffer.data());
+    std::string offered = text.substr(0, kMaxLabel - 1);
+    NMTVDISPINFO record = describeForEdit(*item, offered.data());
     uintptr_t id = item->id;
     if (notifyParent(tree, TVN_BEGINLABELEDIT, &record.hdr) || !findItem(s, reinterpret_cast<HTREEITEM>(id)) ||
         s.edit != edit) {
@@ -82,9 +57,7 @@ HWND beginLabelEdit(HWND tree, TreeViewState& s, TreeItem* item) {
         }
         return nullptr;
     }
-    ShowWindow(edit, SW_SHOW);
-    SendMessage(edit, EM_SETSEL, 0, -1);
-    SetFocus(edit);
+    showLabelEdit(edit);
     return edit;
 }
 
@@ -94,19 +67,18 @@ bool endLabelEdit(HWND tree, TreeViewState& s, bool cancel) {
     TreeItem* item = s.editing;
     s.edit = nullptr; // the loss of focus below must not end the edit twice
     s.editing = nullptr;
-    std::vector<char> buffer(kMaxLabel, '\0');
-    GetWindowText(edit, buffer.data(), kMaxLabel);
+    std::string text = labelEditText(edit);
     if (item) {
         uintptr_t id = item->id;
-        NMTVDISPINFO record = describeForEdit(*item, cancel ? nullptr : buffer.data());
+        NMTVDISPINFO record = describeForEdit(*item, cancel ? nullptr : text.data());
         LRESULT accepted = notifyParent(tree, TVN_ENDLABELEDIT, &record.hdr);
         item = findItem(s, reinterpret_cast<HTREEITEM>(id));
         if (item && !cancel && accepted) {
             if (item->textCallback) {
-                record.item.pszText = buffer.data();
+                record.item.pszText = text.data();
                 notifyParent(tree, TVN_SETDISPINFO, &record.hdr);
             } else {
-                item->text = buffer.data();
+                item->text = text;
             }
             shapeChanged(tree, s);
         }

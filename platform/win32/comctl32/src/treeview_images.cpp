@@ -1,6 +1,8 @@
-// The images a tree view makes itself: the drag image of an item (its image and label,
-// the label opaque, the image through its mask) and the check boxes of TVS_CHECKBOXES.
+// The images a tree view makes itself: the drag image of an item and the check boxes of
+// TVS_CHECKBOXES.
 #include "treeview.h"
+
+#include "label_edit.h"
 
 namespace comctl {
 namespace {
@@ -57,41 +59,8 @@ void toggleCheck(HWND tree, TreeViewState& s, TreeItem* item) {
 HIMAGELIST createDragImage(HWND tree, TreeViewState& s, TreeItem* item) {
     RECT label;
     if (!item || !itemRect(tree, s, item, true, label)) return nullptr;
-    int imageWidth = 0, imageHeight = 0;
-    if (s.normalImages) ImageList_GetIconSize(s.normalImages, &imageWidth, &imageHeight);
-    int width = imageWidth + (label.right - label.left), height = s.itemHeight;
-    HIMAGELIST list = ImageList_Create(width, height, ILC_MASK | ILC_COLOR32, 1, 1);
-    if (!list) return nullptr;
-    HDC dc = CreateCompatibleDC(nullptr);
-    HBITMAP image = CreateBitmap(width, height, 1, 32, nullptr);
-    HBITMAP mask = CreateBitmap(width, height, 1, 32, nullptr);
-    RECT all{0, 0, width, height};
-    RECT text{imageWidth, 0, width, height};
     int index = s.normalImages ? itemImage(tree, *item, (item->state & TVIS_SELECTED) != 0) : -1;
-    int imageTop = (height - imageHeight) / 2;
-
-    HGDIOBJ old = SelectObject(dc, image);
-    FillRect(dc, &all, GetSysColorBrush(COLOR_WINDOW));
-    if (index >= 0) ImageList_Draw(s.normalImages, index, dc, 0, imageTop, ILD_TRANSPARENT);
-    HGDIOBJ oldFont = SelectObject(dc, controlFont(s.font));
-    SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
-    std::string caption = itemText(tree, *item);
-    TEXTMETRIC tm{};
-    GetTextMetrics(dc, &tm);
-    TextOut(dc, imageWidth + 2, (height - tm.tmHeight) / 2, caption.c_str(), int(caption.size()));
-    SelectObject(dc, oldFont);
-
-    SelectObject(dc, mask);
-    FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-    if (index >= 0) ImageList_Draw(s.normalImages, index, dc, 0, imageTop, ILD_MASK);
-    FillRect(dc, &text, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
-    SelectObject(dc, old);
-    DeleteDC(dc);
-    ImageList_Add(list, image, mask);
-    DeleteObject(image);
-    DeleteObject(mask);
-    return list;
+    return labelDragImage(s.normalImages, index, itemText(tree, *item), controlFont(s.font), s.itemHeight);
 }
 
 } // namespace comctl

@@ -36,6 +36,8 @@
 #define HDF_STRING 0x4000
 #define HDF_OWNERDRAW 0x8000
 
+#define ODT_HEADER 100
+
 typedef struct _HD_ITEMA {
     UINT mask;
     int cxy;
@@ -99,12 +101,32 @@ typedef struct tagNMHEADERA {
 #define HDN_ENDTRACK (HDN_FIRST - 7)
 #define HDN_TRACK (HDN_FIRST - 8)
 
-#define Header_GetItemCount(w) (int)SendMessage((w), HDM_GETITEMCOUNT, 0, 0)
-#define Header_InsertItem(w, i, phdi) (int)SendMessage((w), HDM_INSERTITEM, (WPARAM)(int)(i), (LPARAM)(const HDITEM*)(phdi))
-#define Header_DeleteItem(w, i) (BOOL) SendMessage((w), HDM_DELETEITEM, (WPARAM)(int)(i), 0)
-#define Header_GetItem(w, i, phdi) (BOOL) SendMessage((w), HDM_GETITEM, (WPARAM)(int)(i), (LPARAM)(HDITEM*)(phdi))
-#define Header_SetItem(w, i, phdi) (BOOL) SendMessage((w), HDM_SETITEM, (WPARAM)(int)(i), (LPARAM)(const HDITEM*)(phdi))
-#define Header_Layout(w, playout) (BOOL) SendMessage((w), HDM_LAYOUT, 0, (LPARAM)(HDLAYOUT*)(playout))
-#define Header_GetItemRect(w, i, prc) (BOOL) SendMessage((w), HDM_GETITEMRECT, (WPARAM)(int)(i), (LPARAM)(RECT*)(prc))
-#define Header_SetImageList(w, himl) (HIMAGELIST) SendMessage((w), HDM_SETIMAGELIST, 0, (LPARAM)(HIMAGELIST)(himl))
-#define Header_GetImageList(w) (HIMAGELIST) SendMessage((w), HDM_GETIMAGELIST, 0, 0)
+// The message wrappers, as functions so that an unused result is no warning.
+#ifdef __cplusplus
+inline int Header_GetItemCount(HWND w) { return int(SendMessage(w, HDM_GETITEMCOUNT, 0, 0)); }
+inline int Header_InsertItem(HWND w, int i, const HDITEM* item) {
+    return int(SendMessage(w, HDM_INSERTITEM, WPARAM(i), reinterpret_cast<LPARAM>(item)));
+}
+inline BOOL Header_DeleteItem(HWND w, int i) { return BOOL(SendMessage(w, HDM_DELETEITEM, WPARAM(i), 0)); }
+inline BOOL Header_GetItem(HWND w, int i, HDITEM* item) {
+    return BOOL(SendMessage(w, HDM_GETITEM, WPARAM(i), reinterpret_cast<LPARAM>(item)));
+}
+inline BOOL Header_SetItem(HWND w, int i, const HDITEM* item) {
+    return BOOL(SendMessage(w, HDM_SETITEM, WPARAM(i), reinterpret_cast<LPARAM>(item)));
+}
+inline BOOL Header_Layout(HWND w, HDLAYOUT* layout) { return BOOL(SendMessage(w, HDM_LAYOUT, 0, reinterpret_cast<LPARAM>(layout))); }
+inline BOOL Header_GetItemRect(HWND w, int i, RECT* rect) {
+    return BOOL(SendMessage(w, HDM_GETITEMRECT, WPARAM(i), reinterpret_cast<LPARAM>(rect)));
+}
+inline HIMAGELIST Header_SetImageList(HWND w, HIMAGELIST himl) {
+    return reinterpret_cast<HIMAGELIST>(SendMessage(w, HDM_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(himl)));
+}
+inline HIMAGELIST Header_GetImageList(HWND w) { return reinterpret_cast<HIMAGELIST>(SendMessage(w, HDM_GETIMAGELIST, 0, 0)); }
+inline int Header_OrderToIndex(HWND w, int order) { return int(SendMessage(w, HDM_ORDERTOINDEX, WPARAM(order), 0)); }
+inline BOOL Header_GetOrderArray(HWND w, int count, int* order) {
+    return BOOL(SendMessage(w, HDM_GETORDERARRAY, WPARAM(count), reinterpret_cast<LPARAM>(order)));
+}
+inline BOOL Header_SetOrderArray(HWND w, int count, const int* order) {
+    return BOOL(SendMessage(w, HDM_SETORDERARRAY, WPARAM(count), reinterpret_cast<LPARAM>(order)));
+}
+#endif
