@@ -73,6 +73,13 @@ typedef struct tagNMCUSTOMDRAWINFO {
     LPARAM lItemlParam;
 } NMCUSTOMDRAW, *LPNMCUSTOMDRAW;
 
+// Items of the list and tree views whose text or image the parent gives on demand, and
+// the state image number kept in bits 12-15 of an item's state.
+#define LPSTR_TEXTCALLBACK ((LPSTR)(LONG_PTR)-1)
+#define I_IMAGECALLBACK (-1)
+#define I_IMAGENONE (-2)
+#define INDEXTOSTATEIMAGEMASK(i) ((i) << 12)
+
 // Styles every bar-like control takes (header, toolbar, status bar).
 #define CCS_TOP 0x00000001L
 #define CCS_NOMOVEY 0x00000002L
