@@ -183,7 +183,7 @@ LRESULT CALLBACK animateProc(HWND animate, UINT message, WPARAM wParam, LPARAM l
     return DefWindowProc(animate, message, wParam, lParam);
 }
 
-bool registerAnimate() { return registerCommonClass(ANIMATE_CLASS, animateProc, CS_DBLCLKS); }
+bool registerAnimate() { return registerControlClass(ANIMATE_CLASS, animateProc, CS_DBLCLKS); }
 
 const ControlClass animateClass(registerAnimate);
 

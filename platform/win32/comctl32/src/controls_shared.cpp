@@ -8,30 +8,8 @@
 
 namespace comctl {
 
-bool registerCommonClass(const char* name, WNDPROC proc, UINT style, int background) {
-    WNDCLASSEX wc{};
-    wc.cbSize = sizeof wc;
-    wc.style = style | CS_GLOBALCLASS;
-    wc.lpfnWndProc = proc;
-    wc.cbWndExtra = user32::kControlExtraBytes;
-    wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
-    wc.hbrBackground = background ? reinterpret_cast<HBRUSH>(INT_PTR(background + 1)) : nullptr;
-    wc.lpszClassName = name;
-    if (RegisterClassEx(&wc)) return true;
-    return GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
-}
-
-LRESULT sendNotify(HWND control, UINT code, NMHDR& header, HWND target) {
-    header.hwndFrom = control;
-    header.idFrom = UINT_PTR(GetWindowLongPtr(control, GWLP_ID));
-    header.code = code;
-    if (!target) target = GetParent(control);
-    if (!target) return 0;
-    return SendMessage(target, WM_NOTIFY, header.idFrom, reinterpret_cast<LPARAM>(&header));
-}
-
 HGDIOBJ selectGuiFont(HDC dc, HFONT font) {
-    return SelectObject(dc, font ? static_cast<HGDIOBJ>(font) : GetStockObject(DEFAULT_GUI_FONT));
+    return SelectObject(dc, controlFont(font));
 }
 
 int textHeight(HFONT font) {

@@ -1,7 +1,8 @@
 // What the bar controls (toolbar, status bar, tooltips, progress bar, up-down, trackbar,
-// tab control, animation) share beyond the window layer's control state: class
-// registration, WM_NOTIFY to the parent, the font they draw with, small pictures, and
-// the subclassing of a window another control listens to.
+// tab control, animation) share beyond the window layer's control state and the common
+// controls' registration and notification helpers: the font they draw with, small
+// pictures, their place along the parent, and the subclassing of a window another
+// control listens to.
 #pragma once
 
 #include <commctrl.h>
@@ -9,16 +10,10 @@
 #include <string>
 
 #include "controls.h"
+#include "parent_notify.h"
+#include "register_control.h"
 
 namespace comctl {
-
-// Registers a global class whose windows keep a user32::ControlState behind their first
-// extra bytes; true when it is registered (now or before).
-bool registerCommonClass(const char* name, WNDPROC proc, UINT style = CS_DBLCLKS, int background = 0);
-
-// Fills `header` with the control's handle, id and `code` and sends WM_NOTIFY to `target`
-// (the control's parent when null); gives the answer.
-LRESULT sendNotify(HWND control, UINT code, NMHDR& header, HWND target = nullptr);
 
 // Selects the control's font into `dc` (the GUI font when it has none); gives the old one.
 HGDIOBJ selectGuiFont(HDC dc, HFONT font);

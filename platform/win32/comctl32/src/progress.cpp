@@ -134,7 +134,7 @@ LRESULT CALLBACK progressProc(HWND bar, UINT message, WPARAM wParam, LPARAM lPar
     return DefWindowProc(bar, message, wParam, lParam);
 }
 
-bool registerProgress() { return registerCommonClass(PROGRESS_CLASS, progressProc, CS_HREDRAW | CS_VREDRAW); }
+bool registerProgress() { return registerControlClass(PROGRESS_CLASS, progressProc, CS_HREDRAW | CS_VREDRAW); }
 
 const ControlClass progressClass(registerProgress);
 

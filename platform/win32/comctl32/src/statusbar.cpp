@@ -166,7 +166,7 @@ LRESULT CALLBACK statusProc(HWND bar, UINT message, WPARAM wParam, LPARAM lParam
     return DefWindowProc(bar, message, wParam, lParam);
 }
 
-bool registerStatusBar() { return registerCommonClass(STATUSCLASSNAME, statusProc, CS_DBLCLKS | CS_VREDRAW); }
+bool registerStatusBar() { return registerControlClass(STATUSCLASSNAME, statusProc, CS_DBLCLKS | CS_VREDRAW); }
 
 const ControlClass statusClass(registerStatusBar);
 

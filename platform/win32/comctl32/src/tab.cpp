@@ -52,11 +52,11 @@ void choose(HWND tab, TabState& s, int index) {
     s.focused = index;
     if (index == s.selected) return;
     NMHDR note{};
-    if (sendNotify(tab, TCN_SELCHANGING, note)) return;
+    if (notifyParent(tab, TCN_SELCHANGING, &note)) return;
     s.selected = index;
     changed(tab, s);
     UpdateWindow(tab);
-    sendNotify(tab, TCN_SELCHANGE, note);
+    notifyParent(tab, TCN_SELCHANGE, &note);
 }
 
 LRESULT adjustRect(HWND tab, TabState& s, BOOL larger, RECT* r) {
@@ -108,16 +108,12 @@ LRESULT CALLBACK tabProc(HWND tab, UINT message, WPARAM wParam, LPARAM lParam) {
         if (index >= 0) choose(tab, *s, index);
         return 0;
     }
-    case WM_LBUTTONUP: {
-        NMHDR note{};
-        sendNotify(tab, NM_CLICK, note);
-        return 0;
-    }
+    case WM_LBUTTONUP: notifyCode(tab, NM_CLICK); return 0;
     case WM_KEYDOWN: {
         NMTCKEYDOWN note{};
         note.wVKey = WORD(wParam);
         note.flags = UINT(HIWORD(lParam));
-        sendNotify(tab, TCN_KEYDOWN, note.hdr);
+        notifyParent(tab, TCN_KEYDOWN, &note.hdr);
         int from = s->focused >= 0 ? s->focused : s->selected;
         if (wParam == VK_LEFT || wParam == VK_UP) choose(tab, *s, std::max(0, from - 1));
         else if (wParam == VK_RIGHT || wParam == VK_DOWN) choose(tab, *s, std::min(int(s->items.size()) - 1, from + 1));
@@ -210,7 +206,7 @@ LRESULT CALLBACK tabProc(HWND tab, UINT message, WPARAM wParam, LPARAM lParam) {
     return DefWindowProc(tab, message, wParam, lParam);
 }
 
-bool registerTab() { return registerCommonClass(WC_TABCONTROL, tabProc, CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW); }
+bool registerTab() { return registerControlClass(WC_TABCONTROL, tabProc, CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW); }
 
 const ControlClass tabClass(registerTab);
 

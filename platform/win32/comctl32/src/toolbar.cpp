@@ -21,7 +21,12 @@ void sendToolbarNote(HWND toolbar, const ToolbarState& s, UINT code, int index) 
         note.tbButton.dwData = s.buttons[size_t(index)].data;
         note.tbButton.iString = s.buttons[size_t(index)].string;
     }
-    sendNotify(toolbar, code, note.hdr, toolbarNotifyWindow(toolbar, s));
+    // TB_SETPARENT may have named another window than the parent.
+    note.hdr.hwndFrom = toolbar;
+    note.hdr.idFrom = UINT_PTR(GetWindowLongPtr(toolbar, GWLP_ID));
+    note.hdr.code = code;
+    if (HWND target = toolbarNotifyWindow(toolbar, s))
+        SendMessage(target, WM_NOTIFY, note.hdr.idFrom, reinterpret_cast<LPARAM>(&note));
 }
 
 void autosize(HWND toolbar, ToolbarState& s) {
@@ -156,7 +161,7 @@ LRESULT CALLBACK toolbarProc(HWND toolbar, UINT message, WPARAM wParam, LPARAM l
     return DefWindowProc(toolbar, message, wParam, lParam);
 }
 
-bool registerToolbar() { return registerCommonClass(TOOLBARCLASSNAME, toolbarProc, CS_DBLCLKS); }
+bool registerToolbar() { return registerControlClass(TOOLBARCLASSNAME, toolbarProc, CS_DBLCLKS); }
 
 const ControlClass toolbarClass(registerToolbar);
 

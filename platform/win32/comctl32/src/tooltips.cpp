@@ -273,7 +273,7 @@ LRESULT CALLBACK tooltipProc(HWND tooltip, UINT message, WPARAM wParam, LPARAM l
     return DefWindowProc(tooltip, message, wParam, lParam);
 }
 
-bool registerTooltips() { return registerCommonClass(TOOLTIPS_CLASS, tooltipProc, CS_DBLCLKS | CS_SAVEBITS); }
+bool registerTooltips() { return registerControlClass(TOOLTIPS_CLASS, tooltipProc, CS_DBLCLKS | CS_SAVEBITS); }
 
 const ControlClass tooltipClass(registerTooltips);
 

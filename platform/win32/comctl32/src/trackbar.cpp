@@ -246,7 +246,7 @@ LRESULT CALLBACK trackbarProc(HWND bar, UINT message, WPARAM wParam, LPARAM lPar
     return DefWindowProc(bar, message, wParam, lParam);
 }
 
-bool registerTrackbar() { return registerCommonClass(TRACKBAR_CLASS, trackbarProc); }
+bool registerTrackbar() { return registerControlClass(TRACKBAR_CLASS, trackbarProc); }
 
 const ControlClass trackbarClass(registerTrackbar);
 

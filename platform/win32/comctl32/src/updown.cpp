@@ -183,7 +183,7 @@ LRESULT CALLBACK upDownProc(HWND upDown, UINT message, WPARAM wParam, LPARAM lPa
     return DefWindowProc(upDown, message, wParam, lParam);
 }
 
-bool registerUpDown() { return registerCommonClass(UPDOWN_CLASS, upDownProc); }
+bool registerUpDown() { return registerControlClass(UPDOWN_CLASS, upDownProc); }
 
 const ControlClass upDownClass(registerUpDown);
 
@@ -198,7 +198,7 @@ void upDownStep(HWND upDown, UpDownState& s, int direction, int increment) {
     NMUPDOWN note{};
     note.iPos = s.pos;
     note.iDelta = direction * sign * increment;
-    if (sendNotify(upDown, UDN_DELTAPOS, note.hdr)) return;
+    if (notifyParent(upDown, UDN_DELTAPOS, &note.hdr)) return;
     long long next = (long long)s.pos + note.iDelta;
     int low = lowOf(s), high = highOf(s);
     if (next < low || next > high) {
