@@ -64,7 +64,9 @@ TEST_F(UpDownTest, EachStepAsksTheParentThenMovesAndReports) {
     std::vector<UINT> expected{SB_THUMBPOSITION, SB_ENDSCROLL};
     EXPECT_EQ(codesOf(WM_VSCROLL), expected);
     for (const ParentEvent& e : events)
-        if (e.message == WM_VSCROLL && e.code == SB_THUMBPOSITION) EXPECT_EQ(e.value, 1001);
+        if (e.message == WM_VSCROLL && e.code == SB_THUMBPOSITION) {
+            EXPECT_EQ(e.value, 1001);
+        }
     // Refused: nothing moves, the release still ends the scroll.
     recordDeltas(TRUE);
     clickArrow(false);
