@@ -195,12 +195,12 @@ LRESULT CALLBACK tabProc(HWND tab, UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
     case TCM_GETROWCOUNT: layoutTabs(tab, *s); return s->rows;
     case TCM_SETIMAGELIST: {
-        LPARAM old = s->imageList;
-        s->imageList = lParam;
+        HIMAGELIST old = s->imageList;
+        s->imageList = reinterpret_cast<HIMAGELIST>(lParam);
         changed(tab, *s);
-        return old;
+        return reinterpret_cast<LRESULT>(old);
     }
-    case TCM_GETIMAGELIST: return s->imageList;
+    case TCM_GETIMAGELIST: return reinterpret_cast<LRESULT>(s->imageList);
     case TCM_SETITEMEXTRA: return s->items.empty() && wParam <= sizeof(LPARAM);
     }
     return DefWindowProc(tab, message, wParam, lParam);

@@ -21,7 +21,7 @@ struct TabState : user32::ControlState {
     std::vector<TabItem> items;
     int selected = -1;
     int focused = -1;
-    LPARAM imageList = 0;
+    HIMAGELIST imageList = nullptr;
     SIZE fixedSize{0, 0};     // TCM_SETITEMSIZE
     SIZE padding{6, 3};       // TCM_SETPADDING
     int rows = 1;

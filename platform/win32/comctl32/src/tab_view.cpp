@@ -9,7 +9,13 @@
 namespace comctl {
 namespace {
 
+constexpr int kImageGap = 3; // between a tab's image and its text
+
 LONG style(HWND tab) { return GetWindowLong(tab, GWL_STYLE); }
+
+bool hasImage(const TabState& s, const TabItem& item) {
+    return s.imageList && item.image >= 0 && item.image < ImageList_GetImageCount(s.imageList);
+}
 
 int textWidth(HDC dc, const std::string& text) {
     SIZE size{};
@@ -68,6 +74,15 @@ void drawItem(HWND tab, HDC dc, TabState& s, int index) {
     }
     RECT text = item.rect;
     if (selected) OffsetRect(&text, 0, -1);
+    // The image and the text are centred together, the image first.
+    int imageWidth = 0, imageHeight = 0;
+    if (hasImage(s, item) && ImageList_GetIconSize(s.imageList, &imageWidth, &imageHeight)) {
+        int total = imageWidth + kImageGap + textWidth(dc, item.text);
+        int x = (text.left + text.right - total) / 2;
+        ImageList_Draw(s.imageList, item.image, dc, x, (text.top + text.bottom - imageHeight) / 2, ILD_TRANSPARENT);
+        text.left = x + imageWidth + kImageGap;
+        text.right = text.left + total - imageWidth - kImageGap;
+    }
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, GetSysColor(IsWindowEnabled(tab) ? COLOR_BTNTEXT : COLOR_GRAYTEXT));
     DrawText(dc, item.text.c_str(), int(item.text.size()), &text, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
@@ -87,12 +102,15 @@ void layoutTabs(HWND tab, TabState& s) {
     HGDIOBJ oldFont = selectGuiFont(dc, s.font);
     TEXTMETRIC tm{};
     GetTextMetrics(dc, &tm);
-    s.rowHeight = s.fixedSize.cy > 0 ? s.fixedSize.cy : tm.tmHeight + 2 * s.padding.cy + 1;
+    int imageWidth = 0, imageHeight = 0;
+    if (s.imageList) ImageList_GetIconSize(s.imageList, &imageWidth, &imageHeight);
+    s.rowHeight = s.fixedSize.cy > 0 ? s.fixedSize.cy : std::max<int>(tm.tmHeight, imageHeight) + 2 * s.padding.cy + 1;
     bool fixed = (style(tab) & TCS_FIXEDWIDTH) != 0;
     int widest = 0;
     std::vector<int> widths;
     for (const TabItem& item : s.items) {
-        widths.push_back(textWidth(dc, item.text) + 2 * s.padding.cx);
+        widths.push_back(textWidth(dc, item.text) + 2 * s.padding.cx +
+                         (hasImage(s, item) ? imageWidth + kImageGap : 0));
         widest = std::max(widest, widths.back());
     }
     SelectObject(dc, oldFont);

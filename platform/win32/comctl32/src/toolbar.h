@@ -39,6 +39,7 @@ struct ToolbarState : user32::ControlState {
     int indent = 0;
     int rows = 1;
     HWND notify = nullptr;   // TB_SETPARENT; the parent when null
+    HIMAGELIST imageList = nullptr; // TB_SETIMAGELIST: used instead of the strips
     HWND tooltip = nullptr;
     bool ownsTooltip = false;
     int pressed = -1;        // the button held down by the mouse

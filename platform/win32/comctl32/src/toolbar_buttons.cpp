@@ -297,6 +297,16 @@ bool handleToolbarMessage(HWND toolbar, ToolbarState& s, UINT message, WPARAM wP
         result = reinterpret_cast<LRESULT>(old);
         return true;
     }
+    case TB_SETIMAGELIST: {
+        HIMAGELIST old = s.imageList;
+        s.imageList = reinterpret_cast<HIMAGELIST>(lParam);
+        int cx = 0, cy = 0;
+        if (s.imageList && ImageList_GetIconSize(s.imageList, &cx, &cy)) s.bitmapSize = SIZE{cx, cy};
+        toolbarChanged(toolbar, s, true);
+        result = reinterpret_cast<LRESULT>(old);
+        return true;
+    }
+    case TB_GETIMAGELIST: result = reinterpret_cast<LRESULT>(s.imageList); return true;
     case TB_GETTOOLTIPS: result = reinterpret_cast<LRESULT>(s.tooltip); return true;
     case TB_SETTOOLTIPS:
         if (s.ownsTooltip && s.tooltip && IsWindow(s.tooltip) && s.tooltip != reinterpret_cast<HWND>(wParam))

@@ -29,30 +29,60 @@ bool findImage(const ToolbarState& s, int index, const ToolbarStrip*& strip, int
     return false;
 }
 
-void drawImage(HDC dc, const ToolbarState& s, const ToolbarButton& b, int x, int y, bool enabled) {
-    const ToolbarStrip* strip = nullptr;
+// The button's picture in a memory DC at (`column` x bitmap width, 0): from the image
+// list when the toolbar has one, else from the bitmap strips. False when there is none.
+struct ButtonPicture {
+    HDC dc = nullptr;
+    HGDIOBJ old = nullptr;
+    HBITMAP made = nullptr;
     int column = 0;
-    if (!findImage(s, b.image, strip, column)) return;
-    HDC source = CreateCompatibleDC(dc);
-    HGDIOBJ old = SelectObject(source, strip->bitmap);
+    ~ButtonPicture() {
+        if (!dc) return;
+        SelectObject(dc, old);
+        DeleteDC(dc);
+        if (made) DeleteObject(made);
+    }
+};
+
+bool pictureOf(HDC dc, const ToolbarState& s, const ToolbarButton& b, ButtonPicture& picture) {
+    if (s.imageList) {
+        if (b.image < 0 || b.image >= ImageList_GetImageCount(s.imageList)) return false;
+        picture.dc = CreateCompatibleDC(dc);
+        picture.made = CreateCompatibleBitmap(dc, s.bitmapSize.cx, s.bitmapSize.cy);
+        picture.old = SelectObject(picture.dc, picture.made);
+        RECT all{0, 0, s.bitmapSize.cx, s.bitmapSize.cy};
+        FillRect(picture.dc, &all, GetSysColorBrush(COLOR_BTNFACE));
+        ImageList_Draw(s.imageList, b.image, picture.dc, 0, 0, ILD_NORMAL);
+        return true;
+    }
+    const ToolbarStrip* strip = nullptr;
+    if (!findImage(s, b.image, strip, picture.column)) return false;
+    picture.dc = CreateCompatibleDC(dc);
+    picture.old = SelectObject(picture.dc, strip->bitmap);
+    return true;
+}
+
+void drawImage(HDC dc, const ToolbarState& s, const ToolbarButton& b, int x, int y, bool enabled) {
+    ButtonPicture picture;
+    if (!pictureOf(dc, s, b, picture)) return;
+    HDC source = picture.dc;
+    int column = picture.column;
     int width = s.bitmapSize.cx, height = s.bitmapSize.cy;
     if (enabled) {
         BitBlt(dc, x, y, width, height, source, column * width, 0, SRCCOPY);
-    } else {
-        // Embossed: every pixel that is not the face colour drawn in highlight one pixel
-        // down and right, then in shadow in its place.
-        COLORREF face = GetSysColor(COLOR_BTNFACE);
-        std::vector<POINT> ink;
-        for (int py = 0; py < height; ++py)
-            for (int px = 0; px < width; ++px) {
-                COLORREF c = GetPixel(source, column * width + px, py);
-                if (c != CLR_INVALID && c != face && c != GetSysColor(COLOR_BTNHIGHLIGHT)) ink.push_back({px, py});
-            }
-        for (POINT p : ink) SetPixel(dc, x + p.x + 1, y + p.y + 1, GetSysColor(COLOR_BTNHIGHLIGHT));
-        for (POINT p : ink) SetPixel(dc, x + p.x, y + p.y, GetSysColor(COLOR_BTNSHADOW));
+        return;
     }
-    SelectObject(source, old);
-    DeleteDC(source);
+    // Embossed: every pixel that is not the face colour drawn in highlight one pixel down
+    // and right, then in shadow in its place.
+    COLORREF face = GetSysColor(COLOR_BTNFACE);
+    std::vector<POINT> ink;
+    for (int py = 0; py < height; ++py)
+        for (int px = 0; px < width; ++px) {
+            COLORREF c = GetPixel(source, column * width + px, py);
+            if (c != CLR_INVALID && c != face && c != GetSysColor(COLOR_BTNHIGHLIGHT)) ink.push_back({px, py});
+        }
+    for (POINT p : ink) SetPixel(dc, x + p.x + 1, y + p.y + 1, GetSysColor(COLOR_BTNHIGHLIGHT));
+    for (POINT p : ink) SetPixel(dc, x + p.x, y + p.y, GetSysColor(COLOR_BTNSHADOW));
 }
 
 // The dither a checked button shows behind its image: face and highlight alternating.

@@ -188,3 +188,40 @@ TEST_F(ToolbarTest, PaintsImagesFromTheStripCheckedDitherEmbossedDisabledAndText
     GetWindowRect(toolbar, &bar);
     EXPECT_EQ(bar.bottom - bar.top, 4 + HIWORD(SendMessage(toolbar, TB_GETBUTTONSIZE, 0, 0)));
 }
+
+TEST_F(ToolbarTest, AnImageListReplacesTheStripsAndTabsShowItsImagesToo) {
+    HIMAGELIST images = ImageList_LoadBitmap(GetModuleHandle(nullptr), MAKEINTRESOURCE(IDB_TOOLBAR), 16, 0,
+                                             RGB(192, 192, 192));
+    ASSERT_NE(images, nullptr);
+    const TBBUTTON buttons[] = {button(3, 100), button(1, 101)};
+    HWND toolbar = CreateToolbarEx(parent, WS_CHILD | WS_VISIBLE, 1, 0, nullptr, 0, buttons, 2, 0, 0, 0, 0,
+                                   sizeof(TBBUTTON));
+    EXPECT_EQ(SendMessage(toolbar, TB_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(images)), 0);
+    EXPECT_EQ(reinterpret_cast<HIMAGELIST>(SendMessage(toolbar, TB_GETIMAGELIST, 0, 0)), images);
+    HWND tab = common(WC_TABCONTROL, 0, {10, 100, 300, 200}, 101);
+    TCITEM item{};
+    item.mask = TCIF_TEXT | TCIF_IMAGE;
+    item.pszText = const_cast<char*>("Plain");
+    item.iImage = -1;
+    SendMessage(tab, TCM_INSERTITEM, 0, reinterpret_cast<LPARAM>(&item));
+    item.pszText = const_cast<char*>("Plain");
+    item.iImage = 1;
+    SendMessage(tab, TCM_INSERTITEM, 1, reinterpret_cast<LPARAM>(&item));
+    SendMessage(tab, TCM_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(images));
+    RECT plain{}, pictured{};
+    SendMessage(tab, TCM_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&plain));
+    SendMessage(tab, TCM_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&pictured));
+    EXPECT_EQ(pictured.right - pictured.left, plain.right - plain.left + 16 + 3);
+    CapturedImage image = capture("imagelist_bars");
+    ASSERT_TRUE(image.ok());
+    RECT first = itemRect(toolbar, 0), second = itemRect(toolbar, 1);
+    EXPECT_EQ(image.at((first.left + first.right) / 2, (first.top + first.bottom) / 2), RGB(0, 0, 255));
+    EXPECT_EQ(image.at((second.left + second.right) / 2, (second.top + second.bottom) / 2), RGB(255, 0, 0));
+    OffsetRect(&pictured, 10, 100);
+    OffsetRect(&plain, 10, 100);
+    EXPECT_GT(image.count(pictured, RGB(255, 0, 0)), 40); // the masked image, its grey left out
+    EXPECT_EQ(image.count(plain, RGB(255, 0, 0)), 0);
+    DestroyWindow(toolbar);
+    DestroyWindow(tab);
+    ImageList_Destroy(images);
+}
