@@ -50,8 +50,9 @@ bool statusPartRect(HWND bar, const StatusState& s, int index, RECT& rect) {
     }
     if (index < 0 || size_t(index) >= s.parts.size()) return false;
     int left = index == 0 ? 0 : s.parts[size_t(index) - 1].right + kStatusSpacing;
-    if (index > 0 && s.parts[size_t(index) - 1].right < 0) left = client.right;
-    int right = s.parts[size_t(index)].right < 0 ? client.right : s.parts[size_t(index)].right;
+    if (index > 0 && s.parts[size_t(index) - 1].right < 0) left = end;
+    // A part running to the end stops at the grip.
+    int right = s.parts[size_t(index)].right < 0 ? end : s.parts[size_t(index)].right;
     rect = RECT{left, client.top + kStatusTopBorder, right, client.bottom};
     return true;
 }

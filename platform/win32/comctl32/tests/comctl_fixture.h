@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "../../user32/tests/control_fixture.h"
+#include "notify_fixture.h"
 
 namespace testwin {
 
@@ -46,16 +46,8 @@ protected:
             if (e.message == message) out.push_back(e.code);
         return out;
     }
-    // Dark pixels (text is drawn with grey antialiasing) in a rectangle of the parent.
-    static int darkPixels(const CapturedImage& image, RECT r) {
-        int n = 0;
-        for (int y = r.top; y < r.bottom; ++y)
-            for (int x = r.left; x < r.right; ++x) {
-                COLORREF c = image.at(x, y);
-                n += c != CLR_INVALID && GetRValue(c) + GetGValue(c) + GetBValue(c) < 300;
-            }
-        return n;
-    }
+    // Text pixels (drawn with grey antialiasing) in a rectangle of the parent.
+    static int darkPixels(const CapturedImage& image, RECT r) { return countNear(image, r, RGB(0, 0, 0), 100); }
     static std::string textOf(HWND window) {
         char text[256] = {};
         GetWindowText(window, text, sizeof text);
