@@ -51,6 +51,15 @@ void drawArrow(HDC dc, RECT r, ArrowDirection direction, int size, COLORREF colo
     DeleteObject(brush);
 }
 
+void drawLine(HDC dc, int x1, int y1, int x2, int y2, int colour) {
+    HPEN pen = CreatePen(PS_SOLID, 1, GetSysColor(colour));
+    HGDIOBJ old = SelectObject(dc, pen);
+    MoveToEx(dc, x1, y1, nullptr);
+    LineTo(dc, x2, y2);
+    SelectObject(dc, old);
+    DeleteObject(pen);
+}
+
 void drawButtonFace(HDC dc, RECT r, bool pushed) {
     FillRect(dc, &r, GetSysColorBrush(COLOR_BTNFACE));
     DrawEdge(dc, &r, pushed ? EDGE_SUNKEN : EDGE_RAISED, BF_RECT);

@@ -28,6 +28,9 @@ enum class ArrowDirection { Up, Down, Left, Right };
 // A solid triangle `size` pixels along its base (odd sizes look best), centred in `r`.
 void drawArrow(HDC dc, RECT r, ArrowDirection direction, int size, COLORREF colour);
 
+// A one-pixel line in a system colour, without its last point (as LineTo draws).
+void drawLine(HDC dc, int x1, int y1, int x2, int y2, int colour);
+
 // A raised button face, or a sunken one when pushed.
 void drawButtonFace(HDC dc, RECT r, bool pushed);
 

@@ -8,12 +8,7 @@ namespace {
 void drawGrip(HDC dc, RECT g) {
     // Three pairs of diagonal lines (highlight and shadow) in the bottom-right corner.
     auto diagonal = [&](int offset, int colour) {
-        HPEN pen = CreatePen(PS_SOLID, 1, GetSysColor(colour));
-        HGDIOBJ old = SelectObject(dc, pen);
-        MoveToEx(dc, g.right - 1, g.bottom - offset - 1, nullptr);
-        LineTo(dc, g.right - offset - 1, g.bottom - 1);
-        SelectObject(dc, old);
-        DeleteObject(pen);
+        drawLine(dc, g.right - 1, g.bottom - offset - 1, g.right - offset - 1, g.bottom - 1, colour);
     };
     for (int offset = 2; offset <= 10; offset += 4) {
         diagonal(offset, COLOR_BTNHIGHLIGHT);

@@ -23,24 +23,15 @@ int textWidth(HDC dc, const std::string& text) {
     return size.cx;
 }
 
-void pixelLine(HDC dc, int x1, int y1, int x2, int y2, int colour) {
-    HPEN pen = CreatePen(PS_SOLID, 1, GetSysColor(colour));
-    HGDIOBJ old = SelectObject(dc, pen);
-    MoveToEx(dc, x1, y1, nullptr);
-    LineTo(dc, x2, y2);
-    SelectObject(dc, old);
-    DeleteObject(pen);
-}
-
 // A tab's outline: highlight up the left and along the top with a cut corner, shadows
 // down the right.
 void drawTabOutline(HDC dc, RECT r) {
-    pixelLine(dc, r.left, r.bottom, r.left, r.top + 2, COLOR_BTNHIGHLIGHT);
-    pixelLine(dc, r.left + 1, r.top + 1, r.left + 2, r.top, COLOR_BTNHIGHLIGHT);
-    pixelLine(dc, r.left + 2, r.top, r.right - 2, r.top, COLOR_BTNHIGHLIGHT);
-    pixelLine(dc, r.right - 2, r.top + 1, r.right - 2, r.bottom, COLOR_BTNSHADOW);
-    pixelLine(dc, r.right - 2, r.top + 1, r.right - 1, r.top + 2, COLOR_3DDKSHADOW);
-    pixelLine(dc, r.right - 1, r.top + 2, r.right - 1, r.bottom, COLOR_3DDKSHADOW);
+    drawLine(dc, r.left, r.bottom, r.left, r.top + 2, COLOR_BTNHIGHLIGHT);
+    drawLine(dc, r.left + 1, r.top + 1, r.left + 2, r.top, COLOR_BTNHIGHLIGHT);
+    drawLine(dc, r.left + 2, r.top, r.right - 2, r.top, COLOR_BTNHIGHLIGHT);
+    drawLine(dc, r.right - 2, r.top + 1, r.right - 2, r.bottom, COLOR_BTNSHADOW);
+    drawLine(dc, r.right - 2, r.top + 1, r.right - 1, r.top + 2, COLOR_3DDKSHADOW);
+    drawLine(dc, r.right - 1, r.top + 2, r.right - 1, r.bottom, COLOR_3DDKSHADOW);
 }
 
 void drawItem(HWND tab, HDC dc, TabState& s, int index) {

@@ -6,6 +6,7 @@
 
 #include "control_classes.h"
 #include "toolbar.h"
+#include "tooltips.h"
 
 namespace comctl {
 namespace {
@@ -49,18 +50,6 @@ void click(HWND toolbar, ToolbarState& s, int index) {
     }
     if (HWND target = toolbarNotifyWindow(toolbar, s))
         SendMessage(target, WM_COMMAND, MAKEWPARAM(WORD(command), 0), reinterpret_cast<LPARAM>(toolbar));
-}
-
-void relayToTooltip(HWND toolbar, const ToolbarState& s, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (!s.tooltip || !IsWindow(s.tooltip)) return;
-    MSG msg{};
-    msg.hwnd = toolbar;
-    msg.message = message;
-    msg.wParam = wParam;
-    msg.lParam = lParam;
-    msg.time = DWORD(GetMessageTime());
-    GetCursorPos(&msg.pt);
-    SendMessage(s.tooltip, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&msg));
 }
 
 void buttonDown(HWND toolbar, ToolbarState& s, LPARAM lParam) {
@@ -107,7 +96,7 @@ LRESULT CALLBACK toolbarProc(HWND toolbar, UINT message, WPARAM wParam, LPARAM l
         return result;
     }
     if (handleToolbarMessage(toolbar, *s, message, wParam, lParam, result)) return result;
-    if (message >= WM_MOUSEFIRST && message <= WM_MOUSELAST) relayToTooltip(toolbar, *s, message, wParam, lParam);
+    if (message >= WM_MOUSEFIRST && message <= WM_MOUSELAST) relayToTooltip(s->tooltip, toolbar, message, wParam, lParam);
     switch (message) {
     case WM_CREATE:
         if (GetWindowLong(toolbar, GWL_STYLE) & TBSTYLE_TOOLTIPS) makeTooltip(toolbar, *s);

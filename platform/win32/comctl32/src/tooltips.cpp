@@ -317,8 +317,8 @@ void hideTip(HWND tooltip, TooltipState& s) {
     }
 }
 
-bool relayListener(HWND tooltip, HWND window, UINT message, WPARAM wParam, LPARAM lParam, LRESULT&) {
-    if (message < WM_MOUSEFIRST || message > WM_MOUSELAST) return false;
+void relayToTooltip(HWND tooltip, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (!tooltip || !IsWindow(tooltip)) return;
     MSG msg{};
     msg.hwnd = window;
     msg.message = message;
@@ -327,6 +327,10 @@ bool relayListener(HWND tooltip, HWND window, UINT message, WPARAM wParam, LPARA
     msg.time = DWORD(GetMessageTime());
     GetCursorPos(&msg.pt);
     SendMessage(tooltip, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&msg));
+}
+
+bool relayListener(HWND tooltip, HWND window, UINT message, WPARAM wParam, LPARAM lParam, LRESULT&) {
+    if (message >= WM_MOUSEFIRST && message <= WM_MOUSELAST) relayToTooltip(tooltip, window, message, wParam, lParam);
     return false;
 }
 

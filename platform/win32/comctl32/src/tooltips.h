@@ -52,6 +52,8 @@ bool handleToolMessage(HWND tooltip, TooltipState& s, UINT message, WPARAM wPara
 // Showing and hiding (tooltips.cpp).
 void showTip(HWND tooltip, TooltipState& s, int index, bool atTrackPosition);
 void hideTip(HWND tooltip, TooltipState& s);
+// Passes a mouse message of `window` on to `tooltip` (TTM_RELAYEVENT).
+void relayToTooltip(HWND tooltip, HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 // Hears the mouse messages of a tool window subclassed for TTF_SUBCLASS.
 bool relayListener(HWND tooltip, HWND window, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
 

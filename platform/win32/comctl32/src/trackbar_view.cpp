@@ -11,22 +11,13 @@ constexpr int kTick = 3;    // tick length
 
 LONG style(HWND bar) { return GetWindowLong(bar, GWL_STYLE); }
 
-void line(HDC dc, int x1, int y1, int x2, int y2, int colour) {
-    HPEN pen = CreatePen(PS_SOLID, 1, GetSysColor(colour));
-    HGDIOBJ old = SelectObject(dc, pen);
-    MoveToEx(dc, x1, y1, nullptr);
-    LineTo(dc, x2, y2);
-    SelectObject(dc, old);
-    DeleteObject(pen);
-}
-
 void tickAt(HDC dc, const TrackbarLayout& l, int along, LONG st, int length) {
     bool both = (st & TBS_BOTH) != 0, before = (st & TBS_TOP) != 0;
     int thumbStart = l.vertical ? l.thumb.left : l.thumb.top;
     int thumbEnd = l.vertical ? l.thumb.right : l.thumb.bottom;
     auto draw = [&](int across) {
-        if (l.vertical) line(dc, across, along, across + length, along, COLOR_BTNTEXT);
-        else line(dc, along, across, along, across + length, COLOR_BTNTEXT);
+        if (l.vertical) drawLine(dc, across, along, across + length, along, COLOR_BTNTEXT);
+        else drawLine(dc, along, across, along, across + length, COLOR_BTNTEXT);
     };
     if (both || before) draw(thumbStart - 2 - length);
     if (both || !before) draw(thumbEnd + 2);

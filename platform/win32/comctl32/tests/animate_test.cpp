@@ -29,7 +29,10 @@ protected:
     BOOL openClip(HWND a, UINT id = IDC_WAIT_CLIP) {
         return BOOL(SendMessage(a, ACM_OPEN, WPARAM(GetModuleHandle(nullptr)), LPARAM(MAKEINTRESOURCE(id))));
     }
-    COLORREF pixel(int x, int y) { return capture("animation").at(x, y); }
+    // Each test captures under its own name: ctest runs the tests side by side.
+    COLORREF pixel(int x, int y) {
+        return capture(testing::UnitTest::GetInstance()->current_test_info()->name()).at(x, y);
+    }
 };
 
 TEST_F(AnimateTest, PlaysTheFramesOnATimerRepeatingAndTellsStartAndStop) {
