@@ -52,6 +52,42 @@ TEST_F(StatusBarTest, LiesAlongTheParentsBottomAndFollowsItsSize) {
     EXPECT_EQ(SendMessage(bar, WM_NCHITTEST, 0, MAKELPARAM(middle.x, middle.y)), HTCLIENT);
 }
 
+TEST_F(StatusBarTest, DraggingTheGripSizesTheTopLevelWindow) {
+    HWND frame = top("Frame", WS_OVERLAPPEDWINDOW | WS_VISIBLE, {100, 100, 400, 300});
+    HWND bar = CreateStatusWindow(WS_CHILD | WS_VISIBLE | SBARS_SIZEGRIP, "Ready", frame, 300);
+    win32PumpMessages();
+    RECT r;
+    GetWindowRect(bar, &r);
+    // Press on the grip, then, as the sizing loop waits for them, drag 40 to the right and
+    // 30 down and release.
+    static POINT to;
+    to = POINT{r.right + 37, r.bottom + 27};
+    static int step;
+    step = 0;
+    win32SetIdleHook(
+        [](void*) {
+            if (step == 0) win32MouseMove(to.x, to.y);
+            else if (step == 1) win32MouseUp(Win32MouseButton::Left, to.x, to.y);
+            ++step;
+        },
+        nullptr);
+    win32MouseDown(Win32MouseButton::Left, r.right - 3, r.bottom - 3);
+    win32PumpMessages();
+    win32SetIdleHook(nullptr, nullptr);
+    RECT after;
+    GetWindowRect(frame, &after);
+    EXPECT_EQ(after.right - after.left, 340);
+    EXPECT_EQ(after.bottom - after.top, 230);
+    // The frame passes its WM_SIZE on as programs do; the bar follows.
+    SendMessage(bar, WM_SIZE, 0, 0);
+    RECT client, placed;
+    GetClientRect(frame, &client);
+    GetWindowRect(bar, &placed);
+    MapWindowPoints(nullptr, frame, reinterpret_cast<POINT*>(&placed), 2);
+    EXPECT_EQ(placed.bottom, client.bottom);
+    EXPECT_EQ(placed.right, client.right);
+}
+
 TEST_F(StatusBarTest, PartsHoldTextsKindsAndOwnerDrawnValues) {
     HWND bar = makeBar(0);
     int edges[] = {100, 200, -1};
