@@ -39,6 +39,17 @@ protected:
     HWND common(const char* cls, DWORD style, RECT r, int id = 100, const char* text = nullptr) {
         return control(cls, text, style, r, id);
     }
+    // The rectangle an item-rectangle message (TB_GETITEMRECT, TCM_GETITEMRECT) gives.
+    RECT itemRectBy(HWND c, UINT message, int index) {
+        RECT r{};
+        EXPECT_TRUE(SendMessage(c, message, WPARAM(index), reinterpret_cast<LPARAM>(&r)));
+        return r;
+    }
+    // A click in the middle of that rectangle.
+    void clickItemBy(HWND c, UINT message, int index) {
+        RECT r = itemRectBy(c, message, index);
+        click(c, (r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    }
     // The codes of the events of `message`, in order.
     std::vector<UINT> codesOf(UINT message) const {
         std::vector<UINT> out;

@@ -18,15 +18,8 @@ protected:
         win32PumpMessages();
         return tab;
     }
-    RECT itemRect(HWND tab, int index) {
-        RECT r{};
-        EXPECT_TRUE(SendMessage(tab, TCM_GETITEMRECT, WPARAM(index), reinterpret_cast<LPARAM>(&r)));
-        return r;
-    }
-    void clickItem(HWND tab, int index) {
-        RECT r = itemRect(tab, index);
-        click(tab, (r.left + r.right) / 2, (r.top + r.bottom) / 2);
-    }
+    RECT itemRect(HWND c, int index) { return itemRectBy(c, TCM_GETITEMRECT, index); }
+    void clickItem(HWND c, int index) { clickItemBy(c, TCM_GETITEMRECT, index); }
 };
 
 TEST_F(TabTest, ItemsKeepTheirTextDataAndTheSelectionFollowsInsertsAndDeletes) {

@@ -33,15 +33,8 @@ protected:
         win32PumpMessages();
         return toolbar;
     }
-    RECT itemRect(HWND toolbar, int index) {
-        RECT r{};
-        EXPECT_TRUE(SendMessage(toolbar, TB_GETITEMRECT, WPARAM(index), reinterpret_cast<LPARAM>(&r)));
-        return r;
-    }
-    void clickItem(HWND toolbar, int index) {
-        RECT r = itemRect(toolbar, index);
-        click(toolbar, (r.left + r.right) / 2, (r.top + r.bottom) / 2);
-    }
+    RECT itemRect(HWND c, int index) { return itemRectBy(c, TB_GETITEMRECT, index); }
+    void clickItem(HWND c, int index) { clickItemBy(c, TB_GETITEMRECT, index); }
     std::vector<int> commands() const {
         std::vector<int> out;
         for (const ParentEvent& e : events)
