@@ -25,11 +25,20 @@ struct ProcessIsolation {
         const std::string id = std::to_string(getpid());
         const char* session = getenv("BUSPLAN_SESSION");
         setenv("BUSPLAN_SESSION", ((session ? std::string(session) : std::string("blobex")) + "-" + id).c_str(), 1);
+        // Run by hand, outside the test driver's private folder, the process works in the
+        // temporary folder rather than wherever it was started.
         const char* windir = getenv("BUSPLAN_WINDIR");
-        const std::string own = (windir ? std::string(windir) : std::filesystem::current_path().string()) + "/p" + id;
+        own = (windir ? std::filesystem::path(windir) : std::filesystem::temp_directory_path() / "blobex-tests") /
+              ("p" + id);
         std::filesystem::create_directories(own);
         setenv("BUSPLAN_WINDIR", own.c_str(), 1);
     }
+    ~ProcessIsolation()
+    {
+        std::error_code ignored;
+        if (!own.empty()) std::filesystem::remove_all(own, ignored);
+    }
+    std::filesystem::path own;
 } isolation;
 
 void putCode(std::vector<uint8_t>& out, const std::string& code)

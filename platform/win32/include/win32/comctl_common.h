@@ -73,6 +73,13 @@ typedef struct tagNMCUSTOMDRAWINFO {
     LPARAM lItemlParam;
 } NMCUSTOMDRAW, *LPNMCUSTOMDRAW;
 
+// Items of the list and tree views whose text or image the parent gives on demand, and
+// the state image number kept in bits 12-15 of an item's state.
+#define LPSTR_TEXTCALLBACK ((LPSTR)(LONG_PTR)-1)
+#define I_IMAGECALLBACK (-1)
+#define I_IMAGENONE (-2)
+#define INDEXTOSTATEIMAGEMASK(i) ((i) << 12)
+
 // Styles every bar-like control takes (header, toolbar, status bar).
 #define CCS_TOP 0x00000001L
 #define CCS_NOMOVEY 0x00000002L
@@ -81,6 +88,12 @@ typedef struct tagNMCUSTOMDRAWINFO {
 #define CCS_NOPARENTALIGN 0x00000008L
 #define CCS_ADJUSTABLE 0x00000020L
 #define CCS_NODIVIDER 0x00000040L
+
+// Messages every control answers, and the colours that stand for "the control's own".
+#define CCM_FIRST 0x2000
+#define CCM_SETBKCOLOR (CCM_FIRST + 1)
+#define CLR_NONE 0xFFFFFFFFL
+#define CLR_DEFAULT 0xFF000000L
 
 typedef struct tagINITCOMMONCONTROLSEX {
     DWORD dwSize;
