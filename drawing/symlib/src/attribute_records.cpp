@@ -32,4 +32,11 @@ int deleteAttribute(WORD zone, DWORD attribute, BYTE kind) {
     return DM_RECDel(zone, attribute, TRUE) != 0;
 }
 
+int removeAttribute(WORD zone, DWORD attribute) {
+    // An attribute without a type (a damaged library) holds no string of its own.
+    TypeRecord type;
+    const BYTE kind = typeOfAttribute(zone, attribute, type) ? type.kind() : 0;
+    return deleteAttribute(zone, attribute, kind) != 0 ? report(1060, 1) : 0;
+}
+
 } // namespace symlib

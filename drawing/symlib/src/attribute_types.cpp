@@ -13,29 +13,7 @@ namespace {
 using foundation::loadU16;
 using foundation::loadU32;
 
-struct TypeRecord {
-    DWORD id = 0;
-    BYTE bytes[tat::kSize] = {};
-    BYTE kind() const { return bytes[tat::kKind]; }
-};
-
-// The type of that name, read whole; reports 1211 under `title` when none has it.
-bool findType(WORD zone, const char* name, UINT title, TypeRecord& type) {
-    long id = name ? iBG_TypAttLoc(zone, name) : -1;
-    if (id == 0) report(title, 1211);
-    if (id <= 0) return false;
-    type.id = DWORD(id);
-    return DM_RECSwp(zone, type.id, 0, type.bytes) == 0;
-}
-
-bool store(WORD zone, TypeRecord& type) { return DM_RECSwp(zone, type.id, 1, type.bytes) == 0; }
-
-// Replaces an atom field by the atom of `text` (0 for an empty text), releasing the old one.
-void replaceAtom(WORD zone, BYTE* field, const char* text) {
-    const int table = stringTableOf(zone);
-    if (WORD old = loadU16(field)) ST_ModStrTab(table, old, -1);
-    putWord(field, text && *text ? ST_AddStrTab(table, text) : 0);
-}
+bool store(WORD zone, TypeRecord& type) { return writeRecord(zone, type.id, type.bytes); }
 
 // Deletes every attribute of the type under the kind it has now.
 int deleteAttributesOf(WORD zone, const TypeRecord& type) {
@@ -51,7 +29,22 @@ bool hasAttributes(WORD zone, DWORD type) {
     return DM_RELDir(zone, type, kRelTatAtt, &first) != 0 || first != 0;
 }
 
-// The modification behind create and modify, in the order the checks apply.
+} // namespace
+
+bool findType(WORD zone, const char* name, UINT title, TypeRecord& type) {
+    long id = name ? iBG_TypAttLoc(zone, name) : -1;
+    if (id == 0) report(title, 1211);
+    if (id <= 0) return false;
+    type.id = DWORD(id);
+    return readRecord(zone, type.id, kTat, type.bytes);
+}
+
+bool typeOfAttribute(WORD zone, DWORD attribute, TypeRecord& type) {
+    type.id = 0;
+    return DM_RELInv(zone, attribute, kRelTatAtt, &type.id) == 0 && type.id &&
+           readRecord(zone, type.id, kTat, type.bytes);
+}
+
 int modifyType(WORD zone, TypeRecord& type, const char* label, const BYTE* bits, BYTE kind, BYTE order,
                const BYTE* parent, DWORD flags, UINT title) {
     if (label && std::strlen(label) >= kTextSize) return report(title, 824);
@@ -90,15 +83,6 @@ int modifyType(WORD zone, TypeRecord& type, const char* label, const BYTE* bits,
     }
     return 0;
 }
-
-// Runs an export's body on the library and unlocks it on every path.
-template <class Body> DWORD onLibrary(DWORD library, Body body) {
-    DWORD result = body(WORD(library));
-    DM_Unlock(WORD(library));
-    return result;
-}
-
-} // namespace
 
 long iBG_TypAttLoc(WORD zone, const char* name) {
     char key[kNameSize] = {};

@@ -115,17 +115,27 @@ int stringTableOf(WORD zone) {
     return header ? foundation::loadU16(header + bib::kStringTable) : 0;
 }
 
-bool symbolsWithGraphics(WORD zone, std::vector<DWORD>& ids) {
+bool recordsOf(WORD zone, WORD type, std::vector<DWORD>& ids) {
     ids.clear();
     DWORD id = 0;
-    for (int left = DM_RECNbr(zone, kSym); left >= 0; --left) {
-        if (DM_RECNxt(zone, kSym, id, &id) != 0) return false;
+    for (int left = DM_RECNbr(zone, type); left >= 0; --left) {
+        if (DM_RECNxt(zone, type, id, &id) != 0) return false;
         if (!id) return true;
+        ids.push_back(id);
+    }
+    return false; // more occurrences than the store counts
+}
+
+bool symbolsWithGraphics(WORD zone, std::vector<DWORD>& ids) {
+    std::vector<DWORD> all;
+    ids.clear();
+    if (!recordsOf(zone, kSym, all)) return false;
+    for (DWORD id : all) {
         const BYTE* r = static_cast<const BYTE*>(DM_RECAdr(zone, id));
         if (!r) return false;
         if (foundation::loadU16(r + sym::kGraphic) != 0) ids.push_back(id);
     }
-    return false; // more occurrences than the store counts
+    return true;
 }
 
 } // namespace symlib

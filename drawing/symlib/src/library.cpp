@@ -2,6 +2,7 @@
 // its string table and every symbol graphic; a copy duplicates both.
 #include "sketch/sketch.h"
 #include "strtab/strtab.h"
+#include "symbol_names.h"
 #include "symlib/symlib.h"
 #include "symlib_internal.h"
 
@@ -19,6 +20,7 @@ int destroyLibrary(WORD& zone) {
         EG_VCompactFree(&graphic);
         putWord(r + sym::kGraphic, 0);
     }
+    forgetSymbolNames(zone);
     failed |= BG_BibDataOp(zone, 2);
     failed |= DM_DatDst(1, &zone);
     return failed;
@@ -37,6 +39,7 @@ WORD BG_BibCreate(void) {
         DM_DatDst(1, &zone);
         return report(500, 1), 0;
     }
+    forgetSymbolNames(zone);
     DM_Unlock(zone);
     return zone;
 }
@@ -82,6 +85,7 @@ WORD BG_BibCopy(DWORD library) {
         else DM_DatDst(1, &copy); // still names the source's table and graphics
         return report(605, 1), 0;
     }
+    forgetSymbolNames(copy);
     DM_Unlock(copy);
     return copy;
 }

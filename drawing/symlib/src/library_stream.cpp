@@ -8,6 +8,7 @@
 #include "memguard/memguard.h"
 #include "sketch/sketch.h"
 #include "strtab/strtab.h"
+#include "symbol_names.h"
 #include "symlib/symlib.h"
 #include "symlib_internal.h"
 
@@ -100,12 +101,15 @@ WORD BG_BibUnflat(WORD device, BYTE* updated) {
     zone = DM_DatCre();
     if (!zone || BG_BibStruct(zone) != 0) return fail();
     if (!current) MSG_Debug("Mise \xe0 jour BIB...\n");
-    if (DM_Update(restored, zone, TRUE) != 0 || !readHandles(zone, device, owned)) return fail();
+    if (DM_Update(restored, zone, TRUE) != 0) return fail();
+    if (v.major < kCurrentMajor && BG_BibUpdate16to32(zone) != 0) return fail();
+    if (!readHandles(zone, device, owned)) return fail();
     DM_DatDst(1, &restored);
     if (!current) {
         if (updated) *updated = 1;
         MSG_Debug("...FIN Mise \xe0 jour BIB\n");
     }
+    forgetSymbolNames(zone);
     DM_Unlock(zone);
     return zone;
 }
@@ -118,18 +122,10 @@ DWORD BG_BibFicSav(DWORD library, LPCSTR fileName, HFILE file) {
         failed |= DM_DevRemove(TRUE, &device);
         return failed ? report(540, 1) : 0;
     }
-    // A named file is written aside and takes the old one's place only when complete.
-    std::string aside = std::string(fileName) + ".tmp";
-    OFSTRUCT info{};
-    HFILE out = OpenFile(aside.c_str(), &info, OF_CREATE | OF_WRITE);
-    if (out == HFILE_ERROR) return report(540, 1);
-    DWORD failed = BG_BibFicSav(library, nullptr, out);
-    _lclose(out);
-    if (failed || std::rename(aside.c_str(), fileName) != 0) {
-        std::remove(aside.c_str());
-        return report(540, 1);
-    }
-    return 0;
+    auto save = [](HFILE out, void* library) {
+        return BG_BibFicSav(*static_cast<DWORD*>(library), nullptr, out) == 0;
+    };
+    return writeAside(fileName, save, &library) ? 0 : report(540, 1);
 }
 
 WORD BG_BibFicRst(LPCSTR fileName, HFILE file, BYTE* updated) {
