@@ -4,9 +4,9 @@
 
 #include "sketch/sketch.h"
 #include "strtab/strtab.h"
+#include "symlib/symlib.h"
 #include "sheetset_internal.h"
 
-extern "C" DWORD BG_PtcLocate(DWORD library, DWORD symbol, BYTE number) __attribute__((weak));
 
 using namespace sheetset;
 
@@ -201,7 +201,7 @@ int FL_FolPtcGetBib(DWORD handle, DWORD point, BYTE* number, DWORD* libraryPoint
     if (libraryPoint) {
         const DWORD symbol = inverse(folio, point, kRelSymPtc);
         const DWORD libSymbol = symbol ? librarySymbolOf(folio, symbol) : 0;
-        if (libSymbol == DWORD(-1) || !BG_PtcLocate) return fail(1220, 1);
+        if (libSymbol == DWORD(-1)) return fail(1220, 1);
         const BYTE* h = header(folio);
         const DWORD found = libSymbol ? BG_PtcLocate(u16(h + fol::kSymlib), libSymbol, n) : 0;
         if (found == DWORD(-1)) return fail(1220, 1);

@@ -247,6 +247,7 @@ int FL_FolPrintAsci(DWORD handle, LPCSTR fileName, HFILE file) {
     if (out == HFILE_ERROR) return fail(1310, 1);
     const BYTE* h = header(folio);
     int failed = !h || DM_DatPrt(folio, h ? u16(h + fol::kStrTab) : 0, out) != 0;
+    failed = failed || BG_BibToAsci(u16(header(folio) + fol::kSymlib), nullptr, out) != 0;
     if (fileName) _lclose(out);
     if (failed) return fail(1310, 1);
     DM_Unlock(folio);

@@ -234,6 +234,12 @@ bool segmentPolyline(BYTE shape, BYTE centring, const POINT& p1, const POINT& p2
 // The cutting-object table: entities met by an insertion, appended to by splits.
 std::vector<DWORD>& cuttingObjects();
 
+// ---- Attribute records (attribute_records.cpp) ------------------------------------------------
+// The attribute's rectangle from its text (a fixed one keeps its own outside EDIBIB); 0 or 1.
+int attributeRect(WORD folio, DWORD attribute);
+// An attribute of `owner` made from a library placement; 0 or 1.
+int createAttribute(WORD folio, DWORD owner, DWORD placement, DWORD* out);
+
 // ---- Display (display_*.cpp) -----------------------------------------------------------------
 bool attributeShown(WORD folio, const BYTE* attribute);
 inline bool inEdibib(const BYTE* h) { return (u16(h + fol::kMode) & 3) == 2; }
