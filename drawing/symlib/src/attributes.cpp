@@ -185,15 +185,13 @@ DWORD BG_AttGetParent(DWORD library, DWORD attribute, DWORD* parent, BYTE* kind)
     return onLibrary(library, [&](WORD zone) -> DWORD {
         const DWORD id = attributeOf(zone, attribute);
         if (!id) return report(1095, 1000);
+        // The two parent relations share their arrival side: the parent's own type
+        // tells which one it is.
         DWORD owner = 0;
-        BYTE onPoint = 0;
         if (DM_RELInv(zone, id, kRelSymAtt, &owner) != 0) return report(1095, 1);
-        if (!owner) {
-            onPoint = 1;
-            if (DM_RELInv(zone, id, kRelPtcAtt, &owner) != 0 || !owner) return report(1095, 1);
-        }
+        if (!owner && (DM_RELInv(zone, id, kRelPtcAtt, &owner) != 0 || !owner)) return report(1095, 1);
         if (parent) *parent = owner;
-        if (kind) *kind = onPoint;
+        if (kind) *kind = typeOf(owner) == kPtc ? 1 : 0;
         return 0;
     });
 }
