@@ -50,8 +50,8 @@ void expectSameRecords(WORD a, WORD b) {
 } // namespace
 
 TEST_F(FolioTest, SavedFolioReadsBackRecordForRecordWithItsOrigin) {
-    const DWORD master = place("MASTER", {200, 600});
-    const DWORD s = wire({260, 600}, {500, 600});
+    const DWORD master = place("MASTER", {5000, 6000});
+    const DWORD s = wire({4000, 4000}, {9000, 4000});
     const POINT origin{100, -200};
     ASSERT_EQ(FL_FolFicSav("one.fol", 0, folio, TRUE, &origin, nullptr), 0);
     EXPECT_FALSE(std::ifstream("one.fol.tmp").good());
@@ -69,7 +69,7 @@ TEST_F(FolioTest, SavedFolioReadsBackRecordForRecordWithItsOrigin) {
     EXPECT_EQ(FL_FolGetUID(restored, master), FL_FolGetUID(folio, master));
     POINT a{}, b{};
     ASSERT_EQ(FL_FolGetSegExt(restored, s, &a, &b), 0);
-    EXPECT_EQ(b.x, 500);
+    EXPECT_EQ(b.x, 9000);
     char name[8] = "";
     ASSERT_EQ(FL_FolSymGetBib(restored, master, name, nullptr, nullptr), 0);
     EXPECT_STREQ(name, "MASTER");
@@ -137,12 +137,12 @@ TEST_F(FolioTest, OlderMinorVersionIsCarriedOverAndFlagged) {
 }
 
 TEST_F(FolioTest, SavingDropsUnusedLibrarySymbolsAndRenumbersTheUsedOnes) {
-    library = asiLibrary();
+    library = symlib_samples::buildAsiLibrary();
     const WORD own = WORD(FL_FolGetSymlib(folio));
-    for (const char* name : {"MASTER", "POWER", "SLAVE", "TAP", "CADRE"})
+    for (const char* name : {"MASTER", "ALIM", "SLAVE", "DERIV", "BORNIER"})
         BG_SymCopy(library, BG_SymLocate(library, name, nullptr, nullptr, nullptr), own, nullptr, 1);
     const DWORD slave = place("SLAVE", {0, 0});
-    const DWORD tap = place("TAP", {100, 0});
+    const DWORD tap = place("DERIV", {10000, 0});
     // Connection types far apart keep their codes through the packing.
     BYTE colour = 99;
     ASSERT_EQ(FL_FolConnType(folio, 9, 22, &colour, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
@@ -155,7 +155,7 @@ TEST_F(FolioTest, SavingDropsUnusedLibrarySymbolsAndRenumbersTheUsedOnes) {
     EXPECT_EQ(u16(rec(tap) + sym::kBib), 2);
     char name[8] = "";
     ASSERT_EQ(FL_FolSymGetBib(folio, tap, name, nullptr, nullptr), 0);
-    EXPECT_STREQ(name, "TAP");
+    EXPECT_STREQ(name, "DERIV");
     BYTE read = 0;
     ASSERT_EQ(FL_FolConnType(folio, 9, 21, &read, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
                              nullptr),

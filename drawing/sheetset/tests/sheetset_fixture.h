@@ -1,5 +1,5 @@
 // What the Sheetset tests share: a fresh folio per test, wires drawn point by point and
-// inserted, symbols placed from a small library of AS-i symbols, a white memory DC with
+// inserted, symbols placed from the sample library of AS-i symbols, a white memory DC with
 // the y axis up, and the lines the library traces while a piece of code runs.
 #pragma once
 
@@ -14,6 +14,7 @@
 #include "sketch/sketch.h"
 #include "strtab/strtab.h"
 #include "symlib/symlib.h"
+#include "sample_library.h"
 #include "win32/gdi.h"
 
 // Everything the library traced while `run` ran.
@@ -34,34 +35,18 @@ inline WORD boxGraphic(int halfWidth, int halfHeight) {
     return WORD(block);
 }
 
-// A library of AS-i symbols: a master, a power supply and a slave with two connection
-// points each (1 at the left, 2 at the right), a flat-cable tap with one, and a page frame
-// with a mandatory reference attribute.
-inline WORD asiLibrary() {
+// A library holding one page frame, "CADRE", with a mandatory reference attribute and a
+// shown date.
+inline WORD frameLibrary() {
     WORD library = BG_BibCreate();
-    BYTE bits = 2 | 4 | 8;
     BG_AttTypCreate(library, "REF", "Repere", nullptr, 1, nullptr);
     BG_AttTypSetStr(library, "REF", 8);
-    BG_AttTypCreate(library, "ADR", "Adresse", nullptr, 2, nullptr);
-    BG_AttTypSetLng(library, "ADR", 1, 31);
-    struct Def {
-        const char* name;
-        int w, h, points;
-    };
-    for (Def d : {Def{"MASTER", 60, 40, 2}, Def{"POWER", 40, 30, 2}, Def{"SLAVE", 30, 20, 2}, Def{"TAP", 6, 6, 1}}) {
-        DWORD symbol = BG_SymCreate(library, d.name, boxGraphic(d.w, d.h), d.name, 0, 0);
-        for (BYTE n = 1; n <= d.points; ++n) {
-            POINT at{n == 1 ? -d.w : d.w, 0};
-            if (d.points == 1) at = POINT{0, -d.h};
-            BG_PtcCreate(library, symbol, n, &at, 0);
-        }
-        POINT above{0, d.h + 10};
-        BG_AttCreate(library, symbol, "REF", &bits, 0x1003, 0, &above);
-        if (std::string(d.name) == "SLAVE") BG_AttCreate(library, symbol, "ADR", &bits, 0x1003, 0, &above);
-    }
-    DWORD frame = BG_SymCreate(library, "CADRE", boxGraphic(1400, 950), "Cadre", 0, 0);
-    POINT corner{1200, -900};
-    BG_AttCreate(library, frame, "REF", &bits, 0x1003, 0, &corner);
+    BG_AttTypCreate(library, "DATE", "Date", nullptr, 1, nullptr);
+    DWORD frame = BG_SymCreate(library, "CADRE", boxGraphic(14000, 9500), "Cadre", 0, 0);
+    BYTE mandatory = 2 | 4 | 8, shown = 4 | 8;
+    POINT corner{12000, -9000}, below{12000, -9300};
+    BG_AttCreate(library, frame, "REF", &mandatory, 0x1003, 0, &corner);
+    BG_AttCreate(library, frame, "DATE", &shown, 0x1003, 0, &below);
     return library;
 }
 
@@ -101,7 +86,7 @@ protected:
     // A symbol of the sample library placed at `at` with its connection points and its
     // mandatory attributes.
     DWORD place(const char* name, POINT at, BYTE family = 0) {
-        if (!library) library = asiLibrary();
+        if (!library) library = symlib_samples::buildAsiLibrary();
         const WORD own = WORD(FL_FolGetSymlib(folio));
         const DWORD from = BG_SymLocate(library, name, nullptr, nullptr, nullptr);
         const DWORD copy = BG_SymCopy(library, from, own, nullptr, 1);
@@ -144,11 +129,11 @@ protected:
     WORD library = 0;
 };
 
-// A white memory DC of the given size whose logical units map one to one on pixels with
-// the y axis up: logical (x, y) is pixel (x, height - 1 - y).
+// A white memory DC of the given size with the y axis up, `scale` logical units to a
+// pixel: logical (x, y) is pixel (x / scale, height - 1 - y / scale).
 class Canvas {
 public:
-    Canvas(int width, int height) : height_(height) {
+    Canvas(int width, int height, int scale = 1) : height_(height) {
         HDC screen = CreateDC("DISPLAY", nullptr, nullptr, nullptr);
         dc_ = CreateCompatibleDC(screen);
         bitmap_ = CreateCompatibleBitmap(screen, width, height);
@@ -156,7 +141,7 @@ public:
         old_ = SelectObject(dc_, bitmap_);
         PatBlt(dc_, 0, 0, width, height, WHITENESS);
         SetMapMode(dc_, MM_ANISOTROPIC);
-        SetWindowExtEx(dc_, 1, 1, nullptr);
+        SetWindowExtEx(dc_, scale, scale, nullptr);
         SetViewportExtEx(dc_, 1, -1, nullptr);
         SetViewportOrgEx(dc_, 0, height - 1, nullptr);
     }
