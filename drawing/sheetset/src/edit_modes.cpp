@@ -8,9 +8,9 @@ extern "C" {
 
 int FL_EdtSetMode(DWORD handle, DWORD mode) {
     const WORD folio = WORD(handle);
-    if ((mode & 3) == 3) return fail(3125, 3126);
+    if ((mode & 3) == 3) return report(3125, 3126);
     BYTE* h = header(folio);
-    if (!h) return fail(3125, 1);
+    if (!h) return report(3125, 1);
     put16(h + fol::kMode, (u16(h + fol::kMode) & ~0x87u) | (mode & 0x87));
     DM_Unlock(folio);
     return 0;
@@ -19,7 +19,7 @@ int FL_EdtSetMode(DWORD handle, DWORD mode) {
 int FL_EdtGetMode(DWORD handle, WORD* mode) {
     const WORD folio = WORD(handle);
     const BYTE* h = header(folio);
-    if (!h || !mode) return fail(3130, 1);
+    if (!h || !mode) return report(3130, 1);
     *mode = WORD(u16(h + fol::kMode) & 0x87);
     DM_Unlock(folio);
     return 0;
@@ -27,9 +27,9 @@ int FL_EdtGetMode(DWORD handle, WORD* mode) {
 
 int FL_EdtSetCallBak(DWORD handle, int type, FL_VALIDPROC callback) {
     const WORD folio = WORD(handle);
-    if (type < kSym || type > kBou) return fail(3245, 1501);
+    if (type < kSym || type > kBou) return report(3245, 1501);
     BYTE* h = header(folio);
-    if (!h) return fail(3245, 1);
+    if (!h) return report(3245, 1);
     put32(h + fol::kValidSlots + 4 * type, registerCallback(reinterpret_cast<void*>(callback)));
     DM_Unlock(folio);
     return 0;
@@ -38,9 +38,9 @@ int FL_EdtSetCallBak(DWORD handle, int type, FL_VALIDPROC callback) {
 int FL_EdtStdVirSet(DWORD handle, const POINT* position) {
     const WORD folio = WORD(handle);
     BYTE* h = header(folio);
-    if (!h || !position) return fail(3140, 1);
+    if (!h || !position) return report(3140, 1);
     if (u32(h + fol::kStSilh)) {
-        if (!samePoint(loadPoint(h + fol::kStSil), loadPoint(h + fol::kStVir))) return fail(3140, 3141);
+        if (!samePoint(loadPoint(h + fol::kStSil), loadPoint(h + fol::kStVir))) return report(3140, 3141);
         storePoint(h + fol::kStSil, *position);
     }
     storePoint(h + fol::kStVir, *position);
@@ -51,7 +51,7 @@ int FL_EdtStdVirSet(DWORD handle, const POINT* position) {
 int FL_EdtStdVirGet(DWORD handle, POINT* position) {
     const WORD folio = WORD(handle);
     const BYTE* h = header(folio);
-    if (!h || !position) return fail(3145, 1);
+    if (!h || !position) return report(3145, 1);
     *position = loadPoint(h + fol::kStVir);
     DM_Unlock(folio);
     return 0;

@@ -40,18 +40,18 @@ extern "C" {
 int FL_EdtDefFdp(DWORD handle, DWORD source, LPCSTR name, RECT* redraw) {
     const WORD folio = WORD(handle);
     const BYTE* h = header(folio);
-    if (!h || !name) return fail(3050, 1);
+    if (!h || !name) return report(3050, 1);
     const WORD library = u16(h + fol::kSymlib);
     WORD graphic = 0;
     const DWORD found = BG_SymLocate(source, name, &graphic, nullptr, nullptr);
-    if (found == DWORD(-1)) return fail(3050, 1);
-    if (!found) return fail(3050, 3022);
+    if (found == DWORD(-1)) return report(3050, 1);
+    if (!found) return report(3050, 3022);
     // The former frame stays until the new one is in place: a failure from here on leaves
     // the frame symbol naming a symbol its library still holds.
     const DWORD former = librarySymbolOf(folio, kFrameId);
     const DWORD copy = BG_SymCopy(source, found, library, nullptr, 1);
     const DWORD occurrence = copy ? BG_SymDWIDtoOCC(library, copy) : 0;
-    if (!occurrence) return fail(3050, 1);
+    if (!occurrence) return report(3050, 1);
     char formerName[8] = "";
     if (former && former != DWORD(-1) && former != copy)
         BG_SymGetDef(library, former, formerName, nullptr, nullptr, nullptr, nullptr, nullptr);
@@ -66,7 +66,7 @@ int FL_EdtDefFdp(DWORD handle, DWORD source, LPCSTR name, RECT* redraw) {
     if (copyGraphic && EG_VCompactGetRect(copyGraphic, TRUE, &area)) RC_Maximize(&area, redraw);
     if (renewAttributes(folio, library, copy, redraw) != 0) {
         if (former != DWORD(-1)) put16(record(folio, kFrameId) + sym::kBib, former ? BG_SymDWIDtoOCC(library, former) : 0);
-        return fail(3050, 1);
+        return report(3050, 1);
     }
     // Only now is the former frame's library symbol dropped (when no other symbol uses it).
     if (formerName[0]) {

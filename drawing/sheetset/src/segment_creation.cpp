@@ -132,14 +132,14 @@ int FL_EdtGetPt2Seg(DWORD handle, POINT* out) {
     if (related(folio, kStandardId, kRelLstObj, members))
         for (DWORD object : members)
             if (DWORD e = entityOf(folio, object); typeOf(e) == kSeg) segment = segment ? DWORD(-1) : e;
-    if (!segment || segment == DWORD(-1)) return fail(3110, 3111);
+    if (!segment || segment == DWORD(-1)) return report(3110, 3111);
     POINT a{}, b{};
     const BYTE* h = header(folio);
-    if (!h || iFL_SegGetExt(folio, segment, &a, &b, nullptr) != 0) return fail(3110, 1);
+    if (!h || iFL_SegGetExt(folio, segment, &a, &b, nullptr) != 0) return report(3110, 1);
     const POINT virt = loadPoint(h + fol::kStVir);
     if (samePoint(a, virt)) *out = b;
     else if (samePoint(b, virt)) *out = a;
-    else return fail(3110, 3112);
+    else return report(3110, 3112);
     DM_Unlock(folio);
     return 0;
 }
