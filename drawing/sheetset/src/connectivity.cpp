@@ -84,24 +84,21 @@ int symbolConnections(WORD folio, DWORD symbol, DWORD object, int mode, Answers&
     return 0;
 }
 
-DWORD positionKey(const POINT& p) { return (DWORD(p.x) << 16) | (DWORD(p.y) & 0xFFFF); }
-
 } // namespace
 
-int iFL_FolCreBouIFN(WORD folio, const POINT& p, DWORD* out) {
+int iFL_FolCreBouIFN(WORD folio, const POINT& p, JunctionIndex& index, DWORD* out) {
     *out = 0;
-    DWORD found = 0;
-    if (DM_KEYLoc(folio, kBou, positionKey(p), &found) == 0 && found) {
-        // Keys tell apart only points within 0..65535: the point must match too.
-        if (const BYTE* r = record(folio, found); r && samePoint(entityPoint(r), p)) return *out = found, 0;
-    }
+    // Junctions are told apart by their whole point (a 32-bit key of x and y would merge
+    // points beyond 0..65535), through an ordered index of this recomputation.
+    const auto key = std::make_pair(p.x, p.y);
+    if (const auto at = index.find(key); at != index.end()) return *out = at->second, 0;
     DWORD junction = 0;
-    if (iFL_FolRecCre(folio, kBou, 0, &junction) != 0 || DM_RECKyW(folio, junction, positionKey(p)) != 0)
-        return report(1605, 1);
+    if (iFL_FolRecCre(folio, kBou, 0, &junction) != 0) return report(1605, 1);
     BYTE* r = record(folio, junction);
     r[bou::kType] = 0;
     storePoint(r + ent::kPoint, p);
     storeRect(r + ent::kRect, around(p, 1));
+    index.emplace(key, junction);
     *out = junction;
     return 0;
 }
@@ -124,11 +121,11 @@ int iFL_FolResetConn(WORD folio) {
     if (!recordsOf(folio, kBou, junctions)) return report(1610, 1);
     for (DWORD j : junctions)
         if (iFL_FolRecDel(folio, j) != 0) return report(1610, 1);
-    if (DM_TypKyC(folio, kBou) != 0) return report(1610, 1);
+    JunctionIndex index;
     int failed = 0;
     auto junctionAt = [&](const POINT& p) {
         DWORD j = 0;
-        if (iFL_FolCreBouIFN(folio, p, &j) != 0) failed = 1;
+        if (iFL_FolCreBouIFN(folio, p, index, &j) != 0) failed = 1;
         return j;
     };
     if (!recordsOf(folio, kPtc, points)) failed = 1;
@@ -163,7 +160,6 @@ int iFL_FolResetConn(WORD folio) {
             if (failed || !j) break;
         }
     }
-    DM_TypKyD(folio, kBou);
     return failed ? report(1610, 1) : 0;
 }
 

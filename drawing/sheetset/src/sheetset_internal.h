@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <map>
 #include <vector>
 
 #include "foundation/byte_io.h"
@@ -213,7 +214,9 @@ int compactLibrary(WORD folio, const std::function<int()>& packZone);
 
 // ---- Connection types and connectivity (connection_types.cpp, connectivity.cpp) -----------
 BYTE* iFL_FolSigDefine(WORD folio, int code, const BYTE* definition, DWORD* usage);
-int iFL_FolCreBouIFN(WORD folio, const POINT& p, DWORD* out);
+// The junctions of a connection recomputation by their point.
+using JunctionIndex = std::map<std::pair<LONG, LONG>, DWORD>;
+int iFL_FolCreBouIFN(WORD folio, const POINT& p, JunctionIndex& index, DWORD* out);
 int iFL_FolResetConn(WORD folio);
 
 // ---- Segments (segment_geometry.cpp, segment_links.cpp, segment_join.cpp) ---------------
