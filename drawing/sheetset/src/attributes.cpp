@@ -1,6 +1,7 @@
 // Attribute values of folio objects: walking an owner's attributes, finding one by name,
 // reading a value with its library limits and default, storing a value within those
 // limits, and changing how an attribute is shown.
+#include <array>
 #include <string>
 
 #include "strtab/strtab.h"
@@ -84,6 +85,32 @@ int prepareGet(WORD folio, const char* name, DWORD id, BYTE kind, UINT title, UI
         if (!placement) return fail(title, 1211);
     }
     r = record(folio, a.id);
+    return 0;
+}
+
+// The getters of LONG and FLOAT values: limits of the library type, the placement's
+// default and the stored value (its 4 bytes), each when asked. `out`: minimum, maximum,
+// default, value.
+template <class T, class Limits, class Default>
+int getNumber(WORD folio, const char* name, DWORD id, BYTE kind, UINT title, UINT wrongKind, Limits limits,
+              Default libraryDefault, std::array<T*, 4> out) {
+    for (T* o : out)
+        if (o) *o = 0;
+    Attribute a;
+    const BYTE* r = nullptr;
+    DWORD placement = 0;
+    const int step = prepareGet(folio, name, id, kind, title, wrongKind, out[0] || out[1] || out[2], a, r, placement);
+    if (step < 0) return DM_Unlock(folio), 0;
+    if (step) return step;
+    const uint32_t bits = u32(r + att::kValue);
+    T lo = 0, hi = 0, stored = 0;
+    std::memcpy(&stored, &bits, sizeof stored);
+    if ((out[0] || out[1]) && limits(libraryOf(folio), a.name, &lo, &hi) != 0) return fail(title, 1);
+    if (out[2] && libraryDefault(libraryOf(folio), 0, nullptr, placement, out[2]) != 0) return fail(title, 1);
+    if (out[0]) *out[0] = lo;
+    if (out[1]) *out[1] = hi;
+    if (out[3]) *out[3] = stored;
+    DM_Unlock(folio);
     return 0;
 }
 
@@ -175,53 +202,16 @@ int FL_FolAttGetStr(DWORD handle, LPCSTR name, DWORD id, BYTE* maximum, char* li
     return 0;
 }
 
-int FL_FolAttGetLng(DWORD handle, LPCSTR name, DWORD id, LONG* minimum, LONG* maximum, LONG* libraryDefault,
+int FL_FolAttGetLng(DWORD folio, LPCSTR name, DWORD id, LONG* minimum, LONG* maximum, LONG* libraryDefault,
                     LONG* value) {
-    const WORD folio = WORD(handle);
-    for (LONG* out : {minimum, maximum, libraryDefault, value})
-        if (out) *out = 0;
-    Attribute a;
-    const BYTE* r = nullptr;
-    DWORD placement = 0;
-    const int step =
-        prepareGet(folio, name, id, kLong, 1260, 1261, minimum || maximum || libraryDefault, a, r, placement);
-    if (step < 0) return DM_Unlock(folio), 0;
-    if (step) return step;
-    const LONG stored = LONG(int32_t(u32(r + att::kValue)));
-    LONG lo = 0, hi = 0;
-    if ((minimum || maximum) && BG_AttTypGetLng(libraryOf(folio), a.name, &lo, &hi) != 0) return fail(1260, 1);
-    if (libraryDefault && BG_AttGetLngDef(libraryOf(folio), 0, nullptr, placement, libraryDefault) != 0)
-        return fail(1260, 1);
-    if (minimum) *minimum = lo;
-    if (maximum) *maximum = hi;
-    if (value) *value = stored;
-    DM_Unlock(folio);
-    return 0;
+    return getNumber<LONG>(WORD(folio), name, id, kLong, 1260, 1261, BG_AttTypGetLng, BG_AttGetLngDef,
+                           {minimum, maximum, libraryDefault, value});
 }
 
-int FL_FolAttGetFlt(DWORD handle, LPCSTR name, DWORD id, FLOAT* minimum, FLOAT* maximum, FLOAT* libraryDefault,
+int FL_FolAttGetFlt(DWORD folio, LPCSTR name, DWORD id, FLOAT* minimum, FLOAT* maximum, FLOAT* libraryDefault,
                     FLOAT* value) {
-    const WORD folio = WORD(handle);
-    for (FLOAT* out : {minimum, maximum, libraryDefault, value})
-        if (out) *out = 0;
-    Attribute a;
-    const BYTE* r = nullptr;
-    DWORD placement = 0;
-    const int step =
-        prepareGet(folio, name, id, kFloat, 1265, 1266, minimum || maximum || libraryDefault, a, r, placement);
-    if (step < 0) return DM_Unlock(folio), 0;
-    if (step) return step;
-    const uint32_t bits = u32(r + att::kValue);
-    float lo = 0, hi = 0, stored = 0;
-    std::memcpy(&stored, &bits, sizeof stored);
-    if ((minimum || maximum) && BG_AttTypGetFlt(libraryOf(folio), a.name, &lo, &hi) != 0) return fail(1265, 1);
-    if (libraryDefault && BG_AttGetFltDef(libraryOf(folio), 0, nullptr, placement, libraryDefault) != 0)
-        return fail(1265, 1);
-    if (minimum) *minimum = lo;
-    if (maximum) *maximum = hi;
-    if (value) *value = stored;
-    DM_Unlock(folio);
-    return 0;
+    return getNumber<FLOAT>(WORD(folio), name, id, kFloat, 1265, 1266, BG_AttTypGetFlt, BG_AttGetFltDef,
+                            {minimum, maximum, libraryDefault, value});
 }
 
 int FL_FolAttSetStr(DWORD handle, LPCSTR name, DWORD id, LPCSTR value, RECT* redraw) {
