@@ -189,3 +189,19 @@ TEST_F(FolioTest, SmallAsiFolioIsPaintedOnThePixels) {
     for (int i = 0; i < 3; ++i) EXPECT_TRUE(canvas.inked(6000 + 8000 * i, 2500)) << i;
     EXPECT_FALSE(canvas.inked(31000, 18000)); // empty sheet
 }
+
+TEST_F(FolioTest, IdentifiersAreWrittenBesideEntitiesWhenTheSwitchIsOn) {
+    // A lone junction draws nothing of its own: what appears is its identifier.
+    DWORD j = 0;
+    ASSERT_EQ(iFL_FolRecCre(folio, kBou, 0, &j), 0);
+    storePoint(rec(j) + ent::kPoint, POINT{40, 40});
+    storeRect(rec(j), around(POINT{40, 40}, 10));
+    const bool saved = drawUids;
+    for (bool on : {false, true}) {
+        drawUids = on;
+        Canvas canvas(100, 100);
+        ASSERT_EQ(FL_GraDefDrawBou(canvas.dc(), folio, 0, j, nullptr, nullptr, nullptr, nullptr), 0);
+        EXPECT_EQ(canvas.inkAround(50, 50, 30) > 0, on);
+    }
+    drawUids = saved;
+}
