@@ -199,6 +199,10 @@ constexpr int kSlots = 8;
 DWORD registerCallback(void* function);
 void* callbackOf(DWORD handle);
 void clearCallbacks(BYTE* header);
+// Asks the client's validation callbacks about every entity of the STANDARD, against the
+// entities of the cutting-object table it meets (or none); an entity refused gets the
+// invalid flag and `valid` turns false. 0, or 1 when a callback failed.
+int validateWithCallbacks(WORD folio, bool* valid);
 
 // ---- Library links (library_links.cpp) ---------------------------------------------------
 // The library symbol behind a folio symbol; 0 when it has none, (DWORD)-1 on failure.

@@ -134,3 +134,37 @@ TEST_F(FolioTest, CallbackSlotsHoldTableNumbersNeverPointers) {
     ASSERT_EQ(FL_EdtSetCallBak(folio, 3, nullptr), 0);
     EXPECT_EQ(slotOf(rec(kHeaderId), fol::kValidSlots, 3), 0u);
 }
+
+namespace {
+std::vector<std::pair<DWORD, DWORD>>& asked() {
+    static std::vector<std::pair<DWORD, DWORD>> all;
+    return all;
+}
+LONG refuseJunctions(DWORD, DWORD, DWORD, DWORD entity, DWORD, DWORD met) {
+    asked().emplace_back(entity, met);
+    return typeOf(entity) == kBou && met ? -1 : 0;
+}
+LONG failing(DWORD, DWORD, DWORD, DWORD, DWORD, DWORD) { return 1; }
+} // namespace
+
+TEST_F(FolioTest, ValidationCallbacksAreAskedPerEntityAndMetEntity) {
+    const DWORD fixed = wire({0, 0}, {100, 0});
+    const POINT a{300, 300};
+    const DWORD junction = FL_EdtCrePt1Seg(folio, 1, &a);
+    ASSERT_EQ(FL_EdtSetCallBak(folio, kBou, refuseJunctions), 0);
+    asked().clear();
+    cuttingObjects().assign({fixed});
+    bool valid = false;
+    ASSERT_EQ(validateWithCallbacks(folio, &valid), 0);
+    EXPECT_TRUE(valid);
+    ASSERT_EQ(asked().size(), 1u);
+    EXPECT_EQ(asked()[0], std::make_pair(junction, DWORD(0))); // meets nothing: asked once with 0
+    storePoint(rec(junction) + ent::kPoint, POINT{50, 0});
+    storeRect(rec(junction), around(POINT{50, 0}, 10));
+    ASSERT_EQ(validateWithCallbacks(folio, &valid), 0);
+    EXPECT_FALSE(valid);
+    EXPECT_EQ(rec(junction)[ent::kFlags] & ent::kInvalid, ent::kInvalid);
+    ASSERT_EQ(FL_EdtSetCallBak(folio, kBou, failing), 0);
+    EXPECT_EQ(validateWithCallbacks(folio, &valid), 1);
+    cuttingObjects().clear();
+}
