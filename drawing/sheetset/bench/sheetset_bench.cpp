@@ -1,0 +1,106 @@
+// A folio of n symbols of the sample AS-i library and 4n wires (500 and 2,000 at the
+// largest): connectivity recomputed, saved and restored through a file, and repainted
+// whole into a 3000 x 2000 memory DC.
+#include <benchmark/benchmark.h>
+
+#include "sample_library.h"
+#include "sheetset/sheetset.h"
+#include "sheetset_internal.h"
+#include "symlib/symlib.h"
+#include "win32/gdi.h"
+
+using namespace sheetset;
+
+namespace {
+
+// Symbols on a grid of 40 columns, each with its connection points, and four wires per
+// symbol: two from its points down to a rail of their own, two along the rails.
+WORD buildFolio(int symbols) {
+    WORD folio = FL_FolCreate(0, TRUE);
+    WORD samples = symlib_samples::buildAsiLibrary();
+    const WORD own = WORD(FL_FolGetSymlib(folio));
+    const DWORD slave = BG_SymCopy(samples, BG_SymLocate(samples, "SLAVE", nullptr, nullptr, nullptr), own, nullptr, 1);
+    BG_BibDelete(&samples);
+    const WORD occurrence = WORD(BG_SymDWIDtoOCC(own, slave));
+    auto wire = [&](POINT a, POINT b) {
+        FL_EdtCrePt1Seg(folio, 1, &a);
+        FL_EdtCrePt2Seg(folio, &b);
+        std::vector<DWORD> members;
+        related(folio, kStandardId, kRelLstObj, members);
+        DM_RELZer(folio, kStandardId, kRelLstObj);
+        for (DWORD object : members) record(folio, entityOf(folio, object))[ent::kFlags] &= ~ent::kStandard;
+    };
+    for (int i = 0; i < symbols; ++i) {
+        const POINT at{1000 + 6000 * (i % 40), 2000 + 8000 * (i / 40)};
+        DWORD symbol = 0;
+        iFL_FolRecCre(folio, kSym, 0, &symbol);
+        BYTE* r = record(folio, symbol);
+        storeRect(r, RECT{at.x - 2000, at.y + 1500, at.x + 2000, at.y - 1500});
+        storePoint(r + ent::kPoint, at);
+        put16(r + sym::kBib, occurrence);
+        for (int n = 0; n < 2; ++n) {
+            const POINT p{at.x + (n ? 500 : -500), at.y - 1500};
+            DWORD point = 0;
+            iFL_FolRecCre(folio, kPtc, 0, &point);
+            storePoint(record(folio, point) + ent::kPoint, p);
+            storeRect(record(folio, point), around(p, 10));
+            record(folio, point)[ptc::kNumber] = BYTE(n + 1);
+            DM_RELAdd(folio, kRelSymPtc, symbol, point);
+            wire(p, {p.x, p.y - 2000 - 500 * n});
+            wire({p.x, p.y - 2000 - 500 * n}, {p.x + 3000, p.y - 2000 - 500 * n});
+        }
+    }
+    DM_Unlock(folio);
+    return folio;
+}
+
+void args(benchmark::internal::Benchmark* b) {
+    for (int n : {125, 250, 500}) b->Arg(n);
+    b->Unit(benchmark::kMillisecond);
+}
+
+void BM_Connectivity(benchmark::State& state) {
+    WORD folio = buildFolio(int(state.range(0)));
+    for (auto _ : state) benchmark::DoNotOptimize(iFL_FolResetConn(folio));
+    state.counters["segments"] = FL_FolRecGetNbr(folio, kSeg);
+    FL_FolDelete(folio, TRUE);
+}
+BENCHMARK(BM_Connectivity)->Apply(args);
+
+void BM_SaveAndRestore(benchmark::State& state) {
+    WORD folio = buildFolio(int(state.range(0)));
+    for (auto _ : state) {
+        FL_FolFicSav("bench.fol", 0, folio, FALSE, nullptr, nullptr);
+        WORD restored = FL_FolFicRst("bench.fol", 0, FALSE, nullptr, nullptr);
+        FL_FolDelete(restored, TRUE);
+    }
+    FL_FolDelete(folio, TRUE);
+    std::remove("bench.fol");
+}
+BENCHMARK(BM_SaveAndRestore)->Apply(args);
+
+void BM_Repaint(benchmark::State& state) {
+    WORD folio = buildFolio(int(state.range(0)));
+    HDC screen = CreateDC("DISPLAY", nullptr, nullptr, nullptr);
+    HDC dc = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, 3000, 2000);
+    DeleteDC(screen);
+    HGDIOBJ old = SelectObject(dc, bitmap);
+    SetMapMode(dc, MM_ANISOTROPIC);
+    SetWindowExtEx(dc, 80, 80, nullptr);
+    SetViewportExtEx(dc, 1, -1, nullptr);
+    SetViewportOrgEx(dc, 0, 1999, nullptr);
+    for (auto _ : state) {
+        RECT area{0, 160000, 240000, 0};
+        benchmark::DoNotOptimize(FL_GraReDrawRect(dc, folio, 0, &area));
+    }
+    SelectObject(dc, old);
+    DeleteObject(bitmap);
+    DeleteDC(dc);
+    FL_FolDelete(folio, TRUE);
+}
+BENCHMARK(BM_Repaint)->Apply(args);
+
+} // namespace
+
+BENCHMARK_MAIN();

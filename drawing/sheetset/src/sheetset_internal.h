@@ -1,0 +1,256 @@
+// What every part of Sheetset shares: the library's instance (for its own texts), the
+// failure report convention, the schema's indexes, the byte layout of its records, and
+// the small record and relation helpers the operations are written with.
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+#include <cstring>
+#include <functional>
+#include <map>
+#include <vector>
+
+#include "foundation/byte_io.h"
+#include "recsto/recsto.h"
+#include "sheetset/sheetset.h"
+#include "tracer/tracer.h"
+
+namespace sheetset {
+
+// This library's instance handle, received at load: traces look its texts up with it.
+extern HINSTANCE instance;
+// The clipboard format "H_Sheetset", registered at load.
+extern UINT clipboardFormat;
+// "DRAWUIDS" of "CIRQAL.INI" was "VRAI" at load: entities are drawn with their identifier.
+extern bool drawUids;
+
+// Traces a failure under `title` with message `message`; gives the failure status 1
+// (or the message id when the caller answers with it).
+template <class... Args>
+inline int report(UINT title, UINT message, Args... args) {
+    MSG_Err_FRS(instance, title, message, args...);
+    return 1;
+}
+// Traces and answers the message id itself (message 1: "already reported").
+inline int fail(UINT title, UINT message) {
+    MSG_Err_FRS(instance, title, message);
+    return int(message);
+}
+
+// ---- Schema -------------------------------------------------------------------------------
+enum : WORD {
+    kAtt = 2,
+    kSym = 3,
+    kPtc = 4,
+    kSeg = 5,
+    kBou = 6,
+    kGrp = 7,
+    kObj = 8,
+    kFol = 9,
+    kLst = 10,
+    kSig = 11,
+    kRelSymObj = 110,
+    kRelPtcObj = 111,
+    kRelSegObj = 112,
+    kRelBouObj = 113,
+    kRelAttObj = 114,
+    kRelGrpObj = 115,
+    kRelObjAtt = 116,
+    kRelSymPtc = 117,
+    kRelObgSeg = 118,
+    kRelObdSeg = 119,
+    kRelLstObj = 120,
+    kRelGrpMem = 121,
+    kChainSegXxx = 122,
+    kRelBouPtc = 123,
+};
+
+constexpr int kCurrentMajor = 32, kCurrentMinor = 504;
+constexpr int kInfoBlockSize = 2 * DM_INFO_SIZE; // structure header and the client's bytes
+
+inline DWORD makeId(WORD type, DWORD occurrence) { return (occurrence << 16) | type; }
+inline WORD typeOf(DWORD id) { return WORD(id & 0xFFFF); }
+inline WORD occurrenceOf(DWORD id) { return WORD(id >> 16); }
+
+constexpr DWORD kHeaderId = (1u << 16) | kFol;
+constexpr DWORD kFrameId = (1u << 16) | kSym;
+constexpr DWORD kSelectionId = (1u << 16) | kLst;
+constexpr DWORD kStandardId = (2u << 16) | kLst;
+
+// Byte offsets inside the records.
+namespace fol {
+constexpr int kSketch = 0, kZone = 2, kStrTab = 18, kSymlib = 20, kKeyVal = 22, kMode = 26, kStCompact = 28,
+              kStVir = 30, kStSil = 38, kStSilh = 46, kStVect = 50, kStIni = 58, kCTrPc = 74, kCBrPc = 75,
+              kRayPc = 76, kTTrBn = 77, kCTrBn = 78, kTBrBn = 79, kCBrBn = 80, kCTrBb = 81, kCBrBb = 82,
+              kRayBb = 83, kTypSl = 84, kColSl = 85, kTTrSl = 86, kLgrRv = 87, kHgtRv = 88, kDrawSlots = 89,
+              kValidSlots = 121, kSize = 153;
+}
+namespace ent { // entity header, first 26 bytes of every entity
+constexpr int kRect = 0, kPoint = 16, kFlags = 24, kFlags2 = 25, kSize = 26;
+enum : BYTE { kInvalid = 0x01, kConnected = 0x02, kSelected = 0x10, kStandard = 0x20, kGrouped = 0x40 };
+constexpr BYTE kAnchored = 0x01; // second flag byte
+}
+namespace att {
+constexpr int kName = 26, kValue = 28, kStyle = 32, kR90 = 34, kType = 35, kStyle2 = 36, kSize = 38;
+enum : BYTE { kFixed = 0x40, kVisible = 0x80 };
+}
+namespace sym {
+constexpr int kP90 = 26, kR90 = 27, kFamily = 28, kBib = 29, kPlane = 31, kSize = 32;
+}
+namespace ptc {
+constexpr int kNumber = 26, kCpt = 27, kSize = 28;
+}
+namespace bou {
+constexpr int kType = 26, kSize = 27;
+}
+namespace seg {
+constexpr int kType = 26, kR90 = 27, kCentring = 28, kSize = 30;
+constexpr BYTE kBusBar = 0x80, kCableBits = 0x70;
+}
+namespace grp {
+constexpr int kCompact = 26, kLevel = 28, kSize = 30;
+}
+namespace sig {
+constexpr int kColB = 0, kRayB = 1, kColS = 2, kTTrS = 3, kColRe = 4, kColRs = 5, kName = 6, kUser = 8,
+              kCompa = 12, kLarGr = 14, kLarSe = 15, kSize = 16;
+}
+constexpr int kEntityRecordSize[] = {0, 0, att::kSize, sym::kSize, ptc::kSize, seg::kSize, bou::kSize, grp::kSize};
+
+// ---- Record helpers ----------------------------------------------------------------------
+// The record's bytes, valid until the zone next grows; null (after the store's trace)
+// when it does not exist.
+inline BYTE* record(WORD folio, DWORD id) { return static_cast<BYTE*>(DM_RECAdr(folio, id)); }
+inline BYTE* header(WORD folio) { return record(folio, kHeaderId); }
+
+inline uint16_t u16(const BYTE* p) { return foundation::loadU16(p); }
+inline uint32_t u32(const BYTE* p) { return foundation::loadU32(p); }
+inline void put16(BYTE* p, uint32_t v) { foundation::storeU16(p, uint16_t(v)); }
+inline void put32(BYTE* p, uint32_t v) { foundation::storeU32(p, v); }
+
+inline POINT loadPoint(const BYTE* p) { return POINT{LONG(int32_t(u32(p))), LONG(int32_t(u32(p + 4)))}; }
+inline void storePoint(BYTE* p, const POINT& v) { put32(p, uint32_t(v.x)), put32(p + 4, uint32_t(v.y)); }
+inline RECT loadRect(const BYTE* p) {
+    return RECT{LONG(int32_t(u32(p))), LONG(int32_t(u32(p + 4))), LONG(int32_t(u32(p + 8))),
+                LONG(int32_t(u32(p + 12)))};
+}
+inline void storeRect(BYTE* p, const RECT& r) {
+    put32(p, uint32_t(r.left)), put32(p + 4, uint32_t(r.top));
+    put32(p + 8, uint32_t(r.right)), put32(p + 12, uint32_t(r.bottom));
+}
+inline RECT entityRect(const BYTE* r) { return loadRect(r + ent::kRect); }
+inline POINT entityPoint(const BYTE* r) { return loadPoint(r + ent::kPoint); }
+// The rectangle of a point grown by `d` on every side (y up).
+inline RECT around(const POINT& p, int d) { return RECT{p.x - d, p.y + d, p.x + d, p.y - d}; }
+inline bool samePoint(const POINT& a, const POINT& b) { return a.x == b.x && a.y == b.y; }
+
+// Every destination of a relation from `source`, in relation order; false on failure.
+bool related(WORD folio, DWORD source, WORD relation, std::vector<DWORD>& out);
+// The first destination (0 for none) or the source of `destination`; 0 on failure too.
+DWORD firstRelated(WORD folio, DWORD source, WORD relation);
+DWORD inverse(WORD folio, DWORD destination, WORD relation);
+// Every record of a type in occurrence order; false on failure.
+bool recordsOf(WORD folio, WORD type, std::vector<DWORD>& out);
+// The entity of an object (inverse of the shared entity-to-object arrival); 0 for none.
+inline DWORD entityOf(WORD folio, DWORD object) { return inverse(folio, object, kRelSymObj); }
+// An object turned into its entity, any other identifier kept.
+inline DWORD asEntity(WORD folio, DWORD id) { return typeOf(id) == kObj ? entityOf(folio, id) : id; }
+// The 32-bit handle stored in a header's client callback slot.
+inline DWORD slotOf(const BYTE* h, int base, int type) { return u32(h + base + 4 * type); }
+
+// ---- Folio data model (data_model.cpp, entities.cpp) -------------------------------------
+int iFL_FolStructure(WORD folio);
+int iFL_FolDataManip(WORD folio, int operation, BOOL withDrawing);
+int iFL_FolGetRel(int type);
+int iFL_FolRecCre(WORD folio, int type, DWORD uid, DWORD* out);
+int iFL_FolRecDel(WORD folio, DWORD id);
+DWORD iFL_FolGetObj(WORD folio, DWORD entity);
+int iFL_FolDuplicObj(WORD source, DWORD entity, WORD target, DWORD* out);
+// The owner's attribute of that name: its id, 0 when none, -1 on failure.
+LONG attributeByName(WORD folio, DWORD owner, const char* name);
+// Writes the identifier of an entity beside it when DRAWUIDS was on.
+void drawIdentifier(HDC dc, WORD folio, DWORD value, const BYTE* entity);
+
+// Carries an older folio zone into `folio` (current schema); 0 or 1.
+int iFL_FolUpdate(WORD old, int oldMajor, int oldMinor, WORD folio);
+// An old group graphic (a segment of bytes) read again as a very-compact drawing; 0 or 1.
+int iFL_FolGrpEgToEg2(WORD* graphic);
+// Folio compaction: unused library symbols dropped, library and zone packed; 0 or 1.
+int compactFolio(WORD folio);
+// The flattened folio on a device, and a folio read back from one.
+int FL_FolToFlat(WORD folio, WORD device);
+WORD FL_FolUnflat(WORD device, BYTE* updated);
+
+// ---- Lists (lists.cpp) ----------------------------------------------------------------------
+int putInStandard(WORD folio, DWORD entity);
+// The single member of the STANDARD as an entity; 0 when it holds none or several.
+DWORD standardSingleEntity(WORD folio);
+// Deletes every entity of the STANDARD with its attributes.
+int deleteStandard(WORD folio);
+// The STANDARD deleted with its cursor graphics and silhouette records.
+int dropStandard(WORD folio);
+// Empties the selection, adding each entity's rectangle to `redraw`.
+int emptySelection(WORD folio, RECT* redraw);
+// Deletes an entity with its attributes (their strings released).
+int deleteEntityWithAttributes(WORD folio, DWORD entity);
+
+// ---- Callbacks (callbacks.cpp) -------------------------------------------------------------
+constexpr int kSlots = 8;
+DWORD registerCallback(void* function);
+void* callbackOf(DWORD handle);
+void clearCallbacks(BYTE* header);
+// Asks the client's validation callbacks about every entity of the STANDARD, against the
+// entities of the cutting-object table it meets (or none); an entity refused gets the
+// invalid flag and `valid` turns false. 0, or 1 when a callback failed.
+int validateWithCallbacks(WORD folio, bool* valid);
+
+// ---- Library links (library_links.cpp) ---------------------------------------------------
+// The library symbol behind a folio symbol; 0 when it has none, (DWORD)-1 on failure.
+DWORD librarySymbolOf(WORD folio, DWORD symbol);
+// Name (8 bytes) and graphic of a library symbol; 0 or 1.
+int librarySymbolDefinition(WORD library, DWORD libSymbol, char* name, WORD* graphic);
+// Copies the symbol of occurrence `occurrence` of the source folio's library into the target
+// folio's; its occurrence there, 0 on failure.
+WORD copyLibrarySymbol(WORD source, WORD occurrence, WORD target);
+// Drops the library symbols no folio symbol uses, packs the library and, through
+// `packZone`, the folio zone, and renumbers the symbols' library references; 0 or 1.
+int compactLibrary(WORD folio, const std::function<int()>& packZone);
+
+// ---- Connection types and connectivity (connection_types.cpp, connectivity.cpp) -----------
+BYTE* iFL_FolSigDefine(WORD folio, int code, const BYTE* definition, DWORD* usage);
+// The junctions of a connection recomputation by their point.
+using JunctionIndex = std::map<std::pair<LONG, LONG>, DWORD>;
+int iFL_FolCreBouIFN(WORD folio, const POINT& p, JunctionIndex& index, DWORD* out);
+int iFL_FolResetConn(WORD folio);
+
+// ---- Segments (segment_geometry.cpp, segment_links.cpp, segment_join.cpp) ---------------
+int iFL_SegGetExt(WORD folio, DWORD segment, POINT* first, POINT* second, BYTE* anchoredMask);
+int iFL_SegDefine(WORD folio, DWORD segment, const POINT& p1, const POINT& p2);
+int iFL_SegDefCab(WORD folio, DWORD segment, const POINT& p1, const POINT& p2);
+int iFL_SegLinkToExt(WORD folio, WORD relation, DWORD entity, DWORD segment);
+int iFL_SegCreBouExt(WORD folio, DWORD segment, bool cablesAllowed, DWORD* first, DWORD* second);
+int iFL_SegSplit(WORD folio, DWORD segment, const POINT& p, DWORD junction, DWORD* out);
+int iFL_SegConnByBou(WORD folio, DWORD j1, DWORD j2, RECT* redraw, DWORD* out);
+int iFL_SegMergeAll(WORD folio, bool includeStandard, RECT* redraw);
+int iFL_SegTypCompat(WORD folio, int t1, int t2);
+int iFL_SegIsOnPoint(WORD folio, DWORD segment, const POINT& p, int tolerance, int* where);
+int iFL_SegBouPurge(WORD folio, DWORD* junction, RECT* redraw);
+// The polyline of a segment or cable from its shape, centring and ends; false for a cable
+// shape outside 1..4 (the points made so far are kept).
+bool segmentPolyline(BYTE shape, BYTE centring, const POINT& p1, const POINT& p2, std::vector<POINT>& out);
+// The cutting-object table: entities met by an insertion, appended to by splits.
+std::vector<DWORD>& cuttingObjects();
+
+// ---- Attribute records (attribute_records.cpp) ------------------------------------------------
+// The attribute's rectangle from its text (a fixed one keeps its own outside EDIBIB); 0 or 1.
+int attributeRect(WORD folio, DWORD attribute);
+// An attribute of `owner` made from a library placement; 0 or 1.
+int createAttribute(WORD folio, DWORD owner, DWORD placement, DWORD* out);
+
+// ---- Display (display_*.cpp) -----------------------------------------------------------------
+bool attributeShown(WORD folio, const BYTE* attribute);
+inline bool inEdibib(const BYTE* h) { return (u16(h + fol::kMode) & 3) == 2; }
+// The text of an attribute's value (79 characters at most); false on failure.
+bool attributeText(WORD folio, const BYTE* attribute, char text[80]);
+
+} // namespace sheetset

@@ -1,0 +1,168 @@
+// What the Sheetset tests share: a fresh folio per test, wires drawn point by point and
+// inserted, symbols placed from the sample library of AS-i symbols, a white memory DC with
+// the y axis up, and the lines the library traces while a piece of code runs.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "foundation_testing.h"
+#include "sheetset/sheetset.h"
+#include "sheetset_internal.h"
+#include "sketch/sketch.h"
+#include "strtab/strtab.h"
+#include "symlib/symlib.h"
+#include "sample_library.h"
+#include "win32/gdi.h"
+
+// Everything the library traced while `run` ran.
+template <class Run> std::string tracesOf(Run run) {
+    foundation_testing::PrivateTraceSession session;
+    ::testing::internal::CaptureStderr();
+    run();
+    return ::testing::internal::GetCapturedStderr();
+}
+
+// A very-compact graphic of one rectangle (and a circle when asked), centred on (0, 0).
+inline WORD boxGraphic(int halfWidth, int halfHeight) {
+    WORD drawing = EG_InitSketch();
+    RECT r{-halfWidth, halfHeight, halfWidth, -halfHeight};
+    EG_CreateRectangle(drawing, nullptr, &r, FALSE);
+    const DWORD block = EG_VCompactCreate(drawing, nullptr, 0);
+    EG_FreeSketch(drawing);
+    return WORD(block);
+}
+
+// A library holding one page frame, "CADRE", with a mandatory reference attribute and a
+// shown date.
+inline WORD frameLibrary() {
+    WORD library = BG_BibCreate();
+    BG_AttTypCreate(library, "REF", "Repere", nullptr, 1, nullptr);
+    BG_AttTypSetStr(library, "REF", 8);
+    BG_AttTypCreate(library, "DATE", "Date", nullptr, 1, nullptr);
+    DWORD frame = BG_SymCreate(library, "CADRE", boxGraphic(14000, 9500), "Cadre", 0, 0);
+    BYTE mandatory = 2 | 4 | 8, shown = 4 | 8;
+    POINT corner{12000, -9000}, below{12000, -9300};
+    BG_AttCreate(library, frame, "REF", &mandatory, 0x1003, 0, &corner);
+    BG_AttCreate(library, frame, "DATE", &shown, 0x1003, 0, &below);
+    return library;
+}
+
+class FolioTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folio = FL_FolCreate(0, TRUE);
+        ASSERT_NE(folio, 0);
+    }
+    void TearDown() override {
+        if (folio) {
+            EXPECT_EQ(FL_FolDelete(folio, TRUE), 0);
+        }
+        if (library) BG_BibDelete(&library);
+    }
+    BYTE* rec(DWORD id) const { return sheetset::record(folio, id); }
+    // Takes the STANDARD's entities into the folio, as an insertion does.
+    void insert() {
+        std::vector<DWORD> members;
+        ASSERT_TRUE(sheetset::related(folio, sheetset::kStandardId, sheetset::kRelLstObj, members));
+        ASSERT_EQ(DM_RELZer(folio, sheetset::kStandardId, sheetset::kRelLstObj), 0);
+        for (DWORD object : members) rec(sheetset::entityOf(folio, object))[sheetset::ent::kFlags] &= ~0x20;
+    }
+    // A wire of type `type` drawn from a to b and inserted; its segment.
+    DWORD wire(POINT a, POINT b, int type = 1) {
+        EXPECT_NE(FL_EdtCrePt1Seg(folio, type, &a), 0u);
+        const DWORD segment = FL_EdtCrePt2Seg(folio, &b);
+        EXPECT_NE(segment, 0u);
+        insert();
+        return segment;
+    }
+    // The junction at one end of a segment (0 first, 1 second).
+    DWORD endOf(DWORD segment, int end) const {
+        const DWORD object = sheetset::inverse(folio, segment, end ? sheetset::kRelObdSeg : sheetset::kRelObgSeg);
+        return object ? sheetset::entityOf(folio, object) : 0;
+    }
+    // A symbol of the sample library placed at `at` with its connection points and its
+    // mandatory attributes.
+    DWORD place(const char* name, POINT at, BYTE family = 0) {
+        if (!library) library = symlib_samples::buildAsiLibrary();
+        const WORD own = WORD(FL_FolGetSymlib(folio));
+        const DWORD from = BG_SymLocate(library, name, nullptr, nullptr, nullptr);
+        const DWORD copy = BG_SymCopy(library, from, own, nullptr, 1);
+        DWORD symbol = 0;
+        EXPECT_EQ(sheetset::iFL_FolRecCre(folio, sheetset::kSym, 0, &symbol), 0);
+        WORD graphic = 0;
+        BG_SymGetDef(own, copy, nullptr, nullptr, &graphic, nullptr, nullptr, nullptr);
+        RECT box{};
+        EG_VCompactGetRect(graphic, TRUE, &box);
+        POINT delta = at;
+        RC_Translate(&delta, &box);
+        BYTE* r = rec(symbol);
+        sheetset::storeRect(r, box);
+        sheetset::storePoint(r + 16, at);
+        sheetset::put16(r + sheetset::sym::kBib, BG_SymDWIDtoOCC(own, copy));
+        r[sheetset::sym::kFamily] = family;
+        for (DWORD p = 0; (p = BG_PtcGetNxt(own, copy, p)) != 0;) {
+            BYTE number = 0;
+            POINT offset{};
+            BG_PtcGetDef(own, p, &number, &offset, nullptr);
+            DWORD point = 0;
+            EXPECT_EQ(sheetset::iFL_FolRecCre(folio, sheetset::kPtc, 0, &point), 0);
+            const POINT where{at.x + offset.x, at.y + offset.y};
+            BYTE* pr = rec(point);
+            sheetset::storePoint(pr + 16, where);
+            sheetset::storeRect(pr, sheetset::around(where, 10));
+            pr[sheetset::ptc::kNumber] = number;
+            EXPECT_EQ(DM_RELAdd(folio, sheetset::kRelSymPtc, symbol, point), 0);
+        }
+        const DWORD object = sheetset::iFL_FolGetObj(folio, symbol);
+        for (DWORD placement = 0; (placement = BG_AttPosGetNxt(own, copy, 0, placement)) != 0;) {
+            DWORD attribute = 0;
+            EXPECT_EQ(sheetset::createAttribute(folio, symbol, placement, &attribute), 0);
+        }
+        EXPECT_NE(object, 0u);
+        DM_Unlock(folio);
+        return symbol;
+    }
+    WORD folio = 0;
+    WORD library = 0;
+};
+
+// A white memory DC of the given size with the y axis up, `scale` logical units to a
+// pixel: logical (x, y) is pixel (x / scale, height - 1 - y / scale).
+class Canvas {
+public:
+    Canvas(int width, int height, int scale = 1) : height_(height) {
+        HDC screen = CreateDC("DISPLAY", nullptr, nullptr, nullptr);
+        dc_ = CreateCompatibleDC(screen);
+        bitmap_ = CreateCompatibleBitmap(screen, width, height);
+        DeleteDC(screen);
+        old_ = SelectObject(dc_, bitmap_);
+        PatBlt(dc_, 0, 0, width, height, WHITENESS);
+        SetMapMode(dc_, MM_ANISOTROPIC);
+        SetWindowExtEx(dc_, scale, scale, nullptr);
+        SetViewportExtEx(dc_, 1, -1, nullptr);
+        SetViewportOrgEx(dc_, 0, height - 1, nullptr);
+    }
+    ~Canvas() {
+        SelectObject(dc_, old_);
+        DeleteObject(bitmap_);
+        DeleteDC(dc_);
+    }
+    HDC dc() const { return dc_; }
+    COLORREF at(int x, int y) const { return GetPixel(dc_, x, y); }
+    bool inked(int x, int y) const { return at(x, y) != RGB(255, 255, 255); }
+    int inkAround(int x, int y, int d) const {
+        int count = 0;
+        for (int i = x - d; i <= x + d; ++i)
+            for (int j = y - d; j <= y + d; ++j) count += inked(i, j);
+        return count;
+    }
+
+private:
+    int height_;
+    HDC dc_;
+    HBITMAP bitmap_;
+    HGDIOBJ old_;
+};
