@@ -66,7 +66,7 @@ protected:
     // A few languages, as the translation dialog lists them.
     HWND languages(DWORD style = LVS_REPORT) {
         HWND l = list(style);
-        add(l, "Français", 0x040C, "040C");
+        add(l, "Fran\xE7" "ais", 0x040C, "040C");
         add(l, "English", 0x0409, "0409");
         add(l, "Deutsch", 0x0407, "0407");
         add(l, "Dialecte", 0x8001, "8001");
@@ -95,7 +95,7 @@ TEST_F(ListViewTest, ItemsSubItemsAndTheirNotices) {
     extra.pszText = const_cast<LPSTR>("Italiano");
     EXPECT_EQ(ListView_InsertItem(l, &extra), 4);
     extra.iItem = 1;
-    extra.pszText = const_cast<LPSTR>("Español");
+    extra.pszText = const_cast<LPSTR>("Espa\xF1" "ol");
     EXPECT_EQ(ListView_InsertItem(l, &extra), 1);
     EXPECT_EQ(countOf(LVN_INSERTITEM), 2);
     std::vector<LPARAM> deleted;
@@ -198,7 +198,7 @@ TEST_F(ListViewTest, FindingWalkingAndSorting) {
     ListView_SetItemState(l, 0, LVIS_FOCUSED | LVIS_SELECTED, LVIS_FOCUSED | LVIS_SELECTED);
     // Sorted by data, descending; the focus stays with its item.
     EXPECT_TRUE(ListView_SortItems(l, [](LPARAM a, LPARAM b, LPARAM direction) { return int((a - b) * direction); }, -1));
-    EXPECT_EQ(texts(l), (std::vector<std::string>{"Dialecte", "Français", "English", "Deutsch"}));
+    EXPECT_EQ(texts(l), (std::vector<std::string>{"Dialecte", "Fran\xE7" "ais", "English", "Deutsch"}));
     EXPECT_EQ(ListView_GetNextItem(l, -1, LVNI_FOCUSED), 1);
     EXPECT_EQ(text(l, 0, 1), "8001") << "sub-items move with their items";
 }
