@@ -245,17 +245,9 @@ LRESULT CALLBACK listViewProc(HWND list, UINT message, WPARAM wParam, LPARAM lPa
     }
     case WM_ERASEBKGND: return 1;
     case WM_PAINT:
-    case WM_PRINTCLIENT: {
-        if (wParam) {
-            paintList(list, s, reinterpret_cast<HDC>(wParam));
-            return 0;
-        }
-        PAINTSTRUCT ps;
-        HDC dc = BeginPaint(list, &ps);
-        paintList(list, s, dc);
-        EndPaint(list, &ps);
+    case WM_PRINTCLIENT:
+        paintMessage(list, wParam, [&](HDC dc) { paintList(list, s, dc); });
         return 0;
-    }
     case WM_SETREDRAW:
         s.redraw = wParam != 0;
         if (s.redraw) listChanged(list, s);

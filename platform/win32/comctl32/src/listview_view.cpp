@@ -15,16 +15,6 @@ SIZE imageSize(HIMAGELIST list) {
     return SIZE{cx, cy};
 }
 
-int fontHeight(HWND list, const ListViewState& s) {
-    HDC dc = GetDC(list);
-    HGDIOBJ old = SelectObject(dc, controlFont(s.font));
-    TEXTMETRIC tm{};
-    GetTextMetrics(dc, &tm);
-    SelectObject(dc, old);
-    ReleaseDC(list, dc);
-    return std::max<int>(1, tm.tmHeight);
-}
-
 int widestLabel(HWND list, ListViewState& s) {
     if (s.widestLabel >= 0) return s.widestLabel;
     HDC dc = GetDC(list);
@@ -91,7 +81,7 @@ ItemParts partsOf(HWND list, ListViewState& s, int index) {
         p.state = RECT{iconLeft - stateSize.cx, p.icon.bottom - stateSize.cy, iconLeft, p.icon.bottom};
         int width = std::min<int>(labelWidth(list, s, index) + 4, cell.cx - 2);
         int left = o.x + (cell.cx - width) / 2;
-        p.label = RECT{left, p.icon.bottom + 2, left + width, p.icon.bottom + 4 + fontHeight(list, s)};
+        p.label = RECT{left, p.icon.bottom + 2, left + width, p.icon.bottom + 4 + controlFontHeight(list, s.font)};
         p.bounds = RECT{o.x, o.y, o.x + cell.cx, p.label.bottom};
         return p;
     }
@@ -162,14 +152,8 @@ RECT subItemRect(HWND list, ListViewState& s, int index, int subItem) {
 }
 
 int listHitTest(HWND list, ListViewState& s, POINT p, UINT& flags, int* subItem) {
-    RECT client;
-    GetClientRect(list, &client);
-    flags = 0;
     if (subItem) *subItem = 0;
-    if (p.x < 0) flags |= LVHT_TOLEFT;
-    if (p.x >= client.right) flags |= LVHT_TORIGHT;
-    if (p.y < 0) flags |= LVHT_ABOVE;
-    if (p.y >= client.bottom) flags |= LVHT_BELOW;
+    flags = outsideFlags(list, p, {LVHT_TOLEFT, LVHT_TORIGHT, LVHT_ABOVE, LVHT_BELOW});
     if (flags) return -1;
     flags = LVHT_NOWHERE;
     RECT area = listClientArea(list, s);
@@ -217,7 +201,7 @@ int rowsPerPage(HWND list, const ListViewState& s) {
 }
 
 void updateListMetrics(HWND list, ListViewState& s) {
-    int height = fontHeight(list, s) + 3;
+    int height = controlFontHeight(list, s.font) + 3;
     height = std::max<int>(height, imageSize(s.smallImages).cy);
     height = std::max<int>(height, imageSize(s.stateImages).cy);
     s.rowHeight = height;

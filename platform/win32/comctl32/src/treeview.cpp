@@ -328,17 +328,9 @@ LRESULT CALLBACK treeViewProc(HWND tree, UINT message, WPARAM wParam, LPARAM lPa
     case WM_NCDESTROY: user32::dropControlState(tree); return 0;
     case WM_ERASEBKGND: return 1;
     case WM_PAINT:
-    case WM_PRINTCLIENT: {
-        if (wParam) {
-            paintTree(tree, s, reinterpret_cast<HDC>(wParam));
-            return 0;
-        }
-        PAINTSTRUCT ps;
-        HDC dc = BeginPaint(tree, &ps);
-        paintTree(tree, s, dc);
-        EndPaint(tree, &ps);
+    case WM_PRINTCLIENT:
+        paintMessage(tree, wParam, [&](HDC dc) { paintTree(tree, s, dc); });
         return 0;
-    }
     case WM_SETREDRAW:
         s.redraw = wParam != 0;
         if (s.redraw) {

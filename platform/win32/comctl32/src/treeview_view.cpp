@@ -23,8 +23,6 @@ public:
         GetTextExtentPoint32(dc_, text.c_str(), int(text.size()), &size);
         return size.cx;
     }
-    HDC dc() const { return dc_; }
-
 private:
     HWND tree_;
     HDC dc_;
@@ -99,10 +97,7 @@ int rowOf(TreeViewState& s, const TreeItem* item) {
 
 void updateMetrics(HWND tree, TreeViewState& s) {
     if (s.fixedHeight) return;
-    Measure m(tree, s);
-    TEXTMETRIC tm{};
-    GetTextMetrics(m.dc(), &tm);
-    int height = std::max<int>(1, tm.tmHeight) + 3;
+    int height = controlFontHeight(tree, s.font) + 3;
     if (s.normalImages) height = std::max<int>(height, imageSize(s.normalImages).cy);
     if (s.stateImages) height = std::max<int>(height, imageSize(s.stateImages).cy);
     if (!(treeStyle(tree) & TVS_NONEVENHEIGHT)) height += height & 1;
@@ -132,13 +127,7 @@ bool itemRect(HWND tree, TreeViewState& s, TreeItem* item, bool textOnly, RECT& 
 }
 
 TreeItem* hitTest(HWND tree, TreeViewState& s, POINT p, UINT& flags) {
-    RECT client;
-    GetClientRect(tree, &client);
-    flags = 0;
-    if (p.x < 0) flags |= TVHT_TOLEFT;
-    if (p.x >= client.right) flags |= TVHT_TORIGHT;
-    if (p.y < 0) flags |= TVHT_ABOVE;
-    if (p.y >= client.bottom) flags |= TVHT_BELOW;
+    flags = outsideFlags(tree, p, {TVHT_TOLEFT, TVHT_TORIGHT, TVHT_ABOVE, TVHT_BELOW});
     if (flags) return nullptr;
     const std::vector<TreeItem*>& rows = treeRows(s);
     int row = s.top + p.y / std::max(1, s.itemHeight);
