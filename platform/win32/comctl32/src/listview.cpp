@@ -151,11 +151,13 @@ LRESULT listMessage(HWND list, ListViewState& s, UINT message, WPARAM wParam, LP
         return TRUE;
     }
     case LVM_GETTOPINDEX: {
+        syncList(list, s);
         if (viewOf(list) == LVS_REPORT) return s.items.empty() ? 0 : s.topRow;
         if (viewOf(list) == LVS_LIST) return s.scrollX / std::max(1, int(gridCell(list, s).cx)) * gridSpan(list, s);
         return 0;
     }
     case LVM_GETCOUNTPERPAGE:
+        syncList(list, s);
         if (viewOf(list) == LVS_REPORT) return rowsPerPage(list, s);
         if (viewOf(list) == LVS_LIST) {
             RECT area = listClientArea(list, s);
@@ -246,6 +248,7 @@ LRESULT CALLBACK listViewProc(HWND list, UINT message, WPARAM wParam, LPARAM lPa
     case WM_ERASEBKGND: return 1;
     case WM_PAINT:
     case WM_PRINTCLIENT:
+        syncList(list, s);
         paintMessage(list, wParam, [&](HDC dc) { paintList(list, s, dc); });
         return 0;
     case WM_SETREDRAW:

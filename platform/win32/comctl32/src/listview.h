@@ -65,6 +65,7 @@ struct ListViewState : user32::ControlState {
     DWORD searchTime = 0;
     bool redraw = true;
     bool updatingBars = false;
+    bool barsStale = false; // items or columns changed since the bars were set
 };
 
 ListViewState* listState(HWND list);
@@ -109,6 +110,9 @@ int listHitTest(HWND list, ListViewState& s, POINT p, UINT& flags, int* subItem)
 int rowsPerPage(HWND list, const ListViewState& s);
 void updateListMetrics(HWND list, ListViewState& s);
 void updateListScrollBars(HWND list, ListViewState& s);
+// Brings the bars, the clamped scroll positions and the header's place up to date after
+// changes, which only mark them: a run of insertions measures the items once.
+void syncList(HWND list, ListViewState& s);
 bool ensureListVisible(HWND list, ListViewState& s, int index, bool partialOk);
 void scrollList(HWND list, ListViewState& s, int dx, int dy);
 void listChanged(HWND list, ListViewState& s);

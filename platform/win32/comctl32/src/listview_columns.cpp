@@ -112,6 +112,7 @@ bool setColumn(HWND list, ListViewState& s, int index, const LVCOLUMN* fields) {
 }
 
 bool setColumnWidth(HWND list, ListViewState& s, int index, int width) {
+    syncList(list, s);
     if (viewOf(list) == LVS_LIST) {
         if (index != 0 || width <= 0) return false;
         s.listColumnWidth = width;

@@ -57,6 +57,7 @@ POINT gridOrigin(HWND list, ListViewState& s, int index) {
 }
 
 ItemParts partsOf(HWND list, ListViewState& s, int index) {
+    syncList(list, s);
     ItemParts p{};
     UINT view = viewOf(list);
     SIZE stateSize = imageSize(s.stateImages);
@@ -152,6 +153,7 @@ RECT subItemRect(HWND list, ListViewState& s, int index, int subItem) {
 }
 
 int listHitTest(HWND list, ListViewState& s, POINT p, UINT& flags, int* subItem) {
+    syncList(list, s);
     if (subItem) *subItem = 0;
     flags = outsideFlags(list, p, {LVHT_TOLEFT, LVHT_TORIGHT, LVHT_ABOVE, LVHT_BELOW});
     if (flags) return -1;
@@ -207,8 +209,15 @@ void updateListMetrics(HWND list, ListViewState& s) {
     s.rowHeight = height;
 }
 
+void syncList(HWND list, ListViewState& s) {
+    if (!s.barsStale || s.updatingBars) return;
+    updateListScrollBars(list, s);
+    layoutHeader(list, s);
+}
+
 void updateListScrollBars(HWND list, ListViewState& s) {
     if (!s.redraw || s.updatingBars) return;
+    s.barsStale = false;
     s.updatingBars = true;
     UINT view = viewOf(list);
     bool scrolls = !(listViewStyle(list) & LVS_NOSCROLL);
@@ -246,6 +255,7 @@ void updateListScrollBars(HWND list, ListViewState& s) {
 
 bool ensureListVisible(HWND list, ListViewState& s, int index, bool partialOk) {
     if (!validItem(s, index)) return false;
+    syncList(list, s);
     RECT area = listClientArea(list, s);
     UINT view = viewOf(list);
     if (view == LVS_REPORT) {
@@ -267,10 +277,12 @@ bool ensureListVisible(HWND list, ListViewState& s, int index, bool partialOk) {
         }
     }
     listChanged(list, s);
+    syncList(list, s);
     return true;
 }
 
 void scrollList(HWND list, ListViewState& s, int dx, int dy) {
+    syncList(list, s);
     UINT view = viewOf(list);
     if (view == LVS_REPORT) {
         int rows = dy / std::max(1, s.rowHeight);
@@ -289,14 +301,13 @@ void scrollList(HWND list, ListViewState& s, int dx, int dy) {
     s.scrollX = std::max(0, s.scrollX);
     s.scrollY = std::max(0, s.scrollY);
     listChanged(list, s);
+    syncList(list, s);
 }
 
 void listChanged(HWND list, ListViewState& s) {
     s.widestLabel = -1;
-    if (!s.redraw) return;
-    updateListScrollBars(list, s);
-    layoutHeader(list, s);
-    InvalidateRect(list, nullptr, TRUE);
+    s.barsStale = true;
+    if (s.redraw) InvalidateRect(list, nullptr, TRUE);
 }
 
 void invalidateListItem(HWND list, ListViewState& s, int index) {

@@ -111,6 +111,7 @@ int visibleRowCount(HWND tree, const TreeViewState& s) {
 }
 
 bool itemRect(HWND tree, TreeViewState& s, TreeItem* item, bool textOnly, RECT& rect) {
+    syncScrollBars(tree, s);
     int row = rowOf(s, item);
     if (row < 0) return false;
     int y = (row - s.top) * s.itemHeight;
@@ -127,6 +128,7 @@ bool itemRect(HWND tree, TreeViewState& s, TreeItem* item, bool textOnly, RECT& 
 }
 
 TreeItem* hitTest(HWND tree, TreeViewState& s, POINT p, UINT& flags) {
+    syncScrollBars(tree, s);
     flags = outsideFlags(tree, p, {TVHT_TOLEFT, TVHT_TORIGHT, TVHT_ABOVE, TVHT_BELOW});
     if (flags) return nullptr;
     const std::vector<TreeItem*>& rows = treeRows(s);
@@ -147,8 +149,14 @@ TreeItem* hitTest(HWND tree, TreeViewState& s, POINT p, UINT& flags) {
     return item;
 }
 
+void syncScrollBars(HWND tree, TreeViewState& s) {
+    if (s.barsStale) updateScrollBars(tree, s);
+}
+
 void updateScrollBars(HWND tree, TreeViewState& s) {
-    if (!s.redraw || s.updatingBars || (treeStyle(tree) & TVS_NOSCROLL)) return;
+    if (!s.redraw || s.updatingBars) return;
+    s.barsStale = false;
+    if (treeStyle(tree) & TVS_NOSCROLL) return;
     s.updatingBars = true;
     const std::vector<TreeItem*>& rows = treeRows(s);
     {
@@ -187,6 +195,7 @@ bool ensureVisible(HWND tree, TreeViewState& s, TreeItem* item) {
     for (TreeItem* up = item->parent; up && up != &s.root; up = up->parent)
         if (!(up->state & TVIS_EXPANDED)) closed.push_back(up);
     for (auto it = closed.rbegin(); it != closed.rend(); ++it) expanded |= expandItem(tree, s, *it, TVE_EXPAND, true);
+    syncScrollBars(tree, s);
     int row = rowOf(s, item);
     if (row < 0) return false;
     int visible = std::max(1, visibleRowCount(tree, s));
@@ -203,9 +212,8 @@ void invalidateItem(HWND tree, TreeViewState& s, TreeItem* item) {
 
 void shapeChanged(HWND tree, TreeViewState& s) {
     s.rowsStale = true;
-    if (!s.redraw) return;
-    updateScrollBars(tree, s);
-    InvalidateRect(tree, nullptr, TRUE);
+    s.barsStale = true;
+    if (s.redraw) InvalidateRect(tree, nullptr, TRUE);
 }
 
 namespace {
