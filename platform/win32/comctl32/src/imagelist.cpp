@@ -170,7 +170,9 @@ HIMAGELIST WINAPI ImageList_Create(int cx, int cy, UINT flags, int initial, int 
     list->cy = cy;
     list->flags = flags;
     list->grow = std::clamp((grow + 3) / 4 * 4, 4, 1024); // growth in whole rows of the grid
-    if (!list->reserve(std::clamp(initial, 1, kMaxImages))) return nullptr;
+    // A larger initial count than the bitmaps can hold is a wish, not a need.
+    int fits = (32767 / cy) * kImageColumns;
+    if (!list->reserve(std::clamp(initial, 1, std::min(kMaxImages, fits)))) return nullptr;
     return addList(std::move(list));
 }
 

@@ -91,6 +91,9 @@ TEST_F(ImageListTest, StripsBecomeImagesAndHandlesAreChecked) {
     DeleteObject(n);
     EXPECT_EQ(ImageList_Create(0, 4, 0, 1, 1), nullptr);
     EXPECT_EQ(ImageList_Create(4, 100000, 0, 1, 1), nullptr);
+    HIMAGELIST roomy = ImageList_Create(64, 64, ILC_MASK, 1 << 20, 4);
+    EXPECT_NE(roomy, nullptr) << "an initial count too large for the bitmaps is cut";
+    ImageList_Destroy(roomy);
     HIMAGELIST gone = ImageList_Create(4, 4, 0, 1, 1);
     EXPECT_TRUE(ImageList_Destroy(gone));
     EXPECT_FALSE(ImageList_Destroy(gone));
