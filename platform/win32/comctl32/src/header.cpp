@@ -165,17 +165,9 @@ LRESULT CALLBACK headerProc(HWND header, UINT message, WPARAM wParam, LPARAM lPa
     case WM_NCDESTROY: user32::dropControlState(header); return 0;
     case WM_ERASEBKGND: return 1;
     case WM_PAINT:
-    case WM_PRINTCLIENT: {
-        if (wParam) {
-            paintHeader(header, s, reinterpret_cast<HDC>(wParam));
-            return 0;
-        }
-        PAINTSTRUCT ps;
-        HDC dc = BeginPaint(header, &ps);
-        paintHeader(header, s, dc);
-        EndPaint(header, &ps);
+    case WM_PRINTCLIENT:
+        paintMessage(header, wParam, [&](HDC dc) { paintHeader(header, s, dc); });
         return 0;
-    }
     }
     if (headerInput(header, s, message, wParam, lParam, result)) return result;
     return DefWindowProc(header, message, wParam, lParam);

@@ -13,15 +13,7 @@ constexpr int kDividerReach = 4; // pixels either side of a divider that grab it
 
 } // namespace
 
-void updateHeaderHeight(HWND header, HeaderState& s) {
-    HDC dc = GetDC(header);
-    HGDIOBJ old = SelectObject(dc, controlFont(s.font));
-    TEXTMETRIC tm{};
-    GetTextMetrics(dc, &tm);
-    SelectObject(dc, old);
-    ReleaseDC(header, dc);
-    s.height = std::max<int>(1, tm.tmHeight) + 6;
-}
+void updateHeaderHeight(HWND header, HeaderState& s) { s.height = controlFontHeight(header, s.font) + 6; }
 
 RECT headerItemRect(HWND header, const HeaderState& s, int index) {
     RECT client;
@@ -36,13 +28,7 @@ RECT headerItemRect(HWND header, const HeaderState& s, int index) {
 }
 
 int headerHitTest(HWND header, const HeaderState& s, POINT p, UINT& flags) {
-    RECT client;
-    GetClientRect(header, &client);
-    flags = 0;
-    if (p.x < 0) flags |= HHT_TOLEFT;
-    if (p.x >= client.right) flags |= HHT_TORIGHT;
-    if (p.y < 0) flags |= HHT_ABOVE;
-    if (p.y >= client.bottom) flags |= HHT_BELOW;
+    flags = outsideFlags(header, p, {HHT_TOLEFT, HHT_TORIGHT, HHT_ABOVE, HHT_BELOW});
     if (flags) return -1;
     // Dividers first, from the right, so that a zero-width item's divider can be reached.
     int x = 0;

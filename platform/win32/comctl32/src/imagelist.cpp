@@ -80,14 +80,24 @@ ImageList::~ImageList() {
     if (mask) DeleteObject(mask);
 }
 
-void putPixels(HDC dc, int x, int y, int width, int height, const uint32_t* pixels, int stride) {
+namespace {
+
+// A 32-bit DIB of `width` x `height`, top row first: the form of our pixel rows.
+BITMAPINFO pixelRows(int width, int height) {
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    info.bmiHeader.biWidth = stride;
+    info.bmiHeader.biWidth = width;
     info.bmiHeader.biHeight = -height;
     info.bmiHeader.biPlanes = 1;
     info.bmiHeader.biBitCount = 32;
     info.bmiHeader.biCompression = BI_RGB;
+    return info;
+}
+
+} // namespace
+
+void putPixels(HDC dc, int x, int y, int width, int height, const uint32_t* pixels, int stride) {
+    BITMAPINFO info = pixelRows(stride, height);
     SetDIBitsToDevice(dc, x, y, DWORD(width), DWORD(height), 0, 0, 0, UINT(height), pixels, &info, DIB_RGB_COLORS);
 }
 
@@ -139,13 +149,7 @@ bool readBitmapPixels(HBITMAP bitmap, int& width, int& height, std::vector<uint3
     width = bm.bmWidth;
     height = bm.bmHeight;
     pixels.assign(size_t(width) * size_t(height), 0);
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
+    BITMAPINFO info = pixelRows(width, height);
     HDC dc = CreateCompatibleDC(nullptr);
     int lines = GetDIBits(dc, bitmap, 0, UINT(height), pixels.data(), &info, DIB_RGB_COLORS);
     DeleteDC(dc);
@@ -166,7 +170,9 @@ HIMAGELIST WINAPI ImageList_Create(int cx, int cy, UINT flags, int initial, int 
     list->cy = cy;
     list->flags = flags;
     list->grow = std::clamp((grow + 3) / 4 * 4, 4, 1024); // growth in whole rows of the grid
-    if (!list->reserve(std::clamp(initial, 1, kMaxImages))) return nullptr;
+    // A larger initial count than the bitmaps can hold is a wish, not a need.
+    int fits = (32767 / cy) * kImageColumns;
+    if (!list->reserve(std::clamp(initial, 1, std::min(kMaxImages, fits)))) return nullptr;
     return addList(std::move(list));
 }
 

@@ -43,18 +43,41 @@ Scratch& scratch() {
     return s;
 }
 
+void fillBackground(HDC dc, int x, int y, int w, int h, COLORREF colour) {
+    HBRUSH brush = CreateSolidBrush(colour);
+    RECT r{x, y, x + w, y + h};
+    FillRect(dc, &r, brush);
+    DeleteObject(brush);
+}
+
 // Block transfers of an image and its mask at (sx, sy) of their DCs to (x, y) of `dc`.
 BOOL blitImage(HDC dc, int x, int y, int w, int h, HDC imageDC, HDC maskDC, int sx, int sy, bool transparent,
                COLORREF background) {
     if (!maskDC) return BitBlt(dc, x, y, w, h, imageDC, sx, sy, SRCCOPY);
-    if (!transparent) {
-        HBRUSH brush = CreateSolidBrush(background);
-        RECT r{x, y, x + w, y + h};
-        FillRect(dc, &r, brush);
-        DeleteObject(brush);
-    }
+    if (!transparent) fillBackground(dc, x, y, w, h, background);
     BOOL done = BitBlt(dc, x, y, w, h, maskDC, sx, sy, SRCAND);
     return BitBlt(dc, x, y, w, h, imageDC, sx, sy, SRCPAINT) && done;
+}
+
+// A printer page cannot AND a mask in (its raster operations draw as copies): the opaque
+// pixels are filled there as runs of one colour along each row.
+void fillOpaqueRuns(HDC dc, int x, int y, int w, int h, const std::vector<uint32_t>& pixels,
+                    const std::vector<uint32_t>& mask) {
+    for (int py = 0; py < h; ++py)
+        for (int px = 0; px < w;) {
+            size_t at = size_t(py) * size_t(w) + size_t(px);
+            if (mask[at]) {
+                ++px;
+                continue;
+            }
+            int end = px + 1;
+            while (end < w && !mask[at + size_t(end - px)] && pixels[at + size_t(end - px)] == pixels[at]) ++end;
+            HBRUSH brush = CreateSolidBrush(colourOf(pixels[at]));
+            RECT run{x + px, y + py, x + end, y + py + 1};
+            FillRect(dc, &run, brush);
+            DeleteObject(brush);
+            px = end;
+        }
 }
 
 // Every other pixel (50 %) or every fourth (25 %) in the blend colour, as Windows 95
@@ -82,7 +105,8 @@ BOOL drawImage(HIMAGELIST himl, int i, HDC dc, int x, int y, int dx, int dy, COL
     int overlay = overlayNumber >= 1 && overlayNumber <= 4 ? list->overlays[overlayNumber - 1] : -1;
     if (overlay >= list->count) overlay = -1;
     bool blend = (style & (ILD_BLEND25 | ILD_BLEND50)) != 0;
-    if (!blend && overlay < 0)
+    bool printer = GetDeviceCaps(dc, TECHNOLOGY) == DT_RASPRINTER && list->masked();
+    if (!blend && overlay < 0 && !printer)
         return blitImage(dc, x, y, w, h, list->imageDC, list->maskDC, o.x, o.y, transparent, background);
 
     // Composed in memory: the image, its blend, then the overlay over both.
@@ -101,6 +125,11 @@ BOOL drawImage(HIMAGELIST himl, int i, HDC dc, int x, int y, int dx, int dy, COL
             pixels[at] = clear ? 0 : colour;
             mask[at] = clear ? kTransparent : 0;
         }
+    if (printer) {
+        if (!transparent) fillBackground(dc, x, y, w, h, background);
+        fillOpaqueRuns(dc, x, y, w, h, pixels, mask);
+        return TRUE;
+    }
     Scratch& s = scratch();
     if (!s.fit(w, h)) return FALSE;
     putPixels(s.imageDC, 0, 0, w, h, pixels.data(), w);

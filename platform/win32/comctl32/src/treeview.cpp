@@ -220,6 +220,7 @@ LRESULT treeMessage(HWND tree, TreeViewState& s, UINT message, WPARAM wParam, LP
         return reinterpret_cast<LRESULT>(old);
     }
     case TVM_GETNEXTITEM: {
+        syncScrollBars(tree, s); // the first visible row may have moved
         TreeItem* item = findItem(s, reinterpret_cast<HTREEITEM>(lParam));
         if (lParam && !item && wParam != TVGN_ROOT && wParam != TVGN_CARET && wParam != TVGN_DROPHILITE &&
             wParam != TVGN_FIRSTVISIBLE && wParam != TVGN_LASTVISIBLE)
@@ -328,17 +329,10 @@ LRESULT CALLBACK treeViewProc(HWND tree, UINT message, WPARAM wParam, LPARAM lPa
     case WM_NCDESTROY: user32::dropControlState(tree); return 0;
     case WM_ERASEBKGND: return 1;
     case WM_PAINT:
-    case WM_PRINTCLIENT: {
-        if (wParam) {
-            paintTree(tree, s, reinterpret_cast<HDC>(wParam));
-            return 0;
-        }
-        PAINTSTRUCT ps;
-        HDC dc = BeginPaint(tree, &ps);
-        paintTree(tree, s, dc);
-        EndPaint(tree, &ps);
+    case WM_PRINTCLIENT:
+        syncScrollBars(tree, s);
+        paintMessage(tree, wParam, [&](HDC dc) { paintTree(tree, s, dc); });
         return 0;
-    }
     case WM_SETREDRAW:
         s.redraw = wParam != 0;
         if (s.redraw) {

@@ -71,6 +71,7 @@ struct TreeViewState : user32::ControlState {
     DWORD searchTime = 0;
     bool redraw = true;
     bool updatingBars = false; // the bars change the client area, which asks for them again
+    bool barsStale = false;    // the shape changed since the bars were set
 };
 
 TreeViewState* treeState(HWND tree);
@@ -105,6 +106,9 @@ int visibleRowCount(HWND tree, const TreeViewState& s);
 bool itemRect(HWND tree, TreeViewState& s, TreeItem* item, bool textOnly, RECT& rect);
 TreeItem* hitTest(HWND tree, TreeViewState& s, POINT p, UINT& flags);
 void updateScrollBars(HWND tree, TreeViewState& s);
+// Brings the scroll bars (and the scroll position they clamp) up to date after changes of
+// shape, which only mark them: a run of insertions measures the rows once.
+void syncScrollBars(HWND tree, TreeViewState& s);
 void scrollToRow(HWND tree, TreeViewState& s, int top);
 bool ensureVisible(HWND tree, TreeViewState& s, TreeItem* item);
 void invalidateItem(HWND tree, TreeViewState& s, TreeItem* item);

@@ -23,8 +23,6 @@ public:
         GetTextExtentPoint32(dc_, text.c_str(), int(text.size()), &size);
         return size.cx;
     }
-    HDC dc() const { return dc_; }
-
 private:
     HWND tree_;
     HDC dc_;
@@ -99,10 +97,7 @@ int rowOf(TreeViewState& s, const TreeItem* item) {
 
 void updateMetrics(HWND tree, TreeViewState& s) {
     if (s.fixedHeight) return;
-    Measure m(tree, s);
-    TEXTMETRIC tm{};
-    GetTextMetrics(m.dc(), &tm);
-    int height = std::max<int>(1, tm.tmHeight) + 3;
+    int height = controlFontHeight(tree, s.font) + 3;
     if (s.normalImages) height = std::max<int>(height, imageSize(s.normalImages).cy);
     if (s.stateImages) height = std::max<int>(height, imageSize(s.stateImages).cy);
     if (!(treeStyle(tree) & TVS_NONEVENHEIGHT)) height += height & 1;
@@ -116,6 +111,7 @@ int visibleRowCount(HWND tree, const TreeViewState& s) {
 }
 
 bool itemRect(HWND tree, TreeViewState& s, TreeItem* item, bool textOnly, RECT& rect) {
+    syncScrollBars(tree, s);
     int row = rowOf(s, item);
     if (row < 0) return false;
     int y = (row - s.top) * s.itemHeight;
@@ -132,13 +128,8 @@ bool itemRect(HWND tree, TreeViewState& s, TreeItem* item, bool textOnly, RECT& 
 }
 
 TreeItem* hitTest(HWND tree, TreeViewState& s, POINT p, UINT& flags) {
-    RECT client;
-    GetClientRect(tree, &client);
-    flags = 0;
-    if (p.x < 0) flags |= TVHT_TOLEFT;
-    if (p.x >= client.right) flags |= TVHT_TORIGHT;
-    if (p.y < 0) flags |= TVHT_ABOVE;
-    if (p.y >= client.bottom) flags |= TVHT_BELOW;
+    syncScrollBars(tree, s);
+    flags = outsideFlags(tree, p, {TVHT_TOLEFT, TVHT_TORIGHT, TVHT_ABOVE, TVHT_BELOW});
     if (flags) return nullptr;
     const std::vector<TreeItem*>& rows = treeRows(s);
     int row = s.top + p.y / std::max(1, s.itemHeight);
@@ -158,8 +149,14 @@ TreeItem* hitTest(HWND tree, TreeViewState& s, POINT p, UINT& flags) {
     return item;
 }
 
+void syncScrollBars(HWND tree, TreeViewState& s) {
+    if (s.barsStale) updateScrollBars(tree, s);
+}
+
 void updateScrollBars(HWND tree, TreeViewState& s) {
-    if (!s.redraw || s.updatingBars || (treeStyle(tree) & TVS_NOSCROLL)) return;
+    if (!s.redraw || s.updatingBars) return;
+    s.barsStale = false;
+    if (treeStyle(tree) & TVS_NOSCROLL) return;
     s.updatingBars = true;
     const std::vector<TreeItem*>& rows = treeRows(s);
     {
@@ -198,6 +195,7 @@ bool ensureVisible(HWND tree, TreeViewState& s, TreeItem* item) {
     for (TreeItem* up = item->parent; up && up != &s.root; up = up->parent)
         if (!(up->state & TVIS_EXPANDED)) closed.push_back(up);
     for (auto it = closed.rbegin(); it != closed.rend(); ++it) expanded |= expandItem(tree, s, *it, TVE_EXPAND, true);
+    syncScrollBars(tree, s);
     int row = rowOf(s, item);
     if (row < 0) return false;
     int visible = std::max(1, visibleRowCount(tree, s));
@@ -214,9 +212,8 @@ void invalidateItem(HWND tree, TreeViewState& s, TreeItem* item) {
 
 void shapeChanged(HWND tree, TreeViewState& s) {
     s.rowsStale = true;
-    if (!s.redraw) return;
-    updateScrollBars(tree, s);
-    InvalidateRect(tree, nullptr, TRUE);
+    s.barsStale = true;
+    if (s.redraw) InvalidateRect(tree, nullptr, TRUE);
 }
 
 namespace {

@@ -91,6 +91,9 @@ TEST_F(ImageListTest, StripsBecomeImagesAndHandlesAreChecked) {
     DeleteObject(n);
     EXPECT_EQ(ImageList_Create(0, 4, 0, 1, 1), nullptr);
     EXPECT_EQ(ImageList_Create(4, 100000, 0, 1, 1), nullptr);
+    HIMAGELIST roomy = ImageList_Create(64, 64, ILC_MASK, 1 << 20, 4);
+    EXPECT_NE(roomy, nullptr) << "an initial count too large for the bitmaps is cut";
+    ImageList_Destroy(roomy);
     HIMAGELIST gone = ImageList_Create(4, 4, 0, 1, 1);
     EXPECT_TRUE(ImageList_Destroy(gone));
     EXPECT_FALSE(ImageList_Destroy(gone));
@@ -222,6 +225,27 @@ TEST_F(ImageListTest, MergeLaysTheSecondImageOverTheFirst) {
     EXPECT_EQ(c.at(3, 2), RGB(0, 0, 255)) << "the second is on top";
     EXPECT_EQ(c.at(5, 4), RGB(255, 255, 255)) << "neither covers the corner";
     EXPECT_EQ(ImageList_Merge(a, 0, b, 3, 0, 0), nullptr);
+}
+
+TEST_F(ImageListTest, ListsLoadFromABitmapResourceWithAMaskColour) {
+    HIMAGELIST l = ImageList_LoadBitmap(GetModuleHandle(nullptr), "strip", 8, 1, kKey);
+    ASSERT_NE(l, nullptr);
+    lists.push_back(l);
+    EXPECT_EQ(ImageList_GetImageCount(l), 3);
+    Canvas c(8, 8, RGB(1, 2, 3));
+    ImageList_Draw(l, 2, c.dc(), 0, 0, ILD_TRANSPARENT);
+    EXPECT_EQ(c.at(0, 0), RGB(1, 2, 3)) << "the key colour is transparent";
+    EXPECT_EQ(c.at(4, 4), RGB(0, 0, 255));
+    HIMAGELIST square = ImageList_LoadImage(GetModuleHandle(nullptr), "strip", 0, 1, CLR_NONE, IMAGE_BITMAP, 0);
+    ASSERT_NE(square, nullptr);
+    lists.push_back(square);
+    EXPECT_EQ(ImageList_GetImageCount(square), 3) << "no width: images as wide as the bitmap is high";
+    Canvas opaque(8, 8, RGB(1, 2, 3));
+    ImageList_Draw(square, 0, opaque.dc(), 0, 0, ILD_TRANSPARENT);
+    EXPECT_EQ(opaque.at(0, 0), kKey) << "without a mask colour nothing is transparent";
+    EXPECT_EQ(ImageList_LoadBitmap(GetModuleHandle(nullptr), "nosuch", 8, 1, kKey), nullptr);
+    EXPECT_EQ(ImageList_LoadImage(GetModuleHandle(nullptr), "strip", 8, 1, kKey, IMAGE_ICON, 0), nullptr);
+    EXPECT_EQ(ImageList_LoadBitmap(GetModuleHandle(nullptr), "strip", 25, 1, kKey), nullptr) << "wider than the strip";
 }
 
 TEST_F(ImageListTest, DragImageShowsOverTheWindowAndRestoresIt) {

@@ -73,6 +73,8 @@ typedef struct tagLVITEMA {
 #define LVCFMT_JUSTIFYMASK 0x0003
 #define LVCFMT_IMAGE 0x0800
 
+#define ODT_LISTVIEW 102
+
 typedef struct tagLVCOLUMNA {
     UINT mask;
     int fmt;
@@ -246,50 +248,98 @@ typedef int(CALLBACK* PFNLVCOMPARE)(LPARAM lParam1, LPARAM lParam2, LPARAM lPara
 #define LVN_SETDISPINFO (LVN_FIRST - 51)
 #define LVN_KEYDOWN (LVN_FIRST - 55)
 
-#define ListView_GetItemCount(w) (int)SendMessage((w), LVM_GETITEMCOUNT, 0, 0)
-#define ListView_GetItem(w, pitem) (BOOL) SendMessage((w), LVM_GETITEM, 0, (LPARAM)(LVITEM*)(pitem))
-#define ListView_SetItem(w, pitem) (BOOL) SendMessage((w), LVM_SETITEM, 0, (LPARAM)(const LVITEM*)(pitem))
-#define ListView_InsertItem(w, pitem) (int)SendMessage((w), LVM_INSERTITEM, 0, (LPARAM)(const LVITEM*)(pitem))
-#define ListView_DeleteItem(w, i) (BOOL) SendMessage((w), LVM_DELETEITEM, (WPARAM)(int)(i), 0)
-#define ListView_DeleteAllItems(w) (BOOL) SendMessage((w), LVM_DELETEALLITEMS, 0, 0)
-#define ListView_GetNextItem(w, i, flags) (int)SendMessage((w), LVM_GETNEXTITEM, (WPARAM)(int)(i), MAKELPARAM((flags), 0))
-#define ListView_FindItem(w, start, plvfi) \
-    (int)SendMessage((w), LVM_FINDITEM, (WPARAM)(int)(start), (LPARAM)(const LVFINDINFO*)(plvfi))
-#define ListView_GetItemRect(w, i, prc, code) \
-    (BOOL) SendMessage((w), LVM_GETITEMRECT, (WPARAM)(int)(i), \
-                       ((prc) ? (((RECT*)(prc))->left = (code), (LPARAM)(RECT*)(prc)) : (LPARAM)(RECT*)NULL))
-#define ListView_HitTest(w, pinfo) (int)SendMessage((w), LVM_HITTEST, 0, (LPARAM)(LVHITTESTINFO*)(pinfo))
-#define ListView_EnsureVisible(w, i, partial) (BOOL) SendMessage((w), LVM_ENSUREVISIBLE, (WPARAM)(int)(i), (LPARAM)(BOOL)(partial))
-#define ListView_Scroll(w, dx, dy) (BOOL) SendMessage((w), LVM_SCROLL, (WPARAM)(int)(dx), (LPARAM)(int)(dy))
-#define ListView_EditLabel(w, i) (HWND) SendMessage((w), LVM_EDITLABEL, (WPARAM)(int)(i), 0)
-#define ListView_GetEditControl(w) (HWND) SendMessage((w), LVM_GETEDITCONTROL, 0, 0)
-#define ListView_InsertColumn(w, i, pcol) (int)SendMessage((w), LVM_INSERTCOLUMN, (WPARAM)(int)(i), (LPARAM)(const LVCOLUMN*)(pcol))
-#define ListView_DeleteColumn(w, i) (BOOL) SendMessage((w), LVM_DELETECOLUMN, (WPARAM)(int)(i), 0)
-#define ListView_GetColumnWidth(w, i) (int)SendMessage((w), LVM_GETCOLUMNWIDTH, (WPARAM)(int)(i), 0)
-#define ListView_SetColumnWidth(w, i, cx) (BOOL) SendMessage((w), LVM_SETCOLUMNWIDTH, (WPARAM)(int)(i), MAKELPARAM((cx), 0))
-#define ListView_GetHeader(w) (HWND) SendMessage((w), LVM_GETHEADER, 0, 0)
-#define ListView_SetImageList(w, himl, which) \
-    (HIMAGELIST) SendMessage((w), LVM_SETIMAGELIST, (WPARAM)(which), (LPARAM)(HIMAGELIST)(himl))
-#define ListView_GetImageList(w, which) (HIMAGELIST) SendMessage((w), LVM_GETIMAGELIST, (WPARAM)(int)(which), 0)
-#define ListView_GetTopIndex(w) (int)SendMessage((w), LVM_GETTOPINDEX, 0, 0)
-#define ListView_GetCountPerPage(w) (int)SendMessage((w), LVM_GETCOUNTPERPAGE, 0, 0)
-#define ListView_SetItemState(w, i, data, mask)                                   \
-    do {                                                                         \
-        LVITEM lvi_ = {};                                                        \
-        lvi_.stateMask = (mask);                                                 \
-        lvi_.state = (data);                                                     \
-        SendMessage((w), LVM_SETITEMSTATE, (WPARAM)(int)(i), (LPARAM)(LVITEM*)&lvi_); \
-    } while (0)
-#define ListView_GetItemState(w, i, mask) (UINT) SendMessage((w), LVM_GETITEMSTATE, (WPARAM)(int)(i), (LPARAM)(mask))
-#define ListView_SetItemText(w, i, sub, text)                                      \
-    do {                                                                          \
-        LVITEM lvi_ = {};                                                         \
-        lvi_.iSubItem = (sub);                                                    \
-        lvi_.pszText = (text);                                                    \
-        SendMessage((w), LVM_SETITEMTEXT, (WPARAM)(int)(i), (LPARAM)(LVITEM*)&lvi_); \
-    } while (0)
-#define ListView_SortItems(w, compare, lPrm) \
-    (BOOL) SendMessage((w), LVM_SORTITEMS, (WPARAM)(LPARAM)(lPrm), (LPARAM)(PFNLVCOMPARE)(compare))
-#define ListView_GetSelectedCount(w) (UINT) SendMessage((w), LVM_GETSELECTEDCOUNT, 0, 0)
-#define ListView_CreateDragImage(w, i, lpptUpLeft) \
-    (HIMAGELIST) SendMessage((w), LVM_CREATEDRAGIMAGE, (WPARAM)(int)(i), (LPARAM)(LPPOINT)(lpptUpLeft))
+// The message wrappers, as functions so that an unused result is no warning.
+#ifdef __cplusplus
+inline int ListView_GetItemCount(HWND w) { return int(SendMessage(w, LVM_GETITEMCOUNT, 0, 0)); }
+inline BOOL ListView_GetItem(HWND w, LVITEM* item) { return BOOL(SendMessage(w, LVM_GETITEM, 0, reinterpret_cast<LPARAM>(item))); }
+inline BOOL ListView_SetItem(HWND w, const LVITEM* item) {
+    return BOOL(SendMessage(w, LVM_SETITEM, 0, reinterpret_cast<LPARAM>(item)));
+}
+inline int ListView_InsertItem(HWND w, const LVITEM* item) {
+    return int(SendMessage(w, LVM_INSERTITEM, 0, reinterpret_cast<LPARAM>(item)));
+}
+inline BOOL ListView_DeleteItem(HWND w, int i) { return BOOL(SendMessage(w, LVM_DELETEITEM, WPARAM(i), 0)); }
+inline BOOL ListView_DeleteAllItems(HWND w) { return BOOL(SendMessage(w, LVM_DELETEALLITEMS, 0, 0)); }
+inline int ListView_GetNextItem(HWND w, int i, UINT flags) {
+    return int(SendMessage(w, LVM_GETNEXTITEM, WPARAM(i), MAKELPARAM(flags, 0)));
+}
+inline int ListView_FindItem(HWND w, int start, const LVFINDINFO* find) {
+    return int(SendMessage(w, LVM_FINDITEM, WPARAM(start), reinterpret_cast<LPARAM>(find)));
+}
+inline BOOL ListView_GetItemRect(HWND w, int i, RECT* rect, int code) {
+    if (rect) rect->left = code;
+    return BOOL(SendMessage(w, LVM_GETITEMRECT, WPARAM(i), reinterpret_cast<LPARAM>(rect)));
+}
+inline BOOL ListView_GetSubItemRect(HWND w, int i, int subItem, int code, RECT* rect) {
+    if (rect) {
+        rect->top = subItem;
+        rect->left = code;
+    }
+    return BOOL(SendMessage(w, LVM_GETSUBITEMRECT, WPARAM(i), reinterpret_cast<LPARAM>(rect)));
+}
+inline int ListView_HitTest(HWND w, LVHITTESTINFO* info) { return int(SendMessage(w, LVM_HITTEST, 0, reinterpret_cast<LPARAM>(info))); }
+inline int ListView_SubItemHitTest(HWND w, LVHITTESTINFO* info) {
+    return int(SendMessage(w, LVM_SUBITEMHITTEST, 0, reinterpret_cast<LPARAM>(info)));
+}
+inline BOOL ListView_EnsureVisible(HWND w, int i, BOOL partial) {
+    return BOOL(SendMessage(w, LVM_ENSUREVISIBLE, WPARAM(i), LPARAM(partial)));
+}
+inline BOOL ListView_Scroll(HWND w, int dx, int dy) { return BOOL(SendMessage(w, LVM_SCROLL, WPARAM(dx), LPARAM(dy))); }
+inline HWND ListView_EditLabel(HWND w, int i) { return reinterpret_cast<HWND>(SendMessage(w, LVM_EDITLABEL, WPARAM(i), 0)); }
+inline HWND ListView_GetEditControl(HWND w) { return reinterpret_cast<HWND>(SendMessage(w, LVM_GETEDITCONTROL, 0, 0)); }
+inline BOOL ListView_GetColumn(HWND w, int i, LVCOLUMN* column) {
+    return BOOL(SendMessage(w, LVM_GETCOLUMN, WPARAM(i), reinterpret_cast<LPARAM>(column)));
+}
+inline BOOL ListView_SetColumn(HWND w, int i, const LVCOLUMN* column) {
+    return BOOL(SendMessage(w, LVM_SETCOLUMN, WPARAM(i), reinterpret_cast<LPARAM>(column)));
+}
+inline int ListView_InsertColumn(HWND w, int i, const LVCOLUMN* column) {
+    return int(SendMessage(w, LVM_INSERTCOLUMN, WPARAM(i), reinterpret_cast<LPARAM>(column)));
+}
+inline BOOL ListView_DeleteColumn(HWND w, int i) { return BOOL(SendMessage(w, LVM_DELETECOLUMN, WPARAM(i), 0)); }
+inline int ListView_GetColumnWidth(HWND w, int i) { return int(SendMessage(w, LVM_GETCOLUMNWIDTH, WPARAM(i), 0)); }
+inline BOOL ListView_SetColumnWidth(HWND w, int i, int cx) {
+    return BOOL(SendMessage(w, LVM_SETCOLUMNWIDTH, WPARAM(i), MAKELPARAM(cx, 0)));
+}
+inline HWND ListView_GetHeader(HWND w) { return reinterpret_cast<HWND>(SendMessage(w, LVM_GETHEADER, 0, 0)); }
+inline HIMAGELIST ListView_SetImageList(HWND w, HIMAGELIST himl, int which) {
+    return reinterpret_cast<HIMAGELIST>(SendMessage(w, LVM_SETIMAGELIST, WPARAM(which), reinterpret_cast<LPARAM>(himl)));
+}
+inline HIMAGELIST ListView_GetImageList(HWND w, int which) {
+    return reinterpret_cast<HIMAGELIST>(SendMessage(w, LVM_GETIMAGELIST, WPARAM(which), 0));
+}
+inline int ListView_GetTopIndex(HWND w) { return int(SendMessage(w, LVM_GETTOPINDEX, 0, 0)); }
+inline int ListView_GetCountPerPage(HWND w) { return int(SendMessage(w, LVM_GETCOUNTPERPAGE, 0, 0)); }
+inline void ListView_SetItemState(HWND w, int i, UINT state, UINT mask) {
+    LVITEM item{};
+    item.state = state;
+    item.stateMask = mask;
+    SendMessage(w, LVM_SETITEMSTATE, WPARAM(i), reinterpret_cast<LPARAM>(&item));
+}
+inline UINT ListView_GetItemState(HWND w, int i, UINT mask) { return UINT(SendMessage(w, LVM_GETITEMSTATE, WPARAM(i), LPARAM(mask))); }
+inline void ListView_GetItemText(HWND w, int i, int subItem, LPSTR text, int size) {
+    LVITEM item{};
+    item.iSubItem = subItem;
+    item.pszText = text;
+    item.cchTextMax = size;
+    SendMessage(w, LVM_GETITEMTEXT, WPARAM(i), reinterpret_cast<LPARAM>(&item));
+}
+inline void ListView_SetItemText(HWND w, int i, int subItem, LPSTR text) {
+    LVITEM item{};
+    item.iSubItem = subItem;
+    item.pszText = text;
+    SendMessage(w, LVM_SETITEMTEXT, WPARAM(i), reinterpret_cast<LPARAM>(&item));
+}
+inline BOOL ListView_SortItems(HWND w, PFNLVCOMPARE compare, LPARAM sortData) {
+    return BOOL(SendMessage(w, LVM_SORTITEMS, WPARAM(sortData), reinterpret_cast<LPARAM>(compare)));
+}
+inline UINT ListView_GetSelectedCount(HWND w) { return UINT(SendMessage(w, LVM_GETSELECTEDCOUNT, 0, 0)); }
+inline HIMAGELIST ListView_CreateDragImage(HWND w, int i, POINT* upperLeft) {
+    return reinterpret_cast<HIMAGELIST>(SendMessage(w, LVM_CREATEDRAGIMAGE, WPARAM(i), reinterpret_cast<LPARAM>(upperLeft)));
+}
+inline COLORREF ListView_GetBkColor(HWND w) { return COLORREF(SendMessage(w, LVM_GETBKCOLOR, 0, 0)); }
+inline BOOL ListView_SetBkColor(HWND w, COLORREF c) { return BOOL(SendMessage(w, LVM_SETBKCOLOR, 0, LPARAM(c))); }
+inline BOOL ListView_SetTextColor(HWND w, COLORREF c) { return BOOL(SendMessage(w, LVM_SETTEXTCOLOR, 0, LPARAM(c))); }
+inline BOOL ListView_SetTextBkColor(HWND w, COLORREF c) { return BOOL(SendMessage(w, LVM_SETTEXTBKCOLOR, 0, LPARAM(c))); }
+inline int ListView_GetSelectionMark(HWND w) { return int(SendMessage(w, LVM_GETSELECTIONMARK, 0, 0)); }
+#endif
