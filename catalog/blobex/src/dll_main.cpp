@@ -15,6 +15,11 @@ const ExportOrdinal ordinals[] = {
     {146, "BLBX_SetModeInterface"}, {1000, "BLBX_MemDelResPtr"}, {1100, "BLBX_RdmGetInfo"}, {1101, "BLBX_RdmCloseDb"},
     {1102, "BLBX_GetDbList"},     {1103, "BLBX_IsOpenDb"},     {1300, "BLBX_Init"},      {1310, "BLBX_Uninit"},
     {1320, "BLBX_ExistFile"},     {1330, "BLBX_CopyFile"},     {1340, "BLBX_CatNameVersion"},
+    // Hierarchies, article bases and standard catalogues.
+    {200, "BLBX_CstrGetHier"},    {210, "BLBX_CstrGetGenhHier"}, {211, "BLBX_CstrGetGenhEpm"},
+    {212, "BLBX_CstrGetGenhInfo"}, {300, "BLBX_AdsGetType"},   {301, "BLBX_AdsGetRef"},   {310, "BLBX_AdsModifyRef"},
+    {320, "BLBX_AdsFindRef"},     {400, "BLBX_StdGetFam"},     {401, "BLBX_StdGetFamInfo"}, {402, "BLBX_StdGetFamTbl"},
+    {403, "BLBX_StdGetAttr"},     {404, "BLBX_StdGetAttrInfo"}, {405, "BLBX_StdGetAttrTxtVal"},
 };
 
 } // namespace
