@@ -15,6 +15,12 @@ short deliverQueryBlock(const std::vector<uint8_t>& block, DWORD size, DWORD* ou
     return deliverBlock(block, block.size(), size, target);
 }
 
+size_t callerBlockBytes(const void* block)
+{
+    HGLOBAL handle = GlobalHandle(block);
+    return handle ? GlobalSize(handle) : SIZE_MAX;
+}
+
 std::string fieldText(const uint8_t* field, size_t size)
 {
     const void* end = std::memchr(field, 0, size);

@@ -19,6 +19,10 @@ enum : short { BlockTooSmall = -9 };
 // holding a block), -14 (no memory). Nothing is written on a failure.
 short deliverQueryBlock(const std::vector<uint8_t>& block, DWORD size, DWORD* outSize, void* target);
 
+// The bytes a request block from a caller can hold: its global memory block's size when
+// it is one, else as many as its own header says (SIZE_MAX).
+size_t callerBlockBytes(const void* block);
+
 // A NUL-terminated text of a fixed-size record field (the whole field when it holds no NUL).
 std::string fieldText(const uint8_t* field, size_t size);
 

@@ -24,7 +24,7 @@ std::string CRecordBuffer::Text(CDbm& dbm, int field)
     return std::string(reinterpret_cast<const char*>(bytes_.data()), strnlen(reinterpret_cast<const char*>(bytes_.data()), room));
 }
 
-const uint8_t* CRecordBuffer::Record(CDbm& dbm, size_t size)
+uint8_t* CRecordBuffer::Record(CDbm& dbm, size_t size)
 {
     std::memset(bytes_.data(), 0, std::min(size, room));
     return dbm.ReadRecord(bytes_.data()) == RDM_OKAY ? bytes_.data() : nullptr;

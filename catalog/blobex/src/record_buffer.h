@@ -18,8 +18,8 @@ public:
     // The text of `field` of the current record; empty when it cannot be read.
     std::string Text(CDbm& dbm, int field);
     // The current record read whole, its first `size` bytes zero where the record is
-    // shorter; nullptr when it cannot be read.
-    const uint8_t* Record(CDbm& dbm, size_t size);
+    // shorter; nullptr when it cannot be read. A caller may change it and write it back.
+    uint8_t* Record(CDbm& dbm, size_t size);
     // A fixed-size field read into `out` (zero where the field is shorter); false when
     // it cannot be read.
     bool Field(CDbm& dbm, int field, void* out, size_t size);

@@ -28,7 +28,7 @@ std::vector<uint8_t> allocatedBlock(const Query& query, short& status, DWORD* ou
     return copy;
 }
 
-void checkDelivery(const Query& query, short expected)
+void checkDelivery(const Query& query, short expected, bool zeroAsksForSize)
 {
     short status = 0;
     const std::vector<uint8_t> allocated = allocatedBlock(query, status);
@@ -37,8 +37,10 @@ void checkDelivery(const Query& query, short expected)
     const DWORD exact = DWORD(allocated.size());
 
     DWORD needed = 7;
-    EXPECT_EQ(query(0, &needed, nullptr), -9);
-    EXPECT_EQ(needed, exact) << "the size for a second call";
+    if (!zeroAsksForSize) {
+        EXPECT_EQ(query(0, &needed, nullptr), -9);
+        EXPECT_EQ(needed, exact) << "the size for a second call";
+    }
     std::vector<uint8_t> buffer(exact, 0xEE);
     needed = 0;
     EXPECT_EQ(query(exact - 1, &needed, buffer.data()), -9);

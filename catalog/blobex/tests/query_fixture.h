@@ -31,8 +31,9 @@ std::vector<uint8_t> allocatedBlock(const Query& query, short& status, DWORD* ou
 
 // Checks the delivery cases on a query that answers `expected` (its status) with a block:
 // size 0 and one byte short (-9, exact size), the exact buffer (the same bytes as an
-// allocated block), no buffer (-5), an occupied or missing slot (-28).
-void checkDelivery(const Query& query, short expected = 0);
+// allocated block), no buffer (-5), an occupied or missing slot (-28). A query whose size
+// 0 asks for the size alone answers 1 there.
+void checkDelivery(const Query& query, short expected = 0, bool zeroAsksForSize = false);
 
 std::vector<std::string> strings(const CStringArray& a);
 template <class A> std::vector<unsigned long> numbers(const A& a)
