@@ -3,7 +3,9 @@
 
 #include "dbm.h"
 #include "foundation/byte_io.h"
-#include "query_delivery.h"
+#include "block_delivery.h"
+#include "block_fields.h"
+#include "catalogue_records.h"
 #include "record_buffer.h"
 #include "session.h"
 

@@ -8,7 +8,9 @@
 #include "dbm.h"
 #include "export_frame.h"
 #include "foundation/byte_io.h"
-#include "query_delivery.h"
+#include "block_delivery.h"
+#include "block_fields.h"
+#include "catalogue_records.h"
 #include "record_buffer.h"
 #include "result_block.h"
 #include "string_pool.h"
@@ -216,6 +218,6 @@ extern "C" BLBX_EXPORT short BLBX_AdsFindRef(BLBXSESSION handle, WORD kind, LPCS
         for (uint16_t c : found.matchCounts) w.u16(c);
         w.bytes(found.results.data(), found.results.size());
         w.bytes(found.pool.Data(), found.pool.Size());
-        session.SetStatus(deliverQueryBlock(block, size, outSize, target));
+        session.SetStatus(deliverSizedBlock(block, size, outSize, target));
     });
 }

@@ -5,7 +5,9 @@
 #include "dbm.h"
 #include "export_frame.h"
 #include "foundation/byte_io.h"
-#include "query_delivery.h"
+#include "block_delivery.h"
+#include "block_fields.h"
+#include "catalogue_records.h"
 #include "result_block.h"
 #include "string_pool.h"
 
@@ -73,6 +75,6 @@ extern "C" BLBX_EXPORT short BLBX_AdsGetType(BLBXSESSION handle, WORD kind, LPCS
             if (outSize) *outSize = DWORD(block.size());
             return session.SetStatus(1);
         }
-        session.SetStatus(deliverQueryBlock(block, size, outSize, target));
+        session.SetStatus(deliverSizedBlock(block, size, outSize, target));
     });
 }

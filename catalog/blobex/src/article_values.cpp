@@ -8,7 +8,9 @@
 #include "dbm.h"
 #include "export_frame.h"
 #include "foundation/byte_io.h"
-#include "query_delivery.h"
+#include "block_delivery.h"
+#include "block_fields.h"
+#include "catalogue_records.h"
 #include "record_buffer.h"
 #include "result_block.h"
 #include "string_pool.h"
@@ -172,7 +174,7 @@ extern "C" BLBX_EXPORT short BLBX_AdsGetRef(BLBXSESSION handle, WORD kind, LPCST
         w.bytes(rows.data(), rows.size());
         if (pool.Size()) w.bytes(pool.Data(), pool.Size());
         else w.u8(0);
-        const short delivered = deliverQueryBlock(block, size, outSize, target);
+        const short delivered = deliverSizedBlock(block, size, outSize, target);
         if (delivered != 0) return session.SetStatus(delivered);
         session.SetStatus(!request.resolved ? typesUnresolved : allFound ? 0 : partNumberMissing);
     });

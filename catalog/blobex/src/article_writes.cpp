@@ -8,7 +8,9 @@
 #include "dbm.h"
 #include "export_frame.h"
 #include "foundation/byte_io.h"
-#include "query_delivery.h"
+#include "block_delivery.h"
+#include "block_fields.h"
+#include "catalogue_records.h"
 #include "record_buffer.h"
 
 using namespace blobex;
@@ -18,7 +20,7 @@ using foundation::storeU16;
 
 namespace {
 
-constexpr short notInUpdateMode = -26, requestRefused = -24, notAllWritten = 2;
+constexpr short notInUpdateMode = -26, requestRefused = -24, notAllWritten = 2, writeRefused = -32;
 constexpr size_t headerSize = 38;
 constexpr unsigned writesPerTransaction = 250;
 
@@ -119,7 +121,7 @@ extern "C" BLBX_EXPORT short BLBX_AdsModifyRef(BLBXSESSION handle, WORD kind, LP
             dbm.AbortTransaction();
             return false;
         };
-        if (!begin()) return session.SetStatus(ArticleBaseNotOpened);
+        if (!begin()) return session.SetStatus(writeRefused);
         std::vector<size_t> uncommitted;
         bool anyFailed = false;
         auto commit = [&] {
@@ -167,7 +169,7 @@ extern "C" BLBX_EXPORT short BLBX_AdsModifyRef(BLBXSESSION handle, WORD kind, LP
             else anyFailed = true;
             if (uncommitted.size() >= writesPerTransaction) {
                 commit();
-                if (e + 1 < r.entries && !begin()) return session.SetStatus(ArticleBaseNotOpened);
+                if (e + 1 < r.entries && !begin()) return session.SetStatus(writeRefused);
             }
         }
         commit();

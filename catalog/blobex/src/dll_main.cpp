@@ -15,6 +15,12 @@ const ExportOrdinal ordinals[] = {
     {146, "BLBX_SetModeInterface"}, {1000, "BLBX_MemDelResPtr"}, {1100, "BLBX_RdmGetInfo"}, {1101, "BLBX_RdmCloseDb"},
     {1102, "BLBX_GetDbList"},     {1103, "BLBX_IsOpenDb"},     {1300, "BLBX_Init"},      {1310, "BLBX_Uninit"},
     {1320, "BLBX_ExistFile"},     {1330, "BLBX_CopyFile"},     {1340, "BLBX_CatNameVersion"},
+    // Model descriptions, reference information and maker catalogue writes.
+    {220, "BLBX_CstrGetEpm"},     {221, "BLBX_CstrGetAcm"},    {222, "BLBX_CstrGetModRef"}, {223, "BLBX_CstrGetModAcmNb"},
+    {240, "BLBX_CstrGetRefInfo"}, {261, "BLBX_CstrSetVpd"},    {262, "BLBX_CstrGetEpmbyBloc"},
+    {263, "BLBX_CstrGetAcmbyBloc"}, {264, "BLBX_CstrSetRef"},  {265, "BLBX_CstrSetVpdAcc"},
+    {241, "BLBX_CstrSearchRef"},  {242, "BLBX_CstrSearchRefPart"}, {250, "BLBX_CstrGetCarInfo"},
+    {260, "BLBX_CstrGetFamEpm"},
     // Hierarchies, article bases and standard catalogues.
     {200, "BLBX_CstrGetHier"},    {210, "BLBX_CstrGetGenhHier"}, {211, "BLBX_CstrGetGenhEpm"},
     {212, "BLBX_CstrGetGenhInfo"}, {300, "BLBX_AdsGetType"},   {301, "BLBX_AdsGetRef"},   {310, "BLBX_AdsModifyRef"},

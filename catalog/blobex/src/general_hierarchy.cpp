@@ -6,7 +6,9 @@
 #include "dbm.h"
 #include "export_frame.h"
 #include "foundation/byte_io.h"
-#include "query_delivery.h"
+#include "block_delivery.h"
+#include "block_fields.h"
+#include "catalogue_records.h"
 #include "record_buffer.h"
 #include "result_block.h"
 #include "string_pool.h"
@@ -48,13 +50,9 @@ bool findNode(CDbm& dbm, int key, uint32_t node)
     return dbm.FindKey(key, value) == RDM_OKAY;
 }
 
-// A key value of a text key: the code in a zero-filled buffer wider than any code field.
-std::vector<uint8_t> textKey(const std::string& code)
-{
-    std::vector<uint8_t> key;
-    putFixedText(key, code, 256);
-    return key;
-}
+// Codes are keys of any width the dictionary gives them: a zero-filled value wider than
+// any code field.
+constexpr size_t codeKeyRoom = 256;
 
 // Information 4: "vv.ww.n..." gives vv, ww and the number from the seventh character on.
 void readVersion(CDbm& dbm, CRecordBuffer& buffer, uint16_t version[3])
@@ -179,7 +177,7 @@ BLBX_EXPORT short BLBX_CstrGetGenhHier(BLBXSESSION handle, LPCSTR catalogue, WOR
         if (size == 0) {
             // Without a block the texts are not read: 60 bytes a node stand for them.
             if (outSize) *outSize = DWORD(36 + 2 * k + 14 * n + 60 * n);
-            return session.SetStatus(BlockTooSmall);
+            return session.SetStatus(BlockBufferTooSmall);
         }
         std::vector<uint8_t> block;
         putHeaderStart(block, 400, code);
@@ -201,7 +199,7 @@ BLBX_EXPORT short BLBX_CstrGetGenhHier(BLBXSESSION handle, LPCSTR catalogue, WOR
             w.u32(e.text);
         }
         w.bytes(pool.Data(), pool.Size());
-        session.SetStatus(deliverQueryBlock(block, size, outSize, target));
+        session.SetStatus(deliverSizedBlock(block, size, outSize, target));
     });
 }
 
@@ -230,7 +228,7 @@ BLBX_EXPORT short BLBX_CstrGetGenhEpm(BLBXSESSION handle, LPCSTR catalogue, DWOR
                      member = dbm.FindNextMember(genh::items)) {
                     const uint8_t* item = buffer.Record(dbm, genh::itemRoom);
                     if (!item || loadU16(item) == 0) continue;
-                    if (dbm.FindKey(genh::productKey, textKey(fieldText(item + 2, 256)).data()) != RDM_OKAY) continue;
+                    if (dbm.FindKey(genh::productKey, textKey(fieldText(item + 2, 256), codeKeyRoom).data()) != RDM_OKAY) continue;
                     const uint8_t* product = buffer.Record(dbm, genh::productSize);
                     if (!product) break;
                     const std::string productCatalogue = fieldText(product + 24, 4);
@@ -253,7 +251,7 @@ BLBX_EXPORT short BLBX_CstrGetGenhEpm(BLBXSESSION handle, LPCSTR catalogue, DWOR
         w.u32(uint32_t(22 + table.size()));
         w.bytes(table.data(), table.size());
         w.bytes(pool.Data(), pool.Size());
-        session.SetStatus(deliverQueryBlock(block, size, outSize, target));
+        session.SetStatus(deliverSizedBlock(block, size, outSize, target));
     });
 }
 
@@ -287,7 +285,7 @@ BLBX_EXPORT short BLBX_CstrGetGenhInfo(BLBXSESSION handle, LPCSTR catalogue, DWO
                  member = dbm.FindNextMember(genh::items)) {
                 const uint8_t* item = buffer.Record(dbm, genh::itemRoom);
                 if (!item || loadU16(item) != 0) continue;
-                if (dbm.FindKey(genh::documentKey, textKey(fieldText(item + 2, 256)).data()) != RDM_OKAY) continue;
+                if (dbm.FindKey(genh::documentKey, textKey(fieldText(item + 2, 256), codeKeyRoom).data()) != RDM_OKAY) continue;
                 const uint8_t* document = buffer.Record(dbm, genh::documentRoom);
                 if (!document) continue;
                 const uint16_t kind = loadU16(document + 24), folder = loadU16(document + 26);
@@ -320,7 +318,7 @@ BLBX_EXPORT short BLBX_CstrGetGenhInfo(BLBXSESSION handle, LPCSTR catalogue, DWO
         w.u32(uint32_t(26 + table.size()));
         w.bytes(table.data(), table.size());
         w.bytes(pool.Data(), pool.Size());
-        session.SetStatus(deliverQueryBlock(block, size, outSize, target));
+        session.SetStatus(deliverSizedBlock(block, size, outSize, target));
     });
 }
 

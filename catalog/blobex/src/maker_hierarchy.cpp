@@ -6,7 +6,9 @@
 #include "dbm.h"
 #include "export_frame.h"
 #include "foundation/byte_io.h"
-#include "query_delivery.h"
+#include "block_delivery.h"
+#include "block_fields.h"
+#include "catalogue_records.h"
 #include "record_buffer.h"
 #include "result_block.h"
 
@@ -166,6 +168,6 @@ extern "C" BLBX_EXPORT short BLBX_CstrGetHier(BLBXSESSION handle, LPCSTR catalog
         w.u32(uint32_t(headerSize + nodes.size()));
         w.bytes(nodes.data(), nodes.size());
         w.bytes(area.bytes().data(), area.bytes().size());
-        session.SetStatus(deliverQueryBlock(block, size, outSize, target));
+        session.SetStatus(deliverSizedBlock(block, size, outSize, target));
     });
 }

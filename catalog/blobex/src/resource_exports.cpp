@@ -6,7 +6,9 @@
 #include "dbm.h"
 #include "export_frame.h"
 #include "key_text_table.h"
-#include "query_delivery.h"
+#include "block_delivery.h"
+#include "block_fields.h"
+#include "catalogue_records.h"
 #include "result_block.h"
 
 using namespace blobex;

@@ -5,6 +5,7 @@
 
 #include "dbm.h"
 #include "key_text_table.h"
+#include "model_cache.h"
 #include "profile_snapshot.h"
 #include "shared_counters.h"
 
@@ -80,6 +81,9 @@ bool CBlbxSession::RefreshRegistry()
     const UINT counter = GetPrivateProfileInt("GEN", "MODIF", 0, registryFile_.c_str());
     if (uint16_t(counter) == modificationCounter) return true;
     const std::string visibility = visibilityFileName_;
+    // A reload numbers the databases afresh: databases open under the old numbers would
+    // answer to numbers that now name others.
+    if (databases_) databases_->CloseAll();
     ClearRegistry();
     if (!LoadRegistry()) return false;
     SetVis(visibility.c_str());

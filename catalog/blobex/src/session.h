@@ -17,6 +17,7 @@ class CSessionDatabases;
 class ProfileSnapshot;
 class CFileConfig;
 class CDbm;
+class CModelCache;
 struct ConnectRequest;
 struct DeconnectRequest;
 
@@ -204,6 +205,9 @@ public:
     uint16_t currentDatabaseId = 0;
     std::vector<uint16_t> openDatabaseIds;
     CDbm* dbm = nullptr; // owned by the database set
+
+    // Model descriptions built in this session (made at the first description query).
+    std::unique_ptr<CModelCache> modelCache;
 
 private:
     bool loadCatalogues();

@@ -133,18 +133,6 @@ int CSessionDatabases::OpenDatabases(const std::vector<uint16_t>& ids, const std
     if (GetOpenMode() != 0 && GetOpenMode() != mode) {
         CloseTask();
     }
-    // An identifier is a database number of the registry as it was when the database was
-    // opened; after a reload of the registry it may number another database.
-    if (GetOpenMode() != 0 && OpenCount() > 0) {
-        const std::vector<std::string>& names = dbm->OpenNames();
-        for (size_t i = 0; i < ids.size(); ++i) {
-            const int at = IndexOfId(ids[i]);
-            if (at >= 0 && (size_t(at) >= names.size() || names[size_t(at)] != paths[i])) {
-                CloseAll();
-                break;
-            }
-        }
-    }
     if (GetOpenMode() == 0) {
         dbm->SetPages(66, 5);
         const std::string taskFile =

@@ -1,12 +1,12 @@
 // The standard catalogue exports: the registered standard catalogue is opened, its query
 // builds the block inside one read snapshot, and the block is delivered.
-#include <cstdio>
-
 #include "blobex/blobex.h"
 #include "dbm.h"
 #include "export_frame.h"
 #include "foundation/byte_io.h"
-#include "query_delivery.h"
+#include "block_delivery.h"
+#include "block_fields.h"
+#include "catalogue_records.h"
 #include "record_buffer.h"
 #include "standard_queries.h"
 
@@ -48,28 +48,26 @@ void standardQuery(CBlbxSession& session, LPCSTR code, DWORD limit, DWORD* outSi
         found = build(*session.dbm, block);
     }
     if (!found) return session.SetStatus(notFound);
-    session.SetStatus(deliverQueryBlock(block, limit, outSize, target));
+    session.SetStatus(deliverSizedBlock(block, limit, outSize, target));
 }
 
 // The value texts that the add-on of the selected catalogue or chapter gives for one
 // attribute of a standard catalogue: the value list keyed "<standard>@<attribute>", its
 // value texts (a 16-bit code and the text) in set order.
-namespace addon {
-constexpr int valueListKey = 6000, valueTexts = 20003;
-constexpr size_t keyRoom = 256, valueRoom = 2 + 256;
-} // namespace addon
+constexpr size_t valueTextRoom = 2 + 256;
 
 size_t readAddonValueTexts(CDbm& dbm, const std::string& standard, const std::string& attribute,
                            std::vector<uint8_t>& values, CXtraStringPool& pool)
 {
-    char key[addon::keyRoom] = {};
-    std::snprintf(key, sizeof key, "%s@%s", standard.c_str(), attribute.c_str());
-    if (dbm.FindKey(addon::valueListKey, key) != RDM_OKAY || dbm.MakeOwner(addon::valueTexts) != RDM_OKAY) return 0;
+    const std::string listName = standard + "@" + attribute;
+    if (dbm.FindKey(qbrca::ValueListKey, textKey(listName, qbrca::ValueListKeySize).data()) != RDM_OKAY ||
+        dbm.MakeOwner(qbrca::ValueTextSet) != RDM_OKAY)
+        return 0;
     CRecordBuffer buffer;
     size_t count = 0;
-    for (int status = dbm.FindFirstMember(addon::valueTexts); status == RDM_OKAY && count < 0xFFFF;
-         status = dbm.FindNextMember(addon::valueTexts)) {
-        const uint8_t* record = buffer.Record(dbm, addon::valueRoom);
+    for (int status = dbm.FindFirstMember(qbrca::ValueTextSet); status == RDM_OKAY && count < 0xFFFF;
+         status = dbm.FindNextMember(qbrca::ValueTextSet)) {
+        const uint8_t* record = buffer.Record(dbm, valueTextRoom);
         if (!record) break;
         putStdValue(values, 0, foundation::loadU16(record), 0, pool.Add(fieldText(record + 2, 256)), true);
         ++count;
@@ -171,7 +169,7 @@ BLBX_EXPORT short BLBX_StdGetAttrTxtVal(BLBXSESSION handle, LPCSTR catalogue, LP
             count = readAddonValueTexts(*session.dbm, textOf(code), textOf(attribute), values, pool);
         }
         if (count == 0) return session.SetStatus(notFound);
-        session.SetStatus(deliverQueryBlock(buildStdAttributeTexts(textOf(code), textOf(attribute), values, count, pool),
+        session.SetStatus(deliverSizedBlock(buildStdAttributeTexts(textOf(code), textOf(attribute), values, count, pool),
                                             limit, outSize, target));
     });
 }

@@ -4,7 +4,9 @@
 #include "blobex/blobex.h"
 #include "dbm.h"
 #include "foundation/byte_io.h"
-#include "query_delivery.h"
+#include "block_delivery.h"
+#include "block_fields.h"
+#include "catalogue_records.h"
 #include "result_block.h"
 #include "standard_queries.h"
 
@@ -48,12 +50,12 @@ struct FamilyLists {
 
 void readFamilyAttributes(CDbm& dbm, CRecordBuffer& buffer, FamilyLists& lists)
 {
-    for (int status = dbm.FindFirstMember(stdschema::familyAttributes);
+    for (int status = dbm.FindFirstMember(qbsh::FamilyAttributeSet);
          status == RDM_OKAY && lists.attributes.size() < listLimit;
-         status = dbm.FindNextMember(stdschema::familyAttributes)) {
+         status = dbm.FindNextMember(qbsh::FamilyAttributeSet)) {
         const uint8_t* record = buffer.Record(dbm, familyAttributeSize);
         if (!record) break;
-        FamilyAttribute a{fieldText(record, stdschema::codeSize), loadU16(record + 10), loadU16(record + 12), 0};
+        FamilyAttribute a{fieldText(record, qbsh::CodeSize), loadU16(record + 10), loadU16(record + 12), 0};
         if (a.kind != 0) dbm.GetCurrentAddress(&a.linked);
         lists.attributes.push_back(a);
     }
@@ -66,14 +68,14 @@ void describeAttributes(CDbm& dbm, CRecordBuffer& buffer, FamilyLists& lists)
         uint16_t type = unknownType;
         uint32_t label = 0, first = 0, rest = 0;
         const uint8_t* record = nullptr;
-        if (dbm.FindKey(stdschema::attributeCode, codeKey(a.code, stdschema::codeSize).data()) == RDM_OKAY &&
+        if (dbm.FindKey(qbsh::AttributeKey, textKey(a.code, qbsh::CodeSize).data()) == RDM_OKAY &&
             (record = buffer.Record(dbm, attributeRecordRoom)) != nullptr) {
             type = loadU16(record + 10);
             label = lists.pool.Add(fieldText(record + 12, 256));
-            if (dbm.MakeOwner(stdschema::attributeTexts) == RDM_OKAY &&
-                dbm.MakeOwner(stdschema::attributeValues) == RDM_OKAY) {
+            if (dbm.MakeOwner(qbsh::AttributeTextSet) == RDM_OKAY &&
+                dbm.MakeOwner(qbsh::AttributeValueSet) == RDM_OKAY) {
                 const TextLines lines =
-                    readTextLines(dbm, buffer, stdschema::attributeTexts, stdschema::attributeTextLine);
+                    readTextLines(dbm, buffer, qbsh::AttributeTextSet, qbsh::AttributeTextField);
                 first = lists.pool.Add(lines.first);
                 rest = lists.pool.Add(lines.rest);
                 if (lists.valueCount < listLimit)
@@ -81,7 +83,7 @@ void describeAttributes(CDbm& dbm, CRecordBuffer& buffer, FamilyLists& lists)
                         readAttributeValues(dbm, buffer, lists.pool, uint16_t(i), type, lists.values);
             }
         }
-        putFixedText(lists.attributeEntries, a.code, stdschema::codeSize);
+        putFixedText(lists.attributeEntries, a.code, qbsh::CodeSize);
         ByteWriter w(lists.attributeEntries);
         w.u16(a.kind);
         w.u16(a.parameter);
@@ -100,13 +102,13 @@ void readLinks(CDbm& dbm, CRecordBuffer& buffer, FamilyLists& lists)
     for (size_t i = 0; i < lists.attributes.size(); ++i) {
         if (lists.attributes[i].linked == 0) continue;
         if (dbm.SetCurrentAddress(&lists.attributes[i].linked) != RDM_OKAY ||
-            dbm.MakeOwner(stdschema::attributeLinks) != RDM_OKAY)
+            dbm.MakeOwner(qbsh::AttributeLinkSet) != RDM_OKAY)
             continue;
-        for (int status = dbm.FindFirstMember(stdschema::attributeLinks);
-             status == RDM_OKAY && lists.linkCount < listLimit; status = dbm.FindNextMember(stdschema::attributeLinks)) {
+        for (int status = dbm.FindFirstMember(qbsh::AttributeLinkSet);
+             status == RDM_OKAY && lists.linkCount < listLimit; status = dbm.FindNextMember(qbsh::AttributeLinkSet)) {
             const uint8_t* record = buffer.Record(dbm, linkSize);
             if (!record) break;
-            const int j = lists.indexOf(fieldText(record, stdschema::codeSize));
+            const int j = lists.indexOf(fieldText(record, qbsh::CodeSize));
             if (j < 0) continue;
             ByteWriter w(lists.links);
             w.u16(uint16_t(i));
@@ -120,20 +122,20 @@ void readLinks(CDbm& dbm, CRecordBuffer& buffer, FamilyLists& lists)
 
 void readTables(CDbm& dbm, CRecordBuffer& buffer, FamilyLists& lists)
 {
-    for (int status = dbm.FindFirstMember(stdschema::familyTables); status == RDM_OKAY && lists.tableCount < listLimit;
-         status = dbm.FindNextMember(stdschema::familyTables)) {
-        const std::string code = buffer.Text(dbm, stdschema::tableCode);
+    for (int status = dbm.FindFirstMember(qbsh::TableSet); status == RDM_OKAY && lists.tableCount < listLimit;
+         status = dbm.FindNextMember(qbsh::TableSet)) {
+        const std::string code = buffer.Text(dbm, qbsh::TableCodeField);
         uint32_t first = 0, rest = 0;
-        if (dbm.MakeOwner(stdschema::tableTexts) == RDM_OKAY && dbm.MakeOwner(stdschema::tableAttributes) == RDM_OKAY) {
-            const TextLines lines = readTextLines(dbm, buffer, stdschema::tableTexts, stdschema::tableTextLine);
+        if (dbm.MakeOwner(qbsh::TableTextSet) == RDM_OKAY && dbm.MakeOwner(qbsh::TableAttributeSet) == RDM_OKAY) {
+            const TextLines lines = readTextLines(dbm, buffer, qbsh::TableTextSet, qbsh::TableTextField);
             first = lists.pool.Add(lines.first);
             rest = lists.pool.Add(lines.rest);
-            for (int member = dbm.FindFirstMember(stdschema::tableAttributes);
+            for (int member = dbm.FindFirstMember(qbsh::TableAttributeSet);
                  member == RDM_OKAY && lists.tableAttributeCount < listLimit;
-                 member = dbm.FindNextMember(stdschema::tableAttributes)) {
+                 member = dbm.FindNextMember(qbsh::TableAttributeSet)) {
                 const uint8_t* record = buffer.Record(dbm, tableAttributeSize);
                 if (!record) break;
-                const int j = lists.indexOf(fieldText(record, stdschema::codeSize));
+                const int j = lists.indexOf(fieldText(record, qbsh::CodeSize));
                 if (j < 0) continue;
                 ByteWriter w(lists.tableAttributes);
                 w.u16(uint16_t(lists.tableCount));
@@ -144,7 +146,7 @@ void readTables(CDbm& dbm, CRecordBuffer& buffer, FamilyLists& lists)
                 ++lists.tableAttributeCount;
             }
         }
-        putFixedText(lists.tables, code, stdschema::codeSize);
+        putFixedText(lists.tables, code, qbsh::CodeSize);
         ByteWriter(lists.tables).u32(first);
         ByteWriter(lists.tables).u32(rest);
         ++lists.tableCount;
@@ -156,21 +158,21 @@ void readTables(CDbm& dbm, CRecordBuffer& buffer, FamilyLists& lists)
 bool buildStdFamilyInfo(CDbm& dbm, const std::string& catalogue, const std::string& family,
                         std::vector<uint8_t>& block)
 {
-    if (dbm.FindKey(stdschema::familyCode, codeKey(family, stdschema::codeSize).data()) != RDM_OKAY) return false;
+    if (dbm.FindKey(qbsh::FamilyKey, textKey(family, qbsh::CodeSize).data()) != RDM_OKAY) return false;
     RdmAddr familyAddress = 0;
-    if (dbm.GetCurrentAddress(&familyAddress) != RDM_OKAY || dbm.MakeOwner(stdschema::familyTexts) != RDM_OKAY ||
-        dbm.MakeOwner(stdschema::familyAttributes) != RDM_OKAY || dbm.MakeOwner(stdschema::familyTables) != RDM_OKAY)
+    if (dbm.GetCurrentAddress(&familyAddress) != RDM_OKAY || dbm.MakeOwner(qbsh::FamilyTextSet) != RDM_OKAY ||
+        dbm.MakeOwner(qbsh::FamilyAttributeSet) != RDM_OKAY || dbm.MakeOwner(qbsh::TableSet) != RDM_OKAY)
         return false;
     CRecordBuffer buffer;
     FamilyLists lists;
-    const TextLines lines = readTextLines(dbm, buffer, stdschema::familyTexts, stdschema::familyTextLine);
+    const TextLines lines = readTextLines(dbm, buffer, qbsh::FamilyTextSet, qbsh::FamilyTextField);
     const uint32_t rest = lists.pool.Add(lines.rest);
     const uint32_t first = lists.pool.Add(lines.first);
     readFamilyAttributes(dbm, buffer, lists);
     describeAttributes(dbm, buffer, lists);
     readLinks(dbm, buffer, lists);
     // The walks above moved the family's set owners: the tables are read under it again.
-    if (dbm.SetCurrentAddress(&familyAddress) == RDM_OKAY && dbm.MakeOwner(stdschema::familyTables) == RDM_OKAY)
+    if (dbm.SetCurrentAddress(&familyAddress) == RDM_OKAY && dbm.MakeOwner(qbsh::TableSet) == RDM_OKAY)
         readTables(dbm, buffer, lists);
 
     const size_t attributesAt = headerSize + familyEntry;
@@ -184,7 +186,7 @@ bool buildStdFamilyInfo(CDbm& dbm, const std::string& catalogue, const std::stri
     w.u16(tagFamilyInfo);
     w.u16(BLBX_BLOCK_VERSION);
     putCode(block, catalogue);
-    putFixedText(block, family, stdschema::codeSize);
+    putFixedText(block, family, qbsh::CodeSize);
     for (size_t count : {lists.attributes.size(), lists.valueCount, lists.linkCount, lists.tableCount,
                          lists.tableAttributeCount})
         w.u16(uint16_t(count));
@@ -196,7 +198,7 @@ bool buildStdFamilyInfo(CDbm& dbm, const std::string& catalogue, const std::stri
     w.u32(lists.tableCount ? uint32_t(tablesAt) : 0);
     w.u32(lists.tableAttributeCount ? uint32_t(tableAttributesAt) : 0);
     w.u32(lists.pool.Size() ? uint32_t(poolAt) : 0);
-    putFixedText(block, family, stdschema::codeSize);
+    putFixedText(block, family, qbsh::CodeSize);
     w.u32(first);
     w.u32(rest);
     for (const std::vector<uint8_t>* part :

@@ -5,7 +5,9 @@
 #include "blobex/blobex.h"
 #include "dbm.h"
 #include "foundation/byte_io.h"
-#include "query_delivery.h"
+#include "block_delivery.h"
+#include "block_fields.h"
+#include "catalogue_records.h"
 #include "result_block.h"
 #include "standard_queries.h"
 
@@ -41,13 +43,6 @@ TextLines readTextLines(CDbm& dbm, CRecordBuffer& buffer, int set, int field)
     return lines;
 }
 
-std::vector<uint8_t> codeKey(const std::string& code, size_t size)
-{
-    std::vector<uint8_t> key;
-    putFixedText(key, code, size);
-    return key;
-}
-
 void putStdValue(std::vector<uint8_t>& out, uint16_t attribute, uint16_t code, uint32_t number, uint32_t text,
                  bool coded)
 {
@@ -63,8 +58,8 @@ size_t readAttributeValues(CDbm& dbm, CRecordBuffer& buffer, CXtraStringPool& po
 {
     size_t count = 0;
     const bool coded = type < 10;
-    for (int status = dbm.FindFirstMember(stdschema::attributeValues); status == RDM_OKAY && count < listLimit;
-         status = dbm.FindNextMember(stdschema::attributeValues)) {
+    for (int status = dbm.FindFirstMember(qbsh::AttributeValueSet); status == RDM_OKAY && count < listLimit;
+         status = dbm.FindNextMember(qbsh::AttributeValueSet)) {
         const uint8_t* record = buffer.Record(dbm, valueRecordRoom);
         if (!record) break;
         putStdValue(values, attribute, loadU16(record), loadU32(record + 2), coded ? pool.Add(textAt(record, 6)) : 0,
@@ -80,14 +75,14 @@ std::vector<uint8_t> buildStdFamilies(CDbm& dbm, const std::string& catalogue)
     CXtraStringPool pool;
     std::vector<uint8_t> entries;
     size_t count = 0;
-    for (int status = dbm.FirstKey(stdschema::familyCode); status == RDM_OKAY && count < listLimit;
-         status = dbm.NextKey(stdschema::familyCode)) {
-        const std::string code = buffer.Text(dbm, stdschema::familyCode);
-        if (dbm.MakeOwner(stdschema::familyTexts) != RDM_OKAY) break;
-        const TextLines lines = readTextLines(dbm, buffer, stdschema::familyTexts, stdschema::familyTextLine);
+    for (int status = dbm.FirstKey(qbsh::FamilyKey); status == RDM_OKAY && count < listLimit;
+         status = dbm.NextKey(qbsh::FamilyKey)) {
+        const std::string code = buffer.Text(dbm, qbsh::FamilyKey);
+        if (dbm.MakeOwner(qbsh::FamilyTextSet) != RDM_OKAY) break;
+        const TextLines lines = readTextLines(dbm, buffer, qbsh::FamilyTextSet, qbsh::FamilyTextField);
         const uint32_t rest = pool.Add(lines.rest);
         const uint32_t first = pool.Add(lines.first);
-        putFixedText(entries, code, stdschema::codeSize);
+        putFixedText(entries, code, qbsh::CodeSize);
         ByteWriter(entries).u32(first);
         ByteWriter(entries).u32(rest);
         ++count;
@@ -112,18 +107,18 @@ std::vector<uint8_t> buildStdAttributes(CDbm& dbm, const std::string& catalogue)
     CXtraStringPool pool;
     std::vector<uint8_t> entries;
     size_t count = 0;
-    for (int status = dbm.FirstKey(stdschema::attributeCode); status == RDM_OKAY && count < listLimit;
-         status = dbm.NextKey(stdschema::attributeCode)) {
+    for (int status = dbm.FirstKey(qbsh::AttributeKey); status == RDM_OKAY && count < listLimit;
+         status = dbm.NextKey(qbsh::AttributeKey)) {
         const uint8_t* record = buffer.Record(dbm, attributeRecordRoom);
         if (!record) break;
-        const std::string code = fieldText(record, stdschema::codeSize);
+        const std::string code = fieldText(record, qbsh::CodeSize);
         const uint16_t type = loadU16(record + 10);
         const std::string label = textAt(record, 12);
-        if (dbm.MakeOwner(stdschema::attributeTexts) != RDM_OKAY) break;
-        const TextLines lines = readTextLines(dbm, buffer, stdschema::attributeTexts, stdschema::attributeTextLine);
+        if (dbm.MakeOwner(qbsh::AttributeTextSet) != RDM_OKAY) break;
+        const TextLines lines = readTextLines(dbm, buffer, qbsh::AttributeTextSet, qbsh::AttributeTextField);
         const uint32_t rest = pool.Add(lines.rest);
         const uint32_t first = pool.Add(lines.first);
-        putFixedText(entries, code, stdschema::codeSize);
+        putFixedText(entries, code, qbsh::CodeSize);
         ByteWriter w(entries);
         w.u16(type);
         // The label cut to its 10 bytes: zero-terminated only when it is shorter.
@@ -161,7 +156,7 @@ std::vector<uint8_t> attributeInfoBlock(const std::string& catalogue, const std:
     w.u16(tagAttributeInfo);
     w.u16(BLBX_BLOCK_VERSION);
     putCode(block, catalogue);
-    putFixedText(block, attribute, stdschema::codeSize);
+    putFixedText(block, attribute, qbsh::CodeSize);
     w.u16(entry.empty() ? 0 : 1);
     w.u16(uint16_t(count));
     w.u32(pool.Size());
@@ -180,7 +175,7 @@ bool buildStdAttributeInfo(CDbm& dbm, const std::string& catalogue, const std::s
                            std::vector<uint8_t>& block)
 {
     CRecordBuffer buffer;
-    if (dbm.FindKey(stdschema::attributeCode, codeKey(attribute, stdschema::codeSize).data()) != RDM_OKAY)
+    if (dbm.FindKey(qbsh::AttributeKey, textKey(attribute, qbsh::CodeSize).data()) != RDM_OKAY)
         return false;
     const uint8_t* record = buffer.Record(dbm, attributeRecordRoom);
     if (!record) return false;
@@ -190,14 +185,14 @@ bool buildStdAttributeInfo(CDbm& dbm, const std::string& catalogue, const std::s
     std::vector<uint8_t> values;
     size_t count = 0;
     uint32_t first = 0, rest = 0;
-    if (dbm.MakeOwner(stdschema::attributeTexts) == RDM_OKAY && dbm.MakeOwner(stdschema::attributeValues) == RDM_OKAY) {
-        const TextLines lines = readTextLines(dbm, buffer, stdschema::attributeTexts, stdschema::attributeTextLine);
+    if (dbm.MakeOwner(qbsh::AttributeTextSet) == RDM_OKAY && dbm.MakeOwner(qbsh::AttributeValueSet) == RDM_OKAY) {
+        const TextLines lines = readTextLines(dbm, buffer, qbsh::AttributeTextSet, qbsh::AttributeTextField);
         first = pool.Add(lines.first);
         rest = pool.Add(lines.rest);
         count = readAttributeValues(dbm, buffer, pool, 0, type, values);
     }
     std::vector<uint8_t> entry;
-    putFixedText(entry, attribute, stdschema::codeSize);
+    putFixedText(entry, attribute, qbsh::CodeSize);
     ByteWriter w(entry);
     w.u16(type);
     w.u32(label);

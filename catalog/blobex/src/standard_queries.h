@@ -14,15 +14,6 @@ namespace blobex {
 
 class CDbm;
 
-// Records and sets of the standard catalogue's dictionary.
-namespace stdschema {
-constexpr int familyCode = 1000, familyTextLine = 2000, tableCode = 7000, attributeCode = 8000,
-              attributeTextLine = 9000;
-constexpr int familyTexts = 20000, familyAttributes = 20001, attributeLinks = 20002, familyTables = 20003,
-              tableAttributes = 20004, tableTexts = 20005, attributeTexts = 20006, attributeValues = 20007;
-constexpr int tableTextLine = 6000;
-constexpr size_t codeSize = 10;
-} // namespace stdschema
 
 // The text lines of a text set of the current record: the first line, and the others
 // joined without separator.
@@ -31,9 +22,6 @@ struct TextLines {
     std::string rest;
 };
 TextLines readTextLines(CDbm& dbm, CRecordBuffer& buffer, int set, int field);
-
-// A code as a key value of `size` bytes (zero-filled, cut to leave a NUL).
-std::vector<uint8_t> codeKey(const std::string& code, size_t size);
 
 // A value entry of tags 2001 and 2101 (12 bytes). A coded value's text offset is at 4,
 // where the blocks' readers take it, and at 8; a numeric value's number is at 4.

@@ -247,7 +247,7 @@ TEST_F(Article, RefusedRequestsAndFailedTransactions)
     blobex::CDbm& dbm = *blobex::findSession(session)->dbm;
     ASSERT_EQ(dbm.BeginRead(), 0);
     GlobalBlock failing(bytes);
-    EXPECT_EQ(BLBX_AdsModifyRef(session, 1, "ASI", nullptr, "ART", failing.data()), -8);
+    EXPECT_EQ(BLBX_AdsModifyRef(session, 1, "ASI", nullptr, "ART", failing.data()), -32);
     dbm.EndRead();
     EXPECT_EQ(WriteRequest::results(failing.data()), (Numbers{0}));
 }

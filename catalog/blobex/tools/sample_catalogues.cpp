@@ -1,5 +1,6 @@
 // The sample catalogue builder (see sample_catalogues.h).
 #include "sample_catalogues.h"
+#include "sample_models.h"
 
 #include <windows.h>
 
@@ -208,6 +209,7 @@ bool buildSampleCatalogues(const SampleSources& sources, const std::string& targ
             WritePrivateProfileString("CSTR", "SYM_1", sym.c_str(), description.c_str());
         }
     }
+    if (!buildSampleModels(sources, targetFolder, error)) return false;
     if (!buildQuerySamples(sources.dataFolder, targetFolder, error)) return false;
     return writeEmptyRegistry(targetFolder, error);
 }

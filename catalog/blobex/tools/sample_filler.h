@@ -34,6 +34,12 @@ public:
         dt_closetask(&task_);
     }
     bool ok() const { return ok_; }
+    // Marks the fill failed; the first failure's message stays.
+    void fail(const std::string& what)
+    {
+        if (ok_) error_ = "cannot write " + what;
+        ok_ = false;
+    }
 
     // Creates a record; its address (0 after a failure).
     RdmAddr create(int type, const std::vector<uint8_t>& record)
@@ -52,11 +58,6 @@ public:
     }
 
 private:
-    void fail(const std::string& what)
-    {
-        ok_ = false;
-        error_ = "cannot write " + what;
-    }
     RdmTask task_{};
     bool ok_ = false;
     std::string& error_;

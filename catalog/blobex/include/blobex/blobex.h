@@ -70,10 +70,97 @@ BLBX_EXPORT short BLBX_Control(BLBXSESSION session, WORD refresh);
 BLBX_EXPORT short BLBX_Connect(BLBXSESSION session, const void* block);
 BLBX_EXPORT short BLBX_Deconnect(BLBXSESSION session, const void* block);
 
-// Queries answering in result blocks. Every one takes `size` (the capacity of the
-// caller's buffer `target`, or BLBX_ALLOCATE: `target` is then the address of a pointer
-// that holds null and receives a block of the library's heap) and stores the block's
-// size in `*outSize`, also when the buffer is too small (-9).
+// Model descriptions, reference information and maker catalogue writes.
+//
+// Description blocks have tags 300 (a model in its own right), 301 (an accessory inside a
+// parent model) and 302 (an accessory on its own); `sections` selects what they hold
+// (0 and 0xFFFFFFFF: everything). Blocks are delivered like BLBX_GetCat; the out size
+// always receives the block's size (also with -9, a buffer too small).
+BLBX_EXPORT short BLBX_CstrGetEpm(BLBXSESSION session, LPCSTR catalogueCode, LPCSTR chapterCode, WORD model,
+                                  WORD visibility, DWORD size, DWORD* outSize, void* target);
+BLBX_EXPORT short BLBX_CstrGetEpmbyBloc(BLBXSESSION session, LPCSTR catalogueCode, LPCSTR chapterCode, WORD model,
+                                        WORD visibility, DWORD sections, DWORD size, DWORD* outSize, void* target);
+BLBX_EXPORT short BLBX_CstrGetAcm(BLBXSESSION session, LPCSTR catalogueCode, LPCSTR chapterCode, WORD parent,
+                                  LPCSTR parentText, WORD model, WORD visibility, WORD secondMode, DWORD size,
+                                  DWORD* outSize, void* target);
+BLBX_EXPORT short BLBX_CstrGetAcmbyBloc(BLBXSESSION session, LPCSTR catalogueCode, LPCSTR chapterCode, WORD parent,
+                                        LPCSTR parentText, WORD model, WORD visibility, WORD secondMode,
+                                        DWORD sections, DWORD size, DWORD* outSize, void* target);
+BLBX_EXPORT short BLBX_CstrGetModRef(BLBXSESSION session, LPCSTR catalogueCode, LPCSTR reference, DWORD size,
+                                     DWORD* outSize, void* target);
+BLBX_EXPORT short BLBX_CstrGetModAcmNb(BLBXSESSION session, LPCSTR catalogueCode, LPCSTR chapterCode, WORD model,
+                                       WORD* count);
+// Reference information (tag 700) of `count` part numbers of 18 bytes each.
+BLBX_EXPORT short BLBX_CstrGetRefInfo(BLBXSESSION session, LPCSTR catalogueCode, LPCSTR chapterCode, WORD language,
+                                      WORD count, const void* references, DWORD size, DWORD* outSize, void* target);
+
+// Reference search around a text (tag 710; `after` 0xFFFF: every following reference that
+// begins with it) and by a pattern with up to two wildcards, 800 a page after `first`
+// (tag 720). Languages 0 to 9 (0xFFFF: 0).
+BLBX_EXPORT short BLBX_CstrSearchRef(BLBXSESSION session, LPCSTR catalogueCode, LPCSTR chapterCode, LPCSTR reference,
+                                     WORD language, WORD before, WORD after, DWORD modelRequest, DWORD size,
+                                     DWORD* outSize, void* target);
+BLBX_EXPORT short BLBX_CstrSearchRefPart(BLBXSESSION session, LPCSTR catalogueCode, LPCSTR chapterCode,
+                                         LPCSTR wildcard, LPCSTR pattern, LPCSTR first, WORD language,
+                                         DWORD modelRequest, DWORD size, DWORD* outSize, void* target);
+// A characteristic with its values (tag 800; `count` 0: every value; pictures with
+// picture mode 1), and the models tied to a standard family (tag 900).
+BLBX_EXPORT short BLBX_CstrGetCarInfo(BLBXSESSION session, LPCSTR catalogueCode, LPCSTR chapterCode, WORD number,
+                                      WORD count, const WORD* values, WORD pictureMode, DWORD size, DWORD* outSize,
+                                      void* target);
+BLBX_EXPORT short BLBX_CstrGetFamEpm(BLBXSESSION session, LPCSTR catalogueCode, LPCSTR chapterCode,
+                                     LPCSTR standardCode, LPCSTR familyCode, DWORD size, DWORD* outSize, void* target);
+
+// Step-by-step choices of a model: entries (a name, the model, a code of at most 3
+// characters, a value), and the item and characteristic choices of the entries whose
+// name they carry. Addresses are pointer-sized; the lists are packed.
+#pragma pack(push, 1)
+typedef struct {
+    LPCSTR name;
+    WORD model;
+    LPCSTR code;
+    DWORD value;
+} BLBX_VPD_ENTRY;
+typedef struct {
+    LPCSTR name;
+    WORD model;
+    BYTE spare;
+    BYTE mark;
+    BYTE unused[10];
+} BLBX_VPD_ITEM;
+typedef struct {
+    LPCSTR name;
+    WORD number;
+    BYTE mark;
+    BYTE spare;
+    LONG value;
+} BLBX_VPD_CHARACTERISTIC;
+typedef struct {
+    WORD entryCount;
+    WORD characteristicCount;
+    WORD itemCount;
+    const BLBX_VPD_ENTRY* entries;
+    const BLBX_VPD_ITEM* items;
+    const BLBX_VPD_CHARACTERISTIC* characteristics;
+} BLBX_VPD_LIST;
+#pragma pack(pop)
+
+// Element of a reference write list: part number (18), designation (60), count, kind.
+#define BLBX_REFERENCE_WRITE_SIZE 82
+
+// Writes need write mode (BLBX_SetAccessMode 2): -26 otherwise; -32 when the database
+// refused the write (nothing of it is kept).
+BLBX_EXPORT short BLBX_CstrSetVpd(BLBXSESSION session, LPCSTR catalogueCode, LPCSTR chapterCode, WORD model,
+                                  const BLBX_VPD_LIST* choices);
+BLBX_EXPORT short BLBX_CstrSetVpdAcc(BLBXSESSION session, LPCSTR catalogueCode, LPCSTR chapterCode, WORD model,
+                                     WORD accessory, const BLBX_VPD_LIST* choices);
+BLBX_EXPORT short BLBX_CstrSetRef(BLBXSESSION session, LPCSTR catalogueCode, LPCSTR chapterCode, WORD language,
+                                  WORD count, const void* references);
+
+// The queries below take `size` (the capacity of the caller's buffer `target`, or
+// BLBX_ALLOCATE: `target` is then the address of a pointer that holds null and receives
+// a block of the library's heap) and store the block's size in `*outSize`, also when the
+// buffer is too small (-9).
 
 // Hierarchies: a maker catalogue's or chapter's (tag 200) and the general hierarchy's
 // subtree (400), product links (402) and documents of a node (401).
@@ -90,7 +177,8 @@ BLBX_EXPORT short BLBX_CstrGetGenhInfo(BLBXSESSION session, LPCSTR catalogue, DW
 // additional catalogue), owner code, chapter code (kind 2) and base code: the types (tag
 // 1000), values of chosen articles (1102), writes of values (requests 1200 to 1202,
 // updated in place) and searches by criteria (request 1300, answer 1310). A size of 0
-// asks AdsGetType and AdsGetRef for the size alone (status 1).
+// asks AdsGetType and AdsGetRef for the size alone (status 1). AdsModifyRef needs write
+// mode (-26 otherwise) and answers -32 when the database refused to begin the write.
 BLBX_EXPORT short BLBX_AdsGetType(BLBXSESSION session, WORD kind, LPCSTR owner, LPCSTR chapter, LPCSTR base,
                                   DWORD size, DWORD* outSize, void* target);
 BLBX_EXPORT short BLBX_AdsGetRef(BLBXSESSION session, WORD kind, LPCSTR owner, LPCSTR chapter, LPCSTR base,
