@@ -26,6 +26,7 @@ const ExportOrdinal ordinals[] = {
     {212, "BLBX_CstrGetGenhInfo"}, {300, "BLBX_AdsGetType"},   {301, "BLBX_AdsGetRef"},   {310, "BLBX_AdsModifyRef"},
     {320, "BLBX_AdsFindRef"},     {400, "BLBX_StdGetFam"},     {401, "BLBX_StdGetFamInfo"}, {402, "BLBX_StdGetFamTbl"},
     {403, "BLBX_StdGetAttr"},     {404, "BLBX_StdGetAttrInfo"}, {405, "BLBX_StdGetAttrTxtVal"},
+    {1200, "BLBX_SymbSearchRef"}, {1203, "BLBX_SymbGetCarInfo"},
 };
 
 } // namespace

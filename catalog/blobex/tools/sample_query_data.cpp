@@ -25,11 +25,13 @@ bool buildQuerySamples(const std::string& dataFolder, const std::string& targetF
         const std::string database = targetFolder + "/" + profileValue(ini, section, "FOLDER") + "/" + type;
         const std::string standard = profileValue(ini, section, "STANDARD");
         const std::string hierarchy = profileValue(ini, section, "HIERARCHY");
-        if (standard.empty() && hierarchy.empty()) continue;
+        const std::string symbols = profileValue(ini, section, "SYMBOLS");
+        if (standard.empty() && hierarchy.empty() && symbols.empty()) continue;
         Filler db(database, error);
         if (!db.ok()) return false;
-        const bool written = standard.empty() ? writeGeneralHierarchy(db, dataFolder + "/" + hierarchy, error)
-                                              : writeStandardCatalogue(db, dataFolder + "/" + standard, error);
+        const bool written = !standard.empty() ? writeStandardCatalogue(db, dataFolder + "/" + standard, error)
+                             : !hierarchy.empty() ? writeGeneralHierarchy(db, dataFolder + "/" + hierarchy, error)
+                                                  : writeSymbolBase(db, dataFolder + "/" + symbols, error);
         if (!written || !db.finish()) {
             error = section + ": " + error;
             return false;

@@ -201,4 +201,13 @@ BLBX_EXPORT short BLBX_StdGetAttrInfo(BLBXSESSION session, LPCSTR code, LPCSTR a
 BLBX_EXPORT short BLBX_StdGetAttrTxtVal(BLBXSESSION session, LPCSTR catalogue, LPCSTR chapter, LPCSTR code,
                                         LPCSTR attribute, DWORD size, DWORD* outSize, void* target);
 
+// Symbol bases: a symbol reference with `before` references before it and `after` after it
+// (0xFFFF: none) in the index (tag 3060), and one characteristic with its values (3080).
+// A base the catalogue or chapter does not have answers 6.
+BLBX_EXPORT short BLBX_SymbSearchRef(BLBXSESSION session, LPCSTR catalogue, LPCSTR chapter, LPCSTR base,
+                                     LPCSTR reference, WORD before, WORD after, DWORD size, DWORD* outSize,
+                                     void* target);
+BLBX_EXPORT short BLBX_SymbGetCarInfo(BLBXSESSION session, LPCSTR catalogue, LPCSTR chapter, LPCSTR base, WORD number,
+                                      DWORD size, DWORD* outSize, void* target);
+
 } // extern "C"
