@@ -3,6 +3,7 @@
 // statuses of what is not there.
 #include "catx/res_bloc_std.h"
 #include "query_fixture.h"
+#include "sample_models.h"
 
 namespace blobextest {
 namespace {
@@ -207,6 +208,41 @@ TEST_F(Standard, WhatIsNotThereGetsItsStatus)
     }
     EXPECT_EQ(BLBX_StdGetFamTbl(session), 0);
     EXPECT_EQ(BLBX_StdGetFamTbl(session + 1000), -1);
+}
+
+TEST_F(Standard, ValueTextsOfTheCataloguesAddOn)
+{
+    std::string error;
+    ASSERT_TRUE(blobexsamples::buildSampleAddon({BLOBEX_SAMPLE_DATA, BLOBEX_SCHEMA_DIR, BLOBEX_ARTICLE_SCHEMA},
+                                                install.path(), error))
+        << error;
+    ConnectBlock addOn;
+    addOn.addOn("ASI", "", 0);
+    ASSERT_EQ(connect(session, addOn), 0);
+    const Query texts = [this](DWORD size, DWORD* out, void* target) {
+        return BLBX_StdGetAttrTxtVal(session, "ASI", nullptr, "NRM", "PROFILE", size, out, target);
+    };
+    short status;
+    const std::vector<uint8_t> block = allocatedBlock(texts, status);
+    ASSERT_EQ(status, 0);
+    ASSERT_EQ(u16At(block, 0), 2101);
+    EXPECT_EQ(textAt(block, 8), "PROFILE");
+    EXPECT_EQ((Numbers{u16At(block, 18), u16At(block, 20), u32At(block, 26), u32At(block, 30)}),
+              (Numbers{0, 3, 0, 38})) << "no attribute entry, three values";
+    Numbers codes;
+    Strings valueTexts;
+    for (size_t i = 0; i < 3; ++i) {
+        codes.push_back(u16At(block, 38 + 12 * i + 2));
+        valueTexts.push_back(textAt(block, u32At(block, 34) + u32At(block, 38 + 12 * i + 8)));
+    }
+    EXPECT_EQ(codes, (Numbers{1, 3, 4}));
+    EXPECT_EQ(valueTexts, (Strings{"Profile S-1", "Profile M.3", "Profile M.4"}));
+    checkDelivery(texts);
+
+    void* none = nullptr;
+    DWORD size = 0;
+    EXPECT_EQ(BLBX_StdGetAttrTxtVal(session, "ASI", "ASI", "NRM", "ADDR", BLBX_ALLOCATE, &size, &none), -33)
+        << "an attribute the add-on gives no texts for";
 }
 
 } // namespace
