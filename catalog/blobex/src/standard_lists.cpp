@@ -19,7 +19,6 @@ using foundation::loadU16;
 using foundation::loadU32;
 
 constexpr uint16_t tagFamilies = 2000, tagAttributes = 2100, tagAttributeInfo = 2101;
-constexpr size_t familyEntry = 18, attributeEntry = 30, attributeInfoEntry = 24, valueEntry = 12;
 // Every list carries a 16-bit count.
 constexpr size_t listLimit = 0xFFFF;
 // Whole records: attribute (code, type, label) and value (code, number, text); the room
@@ -27,6 +26,25 @@ constexpr size_t listLimit = 0xFFFF;
 constexpr size_t attributeRecordRoom = 12 + 256, valueRecordRoom = 6 + 256;
 
 std::string textAt(const uint8_t* record, size_t at) { return fieldText(record + at, 256); }
+
+// A list block of tag 2000 or 2100: header, `count` entries, pool.
+std::vector<uint8_t> listBlock(uint16_t tag, const std::string& catalogue, size_t count,
+                               const std::vector<uint8_t>& entries, const CXtraStringPool& pool)
+{
+    constexpr size_t headerSize = 22;
+    std::vector<uint8_t> block;
+    ByteWriter w(block);
+    w.u16(tag);
+    w.u16(BLBX_BLOCK_VERSION);
+    putCode(block, catalogue);
+    w.u16(uint16_t(count));
+    w.u32(pool.Size());
+    w.u32(count ? uint32_t(headerSize) : 0);
+    w.u32(pool.Size() ? uint32_t(headerSize + entries.size()) : 0);
+    w.bytes(entries.data(), entries.size());
+    w.bytes(pool.Data(), pool.Size());
+    return block;
+}
 
 } // namespace
 
@@ -87,18 +105,7 @@ std::vector<uint8_t> buildStdFamilies(CDbm& dbm, const std::string& catalogue)
         ByteWriter(entries).u32(rest);
         ++count;
     }
-    std::vector<uint8_t> block;
-    ByteWriter w(block);
-    w.u16(tagFamilies);
-    w.u16(BLBX_BLOCK_VERSION);
-    putCode(block, catalogue);
-    w.u16(uint16_t(count));
-    w.u32(pool.Size());
-    w.u32(count ? 22 : 0);
-    w.u32(pool.Size() ? uint32_t(22 + familyEntry * count) : 0);
-    w.bytes(entries.data(), entries.size());
-    w.bytes(pool.Data(), pool.Size());
-    return block;
+    return listBlock(tagFamilies, catalogue, count, entries, pool);
 }
 
 std::vector<uint8_t> buildStdAttributes(CDbm& dbm, const std::string& catalogue)
@@ -129,18 +136,7 @@ std::vector<uint8_t> buildStdAttributes(CDbm& dbm, const std::string& catalogue)
         w.u32(rest);
         ++count;
     }
-    std::vector<uint8_t> block;
-    ByteWriter w(block);
-    w.u16(tagAttributes);
-    w.u16(BLBX_BLOCK_VERSION);
-    putCode(block, catalogue);
-    w.u16(uint16_t(count));
-    w.u32(pool.Size());
-    w.u32(count ? 22 : 0);
-    w.u32(pool.Size() ? uint32_t(22 + attributeEntry * count) : 0);
-    w.bytes(entries.data(), entries.size());
-    w.bytes(pool.Data(), pool.Size());
-    return block;
+    return listBlock(tagAttributes, catalogue, count, entries, pool);
 }
 
 namespace {
