@@ -144,7 +144,10 @@ void CAddonDir::ReadAddon(CDbm& dbm)
             RdmAddr address = 0;
             if (index != notFound && dbm.GetCurrentAddress(&address) == RDM_OKAY) links.emplace_back(index, address);
         }
-        for (auto [index, address] : links) {
+        for (const auto& link : links) {
+            // Named copies: clang does not let a lambda capture a structured binding.
+            const size_t index = link.first;
+            RdmAddr address = link.second;
             if (dbm.SetCurrentAddress(&address) != RDM_OKAY || dbm.MakeOwner(qbrca::LinkValueSet) != RDM_OKAY) continue;
             forEachMember(dbm, qbrca::LinkValueSet, [&] {
                 if (!readRecord(dbm, record, qbrca::LinkValueSize)) return false;
