@@ -10,24 +10,11 @@
 namespace blobex {
 namespace {
 
-// The debug viewer is a top-level window of class "DBWin"; the debug output is the
-// platform's debug-string routine. Both are looked up by name, so that the library runs
-// (with tracing off) on a platform layer that does not offer them yet.
-bool platformViewerPresent()
-{
-    using FindWindowProc = HWND(WINAPI*)(LPCSTR, LPCSTR);
-    HMODULE user = GetModuleHandle("user32");
-    FARPROC proc = user ? GetProcAddress(user, "FindWindowA") : nullptr;
-    return proc && reinterpret_cast<FindWindowProc>(proc)("DBWin", nullptr) != nullptr;
-}
+// The debug viewer is a top-level window of class "DBWin"; the lines go to the
+// platform's debug output (shown on standard error when BUSPLAN_DEBUG_OUTPUT asks).
+bool platformViewerPresent() { return FindWindow("DBWin", nullptr) != nullptr; }
 
-void platformWrite(const char* line)
-{
-    using OutputProc = void(WINAPI*)(LPCSTR);
-    HMODULE kernel = GetModuleHandle("kernel32");
-    FARPROC proc = kernel ? GetProcAddress(kernel, "OutputDebugStringA") : nullptr;
-    if (proc) reinterpret_cast<OutputProc>(proc)(line);
-}
+void platformWrite(const char* line) { OutputDebugString(line); }
 
 std::mutex outputLock;
 TraceOutput currentOutput{platformViewerPresent, platformWrite};

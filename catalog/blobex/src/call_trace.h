@@ -35,8 +35,8 @@ private:
     std::string prefix_;
 };
 
-// Where trace lines go. By default: the debug viewer test and the debug output of the
-// platform, looked up at run time (a platform without them leaves every trace off).
+// Where trace lines go. By default: the test for the debug viewer window ("DBWin") and
+// the platform's debug output.
 struct TraceOutput {
     bool (*viewerPresent)() = nullptr;
     void (*write)(const char* line) = nullptr;

@@ -47,10 +47,18 @@ enum : int { FamilySet = 20000, AttributeValueSet = 20001, LinkValueSet = 20002,
 enum : size_t { FamilyLinkSize = 14, AttributeValueSize = 36, ModelLinkSize = 16, LinkValueSize = 10, ValueListKeySize = 16 };
 } // namespace qbrca
 
-// Standard catalogue database, as the add-on directory completes it.
+// Standard catalogue database: families with their text lines, attributes, attribute
+// links and tables; attributes with their text lines and values.
 namespace qbsh {
-enum : int { FamilyKey = 1000, FamilyTextField = 2000, AttributeKey = 8000, AttributeTextField = 9000 };
-enum : int { FamilyTextSet = 20000, FamilyAttributeSet = 20001, AttributeTextSet = 20006, AttributeValueSet = 20007 };
+enum : int {
+    FamilyKey = 1000, FamilyTextField = 2000, TableTextField = 6000, TableCodeField = 7000, AttributeKey = 8000,
+    AttributeTextField = 9000,
+};
+enum : int {
+    FamilyTextSet = 20000, FamilyAttributeSet = 20001, AttributeLinkSet = 20002, TableSet = 20003,
+    TableAttributeSet = 20004, TableTextSet = 20005, AttributeTextSet = 20006, AttributeValueSet = 20007,
+};
+enum : size_t { CodeSize = 10 };
 } // namespace qbsh
 
 using foundation::loadU16;

@@ -21,6 +21,12 @@ const ExportOrdinal ordinals[] = {
     {263, "BLBX_CstrGetAcmbyBloc"}, {264, "BLBX_CstrSetRef"},  {265, "BLBX_CstrSetVpdAcc"},
     {241, "BLBX_CstrSearchRef"},  {242, "BLBX_CstrSearchRefPart"}, {250, "BLBX_CstrGetCarInfo"},
     {260, "BLBX_CstrGetFamEpm"},
+    // Hierarchies, article bases and standard catalogues.
+    {200, "BLBX_CstrGetHier"},    {210, "BLBX_CstrGetGenhHier"}, {211, "BLBX_CstrGetGenhEpm"},
+    {212, "BLBX_CstrGetGenhInfo"}, {300, "BLBX_AdsGetType"},   {301, "BLBX_AdsGetRef"},   {310, "BLBX_AdsModifyRef"},
+    {320, "BLBX_AdsFindRef"},     {400, "BLBX_StdGetFam"},     {401, "BLBX_StdGetFamInfo"}, {402, "BLBX_StdGetFamTbl"},
+    {403, "BLBX_StdGetAttr"},     {404, "BLBX_StdGetAttrInfo"}, {405, "BLBX_StdGetAttrTxtVal"},
+    {1200, "BLBX_SymbSearchRef"}, {1203, "BLBX_SymbGetCarInfo"},
 };
 
 } // namespace

@@ -6,6 +6,9 @@
 #include "dbm.h"
 #include "export_frame.h"
 #include "key_text_table.h"
+#include "block_delivery.h"
+#include "block_fields.h"
+#include "catalogue_records.h"
 #include "result_block.h"
 
 using namespace blobex;
@@ -18,14 +21,6 @@ KeyTextTable& resourceTableOf(CBlbxSession& session)
 {
     if (!session.resourceTable) session.resourceTable = std::make_unique<CFileConfig>("", "BLBX");
     return session.resourceTable->Table();
-}
-
-// A string block from a caller: its own header bounds every read; when it is the data
-// of a global memory block, that block's size bounds it too.
-size_t availableBytes(const void* block)
-{
-    HGLOBAL handle = GlobalHandle(block);
-    return handle ? GlobalSize(handle) : SIZE_MAX;
 }
 
 } // namespace
@@ -66,7 +61,7 @@ BLBX_EXPORT short BLBX_SetString(BLBXSESSION handle, const void* block)
     return runExport(handle, "BLBX_SetString", Refresh::Yes, [&](CBlbxSession& session) {
         // A block of another kind is ignored, as the caller expects.
         if (block)
-            CStringBlock::Read(static_cast<const uint8_t*>(block), availableBytes(block), resourceTableOf(session));
+            CStringBlock::Read(static_cast<const uint8_t*>(block), callerBlockBytes(block), resourceTableOf(session));
     });
 }
 

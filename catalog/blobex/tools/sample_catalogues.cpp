@@ -14,6 +14,7 @@
 #include "foundation/byte_io.h"
 #include "rdm/dictionary.h"
 #include "rdm/rdm.h"
+#include "sample_filler.h"
 
 namespace blobexsamples {
 namespace {
@@ -36,71 +37,6 @@ std::string profileText(const std::string& file, const std::string& section, con
     GetPrivateProfileString(section.c_str(), key.c_str(), "", value, sizeof value, file.c_str());
     return value;
 }
-
-std::vector<std::string> split(const std::string& text, char separator)
-{
-    std::vector<std::string> parts;
-    std::string part;
-    std::istringstream in(text);
-    while (std::getline(in, part, separator)) parts.push_back(part);
-    return parts;
-}
-
-void putText(std::vector<uint8_t>& record, size_t at, size_t size, const std::string& text)
-{
-    std::memcpy(&record[at], text.data(), std::min(text.size(), size - 1));
-}
-
-// One open database being filled; every step checks its status.
-class Filler {
-public:
-    Filler(const std::string& database, std::string& error) : error_(error)
-    {
-        // One transaction for the whole fill: one commit instead of one per record.
-        ok_ = dt_opentask(&task_) == RDM_OKAY && dt_open(database.c_str(), "x", &task_) == RDM_OKAY &&
-              dt_transbegin("SAMPLES", &task_) == RDM_OKAY;
-        if (!ok_) error_ = "cannot open " + database;
-    }
-    // Commits what was written; false when anything failed.
-    bool finish()
-    {
-        if (ok_ && dt_transend(&task_) != RDM_OKAY) fail("the transaction");
-        return ok_;
-    }
-    ~Filler()
-    {
-        dt_transabort(&task_);
-        dt_closeall(&task_);
-        dt_closetask(&task_);
-    }
-    bool ok() const { return ok_; }
-
-    // Creates a record; its address (0 after a failure).
-    RdmAddr create(int type, const std::vector<uint8_t>& record)
-    {
-        RdmAddr address = 0;
-        if (ok_ && (dt_createrec(type, record.data(), &task_, 0) != RDM_OKAY || dt_getaddr(&address, &task_, 0) != RDM_OKAY))
-            fail("record type " + std::to_string(type));
-        return address;
-    }
-    // Connects the record at `member` under `owner` in `set`.
-    void connect(int set, RdmAddr owner, RdmAddr member)
-    {
-        if (ok_ && (dt_setowneraddr(set, &owner, &task_, 0) != RDM_OKAY || dt_setaddr(&member, &task_, 0) != RDM_OKAY ||
-                    dt_connect(set, &task_, 0) != RDM_OKAY))
-            fail("set " + std::to_string(set));
-    }
-
-private:
-    void fail(const std::string& what)
-    {
-        ok_ = false;
-        error_ = "cannot write " + what;
-    }
-    RdmTask task_{};
-    bool ok_ = false;
-    std::string& error_;
-};
 
 void writeParameter(Filler& db, int number, const std::string& text, size_t textSize)
 {
@@ -274,6 +210,7 @@ bool buildSampleCatalogues(const SampleSources& sources, const std::string& targ
         }
     }
     if (!buildSampleModels(sources, targetFolder, error)) return false;
+    if (!buildQuerySamples(sources.dataFolder, targetFolder, error)) return false;
     return writeEmptyRegistry(targetFolder, error);
 }
 

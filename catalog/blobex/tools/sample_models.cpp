@@ -11,6 +11,7 @@
 #include "foundation/byte_io.h"
 #include "rdm/dictionary.h"
 #include "rdm/rdm.h"
+#include "sample_filler.h"
 
 namespace blobexsamples {
 namespace {
@@ -47,53 +48,17 @@ struct Image {
 };
 
 // One database opened alone in exclusive mode and written in one transaction.
-class Writer {
+class Writer : public Filler {
 public:
-    Writer(const std::string& database, std::string& error) : error_(error)
-    {
-        ok_ = dt_opentask(&task_) == RDM_OKAY && dt_open(database.c_str(), "x", &task_) == RDM_OKAY &&
-              dt_transbegin("SAMPLES", &task_) == RDM_OKAY;
-        if (!ok_) error_ = "cannot open " + database;
-    }
-    ~Writer()
-    {
-        dt_transabort(&task_);
-        dt_closeall(&task_);
-        dt_closetask(&task_);
-    }
-    bool finish()
-    {
-        if (ok_ && dt_transend(&task_) != RDM_OKAY) fail("the transaction");
-        return ok_;
-    }
-    RdmAddr create(int type, const Image& image)
-    {
-        RdmAddr address = 0;
-        if (ok_ && (dt_createrec(type, image.bytes.data(), &task_, 0) != RDM_OKAY ||
-                    dt_getaddr(&address, &task_, 0) != RDM_OKAY))
-            fail("record type " + std::to_string(type));
-        return address;
-    }
+    using Filler::Filler;
+    RdmAddr create(int type, const Image& image) { return Filler::create(type, image.bytes); }
     // Creates a record and connects it as the last member of `owner` in `set`.
     RdmAddr createMember(int type, const Image& image, int set, RdmAddr owner)
     {
         const RdmAddr member = create(type, image);
-        if (ok_ && (dt_setowneraddr(set, &owner, &task_, 0) != RDM_OKAY || dt_setaddr(&member, &task_, 0) != RDM_OKAY ||
-                    dt_connect(set, &task_, 0) != RDM_OKAY))
-            fail("set " + std::to_string(set));
+        connect(set, owner, member);
         return member;
     }
-    bool ok() const { return ok_; }
-    void fail(const std::string& what)
-    {
-        if (ok_) error_ = "cannot write " + what;
-        ok_ = false;
-    }
-
-private:
-    RdmTask task_{};
-    bool ok_ = false;
-    std::string& error_;
 };
 
 void writeParameter(Writer& db, unsigned number, const std::string& text)

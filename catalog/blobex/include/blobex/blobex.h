@@ -157,4 +157,57 @@ BLBX_EXPORT short BLBX_CstrSetVpdAcc(BLBXSESSION session, LPCSTR catalogueCode, 
 BLBX_EXPORT short BLBX_CstrSetRef(BLBXSESSION session, LPCSTR catalogueCode, LPCSTR chapterCode, WORD language,
                                   WORD count, const void* references);
 
+// The queries below take `size` (the capacity of the caller's buffer `target`, or
+// BLBX_ALLOCATE: `target` is then the address of a pointer that holds null and receives
+// a block of the library's heap) and store the block's size in `*outSize`, also when the
+// buffer is too small (-9).
+
+// Hierarchies: a maker catalogue's or chapter's (tag 200) and the general hierarchy's
+// subtree (400), product links (402) and documents of a node (401).
+BLBX_EXPORT short BLBX_CstrGetHier(BLBXSESSION session, LPCSTR catalogue, LPCSTR chapter, DWORD size, DWORD* outSize,
+                                   void* target);
+BLBX_EXPORT short BLBX_CstrGetGenhHier(BLBXSESSION session, LPCSTR catalogue, WORD startNode, WORD kindCount,
+                                       const WORD* kinds, DWORD size, DWORD* outSize, void* target);
+BLBX_EXPORT short BLBX_CstrGetGenhEpm(BLBXSESSION session, LPCSTR catalogue, DWORD size, DWORD* outSize,
+                                      void* target);
+BLBX_EXPORT short BLBX_CstrGetGenhInfo(BLBXSESSION session, LPCSTR catalogue, DWORD node, WORD kindCount,
+                                       const WORD* kinds, DWORD size, DWORD* outSize, void* target);
+
+// Article bases, named by kind (1 of a maker catalogue, 2 of a chapter, 3 of an
+// additional catalogue), owner code, chapter code (kind 2) and base code: the types (tag
+// 1000), values of chosen articles (1102), writes of values (requests 1200 to 1202,
+// updated in place) and searches by criteria (request 1300, answer 1310). A size of 0
+// asks AdsGetType and AdsGetRef for the size alone (status 1). AdsModifyRef needs write
+// mode (-26 otherwise) and answers -32 when the database refused to begin the write.
+BLBX_EXPORT short BLBX_AdsGetType(BLBXSESSION session, WORD kind, LPCSTR owner, LPCSTR chapter, LPCSTR base,
+                                  DWORD size, DWORD* outSize, void* target);
+BLBX_EXPORT short BLBX_AdsGetRef(BLBXSESSION session, WORD kind, LPCSTR owner, LPCSTR chapter, LPCSTR base,
+                                 WORD referenceCount, LPCSTR partNumbers, WORD typeCount, const WORD* types,
+                                 DWORD size, DWORD* outSize, void* target);
+BLBX_EXPORT short BLBX_AdsModifyRef(BLBXSESSION session, WORD kind, LPCSTR owner, LPCSTR chapter, LPCSTR base,
+                                    void* request);
+BLBX_EXPORT short BLBX_AdsFindRef(BLBXSESSION session, WORD kind, LPCSTR owner, LPCSTR chapter, LPCSTR base,
+                                  const void* request, DWORD size, DWORD* outSize, void* target);
+
+// Standard catalogues: families (tag 2000), one family (2001), attributes (2100), one
+// attribute (2101), and the value texts an add-on gives for an attribute (2101).
+BLBX_EXPORT short BLBX_StdGetFam(BLBXSESSION session, LPCSTR code, DWORD size, DWORD* outSize, void* target);
+BLBX_EXPORT short BLBX_StdGetFamInfo(BLBXSESSION session, LPCSTR code, LPCSTR family, DWORD size, DWORD* outSize,
+                                     void* target);
+BLBX_EXPORT short BLBX_StdGetFamTbl(BLBXSESSION session);
+BLBX_EXPORT short BLBX_StdGetAttr(BLBXSESSION session, LPCSTR code, DWORD size, DWORD* outSize, void* target);
+BLBX_EXPORT short BLBX_StdGetAttrInfo(BLBXSESSION session, LPCSTR code, LPCSTR attribute, DWORD size,
+                                      DWORD* outSize, void* target);
+BLBX_EXPORT short BLBX_StdGetAttrTxtVal(BLBXSESSION session, LPCSTR catalogue, LPCSTR chapter, LPCSTR code,
+                                        LPCSTR attribute, DWORD size, DWORD* outSize, void* target);
+
+// Symbol bases: a symbol reference with `before` references before it and `after` after it
+// (0xFFFF: none) in the index (tag 3060), and one characteristic with its values (3080).
+// A base the catalogue or chapter does not have answers 6.
+BLBX_EXPORT short BLBX_SymbSearchRef(BLBXSESSION session, LPCSTR catalogue, LPCSTR chapter, LPCSTR base,
+                                     LPCSTR reference, WORD before, WORD after, DWORD size, DWORD* outSize,
+                                     void* target);
+BLBX_EXPORT short BLBX_SymbGetCarInfo(BLBXSESSION session, LPCSTR catalogue, LPCSTR chapter, LPCSTR base, WORD number,
+                                      DWORD size, DWORD* outSize, void* target);
+
 } // extern "C"
