@@ -2,6 +2,7 @@
 // through the template that suits it, saving and closing every document, and the hooks
 // that answer for the file and print dialogs until the common dialogs exist.
 #include "afxwin.h"
+#include "path_names.h"
 
 namespace {
 AfxFileDialogHook fileDialogHook = NULL;
@@ -82,9 +83,7 @@ BOOL CWinApp::DoPromptFileName(CString& fileName, UINT nIDSTitle, DWORD lFlags, 
 // open on it is brought to the front instead.
 CDocument* CWinApp::OpenDocumentFile(LPCTSTR lpszFileName)
 {
-    char full[MAX_PATH];
-    DWORD n = ::GetFullPathName(lpszFileName, sizeof full, full, NULL);
-    CString path = n > 0 && n < sizeof full ? full : lpszFileName;
+    CString path = mfc::fullPathName(lpszFileName);
     CDocTemplate::Confidence best = CDocTemplate::noAttempt;
     CDocTemplate* pBest = NULL;
     CDocument* pOpen = NULL;

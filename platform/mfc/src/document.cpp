@@ -1,6 +1,7 @@
 // CDocument: title and path, views and their updates, closing, and the File commands
 // that act on one document.
 #include "afxwin.h"
+#include "path_names.h"
 #include "prompts.h"
 
 IMPLEMENT_DYNAMIC(CDocument, CCmdTarget)
@@ -28,13 +29,9 @@ void CDocument::SetTitle(LPCTSTR lpszTitle)
 
 void CDocument::SetPathName(LPCTSTR lpszPathName, BOOL bAddToMRU)
 {
-    char full[MAX_PATH];
-    DWORD n = ::GetFullPathName(lpszPathName, sizeof full, full, NULL);
-    m_strPathName = n > 0 && n < sizeof full ? full : lpszPathName;
+    m_strPathName = mfc::fullPathName(lpszPathName);
     m_bEmbedded = FALSE;
-    int slash = m_strPathName.ReverseFind('\\');
-    int other = m_strPathName.ReverseFind('/');
-    SetTitle(m_strPathName.Mid((slash > other ? slash : other) + 1));
+    SetTitle(mfc::fileTitle(m_strPathName));
     if (bAddToMRU) {
         if (CWinApp* app = AfxGetApp()) app->AddToRecentFileList(m_strPathName);
     }
@@ -166,9 +163,7 @@ BOOL CDocument::SaveModified()
         name = m_strTitle;
         if (name.IsEmpty()) name = mfc::formatStandardPrompt(AFX_IDS_UNTITLED, NULL, NULL, NULL);
     } else {
-        int slash = m_strPathName.ReverseFind('\\');
-        int other = m_strPathName.ReverseFind('/');
-        name = m_strPathName.Mid((slash > other ? slash : other) + 1);
+        name = mfc::fileTitle(m_strPathName);
     }
     CString prompt;
     AfxFormatString1(prompt, AFX_IDP_ASK_TO_SAVE, name);

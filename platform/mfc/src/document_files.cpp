@@ -1,18 +1,8 @@
 // A document in its file: reading and writing through Serialize on an archive, Save and
 // Save As, and the messages that tell the user why a file could not be read or written.
 #include "afxwin.h"
+#include "path_names.h"
 #include "prompts.h"
-
-namespace {
-
-CString fileTitle(const CString& path)
-{
-    int slash = path.ReverseFind('\\');
-    int other = path.ReverseFind('/');
-    return path.Mid((slash > other ? slash : other) + 1);
-}
-
-} // namespace
 
 CFile* CDocument::GetFile(LPCTSTR lpszFileName, UINT nOpenFlags, CFileException* pError)
 {
@@ -150,6 +140,6 @@ void CDocument::ReportSaveLoadException(LPCTSTR lpszPathName, CException* e, BOO
         }
     }
     CString prompt;
-    AfxFormatString1(prompt, nIDP, fileTitle(lpszPathName != NULL ? lpszPathName : ""));
+    AfxFormatString1(prompt, nIDP, mfc::fileTitle(lpszPathName != NULL ? lpszPathName : ""));
     AfxMessageBox(prompt, MB_ICONEXCLAMATION, nIDPDefault);
 }

@@ -1,25 +1,11 @@
 // The recent-file list: full paths, newest first, read from and written to the profile,
 // and shown in the File menu in place of its first item.
 #include "afxwin.h"
+#include "path_names.h"
 
 namespace {
 
-CString fullPath(LPCTSTR path)
-{
-    char buffer[MAX_PATH];
-    DWORD n = ::GetFullPathName(path, sizeof buffer, buffer, NULL);
-    return n > 0 && n < sizeof buffer ? CString(buffer) : CString(path);
-}
-
-// Where the folder part ends (after its last separator), and how long the root is ("C:\",
-// "\\server\share\", "/").
-int titleStart(const CString& path)
-{
-    int slash = path.ReverseFind('\\');
-    int other = path.ReverseFind('/');
-    return (slash > other ? slash : other) + 1;
-}
-
+// How long the root of a path is ("C:\", "\\server\share\", "/").
 int rootLength(const CString& path)
 {
     if (path.Left(2) == "\\\\") {
@@ -38,7 +24,7 @@ int rootLength(const CString& path)
 CString abbreviate(const CString& path, int maxLength, BOOL bAtLeastName)
 {
     if (path.GetLength() <= maxLength) return path;
-    int title = titleStart(path);
+    int title = mfc::fileTitleStart(path);
     CString name = path.Mid(title);
     int root = rootLength(path);
     CString head = path.Left(root) + "...";
@@ -68,7 +54,7 @@ CRecentFileList::~CRecentFileList() { delete[] m_arrNames; }
 // An entry for the same file (names compared without case) moves to the front.
 void CRecentFileList::Add(LPCTSTR lpszPathName)
 {
-    CString path = fullPath(lpszPathName);
+    CString path = mfc::fullPathName(lpszPathName);
     int i = 0;
     while (i < m_nSize - 1 && m_arrNames[i].CompareNoCase(path) != 0) ++i;
     for (; i > 0; --i) m_arrNames[i] = m_arrNames[i - 1];
@@ -87,7 +73,7 @@ BOOL CRecentFileList::GetDisplayName(CString& strName, int nIndex, LPCTSTR lpszC
 {
     if (nIndex < 0 || nIndex >= m_nSize || m_arrNames[nIndex].IsEmpty()) return FALSE;
     const CString& path = m_arrNames[nIndex];
-    int title = titleStart(path);
+    int title = mfc::fileTitleStart(path);
     if (lpszCurDir != NULL && nCurDir == title && path.Left(title).CompareNoCase(CString(lpszCurDir).Left(nCurDir)) == 0)
         strName = path.Mid(title);
     else

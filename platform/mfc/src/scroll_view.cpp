@@ -14,8 +14,6 @@ END_MESSAGE_MAP()
 
 namespace {
 
-const int MM_SCALETOFIT = -1;
-
 // Logical units of a mapping mode in device units of the screen, and back.
 CSize toDevice(int nMapMode, SIZE size)
 {

@@ -4,10 +4,6 @@
 
 #include "afxwin.h"
 
-namespace {
-const int MM_SCALETOFIT = -1;
-} // namespace
-
 // The bars that are needed, their ranges, and where the view must move so that it stays
 // within them. A bar takes room from the client area, which may call for the other one.
 void CScrollView::UpdateBars()

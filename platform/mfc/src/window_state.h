@@ -3,6 +3,7 @@
 #pragma once
 
 #include "afxwin.h"
+#include "win32/user_hooks.h"
 
 namespace mfc {
 

@@ -89,6 +89,9 @@ protected:
 
 // A view larger than its window: scroll bars over a total size in logical units of a
 // mapping mode, or scaled to fit the window (SetScaleToFitSize).
+// The mapping mode of a scroll view scaled to fit its window.
+#define MM_SCALETOFIT (-1)
+
 class CScrollView : public CView {
     DECLARE_DYNAMIC(CScrollView)
 public:

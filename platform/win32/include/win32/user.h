@@ -10,4 +10,3 @@
 #include "win32/user_dialogs.h"
 #include "win32/user_controls.h"
 #include "win32/user_text.h"
-#include "win32/user_hooks.h"

@@ -1,8 +1,9 @@
 // USER32 hooks: the computer-based-training hook of a thread, which sees each window of
-// the thread as it is created, before its first message.
+// the thread as it is created, before its first message. Included by its users (not by
+// <windows.h>, whose every includer would be rebuilt for it).
 #pragma once
 
-#include "win32/user_windows.h"
+#include <windows.h>
 
 DECLARE_HANDLE(HHOOK);
 typedef LRESULT(CALLBACK* HOOKPROC)(int code, WPARAM wParam, LPARAM lParam);

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <windows.h>
+#include "win32/user_hooks.h"
 
 #include <cairo.h>
 

@@ -2,6 +2,8 @@
 // the chain's order (newest first); it may move and size the window or refuse it.
 #include "window_fixture.h"
 
+#include "win32/user_hooks.h"
+
 using namespace testwin;
 
 namespace {
