@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "afxwin.h"
 #include "module_state.h"
 
 IMPLEMENT_DYNAMIC(CWinApp, CWinThread)
@@ -28,7 +29,8 @@ CString moduleTitle(const void* address)
 // application belongs to.
 CWinApp::CWinApp(LPCTSTR lpszAppName)
     : m_hInstance(NULL), m_hPrevInstance(NULL), m_lpCmdLine(NULL), m_nCmdShow(0), m_pszRegistryKey(NULL),
-      m_pszHelpFilePath(NULL), m_nWaitCursorCount(0), m_hcurWaitCursorRestore(NULL)
+      m_pszHelpFilePath(NULL), m_nWaitCursorCount(0), m_hcurWaitCursorRestore(NULL), m_pRecentFileList(NULL),
+      m_pCmdInfo(NULL), m_nNumPreviewPages(0)
 {
     const void* caller = __builtin_return_address(0);
     CString exeName = moduleTitle(caller);
@@ -43,6 +45,11 @@ CWinApp::CWinApp(LPCTSTR lpszAppName)
 CWinApp::~CWinApp()
 {
     mfc::unregisterApplication(this);
+    while (!m_templateList.IsEmpty()) {
+        CDocTemplate* pTemplate = static_cast<CDocTemplate*>(m_templateList.RemoveHead());
+        if (pTemplate->m_bAutoDelete) delete pTemplate;
+    }
+    delete m_pRecentFileList;
     free(const_cast<char*>(m_pszAppName));
     free(const_cast<char*>(m_pszRegistryKey));
     free(const_cast<char*>(m_pszExeName));

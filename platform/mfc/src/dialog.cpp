@@ -58,6 +58,7 @@ BOOL CDialog::createFrom(LPCTSTR templateName, LPCDLGTEMPLATE dialogTemplate, CW
 {
     m_nModalResult = -1;
     m_nFlags |= WF_CONTINUEMODAL;
+    mfc::ensureCreationHook();
     mfc::WindowThreadState& state = mfc::windowThreadState();
     CWnd* outer = state.windowInCreation;
     state.windowInCreation = this;

@@ -137,9 +137,10 @@ void AFXAPI AfxSetResourceHandle(HINSTANCE hInstResource)
     findOrAdd(module).resources = hInstResource;
 }
 
-BOOL AFXAPI AfxWinInit(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPTSTR lpCmdLine, int nCmdShow)
+namespace mfc {
+BOOL winInitModule(const void* caller, HINSTANCE hInstance, HINSTANCE hPrevInstance, LPTSTR lpCmdLine, int nCmdShow)
 {
-    const void* module = moduleContaining(__builtin_return_address(0));
+    const void* module = moduleContaining(caller);
     std::lock_guard<std::mutex> guard(stateLock());
     ModuleState& s = findOrAdd(module);
     s.instance = hInstance;
@@ -150,4 +151,10 @@ BOOL AFXAPI AfxWinInit(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPTSTR lpCm
         s.app->m_nCmdShow = nCmdShow;
     }
     return TRUE;
+}
+} // namespace mfc
+
+BOOL AFXAPI AfxWinInit(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPTSTR lpCmdLine, int nCmdShow)
+{
+    return winInitModule(__builtin_return_address(0), hInstance, hPrevInstance, lpCmdLine, nCmdShow);
 }

@@ -19,6 +19,9 @@ std::vector<HINSTANCE> extensionResourceModules();
 // that announced itself.
 std::vector<HINSTANCE> resourceSearchOrder(const void* caller);
 
+// AfxWinInit for the module containing `caller`.
+BOOL winInitModule(const void* caller, HINSTANCE hInstance, HINSTANCE hPrevInstance, LPTSTR lpCmdLine, int nCmdShow);
+
 void registerApplication(CWinApp* app, const void* caller);
 void unregisterApplication(CWinApp* app);
 

@@ -1,7 +1,9 @@
 // The thread's message loop: pre-translation through the window tree, idle work between
-// messages (command-user-interface updates, clean-up of temporary wrappers), and the
+// messages (command-user-interface updates of the frames, clean-up of temporary
+// wrappers, the templates' idle work), and the
 // application's wait cursor.
 #include "afxwin.h"
+#include "frame_list.h"
 #include "handle_map.h"
 #include "safe_handles.h"
 
@@ -63,6 +65,7 @@ BOOL CWinThread::OnIdle(LONG lCount)
             AfxCallWndProc(main, main->m_hWnd, WM_IDLEUPDATECMDUI, TRUE, 0);
             main->SendMessageToDescendants(WM_IDLEUPDATECMDUI, TRUE, 0, TRUE, TRUE);
         }
+        mfc::idleUpdateFrames(main);
     } else {
         mfc::deleteTemporaryObjects();
     }
@@ -85,6 +88,8 @@ BOOL CWinApp::OnIdle(LONG lCount)
 {
     if (lCount <= 0) {
         CWinThread::OnIdle(lCount);
+        POSITION pos = GetFirstDocTemplatePosition();
+        while (pos != NULL) GetNextDocTemplate(pos)->OnIdle();
         return TRUE;
     }
     if (lCount == 1) CWinThread::OnIdle(lCount);

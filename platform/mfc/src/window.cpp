@@ -2,11 +2,9 @@
 // temporary handle maps, attaching, subclassing, creation, and the window procedure that
 // leads every message of a bound window into WindowProc.
 //
-// The window layer has no creation hook, so a window is bound when its first message
-// reaches our procedure: at once for the classes we register (AfxRegisterWndClass, the
-// default class), whose procedure is ours, and for a dialog through its dialog procedure;
-// a window of another class (a standard control) is subclassed as soon as CreateWindowEx
-// returns, so its CWnd does not see the messages of creation itself.
+// A window being created is bound to its object by the thread's creation hook (WH_CBT)
+// before its first message, whatever its class: its CWnd sees WM_NCCREATE and WM_CREATE.
+// Our procedure and the dialog procedure also bind a window that reaches them unbound.
 #include <cstdio>
 
 #include "handle_map.h"
@@ -39,6 +37,25 @@ void subclassNow(CWnd* pWnd, HWND hWnd)
         ::SetWindowLongPtr(hWnd, GWL_WNDPROC, reinterpret_cast<LONG_PTR>(&AfxWndProc));
         *pWnd->GetSuperWndProcAddr() = old;
     }
+}
+
+namespace {
+LRESULT CALLBACK creationHook(int code, WPARAM wParam, LPARAM lParam)
+{
+    WindowThreadState& state = windowThreadState();
+    if (code == HCBT_CREATEWND && state.windowInCreation != NULL && state.windowInCreation->m_hWnd == NULL) {
+        CWnd* pWnd = state.windowInCreation;
+        state.windowInCreation = NULL;
+        subclassNow(pWnd, reinterpret_cast<HWND>(wParam));
+    }
+    return ::CallNextHookEx(state.creationHook, code, wParam, lParam);
+}
+} // namespace
+
+void ensureCreationHook()
+{
+    WindowThreadState& state = windowThreadState();
+    if (state.creationHook == NULL) state.creationHook = ::SetWindowsHookEx(WH_CBT, creationHook, NULL, ::GetCurrentThreadId());
 }
 
 } // namespace mfc
@@ -159,6 +176,7 @@ BOOL CWnd::CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowNa
         PostNcDestroy();
         return FALSE;
     }
+    ensureCreationHook();
     WindowThreadState& state = windowThreadState();
     CWnd* outer = state.windowInCreation;
     state.windowInCreation = this;
@@ -283,12 +301,19 @@ LRESULT CWnd::Default()
     return DefWindowProc(msg.message, msg.wParam, msg.lParam);
 }
 
-// Handles after the window is gone: the thread forgets it as main window, the window gets
-// its old procedure back, and PostNcDestroy may delete the object.
+// Handles after the window is gone: the thread forgets it as main or active window (the
+// end of the main window ends the message loop), the window gets its old procedure back,
+// and PostNcDestroy may delete the object.
 void CWnd::OnNcDestroy()
 {
     CWinThread* thread = AfxGetThread();
-    if (thread != NULL && thread->m_pMainWnd == this) thread->m_pMainWnd = NULL;
+    if (thread != NULL) {
+        if (thread->m_pMainWnd == this) {
+            ::PostQuitMessage(0);
+            thread->m_pMainWnd = NULL;
+        }
+        if (thread->m_pActiveWnd == this) thread->m_pActiveWnd = NULL;
+    }
     Default();
     WNDPROC super = *GetSuperWndProcAddr();
     if (super != NULL && ::IsWindow(m_hWnd)) ::SetWindowLongPtr(m_hWnd, GWL_WNDPROC, reinterpret_cast<LONG_PTR>(super));

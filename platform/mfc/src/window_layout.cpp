@@ -1,5 +1,5 @@
-// Window classes of the library, the main window, frames among a window's ancestors, and
-// centring.
+// Window classes of the library, the main window, frames among a window's ancestors,
+// centring, and the layout of a frame's bars and panes.
 #include <cstdio>
 
 #include "afxwin.h"
@@ -103,4 +103,39 @@ void CWnd::CenterWindow(CWnd* pAlternateOwner)
     else if (top + window.Height() > area.bottom)
         top = area.bottom - window.Height();
     SetWindowPos(NULL, left, top, -1, -1, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void CWnd::RepositionBars(UINT nIDFirst, UINT nIDLast, UINT nIDLeftOver, UINT nFlag, LPRECT lpRectParam,
+                          LPCRECT lpRectClient, BOOL bStretch)
+{
+    AFX_SIZEPARENTPARAMS layout = {};
+    layout.bStretch = bStretch;
+    if (lpRectClient != NULL)
+        layout.rect = *lpRectClient;
+    else
+        ::GetClientRect(m_hWnd, &layout.rect);
+    HWND leftOver = NULL;
+    for (HWND child = ::GetWindow(m_hWnd, GW_CHILD); child != NULL; child = ::GetWindow(child, GW_HWNDNEXT)) {
+        UINT id = UINT(::GetDlgCtrlID(child));
+        if (id == nIDLeftOver)
+            leftOver = child;
+        else if (id >= nIDFirst && id <= nIDLast && nFlag != reposQuery)
+            ::SendMessage(child, WM_SIZEPARENT, 0, reinterpret_cast<LPARAM>(&layout));
+    }
+    if (nFlag == reposQuery) {
+        if (lpRectParam != NULL) *lpRectParam = layout.rect;
+        return;
+    }
+    if (nFlag == reposExtra && lpRectParam != NULL) {
+        layout.rect.left += lpRectParam->left;
+        layout.rect.top += lpRectParam->top;
+        layout.rect.right -= lpRectParam->right;
+        layout.rect.bottom -= lpRectParam->bottom;
+    }
+    if (leftOver != NULL) {
+        CRect rest = layout.rect;
+        if (rest.right < rest.left) rest.right = rest.left;
+        if (rest.bottom < rest.top) rest.bottom = rest.top;
+        ::MoveWindow(leftOver, rest.left, rest.top, rest.Width(), rest.Height(), TRUE);
+    }
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "afxwin.h"
+#include "win32/user_hooks.h"
 
 namespace mfc {
 
@@ -10,11 +11,16 @@ struct WindowThreadState {
     MSG lastSentMsg = {};
     CWnd* windowInCreation = nullptr;
     HWND lockoutNotifyWindow = nullptr;  // the window whose UpdateData is running
+    HHOOK creationHook = nullptr;        // binds windowInCreation when its window is made
 };
 
 WindowThreadState& windowThreadState();
 
 // Binds pWnd to hWnd and puts our window procedure in front of the window's own.
 void subclassNow(CWnd* pWnd, HWND hWnd);
+
+// Installs the thread's creation hook, which binds windowInCreation to the next window
+// the thread makes, before that window's first message.
+void ensureCreationHook();
 
 } // namespace mfc

@@ -102,8 +102,7 @@ TEST(Application, IsTheCallingModulesObject)
         EXPECT_EQ(AfxGetResourceHandle(), (HINSTANCE)0x1234);
         AfxSetResourceHandle((HINSTANCE)0x99);
         EXPECT_EQ(AfxGetResourceHandle(), (HINSTANCE)0x99);
-        ::PostQuitMessage(3);
-        EXPECT_EQ(app.Run(), 3);  // the loop ends with the WM_QUIT code
+        EXPECT_EQ(app.Run(), 0);  // without a main window the loop ends at once
     }
     EXPECT_EQ(AfxGetApp(), nullptr);
 }

@@ -169,6 +169,12 @@ public:
     BOOL GetWindowPlacement(WINDOWPLACEMENT* lpwndpl) const;
     BOOL SetWindowPlacement(const WINDOWPLACEMENT* lpwndpl);
     void BringWindowToTop();
+    // Lays out the children with ids nIDFirst..nIDLast (control bars take their part
+    // of the client area through WM_SIZEPARENT), then puts child nIDLeftOver in the rest.
+    // reposQuery: nothing moves, lpRectParam gets the rest; reposExtra: lpRectParam is
+    // a border kept around the rest.
+    void RepositionBars(UINT nIDFirst, UINT nIDLast, UINT nIDLeftOver, UINT nFlag = 0, LPRECT lpRectParam = NULL,
+                        LPCRECT lpRectClient = NULL, BOOL bStretch = TRUE);
     // Centres over the owner (or pAlternateOwner), kept on the screen; dialogs without an
     // owner centre on the screen.
     void CenterWindow(CWnd* pAlternateOwner = NULL);
@@ -328,6 +334,17 @@ WNDPROC AFXAPI AfxGetAfxWndProc();
 LPCTSTR AFXAPI AfxRegisterWndClass(UINT nClassStyle, HCURSOR hCursor = 0, HBRUSH hbrBackground = 0, HICON hIcon = 0);
 CWnd* AFXAPI AfxGetMainWnd();
 
+// What WM_SIZEPARENT hands a control bar: the rest of the client area (the bar takes its
+// part from it) and the size the bars need.
+struct AFX_SIZEPARENTPARAMS {
+    HANDLE hDWP;  // not used: bars move themselves
+    RECT rect;
+    SIZE sizeTotal;
+    BOOL bStretch;
+};
+#define WM_SIZEPARENT 0x0361
+enum AfxRepositionFlags { reposDefault = 0, reposQuery = 1, reposExtra = 2 };
+
 // CWnd::m_nFlags
 #define WF_TOOLTIPS 0x0001
 #define WF_TEMPHIDE 0x0002
@@ -341,3 +358,4 @@ CWnd* AFXAPI AfxGetMainWnd();
 #define MLF_SHOWONIDLE 0x0004
 
 #define MSGF_DIALOGBOX 0
+#define MSGF_MENU 2

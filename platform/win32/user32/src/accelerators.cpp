@@ -10,6 +10,7 @@
 
 #include "handle_table.h"
 #include "menus.h"
+#include "resource_bytes.h"
 #include "template_reader.h"
 
 namespace user32 {
@@ -99,16 +100,12 @@ int WINAPI CopyAcceleratorTable(HACCEL table, LPACCEL entries, int count) {
 }
 
 HACCEL WINAPI LoadAccelerators(HINSTANCE instance, LPCSTR name) {
-    if (!IS_INTRESOURCE(name)) {
+    ResourceBytes r;
+    if (!name || !resourceBytes(instance, name, RT_ACCELERATOR, r)) {
         SetLastError(ERROR_RESOURCE_NAME_NOT_FOUND);
         return nullptr;
     }
-    const Win32Resource* r = win32FindResource(instance, RT_ACCELERATOR, UINT(ULONG_PTR(name)));
-    if (!r) {
-        SetLastError(ERROR_RESOURCE_NAME_NOT_FOUND);
-        return nullptr;
-    }
-    auto entries = readAcceleratorTable(static_cast<const BYTE*>(r->data), r->size);
+    auto entries = readAcceleratorTable(r.data, r.size);
     if (!entries) {
         SetLastError(ERROR_INVALID_DATA);
         return nullptr;

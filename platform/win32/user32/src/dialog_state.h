@@ -2,6 +2,7 @@
 #pragma once
 
 #include "window_manager.h"
+#include "resource_bytes.h"
 
 namespace user32 {
 
@@ -25,7 +26,7 @@ int dialogUnitsToPixels(int units, int base, int divisor);
 // control that cannot be made (unless DS_NOFAILCREATE).
 HWND createDialogFromTemplate(HINSTANCE instance, const BYTE* data, size_t size, HWND parent, DLGPROC proc,
                               LPARAM param, bool modal);
-// The template bytes of a dialog resource, found by id through the module's resources.
-const Win32Resource* dialogResource(HINSTANCE instance, LPCSTR name);
+// The template bytes of a dialog resource, found by number or by name.
+bool dialogResource(HINSTANCE instance, LPCSTR name, ResourceBytes& out);
 
 } // namespace user32

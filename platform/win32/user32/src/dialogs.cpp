@@ -73,9 +73,8 @@ bool createControl(HWND dialog, HINSTANCE instance, const DialogItemTemplate& it
 
 int dialogUnitsToPixels(int units, int base, int divisor) { return MulDiv(units, base, divisor); }
 
-const Win32Resource* dialogResource(HINSTANCE instance, LPCSTR name) {
-    // Named templates come with the named resource lookup; ids are found now.
-    return IS_INTRESOURCE(name) ? win32FindResource(instance, RT_DIALOG, UINT(ULONG_PTR(name))) : nullptr;
+bool dialogResource(HINSTANCE instance, LPCSTR name, ResourceBytes& out) {
+    return name && resourceBytes(instance, name, RT_DIALOG, out);
 }
 
 HWND createDialogFromTemplate(HINSTANCE instance, const BYTE* data, size_t size, HWND parent, DLGPROC proc,
@@ -161,12 +160,12 @@ HWND WINAPI CreateDialogIndirect(HINSTANCE instance, LPCDLGTEMPLATE dialogTempla
 }
 
 HWND WINAPI CreateDialogParam(HINSTANCE instance, LPCSTR name, HWND parent, DLGPROC proc, LPARAM param) {
-    const Win32Resource* r = dialogResource(instance, name);
-    if (!r) {
+    ResourceBytes r;
+    if (!dialogResource(instance, name, r)) {
         SetLastError(ERROR_RESOURCE_NAME_NOT_FOUND);
         return nullptr;
     }
-    return createDialogFromTemplate(instance, static_cast<const BYTE*>(r->data), r->size, parent, proc, param, false);
+    return createDialogFromTemplate(instance, r.data, r.size, parent, proc, param, false);
 }
 
 HWND WINAPI CreateDialog(HINSTANCE instance, LPCSTR name, HWND parent, DLGPROC proc) {
@@ -228,13 +227,13 @@ INT_PTR WINAPI DialogBoxIndirect(HINSTANCE instance, LPCDLGTEMPLATE dialogTempla
 }
 
 INT_PTR WINAPI DialogBoxParam(HINSTANCE instance, LPCSTR name, HWND parent, DLGPROC proc, LPARAM param) {
-    const Win32Resource* r = dialogResource(instance, name);
-    if (!r) {
+    ResourceBytes r;
+    if (!dialogResource(instance, name, r)) {
         SetLastError(ERROR_RESOURCE_NAME_NOT_FOUND);
         return -1;
     }
     HWND owner = modalOwner(parent);
-    HWND dialog = createDialogFromTemplate(instance, static_cast<const BYTE*>(r->data), r->size, owner, proc, param, true);
+    HWND dialog = createDialogFromTemplate(instance, r.data, r.size, owner, proc, param, true);
     return runModal(dialog, owner);
 }
 

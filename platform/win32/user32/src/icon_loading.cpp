@@ -3,6 +3,7 @@
 #include "icon_directory.h"
 #include "icon_table.h"
 #include "packed_dib.h"
+#include "resource_bytes.h"
 #include "standard_icons.h"
 
 #include <map>
@@ -12,19 +13,6 @@
 
 namespace user32 {
 namespace {
-
-struct ResourceBytes {
-    const uint8_t* data = nullptr;
-    size_t size = 0;
-};
-
-bool resourceBytes(HINSTANCE instance, LPCSTR name, LPCSTR type, ResourceBytes& out) {
-    HRSRC found = FindResource(instance, name, type);
-    if (!found) return false;
-    out.data = static_cast<const uint8_t*>(LockResource(LoadResource(instance, found)));
-    out.size = SizeofResource(instance, found);
-    return out.data != nullptr;
-}
 
 // Loaded icons and cursors are shared: one object per module, kind and name.
 using LoadKey = std::tuple<uintptr_t, bool, std::string>;

@@ -1,6 +1,7 @@
 // Menus from templates: LoadMenuIndirect from a template in memory, LoadMenu from the
 // RT_MENU resource of a module.
 #include "menus.h"
+#include "resource_bytes.h"
 
 #include "template_reader.h"
 
@@ -45,11 +46,10 @@ HMENU WINAPI LoadMenuIndirect(const void* menuTemplate) {
 }
 
 HMENU WINAPI LoadMenu(HINSTANCE instance, LPCSTR name) {
-    // Named menus come with the named resource lookup; ids are found now.
-    const Win32Resource* r = IS_INTRESOURCE(name) ? win32FindResource(instance, RT_MENU, UINT(ULONG_PTR(name))) : nullptr;
-    if (!r) {
+    ResourceBytes r;
+    if (!name || !resourceBytes(instance, name, RT_MENU, r)) {
         SetLastError(ERROR_RESOURCE_NAME_NOT_FOUND);
         return nullptr;
     }
-    return menuFromTemplate(static_cast<const BYTE*>(r->data), r->size);
+    return menuFromTemplate(r.data, r.size);
 }

@@ -1,5 +1,5 @@
 // Creating and destroying windows with the messages Windows sends, in its order:
-//   create:  WM_GETMINMAXINFO (sizable and overlapped windows), WM_NCCREATE, WM_NCCALCSIZE,
+//   create:  the thread's creation hook (WH_CBT), WM_GETMINMAXINFO (sizable and overlapped windows), WM_NCCREATE, WM_NCCALCSIZE,
 //            WM_CREATE, WM_SIZE, WM_MOVE, WM_PARENTNOTIFY to the parent, then ShowWindow
 //            when the style asked for WS_VISIBLE;
 //   destroy: WM_PARENTNOTIFY, the window hidden, owned windows destroyed, WM_DESTROY to the
@@ -145,6 +145,20 @@ Window* createWindow(DWORD exStyle, LPCSTR className, LPCSTR name, DWORD style, 
     linkChild(parentWindow, w, (style & WS_CHILD) ? HWND_BOTTOM : HWND_TOP);
     WindowHold hold(w);
 
+    // The thread's creation hook sees the window before its first message, and may move
+    // or size it, or refuse it.
+    CREATESTRUCT cs{param, instance, menu, parent, cy, cx, y, x, LONG(style), name, className, exStyle};
+    CBT_CREATEWND cbt{&cs, (style & WS_CHILD) ? HWND_BOTTOM : HWND_TOP};
+    if (callCreationHooks(w->handle, &cbt) != 0) {
+        if (!w->destroyed) release(w);
+        return nullptr;
+    }
+    if (w->destroyed) return nullptr;
+    x = cs.x;
+    y = cs.y;
+    cx = cs.cx;
+    cy = cs.cy;
+
     if (wantsMinMaxInfo(style)) {
         MINMAXINFO info{};
         minMaxDefaults(w, info);
@@ -156,7 +170,8 @@ Window* createWindow(DWORD exStyle, LPCSTR className, LPCSTR name, DWORD style, 
     if (cy < 0) cy = 0;
     w->rect = w->client = w->normalRect = RECT{x, y, x + cx, y + cy};
 
-    CREATESTRUCT cs{param, instance, menu, parent, cy, cx, y, x, LONG(style), name, className, exStyle};
+    cs.cx = cx;
+    cs.cy = cy;
     if (!sendTo(w, WM_NCCREATE, 0, reinterpret_cast<LPARAM>(&cs))) {
         if (!w->destroyed) finalDestroy(w);
         return nullptr;

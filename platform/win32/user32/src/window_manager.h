@@ -9,6 +9,7 @@
 #pragma once
 
 #include <windows.h>
+#include "win32/user_hooks.h"
 
 #include <cairo.h>
 
@@ -183,6 +184,10 @@ RECT defaultClientRect(const Window* w, RECT windowRect);
 int frameWidth(DWORD style, DWORD exStyle);
 
 // Window creation and destruction pieces used by the dialog code.
+// The thread's creation hooks (WH_CBT, HCBT_CREATEWND) for a window just made; nonzero:
+// the window is refused.
+LRESULT callCreationHooks(HWND window, CBT_CREATEWND* info);
+
 Window* createWindow(DWORD exStyle, LPCSTR className, LPCSTR name, DWORD style, int x, int y, int cx, int cy,
                      HWND parent, HMENU menu, HINSTANCE instance, LPVOID param, DialogState* dialog);
 // The track sizes and maximised placement WM_GETMINMAXINFO starts from.

@@ -1,0 +1,110 @@
+// Printing a view: the print job's page range, its preparation through the print dialog
+// (or the default printer), and the print loop on the printer DC, whose pages go to a
+// PDF file.
+#include "afxwin.h"
+
+CPrintInfo::CPrintInfo()
+    : m_bDirect(FALSE), m_bPreview(FALSE), m_bContinuePrinting(TRUE), m_nCurPage(1), m_nNumPreviewPages(0),
+      m_lpUserData(NULL), m_hPrinterDC(NULL), m_bPageNumbers(FALSE), m_nFromPage(1), m_nToPage(0xFFFF),
+      m_nMinPage(1), m_nMaxPage(0xFFFF)
+{
+}
+
+CPrintInfo::~CPrintInfo()
+{
+    if (m_hPrinterDC != NULL) ::DeleteDC(m_hPrinterDC);
+}
+
+// A job whose page count is unknown prints one page.
+void CView::OnPrepareDC(CDC*, CPrintInfo* pInfo)
+{
+    if (pInfo != NULL) pInfo->m_bContinuePrinting = pInfo->GetMaxPage() != 0xFFFF || pInfo->m_nCurPage == 1;
+}
+
+BOOL CView::OnPreparePrinting(CPrintInfo*) { return TRUE; }
+
+void CView::OnBeginPrinting(CDC*, CPrintInfo*) {}
+
+void CView::OnPrint(CDC* pDC, CPrintInfo*) { OnDraw(pDC); }
+
+void CView::OnEndPrinting(CDC*, CPrintInfo*) {}
+
+// Preview and direct printing use the default printer; otherwise the print dialog asks
+// (and may choose the pages and the output).
+BOOL CView::DoPreparePrinting(CPrintInfo* pInfo)
+{
+    if (pInfo->GetMinPage() > pInfo->GetMaxPage()) pInfo->SetMaxPage(pInfo->GetMinPage());
+    CWinApp* app = AfxGetApp();
+    pInfo->m_nFromPage = pInfo->GetMinPage();
+    pInfo->m_nToPage = pInfo->GetMaxPage();
+    if (!pInfo->m_bPreview && !pInfo->m_bDirect && (app == NULL || app->DoPrintDialog(pInfo) != IDOK)) return FALSE;
+    if (pInfo->m_hPrinterDC == NULL) {
+        CDC dc;
+        if (app == NULL || !app->CreatePrinterDC(dc)) return FALSE;
+        pInfo->m_hPrinterDC = dc.Detach();
+    }
+    if (app != NULL) pInfo->m_nNumPreviewPages = app->m_nNumPreviewPages;
+    return TRUE;
+}
+
+// Each page: OnPrepareDC (which may end the job), the page rectangle in logical units,
+// StartPage, OnPrepareDC again (a new page resets the DC), OnPrint, EndPage. The main
+// window is disabled meanwhile.
+void CView::OnFilePrint()
+{
+    CPrintInfo printInfo;
+    const MSG* current = GetCurrentMessage();
+    if (current != NULL && current->message == WM_COMMAND && LOWORD(current->wParam) == ID_FILE_PRINT_DIRECT)
+        printInfo.m_bDirect = TRUE;
+    if (!OnPreparePrinting(&printInfo) || printInfo.m_hPrinterDC == NULL) return;
+    CDC dcPrint;
+    dcPrint.Attach(printInfo.m_hPrinterDC);
+    dcPrint.m_bPrinting = TRUE;
+    OnBeginPrinting(&dcPrint, &printInfo);
+    CWnd* pMainWnd = AfxGetMainWnd();
+    if (pMainWnd != NULL) pMainWnd->EnableWindow(FALSE);
+    CString title = m_pDocument != NULL ? m_pDocument->GetTitle() : CString();
+    DOCINFO docInfo = {};
+    docInfo.cbSize = sizeof docInfo;
+    docInfo.lpszDocName = title;
+    docInfo.lpszOutput = printInfo.m_strOutput.IsEmpty() ? NULL : (LPCTSTR)printInfo.m_strOutput;
+    if (dcPrint.StartDoc(&docInfo) == SP_ERROR) {
+        if (pMainWnd != NULL) pMainWnd->EnableWindow(TRUE);
+        OnEndPrinting(&dcPrint, &printInfo);
+        dcPrint.Detach();
+        AfxMessageBox(AFX_IDP_FAILED_TO_START_PRINT);
+        return;
+    }
+    UINT endPage = printInfo.GetToPage();
+    UINT startPage = printInfo.GetFromPage();
+    if (endPage < printInfo.GetMinPage()) endPage = printInfo.GetMinPage();
+    if (endPage > printInfo.GetMaxPage()) endPage = printInfo.GetMaxPage();
+    if (startPage < printInfo.GetMinPage()) startPage = printInfo.GetMinPage();
+    if (startPage > printInfo.GetMaxPage()) startPage = printInfo.GetMaxPage();
+    int step = endPage >= startPage ? 1 : -1;
+    endPage = endPage == 0xFFFF ? 0xFFFF : endPage + UINT(step);
+    BOOL bError = FALSE;
+    for (printInfo.m_nCurPage = startPage; printInfo.m_nCurPage != endPage; printInfo.m_nCurPage += UINT(step)) {
+        OnPrepareDC(&dcPrint, &printInfo);
+        if (!printInfo.m_bContinuePrinting) break;
+        printInfo.m_rectDraw.SetRect(0, 0, dcPrint.GetDeviceCaps(HORZRES), dcPrint.GetDeviceCaps(VERTRES));
+        dcPrint.DPtoLP(&printInfo.m_rectDraw);
+        if (dcPrint.StartPage() < 0) {
+            bError = TRUE;
+            break;
+        }
+        OnPrepareDC(&dcPrint, &printInfo);
+        OnPrint(&dcPrint, &printInfo);
+        if (dcPrint.EndPage() < 0) {
+            bError = TRUE;
+            break;
+        }
+    }
+    if (!bError)
+        dcPrint.EndDoc();
+    else
+        dcPrint.AbortDoc();
+    if (pMainWnd != NULL) pMainWnd->EnableWindow(TRUE);
+    OnEndPrinting(&dcPrint, &printInfo);
+    dcPrint.Detach();  // the print info deletes the DC
+}
