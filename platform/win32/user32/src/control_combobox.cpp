@@ -54,8 +54,8 @@ DWORD editStyleFor(LONG comboStyle) {
 void create(HWND combo, ComboState& s, const CREATESTRUCT& cs, DWORD bars) {
     LONG style = styleOf(combo);
     s.droppedHeight = cs.cy;
-    s.fieldItemHeight = comboFontHeight(combo, s) + 2;
-    if (isOwnerDrawn(combo)) s.fieldItemHeight = measureField(combo, comboFontHeight(combo, s));
+    s.fieldItemHeight = controlFontHeight(combo, s) + 2;
+    if (isOwnerDrawn(combo)) s.fieldItemHeight = measureField(combo, controlFontHeight(combo, s));
     HINSTANCE instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtr(combo, GWLP_HINSTANCE));
     if (comboKind(combo) != CBS_DROPDOWNLIST) {
         s.edit = CreateWindowEx(0, "Edit", "", editStyleFor(style), 0, 0, 0, 0, combo,
@@ -177,7 +177,7 @@ LRESULT handle(HWND combo, ComboState& s, UINT message, WPARAM wParam, LPARAM lP
     case WM_SETFONT:
         if (s.edit) SendMessage(s.edit, WM_SETFONT, wParam, FALSE);
         if (s.list) SendMessage(s.list, WM_SETFONT, wParam, FALSE);
-        if (!isOwnerDrawn(combo)) s.fieldItemHeight = comboFontHeight(combo, s) + 2;
+        if (!isOwnerDrawn(combo)) s.fieldItemHeight = controlFontHeight(combo, s) + 2;
         comboLayout(combo, s);
         if (LOWORD(lParam)) InvalidateRect(combo, nullptr, TRUE);
         return 0;
@@ -321,6 +321,15 @@ LRESULT CALLBACK comboListProc(HWND list, UINT message, WPARAM wParam, LPARAM lP
         return DefWindowProc(list, message, wParam, lParam);
     }
     if (message == WM_MOUSEACTIVATE) return MA_NOACTIVATE; // the dropped list never takes activation
+    if (message == WM_NCDESTROY) {
+        // A popup list can go first, with the top-level window that owns it.
+        ListBoxState* ls = controlState<ListBoxState>(list);
+        ComboState* cs = ls && ls->combo && IsWindow(ls->combo) ? controlState<ComboState>(ls->combo) : nullptr;
+        if (cs && cs->list == list) {
+            cs->list = nullptr;
+            cs->dropped = false;
+        }
+    }
     if (comboListMouse(list, message, wParam, lParam)) return 0;
     return listBoxProc(list, message, wParam, lParam);
 }

@@ -37,7 +37,6 @@ RECT comboButtonRect(HWND combo, const ComboState& s);
 RECT comboTextRect(HWND combo, const ComboState& s); // the edit's place, or the drawn item's
 void comboLayout(HWND combo, ComboState& s);        // field height, edit and simple list placed
 void comboPaint(HWND combo, HDC dc, const ComboState& s);
-int comboFontHeight(HWND combo, const ComboState& s);
 
 // control_combobox_input.cpp: dropping and closing the list, keys, mouse and focus.
 void comboDrop(HWND combo, ComboState& s);

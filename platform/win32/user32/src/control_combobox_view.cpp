@@ -9,16 +9,6 @@
 
 namespace user32 {
 
-int comboFontHeight(HWND combo, const ComboState& s) {
-    HDC dc = GetDC(combo);
-    HGDIOBJ old = selectControlFont(dc, s);
-    TEXTMETRIC tm{};
-    GetTextMetrics(dc, &tm);
-    SelectObject(dc, old);
-    ReleaseDC(combo, dc);
-    return std::max<int>(1, tm.tmHeight);
-}
-
 // Two pixels of sunken edge and one of margin above and below the item.
 int comboFieldHeight(const ComboState& s) { return s.fieldItemHeight + 6; }
 

@@ -6,15 +6,7 @@
 
 namespace user32 {
 
-int listFontHeight(HWND list, const ListBoxState& s) {
-    HDC dc = GetDC(list);
-    HGDIOBJ old = selectControlFont(dc, s);
-    TEXTMETRIC tm{};
-    GetTextMetrics(dc, &tm);
-    SelectObject(dc, old);
-    ReleaseDC(list, dc);
-    return std::max<int>(1, tm.tmHeight);
-}
+int listFontHeight(HWND list, const ListBoxState& s) { return controlFontHeight(list, s); }
 
 static int heightOf(HWND list, const ListBoxState& s, int index) {
     if ((listStyle(list) & LBS_OWNERDRAWVARIABLE) && index >= 0 && index < int(s.items.size()))

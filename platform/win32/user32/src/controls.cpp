@@ -3,6 +3,8 @@
 
 #include "classes.h"
 
+#include <algorithm>
+
 namespace user32 {
 
 void attachControlState(HWND control, ControlState* state) {
@@ -50,6 +52,16 @@ void notifyWindow(HWND parent, HWND control, WORD code) {
 
 HGDIOBJ selectControlFont(HDC dc, const ControlState& state) {
     return SelectObject(dc, state.font ? static_cast<HGDIOBJ>(state.font) : GetStockObject(SYSTEM_FONT));
+}
+
+int controlFontHeight(HWND control, const ControlState& state) {
+    HDC dc = GetDC(control);
+    HGDIOBJ old = selectControlFont(dc, state);
+    TEXTMETRIC tm{};
+    GetTextMetrics(dc, &tm);
+    SelectObject(dc, old);
+    ReleaseDC(control, dc);
+    return std::max<int>(1, tm.tmHeight);
 }
 
 SIZE controlImageSize(HANDLE image, bool icon) {

@@ -42,6 +42,8 @@ void notifyWindow(HWND to, HWND control, WORD code);
 
 // Selects the control's font into `dc`; gives the font that was there.
 HGDIOBJ selectControlFont(HDC dc, const ControlState& state);
+// The height of the control's font (tmHeight), at least 1.
+int controlFontHeight(HWND control, const ControlState& state);
 
 // The size of an icon (or cursor) or of a bitmap; zero for a handle that is neither.
 SIZE controlImageSize(HANDLE image, bool icon);

@@ -14,12 +14,6 @@ std::string className(HWND w) {
     return name;
 }
 
-std::string windowText(HWND w) {
-    char text[64] = {};
-    GetWindowText(w, text, sizeof text);
-    return text;
-}
-
 class ComboBoxTest : public ControlTest {
 protected:
     HWND combo(DWORD style, std::initializer_list<const char*> items = {"Master", "Slave 1", "Slave 2", "Gateway"},

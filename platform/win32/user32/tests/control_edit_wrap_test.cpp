@@ -7,12 +7,6 @@ using namespace testwin;
 
 namespace {
 
-std::string textOf(HWND w) {
-    char buffer[512] = {};
-    GetWindowText(w, buffer, sizeof buffer);
-    return buffer;
-}
-
 std::string lineOf(HWND edit, int line) {
     char buffer[256] = {};
     *reinterpret_cast<WORD*>(buffer) = sizeof buffer - 1;
@@ -80,7 +74,7 @@ TEST_F(ControlTest, FormatLinesMarksSoftBreaksInTheTextReadBack) {
     HWND edit = control("Edit", kText, ES_MULTILINE, {10, 10, 130, 150});
     int lines = int(SendMessage(edit, EM_GETLINECOUNT, 0, 0));
     EXPECT_TRUE(SendMessage(edit, EM_FMTLINES, TRUE, 0));
-    std::string marked = textOf(edit);
+    std::string marked = windowText(edit);
     EXPECT_EQ(GetWindowTextLength(edit), int(marked.size()));
     size_t soft = 0;
     std::string restored = marked;
@@ -89,7 +83,7 @@ TEST_F(ControlTest, FormatLinesMarksSoftBreaksInTheTextReadBack) {
     EXPECT_EQ(restored, kText);
     EXPECT_EQ(marked.find("\r\r\nRepeaters"), std::string::npos);
     EXPECT_FALSE(SendMessage(edit, EM_FMTLINES, FALSE, 0));
-    EXPECT_EQ(textOf(edit), kText);
+    EXPECT_EQ(windowText(edit), kText);
 }
 
 TEST_F(ControlTest, WrappedLinesArePaintedOneUnderAnother) {

@@ -11,12 +11,6 @@ using namespace testwin;
 
 namespace {
 
-std::string textOf(HWND w) {
-    char text[256] = {};
-    GetWindowText(w, text, sizeof text);
-    return text;
-}
-
 class MessageBoxDialog : public ControlTest {
 protected:
     void SetUp() override {
@@ -54,12 +48,12 @@ TEST_F(MessageBoxDialog, ShowsIconTextAndButtonsWithTheDefaultFocused) {
                           char cls[16] = {};
                           GetClassName(b, cls, sizeof cls);
                           EXPECT_STREQ(cls, "#32770");
-                          EXPECT_EQ(textOf(b), "Busplan");
+                          EXPECT_EQ(windowText(b), "Busplan");
                           EXPECT_FALSE(IsWindowEnabled(parent)) << "the owner waits";
                           EXPECT_EQ(reinterpret_cast<HICON>(SendDlgItemMessage(b, 20, STM_GETICON, 0, 0)),
                                     LoadIcon(nullptr, IDI_QUESTION));
-                          EXPECT_EQ(textOf(GetDlgItem(b, 0xFFFF)), "Save the changes to the network?");
-                          for (int id : {IDYES, IDNO, IDCANCEL}) labels.push_back(textOf(GetDlgItem(b, id)));
+                          EXPECT_EQ(windowText(GetDlgItem(b, 0xFFFF)), "Save the changes to the network?");
+                          for (int id : {IDYES, IDNO, IDCANCEL}) labels.push_back(windowText(GetDlgItem(b, id)));
                           EXPECT_EQ(GetFocus(), GetDlgItem(b, IDNO));
                           key(VK_RETURN);
                       });
