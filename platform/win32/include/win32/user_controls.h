@@ -1,9 +1,10 @@
 // The standard controls: styles, messages, notifications and the owner-draw records of
-// the predefined classes "Button", "Static", "Edit", "ListBox" and "ScrollBar" (the dialog header already holds the few
-// button values the dialog calls use).
+// the predefined classes "Button", "Static", "Edit", "ListBox", "ScrollBar" and (in its own
+// header) "ComboBox"; the dialog header already holds the few button values the dialog calls use.
 #pragma once
 
 #include "win32/types.h"
+#include "win32/user_combobox.h"
 
 // Button styles
 #define BS_CHECKBOX 0x00000002L
@@ -15,6 +16,7 @@
 #define BS_USERBUTTON 0x00000008L
 #define BS_AUTORADIOBUTTON 0x00000009L
 #define BS_OWNERDRAW 0x0000000BL
+#define BS_ICON 0x00000040L
 #define BS_BITMAP 0x00000080L
 #define BS_LEFTTEXT 0x00000020L
 #define BS_RIGHTBUTTON BS_LEFTTEXT

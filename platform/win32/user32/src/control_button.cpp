@@ -142,6 +142,15 @@ void drawRaisedButtonEdge(HDC dc, RECT r) {
     for (const Line& line : lines) FillRect(dc, &line.box, GetSysColorBrush(line.colour));
 }
 
+// BS_ICON and BS_BITMAP buttons show their BM_SETIMAGE picture, centred, instead of the
+// text; false when the button shows its text.
+bool drawImage(HWND button, HDC dc, const ButtonState& s, RECT area) {
+    LONG style = GetWindowLong(button, GWL_STYLE);
+    if (!(style & (BS_ICON | BS_BITMAP)) || !s.image) return false;
+    drawControlImage(dc, s.image, (style & BS_ICON) != 0, area, true);
+    return true;
+}
+
 void paintPushButton(HWND button, HDC dc, const ButtonState& s, RECT r) {
     bool focused = GetFocus() == button;
     bool isDefault = kindOf(button) == BS_DEFPUSHBUTTON;
@@ -159,7 +168,8 @@ void paintPushButton(HWND button, HDC dc, const ButtonState& s, RECT r) {
     RECT text = r;
     InflateRect(&text, -2, -2);
     if (s.pushed) OffsetRect(&text, 1, 1);
-    drawLabel(dc, button, text, textFormat(button, BS_PUSHBUTTON), IsWindowEnabled(button), nullptr);
+    if (!drawImage(button, dc, s, text))
+        drawLabel(dc, button, text, textFormat(button, BS_PUSHBUTTON), IsWindowEnabled(button), nullptr);
     if (focused) {
         RECT focus = r;
         InflateRect(&focus, -3, -3);
@@ -180,7 +190,8 @@ void paintCheckOrRadio(HWND button, HDC dc, const ButtonState& s, RECT r, UINT k
     if (leftText) text.right -= kBoxSize + kTextGap;
     else text.left += kBoxSize + kTextGap;
     RECT used{};
-    drawLabel(dc, button, text, textFormat(button, kind), enabled, &used);
+    if (drawImage(button, dc, s, text)) used = RECT{};
+    else drawLabel(dc, button, text, textFormat(button, kind), enabled, &used);
     if (GetFocus() == button && used.right > used.left) {
         InflateRect(&used, 1, 1);
         IntersectRect(&used, &used, &r);
@@ -432,6 +443,7 @@ LRESULT CALLBACK buttonProc(HWND button, UINT message, WPARAM wParam, LPARAM lPa
     }
     case BM_GETIMAGE: return reinterpret_cast<LRESULT>(s->image);
     case BM_SETIMAGE: {
+        if (wParam != IMAGE_ICON && wParam != IMAGE_BITMAP) return 0;
         HANDLE old = s->image;
         s->image = reinterpret_cast<HANDLE>(lParam);
         InvalidateRect(button, nullptr, TRUE);

@@ -4,6 +4,8 @@
 // change is announced to the parent with EN_UPDATE (before it is drawn) and EN_CHANGE.
 #include "control_edit.h"
 
+#include "control_combobox.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cstring>
@@ -13,29 +15,6 @@ namespace user32 {
 bool isMultiLine(HWND edit) { return (GetWindowLong(edit, GWL_STYLE) & ES_MULTILINE) != 0; }
 size_t selectionStart(const EditState& s) { return std::min(s.anchor, s.caret); }
 size_t selectionEnd(const EditState& s) { return std::max(s.anchor, s.caret); }
-
-size_t lineStart(const std::string& text, size_t index) {
-    size_t start = 0;
-    for (size_t line = 0; line < index; ++line) {
-        size_t next = text.find('\n', start);
-        if (next == std::string::npos) return start;
-        start = next + 1;
-    }
-    return start;
-}
-
-size_t lineEnd(const std::string& text, size_t start) {
-    size_t end = std::min(text.find('\n', start), text.size());
-    if (end > start && end < text.size() && text[end - 1] == '\r') --end;
-    return end;
-}
-
-size_t lineCount(const std::string& text) { return size_t(std::count(text.begin(), text.end(), '\n')) + 1; }
-
-size_t lineOf(const std::string& text, size_t position) {
-    position = std::min(position, text.size());
-    return size_t(std::count(text.begin(), text.begin() + long(position), '\n'));
-}
 
 namespace {
 
@@ -214,8 +193,8 @@ size_t stepRight(const EditState& s, size_t p) {
 size_t lineStep(HWND edit, const EditState& s, int lines) {
     POINT p = editPointOfChar(edit, s, s.caret);
     p.y += lines * editLineHeight(edit, s);
-    size_t line = lineOf(s.text, s.caret);
-    if ((lines < 0 && line == 0) || (lines > 0 && line + 1 >= lineCount(s.text))) return s.caret;
+    size_t line = lineOf(edit, s, s.caret);
+    if ((lines < 0 && line == 0) || (lines > 0 && line + 1 >= lineCount(edit, s))) return s.caret;
     return editCharFromPoint(edit, s, p);
 }
 
@@ -229,8 +208,8 @@ void keyDown(HWND edit, EditState& s, WPARAM key) {
     case VK_RIGHT: to = control ? nextWord(s, s.caret) : (!shift && s.anchor != s.caret) ? selectionEnd(s)
                                                                                         : stepRight(s, s.caret);
         break;
-    case VK_HOME: to = control ? 0 : lineStart(s.text, lineOf(s.text, s.caret)); break;
-    case VK_END: to = control ? s.text.size() : lineEnd(s.text, lineStart(s.text, lineOf(s.text, s.caret))); break;
+    case VK_HOME: to = control ? 0 : lineStart(edit, s, lineOf(edit, s, s.caret)); break;
+    case VK_END: to = control ? s.text.size() : lineEnd(edit, s, lineOf(edit, s, s.caret)); break;
     case VK_UP: if (!isMultiLine(edit)) return keyDown(edit, s, VK_LEFT); to = lineStep(edit, s, -1); break;
     case VK_DOWN: if (!isMultiLine(edit)) return keyDown(edit, s, VK_RIGHT); to = lineStep(edit, s, 1); break;
     case VK_DELETE:
@@ -300,28 +279,28 @@ LRESULT getLine(const EditState& s, HWND edit, WPARAM index, LPARAM lParam) {
     if (!buffer) return 0;
     size_t size = *reinterpret_cast<WORD*>(buffer);
     if (!isMultiLine(edit)) index = 0;
-    if (index >= lineCount(s.text)) return 0;
-    size_t start = lineStart(s.text, index), end = lineEnd(s.text, start);
+    if (index >= lineCount(edit, s)) return 0;
+    size_t start = lineStart(edit, s, index), end = lineEnd(edit, s, index);
     size_t n = std::min(size, end - start);
     memcpy(buffer, s.text.data() + start, n);
     return LRESULT(n); // not terminated, as Windows leaves it
 }
 
-LRESULT lineIndex(const EditState& s, WPARAM index) {
-    if (index == WPARAM(-1)) return LRESULT(lineStart(s.text, lineOf(s.text, s.caret)));
-    if (index >= lineCount(s.text)) return -1;
-    return LRESULT(lineStart(s.text, index));
+LRESULT lineIndex(HWND edit, const EditState& s, WPARAM index) {
+    if (index == WPARAM(-1)) return LRESULT(lineStart(edit, s, lineOf(edit, s, s.caret)));
+    if (index >= lineCount(edit, s)) return -1;
+    return LRESULT(lineStart(edit, s, index));
 }
 
-LRESULT lineLength(const EditState& s, WPARAM position) {
+LRESULT lineLength(HWND edit, const EditState& s, WPARAM position) {
     if (position == WPARAM(-1)) {
         // Characters on the selection's lines that are not selected.
-        size_t first = lineStart(s.text, lineOf(s.text, selectionStart(s)));
-        size_t last = lineEnd(s.text, lineStart(s.text, lineOf(s.text, selectionEnd(s))));
+        size_t first = lineStart(edit, s, lineOf(edit, s, selectionStart(s)));
+        size_t last = lineEnd(edit, s, lineOf(edit, s, selectionEnd(s)));
         return LRESULT((selectionStart(s) - first) + (last - selectionEnd(s)));
     }
-    size_t start = lineStart(s.text, lineOf(s.text, position));
-    return LRESULT(lineEnd(s.text, start) - start);
+    size_t line = lineOf(edit, s, position);
+    return LRESULT(lineEnd(edit, s, line) - lineStart(edit, s, line));
 }
 
 void mouseSelect(HWND edit, EditState& s, LPARAM lParam, bool extend) {
@@ -351,11 +330,12 @@ LRESULT handle(HWND edit, EditState& s, UINT message, WPARAM wParam, LPARAM lPar
     }
     case WM_GETDLGCODE: return dialogCode(edit, lParam);
     case WM_SETTEXT: setText(edit, s, reinterpret_cast<LPCSTR>(lParam)); return TRUE;
-    case WM_GETTEXTLENGTH: return LRESULT(s.text.size());
+    case WM_GETTEXTLENGTH: return LRESULT(s.softBreaks ? textWithSoftBreaks(edit, s).size() : s.text.size());
     case WM_GETTEXT: {
         if (!lParam || !wParam) return 0;
-        size_t n = std::min(s.text.size(), size_t(wParam) - 1);
-        memcpy(reinterpret_cast<char*>(lParam), s.text.data(), n);
+        const std::string text = s.softBreaks ? textWithSoftBreaks(edit, s) : s.text;
+        size_t n = std::min(text.size(), size_t(wParam) - 1);
+        memcpy(reinterpret_cast<char*>(lParam), text.data(), n);
         reinterpret_cast<char*>(lParam)[n] = 0;
         return LRESULT(n);
     }
@@ -435,11 +415,11 @@ LRESULT handle(HWND edit, EditState& s, UINT message, WPARAM wParam, LPARAM lPar
         return 0;
     case EM_GETLIMITTEXT: return LRESULT(s.limit);
     case EM_GETLINE: return getLine(s, edit, wParam, lParam);
-    case EM_GETLINECOUNT: return isMultiLine(edit) ? LRESULT(lineCount(s.text)) : 1;
-    case EM_LINEINDEX: return lineIndex(s, wParam);
+    case EM_GETLINECOUNT: return isMultiLine(edit) ? LRESULT(lineCount(edit, s)) : 1;
+    case EM_LINEINDEX: return lineIndex(edit, s, wParam);
     case EM_LINEFROMCHAR:
-        return LRESULT(lineOf(s.text, wParam == WPARAM(-1) ? selectionStart(s) : size_t(wParam)));
-    case EM_LINELENGTH: return lineLength(s, wParam);
+        return LRESULT(lineOf(edit, s, wParam == WPARAM(-1) ? selectionStart(s) : size_t(wParam)));
+    case EM_LINELENGTH: return lineLength(edit, s, wParam);
     case EM_GETFIRSTVISIBLELINE: return LRESULT(s.firstLine);
     case EM_GETMODIFY: return s.modified;
     case EM_SETMODIFY: s.modified = wParam != 0; return 0;
@@ -449,7 +429,9 @@ LRESULT handle(HWND edit, EditState& s, UINT message, WPARAM wParam, LPARAM lPar
         InvalidateRect(edit, nullptr, TRUE);
         return TRUE;
     }
-    case EM_FMTLINES: return wParam != 0; // lines break only where the text has breaks
+    case EM_FMTLINES:
+        if (isMultiLine(edit)) s.softBreaks = wParam != 0;
+        return wParam != 0;
     case EM_SCROLLCARET: refresh(edit, s); return TRUE;
     case EM_SETPASSWORDCHAR:
         s.passwordChar = char(wParam);
@@ -468,6 +450,12 @@ LRESULT CALLBACK editProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam)
     if (!s) return DefWindowProc(edit, message, wParam, lParam);
     LRESULT result = 0;
     if (handleFontMessage(edit, *s, message, wParam, lParam, result)) return result;
+    if (s->combo) {
+        // The field of a combo box: the combo takes the keys that work its list.
+        if (comboEditForward(s->combo, message, wParam, lParam)) return 0;
+        if (message == WM_GETDLGCODE)
+            return dialogCode(edit, lParam) | (comboIsDropped(s->combo) ? DLGC_WANTALLKEYS : 0);
+    }
     return handle(edit, *s, message, wParam, lParam);
 }
 

@@ -5,8 +5,17 @@
 #include "controls.h"
 
 #include <string>
+#include <vector>
 
 namespace user32 {
+
+// The starts of the lines as shown, and what they were laid out for.
+struct EditLayout {
+    std::string text;
+    int width = -1;
+    HFONT font = nullptr;
+    std::vector<size_t> starts;
+};
 
 struct EditState : ControlState {
     std::string text;          // lines end in "\r\n" (or "\n") in a multi-line edit
@@ -22,6 +31,9 @@ struct EditState : ControlState {
     size_t firstLine = 0;      // the top visible line (multi-line)
     char passwordChar = 0;
     bool tracking = false;     // mouse selection in progress
+    HWND combo = nullptr;      // the combo box whose field this edit is
+    bool softBreaks = false;   // EM_FMTLINES: the text read back marks wrapped lines
+    mutable EditLayout layout; // kept by the line functions
 };
 
 constexpr int kEditMargin = 1; // between the client edge and the text
@@ -30,12 +42,17 @@ bool isMultiLine(HWND edit);
 size_t selectionStart(const EditState& s);
 size_t selectionEnd(const EditState& s);
 
-// Lines: where line `index` starts, which line holds `position`, the end of the line that
-// starts at `start` (before its line break), and how many lines there are.
-size_t lineCount(const std::string& text);
-size_t lineStart(const std::string& text, size_t index);
-size_t lineOf(const std::string& text, size_t position);
-size_t lineEnd(const std::string& text, size_t start);
+// Lines as shown (control_edit_lines.cpp): how many, where line `index` starts (the last
+// line for an index past it), which line holds `position`, and where line `index` ends
+// (before its line break; at the next line's start after a soft break).
+size_t lineCount(HWND edit, const EditState& s);
+size_t lineStart(HWND edit, const EditState& s, size_t index);
+size_t lineOf(HWND edit, const EditState& s, size_t position);
+size_t lineEnd(HWND edit, const EditState& s, size_t index);
+// Whether the line starting at `start` follows a line break (else a soft break or none).
+bool lineBreakBefore(const std::string& text, size_t start);
+// The text with CR CR LF at every soft break (EM_FMTLINES).
+std::string textWithSoftBreaks(HWND edit, const EditState& s);
 
 // The view (control_edit_view.cpp).
 int editLineHeight(HWND edit, const EditState& s);

@@ -55,8 +55,8 @@ int editLineHeight(HWND edit, const EditState& s) {
 
 POINT editPointOfChar(HWND edit, const EditState& s, size_t position) {
     MeasuringDC dc(edit, s);
-    size_t line = lineOf(s.text, position);
-    size_t start = lineStart(s.text, line);
+    size_t line = lineOf(edit, s, position);
+    size_t start = lineStart(edit, s, line);
     int x = kEditMargin + widthOf(dc.get(), shown(s, start, position)) - s.scrollX;
     int y = (int(line) - int(s.firstLine)) * editLineHeight(edit, s);
     return POINT{x, y};
@@ -65,9 +65,9 @@ POINT editPointOfChar(HWND edit, const EditState& s, size_t position) {
 size_t editCharFromPoint(HWND edit, const EditState& s, POINT p) {
     int height = editLineHeight(edit, s);
     long line = long(s.firstLine) + (p.y < 0 ? -1 : p.y / height);
-    line = std::clamp<long>(line, 0, long(lineCount(s.text)) - 1);
-    size_t start = lineStart(s.text, size_t(line));
-    size_t end = lineEnd(s.text, start);
+    line = std::clamp<long>(line, 0, long(lineCount(edit, s)) - 1);
+    size_t start = lineStart(edit, s, size_t(line));
+    size_t end = lineEnd(edit, s, size_t(line));
     MeasuringDC dc(edit, s);
     int x = p.x - kEditMargin + s.scrollX;
     // The nearest boundary between characters.
@@ -85,7 +85,7 @@ void editScrollToCaret(HWND edit, EditState& s) {
     int width = r.right - r.left - 2 * kEditMargin;
     LONG style = GetWindowLong(edit, GWL_STYLE);
     if (isMultiLine(edit)) {
-        size_t line = lineOf(s.text, s.caret);
+        size_t line = lineOf(edit, s, s.caret);
         size_t visible = size_t(visibleLines(edit, s));
         if (line < s.firstLine) s.firstLine = line;
         else if (line >= s.firstLine + visible) s.firstLine = line + 1 - visible;
@@ -119,12 +119,12 @@ void editPaint(HWND edit, HDC dc, const EditState& s) {
     int height = editLineHeight(edit, s);
     bool showSelection = GetFocus() == edit || (style & ES_NOHIDESEL);
     size_t selFrom = selectionStart(s), selTo = selectionEnd(s);
-    size_t lines = lineCount(s.text);
+    size_t lines = lineCount(edit, s);
     int clientWidth = r.right - r.left - 2 * kEditMargin;
     for (size_t line = s.firstLine; line < lines; ++line) {
         int y = int(line - s.firstLine) * height;
         if (y >= r.bottom) break;
-        size_t start = lineStart(s.text, line), end = lineEnd(s.text, start);
+        size_t start = lineStart(edit, s, line), end = lineEnd(edit, s, line);
         std::string text = shown(s, start, end);
         int lineWidth = widthOf(dc, text);
         int x = kEditMargin - s.scrollX;

@@ -17,21 +17,31 @@ bool listHasStrings(HWND list) {
 }
 bool listIsMultiple(HWND list) { return (listStyle(list) & (LBS_MULTIPLESEL | LBS_EXTENDEDSEL)) != 0; }
 
+ListOwner listOwner(HWND list, const ListBoxState& s) {
+    if (s.combo)
+        return {GetParent(s.combo), ODT_COMBOBOX, UINT(GetWindowLongPtr(s.combo, GWLP_ID)), s.combo};
+    return {GetParent(list), ODT_LISTBOX, UINT(GetWindowLongPtr(list, GWLP_ID)), list};
+}
+
+void listNotify(HWND list, const ListBoxState& s, WORD code) {
+    if (s.combo) notifyWindow(s.combo, list, code);
+    else if (listStyle(list) & LBS_NOTIFY) notifyParent(list, code);
+}
+
 namespace {
 
 bool isOwnerDrawn(HWND list) { return (listStyle(list) & (LBS_OWNERDRAWFIXED | LBS_OWNERDRAWVARIABLE)) != 0; }
 
-UINT controlId(HWND list) { return UINT(GetWindowLongPtr(list, GWLP_ID)); }
-
 // The item height an owner-drawn list asks its parent for (WM_MEASUREITEM).
-int measureItem(HWND list, int index, ULONG_PTR data, int fallback) {
+int measureItem(HWND list, const ListBoxState& s, int index, ULONG_PTR data, int fallback) {
+    ListOwner owner = listOwner(list, s);
     MEASUREITEMSTRUCT m{};
-    m.CtlType = ODT_LISTBOX;
-    m.CtlID = controlId(list);
+    m.CtlType = owner.type;
+    m.CtlID = owner.id;
     m.itemID = UINT(index);
     m.itemHeight = UINT(fallback);
     m.itemData = data;
-    SendMessage(GetParent(list), WM_MEASUREITEM, m.CtlID, reinterpret_cast<LPARAM>(&m));
+    SendMessage(owner.window, WM_MEASUREITEM, m.CtlID, reinterpret_cast<LPARAM>(&m));
     return std::max(1, int(m.itemHeight));
 }
 
@@ -46,15 +56,16 @@ int sortedPosition(HWND list, const ListBoxState& s, const ListItem& item) {
         if (strings) {
             order = lstrcmpi(item.text.c_str(), s.items[size_t(mid)].text.c_str());
         } else {
+            ListOwner owner = listOwner(list, s);
             COMPAREITEMSTRUCT c{};
-            c.CtlType = ODT_LISTBOX;
-            c.CtlID = controlId(list);
-            c.hwndItem = list;
+            c.CtlType = owner.type;
+            c.CtlID = owner.id;
+            c.hwndItem = owner.item;
             c.itemID1 = UINT(-1);
             c.itemData1 = item.data;
             c.itemID2 = UINT(mid);
             c.itemData2 = s.items[size_t(mid)].data;
-            order = int(SendMessage(GetParent(list), WM_COMPAREITEM, c.CtlID, reinterpret_cast<LPARAM>(&c)));
+            order = int(SendMessage(owner.window, WM_COMPAREITEM, c.CtlID, reinterpret_cast<LPARAM>(&c)));
         }
         if (order < 0) hi = mid;
         else lo = mid + 1;
@@ -73,7 +84,7 @@ LRESULT insertItem(HWND list, ListBoxState& s, int index, LPARAM lParam, bool ad
         index = int(s.items.size());
     }
     item.height = s.itemHeight;
-    if (listStyle(list) & LBS_OWNERDRAWVARIABLE) item.height = measureItem(list, index, item.data, s.itemHeight);
+    if (listStyle(list) & LBS_OWNERDRAWVARIABLE) item.height = measureItem(list, s, index, item.data, s.itemHeight);
     s.items.insert(s.items.begin() + index, item);
     if (s.caret >= index && s.caret >= 0 && s.items.size() > 1) ++s.caret;
     if (s.anchor >= index && s.anchor >= 0 && s.items.size() > 1) ++s.anchor;
@@ -85,13 +96,14 @@ LRESULT insertItem(HWND list, ListBoxState& s, int index, LPARAM lParam, bool ad
 LRESULT deleteItem(HWND list, ListBoxState& s, int index) {
     if (index < 0 || index >= int(s.items.size())) return LB_ERR;
     if (isOwnerDrawn(list)) {
+        ListOwner owner = listOwner(list, s);
         DELETEITEMSTRUCT d{};
-        d.CtlType = ODT_LISTBOX;
-        d.CtlID = controlId(list);
+        d.CtlType = owner.type;
+        d.CtlID = owner.id;
         d.itemID = UINT(index);
-        d.hwndItem = list;
+        d.hwndItem = owner.item;
         d.itemData = s.items[size_t(index)].data;
-        SendMessage(GetParent(list), WM_DELETEITEM, d.CtlID, reinterpret_cast<LPARAM>(&d));
+        SendMessage(owner.window, WM_DELETEITEM, d.CtlID, reinterpret_cast<LPARAM>(&d));
     }
     s.items.erase(s.items.begin() + index);
     if (s.caret == index) s.caret = listIsMultiple(list) ? std::min(index, int(s.items.size()) - 1) : -1;
@@ -169,7 +181,7 @@ LRESULT CALLBACK listBoxProc(HWND list, UINT message, WPARAM wParam, LPARAM lPar
         s.verticalBar = (listStyle(list) & WS_VSCROLL) != 0;
         s.horizontalBar = (listStyle(list) & WS_HSCROLL) != 0;
         s.itemHeight = listFontHeight(list, s);
-        if (listStyle(list) & LBS_OWNERDRAWFIXED) s.itemHeight = measureItem(list, 0, 0, s.itemHeight);
+        if (listStyle(list) & LBS_OWNERDRAWFIXED) s.itemHeight = measureItem(list, s, 0, 0, s.itemHeight);
         listUpdateScroll(list, s);
         return 0;
     case WM_NCDESTROY:

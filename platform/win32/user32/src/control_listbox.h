@@ -29,9 +29,22 @@ struct ListBoxState : ControlState {
     // which changes the style, so the wish is kept here.
     bool verticalBar = false, horizontalBar = false;
     bool tracking = false;
+    HWND combo = nullptr; // the combo box this list belongs to ("ComboLBox")
     std::string search;   // typed prefix for keyboard search
     DWORD searchTime = 0;
 };
+
+// Who draws, measures, compares and deletes owner-drawn items and hears of changes: the
+// parent with the list's id, or for a combo box's list the combo's parent with the combo's.
+struct ListOwner {
+    HWND window;  // where WM_DRAWITEM ... go
+    UINT type;    // ODT_LISTBOX or ODT_COMBOBOX
+    UINT id;
+    HWND item;    // hwndItem: the list or the combo
+};
+ListOwner listOwner(HWND list, const ListBoxState& s);
+// LBN_ codes to the parent (LBS_NOTIFY), or to the combo box.
+void listNotify(HWND list, const ListBoxState& s, WORD code);
 
 LONG listStyle(HWND list);
 bool listHasStrings(HWND list);

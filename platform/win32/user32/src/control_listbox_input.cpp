@@ -12,9 +12,7 @@ namespace {
 
 constexpr DWORD kSearchPause = 1000; // typed letters within this time extend the prefix
 
-void notifySelChange(HWND list) {
-    if (listStyle(list) & LBS_NOTIFY) notifyParent(list, LBN_SELCHANGE);
-}
+void notifySelChange(HWND list, const ListBoxState& s) { listNotify(list, s, LBN_SELCHANGE); }
 
 void selectRange(ListBoxState& s, int from, int to, bool keepOthers) {
     if (from > to) std::swap(from, to);
@@ -47,12 +45,12 @@ void choose(HWND list, ListBoxState& s, int index, bool toggle, bool extend, boo
     } else {
         if (s.caret == index && s.items[size_t(index)].selected) return;
         listSelectOnly(list, s, index);
-        notifySelChange(list);
+        notifySelChange(list, s);
         return;
     }
     listEnsureVisible(list, s, index);
     InvalidateRect(list, nullptr, TRUE);
-    notifySelChange(list);
+    notifySelChange(list, s);
 }
 
 void mouseAt(HWND list, ListBoxState& s, LPARAM lParam, bool down, WPARAM keys) {
@@ -110,6 +108,7 @@ void keyDown(HWND list, ListBoxState& s, WPARAM key) {
 
 // Typed letters find the next item whose text starts with them.
 void charTyped(HWND list, ListBoxState& s, char c) {
+    if (s.combo && !listHasStrings(list)) return; // a combo box's list has no keyboard owner
     if (listStyle(list) & LBS_WANTKEYBOARDINPUT || !listHasStrings(list)) {
         LRESULT answer = SendMessage(GetParent(list), WM_CHARTOITEM, MAKEWPARAM(WORD(static_cast<unsigned char>(c)),
                                                                                  WORD(s.caret)),
@@ -186,11 +185,11 @@ LRESULT listBoxInput(HWND list, ListBoxState& s, UINT message, WPARAM wParam, LP
     case WM_KILLFOCUS:
         InvalidateRect(list, nullptr, TRUE);
         if (message == WM_KILLFOCUS && s.tracking && GetCapture() == list) ReleaseCapture();
-        if (listStyle(list) & LBS_NOTIFY) notifyParent(list, message == WM_SETFOCUS ? LBN_SETFOCUS : LBN_KILLFOCUS);
+        listNotify(list, s, message == WM_SETFOCUS ? LBN_SETFOCUS : LBN_KILLFOCUS);
         return 0;
     case WM_ENABLE: InvalidateRect(list, nullptr, TRUE); return 0;
     case WM_LBUTTONDOWN:
-        SetFocus(list);
+        SetFocus(s.combo ? s.combo : list); // a combo box keeps the focus for its list
         SetCapture(list);
         s.tracking = true;
         mouseAt(list, s, lParam, true, wParam);
@@ -204,7 +203,7 @@ LRESULT listBoxInput(HWND list, ListBoxState& s, UINT message, WPARAM wParam, LP
         return 0;
     case WM_CAPTURECHANGED: s.tracking = false; return 0;
     case WM_LBUTTONDBLCLK:
-        if (listStyle(list) & LBS_NOTIFY) notifyParent(list, LBN_DBLCLK);
+        listNotify(list, s, LBN_DBLCLK);
         return 0;
     case WM_KEYDOWN: keyDown(list, s, wParam); return 0;
     case WM_CHAR: charTyped(list, s, char(wParam)); return 0;

@@ -6,15 +6,7 @@
 
 namespace user32 {
 
-int listFontHeight(HWND list, const ListBoxState& s) {
-    HDC dc = GetDC(list);
-    HGDIOBJ old = selectControlFont(dc, s);
-    TEXTMETRIC tm{};
-    GetTextMetrics(dc, &tm);
-    SelectObject(dc, old);
-    ReleaseDC(list, dc);
-    return std::max<int>(1, tm.tmHeight);
-}
+int listFontHeight(HWND list, const ListBoxState& s) { return controlFontHeight(list, s); }
 
 static int heightOf(HWND list, const ListBoxState& s, int index) {
     if ((listStyle(list) & LBS_OWNERDRAWVARIABLE) && index >= 0 && index < int(s.items.size()))
@@ -154,7 +146,8 @@ static void drawItemText(HWND list, HDC dc, const ListBoxState& s, const std::st
 void listPaint(HWND list, HDC dc, const ListBoxState& s) {
     RECT client;
     GetClientRect(list, &client);
-    HBRUSH brush = controlBrush(list, dc, WM_CTLCOLORLISTBOX);
+    HBRUSH brush = controlBrushFrom(s.combo ? s.combo : GetParent(list), list, dc, WM_CTLCOLORLISTBOX);
+    ListOwner drawer = listOwner(list, s);
     COLORREF textColour = GetTextColor(dc);
     FillRect(dc, &client, brush);
     HGDIOBJ oldFont = selectControlFont(dc, s);
@@ -169,17 +162,17 @@ void listPaint(HWND list, HDC dc, const ListBoxState& s) {
         bool hasFocusRect = focused && i == s.caret;
         if (owner) {
             DRAWITEMSTRUCT d{};
-            d.CtlType = ODT_LISTBOX;
-            d.CtlID = UINT(GetWindowLongPtr(list, GWLP_ID));
+            d.CtlType = drawer.type;
+            d.CtlID = drawer.id;
             d.itemID = UINT(i);
             d.itemAction = ODA_DRAWENTIRE;
             d.itemState = (item.selected ? ODS_SELECTED : 0) | (hasFocusRect ? ODS_FOCUS : 0) |
                           (IsWindowEnabled(list) ? 0 : ODS_DISABLED);
-            d.hwndItem = list;
+            d.hwndItem = drawer.item;
             d.hDC = dc;
             d.rcItem = r;
             d.itemData = item.data;
-            SendMessage(GetParent(list), WM_DRAWITEM, d.CtlID, reinterpret_cast<LPARAM>(&d));
+            SendMessage(drawer.window, WM_DRAWITEM, d.CtlID, reinterpret_cast<LPARAM>(&d));
             continue;
         }
         if (item.selected) FillRect(dc, &r, GetSysColorBrush(COLOR_HIGHLIGHT));

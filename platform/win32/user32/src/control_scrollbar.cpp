@@ -1,8 +1,11 @@
 // The "ScrollBar" class: horizontal and vertical bars that report to their parent with
 // WM_HSCROLL / WM_VSCROLL (the control's handle in lParam) for arrow and page clicks,
 // the keys of a focused bar and the thumb dragged with the mouse, followed by
-// SB_ENDSCROLL; and size boxes, which resize the parent while dragged. The range rules,
-// the hit-testing and the drawing are the ones of the frame's scroll bars.
+// SB_ENDSCROLL; and size boxes, which resize the parent while dragged. An arrow or the
+// track held down repeats on a timer of the control while the mouse stays on that part.
+// The SBS_*ALIGN styles give the bar (or box) its standard thickness at one side of the
+// rectangle it is made with. The range rules, the hit-testing and the drawing are the ones
+// of the frame's scroll bars.
 #include "controls.h"
 #include "scroll_bars.h"
 
@@ -13,9 +16,15 @@ namespace {
 
 enum class Tracking { None, Part, Thumb, Size };
 
+constexpr UINT_PTR kRepeatTimer = 1;
+constexpr UINT kFirstRepeat = 400; // milliseconds from the press to the first repeat
+constexpr UINT kRepeatEvery = 50;
+
 struct ScrollBarControl : ControlState {
     ScrollBarState bar; // trackPos follows the thumb while it is dragged
     Tracking tracking = Tracking::None;
+    int part = 0;              // the arrow or page part held down
+    int mouseAlong = 0;        // where the mouse is along the bar while a part is held
     int thumbGrab = 0;         // pixels from the thumb's start to where it was taken
     POINT sizeStart{};         // size box: the screen point the drag started from
     SIZE parentStart{};        // and the parent's size then
@@ -120,7 +129,22 @@ void buttonDown(HWND control, ScrollBarControl& s, LPARAM lParam) {
         return;
     }
     s.tracking = Tracking::Part;
+    s.part = part;
+    s.mouseAlong = along;
     report(control, WORD(part));
+    SetTimer(control, kRepeatTimer, kFirstRepeat, nullptr);
+}
+
+// The held part repeats while the mouse stays on it (a page part ends where the thumb
+// reaches the mouse).
+void repeat(HWND control, ScrollBarControl& s) {
+    if (s.tracking != Tracking::Part) {
+        KillTimer(control, kRepeatTimer);
+        return;
+    }
+    SetTimer(control, kRepeatTimer, kRepeatEvery, nullptr);
+    int length = lengthOf(control), arrow = scrollArrowLength(isVertical(control), length);
+    if (scrollBarPartAt(s.bar, length, arrow, s.mouseAlong) == s.part) report(control, WORD(s.part));
 }
 
 void mouseMove(HWND control, ScrollBarControl& s, LPARAM lParam) {
@@ -132,6 +156,7 @@ void mouseMove(HWND control, ScrollBarControl& s, LPARAM lParam) {
         SetWindowPos(GetParent(control), nullptr, 0, 0, cx, cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
         return;
     }
+    if (s.tracking == Tracking::Part) s.mouseAlong = alongOf(control, lParam);
     if (s.tracking != Tracking::Thumb) return;
     int pos = positionAt(control, s.bar, alongOf(control, lParam) - s.thumbGrab);
     if (pos == s.bar.trackPos) return;
@@ -143,6 +168,7 @@ void mouseMove(HWND control, ScrollBarControl& s, LPARAM lParam) {
 void buttonUp(HWND control, ScrollBarControl& s) {
     Tracking was = s.tracking;
     s.tracking = Tracking::None;
+    KillTimer(control, kRepeatTimer);
     if (GetCapture() == control) ReleaseCapture();
     if (was == Tracking::Thumb) {
         redraw(control);
@@ -161,6 +187,31 @@ int keyCode(WPARAM key) {
     case VK_END: return SB_BOTTOM;
     default: return -1;
     }
+}
+
+// SBS_TOPALIGN ... SBS_SIZEBOXBOTTOMRIGHTALIGN: the standard thickness at that side of
+// the rectangle given.
+void alignToSide(HWND control, const CREATESTRUCT& cs) {
+    LONG style = styleOf(control);
+    bool first = (style & SBS_TOPALIGN) != 0, last = (style & SBS_BOTTOMALIGN) != 0;
+    if (!first && !last) return;
+    int x = cs.x, y = cs.y, cx = cs.cx, cy = cs.cy;
+    int thickX = GetSystemMetrics(SM_CXVSCROLL), thickY = GetSystemMetrics(SM_CYHSCROLL);
+    if (isSizeBox(control)) {
+        if (last) {
+            x += cx - thickX;
+            y += cy - thickY;
+        }
+        cx = thickX;
+        cy = thickY;
+    } else if (isVertical(control)) {
+        if (last) x += cx - thickX;
+        cx = thickX;
+    } else {
+        if (last) y += cy - thickY;
+        cy = thickY;
+    }
+    SetWindowPos(control, nullptr, x, y, cx, cy, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 int setInfo(HWND control, ScrollBarControl& s, const SCROLLINFO& info, bool show) {
@@ -193,8 +244,12 @@ LRESULT CALLBACK scrollBarProc(HWND control, UINT message, WPARAM wParam, LPARAM
         if (!wParam) EndPaint(control, &ps);
         return 0;
     }
+    case WM_CREATE: alignToSide(control, *reinterpret_cast<const CREATESTRUCT*>(lParam)); return 0;
     case WM_ERASEBKGND: return 1;
     case WM_ENABLE: redraw(control); return 0;
+    case WM_TIMER:
+        if (wParam == kRepeatTimer) repeat(control, *s);
+        return 0;
     case WM_GETDLGCODE: return DLGC_WANTARROWS;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK: buttonDown(control, *s, lParam); return 0;
@@ -203,6 +258,7 @@ LRESULT CALLBACK scrollBarProc(HWND control, UINT message, WPARAM wParam, LPARAM
     case WM_CAPTURECHANGED:
         if (s->tracking == Tracking::Thumb) redraw(control);
         s->tracking = Tracking::None;
+        KillTimer(control, kRepeatTimer);
         return 0;
     case WM_KEYDOWN: {
         int code = keyCode(wParam);

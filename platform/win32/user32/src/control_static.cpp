@@ -35,21 +35,19 @@ void paintText(HWND control, HDC dc, RECT r, UINT type, LONG style) {
     DrawText(dc, text.c_str(), int(text.size()), &r, format);
 }
 
-void paintBitmap(HWND control, HDC dc, RECT r, HBITMAP bitmap, LONG style) {
+// SS_BITMAP and SS_ICON: the picture at the top left, or centred with SS_CENTERIMAGE.
+void paintImage(HWND control, HDC dc, RECT r, HANDLE image, bool icon, LONG style) {
     HBRUSH brush = controlBrush(control, dc, WM_CTLCOLORSTATIC);
     FillRect(dc, &r, brush);
-    BITMAP info{};
-    if (!bitmap || !GetObject(bitmap, sizeof info, &info)) return;
-    int x = r.left, y = r.top;
-    if (style & SS_CENTERIMAGE) {
-        x = (r.left + r.right - info.bmWidth) / 2;
-        y = (r.top + r.bottom - info.bmHeight) / 2;
-    }
-    HDC source = CreateCompatibleDC(dc);
-    HGDIOBJ old = SelectObject(source, bitmap);
-    BitBlt(dc, x, y, info.bmWidth, info.bmHeight, source, 0, 0, SRCCOPY);
-    SelectObject(source, old);
-    DeleteDC(source);
+    drawControlImage(dc, image, icon, r, (style & SS_CENTERIMAGE) != 0);
+}
+
+// Without SS_CENTERIMAGE a picture static takes the picture's size.
+void fitToImage(HWND control, HANDLE image, bool icon) {
+    if (GetWindowLong(control, GWL_STYLE) & SS_CENTERIMAGE) return;
+    SIZE size = controlImageSize(image, icon);
+    if (size.cx && size.cy)
+        SetWindowPos(control, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void paintOwnerDrawn(HWND control, HDC dc, RECT r) {
@@ -84,8 +82,8 @@ void paint(HWND control, HDC dc) {
     case SS_ETCHEDFRAME: DrawEdge(dc, &r, EDGE_ETCHED, BF_RECT); break;
     case SS_ETCHEDHORZ: DrawEdge(dc, &r, EDGE_ETCHED, BF_TOP); break;
     case SS_ETCHEDVERT: DrawEdge(dc, &r, EDGE_ETCHED, BF_LEFT); break;
-    case SS_BITMAP: paintBitmap(control, dc, r, static_cast<HBITMAP>(s->image), style); break;
-    case SS_ICON: FillRect(dc, &r, controlBrush(control, dc, WM_CTLCOLORSTATIC)); break;
+    case SS_BITMAP: paintImage(control, dc, r, s->image, false, style); break;
+    case SS_ICON: paintImage(control, dc, r, s->image, true, style); break;
     case SS_OWNERDRAW: paintOwnerDrawn(control, dc, r); break;
     case SS_LEFT: case SS_CENTER: case SS_RIGHT: case SS_SIMPLE: case SS_LEFTNOWORDWRAP:
         paintText(control, dc, r, type, style);
@@ -103,6 +101,7 @@ LRESULT setImage(HWND control, StaticState& s, UINT imageType, HANDLE image) {
     if (!fits) return 0;
     HANDLE old = s.image;
     s.image = image;
+    fitToImage(control, image, type == SS_ICON);
     InvalidateRect(control, nullptr, TRUE);
     return reinterpret_cast<LRESULT>(old);
 }
@@ -116,6 +115,16 @@ LRESULT CALLBACK staticProc(HWND control, UINT message, WPARAM wParam, LPARAM lP
     LRESULT result = 0;
     if (handleFontMessage(control, *s, message, wParam, lParam, result)) return result;
     switch (message) {
+    case WM_CREATE: {
+        // A picture static's text names its picture among the module's resources.
+        const CREATESTRUCT* cs = reinterpret_cast<const CREATESTRUCT*>(lParam);
+        UINT type = typeOf(control);
+        if ((type != SS_ICON && type != SS_BITMAP) || !cs->lpszName || !cs->lpszName[0]) break;
+        HANDLE image = type == SS_ICON ? static_cast<HANDLE>(LoadIcon(cs->hInstance, cs->lpszName))
+                                       : static_cast<HANDLE>(LoadBitmap(cs->hInstance, cs->lpszName));
+        if (image) setImage(control, *s, type == SS_ICON ? IMAGE_ICON : IMAGE_BITMAP, image);
+        return 0;
+    }
     case WM_NCDESTROY: dropControlState(control); break;
     case WM_NCHITTEST:
         if (!(GetWindowLong(control, GWL_STYLE) & SS_NOTIFY)) return HTTRANSPARENT;

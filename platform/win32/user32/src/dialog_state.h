@@ -26,6 +26,10 @@ int dialogUnitsToPixels(int units, int base, int divisor);
 // control that cannot be made (unless DS_NOFAILCREATE).
 HWND createDialogFromTemplate(HINSTANCE instance, const BYTE* data, size_t size, HWND parent, DLGPROC proc,
                               LPARAM param, bool modal);
+// The modal loop of a dialog made modal: until EndDialog or WM_QUIT; the owner is disabled
+// meanwhile. With `answerWhenIdle`, a loop that nothing can drive any more (an empty queue,
+// no display, no idle hook) ends the dialog with that answer.
+INT_PTR runModalDialog(HWND dialog, HWND owner, const INT_PTR* answerWhenIdle = nullptr);
 // The template bytes of a dialog resource, found by number or by name.
 bool dialogResource(HINSTANCE instance, LPCSTR name, ResourceBytes& out);
 

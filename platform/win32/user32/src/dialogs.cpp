@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "classes.h"
+#include "display_port.h"
 #include "template_reader.h"
 #include "timers.h"
 
@@ -175,7 +176,7 @@ HWND WINAPI CreateDialog(HINSTANCE instance, LPCSTR name, HWND parent, DLGPROC p
 namespace user32 {
 
 // The modal loop: until EndDialog, or WM_QUIT (posted again for the loop outside).
-static INT_PTR runModal(HWND dialog, HWND owner) {
+INT_PTR runModalDialog(HWND dialog, HWND owner, const INT_PTR* answerWhenIdle) {
     if (!dialog) return -1;
     Window* w = findWindowQuiet(dialog);
     bool ownerWasEnabled = owner && IsWindowEnabled(owner);
@@ -197,6 +198,10 @@ static INT_PTR runModal(HWND dialog, HWND owner) {
             continue;
         }
         if (idleMessages && owner) SendMessage(owner, WM_ENTERIDLE, 0 /* MSGF_DIALOGBOX */, reinterpret_cast<LPARAM>(dialog));
+        if (answerWhenIdle && !displayAttached() && !idleHookSet()) {
+            EndDialog(dialog, *answerWhenIdle);
+            continue;
+        }
         if ((w = findWindowQuiet(dialog)) && !w->dialog->ended) waitForWork(t);
     }
     INT_PTR result = (w = findWindowQuiet(dialog)) ? w->dialog->result : -1;
@@ -219,7 +224,7 @@ INT_PTR WINAPI DialogBoxIndirectParam(HINSTANCE instance, LPCDLGTEMPLATE dialogT
     HWND owner = modalOwner(parent);
     HWND dialog = createDialogFromTemplate(instance, reinterpret_cast<const BYTE*>(dialogTemplate),
                                            kUnsizedTemplateLimit, owner, proc, param, true);
-    return runModal(dialog, owner);
+    return runModalDialog(dialog, owner);
 }
 
 INT_PTR WINAPI DialogBoxIndirect(HINSTANCE instance, LPCDLGTEMPLATE dialogTemplate, HWND parent, DLGPROC proc) {
@@ -234,7 +239,7 @@ INT_PTR WINAPI DialogBoxParam(HINSTANCE instance, LPCSTR name, HWND parent, DLGP
     }
     HWND owner = modalOwner(parent);
     HWND dialog = createDialogFromTemplate(instance, r.data, r.size, owner, proc, param, true);
-    return runModal(dialog, owner);
+    return runModalDialog(dialog, owner);
 }
 
 INT_PTR WINAPI DialogBox(HINSTANCE instance, LPCSTR name, HWND parent, DLGPROC proc) {

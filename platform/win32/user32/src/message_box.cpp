@@ -1,6 +1,8 @@
-// Message boxes for a program without a display: shown on standard error, answered by
-// the test hook, the BUSPLAN_MSGBOX_ANSWER setting or the box's default button.
-#include <windows.h>
+// Message boxes: answered by the test hook without a window, else shown as a dialog
+// (message_box_dialog.cpp) that the BUSPLAN_MSGBOX_ANSWER setting or the box's default
+// button answers when nothing can press a button; caption, text and answer are written
+// to standard error too.
+#include "message_box.h"
 
 #include <atomic>
 #include <iterator>
@@ -12,21 +14,12 @@
 namespace user32 {
 namespace {
 
-struct Button {
-    int id;
-    const char* name;
-};
-
-const Button kOk{IDOK, "OK"}, kCancel{IDCANCEL, "Cancel"}, kAbort{IDABORT, "Abort"},
-    kRetry{IDRETRY, "Retry"}, kIgnore{IDIGNORE, "Ignore"}, kYes{IDYES, "Yes"}, kNo{IDNO, "No"};
-
-struct ButtonRow {
-    Button buttons[3];
-    int count;
-};
+const MessageBoxButton kOk{IDOK, "OK", "OK"}, kCancel{IDCANCEL, "Cancel", "Cancel"},
+    kAbort{IDABORT, "Abort", "&Abort"}, kRetry{IDRETRY, "Retry", "&Retry"}, kIgnore{IDIGNORE, "Ignore", "&Ignore"},
+    kYes{IDYES, "Yes", "&Yes"}, kNo{IDNO, "No", "&No"};
 
 // The buttons of each MB_ type, left to right, as MB_DEFBUTTONn counts them.
-const ButtonRow kRows[] = {
+const MessageBoxButtons kRows[] = {
     {{kOk}, 1},                       // MB_OK
     {{kOk, kCancel}, 2},              // MB_OKCANCEL
     {{kAbort, kRetry, kIgnore}, 3},   // MB_ABORTRETRYIGNORE
@@ -37,21 +30,16 @@ const ButtonRow kRows[] = {
 
 std::atomic<MessageBoxHook> installedHook{nullptr};
 
-int defaultButton(const ButtonRow& row, UINT type) {
-    int index = int((type & MB_DEFMASK) >> 8);
-    return row.buttons[index < row.count ? index : 0].id;
-}
-
 // The answer the settings give for a box with these buttons.
-int configuredAnswer(const ButtonRow& row, UINT type) {
+int configuredAnswer(const MessageBoxButtons& row, UINT type) {
     if (const char* wanted = std::getenv("BUSPLAN_MSGBOX_ANSWER"))
         for (int i = 0; i < row.count; ++i)
             if (!strcasecmp(wanted, row.buttons[i].name)) return row.buttons[i].id;
-    return defaultButton(row, type);
+    return row.buttons[messageBoxDefaultIndex(type)].id;
 }
 
 const char* buttonName(int id) {
-    for (const Button* b : {&kOk, &kCancel, &kAbort, &kRetry, &kIgnore, &kYes, &kNo})
+    for (const MessageBoxButton* b : {&kOk, &kCancel, &kAbort, &kRetry, &kIgnore, &kYes, &kNo})
         if (b->id == id) return b->name;
     return "?";
 }
@@ -70,6 +58,14 @@ void show(LPCSTR caption, LPCSTR text, int answer) {
 }
 
 } // namespace
+
+const MessageBoxButtons& messageBoxButtons(UINT type) { return kRows[type & MB_TYPEMASK]; }
+
+int messageBoxDefaultIndex(UINT type) {
+    int index = int((type & MB_DEFMASK) >> 8);
+    return index < messageBoxButtons(type).count ? index : 0;
+}
+
 } // namespace user32
 
 using namespace user32;
@@ -83,7 +79,8 @@ int WINAPI MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
     if (!caption) caption = "Error"; // what Windows titles a box without a caption
     if (!text) text = "";
     MessageBoxHook hook = installedHook.load();
-    int answer = hook ? hook(owner, text, caption, type) : configuredAnswer(kRows[buttons], type);
+    int answer = hook ? hook(owner, text, caption, type)
+                      : runMessageBoxDialog(owner, text, caption, type, configuredAnswer(kRows[buttons], type));
     show(caption, text, answer);
     return answer;
 }

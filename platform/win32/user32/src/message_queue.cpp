@@ -97,6 +97,8 @@ bool hasOtherWork(ThreadState& t) {
 
 } // namespace
 
+bool idleHookSet() { return idle.hook != nullptr; }
+
 bool runIdleHook() {
     if (!idle.hook) return false;
     idle.hook(idle.context);

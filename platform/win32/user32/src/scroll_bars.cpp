@@ -46,6 +46,17 @@ void triangle(HDC dc, RECT r, int direction) {
 
 } // namespace
 
+void drawArrowButton(HDC dc, RECT r, int direction, bool pushed) {
+    FillRect(dc, &r, GetSysColorBrush(COLOR_BTNFACE));
+    if (pushed) {
+        FrameRect(dc, &r, GetSysColorBrush(COLOR_BTNSHADOW));
+        OffsetRect(&r, 1, 1);
+    } else {
+        DrawEdge(dc, &r, EDGE_RAISED, BF_RECT);
+    }
+    triangle(dc, r, direction);
+}
+
 int lastPosition(const ScrollBarState& s) {
     long long last = (long long)s.max - std::max<long long>((long long)s.page - 1, 0);
     return int(std::max<long long>(last, s.min));
@@ -93,13 +104,8 @@ void drawScrollBar(HDC dc, const ScrollBarState& s, bool vertical, RECT r, HBRUS
         track = RECT{first.right, r.top, second.left, r.bottom};
     }
     FillRect(dc, &track, trackBrush);
-    for (RECT* button : {&first, &second}) {
-        RECT b = *button;
-        FillRect(dc, &b, GetSysColorBrush(COLOR_BTNFACE));
-        DrawEdge(dc, &b, EDGE_RAISED, BF_RECT);
-    }
-    triangle(dc, first, vertical ? 0 : 2);
-    triangle(dc, second, vertical ? 1 : 3);
+    drawArrowButton(dc, first, vertical ? 0 : 2, false);
+    drawArrowButton(dc, second, vertical ? 1 : 3, false);
     if (scrollable(s) && s.disabledArrows != ESB_DISABLE_BOTH) {
         int length = vertical ? track.bottom - track.top : track.right - track.left, start, size;
         thumbSpan(s, length, start, size);

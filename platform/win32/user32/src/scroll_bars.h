@@ -21,6 +21,9 @@ int scrollArrowLength(bool vertical, int length);
 int scrollBarPartAt(const ScrollBarState& s, int length, int arrow, int along);
 // Arrows, track (in `trackBrush`) and thumb, in the Windows 95 look.
 void drawScrollBar(HDC dc, const ScrollBarState& s, bool vertical, RECT where, HBRUSH trackBrush);
+// One arrow button (0 up, 1 down, 2 left, 3 right), raised, or flat and shifted when pushed
+// (a combo box's drop button is the down arrow).
+void drawArrowButton(HDC dc, RECT r, int direction, bool pushed);
 // SetScrollInfo's rules: gives the position, kept within min .. lastPosition.
 int applyScrollInfo(ScrollBarState& s, const SCROLLINFO& info);
 BOOL readScrollInfo(const ScrollBarState& s, SCROLLINFO& info);

@@ -11,5 +11,7 @@ bool dueTimerMessage(ThreadState& t, HWND filter, UINT remove, MSG* out);
 bool anyTimerDue(ThreadState& t);
 bool nextTimerDue(ThreadState& t, DWORD* when);
 void waitForWork(ThreadState& t);
+// Whether a test's idle hook drives this thread's loops.
+bool idleHookSet();
 
 } // namespace user32

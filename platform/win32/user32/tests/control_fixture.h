@@ -12,6 +12,13 @@
 
 namespace testwin {
 
+// A window's text (up to 511 characters).
+inline std::string windowText(HWND w) {
+    char text[512] = {};
+    GetWindowText(w, text, sizeof text);
+    return text;
+}
+
 struct Notification {
     HWND control;
     WORD id, code;

@@ -13,7 +13,7 @@ using namespace testwin;
 
 namespace {
 
-enum { kName = 10, kNotes = 11, kList = 12, kCheck = 20, kThird = 21, kRadioA = 30, kRadioB = 31, kGroup = 40, kScroll = 50 };
+enum { kName = 10, kNotes = 11, kList = 12, kCheck = 20, kThird = 21, kRadioA = 30, kRadioB = 31, kGroup = 40, kScroll = 50, kCombo = 60 };
 
 TemplateWriter galleryTemplate() {
     TemplateWriter t;
@@ -36,6 +36,7 @@ TemplateWriter galleryTemplate() {
     t.item(WS_CHILD | WS_VISIBLE | SS_BLACKFRAME, 138, 84, 20, 20, WORD(-1), "Static", "");
     t.item(WS_CHILD | WS_VISIBLE | SS_GRAYRECT, 162, 84, 20, 20, WORD(-1), "Static", "");
     t.item(WS_CHILD | WS_VISIBLE | SS_CENTER | SS_SUNKEN, 186, 84, 48, 20, WORD(-1), "Static", "Sunken");
+    t.item(WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST, 138, 110, 96, 60, kCombo, "ComboBox", "");
     t.item(WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_GROUP | BS_DEFPUSHBUTTON, 130, 128, 50, 14, IDOK, "Button", "OK");
     t.item(WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 184, 128, 50, 14, IDCANCEL, "Button", "Cancel");
     t.item(WS_CHILD | WS_VISIBLE | WS_DISABLED | BS_PUSHBUTTON, 6, 128, 50, 14, 99, "Button", "Disabled");
@@ -50,6 +51,9 @@ INT_PTR CALLBACK galleryProc(HWND dialog, UINT m, WPARAM wParam, LPARAM) {
         for (const char* s : {"Master", "Slave 1", "Slave 2", "Power supply", "Repeater", "Gateway"})
             SendMessage(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(s));
         SendMessage(list, LB_SETCURSEL, 2, 0);
+        HWND combo = GetDlgItem(dialog, kCombo);
+        for (const char* s : {"31 slaves", "62 slaves (A/B)"}) SendMessage(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(s));
+        SendMessage(combo, CB_SETCURSEL, 1, 0);
         CheckDlgButton(dialog, kThird, BST_INDETERMINATE);
         SCROLLINFO bar{sizeof bar, SIF_RANGE | SIF_PAGE | SIF_POS, 0, 99, 20, 30, 0};
         SetScrollInfo(GetDlgItem(dialog, kScroll), SB_CTL, &bar, FALSE);

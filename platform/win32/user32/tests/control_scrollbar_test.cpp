@@ -185,4 +185,83 @@ TEST_F(ScrollBarTest, SizeGripIsDrawnAndResizesTheParent) {
     EXPECT_TRUE(scrolls.empty()) << "a size box does not scroll";
 }
 
+TEST_F(ScrollBarTest, AHeldArrowRepeatsOnTheTimerWhileTheMouseStaysOnIt) {
+    HWND c = bar(false, 50);
+    POINT arrow = screenPoint(c, 3, 10), track = screenPoint(c, 100, 10);
+    win32MouseDown(Win32MouseButton::Left, arrow.x, arrow.y);
+    win32PumpMessages();
+    EXPECT_EQ(scrollCodes(), std::vector<WORD>{SB_LINEUP});
+    win32AdvanceClock(399);
+    win32PumpMessages();
+    EXPECT_EQ(scrolls.size(), 1u) << "a pause before the first repeat";
+    for (int i = 0; i < 3; ++i) {
+        win32AdvanceClock(i == 0 ? 1 : 50);
+        win32PumpMessages();
+    }
+    EXPECT_EQ(scrollCodes(), (std::vector<WORD>{SB_LINEUP, SB_LINEUP, SB_LINEUP, SB_LINEUP}));
+    win32MouseMove(track.x, track.y);
+    win32AdvanceClock(50);
+    win32PumpMessages();
+    EXPECT_EQ(scrolls.size(), 4u) << "off the arrow, nothing repeats";
+    win32MouseMove(arrow.x, arrow.y);
+    win32AdvanceClock(50);
+    win32PumpMessages();
+    EXPECT_EQ(scrolls.size(), 5u);
+    win32MouseUp(Win32MouseButton::Left, arrow.x, arrow.y);
+    win32PumpMessages();
+    EXPECT_EQ(scrolls.back().code, SB_ENDSCROLL);
+    size_t ended = scrolls.size();
+    win32AdvanceClock(1000);
+    win32PumpMessages();
+    EXPECT_EQ(scrolls.size(), ended) << "the timer goes with the button";
+}
+
+TEST_F(ScrollBarTest, AHeldPageRepeatsUntilTheThumbReachesTheMouse) {
+    HWND c = bar(false, 0);
+    parentAnswer = [this, c](UINT m, WPARAM wParam, LPARAM, LRESULT&) {
+        if (m == WM_HSCROLL && LOWORD(wParam) == SB_PAGEDOWN) {
+            scrolls.push_back({m, SB_PAGEDOWN, 0, c});
+            SetScrollPos(c, SB_CTL, GetScrollPos(c, SB_CTL) + 10, TRUE);
+        }
+        return false;
+    };
+    POINT p = screenPoint(c, 120, 10);
+    win32MouseDown(Win32MouseButton::Left, p.x, p.y);
+    win32PumpMessages();
+    win32AdvanceClock(400);
+    win32PumpMessages();
+    for (int i = 0; i < 20; ++i) {
+        win32AdvanceClock(50);
+        win32PumpMessages();
+    }
+    win32MouseUp(Win32MouseButton::Left, p.x, p.y);
+    win32PumpMessages();
+    int pos = GetScrollPos(c, SB_CTL);
+    EXPECT_GT(pos, 20);
+    EXPECT_LT(pos, 90) << "the pages stop under the mouse";
+}
+
+TEST_F(ScrollBarTest, AlignStylesGiveTheStandardThicknessAtOneSide) {
+    struct Case { DWORD style; RECT expected; };
+    int cx = GetSystemMetrics(SM_CXVSCROLL), cy = GetSystemMetrics(SM_CYHSCROLL);
+    const Case cases[] = {
+        {SBS_HORZ | SBS_TOPALIGN, {20, 20, 220, 20 + cy}},
+        {SBS_HORZ | SBS_BOTTOMALIGN, {20, 120 - cy, 220, 120}},
+        {SBS_VERT | SBS_LEFTALIGN, {20, 20, 20 + cx, 120}},
+        {SBS_VERT | SBS_RIGHTALIGN, {220 - cx, 20, 220, 120}},
+        {SBS_SIZEBOX | SBS_SIZEBOXTOPLEFTALIGN, {20, 20, 20 + cx, 20 + cy}},
+        {SBS_SIZEBOX | SBS_SIZEBOXBOTTOMRIGHTALIGN, {220 - cx, 120 - cy, 220, 120}},
+        {SBS_HORZ, {20, 20, 220, 120}},
+    };
+    for (const Case& k : cases) {
+        HWND c = control("ScrollBar", "", k.style, {20, 20, 220, 120});
+        RECT r;
+        GetWindowRect(c, &r);
+        MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&r), 2);
+        EXPECT_TRUE(EqualRect(&r, &k.expected)) << "style " << k.style << ": " << r.left << "," << r.top << ","
+                                                << r.right << "," << r.bottom;
+        DestroyWindow(c);
+    }
+}
+
 } // namespace

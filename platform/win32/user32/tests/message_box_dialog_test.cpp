@@ -1,0 +1,127 @@
+// MessageBox as a dialog window, driven through the idle hook as a person would: its
+// icon, wrapped text and buttons, the default button, Enter, Escape and clicks, and the
+// owner disabled while it shows.
+#include "control_fixture.h"
+
+#include "../../kernel32/tests/stderr_capture.h"
+
+#include <functional>
+
+using namespace testwin;
+
+namespace {
+
+class MessageBoxDialog : public ControlTest {
+protected:
+    void SetUp() override {
+        ControlTest::SetUp();
+        unsetenv("BUSPLAN_MSGBOX_ANSWER");
+    }
+    // Shows the box; `act` runs once the box waits for input, with the box.
+    int show(HWND owner, const char* text, UINT type, std::function<void(HWND)> act) {
+        struct Context {
+            std::function<void(HWND)> act;
+            bool done = false;
+        } context{std::move(act)};
+        win32SetIdleHook([](void* p) {
+            auto* c = static_cast<Context*>(p);
+            if (c->done) return;
+            c->done = true;
+            c->act(GetActiveWindow());
+        }, &context);
+        int answer = MessageBox(owner, text, "Busplan", type);
+        win32SetIdleHook(nullptr, nullptr);
+        return answer;
+    }
+    void key(UINT vk) {
+        win32KeyPress(vk);
+    }
+    StderrCapture quiet_;
+};
+
+TEST_F(MessageBoxDialog, ShowsIconTextAndButtonsWithTheDefaultFocused) {
+    HWND box = nullptr;
+    std::vector<std::string> labels;
+    int answer = show(parent, "Save the changes to the network?", MB_YESNOCANCEL | MB_ICONQUESTION | MB_DEFBUTTON2,
+                      [&](HWND b) {
+                          box = b;
+                          char cls[16] = {};
+                          GetClassName(b, cls, sizeof cls);
+                          EXPECT_STREQ(cls, "#32770");
+                          EXPECT_EQ(windowText(b), "Busplan");
+                          EXPECT_FALSE(IsWindowEnabled(parent)) << "the owner waits";
+                          EXPECT_EQ(reinterpret_cast<HICON>(SendDlgItemMessage(b, 20, STM_GETICON, 0, 0)),
+                                    LoadIcon(nullptr, IDI_QUESTION));
+                          EXPECT_EQ(windowText(GetDlgItem(b, 0xFFFF)), "Save the changes to the network?");
+                          for (int id : {IDYES, IDNO, IDCANCEL}) labels.push_back(windowText(GetDlgItem(b, id)));
+                          EXPECT_EQ(GetFocus(), GetDlgItem(b, IDNO));
+                          key(VK_RETURN);
+                      });
+    EXPECT_EQ(answer, IDNO);
+    EXPECT_EQ(labels, (std::vector<std::string>{"&Yes", "&No", "Cancel"}));
+    EXPECT_FALSE(IsWindow(box)) << "the box goes";
+    EXPECT_TRUE(IsWindowEnabled(parent));
+    EXPECT_NE(quiet_.text().find("-> No"), std::string::npos) << "standard error still shows the box";
+}
+
+TEST_F(MessageBoxDialog, EscapeAnswersCancelOrOkAndNothingElse) {
+    EXPECT_EQ(show(nullptr, "t", MB_OKCANCEL, [&](HWND) { key(VK_ESCAPE); }), IDCANCEL);
+    EXPECT_EQ(show(nullptr, "t", MB_OK, [&](HWND) { key(VK_ESCAPE); }), IDOK);
+    // Escape does nothing without Cancel: then a click on "Yes".
+    int answer = show(nullptr, "t", MB_YESNO, [&](HWND b) {
+        key(VK_ESCAPE);
+        win32PumpMessages();
+        EXPECT_TRUE(IsWindowVisible(b));
+        RECT r;
+        GetWindowRect(GetDlgItem(b, IDYES), &r);
+        win32MouseClick(Win32MouseButton::Left, (r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    });
+    EXPECT_EQ(answer, IDYES);
+    EXPECT_EQ(show(nullptr, "t", MB_ABORTRETRYIGNORE, [&](HWND) {
+                  win32KeyDown(VK_MENU);
+                  win32KeyPress('I');
+                  win32KeyUp(VK_MENU);
+              }),
+              IDIGNORE)
+        << "the mnemonic presses its button";
+}
+
+TEST_F(MessageBoxDialog, LongTextWrapsAndTheIconIsDrawn) {
+    std::string text;
+    for (int i = 0; i < 30; ++i) text += "segment ";
+    show(nullptr, text.c_str(), MB_OK | MB_ICONHAND, [&](HWND b) {
+        HWND label = GetDlgItem(b, 0xFFFF);
+        RECT r;
+        GetClientRect(label, &r);
+        EXPECT_LE(r.right, 381);
+        EXPECT_GE(r.bottom, 2 * 13) << "more than one line";
+        RECT ok, words;
+        GetWindowRect(GetDlgItem(b, IDOK), &ok);
+        GetWindowRect(label, &words);
+        EXPECT_GT(ok.top, words.bottom) << "the buttons sit under the text";
+        std::string path = testing::TempDir() + "message_box.png";
+        ASSERT_TRUE(win32CaptureWindow(b, path.c_str()));
+        CapturedImage image(path);
+        HWND icon = GetDlgItem(b, 20);
+        POINT p{16, 4};
+        MapWindowPoints(icon, b, &p, 1);
+        RECT frame, client;
+        GetWindowRect(b, &frame);
+        GetClientRect(b, &client);
+        POINT origin{0, 0};
+        ClientToScreen(b, &origin);
+        EXPECT_EQ(image.at(p.x + origin.x - frame.left, p.y + origin.y - frame.top), RGB(255, 0, 0));
+        key(VK_RETURN);
+    });
+}
+
+TEST_F(MessageBoxDialog, WithoutAnythingToPressItTheSettingAnswers) {
+    setenv("BUSPLAN_MSGBOX_ANSWER", "retry", 1);
+    EXPECT_EQ(MessageBox(parent, "t", "c", MB_RETRYCANCEL | MB_DEFBUTTON2), IDRETRY);
+    unsetenv("BUSPLAN_MSGBOX_ANSWER");
+    EXPECT_EQ(MessageBox(parent, "t", "c", MB_RETRYCANCEL | MB_DEFBUTTON2), IDCANCEL);
+    EXPECT_TRUE(IsWindowEnabled(parent));
+    EXPECT_EQ(GetActiveWindow(), parent) << "activation comes back to the owner";
+}
+
+} // namespace
