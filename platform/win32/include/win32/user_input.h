@@ -122,6 +122,9 @@ BUSPLAN_EXPORT void win32MouseDown(Win32MouseButton button, int screenX, int scr
 BUSPLAN_EXPORT void win32MouseUp(Win32MouseButton button, int screenX, int screenY);
 // A press and release at one point.
 BUSPLAN_EXPORT void win32MouseClick(Win32MouseButton button, int screenX, int screenY);
+// A turn of the wheel by `delta` (WHEEL_DELTA a notch) with the cursor at the point: to the
+// focus window, as WM_MOUSEWHEEL.
+BUSPLAN_EXPORT void win32MouseWheel(int delta, int screenX, int screenY);
 BUSPLAN_EXPORT void win32KeyDown(UINT virtualKey);
 BUSPLAN_EXPORT void win32KeyUp(UINT virtualKey);
 // A press and release of one key; text is typed as its keys (shift for capitals).

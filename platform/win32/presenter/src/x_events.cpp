@@ -27,7 +27,10 @@ bool button(const XButtonEvent& e, bool press) {
     case Button1: which = Win32MouseButton::Left; break;
     case Button2: which = Win32MouseButton::Middle; break;
     case Button3: which = Win32MouseButton::Right; break;
-    default: return false; // the wheel (buttons 4 and 5) has no message in the layer yet
+    case Button4: case Button5: // the wheel: one notch a press, away from the user is up
+        if (press) win32MouseWheel(e.button == Button4 ? WHEEL_DELTA : -WHEEL_DELTA, e.x_root, e.y_root);
+        return press;
+    default: return false;
     }
     if (press) win32MouseDown(which, e.x_root, e.y_root);
     else win32MouseUp(which, e.x_root, e.y_root);

@@ -208,6 +208,12 @@ LRESULT listBoxInput(HWND list, ListBoxState& s, UINT message, WPARAM wParam, LP
     case WM_KEYDOWN: keyDown(list, s, wParam); return 0;
     case WM_CHAR: charTyped(list, s, char(wParam)); return 0;
     case WM_VSCROLL: scroll(list, s, SB_VERT, wParam); return 0;
+    case WM_MOUSEWHEEL: {
+        // Three lines a notch, towards the top when the wheel turns away from the user.
+        const int lines = -GET_WHEEL_DELTA_WPARAM(wParam) * 3 / WHEEL_DELTA;
+        if (lines != 0) listScrollTo(list, s, std::max(0, s.top + lines));
+        return 0;
+    }
     case WM_HSCROLL: scroll(list, s, SB_HORZ, wParam); return 0;
     }
     return DefWindowProc(list, message, wParam, lParam);

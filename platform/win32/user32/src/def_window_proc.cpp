@@ -155,6 +155,8 @@ LRESULT WINAPI DefWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
         return 0;
     case WM_SETCURSOR: return setCursor(w, wParam, lParam);
     case WM_MOUSEACTIVATE: return mouseActivate(w, wParam, lParam);
+    case WM_MOUSEWHEEL: // a child that does not scroll passes the wheel to its parent
+        return isChild(w) && w->parent && w->parent->parent ? sendTo(w->parent, message, wParam, lParam) : 0;
     case WM_ACTIVATE:
         if (LOWORD(wParam) != WA_INACTIVE && !(w->style & WS_MINIMIZE)) SetFocus(window);
         return 0;

@@ -190,6 +190,14 @@ void win32MouseClick(Win32MouseButton button, int x, int y) {
     win32MouseUp(button, x, y);
 }
 
+void win32MouseWheel(int delta, int x, int y) {
+    const POINT screen = moveCursorTo(POINT{x, y});
+    bool system = false;
+    Window* w = keyTarget(system);
+    if (!w || disabledTopLevel(w)) return;
+    postInput(w, WM_MOUSEWHEEL, MAKEWPARAM(mouseKeys(), WORD(SHORT(delta))), MAKELPARAM(screen.x, screen.y));
+}
+
 void win32KeyDown(UINT vk) { keyEvent(vk, true); }
 void win32KeyUp(UINT vk) { keyEvent(vk, false); }
 

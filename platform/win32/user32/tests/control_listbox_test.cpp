@@ -176,4 +176,33 @@ TEST_F(ListBoxTest, SelectionIsPaintedInTheHighlightColour) {
               5);
 }
 
+TEST_F(ListBoxTest, WheelScrollsThreeLinesANotchAndOtherChildrenPassItToTheirParent) {
+    HWND l = list(WS_VSCROLL, {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14"});
+    SetFocus(l);
+    const POINT at = screenPoint(l, 5, 5);
+    win32MouseWheel(-WHEEL_DELTA, at.x, at.y);
+    win32PumpMessages();
+    EXPECT_EQ(SendMessage(l, LB_GETTOPINDEX, 0, 0), 3);
+    win32MouseWheel(2 * WHEEL_DELTA, at.x, at.y);
+    win32PumpMessages();
+    EXPECT_EQ(SendMessage(l, LB_GETTOPINDEX, 0, 0), 0) << "stops at the first item";
+
+    int delta = 0;
+    POINT point{};
+    parentAnswer = [&](UINT m, WPARAM wParam, LPARAM lParam, LRESULT&) {
+        if (m != WM_MOUSEWHEEL) return false;
+        delta = GET_WHEEL_DELTA_WPARAM(wParam);
+        point = {SHORT(LOWORD(lParam)), SHORT(HIWORD(lParam))};
+        return true;
+    };
+    HWND button = control("Button", "Go", BS_PUSHBUTTON, {150, 10, 220, 40}, 101);
+    SetFocus(button);
+    const POINT over = screenPoint(button, 3, 4);
+    win32MouseWheel(-3 * WHEEL_DELTA, over.x, over.y);
+    win32PumpMessages();
+    EXPECT_EQ(delta, -3 * WHEEL_DELTA);
+    EXPECT_EQ(point.x, over.x);
+    EXPECT_EQ(point.y, over.y);
+}
+
 } // namespace
