@@ -368,3 +368,56 @@ TEST(OldFormat, BadOldSymbolDataFailsTheConversion) {
         EXPECT_NE(traces.find("IG_CompactOldToNew : Refus"), std::string::npos) << c.name;
     }
 }
+
+class SixteenBitUpgrade : public DrawingTest {};
+
+TEST_F(SixteenBitUpgrade, RectanglesPointsAndHeaderFieldsWidenInPlace) {
+    POINT ends[2] = {{10, 20}, {30, 40}};
+    DWORD seg = IG_SegCreate(drawing, header(), ends);
+    ASSERT_NE(seg, 0u);
+    // As a carry-over by names leaves them: 16-bit values in the first half of each field.
+    std::vector<BYTE> r = recordOf(drawing, kSeg);
+    std::vector<BYTE> old(r.size(), 0xAB);
+    put16(old, 0, -5), put16(old, 2, 32767), put16(old, 4, -32768), put16(old, 6, 7);
+    put16(old, kSegPoint1, 10), put16(old, kSegPoint1 + 2, -20);
+    put16(old, kSegPoint2, 30), put16(old, kSegPoint2 + 2, 40);
+    std::memcpy(r.data(), old.data(), 16);
+    std::memcpy(r.data() + kSegPoint1, old.data() + kSegPoint1, 16);
+    ASSERT_TRUE(writeRecord(drawing, seg, r.data()));
+    BYTE* h = header();
+    h[138] = 1, h[139] = 2, h[140] = 3;
+    putU16(h + 130, uint32_t(uint16_t(-1))), putU16(h + 132, 2), putU16(h + 134, 3), putU16(h + 136, 4);
+    putU16(h + 112, 0x1234);
+    putU16(h + 108, 500), putU16(h + 110, uint32_t(uint16_t(-600)));
+    putU16(h + 88, 7), putU16(h + 90, 8);
+    putU16(h + 72, 1), putU16(h + 74, 2), putU16(h + 76, 3), putU16(h + 78, uint32_t(uint16_t(-4)));
+    putU16(h + 70, 0xBEEF);
+
+    std::string traces = tracesOf([&] { EXPECT_EQ(IG_CommSkt16to32(drawing), 1); });
+    EXPECT_NE(traces.find("Sketch32 : Upgrading data to 32 bits...\n"), std::string::npos);
+    r = recordOf(drawing, kSeg);
+    RECT box = getRect(r.data());
+    EXPECT_EQ(box.left, -5);
+    EXPECT_EQ(box.top, 32767);
+    EXPECT_EQ(box.right, -32768);
+    EXPECT_EQ(box.bottom, 7);
+    EXPECT_EQ(getPoint(r.data() + kSegPoint1).x, 10);
+    EXPECT_EQ(getPoint(r.data() + kSegPoint1).y, -20);
+    EXPECT_EQ(getPoint(r.data() + kSegPoint2).x, 30);
+    EXPECT_EQ(getPoint(r.data() + kSegPoint2).y, 40);
+    h = header();
+    EXPECT_EQ(h[210], 1);
+    EXPECT_EQ(h[211], 2);
+    EXPECT_EQ(h[212], 3);
+    EXPECT_EQ(getRect(h + 194).left, -1);
+    EXPECT_EQ(getRect(h + 194).bottom, 4);
+    EXPECT_EQ(getU16(h + 160), 0x1234u);
+    EXPECT_EQ(getPoint(h + 152).x, 500);
+    EXPECT_EQ(getPoint(h + 152).y, -600);
+    EXPECT_EQ(getPoint(h + 112).x, 7);
+    EXPECT_EQ(getPoint(h + 112).y, 8);
+    EXPECT_EQ(getRect(h + 80).left, 1);
+    EXPECT_EQ(getRect(h + 80).bottom, -4);
+    EXPECT_EQ(getU16(h + 78), 0xBEEFu);
+    EXPECT_STREQ(reinterpret_cast<const char*>(h), "SKTCH32");
+}
