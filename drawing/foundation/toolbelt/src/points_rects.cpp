@@ -1,5 +1,6 @@
 // Integer points and rectangles of drawing coordinates (y axis up).
 #include <algorithm>
+#include <cstdint>
 
 #include "toolbelt/geometry.h"
 #include "toolbelt_internal.h"
@@ -17,9 +18,13 @@ void quarterTurn(int quarters, int& cosine, int& sine) {
     sine = sines[q];
 }
 
+// Computed in 64 bits: a point far from the centre would overflow 32 bits, so the result
+// saturates at the ends of the coordinate range instead of wrapping.
+LONG saturated(int64_t v) { return LONG(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }
+
 POINT rotated(const POINT& p, const POINT& centre, int cosine, int sine) {
-    LONG dx = p.x - centre.x, dy = p.y - centre.y;
-    return POINT{centre.x + dx * cosine - dy * sine, centre.y + dy * cosine + dx * sine};
+    int64_t dx = int64_t(p.x) - centre.x, dy = int64_t(p.y) - centre.y;
+    return POINT{saturated(centre.x + dx * cosine - dy * sine), saturated(centre.y + dy * cosine + dx * sine)};
 }
 
 bool isEmpty(const RECT& r) { return r.left == 0 && r.top == 0 && r.right == 0 && r.bottom == 0; }

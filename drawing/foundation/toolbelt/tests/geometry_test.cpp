@@ -23,6 +23,9 @@ TEST(GeometryPoints, TurnByQuarterTurnsAboutACentre) {
     const Case cases[] = {
         {1, nullptr, {10, 0}, {0, 10}},  {-1, nullptr, {10, 0}, {0, -10}}, {2, nullptr, {3, 4}, {-3, -4}},
         {0, nullptr, {3, 4}, {3, 4}},    {5, &c, {20, 10}, {10, 20}},      {-6, &c, {20, 10}, {0, 10}},
+        // Far from the centre: the turned point saturates at the ends of the range.
+        {1, nullptr, {0, INT32_MIN}, {INT32_MAX, 0}},  {2, nullptr, {INT32_MIN, INT32_MAX}, {INT32_MAX, -INT32_MAX}},
+        {1, &c, {INT32_MIN, 10}, {10, INT32_MIN}},
     };
     for (const Case& k : cases) {
         POINT p = k.in;
