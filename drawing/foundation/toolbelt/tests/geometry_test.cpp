@@ -247,3 +247,14 @@ TEST(GeometryArcs, DistanceInsideAndOutsideTheSweep) {
 }
 
 } // namespace
+
+TEST(GeometryPoints, MovesSaturateAtTheEndsOfTheRange) {
+    POINT points[2] = {{INT32_MAX, INT32_MIN}, {-5, 5}};
+    const POINT delta{16384, -16384};
+    QO_PtTranslate(&delta, 2, points);
+    EXPECT_EQ(points[0], (POINT{INT32_MAX, INT32_MIN}));
+    EXPECT_EQ(points[1], (POINT{16379, -16379}));
+    RECT r{INT32_MAX - 1, INT32_MIN + 1, 0, 0};
+    QO_RcTranslate(&delta, &r);
+    EXPECT_EQ(r, (RECT{INT32_MAX, INT32_MIN, 16384, -16384}));
+}
