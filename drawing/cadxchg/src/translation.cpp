@@ -6,7 +6,6 @@
 
 #include "entities.h"
 #include "geometry.h"
-#include "recsto/recsto.h"
 #include "sketch/sketch.h"
 #include "translation.h"
 #include "translation_rules.h"
@@ -104,13 +103,10 @@ bool DrawingWalk::vertices(DWORD id, std::vector<POINT>& points, int& expected) 
     expected = EG_GetNbrVertex(drawing_, id, &closed, &rectangle);
     for (DWORD v = EG_GetNextVertex(drawing_, id, 0); v && points.size() <= size_t(expected);
          v = EG_GetNextVertex(drawing_, id, v)) {
-        // Sketch's EG_GetObjectData answers objects only, so the vertex record (its point in
-        // its first 8 bytes) is read from the drawing's zone.
-        const BYTE* bytes = static_cast<const BYTE*>(DM_RECAdr(drawing_, v));
-        if (!bytes) return DM_Unlock(drawing_), false;
-        points.push_back(pointAt(bytes));
+        BYTE vertex[8];
+        if (!EG_GetObjectData(drawing_, v, sizeof vertex, vertex)) return false;
+        points.push_back(pointAt(vertex));
     }
-    DM_Unlock(drawing_);
     return true;
 }
 

@@ -33,6 +33,10 @@ HGLOBAL oldDataToImage(bool compact, int version, const BYTE* data, size_t size)
 // 0 on failure.
 WORD IG_CompactOldToNew(WORD templateDrawing, HGLOBAL image, const BYTE* address, size_t size);
 
+// Widens a drawing carried over by names from a 16-bit data zone (its 16-bit rectangles,
+// points and header fields to their 32-bit forms); 1, or 0 after its failure trace.
+int IG_CommSkt16to32(WORD zone);
+
 // The compact drawing of an old file read from `position`; 0 when there is none.
 WORD readOldFile(HFILE file, LONG position);
 

@@ -3,6 +3,8 @@
 // made by the creation routine of its type. The walk is bounded by the image: an entity
 // that does not fit or has no size ends it with the conversion's failure.
 #include <cstring>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "attributes.h"
@@ -10,8 +12,11 @@
 #include "lifecycle.h"
 #include "memguard/memguard.h"
 #include "object_types.h"
+#include "objects.h"
 #include "old_format.h"
+#include "symbols.h"
 #include "texts.h"
+#include "vcompact.h"
 
 namespace sketch {
 namespace {
@@ -25,11 +30,44 @@ short tenthsOf(uint16_t word) {
     return short(degrees * 10);
 }
 
+// Old symbol entities: generic symbols and attributes are named by a 16-bit identifier of
+// the old data; the identifier keys below carry the record type in their high word.
+constexpr DWORD kGenericSymbolKey = DWORD(kSyg) << 16;
+constexpr DWORD kGenericAttributeKey = DWORD(kAtg) << 16;
+constexpr int kOldNameAt = 12, kOldNameSize = 7, kOldLabelAt = 19, kOldLabelSize = 41;
+constexpr int kOldGraphicsSizeAt = 60, kOldGraphicsAt = 62;
+constexpr int kOldSymbolAngle = 10, kOldSymbolScale = 12, kOldSymbolPoint = 20, kOldSymbolGeneric = 24,
+              kOldSymbolCharacteristic = 28;
+constexpr int kOldAttributeCharacteristic = 21, kOldAttributeGeneric = 25, kOldAttributeText = 31;
+constexpr int kOldTextAt = 21;
+// Generic symbols nest their graphics as images of their own; deeper nesting than any
+// drawing uses is refused rather than recursed into.
+constexpr int kNestingLimit = 8;
+
+// A NUL-terminated copy of an old fixed-size text field (a field without a terminator
+// keeps all of its bytes).
+std::string fieldText(const BYTE* at, size_t size) {
+    const char* text = reinterpret_cast<const char*>(at);
+    return std::string(text, strnlen(text, size));
+}
+
+bool setCharacteristic(WORD zone, DWORD id, int offset, DWORD value) {
+    BYTE image[kObjectBufferSize];
+    if (!readRecord(zone, id, image)) return false;
+    putU32(image + offset, value);
+    return writeRecord(zone, id, image);
+}
+
+WORD convertImage(WORD templateDrawing, const BYTE* image, size_t size, int depth);
+
 struct Converter {
     WORD zone;
     BYTE* header;
     const BYTE* sizeTable;
+    int depth;
     std::vector<POINT> points; // reused by every entity with points
+    std::map<DWORD, DWORD> newIds; // old identifier key -> new generic record
+    DWORD lastSymbol = 0;
 
     const POINT* widened(const BYTE* from, int count) {
         points.resize(size_t(count));
@@ -55,21 +93,106 @@ struct Converter {
         }
     }
 
-    DWORD text(const BYTE* e) {
+    // The text fields shared by texts and attribute texts.
+    struct TextFields {
+        DWORD style;
+        short angle;
+        BYTE colour;
+        float expansion;
+        LONG height;
+        POINT at;
+        bool trueType;
+    };
+
+    TextFields textFields(const BYTE* e) const {
         uint16_t angleWord = getU16(e + 12);
         DWORD font = (angleWord >> 12) & 7;
-        DWORD style = getU16(e + 10) | font << 20;
-        LONG height = LONG(sizeTable[style & 7]) * 8;
-        float expansion = 0.75f;
-        if (font) style |= 0x800000, expansion = 0.0f;
-        BYTE colour = e[14];
-        normaliseCodes(nullptr, nullptr, &colour, nullptr);
-        POINT at = pointAt(e + 17);
-        return IG_TxtCreate(zone, header, reinterpret_cast<const char*>(e + 21), &at, &style, tenthsOf(angleWord),
-                            colour, expansion, height);
+        TextFields t{getU16(e + 10) | font << 20, tenthsOf(angleWord), e[14], 0.75f, 0, pointAt(e + 17), font != 0};
+        t.height = LONG(sizeTable[t.style & 7]) * 8;
+        if (t.trueType) t.style |= 0x800000, t.expansion = 0.0f;
+        normaliseCodes(nullptr, nullptr, &t.colour, nullptr);
+        return t;
     }
 
-    DWORD create(const BYTE* e) {
+    DWORD text(const BYTE* e) {
+        TextFields t = textFields(e);
+        return IG_TxtCreate(zone, header, reinterpret_cast<const char*>(e + kOldTextAt), &t.at, &t.style, t.angle,
+                            t.colour, t.expansion, t.height);
+    }
+
+    DWORD generic(DWORD key) const {
+        auto found = newIds.find(key);
+        return found == newIds.end() ? 0 : found->second;
+    }
+
+    // The graphics of an old generic symbol: its nested image converted with this drawing
+    // as template, then packed into a very-compact block.
+    WORD nestedGraphics(const BYTE* e, size_t length) {
+        if (depth >= kNestingLimit) return 0;
+        WORD temporary = convertImage(zone, e + kOldGraphicsAt, length - kOldGraphicsAt, depth + 1);
+        if (!temporary) return 0;
+        BYTE* temporaryHeader = headerOf(temporary);
+        WORD block = temporaryHeader ? IG_VCptCreate(temporary, temporaryHeader, nullptr, 0) : 0;
+        if (temporaryHeader) DM_Unlock(temporary);
+        IG_DataFree(&temporary);
+        return block;
+    }
+
+    DWORD genericSymbol(const BYTE* e, size_t length) {
+        WORD block = nestedGraphics(e, length);
+        if (!block) return 0;
+        std::string name = fieldText(e + kOldNameAt, kOldNameSize);
+        std::string label = fieldText(e + kOldLabelAt, kOldLabelSize);
+        DWORD id = 0;
+        int made = IG_SymgCreate(zone, header, name.c_str(), label.c_str(), block, &id);
+        IG_VCptFree(&block);
+        if (made != 0 && made != -1) return 0;
+        newIds[getU16(e + 10) | kGenericSymbolKey] = id;
+        return id;
+    }
+
+    DWORD genericAttribute(const BYTE* e) {
+        std::string name = fieldText(e + kOldNameAt, kOldNameSize);
+        std::string label = fieldText(e + kOldLabelAt, kOldLabelSize);
+        DWORD id = 0;
+        int made = IG_AttgCreate(zone, header, name.c_str(), label.c_str(), &id);
+        if (made != 0 && made != -1) return 0;
+        newIds[getU16(e + 10) | kGenericAttributeKey] = id;
+        return id;
+    }
+
+    DWORD symbol(const BYTE* e) {
+        DWORD generic = this->generic(getU16(e + kOldSymbolGeneric) | kGenericSymbolKey);
+        BYTE record[kObjectBufferSize];
+        if (!generic || !readRecord(zone, generic, record)) return 0;
+        std::string name = fieldText(record + kSygName, kNameLimit - 1);
+        double scale;
+        std::memcpy(&scale, e + kOldSymbolScale, sizeof scale);
+        POINT at = pointAt(e + kOldSymbolPoint);
+        lastSymbol = IG_SymbCreate(zone, header, name.c_str(), nullptr, &at, scale, scale,
+                                   tenthsOf(getU16(e + kOldSymbolAngle)), 0);
+        if (!lastSymbol ||
+            !setCharacteristic(zone, lastSymbol, kSymCharacteristic, getU32(e + kOldSymbolCharacteristic)))
+            return 0;
+        return lastSymbol;
+    }
+
+    DWORD attributeText(const BYTE* e) {
+        DWORD generic = this->generic(getU16(e + kOldAttributeGeneric) | kGenericAttributeKey);
+        BYTE record[kObjectBufferSize];
+        if (!generic || !lastSymbol || !readRecord(zone, generic, record)) return 0;
+        std::string name = fieldText(record + kAtgName, kNameLimit - 1);
+        const char* value = reinterpret_cast<const char*>(e + kOldAttributeText);
+        TextFields t = textFields(e);
+        if (t.trueType) MSG_Debug("Attribut TT '%s'\n", value);
+        DWORD id = IG_AttrCreate(zone, header, lastSymbol, name.c_str(), nullptr, value, &t.at, &t.style, t.angle,
+                                 t.colour, t.expansion, t.height);
+        if (!id || !setCharacteristic(zone, id, kTxtCharacteristic, getU32(e + kOldAttributeCharacteristic)))
+            return 0;
+        return id;
+    }
+
+    DWORD create(const BYTE* e, size_t length) {
         switch (e[0]) {
         case 1: {
             POINT ends[2] = {pointAt(e + 14), pointAt(e + 18)};
@@ -100,19 +223,23 @@ struct Converter {
             return n >= 3 ? IG_PgnCreate(zone, header, short(n), p, nullptr)
                           : IG_PllCreate(zone, header, short(n), p, nullptr);
         }
-        default: return 0; // symbols and attributes are not converted yet
+        case 16: return genericSymbol(e, length);
+        case 17: return genericAttribute(e);
+        case 18: return symbol(e);
+        case 19: return attributeText(e);
+        default: return 0;
         }
     }
 };
 
-bool convertEntities(WORD zone, const BYTE* image, size_t size) {
+bool convertEntities(WORD zone, const BYTE* image, size_t size, int depth) {
     if (size < size_t(oldimg::kHeaderSize)) {
         MSG_Debug("Compact (Taille %ld) Offset(%ld) INCORRECT\n", long(size), long(oldimg::kHeaderSize));
         return false;
     }
     BYTE* header = headerOf(zone);
     if (!header) return false;
-    Converter converter{zone, header, image + oldimg::kSizeTable, {}};
+    Converter converter{zone, header, image + oldimg::kSizeTable, depth, {}, {}};
     int count = getU16(image + oldimg::kCount);
     size_t at = getU16(image + oldimg::kFirst);
     bool ok = at >= size_t(oldimg::kHeaderSize);
@@ -131,11 +258,21 @@ bool convertEntities(WORD zone, const BYTE* image, size_t size) {
             break;
         }
         if (e[0] <= 8) converter.useAttributes(e, e[0] >= 5);
-        ok = converter.useLayer(e[9]) && converter.create(e) != 0;
+        ok = converter.useLayer(e[9]) && converter.create(e, length) != 0;
         at += length;
     }
     DM_Unlock(zone);
     return ok;
+}
+
+WORD convertImage(WORD templateDrawing, const BYTE* image, size_t size, int depth) {
+    WORD zone = IG_DataNew(templateDrawing, TRUE);
+    if (!zone) return refuse("IG_CompactOldToNew"), 0;
+    if (!convertEntities(zone, image, size, depth)) {
+        IG_DataFree(&zone);
+        return refuse("IG_CompactOldToNew"), 0;
+    }
+    return zone;
 }
 
 } // namespace
@@ -179,20 +316,14 @@ WORD IG_CompactOldToNew(WORD templateDrawing, HGLOBAL image, const BYTE* address
         return 0;
     }
     if (image && address) return 0;
-    WORD zone = IG_DataNew(templateDrawing, TRUE);
-    if (!zone) return refuse("IG_CompactOldToNew"), 0;
     const BYTE* bytes = address;
     if (image) {
         bytes = static_cast<const BYTE*>(_MEM_Lock(image, MEM_HERE));
-        if (!bytes) MSG_Debug("LOCK hCompact impossible\n");
-        size = bytes ? _MEM_Size(image, MEM_HERE) : 0;
+        if (!bytes) return MSG_Debug("LOCK hCompact impossible\n"), refuse("IG_CompactOldToNew"), 0;
+        size = _MEM_Size(image, MEM_HERE);
     }
-    bool ok = bytes && convertEntities(zone, bytes, size);
-    if (image && bytes) _MEM_Unlock(image, MEM_HERE);
-    if (!ok) {
-        IG_DataFree(&zone);
-        return refuse("IG_CompactOldToNew"), 0;
-    }
+    WORD zone = convertImage(templateDrawing, bytes, size, 0);
+    if (image) _MEM_Unlock(image, MEM_HERE);
     return zone;
 }
 

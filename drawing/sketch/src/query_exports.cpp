@@ -63,7 +63,8 @@ DWORD EG_GetCalcObj(WORD drawing, DWORD id) {
 int EG_GetObjectData(WORD drawing, DWORD id, WORD size, void* buffer) {
     DrawingAccess d(drawing);
     BYTE image[kObjectBufferSize];
-    int recordSize = objectRecordSize(idType(id));
+    // Vertices answer too: their record is the point a walk of an object's vertices needs.
+    int recordSize = idType(id) == kVtx ? kVertexSize : objectRecordSize(idType(id));
     if (!d || !buffer || !recordSize || !readRecord(drawing, id, image)) return exportFailed("EG_GetObjectData");
     std::memcpy(buffer, image, size < recordSize ? size : size_t(recordSize));
     return 1;

@@ -138,6 +138,7 @@ WORD IG_CommSktUnflat(WORD device, BOOL rebuild, int* status) {
         MSG_Debug("...FIN Mise \xe0 jour Sketch\n");
     }
     destroy(restored);
+    if (v.major < kCurrentMajor && !IG_CommSkt16to32(zone)) return fail();
     BYTE* header = headerOf(zone);
     if (!header) return fail();
     // The handles of the writing process mean nothing here: cleared before anything can

@@ -240,7 +240,10 @@ int IG_VCptTranRcGra(WORD block, const EgTransform* transform, RECT* out) {
         for (int i = 0; i < 4; ++i) next[kNext[i]] = turned[i];
         std::memcpy(turned, next, sizeof next);
     }
-    *out = RECT{placed.left - turned[0], placed.top + turned[1], placed.right + turned[2], placed.bottom - turned[3]};
+    // Widened in 64 bits: a rectangle at the end of the range stays there.
+    auto widened = [](LONG v, int64_t by) { return clampLong(double(int64_t(v) + by)); };
+    *out = RECT{widened(placed.left, -int64_t(turned[0])), widened(placed.top, turned[1]),
+                widened(placed.right, turned[2]), widened(placed.bottom, -int64_t(turned[3]))};
     return 0;
 }
 

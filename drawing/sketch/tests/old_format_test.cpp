@@ -7,6 +7,8 @@
 #include "data_model.h"
 #include "lifecycle.h"
 #include "old_format.h"
+#include "symbols.h"
+#include "texts.h"
 #include "sketch_fixture.h"
 
 using namespace sketch;
@@ -41,6 +43,44 @@ Bytes polygon(std::initializer_list<POINT> points) {
     e[0] = 8, e[9] = 1, e[10] = 6, e[11] = 5, e[12] = 1, e[13] = 2;
     put16(e, 14, int(points.size()));
     for (POINT p : points) put16(e, e.size(), p.x), put16(e, e.size(), p.y);
+    return e;
+}
+
+// Old symbol entities (types 16 to 19): identifiers of the old data tie them together.
+Bytes genericSymbol(int id, const char* name, const char* label, const Bytes& graphics) {
+    Bytes e(62);
+    e[0] = 16, e[9] = 1;
+    put16(e, 10, id), put16(e, 60, int(graphics.size()));
+    std::memcpy(e.data() + 12, name, std::strlen(name));
+    std::memcpy(e.data() + 19, label, std::strlen(label));
+    e.insert(e.end(), graphics.begin(), graphics.end());
+    return e;
+}
+
+Bytes genericAttribute(int id, const char* name, const char* label) {
+    Bytes e(60);
+    e[0] = 17, e[9] = 1;
+    put16(e, 10, id);
+    std::memcpy(e.data() + 12, name, std::strlen(name));
+    std::memcpy(e.data() + 19, label, std::strlen(label));
+    return e;
+}
+
+Bytes symbol(int generic, int angle, double scale, int x, int y, DWORD characteristic) {
+    Bytes e(34);
+    e[0] = 18, e[9] = 1;
+    put16(e, 10, angle), put16(e, 20, x), put16(e, 22, y), put16(e, 24, generic);
+    std::memcpy(e.data() + 12, &scale, sizeof scale);
+    putU32(e.data() + 28, characteristic);
+    return e;
+}
+
+Bytes attributeText(int generic, const char* s, int angleWord, int x, int y, DWORD characteristic) {
+    Bytes e(32 + std::strlen(s));
+    e[0] = 19, e[9] = 1, e[14] = 1;
+    put16(e, 10, 2), put16(e, 12, angleWord), put16(e, 17, x), put16(e, 19, y), put16(e, 25, generic);
+    putU32(e.data() + 21, characteristic);
+    std::memcpy(e.data() + 31, s, std::strlen(s));
     return e;
 }
 
@@ -269,4 +309,115 @@ TEST(OldFormat, OldMemoryBlocksReachTheConversionThroughTheReaders) {
     _lclose(in);
     EXPECT_NE(fromFile, 0u);
     EG_VCompactFree(&fromFile);
+}
+
+TEST(OldFormat, OldSymbolsAndAttributesBecomeGenericRecordsSymbolsAndAttributeTexts) {
+    Bytes graphics = image({segment(-10, -10, 10, 10, 6, 5)});
+    Bytes data = image({genericSymbol(7, "VALVE", "Valve, two ways", graphics), genericAttribute(3, "REF", "Reference"),
+                        symbol(7, 450, 2.0, -32768, 32767, 0xCAFEF00D), attributeText(3, "V-12", 90, 5, 6, 0x80000001)});
+    std::string traces;
+    WORD drawing = 0;
+    traces = tracesOf([&] { drawing = readFile("symbols.skt", tagged("SKTCPT", data, 102)); });
+    ASSERT_NE(drawing, 0) << traces;
+    EXPECT_EQ(DM_RECNbr(drawing, kSeg), 0) << "the nested graphics live in the generic symbol's block";
+    EXPECT_EQ(DM_RECNbr(drawing, kSyg), 1);
+    EXPECT_EQ(DM_RECNbr(drawing, kAtg), 1);
+    EXPECT_EQ(DM_RECNbr(drawing, kSym), 1);
+    EXPECT_EQ(DM_RECNbr(drawing, kTxt), 1);
+
+    auto generic = recordOf(drawing, kSyg);
+    EXPECT_STREQ(reinterpret_cast<const char*>(generic.data() + kSygName), "VALVE");
+    EXPECT_NE(getU16(generic.data() + kSygGraphics), 0);
+    EXPECT_STREQ(reinterpret_cast<const char*>(recordOf(drawing, kAtg).data() + kAtgName), "REF");
+
+    DWORD sym = 0, txt = 0, owner = 0;
+    ASSERT_EQ(DM_RECNxt(drawing, kSym, 0, &sym), 0);
+    ASSERT_EQ(DM_RECNxt(drawing, kTxt, 0, &txt), 0);
+    auto s = recordOf(drawing, kSym);
+    EXPECT_EQ(getU32(s.data() + kSymCharacteristic), 0xCAFEF00Du);
+    auto t = recordOf(drawing, kTxt);
+    EXPECT_EQ(getU32(t.data() + kTxtCharacteristic), 0x80000001u);
+    EXPECT_EQ(short(getU16(t.data() + kTxtAngle)), 900);
+    EXPECT_EQ(LONG(getU32(t.data() + kTxtHeight)), 3 * 8);
+    EXPECT_EQ(DM_RELInv(drawing, txt, kRelSymTxt, &owner), 0);
+    EXPECT_EQ(owner, sym) << "the attribute text belongs to the last symbol";
+    EXPECT_EQ(IG_DataFree(&drawing), 0);
+}
+
+TEST(OldFormat, BadOldSymbolDataFailsTheConversion) {
+    Bytes graphics = image({segment(0, 0, 1, 1, 6, 5)});
+    Bytes nested = graphics;
+    for (int level = 0; level < 10; ++level) nested = image({genericSymbol(level + 1, "N", "", nested)});
+    Bytes noGraphics = genericSymbol(1, "G", "", graphics);
+    put16(noGraphics, 60, 4000); // graphics beyond the entity
+    struct Case {
+        const char* name;
+        Bytes data;
+    } cases[] = {
+        {"unknown generic symbol", image({genericSymbol(1, "G", "", graphics), symbol(2, 0, 1.0, 0, 0, 0)})},
+        {"unknown generic attribute",
+         image({genericSymbol(1, "G", "", graphics), symbol(1, 0, 1.0, 0, 0, 0), attributeText(9, "x", 0, 0, 0, 0)})},
+        {"attribute without symbol", image({genericAttribute(1, "A", ""), attributeText(1, "x", 0, 0, 0, 0)})},
+        {"graphics past the data", image({noGraphics})},
+        {"bad nested image", image({genericSymbol(1, "G", "", Bytes(10, 0xFF))})},
+        {"nesting too deep", nested},
+        {"symbol angle not a quarter turn", image({genericSymbol(1, "G", "", graphics), symbol(1, 45, 1.0, 0, 0, 0)})},
+    };
+    for (const Case& c : cases) {
+        std::string traces = tracesOf([&] { EXPECT_EQ(IG_CompactOldToNew(0, nullptr, c.data.data(), c.data.size()), 0) << c.name; });
+        EXPECT_NE(traces.find("IG_CompactOldToNew : Refus"), std::string::npos) << c.name;
+    }
+}
+
+class SixteenBitUpgrade : public DrawingTest {};
+
+TEST_F(SixteenBitUpgrade, RectanglesPointsAndHeaderFieldsWidenInPlace) {
+    POINT ends[2] = {{10, 20}, {30, 40}};
+    DWORD seg = IG_SegCreate(drawing, header(), ends);
+    ASSERT_NE(seg, 0u);
+    // As a carry-over by names leaves them: 16-bit values in the first half of each field.
+    std::vector<BYTE> r = recordOf(drawing, kSeg);
+    std::vector<BYTE> old(r.size(), 0xAB);
+    put16(old, 0, -5), put16(old, 2, 32767), put16(old, 4, -32768), put16(old, 6, 7);
+    put16(old, kSegPoint1, 10), put16(old, kSegPoint1 + 2, -20);
+    put16(old, kSegPoint2, 30), put16(old, kSegPoint2 + 2, 40);
+    std::memcpy(r.data(), old.data(), 16);
+    std::memcpy(r.data() + kSegPoint1, old.data() + kSegPoint1, 16);
+    ASSERT_TRUE(writeRecord(drawing, seg, r.data()));
+    BYTE* h = header();
+    h[138] = 1, h[139] = 2, h[140] = 3;
+    putU16(h + 130, uint32_t(uint16_t(-1))), putU16(h + 132, 2), putU16(h + 134, 3), putU16(h + 136, 4);
+    putU16(h + 112, 0x1234);
+    putU16(h + 108, 500), putU16(h + 110, uint32_t(uint16_t(-600)));
+    putU16(h + 88, 7), putU16(h + 90, 8);
+    putU16(h + 72, 1), putU16(h + 74, 2), putU16(h + 76, 3), putU16(h + 78, uint32_t(uint16_t(-4)));
+    putU16(h + 70, 0xBEEF);
+
+    std::string traces = tracesOf([&] { EXPECT_EQ(IG_CommSkt16to32(drawing), 1); });
+    EXPECT_NE(traces.find("Sketch32 : Upgrading data to 32 bits...\n"), std::string::npos);
+    r = recordOf(drawing, kSeg);
+    RECT box = getRect(r.data());
+    EXPECT_EQ(box.left, -5);
+    EXPECT_EQ(box.top, 32767);
+    EXPECT_EQ(box.right, -32768);
+    EXPECT_EQ(box.bottom, 7);
+    EXPECT_EQ(getPoint(r.data() + kSegPoint1).x, 10);
+    EXPECT_EQ(getPoint(r.data() + kSegPoint1).y, -20);
+    EXPECT_EQ(getPoint(r.data() + kSegPoint2).x, 30);
+    EXPECT_EQ(getPoint(r.data() + kSegPoint2).y, 40);
+    h = header();
+    EXPECT_EQ(h[210], 1);
+    EXPECT_EQ(h[211], 2);
+    EXPECT_EQ(h[212], 3);
+    EXPECT_EQ(getRect(h + 194).left, -1);
+    EXPECT_EQ(getRect(h + 194).bottom, 4);
+    EXPECT_EQ(getU16(h + 160), 0x1234u);
+    EXPECT_EQ(getPoint(h + 152).x, 500);
+    EXPECT_EQ(getPoint(h + 152).y, -600);
+    EXPECT_EQ(getPoint(h + 112).x, 7);
+    EXPECT_EQ(getPoint(h + 112).y, 8);
+    EXPECT_EQ(getRect(h + 80).left, 1);
+    EXPECT_EQ(getRect(h + 80).bottom, -4);
+    EXPECT_EQ(getU16(h + 78), 0xBEEFu);
+    EXPECT_STREQ(reinterpret_cast<const char*>(h), "SKTCH32");
 }

@@ -1,4 +1,6 @@
 // Creating objects through the exports and reading them back.
+#include <cstring>
+
 #include "sketch_fixture.h"
 #include "symbols.h"
 #include "texts.h"
@@ -85,4 +87,20 @@ TEST_F(QueryTest, ASelectionThatCannotTurnIsLeftAsItWas) {
     EXPECT_EQ(EG_TransformSelectObject(drawing, nullptr, 1.0, 1.0, 900, 0, 0, 0), 1);
     EG_GetTextAttributes(drawing, text, nullptr, nullptr, nullptr, nullptr, &angle);
     EXPECT_EQ(angle, 900);
+}
+
+TEST_F(QueryTest, ObjectDataAnswersVerticesWithTheirPoint) {
+    POINT points[3] = {{-2147483647 - 1, 2147483647}, {0, -1}, {70000, -70000}};
+    DWORD line = EG_CreatePolyline(drawing, nullptr, points, 3, FALSE);
+    ASSERT_NE(line, 0u);
+    int n = 0;
+    for (DWORD v = EG_GetNextVertex(drawing, line, 0); v; v = EG_GetNextVertex(drawing, line, v), ++n) {
+        BYTE record[12];
+        std::memset(record, 0xEE, sizeof record);
+        ASSERT_EQ(EG_GetObjectData(drawing, v, sizeof record, record), 1);
+        EXPECT_EQ(getPoint(record).x, points[n].x);
+        EXPECT_EQ(getPoint(record).y, points[n].y);
+        EXPECT_EQ(record[8], 0xEE) << "a vertex answers its 8 bytes only";
+    }
+    EXPECT_EQ(n, 3);
 }

@@ -211,16 +211,19 @@ bool deviceClose(Device& d, bool freeBlock) {
     return ok;
 }
 
-// Bytes left to read, so that a size read from a stream is checked before anything of
-// that size is allocated.
-static uint64_t bytesLeft(Device& d) {
-    if (d.kind == kDeviceMemory) return d.size > d.position ? d.size - d.position : 0;
+// Whether `size` bytes are left to read, so that a size read from a stream is checked
+// before anything of that size is allocated. Sizes within the buffered bytes need no
+// look at the file's end.
+static bool bytesLeft(Device& d, uint64_t size) {
+    if (d.kind == kDeviceMemory) return size <= (d.size > d.position ? d.size - d.position : 0);
+    uint64_t buffered = d.filled - d.position;
+    if (size <= buffered) return true;
     HFILE f = HFILE(d.handle);
     LONG here = _llseek(f, 0, FILE_CURRENT);
     LONG end = _llseek(f, 0, FILE_END);
     _llseek(f, here, FILE_BEGIN);
-    if (here < 0 || end < here) return d.filled - d.position;
-    return uint64_t(end - here) + (d.filled - d.position);
+    if (here < 0 || end < here) return false;
+    return size <= uint64_t(end - here) + buffered;
 }
 
 bool devINT(Device& d, int32_t& v) {
@@ -299,7 +302,7 @@ bool devMemory(Device& d, HGLOBAL& block) {
     if (!devDWORD(d, mark)) return report(2080, 1), false;
     if (mark == kMarkNone) return true;
     if (mark != kMarkBlock || !devDWORD(d, size)) return report(2080, 1), false;
-    if (size > bytesLeft(d)) return report(2080, 2041), false;
+    if (!bytesLeft(d, size)) return report(2080, 2041), false;
     HGLOBAL fresh = RECSTO_ALLOC(GMEM_MOVEABLE, size);
     if (!fresh) return report(2080, 122), false;
     void* p = RECSTO_LOCK(fresh);
@@ -332,7 +335,7 @@ bool devSegment(Device& d, WORD& segment) {
     // Older form: raw bytes become a fixed segment of one-byte blocks.
     uint32_t size = 0;
     if (!devDWORD(d, size)) return report(2085, 1), false;
-    if (size > bytesLeft(d)) return report(2085, 2041), false;
+    if (!bytesLeft(d, size)) return report(2085, 2041), false;
     WORD s = createSegment(false, 1, int(std::min<uint32_t>(size, 0x7FFFFFFF)), nullptr);
     if (!s) return report(2085, 1), false;
     uint8_t* p = size ? blockAddress(s, 1) : nullptr;

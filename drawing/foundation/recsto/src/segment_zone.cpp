@@ -2,6 +2,8 @@
 // locking, creation, deletion and resizing of segments.
 #include "segment_zone.h"
 
+#include <pthread.h>
+
 #include <algorithm>
 #include <vector>
 
@@ -20,6 +22,20 @@ SegmentZoneState* zone = nullptr;
 
 Segment& tableDescriptor() { return zone->table[0]; }
 
+// The process number, asked of the system once and again in a forked child only: every
+// segment lookup compares it with the zone's owner.
+DWORD processNumber = 0;
+void forgetProcessNumber() { processNumber = 0; }
+
+DWORD currentProcess() {
+    if (!processNumber) {
+        static const bool watched = pthread_atfork(nullptr, nullptr, forgetProcessNumber) == 0;
+        (void)watched;
+        processNumber = GetCurrentProcessId();
+    }
+    return processNumber;
+}
+
 bool ensureZone() {
     if (zone) return true;
     zone = new SegmentZoneState;
@@ -34,7 +50,7 @@ bool ensureZone() {
     t.freeCount = 0;
     t.blockSize = kTableBlockSize;
     t.byteSize = kTableBlockSize + 1;
-    zone->owner = GetCurrentProcessId();
+    zone->owner = currentProcess();
     return true;
 }
 
@@ -107,7 +123,7 @@ Segment* findSegment(WORD handle, UINT title) {
         report(title, 102, zoneNumber);
         return nullptr;
     }
-    if (zone->owner != GetCurrentProcessId()) {
+    if (zone->owner != currentProcess()) {
         report(title, 103, zoneNumber);
         return nullptr;
     }

@@ -1,5 +1,6 @@
 // Integer points and rectangles of drawing coordinates (y axis up).
 #include <algorithm>
+#include <cstdint>
 
 #include "toolbelt/geometry.h"
 #include "toolbelt_internal.h"
@@ -17,9 +18,13 @@ void quarterTurn(int quarters, int& cosine, int& sine) {
     sine = sines[q];
 }
 
+// Turns and moves are computed in 64 bits: a point far from the centre or moved far would
+// overflow 32 bits, so the result saturates at the ends of the range instead of wrapping.
+LONG saturated(int64_t v) { return LONG(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }
+
 POINT rotated(const POINT& p, const POINT& centre, int cosine, int sine) {
-    LONG dx = p.x - centre.x, dy = p.y - centre.y;
-    return POINT{centre.x + dx * cosine - dy * sine, centre.y + dy * cosine + dx * sine};
+    int64_t dx = int64_t(p.x) - centre.x, dy = int64_t(p.y) - centre.y;
+    return POINT{saturated(centre.x + dx * cosine - dy * sine), saturated(centre.y + dy * cosine + dx * sine)};
 }
 
 bool isEmpty(const RECT& r) { return r.left == 0 && r.top == 0 && r.right == 0 && r.bottom == 0; }
@@ -38,8 +43,8 @@ extern "C" {
 void QO_PtTranslate(const POINT* delta, int count, POINT* points) {
     if (!delta || !points) return;
     for (int i = 0; i < count; ++i) {
-        points[i].x += delta->x;
-        points[i].y += delta->y;
+        points[i].x = saturated(int64_t(points[i].x) + delta->x);
+        points[i].y = saturated(int64_t(points[i].y) + delta->y);
     }
 }
 
@@ -85,10 +90,10 @@ void QO_Pt16to32(const short source[2], POINT* target) {
 
 RECT* QO_RcTranslate(const POINT* delta, RECT* r) {
     if (!r || !delta) return r;
-    r->left += delta->x;
-    r->right += delta->x;
-    r->top += delta->y;
-    r->bottom += delta->y;
+    r->left = saturated(int64_t(r->left) + delta->x);
+    r->right = saturated(int64_t(r->right) + delta->x);
+    r->top = saturated(int64_t(r->top) + delta->y);
+    r->bottom = saturated(int64_t(r->bottom) + delta->y);
     return r;
 }
 

@@ -23,6 +23,9 @@ TEST(GeometryPoints, TurnByQuarterTurnsAboutACentre) {
     const Case cases[] = {
         {1, nullptr, {10, 0}, {0, 10}},  {-1, nullptr, {10, 0}, {0, -10}}, {2, nullptr, {3, 4}, {-3, -4}},
         {0, nullptr, {3, 4}, {3, 4}},    {5, &c, {20, 10}, {10, 20}},      {-6, &c, {20, 10}, {0, 10}},
+        // Far from the centre: the turned point saturates at the ends of the range.
+        {1, nullptr, {0, INT32_MIN}, {INT32_MAX, 0}},  {2, nullptr, {INT32_MIN, INT32_MAX}, {INT32_MAX, -INT32_MAX}},
+        {1, &c, {INT32_MIN, 10}, {10, INT32_MIN}},
     };
     for (const Case& k : cases) {
         POINT p = k.in;
@@ -244,3 +247,14 @@ TEST(GeometryArcs, DistanceInsideAndOutsideTheSweep) {
 }
 
 } // namespace
+
+TEST(GeometryPoints, MovesSaturateAtTheEndsOfTheRange) {
+    POINT points[2] = {{INT32_MAX, INT32_MIN}, {-5, 5}};
+    const POINT delta{16384, -16384};
+    QO_PtTranslate(&delta, 2, points);
+    EXPECT_EQ(points[0], (POINT{INT32_MAX, INT32_MIN}));
+    EXPECT_EQ(points[1], (POINT{16379, -16379}));
+    RECT r{INT32_MAX - 1, INT32_MIN + 1, 0, 0};
+    QO_RcTranslate(&delta, &r);
+    EXPECT_EQ(r, (RECT{INT32_MAX, INT32_MIN, 16384, -16384}));
+}
