@@ -12,7 +12,7 @@
 namespace kernel32 {
 
 // One kind per table of the whole layer: two tables never share a kind, so a handle of one
-// is refused by every other.
+// is refused by every other. Four bits hold it (at most 15 kinds).
 enum class HandleKind : uint32_t {
     GlobalMemory = 1, File = 2, FileSearch = 3, KernelObject = 4,
     Cursor = 5, Menu = 6, Window = 7, Accelerator = 8, ImageList = 9,
@@ -72,8 +72,8 @@ public:
     }
 
 private:
-    // Bits 0-1 zero, 2-21 slot number + 1, 22-27 generation, 28-30 kind; bit 31 stays clear
-    // so that a handle is also a positive int (HFILE).
+    // Bits 0-1 zero, 2-21 slot number + 1, 22-27 generation, 28-31 kind. Kinds below 8
+    // leave bit 31 clear, so that a file handle is also a positive int (HFILE).
     static constexpr uint32_t indexShift = 2, indexMask = 0xFFFFF;
     static constexpr uint32_t generationShift = 22, generationMask = 0x3F;
     static constexpr uint32_t kindShift = 28;
