@@ -115,7 +115,7 @@ TEST_F(AttributeTest, ParentsMustSuitTheType) {
     ASSERT_EQ(BG_AttTypCreate(library, "S", nullptr, &bits, kLong, &forSymbols), 0u);
     ASSERT_EQ(BG_AttTypCreate(library, "P", nullptr, &bits, kLong, &forPoints), 0u);
     ASSERT_EQ(BG_AttTypCreate(library, "C", nullptr, &bits, kLong, &forClass255), 0u);
-    DWORD special = BG_SymCreate(library, "SPEC", WORD(EG_VCompactInit()), nullptr, 0, 255);
+    DWORD special = BG_SymCreate(library, "ODD", WORD(EG_VCompactInit()), nullptr, 0, 255);
     const struct {
         const char* type;
         DWORD parent;
