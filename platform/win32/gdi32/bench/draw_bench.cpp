@@ -1,10 +1,12 @@
 // Drawing 10,000 mixed primitives through our device contexts against the same
-// primitives drawn straight with Cairo: the cost of the GDI layer over its renderer.
+// primitives drawn straight with Cairo: the cost of the GDI layer over its renderer;
+// full-screen fills and copies against plain memory work.
 #include <windows.h>
 
 #include <benchmark/benchmark.h>
 #include <cairo.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -152,9 +154,54 @@ void drawWithCairo(benchmark::State& state) {
     cairo_surface_destroy(s);
 }
 
+// Full-screen transfers, the work of every window repaint: a solid fill and a copy between
+// two bitmaps, against the plain memory fill and copy of the same pixels.
+constexpr int screenWidth = 1920, screenHeight = 1080;
+
+struct ScreenBitmap {
+    HDC dc;
+    HBITMAP bitmap;
+    ScreenBitmap() {
+        HDC screen = CreateDC("DISPLAY", nullptr, nullptr, nullptr);
+        dc = CreateCompatibleDC(screen);
+        bitmap = CreateCompatibleBitmap(screen, screenWidth, screenHeight);
+        SelectObject(dc, bitmap);
+        DeleteDC(screen);
+    }
+    ~ScreenBitmap() {
+        DeleteDC(dc);
+        DeleteObject(bitmap);
+    }
+};
+
+void fillRectFullScreen(benchmark::State& state) {
+    ScreenBitmap target;
+    HBRUSH brush = CreateSolidBrush(RGB(0xC0, 0x80, 0x40));
+    RECT all{0, 0, screenWidth, screenHeight};
+    for (auto _ : state) FillRect(target.dc, &all, brush);
+    DeleteObject(brush);
+}
+
+void bitBltFullScreen(benchmark::State& state) {
+    ScreenBitmap source, target;
+    for (auto _ : state) BitBlt(target.dc, 0, 0, screenWidth, screenHeight, source.dc, 0, 0, SRCCOPY);
+}
+
+void memoryFillAndCopy(benchmark::State& state) {
+    std::vector<uint32_t> a(size_t(screenWidth) * screenHeight), b(a.size());
+    for (auto _ : state) {
+        std::fill(a.begin(), a.end(), 0xC08040u);
+        std::copy(a.begin(), a.end(), b.begin());
+        benchmark::DoNotOptimize(b.data());
+    }
+}
+
 } // namespace
 
 BENCHMARK(drawWithGdi)->Unit(benchmark::kMillisecond);
 BENCHMARK(drawWithCairo)->Unit(benchmark::kMillisecond);
+BENCHMARK(fillRectFullScreen)->Unit(benchmark::kMillisecond);
+BENCHMARK(bitBltFullScreen)->Unit(benchmark::kMillisecond);
+BENCHMARK(memoryFillAndCopy)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -12,11 +12,30 @@ namespace gdi32 {
 
 namespace {
 
-// One destination row of work: the source column of each pixel is found once per blit.
+// Calls span(y, left, right) for every run of pixels of `area` inside the clip region:
+// rows downwards and runs left to right, the order of a plain row walk.
+template <class Span>
+void forEachSpan(const DeviceContext& dc, const RECT& area, Span span) {
+    const Region* clip = dc.clipRegion();
+    if (!clip || clip->rects().size() <= 1) { // the clip box already bounds `area`
+        for (LONG y = area.top; y < area.bottom; ++y) span(y, area.left, area.right);
+        return;
+    }
+    const std::vector<RECT>& rects = clip->rects();
+    for (size_t band = 0, end = 0; band < rects.size(); band = end) {
+        for (end = band; end < rects.size() && rects[end].top == rects[band].top;) ++end;
+        LONG top = std::max(rects[band].top, area.top), bottom = std::min(rects[band].bottom, area.bottom);
+        for (LONG y = top; y < bottom; ++y)
+            for (size_t i = band; i < end; ++i) {
+                LONG left = std::max(rects[i].left, area.left), right = std::min(rects[i].right, area.right);
+                if (left < right) span(y, left, right);
+            }
+    }
+}
+
+// One destination pixel at a time: the source column of each pixel is found once per blit.
 template <class Write>
 void forEachPixel(const DeviceContext& dc, const RECT& area, POINT d1, POINT d2, const SourceRect* src, Write write) {
-    const Region* clip = dc.clipRegion();
-    bool complex = clip && clip->rects().size() > 1;
     double spanX = double(d2.x) - d1.x, spanY = double(d2.y) - d1.y;
     std::vector<long long> columns;
     if (src) {
@@ -24,13 +43,44 @@ void forEachPixel(const DeviceContext& dc, const RECT& area, POINT d1, POINT d2,
         for (LONG x = area.left; x < area.right; ++x)
             columns[size_t(x - area.left)] = (long long)std::floor(src->x + (x + 0.5 - d1.x) / spanX * src->w);
     }
-    for (LONG y = area.top; y < area.bottom; ++y) {
+    forEachSpan(dc, area, [&](LONG y, LONG left, LONG right) {
         long long v = src ? (long long)std::floor(src->y + (y + 0.5 - d1.y) / spanY * src->h) : 0;
-        for (LONG x = area.left; x < area.right; ++x) {
-            if (complex && !clip->contains(x, y)) continue;
-            write(x, y, src ? columns[size_t(x - area.left)] : 0, v);
-        }
+        for (LONG x = left; x < right; ++x) write(x, y, src ? columns[size_t(x - area.left)] : 0, v);
+    });
+}
+
+// A raster code whose result does not depend on the destination pixel.
+bool ropIgnoresDestination(BYTE code) { return ((code >> 1 ^ code) & 0x55) == 0; }
+
+// The common transfers done a run at a time: a solid brush or a constant under a code that
+// ignores both the source and the destination (FillRect, PatBlt), and an unscaled,
+// unmirrored copy from a source that hands out whole rows (BitBlt with SRCCOPY). False
+// when the transfer needs the pixel loop.
+bool blitRuns(DeviceContext& dc, const RECT& area, POINT d1, POINT d2, const SourceRect* src, const Sampler* sampler,
+              BYTE code, const Paint& pattern) {
+    bool usesPattern = ropUsesPattern(DWORD(code) << 16), usesSource = ropUsesSource(DWORD(code) << 16);
+    if (!usesSource && ropIgnoresDestination(code) && (!usesPattern || pattern.kind == Paint::Solid)) {
+        uint32_t value = applyRop3(code, usesPattern ? pattern.colour : 0, 0, 0);
+        Pixels px = beginPixels(dc);
+        forEachSpan(dc, area, [&](LONG y, LONG left, LONG right) { std::fill_n(&px.at(left, y), right - left, value); });
+        endPixels(dc);
+        return true;
     }
+    if (code != 0xCC || !src || !sampler || d2.x - d1.x != src->w || d2.y - d1.y != src->h || src->w <= 0 || src->h <= 0 ||
+        src->x != std::floor(src->x) || src->y != std::floor(src->y))
+        return false;
+    long long dx = (long long)src->x - d1.x, dy = (long long)src->y - d1.y;
+    bool whole = true;
+    forEachSpan(dc, area, [&](LONG y, LONG left, LONG right) { whole = whole && sampler->row(left + dx, y + dy, right - left); });
+    if (!whole) return false; // part of the transfer falls outside the source
+    Pixels px = beginPixels(dc);
+    forEachSpan(dc, area, [&](LONG y, LONG left, LONG right) {
+        const uint32_t* from = sampler->row(left + dx, y + dy, right - left);
+        uint32_t* to = &px.at(left, y);
+        for (LONG i = 0; i < right - left; ++i) to[i] = from[i] & 0xFFFFFF;
+    });
+    endPixels(dc);
+    return true;
 }
 
 } // namespace
@@ -54,6 +104,7 @@ void blit(DeviceContext& dc, POINT d1, POINT d2, const SourceRect* src, const Sa
     };
 
     if (dc.hasPixels()) {
+        if (blitRuns(dc, area, d1, d2, src, sampler, code, pattern)) return;
         Pixels px = beginPixels(dc);
         forEachPixel(dc, area, d1, d2, src, [&](LONG x, LONG y, long long u, long long v) {
             uint32_t& d = px.at(x, y);
@@ -95,19 +146,22 @@ using namespace gdi32;
 namespace {
 
 // Samples another DC's surface; a monochrome source turns black into the destination's
-// text colour and white into its background colour, as GDI converts it.
+// text colour and white into its background colour, as GDI converts it. A transfer within
+// one surface samples a copy of the source rectangle, so a copy onto an overlapping place
+// (scrolling) reads the pixels as they were before it began.
 class SurfaceSampler : public Sampler {
 public:
-    SurfaceSampler(DeviceContext& src, const DeviceContext& dst) {
+    SurfaceSampler(DeviceContext& src, const DeviceContext& dst, POINT s1, POINT s2) {
         px_ = beginPixels(src);
         box_ = RECT{0, 0, src.surfaceSize.cx, src.surfaceSize.cy};
         Bitmap* b = src.bitmap();
         mono_ = b && b->bitsPixel == 1 && !(dst.bitmap() && dst.bitmap()->bitsPixel == 1);
         fore_ = toPixel(dst.s.textColour);
         back_ = toPixel(dst.s.bkColour);
+        if (src.surface == dst.surface && px_.data) keepCopy(s1, s2);
     }
     bool at(long long u, long long v, uint32_t& out) const override {
-        if (!px_.data || u < box_.left || v < box_.top || u >= box_.right || v >= box_.bottom) return false;
+        if (!inside(u, v, 1)) return false;
         out = px_.at(LONG(u), LONG(v)) & 0xFFFFFF;
         if (mono_) {
             uint32_t lum = ((out >> 16 & 0xFF) * 30 + (out >> 8 & 0xFF) * 59 + (out & 0xFF) * 11) / 100;
@@ -115,10 +169,31 @@ public:
         }
         return true;
     }
+    const uint32_t* row(long long u, long long v, long long count) const override {
+        return mono_ || !inside(u, v, count) ? nullptr : &px_.at(LONG(u), LONG(v));
+    }
 
 private:
+    bool inside(long long u, long long v, long long count) const {
+        return px_.data && u >= box_.left && v >= box_.top && u + count <= box_.right && v < box_.bottom;
+    }
+    void keepCopy(POINT s1, POINT s2) {
+        RECT r{std::max(box_.left, std::min(s1.x, s2.x)), std::max(box_.top, std::min(s1.y, s2.y)),
+               std::min(box_.right, std::max(s1.x, s2.x)), std::min(box_.bottom, std::max(s1.y, s2.y))};
+        if (r.right <= r.left || r.bottom <= r.top) r = RECT{0, 0, 0, 0};
+        int w = r.right - r.left;
+        copy_.resize(size_t(w) * size_t(r.bottom - r.top));
+        for (LONG y = r.top; y < r.bottom; ++y)
+            std::copy_n(&px_.at(r.left, y), w, copy_.data() + size_t(y - r.top) * w);
+        px_.data = copy_.data();
+        px_.stride = w;
+        px_.origin = POINT{-r.left, -r.top};
+        box_ = r;
+    }
+
     Pixels px_;
     RECT box_;
+    std::vector<uint32_t> copy_;
     bool mono_ = false;
     uint32_t fore_ = 0, back_ = 0;
 };
@@ -200,7 +275,7 @@ BOOL WINAPI StretchBlt(HDC dst, int x, int y, int width, int height, HDC src, in
                                  flipY ? -height : height, 0, 0, r - l, b - t, dib, rop);
         return TRUE;
     }
-    SurfaceSampler sampler(*sdc, *dc);
+    SurfaceSampler sampler(*sdc, *dc, s1, s2);
     SourceRect sr{double(s1.x), double(s1.y), double(s2.x) - s1.x, double(s2.y) - s1.y};
     blit(*dc, corner(*dc, x, y), corner(*dc, (long long)x + width, (long long)y + height), &sr, &sampler, rop);
     return TRUE;

@@ -18,6 +18,12 @@ class Sampler {
 public:
     virtual ~Sampler() = default;
     virtual bool at(long long u, long long v, uint32_t& out) const = 0;
+    // The `count` pixels from (u, v) rightwards as they are copied, or null when the source
+    // cannot hand them out as one row (outside it, or converted pixel by pixel).
+    virtual const uint32_t* row(long long u, long long v, long long count) const {
+        (void)u, (void)v, (void)count;
+        return nullptr;
+    }
 };
 
 // Transfers to the device rectangle between corners d1 and d2 (d2 excluded; a corner

@@ -181,6 +181,53 @@ TEST(Bitmaps, BitBltAndStretchBltBetweenMemoryDCs) {
     EXPECT_EQ(dst.at(1, 1), black);
 }
 
+// Every pixel of the canvas a different colour, high bytes included.
+void paintGradient(Canvas& c) {
+    for (int y = 0; y < c.height(); ++y)
+        for (int x = 0; x < c.width(); ++x) SetPixel(c.dc(), x, y, RGB(255 - x * 7, 128 + y * 9, (x * 31 + y * 17) & 0xFF));
+}
+
+TEST(Bitmaps, CopiesWithinOneBitmapReadTheSourceAsItWas) {
+    // Scrolling copies a picture onto an overlapping place, in each direction.
+    const POINT shifts[] = {{3, 0}, {-3, 0}, {0, 2}, {0, -2}, {2, 2}, {-2, -1}};
+    for (POINT shift : shifts) {
+        Canvas c(12, 10);
+        paintGradient(c);
+        std::vector<COLORREF> before = c.pixels();
+        ASSERT_TRUE(BitBlt(c.dc(), 2 + shift.x, 2 + shift.y, 8, 6, c.dc(), 2, 2, SRCCOPY));
+        for (int y = 0; y < 10; ++y)
+            for (int x = 0; x < 12; ++x) {
+                int sx = x - shift.x, sy = y - shift.y;
+                bool moved = x >= 2 + shift.x && x < 10 + shift.x && y >= 2 + shift.y && y < 8 + shift.y;
+                COLORREF want = moved ? before[size_t(sy * 12 + sx)] : before[size_t(y * 12 + x)];
+                ASSERT_EQ(c.at(x, y), want) << "shift " << shift.x << "," << shift.y << " at " << x << "," << y;
+            }
+    }
+}
+
+TEST(Bitmaps, FillsAndCopiesKeepToARegionWithHoles) {
+    Canvas src(20, 20), c(20, 20);
+    paintGradient(src);
+    HRGN outer = CreateRectRgn(2, 2, 18, 18), hole = CreateRectRgn(6, 6, 10, 14), notch = CreateRectRgn(12, 0, 14, 8);
+    CombineRgn(outer, outer, hole, RGN_DIFF);
+    CombineRgn(outer, outer, notch, RGN_DIFF);
+    SelectClipRgn(c.dc(), outer);
+    HBRUSH brush = CreateSolidBrush(RGB(0xFE, 0x01, 0x80));
+    RECT all{0, 0, 20, 20};
+    FillRect(c.dc(), &all, brush);
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 20; ++x)
+            ASSERT_EQ(c.at(x, y), PtInRegion(outer, x, y) ? RGB(0xFE, 0x01, 0x80) : white) << x << "," << y;
+    BitBlt(c.dc(), 0, 0, 20, 20, src.dc(), 0, 0, SRCCOPY);
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 20; ++x)
+            ASSERT_EQ(c.at(x, y), PtInRegion(outer, x, y) ? src.at(x, y) : white) << x << "," << y;
+    DeleteObject(brush);
+    DeleteObject(outer);
+    DeleteObject(hole);
+    DeleteObject(notch);
+}
+
 TEST(Bitmaps, MonochromeBitmapsFollowTheWindowsRules) {
     // A fresh memory DC holds a 1 x 1 monochrome bitmap, so its compatible bitmaps are too.
     HDC mem = CreateCompatibleDC(nullptr);
