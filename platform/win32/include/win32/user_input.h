@@ -134,3 +134,14 @@ BUSPLAN_EXPORT void win32TypeText(const char* text);
 // when due) through the standard loop, IsDialogMessage for dialogs included; returns
 // how many were dispatched.
 BUSPLAN_EXPORT int win32PumpMessages();
+
+// The keyboard layout: the characters (Windows-1252, 0 for none) each virtual key types
+// alone, with Shift, with AltGr (Control and Alt) and with Shift and AltGr, and the keys
+// Caps Lock shifts. TranslateMessage, VkKeyScan, MapVirtualKey and win32TypeText follow
+// it. The layer starts with the US layout; a presenter installs its display's; null
+// brings back the US layout.
+struct Win32KeyboardLayout {
+    BYTE characters[256][4];
+    bool capsLock[256];
+};
+BUSPLAN_EXPORT void win32SetKeyboardLayout(const Win32KeyboardLayout* layout);

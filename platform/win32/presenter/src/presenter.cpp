@@ -6,6 +6,8 @@
 
 #include <cstdlib>
 
+#include <X11/XKBlib.h>
+
 #include "presenter_state.h"
 #include "win32/user_display.h"
 
@@ -96,6 +98,13 @@ bool presenterAttach(const char* name) {
     c.atoms = internAtoms(d);
     c.helper = XCreateSimpleWindow(d, c.root, -10, -10, 1, 1, 0, 0, 0);
     XSelectInput(d, c.helper, PropertyChangeMask);
+    // Remapped keys and other layouts are told through the keyboard extension, which
+    // Xlib uses in place of the core notice once it is there.
+    int opcode = 0, error = 0, major = XkbMajorVersion, minor = XkbMinorVersion;
+    if (XkbQueryExtension(d, &opcode, &c.xkbEventBase, &error, &major, &minor))
+        XkbSelectEvents(d, XkbUseCoreKbd, XkbMapNotifyMask, XkbMapNotifyMask);
+    c.keyboard = readKeyboard(d);
+    win32SetKeyboardLayout(c.keyboard.layout.get());
     win32AttachDisplay(&kHooks, nullptr);
     syncWindows();
     return true;
@@ -104,6 +113,7 @@ bool presenterAttach(const char* name) {
 void presenterDetach() {
     if (!attached()) return;
     win32AttachDisplay(nullptr, nullptr);
+    win32SetKeyboardLayout(nullptr);
     Connection& c = connection();
     forgetWindows();
     XDestroyWindow(c.display, c.helper);

@@ -8,6 +8,7 @@
 #include <cairo.h>
 
 #include <map>
+#include <memory>
 #include <string>
 
 namespace presenter {
@@ -28,6 +29,13 @@ struct Atoms {
         windowTypeKey, windowTypeDialog, windowTypeMenu, windowTypeNormal;
 };
 
+// The display's keyboard: the virtual key of each X key code, the keys that are AltGr, and
+// the characters the keys type, for the layer.
+struct KeyboardMap {
+    UINT virtualKeys[256] = {};
+    bool altGr[256] = {};
+    std::shared_ptr<Win32KeyboardLayout> layout;
+};
 struct Connection {
     Display* display = nullptr;
     int screen = 0;
@@ -40,6 +48,8 @@ struct Connection {
     std::map<::Window, HWND> byX;
     HWND lastActive = nullptr;
     HCURSOR lastCursor = reinterpret_cast<HCURSOR>(-1);
+    KeyboardMap keyboard;
+    int xkbEventBase = 0; // the keyboard extension's events, when the server has it
     std::string clipboardOffered; // our CF_TEXT, UTF-8, while we own CLIPBOARD
     bool ownsClipboard = false;
 };
@@ -54,7 +64,7 @@ void forgetWindows();
 // x_events.cpp: one X event to the input driver (or the window sync).
 bool handleEvent(XEvent& event);
 // key_map.cpp
-UINT virtualKeyOf(KeySym sym);
+KeyboardMap readKeyboard(Display* display);
 // x_cursor.cpp
 void showCursor(HCURSOR cursor);
 // x_clipboard.cpp

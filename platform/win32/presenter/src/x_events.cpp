@@ -2,6 +2,7 @@
 // testing, activation, capture and double clicks are the layer's own, by its timing),
 // the window manager's moves and sizes as SetWindowPos (WM_MOVE, WM_SIZE), its close
 // button as SC_CLOSE, X focus as activation, exposure as a push of the layer's pixels.
+#include <X11/XKBlib.h>
 #include <X11/Xutil.h>
 #include <X11/keysym.h>
 
@@ -46,9 +47,15 @@ bool isAutoRepeatRelease(Display* d, const XKeyEvent& release) {
 }
 
 bool key(XKeyEvent& e, bool press) {
-    KeySym plain = XLookupKeysym(&e, 0);
-    UINT vk = virtualKeyOf(plain);
-    if (vk) {
+    const KeyboardMap& keyboard = connection().keyboard;
+    unsigned keyCode = e.keycode & 0xFF;
+    if (keyboard.altGr[keyCode]) {
+        // AltGr reaches programs as Windows gives it: Control and Alt together.
+        if (press) win32KeyDown(VK_CONTROL), win32KeyDown(VK_MENU);
+        else win32KeyUp(VK_MENU), win32KeyUp(VK_CONTROL);
+        return true;
+    }
+    if (UINT vk = keyboard.virtualKeys[keyCode]) {
         if (press) win32KeyDown(vk);
         else win32KeyUp(vk);
         return true;
@@ -97,6 +104,14 @@ void focused(::Window x) {
     connection().lastActive = GetActiveWindow();
 }
 
+// The display's keyboard changed (another layout chosen, keys remapped): the layer
+// takes the new layout.
+void keyboardChanged() {
+    Connection& c = connection();
+    c.keyboard = readKeyboard(c.display);
+    win32SetKeyboardLayout(c.keyboard.layout.get());
+}
+
 } // namespace
 
 bool handleEvent(XEvent& event) {
@@ -118,6 +133,12 @@ bool handleEvent(XEvent& event) {
         if (isAutoRepeatRelease(c.display, event.xkey)) return false;
         return key(event.xkey, false);
     case ConfigureNotify: configured(event.xconfigure); return true;
+    case MappingNotify:
+        if (event.xmapping.request == MappingKeyboard || event.xmapping.request == MappingModifier) {
+            XRefreshKeyboardMapping(&event.xmapping);
+            keyboardChanged();
+        }
+        return false;
     case FocusIn:
         if (event.xfocus.mode == NotifyNormal) focused(event.xfocus.window);
         return true;
@@ -128,6 +149,12 @@ bool handleEvent(XEvent& event) {
                 PostMessage(hwnd, WM_SYSCOMMAND, SC_CLOSE, 0);
                 return true;
             }
+        return false;
+    }
+    if (c.xkbEventBase && event.type == c.xkbEventBase &&
+        reinterpret_cast<const XkbAnyEvent*>(&event)->xkb_type == XkbMapNotify) {
+        XkbRefreshKeyboardMapping(reinterpret_cast<XkbMapNotifyEvent*>(&event));
+        keyboardChanged();
         return false;
     }
     return handleSelectionEvent(event);

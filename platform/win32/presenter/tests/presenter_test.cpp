@@ -207,6 +207,55 @@ TEST_F(PresenterTest, ClicksAndTypingReachTheWindows) {
     EXPECT_TRUE(got(edit, WM_CHAR, '!'));
 }
 
+TEST_F(PresenterTest, TheDisplaysKeyboardLayoutDecidesTheCharacters) {
+    top_ = CreateWindow("PresenterRecorder", "Keys", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100, 300, 200, nullptr,
+                        nullptr, nullptr, nullptr);
+    HWND edit = child(10, 60, 200, 24, RGB(0xFF, 0xFF, 0xFF));
+    settle();
+    click(centreOf(edit));
+    // Give the display a German-like touch: the Y key types z, the semicolon key o-umlaut,
+    // and the Q key an at sign with AltGr.
+    KeyCode yKey = XKeysymToKeycode(display_, XK_y), semicolonKey = XKeysymToKeycode(display_, XK_semicolon);
+    KeyCode qKey = XKeysymToKeycode(display_, XK_q), altGr = XKeysymToKeycode(display_, XK_ISO_Level3_Shift);
+    ASSERT_TRUE(yKey && semicolonKey && qKey);
+    int perKey = 0;
+    KeySym* original = XGetKeyboardMapping(display_, yKey, 1, &perKey);
+    KeySym* originalSemicolon = XGetKeyboardMapping(display_, semicolonKey, 1, &perKey);
+    KeySym* originalQ = XGetKeyboardMapping(display_, qKey, 1, &perKey);
+    KeySym z[] = {XK_z, XK_Z}, umlaut[] = {XK_odiaeresis, XK_Odiaeresis}, q[] = {XK_q, XK_Q, XK_q, XK_Q, XK_at, XK_at}; // the fifth and sixth: AltGr
+    XChangeKeyboardMapping(display_, yKey, 2, z, 1);
+    XChangeKeyboardMapping(display_, semicolonKey, 2, umlaut, 1);
+    XChangeKeyboardMapping(display_, qKey, 6, q, 1);
+    settle();
+
+    auto press = [&](KeyCode code, KeyCode modifier) {
+        if (modifier) XTestFakeKeyEvent(display_, modifier, True, CurrentTime);
+        XTestFakeKeyEvent(display_, code, True, CurrentTime);
+        XTestFakeKeyEvent(display_, code, False, CurrentTime);
+        if (modifier) XTestFakeKeyEvent(display_, modifier, False, CurrentTime);
+        settle();
+    };
+    press(yKey, 0);
+    press(semicolonKey, XKeysymToKeycode(display_, XK_Shift_L));
+    EXPECT_TRUE(got(edit, WM_CHAR, 'z'));
+    EXPECT_TRUE(got(edit, WM_CHAR, 0xD6)) << "O-umlaut in Windows-1252";
+    if (altGr) {
+        press(qKey, altGr);
+        EXPECT_TRUE(got(edit, WM_CHAR, '@')) << "AltGr reaches the layer as Control and Alt";
+    }
+
+    XChangeKeyboardMapping(display_, yKey, perKey, original, 1);
+    XChangeKeyboardMapping(display_, semicolonKey, perKey, originalSemicolon, 1);
+    XChangeKeyboardMapping(display_, qKey, perKey, originalQ, 1);
+    XFree(original);
+    XFree(originalSemicolon);
+    XFree(originalQ);
+    settle();
+    received.clear();
+    press(yKey, 0);
+    EXPECT_TRUE(got(edit, WM_CHAR, 'y')) << "the layout follows the display back";
+}
+
 TEST_F(PresenterTest, WindowManagerMovesAndSizesReachTheLayer) {
     top_ = CreateWindow("PresenterRecorder", "Moved", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 10, 10, 200, 150, nullptr,
                         nullptr, nullptr, nullptr);

@@ -215,10 +215,12 @@ void win32TypeText(const char* text) {
             if (Window* w = keyTarget(system)) postInput(w, WM_CHAR, WPARAM(BYTE(*text)), 1);
             continue;
         }
-        bool shift = (scan & 0x100) != 0;
+        bool shift = (scan & 0x100) != 0, altGr = (scan & 0x600) == 0x600;
+        if (altGr) keyEvent(VK_CONTROL, true), keyEvent(VK_MENU, true);
         if (shift) keyEvent(VK_SHIFT, true);
         win32KeyPress(UINT(scan & 0xFF));
         if (shift) keyEvent(VK_SHIFT, false);
+        if (altGr) keyEvent(VK_MENU, false), keyEvent(VK_CONTROL, false);
     }
 }
 

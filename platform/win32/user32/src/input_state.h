@@ -4,6 +4,8 @@
 
 #include "window_manager.h"
 
+#include <memory>
+
 namespace user32 {
 
 struct InputState {
@@ -24,6 +26,10 @@ struct InputState {
     bool altAlone = false; // Alt went down and nothing else since (menu access on release)
 };
 InputState& inputState();
+
+// The keyboard layout in force (the US one until a presenter installs another).
+std::shared_ptr<const Win32KeyboardLayout> keyboardLayout();
+void installLayout(const Win32KeyboardLayout* layout);
 
 // The window under a screen point for mouse input (see WindowFromPoint).
 Window* windowAtPoint(POINT screen);

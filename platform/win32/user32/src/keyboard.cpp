@@ -1,22 +1,11 @@
-// The keyboard: key state as the input driver leaves it, the US layout that turns
-// virtual keys into characters (TranslateMessage, VkKeyScan), and scan codes.
+// The keyboard: key state as the input driver leaves it, the characters keys give under
+// the keyboard layout (TranslateMessage, VkKeyScan), and scan codes.
 #include "input_state.h"
 
-#include <cctype>
 #include <cstring>
 
 namespace user32 {
 namespace {
-
-struct OemKey {
-    BYTE vk;
-    char plain, shifted;
-};
-constexpr OemKey kOemKeys[] = {
-    {0xBA, ';', ':'}, {0xBB, '=', '+'}, {0xBC, ',', '<'}, {0xBD, '-', '_'}, {0xBE, '.', '>'}, {0xBF, '/', '?'},
-    {0xC0, '`', '~'}, {0xDB, '[', '{'}, {0xDC, '\\', '|'}, {0xDD, ']', '}'}, {0xDE, '\'', '"'},
-};
-constexpr char kShiftedDigits[] = ")!@#$%^&*(";
 
 // Scan codes of the keys a US keyboard has, for lParam and MapVirtualKey.
 constexpr BYTE kScanCodes[256] = {
@@ -38,38 +27,26 @@ constexpr BYTE kScanCodes[256] = {
 
 bool down(BYTE vk) { return (inputState().keys[vk] & 0x80) != 0; }
 
+// The keypad's keys: a character they share with a main key is typed with the main one.
+bool onKeypad(UINT vk) { return vk >= VK_NUMPAD0 && vk <= VK_DIVIDE; }
+
 } // namespace
 
-// The character a key gives with the current shift, caps lock and control state; 0 for
-// none.
+// The character a key gives with the current shift, caps lock, control and AltGr
+// (Control with Alt) state; 0 for none.
 int characterOf(UINT vk) {
-    bool shift = down(VK_SHIFT), control = down(VK_CONTROL), caps = (inputState().keys[VK_CAPITAL] & 1) != 0;
-    if (vk >= 'A' && vk <= 'Z') {
-        if (control) return int(vk - 'A' + 1);
-        return (shift != caps) ? int(vk) : int(vk - 'A' + 'a');
-    }
+    if (vk > 255) return 0;
+    auto layout = keyboardLayout();
+    bool shift = down(VK_SHIFT), control = down(VK_CONTROL), alt = down(VK_MENU);
+    if (control && alt) return layout->characters[vk][shift ? 3 : 2];
     if (control) {
+        if (vk >= 'A' && vk <= 'Z') return int(vk - 'A' + 1);
         if (vk == VK_RETURN) return '\n';
         if (vk == VK_BACK) return 0x7F;
         return 0;
     }
-    if (vk >= '0' && vk <= '9') return shift ? kShiftedDigits[vk - '0'] : int(vk);
-    if (vk >= VK_NUMPAD0 && vk <= VK_NUMPAD9) return int('0' + vk - VK_NUMPAD0);
-    switch (vk) {
-    case VK_SPACE: return ' ';
-    case VK_RETURN: return '\r';
-    case VK_BACK: return '\b';
-    case VK_TAB: return '\t';
-    case VK_ESCAPE: return 0x1B;
-    case VK_MULTIPLY: return '*';
-    case VK_ADD: return '+';
-    case VK_SUBTRACT: return '-';
-    case VK_DECIMAL: return '.';
-    case VK_DIVIDE: return '/';
-    }
-    for (const OemKey& k : kOemKeys)
-        if (k.vk == vk) return shift ? k.shifted : k.plain;
-    return 0;
+    bool caps = (inputState().keys[VK_CAPITAL] & 1) && layout->capsLock[vk];
+    return layout->characters[vk][shift != caps ? 1 : 0];
 }
 
 BYTE scanCodeOf(UINT vk) { return vk < 256 ? kScanCodes[vk] : 0; }
@@ -120,23 +97,17 @@ BOOL WINAPI TranslateMessage(const MSG* msg) {
     return TRUE;
 }
 
+// The key (and shift state: 0x100 Shift, 0x600 AltGr) that types a character on the layout;
+// main keys before the keypad's.
 SHORT WINAPI VkKeyScan(CHAR ch) {
-    unsigned char c = static_cast<unsigned char>(ch);
-    if (isalpha(c) && c < 0x80) return SHORT(toupper(c) | (isupper(c) ? 0x100 : 0));
-    if (c >= '0' && c <= '9') return SHORT(c);
-    for (int d = 0; d < 10; ++d)
-        if (kShiftedDigits[d] == ch) return SHORT(('0' + d) | 0x100);
-    switch (c) {
-    case ' ': return VK_SPACE;
-    case '\r': return VK_RETURN;
-    case '\b': return VK_BACK;
-    case '\t': return VK_TAB;
-    case 0x1B: return VK_ESCAPE;
-    }
-    for (const OemKey& k : kOemKeys) {
-        if (k.plain == ch) return SHORT(k.vk);
-        if (k.shifted == ch) return SHORT(k.vk | 0x100);
-    }
+    BYTE c = BYTE(ch);
+    if (!c) return -1;
+    auto layout = keyboardLayout();
+    for (bool keypad : {false, true})
+        for (int level = 0; level < 4; ++level)
+            for (UINT vk = 1; vk < 256; ++vk)
+                if (onKeypad(vk) == keypad && layout->characters[vk][level] == c)
+                    return SHORT(vk | ((level & 1) ? 0x100 : 0) | (level >= 2 ? 0x600 : 0));
     return -1;
 }
 
@@ -149,12 +120,11 @@ UINT WINAPI MapVirtualKey(UINT code, UINT mapType) {
         for (UINT vk = 1; vk < 256; ++vk)
             if (kScanCodes[vk] == code && code) return vk;
         return 0;
-    case 2:
-        if (code >= 'A' && code <= 'Z') return code;
-        if (code >= '0' && code <= '9') return code;
-        for (const OemKey& k : kOemKeys)
-            if (k.vk == code) return UINT(BYTE(k.plain));
-        return code == VK_SPACE ? ' ' : 0;
+    case 2: {
+        if (code > 255) return 0;
+        BYTE c = keyboardLayout()->characters[code][0];
+        return c >= 'a' && c <= 'z' ? UINT(c - 'a' + 'A') : UINT(c); // letters as capitals
+    }
     }
     return 0;
 }

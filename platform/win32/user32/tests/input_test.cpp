@@ -2,6 +2,8 @@
 // the cursor, keys and characters, focus, disabled windows and the caret.
 #include "window_fixture.h"
 
+#include <memory>
+
 using namespace testwin;
 using Strings = std::vector<std::string>;
 
@@ -156,6 +158,59 @@ TEST_F(WindowTest, KeysGoToTheFocusAndTranslateIntoCharacters) {
     win32PumpMessages();
     EXPECT_NE(GetKeyState(VK_CAPITAL) & 1, before) << "a toggle key flips";
     win32KeyPress(VK_CAPITAL);
+}
+
+TEST_F(WindowTest, AnInstalledKeyboardLayoutDecidesTheCharacters) {
+    // A German-like layout: Y and Z swapped, Shift+7 a slash, AltGr+Q an at sign, and a
+    // key of its own for a-umlaut that Caps Lock shifts.
+    auto layout = std::make_unique<Win32KeyboardLayout>();
+    auto key = [&](UINT vk, int plain, int shifted, int altGr = 0) {
+        layout->characters[vk][0] = BYTE(plain);
+        layout->characters[vk][1] = BYTE(shifted);
+        layout->characters[vk][2] = BYTE(altGr);
+    };
+    for (UINT vk = 'A'; vk <= 'Z'; ++vk) key(vk, vk - 'A' + 'a', vk), layout->capsLock[vk] = true;
+    key('Y', 'z', 'Z');
+    key('Z', 'y', 'Y');
+    key('Q', 'q', 'Q', '@');
+    key('7', '7', '/', '{');
+    key(0xDE, 0xE4, 0xC4);
+    layout->capsLock[0xDE] = true;
+    win32SetKeyboardLayout(layout.get());
+    struct BackToUs {
+        ~BackToUs() { win32SetKeyboardLayout(nullptr); }
+    } backToUs;
+
+    HWND w = top("k", WS_POPUP | WS_VISIBLE, {0, 0, 100, 100});
+    SetFocus(w);
+    win32PumpMessages();
+    auto typedSince = [&](size_t from) {
+        std::string typed;
+        for (size_t i = from; i < Recorder::get().log.size(); ++i)
+            if (Recorder::get().log[i].message == WM_CHAR) typed += char(Recorder::get().log[i].wParam);
+        return typed;
+    };
+    size_t from = mark();
+    win32KeyPress('Y');
+    win32KeyDown(VK_SHIFT), win32KeyPress('7'), win32KeyUp(VK_SHIFT);
+    win32KeyDown(VK_CONTROL), win32KeyDown(VK_MENU), win32KeyPress('Q'), win32KeyUp(VK_MENU), win32KeyUp(VK_CONTROL);
+    win32KeyPress(VK_CAPITAL), win32KeyPress(0xDE), win32KeyPress(VK_CAPITAL);
+    win32PumpMessages();
+    EXPECT_EQ(typedSince(from), "z/@\xC4");
+    EXPECT_EQ(VkKeyScan('@'), SHORT(0x600 | 'Q')) << "AltGr is Control and Alt";
+    EXPECT_EQ(VkKeyScan('/'), SHORT(0x100 | '7'));
+    EXPECT_EQ(VkKeyScan(char(0xE4)), SHORT(0xDE));
+    EXPECT_EQ(MapVirtualKey('Z', 2), UINT('Y')) << "the unshifted character, letters as capitals";
+    from = mark();
+    win32TypeText("{y}");
+    win32PumpMessages();
+    EXPECT_EQ(typedSince(from), "{y}") << "typed through the layout; a character no key gives arrives alone";
+
+    win32SetKeyboardLayout(nullptr);
+    from = mark();
+    win32KeyPress('Y');
+    win32PumpMessages();
+    EXPECT_EQ(typedSince(from), "y") << "the US layout again";
 }
 
 TEST_F(WindowTest, AltMakesSystemKeysAndSystemCharacters) {
