@@ -25,6 +25,8 @@ libxslt1-dev
 python3-ezdxf
 libx11-dev
 libxtst-dev
+libxrender-dev
+libxfixes-dev
 xvfb
 "
 

@@ -1,24 +1,27 @@
 // A window for a person to try the presenter with: a menu bar and a context menu, moving
 // and sizing by the frame, typing (shown in the window), a click counter, the clipboard
 // (Edit > Copy puts the typed text on it, Edit > Paste takes text from other programs),
-// and a message box. Run it on a display: `presenter_check`.
+// a message box, and the standard controls' gallery (opened at the start, and again from
+// File > Controls gallery). Run it on a display: `presenter_check`.
 #include <windows.h>
 
 #include <cstdio>
 #include <cstring>
 #include <string>
 
+#include "controls_gallery.h"
 #include "presenter/presenter.h"
 
 namespace {
 
-enum : UINT { kCopy = 1, kPaste, kMessage, kExit };
+enum : UINT { kCopy = 1, kPaste, kMessage, kGallery, kExit };
 
 std::string typed;
 int clicks = 0;
 
 HMENU makeMenuBar() {
     HMENU file = CreatePopupMenu();
+    AppendMenu(file, MF_STRING, kGallery, "Controls &gallery...");
     AppendMenu(file, MF_STRING, kMessage, "&Message box...");
     AppendMenu(file, MF_SEPARATOR, 0, nullptr);
     AppendMenu(file, MF_STRING, kExit, "E&xit\tAlt+F4");
@@ -50,6 +53,23 @@ void pasteText(HWND w) {
         GlobalUnlock(data);
     }
     CloseClipboard();
+}
+
+INT_PTR CALLBACK galleryProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+    if (message == WM_INITDIALOG) {
+        testwin::fillGallery(dialog);
+        return TRUE;
+    }
+    if (message == WM_COMMAND && (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL)) {
+        EndDialog(dialog, LOWORD(wParam));
+        return TRUE;
+    }
+    return FALSE;
+}
+
+void openGallery(HWND owner) {
+    testwin::TemplateWriter gallery = testwin::galleryTemplate();
+    DialogBoxIndirect(nullptr, gallery.dialogTemplate(), owner, galleryProc);
 }
 
 void paint(HWND w) {
@@ -85,6 +105,7 @@ LRESULT CALLBACK mainProc(HWND w, UINT message, WPARAM wParam, LPARAM lParam) {
         case kCopy: copyTyped(w); break;
         case kPaste: pasteText(w); InvalidateRect(w, nullptr, TRUE); break;
         case kMessage: MessageBox(w, "The presenter shows this box.", "Presenter check", MB_OKCANCEL); break;
+        case kGallery: openGallery(w); break;
         case kExit: DestroyWindow(w); break;
         }
         return 0;
@@ -108,6 +129,8 @@ int main() {
     HWND w = CreateWindow("PresenterCheck", "Presenter check", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 80, 60, 520, 320,
                           nullptr, makeMenuBar(), nullptr, nullptr);
     if (!w) return 1;
+    UpdateWindow(w);
+    openGallery(w);
     MSG msg;
     while (GetMessage(&msg, nullptr, 0, 0) > 0) {
         TranslateMessage(&msg);

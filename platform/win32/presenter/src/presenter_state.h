@@ -48,6 +48,7 @@ struct Connection {
     std::map<::Window, HWND> byX;
     HWND lastActive = nullptr;
     HCURSOR lastCursor = reinterpret_cast<HCURSOR>(-1);
+    std::map<HCURSOR, ::Cursor> cursors; // made on this connection, which frees them when it closes
     KeyboardMap keyboard;
     int xkbEventBase = 0; // the keyboard extension's events, when the server has it
     std::string clipboardOffered; // our CF_TEXT, UTF-8, while we own CLIPBOARD

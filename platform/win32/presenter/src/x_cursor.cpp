@@ -1,34 +1,110 @@
-// The layer's cursor as the X cursor of every shown window. Cursor objects belong to the
-// resource side of the layer; until they say which shape they are, a handle made from a
-// standard cursor id (MAKEINTRESOURCE(IDC_...)) gives that shape and anything else the
-// arrow.
+// The layer's cursor as the X cursor of every shown window. The standard shapes become the
+// X cursor font's (the desktop's own look for an arrow, a beam or a sizing cursor); any
+// other cursor object (from a program's resources or made by CreateCursor) is sent as its
+// picture, through the Render extension, with its hot spot.
+#include <X11/Xlib.h>
 #include <X11/cursorfont.h>
+#include <X11/extensions/Xrender.h>
+#include <cairo-xlib-xrender.h>
 
-#include <map>
+#include <algorithm>
+#include <vector>
 
 #include "presenter_state.h"
 
 namespace presenter {
 namespace {
 
-// The X font cursor for a standard cursor id (IDC_ARROW 32512 and on).
+// The X font cursor of a standard cursor, or 0.
 unsigned fontShapeOf(HCURSOR cursor) {
-    switch (reinterpret_cast<ULONG_PTR>(cursor)) {
-    case 32513: return XC_xterm;             // IDC_IBEAM
-    case 32514: return XC_watch;             // IDC_WAIT
-    case 32515: return XC_crosshair;         // IDC_CROSS
-    case 32516: return XC_center_ptr;        // IDC_UPARROW
-    case 32642: return XC_bottom_right_corner; // IDC_SIZENWSE
-    case 32643: return XC_bottom_left_corner;  // IDC_SIZENESW
-    case 32644: return XC_sb_h_double_arrow; // IDC_SIZEWE
-    case 32645: return XC_sb_v_double_arrow; // IDC_SIZENS
-    case 32646: return XC_fleur;             // IDC_SIZEALL
-    case 32648: return XC_circle;            // IDC_NO
-    case 32649: return XC_hand2;             // IDC_HAND
-    case 32650: return XC_watch;             // IDC_APPSTARTING
-    case 32651: return XC_question_arrow;    // IDC_HELP
+    static const struct {
+        LPCSTR id;
+        unsigned shape;
+    } kShapes[] = {
+        {IDC_ARROW, XC_left_ptr},        {IDC_IBEAM, XC_xterm},
+        {IDC_WAIT, XC_watch},            {IDC_CROSS, XC_crosshair},
+        {IDC_UPARROW, XC_center_ptr},    {IDC_SIZENWSE, XC_bottom_right_corner},
+        {IDC_SIZENESW, XC_bottom_left_corner}, {IDC_SIZEWE, XC_sb_h_double_arrow},
+        {IDC_SIZENS, XC_sb_v_double_arrow},    {IDC_SIZEALL, XC_fleur},
+        {IDC_SIZE, XC_fleur},            {IDC_NO, XC_circle},
+        {IDC_APPSTARTING, XC_watch},     {IDC_HELP, XC_question_arrow},
+    };
+    for (const auto& s : kShapes)
+        if (cursor == LoadCursor(nullptr, s.id)) return s.shape;
+    return 0;
+}
+
+// A bitmap's pixels as 32-bit rows, top row first.
+std::vector<uint32_t> pixelsOf(HBITMAP bitmap, int width, int height) {
+    std::vector<uint32_t> pixels(size_t(width) * size_t(height));
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    HDC dc = CreateCompatibleDC(nullptr);
+    int rows = GetDIBits(dc, bitmap, 0, UINT(height), pixels.data(), &info, DIB_RGB_COLORS);
+    DeleteDC(dc);
+    if (rows != height) pixels.clear();
+    return pixels;
+}
+
+// The cursor's picture with its mask applied: where the mask is black the image shows;
+// where it is white the screen shows through, except where the image inverts the screen,
+// which X cannot do: those pixels are black.
+std::vector<uint32_t> argbOf(HCURSOR cursor, int& width, int& height, POINT& hotSpot) {
+    ICONINFO info{};
+    if (!GetIconInfo(cursor, &info)) return {};
+    BITMAP mask{};
+    GetObject(info.hbmMask, sizeof mask, &mask);
+    width = mask.bmWidth;
+    height = info.hbmColor ? mask.bmHeight : mask.bmHeight / 2; // a monochrome one: AND rows, then XOR rows
+    hotSpot = POINT{LONG(info.xHotspot), LONG(info.yHotspot)};
+    std::vector<uint32_t> argb;
+    if (width > 0 && height > 0 && width <= 256 && height <= 256) {
+        std::vector<uint32_t> andBits = pixelsOf(info.hbmMask, width, mask.bmHeight);
+        std::vector<uint32_t> image = info.hbmColor ? pixelsOf(info.hbmColor, width, height) : andBits;
+        size_t imageStart = info.hbmColor ? 0 : size_t(width) * size_t(height);
+        if (!andBits.empty() && image.size() >= imageStart + size_t(width) * size_t(height)) {
+            argb.resize(size_t(width) * size_t(height));
+            for (size_t i = 0; i < argb.size(); ++i) {
+                bool screen = (andBits[i] & 0xFFFFFF) != 0;
+                uint32_t colour = image[imageStart + i] & 0xFFFFFF;
+                argb[i] = !screen ? 0xFF000000 | colour : colour ? 0xFF000000 : 0;
+            }
+        }
     }
-    return XC_left_ptr;
+    DeleteObject(info.hbmMask);
+    if (info.hbmColor) DeleteObject(info.hbmColor);
+    return argb;
+}
+
+::Cursor pictureCursor(Connection& c, HCURSOR cursor) {
+    int width = 0, height = 0;
+    POINT hotSpot{};
+    std::vector<uint32_t> argb = argbOf(cursor, width, height, hotSpot);
+    XRenderPictFormat* format = XRenderFindStandardFormat(c.display, PictStandardARGB32);
+    if (argb.empty() || !format) return 0;
+    Pixmap pixmap = XCreatePixmap(c.display, c.root, unsigned(width), unsigned(height), 32);
+    cairo_surface_t* target = cairo_xlib_surface_create_with_xrender_format(
+        c.display, pixmap, ScreenOfDisplay(c.display, c.screen), format, width, height);
+    cairo_surface_t* source = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(argb.data()),
+                                                                  CAIRO_FORMAT_ARGB32, width, height, width * 4);
+    cairo_t* cr = cairo_create(target);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_surface(cr, source, 0, 0);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    cairo_surface_flush(target);
+    cairo_surface_destroy(source);
+    cairo_surface_destroy(target);
+    Picture picture = XRenderCreatePicture(c.display, pixmap, format, 0, nullptr);
+    unsigned x = unsigned(std::clamp<LONG>(hotSpot.x, 0, width - 1)), y = unsigned(std::clamp<LONG>(hotSpot.y, 0, height - 1));
+    ::Cursor made = XRenderCreateCursor(c.display, picture, x, y);
+    XRenderFreePicture(c.display, picture);
+    XFreePixmap(c.display, pixmap);
+    return made;
 }
 
 } // namespace
@@ -37,15 +113,12 @@ void showCursor(HCURSOR cursor) {
     Connection& c = connection();
     if (cursor == c.lastCursor) return;
     c.lastCursor = cursor;
-    static std::map<unsigned, Cursor>* made = new std::map<unsigned, Cursor>;
-    static Display* madeOn = nullptr;
-    if (madeOn != c.display) {
-        made->clear(); // cursors of a closed connection died with it
-        madeOn = c.display;
+    ::Cursor& x = c.cursors[cursor];
+    if (!x) {
+        unsigned shape = fontShapeOf(cursor);
+        if (!shape && cursor) x = pictureCursor(c, cursor);
+        if (!x) x = XCreateFontCursor(c.display, shape ? shape : XC_left_ptr);
     }
-    unsigned shape = fontShapeOf(cursor);
-    Cursor& x = (*made)[shape];
-    if (!x) x = XCreateFontCursor(c.display, shape);
     for (auto& [hwnd, s] : c.shown) XDefineCursor(c.display, s.x, x);
 }
 

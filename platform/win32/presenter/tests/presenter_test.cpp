@@ -10,6 +10,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
+#include <X11/extensions/Xfixes.h>
 #include <X11/keysym.h>
 
 #include <X11/Xatom.h>
@@ -254,6 +255,52 @@ TEST_F(PresenterTest, TheDisplaysKeyboardLayoutDecidesTheCharacters) {
     received.clear();
     press(yKey, 0);
     EXPECT_TRUE(got(edit, WM_CHAR, 'y')) << "the layout follows the display back";
+}
+
+TEST_F(PresenterTest, AProgramsCursorShowsAsItsPictureWithItsHotSpot) {
+    // 16 x 16: the top half black (AND 0, XOR 0), the bottom-left quarter white (AND 0,
+    // XOR 1), the bottom-right quarter the screen (AND 1, XOR 0).
+    BYTE andBits[16 * 2] = {}, xorBits[16 * 2] = {};
+    for (int row = 8; row < 16; ++row) {
+        andBits[row * 2 + 1] = 0xFF; // right half shows the screen
+        xorBits[row * 2] = 0xFF;     // left half white
+    }
+    HCURSOR cursor = CreateCursor(nullptr, 3, 12, 16, 16, andBits, xorBits);
+    ASSERT_NE(cursor, nullptr);
+    WNDCLASS wc{};
+    wc.lpfnWndProc = DefWindowProc;
+    wc.lpszClassName = "PresenterCursor";
+    wc.hCursor = cursor;
+    RegisterClass(&wc);
+    top_ = CreateWindow("PresenterCursor", "Cursor", WS_POPUP | WS_VISIBLE, 50, 50, 200, 150, nullptr, nullptr, nullptr,
+                        nullptr);
+    settle();
+    XTestFakeMotionEvent(display_, -1, 120, 100, CurrentTime);
+    settle();
+    XFixesCursorImage* shown = XFixesGetCursorImage(display_);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->width, 16);
+    EXPECT_EQ(shown->height, 16);
+    EXPECT_EQ(shown->xhot, 3);
+    EXPECT_EQ(shown->yhot, 12);
+    auto pixel = [&](int x, int y) { return uint32_t(shown->pixels[y * shown->width + x]); };
+    EXPECT_EQ(pixel(5, 2), 0xFF000000u) << "black";
+    EXPECT_EQ(pixel(2, 12), 0xFFFFFFFFu) << "white";
+    EXPECT_EQ(pixel(12, 12) >> 24, 0u) << "the screen shows through";
+    XFree(shown);
+
+    // A standard shape is the X cursor font's, not a picture of ours.
+    SetClassLongPtr(top_, GCLP_HCURSOR, reinterpret_cast<LONG_PTR>(LoadCursor(nullptr, IDC_IBEAM)));
+    XTestFakeMotionEvent(display_, -1, 121, 101, CurrentTime);
+    settle();
+    shown = XFixesGetCursorImage(display_);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_FALSE(shown->width == 16 && shown->height == 16 && shown->xhot == 3) << "the beam replaced it";
+    XFree(shown);
+    DestroyWindow(top_);
+    top_ = nullptr;
+    UnregisterClass("PresenterCursor", nullptr);
+    DestroyCursor(cursor);
 }
 
 TEST_F(PresenterTest, WindowManagerMovesAndSizesReachTheLayer) {
