@@ -1,8 +1,10 @@
-// The kernel calls on hot paths: the record store's global-memory traffic, and settings
-// read key by key from profile files.
+// The kernel calls on hot paths: the record store's global-memory traffic, settings read
+// key by key from profile files, and sorting names in the word-sort order.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -68,6 +70,37 @@ void ReadNumberedKeys(benchmark::State& state) {
     std::filesystem::remove_all(folder);
 }
 BENCHMARK(ReadNumberedKeys);
+
+// 10,000 names of a device list ("Esclave-12 \xE9tage 3", ...) sorted with lstrcmpi, against
+// the same sort with strcmp.
+std::vector<std::string> deviceNames() {
+    std::vector<std::string> names;
+    const char* stems[] = {"Esclave", "esclave", "Ma\xEEtre", "Alimentation", "R\xE9p\xE9teur", "Passerelle"};
+    for (int i = 0; i < 10000; ++i)
+        names.push_back(std::string(stems[(i * 7) % 6]) + "-" + std::to_string((i * 7919) % 10007) + " \xE9tage " +
+                        std::to_string(i % 9));
+    return names;
+}
+
+void SortNamesWordSort(benchmark::State& state) {
+    const std::vector<std::string> names = deviceNames();
+    for (auto _ : state) {
+        std::vector<std::string> v = names;
+        std::sort(v.begin(), v.end(), [](const std::string& a, const std::string& b) { return lstrcmpi(a.c_str(), b.c_str()) < 0; });
+        benchmark::DoNotOptimize(v.data());
+    }
+}
+BENCHMARK(SortNamesWordSort)->Unit(benchmark::kMillisecond);
+
+void SortNamesBytes(benchmark::State& state) {
+    const std::vector<std::string> names = deviceNames();
+    for (auto _ : state) {
+        std::vector<std::string> v = names;
+        std::sort(v.begin(), v.end(), [](const std::string& a, const std::string& b) { return strcmp(a.c_str(), b.c_str()) < 0; });
+        benchmark::DoNotOptimize(v.data());
+    }
+}
+BENCHMARK(SortNamesBytes)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -9,7 +9,6 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
-#include <vector>
 
 #include "ansi_text.h"
 
@@ -79,49 +78,73 @@ const std::array<Weight, 256>& weights() {
     return table;
 }
 
-struct SortKey {
-    std::vector<uint16_t> primary;
-    std::vector<uint8_t> accent, upper;
-    std::vector<uint16_t> setAside;  // position and character of each set-aside one
+// The weights of a string's sort key, one at a time and without building the key: the
+// primary weights of its characters (two for a ligature) with the accent and case weights
+// of each, the set-aside characters skipped.
+struct KeyCursor {
+    struct Entry {
+        uint16_t primary;
+        uint8_t accent, upper;
+    };
+    const unsigned char* s;
+    int part = 0; // which primary weight of the current character comes next
+
+    bool next(Entry& e) {
+        const auto& table = weights();
+        for (; *s; ++s, part = 0) {
+            const Weight& x = table[*s];
+            if (x.setAside || part > 1 || !x.primary[part]) continue;
+            e = Entry{x.primary[part], x.accent, x.upper};
+            ++part;
+            return true;
+        }
+        return false;
+    }
 };
 
-SortKey keyOf(const char* s, bool ignoreCase) {
-    SortKey key;
-    const auto& w = weights();
-    for (size_t i = 0; s[i]; ++i) {
-        const Weight& x = w[static_cast<unsigned char>(s[i])];
-        if (x.setAside) {
-            key.setAside.push_back(uint16_t(i));
-            key.setAside.push_back(static_cast<unsigned char>(s[i]));
-            continue;
-        }
-        for (uint16_t p : x.primary)
-            if (p) {
-                key.primary.push_back(p);
-                key.accent.push_back(x.accent);
-                key.upper.push_back(ignoreCase ? 0 : x.upper);
-            }
+// Compares one level of two keys: the first differing weight decides, else the shorter key
+// comes first.
+template <class Pick>
+int compareLevel(const char* a, const char* b, Pick pick) {
+    KeyCursor ca{reinterpret_cast<const unsigned char*>(a)}, cb{reinterpret_cast<const unsigned char*>(b)};
+    KeyCursor::Entry ea{}, eb{};
+    for (;;) {
+        bool moreA = ca.next(ea), moreB = cb.next(eb);
+        if (!moreA || !moreB) return moreA == moreB ? 0 : moreA ? 1 : -1;
+        auto wa = pick(ea), wb = pick(eb);
+        if (wa != wb) return wa < wb ? -1 : 1;
     }
-    return key;
 }
 
-template <class T>
-int compareLevel(const std::vector<T>& a, const std::vector<T>& b) {
-    const size_t n = a.size() < b.size() ? a.size() : b.size();
-    for (size_t i = 0; i < n; ++i)
-        if (a[i] != b[i]) return a[i] < b[i] ? -1 : 1;
-    return a.size() == b.size() ? 0 : a.size() < b.size() ? -1 : 1;
+size_t setAsideCount(const char* s) {
+    size_t n = 0;
+    for (const unsigned char* p = reinterpret_cast<const unsigned char*>(s); *p; ++p) n += weights()[*p].setAside;
+    return n;
+}
+
+// The set-aside characters decide last: fewer first, then by place and character.
+int compareSetAside(const char* a, const char* b) {
+    size_t na = setAsideCount(a), nb = setAsideCount(b);
+    if (na != nb) return na < nb ? -1 : 1;
+    const auto& table = weights();
+    const unsigned char *pa = reinterpret_cast<const unsigned char*>(a), *pb = reinterpret_cast<const unsigned char*>(b);
+    for (size_t ia = 0, ib = 0;; ++ia, ++ib) {
+        while (pa[ia] && !table[pa[ia]].setAside) ++ia;
+        while (pb[ib] && !table[pb[ib]].setAside) ++ib;
+        if (!pa[ia] || !pb[ib]) return 0; // the counts are equal: both ended
+        if (ia != ib) return ia < ib ? -1 : 1;
+        if (pa[ia] != pb[ib]) return pa[ia] < pb[ib] ? -1 : 1;
+    }
 }
 
 } // namespace
 
 int compareWordSort(const char* a, const char* b, bool ignoreCase) {
-    const SortKey ka = keyOf(a, ignoreCase), kb = keyOf(b, ignoreCase);
-    if (int r = compareLevel(ka.primary, kb.primary)) return r;
-    if (int r = compareLevel(ka.accent, kb.accent)) return r;
-    if (int r = compareLevel(ka.upper, kb.upper)) return r;
-    if (ka.setAside.size() != kb.setAside.size()) return ka.setAside.size() < kb.setAside.size() ? -1 : 1;
-    return compareLevel(ka.setAside, kb.setAside);
+    if (int r = compareLevel(a, b, [](const KeyCursor::Entry& e) { return e.primary; })) return r;
+    if (int r = compareLevel(a, b, [](const KeyCursor::Entry& e) { return e.accent; })) return r;
+    if (!ignoreCase)
+        if (int r = compareLevel(a, b, [](const KeyCursor::Entry& e) { return e.upper; })) return r;
+    return compareSetAside(a, b);
 }
 
 } // namespace kernel32

@@ -59,6 +59,10 @@ TEST(KernelStrings, WordSortOrder) {
         {"\xE6", "af", -1, -1},
         {"", "a", -1, -1},
         {"Zebra", "\xC9l\xE9phant", 1, 1},
+        {"co-op", "coo-p", -1, -1},       // set-aside characters: the earlier place first,
+        {"a-b", "a'b", 1, 1},             // then the lower character,
+        {"a--b", "a-b", 1, 1},            // and fewer of them before more
+        {"-ab", "Ab", -1, 1},             // case before set-aside characters
     };
     for (const Case& c : cases) {
         EXPECT_EQ(lstrcmp(c.a, c.b), c.cmp) << c.a << " vs " << c.b;
