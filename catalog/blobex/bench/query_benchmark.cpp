@@ -1,6 +1,7 @@
-// Benchmarks of the hierarchy and article base queries: the product hierarchy of a
-// catalogue of 5,000 models (each with a two-line designation) in shared and exclusive
-// opens, and a text search over the sample article base.
+// Benchmarks of the hierarchy, article base and symbol base queries: the product hierarchy
+// of a catalogue of 5,000 models (each with a two-line designation) in shared and
+// exclusive opens, a text search over the sample article base, and a symbol model built
+// and cached.
 #include <windows.h>
 
 #include <benchmark/benchmark.h>
@@ -13,8 +14,11 @@
 
 #include "blobex/blobex.h"
 #include "foundation/byte_io.h"
+#include "model_cache.h"
 #include "rdm/rdm.h"
 #include "sample_catalogues.h"
+#include "session.h"
+#include "session_table.h"
 
 namespace {
 
@@ -160,5 +164,27 @@ void ArticleTextSearch(benchmark::State& state)
     BLBX_End(&session);
 }
 BENCHMARK(ArticleTextSearch);
+
+// The sample slave symbol (four characteristics, two of them the catalogue's, five
+// entries, two items, four combinations): built each time (the cache emptied) and
+// answered from the session's cache.
+void SymbolModelDescription(benchmark::State& state)
+{
+    BLBXSESSION session = 0;
+    BLBX_Begin(installation().c_str(), "BENCH", &session);
+    blobex::CBlbxSession* s = blobex::findSession(session);
+    const bool cached = state.range(0) == 1;
+    std::vector<uint8_t> buffer(1 << 16);
+    DWORD size = 0;
+    for (auto _ : state) {
+        if (!cached) s->symbolCache.reset();
+        if (BLBX_SymbGetEpm(session, "ASI", nullptr, "SYM", 1, 2, DWORD(buffer.size()), &size, buffer.data()) != 0)
+            state.SkipWithError("symbol model refused");
+    }
+    state.counters["bytes"] = size;
+    state.SetLabel(cached ? "cached" : "built");
+    BLBX_End(&session);
+}
+BENCHMARK(SymbolModelDescription)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -26,7 +26,8 @@ const ExportOrdinal ordinals[] = {
     {212, "BLBX_CstrGetGenhInfo"}, {300, "BLBX_AdsGetType"},   {301, "BLBX_AdsGetRef"},   {310, "BLBX_AdsModifyRef"},
     {320, "BLBX_AdsFindRef"},     {400, "BLBX_StdGetFam"},     {401, "BLBX_StdGetFamInfo"}, {402, "BLBX_StdGetFamTbl"},
     {403, "BLBX_StdGetAttr"},     {404, "BLBX_StdGetAttrInfo"}, {405, "BLBX_StdGetAttrTxtVal"},
-    {1200, "BLBX_SymbSearchRef"}, {1203, "BLBX_SymbGetCarInfo"},
+    {1200, "BLBX_SymbSearchRef"}, {1201, "BLBX_SymbGetEpm"},    {1202, "BLBX_SymbGetAcm"}, {1203, "BLBX_SymbGetCarInfo"},
+    {1204, "BLBX_SymbGetEpmbyBloc"}, {1205, "BLBX_SymbGetAcmbyBloc"},
 };
 
 } // namespace

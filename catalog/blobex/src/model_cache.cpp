@@ -50,4 +50,10 @@ CModelCache& modelDescriptionCache(CBlbxSession& session)
     return *session.modelCache;
 }
 
+CModelCache& symbolModelCache(CBlbxSession& session)
+{
+    if (!session.symbolCache) session.symbolCache = std::make_unique<CModelCache>(1u << 20, 8u << 20);
+    return *session.symbolCache;
+}
+
 } // namespace blobex

@@ -51,5 +51,7 @@ private:
 
 // The session's model description cache (1 MB, up to 16 MB), made at its first use.
 CModelCache& modelDescriptionCache(CBlbxSession& session);
+// The session's symbol model cache (1 MB, up to 8 MB), made at its first use.
+CModelCache& symbolModelCache(CBlbxSession& session);
 
 } // namespace blobex

@@ -196,15 +196,11 @@ short countAccessoryModels(CBlbxSession& session, const std::string& catalogueCo
     return 0;
 }
 
-// The description exports: refused in network mode before anything else.
 short describeExport(BLBXSESSION handle, const char* name, LPCSTR catalogueCode, LPCSTR chapterCode,
                      const ModelRequest& request, DWORD size, DWORD* outSize, void* target)
 {
-    return runExport(handle, name, Refresh::No, [&](CBlbxSession& session) {
-        if (session.IsNetworkMode()) return session.SetStatus(-2);
-        if (!session.RefreshRegistry()) return;
-        session.SetStatus(describeModel(session, catalogueCode ? catalogueCode : "", chapterCode, request, size,
-                                        outSize, target));
+    return runDescriptionExport(handle, name, [&](CBlbxSession& session) {
+        return describeModel(session, catalogueCode ? catalogueCode : "", chapterCode, request, size, outSize, target);
     });
 }
 

@@ -208,6 +208,8 @@ public:
 
     // Model descriptions built in this session (made at the first description query).
     std::unique_ptr<CModelCache> modelCache;
+    // Symbol models built in this session (made at the first symbol model query).
+    std::unique_ptr<CModelCache> symbolCache;
 
 private:
     bool loadCatalogues();

@@ -10,38 +10,41 @@
 #include "record_buffer.h"
 #include "result_block.h"
 #include "string_pool.h"
+#include "symbol_queries.h"
+#include "symbol_records.h"
 
 using namespace blobex;
 using foundation::ByteWriter;
 
 namespace {
 
-// Records and sets of the symbol base that these queries read.
-namespace qbrs {
-constexpr int characteristicKey = 4000, referenceKey = 10000, values = 20004;
-constexpr size_t characteristicSize = 36, valueSize = 33, referenceSize = 60, keyRoom = 256;
-} // namespace qbrs
+// The search key's room: a longer text than any key still finds its place in the index.
+constexpr size_t keyRoom = 256;
 
-constexpr short baseUnknown = 6, notOpened = -8, characteristicUnknown = -29;
+constexpr short characteristicUnknown = -29;
 constexpr WORD noneAfter = 0xFFFF;
 
 std::string textOf(LPCSTR text) { return text ? std::string(text) : std::string(); }
 
-bool openSymbolBase(CBlbxSession& session, const std::string& catalogue, const std::string& chapter,
-                    const std::string& base)
+} // namespace
+
+bool blobex::openSymbolBase(CBlbxSession& session, const std::string& catalogue, const std::string& chapter,
+                            const std::string& base)
 {
     uint16_t number = 0;
     std::string name;
     if (!session.GetSymbolBasePath(catalogue, chapter, base, number, name)) {
-        session.SetStatus(baseUnknown);
+        session.SetStatus(SymbolBaseUnknown);
         return false;
     }
     if (session.Databases().OpenDatabase(number, name, session.accessMode) != 0 || !session.dbm) {
-        session.SetStatus(notOpened);
+        session.SetStatus(SymbolBaseNotOpened);
         return false;
     }
     return true;
 }
+
+namespace {
 
 void putCodes(std::vector<uint8_t>& block, uint16_t tag, const std::string& catalogue, const std::string& chapter,
               const std::string& base)
@@ -59,7 +62,7 @@ void putCodes(std::vector<uint8_t>& block, uint16_t tag, const std::string& cata
 bool addReference(CDbm& dbm, CRecordBuffer& buffer, CXtraStringPool& pool, std::vector<uint8_t>& entries,
                   const std::string* text = nullptr)
 {
-    const uint8_t* record = buffer.Record(dbm, qbrs::referenceSize);
+    const uint8_t* record = buffer.Record(dbm, qbrs::ReferenceSize);
     if (!record || loadU16(record + 58) != 1) return false;
     ByteWriter w(entries);
     w.u32(pool.Add(text ? *text : fieldText(record, 10)));
@@ -85,17 +88,17 @@ BLBX_EXPORT short BLBX_SymbSearchRef(BLBXSESSION handle, LPCSTR catalogue, LPCST
         std::vector<uint8_t> exact, previous, next;
         size_t previousCount = 0, nextCount = 0;
         const std::string text = textOf(reference);
-        const std::vector<uint8_t> key = textKey(text, qbrs::keyRoom);
+        const std::vector<uint8_t> key = textKey(text, keyRoom);
         {
             CDbReadSnapshot snapshot(dbm);
-            const bool found = dbm.FindKey(qbrs::referenceKey, key.data()) == RDM_OKAY;
+            const bool found = dbm.FindKey(qbrs::ReferenceKey, key.data()) == RDM_OKAY;
             if (found) addReference(dbm, buffer, pool, exact, &text);
-            while (previousCount < before && dbm.PrevKey(qbrs::referenceKey) == RDM_OKAY)
+            while (previousCount < before && dbm.PrevKey(qbrs::ReferenceKey) == RDM_OKAY)
                 previousCount += addReference(dbm, buffer, pool, previous);
             // From the text's place again: what follows it in the index.
-            if (dbm.FindKey(qbrs::referenceKey, key.data()) != RDM_OKAY) dbm.PrevKey(qbrs::referenceKey);
+            if (dbm.FindKey(qbrs::ReferenceKey, key.data()) != RDM_OKAY) dbm.PrevKey(qbrs::ReferenceKey);
             const size_t wanted = after == noneAfter ? 0 : after;
-            while (nextCount < wanted && dbm.NextKey(qbrs::referenceKey) == RDM_OKAY)
+            while (nextCount < wanted && dbm.NextKey(qbrs::ReferenceKey) == RDM_OKAY)
                 nextCount += addReference(dbm, buffer, pool, next);
         }
         const size_t exactAt = 44, previousAt = exactAt + exact.size(), nextAt = previousAt + previous.size();
@@ -132,14 +135,14 @@ BLBX_EXPORT short BLBX_SymbGetCarInfo(BLBXSESSION handle, LPCSTR catalogue, LPCS
         {
             CDbReadSnapshot snapshot(dbm);
             const uint8_t* record = nullptr;
-            if (dbm.FindKey(qbrs::characteristicKey, wordKey(number).data()) != RDM_OKAY ||
-                !(record = buffer.Record(dbm, qbrs::characteristicSize)))
+            if (dbm.FindKey(qbrs::CharacteristicKey, wordKey(number).data()) != RDM_OKAY ||
+                !(record = buffer.Record(dbm, qbrs::CharacteristicSize)))
                 return session.SetStatus(characteristicUnknown);
             type = loadU16(record + 34);
             name = pool.Add(fieldText(record + 2, 32));
-            if (dbm.MakeOwner(qbrs::values) == RDM_OKAY)
-                forEachMember(dbm, qbrs::values, [&] {
-                    const uint8_t* value = buffer.Record(dbm, qbrs::valueSize);
+            if (dbm.MakeOwner(qbrs::ValueSet) == RDM_OKAY)
+                forEachMember(dbm, qbrs::ValueSet, [&] {
+                    const uint8_t* value = buffer.Record(dbm, qbrs::ValueSize);
                     if (!value || count == 0xFFFF) return false;
                     ByteWriter w(values);
                     w.u16(value[32]);

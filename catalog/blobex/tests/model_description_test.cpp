@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "model_catalogue.h"
+#include "sample_models.h"
 
 using namespace blobextest;
 
@@ -299,6 +300,47 @@ TEST_F(ModelDescription, RulesByVisibilityAndInterfaceMode)
     EXPECT_EQ(characteristic4(5), (std::vector<unsigned>{2, 65535, 10, 2, 0, 0, 0, 0})) << "words e to h";
     ASSERT_EQ(BLBX_SetModeInterface(session, 2), 0);
     EXPECT_EQ(characteristic4(2), (std::vector<unsigned>{1, 1, 6, 1, 5, 6, 0, 7})) << "extended rule after it";
+}
+
+} // namespace
+
+namespace {
+
+// A chapter's model finds the designations of its combination texts in the chapter, or
+// with 0x0800 in its catalogue (here: one written into ASI, one the catalogue lacks).
+TEST_F(ModelDescription, ChapterDesignationsFromTheCatalogueOnRequest)
+{
+    std::string error;
+    ASSERT_TRUE(blobexsamples::buildGeneratedCatalogue({BLOBEX_SAMPLE_DATA, BLOBEX_SCHEMA_DIR, BLOBEX_ARTICLE_SCHEMA},
+                                                       install.folder("asi/ch1"), "CH1", 1, 2, error, "ASI"))
+        << error;
+    ConnectBlock chapter;
+    chapter.chapter("ASI", 0, install.folder("asi/ch1"));
+    ASSERT_EQ(connect(session, chapter), 0);
+    ASSERT_EQ(BLBX_SetAccessMode(session, 2), 0);
+    std::vector<uint8_t> list(BLBX_REFERENCE_WRITE_SIZE, 0);
+    std::memcpy(&list[0], "R0000001", 8);
+    std::memcpy(&list[18], "Designation of the catalogue", 28);
+    ASSERT_EQ(BLBX_CstrSetRef(session, "ASI", "", 0, 1, list.data()), 0);
+
+    auto designations = [&](const char* catalogue, DWORD sections) {
+        void* block = nullptr;
+        DWORD size = 0;
+        EXPECT_EQ(BLBX_CstrGetEpmbyBloc(session, catalogue, "CH1", 1, 2, sections, BLBX_ALLOCATE, &size, &block), 0);
+        std::vector<uint8_t> bytes(static_cast<uint8_t*>(block), static_cast<uint8_t*>(block) + (block ? size : 0));
+        BLBX_MemDelResPtr(block);
+        ModelReader r(bytes);
+        RefRecord refs[4];
+        std::vector<std::string> out;
+        for (int i = 0, n = r.holder.GetRefs(4, refs); i < n; ++i) out.emplace_back(refs[i].designation);
+        return out;
+    };
+    EXPECT_EQ(designations("ASI", 0xFFFFF7FF),
+              (std::vector<std::string>{"Generated part R0000001", "Generated part R0000002"}));
+    EXPECT_EQ(designations("ASI", 0xFFFFFFFF), (std::vector<std::string>{"Designation of the catalogue", ""}));
+    EXPECT_EQ(designations("", 0x0800 | 0x0400 | 0x0002 | 0x0001),
+              (std::vector<std::string>{"Designation of the catalogue", ""}))
+        << "the catalogue found from the chapter";
 }
 
 } // namespace

@@ -210,4 +210,23 @@ BLBX_EXPORT short BLBX_SymbSearchRef(BLBXSESSION session, LPCSTR catalogue, LPCS
 BLBX_EXPORT short BLBX_SymbGetCarInfo(BLBXSESSION session, LPCSTR catalogue, LPCSTR chapter, LPCSTR base, WORD number,
                                       DWORD size, DWORD* outSize, void* target);
 
+// Symbol models: a symbol with its symbol model (tag 3000), or a symbol model seen from
+// another model (3010, its own number `second`; `model` equal to `second` gives 3000). The
+// block holds characteristics with their values, rules, items, label texts, symbol
+// entries, combinations with their rows and texts. `sections` only tells the session's
+// cached blocks apart (0: every section); every block is built in full. Answers 6 for a
+// base the catalogue or chapter does not have, 3 for a symbol or symbol model it does not
+// hold, -2 in network mode.
+BLBX_EXPORT short BLBX_SymbGetEpm(BLBXSESSION session, LPCSTR catalogue, LPCSTR chapter, LPCSTR base, WORD model,
+                                  WORD visibility, DWORD size, DWORD* outSize, void* target);
+BLBX_EXPORT short BLBX_SymbGetEpmbyBloc(BLBXSESSION session, LPCSTR catalogue, LPCSTR chapter, LPCSTR base,
+                                        WORD model, WORD visibility, DWORD sections, DWORD size, DWORD* outSize,
+                                        void* target);
+BLBX_EXPORT short BLBX_SymbGetAcm(BLBXSESSION session, LPCSTR catalogue, LPCSTR chapter, LPCSTR base, WORD model,
+                                  LPCSTR parentText, WORD second, WORD visibility, WORD display, DWORD size,
+                                  DWORD* outSize, void* target);
+BLBX_EXPORT short BLBX_SymbGetAcmbyBloc(BLBXSESSION session, LPCSTR catalogue, LPCSTR chapter, LPCSTR base,
+                                        WORD model, LPCSTR parentText, WORD second, WORD visibility, WORD display,
+                                        DWORD sections, DWORD size, DWORD* outSize, void* target);
+
 } // extern "C"
