@@ -191,6 +191,22 @@ int deleteStandard(WORD folio);
 int dropStandard(WORD folio);
 // Empties the selection, adding each entity's rectangle to `redraw`.
 int emptySelection(WORD folio, RECT* redraw);
+// Selects an entity with what cannot be separated from it (with its group, with its
+// connections when asked); deselects one (an entity or its object); 0 or 1.
+int selectEntity(WORD folio, DWORD entity, bool withGroup, bool withConnections, RECT* redraw);
+int deselectEntity(WORD folio, DWORD id, bool withGroup, RECT* redraw);
+// Takes the anchored segments out of the selection, keeping everything else.
+int deselectAnchoredSegments(WORD folio, RECT* redraw);
+// Completes the selection into a standard set: options bit 0 drops connection points, bit
+// 1 attributes; with `cables`, cables ending on a selected junction come along anchored.
+int completeSelection(WORD folio, bool cables, int options, RECT* redraw);
+// The single piece of a list (selection or STANDARD): 1 with `*out` set, 0 when none or
+// several, -1 on failure.
+int listSingleObject(WORD folio, DWORD list, DWORD* out);
+// Count of a list's objects and per entity type (index type - 1); 0 or 1.
+int listCounts(WORD folio, DWORD list, int* count, int counts[7]);
+// Adds the rectangle of every visible entity of a list (anchored ones only when asked).
+int accumulateListRect(WORD folio, DWORD list, bool withAnchored, RECT* redraw);
 // Deletes an entity with its attributes (their strings released).
 int deleteEntityWithAttributes(WORD folio, DWORD entity);
 
