@@ -308,4 +308,18 @@ int iFL_EdsCreBibPtc(WORD folio, DWORD librarySymbol, const POINT& p, BYTE cpt, 
 int iFL_EdsLinkAll(WORD folio, bool renumber);
 int iFL_EdsSynchron(WORD folio, RECT* redraw);
 
+// ---- Validation of the STANDARD (validation*.cpp) -------------------------------------------
+// Validates every member of the STANDARD against the folio entities near it (gathered
+// into the cutting-object table); operation code 16 copy or creation, 17 move. `valid`
+// answers the position; 0, or 1 on failure.
+int iFL_SvalidAll(WORD folio, int code, bool autoRotate, bool withAnchored, bool deleteInvalidAttributes,
+                  bool* valid);
+void initCuttingObjects();
+int iFL_SvaCutCre(WORD folio, WORD type, const RECT& area, int code);
+int iFL_SvaCutAdd(WORD folio, DWORD entity);
+// Deletes the entity of a table entry from the folio and clears the entry.
+int iFL_SvaCutDel(WORD folio, size_t index);
+int iFL_SvaPtcIsBtn(WORD folio, DWORD point, bool* terminal, DWORD* symbol);
+int iFL_SvaLogSymRct(WORD folio, DWORD symbol, RECT* out);
+
 } // namespace sheetset
