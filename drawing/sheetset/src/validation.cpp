@@ -25,6 +25,7 @@ void initCuttingObjects() {
 }
 
 int iFL_SvaCutAdd(WORD, DWORD entity) {
+    validation::forgetTableIndex();
     auto& table = cuttingObjects();
     try {
         while (table.size() >= capacity()) {
@@ -42,6 +43,7 @@ int iFL_SvaCutAdd(WORD, DWORD entity) {
 int iFL_SvaCutDel(WORD folio, size_t index) {
     auto& table = cuttingObjects();
     if (index >= table.size()) return report(5505, 1);
+    validation::forgetTableIndex();
     if (const DWORD entity = table[index]; entity && iFL_FolRecDel(folio, entity) != 0) return report(5505, 1);
     table[index] = 0;
     return 0;
@@ -97,6 +99,17 @@ int iFL_SvalidAll(WORD folio, int code, bool autoRotate, bool withAnchored, bool
     cuttingObjects().clear();
     if (iFL_SvaCutCre(folio, kSym, area, code) != 0 || iFL_SvaCutCre(folio, kSeg, area, code) != 0)
         return report(5555, 1);
+    indexTable(folio);
+    const int status = validateMembers(folio, code, autoRotate, deleteInvalidAttributes, valid);
+    forgetTableIndex();
+    if (status) return report(5555, 1);
+    if (!*valid) return 0;
+    return validateWithCallbacks(folio, valid) != 0 ? report(5555, 1) : 0;
+}
+
+namespace validation {
+
+int validateMembers(WORD folio, int code, bool autoRotate, bool deleteInvalidAttributes, bool* valid) {
     std::vector<DWORD> objects;
     if (!related(folio, kStandardId, kRelLstObj, objects)) return report(5555, 1);
     std::vector<DWORD> members;
@@ -135,15 +148,14 @@ int iFL_SvalidAll(WORD folio, int code, bool autoRotate, bool withAnchored, bool
             MSG_Debug("Symbole invalide!\n");
         }
     }
-    if (!*valid) return 0;
-    return validateWithCallbacks(folio, valid) != 0 ? report(5555, 1) : 0;
+    return 0;
 }
-
-namespace validation {
 
 std::vector<DWORD> tableMeeting(WORD folio, WORD type, const RECT& area) {
     std::vector<DWORD> out;
-    for (DWORD id : cuttingObjects()) {
+    const auto& table = cuttingObjects();
+    for (size_t i : tableCandidates(area)) {
+        const DWORD id = table[i];
         if (!id || typeOf(id) != type || !DM_RECExi(folio, id)) continue;
         const RECT rect = entityRect(record(folio, id));
         if (RC_Intersect(&rect, &area)) out.push_back(id);

@@ -20,9 +20,16 @@ inline int invalid(WORD folio, DWORD entity, const char* why) {
     return 0;
 }
 
+// The grid over the cutting-object table (cutting_index.cpp), valid during one validation:
+// the indexes of the entries that may meet `area`, in table order (every index without it).
+void indexTable(WORD folio);
+void forgetTableIndex();
+std::vector<size_t> tableCandidates(const RECT& area);
 // The live entities of a type in the cutting-object table whose rectangle meets `area`.
 std::vector<DWORD> tableMeeting(WORD folio, WORD type, const RECT& area);
 
+// The rules of every member, symbols last; 0, or 1 on failure.
+int validateMembers(WORD folio, int code, bool autoRotate, bool deleteInvalidAttributes, bool* valid);
 int attributeRule(WORD folio, DWORD attribute, int code);
 int pointRule(WORD folio, DWORD point, int code);
 int segmentRule(WORD folio, DWORD segment, int code);

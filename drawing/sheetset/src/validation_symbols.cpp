@@ -30,7 +30,8 @@ int overlapRule(WORD folio, DWORD symbol, const RECT& logical) {
     if (!related(folio, symbol, kRelSymPtc, mine)) return report(5535, 1);
     const bool singleLine = u16(header(folio) + fol::kMode) & 1;
     bool met = false, paired = false, loose = false;
-    for (DWORD other : cuttingObjects()) {
+    for (size_t i : tableCandidates(logical)) {
+        const DWORD other = cuttingObjects()[i];
         if (!other || typeOf(other) != kSym || other == symbol || !DM_RECExi(folio, other)) continue;
         RECT theirs{};
         if (iFL_SvaLogSymRct(folio, other, &theirs) != 0) return report(5535, 1);
