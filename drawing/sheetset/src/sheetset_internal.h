@@ -191,6 +191,22 @@ int deleteStandard(WORD folio);
 int dropStandard(WORD folio);
 // Empties the selection, adding each entity's rectangle to `redraw`.
 int emptySelection(WORD folio, RECT* redraw);
+// Selects an entity with what cannot be separated from it (with its group, with its
+// connections when asked); deselects one (an entity or its object); 0 or 1.
+int selectEntity(WORD folio, DWORD entity, bool withGroup, bool withConnections, RECT* redraw);
+int deselectEntity(WORD folio, DWORD id, bool withGroup, RECT* redraw);
+// Takes the anchored segments out of the selection, keeping everything else.
+int deselectAnchoredSegments(WORD folio, RECT* redraw);
+// Completes the selection into a standard set: options bit 0 drops connection points, bit
+// 1 attributes; with `cables`, cables ending on a selected junction come along anchored.
+int completeSelection(WORD folio, bool cables, int options, RECT* redraw);
+// The single piece of a list (selection or STANDARD): 1 with `*out` set, 0 when none or
+// several, -1 on failure.
+int listSingleObject(WORD folio, DWORD list, DWORD* out);
+// Count of a list's objects and per entity type (index type - 1); 0 or 1.
+int listCounts(WORD folio, DWORD list, int* count, int counts[7]);
+// Adds the rectangle of every visible entity of a list (anchored ones only when asked).
+int accumulateListRect(WORD folio, DWORD list, bool withAnchored, RECT* redraw);
 // Deletes an entity with its attributes (their strings released).
 int deleteEntityWithAttributes(WORD folio, DWORD entity);
 
@@ -244,13 +260,66 @@ std::vector<DWORD>& cuttingObjects();
 // ---- Attribute records (attribute_records.cpp) ------------------------------------------------
 // The attribute's rectangle from its text (a fixed one keeps its own outside EDIBIB); 0 or 1.
 int attributeRect(WORD folio, DWORD attribute);
-// An attribute of `owner` made from a library placement; 0 or 1.
-int createAttribute(WORD folio, DWORD owner, DWORD placement, DWORD* out);
 
 // ---- Display (display_*.cpp) -----------------------------------------------------------------
 bool attributeShown(WORD folio, const BYTE* attribute);
 inline bool inEdibib(const BYTE* h) { return (u16(h + fol::kMode) & 3) == 2; }
 // The text of an attribute's value (79 characters at most); false on failure.
 bool attributeText(WORD folio, const BYTE* attribute, char text[80]);
+
+// ---- Symbols, terminals and attribute editing (symbols.cpp, symbol_rotation.cpp,
+// symbol_update.cpp, attribute_editing.cpp) -------------------------------------------
+// Whether a symbol's rectangle, moved by `delta`, stays inside the coordinate range.
+bool fitsMoved(const RECT& r, const POINT& delta);
+// A connection point of `symbol` (0: a free terminal) from a library connection point,
+// with its junction and mandatory attributes, all put into the STANDARD; 0 or 1.
+int iFL_EdtCrePtc(WORD folio, DWORD symbol, DWORD libraryPoint, const POINT& p, DWORD* out);
+// Turns a symbol to `*position` (0xFF: its next permitted position); `*position` answers
+// the position reached, 0xFF when unchanged. With `check`, a symbol whose library forbids
+// automatic turning keeps its position. 0 or 1.
+int rotateSymbol(WORD folio, DWORD symbol, bool check, BYTE* position, RECT* redraw);
+int iFL_EdtRotAtt(WORD folio, const POINT& centre, int from, int to, DWORD attribute, RECT* redraw);
+// The library element that defines an owner's attributes and the rotation position its
+// placements are read at: 0 (element 0 when the owner has none), 1 on failure, 3022 when
+// a symbol or connection point lacks its library element.
+int libraryElementOf(WORD folio, DWORD owner, DWORD* element, BYTE* position);
+// The library placement of an attribute (0 when it has none); 0 or 1.
+int attributePlacement(WORD folio, DWORD attribute, DWORD* placement);
+// An attribute of `owner` named `name` (null: the placement's name), from a library
+// placement or plain with the type byte; into the STANDARD when asked; 0 or 1.
+int iFL_EdtCreAttribute(WORD folio, DWORD owner, DWORD placement, BYTE type, const char* name, bool intoStandard,
+                        RECT* redraw, DWORD* out);
+// What an attribute modification changes (each when given).
+struct AttributeChange {
+    const POINT* offset = nullptr;
+    const POINT* origin = nullptr;
+    const DWORD* style = nullptr;
+    const BYTE* characteristic = nullptr;
+    const BYTE* rotation = nullptr;
+};
+int modifyAttribute(WORD folio, DWORD attribute, const AttributeChange& change, RECT* redraw);
+int iFL_EdtAttUpdate(WORD folio, DWORD symbol, DWORD flags, RECT* redraw);
+
+// ---- Library symbol editing inside a folio (edibib.cpp) -----------------------------------
+// The symbol in edition and its library symbol (0 when none and not required); 0 or 1.
+int iFL_EdsGetSymEdi(WORD folio, bool required, DWORD* symbol, DWORD* librarySymbol);
+int iFL_EdsCreBibAtt(WORD folio, DWORD element, const char* name, const POINT& offset, DWORD* placement);
+int iFL_EdsCreBibPtc(WORD folio, DWORD librarySymbol, const POINT& p, BYTE cpt, DWORD* out, BYTE* number);
+int iFL_EdsLinkAll(WORD folio, bool renumber);
+int iFL_EdsSynchron(WORD folio, RECT* redraw);
+
+// ---- Validation of the STANDARD (validation*.cpp) -------------------------------------------
+// Validates every member of the STANDARD against the folio entities near it (gathered
+// into the cutting-object table); operation code 16 copy or creation, 17 move. `valid`
+// answers the position; 0, or 1 on failure.
+int iFL_SvalidAll(WORD folio, int code, bool autoRotate, bool withAnchored, bool deleteInvalidAttributes,
+                  bool* valid);
+void initCuttingObjects();
+int iFL_SvaCutCre(WORD folio, WORD type, const RECT& area, int code);
+int iFL_SvaCutAdd(WORD folio, DWORD entity);
+// Deletes the entity of a table entry from the folio and clears the entry.
+int iFL_SvaCutDel(WORD folio, size_t index);
+int iFL_SvaPtcIsBtn(WORD folio, DWORD point, bool* terminal, DWORD* symbol);
+int iFL_SvaLogSymRct(WORD folio, DWORD symbol, RECT* out);
 
 } // namespace sheetset

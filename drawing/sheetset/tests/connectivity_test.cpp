@@ -48,7 +48,7 @@ TEST_F(FolioTest, ConnectionTypeInUseIsNotChangedAndNamesComeAndGo) {
 }
 
 TEST_F(FolioTest, ConnectionsOfASymbolCountEveryAnswerAndStoreWhatFits) {
-    // A slave's two points, each on a junction, with wires leaving them.
+    // A slave's two points, each on its junction, with wires leaving them.
     const DWORD slave = place("SLAVE", {10000, 10000});
     std::vector<DWORD> points;
     ASSERT_TRUE(related(folio, slave, kRelSymPtc, points));
@@ -57,7 +57,9 @@ TEST_F(FolioTest, ConnectionsOfASymbolCountEveryAnswerAndStoreWhatFits) {
     for (size_t i = 0; i < points.size(); ++i) {
         const POINT at = entityPoint(rec(points[i]));
         wires.push_back(wire(at, {at.x, at.y - 3000}));
-        ASSERT_EQ(DM_RELAdd(folio, kRelBouPtc, endOf(wires.back(), 1), points[i]), 0);
+        ASSERT_EQ(iFL_SegConnByBou(folio, inverse(folio, points[i], kRelBouPtc), endOf(wires.back(), 1), nullptr,
+                                   nullptr),
+                  0);
     }
     const POINT second = entityPoint(rec(points[1]));
     wires.push_back(wire({second.x + 2000, second.y}, second));
@@ -117,4 +119,16 @@ TEST_F(FolioTest, RecomputedConnectionsShareJunctionsAndChainBusBars) {
     ASSERT_EQ(FL_FolGetConnex(folio, left, 1, 4, &count, ids), 0);
     EXPECT_EQ(count, 1);
     EXPECT_EQ(ids[0], right);
+}
+
+TEST_F(FolioTest, RecomputedJunctionsTellApartPointsBeyondSixteenBits) {
+    // Packed into 16 bits each, x = -1 and x = 65535 (and y = 70000 and 4464) would meet.
+    const DWORD a = wire({-1, 70000}, {-1, 80000});
+    const DWORD b = wire({65535, 4464}, {65535, 9000});
+    const DWORD c = wire({-1, 70000}, {-5000, 70000});
+    ASSERT_EQ(iFL_FolResetConn(folio), 0);
+    EXPECT_NE(endOf(a, 0), endOf(b, 0));
+    EXPECT_EQ(endOf(a, 0), endOf(c, 1));
+    EXPECT_TRUE(samePoint(entityPoint(rec(endOf(b, 0))), POINT{65535, 4464}));
+    EXPECT_EQ(FL_FolRecGetNbr(folio, kBou), 5);
 }

@@ -164,6 +164,45 @@ SHEETSET_API int FL_FolAttSetFlt(DWORD folio, LPCSTR name, DWORD id, FLOAT value
 SHEETSET_API int FL_FolAttAspect(DWORD folio, DWORD attribute, WORD flags, const POINT* position,
                                  const DWORD* styles, const BYTE* quarters);
 
+// ---- Symbols, terminals and attribute editing -------------------------------------------
+// family: 0 and 5 library symbols, 1 black box, 2 to 4 cross-references. The new symbol
+// (with its connection points, junctions and mandatory attributes) is the STANDARD.
+SHEETSET_API DWORD FL_EdtCreSym(DWORD folio, DWORD source, LPCSTR name, BYTE family, const POINT* position);
+SHEETSET_API DWORD FL_EdtCreBor(DWORD folio, LPCSTR name, BYTE number, const POINT* position);
+// position: in, the wanted one or 0xFF for the next permitted; out, the one reached or 0xFF.
+SHEETSET_API int FL_EdtRotSym(DWORD folio, DWORD symbol, BYTE* position, RECT* redraw);
+// flags: 1 re-place the symbol's attributes, 2 those of its connection points.
+SHEETSET_API int FL_EdtSymUpdate(DWORD folio, DWORD symbol, DWORD source, DWORD sourceSymbol, DWORD flags,
+                                 RECT* redraw);
+// The new attribute; -1 when the owner already has one of that name; 0 on failure.
+SHEETSET_API LONG FL_EdtCreAtt(DWORD folio, DWORD owner, LPCSTR name, BYTE type, RECT* redraw);
+// style: low word the style, high word the second style word.
+SHEETSET_API int FL_EdtModAtt(DWORD folio, DWORD attribute, const DWORD* style, const BYTE* rotation, RECT* redraw);
+SHEETSET_API int FL_EdtDelAtt(DWORD folio, DWORD attribute, RECT* redraw);
+
+// ---- Selection and lists ------------------------------------------------------------------
+// Selecting an entity brings along its points, junctions, segment ends, attributes and
+// group. Lists: 1 the selection, 2 the STANDARD. Per-type counts: 7 counters indexed by
+// entity type - 1.
+SHEETSET_API int FL_LstIsObjSel(DWORD folio, DWORD entity);
+SHEETSET_API int FL_LstSelPutObj(DWORD folio, DWORD entity, RECT* redraw);
+SHEETSET_API int FL_LstSelRemObj(DWORD folio, DWORD entityOrObject, RECT* redraw);
+SHEETSET_API int FL_LstSelRemove(DWORD folio, RECT* redraw);
+SHEETSET_API int FL_LstSelStndrd(DWORD folio, RECT* redraw);
+// 1 when the list is a single piece of schematic (its entity in `single`), else 0.
+SHEETSET_API int FL_LstSelIs1Obj(DWORD folio, int* single);
+SHEETSET_API int FL_LstSelByAPnt(DWORD folio, const POINT* point, RECT* redraw, int* found);
+// count and perType may be null.
+SHEETSET_API int FL_LstSelGetDef(DWORD folio, int* count, int* perType);
+SHEETSET_API int FL_LstGetRct(DWORD folio, WORD list, RECT* out);
+// The entity after `entity` (0: the first); 0 at the end.
+SHEETSET_API DWORD FL_LstSelGetNxt(DWORD folio, DWORD entity);
+SHEETSET_API DWORD FL_LstStdGetNxt(DWORD folio, DWORD entity);
+SHEETSET_API int FL_LstStdIs1Obj(DWORD folio, int* single);
+SHEETSET_API int FL_LstStdGetDef(DWORD folio, int* count, int* perType);
+SHEETSET_API int FL_LstStdDelete(DWORD folio);
+SHEETSET_API int FL_LstIsObjStd(DWORD folio, DWORD id);
+
 // ---- Page frame -------------------------------------------------------------------------
 SHEETSET_API int FL_EdtDefFdp(DWORD folio, DWORD library, LPCSTR name, RECT* redraw);
 
