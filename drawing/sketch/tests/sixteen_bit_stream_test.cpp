@@ -1,6 +1,7 @@
 // Drawing streams written by the 16-bit generations: a compact zone of the 16-bit schema
 // built by hand byte by byte (no device signature, 2-byte INT values, 16-bit tables and
 // record layouts), read through the memory reader and checked object by object.
+#include <cstdio>
 #include <cstring>
 
 #include "lifecycle.h"
@@ -86,8 +87,9 @@ struct Sixteen {
 
 // "Sketch2", the string table block, then the 16-bit compact zone: layer 1 holds two
 // segments, a polyline of three vertices and a text, in that display order.
-// `segmentSize` below 20 leaves no room for the 16-bit segment fields.
-Sixteen sixteenBitCompact(const BYTE* defaults, int segmentSize = 20) {
+// `segmentSize` below 20 leaves no room for the 16-bit segment fields; `loop` makes the
+// second segment lead back to the first in the layer's chain (a damaged stream).
+Sixteen sixteenBitCompact(const BYTE* defaults, int segmentSize = 20, bool loop = false) {
     Sixteen out;
     int table = ST_CreStrTab();
     out.atom = ST_AddStrTab(table, "Hello 16");
@@ -164,7 +166,7 @@ Sixteen sixteenBitCompact(const BYTE* defaults, int segmentSize = 20) {
     // Layer 1: segment 1, segment 2, polyline 1, text 1 (arrival: next type, next, source).
     s.typeHead(kChainLayer, DM_KIND_CHAIN, "EG_CAL_XXX").u16(kCal).u16(0).words(1, 8, {kSeg, 1, kTxt, 1});
     s.u16(0xFFF).words(kTxt, 2, {0, 0, 0, 1, 1, 0, 0, 0, 1});
-    s.words(2, 6, {kSeg, 2, 1, kPll, 1, 1}).words(1, 6, {kTxt, 1, 1}).words(1, 6, {0, 0, 1});
+    s.words(2, 6, {kSeg, 2, 1, loop ? kSeg : kPll, 1, 1}).words(1, 6, {kTxt, 1, 1}).words(1, 6, {0, 0, 1});
     s.u16(0);
     out.stream = s.b;
     return out;
@@ -285,4 +287,24 @@ TEST_F(SixteenBitStream, FieldsThatDoNotFitTheirRecordsAreRefused) {
     std::string traces;
     EXPECT_EQ(read(old.stream, traces), 0);
     EXPECT_NE(traces.find("IG_ConvCpt16toEtd32 : Conversion d'un compact 16 bit"), std::string::npos) << traces;
+}
+
+TEST_F(SixteenBitStream, ALayerChainThatLoopsEndsItsWalks) {
+    // Read from a file, so that the extents are rebuilt from every object of every layer.
+    Sixteen old = sixteenBitCompact(header(), 20, true);
+    std::string path = std::string(::testing::TempDir()) + "sixteen_loop.skt";
+    FILE* f = std::fopen(path.c_str(), "wb");
+    std::fwrite(old.stream.data(), 1, old.stream.size(), f);
+    std::fclose(f);
+    OFSTRUCT info{};
+    HFILE in = OpenFile(path.c_str(), &info, OF_READ);
+    WORD looped = EG_ReadFileSketch(in);
+    _lclose(in);
+    std::remove(path.c_str());
+    ASSERT_NE(looped, 0) << "the walks end at the record store's bound";
+    std::vector<DWORD> inLayer;
+    ASSERT_TRUE(objectsOfLayer(looped, layerId(1), inLayer));
+    EXPECT_GT(inLayer.size(), 2u);
+    EXPECT_LE(inLayer.size(), 0x10000u);
+    EXPECT_EQ(IG_DataFree(&looped), 0);
 }
