@@ -48,15 +48,9 @@ const TypeDecl kSchema[] = {
     {kChainLayer, DM_KIND_CHAIN, "EG_CAL_XXX", kCal, 0, 0, 0},
 };
 
-struct FieldDecl {
-    WORD index;
-    WORD kind;
-    const char* name;
-    WORD record, offset, length, printMode;
-};
+} // namespace
 
-// The field descriptors of the extended form, in index order.
-const FieldDecl kFields[] = {
+const FieldDecl kExtendedFields[kExtendedFieldCount] = {
     {35, 40, "sEgNom", kHdr, 0, 10, 0x100},   {40, 30, "etSeTet", kSeg, 0, 18, 0},
     {41, 30, "bySeCTr", kSeg, 18, 1, 0},      {42, 30, "bySeTTr", kSeg, 19, 1, 0},
     {43, 30, "hpSePt1", kSeg, 20, 8, 0x400},  {44, 30, "hpSePt2", kSeg, 28, 8, 0x400},
@@ -83,6 +77,8 @@ const FieldDecl kFields[] = {
     {115, 30, "hpVxPnt", kVtx, 0, 8, 0x400},  {120, 40, " sCaNom", kCal, 0, 40, 0x100},
     {126, 30, "hgBmMem", kBmp, 18, 4, 0},
 };
+
+namespace {
 
 // Writes the structure header that names the zone as a drawing.
 int writeStructureHeader(WORD zone) {
@@ -207,13 +203,17 @@ int IG_DataIsCompact(WORD zone) {
 
 int IG_DataCptMakEtd(WORD zone) {
     if (!IG_DataIsCompact(zone)) return 0;
+    return declareExtendedFields(zone, kExtendedFields) ? report(1700, 1) : 0;
+}
+
+int declareExtendedFields(WORD zone, const FieldDecl (&fields)[kExtendedFieldCount]) {
     int failed = 0;
-    for (const FieldDecl& f : kFields) {
+    for (const FieldDecl& f : fields) {
         failed |= DM_TypCre(zone, f.index, f.kind, f.name, f.record, f.offset, f.length);
         failed |= DM_TypPRT(zone, f.index, f.printMode);
     }
     if (!failed) failed = DM_TypCre(zone, kChainSelection, DM_KIND_CHAIN, "EG_HDR_XXX", kHdr, 0, 0);
-    return failed ? report(1700, 1) : 0;
+    return failed ? 1 : 0;
 }
 
 int IG_DataEtdMakCpt(WORD zone) {
@@ -221,7 +221,7 @@ int IG_DataEtdMakCpt(WORD zone) {
     BYTE* h = headerOf(zone);
     if (h) h[hdr::kWorkConstraint] = 0;
     int failed = 0;
-    for (const FieldDecl& f : kFields) failed |= DM_TypDel(zone, f.index);
+    for (const FieldDecl& f : kExtendedFields) failed |= DM_TypDel(zone, f.index);
     if (failed) return report(1705, 1);
     if (h && IG_ListSelRemove(zone, h, nullptr, nullptr) != 0) return report(1705, 1);
     if (DM_TypDel(zone, kChainSelection) != 0 || DM_TypPck(zone) != 0) return report(1705, 1);

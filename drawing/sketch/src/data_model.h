@@ -13,6 +13,20 @@ int IG_DataIsCompact(WORD zone);
 int IG_DataCptMakEtd(WORD zone);
 int IG_DataEtdMakCpt(WORD zone);
 
+// One field descriptor of the extended form (kind, owning record, place and print mode).
+struct FieldDecl {
+    WORD index;
+    WORD kind;
+    const char* name;
+    WORD record, offset, length, printMode;
+};
+constexpr int kExtendedFieldCount = 49;
+// The field descriptors of the extended form, in index order.
+extern const FieldDecl kExtendedFields[kExtendedFieldCount];
+// Declares `fields` and the selection chain that make a compact zone extended; 0, or 1
+// when the record store refused one (it traced why).
+int declareExtendedFields(WORD zone, const FieldDecl (&fields)[kExtendedFieldCount]);
+
 // Segment type names that tell the form of a drawing.
 constexpr const char* kExtendedLabel = "ETENDU Sketch32";
 constexpr const char* kCompactLabel = "COMPACT Sketch32";

@@ -33,6 +33,11 @@ HGLOBAL oldDataToImage(bool compact, int version, const BYTE* data, size_t size)
 // 0 on failure.
 WORD IG_CompactOldToNew(WORD templateDrawing, HGLOBAL image, const BYTE* address, size_t size);
 
+// Declares the field descriptors of the 16-bit layout (and the selection chain) on a
+// restored 16-bit compact zone, so that it can be carried over by names like an extended
+// one; 1, or 0 after the trace under 5000.
+int IG_ConvCpt16toEtd32(WORD zone);
+
 // Widens a drawing carried over by names from a 16-bit data zone (its 16-bit rectangles,
 // points and header fields to their 32-bit forms); 1, or 0 after its failure trace.
 int IG_CommSkt16to32(WORD zone);

@@ -1,6 +1,7 @@
-// Widening a drawing carried over by names from a 16-bit data zone: every 16-bit
-// rectangle and point landed in the first half of its 32-bit field and is widened in
-// place (signed), and the header's fields move from their 16-bit to their 32-bit places.
+// Drawings of 16-bit data zones: a compact zone first gets the field descriptors of its
+// 16-bit layout so that it can be carried over by names; after the carry-over every
+// 16-bit rectangle and point landed in the first half of its 32-bit field and is widened
+// in place (signed), and the header's fields move from their 16-bit to their 32-bit places.
 #include <cstring>
 
 #include "data_model.h"
@@ -38,17 +39,48 @@ void moveRect(BYTE* h, int from, int to) {
     std::memcpy(h + to, r, 16);
 }
 
+// Where each field of the extended form sits in a 16-bit record: the object head is a
+// rectangle of four 16-bit values and the flags word (10 bytes), a point is 4 bytes.
+struct Placement16 {
+    const char* name;
+    WORD offset, length;
+};
+
+constexpr Placement16 kPlacements16[] = {
+    {"sEgNom", 0, 10},   {"etSeTet", 0, 10},  {"bySeCTr", 10, 1},  {"bySeTTr", 11, 1},  {"hpSePt1", 12, 4},
+    {"hpSePt2", 16, 4},  {"etPlTet", 0, 10},  {"byPlCTr", 10, 1},  {"byPlTTr", 11, 1},  {"byPlTyp", 12, 1},
+    {"etPgTet", 0, 10},  {"byPgCTr", 10, 1},  {"byPgTTr", 11, 1},  {"byPgCBr", 12, 1},  {"byPgTBr", 13, 1},
+    {"byPgTyp", 14, 1},  {"etArTet", 0, 10},  {"byArCTr", 10, 1},  {"byArTTr", 11, 1},  {"hpArDeb", 12, 4},
+    {"hpArFin", 16, 4},  {"doArTg4", 20, 8},  {"etElTet", 0, 10},  {"byElCTr", 10, 1},  {"byElTTr", 11, 1},
+    {"byElCBr", 12, 1},  {"byElTBr", 13, 1},  {"etTxTet", 0, 10},  {" wTxTxt", 10, 2},  {"hpTxPnt", 12, 4},
+    {"dwTxSty", 16, 4},  {"flTxExp", 20, 4},  {" lTxHgt", 24, 4},  {"shTxAng", 28, 2},  {"byTxCol", 30, 1},
+    {"dwTxCar", 31, 4},  {"etSyTet", 0, 10},  {"doSyAlx", 10, 8},  {"doSyAly", 18, 8},  {"shSyRot", 26, 2},
+    {"hpSyPnt", 28, 4},  {"dwSyCar", 32, 4},  {"hrSyGra", 36, 8},  {"hlSgGra", 0, 2},   {" wSgLib", 42, 2},
+    {" wAgLib", 40, 2},  {"hpVxPnt", 0, 4},   {" sCaNom", 0, 40},  {"hgBmMem", 10, 4},
+};
+
+const Placement16* placement16(const char* name) {
+    for (const Placement16& p : kPlacements16)
+        if (std::strcmp(p.name, name) == 0) return &p;
+    return nullptr;
+}
+
+// The 16-bit object head keeps its flags word after the rectangle; the 32-bit one after
+// the wider rectangle.
+constexpr int kHeadFlags16 = 8;
+
 struct Widening {
     int type;
+    bool head;     // starts with an object head (rectangle and flags word)
     int rects[2];  // offsets, -1 for none
     int points[2]; // offsets, -1 for none
 };
 
 // In the order the record types are walked.
 constexpr Widening kWidenings[] = {
-    {kSeg, {0, -1}, {20, 28}}, {kPll, {0, -1}, {-1, -1}}, {kPgn, {0, -1}, {-1, -1}}, {kArc, {0, -1}, {20, 28}},
-    {kEll, {0, -1}, {-1, -1}}, {kTxt, {0, -1}, {20, -1}}, {kSym, {0, 48}, {36, -1}}, {kVtx, {-1, -1}, {0, -1}},
-    {kBmp, {0, -1}, {-1, -1}},
+    {kSeg, true, {0, -1}, {20, 28}},   {kPll, true, {0, -1}, {-1, -1}},  {kPgn, true, {0, -1}, {-1, -1}},
+    {kArc, true, {0, -1}, {20, 28}},   {kEll, true, {0, -1}, {-1, -1}},  {kTxt, true, {0, -1}, {20, -1}},
+    {kSym, true, {0, 48}, {36, -1}},   {kVtx, false, {-1, -1}, {0, -1}}, {kBmp, true, {0, -1}, {-1, -1}},
 };
 
 bool widenRecords(WORD zone, const Widening& w) {
@@ -59,6 +91,9 @@ bool widenRecords(WORD zone, const Widening& w) {
         if (DM_RECNxt(zone, WORD(w.type), id, &id) != 0) return false;
         if (!id) return true;
         if (!readRecord(zone, id, image)) return false;
+        // The flags word (the selection mark) came over inside the head's field, where the
+        // wider rectangle will lie: it moves to its own place first.
+        if (w.head) putU16(image + kHeadFlags, getU16(image + kHeadFlags16));
         for (int at : w.rects)
             if (at >= 0) widenRect(image + at);
         for (int at : w.points)
@@ -82,6 +117,18 @@ void moveHeader(BYTE* h) {
 }
 
 } // namespace
+
+int IG_ConvCpt16toEtd32(WORD zone) {
+    FieldDecl fields[kExtendedFieldCount];
+    for (int i = 0; i < kExtendedFieldCount; ++i) {
+        const Placement16* p = placement16(kExtendedFields[i].name);
+        if (!p) return report(5000, 1), 0;
+        fields[i] = kExtendedFields[i];
+        fields[i].offset = p->offset, fields[i].length = p->length;
+    }
+    if (declareExtendedFields(zone, fields) != 0) return report(5000, 1), 0;
+    return 1;
+}
 
 int IG_CommSkt16to32(WORD zone) {
     MSG_Debug("Sketch32 : Upgrading data to 32 bits...\n");

@@ -1,6 +1,7 @@
 // Access to the records of a drawing: little-endian doubles and floats inside records,
 // rectangle unions, the header, private images of object records, and the walk of the
 // layers and their display chains.
+#include <algorithm>
 #include <vector>
 
 #include "objects.h"
@@ -95,13 +96,16 @@ bool layersOfMask(WORD zone, DWORD mask, std::vector<DWORD>& layers) {
 }
 
 bool objectsOfLayer(WORD zone, DWORD layer, std::vector<DWORD>& objects) {
-    objects.clear();
-    DWORD id = 0;
-    if (DM_RELDir(zone, layer, kChainLayer, &id) != 0) return false;
-    while (id) {
-        objects.push_back(id);
-        if (DM_RELNxt(zone, kChainLayer, id, &id) != 0) return false;
+    // The record store walks the chain in one call, bounded by its tables: a damaged chain
+    // that loops ends there instead of running for ever.
+    objects.resize(std::max<size_t>(objects.capacity(), 64));
+    int count = 0;
+    if (DM_RELAll(zone, layer, kChainLayer, int(objects.size()), &count, objects.data()) != 0) return false;
+    if (size_t(count) > objects.size()) {
+        objects.resize(size_t(count));
+        if (DM_RELAll(zone, layer, kChainLayer, count, &count, objects.data()) != 0) return false;
     }
+    objects.resize(size_t(std::min<size_t>(size_t(count), objects.size())));
     return true;
 }
 

@@ -118,13 +118,18 @@ WORD IG_CommSktUnflat(WORD device, BOOL rebuild, int* status) {
     };
     if (!restored || DM_Unflat(restored, device) != 0) return fail();
     Version v = versionOf(restored);
-    const bool compact = IG_DataIsCompact(restored) != 0;
+    bool compact = IG_DataIsCompact(restored) != 0;
     if (compact && v.major >= kCurrentMajor && !(v.major == kCurrentMajor && v.minor == kCurrentMinor)) {
         MSG_Debug("Data struct update on COMPACT refused\n");
         *status = -1;
         return fail();
     }
-    if (compact && v.major < kCurrentMajor) return fail(); // older 16-bit compacts are not read
+    // A 16-bit compact zone gets the field descriptors of its own layout and is carried
+    // over like an extended one.
+    if (compact && v.major < kCurrentMajor) {
+        if (!IG_ConvCpt16toEtd32(restored)) return fail();
+        compact = false;
+    }
     // Carried over into this library's schema by field names: the stream's type table
     // declares record sizes that no reader here could check.
     zone = DM_DatCre();

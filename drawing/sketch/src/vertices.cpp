@@ -21,7 +21,9 @@ bool readVertices(WORD zone, DWORD objectId, std::vector<POINT>& points) {
     if (!relation) return false;
     DWORD id = 0;
     if (DM_RELDir(zone, objectId, WORD(relation), &id) != 0) return false;
-    while (id) {
+    // Bounded by the vertices there are: a list that loops is a damaged drawing.
+    for (int left = DM_RECNbr(zone, kVtx); id; --left) {
+        if (left < 0) return false;
         const BYTE* vertex = static_cast<const BYTE*>(DM_RECAdr(zone, id));
         if (!vertex) return false;
         points.push_back(getPoint(vertex));
@@ -86,7 +88,8 @@ int IG_VrtxTransform(WORD zone, DWORD objectId, const EgTransform* transform) {
     if (!relation) return report(3825, 1);
     DWORD id = 0;
     if (DM_RELDir(zone, objectId, WORD(relation), &id) != 0) return report(3825, 1);
-    while (id) {
+    for (int left = DM_RECNbr(zone, kVtx); id; --left) {
+        if (left < 0) return report(3825, 1);
         BYTE* vertex = static_cast<BYTE*>(DM_RECAdr(zone, id));
         if (!vertex) return report(3825, 1);
         POINT p = getPoint(vertex);

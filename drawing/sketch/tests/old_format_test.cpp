@@ -379,6 +379,7 @@ TEST_F(SixteenBitUpgrade, RectanglesPointsAndHeaderFieldsWidenInPlace) {
     std::vector<BYTE> r = recordOf(drawing, kSeg);
     std::vector<BYTE> old(r.size(), 0xAB);
     put16(old, 0, -5), put16(old, 2, 32767), put16(old, 4, -32768), put16(old, 6, 7);
+    put16(old, 8, kSelectedFlag); // the 16-bit head's flags word
     put16(old, kSegPoint1, 10), put16(old, kSegPoint1 + 2, -20);
     put16(old, kSegPoint2, 30), put16(old, kSegPoint2 + 2, 40);
     std::memcpy(r.data(), old.data(), 16);
@@ -401,6 +402,7 @@ TEST_F(SixteenBitUpgrade, RectanglesPointsAndHeaderFieldsWidenInPlace) {
     EXPECT_EQ(box.top, 32767);
     EXPECT_EQ(box.right, -32768);
     EXPECT_EQ(box.bottom, 7);
+    EXPECT_EQ(getU16(r.data() + kHeadFlags), kSelectedFlag) << "the flags word moves past the wider rectangle";
     EXPECT_EQ(getPoint(r.data() + kSegPoint1).x, 10);
     EXPECT_EQ(getPoint(r.data() + kSegPoint1).y, -20);
     EXPECT_EQ(getPoint(r.data() + kSegPoint2).x, 30);

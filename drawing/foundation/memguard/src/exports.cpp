@@ -48,10 +48,13 @@ HGLOBAL _MEM_Free(HGLOBAL h, const char* file, int line) {
     if (!table.ok()) return result;
     WORD index = findHandle(table, handleBits(h), true, file, line);
     if (!index) return result;
-    char text[64];
-    describe(table, index, text);
-    if (lockCount(table.at(index)) > 0) traceAt(file, line, "TRY TO DELETE %s\n", text);
-    if (options.deletions) traceAt(file, line, "DELETED %s\n", text);
+    const bool locked = lockCount(table.at(index)) > 0;
+    if (locked || options.deletions) {
+        char text[64];
+        describe(table, index, text);
+        if (locked) traceAt(file, line, "TRY TO DELETE %s\n", text);
+        if (options.deletions) traceAt(file, line, "DELETED %s\n", text);
+    }
     releaseDescriptor(table, index, kDeleted);
     return result;
 }
@@ -83,13 +86,17 @@ BOOL _MEM_Unlock(HGLOBAL h, const char* file, int line) {
     WORD index = findHandle(table, handleBits(h), true, file, line);
     if (!index) return stillLocked;
     Descriptor& d = table.at(index);
+    // The description is formatted only for a trace: unlocking is on every hot path.
     char text[64];
-    describe(table, index, text);
     if (lockCount(d) == 0) {
+        describe(table, index, text);
         traceAt(file, line, "CAN'T UNLOCK %s\n", text);
         return stillLocked;
     }
-    if (!stillLocked && lockCount(d) > 1) traceAt(file, line, "SYSTEM REFUSED UNLOCK %s\n", text);
+    if (!stillLocked && lockCount(d) > 1) {
+        describe(table, index, text);
+        traceAt(file, line, "SYSTEM REFUSED UNLOCK %s\n", text);
+    }
     --d.state;
     return stillLocked;
 }

@@ -153,6 +153,20 @@ bool deviceBytes(Device& d, void* bytes, size_t n, UINT title) {
     }
     if (d.kind != kDeviceFile) return report(title, 2002), false;
     while (n > 0) {
+        // A large exchange with an empty buffer goes straight to or from the file: the
+        // same bytes in the same order, without the copy and with fewer system calls.
+        if (n >= kFileBufferSize && n <= 0x7FFFFFFF &&
+            (d.direction == kDirectionWrite ? d.position == 0 : d.position >= d.filled)) {
+            UINT done = d.direction == kDirectionWrite
+                            ? _lwrite(HFILE(d.handle), reinterpret_cast<LPCSTR>(p), UINT(n))
+                            : _lread(HFILE(d.handle), p, UINT(n));
+            if (done != UINT(n)) {
+                d.position = d.filled = 0;
+                return report(2060, 1), report(title, d.direction == kDirectionWrite ? 1 : 2041), false;
+            }
+            d.position = d.filled = 0;
+            return true;
+        }
         if (d.direction == kDirectionWrite) {
             size_t room = kFileBufferSize - d.position;
             size_t take = std::min(room, n);
@@ -336,7 +350,7 @@ bool devSegment(Device& d, WORD& segment) {
     uint32_t size = 0;
     if (!devDWORD(d, size)) return report(2085, 1), false;
     if (!bytesLeft(d, size)) return report(2085, 2041), false;
-    WORD s = createSegment(false, 1, int(std::min<uint32_t>(size, 0x7FFFFFFF)), nullptr);
+    WORD s = createSegment(false, 1, int(std::min<uint32_t>(size, 0x7FFFFFFF)), nullptr, true);
     if (!s) return report(2085, 1), false;
     uint8_t* p = size ? blockAddress(s, 1) : nullptr;
     if (size && (!p || !deviceBytes(d, p, size, 2085))) {

@@ -30,7 +30,7 @@ WORD readSegmentStream(Device& d) {
     if (count < 0) return report(360, 141, count), 0;
     uint32_t bytes = 0;
     if (sizeRule(sub, blockSize, count, 0, &bytes) != SizeVerdict::Allowed) return report(360, 142, LONG(bytes)), 0;
-    WORD handle = createSegment(sub, blockSize, count, nullptr);
+    WORD handle = createSegment(sub, blockSize, count, nullptr, true);
     if (!handle) return report(360, 1), 0;
     Segment* s = peekSegment(handle);
     bool ok = lockSegment(*s) && deviceBytes(d, s->address, size_t(count) * size_t(blockSize));

@@ -164,15 +164,26 @@ bool canResize(const Segment& s, int count) {
     return sizeRule(s.subBlocks, s.blockSize, count, s.blockCount, nullptr) == SizeVerdict::Allowed;
 }
 
-bool resizeSegment(Segment& s, int count) {
+namespace {
+
+// The bytes to allocate for `count` blocks under the size rule; false after the trace of
+// why they are refused.
+bool allowedBytes(bool subBlocks, int blockSize, int count, int currentCount, uint32_t* bytes) {
     if (count < 0) return report(140, 141, count), false;
-    uint32_t bytes = 0;
-    switch (sizeRule(s.subBlocks, s.blockSize, count, s.blockCount, &bytes)) {
-    case SizeVerdict::Allowed: break;
+    switch (sizeRule(subBlocks, blockSize, count, currentCount, bytes)) {
+    case SizeVerdict::Allowed: return true;
     case SizeVerdict::TooManyBlocks: return report(140, 1), false;
     case SizeVerdict::Shrinking: return report(140, 143), false;
-    case SizeVerdict::TooManyBytes: return report(365, 142, LONG(bytes)), false;
+    case SizeVerdict::TooManyBytes: return report(365, 142, LONG(*bytes)), false;
     }
+    return false;
+}
+
+} // namespace
+
+bool resizeSegment(Segment& s, int count) {
+    uint32_t bytes = 0;
+    if (!allowedBytes(s.subBlocks, s.blockSize, count, s.blockCount, &bytes)) return false;
     if (bytes == s.byteSize && count == s.blockCount) return true;
     int old = s.blockCount;
     unlockSegment(s);
@@ -198,25 +209,36 @@ bool resizeSegment(Segment& s, int count) {
     return true;
 }
 
-WORD createSegment(bool subBlocks, int blockSize, int blockCount, const char* typeName) {
+WORD createSegment(bool subBlocks, int blockSize, int blockCount, const char* typeName, bool filledByCaller) {
     if (blockSize < 0 || blockSize > 0xFFFF) return report(170, 141, blockSize), 0;
+    uint32_t bytes = 0;
+    if (!allowedBytes(subBlocks, blockSize, blockCount, 0, &bytes)) return report(170, 1), 0;
     ensureZone();
     int n = allocateNumber();
     if (!n) return report(170, 101, int(kZoneNumber)), 0;
     Segment& s = zone->table[size_t(n)];
-    s.memory = RECSTO_ALLOC(kBlockFlags, 1);
+    // Allocated at its final size at once: the memory is zeroed by the allocation, or
+    // left for the caller to fill (a copy, a stream) except for the bytes past the blocks.
+    s.memory = RECSTO_ALLOC(filledByCaller ? kBlockFlags & ~GMEM_ZEROINIT : kBlockFlags, bytes);
     if (!s.memory) {
         releaseNumber(n);
         return report(170, 122), 0;
     }
     s.subBlocks = subBlocks;
     s.blockSize = uint16_t(blockSize);
-    s.byteSize = 1;
-    if (!resizeSegment(s, blockCount)) {
-        unlockSegment(s);
-        RECSTO_FREE(s.memory);
-        releaseNumber(n);
-        return report(170, 1), 0;
+    s.byteSize = bytes;
+    s.blockCount = blockCount;
+    s.firstFree = 0;
+    s.freeCount = subBlocks ? blockCount : 0;
+    if (blockCount > 0) {
+        uint8_t* base = lockSegment(s);
+        if (!base) {
+            RECSTO_FREE(s.memory);
+            releaseNumber(n);
+            return report(170, 1), 0;
+        }
+        size_t used = size_t(blockCount) * size_t(blockSize) + (subBlocks ? size_t(blockCount) : 0);
+        if (filledByCaller && bytes > used) std::memset(base + used, 0, bytes - used);
     }
     if (typeName) setSegmentType(s, typeName);
     return WORD(kZoneNumber << 12 | n);
@@ -250,7 +272,7 @@ WORD duplicateSegment(WORD handle) {
     if (!s || !lockSegment(*s)) return 0;
     char name[64];
     segmentTypeName(*s, name, sizeof name);
-    WORD copy = createSegment(s->subBlocks, s->blockSize, s->blockCount, name[0] ? name : nullptr);
+    WORD copy = createSegment(s->subBlocks, s->blockSize, s->blockCount, name[0] ? name : nullptr, true);
     if (!copy) return 0;
     Segment& c = *peekSegment(copy);
     s = peekSegment(handle);

@@ -46,8 +46,12 @@ Segment* peekSegment(WORD handle);
 uint8_t* lockSegment(Segment& s);
 void unlockSegment(Segment& s);
 
-// Creates a segment; `typeName` is recorded when segment types are on. 0 after a trace.
-WORD createSegment(bool subBlocks, int blockSize, int blockCount, const char* typeName);
+// Creates a segment of `blockCount` zeroed blocks (every one free in a sub-block
+// segment); `typeName` is recorded when segment types are on. With `filledByCaller` the
+// blocks and map are left as allocated, for a caller that overwrites them all at once.
+// 0 after a trace.
+WORD createSegment(bool subBlocks, int blockSize, int blockCount, const char* typeName,
+                   bool filledByCaller = false);
 // Deletes it (unlock, free, forget its type and number). False after a trace.
 bool deleteSegment(WORD handle);
 // Resizes to `count` blocks (new blocks and map bytes zeroed). False after a trace.

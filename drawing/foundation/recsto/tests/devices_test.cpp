@@ -2,7 +2,9 @@
 // older unsigned form.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "recsto/recsto.h"
@@ -149,4 +151,57 @@ TEST(DeviceClipboard, StreamsRoundTripThroughTheClipboard) {
     EXPECT_EQ(reading, 0);
     EXPECT_TRUE(EmptyClipboard());
     EXPECT_TRUE(CloseClipboard());
+}
+
+TEST(DeviceStream, FileExchangesAcrossTheBufferKeepTheirBytesAndPosition) {
+    // Sizes below, at and above the file buffer, starting at and off its boundaries.
+    const std::vector<size_t> sizes = {3, 20000, 5, 8192, 9000, 1, 8191, 16384};
+    std::vector<std::vector<char>> blocks;
+    for (size_t i = 0; i < sizes.size(); ++i) {
+        std::vector<char> b(sizes[i]);
+        for (size_t k = 0; k < b.size(); ++k) b[k] = char((k * 31 + i * 7) & 0xFF);
+        blocks.push_back(b);
+    }
+    std::string path = ::testing::TempDir() + "recsto_device_large.bin";
+    OFSTRUCT info{};
+    HFILE out = OpenFile(path.c_str(), &info, OF_CREATE | OF_WRITE);
+    ASSERT_NE(out, HFILE_ERROR);
+    WORD dev = DM_DevCreFil(DM_DEV_WRITE, nullptr, out);
+    ASSERT_NE(dev, 0);
+    for (auto& b : blocks) ASSERT_EQ(DM_DevValue(dev, int(b.size()), b.data()), 0);
+    ASSERT_EQ(DM_DevRemove(TRUE, &dev), 0);
+    ASSERT_EQ(_lwrite(out, "TAIL", 4), 4u);
+    _lclose(out);
+
+    HFILE in = OpenFile(path.c_str(), &info, OF_READ);
+    dev = DM_DevCreFil(DM_DEV_READ, nullptr, in);
+    ASSERT_NE(dev, 0);
+    for (auto& b : blocks) {
+        std::vector<char> got(b.size());
+        ASSERT_EQ(DM_DevValue(dev, int(got.size()), got.data()), 0);
+        EXPECT_EQ(got, b) << b.size() << " bytes";
+    }
+    ASSERT_EQ(DM_DevRemove(TRUE, &dev), 0);
+    char tail[5] = "";
+    EXPECT_EQ(_lread(in, tail, 4), 4u) << "the file is left just after the stream";
+    EXPECT_STREQ(tail, "TAIL");
+
+    // Cut inside the large block: its read fails, never reads past the end.
+    _llseek(in, 0, FILE_BEGIN);
+    std::vector<char> head(20 + 3 + 10000);
+    ASSERT_EQ(_lread(in, head.data(), UINT(head.size())), UINT(head.size()));
+    _lclose(in);
+    std::string cut = ::testing::TempDir() + "recsto_device_cut.bin";
+    HFILE c = OpenFile(cut.c_str(), &info, OF_CREATE | OF_WRITE);
+    _lwrite(c, head.data(), UINT(head.size()));
+    _lclose(c);
+    in = OpenFile(cut.c_str(), &info, OF_READ);
+    dev = DM_DevCreFil(DM_DEV_READ, nullptr, in);
+    std::vector<char> got(20000);
+    EXPECT_EQ(DM_DevValue(dev, 3, got.data()), 0);
+    EXPECT_NE(DM_DevValue(dev, 20000, got.data()), 0);
+    DM_DevRemove(TRUE, &dev);
+    _lclose(in);
+    std::remove(path.c_str());
+    std::remove(cut.c_str());
 }
