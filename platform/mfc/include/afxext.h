@@ -4,6 +4,7 @@
 #pragma once
 
 #include "afxwin.h"
+#include "afxcmn.h"
 #include "mfc/bitmap_button.h"
 #include "mfc/control_bar.h"
 #include "mfc/toolbar.h"
