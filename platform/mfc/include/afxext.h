@@ -9,3 +9,4 @@
 #include "mfc/control_bar.h"
 #include "mfc/toolbar.h"
 #include "mfc/statusbar.h"
+#include "mfc/property_sheet.h"
