@@ -43,15 +43,24 @@ int CProgressCtrl::SetPos(int nPos) { return int(send(this, PBM_SETPOS, WPARAM(n
 int CProgressCtrl::OffsetPos(int nPos) { return int(send(this, PBM_DELTAPOS, WPARAM(nPos))); }
 int CProgressCtrl::SetStep(int nStep) { return int(send(this, PBM_SETSTEP, WPARAM(nStep))); }
 int CProgressCtrl::StepIt() { return int(send(this, PBM_STEPIT)); }
-COLORREF CProgressCtrl::SetBarColor(COLORREF clrBar) { return COLORREF(send(this, PBM_SETBARCOLOR, 0, LPARAM(clrBar))); }
+COLORREF CProgressCtrl::SetBarColor(COLORREF clrBar)
+{
+    return COLORREF(send(this, PBM_SETBARCOLOR, 0, LPARAM(clrBar)));
+}
 COLORREF CProgressCtrl::SetBkColor(COLORREF clrNew) { return COLORREF(send(this, PBM_SETBKCOLOR, 0, LPARAM(clrNew))); }
 
 BOOL CSpinButtonCtrl::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID)
 {
     return createControl(this, UPDOWN_CLASS, dwStyle, rect, pParentWnd, nID);
 }
-BOOL CSpinButtonCtrl::SetAccel(int nAccel, UDACCEL* pAccel) { return BOOL(send(this, UDM_SETACCEL, WPARAM(nAccel), ptrArg(pAccel))); }
-UINT CSpinButtonCtrl::GetAccel(int nAccel, UDACCEL* pAccel) const { return UINT(send(this, UDM_GETACCEL, WPARAM(nAccel), ptrArg(pAccel))); }
+BOOL CSpinButtonCtrl::SetAccel(int nAccel, UDACCEL* pAccel)
+{
+    return BOOL(send(this, UDM_SETACCEL, WPARAM(nAccel), ptrArg(pAccel)));
+}
+UINT CSpinButtonCtrl::GetAccel(int nAccel, UDACCEL* pAccel) const
+{
+    return UINT(send(this, UDM_GETACCEL, WPARAM(nAccel), ptrArg(pAccel)));
+}
 int CSpinButtonCtrl::SetBase(int nBase) { return int(send(this, UDM_SETBASE, WPARAM(nBase))); }
 UINT CSpinButtonCtrl::GetBase() const { return UINT(send(this, UDM_GETBASE)); }
 CWnd* CSpinButtonCtrl::SetBuddy(CWnd* pWndBuddy)
@@ -130,8 +139,14 @@ CImageList* CTabCtrl::SetImageList(CImageList* pImageList)
     return CImageList::FromHandle(reinterpret_cast<HIMAGELIST>(send(this, TCM_SETIMAGELIST, 0, ptrArg(list))));
 }
 int CTabCtrl::GetItemCount() const { return int(send(this, TCM_GETITEMCOUNT)); }
-BOOL CTabCtrl::GetItem(int nItem, TCITEM* pTabCtrlItem) const { return BOOL(send(this, TCM_GETITEM, WPARAM(nItem), ptrArg(pTabCtrlItem))); }
-BOOL CTabCtrl::SetItem(int nItem, TCITEM* pTabCtrlItem) { return BOOL(send(this, TCM_SETITEM, WPARAM(nItem), ptrArg(pTabCtrlItem))); }
+BOOL CTabCtrl::GetItem(int nItem, TCITEM* pTabCtrlItem) const
+{
+    return BOOL(send(this, TCM_GETITEM, WPARAM(nItem), ptrArg(pTabCtrlItem)));
+}
+BOOL CTabCtrl::SetItem(int nItem, TCITEM* pTabCtrlItem)
+{
+    return BOOL(send(this, TCM_SETITEM, WPARAM(nItem), ptrArg(pTabCtrlItem)));
+}
 BOOL CTabCtrl::InsertItem(int nItem, TCITEM* pTabCtrlItem)
 {
     return send(this, TCM_INSERTITEM, WPARAM(nItem), ptrArg(pTabCtrlItem)) >= 0;
@@ -153,7 +168,10 @@ BOOL CTabCtrl::InsertItem(int nItem, LPCTSTR lpszItem, int nImage)
 }
 BOOL CTabCtrl::DeleteItem(int nItem) { return BOOL(send(this, TCM_DELETEITEM, WPARAM(nItem))); }
 BOOL CTabCtrl::DeleteAllItems() { return BOOL(send(this, TCM_DELETEALLITEMS)); }
-BOOL CTabCtrl::GetItemRect(int nItem, LPRECT lpRect) const { return BOOL(send(this, TCM_GETITEMRECT, WPARAM(nItem), ptrArg(lpRect))); }
+BOOL CTabCtrl::GetItemRect(int nItem, LPRECT lpRect) const
+{
+    return BOOL(send(this, TCM_GETITEMRECT, WPARAM(nItem), ptrArg(lpRect)));
+}
 int CTabCtrl::GetCurSel() const { return int(send(this, TCM_GETCURSEL)); }
 int CTabCtrl::SetCurSel(int nItem) { return int(send(this, TCM_SETCURSEL, WPARAM(nItem))); }
 int CTabCtrl::GetCurFocus() const { return int(send(this, TCM_GETCURFOCUS)); }
@@ -165,7 +183,10 @@ CSize CTabCtrl::SetItemSize(CSize size)
 }
 void CTabCtrl::SetPadding(CSize size) { send(this, TCM_SETPADDING, 0, MAKELPARAM(size.cx, size.cy)); }
 int CTabCtrl::GetRowCount() const { return int(send(this, TCM_GETROWCOUNT)); }
-int CTabCtrl::HitTest(TCHITTESTINFO* pHitTestInfo) const { return int(send(this, TCM_HITTEST, 0, ptrArg(pHitTestInfo))); }
+int CTabCtrl::HitTest(TCHITTESTINFO* pHitTestInfo) const
+{
+    return int(send(this, TCM_HITTEST, 0, ptrArg(pHitTestInfo)));
+}
 void CTabCtrl::AdjustRect(BOOL bLarger, LPRECT lpRect) { send(this, TCM_ADJUSTRECT, WPARAM(bLarger), ptrArg(lpRect)); }
 void CTabCtrl::RemoveImage(int nImage) { send(this, TCM_REMOVEIMAGE, WPARAM(nImage)); }
 void CTabCtrl::DrawItem(LPDRAWITEMSTRUCT) {}

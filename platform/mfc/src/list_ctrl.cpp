@@ -1,6 +1,7 @@
 // CListCtrl and CHeaderCtrl: their members send the list view's and the header's own
 // messages.
 #include "afxcmn.h"
+#include "window_objects.h"
 
 IMPLEMENT_DYNAMIC(CListCtrl, CWnd)
 IMPLEMENT_DYNAMIC(CHeaderCtrl, CWnd)
@@ -51,8 +52,8 @@ BOOL CListCtrl::DeleteAllItems() { return BOOL(send(this, LVM_DELETEALLITEMS)); 
 BOOL CListCtrl::GetItem(LVITEM* pItem) const { return BOOL(send(this, LVM_GETITEM, 0, ptrArg(pItem))); }
 BOOL CListCtrl::SetItem(const LVITEM* pItem) { return BOOL(send(this, LVM_SETITEM, 0, ptrArg(pItem))); }
 
-BOOL CListCtrl::SetItem(int nItem, int nSubItem, UINT nMask, LPCTSTR lpszItem, int nImage, UINT nState,
-                        UINT nStateMask, LPARAM lParam)
+BOOL CListCtrl::SetItem(int nItem, int nSubItem, UINT nMask, LPCTSTR lpszItem, int nImage, UINT nState, UINT nStateMask,
+                        LPARAM lParam)
 {
     LVITEM item = {};
     item.mask = nMask;
@@ -99,8 +100,14 @@ DWORD_PTR CListCtrl::GetItemData(int nItem) const
     return DWORD_PTR(item.lParam);
 }
 
-BOOL CListCtrl::SetItemData(int nItem, DWORD_PTR dwData) { return SetItem(nItem, 0, LVIF_PARAM, NULL, 0, 0, 0, LPARAM(dwData)); }
-UINT CListCtrl::GetItemState(int nItem, UINT nMask) const { return UINT(send(this, LVM_GETITEMSTATE, WPARAM(nItem), LPARAM(nMask))); }
+BOOL CListCtrl::SetItemData(int nItem, DWORD_PTR dwData)
+{
+    return SetItem(nItem, 0, LVIF_PARAM, NULL, 0, 0, 0, LPARAM(dwData));
+}
+UINT CListCtrl::GetItemState(int nItem, UINT nMask) const
+{
+    return UINT(send(this, LVM_GETITEMSTATE, WPARAM(nItem), LPARAM(nMask)));
+}
 
 BOOL CListCtrl::SetItemState(int nItem, UINT nState, UINT nMask)
 {
@@ -110,7 +117,10 @@ BOOL CListCtrl::SetItemState(int nItem, UINT nState, UINT nMask)
     return BOOL(send(this, LVM_SETITEMSTATE, WPARAM(nItem), ptrArg(&item)));
 }
 
-int CListCtrl::GetNextItem(int nItem, int nFlags) const { return int(send(this, LVM_GETNEXTITEM, WPARAM(nItem), LPARAM(nFlags))); }
+int CListCtrl::GetNextItem(int nItem, int nFlags) const
+{
+    return int(send(this, LVM_GETNEXTITEM, WPARAM(nItem), LPARAM(nFlags)));
+}
 UINT CListCtrl::GetSelectedCount() const { return UINT(send(this, LVM_GETSELECTEDCOUNT)); }
 BOOL CListCtrl::GetItemRect(int nItem, LPRECT lpRect, UINT nCode) const
 {
@@ -124,7 +134,10 @@ int CListCtrl::FindItem(LVFINDINFO* pFindInfo, int nStart) const
 {
     return int(send(this, LVM_FINDITEM, WPARAM(nStart), ptrArg(pFindInfo)));
 }
-int CListCtrl::HitTest(LVHITTESTINFO* pHitTestInfo) const { return int(send(this, LVM_HITTEST, 0, ptrArg(pHitTestInfo))); }
+int CListCtrl::HitTest(LVHITTESTINFO* pHitTestInfo) const
+{
+    return int(send(this, LVM_HITTEST, 0, ptrArg(pHitTestInfo)));
+}
 
 int CListCtrl::HitTest(CPoint pt, UINT* pFlags) const
 {
@@ -136,24 +149,32 @@ int CListCtrl::HitTest(CPoint pt, UINT* pFlags) const
 }
 
 int CListCtrl::SubItemHitTest(LVHITTESTINFO* pInfo) { return int(send(this, LVM_SUBITEMHITTEST, 0, ptrArg(pInfo))); }
-BOOL CListCtrl::EnsureVisible(int nItem, BOOL bPartialOK) { return BOOL(send(this, LVM_ENSUREVISIBLE, WPARAM(nItem), LPARAM(bPartialOK))); }
+BOOL CListCtrl::EnsureVisible(int nItem, BOOL bPartialOK)
+{
+    return BOOL(send(this, LVM_ENSUREVISIBLE, WPARAM(nItem), LPARAM(bPartialOK)));
+}
 BOOL CListCtrl::SortItems(PFNLVCOMPARE pfnCompare, DWORD_PTR dwData)
 {
     return BOOL(send(this, LVM_SORTITEMS, WPARAM(dwData), reinterpret_cast<LPARAM>(pfnCompare)));
 }
-BOOL CListCtrl::RedrawItems(int nFirst, int nLast) { return BOOL(send(this, LVM_REDRAWITEMS, WPARAM(nFirst), LPARAM(nLast))); }
+BOOL CListCtrl::RedrawItems(int nFirst, int nLast)
+{
+    return BOOL(send(this, LVM_REDRAWITEMS, WPARAM(nFirst), LPARAM(nLast)));
+}
 BOOL CListCtrl::Update(int nItem) { return BOOL(send(this, LVM_UPDATE, WPARAM(nItem))); }
 int CListCtrl::GetTopIndex() const { return int(send(this, LVM_GETTOPINDEX)); }
 int CListCtrl::GetCountPerPage() const { return int(send(this, LVM_GETCOUNTPERPAGE)); }
 
 CEdit* CListCtrl::EditLabel(int nItem)
 {
-    return static_cast<CEdit*>(CWnd::FromHandle(reinterpret_cast<HWND>(send(this, LVM_EDITLABEL, WPARAM(nItem)))));
+    return mfc::typedWindowFromHandle<CEdit>(reinterpret_cast<HWND>(send(this, LVM_EDITLABEL, WPARAM(nItem))),
+                                             RUNTIME_CLASS(CEdit));
 }
 
 CEdit* CListCtrl::GetEditControl() const
 {
-    return static_cast<CEdit*>(CWnd::FromHandle(reinterpret_cast<HWND>(send(this, LVM_GETEDITCONTROL))));
+    return mfc::typedWindowFromHandle<CEdit>(reinterpret_cast<HWND>(send(this, LVM_GETEDITCONTROL)),
+                                             RUNTIME_CLASS(CEdit));
 }
 
 CImageList* CListCtrl::CreateDragImage(int nItem, LPPOINT lpPoint)
@@ -165,7 +186,10 @@ CImageList* CListCtrl::CreateDragImage(int nItem, LPPOINT lpPoint)
     return image;
 }
 
-int CListCtrl::InsertColumn(int nCol, const LVCOLUMN* pColumn) { return int(send(this, LVM_INSERTCOLUMN, WPARAM(nCol), ptrArg(pColumn))); }
+int CListCtrl::InsertColumn(int nCol, const LVCOLUMN* pColumn)
+{
+    return int(send(this, LVM_INSERTCOLUMN, WPARAM(nCol), ptrArg(pColumn)));
+}
 
 int CListCtrl::InsertColumn(int nCol, LPCTSTR lpszColumnHeading, int nFormat, int nWidth, int nSubItem)
 {
@@ -185,14 +209,24 @@ int CListCtrl::InsertColumn(int nCol, LPCTSTR lpszColumnHeading, int nFormat, in
 }
 
 BOOL CListCtrl::DeleteColumn(int nCol) { return BOOL(send(this, LVM_DELETECOLUMN, WPARAM(nCol))); }
-BOOL CListCtrl::GetColumn(int nCol, LVCOLUMN* pColumn) const { return BOOL(send(this, LVM_GETCOLUMN, WPARAM(nCol), ptrArg(pColumn))); }
-BOOL CListCtrl::SetColumn(int nCol, const LVCOLUMN* pColumn) { return BOOL(send(this, LVM_SETCOLUMN, WPARAM(nCol), ptrArg(pColumn))); }
+BOOL CListCtrl::GetColumn(int nCol, LVCOLUMN* pColumn) const
+{
+    return BOOL(send(this, LVM_GETCOLUMN, WPARAM(nCol), ptrArg(pColumn)));
+}
+BOOL CListCtrl::SetColumn(int nCol, const LVCOLUMN* pColumn)
+{
+    return BOOL(send(this, LVM_SETCOLUMN, WPARAM(nCol), ptrArg(pColumn)));
+}
 int CListCtrl::GetColumnWidth(int nCol) const { return int(send(this, LVM_GETCOLUMNWIDTH, WPARAM(nCol))); }
-BOOL CListCtrl::SetColumnWidth(int nCol, int cx) { return BOOL(send(this, LVM_SETCOLUMNWIDTH, WPARAM(nCol), MAKELPARAM(cx, 0))); }
+BOOL CListCtrl::SetColumnWidth(int nCol, int cx)
+{
+    return BOOL(send(this, LVM_SETCOLUMNWIDTH, WPARAM(nCol), MAKELPARAM(cx, 0)));
+}
 
 CHeaderCtrl* CListCtrl::GetHeaderCtrl() const
 {
-    return static_cast<CHeaderCtrl*>(CWnd::FromHandle(reinterpret_cast<HWND>(send(this, LVM_GETHEADER))));
+    return mfc::typedWindowFromHandle<CHeaderCtrl>(reinterpret_cast<HWND>(send(this, LVM_GETHEADER)),
+                                                   RUNTIME_CLASS(CHeaderCtrl));
 }
 
 COLORREF CListCtrl::GetBkColor() const { return COLORREF(send(this, LVM_GETBKCOLOR)); }
@@ -201,7 +235,10 @@ COLORREF CListCtrl::GetTextColor() const { return COLORREF(send(this, LVM_GETTEX
 BOOL CListCtrl::SetTextColor(COLORREF cr) { return BOOL(send(this, LVM_SETTEXTCOLOR, 0, LPARAM(cr))); }
 COLORREF CListCtrl::GetTextBkColor() const { return COLORREF(send(this, LVM_GETTEXTBKCOLOR)); }
 BOOL CListCtrl::SetTextBkColor(COLORREF cr) { return BOOL(send(this, LVM_SETTEXTBKCOLOR, 0, LPARAM(cr))); }
-CImageList* CListCtrl::GetImageList(int nImageList) const { return imageListOf(send(this, LVM_GETIMAGELIST, WPARAM(nImageList))); }
+CImageList* CListCtrl::GetImageList(int nImageList) const
+{
+    return imageListOf(send(this, LVM_GETIMAGELIST, WPARAM(nImageList)));
+}
 
 CImageList* CListCtrl::SetImageList(CImageList* pImageList, int nImageListType)
 {
@@ -216,13 +253,28 @@ BOOL CHeaderCtrl::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT
 }
 
 int CHeaderCtrl::GetItemCount() const { return int(send(this, HDM_GETITEMCOUNT)); }
-int CHeaderCtrl::InsertItem(int nPos, HDITEM* phdi) { return int(send(this, HDM_INSERTITEM, WPARAM(nPos), ptrArg(phdi))); }
+int CHeaderCtrl::InsertItem(int nPos, HDITEM* phdi)
+{
+    return int(send(this, HDM_INSERTITEM, WPARAM(nPos), ptrArg(phdi)));
+}
 BOOL CHeaderCtrl::DeleteItem(int nPos) { return BOOL(send(this, HDM_DELETEITEM, WPARAM(nPos))); }
-BOOL CHeaderCtrl::GetItem(int nPos, HDITEM* pHeaderItem) const { return BOOL(send(this, HDM_GETITEM, WPARAM(nPos), ptrArg(pHeaderItem))); }
-BOOL CHeaderCtrl::SetItem(int nPos, HDITEM* pHeaderItem) { return BOOL(send(this, HDM_SETITEM, WPARAM(nPos), ptrArg(pHeaderItem))); }
-BOOL CHeaderCtrl::GetItemRect(int nIndex, LPRECT lpRect) const { return BOOL(send(this, HDM_GETITEMRECT, WPARAM(nIndex), ptrArg(lpRect))); }
+BOOL CHeaderCtrl::GetItem(int nPos, HDITEM* pHeaderItem) const
+{
+    return BOOL(send(this, HDM_GETITEM, WPARAM(nPos), ptrArg(pHeaderItem)));
+}
+BOOL CHeaderCtrl::SetItem(int nPos, HDITEM* pHeaderItem)
+{
+    return BOOL(send(this, HDM_SETITEM, WPARAM(nPos), ptrArg(pHeaderItem)));
+}
+BOOL CHeaderCtrl::GetItemRect(int nIndex, LPRECT lpRect) const
+{
+    return BOOL(send(this, HDM_GETITEMRECT, WPARAM(nIndex), ptrArg(lpRect)));
+}
 BOOL CHeaderCtrl::Layout(HDLAYOUT* pHeaderLayout) { return BOOL(send(this, HDM_LAYOUT, 0, ptrArg(pHeaderLayout))); }
-int CHeaderCtrl::HitTest(LPHDHITTESTINFO pHeaderHitTestInfo) { return int(send(this, HDM_HITTEST, 0, ptrArg(pHeaderHitTestInfo))); }
+int CHeaderCtrl::HitTest(LPHDHITTESTINFO pHeaderHitTestInfo)
+{
+    return int(send(this, HDM_HITTEST, 0, ptrArg(pHeaderHitTestInfo)));
+}
 int CHeaderCtrl::OrderToIndex(int nOrder) const { return int(send(this, HDM_ORDERTOINDEX, WPARAM(nOrder))); }
 CImageList* CHeaderCtrl::GetImageList() const { return imageListOf(send(this, HDM_GETIMAGELIST)); }
 

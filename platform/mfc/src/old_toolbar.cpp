@@ -39,8 +39,8 @@ public:
 } // namespace
 
 COldToolBar::COldToolBar()
-    : m_hbmImageWell(NULL), m_hInstImageWell(NULL), m_hRsrcImageWell(NULL), m_iButtonCapture(-1),
-      m_sizeButton(24, 22), m_sizeImage(16, 15), m_hdcImage(NULL)
+    : m_hbmImageWell(NULL), m_hInstImageWell(NULL), m_hRsrcImageWell(NULL), m_iButtonCapture(-1), m_sizeButton(24, 22),
+      m_sizeImage(16, 15), m_hdcImage(NULL)
 {
     m_cxLeftBorder = m_cxRightBorder = 6;
     m_cyTopBorder = m_cyBottomBorder = 2;
@@ -196,8 +196,10 @@ CSize COldToolBar::CalcFixedLayout(BOOL bStretch, BOOL bHorz)
         size.cx += (button->nStyle & TBBS_SEPARATOR) != 0 ? button->iImage : m_sizeButton.cx;
     }
     if (bStretch) {
-        if (bHorz) size.cx = 32767;
-        else size.cy = 32767;
+        if (bHorz)
+            size.cx = 32767;
+        else
+            size.cy = 32767;
     }
     return size;
 }
@@ -270,7 +272,8 @@ void COldToolBar::OnMouseMove(UINT nFlags, CPoint point)
         return;
     }
     AFX_OLDTBBUTTON* button = _GetButtonPtr(m_iButtonCapture);
-    UINT style = HitTest(point) == m_iButtonCapture ? (button->nStyle | TBBS_PRESSED) : (button->nStyle & ~UINT(TBBS_PRESSED));
+    UINT style =
+        HitTest(point) == m_iButtonCapture ? (button->nStyle | TBBS_PRESSED) : (button->nStyle & ~UINT(TBBS_PRESSED));
     if (style != button->nStyle) {
         button->nStyle = style;
         UpdateButton(m_iButtonCapture);

@@ -6,14 +6,20 @@ IMPLEMENT_DYNAMIC(CPropertyPage, CDialog)
 
 CPropertyPage::CPropertyPage() : m_psp(), m_bFirstSetActive(TRUE), m_bModified(FALSE) { m_psp.dwSize = sizeof m_psp; }
 
-CPropertyPage::CPropertyPage(UINT nIDTemplate, UINT nIDCaption) : CPropertyPage() { Construct(nIDTemplate, nIDCaption); }
+CPropertyPage::CPropertyPage(UINT nIDTemplate, UINT nIDCaption) : CPropertyPage()
+{
+    Construct(nIDTemplate, nIDCaption);
+}
 
 CPropertyPage::CPropertyPage(LPCTSTR lpszTemplateName, UINT nIDCaption) : CPropertyPage()
 {
     Construct(lpszTemplateName, nIDCaption);
 }
 
-void CPropertyPage::Construct(UINT nIDTemplate, UINT nIDCaption) { Construct(MAKEINTRESOURCE(nIDTemplate), nIDCaption); }
+void CPropertyPage::Construct(UINT nIDTemplate, UINT nIDCaption)
+{
+    Construct(MAKEINTRESOURCE(nIDTemplate), nIDCaption);
+}
 
 // A caption id replaces the template's own caption on the page's tab.
 void CPropertyPage::Construct(LPCTSTR lpszTemplateName, UINT nIDCaption)
@@ -32,7 +38,7 @@ CPropertySheet* CPropertyPage::sheet() const
 {
     CWnd* parent = GetParent();
     return parent != NULL && parent->IsKindOf(RUNTIME_CLASS(CPropertySheet)) ? static_cast<CPropertySheet*>(parent)
-                                                                              : NULL;
+                                                                             : NULL;
 }
 
 void CPropertyPage::SetModified(BOOL bChanged)

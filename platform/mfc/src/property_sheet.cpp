@@ -24,10 +24,10 @@ std::vector<DWORD> sheetTemplate(DWORD style, DWORD exStyle)
     };
     dword(style | DS_SETFONT);
     dword(exStyle);
-    for (int i = 0; i < 5; ++i) words.push_back(0);  // items, x, y, cx, cy
-    words.push_back(0);                              // no menu
-    words.push_back(0);                              // the dialog class
-    words.push_back(0);                              // no caption yet
+    for (int i = 0; i < 5; ++i) words.push_back(0); // items, x, y, cx, cy
+    words.push_back(0);                             // no menu
+    words.push_back(0);                             // the dialog class
+    words.push_back(0);                             // no caption yet
     words.push_back(8);
     for (const char* face = "MS Sans Serif"; *face != '\0'; ++face) words.push_back(WORD(BYTE(*face)));
     words.push_back(0);
@@ -146,10 +146,7 @@ BOOL CPropertySheet::SetActivePage(int nPage)
 
 BOOL CPropertySheet::SetActivePage(CPropertyPage* pPage) { return SetActivePage(GetPageIndex(pPage)); }
 
-CTabCtrl* CPropertySheet::GetTabControl() const
-{
-    return m_tab.m_hWnd != NULL ? const_cast<CTabCtrl*>(&m_tab) : NULL;
-}
+CTabCtrl* CPropertySheet::GetTabControl() const { return m_tab.m_hWnd != NULL ? const_cast<CTabCtrl*>(&m_tab) : NULL; }
 
 LRESULT CPropertySheet::notifyPage(CPropertyPage* pPage, UINT code)
 {
@@ -275,7 +272,8 @@ void CPropertySheet::layOut(CSize pageSize)
             DWORD style;
         };
         std::vector<Button> buttons = {{IDOK, "OK", BS_DEFPUSHBUTTON}, {IDCANCEL, "Cancel", BS_PUSHBUTTON}};
-        if ((m_psh.dwFlags & PSH_NOAPPLYNOW) == 0) buttons.push_back({ID_APPLY_NOW, "&Apply", BS_PUSHBUTTON | WS_DISABLED});
+        if ((m_psh.dwFlags & PSH_NOAPPLYNOW) == 0)
+            buttons.push_back({ID_APPLY_NOW, "&Apply", BS_PUSHBUTTON | WS_DISABLED});
         if ((m_psh.dwFlags & PSH_HASHELP) != 0) buttons.push_back({IDHELP, "Help", BS_PUSHBUTTON});
         int top = tab.bottom + margin.bottom;
         int x = tab.right - int(buttons.size()) * button.Width() - (int(buttons.size()) - 1) * gap.right;

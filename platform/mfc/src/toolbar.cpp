@@ -37,10 +37,7 @@ public:
     void SetText(LPCTSTR) override {}
 };
 
-UINT styleOf(const TBBUTTON& button)
-{
-    return MAKELONG(button.fsStyle, button.fsState ^ TBSTATE_ENABLED);
-}
+UINT styleOf(const TBBUTTON& button) { return MAKELONG(button.fsStyle, button.fsState ^ TBSTATE_ENABLED); }
 
 } // namespace
 
@@ -165,10 +162,7 @@ BOOL CToolBar::SetButtons(const UINT* lpIDArray, int nIDCount)
     return TRUE;
 }
 
-int CToolBar::CommandToIndex(UINT nIDFind) const
-{
-    return int(::SendMessage(m_hWnd, TB_COMMANDTOINDEX, nIDFind, 0));
-}
+int CToolBar::CommandToIndex(UINT nIDFind) const { return int(::SendMessage(m_hWnd, TB_COMMANDTOINDEX, nIDFind, 0)); }
 
 BOOL CToolBar::getButton(int nIndex, TBBUTTON& button) const
 {
@@ -182,7 +176,8 @@ void CToolBar::setButton(int nIndex, const TBBUTTON& button)
     TBBUTTON now;
     if (!getButton(nIndex, now)) return;
     if (now.idCommand == button.idCommand && now.fsStyle == button.fsStyle && now.iBitmap == button.iBitmap) {
-        if (now.fsState != button.fsState) SendMessage(TB_SETSTATE, WPARAM(button.idCommand), MAKELONG(button.fsState, 0));
+        if (now.fsState != button.fsState)
+            SendMessage(TB_SETSTATE, WPARAM(button.idCommand), MAKELONG(button.fsState, 0));
         // Two buttons may share a command: the state must land on this one.
         if (getButton(nIndex, now) && now.fsState == button.fsState) return;
     }
@@ -283,8 +278,10 @@ CSize CToolBar::CalcFixedLayout(BOOL bStretch, BOOL bHorz)
         extent.cy = std::max<int>(extent.cy, item.bottom + m_cyBottomBorder);
     }
     if (bStretch) {
-        if (bHorz) extent.cx = 32767;
-        else extent.cy = 32767;
+        if (bHorz)
+            extent.cx = 32767;
+        else
+            extent.cy = 32767;
     }
     return extent;
 }

@@ -38,8 +38,10 @@ BOOL CToolTipCtrl::AddTool(CWnd* pWnd, LPCTSTR lpszText, LPCRECT lpRectTool, UIN
 {
     TOOLINFO info;
     fillTool(info, pWnd, nIDTool);
-    if (lpRectTool != NULL) info.rect = *lpRectTool;
-    else if ((info.uFlags & TTF_IDISHWND) == 0 && pWnd != NULL) pWnd->GetClientRect(&info.rect);
+    if (lpRectTool != NULL)
+        info.rect = *lpRectTool;
+    else if ((info.uFlags & TTF_IDISHWND) == 0 && pWnd != NULL)
+        pWnd->GetClientRect(&info.rect);
     info.lpszText = const_cast<LPTSTR>(lpszText);
     return BOOL(send(this, TTM_ADDTOOL, 0, reinterpret_cast<LPARAM>(&info)));
 }
@@ -48,8 +50,10 @@ BOOL CToolTipCtrl::AddTool(CWnd* pWnd, UINT nIDText, LPCRECT lpRectTool, UINT_PT
 {
     TOOLINFO info;
     fillTool(info, pWnd, nIDTool);
-    if (lpRectTool != NULL) info.rect = *lpRectTool;
-    else if ((info.uFlags & TTF_IDISHWND) == 0 && pWnd != NULL) pWnd->GetClientRect(&info.rect);
+    if (lpRectTool != NULL)
+        info.rect = *lpRectTool;
+    else if ((info.uFlags & TTF_IDISHWND) == 0 && pWnd != NULL)
+        pWnd->GetClientRect(&info.rect);
     // The text is found in the resource modules as the library's strings are.
     CString text;
     text.LoadString(nIDText);
@@ -103,10 +107,16 @@ BOOL CToolTipCtrl::GetToolInfo(TOOLINFO& toolInfo, CWnd* pWnd, UINT_PTR nIDTool)
     return BOOL(send(this, TTM_GETTOOLINFO, 0, reinterpret_cast<LPARAM>(&toolInfo)));
 }
 
-void CToolTipCtrl::SetToolInfo(LPTOOLINFO lpToolInfo) { send(this, TTM_SETTOOLINFO, 0, reinterpret_cast<LPARAM>(lpToolInfo)); }
+void CToolTipCtrl::SetToolInfo(LPTOOLINFO lpToolInfo)
+{
+    send(this, TTM_SETTOOLINFO, 0, reinterpret_cast<LPARAM>(lpToolInfo));
+}
 int CToolTipCtrl::GetToolCount() const { return int(send(this, TTM_GETTOOLCOUNT)); }
 void CToolTipCtrl::SetDelayTime(UINT nDelay) { send(this, TTM_SETDELAYTIME, TTDT_AUTOMATIC, LPARAM(nDelay)); }
-void CToolTipCtrl::SetDelayTime(DWORD dwDuration, int iTime) { send(this, TTM_SETDELAYTIME, dwDuration, MAKELPARAM(iTime, 0)); }
+void CToolTipCtrl::SetDelayTime(DWORD dwDuration, int iTime)
+{
+    send(this, TTM_SETDELAYTIME, dwDuration, MAKELPARAM(iTime, 0));
+}
 int CToolTipCtrl::GetDelayTime(DWORD dwDuration) const { return int(send(this, TTM_GETDELAYTIME, dwDuration)); }
 void CToolTipCtrl::RelayEvent(LPMSG lpMsg) { send(this, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(lpMsg)); }
 void CToolTipCtrl::Pop() { send(this, TTM_POP); }

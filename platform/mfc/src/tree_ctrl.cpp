@@ -1,5 +1,6 @@
 // CTreeCtrl: its members send the tree view's own messages.
 #include "afxcmn.h"
+#include "window_objects.h"
 
 IMPLEMENT_DYNAMIC(CTreeCtrl, CWnd)
 
@@ -80,7 +81,10 @@ HTREEITEM CTreeCtrl::GetSelectedItem() const { return GetNextItem(NULL, TVGN_CAR
 HTREEITEM CTreeCtrl::GetDropHilightItem() const { return GetNextItem(NULL, TVGN_DROPHILITE); }
 HTREEITEM CTreeCtrl::GetRootItem() const { return GetNextItem(NULL, TVGN_ROOT); }
 
-BOOL CTreeCtrl::GetItem(TVITEM* pItem) const { return BOOL(send(this, TVM_GETITEM, 0, reinterpret_cast<LPARAM>(pItem))); }
+BOOL CTreeCtrl::GetItem(TVITEM* pItem) const
+{
+    return BOOL(send(this, TVM_GETITEM, 0, reinterpret_cast<LPARAM>(pItem)));
+}
 BOOL CTreeCtrl::SetItem(TVITEM* pItem) { return BOOL(send(this, TVM_SETITEM, 0, reinterpret_cast<LPARAM>(pItem))); }
 
 BOOL CTreeCtrl::SetItem(HTREEITEM hItem, UINT nMask, LPCTSTR lpszItem, int nImage, int nSelectedImage, UINT nState,
@@ -165,10 +169,7 @@ BOOL CTreeCtrl::GetItemRect(HTREEITEM hItem, LPRECT lpRect, BOOL bTextOnly) cons
     return TreeView_GetItemRect(m_hWnd, hItem, lpRect, bTextOnly);
 }
 
-BOOL CTreeCtrl::GetCheck(HTREEITEM hItem) const
-{
-    return (GetItemState(hItem, TVIS_STATEIMAGEMASK) >> 12) - 1 == 1;
-}
+BOOL CTreeCtrl::GetCheck(HTREEITEM hItem) const { return (GetItemState(hItem, TVIS_STATEIMAGEMASK) >> 12) - 1 == 1; }
 
 BOOL CTreeCtrl::SetCheck(HTREEITEM hItem, BOOL fCheck)
 {
@@ -192,8 +193,8 @@ CImageList* CTreeCtrl::GetImageList(int nImageList) const
 CImageList* CTreeCtrl::SetImageList(CImageList* pImageList, int nImageListType)
 {
     HIMAGELIST list = pImageList != NULL ? pImageList->m_hImageList : NULL;
-    return CImageList::FromHandle(
-        reinterpret_cast<HIMAGELIST>(send(this, TVM_SETIMAGELIST, WPARAM(nImageListType), reinterpret_cast<LPARAM>(list))));
+    return CImageList::FromHandle(reinterpret_cast<HIMAGELIST>(
+        send(this, TVM_SETIMAGELIST, WPARAM(nImageListType), reinterpret_cast<LPARAM>(list))));
 }
 
 BOOL CTreeCtrl::Select(HTREEITEM hItem, UINT nCode) { return BOOL(send(this, TVM_SELECTITEM, nCode, itemArg(hItem))); }
@@ -209,12 +210,14 @@ BOOL CTreeCtrl::SortChildrenCB(LPTVSORTCB pSort)
 
 CEdit* CTreeCtrl::EditLabel(HTREEITEM hItem)
 {
-    return static_cast<CEdit*>(CWnd::FromHandle(reinterpret_cast<HWND>(send(this, TVM_EDITLABEL, 0, itemArg(hItem)))));
+    return mfc::typedWindowFromHandle<CEdit>(reinterpret_cast<HWND>(send(this, TVM_EDITLABEL, 0, itemArg(hItem))),
+                                             RUNTIME_CLASS(CEdit));
 }
 
 CEdit* CTreeCtrl::GetEditControl() const
 {
-    return static_cast<CEdit*>(CWnd::FromHandle(reinterpret_cast<HWND>(send(this, TVM_GETEDITCONTROL))));
+    return mfc::typedWindowFromHandle<CEdit>(reinterpret_cast<HWND>(send(this, TVM_GETEDITCONTROL)),
+                                             RUNTIME_CLASS(CEdit));
 }
 
 HTREEITEM CTreeCtrl::HitTest(TVHITTESTINFO* pHitTestInfo) const

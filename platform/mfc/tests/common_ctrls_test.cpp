@@ -22,7 +22,7 @@ public:
         NMTREEVIEW* tree = reinterpret_cast<NMTREEVIEW*>(pNMHDR);
         notes.push_back("tree expanding " + std::string(GetItemText(tree->itemNew.hItem)));
         *pResult = 0;
-        return FALSE;  // the parent is told as well
+        return FALSE; // the parent is told as well
     }
     DECLARE_MESSAGE_MAP()
 };
@@ -60,7 +60,8 @@ struct CommonCtrls : WindowTest {
     {
         WindowTest::SetUp();
         notes.clear();
-        ASSERT_TRUE(host.CreateEx(0, AfxRegisterWndClass(0), "", WS_POPUP | WS_VISIBLE, CRect(0, 0, 400, 300), NULL, 0));
+        ASSERT_TRUE(
+            host.CreateEx(0, AfxRegisterWndClass(0), "", WS_POPUP | WS_VISIBLE, CRect(0, 0, 400, 300), NULL, 0));
     }
     void TearDown() override
     {
@@ -80,7 +81,8 @@ struct CommonCtrls : WindowTest {
 TEST_F(CommonCtrls, TreeItemsNavigationAndNotifications)
 {
     WatchedTree tree;
-    ASSERT_TRUE(tree.Create(WS_CHILD | WS_VISIBLE | TVS_HASBUTTONS | TVS_CHECKBOXES, CRect(0, 0, 200, 200), &host, 100));
+    ASSERT_TRUE(
+        tree.Create(WS_CHILD | WS_VISIBLE | TVS_HASBUTTONS | TVS_CHECKBOXES, CRect(0, 0, 200, 200), &host, 100));
     HTREEITEM network = tree.InsertItem("Network");
     HTREEITEM master = tree.InsertItem("Master", network);
     HTREEITEM slave = tree.InsertItem("Slave 12", 3, 4, network);
@@ -140,7 +142,7 @@ TEST_F(CommonCtrls, ImageListsAreDrawnAndWrappedByHandle)
         CDC memory;
         memory.CreateCompatibleDC(&screen);
         CBitmap* old = memory.SelectObject(&strip);
-        memory.FillSolidRect(0, 0, 16, 16, RGB(255, 0, 255));  // the mask colour
+        memory.FillSolidRect(0, 0, 16, 16, RGB(255, 0, 255)); // the mask colour
         memory.FillSolidRect(4, 4, 8, 8, RGB(0, 128, 255));
         memory.FillSolidRect(16, 0, 16, 16, RGB(255, 255, 1));
         memory.SelectObject(old);
@@ -168,7 +170,7 @@ TEST_F(CommonCtrls, ImageListsAreDrawnAndWrappedByHandle)
     EXPECT_EQ(temporary->m_hImageList, other);
     EXPECT_EQ(CImageList::FromHandlePermanent(other), nullptr);
     CImageList::DeleteTempMap();
-    EXPECT_EQ(ImageList_GetImageCount(other), 0);  // the temporary left the list alive
+    EXPECT_EQ(ImageList_GetImageCount(other), 0); // the temporary left the list alive
     ImageList_Destroy(other);
     EXPECT_EQ(CImageList::FromHandle(NULL), nullptr);
 
@@ -292,6 +294,6 @@ TEST_F(CommonCtrls, TooltipsAndAnimations)
 
     CAnimateCtrl clip;
     ASSERT_TRUE(clip.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 32, 32), &host, 400));
-    EXPECT_FALSE(clip.Open(9999));  // no such clip
+    EXPECT_FALSE(clip.Open(9999)); // no such clip
     EXPECT_TRUE(clip.Close());
 }

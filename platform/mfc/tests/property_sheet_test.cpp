@@ -113,7 +113,7 @@ struct Sheets : WindowTest {
     {
         WindowTest::SetUp();
         static HINSTANCE instance = win32RegisterModule((const void*)&sheetsEntry, sheetsEntry, nullptr, 0);
-        AfxWinInit(instance, NULL, (LPTSTR)"", SW_SHOW);
+        AfxWinInit(instance, NULL, (LPTSTR) "", SW_SHOW);
         InitCommonControls();
         steps.clear();
         boxes.clear();
@@ -125,7 +125,10 @@ struct Sheets : WindowTest {
         win32SetMessageBoxHook(previousHook);
         WindowTest::TearDown();
     }
-    static void click(CWnd* sheet, UINT id) { sheet->SendMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), LPARAM(sheet->GetDlgItem(id)->m_hWnd)); }
+    static void click(CWnd* sheet, UINT id)
+    {
+        sheet->SendMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), LPARAM(sheet->GetDlgItem(id)->m_hWnd));
+    }
     static void clickTab(CPropertySheet& sheet, int index)
     {
         CTabCtrl* tab = sheet.GetTabControl();
@@ -192,8 +195,8 @@ TEST_F(Sheets, ModalSheetMakesPagesWhenShownAndAppliesThemOnOk)
     };
     win32SetIdleHook(Script::run, &script);
     EXPECT_EQ(sheet.DoModal(), IDOK);
-    EXPECT_EQ(steps, (std::vector<std::string>{"general active", "general leaves", "catalog active", "general ok Line 2",
-                                               "catalog ok 5"}));
+    EXPECT_EQ(steps, (std::vector<std::string>{"general active", "general leaves", "catalog active",
+                                               "general ok Line 2", "catalog ok 5"}));
     EXPECT_EQ(general.name, "Line 2");
     EXPECT_EQ(sheet.m_hWnd, nullptr);
     EXPECT_EQ(general.m_hWnd, nullptr);
@@ -253,7 +256,7 @@ TEST_F(Sheets, QueryCancelCanKeepTheSheetOpen)
     EXPECT_EQ(steps.back(), "catalog asked");
     catalog.allowCancel = TRUE;
     sheet.PressButton(PSBTN_CANCEL);
-    EXPECT_EQ(sheet.m_hWnd, nullptr);  // a modeless sheet goes
+    EXPECT_EQ(sheet.m_hWnd, nullptr); // a modeless sheet goes
     EXPECT_EQ(steps.back(), "catalog reset");
 }
 

@@ -33,7 +33,8 @@ struct StandardControls : WindowTest {
     void SetUp() override
     {
         WindowTest::SetUp();
-        ASSERT_TRUE(host.CreateEx(0, AfxRegisterWndClass(0), "", WS_POPUP | WS_VISIBLE, CRect(0, 0, 400, 300), NULL, 0));
+        ASSERT_TRUE(
+            host.CreateEx(0, AfxRegisterWndClass(0), "", WS_POPUP | WS_VISIBLE, CRect(0, 0, 400, 300), NULL, 0));
     }
     void TearDown() override
     {
@@ -56,7 +57,7 @@ TEST_F(StandardControls, EditSelectionLinesLimitAndUndo)
     char line[32] = {};
     EXPECT_EQ(edit.GetLine(2, line, sizeof line), 5);
     EXPECT_EQ(std::string(line, 5), "third");
-    EXPECT_EQ(edit.GetLine(2, line, 1), 0);  // no room for the size word
+    EXPECT_EQ(edit.GetLine(2, line, 1), 0); // no room for the size word
     edit.SetSel(6, 10);
     int start = 0, end = 0;
     edit.GetSel(start, end);
@@ -100,7 +101,7 @@ TEST_F(StandardControls, ButtonsKeepTheirCheckStateAndStyle)
     check.ClientToScreen(&centre);
     win32MouseClick(Win32MouseButton::Left, centre.x, centre.y);
     win32PumpMessages();
-    EXPECT_EQ(check.GetCheck(), BST_UNCHECKED);  // indeterminate is followed by unchecked
+    EXPECT_EQ(check.GetCheck(), BST_UNCHECKED); // indeterminate is followed by unchecked
     EXPECT_EQ(check.GetButtonStyle() & 0x0F, UINT(BS_AUTO3STATE));
     check.SetState(TRUE);
     EXPECT_NE(check.GetState() & BST_PUSHED, 0u);
