@@ -173,6 +173,7 @@ BOOL CPropertySheet::activate(int nPage)
             return FALSE;
         }
         page->ModifyStyle(WS_POPUP | WS_CAPTION | WS_VISIBLE, WS_CHILD);
+        page->ModifyStyleEx(0, WS_EX_CONTROLPARENT);
         page->SetWindowPos(NULL, m_rectPage.left, m_rectPage.top, m_rectPage.Width(), m_rectPage.Height(),
                            SWP_NOACTIVATE);
     }
@@ -192,7 +193,7 @@ BOOL CPropertySheet::createWindow(CWnd* pParentWnd, DWORD dwStyle, DWORD dwExSty
     if (GetPageCount() == 0) return FALSE;
     m_nModalResult = -1;
     m_nFlags |= WF_CONTINUEMODAL;
-    std::vector<DWORD> bytes = sheetTemplate(dwStyle & ~WS_VISIBLE, dwExStyle);
+    std::vector<DWORD> bytes = sheetTemplate(dwStyle & ~WS_VISIBLE, dwExStyle | WS_EX_CONTROLPARENT);
     mfc::ensureCreationHook();
     mfc::WindowThreadState& state = mfc::windowThreadState();
     CWnd* outer = state.windowInCreation;
@@ -320,13 +321,11 @@ BOOL CPropertySheet::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
     return CWnd::OnNotify(wParam, lParam, pResult);
 }
 
-// Keys go through the dialog navigation of the current page, then of the sheet.
+// Keys go through the sheet's dialog navigation, which enters its pages (control
+// parents); a child sheet leaves that to the dialog it sits in.
 BOOL CPropertySheet::PreTranslateMessage(MSG* pMsg)
 {
     if (CWnd::PreTranslateMessage(pMsg)) return TRUE;
-    if (pMsg->message < WM_KEYFIRST || pMsg->message > WM_KEYLAST) return FALSE;
-    CPropertyPage* page = GetActivePage();
-    if (page != NULL && page->m_hWnd != NULL && (pMsg->hwnd == page->m_hWnd || ::IsChild(page->m_hWnd, pMsg->hwnd)))
-        return page->IsDialogMessage(pMsg);
+    if (pMsg->message < WM_KEYFIRST || pMsg->message > WM_KEYLAST || (GetStyle() & WS_CHILD) != 0) return FALSE;
     return IsDialogMessage(pMsg);
 }

@@ -266,7 +266,15 @@ TEST_F(Sheets, ASheetHandlesItsButtonsAndPressesThem)
     GeneralPage general;
     sheet.AddPage(&general);
     Script script;
-    script.actions = {[&] { click(&sheet, IDOK); }};
+    // Tab leaves the page's edit for its check box; Enter is the sheet's default button.
+    script.actions = {[&] {
+                          general.GetDlgItem(IDC_PAGE_NAME)->SetFocus();
+                          win32KeyPress(VK_TAB);
+                      },
+                      [&] {
+                          EXPECT_EQ(CWnd::GetFocus(), general.GetDlgItem(IDC_PAGE_CABLE));
+                          win32KeyPress(VK_RETURN);
+                      }};
     win32SetIdleHook(Script::run, &script);
     EXPECT_EQ(sheet.DoModal(), IDOK);
     EXPECT_TRUE(sheet.buttonsAtInit);
