@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 
+#include "dialog_template_info.h"
 #include "sheet_ids.h"
 
 using mfctest::WindowTest;
@@ -308,4 +309,27 @@ TEST_F(Sheets, AChildSheetIsTheTabsAndPagesAlone)
     EXPECT_EQ(sheet.GetPageCount(), 1);
     host.DestroyWindow();
     EXPECT_EQ(sheet.m_hWnd, nullptr);
+}
+
+TEST(DialogTemplateInfo, ReadsBothHeadersAndRefusesEveryTruncation)
+{
+    // DLGTEMPLATE: style, extended style, items, x, y, cx, cy, no menu, the dialog class,
+    // the caption "Ab".
+    const BYTE plain[] = {0, 0, 0, 0x40, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 180, 0, 90, 0, 0, 0, 0, 0, 'A', 0, 'b', 0, 0, 0};
+    mfc::DialogTemplateInfo info;
+    ASSERT_TRUE(mfc::readDialogTemplateInfo(plain, sizeof plain, info));
+    EXPECT_EQ(info.style, DWORD(WS_CHILD));
+    EXPECT_EQ(info.size, CSize(180, 90));
+    EXPECT_EQ(info.caption, "Ab");
+    // DLGTEMPLATEEX with a menu by number and a class by name; a character past Latin-1.
+    const BYTE extended[] = {1, 0, 0xFF, 0xFF, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x40, 0, 0, 0, 0, 0, 0,
+                             160, 0, 0xFE, 0xFF, 0xFF, 0xFF, 7, 0, 'C', 0, 0, 0, 'x', 0, 0x3A, 0x26, 0, 0};
+    ASSERT_TRUE(mfc::readDialogTemplateInfo(extended, sizeof extended, info));
+    EXPECT_EQ(info.size, CSize(160, -2));
+    EXPECT_EQ(info.caption, "x?");
+    // Short headers are refused; a cut caption keeps what was read.
+    for (size_t n = 0; n < 18; ++n) EXPECT_FALSE(mfc::readDialogTemplateInfo(plain, n, info)) << n;
+    for (size_t n = 18; n < sizeof plain; ++n) EXPECT_TRUE(mfc::readDialogTemplateInfo(plain, n, info)) << n;
+    EXPECT_FALSE(mfc::readDialogTemplateInfo(nullptr, 10, info));
+    EXPECT_FALSE(mfc::readDialogTemplateInfo(MAKEINTRESOURCE(9999), info));
 }
