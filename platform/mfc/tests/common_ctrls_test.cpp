@@ -297,3 +297,44 @@ TEST_F(CommonCtrls, TooltipsAndAnimations)
     EXPECT_FALSE(clip.Open(9999)); // no such clip
     EXPECT_TRUE(clip.Close());
 }
+
+namespace {
+class TipHost : public CWnd {
+public:
+    std::vector<HWND> asked;
+    afx_msg BOOL OnTip(UINT, NMHDR* pNMHDR, LRESULT* pResult)
+    {
+        TOOLTIPTEXT* tip = reinterpret_cast<TOOLTIPTEXT*>(pNMHDR);
+        if ((tip->uFlags & TTF_IDISHWND) == 0) return FALSE;
+        asked.push_back(reinterpret_cast<HWND>(pNMHDR->idFrom));
+        lstrcpyn(tip->szText, "Tip of the control", sizeof tip->szText);
+        *pResult = 0;
+        return TRUE;
+    }
+    DECLARE_MESSAGE_MAP()
+};
+BEGIN_MESSAGE_MAP(TipHost, CWnd)
+    ON_NOTIFY_EX_RANGE(TTN_NEEDTEXT, 0, 0xFFFF, OnTip)
+END_MESSAGE_MAP()
+} // namespace
+
+TEST_F(CommonCtrls, EnabledToolTipsAskTheWindowForEachControlsText)
+{
+    TipHost tipHost;
+    ASSERT_TRUE(tipHost.CreateEx(0, AfxRegisterWndClass(0), "", WS_POPUP | WS_VISIBLE, CRect(0, 0, 300, 200), NULL, 0));
+    CButton first, second;
+    ASSERT_TRUE(first.Create("One", WS_CHILD | WS_VISIBLE, CRect(10, 10, 90, 30), &tipHost, 1151));
+    ASSERT_TRUE(second.Create("Two", WS_CHILD | WS_VISIBLE, CRect(10, 50, 90, 70), &tipHost, 1152));
+    EXPECT_TRUE(tipHost.EnableToolTips());
+    EXPECT_NE(tipHost.m_nFlags & WF_TOOLTIPS, 0u);
+    EXPECT_TRUE(tipHost.EnableToolTips());  // again: no second tool per control
+    CPoint over(50, 60);
+    tipHost.ClientToScreen(&over);
+    win32MouseMove(over.x, over.y);
+    win32PumpMessages();
+    win32AdvanceClock(1000);
+    win32PumpMessages();
+    ASSERT_FALSE(tipHost.asked.empty());
+    EXPECT_EQ(tipHost.asked.back(), second.m_hWnd);
+    tipHost.DestroyWindow();
+}
