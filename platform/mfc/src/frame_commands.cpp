@@ -1,7 +1,7 @@
 // A frame's commands: routing (active view, frame, application), accelerators, the
 // command user interface of its menus and of its idle time, and the prompts of the menu
 // items and commands.
-#include "afxwin.h"
+#include "afxext.h"
 
 BOOL CFrameWnd::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)
 {
@@ -112,7 +112,11 @@ LRESULT CFrameWnd::OnSetMessageString(WPARAM wParam, LPARAM lParam)
 void CFrameWnd::GetMessageString(UINT nID, CString& rMessage) const
 {
     rMessage.Empty();
-    if (!rMessage.LoadString(nID)) return;
+    if (!rMessage.LoadString(nID)) {
+        // The idle prompt and the indicators have the library's own texts.
+        if (LPCTSTR standard = mfc::standardBarText(nID)) rMessage = standard;
+        return;
+    }
     int lf = rMessage.Find('\n');
     if (lf >= 0) rMessage = rMessage.Left(lf);
 }

@@ -62,6 +62,7 @@ HandleMap& windowMap();
 HandleMap& dcMap();
 HandleMap& gdiMap();
 HandleMap& menuMap();
+HandleMap& imageListMap();
 // Deletes the temporaries of every map of the thread (idle time).
 void deleteTemporaryObjects();
 

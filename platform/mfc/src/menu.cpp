@@ -40,6 +40,7 @@ void deleteTemporaryObjects()
     dcMap().deleteTemporaries();
     gdiMap().deleteTemporaries();
     menuMap().deleteTemporaries();
+    imageListMap().deleteTemporaries();
 }
 
 } // namespace mfc

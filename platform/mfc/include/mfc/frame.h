@@ -5,6 +5,7 @@
 #include "mfc/document.h"
 
 class CView;
+class CControlBar;
 
 // Frame styles (the high bits of the window style the window layer does not use).
 #define FWS_ADDTOTITLE 0x00008000L
@@ -64,6 +65,13 @@ public:
     // The window that shows prompts: the status bar child, when there is one.
     virtual CWnd* GetMessageBar();
     virtual HACCEL GetDefaultAccelerator();
+    // Control bars: the child bar of that id, showing and hiding (the frame is laid out
+    // again at once, or at the next idle time with bDelay).
+    CControlBar* GetControlBar(UINT nID);
+    void ShowControlBar(CControlBar* pBar, BOOL bShow, BOOL bDelay);
+    // Docking is not offered: bars stay where their alignment puts them.
+    void EnableDocking(DWORD dwDockStyle) { m_dwDockStyle = dwDockStyle; }
+    DWORD m_dwDockStyle = 0;
     CString GetTitle() const { return m_strTitle; }
     void SetTitle(LPCTSTR lpszTitle) { m_strTitle = lpszTitle; }
 
@@ -106,6 +114,11 @@ protected:
     afx_msg LRESULT OnSetMessageString(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam);
     afx_msg void OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized);
+    // The View menu's bar commands, the key indicators and the bars' tooltips.
+    afx_msg BOOL OnBarCheck(UINT nID);
+    afx_msg void OnUpdateControlBarMenu(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateKeyIndicator(CCmdUI* pCmdUI);
+    afx_msg BOOL OnToolTipText(UINT nID, NMHDR* pNMHDR, LRESULT* pResult);
 
     DECLARE_MESSAGE_MAP()
 };

@@ -244,6 +244,10 @@ public:
 
     int MessageBox(LPCTSTR lpszText, LPCTSTR lpszCaption = NULL, UINT nType = MB_OK);
 
+    // Tooltips for the window's child controls: the window is asked for each control's
+    // text with TTN_NEEDTEXT (TTF_IDISHWND, idFrom the control's handle).
+    BOOL EnableToolTips(BOOL bEnable = TRUE);
+
     // Standard handlers. Each one not overridden gives the message to Default().
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg BOOL OnNcCreate(LPCREATESTRUCT lpCreateStruct);

@@ -1,0 +1,60 @@
+// CDialogBar: a bar made from a dialog template (a child dialog), its controls updated
+// from the frame's routing like tool-bar buttons.
+#include "afxext.h"
+#include "safe_handles.h"
+#include "window_state.h"
+
+IMPLEMENT_DYNAMIC(CDialogBar, CControlBar)
+
+BEGIN_MESSAGE_MAP(CDialogBar, CControlBar)
+    ON_MESSAGE(WM_INITDIALOG, OnInitDialog)
+END_MESSAGE_MAP()
+
+CDialogBar::CDialogBar() { m_cxLeftBorder = m_cxRightBorder = m_cyTopBorder = m_cyBottomBorder = 0; }
+
+// The template must make a child window; it is bound to this object by its first
+// message, takes the bar's id and keeps the template's size.
+BOOL CDialogBar::Create(CWnd* pParentWnd, LPCTSTR lpszTemplateName, UINT nStyle, UINT nID)
+{
+    m_dwStyle = nStyle & CBRS_ALL;
+    mfc::ensureCreationHook();
+    mfc::WindowThreadState& state = mfc::windowThreadState();
+    CWnd* outer = state.windowInCreation;
+    state.windowInCreation = this;
+    HINSTANCE instance = AfxFindResourceHandle(lpszTemplateName, RT_DIALOG);
+    HWND hWnd = ::CreateDialogParam(instance, lpszTemplateName, mfc::hwndOf(pParentWnd), AfxDlgProc, 0);
+    state.windowInCreation = outer;
+    if (hWnd == NULL) return FALSE;
+    if (m_hWnd != hWnd) {
+        ::DestroyWindow(hWnd);
+        return FALSE;
+    }
+    SetDlgCtrlID(int(nID));
+    CRect rect;
+    GetWindowRect(&rect);
+    m_sizeDefault = rect.Size();
+    ModifyStyle(0, WS_CLIPSIBLINGS | (nStyle & WS_VISIBLE));
+    // Without the CBRS bits in the window style the template's other styles stay.
+    ::SetWindowLongPtr(m_hWnd, GWL_STYLE, ::GetWindowLongPtr(m_hWnd, GWL_STYLE) & ~LONG_PTR(CBRS_ALL & ~0xFFFF));
+    UpdateData(FALSE);
+    return TRUE;
+}
+
+BOOL CDialogBar::Create(CWnd* pParentWnd, UINT nIDTemplate, UINT nStyle, UINT nID)
+{
+    return Create(pParentWnd, MAKEINTRESOURCE(nIDTemplate), nStyle, nID);
+}
+
+LRESULT CDialogBar::OnInitDialog(WPARAM, LPARAM) { return TRUE; }
+
+// Stretched along its edge, the template's size across it.
+CSize CDialogBar::CalcFixedLayout(BOOL bStretch, BOOL bHorz)
+{
+    if (!bStretch) return m_sizeDefault;
+    return bHorz ? CSize(32767, m_sizeDefault.cy) : CSize(m_sizeDefault.cx, 32767);
+}
+
+void CDialogBar::OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler)
+{
+    UpdateDialogControls(pTarget, bDisableIfNoHndler);
+}

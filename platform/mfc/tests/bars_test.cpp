@@ -1,0 +1,456 @@
+// Control bars in a frame: the layout around the view, tool-bar buttons from a toolbar
+// resource in the button colours, their update from the frame's handlers, clicks, tips
+// and fly-by prompts, the status bar's indicators and message pane, the View menu's
+// commands, the classic self-drawn bars and a dialog bar.
+#include "window_fixture.h"
+
+#include <afxext.h>
+
+#include <cairo.h>
+
+#include <memory>
+#include <string>
+
+#include "bar_ids.h"
+
+using mfctest::WindowTest;
+
+namespace {
+
+BOOL WINAPI barsEntry(HINSTANCE, DWORD, LPVOID) { return TRUE; }
+
+std::vector<UINT> commands;
+BOOL redEnabled = FALSE;
+
+class BarFrame : public CFrameWnd {
+public:
+    afx_msg void OnSquare() { commands.push_back(ID_BAR_SQUARE); }
+    afx_msg void OnRed() { commands.push_back(ID_BAR_RED); }
+    afx_msg void OnUpdateRed(CCmdUI* pCmdUI) { pCmdUI->Enable(redEnabled); }
+    afx_msg void OnUpdateFrame(CCmdUI* pCmdUI)
+    {
+        pCmdUI->Enable(TRUE);
+        pCmdUI->SetCheck(1);
+    }
+    afx_msg void OnUpdateLink(CCmdUI* pCmdUI) { pCmdUI->SetText("Online"); }
+    void PostNcDestroy() override {}
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(BarFrame, CFrameWnd)
+    ON_COMMAND(ID_BAR_SQUARE, OnSquare)
+    ON_COMMAND(ID_BAR_RED, OnRed)
+    ON_UPDATE_COMMAND_UI(ID_BAR_RED, OnUpdateRed)
+    ON_UPDATE_COMMAND_UI(ID_BAR_FRAME, OnUpdateFrame)
+    ON_UPDATE_COMMAND_UI(ID_INDICATOR_LINK, OnUpdateLink)
+END_MESSAGE_MAP()
+
+// Pixels of a window's PNG capture.
+class Capture {
+public:
+    Capture(HWND window, const char* name)
+    {
+        std::string path = testing::TempDir() + name + ".png";
+        EXPECT_TRUE(win32CaptureWindow(window, path.c_str()));
+        surface_.reset(cairo_image_surface_create_from_png(path.c_str()));
+    }
+    COLORREF at(int x, int y) const
+    {
+        cairo_surface_t* s = surface_.get();
+        cairo_surface_flush(s);
+        if (x < 0 || y < 0 || x >= cairo_image_surface_get_width(s) || y >= cairo_image_surface_get_height(s))
+            return CLR_INVALID;
+        const unsigned char* row = cairo_image_surface_get_data(s) + y * cairo_image_surface_get_stride(s);
+        uint32_t v = reinterpret_cast<const uint32_t*>(row)[x];
+        return RGB((v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF);
+    }
+    int count(const RECT& r, COLORREF colour) const
+    {
+        int n = 0;
+        for (int y = r.top; y < r.bottom; ++y)
+            for (int x = r.left; x < r.right; ++x) n += at(x, y) == colour;
+        return n;
+    }
+
+private:
+    struct Free {
+        void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
+    };
+    std::unique_ptr<cairo_surface_t, Free> surface_;
+};
+
+const UINT indicators[] = {ID_SEPARATOR, ID_INDICATOR_LINK, ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCRL};
+
+// The button colours are changed for the tests, so that mapped pictures show it.
+const INT kButtonColours[] = {COLOR_BTNFACE, COLOR_BTNTEXT, COLOR_BTNSHADOW, COLOR_BTNHIGHLIGHT};
+const COLORREF kTestColours[] = {RGB(200, 210, 220), RGB(0, 0, 96), RGB(100, 100, 120), RGB(250, 250, 240)};
+
+struct Bars : WindowTest {
+    BarFrame frame;
+    CWnd view;
+    COLORREF saved[4] = {};
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        // The test program's strings are found as a library's are.
+        static HINSTANCE instance = win32RegisterModule((const void*)&barsEntry, barsEntry, nullptr, 0);
+        AfxWinInit(instance, NULL, (LPTSTR)"", SW_SHOW);
+        for (int i = 0; i < 4; ++i) saved[i] = ::GetSysColor(kButtonColours[i]);
+        ::SetSysColors(4, kButtonColours, kTestColours);
+        commands.clear();
+        redEnabled = FALSE;
+        ASSERT_TRUE(frame.Create(NULL, "Bars", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 400, 300)));
+        ASSERT_TRUE(view.CreateEx(0, AfxRegisterWndClass(0), "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 1, 1), &frame,
+                                  AFX_IDW_PANE_FIRST));
+    }
+    void TearDown() override
+    {
+        frame.DestroyWindow();
+        ::SetSysColors(4, kButtonColours, saved);
+        WindowTest::TearDown();
+    }
+    void idle() { frame.SendMessageToDescendants(WM_IDLEUPDATECMDUI, TRUE, 0, TRUE, TRUE); }
+    CRect placeIn(const CWnd& child) const
+    {
+        CRect r;
+        child.GetWindowRect(&r);
+        frame.ScreenToClient(&r);
+        return r;
+    }
+    void clickAt(const CWnd& w, CPoint p)
+    {
+        w.ClientToScreen(&p);
+        win32MouseClick(Win32MouseButton::Left, p.x, p.y);
+        win32PumpMessages();
+    }
+    CPoint centre(const RECT& r) { return CPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2); }
+};
+
+} // namespace
+
+TEST_F(Bars, ToolAndStatusBarsTakeTheirEdgesAndTheViewTheRest)
+{
+    CToolBar tools;
+    CStatusBar status;
+    ASSERT_TRUE(tools.Create(&frame));
+    ASSERT_TRUE(tools.LoadToolBar(IDR_BARS));
+    ASSERT_TRUE(status.Create(&frame));
+    ASSERT_TRUE(status.SetIndicators(indicators, 5));
+    frame.RecalcLayout();
+
+    CRect client;
+    frame.GetClientRect(&client);
+    CRect top = placeIn(tools), bottom = placeIn(status), rest = placeIn(view);
+    EXPECT_EQ(top.TopLeft(), CPoint(0, 0));
+    EXPECT_EQ(top.Width(), client.Width());
+    EXPECT_EQ(top.Height(), 22 + 4);  // the resource's 16x15 images make 23x22 buttons
+    EXPECT_EQ(bottom.bottom, client.bottom);
+    EXPECT_EQ(bottom.Width(), client.Width());
+    EXPECT_EQ(rest, CRect(0, top.bottom, client.right, bottom.top));
+
+    // Four items, the third a separator; commands find their buttons.
+    EXPECT_EQ(tools.CommandToIndex(ID_BAR_FRAME), 3);
+    EXPECT_EQ(tools.GetItemID(2), UINT(ID_SEPARATOR));
+    EXPECT_EQ(tools.CommandToIndex(0x1234), -1);
+    UINT id, style;
+    int image;
+    tools.GetButtonInfo(3, id, style, image);
+    EXPECT_EQ(id, UINT(ID_BAR_FRAME));
+    EXPECT_EQ(image, 2);
+    EXPECT_EQ(style, UINT(TBBS_BUTTON));
+
+    // A hidden bar gives its room back.
+    frame.SendMessage(WM_COMMAND, ID_VIEW_TOOLBAR);
+    EXPECT_FALSE(tools.IsWindowVisible());
+    EXPECT_EQ(placeIn(view).top, 0);
+    frame.SendMessage(WM_COMMAND, ID_VIEW_STATUS_BAR);
+    EXPECT_EQ(placeIn(view), client);
+    frame.SendMessage(WM_COMMAND, ID_VIEW_TOOLBAR);
+    EXPECT_EQ(placeIn(view).top, top.bottom);
+}
+
+TEST_F(Bars, ButtonsFollowTheUpdateHandlersAndSendTheirCommands)
+{
+    CToolBar tools;
+    ASSERT_TRUE(tools.Create(&frame, WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_TOOLTIPS | CBRS_FLYBY));
+    ASSERT_TRUE(tools.LoadToolBar(IDR_BARS));
+    frame.RecalcLayout();
+    idle();
+    // Handled: enabled; disabled by its handler; enabled and checked by its handler.
+    EXPECT_EQ(tools.GetButtonStyle(0) & TBBS_DISABLED, 0u);
+    EXPECT_NE(tools.GetButtonStyle(1) & TBBS_DISABLED, 0u);
+    EXPECT_EQ(tools.GetButtonStyle(3) & (TBBS_DISABLED | TBBS_CHECKED | TBBS_CHECKBOX),
+              UINT(TBBS_CHECKED | TBBS_CHECKBOX));
+
+    CRect square, red;
+    tools.GetItemRect(0, &square);
+    tools.GetItemRect(1, &red);
+    clickAt(tools, centre(red));
+    clickAt(tools, centre(square));
+    redEnabled = TRUE;
+    idle();
+    EXPECT_EQ(tools.GetButtonStyle(1) & TBBS_DISABLED, 0u);
+    clickAt(tools, centre(red));
+    EXPECT_EQ(commands, (std::vector<UINT>{ID_BAR_SQUARE, ID_BAR_RED}));
+
+    // The tip is the part of the string after the line feed; without one, the whole.
+    TOOLTIPTEXT tip = {};
+    tip.hdr.hwndFrom = tools.m_hWnd;
+    tip.hdr.idFrom = ID_BAR_SQUARE;
+    tip.hdr.code = TTN_NEEDTEXT;
+    frame.SendMessage(WM_NOTIFY, ID_BAR_SQUARE, LPARAM(&tip));
+    EXPECT_STREQ(tip.szText, "Square");
+    tip.hdr.idFrom = ID_BAR_FRAME;
+    frame.SendMessage(WM_NOTIFY, ID_BAR_FRAME, LPARAM(&tip));
+    EXPECT_STREQ(tip.szText, "Frames the plan");
+}
+
+TEST_F(Bars, TheStripIsDrawnInTheButtonColours)
+{
+    CToolBar tools;
+    ASSERT_TRUE(tools.Create(&frame));
+    ASSERT_TRUE(tools.LoadToolBar(IDR_BARS));
+    frame.RecalcLayout();
+    idle();
+    frame.UpdateWindow();
+    Capture image(frame.m_hWnd, "toolbar_strip");
+    CRect square, red;
+    tools.GetItemRect(0, &square);
+    tools.GetItemRect(1, &red);
+    tools.MapWindowPoints(&frame, &square);
+    tools.MapWindowPoints(&frame, &red);
+    CPoint client;
+    ::ClientToScreen(frame.m_hWnd, &client);
+    CRect window;
+    frame.GetWindowRect(&window);
+    CPoint offset(client.x - window.left, client.y - window.top);
+    square.OffsetRect(offset);
+    red.OffsetRect(offset);
+    // The image's black square is in the button-text colour, its grey is the face.
+    EXPECT_GE(image.count(square, ::GetSysColor(COLOR_BTNTEXT)), 36);
+    EXPECT_EQ(image.count(red, RGB(255, 0, 0)), 0);  // disabled: embossed, no red left
+    EXPECT_GT(image.count(red, ::GetSysColor(COLOR_BTNSHADOW)), 100);
+}
+
+TEST_F(Bars, ASeparatorHoldsAChildControl)
+{
+    CToolBar tools;
+    ASSERT_TRUE(tools.Create(&frame));
+    ASSERT_TRUE(tools.LoadToolBar(IDR_BARS));
+    tools.SetButtonInfo(2, 0x9000, TBBS_SEPARATOR, 120);
+    CRect slot;
+    tools.GetItemRect(2, &slot);
+    EXPECT_EQ(slot.Width(), 120);
+    CRect after;
+    tools.GetItemRect(3, &after);
+    EXPECT_EQ(after.left, slot.right);
+    CComboBox combo;
+    ASSERT_TRUE(combo.Create(WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST, slot, &tools, 0x9000));
+    UINT id, style;
+    int width;
+    tools.GetButtonInfo(2, id, style, width);
+    EXPECT_EQ(id, 0x9000u);
+    EXPECT_EQ(width, 120);
+}
+
+TEST_F(Bars, StatusBarShowsIndicatorsPromptsAndTheIdleText)
+{
+    CStatusBar status;
+    ASSERT_TRUE(status.Create(&frame));
+    ASSERT_TRUE(status.SetIndicators(indicators, 5));
+    frame.RecalcLayout();
+    // The first separator stretches; the library's own texts stand in for the keys.
+    EXPECT_EQ(status.GetPaneStyle(0), UINT(SBPS_STRETCH | SBPS_NOBORDERS));
+    EXPECT_EQ(status.GetPaneText(2), "CAP");
+    EXPECT_EQ(status.CommandToIndex(ID_INDICATOR_SCRL), 4);
+    // The message pane keeps its quarter of the screen: in a narrow frame the last
+    // indicators fall off the right end, in a wide one they end inside it.
+    frame.MoveWindow(0, 0, 800, 300);
+    CRect message, link, last, client;
+    status.GetItemRect(0, &message);
+    status.GetItemRect(1, &link);
+    status.GetItemRect(4, &last);
+    status.GetClientRect(&client);
+    EXPECT_GT(message.Width(), link.Width());
+    EXPECT_LE(last.right, client.right);
+
+    // Idle update: the handler's text; keys toggled off hide their indicators.
+    bool capsOn = (::GetKeyState(VK_CAPITAL) & 1) != 0;
+    idle();
+    EXPECT_EQ(status.GetPaneText(1), "Online");
+    EXPECT_EQ((status.GetPaneStyle(2) & SBPS_DISABLED) != 0, !capsOn);
+    win32KeyPress(VK_CAPITAL);
+    win32PumpMessages();
+    idle();
+    EXPECT_EQ((status.GetPaneStyle(2) & SBPS_DISABLED) != 0, capsOn);
+    win32KeyPress(VK_CAPITAL);
+    win32PumpMessages();
+
+    // Prompts arrive in the message pane (up to the line feed), the idle text after.
+    frame.SetMessageText(ID_BAR_SQUARE);
+    EXPECT_EQ(status.GetPaneText(0), "Draws a square");
+    CString text;
+    status.GetWindowText(text);
+    EXPECT_EQ(text, "Draws a square");
+    frame.SetMessageText(AFX_IDS_IDLEMESSAGE);
+    EXPECT_EQ(status.GetPaneText(0), "Ready");
+    // A pane's width and style can change.
+    status.SetPaneInfo(1, ID_INDICATOR_LINK, SBPS_POPOUT, 200);
+    status.GetItemRect(1, &link);
+    EXPECT_EQ(link.Width(), 206);
+    EXPECT_FALSE(status.SetPaneText(9, "none"));
+}
+
+TEST_F(Bars, FlyByHelpFollowsTheMouseOverTheButtons)
+{
+    CToolBar tools;
+    CStatusBar status;
+    ASSERT_TRUE(tools.Create(&frame, WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_FLYBY));
+    ASSERT_TRUE(tools.LoadToolBar(IDR_BARS));
+    ASSERT_TRUE(status.Create(&frame));
+    ASSERT_TRUE(status.SetIndicators(indicators, 1));
+    frame.RecalcLayout();
+    CRect square;
+    tools.GetItemRect(0, &square);
+    CPoint inside = centre(square);
+    MSG msg = {tools.m_hWnd, WM_MOUSEMOVE, 0, MAKELPARAM(inside.x, inside.y), 0, {0, 0}};
+    CPoint screen = inside;
+    tools.ClientToScreen(&screen);
+    win32MouseMove(screen.x, screen.y);
+    win32PumpMessages();
+    CWnd::WalkPreTranslateTree(frame.m_hWnd, &msg);
+    EXPECT_EQ(status.GetPaneText(0), "Draws a square");
+    // The mouse leaves the bar: the check timer brings the idle text back.
+    win32MouseMove(screen.x, screen.y + 150);
+    win32AdvanceClock(250);
+    win32PumpMessages();
+    EXPECT_EQ(status.GetPaneText(0), "Ready");
+}
+
+TEST_F(Bars, ViewMenuCommandsAreCheckedWhileTheirBarShows)
+{
+    CStatusBar status;
+    ASSERT_TRUE(status.Create(&frame));
+    CCmdUI state;
+    CMenu menu;
+    ASSERT_TRUE(menu.CreatePopupMenu());
+    menu.AppendMenu(MF_STRING, ID_VIEW_STATUS_BAR, "&Status Bar");
+    menu.AppendMenu(MF_STRING, ID_VIEW_TOOLBAR, "&Toolbar");
+    state.m_pMenu = &menu;
+    state.m_nIndexMax = 2;
+    state.m_nID = ID_VIEW_STATUS_BAR;
+    state.DoUpdate(&frame, TRUE);
+    EXPECT_EQ(menu.GetMenuState(0, MF_BYPOSITION) & MF_CHECKED, UINT(MF_CHECKED));
+    frame.ShowControlBar(&status, FALSE, TRUE);
+    EXPECT_TRUE(status.IsWindowVisible());  // delayed until the idle time
+    idle();
+    EXPECT_FALSE(status.IsWindowVisible());
+    state.DoUpdate(&frame, TRUE);
+    EXPECT_EQ(menu.GetMenuState(0, MF_BYPOSITION) & MF_CHECKED, 0u);
+    // No tool bar: the item is not checked, and the command does nothing.
+    state.m_nIndex = 1;
+    state.m_nID = ID_VIEW_TOOLBAR;
+    state.DoUpdate(&frame, TRUE);
+    EXPECT_EQ(menu.GetMenuState(1, MF_BYPOSITION) & MF_CHECKED, 0u);
+    frame.SendMessage(WM_COMMAND, ID_VIEW_TOOLBAR);
+    EXPECT_FALSE(status.IsWindowVisible());
+}
+
+TEST_F(Bars, TheClassicBarsDrawThemselves)
+{
+    COldToolBar tools;
+    COldStatusBar status;
+    ASSERT_TRUE(tools.Create(&frame));
+    ASSERT_TRUE(tools.LoadBitmap(IDR_BARS));
+    const UINT buttons[] = {ID_BAR_SQUARE, ID_SEPARATOR, ID_BAR_RED, ID_BAR_FRAME};
+    ASSERT_TRUE(tools.SetButtons(buttons, 4));
+    ASSERT_TRUE(status.Create(&frame));
+    ASSERT_TRUE(status.SetIndicators(indicators, 3));
+    frame.RecalcLayout();
+    redEnabled = TRUE;
+    idle();
+
+    // 24x22 buttons from the inside left, the separator the gap plus 2.
+    CRect first, red;
+    tools.GetItemRect(0, &first);
+    tools.GetItemRect(2, &red);
+    EXPECT_EQ(first, CRect(6, 2, 30, 24));
+    EXPECT_EQ(red.left, 30 + 8);
+    EXPECT_EQ(placeIn(tools).Height(), 26);
+    EXPECT_NE(tools.GetButtonStyle(3) & TBBS_CHECKED, 0u);
+
+    // A click sends the command to the owner; a press released elsewhere does not.
+    clickAt(tools, centre(red));
+    CPoint down = centre(first), up(down.x + 100, down.y);
+    tools.ClientToScreen(&down);
+    tools.ClientToScreen(&up);
+    win32MouseDown(Win32MouseButton::Left, down.x, down.y);
+    win32PumpMessages();
+    EXPECT_NE(tools.GetButtonStyle(0) & TBBS_PRESSED, 0u);
+    win32MouseMove(up.x, up.y);
+    win32MouseUp(Win32MouseButton::Left, up.x, up.y);
+    win32PumpMessages();
+    EXPECT_EQ(commands, std::vector<UINT>{ID_BAR_RED});
+    EXPECT_EQ(tools.GetButtonStyle(0) & TBBS_PRESSED, 0u);
+
+    frame.SetMessageText("Hello");
+    frame.UpdateWindow();
+    Capture image(frame.m_hWnd, "classic_bars");
+    CPoint client;
+    ::ClientToScreen(frame.m_hWnd, &client);
+    CRect window;
+    frame.GetWindowRect(&window);
+    CPoint offset(client.x - window.left, client.y - window.top);
+    CRect square = first;
+    tools.MapWindowPoints(&frame, &square);
+    square.OffsetRect(offset);
+    EXPECT_GE(image.count(square, ::GetSysColor(COLOR_BTNTEXT)), 36);
+    CRect text;
+    status.GetItemRect(0, &text);
+    status.MapWindowPoints(&frame, &text);
+    text.OffsetRect(offset);
+    text.DeflateRect(3, 3);
+    EXPECT_GT(text.Width() * text.Height() - image.count(text, ::GetSysColor(COLOR_BTNFACE)), 30);
+    EXPECT_EQ(status.GetPaneText(1), "Online");
+}
+
+TEST_F(Bars, ADialogBarUpdatesItsControls)
+{
+    CDialogBar bar;
+    ASSERT_TRUE(bar.Create(&frame, IDD_BAR, CBRS_TOP, AFX_IDW_DIALOGBAR));
+    bar.ShowWindow(SW_SHOW);
+    frame.RecalcLayout();
+    EXPECT_EQ(bar.GetDlgCtrlID(), AFX_IDW_DIALOGBAR);
+    EXPECT_EQ(placeIn(view).top, bar.m_sizeDefault.cy);
+    CWnd* red = bar.GetDlgItem(ID_BAR_RED);
+    ASSERT_NE(red, nullptr);
+    idle();
+    EXPECT_FALSE(red->IsWindowEnabled());
+    redEnabled = TRUE;
+    idle();
+    EXPECT_TRUE(red->IsWindowEnabled());
+    // Its button's command reaches the frame.
+    red->SendMessage(BM_CLICK);
+    win32PumpMessages();
+    EXPECT_EQ(commands, std::vector<UINT>{ID_BAR_RED});
+}
+
+TEST_F(Bars, SystemColourBitmapsMapOnlyTheFourButtonColours)
+{
+    HINSTANCE instance = AfxFindResourceHandle(MAKEINTRESOURCE(IDR_BARS), RT_BITMAP);
+    HRSRC resource = ::FindResource(instance, MAKEINTRESOURCE(IDR_BARS), RT_BITMAP);
+    ASSERT_NE(resource, nullptr);
+    HBITMAP bitmap = AfxLoadSysColorBitmap(instance, resource);
+    ASSERT_NE(bitmap, nullptr);
+    HDC dc = ::CreateCompatibleDC(NULL);
+    HGDIOBJ old = ::SelectObject(dc, bitmap);
+    EXPECT_EQ(::GetPixel(dc, 0, 0), ::GetSysColor(COLOR_BTNFACE));     // light grey
+    EXPECT_EQ(::GetPixel(dc, 7, 6), ::GetSysColor(COLOR_BTNTEXT));     // black
+    EXPECT_EQ(::GetPixel(dc, 20, 5), RGB(255, 0, 0));                    // red stays
+    EXPECT_EQ(::GetPixel(dc, 32, 0), ::GetSysColor(COLOR_BTNSHADOW));  // dark grey
+    EXPECT_EQ(::GetPixel(dc, 40, 5), ::GetSysColor(COLOR_BTNHIGHLIGHT));
+    ::SelectObject(dc, old);
+    ::DeleteDC(dc);
+    ::DeleteObject(bitmap);
+    EXPECT_EQ(AfxLoadSysColorBitmap(instance, NULL), nullptr);
+}
