@@ -62,6 +62,7 @@ BOOL CView::DoPrintPreview(UINT nIDResource, CView* pPrintView, CRuntimeClass* p
         !pView->Create(NULL, NULL, AFX_WS_DEFAULT_VIEW, CRect(0, 0, 0, 0), pParent, AFX_IDW_PANE_FIRST, &context)) {
         if (pBar->m_hWnd != NULL) pBar->DestroyWindow(); else delete pBar;
         pView->m_pToolBar = NULL;
+        pView->m_pPreviewState = NULL;  // the caller keeps the state
         pParent->OnSetPreviewMode(FALSE, pState);
         if (pView->m_hWnd == NULL) delete pView;
         return FALSE;
