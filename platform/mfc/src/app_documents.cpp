@@ -155,8 +155,3 @@ void CWinApp::OnFilePrintSetup()
     if (printDialogHook != NULL) printDialogHook(NULL, TRUE);
 }
 
-BOOL CWinApp::CreatePrinterDC(CDC& dc) { return dc.CreateDC("WINSPOOL", "PDF", NULL, NULL); }
-
-BOOL CWinApp::GetPrinterDeviceDefaults(void*) { return TRUE; }
-
-void CWinApp::UpdatePrinterSelection(BOOL) {}

@@ -136,6 +136,8 @@ BOOL CDC::PlayMetaFile(HMETAFILE hMF) { return ::PlayMetaFile(m_hDC, hMF); }
 BOOL CDC::PlayMetaFile(HENHMETAFILE hEnhMetaFile, LPCRECT lpBounds) { return ::PlayEnhMetaFile(m_hDC, hEnhMetaFile, lpBounds); }
 
 int CDC::StartDoc(LPDOCINFO info) { return ::StartDoc(m_hDC, info); }
+int CDC::SetAbortProc(BOOL(CALLBACK* lpfn)(HDC, int)) { return ::SetAbortProc(m_hDC, lpfn); }
+BOOL CDC::ResetDC(const DEVMODE* lpDevMode) { return ::ResetDC(m_hAttribDC, lpDevMode) != NULL; }
 int CDC::StartPage() { return ::StartPage(m_hDC); }
 int CDC::EndPage() { return ::EndPage(m_hDC); }
 int CDC::EndDoc() { return ::EndDoc(m_hDC); }

@@ -75,7 +75,7 @@ void idleUpdateFrames(CWnd* pMainWnd)
 CFrameWnd::CFrameWnd()
     : m_bAutoMenuEnable(TRUE), m_nWindow(-1), m_hMenuDefault(NULL), m_hMenuAlt(NULL), m_hAccelTable(NULL),
       m_nIDHelp(0), m_nIDTracking(0), m_nIDLastMessage(0), m_pViewActive(NULL), m_nShowDelay(-1), m_nIdleFlags(0),
-      m_bInRecalcLayout(FALSE)
+      m_bInRecalcLayout(FALSE), m_lpfnCloseProc(NULL)
 {
     mfc::addFrame(this);
 }

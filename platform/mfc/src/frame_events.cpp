@@ -6,6 +6,7 @@
 // document instead.
 void CFrameWnd::OnClose()
 {
+    if (m_lpfnCloseProc != NULL && !(*m_lpfnCloseProc)(this)) return;
     CDocument* pDocument = GetActiveDocument();
     if (pDocument != NULL && !pDocument->CanCloseFrame(this)) return;
     CWinApp* app = AfxGetApp();

@@ -1,6 +1,6 @@
 // AfxMessageBox and the library's standard prompts. A prompt is looked up in the
 // caller's resource modules first, so a program may word a prompt its own way.
-#include "afxwin.h"
+#include "afxpriv.h"
 #include "module_state.h"
 #include "prompts.h"
 #include "string_resource.h"
@@ -44,6 +44,11 @@ const Prompt standardPrompts[] = {
     {AFX_IDS_ALLFILTER, "All Files (*.*)"},
     {AFX_IDS_UNTITLED, "Untitled"},
     {AFX_IDS_SAVEFILECOPY, "Save Copy As"},
+    {AFX_IDS_PRINTONPORT, "on %1"},
+    {AFX_IDS_ONEPAGE, "&One Page"},
+    {AFX_IDS_TWOPAGE, "&Two Page"},
+    {AFX_IDS_PRINTPAGENUM, "Page %u"},
+    {AFX_IDS_PREVIEWPAGEDESC, "Page %u\nPages %u-%u\n"},
 };
 
 CString promptText(UINT id, const void* caller)

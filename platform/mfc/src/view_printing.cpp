@@ -1,7 +1,9 @@
 // Printing a view: the print job's page range, its preparation through the print dialog
 // (or the default printer), and the print loop on the printer DC, whose pages go to a
-// PDF file.
-#include "afxwin.h"
+// PDF file, with the printing status dialog whose Cancel aborts the job.
+#include "afxpriv.h"
+#include "printer_names.h"
+#include "prompts.h"
 
 CPrintInfo::CPrintInfo()
     : m_bDirect(FALSE), m_bPreview(FALSE), m_bContinuePrinting(TRUE), m_nCurPage(1), m_nNumPreviewPages(0),
@@ -47,9 +49,28 @@ BOOL CView::DoPreparePrinting(CPrintInfo* pInfo)
     return TRUE;
 }
 
+namespace {
+
+// The status dialog names the document, the printer and where the pages go.
+void describeJob(CPrintingDialog& status, const CString& title, const CPrintInfo& info)
+{
+    CString driver, printer = "PDF", port;
+    CWinApp* app = AfxGetApp();
+    if (app != NULL) mfc::readDevNames(app->m_hDevNames, driver, printer, port);
+    if (!info.m_strOutput.IsEmpty()) port = info.m_strOutput;
+    status.SetDlgItemText(AFX_IDC_PRINT_DOCNAME, title);
+    status.SetDlgItemText(AFX_IDC_PRINT_PRINTERNAME, printer);
+    status.SetDlgItemText(AFX_IDC_PRINT_PORTNAME, mfc::formatStandardPrompt(AFX_IDS_PRINTONPORT, port, NULL, NULL));
+    status.ShowWindow(SW_SHOW);
+    status.UpdateWindow();
+}
+
+} // namespace
+
 // Each page: OnPrepareDC (which may end the job), the page rectangle in logical units,
 // StartPage, OnPrepareDC again (a new page resets the DC), OnPrint, EndPage. The main
-// window is disabled meanwhile.
+// window is disabled meanwhile and the status dialog shows the page; its Cancel makes
+// the abort procedure stop the job, which is then aborted and leaves no file.
 void CView::OnFilePrint()
 {
     CPrintInfo printInfo;
@@ -61,9 +82,13 @@ void CView::OnFilePrint()
     dcPrint.Attach(printInfo.m_hPrinterDC);
     dcPrint.m_bPrinting = TRUE;
     OnBeginPrinting(&dcPrint, &printInfo);
+    AfxSetUserAbort(FALSE);
+    dcPrint.SetAbortProc(AfxAbortProc);
     CWnd* pMainWnd = AfxGetMainWnd();
     if (pMainWnd != NULL) pMainWnd->EnableWindow(FALSE);
     CString title = m_pDocument != NULL ? m_pDocument->GetTitle() : CString();
+    CPrintingDialog status(this);
+    describeJob(status, title, printInfo);
     DOCINFO docInfo = {};
     docInfo.cbSize = sizeof docInfo;
     docInfo.lpszDocName = title;
@@ -71,6 +96,7 @@ void CView::OnFilePrint()
     if (dcPrint.StartDoc(&docInfo) == SP_ERROR) {
         if (pMainWnd != NULL) pMainWnd->EnableWindow(TRUE);
         OnEndPrinting(&dcPrint, &printInfo);
+        status.DestroyWindow();
         dcPrint.Detach();
         AfxMessageBox(AFX_IDP_FAILED_TO_START_PRINT);
         return;
@@ -83,10 +109,14 @@ void CView::OnFilePrint()
     if (startPage > printInfo.GetMaxPage()) startPage = printInfo.GetMaxPage();
     int step = endPage >= startPage ? 1 : -1;
     endPage = endPage == 0xFFFF ? 0xFFFF : endPage + UINT(step);
+    CString pageFormat = mfc::formatStandardPrompt(AFX_IDS_PRINTPAGENUM, NULL, NULL, NULL);
     BOOL bError = FALSE;
     for (printInfo.m_nCurPage = startPage; printInfo.m_nCurPage != endPage; printInfo.m_nCurPage += UINT(step)) {
         OnPrepareDC(&dcPrint, &printInfo);
         if (!printInfo.m_bContinuePrinting) break;
+        CString pageText;
+        pageText.Format(pageFormat, printInfo.m_nCurPage);
+        status.SetDlgItemText(AFX_IDC_PRINT_PAGENUM, pageText);
         printInfo.m_rectDraw.SetRect(0, 0, dcPrint.GetDeviceCaps(HORZRES), dcPrint.GetDeviceCaps(VERTRES));
         dcPrint.DPtoLP(&printInfo.m_rectDraw);
         if (dcPrint.StartPage() < 0) {
@@ -106,5 +136,6 @@ void CView::OnFilePrint()
         dcPrint.AbortDoc();
     if (pMainWnd != NULL) pMainWnd->EnableWindow(TRUE);
     OnEndPrinting(&dcPrint, &printInfo);
+    status.DestroyWindow();
     dcPrint.Detach();  // the print info deletes the DC
 }

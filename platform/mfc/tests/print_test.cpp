@@ -75,7 +75,7 @@ TEST_F(Printing, EachPageIsPreparedAndPrintedIntoThePdf)
     EXPECT_EQ(events(), (std::vector<std::string>{"prepare printing", "begin printing", "prepare page 1",
                                                   "prepare page 1", "print page 1", "prepare page 2", "prepare page 2",
                                                   "print page 2", "prepare page 3", "prepare page 3", "print page 3",
-                                                  "end printing"}));
+                                                  "end printing", "view activate"}));
     EXPECT_EQ(pdfPages(path("plan.pdf")), 3);
     EXPECT_TRUE(app.m_pMainWnd->IsWindowEnabled());
 }
@@ -106,7 +106,8 @@ TEST_F(Printing, CancelledDialogPrintsNothingAndABadOutputIsTold)
     events().clear();
     view->SendMessage(WM_COMMAND, ID_FILE_PRINT);
     EXPECT_EQ(boxes, (std::vector<std::string>{"Could not start print job."}));
-    EXPECT_EQ(events(), (std::vector<std::string>{"prepare printing", "begin printing", "end printing"}));
+    EXPECT_EQ(events(), (std::vector<std::string>{"prepare printing", "begin printing", "end printing", "view activate"}))
+        << "the frame is active again when the status dialog goes";
     EXPECT_TRUE(app.m_pMainWnd->IsWindowEnabled());
 
     // Direct printing does not ask; without an output it cannot start either.

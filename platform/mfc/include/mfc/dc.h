@@ -177,6 +177,9 @@ public:
     int EndPage();
     int EndDoc();
     int AbortDoc();
+    int SetAbortProc(BOOL(CALLBACK* lpfn)(HDC, int));
+    // Other paper or orientation from the next page on (the attribute DC's settings).
+    BOOL ResetDC(const DEVMODE* lpDevMode);
 };
 
 class CClientDC : public CDC {

@@ -6,6 +6,7 @@
 
 class CView;
 class CControlBar;
+struct CPrintPreviewState;
 
 // Frame styles (the high bits of the window style the window layer does not use).
 #define FWS_ADDTOTITLE 0x00008000L
@@ -82,6 +83,9 @@ public:
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     void PostNcDestroy() override;
     virtual BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext);
+    // Print preview: the menu, the bars other than the status bar and the main pane are
+    // put aside (bPreview) or given back.
+    virtual void OnSetPreviewMode(BOOL bPreview, CPrintPreviewState* pModeStuff);
 
     BOOL m_bAutoMenuEnable;  // commands without a handler are greyed in the menus
     int m_nWindow;           // the window's number after the title (":2"), -1 none
@@ -98,6 +102,7 @@ public:
     enum { idleMenu = 1, idleTitle = 2, idleNotify = 4, idleLayout = 8 };
     UINT m_nIdleFlags;
     BOOL m_bInRecalcLayout;
+    BOOL (*m_lpfnCloseProc)(CFrameWnd* pFrameWnd);  // set while a preview is shown
 
 protected:
     int OnCreateHelper(LPCREATESTRUCT lpcs, CCreateContext* pContext);

@@ -5,6 +5,8 @@
 #include "mfc/frame.h"
 
 class CDC;
+class CPreviewView;
+struct CPrintPreviewState;
 
 // One print job: its pages and the page being printed. The job's printer DC and output
 // file come from the print dialog (DoPreparePrinting).
@@ -65,6 +67,8 @@ public:
     virtual void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo);
     virtual void OnPrint(CDC* pDC, CPrintInfo* pInfo);
     virtual void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo);
+    // The end of a print preview: OnEndPrinting, the frame and this view given back.
+    virtual void OnEndPrintPreview(CDC* pDC, CPrintInfo* pInfo, POINT point, CPreviewView* pView);
 
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
@@ -74,6 +78,10 @@ public:
 
     // The print loop of ID_FILE_PRINT and ID_FILE_PRINT_DIRECT.
     afx_msg void OnFilePrint();
+    // ID_FILE_PRINT_PREVIEW: the pages shown in the main frame until the preview is closed.
+    afx_msg void OnFilePrintPreview();
+    BOOL DoPrintPreview(UINT nIDResource, CView* pPrintView, CRuntimeClass* pPreviewViewClass,
+                        CPrintPreviewState* pState);
 
 protected:
     afx_msg int OnCreate(LPCREATESTRUCT lpcs);

@@ -157,10 +157,16 @@ public:
                                   CDocTemplate* pTemplate);
     // The print dialog (through AfxSetPrintDialogHook).
     virtual int DoPrintDialog(CPrintInfo* pInfo);
-    // The printer's DC: the layer's PDF printer.
+    // The printer: its device names and device mode are global blocks the application
+    // owns, the printer's defaults until the user or the program chooses others.
+    // CreatePrinterDC makes a DC for them (paper and orientation of the device mode).
     BOOL CreatePrinterDC(CDC& dc);
+    // Makes sure a printer is selected; FALSE when none can be.
     BOOL GetPrinterDeviceDefaults(void* pDlg);
+    // The defaults are taken when no printer is selected yet, or always with bForceDefaults.
     void UpdatePrinterSelection(BOOL bForceDefaults);
+    // The application takes the blocks (and frees the old ones with bFreeOld).
+    void SelectPrinter(HANDLE hDevNames, HANDLE hDevMode, BOOL bFreeOld = TRUE);
 
     HINSTANCE m_hInstance;
     HINSTANCE m_hPrevInstance;
@@ -180,6 +186,8 @@ public:
     CCommandLineInfo* m_pCmdInfo;
     UINT m_nNumPreviewPages;
     CPtrList m_templateList;
+    HGLOBAL m_hDevMode;   // the selected printer's settings (DEVMODE)
+    HGLOBAL m_hDevNames;  // and names (DEVNAMES)
 
     // The File and Print Setup commands (put in the application's message map).
     afx_msg void OnFileNew();

@@ -4,6 +4,8 @@
 
 #include <cairo-pdf.h>
 
+#include "printer_setup.h"
+
 #include <algorithm>
 #include <cstring>
 #include <unistd.h>
@@ -15,13 +17,15 @@ namespace {
 // The screen the layer reports: 96 dots per inch on a 1920 x 1440 display, a size whose
 // millimetres are whole (508 x 381) so that the metric modes keep square units.
 constexpr DeviceGeometry screenGeometry{1920, 1440, 508, 381, 96, 96};
-// A 300-dpi A4 printer whose printable area is the whole page.
-constexpr DeviceGeometry printerGeometry{2480, 3508, 210, 297, 300, 300};
 
 } // namespace
 
 DeviceCaps screenCaps() { return DeviceCaps{screenGeometry, DT_RASDISPLAY, 32, 1920, 1440}; }
-DeviceCaps printerCaps() { return DeviceCaps{printerGeometry, DT_RASPRINTER, 24, 2480, 3508}; }
+// The printable area is the whole page.
+DeviceCaps printerCaps(const DEVMODEA& settings) {
+    DeviceGeometry g = printerGeometry(settings);
+    return DeviceCaps{g, DT_RASPRINTER, 24, g.horzRes, g.vertRes};
+}
 
 DeviceContext::DeviceContext(DcKind k)
     : Object(k == DcKind::Memory ? OBJ_MEMDC
@@ -29,7 +33,8 @@ DeviceContext::DeviceContext(DcKind k)
              : k == DcKind::EnhMetaFile ? OBJ_ENHMETADC
                                         : OBJ_DC),
       kind(k) {
-    caps = k == DcKind::Printer ? printerCaps() : screenCaps();
+    if (k == DcKind::Printer) printerSettings = defaultDevMode();
+    caps = k == DcKind::Printer ? printerCaps(printerSettings) : screenCaps();
 }
 
 DeviceContext::~DeviceContext() {
@@ -172,13 +177,18 @@ HDC WINAPI CreateCompatibleDC(HDC hdc) {
 namespace {
 
 // "DISPLAY" names the screen; any other device name is a printer, whose pages go to the
-// PDF file named by StartDoc (or by the output argument here).
-HDC createDeviceDC(LPCSTR driver, LPCSTR device, LPCSTR output, bool information) {
+// PDF file named by StartDoc (or by the output argument here), its page set by the device
+// mode.
+HDC createDeviceDC(LPCSTR driver, LPCSTR device, LPCSTR output, const void* devMode, bool information) {
     bool display = (driver && strcasecmp(driver, "DISPLAY") == 0) || (device && strcasecmp(device, "DISPLAY") == 0) ||
                    (!driver && !device);
     auto dc = std::make_unique<DeviceContext>(display ? (information ? DcKind::Information : DcKind::Display)
                                                       : (information ? DcKind::Information : DcKind::Printer));
-    if (!display) dc->caps = printerCaps();
+    if (!display) {
+        dc->printerSettings = defaultDevMode();
+        mergeDevMode(dc->printerSettings, devMode);
+        dc->caps = printerCaps(dc->printerSettings);
+    }
     if (display && !information) {
         // A screen DC draws on a screen image of its own until the window layer shows one.
         dc->surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, dc->caps.geometry.horzRes, dc->caps.geometry.vertRes);
@@ -191,12 +201,12 @@ HDC createDeviceDC(LPCSTR driver, LPCSTR device, LPCSTR output, bool information
 
 } // namespace
 
-HDC WINAPI CreateDC(LPCSTR driver, LPCSTR device, LPCSTR output, const void*) {
-    return createDeviceDC(driver, device, output, false);
+HDC WINAPI CreateDC(LPCSTR driver, LPCSTR device, LPCSTR output, const void* devMode) {
+    return createDeviceDC(driver, device, output, devMode, false);
 }
 
-HDC WINAPI CreateIC(LPCSTR driver, LPCSTR device, LPCSTR output, const void*) {
-    return createDeviceDC(driver, device, output, true);
+HDC WINAPI CreateIC(LPCSTR driver, LPCSTR device, LPCSTR output, const void* devMode) {
+    return createDeviceDC(driver, device, output, devMode, true);
 }
 
 BOOL WINAPI DeleteDC(HDC hdc) {

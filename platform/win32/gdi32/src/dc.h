@@ -60,6 +60,8 @@ struct DeviceContext : Object {
     // Printing, and the file a metafile DC writes when it is closed.
     std::string pdfPath, pdfTemporary, metaFilePath;
     bool inDocument = false, inPage = false;
+    DEVMODEA printerSettings{}; // a printer's paper and orientation
+    ABORTPROC abortProc = nullptr;
 
     // A Cairo context on the target, rebuilt when the target or the clip region changes.
     cairo_t* cairo();
@@ -94,7 +96,7 @@ HGDIOBJ selectInto(DeviceContext& dc, HGDIOBJ object);
 void releaseSelections(DeviceContext& dc);
 
 DeviceCaps screenCaps();
-DeviceCaps printerCaps();
+DeviceCaps printerCaps(const DEVMODEA& settings);
 
 HDC newDC(std::unique_ptr<DeviceContext> dc);
 

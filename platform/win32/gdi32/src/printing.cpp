@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "dc.h"
+#include "printer_setup.h"
 
 using namespace gdi32;
 
@@ -26,6 +27,11 @@ void closeSurface(DeviceContext& dc) {
     cairo_surface_destroy(dc.surface);
     dc.surface = nullptr;
     dc.ownsSurface = false;
+}
+
+// The job's abort procedure at a page boundary; FALSE means the job is cancelled.
+bool jobGoesOn(HDC hdc, DeviceContext& dc) {
+    return dc.abortProc == nullptr || dc.abortProc(hdc, 0);
 }
 
 } // namespace
@@ -69,6 +75,7 @@ int WINAPI StartDoc(HDC hdc, const DOCINFO* info) {
 int WINAPI StartPage(HDC hdc) {
     DeviceContext* dc = printerDC(hdc);
     if (!dc || !dc->inDocument || dc->inPage) return SP_ERROR;
+    if (!jobGoesOn(hdc, *dc)) return SP_APPABORT;
     dc->inPage = true;
     return 1;
 }
@@ -78,7 +85,7 @@ int WINAPI EndPage(HDC hdc) {
     if (!dc || !dc->inPage) return SP_ERROR;
     cairo_surface_show_page(dc->surface);
     dc->inPage = false;
-    return 1;
+    return jobGoesOn(hdc, *dc) ? 1 : SP_APPABORT;
 }
 
 int WINAPI EndDoc(HDC hdc) {
@@ -106,4 +113,47 @@ int WINAPI AbortDoc(HDC hdc) {
     dc->pdfTemporary.clear();
     dc->inDocument = dc->inPage = false;
     return 1;
+}
+
+int WINAPI SetAbortProc(HDC hdc, ABORTPROC proc) {
+    DeviceContext* dc = printerDC(hdc);
+    if (!dc) return SP_ERROR;
+    dc->abortProc = proc;
+    return 1;
+}
+
+// The new page size takes effect from the next page of the PDF; the attributes start
+// afresh, with the default objects selected.
+HDC WINAPI ResetDC(HDC hdc, const DEVMODEA* devMode) {
+    DeviceContext* dc = printerDC(hdc);
+    if (!dc || dc->inPage) return nullptr;
+    mergeDevMode(dc->printerSettings, devMode);
+    dc->caps = printerCaps(dc->printerSettings);
+    const DeviceGeometry& g = dc->caps.geometry;
+    if (dc->surface) {
+        cairo_pdf_surface_set_size(dc->surface, g.horzRes * 72.0 / g.logPixelsX, g.vertRes * 72.0 / g.logPixelsY);
+        dc->surfaceSize = SIZE{g.horzRes, g.vertRes};
+    }
+    DcState fresh;
+    fresh.pen = dc->s.pen;
+    fresh.brush = dc->s.brush;
+    fresh.font = dc->s.font;
+    fresh.palette = dc->s.palette;
+    dc->s = fresh;
+    for (DcState& st : dc->saved) st.pen = st.brush = st.font = st.palette = st.bitmap = nullptr;
+    dc->saved.clear();
+    for (int stock : {BLACK_PEN, WHITE_BRUSH, SYSTEM_FONT, DEFAULT_PALETTE}) selectInto(*dc, stockObject(stock));
+    dc->targetChanged();
+    return hdc;
+}
+
+LONG WINAPI DocumentProperties(HWND, HANDLE, LPSTR, DEVMODEA* out, const DEVMODEA* in, DWORD mode) {
+    if (mode == 0) return sizeof(DEVMODEA);
+    if (mode & DM_OUT_BUFFER) {
+        if (out == nullptr) return -1;
+        DEVMODEA settings = defaultDevMode();
+        if (mode & DM_IN_BUFFER) mergeDevMode(settings, in);
+        *out = settings;
+    }
+    return IDOK;
 }

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "win32/types.h"
+#include "win32/printer.h"
 
 // Object types (GetObjectType).
 #define OBJ_PEN 1
