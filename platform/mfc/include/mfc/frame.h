@@ -92,6 +92,7 @@ public:
     BOOL m_bInRecalcLayout;
 
 protected:
+    LPCTSTR GetIconWndClass(DWORD dwDefaultStyle, UINT nIDResource);
     int OnCreateHelper(LPCREATESTRUCT lpcs, CCreateContext* pContext);
 
     afx_msg int OnCreate(LPCREATESTRUCT lpcs);

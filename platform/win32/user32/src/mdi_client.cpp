@@ -68,6 +68,12 @@ void mdiActivate(MdiClientState& s, HWND child) {
 void mdiForgetChild(MdiClientState& s, HWND child) {
     auto it = std::find(s.children.begin(), s.children.end(), child);
     if (it == s.children.end()) return;
+    if (s.destroying) {
+        s.children.erase(it);
+        if (s.active == child) s.active = nullptr;
+        if (s.maximized == child) s.maximized = nullptr;
+        return;
+    }
     bool wasMaximized = s.maximized == child;
     if (wasMaximized) {
         removeMaximizedItems(s);
@@ -215,6 +221,7 @@ LRESULT CALLBACK mdiClientProc(HWND window, UINT message, WPARAM wParam, LPARAM 
         resizeMaximized(*s);
         break;
     case WM_DESTROY:
+        s->destroying = true;
         removeMaximizedItems(*s);
         s->maximized = nullptr;
         removeWindowList(*s);

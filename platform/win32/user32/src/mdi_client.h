@@ -25,6 +25,7 @@ struct MdiClientState : ControlState {
     HMENU listedIn = nullptr;
     std::vector<UINT> listedIds;
     int listedSeparator = -1;
+    bool destroying = false; // the client goes: its children go without activations
 };
 
 void registerMdiClientClass();
