@@ -16,6 +16,7 @@
 #include "mfc/winapp.h"
 #include "mfc/document.h"
 #include "mfc/frame.h"
+#include "mfc/mdi.h"
 #include "mfc/view.h"
 #include "mfc/splitter.h"
 

@@ -132,19 +132,24 @@ BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentW
         int lf = full.Find('\n');
         m_strTitle = lf < 0 ? full : full.Left(lf);
     }
-    HICON icon = ::LoadIcon(AfxFindResourceHandle(MAKEINTRESOURCE(nIDResource), RT_GROUP_ICON),
-                            MAKEINTRESOURCE(nIDResource));
-    LPCTSTR lpszClass = icon == NULL ? NULL
-                                     : AfxRegisterWndClass(CS_DBLCLKS, ::LoadCursor(NULL, IDC_ARROW),
-                                                           reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1), icon);
     CString title = m_strTitle;
-    if (!Create(lpszClass, title, dwDefaultStyle, rectDefault, pParentWnd, MAKEINTRESOURCE(nIDResource), 0,
+    if (!Create(GetIconWndClass(dwDefaultStyle, nIDResource), title, dwDefaultStyle, rectDefault, pParentWnd, MAKEINTRESOURCE(nIDResource), 0,
                 pContext))
         return FALSE;
     m_hMenuDefault = ::GetMenu(m_hWnd);
     LoadAccelTable(MAKEINTRESOURCE(nIDResource));
     if (pContext == NULL) SendMessageToDescendants(WM_INITIALUPDATE, 0, 0, TRUE, TRUE);
     return TRUE;
+}
+
+// A class with the icon of the resource id, or NULL (the default class) without one.
+LPCTSTR CFrameWnd::GetIconWndClass(DWORD, UINT nIDResource)
+{
+    HICON icon = ::LoadIcon(AfxFindResourceHandle(MAKEINTRESOURCE(nIDResource), RT_GROUP_ICON),
+                            MAKEINTRESOURCE(nIDResource));
+    if (icon == NULL) return NULL;
+    return AfxRegisterWndClass(CS_DBLCLKS, ::LoadCursor(NULL, IDC_ARROW), reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1),
+                               icon);
 }
 
 BOOL CFrameWnd::LoadAccelTable(LPCTSTR lpszResourceName)

@@ -1,4 +1,4 @@
-// CSplitterWnd: a static grid of panes, their sizes (ideal and minimum per row and
+// CSplitterWnd: a grid of panes, their sizes (ideal and minimum per row and
 // column), the layout that shares the window among them, and the bars that the user
 // drags to resize them.
 #include <climits>
@@ -66,7 +66,8 @@ void layoutRowCol(CSplitterWnd::CRowColInfo* info, int count, int nSize, int siz
 
 CSplitterWnd::CSplitterWnd()
     : m_cxSplitter(7), m_cySplitter(7), m_cxBorderShare(0), m_cyBorderShare(0), m_cxSplitterGap(7),
-      m_cySplitterGap(7), m_cxBorder(2), m_cyBorder(2), m_nRows(0), m_nCols(0), m_pRowInfo(NULL), m_pColInfo(NULL),
+      m_cySplitterGap(7), m_cxBorder(2), m_cyBorder(2), m_nRows(0), m_nCols(0), m_nMaxRows(0), m_nMaxCols(0),
+      m_bDynamic(FALSE), m_pDynamicViewClass(NULL), m_pRowInfo(NULL), m_pColInfo(NULL),
       m_bHasHScroll(FALSE), m_bHasVScroll(FALSE), m_htTrack(-1), m_ptTrackOffset(0, 0)
 {
 }
@@ -80,14 +81,23 @@ CSplitterWnd::~CSplitterWnd()
 BOOL CSplitterWnd::CreateStatic(CWnd* pParentWnd, int nRows, int nCols, DWORD dwStyle, UINT nID)
 {
     if (m_hWnd != NULL || nRows < 1 || nRows > maxPanes || nCols < 1 || nCols > maxPanes) return FALSE;
+    return CreateCommon(pParentWnd, nRows, nCols, nRows, nCols, CSize(0, 0), dwStyle, nID);
+}
+
+// Room for the most rows and columns the splitter may have, each at least sizeMin.
+BOOL CSplitterWnd::CreateCommon(CWnd* pParentWnd, int nRows, int nCols, int nMaxRows, int nMaxCols, SIZE sizeMin,
+                                DWORD dwStyle, UINT nID)
+{
     delete[] m_pRowInfo;
     delete[] m_pColInfo;
     m_nRows = nRows;
     m_nCols = nCols;
-    m_pRowInfo = new CRowColInfo[size_t(nRows)];
-    m_pColInfo = new CRowColInfo[size_t(nCols)];
-    for (int i = 0; i < nRows; ++i) m_pRowInfo[i] = CRowColInfo{0, 0, -1};
-    for (int i = 0; i < nCols; ++i) m_pColInfo[i] = CRowColInfo{0, 0, -1};
+    m_nMaxRows = nMaxRows;
+    m_nMaxCols = nMaxCols;
+    m_pRowInfo = new CRowColInfo[size_t(nMaxRows)];
+    m_pColInfo = new CRowColInfo[size_t(nMaxCols)];
+    for (int i = 0; i < nMaxRows; ++i) m_pRowInfo[i] = CRowColInfo{sizeMin.cy, 0, -1};
+    for (int i = 0; i < nMaxCols; ++i) m_pColInfo[i] = CRowColInfo{sizeMin.cx, 0, -1};
     LPCTSTR windowClass = AfxRegisterWndClass(CS_DBLCLKS, ::LoadCursor(NULL, IDC_ARROW));
     return CreateEx(0, windowClass, NULL, dwStyle | WS_CHILD | WS_CLIPCHILDREN, 0, 0, 0, 0, mfc::hwndOf(pParentWnd),
                     reinterpret_cast<HMENU>(UINT_PTR(nID)));
@@ -105,6 +115,7 @@ BOOL CSplitterWnd::CreateView(int row, int col, CRuntimeClass* pViewClass, SIZE 
     CCreateContext contextT;
     if (pContext == NULL) {
         CWnd* pOldView = GetActivePane();
+        if (pOldView == NULL) pOldView = GetPane(0, 0);
         if (pOldView != NULL && pOldView->IsKindOf(RUNTIME_CLASS(CView))) {
             contextT.m_pLastView = static_cast<CView*>(pOldView);
             contextT.m_pCurrentDoc = contextT.m_pLastView->GetDocument();
@@ -198,9 +209,7 @@ void CSplitterWnd::SetActivePane(int row, int col, CWnd* pWnd)
 void CSplitterWnd::RecalcLayout()
 {
     if (m_hWnd == NULL || m_nRows == 0) return;
-    CRect inside;
-    GetClientRect(&inside);
-    inside.InflateRect(-m_cxBorder, -m_cyBorder);
+    CRect inside = insideRect();
     layoutRowCol(m_pColInfo, m_nCols, inside.Width(), m_cxSplitterGap);
     layoutRowCol(m_pRowInfo, m_nRows, inside.Height(), m_cySplitterGap);
     int x = inside.left;

@@ -1,24 +1,27 @@
-// The splitter's bars: where they are, how they look, and dragging one with the mouse,
-// which gives the pane before it its new ideal size (a pane dragged below its minimum
-// goes away).
+// The splitter's bars and split boxes: where they are, how they look, and dragging one
+// with the mouse, which gives the pane before it its new ideal size (a pane dragged below
+// its minimum goes away) or splits a dynamic splitter where the box is let go.
 #include "afxwin.h"
 
 namespace {
 const int rowBar = 1;
 const int colBar = 101;
+const int rowBox = 201;
+const int colBox = 202;
 } // namespace
 
 CRect CSplitterWnd::barRect(int ht) const
 {
     CRect client;
     GetClientRect(&client);
+    CRect inside = insideRect();
     if (ht >= colBar) {
-        int x = m_cxBorder;
+        int x = inside.left;
         for (int col = 0; col <= ht - colBar; ++col) x += m_pColInfo[col].nCurSize;
         x += (ht - colBar) * m_cxSplitterGap;
         return CRect(x, client.top, x + m_cxSplitterGap, client.bottom);
     }
-    int y = m_cyBorder;
+    int y = inside.top;
     for (int row = 0; row <= ht - rowBar; ++row) y += m_pRowInfo[row].nCurSize;
     y += (ht - rowBar) * m_cySplitterGap;
     return CRect(client.left, y, client.right, y + m_cySplitterGap);
@@ -26,6 +29,8 @@ CRect CSplitterWnd::barRect(int ht) const
 
 int CSplitterWnd::HitTest(CPoint pt) const
 {
+    if (splitBoxRect(rowBox).PtInRect(pt)) return rowBox;
+    if (splitBoxRect(colBox).PtInRect(pt)) return colBox;
     for (int row = 0; row < m_nRows - 1; ++row)
         if (barRect(rowBar + row).PtInRect(pt)) return rowBar + row;
     for (int col = 0; col < m_nCols - 1; ++col)
@@ -39,11 +44,18 @@ void CSplitterWnd::TrackTo(CPoint pt)
         int col = m_htTrack - colBar;
         int left = barRect(m_htTrack).left - m_pColInfo[col].nCurSize;
         int size = pt.x - m_ptTrackOffset.x - left;
+        // A dynamic splitter drops a pane dragged below its minimum.
+        if (m_bDynamic && size < m_pColInfo[col].nMinSize) return DeleteColumn(col);
+        if (m_bDynamic && m_pColInfo[col].nCurSize + m_pColInfo[col + 1].nCurSize - size < m_pColInfo[col + 1].nMinSize)
+            return DeleteColumn(col + 1);
         m_pColInfo[col].nIdealSize = size < m_pColInfo[col].nMinSize ? 0 : size;
     } else {
         int row = m_htTrack - rowBar;
         int top = barRect(m_htTrack).top - m_pRowInfo[row].nCurSize;
         int size = pt.y - m_ptTrackOffset.y - top;
+        if (m_bDynamic && size < m_pRowInfo[row].nMinSize) return DeleteRow(row);
+        if (m_bDynamic && m_pRowInfo[row].nCurSize + m_pRowInfo[row + 1].nCurSize - size < m_pRowInfo[row + 1].nMinSize)
+            return DeleteRow(row + 1);
         m_pRowInfo[row].nIdealSize = size < m_pRowInfo[row].nMinSize ? 0 : size;
     }
     RecalcLayout();
@@ -54,16 +66,23 @@ void CSplitterWnd::OnLButtonDown(UINT, CPoint pt)
     int ht = HitTest(pt);
     if (ht == 0) return;
     m_htTrack = ht;
-    m_ptTrackOffset = pt - barRect(ht).TopLeft();
+    m_ptTrackOffset = pt - (ht >= rowBox ? splitBoxRect(ht) : barRect(ht)).TopLeft();
     SetCapture();
 }
 
 void CSplitterWnd::OnLButtonUp(UINT, CPoint pt)
 {
     if (m_htTrack == 0 || m_htTrack == -1) return;
-    TrackTo(pt);
+    int ht = m_htTrack;
     m_htTrack = -1;
     ::ReleaseCapture();
+    if (ht >= rowBox)
+        SplitAt(ht, pt);
+    else {
+        m_htTrack = ht;
+        TrackTo(pt);
+        m_htTrack = -1;
+    }
 }
 
 void CSplitterWnd::OnCancelMode()
@@ -83,7 +102,8 @@ BOOL CSplitterWnd::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message)
         ScreenToClient(&pt);
         int ht = m_htTrack != -1 ? m_htTrack : HitTest(pt);
         if (ht != 0) {
-            ::SetCursor(::LoadCursor(NULL, ht >= colBar ? IDC_SIZEWE : IDC_SIZENS));
+            bool columns = ht == colBox || (ht >= colBar && ht < rowBox);
+            ::SetCursor(::LoadCursor(NULL, columns ? IDC_SIZEWE : IDC_SIZENS));
             return TRUE;
         }
     }
@@ -99,6 +119,12 @@ void CSplitterWnd::OnPaint()
     CBrush face(::GetSysColor(COLOR_BTNFACE));
     CRect inside = client;
     inside.InflateRect(-m_cxBorder, -m_cyBorder);
+    for (int box : {rowBox, colBox}) {
+        CRect r = splitBoxRect(box);
+        if (r.IsRectEmpty()) continue;
+        dc.FillRect(r, &face);
+        ::DrawEdge(dc.m_hDC, &r, EDGE_RAISED, BF_RECT);
+    }
     dc.FillRect(CRect(client.left, client.top, client.right, inside.top), &face);
     dc.FillRect(CRect(client.left, inside.bottom, client.right, client.bottom), &face);
     dc.FillRect(CRect(client.left, inside.top, inside.left, inside.bottom), &face);

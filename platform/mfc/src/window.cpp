@@ -176,22 +176,33 @@ BOOL CWnd::CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowNa
         PostNcDestroy();
         return FALSE;
     }
+    return createBound(this, [&cs] {
+               return ::CreateWindowEx(cs.dwExStyle, cs.lpszClass, cs.lpszName, DWORD(cs.style), cs.x, cs.y, cs.cx,
+                                       cs.cy, cs.hwndParent, cs.hMenu, cs.hInstance, cs.lpCreateParams);
+           }) != NULL;
+}
+
+namespace mfc {
+
+HWND createBound(CWnd* pWnd, const std::function<HWND()>& make)
+{
     ensureCreationHook();
     WindowThreadState& state = windowThreadState();
     CWnd* outer = state.windowInCreation;
-    state.windowInCreation = this;
-    HWND hWnd = ::CreateWindowEx(cs.dwExStyle, cs.lpszClass, cs.lpszName, DWORD(cs.style), cs.x, cs.y, cs.cx, cs.cy,
-                                 cs.hwndParent, cs.hMenu, cs.hInstance, cs.lpCreateParams);
-    bool boundEarly = state.windowInCreation != this;
+    state.windowInCreation = pWnd;
+    HWND hWnd = make();
+    bool boundEarly = state.windowInCreation != pWnd;
     state.windowInCreation = outer;
     if (hWnd == NULL) {
         // A window refused in WM_NCCREATE/WM_CREATE has been destroyed and detached.
-        if (!boundEarly) PostNcDestroy();
-        return FALSE;
+        if (!boundEarly) pWnd->PostNcDestroy();
+        return NULL;
     }
-    if (!boundEarly) subclassNow(this, hWnd);
-    return TRUE;
+    if (!boundEarly) subclassNow(pWnd, hWnd);
+    return hWnd;
 }
+
+} // namespace mfc
 
 BOOL CWnd::DestroyWindow()
 {

@@ -5,6 +5,8 @@
 #include "afxwin.h"
 #include "win32/user_hooks.h"
 
+#include <functional>
+
 namespace mfc {
 
 struct WindowThreadState {
@@ -18,6 +20,10 @@ WindowThreadState& windowThreadState();
 
 // Binds pWnd to hWnd and puts our window procedure in front of the window's own.
 void subclassNow(CWnd* pWnd, HWND hWnd);
+
+// Runs `make`, which creates pWnd's window (CreateWindowEx, WM_MDICREATE): the window is
+// bound to pWnd before its first message. NULL when it failed (PostNcDestroy has run).
+HWND createBound(CWnd* pWnd, const std::function<HWND()>& make);
 
 // Installs the thread's creation hook, which binds windowInCreation to the next window
 // the thread makes, before that window's first message.

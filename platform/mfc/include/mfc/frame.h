@@ -105,6 +105,7 @@ public:
     BOOL (*m_lpfnCloseProc)(CFrameWnd* pFrameWnd);  // set while a preview is shown
 
 protected:
+    LPCTSTR GetIconWndClass(DWORD dwDefaultStyle, UINT nIDResource);
     int OnCreateHelper(LPCREATESTRUCT lpcs, CCreateContext* pContext);
 
     afx_msg int OnCreate(LPCREATESTRUCT lpcs);

@@ -1,8 +1,12 @@
-// CSplitterWnd: a static grid of panes (rows and columns of views or nested splitters)
-// separated by bars that the user drags to resize them.
+// CSplitterWnd: a grid of panes (rows and columns of views or nested splitters) separated
+// by bars that the user drags to resize them. A static splitter has its panes for good; a
+// dynamic one starts with one view and is split and joined again by the user.
 #pragma once
 
 #include "mfc/frame.h"
+
+// The style of a dynamic splitter.
+#define SPLS_DYNAMIC_SPLIT 0x0001
 
 class CSplitterWnd : public CWnd {
     DECLARE_DYNAMIC(CSplitterWnd)
@@ -14,6 +18,23 @@ public:
     BOOL CreateStatic(CWnd* pParentWnd, int nRows, int nCols, DWORD dwStyle = WS_CHILD | WS_VISIBLE,
                       UINT nID = AFX_IDW_PANE_FIRST);
     virtual BOOL CreateView(int row, int col, CRuntimeClass* pViewClass, SIZE sizeInit, CCreateContext* pContext);
+    // A dynamic splitter of up to nMaxRows x nMaxCols (1 or 2) panes of the context's view
+    // class, none smaller than sizeMin; it starts with one pane. Split boxes at the top
+    // and left edges are dragged into the window to split it.
+    BOOL Create(CWnd* pParentWnd, int nMaxRows, int nMaxCols, SIZE sizeMin, CCreateContext* pContext,
+                DWORD dwStyle = WS_CHILD | WS_VISIBLE | SPLS_DYNAMIC_SPLIT, UINT nID = AFX_IDW_PANE_FIRST);
+    // A new row (column) of views on the active pane's document below (right of) the first
+    // cyBefore (cxBefore) pixels; FALSE when there is no room or the views fail.
+    virtual BOOL SplitRow(int cyBefore);
+    virtual BOOL SplitColumn(int cxBefore);
+    // Destroys the row's (column's) panes; the ones after it move up (left).
+    virtual void DeleteRow(int rowDelete);
+    virtual void DeleteColumn(int colDelete);
+    // Whether there is another pane to go to, and going there (rows after columns, round).
+    virtual BOOL CanActivateNext(BOOL bPrev = FALSE);
+    virtual void ActivateNext(BOOL bPrev = FALSE);
+    int GetMaxRowCount() const { return m_nMaxRows; }
+    int GetMaxColumnCount() const { return m_nMaxCols; }
 
     int GetRowCount() const { return m_nRows; }
     int GetColumnCount() const { return m_nCols; }
@@ -49,6 +70,9 @@ public:
 
 protected:
     int m_nRows, m_nCols;
+    int m_nMaxRows, m_nMaxCols;
+    BOOL m_bDynamic;
+    CRuntimeClass* m_pDynamicViewClass;
     CRowColInfo* m_pRowInfo;
     CRowColInfo* m_pColInfo;
     BOOL m_bHasHScroll, m_bHasVScroll;
@@ -57,8 +81,16 @@ protected:
     CPoint m_ptTrackOffset;
 
     // Which bar is under the point (client coordinates): row bar i as 1 + i, column
-    // bar j as 101 + j; 0 none.
+    // bar j as 101 + j, the split boxes as 201 (rows) and 202 (columns); 0 none.
     int HitTest(CPoint pt) const;
+    BOOL CreateCommon(CWnd* pParentWnd, int nRows, int nCols, int nMaxRows, int nMaxCols, SIZE sizeMin,
+                      DWORD dwStyle, UINT nID);
+    // Where the panes go: the client less the border and the split boxes.
+    CRect insideRect() const;
+    // The split box of rows (201) or columns (202), empty when it cannot split.
+    CRect splitBoxRect(int ht) const;
+    // A split box released at pt splits there.
+    void SplitAt(int ht, CPoint pt);
     // Where bar `ht` (as HitTest answers) is, in client coordinates.
     CRect barRect(int ht) const;
     // The bar being dragged ends at pt: the pane before it gets the new size.

@@ -8,5 +8,6 @@
 #include "win32/user_input.h"
 #include "win32/user_menus.h"
 #include "win32/user_dialogs.h"
+#include "win32/user_mdi.h"
 #include "win32/user_controls.h"
 #include "win32/user_text.h"

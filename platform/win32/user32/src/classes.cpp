@@ -86,6 +86,7 @@ void registerSystemClasses() {
         wc.lpszClassName = kDialogClassName;
         registerClass(wc, true);
         registerControlClasses();
+        registerMdiClientClass();
         return true;
     }();
     (void)done;

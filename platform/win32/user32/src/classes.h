@@ -15,5 +15,7 @@ void registerSystemClasses();
 ATOM registerSystemClass(const WNDCLASSEX& wc);
 // The standard controls' classes (controls.cpp), registered with the system classes.
 void registerControlClasses();
+// The "MDIClient" class (mdi_client.cpp).
+void registerMdiClientClass();
 
 } // namespace user32

@@ -85,6 +85,19 @@ bool disabledTopLevel(Window* w) {
     return top && (top->style & WS_DISABLED);
 }
 
+// A press over a child is told to its parent and every ancestor (WM_PARENTNOTIFY, at the
+// point in each one's client coordinates), up to a window made WS_EX_NOPARENTNOTIFY.
+void notifyAncestorsOfPress(Window* w, UINT message, POINT screen) {
+    for (Window* c = w; isChild(c) && c->parent && c->parent->parent; c = c->parent) {
+        if (c->exStyle & WS_EX_NOPARENTNOTIFY) return;
+        Window* parent = c->parent;
+        WindowHold hold(parent);
+        POINT origin = clientOrigin(parent);
+        sendTo(parent, WM_PARENTNOTIFY, message, MAKELPARAM(screen.x - origin.x, screen.y - origin.y));
+        if (parent->destroyed || w->destroyed) return;
+    }
+}
+
 void mouseEvent(POINT at, UINT message, Win32MouseButton button) {
     POINT screen = moveCursorTo(at);
     int hit = HTNOWHERE;
@@ -110,6 +123,8 @@ void mouseEvent(POINT at, UINT message, Win32MouseButton button) {
             }
         }
         setCursorFor(w, hit, message);
+        if (w->destroyed) return;
+        notifyAncestorsOfPress(w, message, screen);
         if (w->destroyed) return;
         InputState& in = inputState();
         DWORD now = clockNow();

@@ -1,0 +1,263 @@
+// An MDI program: two document types in child frames of one main frame, their shared
+// menus switched with the activation, titles, commands and accelerators through the
+// active child, the Window commands, and the documents saved and closed with the frames.
+#include "docview_fixture.h"
+
+#include <filesystem>
+
+using namespace mfctest;
+
+namespace {
+
+constexpr UINT IDR_MDIMAIN = 230;
+constexpr UINT IDR_MDIPLAN = 231;
+constexpr UINT IDR_MDINOTE = 232;
+
+struct MdiProgram : DocViewTest {
+    PlanApp app;
+    CMDIFrameWnd* main = nullptr;
+    CMultiDocTemplate* plans = nullptr;
+    CMultiDocTemplate* notes = nullptr;
+
+    void SetUp() override
+    {
+        DocViewTest::SetUp();
+        plans = new CMultiDocTemplate(IDR_MDIPLAN, RUNTIME_CLASS(PlanDoc), RUNTIME_CLASS(CMDIChildWnd),
+                                      RUNTIME_CLASS(PlanView));
+        notes = new CMultiDocTemplate(IDR_MDINOTE, RUNTIME_CLASS(NoteDoc), RUNTIME_CLASS(CMDIChildWnd),
+                                      RUNTIME_CLASS(PlanView));
+        app.AddDocTemplate(plans);
+        app.AddDocTemplate(notes);
+        main = new CMDIFrameWnd;
+        ASSERT_TRUE(main->LoadFrame(IDR_MDIMAIN));
+        app.m_pMainWnd = main;
+        main->ShowWindow(SW_SHOW);
+        events().clear();
+    }
+    void TearDown() override
+    {
+        if (app.m_pMainWnd != NULL) app.m_pMainWnd->DestroyWindow();
+        DocViewTest::TearDown();
+    }
+    CMDIChildWnd* active(BOOL* maximized = nullptr) const { return main->MDIGetActive(maximized); }
+    CString text(CWnd* w) const
+    {
+        CString t;
+        w->GetWindowText(t);
+        return t;
+    }
+    // The documents' events, without the views' activations.
+    static std::vector<std::string> documentEvents()
+    {
+        std::vector<std::string> out;
+        for (const std::string& e : events())
+            if (e.rfind("doc ", 0) == 0) out.push_back(e);
+        return out;
+    }
+    // The items of the main frame's menu bar.
+    std::vector<std::string> bar() const
+    {
+        std::vector<std::string> out;
+        HMENU menu = ::GetMenu(main->m_hWnd);
+        for (int i = 0; i < ::GetMenuItemCount(menu); ++i) {
+            char name[64] = "";
+            ::GetMenuString(menu, UINT(i), name, sizeof name, MF_BYPOSITION);
+            out.push_back(name);
+        }
+        return out;
+    }
+    // The window menu's list of children, the active one marked.
+    std::vector<std::string> windowList(HMENU popup) const
+    {
+        std::vector<std::string> out;
+        for (int i = 0; i < ::GetMenuItemCount(popup); ++i) {
+            UINT id = ::GetMenuItemID(popup, i);
+            if (id < AFX_IDM_FIRST_MDICHILD) continue;
+            char name[64] = "";
+            ::GetMenuString(popup, UINT(i), name, sizeof name, MF_BYPOSITION);
+            bool checked = (::GetMenuState(popup, UINT(i), MF_BYPOSITION) & MF_CHECKED) != 0;
+            out.push_back(std::string(name) + (checked ? " *" : ""));
+        }
+        return out;
+    }
+};
+
+} // namespace
+
+TEST_F(MdiProgram, TwoDocumentTypesSwitchMenusAndTitlesAndCloseWithTheirFrames)
+{
+    HMENU mainMenu = ::GetMenu(main->m_hWnd);
+    EXPECT_EQ(main->m_hMenuDefault, mainMenu);
+    EXPECT_STREQ(text(main), "Planner");
+    EXPECT_EQ(main->GetActiveFrame(), main);
+
+    PlanDoc* plan = static_cast<PlanDoc*>(plans->OpenDocumentFile(NULL));
+    ASSERT_NE(plan, nullptr);
+    CMDIChildWnd* planFrame = active();
+    ASSERT_NE(planFrame, nullptr);
+    EXPECT_EQ(main->GetActiveFrame(), planFrame);
+    EXPECT_EQ(planFrame->GetActiveDocument(), plan);
+    EXPECT_EQ(::GetMenu(main->m_hWnd), plans->m_hMenuShared);
+    EXPECT_EQ(bar(), (std::vector<std::string>{"&File", "&Edit", "&Window", "&Help"}));
+    EXPECT_STREQ(text(planFrame), "Plan1");
+    EXPECT_STREQ(text(main), "Planner - Plan1");
+    HMENU planWindows = ::GetSubMenu(plans->m_hMenuShared, 2);
+    EXPECT_EQ(windowList(planWindows), (std::vector<std::string>{"&1 Plan1 *"}));
+
+    NoteDoc* note = static_cast<NoteDoc*>(notes->OpenDocumentFile(NULL));
+    ASSERT_NE(note, nullptr);
+    CMDIChildWnd* noteFrame = active();
+    EXPECT_NE(noteFrame, planFrame);
+    EXPECT_EQ(::GetMenu(main->m_hWnd), notes->m_hMenuShared);
+    EXPECT_STREQ(text(main), "Planner - Note1");
+    EXPECT_EQ(windowList(::GetSubMenu(notes->m_hMenuShared, 0)), (std::vector<std::string>{"&1 Plan1", "&2 Note1 *"}));
+    EXPECT_TRUE(windowList(planWindows).empty()) << "the list moved with the menu";
+
+    // The window menu's command for the plan activates it: its menu and title come back.
+    main->SendMessage(WM_COMMAND, AFX_IDM_FIRST_MDICHILD);
+    EXPECT_EQ(active(), planFrame);
+    EXPECT_EQ(::GetMenu(main->m_hWnd), plans->m_hMenuShared);
+    EXPECT_STREQ(text(main), "Planner - Plan1");
+
+    // Saving goes through the active child to its document.
+    plan->SetModifiedFlag();
+    fileName = path("first.pln").c_str();
+    main->SendMessage(WM_COMMAND, ID_FILE_SAVE);
+    EXPECT_TRUE(std::filesystem::exists(path("first.pln")));
+    EXPECT_FALSE(plan->IsModified());
+    EXPECT_STREQ(text(planFrame), "first.pln");
+
+    // A modified note asks before its frame closes; "No" closes it unsaved.
+    note->SetModifiedFlag();
+    answers = {IDNO};
+    events().clear();
+    noteFrame->SendMessage(WM_CLOSE);
+    EXPECT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(documentEvents(), (std::vector<std::string>{"doc close Note1", "doc delete contents"}));
+    EXPECT_EQ(active(), planFrame);
+    EXPECT_EQ(::GetMenu(main->m_hWnd), plans->m_hMenuShared);
+    EXPECT_EQ(notes->GetFirstDocPosition(), nullptr);
+
+    // The last child going brings the main frame's own menu and title back.
+    planFrame->SendMessage(WM_SYSCOMMAND, SC_CLOSE);
+    EXPECT_EQ(active(), nullptr);
+    EXPECT_EQ(plans->GetFirstDocPosition(), nullptr);
+    EXPECT_EQ(::GetMenu(main->m_hWnd), mainMenu);
+    EXPECT_STREQ(text(main), "Planner");
+    EXPECT_EQ(main->GetActiveFrame(), main);
+}
+
+TEST_F(MdiProgram, NewWindowNumbersTheFramesOfOneDocument)
+{
+    PlanDoc* plan = static_cast<PlanDoc*>(plans->OpenDocumentFile(NULL));
+    CMDIChildWnd* first = active();
+    main->SendMessage(WM_COMMAND, ID_WINDOW_NEW);
+    CMDIChildWnd* second = active();
+    ASSERT_NE(second, first);
+    EXPECT_EQ(second->GetActiveDocument(), plan);
+    main->SendMessage(WM_IDLEUPDATECMDUI, TRUE);
+    first->SendMessage(WM_IDLEUPDATECMDUI, TRUE);
+    second->SendMessage(WM_IDLEUPDATECMDUI, TRUE);
+    EXPECT_STREQ(text(first), "Plan1:1");
+    EXPECT_STREQ(text(second), "Plan1:2");
+    EXPECT_EQ(windowList(::GetSubMenu(plans->m_hMenuShared, 2)),
+              (std::vector<std::string>{"&1 Plan1:1", "&2 Plan1:2 *"}));
+
+    // Tiled side by side over the client.
+    main->SendMessage(WM_COMMAND, ID_WINDOW_TILE_HORZ);
+    CRect a, b, client;
+    first->GetWindowRect(&a);
+    second->GetWindowRect(&b);
+    ::GetClientRect(main->m_hWndMDIClient, &client);
+    EXPECT_EQ(a.Width(), client.Width());
+    EXPECT_EQ(a.Height() + b.Height(), client.Height());
+
+    // One of two frames closes alone; the last one takes the document with it.
+    events().clear();
+    second->SendMessage(WM_CLOSE);
+    EXPECT_TRUE(documentEvents().empty());
+    EXPECT_EQ(active(), first);
+    EXPECT_EQ(plan->GetFirstViewPosition() != NULL, true);
+    first->SendMessage(WM_CLOSE);
+    EXPECT_EQ(documentEvents(), (std::vector<std::string>{"doc close Plan1", "doc delete contents"}));
+
+    // Without a document the command fails with the standard message.
+    main->SendMessage(WM_COMMAND, ID_WINDOW_NEW);
+    EXPECT_EQ(boxes.size(), 1u);
+}
+
+TEST_F(MdiProgram, MaximisedChildShowsItsTitleAndCommandsAndKeysReachIt)
+{
+    plans->OpenDocumentFile(NULL);
+    CMDIChildWnd* first = active();
+    first->MDIMaximize();
+    BOOL maximized = FALSE;
+    EXPECT_EQ(active(&maximized), first);
+    EXPECT_TRUE(maximized);
+    EXPECT_STREQ(text(main), "Planner - [Plan1]");
+    EXPECT_EQ(bar().size(), 8u) << "the child's system menu and three buttons";
+    // A new document's frame comes maximised too.
+    plans->OpenDocumentFile(NULL);
+    CMDIChildWnd* second = active();
+    EXPECT_TRUE(second->IsZoomed());
+    EXPECT_FALSE(first->IsZoomed());
+    EXPECT_STREQ(text(main), "Planner - [Plan2]");
+
+    // Commands sent to the main frame go through the active child's view first.
+    PlanDoc::tickHandler = "view";
+    events().clear();
+    main->SendMessage(WM_COMMAND, ID_TICK);
+    EXPECT_EQ(events(), (std::vector<std::string>{"view tick"}));
+    // The template's accelerator, pressed in the child's view.
+    events().clear();
+    MSG msg = {second->GetActiveView()->m_hWnd, WM_KEYDOWN, 'T', 0, 0, {0, 0}};
+    EXPECT_TRUE(app.PreTranslateMessage(&msg));
+    win32PumpMessages();
+    EXPECT_EQ(events(), (std::vector<std::string>{"view tick"}));
+    // Ctrl+F6 through the main frame goes to the other child.
+    win32KeyDown(VK_CONTROL);
+    win32KeyDown(VK_F6);
+    MSG key;
+    while (::PeekMessage(&key, NULL, 0, 0, PM_REMOVE)) {
+        if (app.PreTranslateMessage(&key)) continue;
+        ::TranslateMessage(&key);
+        ::DispatchMessage(&key);
+    }
+    win32KeyUp(VK_F6);
+    win32KeyUp(VK_CONTROL);
+    win32PumpMessages();
+    EXPECT_EQ(active(), first);
+    EXPECT_TRUE(first->IsZoomed());
+    EXPECT_STREQ(text(main), "Planner - [Plan1]");
+}
+
+TEST_F(MdiProgram, WindowCommandsAreEnabledWithAChild)
+{
+    struct Probe : CCmdUI {
+        BOOL enabled = -1;
+        void Enable(BOOL bOn = TRUE) override { enabled = bOn; }
+    } probe;
+    probe.m_nID = ID_WINDOW_CASCADE;
+    main->OnCmdMsg(ID_WINDOW_CASCADE, CN_UPDATE_COMMAND_UI, &probe, NULL);
+    EXPECT_EQ(probe.enabled, FALSE);
+    plans->OpenDocumentFile(NULL);
+    main->OnCmdMsg(ID_WINDOW_CASCADE, CN_UPDATE_COMMAND_UI, &probe, NULL);
+    EXPECT_EQ(probe.enabled, TRUE);
+}
+
+TEST_F(MdiProgram, ClosingTheMainFrameAsksForEachModifiedDocument)
+{
+    PlanDoc* plan = static_cast<PlanDoc*>(plans->OpenDocumentFile(NULL));
+    NoteDoc* note = static_cast<NoteDoc*>(notes->OpenDocumentFile(NULL));
+    plan->SetModifiedFlag();
+    note->SetModifiedFlag();
+    answers = {IDNO, IDCANCEL};
+    main->SendMessage(WM_CLOSE);
+    EXPECT_EQ(boxes.size(), 2u);
+    ASSERT_NE(app.m_pMainWnd, nullptr) << "cancelled";
+    EXPECT_EQ(app.GetOpenDocumentCount(), 2);
+    answers = {IDNO, IDNO};
+    main->SendMessage(WM_CLOSE);
+    EXPECT_EQ(app.GetOpenDocumentCount(), 0);
+    EXPECT_EQ(app.m_pMainWnd, nullptr);
+}

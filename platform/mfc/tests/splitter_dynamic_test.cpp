@@ -1,0 +1,122 @@
+// The dynamic splitter, driven by the mouse: its split boxes dragged into the window make
+// new rows and columns of views on the document, its bars dragged past a pane's minimum
+// join them again; the active pane goes round the panes.
+#include "docview_fixture.h"
+
+using namespace mfctest;
+
+namespace {
+
+class DynamicFrame : public CFrameWnd {
+public:
+    CSplitterWnd splitter;
+    BOOL OnCreateClient(LPCREATESTRUCT, CCreateContext* pContext) override
+    {
+        return splitter.Create(this, 2, 2, CSize(40, 30), pContext);
+    }
+};
+
+CRect paneRect(CSplitterWnd& splitter, int row, int col)
+{
+    CRect r;
+    CWnd* pane = splitter.GetPane(row, col);
+    if (pane == NULL) return CRect(0, 0, 0, 0);
+    pane->GetWindowRect(&r);
+    splitter.ScreenToClient(&r);
+    return r;
+}
+
+// A press at `from` and a release at `to`, in the splitter's client coordinates.
+void drag(CSplitterWnd& splitter, CPoint from, CPoint to)
+{
+    splitter.ClientToScreen(&from);
+    splitter.ClientToScreen(&to);
+    win32MouseDown(Win32MouseButton::Left, from.x, from.y);
+    win32PumpMessages();
+    win32MouseMove(to.x, to.y);
+    win32MouseUp(Win32MouseButton::Left, to.x, to.y);
+    win32PumpMessages();
+}
+
+int viewCount(CDocument& doc)
+{
+    int n = 0;
+    for (POSITION pos = doc.GetFirstViewPosition(); pos != NULL; doc.GetNextView(pos)) ++n;
+    return n;
+}
+
+} // namespace
+
+TEST_F(DocViewTest, DynamicSplitterSplitsAndJoinsByDraggingBoxesAndBars)
+{
+    auto* frame = new DynamicFrame;
+    PlanDoc doc;
+    doc.m_bAutoDelete = FALSE;
+    CCreateContext context;
+    context.m_pCurrentDoc = &doc;
+    context.m_pNewViewClass = RUNTIME_CLASS(PlanView);
+    ASSERT_TRUE(frame->Create(NULL, "Split", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 640, 480), NULL, NULL, 0,
+                              &context));
+    CSplitterWnd& s = frame->splitter;
+    ASSERT_EQ(s.GetRowCount(), 1);
+    ASSERT_EQ(s.GetColumnCount(), 1);
+    frame->SetActiveView(static_cast<CView*>(s.GetPane(0, 0)));
+    CRect client;
+    s.GetClientRect(&client);
+    // The one pane lies below the row box and right of the column box (7 pixels each).
+    EXPECT_EQ(paneRect(s, 0, 0), CRect(9, 9, client.right - 2, client.bottom - 2));
+
+    // The row box (held 3 pixels below its top) let go at y = 150: the bar's top is at 147.
+    drag(s, CPoint(100, 5), CPoint(100, 150));
+    ASSERT_EQ(s.GetRowCount(), 2);
+    EXPECT_EQ(paneRect(s, 0, 0).top, 2) << "the box's strip is the panes' now";
+    EXPECT_EQ(paneRect(s, 0, 0).bottom, 147);
+    EXPECT_EQ(paneRect(s, 1, 0).top, 154);
+    EXPECT_TRUE(s.GetPane(1, 0)->IsKindOf(RUNTIME_CLASS(PlanView)));
+    EXPECT_EQ(static_cast<CView*>(s.GetPane(1, 0))->GetDocument(), &doc);
+
+    // The column box let go at x = 300: four views of the document.
+    drag(s, CPoint(5, 100), CPoint(300, 100));
+    ASSERT_EQ(s.GetColumnCount(), 2);
+    EXPECT_EQ(paneRect(s, 0, 0).right, 297);
+    EXPECT_EQ(viewCount(doc), 4);
+
+    // The active pane goes round: along the row, then to the next row, and back.
+    EXPECT_TRUE(s.CanActivateNext());
+    s.ActivateNext();
+    EXPECT_EQ(frame->GetActiveView(), s.GetPane(0, 1));
+    s.ActivateNext();
+    EXPECT_EQ(frame->GetActiveView(), s.GetPane(1, 0));
+    s.ActivateNext(TRUE);
+    EXPECT_EQ(frame->GetActiveView(), s.GetPane(0, 1));
+
+    // The row bar dragged above the first row's minimum: the first row goes, the second
+    // takes its place (and ids), the active pane moves to it.
+    CWnd* lower = s.GetPane(1, 1);
+    drag(s, CPoint(100, 150), CPoint(100, 10));
+    ASSERT_EQ(s.GetRowCount(), 1);
+    EXPECT_EQ(s.GetPane(0, 1), lower);
+    EXPECT_EQ(frame->GetActiveView(), lower);
+    EXPECT_EQ(viewCount(doc), 2);
+    // The column bar dragged near the right edge leaves too little for the second column.
+    drag(s, CPoint(300, 100), CPoint(client.right - 30, 100));
+    EXPECT_EQ(s.GetColumnCount(), 1);
+    EXPECT_EQ(viewCount(doc), 1);
+    EXPECT_FALSE(s.CanActivateNext());
+
+    // Splits by program: too close to an edge for the minimum is refused.
+    EXPECT_FALSE(s.SplitRow(10));
+    EXPECT_FALSE(s.SplitColumn(client.right));
+    EXPECT_TRUE(s.SplitRow(100));
+    EXPECT_FALSE(s.SplitRow(100)) << "two rows at most";
+    EXPECT_EQ(viewCount(doc), 2);
+    s.DeleteRow(1);
+    s.DeleteRow(0);  // the last row stays
+    EXPECT_EQ(s.GetRowCount(), 1);
+
+    CSplitterWnd noView;
+    CCreateContext empty;
+    EXPECT_FALSE(noView.Create(frame, 2, 2, CSize(10, 10), &empty));
+    EXPECT_FALSE(noView.Create(frame, 3, 1, CSize(10, 10), &context));
+    frame->DestroyWindow();
+}

@@ -1,0 +1,384 @@
+// The MDI client: children made, activated, maximised, arranged and destroyed through the
+// WM_MDI* messages, the input driver and the default procedures, with their notifications,
+// the window menu and the frame's menu bar and caption.
+#include "window_fixture.h"
+
+#include <cmath>
+
+using namespace testwin;
+
+namespace {
+
+constexpr UINT kFirstChild = 100;
+HWND g_client = nullptr;
+LPARAM g_createParam = 0; // what the last child found in its WM_CREATE
+
+LRESULT CALLBACK frameProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    Recorder::get().log.push_back({window, message, wParam, lParam});
+    return DefFrameProc(window, g_client, message, wParam, lParam);
+}
+
+LRESULT CALLBACK childProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    Recorder::get().log.push_back({window, message, wParam, lParam});
+    if (message == WM_CREATE) {
+        auto* cs = reinterpret_cast<CREATESTRUCT*>(lParam);
+        g_createParam = static_cast<MDICREATESTRUCT*>(cs->lpCreateParams)->lParam;
+    }
+    return DefMDIChildProc(window, message, wParam, lParam);
+}
+
+void registerClasses() {
+    static bool done = [] {
+        WNDCLASS wc{};
+        wc.lpfnWndProc = frameProc;
+        wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
+        wc.lpszClassName = "MdiTestFrame";
+        RegisterClass(&wc);
+        wc.lpfnWndProc = childProc;
+        wc.lpszClassName = "MdiTestChild";
+        RegisterClass(&wc);
+        return true;
+    }();
+    (void)done;
+}
+
+std::string menuText(HMENU menu, int position) {
+    char text[128] = "";
+    GetMenuString(menu, UINT(position), text, sizeof text, MF_BYPOSITION);
+    return text;
+}
+
+std::string windowText(HWND w) {
+    char text[256] = "";
+    GetWindowText(w, text, sizeof text);
+    return text;
+}
+
+RECT rectInClient(HWND child) {
+    RECT r;
+    GetWindowRect(child, &r);
+    MapWindowPoints(nullptr, GetParent(child), reinterpret_cast<POINT*>(&r), 2);
+    return r;
+}
+
+class MdiTest : public WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        registerClasses();
+        bar = CreateMenu();
+        AppendMenu(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(filePopup()), "&File");
+        windowPopup = CreatePopupMenu();
+        AppendMenu(windowPopup, MF_STRING, 200, "&Cascade");
+        AppendMenu(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(windowPopup), "&Window");
+        frame = CreateWindowEx(0, "MdiTestFrame", "Frame", WS_OVERLAPPEDWINDOW, 0, 0, 640, 480, nullptr, bar,
+                               nullptr, nullptr);
+        made.push_back(frame);
+        CLIENTCREATESTRUCT ccs{windowPopup, kFirstChild};
+        client = CreateWindowEx(0, "MDICLIENT", nullptr, WS_CHILD | WS_CLIPCHILDREN | WS_VISIBLE, 0, 0, 0, 0, frame,
+                                reinterpret_cast<HMENU>(UINT_PTR(0xE900)), nullptr, &ccs);
+        g_client = client;
+        ShowWindow(frame, SW_SHOW);
+        RECT r;
+        GetClientRect(frame, &r);
+        MoveWindow(client, 0, 0, r.right, r.bottom, TRUE);
+        names[frame] = "frame";
+        names[client] = "client";
+    }
+    void TearDown() override {
+        WindowTest::TearDown();
+        g_client = nullptr;
+    }
+    static HMENU filePopup() {
+        HMENU m = CreatePopupMenu();
+        AppendMenu(m, MF_STRING, 300, "&New");
+        return m;
+    }
+    HWND create(const char* title, DWORD style = WS_VISIBLE, int x = CW_USEDEFAULT, int y = 0,
+                int cx = CW_USEDEFAULT, int cy = 0) {
+        HWND w = CreateMDIWindow("MdiTestChild", title, style, x, y, cx, cy, client, nullptr, 0);
+        names[w] = title;
+        return w;
+    }
+    HWND active(BOOL* maximized = nullptr) {
+        return reinterpret_cast<HWND>(SendMessage(client, WM_MDIGETACTIVE, 0, reinterpret_cast<LPARAM>(maximized)));
+    }
+    std::vector<std::string> windowList() {
+        std::vector<std::string> out;
+        for (int i = 0; i < GetMenuItemCount(windowPopup); ++i) {
+            UINT state = GetMenuState(windowPopup, UINT(i), MF_BYPOSITION);
+            out.push_back((state & MF_SEPARATOR) ? "-" : menuText(windowPopup, i) + ((state & MF_CHECKED) ? " *" : ""));
+        }
+        return out;
+    }
+    std::vector<std::string> mdiActivations(size_t from) {
+        std::vector<std::string> out;
+        const auto& log = Recorder::get().log;
+        for (size_t i = from; i < log.size(); ++i) {
+            if (log[i].message != WM_MDIACTIVATE) continue;
+            auto nameOf = [&](HWND w) { return w ? names[w] : std::string("null"); };
+            out.push_back(nameOf(log[i].window) + ": " + nameOf(reinterpret_cast<HWND>(log[i].wParam)) + " -> " +
+                          nameOf(reinterpret_cast<HWND>(log[i].lParam)));
+        }
+        return out;
+    }
+    SIZE clientSize() {
+        RECT r;
+        GetClientRect(client, &r);
+        return SIZE{r.right, r.bottom};
+    }
+
+    HMENU bar = nullptr, windowPopup = nullptr;
+    HWND frame = nullptr, client = nullptr;
+    std::map<HWND, std::string> names;
+};
+
+TEST_F(MdiTest, ChildrenTakeIdsInOrderAndTheNewestIsActiveAndListed) {
+    size_t from = mark();
+    HWND a = create("A");
+    HWND b = create("B");
+    HWND c = create("C");
+    EXPECT_EQ(GetDlgCtrlID(a), int(kFirstChild));
+    EXPECT_EQ(GetDlgCtrlID(b), int(kFirstChild + 1));
+    EXPECT_EQ(GetDlgCtrlID(c), int(kFirstChild + 2));
+    EXPECT_TRUE(GetWindowLong(c, GWL_EXSTYLE) & WS_EX_MDICHILD);
+    EXPECT_EQ(GetWindowLong(c, GWL_STYLE) & (WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_CHILD),
+              WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_CHILD);
+    EXPECT_EQ(active(), c);
+    EXPECT_EQ(GetFocus(), c);
+    EXPECT_EQ(mdiActivations(from), (std::vector<std::string>{"A: null -> A", "A: A -> B", "B: A -> B", "B: B -> C",
+                                                              "C: B -> C"}));
+    EXPECT_EQ(windowList(), (std::vector<std::string>{"&Cascade", "-", "&1 A", "&2 B", "&3 C *"}));
+    // New windows are staggered by a caption and a frame.
+    int step = GetSystemMetrics(SM_CYCAPTION) + GetSystemMetrics(SM_CYFRAME);
+    EXPECT_EQ(rectInClient(a).left, 0);
+    EXPECT_EQ(rectInClient(b).top, step);
+    EXPECT_EQ(rectInClient(c).left, 2 * step);
+    // The lParam of WM_MDICREATE reaches the child's WM_CREATE.
+    HWND d = CreateMDIWindow("MdiTestChild", "D", 0, 10, 20, 200, 100, client, nullptr, 1234);
+    EXPECT_EQ(g_createParam, 1234);
+    EXPECT_EQ(rectInClient(d).left, 10);
+    // A hidden child is neither activated nor listed.
+    EXPECT_EQ(active(), c);
+    EXPECT_EQ(windowList().size(), 5u);
+    ShowWindow(d, SW_SHOW);
+    SendMessage(client, WM_MDIREFRESHMENU, 0, 0);
+    EXPECT_EQ(windowList().back(), "&4 D");
+}
+
+TEST_F(MdiTest, DestroyingPassesActivationDownTheZOrderAndClosesUpIds) {
+    HWND a = create("A");
+    HWND b = create("B");
+    HWND c = create("C");
+    SendMessage(client, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(a), 0); // z-order A, C, B
+    size_t from = mark();
+    SendMessage(client, WM_MDIDESTROY, reinterpret_cast<WPARAM>(a), 0);
+    EXPECT_FALSE(IsWindow(a));
+    EXPECT_EQ(mdiActivations(from), (std::vector<std::string>{"A: A -> C", "C: A -> C"}));
+    EXPECT_EQ(active(), c);
+    EXPECT_EQ(GetDlgCtrlID(b), int(kFirstChild));
+    EXPECT_EQ(GetDlgCtrlID(c), int(kFirstChild + 1));
+    EXPECT_EQ(windowList(), (std::vector<std::string>{"&Cascade", "-", "&1 B", "&2 C *"}));
+    // WM_CLOSE goes through the client; DestroyWindow alone is noticed too.
+    SendMessage(c, WM_CLOSE, 0, 0);
+    EXPECT_FALSE(IsWindow(c));
+    EXPECT_EQ(active(), b);
+    from = mark();
+    DestroyWindow(b);
+    EXPECT_EQ(mdiActivations(from), (std::vector<std::string>{"B: B -> null"}));
+    EXPECT_EQ(active(), nullptr);
+    EXPECT_EQ(windowList(), (std::vector<std::string>{"&Cascade"}));
+    EXPECT_EQ(GetFocus(), client);
+}
+
+TEST_F(MdiTest, MaximisedChildPutsItsMenuAndButtonsOnTheFrameBar) {
+    HWND a = create("A");
+    HWND b = create("B");
+    SendMessage(client, WM_MDIMAXIMIZE, reinterpret_cast<WPARAM>(a), 0);
+    BOOL maximized = FALSE;
+    EXPECT_EQ(active(&maximized), a);
+    EXPECT_TRUE(maximized);
+    EXPECT_TRUE(IsZoomed(a));
+    // The child's client area covers the client's exactly.
+    RECT inner;
+    GetClientRect(a, &inner);
+    EXPECT_EQ(inner.right, clientSize().cx);
+    EXPECT_EQ(inner.bottom, clientSize().cy);
+    ASSERT_EQ(GetMenuItemCount(bar), 6);
+    EXPECT_EQ(GetSubMenu(bar, 0), GetSystemMenu(a, FALSE));
+    EXPECT_EQ(menuText(bar, 1), "&File");
+    EXPECT_EQ(GetMenuItemID(bar, 3), UINT(SC_MINIMIZE));
+    EXPECT_EQ(GetMenuItemID(bar, 4), UINT(SC_RESTORE));
+    EXPECT_EQ(GetMenuItemID(bar, 5), UINT(SC_CLOSE));
+    EXPECT_EQ(windowText(frame), "Frame - [A]");
+    SetWindowText(a, "A2");
+    EXPECT_EQ(windowText(frame), "Frame - [A2]");
+    SetWindowText(frame, "Other");
+    EXPECT_EQ(windowText(frame), "Other - [A2]");
+    // The next child takes the maximised state with the activation.
+    SendMessage(client, WM_MDINEXT, 0, 0);
+    EXPECT_EQ(active(&maximized), b);
+    EXPECT_TRUE(maximized);
+    EXPECT_FALSE(IsZoomed(a));
+    EXPECT_EQ(GetSubMenu(bar, 0), GetSystemMenu(b, FALSE));
+    EXPECT_EQ(GetMenuItemCount(bar), 6);
+    // Another frame menu takes the items along.
+    HMENU other = CreateMenu();
+    HMENU otherWindow = CreatePopupMenu();
+    AppendMenu(other, MF_POPUP, reinterpret_cast<UINT_PTR>(otherWindow), "&Window");
+    HMENU before = reinterpret_cast<HMENU>(SendMessage(client, WM_MDISETMENU, reinterpret_cast<WPARAM>(other),
+                                                       reinterpret_cast<LPARAM>(otherWindow)));
+    EXPECT_EQ(before, bar);
+    EXPECT_EQ(GetMenu(frame), other);
+    EXPECT_EQ(GetMenuItemCount(bar), 2);
+    EXPECT_EQ(windowList(), (std::vector<std::string>{"&Cascade"}));
+    EXPECT_EQ(GetMenuItemCount(other), 5);
+    EXPECT_EQ(GetMenuItemCount(otherWindow), 2);
+    // The close button on the bar closes the maximised child; the next one is maximised.
+    SendMessage(frame, WM_COMMAND, SC_CLOSE, 0);
+    EXPECT_FALSE(IsWindow(b));
+    EXPECT_TRUE(IsZoomed(a));
+    EXPECT_EQ(GetSubMenu(other, 0), GetSystemMenu(a, FALSE));
+    // Restoring takes everything off again.
+    SendMessage(client, WM_MDIRESTORE, reinterpret_cast<WPARAM>(a), 0);
+    EXPECT_FALSE(IsZoomed(a));
+    EXPECT_EQ(GetMenuItemCount(other), 1);
+    EXPECT_EQ(windowText(frame), "Other");
+    SendMessage(client, WM_MDISETMENU, reinterpret_cast<WPARAM>(bar), reinterpret_cast<LPARAM>(windowPopup));
+    DestroyMenu(other);
+}
+
+TEST_F(MdiTest, NewChildOfAMaximisedOneIsMaximisedAndTheBarStaysRight) {
+    HWND a = create("A");
+    SendMessage(client, WM_MDIMAXIMIZE, reinterpret_cast<WPARAM>(a), 0);
+    HWND b = create("B");
+    EXPECT_TRUE(IsZoomed(b));
+    EXPECT_FALSE(IsZoomed(a));
+    EXPECT_EQ(GetMenuItemCount(bar), 6);
+    EXPECT_EQ(windowText(frame), "Frame - [B]");
+    DestroyWindow(b);
+    DestroyWindow(a);
+    EXPECT_EQ(GetMenuItemCount(bar), 2);
+    EXPECT_EQ(windowText(frame), "Frame");
+}
+
+// Children tiled over the client: vertical tiling puts floor(sqrt(n)) windows in each
+// column and the rest in the last; horizontal tiling does the same in rows.
+TEST_F(MdiTest, TileMakesAGridAsSquareAsItCan) {
+    struct Case {
+        int count;
+        UINT how;
+        std::vector<RECT> expected; // in fractions of 12ths of width and height
+    };
+    const std::vector<Case> cases = {
+        {1, MDITILE_VERTICAL, {{0, 0, 12, 12}}},
+        {2, MDITILE_VERTICAL, {{0, 0, 6, 12}, {6, 0, 12, 12}}},
+        {2, MDITILE_HORIZONTAL, {{0, 0, 12, 6}, {0, 6, 12, 12}}},
+        {3, MDITILE_VERTICAL, {{0, 0, 4, 12}, {4, 0, 8, 12}, {8, 0, 12, 12}}},
+        {4, MDITILE_HORIZONTAL, {{0, 0, 6, 6}, {6, 0, 12, 6}, {0, 6, 6, 12}, {6, 6, 12, 12}}},
+        {5, MDITILE_VERTICAL, {{0, 0, 6, 6}, {0, 6, 6, 12}, {6, 0, 12, 4}, {6, 4, 12, 8}, {6, 8, 12, 12}}},
+    };
+    MoveWindow(client, 0, 0, 600, 480, TRUE);
+    for (const Case& c : cases) {
+        std::vector<HWND> children;
+        for (int i = 0; i < c.count; ++i) children.push_back(create("T"));
+        EXPECT_TRUE(SendMessage(client, WM_MDITILE, c.how, 0));
+        // The tiles go in z-order: the newest child (on top) first.
+        for (int i = 0; i < c.count; ++i) {
+            RECT r = rectInClient(children[size_t(c.count - 1 - i)]);
+            const RECT& e = c.expected[size_t(i)];
+            EXPECT_EQ(r.left, e.left * 50) << c.count << " windows, tile " << i;
+            EXPECT_EQ(r.top, e.top * 40) << c.count << " windows, tile " << i;
+            EXPECT_EQ(r.right, e.right * 50) << c.count << " windows, tile " << i;
+            EXPECT_EQ(r.bottom, e.bottom * 40) << c.count << " windows, tile " << i;
+        }
+        for (HWND w : children) DestroyWindow(w);
+    }
+    EXPECT_FALSE(SendMessage(client, WM_MDITILE, MDITILE_VERTICAL, 0));
+}
+
+TEST_F(MdiTest, CascadeStaggersFromTheBottomWindowAndIconsLineTheBottom) {
+    MoveWindow(client, 0, 0, 600, 480, TRUE);
+    HWND a = create("A", WS_VISIBLE, 5, 5, 50, 50);
+    HWND b = create("B", WS_VISIBLE, 5, 5, 50, 50);
+    HWND c = create("C", WS_VISIBLE, 5, 5, 50, 50);
+    HWND d = create("D", WS_VISIBLE, 5, 5, 50, 50);
+    SendMessage(client, WM_MDIMAXIMIZE, reinterpret_cast<WPARAM>(c), 0); // z-order C, D, B, A
+    ShowWindow(d, SW_MINIMIZE);
+    EXPECT_TRUE(SendMessage(client, WM_MDICASCADE, 0, 0));
+    EXPECT_FALSE(IsZoomed(c));
+    int step = GetSystemMetrics(SM_CYCAPTION) + GetSystemMetrics(SM_CYFRAME);
+    int height = 480 - GetSystemMetrics(SM_CYMINIMIZED);
+    int steps = height / (3 * step);
+    SIZE size{600 - steps * step, height - steps * step};
+    EXPECT_EQ(rectInClient(a).left, 0);
+    EXPECT_EQ(rectInClient(b).left, step);
+    EXPECT_EQ(rectInClient(c).top, 2 * step);
+    EXPECT_EQ(rectInClient(c).right - rectInClient(c).left, size.cx);
+    EXPECT_EQ(rectInClient(c).bottom - rectInClient(c).top, size.cy);
+    RECT icon = rectInClient(d);
+    EXPECT_EQ(icon.left, 0);
+    EXPECT_EQ(icon.bottom, 480);
+}
+
+TEST_F(MdiTest, ClicksAndWindowMenuCommandsActivateChildren) {
+    HWND a = create("A", WS_VISIBLE, 0, 0, 200, 150);
+    HWND b = create("B", WS_VISIBLE, 300, 0, 200, 150);
+    EXPECT_EQ(active(), b);
+    POINT p{50, 80};
+    ClientToScreen(client, &p);
+    win32MouseClick(Win32MouseButton::Left, p.x, p.y);
+    win32PumpMessages();
+    EXPECT_EQ(active(), a);
+    EXPECT_EQ(GetFocus(), a);
+    // The window menu's command for B, as the frame procedure gets it.
+    SendMessage(frame, WM_COMMAND, kFirstChild + 1, 0);
+    EXPECT_EQ(active(), b);
+    // An iconic child chosen from the menu is restored.
+    ShowWindow(a, SW_MINIMIZE);
+    SendMessage(frame, WM_COMMAND, kFirstChild, 0);
+    EXPECT_EQ(active(), a);
+    EXPECT_FALSE(IsIconic(a));
+}
+
+// The keyboard: Ctrl+F6 goes to the next child, Ctrl+Shift+F6 back, Ctrl+F4 closes.
+TEST_F(MdiTest, ControlF6CyclesAndControlF4Closes) {
+    HWND a = create("A");
+    HWND b = create("B");
+    HWND c = create("C");
+    auto press = [&](std::vector<UINT> keys) {
+        for (UINT k : keys) win32KeyDown(k);
+        for (auto k = keys.rbegin(); k != keys.rend(); ++k) win32KeyUp(*k);
+        MSG msg;
+        while (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            if (TranslateMDISysAccel(client, &msg)) continue;
+            TranslateMessage(&msg);
+            DispatchMessage(&msg);
+        }
+    };
+    press({VK_CONTROL, VK_F6});
+    EXPECT_EQ(active(), b);
+    press({VK_CONTROL, VK_F6});
+    EXPECT_EQ(active(), a);
+    press({VK_CONTROL, VK_F6});
+    EXPECT_EQ(active(), c);
+    press({VK_CONTROL, VK_SHIFT, VK_F6});
+    EXPECT_EQ(active(), a);
+    press({VK_F6}); // without Ctrl: nothing
+    EXPECT_EQ(active(), a);
+    press({VK_CONTROL, VK_F4});
+    EXPECT_FALSE(IsWindow(a));
+    EXPECT_TRUE(IsWindow(b) && IsWindow(c));
+    EXPECT_EQ(active(), c);
+}
+
+TEST_F(MdiTest, AllChildStylesKeepsTheStyleAsked) {
+    SetWindowLong(client, GWL_STYLE, GetWindowLong(client, GWL_STYLE) | MDIS_ALLCHILDSTYLES);
+    HWND a = create("A", WS_VISIBLE | WS_CAPTION);
+    EXPECT_FALSE(GetWindowLong(a, GWL_STYLE) & WS_THICKFRAME);
+    EXPECT_TRUE(GetWindowLong(a, GWL_STYLE) & WS_CHILD);
+    EXPECT_EQ(CreateMDIWindow("MdiTestChild", "X", 0, 0, 0, 10, 10, frame, nullptr, 0), nullptr);
+    EXPECT_EQ(CreateMDIWindow("NoSuchClass", "X", 0, 0, 0, 10, 10, client, nullptr, 0), nullptr);
+}
+
+} // namespace
