@@ -194,6 +194,26 @@ int emptySelection(WORD folio, RECT* redraw);
 // Deletes an entity with its attributes (their strings released).
 int deleteEntityWithAttributes(WORD folio, DWORD entity);
 
+// ---- STANDARD primitives and list repairs (standard_list.cpp, list_cleanup.cpp) ------------
+// Puts an entity into the STANDARD unless it is a member already; 0 or 1.
+int FL_LstStdPutObj(WORD folio, DWORD entity);
+// Nonzero when the entity (or the object's entity) is a member of the STANDARD.
+int FL_LstStandard(WORD folio, DWORD entity);
+// Takes every object out of the STANDARD, making them the selection when `select` (anchored
+// segments excepted); their rectangles are added to `redraw` (may be null); 0 or 1.
+int FL_LstStdRemove(WORD folio, bool select, RECT* redraw);
+// Validity of the STANDARD from its members' invalid flags; 0 or 1.
+int iFL_EdtStdGetVal(WORD folio, bool* valid);
+// A fresh unique identifier for every member object; 0 or 1.
+int FL_LstStdSetNew(WORD folio);
+// Junctions at the free ends of the STANDARD's segments, put into the STANDARD; 0 or 1.
+int FL_LstStdCreBou(WORD folio, bool cables);
+// Clears the list flags no list backs and empties the STANDARD: the flags cleared, -1 on
+// failure.
+int iFL_FolResetList(WORD folio);
+// Deletes attributes without owner, then cleans the lists; 0 or 1.
+int iFL_FolVerify(WORD folio, int oldVersion, int newVersion);
+
 // ---- Callbacks (callbacks.cpp) -------------------------------------------------------------
 constexpr int kSlots = 8;
 DWORD registerCallback(void* function);
