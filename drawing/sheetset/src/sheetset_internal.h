@@ -214,6 +214,19 @@ int iFL_FolResetList(WORD folio);
 // Deletes attributes without owner, then cleans the lists; 0 or 1.
 int iFL_FolVerify(WORD folio, int oldVersion, int newVersion);
 
+// ---- Deleting list contents (list_deletion.cpp) ---------------------------------------------
+// Each adds the rectangles it changed to `redraw` (may be null); 0 or 1.
+int FL_LstAttDelete(WORD folio, DWORD attribute, RECT* redraw);
+int FL_LstAttDelAll(WORD folio, DWORD entityOrObject, RECT* redraw);
+// Deletes a point and cleans its junction; `junction` gets the junction if it stays.
+int FL_LstPtcDelete(WORD folio, DWORD point, RECT* redraw, DWORD* junction);
+// Deletes a selected symbol with its points and attributes; with `reconnectWires` the wires
+// that met on it in line are joined again.
+int FL_LstSelSymDel(WORD folio, DWORD symbol, bool reconnectWires, RECT* redraw);
+// Deletes the selection as it stands (already completed), then checks every segment's ends
+// and, with `merge`, merges aligned segments.
+int deleteSelection(WORD folio, bool merge, bool isolatedAttributes, RECT* redraw);
+
 // ---- Callbacks (callbacks.cpp) -------------------------------------------------------------
 constexpr int kSlots = 8;
 DWORD registerCallback(void* function);
