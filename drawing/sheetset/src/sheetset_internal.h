@@ -227,6 +227,11 @@ int FL_LstSelSymDel(WORD folio, DWORD symbol, bool reconnectWires, RECT* redraw)
 // and, with `merge`, merges aligned segments.
 int deleteSelection(WORD folio, bool merge, bool isolatedAttributes, RECT* redraw);
 
+// ---- Copying lists (list_copy.cpp) ------------------------------------------------------------
+// Copies a list of `source` into the selection or the STANDARD of `target` (emptied first),
+// relations between the copies rebuilt; a failure removes every copy; 0 or 1.
+int FL_LstCopyToLst(WORD source, DWORD sourceList, WORD target, DWORD targetList, RECT* redraw);
+
 // ---- Callbacks (callbacks.cpp) -------------------------------------------------------------
 constexpr int kSlots = 8;
 DWORD registerCallback(void* function);

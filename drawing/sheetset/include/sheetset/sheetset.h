@@ -199,6 +199,9 @@ SHEETSET_API int FL_EdtValidCopy(DWORD folio, RECT* redraw, int* valid);
 SHEETSET_API int FL_EdtValidMove(DWORD folio, DWORD reserved, RECT* redraw, int* valid);
 SHEETSET_API int FL_EdtValid_New(DWORD folio, RECT* redraw, int* valid);
 
+// ---- List operations ------------------------------------------------------------------------
+SHEETSET_API int FL_LstSelCopStd(DWORD folio);
+
 // ---- Whole folios ------------------------------------------------------------------------------
 SHEETSET_API int FL_FolSetSymlib(DWORD folio, WORD library);
 SHEETSET_API DWORD FL_FolToSketch(DWORD folio, DWORD mode);
