@@ -3,9 +3,7 @@
 #include "sheetset_internal.h"
 
 namespace sheetset {
-namespace {
 
-// Moves every segment end, connection point and bus bar of junction `from` onto `to`.
 int moveOnto(WORD folio, DWORD from, DWORD fromObject, DWORD to, DWORD toObject) {
     for (WORD relation : {kRelObgSeg, kRelObdSeg}) {
         std::vector<DWORD> segments;
@@ -24,6 +22,8 @@ int moveOnto(WORD folio, DWORD from, DWORD fromObject, DWORD to, DWORD toObject)
     }
     return 0;
 }
+
+namespace {
 
 bool shorterBelow(const RECT& a, const RECT& b) { return b.bottom < a.bottom; }
 

@@ -232,6 +232,17 @@ int deleteSelection(WORD folio, bool merge, bool isolatedAttributes, RECT* redra
 // relations between the copies rebuilt; a failure removes every copy; 0 or 1.
 int FL_LstCopyToLst(WORD source, DWORD sourceList, WORD target, DWORD targetList, RECT* redraw);
 
+// ---- Inserting the STANDARD (standard_insertion.cpp) -------------------------------------------
+// One segment of the STANDARD cut at the folio junctions of the cutting-object table that
+// lie on it (its pieces inserted too); `code` 17 (move bit) keeps anchored cables; 0 or 1.
+int iFL_EdtSegInsert(WORD folio, int code, DWORD segment, bool* valid);
+// One junction of the STANDARD merged with the folio junction at its point, or cutting the
+// folio segments it lies on; more than four segments on one side refuse it (`valid` false).
+int iFL_EdtBouInsert(WORD folio, DWORD junction, bool* valid);
+// The symbols (other than `excluded`) whose points hang on a junction: at most `capacity`
+// stored, all counted; more fail.
+int iFL_EdtSymOnBou(WORD folio, DWORD junction, DWORD excluded, int capacity, WORD* count, DWORD* out);
+
 // ---- Callbacks (callbacks.cpp) -------------------------------------------------------------
 constexpr int kSlots = 8;
 DWORD registerCallback(void* function);
@@ -269,6 +280,9 @@ int iFL_SegLinkToExt(WORD folio, WORD relation, DWORD entity, DWORD segment);
 int iFL_SegCreBouExt(WORD folio, DWORD segment, bool cablesAllowed, DWORD* first, DWORD* second);
 int iFL_SegSplit(WORD folio, DWORD segment, const POINT& p, DWORD junction, DWORD* out);
 int iFL_SegConnByBou(WORD folio, DWORD j1, DWORD j2, RECT* redraw, DWORD* out);
+// Moves every segment end, connection point and bus bar of junction `from` onto `to`,
+// however many; 0 or 1.
+int moveOnto(WORD folio, DWORD from, DWORD fromObject, DWORD to, DWORD toObject);
 int iFL_SegMergeAll(WORD folio, bool includeStandard, RECT* redraw);
 int iFL_SegTypCompat(WORD folio, int t1, int t2);
 int iFL_SegIsOnPoint(WORD folio, DWORD segment, const POINT& p, int tolerance, int* where);
