@@ -32,22 +32,10 @@ int attributeRect(WORD folio, DWORD attribute) {
     return 0;
 }
 
-int createAttribute(WORD folio, DWORD owner, DWORD placement, DWORD* out) {
-    *out = 0;
-    const BYTE* h = header(folio);
-    const BYTE* o = record(folio, owner);
-    const DWORD object = o ? iFL_FolGetObj(folio, owner) : 0;
-    if (!h || !object) return 1;
-    const WORD library = u16(h + fol::kSymlib);
-    const int table = u16(h + fol::kStrTab);
-    const POINT origin = entityPoint(o);
-    char name[8] = "", label[80];
-    POINT offset{};
-    BYTE bits = 0, rotation = 0, position = 0, kind = 0;
-    DWORD style = 0;
-    if (BG_AttPosGetDef(library, placement, name, label, &offset, &bits, &style, &rotation, &position) != 0 ||
-        BG_AttTypGetDef(library, name, nullptr, nullptr, &kind, nullptr, nullptr) != 0)
-        return 1;
+namespace {
+
+// The default value of a library placement by value type (a STRING as a new atom).
+uint32_t defaultValue(WORD library, int table, DWORD placement, BYTE kind) {
     uint32_t value = 0;
     if (kind == 1) {
         char text[80] = "";
@@ -62,23 +50,107 @@ int createAttribute(WORD folio, DWORD owner, DWORD placement, DWORD* out) {
         BG_AttGetFltDef(library, 0, nullptr, placement, &v);
         std::memcpy(&value, &v, sizeof value);
     }
-    DWORD attribute = 0;
-    if (iFL_FolRecCre(folio, kAtt, 0, &attribute) != 0 ||
-        DM_RELAdd(folio, kRelObjAtt, object, attribute) != 0) {
-        if (attribute) iFL_FolRecDel(folio, attribute);
-        return 1;
-    }
-    BYTE* r = record(folio, attribute);
-    put16(r + att::kName, ST_AddStrTab(table, name));
+    return value;
+}
+
+} // namespace
+
+int modifyAttribute(WORD folio, DWORD attribute, const AttributeChange& change, RECT* redraw) {
+    const BYTE* h = header(folio);
+    BYTE* r = typeOf(attribute) == kAtt ? record(folio, attribute) : nullptr;
+    if (!h || !r) return report(3025, 1);
+    const bool edibib = inEdibib(h);
+    auto accumulate = [&] {
+        const BYTE* now = record(folio, attribute);
+        if (!redraw || !now || !((now[att::kType] & att::kVisible) || edibib)) return;
+        const RECT rect = entityRect(now);
+        RC_Maximize(&rect, redraw);
+    };
+    accumulate();
     r = record(folio, attribute);
+    if (change.offset) {
+        POINT at = *change.offset;
+        if (change.origin) PT_Translate(change.origin, 1, &at);
+        storePoint(r + ent::kPoint, at);
+    }
+    if (change.style) put16(r + att::kStyle, *change.style & 0xFFFF), put16(r + att::kStyle2, *change.style >> 16);
+    if (change.characteristic) {
+        const BYTE bits = *change.characteristic;
+        r[att::kType] = BYTE((r[att::kType] & ~(att::kFixed | att::kVisible)) | ((bits & 4) ? 0 : att::kFixed) |
+                             ((bits & 12) == 12 ? att::kVisible : 0));
+    }
+    if (change.rotation) r[att::kR90] = *change.rotation;
+    if (attributeRect(folio, attribute) != 0) return report(3025, 1);
+    accumulate();
+    return 0;
+}
+
+int iFL_EdtCreAttribute(WORD folio, DWORD owner, DWORD placement, BYTE type, const char* name, bool intoStandard,
+                        RECT* redraw, DWORD* out) {
+    *out = 0;
+    const BYTE* h = header(folio);
+    const BYTE* o = h && DM_RECExi(folio, owner) ? record(folio, owner) : nullptr;
+    const DWORD object = o ? iFL_FolGetObj(folio, owner) : 0;
+    if (!object) return report(3020, 1);
+    const WORD library = u16(h + fol::kSymlib);
+    const int table = u16(h + fol::kStrTab);
+    const RECT ownerRect = entityRect(o);
+    const POINT origin = entityPoint(o);
+    char placementName[8] = "";
+    POINT offset{};
+    BYTE bits = 0, rotation = 0, position = 0, kind = type;
+    DWORD style = 0x1003;
+    if (placement) {
+        if (BG_AttPosGetDef(library, placement, placementName, nullptr, &offset, &bits, &style, &rotation,
+                            &position) != 0 ||
+            BG_AttTypGetDef(library, placementName, nullptr, nullptr, &kind, nullptr, nullptr) != 0)
+            return report(3020, 1);
+        if (!name) name = placementName;
+    }
+    if (!name || !name[0] || std::strlen(name) >= 8) return report(3020, 1257);
+    DWORD attribute = 0;
+    if (iFL_FolRecCre(folio, kAtt, 0, &attribute) != 0) return report(3020, 1);
+    if (DM_RELAdd(folio, kRelObjAtt, object, attribute) != 0) {
+        iFL_FolRecDel(folio, attribute);
+        return report(3020, 1);
+    }
+    // From here on the record holds its atoms: a failure deletes it with them.
+    const WORD nameAtom = WORD(ST_AddStrTab(table, name));
+    uint32_t value = 0;
+    if (placement) value = defaultValue(library, table, placement, kind);
+    else if ((kind & 0x0F) == 1) value = uint32_t(ST_AddStrTab(table, name));
+    BYTE* r = record(folio, attribute);
+    storeRect(r + ent::kRect, RECT{});
+    storePoint(r + ent::kPoint, POINT{});
+    put16(r + att::kName, nameAtom);
     put32(r + att::kValue, value);
     put16(r + att::kStyle, style & 0xFFFF);
-    put16(r + att::kStyle2, style >> 16);
-    r[att::kR90] = rotation;
-    r[att::kType] = BYTE((kind & 0x0F) | ((bits & 4) ? 0 : att::kFixed) | ((bits & 12) == 12 ? att::kVisible : 0));
-    storePoint(r + ent::kPoint, POINT{origin.x + offset.x, origin.y + offset.y});
+    put16(r + att::kStyle2, placement ? style >> 16 : 0);
+    r[att::kR90] = 0;
+    r[att::kType] = placement ? BYTE(kind & 0x0F) : kind;
+    int failed = 0;
+    if (!placement) {
+        POINT centre{};
+        RC_Center(&ownerRect, &centre);
+        storePoint(r + ent::kPoint, centre);
+        failed = attributeRect(folio, attribute);
+    } else {
+        AttributeChange change;
+        change.offset = &offset, change.origin = &origin, change.style = &style;
+        change.characteristic = &bits, change.rotation = &rotation;
+        failed = modifyAttribute(folio, attribute, change, nullptr);
+    }
+    if (!failed && intoStandard) failed = putInStandard(folio, attribute);
+    if (failed) {
+        deleteEntityWithAttributes(folio, attribute);
+        return report(3020, 1);
+    }
+    if (redraw) {
+        const RECT rect = entityRect(record(folio, attribute));
+        RC_Maximize(&rect, redraw);
+    }
     *out = attribute;
-    return attributeRect(folio, attribute);
+    return 0;
 }
 
 } // namespace sheetset

@@ -97,7 +97,19 @@ bool attributeShown(WORD folio, const BYTE* a) {
     return !(a[att::kType] & att::kFixed) && (a[att::kType] & att::kVisible);
 }
 
+namespace {
+bool valueText(WORD folio, const BYTE* a, char text[80]);
+} // namespace
+
 bool attributeText(WORD folio, const BYTE* a, char text[80]) {
+    const bool made = valueText(folio, a, text);
+    // An empty value still shows (and measures) as one space.
+    if (made && !text[0]) std::strcpy(text, " ");
+    return made;
+}
+
+namespace {
+bool valueText(WORD folio, const BYTE* a, char text[80]) {
     text[0] = 0;
     const uint32_t value = u32(a + att::kValue);
     switch (a[att::kType] & 0x0F) {
@@ -115,6 +127,7 @@ bool attributeText(WORD folio, const BYTE* a, char text[80]) {
     default: return false;
     }
 }
+} // namespace
 
 } // namespace sheetset
 

@@ -23,7 +23,7 @@ int renewAttributes(WORD folio, WORD library, DWORD libSymbol, RECT* redraw) {
             return 1;
         if (!(bits & kMandatory)) continue;
         DWORD attribute = 0;
-        if (createAttribute(folio, kFrameId, placement, &attribute) != 0) return 1;
+        if (iFL_EdtCreAttribute(folio, kFrameId, placement, 0, nullptr, false, nullptr, &attribute) != 0) return 1;
         const RECT rect = entityRect(record(folio, attribute));
         RC_Maximize(&rect, redraw);
     }

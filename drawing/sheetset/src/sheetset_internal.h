@@ -296,13 +296,52 @@ std::vector<DWORD>& cuttingObjects();
 // ---- Attribute records (attribute_records.cpp) ------------------------------------------------
 // The attribute's rectangle from its text (a fixed one keeps its own outside EDIBIB); 0 or 1.
 int attributeRect(WORD folio, DWORD attribute);
-// An attribute of `owner` made from a library placement; 0 or 1.
-int createAttribute(WORD folio, DWORD owner, DWORD placement, DWORD* out);
 
 // ---- Display (display_*.cpp) -----------------------------------------------------------------
 bool attributeShown(WORD folio, const BYTE* attribute);
 inline bool inEdibib(const BYTE* h) { return (u16(h + fol::kMode) & 3) == 2; }
 // The text of an attribute's value (79 characters at most); false on failure.
 bool attributeText(WORD folio, const BYTE* attribute, char text[80]);
+
+// ---- Symbols, terminals and attribute editing (symbols.cpp, symbol_rotation.cpp,
+// symbol_update.cpp, attribute_editing.cpp) -------------------------------------------
+// Whether a symbol's rectangle, moved by `delta`, stays inside the coordinate range.
+bool fitsMoved(const RECT& r, const POINT& delta);
+// A connection point of `symbol` (0: a free terminal) from a library connection point,
+// with its junction and mandatory attributes, all put into the STANDARD; 0 or 1.
+int iFL_EdtCrePtc(WORD folio, DWORD symbol, DWORD libraryPoint, const POINT& p, DWORD* out);
+// Turns a symbol to `*position` (0xFF: its next permitted position); `*position` answers
+// the position reached, 0xFF when unchanged. With `check`, a symbol whose library forbids
+// automatic turning keeps its position. 0 or 1.
+int rotateSymbol(WORD folio, DWORD symbol, bool check, BYTE* position, RECT* redraw);
+int iFL_EdtRotAtt(WORD folio, const POINT& centre, int from, int to, DWORD attribute, RECT* redraw);
+// The library element that defines an owner's attributes and the rotation position its
+// placements are read at: 0 (element 0 when the owner has none), 1 on failure, 3022 when
+// a symbol or connection point lacks its library element.
+int libraryElementOf(WORD folio, DWORD owner, DWORD* element, BYTE* position);
+// The library placement of an attribute (0 when it has none); 0 or 1.
+int attributePlacement(WORD folio, DWORD attribute, DWORD* placement);
+// An attribute of `owner` named `name` (null: the placement's name), from a library
+// placement or plain with the type byte; into the STANDARD when asked; 0 or 1.
+int iFL_EdtCreAttribute(WORD folio, DWORD owner, DWORD placement, BYTE type, const char* name, bool intoStandard,
+                        RECT* redraw, DWORD* out);
+// What an attribute modification changes (each when given).
+struct AttributeChange {
+    const POINT* offset = nullptr;
+    const POINT* origin = nullptr;
+    const DWORD* style = nullptr;
+    const BYTE* characteristic = nullptr;
+    const BYTE* rotation = nullptr;
+};
+int modifyAttribute(WORD folio, DWORD attribute, const AttributeChange& change, RECT* redraw);
+int iFL_EdtAttUpdate(WORD folio, DWORD symbol, DWORD flags, RECT* redraw);
+
+// ---- Library symbol editing inside a folio (edibib.cpp) -----------------------------------
+// The symbol in edition and its library symbol (0 when none and not required); 0 or 1.
+int iFL_EdsGetSymEdi(WORD folio, bool required, DWORD* symbol, DWORD* librarySymbol);
+int iFL_EdsCreBibAtt(WORD folio, DWORD element, const char* name, const POINT& offset, DWORD* placement);
+int iFL_EdsCreBibPtc(WORD folio, DWORD librarySymbol, const POINT& p, BYTE cpt, DWORD* out, BYTE* number);
+int iFL_EdsLinkAll(WORD folio, bool renumber);
+int iFL_EdsSynchron(WORD folio, RECT* redraw);
 
 } // namespace sheetset

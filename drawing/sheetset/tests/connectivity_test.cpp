@@ -48,7 +48,7 @@ TEST_F(FolioTest, ConnectionTypeInUseIsNotChangedAndNamesComeAndGo) {
 }
 
 TEST_F(FolioTest, ConnectionsOfASymbolCountEveryAnswerAndStoreWhatFits) {
-    // A slave's two points, each on a junction, with wires leaving them.
+    // A slave's two points, each on its junction, with wires leaving them.
     const DWORD slave = place("SLAVE", {10000, 10000});
     std::vector<DWORD> points;
     ASSERT_TRUE(related(folio, slave, kRelSymPtc, points));
@@ -57,7 +57,9 @@ TEST_F(FolioTest, ConnectionsOfASymbolCountEveryAnswerAndStoreWhatFits) {
     for (size_t i = 0; i < points.size(); ++i) {
         const POINT at = entityPoint(rec(points[i]));
         wires.push_back(wire(at, {at.x, at.y - 3000}));
-        ASSERT_EQ(DM_RELAdd(folio, kRelBouPtc, endOf(wires.back(), 1), points[i]), 0);
+        ASSERT_EQ(iFL_SegConnByBou(folio, inverse(folio, points[i], kRelBouPtc), endOf(wires.back(), 1), nullptr,
+                                   nullptr),
+                  0);
     }
     const POINT second = entityPoint(rec(points[1]));
     wires.push_back(wire({second.x + 2000, second.y}, second));

@@ -70,8 +70,9 @@ TEST_F(FolioTest, RedrawCallsTheClientInOrderAndSkipsWhatItShould) {
     EXPECT_EQ(area.left | area.top | area.right | area.bottom, 0);
     std::vector<WORD> types;
     for (const Call& c : calls()) types.push_back(typeOf(c.entity));
-    // Segment, its two junctions, the symbol, its second point (attributes skipped).
-    EXPECT_EQ(types, (std::vector<WORD>{kSeg, kBou, kBou, kSym, kPtc}));
+    // Segment, its two junctions, those of the symbol's points, the symbol, its second
+    // point (attributes skipped).
+    EXPECT_EQ(types, (std::vector<WORD>{kSeg, kBou, kBou, kBou, kBou, kSym, kPtc}));
     EXPECT_EQ(calls()[0].entity, s);
     EXPECT_EQ(calls()[0].uid, FL_FolGetUID(folio, s));
     EXPECT_EQ(calls()[0].object, FL_FolInsGetObj(folio, s));

@@ -83,46 +83,21 @@ protected:
         const DWORD object = sheetset::inverse(folio, segment, end ? sheetset::kRelObdSeg : sheetset::kRelObgSeg);
         return object ? sheetset::entityOf(folio, object) : 0;
     }
-    // A symbol of the sample library placed at `at` with its connection points and its
-    // mandatory attributes.
+    // A symbol of the sample library placed at `at` with its connection points (each on
+    // its junction) and, since the sample library makes none mandatory, every attribute
+    // of its library definition; inserted.
     DWORD place(const char* name, POINT at, BYTE family = 0) {
         if (!library) library = symlib_samples::buildAsiLibrary();
+        const DWORD symbol = FL_EdtCreSym(folio, library, name, family, &at);
+        EXPECT_NE(symbol, 0u);
         const WORD own = WORD(FL_FolGetSymlib(folio));
-        const DWORD from = BG_SymLocate(library, name, nullptr, nullptr, nullptr);
-        const DWORD copy = BG_SymCopy(library, from, own, nullptr, 1);
-        DWORD symbol = 0;
-        EXPECT_EQ(sheetset::iFL_FolRecCre(folio, sheetset::kSym, 0, &symbol), 0);
-        WORD graphic = 0;
-        BG_SymGetDef(own, copy, nullptr, nullptr, &graphic, nullptr, nullptr, nullptr);
-        RECT box{};
-        EG_VCompactGetRect(graphic, TRUE, &box);
-        POINT delta = at;
-        RC_Translate(&delta, &box);
-        BYTE* r = rec(symbol);
-        sheetset::storeRect(r, box);
-        sheetset::storePoint(r + 16, at);
-        sheetset::put16(r + sheetset::sym::kBib, BG_SymDWIDtoOCC(own, copy));
-        r[sheetset::sym::kFamily] = family;
-        for (DWORD p = 0; (p = BG_PtcGetNxt(own, copy, p)) != 0;) {
-            BYTE number = 0;
-            POINT offset{};
-            BG_PtcGetDef(own, p, &number, &offset, nullptr);
-            DWORD point = 0;
-            EXPECT_EQ(sheetset::iFL_FolRecCre(folio, sheetset::kPtc, 0, &point), 0);
-            const POINT where{at.x + offset.x, at.y + offset.y};
-            BYTE* pr = rec(point);
-            sheetset::storePoint(pr + 16, where);
-            sheetset::storeRect(pr, sheetset::around(where, 10));
-            pr[sheetset::ptc::kNumber] = number;
-            EXPECT_EQ(DM_RELAdd(folio, sheetset::kRelSymPtc, symbol, point), 0);
+        const DWORD definition = BG_SymLocate(own, name, nullptr, nullptr, nullptr);
+        for (DWORD placement = 0; (placement = BG_AttPosGetNxt(own, definition, 0, placement)) != 0;) {
+            char type[8] = "";
+            BG_AttPosGetDef(own, placement, type, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+            EXPECT_GT(FL_EdtCreAtt(folio, symbol, type, 0, nullptr), 0);
         }
-        const DWORD object = sheetset::iFL_FolGetObj(folio, symbol);
-        for (DWORD placement = 0; (placement = BG_AttPosGetNxt(own, copy, 0, placement)) != 0;) {
-            DWORD attribute = 0;
-            EXPECT_EQ(sheetset::createAttribute(folio, symbol, placement, &attribute), 0);
-        }
-        EXPECT_NE(object, 0u);
-        DM_Unlock(folio);
+        insert();
         return symbol;
     }
     WORD folio = 0;

@@ -164,6 +164,22 @@ SHEETSET_API int FL_FolAttSetFlt(DWORD folio, LPCSTR name, DWORD id, FLOAT value
 SHEETSET_API int FL_FolAttAspect(DWORD folio, DWORD attribute, WORD flags, const POINT* position,
                                  const DWORD* styles, const BYTE* quarters);
 
+// ---- Symbols, terminals and attribute editing -------------------------------------------
+// family: 0 and 5 library symbols, 1 black box, 2 to 4 cross-references. The new symbol
+// (with its connection points, junctions and mandatory attributes) is the STANDARD.
+SHEETSET_API DWORD FL_EdtCreSym(DWORD folio, DWORD source, LPCSTR name, BYTE family, const POINT* position);
+SHEETSET_API DWORD FL_EdtCreBor(DWORD folio, LPCSTR name, BYTE number, const POINT* position);
+// position: in, the wanted one or 0xFF for the next permitted; out, the one reached or 0xFF.
+SHEETSET_API int FL_EdtRotSym(DWORD folio, DWORD symbol, BYTE* position, RECT* redraw);
+// flags: 1 re-place the symbol's attributes, 2 those of its connection points.
+SHEETSET_API int FL_EdtSymUpdate(DWORD folio, DWORD symbol, DWORD source, DWORD sourceSymbol, DWORD flags,
+                                 RECT* redraw);
+// The new attribute; -1 when the owner already has one of that name; 0 on failure.
+SHEETSET_API LONG FL_EdtCreAtt(DWORD folio, DWORD owner, LPCSTR name, BYTE type, RECT* redraw);
+// style: low word the style, high word the second style word.
+SHEETSET_API int FL_EdtModAtt(DWORD folio, DWORD attribute, const DWORD* style, const BYTE* rotation, RECT* redraw);
+SHEETSET_API int FL_EdtDelAtt(DWORD folio, DWORD attribute, RECT* redraw);
+
 // ---- Page frame -------------------------------------------------------------------------
 SHEETSET_API int FL_EdtDefFdp(DWORD folio, DWORD library, LPCSTR name, RECT* redraw);
 
