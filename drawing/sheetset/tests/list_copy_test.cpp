@@ -18,7 +18,7 @@ protected:
         slave = place("SLAVE", {5000, 5000});
         ASSERT_TRUE(related(folio, slave, kRelSymPtc, points));
         segment = wire({2000, 3500}, {4500, 3500});
-        ASSERT_EQ(DM_RELAdd(folio, kRelBouPtc, endOf(segment, 1), points[0]), 0);
+        attach(segment, 1, points[0]);
         std::vector<DWORD> attributes;
         ASSERT_TRUE(related(folio, iFL_FolGetObj(folio, slave), kRelObjAtt, attributes));
         for (DWORD e : {slave, points[0], points[1], segment, endOf(segment, 0), endOf(segment, 1)}) select(folio, e);

@@ -16,14 +16,15 @@ protected:
     // A slave at (5000, 5000), turned by `quarters`, its two points (y 3500) on the ends of two
     // horizontal wires of type 1 that come from x 2000 and x 8000.
     DWORD slaveBetweenWires(BYTE quarters = 0, BYTE family = 0) {
-        const DWORD slave = place("SLAVE", {5000, 5000}, family);
+        const DWORD slave = place("SLAVE", {5000, 5000});
         rec(slave)[sym::kR90] = quarters;
+        rec(slave)[sym::kFamily] = family;
         std::vector<DWORD> points;
         EXPECT_TRUE(related(folio, slave, kRelSymPtc, points));
-        EXPECT_EQ(points.size(), 2u);
+        if (points.size() != 2) return ADD_FAILURE() << "two points", slave;
         const DWORD left = wire({2000, 3500}, {4500, 3500}), right = wire({5500, 3500}, {8000, 3500});
-        EXPECT_EQ(DM_RELAdd(folio, kRelBouPtc, endOf(left, 1), points[0]), 0);
-        EXPECT_EQ(DM_RELAdd(folio, kRelBouPtc, endOf(right, 0), points[1]), 0);
+        attach(left, 1, points[0]);
+        attach(right, 0, points[1]);
         select(slave);
         for (DWORD p : points) select(p);
         return slave;
