@@ -243,6 +243,14 @@ int iFL_EdtBouInsert(WORD folio, DWORD junction, bool* valid);
 // stored, all counted; more fail.
 int iFL_EdtSymOnBou(WORD folio, DWORD junction, DWORD excluded, int capacity, WORD* count, DWORD* out);
 
+// ---- Groups (groups.cpp) ---------------------------------------------------------------------
+// Dissolves every selected group that is not itself a member; 0 or 1.
+int dissolveSelectedGroups(WORD folio, RECT* redraw);
+// Groups the selection as it stands (with the drawing's selected graphics when `graphics`);
+// the group, or, when too little was grouped and the group was dissolved at once, its
+// first member (0 when none); 0 on failure, which leaves the drawing's graphics in place.
+DWORD groupSelection(WORD folio, bool graphics, RECT* redraw);
+
 // ---- Callbacks (callbacks.cpp) -------------------------------------------------------------
 constexpr int kSlots = 8;
 DWORD registerCallback(void* function);
