@@ -25,7 +25,7 @@ void attach(HINSTANCE h) {
     char value[20] = "";
     GetPrivateProfileString("Sheetset", "DRAWUIDS", "", value, sizeof value, "CIRQAL.INI");
     drawUids = std::strcmp(value, "VRAI") == 0;
-    cuttingObjects().reserve(100);
+    initCuttingObjects();
 }
 
 } // namespace

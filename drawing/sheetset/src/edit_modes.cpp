@@ -75,6 +75,8 @@ int validateWithCallbacks(WORD folio, bool* valid) {
         const RECT rect = entityRect(r);
         std::vector<DWORD> met;
         for (DWORD other : cuttingObjects()) {
+            // Entries taken out of the table by an insertion are 0.
+            if (!other || !DM_RECExi(folio, other)) continue;
             const BYTE* o = record(folio, other);
             const RECT otherRect = o ? entityRect(o) : RECT{};
             if (o && RC_Intersect(&rect, &otherRect)) met.push_back(other);

@@ -70,6 +70,7 @@ int emptySelection(WORD folio, RECT* redraw) {
         const DWORD entity = entityOf(folio, object);
         if (BYTE* r = entity ? record(folio, entity) : nullptr) {
             r[ent::kFlags] &= BYTE(~ent::kSelected);
+            if (typeOf(entity) == kAtt) MSG_Debug("   ...ATT(%d) d\xe9-s\xe9lectionn\xe9\n", int(occurrenceOf(entity)));
             RECT rect = entityRect(r);
             RC_Maximize(&rect, redraw);
         }

@@ -191,6 +191,22 @@ int deleteStandard(WORD folio);
 int dropStandard(WORD folio);
 // Empties the selection, adding each entity's rectangle to `redraw`.
 int emptySelection(WORD folio, RECT* redraw);
+// Selects an entity with what cannot be separated from it (with its group, with its
+// connections when asked); deselects one (an entity or its object); 0 or 1.
+int selectEntity(WORD folio, DWORD entity, bool withGroup, bool withConnections, RECT* redraw);
+int deselectEntity(WORD folio, DWORD id, bool withGroup, RECT* redraw);
+// Takes the anchored segments out of the selection, keeping everything else.
+int deselectAnchoredSegments(WORD folio, RECT* redraw);
+// Completes the selection into a standard set: options bit 0 drops connection points, bit
+// 1 attributes; with `cables`, cables ending on a selected junction come along anchored.
+int completeSelection(WORD folio, bool cables, int options, RECT* redraw);
+// The single piece of a list (selection or STANDARD): 1 with `*out` set, 0 when none or
+// several, -1 on failure.
+int listSingleObject(WORD folio, DWORD list, DWORD* out);
+// Count of a list's objects and per entity type (index type - 1); 0 or 1.
+int listCounts(WORD folio, DWORD list, int* count, int counts[7]);
+// Adds the rectangle of every visible entity of a list (anchored ones only when asked).
+int accumulateListRect(WORD folio, DWORD list, bool withAnchored, RECT* redraw);
 // Deletes an entity with its attributes (their strings released).
 int deleteEntityWithAttributes(WORD folio, DWORD entity);
 
@@ -351,5 +367,19 @@ int iFL_EdsCreBibAtt(WORD folio, DWORD element, const char* name, const POINT& o
 int iFL_EdsCreBibPtc(WORD folio, DWORD librarySymbol, const POINT& p, BYTE cpt, DWORD* out, BYTE* number);
 int iFL_EdsLinkAll(WORD folio, bool renumber);
 int iFL_EdsSynchron(WORD folio, RECT* redraw);
+
+// ---- Validation of the STANDARD (validation*.cpp) -------------------------------------------
+// Validates every member of the STANDARD against the folio entities near it (gathered
+// into the cutting-object table); operation code 16 copy or creation, 17 move. `valid`
+// answers the position; 0, or 1 on failure.
+int iFL_SvalidAll(WORD folio, int code, bool autoRotate, bool withAnchored, bool deleteInvalidAttributes,
+                  bool* valid);
+void initCuttingObjects();
+int iFL_SvaCutCre(WORD folio, WORD type, const RECT& area, int code);
+int iFL_SvaCutAdd(WORD folio, DWORD entity);
+// Deletes the entity of a table entry from the folio and clears the entry.
+int iFL_SvaCutDel(WORD folio, size_t index);
+int iFL_SvaPtcIsBtn(WORD folio, DWORD point, bool* terminal, DWORD* symbol);
+int iFL_SvaLogSymRct(WORD folio, DWORD symbol, RECT* out);
 
 } // namespace sheetset

@@ -180,6 +180,29 @@ SHEETSET_API LONG FL_EdtCreAtt(DWORD folio, DWORD owner, LPCSTR name, BYTE type,
 SHEETSET_API int FL_EdtModAtt(DWORD folio, DWORD attribute, const DWORD* style, const BYTE* rotation, RECT* redraw);
 SHEETSET_API int FL_EdtDelAtt(DWORD folio, DWORD attribute, RECT* redraw);
 
+// ---- Selection and lists ------------------------------------------------------------------
+// Selecting an entity brings along its points, junctions, segment ends, attributes and
+// group. Lists: 1 the selection, 2 the STANDARD. Per-type counts: 7 counters indexed by
+// entity type - 1.
+SHEETSET_API int FL_LstIsObjSel(DWORD folio, DWORD entity);
+SHEETSET_API int FL_LstSelPutObj(DWORD folio, DWORD entity, RECT* redraw);
+SHEETSET_API int FL_LstSelRemObj(DWORD folio, DWORD entityOrObject, RECT* redraw);
+SHEETSET_API int FL_LstSelRemove(DWORD folio, RECT* redraw);
+SHEETSET_API int FL_LstSelStndrd(DWORD folio, RECT* redraw);
+// 1 when the list is a single piece of schematic (its entity in `single`), else 0.
+SHEETSET_API int FL_LstSelIs1Obj(DWORD folio, int* single);
+SHEETSET_API int FL_LstSelByAPnt(DWORD folio, const POINT* point, RECT* redraw, int* found);
+// count and perType may be null.
+SHEETSET_API int FL_LstSelGetDef(DWORD folio, int* count, int* perType);
+SHEETSET_API int FL_LstGetRct(DWORD folio, WORD list, RECT* out);
+// The entity after `entity` (0: the first); 0 at the end.
+SHEETSET_API DWORD FL_LstSelGetNxt(DWORD folio, DWORD entity);
+SHEETSET_API DWORD FL_LstStdGetNxt(DWORD folio, DWORD entity);
+SHEETSET_API int FL_LstStdIs1Obj(DWORD folio, int* single);
+SHEETSET_API int FL_LstStdGetDef(DWORD folio, int* count, int* perType);
+SHEETSET_API int FL_LstStdDelete(DWORD folio);
+SHEETSET_API int FL_LstIsObjStd(DWORD folio, DWORD id);
+
 // ---- Page frame -------------------------------------------------------------------------
 SHEETSET_API int FL_EdtDefFdp(DWORD folio, DWORD library, LPCSTR name, RECT* redraw);
 
