@@ -128,9 +128,7 @@ DWORD groupSelection(WORD folio, bool graphics, RECT* redraw) {
         const POINT shift{old.x - centre.x, old.y - centre.y};
         if (!EG_VCompactTransform(compact, &shift, 1.0, 1.0, 0)) return undo();
     }
-    const DWORD object = iFL_FolGetObj(folio, group);
-    if (!object || DM_RELAdd(folio, kRelLstObj, kSelectionId, object) != 0) return undo();
-    record(folio, group)[ent::kFlags] |= ent::kSelected;
+    if (selectEntity(folio, group, true, true, redraw) != 0) return undo();
     if (weight >= 2) return group;
     // Too little to group: dissolved at once, and the caller gets a live entity instead
     // of the deleted group.
@@ -139,3 +137,23 @@ DWORD groupSelection(WORD folio, bool graphics, RECT* redraw) {
 }
 
 } // namespace sheetset
+
+using namespace sheetset;
+
+extern "C" {
+
+DWORD FL_LstSel_Group(DWORD handle, BOOL graphics, RECT* redraw) {
+    const WORD folio = WORD(handle);
+    const DWORD group = completeSelection(folio, false, 0, redraw) == 0 ? groupSelection(folio, graphics, redraw) : 0;
+    DM_Unlock(folio);
+    return group ? group : (report(2190, 1), 0);
+}
+
+int FL_LstSelUGroup(DWORD handle, RECT* redraw) {
+    const WORD folio = WORD(handle);
+    const int failed = dissolveSelectedGroups(folio, redraw);
+    DM_Unlock(folio);
+    return failed;
+}
+
+} // extern "C"

@@ -112,11 +112,7 @@ int deleteSelection(WORD folio, bool merge, bool isolatedAttributes, RECT* redra
     for (DWORD e : entities) {
         if (!alive(e, kPtc)) continue;
         bool terminal = edibib;
-        if (!edibib) {
-            const DWORD owner = inverse(folio, e, kRelSymPtc);
-            const BYTE* s = owner ? record(folio, owner) : nullptr;
-            terminal = !owner || (s && s[sym::kFamily] == 1);
-        }
+        if (!edibib && iFL_SvaPtcIsBtn(folio, e, &terminal, nullptr) != 0) return report(2100, 1);
         if (terminal && FL_LstPtcDelete(folio, e, redraw, nullptr) != 0) return report(2100, 1);
     }
     for (DWORD e : entities) {
@@ -143,3 +139,17 @@ int deleteSelection(WORD folio, bool merge, bool isolatedAttributes, RECT* redra
 }
 
 } // namespace sheetset
+
+using namespace sheetset;
+
+extern "C" {
+
+int FL_LstSelDelete(DWORD handle, DWORD /*reserved*/, RECT* redraw) {
+    const WORD folio = WORD(handle);
+    int failed = completeSelection(folio, false, 0, redraw) != 0 || deleteSelection(folio, true, false, redraw) != 0;
+    if (const BYTE* h = failed ? nullptr : header(folio); h && inEdibib(h)) failed = iFL_EdsSynchron(folio, redraw);
+    DM_Unlock(folio);
+    return failed ? report(2100, 1) : 0;
+}
+
+} // extern "C"

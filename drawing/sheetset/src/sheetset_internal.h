@@ -267,6 +267,15 @@ int dissolveSelectedGroups(WORD folio, RECT* redraw);
 // first member (0 when none); 0 on failure, which leaves the drawing's graphics in place.
 DWORD groupSelection(WORD folio, bool graphics, RECT* redraw);
 
+// ---- Placing through the STANDARD (standard_placement.cpp) -----------------------------------
+// One drag step to `p` (null: the validity as it stands): 0 valid, -1 invalid, 1 failure.
+int iFL_EdtStdVirMov(WORD folio, const POINT* p, int code);
+// Final validation and insertion of the STANDARD: 0 inserted, -1 refused (`valid` false,
+// the STANDARD deleted) or inserted with merged segments, 1 failure.
+int iFL_EdtStdInsert(WORD folio, int code, bool autoRotate, RECT* redraw, bool* valid);
+// Selects every entity whose rectangle lies inside `area`; 0 or 1.
+int selectInRect(WORD folio, const RECT& area, RECT* redraw);
+
 // ---- Callbacks (callbacks.cpp) -------------------------------------------------------------
 constexpr int kSlots = 8;
 DWORD registerCallback(void* function);

@@ -240,6 +240,12 @@ SHEETSET_API int FL_EdtValid_New(DWORD folio, RECT* redraw, int* valid);
 
 // ---- List operations ------------------------------------------------------------------------
 SHEETSET_API int FL_LstSelCopStd(DWORD folio);
+SHEETSET_API int FL_LstSelByRect(DWORD folio, const RECT* area, RECT* redraw);
+SHEETSET_API int FL_LstSelDelete(DWORD folio, DWORD reserved, RECT* redraw);
+// The new group's identifier (the single entity left selected when too little was grouped
+// and the group dissolved at once); 0 on failure.
+SHEETSET_API DWORD FL_LstSel_Group(DWORD folio, BOOL graphics, RECT* redraw);
+SHEETSET_API int FL_LstSelUGroup(DWORD folio, RECT* redraw);
 
 // ---- Whole folios ------------------------------------------------------------------------------
 SHEETSET_API int FL_FolSetSymlib(DWORD folio, WORD library);
