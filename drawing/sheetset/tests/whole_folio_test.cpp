@@ -83,3 +83,63 @@ TEST_F(FolioTest, NewLibraryTakesTheAttributesAwayAndKeepsConnectionTypeNames) {
     EXPECT_EQ(b.x, 100);
     // The folio owns the new library now and frees it with itself (TearDown).
 }
+
+TEST_F(FolioTest, ShiftMovesTheEntitiesAndOnRequestTheDrawingAndFrame) {
+    struct Case {
+        const char* name;
+        DWORD parts;
+        bool entities, drawing, frame;
+    };
+    const Case cases[] = {
+        {"entities", 2, true, false, false},
+        {"drawing", 1, false, true, false},
+        {"everything", 7, true, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        const WORD drawing = WORD(FL_FolGetSketch(folio));
+        RECT graphic{100, 900, 700, 100};
+        EG_CreateRectangle(drawing, nullptr, &graphic, FALSE);
+        const DWORD slave = place("SLAVE", {5000, 5000});
+        const DWORD w = wire({1000, 8000}, {3000, 8000});
+        std::vector<DWORD> entities;
+        for (WORD type : {kAtt, kSym, kPtc, kSeg, kBou})
+            for (DWORD id = 0; (id = FL_FolRecNxt(folio, type, id)) != 0;)
+                if (id != kFrameId) entities.push_back(id);
+        std::vector<POINT> before;
+        for (DWORD e : entities) before.push_back(entityPoint(rec(e)));
+        const POINT frameBefore = entityPoint(rec(kFrameId));
+        ASSERT_EQ(FL_LstSelPutObj(folio, slave, nullptr), 0);
+        const POINT offset{10, -20};
+        RECT redraw{};
+        ASSERT_EQ(FL_FolShiftAll(folio, &offset, c.parts, 0, &redraw), 0);
+        const int dx = c.entities ? 10 : 0, dy = c.entities ? -20 : 0;
+        for (size_t i = 0; i < entities.size(); ++i) {
+            EXPECT_EQ(entityPoint(rec(entities[i])).x, before[i].x + dx) << std::hex << entities[i];
+            EXPECT_EQ(entityPoint(rec(entities[i])).y, before[i].y + dy) << std::hex << entities[i];
+            EXPECT_EQ(rec(entities[i])[ent::kFlags] & (ent::kSelected | ent::kStandard), 0);
+        }
+        POINT a{}, b{};
+        ASSERT_EQ(FL_FolGetSegExt(folio, w, &a, &b), 0);
+        EXPECT_EQ(a.x, 1000 + dx);
+        EXPECT_EQ(entityPoint(rec(kFrameId)).x, frameBefore.x + (c.frame ? 10 : 0));
+        RECT box{};
+        ASSERT_TRUE(EG_RetrieveRectEncombre(drawing, &box));
+        EXPECT_NEAR(box.left, 100 + (c.drawing ? 10 : 0), 2);
+        EXPECT_EQ(firstRelated(folio, kSelectionId, kRelLstObj), 0u);
+        EXPECT_EQ(firstRelated(folio, kStandardId, kRelLstObj), 0u);
+    }
+}
+
+TEST(WholeFolioTest, ShiftOfAFolioWithoutDrawingSucceedsAndBadArgumentsFail) {
+    const WORD folio = FL_FolCreate(0, FALSE);
+    ASSERT_NE(folio, 0);
+    const POINT offset{5, 5};
+    EXPECT_EQ(FL_FolShiftAll(folio, &offset, 1, 0, nullptr), 0);
+    EXPECT_EQ(FL_FolShiftAll(folio, nullptr, 2, 0, nullptr), 1);
+    const POINT wild{LONG(0x7FFFFF00), 0};
+    EXPECT_EQ(FL_FolShiftAll(folio, &wild, 2, 0, nullptr), 1);
+    EXPECT_EQ(FL_FolDelete(folio, TRUE), 0);
+}
