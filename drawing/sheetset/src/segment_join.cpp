@@ -63,9 +63,13 @@ int iFL_SegConnByBou(WORD folio, DWORD j1, DWORD j2, RECT* redraw, DWORD* out) {
 int iFL_SegMergeAll(WORD folio, bool includeStandard, RECT* redraw) {
     std::vector<DWORD> junctions;
     if (!recordsOf(folio, kBou, junctions)) return report(5110, 1), -1;
+    return mergeAlignedAt(folio, junctions, includeStandard, redraw);
+}
+
+int mergeAlignedAt(WORD folio, const std::vector<DWORD>& junctions, bool includeStandard, RECT* redraw) {
     int count = 0;
     for (DWORD j : junctions) {
-        const BYTE* jr = DM_RECExi(folio, j) ? record(folio, j) : nullptr;
+        const BYTE* jr = typeOf(j) == kBou && DM_RECExi(folio, j) ? record(folio, j) : nullptr;
         if (!jr || (!includeStandard && (jr[ent::kFlags] & ent::kStandard))) continue;
         const DWORD object = firstRelated(folio, j, kRelBouObj);
         std::vector<DWORD> starting, ending, points;

@@ -317,6 +317,8 @@ int iFL_SegConnByBou(WORD folio, DWORD j1, DWORD j2, RECT* redraw, DWORD* out);
 // however many; 0 or 1.
 int moveOnto(WORD folio, DWORD from, DWORD fromObject, DWORD to, DWORD toObject);
 int iFL_SegMergeAll(WORD folio, bool includeStandard, RECT* redraw);
+// The same merge at the given junctions only (those an edit touched); merges, -1 on failure.
+int mergeAlignedAt(WORD folio, const std::vector<DWORD>& junctions, bool includeStandard, RECT* redraw);
 int iFL_SegTypCompat(WORD folio, int t1, int t2);
 int iFL_SegIsOnPoint(WORD folio, DWORD segment, const POINT& p, int tolerance, int* where);
 int iFL_SegBouPurge(WORD folio, DWORD* junction, RECT* redraw);

@@ -2,6 +2,8 @@
 // junctions and cable ends stay) and validates the new position; the final insertion
 // validates again, cuts and merges the wiring into the folio and makes the inserted objects
 // the selection, or deletes the STANDARD when its position is refused.
+#include <algorithm>
+
 #include "sheetset_internal.h"
 
 namespace sheetset {
@@ -75,6 +77,26 @@ int dropShortCircuits(WORD folio) {
     return 0;
 }
 
+// The junctions an insertion can have made mergeable: those of the STANDARD, the ends of
+// its segments (folio junctions it merged into) and the junctions of the cutting-object
+// table; the folio's other junctions kept their segments.
+bool touchedJunctions(WORD folio, std::vector<DWORD>& out) {
+    std::vector<DWORD> members;
+    if (!related(folio, kStandardId, kRelLstObj, members)) return false;
+    for (DWORD object : members) {
+        const DWORD entity = entityOf(folio, object);
+        if (typeOf(entity) == kBou) out.push_back(entity);
+        if (typeOf(entity) != kSeg) continue;
+        for (WORD relation : {kRelObgSeg, kRelObdSeg})
+            if (const DWORD end = inverse(folio, entity, relation)) out.push_back(entityOf(folio, end));
+    }
+    for (DWORD id : cuttingObjects())
+        if (typeOf(id) == kBou) out.push_back(id);
+    std::sort(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end()), out.end());
+    return true;
+}
+
 // Steps 5 and 6 of an insertion: segments, then junctions of the STANDARD; false on failure.
 bool insertWiring(WORD folio, int code, bool* valid) {
     std::vector<DWORD> segments;
@@ -141,7 +163,9 @@ int iFL_EdtStdInsert(WORD folio, int code, bool autoRotate, RECT* redraw, bool* 
                     RC_Maximize(&rect, redraw);
                 }
             }
-            if (!failed) merges = iFL_SegMergeAll(folio, true, redraw);
+            std::vector<DWORD> touched;
+            if (!failed) failed = !touchedJunctions(folio, touched);
+            if (!failed) merges = mergeAlignedAt(folio, touched, true, redraw);
             failed = failed || merges < 0;
             const BYTE* h = header(folio);
             if (!failed && h && inEdibib(h))
