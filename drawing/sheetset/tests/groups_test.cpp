@@ -9,10 +9,6 @@ namespace {
 
 class GroupTest : public FolioTest {
 protected:
-    void select(DWORD entity) {
-        ASSERT_EQ(DM_RELAdd(folio, kRelLstObj, kSelectionId, iFL_FolGetObj(folio, entity)), 0);
-        rec(entity)[ent::kFlags] |= ent::kSelected;
-    }
     WORD drawing() const { return WORD(FL_FolGetSketch(folio)); }
     // A rectangle in the folio's drawing, selected.
     void selectedGraphic(RECT r) {
@@ -27,7 +23,7 @@ protected:
 TEST_F(GroupTest, SelectedSymbolsAndWiresBecomeOneSelectedGroup) {
     const DWORD a = place("SLAVE", {1000, 1000}), b = place("SLAVE", {5000, 1000});
     const DWORD w = wire({0, 5000}, {6000, 5000});
-    for (DWORD e : {a, b, w, endOf(w, 0)}) select(e);
+    for (DWORD e : {a, b, w, endOf(w, 0)}) selectAlone(e);
     RECT redraw{};
     const DWORD group = groupSelection(folio, false, &redraw);
     ASSERT_EQ(typeOf(group), kGrp);
@@ -46,7 +42,7 @@ TEST_F(GroupTest, SelectedSymbolsAndWiresBecomeOneSelectedGroup) {
     EXPECT_EQ(u16(rec(group) + grp::kLevel), 0);
     // Grouped again with another symbol, the group raises the new level.
     const DWORD c = place("SLAVE", {9000, 1000});
-    select(c);
+    selectAlone(c);
     const DWORD outer = groupSelection(folio, false, nullptr);
     ASSERT_EQ(typeOf(outer), kGrp);
     EXPECT_EQ(u16(rec(outer) + grp::kLevel), 1);
@@ -60,7 +56,7 @@ TEST_F(GroupTest, SelectedSymbolsAndWiresBecomeOneSelectedGroup) {
 
 TEST_F(GroupTest, TooLittleIsDissolvedAtOnceAndALiveEntityIsReturned) {
     const DWORD a = place("SLAVE", {1000, 1000});
-    select(a);
+    selectAlone(a);
     const int groups = FL_FolRecGetNbr(folio, kGrp);
     const DWORD answer = groupSelection(folio, false, nullptr);
     EXPECT_EQ(answer, a);
@@ -72,7 +68,7 @@ TEST_F(GroupTest, TooLittleIsDissolvedAtOnceAndALiveEntityIsReturned) {
 TEST_F(GroupTest, DrawingGraphicsGoIntoTheGroupAndComeBackOnDissolution) {
     selectedGraphic(RECT{100, 900, 700, 100});
     const DWORD a = place("SLAVE", {3000, 3000});
-    select(a);
+    selectAlone(a);
     const DWORD group = groupSelection(folio, true, nullptr);
     ASSERT_EQ(typeOf(group), kGrp);
     EXPECT_NE(u16(rec(group) + grp::kCompact), 0);
@@ -88,7 +84,7 @@ TEST_F(GroupTest, DrawingGraphicsGoIntoTheGroupAndComeBackOnDissolution) {
 TEST_F(GroupTest, FailedGroupingPutsTheGraphicsBack) {
     selectedGraphic(RECT{100, 900, 700, 100});
     const DWORD a = place("SLAVE", {3000, 3000});
-    select(a);
+    selectAlone(a);
     // An object of the selection without entity fails the grouping after the graphics
     // were taken.
     DWORD stray = 0;

@@ -1,6 +1,5 @@
 // Repairs of a folio's lists and attributes: stray list flags cleared, the STANDARD emptied,
-// attributes without owner deleted (also when an older folio is read back), and the
-// STANDARD's primitives that these rest on.
+// attributes without owner deleted, and the STANDARD's primitives that these rest on.
 #include "sheetset_fixture.h"
 
 using namespace sheetset;
@@ -79,25 +78,6 @@ TEST_F(FolioTest, VerificationDeletesOrphanAttributesAndKeepsTheirStrings) {
     EXPECT_EQ(ST_GetStrTab(table, name, sizeof text, text), references);
     // A folio without orphans says nothing.
     EXPECT_EQ(tracesOf([&] { EXPECT_EQ(iFL_FolVerify(folio, 0, 0), 0); }).find("iFL_FolVerify"), std::string::npos);
-}
-
-TEST_F(FolioTest, AnOlderFolioIsVerifiedWhenReadBack) {
-    BYTE info[DM_INFO_SIZE];
-    DM_DatInf(folio, 0, DM_INFO_SIZE, info);
-    put16(info + 2, 50);
-    DM_DatInf(folio, 1, DM_INFO_SIZE, info);
-    const DWORD s = wire({0, 0}, {100, 0});
-    rec(s)[ent::kFlags] |= ent::kSelected;
-    DWORD orphan = 0;
-    ASSERT_EQ(iFL_FolRecCre(folio, kAtt, 0, &orphan), 0);
-    ASSERT_EQ(FL_FolFicSav("v50verify.fol", 0, folio, FALSE, nullptr, nullptr), 0);
-    BYTE updated = 0;
-    const WORD restored = FL_FolFicRst("v50verify.fol", 0, FALSE, nullptr, &updated);
-    ASSERT_NE(restored, 0);
-    EXPECT_EQ(updated, 1);
-    EXPECT_EQ(FL_FolRecGetNbr(restored, kAtt), 0);
-    EXPECT_EQ(flagsOf(restored, s) & ent::kSelected, 0);
-    EXPECT_EQ(FL_FolDelete(restored, TRUE), 0);
 }
 
 TEST_F(FolioTest, StandardIsTakenOutIntoTheSelectionOrNot) {

@@ -9,10 +9,6 @@ namespace {
 
 class CopyTest : public FolioTest {
 protected:
-    void select(WORD f, DWORD entity) {
-        ASSERT_EQ(DM_RELAdd(f, kRelLstObj, kSelectionId, iFL_FolGetObj(f, entity)), 0);
-        record(f, entity)[ent::kFlags] |= ent::kSelected;
-    }
     // A slave with its points and attributes, and a wire from its first point, selected.
     void selectSlaveAndWire() {
         slave = place("SLAVE", {5000, 5000});
@@ -21,8 +17,8 @@ protected:
         attach(segment, 1, points[0]);
         std::vector<DWORD> attributes;
         ASSERT_TRUE(related(folio, iFL_FolGetObj(folio, slave), kRelObjAtt, attributes));
-        for (DWORD e : {slave, points[0], points[1], segment, endOf(segment, 0), endOf(segment, 1)}) select(folio, e);
-        for (DWORD a : attributes) select(folio, a);
+        for (DWORD e : {slave, points[0], points[1], segment, endOf(segment, 0), endOf(segment, 1)}) selectAlone(e);
+        for (DWORD a : attributes) selectAlone(a);
         selected = 6 + attributes.size();
     }
     // The STANDARD's or selection's entities of one type.

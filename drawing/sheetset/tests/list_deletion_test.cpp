@@ -9,10 +9,6 @@ namespace {
 
 class DeletionTest : public FolioTest {
 protected:
-    void select(DWORD entity) {
-        ASSERT_EQ(DM_RELAdd(folio, kRelLstObj, kSelectionId, iFL_FolGetObj(folio, entity)), 0);
-        rec(entity)[ent::kFlags] |= ent::kSelected;
-    }
     // A slave at (5000, 5000), turned by `quarters`, its two points (y 3500) on the ends of two
     // horizontal wires of type 1 that come from x 2000 and x 8000.
     DWORD slaveBetweenWires(BYTE quarters = 0, BYTE family = 0) {
@@ -25,8 +21,8 @@ protected:
         const DWORD left = wire({2000, 3500}, {4500, 3500}), right = wire({5500, 3500}, {8000, 3500});
         attach(left, 1, points[0]);
         attach(right, 0, points[1]);
-        select(slave);
-        for (DWORD p : points) select(p);
+        selectAlone(slave);
+        for (DWORD p : points) selectAlone(p);
         return slave;
     }
     void setReconnect(bool on) {
@@ -94,7 +90,7 @@ TEST_F(DeletionTest, IsolatedAttributeStaysOutsideEdibibUnlessAsked) {
         std::vector<DWORD> attributes;
         ASSERT_TRUE(related(folio, iFL_FolGetObj(folio, slave), kRelObjAtt, attributes));
         ASSERT_FALSE(attributes.empty());
-        select(attributes[0]);
+        selectAlone(attributes[0]);
         const int table = FL_FolGetStrTab(folio);
         const WORD name = u16(rec(attributes[0]) + att::kName);
         char text[16];
@@ -114,8 +110,8 @@ TEST_F(DeletionTest, SelectedPointOfAStayingSymbolStaysAndATerminalGoes) {
     ASSERT_TRUE(related(folio, slave, kRelSymPtc, points));
     DWORD terminal = 0;
     ASSERT_EQ(iFL_FolRecCre(folio, kPtc, 0, &terminal), 0);
-    select(points[0]);
-    select(terminal);
+    selectAlone(points[0]);
+    selectAlone(terminal);
     ASSERT_EQ(deleteSelection(folio, false, false, nullptr), 0);
     EXPECT_TRUE(DM_RECExi(folio, points[0]));
     EXPECT_FALSE(DM_RECExi(folio, terminal));
@@ -130,7 +126,7 @@ TEST_F(DeletionTest, SymbolWithMoreThanFortyJunctionsIsRefusedWhole) {
         ASSERT_EQ(iFL_FolRecCre(folio, kBou, 0, &junction), 0);
         ASSERT_EQ(DM_RELAdd(folio, kRelBouPtc, junction, point), 0);
     }
-    select(slave);
+    selectAlone(slave);
     const int points = FL_FolRecGetNbr(folio, kPtc), attributes = FL_FolRecGetNbr(folio, kAtt);
     const std::string traces = tracesOf([&] { EXPECT_EQ(FL_LstSelSymDel(folio, slave, true, nullptr), 1); });
     EXPECT_NE(traces.find("Table locale SATUREE"), std::string::npos);

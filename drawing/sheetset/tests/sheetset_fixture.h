@@ -100,6 +100,12 @@ protected:
         insert();
         return symbol;
     }
+    // Puts one entity into the selection by itself, without what selecting brings along.
+    void selectAlone(DWORD entity) {
+        ASSERT_EQ(DM_RELAdd(folio, sheetset::kRelLstObj, sheetset::kSelectionId, sheetset::iFL_FolGetObj(folio, entity)),
+                  0);
+        rec(entity)[sheetset::ent::kFlags] |= sheetset::ent::kSelected;
+    }
     // Hangs the end of a segment on the junction of a connection point.
     void attach(DWORD segment, int end, DWORD point) {
         const DWORD junction = sheetset::inverse(folio, point, sheetset::kRelBouPtc), loose = endOf(segment, end);
