@@ -102,6 +102,15 @@ int crossReferenceRule(WORD folio, DWORD symbol) {
         if (q < 0) q += 4;
         if (q > 3) q -= 4;
         if (n == 0 && q != (r[sym::kP90] & 3)) {
+            // A position the library does not permit makes the place invalid, not the
+            // whole operation a failure.
+            BYTE permitted = 0;
+            const DWORD libSymbol = librarySymbolOf(folio, symbol);
+            if (!libSymbol || libSymbol == DWORD(-1) ||
+                BG_SymGetDef(u16(header(folio) + fol::kSymlib), libSymbol, nullptr, nullptr, nullptr, nullptr,
+                             &permitted, nullptr) != 0)
+                return report(5525, 1);
+            if (!((permitted >> q) & 1)) return invalid(folio, symbol, "Rotation SYMBOLE insuffisante\n");
             BYTE position = BYTE(q);
             if (rotateSymbol(folio, symbol, false, &position, nullptr) != 0) return report(5525, 1);
         }

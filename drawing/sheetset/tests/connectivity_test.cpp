@@ -120,3 +120,15 @@ TEST_F(FolioTest, RecomputedConnectionsShareJunctionsAndChainBusBars) {
     EXPECT_EQ(count, 1);
     EXPECT_EQ(ids[0], right);
 }
+
+TEST_F(FolioTest, RecomputedJunctionsTellApartPointsBeyondSixteenBits) {
+    // Packed into 16 bits each, x = -1 and x = 65535 (and y = 70000 and 4464) would meet.
+    const DWORD a = wire({-1, 70000}, {-1, 80000});
+    const DWORD b = wire({65535, 4464}, {65535, 9000});
+    const DWORD c = wire({-1, 70000}, {-5000, 70000});
+    ASSERT_EQ(iFL_FolResetConn(folio), 0);
+    EXPECT_NE(endOf(a, 0), endOf(b, 0));
+    EXPECT_EQ(endOf(a, 0), endOf(c, 1));
+    EXPECT_TRUE(samePoint(entityPoint(rec(endOf(b, 0))), POINT{65535, 4464}));
+    EXPECT_EQ(FL_FolRecGetNbr(folio, kBou), 5);
+}

@@ -177,6 +177,9 @@ TEST_F(FolioTest, AFreeTerminalTakesItsNumberRadiusAndJunction) {
     EXPECT_EQ(FL_EdtCreBor(folio, "SLAVE", 9, &at), 0u);
     EXPECT_EQ(FL_EdtCreBor(folio, "NONE", 1, &at), 0u);
     EXPECT_EQ(FL_EdtCreBor(folio, nullptr, 1, &at), 0u);
+    const POINT edge{INT32_MIN, 0};
+    const std::string lines = tracesOf([&] { EXPECT_EQ(FL_EdtCreBor(folio, "SLAVE", 1, &edge), 0u); });
+    EXPECT_NE(lines.find("hors des limites"), std::string::npos);
     EXPECT_TRUE(standardOf(folio).empty());
 }
 

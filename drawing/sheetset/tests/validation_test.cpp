@@ -149,6 +149,18 @@ TEST_F(FolioTest, ACrossReferenceEndsExactlyOneWireAndFollowsIt) {
     Outcome o = validate(folio);
     EXPECT_TRUE(o.valid) << o.traces;
     EXPECT_EQ(rec(renvoi)[sym::kP90], 2);
+    // At the top of a vertical wire it would take position 1, which its library forbids:
+    // an invalid place, not a failure.
+    insert();
+    wire({5000, -1000}, {5000, 0});
+    const POINT top{5000, 0};
+    const DWORD upright = FL_EdtCreSym(folio, library, "RENVOI", 2, &top);
+    o = validate(folio);
+    EXPECT_EQ(o.status, 0);
+    EXPECT_FALSE(o.valid);
+    EXPECT_TRUE(o.said("Rotation SYMBOLE insuffisante"));
+    EXPECT_EQ(rec(upright)[sym::kP90], 0);
+    ASSERT_EQ(dropStandard(folio), 0);
     // With a second wire ending there, or none at all, it is refused.
     insert();
     wire({1000, 0}, {1000, 1000});
