@@ -275,6 +275,9 @@ int iFL_EdtStdVirMov(WORD folio, const POINT* p, int code);
 int iFL_EdtStdInsert(WORD folio, int code, bool autoRotate, RECT* redraw, bool* valid);
 // Selects every entity whose rectangle lies inside `area`; 0 or 1.
 int selectInRect(WORD folio, const RECT& area, RECT* redraw);
+// Sizes the single object of the STANDARD to the pointer (standard_resize.cpp): 0 valid or
+// nothing to size, -1 invalid, 1 failure.
+int iFL_EdtStdResize(WORD folio, const POINT* p, int code);
 
 // ---- Callbacks (callbacks.cpp) -------------------------------------------------------------
 constexpr int kSlots = 8;

@@ -161,3 +161,36 @@ TEST_F(PlacementTest, GroupExportsGroupAndDissolve) {
     EXPECT_FALSE(DM_RECExi(folio, group) && typeOf(group) == kGrp && (rec(group)[ent::kFlags] & ent::kSelected));
     EXPECT_EQ(rec(a)[ent::kFlags] & ent::kGrouped, 0);
 }
+
+TEST_F(PlacementTest, ResizeStraightensANewWireAndLeavesAnOrdinarySymbol) {
+    struct Case {
+        const char* name;
+        POINT pointer;
+        POINT first, second;
+    };
+    const Case cases[] = {
+        {"wider than high: horizontal", {300, 50}, {0, 0}, {300, 0}},
+        {"higher than wide: vertical", {40, -250}, {0, -250}, {0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const POINT start{0, 0}, second{100, 0};
+        ASSERT_NE(FL_EdtCrePt1Seg(folio, 1, &start), 0u);
+        const DWORD segment = FL_EdtCrePt2Seg(folio, &second);
+        ASSERT_EQ(FL_EdtStdVirSet(folio, &start), 0);
+        EXPECT_EQ(FL_EdtStdNewRsz(folio, &c.pointer), 0);
+        POINT a{}, b{};
+        ASSERT_EQ(FL_FolGetSegExt(folio, segment, &a, &b), 0);
+        EXPECT_TRUE(samePoint(a, c.first) && samePoint(b, c.second))
+            << a.x << "," << a.y << " " << b.x << "," << b.y;
+        ASSERT_EQ(FL_EdtStdDelete(folio), 0);
+    }
+    const DWORD slave = created("SLAVE", {5000, 5000});
+    const RECT before = entityRect(rec(slave));
+    const POINT pointer{9000, 1000};
+    EXPECT_EQ(FL_EdtStdNewRsz(folio, &pointer), 0);
+    const RECT after = entityRect(rec(slave));
+    EXPECT_EQ(std::memcmp(&before, &after, sizeof before), 0);
+    const POINT wild{LONG(0x7FFFFFF0), 0};
+    EXPECT_EQ(FL_EdtStdNewRsz(folio, &wild), 1);
+}
