@@ -268,6 +268,12 @@ int dissolveSelectedGroups(WORD folio, RECT* redraw);
 DWORD groupSelection(WORD folio, bool graphics, RECT* redraw);
 
 // ---- Placing through the STANDARD (standard_placement.cpp) -----------------------------------
+// Positions a drag or a sizing may reach: every sum of such a position and an offset
+// between two of them stays a LONG.
+inline bool withinEditLimits(const POINT& p) {
+    constexpr LONG kLimit = LONG(1) << 30;
+    return p.x >= -kLimit && p.x <= kLimit && p.y >= -kLimit && p.y <= kLimit;
+}
 // One drag step to `p` (null: the validity as it stands): 0 valid, -1 invalid, 1 failure.
 int iFL_EdtStdVirMov(WORD folio, const POINT* p, int code);
 // Final validation and insertion of the STANDARD: 0 inserted, -1 refused (`valid` false,

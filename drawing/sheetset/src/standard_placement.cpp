@@ -9,14 +9,6 @@
 namespace sheetset {
 namespace {
 
-// Positions beyond this are refused: every sum of a position and an offset stays a LONG.
-constexpr int64_t kCoordinateLimit = int64_t(1) << 30;
-
-bool withinLimits(const POINT& p) {
-    return p.x >= -kCoordinateLimit && p.x <= kCoordinateLimit && p.y >= -kCoordinateLimit &&
-           p.y <= kCoordinateLimit;
-}
-
 void translateEntity(BYTE* r, const POINT& d) {
     POINT at = entityPoint(r);
     RECT rect = entityRect(r);
@@ -127,7 +119,7 @@ int iFL_EdtStdVirMov(WORD folio, const POINT* p, int code) {
     const POINT virtualPosition = loadPoint(h + fol::kStVir);
     bool valid = true;
     if (p && !samePoint(*p, virtualPosition)) {
-        if (!withinLimits(*p) || !withinLimits(virtualPosition)) return report(3585, 1);
+        if (!withinEditLimits(*p) || !withinEditLimits(virtualPosition)) return report(3585, 1);
         const POINT d{p->x - virtualPosition.x, p->y - virtualPosition.y};
         if (translateStandard(folio, d) != 0) return report(3585, 1);
         h = header(folio);

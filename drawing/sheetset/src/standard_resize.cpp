@@ -50,9 +50,7 @@ int iFL_EdtStdResize(WORD folio, const POINT* p, int code) {
         const BYTE* h = header(folio);
         if (!h) return report(3640, 1);
         const POINT from = loadPoint(h + fol::kStVir);
-        constexpr LONG kLimit = LONG(1) << 30;
-        for (const POINT& q : {from, *p})
-            if (q.x < -kLimit || q.x > kLimit || q.y < -kLimit || q.y > kLimit) return report(3640, 1);
+        if (!withinEditLimits(from) || !withinEditLimits(*p)) return report(3640, 1);
         bool sized = false;
         if (resizeSingle(folio, single, from, *p, &sized) != 0) return report(3640, 1);
         if (!sized) return 0;
