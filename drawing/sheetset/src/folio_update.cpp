@@ -81,6 +81,10 @@ int iFL_FolUpdate(WORD old, int oldMajor, int oldMinor, WORD folio) {
         }
         if (oldMinor < 502 && iFL_FolResetConn(folio) != 0) return refused();
     }
+    // Whatever the carrying over left behind (attributes without owner, list flags no list
+    // backs) is repaired before the folio is used.
+    if (iFL_FolVerify(folio, oldMajor * 1000 + oldMinor, kCurrentMajor * 1000 + kCurrentMinor) != 0)
+        return refused();
     return 0;
 }
 

@@ -3,9 +3,7 @@
 #include "sheetset_internal.h"
 
 namespace sheetset {
-namespace {
 
-// Moves every segment end, connection point and bus bar of junction `from` onto `to`.
 int moveOnto(WORD folio, DWORD from, DWORD fromObject, DWORD to, DWORD toObject) {
     for (WORD relation : {kRelObgSeg, kRelObdSeg}) {
         std::vector<DWORD> segments;
@@ -24,6 +22,8 @@ int moveOnto(WORD folio, DWORD from, DWORD fromObject, DWORD to, DWORD toObject)
     }
     return 0;
 }
+
+namespace {
 
 bool shorterBelow(const RECT& a, const RECT& b) { return b.bottom < a.bottom; }
 
@@ -63,9 +63,13 @@ int iFL_SegConnByBou(WORD folio, DWORD j1, DWORD j2, RECT* redraw, DWORD* out) {
 int iFL_SegMergeAll(WORD folio, bool includeStandard, RECT* redraw) {
     std::vector<DWORD> junctions;
     if (!recordsOf(folio, kBou, junctions)) return report(5110, 1), -1;
+    return mergeAlignedAt(folio, junctions, includeStandard, redraw);
+}
+
+int mergeAlignedAt(WORD folio, const std::vector<DWORD>& junctions, bool includeStandard, RECT* redraw) {
     int count = 0;
     for (DWORD j : junctions) {
-        const BYTE* jr = DM_RECExi(folio, j) ? record(folio, j) : nullptr;
+        const BYTE* jr = typeOf(j) == kBou && DM_RECExi(folio, j) ? record(folio, j) : nullptr;
         if (!jr || (!includeStandard && (jr[ent::kFlags] & ent::kStandard))) continue;
         const DWORD object = firstRelated(folio, j, kRelBouObj);
         std::vector<DWORD> starting, ending, points;

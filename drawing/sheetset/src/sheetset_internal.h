@@ -210,6 +210,81 @@ int accumulateListRect(WORD folio, DWORD list, bool withAnchored, RECT* redraw);
 // Deletes an entity with its attributes (their strings released).
 int deleteEntityWithAttributes(WORD folio, DWORD entity);
 
+// ---- STANDARD primitives and list repairs (standard_list.cpp, list_cleanup.cpp) ------------
+// Puts an entity into the STANDARD unless it is a member already; 0 or 1.
+int FL_LstStdPutObj(WORD folio, DWORD entity);
+// Nonzero when the entity (or the object's entity) is a member of the STANDARD.
+int FL_LstStandard(WORD folio, DWORD entity);
+// Takes every object out of the STANDARD, making them the selection when `select` (anchored
+// segments excepted); their rectangles are added to `redraw` (may be null); 0 or 1.
+int FL_LstStdRemove(WORD folio, bool select, RECT* redraw);
+// Validity of the STANDARD from its members' invalid flags; 0 or 1.
+int iFL_EdtStdGetVal(WORD folio, bool* valid);
+// A fresh unique identifier for every member object; 0 or 1.
+int FL_LstStdSetNew(WORD folio);
+// Junctions at the free ends of the STANDARD's segments, put into the STANDARD; 0 or 1.
+int FL_LstStdCreBou(WORD folio, bool cables);
+// Clears the list flags no list backs and empties the STANDARD: the flags cleared, -1 on
+// failure.
+int iFL_FolResetList(WORD folio);
+// Deletes attributes without owner, then cleans the lists; 0 or 1.
+int iFL_FolVerify(WORD folio, int oldVersion, int newVersion);
+
+// ---- Deleting list contents (list_deletion.cpp) ---------------------------------------------
+// Each adds the rectangles it changed to `redraw` (may be null); 0 or 1.
+int FL_LstAttDelete(WORD folio, DWORD attribute, RECT* redraw);
+int FL_LstAttDelAll(WORD folio, DWORD entityOrObject, RECT* redraw);
+// Deletes a point and cleans its junction; `junction` gets the junction if it stays.
+int FL_LstPtcDelete(WORD folio, DWORD point, RECT* redraw, DWORD* junction);
+// Deletes a selected symbol with its points and attributes; with `reconnectWires` the wires
+// that met on it in line are joined again.
+int FL_LstSelSymDel(WORD folio, DWORD symbol, bool reconnectWires, RECT* redraw);
+// Deletes the selection as it stands (already completed), then checks every segment's ends
+// and, with `merge`, merges aligned segments.
+int deleteSelection(WORD folio, bool merge, bool isolatedAttributes, RECT* redraw);
+
+// ---- Copying lists (list_copy.cpp) ------------------------------------------------------------
+// Copies a list of `source` into the selection or the STANDARD of `target` (emptied first),
+// relations between the copies rebuilt; a failure removes every copy; 0 or 1.
+int FL_LstCopyToLst(WORD source, DWORD sourceList, WORD target, DWORD targetList, RECT* redraw);
+
+// ---- Inserting the STANDARD (standard_insertion.cpp) -------------------------------------------
+// One segment of the STANDARD cut at the folio junctions of the cutting-object table that
+// lie on it (its pieces inserted too); `code` 17 (move bit) keeps anchored cables; 0 or 1.
+int iFL_EdtSegInsert(WORD folio, int code, DWORD segment, bool* valid);
+// One junction of the STANDARD merged with the folio junction at its point, or cutting the
+// folio segments it lies on; more than four segments on one side refuse it (`valid` false).
+int iFL_EdtBouInsert(WORD folio, DWORD junction, bool* valid);
+// The symbols (other than `excluded`) whose points hang on a junction: at most `capacity`
+// stored, all counted; more fail.
+int iFL_EdtSymOnBou(WORD folio, DWORD junction, DWORD excluded, int capacity, WORD* count, DWORD* out);
+
+// ---- Groups (groups.cpp) ---------------------------------------------------------------------
+// Dissolves every selected group that is not itself a member; 0 or 1.
+int dissolveSelectedGroups(WORD folio, RECT* redraw);
+// Groups the selection as it stands (with the drawing's selected graphics when `graphics`);
+// the group, or, when too little was grouped and the group was dissolved at once, its
+// first member (0 when none); 0 on failure, which leaves the drawing's graphics in place.
+DWORD groupSelection(WORD folio, bool graphics, RECT* redraw);
+
+// ---- Placing through the STANDARD (standard_placement.cpp) -----------------------------------
+// Positions a drag or a sizing may reach: every sum of such a position and an offset
+// between two of them stays a LONG.
+inline bool withinEditLimits(const POINT& p) {
+    constexpr LONG kLimit = LONG(1) << 30;
+    return p.x >= -kLimit && p.x <= kLimit && p.y >= -kLimit && p.y <= kLimit;
+}
+// One drag step to `p` (null: the validity as it stands): 0 valid, -1 invalid, 1 failure.
+int iFL_EdtStdVirMov(WORD folio, const POINT* p, int code);
+// Final validation and insertion of the STANDARD: 0 inserted, -1 refused (`valid` false,
+// the STANDARD deleted) or inserted with merged segments, 1 failure.
+int iFL_EdtStdInsert(WORD folio, int code, bool autoRotate, RECT* redraw, bool* valid);
+// Selects every entity whose rectangle lies inside `area`; 0 or 1.
+int selectInRect(WORD folio, const RECT& area, RECT* redraw);
+// Sizes the single object of the STANDARD to the pointer (standard_resize.cpp): 0 valid or
+// nothing to size, -1 invalid, 1 failure.
+int iFL_EdtStdResize(WORD folio, const POINT* p, int code);
+
 // ---- Callbacks (callbacks.cpp) -------------------------------------------------------------
 constexpr int kSlots = 8;
 DWORD registerCallback(void* function);
@@ -247,7 +322,12 @@ int iFL_SegLinkToExt(WORD folio, WORD relation, DWORD entity, DWORD segment);
 int iFL_SegCreBouExt(WORD folio, DWORD segment, bool cablesAllowed, DWORD* first, DWORD* second);
 int iFL_SegSplit(WORD folio, DWORD segment, const POINT& p, DWORD junction, DWORD* out);
 int iFL_SegConnByBou(WORD folio, DWORD j1, DWORD j2, RECT* redraw, DWORD* out);
+// Moves every segment end, connection point and bus bar of junction `from` onto `to`,
+// however many; 0 or 1.
+int moveOnto(WORD folio, DWORD from, DWORD fromObject, DWORD to, DWORD toObject);
 int iFL_SegMergeAll(WORD folio, bool includeStandard, RECT* redraw);
+// The same merge at the given junctions only (those an edit touched); merges, -1 on failure.
+int mergeAlignedAt(WORD folio, const std::vector<DWORD>& junctions, bool includeStandard, RECT* redraw);
 int iFL_SegTypCompat(WORD folio, int t1, int t2);
 int iFL_SegIsOnPoint(WORD folio, DWORD segment, const POINT& p, int tolerance, int* where);
 int iFL_SegBouPurge(WORD folio, DWORD* junction, RECT* redraw);

@@ -125,11 +125,17 @@ TEST_F(FolioTest, OlderMinorVersionIsCarriedOverAndFlagged) {
     put16(info + 2, 50);
     DM_DatInf(folio, 1, DM_INFO_SIZE, info);
     const DWORD s = wire({0, 0}, {100, 0});
+    // A stray selection flag and an attribute without owner are repaired on the way in.
+    rec(s)[ent::kFlags] |= ent::kSelected;
+    DWORD orphan = 0;
+    ASSERT_EQ(iFL_FolRecCre(folio, kAtt, 0, &orphan), 0);
     ASSERT_EQ(FL_FolFicSav("v50.fol", 0, folio, FALSE, nullptr, nullptr), 0);
     BYTE updated = 0;
     WORD restored = FL_FolFicRst("v50.fol", 0, FALSE, nullptr, &updated);
     ASSERT_NE(restored, 0);
     EXPECT_EQ(updated, 1);
+    EXPECT_EQ(FL_FolRecGetNbr(restored, kAtt), 0);
+    EXPECT_EQ(record(restored, s)[ent::kFlags] & ent::kSelected, 0);
     POINT a{}, b{};
     EXPECT_EQ(FL_FolGetSegExt(restored, s, &a, &b), 0);
     EXPECT_EQ(b.x, 100);

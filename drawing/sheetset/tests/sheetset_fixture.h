@@ -100,6 +100,21 @@ protected:
         insert();
         return symbol;
     }
+    // Puts one entity into the selection by itself, without what selecting brings along.
+    void selectAlone(DWORD entity) {
+        ASSERT_EQ(DM_RELAdd(folio, sheetset::kRelLstObj, sheetset::kSelectionId, sheetset::iFL_FolGetObj(folio, entity)),
+                  0);
+        rec(entity)[sheetset::ent::kFlags] |= sheetset::ent::kSelected;
+    }
+    // Hangs the end of a segment on the junction of a connection point.
+    void attach(DWORD segment, int end, DWORD point) {
+        const DWORD junction = sheetset::inverse(folio, point, sheetset::kRelBouPtc), loose = endOf(segment, end);
+        ASSERT_NE(junction, 0u);
+        ASSERT_EQ(sheetset::moveOnto(folio, loose, sheetset::iFL_FolGetObj(folio, loose), junction,
+                                     sheetset::iFL_FolGetObj(folio, junction)),
+                  0);
+        ASSERT_EQ(sheetset::iFL_FolRecDel(folio, loose), 0);
+    }
     WORD folio = 0;
     WORD library = 0;
 };

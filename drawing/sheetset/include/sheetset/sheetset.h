@@ -225,4 +225,31 @@ SHEETSET_API int FL_GraDefDrawBou(HDC dc, DWORD folio, DWORD options, DWORD junc
                                   const BYTE* lineType, const BYTE* fillColour, const BYTE* fillType);
 SHEETSET_API int FL_GraDefDrawGrp(HDC dc, DWORD folio, DWORD options, DWORD group);
 
+// ---- Placing through the STANDARD -----------------------------------------------------------
+// Drag steps: 0 valid, -1 invalid, 1 failure.
+SHEETSET_API int FL_EdtStdCopMov(DWORD folio, const POINT* position);
+SHEETSET_API int FL_EdtStdDeplac(DWORD folio, const POINT* position);
+SHEETSET_API int FL_EdtStdNewMov(DWORD folio, const POINT* position);
+SHEETSET_API int FL_EdtStdNewRsz(DWORD folio, const POINT* pointer);
+SHEETSET_API int FL_EdtStdDelete(DWORD folio);
+SHEETSET_API int FL_EdtStdMkGray(DWORD folio);
+// Insertions: 0 inserted, -1 refused or inserted with merged segments (see `valid`), 1 failure.
+SHEETSET_API int FL_EdtValidCopy(DWORD folio, RECT* redraw, int* valid);
+SHEETSET_API int FL_EdtValidMove(DWORD folio, DWORD reserved, RECT* redraw, int* valid);
+SHEETSET_API int FL_EdtValid_New(DWORD folio, RECT* redraw, int* valid);
+
+// ---- List operations ------------------------------------------------------------------------
+SHEETSET_API int FL_LstSelCopStd(DWORD folio);
+SHEETSET_API int FL_LstSelByRect(DWORD folio, const RECT* area, RECT* redraw);
+SHEETSET_API int FL_LstSelDelete(DWORD folio, DWORD reserved, RECT* redraw);
+// The new group's identifier (the single entity left selected when too little was grouped
+// and the group dissolved at once); 0 on failure.
+SHEETSET_API DWORD FL_LstSel_Group(DWORD folio, BOOL graphics, RECT* redraw);
+SHEETSET_API int FL_LstSelUGroup(DWORD folio, RECT* redraw);
+
+// ---- Whole folios ------------------------------------------------------------------------------
+SHEETSET_API int FL_FolSetSymlib(DWORD folio, WORD library);
+SHEETSET_API DWORD FL_FolToSketch(DWORD folio, DWORD mode);
+SHEETSET_API int FL_FolShiftAll(DWORD folio, const POINT* offset, DWORD parts, DWORD reserved, RECT* redraw);
+
 } // extern "C"
