@@ -30,7 +30,7 @@ CString moduleTitle(const void* address)
 CWinApp::CWinApp(LPCTSTR lpszAppName)
     : m_hInstance(NULL), m_hPrevInstance(NULL), m_lpCmdLine(NULL), m_nCmdShow(0), m_pszRegistryKey(NULL),
       m_pszHelpFilePath(NULL), m_nWaitCursorCount(0), m_hcurWaitCursorRestore(NULL), m_pRecentFileList(NULL),
-      m_pCmdInfo(NULL), m_nNumPreviewPages(0)
+      m_pCmdInfo(NULL), m_nNumPreviewPages(0), m_hDevMode(NULL), m_hDevNames(NULL)
 {
     const void* caller = __builtin_return_address(0);
     CString exeName = moduleTitle(caller);
@@ -55,4 +55,6 @@ CWinApp::~CWinApp()
     free(const_cast<char*>(m_pszExeName));
     free(const_cast<char*>(m_pszHelpFilePath));
     free(const_cast<char*>(m_pszProfileName));
+    if (m_hDevMode != NULL) ::GlobalFree(m_hDevMode);
+    if (m_hDevNames != NULL) ::GlobalFree(m_hDevNames);
 }

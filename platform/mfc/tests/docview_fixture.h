@@ -76,13 +76,15 @@ public:
     DECLARE_MESSAGE_MAP()
 };
 
-// Answers message boxes with the next of `answers` (IDOK when none is left) and file
-// dialogs with `fileName` (cancelled when empty); keeps their texts.
+// Answers message boxes with the next of `answers` (IDOK when none is left) and the common
+// dialogs with `fileName` (cancelled when empty); keeps the boxes' texts and the dialogs'
+// kinds with the names they proposed ("save Untitled.pln").
 class DocViewTest : public WindowTest {
 public:
     static std::vector<int> answers;
     static std::vector<std::string> boxes;
     static CString fileName;
+    static std::vector<std::string> dialogs;
 
 protected:
     void SetUp() override;
@@ -92,7 +94,7 @@ protected:
 
 private:
     MessageBoxHook previousBoxHook_ = nullptr;
-    AfxFileDialogHook previousFileHook_ = nullptr;
+    Win32CommonDialogHook previousDialogHook_ = nullptr;
     std::string folder_;
 };
 
