@@ -12,7 +12,6 @@ constexpr WORD kMaxCopies = 9999;
 
 DialogTemplate printTemplate(DWORD flags) {
     DialogTemplate t(WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_3DLOOK, 262, 160);
-    t.add(ItemClass::Button, "Printer", BS_GROUPBOX, 7, 4, 248, 70, grp4);
     t.add(ItemClass::Static, "&Name:", SS_LEFT, 14, 19, 36, 8, stc6);
     t.add(ItemClass::ComboBox, "", CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP | WS_GROUP, 52, 17, 140, 60, cmb4);
     t.add(ItemClass::Button, "&Properties", BS_PUSHBUTTON | WS_TABSTOP, 198, 16, 50, 14, psh2);
@@ -26,7 +25,6 @@ DialogTemplate printTemplate(DWORD flags) {
         t.add(ItemClass::Button, "Print to fi&le", BS_AUTOCHECKBOX | WS_TABSTOP | WS_GROUP |
                                                      (flags & PD_DISABLEPRINTTOFILE ? WS_DISABLED : 0),
               198, 34, 56, 10, chx1);
-    t.add(ItemClass::Button, "Print range", BS_GROUPBOX, 7, 78, 130, 58, grp1);
     t.add(ItemClass::Button, "&All", BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP, 14, 90, 100, 10, rad1);
     t.add(ItemClass::Button, "Pa&ges", BS_AUTORADIOBUTTON | (flags & PD_NOPAGENUMS ? WS_DISABLED : 0), 14, 104, 36,
           10, rad3);
@@ -38,30 +36,34 @@ DialogTemplate printTemplate(DWORD flags) {
     t.add(ItemClass::Edit, "", pageEdit, 72, 103, 22, 12, edt1);
     t.add(ItemClass::Static, "&to:", SS_LEFT, 98, 105, 12, 8, stc3 + 0x10);
     t.add(ItemClass::Edit, "", pageEdit, 110, 103, 22, 12, edt2);
-    t.add(ItemClass::Button, "Copies", BS_GROUPBOX, 143, 78, 112, 58, grp2);
     t.add(ItemClass::Static, "Number of &copies:", SS_LEFT, 150, 92, 64, 8, stc5 + 0x10);
     t.add(ItemClass::Edit, "", ES_NUMBER | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP | WS_GROUP, 216, 90, 32, 12, edt3);
     t.add(ItemClass::Button, "C&ollate", BS_AUTOCHECKBOX | WS_TABSTOP | WS_GROUP, 150, 116, 60, 10, chx2);
     t.add(ItemClass::Button, "OK", BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, 146, 141, 52, 14, IDOK);
     t.add(ItemClass::Button, "Cancel", BS_PUSHBUTTON | WS_TABSTOP, 203, 141, 52, 14, IDCANCEL);
+    // Group boxes come last: below the controls they frame, which take the clicks.
+    t.add(ItemClass::Button, "Printer", BS_GROUPBOX, 7, 4, 248, 70, grp4);
+    t.add(ItemClass::Button, "Print range", BS_GROUPBOX, 7, 78, 130, 58, grp1);
+    t.add(ItemClass::Button, "Copies", BS_GROUPBOX, 143, 78, 112, 58, grp2);
     return t;
 }
 
 DialogTemplate setupTemplate() {
     DialogTemplate t(WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_3DLOOK, 262, 132);
-    t.add(ItemClass::Button, "Printer", BS_GROUPBOX, 7, 4, 248, 44, grp3);
     t.add(ItemClass::Static, "&Name:", SS_LEFT, 14, 19, 36, 8, stc6);
     t.add(ItemClass::ComboBox, "", CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP | WS_GROUP, 52, 17, 196, 60, cmb1);
     t.add(ItemClass::Static, "Where:", SS_LEFT, 14, 34, 36, 8, 0xFFFF);
     t.add(ItemClass::Static, "", SS_LEFT | SS_NOPREFIX, 52, 34, 196, 8, stc3);
-    t.add(ItemClass::Button, "Paper", BS_GROUPBOX, 7, 52, 150, 56, grp2);
     t.add(ItemClass::Static, "Si&ze:", SS_LEFT, 14, 67, 30, 8, stc2);
     t.add(ItemClass::ComboBox, "", CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP | WS_GROUP, 46, 65, 104, 60, cmb2);
-    t.add(ItemClass::Button, "Orientation", BS_GROUPBOX, 163, 52, 92, 56, grp1);
     t.add(ItemClass::Button, "P&ortrait", BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP, 170, 66, 80, 10, rad1);
     t.add(ItemClass::Button, "L&andscape", BS_AUTORADIOBUTTON, 170, 84, 80, 10, rad2);
     t.add(ItemClass::Button, "OK", BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, 146, 113, 52, 14, IDOK);
     t.add(ItemClass::Button, "Cancel", BS_PUSHBUTTON | WS_TABSTOP, 203, 113, 52, 14, IDCANCEL);
+    // Group boxes come last: below the controls they frame, which take the clicks.
+    t.add(ItemClass::Button, "Printer", BS_GROUPBOX, 7, 4, 248, 44, grp3);
+    t.add(ItemClass::Button, "Paper", BS_GROUPBOX, 7, 52, 150, 56, grp2);
+    t.add(ItemClass::Button, "Orientation", BS_GROUPBOX, 163, 52, 92, 56, grp1);
     return t;
 }
 
