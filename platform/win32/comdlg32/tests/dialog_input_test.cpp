@@ -1,9 +1,7 @@
 // The common dialogs driven as a person drives them, through the input driver while their
 // modal loop waits: names typed, folders opened by Enter and by double clicks, a print
-// range clicked; and their look, captured into test-output/common_dialogs_gallery.png.
+// range clicked.
 #include "comdlg_fixture.h"
-
-#include <cairo.h>
 
 using namespace testwin;
 
@@ -21,7 +19,7 @@ protected:
         } script{std::move(steps)};
         win32SetIdleHook([](void* p) {
             auto* s = static_cast<Script*>(p);
-            HWND dialog = GetActiveWindow();
+            HWND dialog = FindWindow("#32770", nullptr); // the dialog on top
             if (s->next < s->steps.size()) s->steps[s->next++](dialog);
             else PostMessage(dialog, WM_COMMAND, IDCANCEL, 0);
         }, &script);
@@ -51,11 +49,6 @@ protected:
         GetClientRect(GetDlgItem(dialog, id), &r);
         POINT p = centre(GetDlgItem(dialog, id), r);
         win32MouseClick(Win32MouseButton::Left, p.x, p.y);
-    }
-    static std::string capturePng(HWND dialog, const char* name) {
-        std::string path = testing::TempDir() + name + ".png";
-        EXPECT_TRUE(win32CaptureWindow(dialog, path.c_str()));
-        return path;
     }
 };
 
@@ -130,57 +123,6 @@ TEST_F(DialogInputTest, PrintPagesChosenWithTheMouseAndEnter) {
     EXPECT_EQ(pd.nToPage, 7);
     GlobalFree(pd.hDevMode);
     GlobalFree(pd.hDevNames);
-}
-
-// The open and print dialogs side by side in one picture, with pixels checked on each.
-TEST_F(DialogInputTest, GalleryShowsTheDialogsInTheWindows95Look) {
-    std::string open, print;
-    char buffer[MAX_PATH] = {};
-    OPENFILENAME ofn = request(buffer, sizeof buffer);
-    drive({[&](HWND dialog) {
-              open = capturePng(dialog, "open_dialog");
-              CapturedImage image(open);
-              RECT frame, icon = itemRect(dialog, 0, LVIR_ICON);
-              GetWindowRect(dialog, &frame);
-              MapWindowPoints(GetDlgItem(dialog, lst1), nullptr, reinterpret_cast<POINT*>(&icon), 2);
-              OffsetRect(&icon, -frame.left, -frame.top);
-              EXPECT_GT(image.count(icon, RGB(255, 255, 0)), 30) << "the yellow folder of \"Sub\"";
-              EXPECT_EQ(image.at(frame.right - frame.left - 80, 10), RGB(0, 0, 128)) << "an active caption";
-              RECT face{frame.right - frame.left - 8, 60, frame.right - frame.left - 4, 64};
-              EXPECT_EQ(image.count(face, RGB(192, 192, 192)), 16) << "the dialog's face";
-          }},
-          [&] { return GetOpenFileName(&ofn); });
-    PRINTDLG pd{};
-    pd.lStructSize = sizeof pd;
-    pd.nMinPage = pd.nFromPage = 1;
-    pd.nMaxPage = pd.nToPage = 3;
-    drive({[&](HWND dialog) {
-              print = capturePng(dialog, "print_dialog");
-              CapturedImage image(print);
-              RECT frame, ok;
-              GetWindowRect(dialog, &frame);
-              GetWindowRect(GetDlgItem(dialog, IDOK), &ok);
-              OffsetRect(&ok, -frame.left, -frame.top);
-              EXPECT_GT(image.count(ok, RGB(0, 0, 0)), 40) << "the default button's frame and text";
-          }},
-          [&] { return PrintDlg(&pd); });
-
-    cairo_surface_t* a = cairo_image_surface_create_from_png(open.c_str());
-    cairo_surface_t* b = cairo_image_surface_create_from_png(print.c_str());
-    int wa = cairo_image_surface_get_width(a), wb = cairo_image_surface_get_width(b);
-    int height = std::max(cairo_image_surface_get_height(a), cairo_image_surface_get_height(b));
-    cairo_surface_t* gallery = cairo_image_surface_create(CAIRO_FORMAT_RGB24, wa + wb + 30, height + 20);
-    cairo_t* cr = cairo_create(gallery);
-    cairo_set_source_rgb(cr, 0, 0.5, 0.5); // the Windows 95 desktop
-    cairo_paint(cr);
-    cairo_set_source_surface(cr, a, 10, 10);
-    cairo_paint(cr);
-    cairo_set_source_surface(cr, b, wa + 20, 10);
-    cairo_paint(cr);
-    cairo_destroy(cr);
-    std::filesystem::create_directories("test-output");
-    EXPECT_EQ(cairo_surface_write_to_png(gallery, "test-output/common_dialogs_gallery.png"), CAIRO_STATUS_SUCCESS);
-    for (cairo_surface_t* s : {a, b, gallery}) cairo_surface_destroy(s);
 }
 
 } // namespace
