@@ -3,6 +3,7 @@
 #include "window_fixture.h"
 
 #include <afxdlgs.h>
+#include <dlgs.h>
 
 #include <cstring>
 #include <filesystem>

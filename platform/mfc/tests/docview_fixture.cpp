@@ -1,5 +1,7 @@
 #include "docview_fixture.h"
 
+#include <dlgs.h>
+
 #include <unistd.h>
 
 #include <filesystem>

@@ -4,6 +4,7 @@
 #include "docview_fixture.h"
 
 #include <afxdlgs.h>
+#include <dlgs.h>
 
 #include <fstream>
 #include <iterator>
