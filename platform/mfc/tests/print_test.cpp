@@ -6,6 +6,7 @@
 #include <afxdlgs.h>
 #include <dlgs.h>
 
+#include <cstring>
 #include <fstream>
 #include <iterator>
 
@@ -37,8 +38,20 @@ void answerPrintDialog(HWND dialog, UINT kind, void*)
     win32AnswerCommonDialog(dialog, NULL, TRUE);
 }
 
-// The default printer: the PDF printer writing `pdf`.
-void setDefaultPrinter(const std::string& pdf) { ::WriteProfileString("windows", "device", ("PDF,WINSPOOL," + pdf).c_str()); }
+// The application's printer: the PDF printer writing `pdf` (set on the application, not in
+// WIN.INI, which the suite's test processes share).
+void usePrinter(CWinApp& app, const std::string& pdf)
+{
+    std::string names = std::string("WINSPOOL") + '\0' + "PDF" + '\0' + pdf + '\0';
+    HGLOBAL block = ::GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, sizeof(DEVNAMES) + names.size());
+    char* bytes = static_cast<char*>(::GlobalLock(block));
+    DEVNAMES header{WORD(sizeof(DEVNAMES)), WORD(sizeof(DEVNAMES) + 9), WORD(sizeof(DEVNAMES) + 13), 0};
+    std::memcpy(bytes, &header, sizeof header);
+    std::memcpy(bytes + sizeof header, names.data(), names.size());
+    ::GlobalUnlock(block);
+    if (app.m_hDevNames != NULL) ::GlobalFree(app.m_hDevNames);
+    app.m_hDevNames = block;
+}
 
 int pdfPages(const std::string& path)
 {
@@ -61,7 +74,7 @@ struct Printing : DocViewTest {
         askedFrom = askedTo = 0;
         dialogsShown = 0;
         boxesInDialog.clear();
-        setDefaultPrinter(path("plan.pdf"));
+        usePrinter(app, path("plan.pdf"));
         app.AddDocTemplate(new CSingleDocTemplate(IDR_PLAN, RUNTIME_CLASS(PlanDoc), RUNTIME_CLASS(PlanFrame),
                                                   RUNTIME_CLASS(PlanView)));
         app.OnFileNew();
@@ -70,7 +83,6 @@ struct Printing : DocViewTest {
     }
     void TearDown() override
     {
-        ::WriteProfileString("windows", "device", NULL);
         app.m_pMainWnd->DestroyWindow();
         DocViewTest::TearDown();
     }
@@ -115,8 +127,7 @@ TEST_F(Printing, CancelledDialogPrintsNothingAndABadOutputIsTold)
     EXPECT_EQ(pdfPages(path("plan.pdf")), 0);
 
     printAnswer = TRUE;
-    setDefaultPrinter(path("no/such/folder/plan.pdf"));
-    app.UpdatePrinterSelection(TRUE);
+    usePrinter(app, path("no/such/folder/plan.pdf"));
     events().clear();
     view->SendMessage(WM_COMMAND, ID_FILE_PRINT);
     EXPECT_EQ(boxes, (std::vector<std::string>{"Could not start print job."}));
@@ -132,8 +143,7 @@ TEST_F(Printing, DirectPrintingWritesTheDefaultPrintersFileWithoutADialog)
     EXPECT_TRUE(boxes.empty());
     EXPECT_EQ(pdfPages(path("plan.pdf")), 2);
 
-    // Without a device entry the printer writes PRINT.PDF in the Windows directory.
-    ::WriteProfileString("windows", "device", NULL);
+    // The default printer (no device entry in WIN.INI) writes PRINT.PDF in the Windows directory.
     app.UpdatePrinterSelection(TRUE);
     CPrintDialog defaults(FALSE);
     ASSERT_TRUE(app.GetPrinterDeviceDefaults(&defaults.m_pd));
