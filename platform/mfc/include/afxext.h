@@ -1,6 +1,6 @@
 // The class library's extension classes: the bitmap button, the control bars (tool bars,
-// status bars, dialog bars) and, as the class library's header brought them in, the
-// common-control wrappers and the property sheets.
+// status bars, dialog bars), the common dialogs and, as the class library's header brought
+// them in, the common-control wrappers and the property sheets.
 #pragma once
 
 #include "afxwin.h"
@@ -10,3 +10,4 @@
 #include "mfc/toolbar.h"
 #include "mfc/statusbar.h"
 #include "mfc/property_sheet.h"
+#include "mfc/common_dialogs.h"

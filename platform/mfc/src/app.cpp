@@ -56,4 +56,6 @@ CWinApp::~CWinApp()
     free(const_cast<char*>(m_pszExeName));
     free(const_cast<char*>(m_pszHelpFilePath));
     free(const_cast<char*>(m_pszProfileName));
+    if (m_hDevMode != NULL) ::GlobalFree(m_hDevMode);
+    if (m_hDevNames != NULL) ::GlobalFree(m_hDevNames);
 }

@@ -1,28 +1,12 @@
 // The application's documents: its templates, the New and Open commands, opening a file
-// through the template that suits it, saving and closing every document, and the hooks
-// that answer for the file and print dialogs until the common dialogs exist.
+// through the template that suits it, saving and closing every document, and the hook
+// that chooses among templates for New.
 #include "afxwin.h"
 #include "path_names.h"
 
 namespace {
-AfxFileDialogHook fileDialogHook = NULL;
-AfxPrintDialogHook printDialogHook = NULL;
 AfxNewTypeHook newTypeHook = NULL;
 } // namespace
-
-AfxFileDialogHook AFXAPI AfxSetFileDialogHook(AfxFileDialogHook hook)
-{
-    AfxFileDialogHook previous = fileDialogHook;
-    fileDialogHook = hook;
-    return previous;
-}
-
-AfxPrintDialogHook AFXAPI AfxSetPrintDialogHook(AfxPrintDialogHook hook)
-{
-    AfxPrintDialogHook previous = printDialogHook;
-    printDialogHook = hook;
-    return previous;
-}
 
 AfxNewTypeHook AFXAPI AfxSetNewTypeHook(AfxNewTypeHook hook)
 {
@@ -72,11 +56,6 @@ void CWinApp::OnFileOpen()
     CString newName;
     if (!DoPromptFileName(newName, AFX_IDS_OPENFILE, OFN_HIDEREADONLY | OFN_FILEMUSTEXIST, TRUE, NULL)) return;
     OpenDocumentFile(newName);
-}
-
-BOOL CWinApp::DoPromptFileName(CString& fileName, UINT nIDSTitle, DWORD lFlags, BOOL bOpenFileDialog, CDocTemplate*)
-{
-    return fileDialogHook != NULL && fileDialogHook(bOpenFileDialog, fileName, nIDSTitle, lFlags);
 }
 
 // The template that answers with the most confidence opens the file; a document already
@@ -141,17 +120,5 @@ int CWinApp::GetOpenDocumentCount()
         }
     }
     return count;
-}
-
-int CWinApp::DoPrintDialog(CPrintInfo* pInfo)
-{
-    return printDialogHook != NULL && printDialogHook(pInfo, FALSE) ? IDOK : IDCANCEL;
-}
-
-// The printer is the layer's PDF printer; its set-up has nothing to choose yet but is
-// offered to the hook.
-void CWinApp::OnFilePrintSetup()
-{
-    if (printDialogHook != NULL) printDialogHook(NULL, TRUE);
 }
 

@@ -1,6 +1,7 @@
 // Printing a view: the print job's page range, its preparation through the print dialog
 // (or the default printer), and the print loop on the printer DC, whose pages go to a
 // PDF file, with the printing status dialog whose Cancel aborts the job.
+#include "afxdlgs.h"
 #include "afxpriv.h"
 #include "printer_names.h"
 #include "prompts.h"
@@ -8,13 +9,16 @@
 CPrintInfo::CPrintInfo()
     : m_bDirect(FALSE), m_bPreview(FALSE), m_bContinuePrinting(TRUE), m_nCurPage(1), m_nNumPreviewPages(0),
       m_lpUserData(NULL), m_hPrinterDC(NULL), m_bPageNumbers(FALSE), m_nFromPage(1), m_nToPage(0xFFFF),
-      m_nMinPage(1), m_nMaxPage(0xFFFF)
+      m_pPD(new CPrintDialog(FALSE, PD_ALLPAGES | PD_USEDEVMODECOPIES | PD_NOSELECTION)), m_nMinPage(1),
+      m_nMaxPage(0xFFFF)
 {
 }
 
 CPrintInfo::~CPrintInfo()
 {
     if (m_hPrinterDC != NULL) ::DeleteDC(m_hPrinterDC);
+    if (m_pPD != NULL && m_pPD->m_pd.hDC != NULL) ::DeleteDC(m_pPD->m_pd.hDC);
+    delete m_pPD;
 }
 
 // A job whose page count is unknown prints one page.
@@ -31,21 +35,38 @@ void CView::OnPrint(CDC* pDC, CPrintInfo*) { OnDraw(pDC); }
 
 void CView::OnEndPrinting(CDC*, CPrintInfo*) {}
 
-// Preview and direct printing use the default printer; otherwise the print dialog asks
-// (and may choose the pages and the output).
+// Preview and direct printing use the application's printer (the default one until the
+// user chose another); otherwise the print dialog asks for the printer, pages and copies.
 BOOL CView::DoPreparePrinting(CPrintInfo* pInfo)
 {
     if (pInfo->GetMinPage() > pInfo->GetMaxPage()) pInfo->SetMaxPage(pInfo->GetMinPage());
     CWinApp* app = AfxGetApp();
+    if (app == NULL) return FALSE;
     pInfo->m_nFromPage = pInfo->GetMinPage();
     pInfo->m_nToPage = pInfo->GetMaxPage();
-    if (!pInfo->m_bPreview && !pInfo->m_bDirect && (app == NULL || app->DoPrintDialog(pInfo) != IDOK)) return FALSE;
+    if (!pInfo->m_bPreview && !pInfo->m_bDirect) {
+        if (pInfo->m_pPD == NULL) return FALSE;
+        PRINTDLG& pd = pInfo->m_pPD->m_pd;
+        pd.nMinPage = WORD(pInfo->GetMinPage() < 0xFFFF ? pInfo->GetMinPage() : 0xFFFF);
+        pd.nMaxPage = WORD(pInfo->GetMaxPage() < 0xFFFF ? pInfo->GetMaxPage() : 0xFFFF);
+        pd.nFromPage = pd.nMinPage;
+        pd.nToPage = pd.nMaxPage;
+        if (app->DoPrintDialog(pInfo->m_pPD) != IDOK) return FALSE;
+        pInfo->m_bPageNumbers = pInfo->m_pPD->PrintRange();
+        pInfo->m_nFromPage = pd.nFromPage;
+        pInfo->m_nToPage = pd.nToPage;
+        if (pd.hDC != NULL) {
+            if (pInfo->m_hPrinterDC != NULL) ::DeleteDC(pInfo->m_hPrinterDC);
+            pInfo->m_hPrinterDC = pd.hDC; // the job owns it now
+            pd.hDC = NULL;
+        }
+    }
     if (pInfo->m_hPrinterDC == NULL) {
         CDC dc;
-        if (app == NULL || !app->CreatePrinterDC(dc)) return FALSE;
+        if (!app->CreatePrinterDC(dc)) return FALSE;
         pInfo->m_hPrinterDC = dc.Detach();
     }
-    if (app != NULL) pInfo->m_nNumPreviewPages = app->m_nNumPreviewPages;
+    pInfo->m_nNumPreviewPages = app->m_nNumPreviewPages;
     return TRUE;
 }
 

@@ -1,5 +1,9 @@
 #include "docview_fixture.h"
 
+#include <cstring>
+
+#include <dlgs.h>
+
 #include <unistd.h>
 
 #include <filesystem>
@@ -21,6 +25,7 @@ UINT PlanView::pages = 1;
 std::vector<int> DocViewTest::answers;
 std::vector<std::string> DocViewTest::boxes;
 CString DocViewTest::fileName;
+std::vector<std::string> DocViewTest::dialogs;
 
 IMPLEMENT_DYNCREATE(PlanDoc, CDocument)
 IMPLEMENT_DYNCREATE(NoteDoc, PlanDoc)
@@ -172,11 +177,16 @@ int answerBox(HWND, LPCSTR text, LPCSTR, UINT)
     return answer;
 }
 
-BOOL answerFileDialog(BOOL, CString& name, UINT, DWORD)
+// The file dialogs are real common dialogs: the answer is typed into the name field and OK
+// pressed (Cancel when there is no name); the kind and the proposed name are kept.
+void answerCommonDialog(HWND dialog, UINT kind, void*)
 {
-    if (DocViewTest::fileName.IsEmpty()) return FALSE;
-    name = DocViewTest::fileName;
-    return TRUE;
+    char proposed[MAX_PATH] = {};
+    ::GetDlgItemText(dialog, edt1, proposed, sizeof proposed);
+    DocViewTest::dialogs.push_back((kind == WIN32_CD_OPEN ? "open " : kind == WIN32_CD_SAVE ? "save " : "other ") +
+                                   std::string(proposed));
+    win32AnswerCommonDialog(dialog, DocViewTest::fileName.IsEmpty() ? NULL : (LPCTSTR)DocViewTest::fileName,
+                            !DocViewTest::fileName.IsEmpty());
 }
 } // namespace
 
@@ -195,7 +205,8 @@ void DocViewTest::SetUp()
     PlanDoc::tickHandler = "app";
     PlanView::pages = 1;
     previousBoxHook_ = win32SetMessageBoxHook(answerBox);
-    previousFileHook_ = AfxSetFileDialogHook(answerFileDialog);
+    previousDialogHook_ = win32SetCommonDialogHook(answerCommonDialog);
+    dialogs.clear();
     folder_ = (fs::temp_directory_path() / ("mfc_docview_" + std::to_string(getpid()))).string();
     fs::create_directories(folder_);
 }
@@ -203,7 +214,7 @@ void DocViewTest::SetUp()
 void DocViewTest::TearDown()
 {
     win32SetMessageBoxHook(previousBoxHook_);
-    AfxSetFileDialogHook(previousFileHook_);
+    win32SetCommonDialogHook(previousDialogHook_);
     WindowTest::TearDown();
     // The end of a main window posted WM_QUIT; it must not end a later test's loop.
     MSG msg;
@@ -214,5 +225,19 @@ void DocViewTest::TearDown()
 }
 
 std::string DocViewTest::path(const char* name) const { return folder_ + "/" + name; }
+
+void DocViewTest::usePrinter(CWinApp& app, const std::string& pdf)
+{
+    if (app.m_hDevMode == NULL) app.UpdatePrinterSelection(TRUE);
+    std::string names = std::string("WINSPOOL") + '\0' + "PDF" + '\0' + pdf + '\0';
+    HGLOBAL block = ::GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, sizeof(DEVNAMES) + names.size());
+    char* bytes = static_cast<char*>(::GlobalLock(block));
+    DEVNAMES header{WORD(sizeof(DEVNAMES)), WORD(sizeof(DEVNAMES) + 9), WORD(sizeof(DEVNAMES) + 13), 0};
+    std::memcpy(bytes, &header, sizeof header);
+    std::memcpy(bytes + sizeof header, names.data(), names.size());
+    ::GlobalUnlock(block);
+    if (app.m_hDevNames != NULL) ::GlobalFree(app.m_hDevNames);
+    app.m_hDevNames = block;
+}
 
 } // namespace mfctest

@@ -76,23 +76,29 @@ public:
     DECLARE_MESSAGE_MAP()
 };
 
-// Answers message boxes with the next of `answers` (IDOK when none is left) and file
-// dialogs with `fileName` (cancelled when empty); keeps their texts.
+// Answers message boxes with the next of `answers` (IDOK when none is left) and the common
+// dialogs with `fileName` (cancelled when empty); keeps the boxes' texts and the dialogs'
+// kinds with the names they proposed ("save Untitled.pln").
 class DocViewTest : public WindowTest {
 public:
     static std::vector<int> answers;
     static std::vector<std::string> boxes;
     static CString fileName;
+    static std::vector<std::string> dialogs;
 
 protected:
     void SetUp() override;
     void TearDown() override;
     // A file of the test's own folder.
     std::string path(const char* name) const;
+    // Makes the application's printer the PDF printer writing `pdf`, with the default
+    // printer's device mode (set on the application, not in WIN.INI, which the suite's
+    // test processes share).
+    static void usePrinter(CWinApp& app, const std::string& pdf);
 
 private:
     MessageBoxHook previousBoxHook_ = nullptr;
-    AfxFileDialogHook previousFileHook_ = nullptr;
+    Win32CommonDialogHook previousDialogHook_ = nullptr;
     std::string folder_;
 };
 

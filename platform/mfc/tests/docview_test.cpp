@@ -85,6 +85,7 @@ TEST_F(SingleDocument, SaveWritesTheArchiveAndOpenReadsItBack)
     document()->SetModifiedFlag();
     fileName = path("first.pln").c_str();
     command(ID_FILE_SAVE);  // no name yet: the file dialog asks
+    EXPECT_EQ(dialogs, (std::vector<std::string>{"save Plan.pln"})) << "the title with the template's extension";
     EXPECT_FALSE(document()->IsModified());
     EXPECT_STREQ(document()->GetTitle(), "first.pln");
     EXPECT_STREQ(title(), "first.pln - Planner");
@@ -94,6 +95,11 @@ TEST_F(SingleDocument, SaveWritesTheArchiveAndOpenReadsItBack)
 
     command(ID_FILE_NEW);
     EXPECT_TRUE(document()->text.IsEmpty());
+    dialogs.clear();
+    command(ID_FILE_OPEN); // through the open dialog
+    EXPECT_EQ(dialogs, (std::vector<std::string>{"open "}));
+    EXPECT_EQ(document()->text, "Bus A");
+    command(ID_FILE_NEW);
     events().clear();
     ASSERT_EQ(app.OpenDocumentFile(path("first.pln").c_str()), document());
     EXPECT_EQ(events(), (std::vector<std::string>{"doc open", "doc delete contents", "doc load", "view initial update",
@@ -173,9 +179,11 @@ TEST_F(SingleDocument, SaveOverAFileThatFailsLeavesTheOldFile)
         }
     } failing;
     fileName = path("old.pln").c_str();
+    answers = {IDYES}; // replace the file
     EXPECT_FALSE(failing.DoSave(NULL));
     EXPECT_EQ(fileBytes(path("old.pln")), "old bytes");
-    EXPECT_EQ(boxes, (std::vector<std::string>{"Failed to save document."}));
+    EXPECT_EQ(boxes, (std::vector<std::string>{path("old.pln") + " already exists.\nDo you want to replace it?",
+                                               "Failed to save document."}));
 }
 
 TEST_F(SingleDocument, CloseAsksAndEndsTheProgram)

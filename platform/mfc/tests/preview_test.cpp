@@ -48,11 +48,8 @@ BEGIN_MESSAGE_MAP(SheetView, CView)
 END_MESSAGE_MAP()
 
 CString printOutput;
-BOOL answerPrintDialog(CPrintInfo* pInfo, BOOL)
-{
-    if (pInfo != NULL) pInfo->m_strOutput = printOutput;
-    return TRUE;
-}
+// The print dialog answered with OK.
+void answerPrintDialog(HWND dialog, UINT, void*) { win32AnswerCommonDialog(dialog, NULL, TRUE); }
 
 // A PNG read back; pixels in the captured window's coordinates.
 class Capture {
@@ -76,15 +73,15 @@ private:
 
 struct Preview : DocViewTest {
     PlanApp app;
-    AfxPrintDialogHook previous = nullptr;
     CFrameWnd* frame = nullptr;
     CView* view = nullptr;
     CStatic status;  // stands for the status bar
     void SetUp() override
     {
         DocViewTest::SetUp();
-        previous = AfxSetPrintDialogHook(answerPrintDialog);
+        win32SetCommonDialogHook(answerPrintDialog);
         printOutput = path("sheet.pdf").c_str();
+        usePrinter(app, path("sheet.pdf"));
         SheetView::pages = 3;
         app.AddDocTemplate(new CSingleDocTemplate(IDR_PLAN, RUNTIME_CLASS(PlanDoc), RUNTIME_CLASS(PlanFrame),
                                                   RUNTIME_CLASS(SheetView)));
@@ -98,7 +95,6 @@ struct Preview : DocViewTest {
     }
     void TearDown() override
     {
-        AfxSetPrintDialogHook(previous);
         if (::IsWindow(frame->m_hWnd)) frame->DestroyWindow();
         DocViewTest::TearDown();
     }

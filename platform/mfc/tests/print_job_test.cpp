@@ -55,11 +55,8 @@ BEGIN_MESSAGE_MAP(JobView, CView)
 END_MESSAGE_MAP()
 
 CString jobOutput;
-BOOL answerPrintDialog(CPrintInfo* pInfo, BOOL)
-{
-    if (pInfo != NULL) pInfo->m_strOutput = jobOutput;
-    return TRUE;
-}
+// The print dialog answered with OK.
+void answerPrintDialog(HWND dialog, UINT, void*) { win32AnswerCommonDialog(dialog, NULL, TRUE); }
 
 // The page sizes of a PDF in points.
 std::vector<std::pair<double, double>> pdfPageSizes(const std::string& path)
@@ -78,14 +75,14 @@ std::vector<std::pair<double, double>> pdfPageSizes(const std::string& path)
 
 struct PrintJob : DocViewTest {
     PlanApp app;
-    AfxPrintDialogHook previous = nullptr;
     CFrameWnd* frame = nullptr;
     CView* view = nullptr;
     void SetUp() override
     {
         DocViewTest::SetUp();
-        previous = AfxSetPrintDialogHook(answerPrintDialog);
+        win32SetCommonDialogHook(answerPrintDialog);
         jobOutput = path("job.pdf").c_str();
+        usePrinter(app, path("job.pdf"));
         JobView::cancelAt = 0;
         JobView::statusSeen.clear();
         app.AddDocTemplate(new CSingleDocTemplate(IDR_PLAN, RUNTIME_CLASS(PlanDoc), RUNTIME_CLASS(PlanFrame),
@@ -99,14 +96,13 @@ struct PrintJob : DocViewTest {
     }
     void TearDown() override
     {
-        AfxSetPrintDialogHook(previous);
         if (::IsWindow(frame->m_hWnd)) frame->DestroyWindow();
         DocViewTest::TearDown();
     }
     // The orientation of the application's printer, as a program sets it.
     void setOrientation(short orientation)
     {
-        ASSERT_TRUE(app.GetPrinterDeviceDefaults(NULL));
+        ASSERT_TRUE(app.m_hDevMode != NULL);
         DEVMODE* settings = static_cast<DEVMODE*>(::GlobalLock(app.m_hDevMode));
         settings->dmOrientation = orientation;
         settings->dmFields |= DM_ORIENTATION;
@@ -143,7 +139,7 @@ TEST_F(PrintJob, CancelAbortsTheJobAndLeavesNoFile)
 TEST_F(PrintJob, TheApplicationKeepsThePrintersNamesAndSettings)
 {
     EXPECT_EQ(app.m_hDevNames, nullptr) << "nothing is selected before it is needed";
-    ASSERT_TRUE(app.GetPrinterDeviceDefaults(NULL));
+    ASSERT_TRUE(app.m_hDevMode != NULL);
     ASSERT_NE(app.m_hDevMode, nullptr);
     const DEVNAMES* names = static_cast<const DEVNAMES*>(::GlobalLock(app.m_hDevNames));
     const char* base = reinterpret_cast<const char*>(names);

@@ -10,6 +10,8 @@ struct CPrintPreviewState;
 
 // One print job: its pages and the page being printed. The job's printer DC and output
 // file come from the print dialog (DoPreparePrinting).
+class CPrintDialog;
+
 class CPrintInfo {
 public:
     CPrintInfo();
@@ -39,6 +41,9 @@ public:
     UINT m_nFromPage;
     UINT m_nToPage;
     CString m_strOutput;
+    // The print dialog DoPreparePrinting shows (its flags and pages are set first); its
+    // choice is copied into the members above.
+    CPrintDialog* m_pPD;
 
 private:
     UINT m_nMinPage;

@@ -6,6 +6,8 @@
 #include "afxcoll.h"
 #include "mfc/window.h"
 
+#include <commdlg.h>
+
 class CDocTemplate;
 class CDocument;
 class CRecentFileList;
@@ -77,25 +79,9 @@ private:
 #define AFX_IDS_UNTITLED 0xF003
 #define AFX_IDS_SAVEFILECOPY 0xF004
 
-// File dialog flags, until the common dialogs declare them.
-#ifndef OFN_HIDEREADONLY
-#define OFN_READONLY 0x00000001
-#define OFN_OVERWRITEPROMPT 0x00000002
-#define OFN_HIDEREADONLY 0x00000004
-#define OFN_PATHMUSTEXIST 0x00000800
-#define OFN_FILEMUSTEXIST 0x00001000
-#endif
+// The File commands ask through CFileDialog, printing through CPrintDialog (afxdlgs.h).
+class CPrintDialog;
 
-// The File dialogs and the printer set-up are the common dialogs' work; until they exist
-// the library asks through these hooks (tests answer them). Without a hook the answer is
-// "cancelled". bOpen: an open dialog, else save as; fileName comes in as the proposed
-// name and goes out as the chosen one.
-typedef BOOL (*AfxFileDialogHook)(BOOL bOpen, CString& fileName, UINT nIDSTitle, DWORD lFlags);
-AfxFileDialogHook AFXAPI AfxSetFileDialogHook(AfxFileDialogHook hook);
-// Asked by DoPreparePrinting and the printer set-up: TRUE goes on (the print info may be
-// changed: pages, output file), FALSE cancels. bSetupOnly: the printer set-up command.
-typedef BOOL (*AfxPrintDialogHook)(CPrintInfo* pInfo, BOOL bSetupOnly);
-AfxPrintDialogHook AFXAPI AfxSetPrintDialogHook(AfxPrintDialogHook hook);
 // Asked by the New command when there are several templates with a new-file name: the
 // chosen one, or NULL to cancel. Without a hook the first is taken.
 typedef CDocTemplate* (*AfxNewTypeHook)(CPtrList& templates);
@@ -152,18 +138,18 @@ public:
     virtual BOOL SaveAllModified();
     void CloseAllDocuments(BOOL bEndSession);
     int GetOpenDocumentCount();
-    // The file dialog of Open and Save As (through AfxSetFileDialogHook).
+    // The file dialog of Open and Save As: a CFileDialog whose filter lists the template's
+    // type (or every template's) and all files.
     virtual BOOL DoPromptFileName(CString& fileName, UINT nIDSTitle, DWORD lFlags, BOOL bOpenFileDialog,
                                   CDocTemplate* pTemplate);
-    // The print dialog (through AfxSetPrintDialogHook).
-    virtual int DoPrintDialog(CPrintInfo* pInfo);
-    // The printer: its device names and device mode are global blocks the application
-    // owns, the printer's defaults until the user or the program chooses others.
-    // CreatePrinterDC makes a DC for them (paper and orientation of the device mode).
+    // The print dialog on the application's printer (m_hDevMode, m_hDevNames), which keeps
+    // what the user chose.
+    virtual int DoPrintDialog(CPrintDialog* pPD);
+    // A DC of the application's printer (the default printer until one is chosen).
     BOOL CreatePrinterDC(CDC& dc);
-    // Makes sure a printer is selected; FALSE when none can be.
-    BOOL GetPrinterDeviceDefaults(void* pDlg);
-    // The defaults are taken when no printer is selected yet, or always with bForceDefaults.
+    // The application's printer blocks into pPrintDlg; FALSE when there is no printer.
+    BOOL GetPrinterDeviceDefaults(PRINTDLG* pPrintDlg);
+    // Takes the default printer when forced or when none is chosen yet.
     void UpdatePrinterSelection(BOOL bForceDefaults);
     // The application takes the blocks (and frees the old ones with bFreeOld).
     void SelectPrinter(HANDLE hDevNames, HANDLE hDevMode, BOOL bFreeOld = TRUE);
@@ -186,8 +172,9 @@ public:
     CCommandLineInfo* m_pCmdInfo;
     UINT m_nNumPreviewPages;
     CPtrList m_templateList;
-    HGLOBAL m_hDevMode;   // the selected printer's settings (DEVMODE)
-    HGLOBAL m_hDevNames;  // and names (DEVNAMES)
+    // The chosen printer (DEVMODE, DEVNAMES global blocks the application owns).
+    HGLOBAL m_hDevMode;
+    HGLOBAL m_hDevNames;
 
     // The File and Print Setup commands (put in the application's message map).
     afx_msg void OnFileNew();

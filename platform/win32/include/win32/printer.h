@@ -18,7 +18,14 @@
 #define DM_COPIES 0x00000100L
 #define DM_PRINTQUALITY 0x00000400L
 #define DM_COLOR 0x00000800L
+#define DM_DEFAULTSOURCE 0x00000200L
+#define DM_DUPLEX 0x00001000L
 #define DM_YRESOLUTION 0x00002000L
+#define DM_TTOPTION 0x00004000L
+#define DM_COLLATE 0x00008000L
+#define DM_FORMNAME 0x00010000L
+#define DMCOLLATE_FALSE 0
+#define DMCOLLATE_TRUE 1
 
 #define DMORIENT_PORTRAIT 1
 #define DMORIENT_LANDSCAPE 2
@@ -52,7 +59,7 @@ typedef struct _devicemodeA {
     BYTE dmFormName[CCHFORMNAME];
     WORD dmLogPixels; DWORD dmBitsPerPel; DWORD dmPelsWidth; DWORD dmPelsHeight;
     DWORD dmDisplayFlags; DWORD dmDisplayFrequency;
-} DEVMODEA, DEVMODE, *PDEVMODE, *LPDEVMODE;
+} DEVMODEA, DEVMODE, *PDEVMODE, *LPDEVMODE, *LPDEVMODEA;
 
 // Offsets (in characters from the block's start) of the driver, device and port names
 // that follow the header; wDefault is DN_DEFAULTPRN when these name the default printer.

@@ -28,8 +28,10 @@ HWND createDialogFromTemplate(HINSTANCE instance, const BYTE* data, size_t size,
                               LPARAM param, bool modal);
 // The modal loop of a dialog made modal: until EndDialog or WM_QUIT; the owner is disabled
 // meanwhile. With `answerWhenIdle`, a loop that nothing can drive any more (an empty queue,
-// no display, no idle hook) ends the dialog with that answer.
-INT_PTR runModalDialog(HWND dialog, HWND owner, const INT_PTR* answerWhenIdle = nullptr);
+// no display, no idle hook) ends the dialog with that answer. `whenIdle` (with `context`)
+// runs each time the loop runs dry, before that answer: the common dialogs' answering hook.
+INT_PTR runModalDialog(HWND dialog, HWND owner, const INT_PTR* answerWhenIdle = nullptr,
+                       void (*whenIdle)(HWND dialog, void* context) = nullptr, void* context = nullptr);
 // The template bytes of a dialog resource, found by number or by name.
 bool dialogResource(HINSTANCE instance, LPCSTR name, ResourceBytes& out);
 

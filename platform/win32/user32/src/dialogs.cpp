@@ -176,7 +176,8 @@ HWND WINAPI CreateDialog(HINSTANCE instance, LPCSTR name, HWND parent, DLGPROC p
 namespace user32 {
 
 // The modal loop: until EndDialog, or WM_QUIT (posted again for the loop outside).
-INT_PTR runModalDialog(HWND dialog, HWND owner, const INT_PTR* answerWhenIdle) {
+INT_PTR runModalDialog(HWND dialog, HWND owner, const INT_PTR* answerWhenIdle, void (*whenIdle)(HWND, void*),
+                       void* context) {
     if (!dialog) return -1;
     Window* w = findWindowQuiet(dialog);
     bool ownerWasEnabled = owner && IsWindowEnabled(owner);
@@ -198,6 +199,11 @@ INT_PTR runModalDialog(HWND dialog, HWND owner, const INT_PTR* answerWhenIdle) {
             continue;
         }
         if (idleMessages && owner) SendMessage(owner, WM_ENTERIDLE, 0 /* MSGF_DIALOGBOX */, reinterpret_cast<LPARAM>(dialog));
+        if (whenIdle) {
+            whenIdle(dialog, context);
+            if (!(w = findWindowQuiet(dialog)) || w->dialog->ended) continue;
+            if (PeekMessage(&msg, nullptr, 0, 0, PM_NOREMOVE)) continue;
+        }
         if (answerWhenIdle && !displayAttached() && !idleHookSet()) {
             EndDialog(dialog, *answerWhenIdle);
             continue;

@@ -1,0 +1,84 @@
+// The common dialogs as classes of the library: CFileDialog over GetOpenFileName and
+// GetSaveFileName, CPrintDialog over PrintDlg. Their DoModal answers IDOK or IDCANCEL
+// (CommDlgExtendedError tells a failure from a cancel).
+#pragma once
+
+#include <commdlg.h>
+
+#include "mfc/dialog.h"
+
+class CCommonDialog : public CDialog {
+    DECLARE_DYNAMIC(CCommonDialog)
+public:
+    explicit CCommonDialog(CWnd* pParentWnd);
+
+protected:
+    // The owner of the dialog, with the disabled top-level window to enable again.
+    HWND PreModal();
+    void PostModal();
+};
+
+class CFileDialog : public CCommonDialog {
+    DECLARE_DYNAMIC(CFileDialog)
+public:
+    // lpszFilter: pairs "description|patterns|" ended by a second '|'.
+    explicit CFileDialog(BOOL bOpenFileDialog, LPCTSTR lpszDefExt = NULL, LPCTSTR lpszFileName = NULL,
+                         DWORD dwFlags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, LPCTSTR lpszFilter = NULL,
+                         CWnd* pParentWnd = NULL);
+
+    int DoModal() override;
+
+    // The chosen path (the folder after a multiple selection), its name, the name without
+    // extension, and the extension without its dot.
+    CString GetPathName() const;
+    CString GetFileName() const;
+    CString GetFileTitle() const;
+    CString GetFileExt() const;
+    BOOL GetReadOnlyPref() const { return (m_ofn.Flags & OFN_READONLY) != 0; }
+    // The files of a multiple selection, one path each.
+    POSITION GetStartPosition() const { return reinterpret_cast<POSITION>(m_ofn.lpstrFile); }
+    CString GetNextPathName(POSITION& pos) const;
+
+    OPENFILENAME m_ofn;
+
+protected:
+    BOOL m_bOpenFileDialog;
+    CString m_strFilter;
+    CString m_strDefExt;
+    TCHAR m_szFileTitle[64];
+    TCHAR m_szFileName[MAX_PATH];
+};
+
+class CPrintDialog : public CCommonDialog {
+    DECLARE_DYNAMIC(CPrintDialog)
+public:
+    explicit CPrintDialog(BOOL bPrintSetupOnly,
+                          DWORD dwFlags = PD_ALLPAGES | PD_USEDEVMODECOPIES | PD_NOPAGENUMS | PD_HIDEPRINTTOFILE |
+                                          PD_NOSELECTION,
+                          CWnd* pParentWnd = NULL);
+
+    int DoModal() override;
+    // The default printer's DEVNAMES and DEVMODE (and DC with PD_RETURNDC), without a dialog.
+    BOOL GetDefaults();
+
+    int GetCopies() const;
+    BOOL PrintCollate() const { return (m_pd.Flags & PD_COLLATE) != 0; }
+    BOOL PrintSelection() const { return (m_pd.Flags & PD_SELECTION) != 0; }
+    BOOL PrintAll() const { return !PrintRange() && !PrintSelection(); }
+    BOOL PrintRange() const { return (m_pd.Flags & PD_PAGENUMS) != 0; }
+    int GetFromPage() const { return PrintRange() ? m_pd.nFromPage : -1; }
+    int GetToPage() const { return PrintRange() ? m_pd.nToPage : -1; }
+    // The device mode, locked (the block stays the caller's).
+    LPDEVMODE GetDevMode() const;
+    CString GetDriverName() const;
+    CString GetDeviceName() const;
+    CString GetPortName() const;
+    HDC GetPrinterDC() const { return m_pd.hDC; }
+    // A DC of the chosen printer from the DEVNAMES and DEVMODE, kept in m_pd.hDC.
+    HDC CreatePrinterDC();
+
+    PRINTDLG m_pd;
+};
+
+// A DC of the printer a DEVNAMES block names, with its DEVMODE (either may be NULL: no DC).
+HDC AFXAPI AfxCreateDC(HGLOBAL hDevNames, HGLOBAL hDevMode);

@@ -1,0 +1,189 @@
+// GetOpenFileName and GetSaveFileName: the structure checked, the dialog built in memory
+// in the Windows 95 layout (look-in folder, up button, file list, name, type, read-only
+// box), and its procedure.
+#include "file_dialog.h"
+
+#include <cstring>
+
+namespace comdlg {
+namespace {
+
+constexpr short kWidth = 280;
+
+DialogTemplate fileTemplate(const OPENFILENAME& ofn) {
+    bool readOnlyBox = !(ofn.Flags & OFN_HIDEREADONLY), help = ofn.Flags & OFN_SHOWHELP;
+    short height = readOnlyBox || help ? 166 : 152;
+    DialogTemplate t(WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_3DLOOK, kWidth, height);
+    DWORD list = LVS_LIST | LVS_SHOWSELALWAYS | LVS_SHAREIMAGELISTS | LVS_ALIGNLEFT | WS_BORDER | WS_TABSTOP |
+                 WS_GROUP | (ofn.Flags & OFN_ALLOWMULTISELECT ? 0 : LVS_SINGLESEL);
+    t.add(ItemClass::Static, "Look &in:", SS_LEFT, 7, 8, 38, 8, stc4);
+    t.add(ItemClass::ComboBox, "", CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP | WS_GROUP, 48, 6, 170, 120, cmb2);
+    t.add(ItemClass::Button, "Up", BS_PUSHBUTTON | WS_TABSTOP, 222, 5, 24, 14, kUpFolderId);
+    t.add(WC_LISTVIEW, "", list, 7, 24, 266, 84, lst1);
+    t.add(ItemClass::Static, "File &name:", SS_LEFT, 7, 117, 50, 8, stc3);
+    t.add(ItemClass::Edit, "", ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP | WS_GROUP, 60, 115, 150, 12, edt1);
+    t.add(ItemClass::Static, "Files of &type:", SS_LEFT, 7, 135, 50, 8, stc2);
+    t.add(ItemClass::ComboBox, "", CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP | WS_GROUP, 60, 133, 150, 80, cmb1);
+    if (readOnlyBox)
+        t.add(ItemClass::Button, "Open as &read-only", BS_AUTOCHECKBOX | WS_TABSTOP | WS_GROUP, 60, 150, 100, 10, chx1);
+    t.add(ItemClass::Button, "&Open", BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, 218, 114, 55, 14, IDOK);
+    t.add(ItemClass::Button, "Cancel", BS_PUSHBUTTON | WS_TABSTOP, 218, 132, 55, 14, IDCANCEL);
+    if (help) t.add(ItemClass::Button, "&Help", BS_PUSHBUTTON | WS_TABSTOP, 218, 149, 55, 14, pshHelp);
+    return t;
+}
+
+void initialise(FileDialog& d) {
+    OPENFILENAME& ofn = *d.ofn;
+    SetWindowText(d.dialog, ofn.lpstrTitle ? ofn.lpstrTitle : d.save ? "Save As" : "Open");
+    SetDlgItemText(d.dialog, IDOK, d.save ? "&Save" : "&Open");
+    SendDlgItemMessage(d.dialog, chx1, BM_SETCHECK, ofn.Flags & OFN_READONLY ? BST_CHECKED : BST_UNCHECKED, 0);
+    SendDlgItemMessage(d.dialog, lst1, LVM_SETIMAGELIST, LVSIL_SMALL, reinterpret_cast<LPARAM>(fileIcons()));
+    for (const FileFilter& f : d.filters)
+        SendDlgItemMessage(d.dialog, cmb1, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(f.description.c_str()));
+    SendDlgItemMessage(d.dialog, cmb1, CB_SETCURSEL, WPARAM(d.filter), 0);
+
+    // The proposed name: its folder (when it names one) is the first shown, else the
+    // initial folder, else the current one; patterns in it replace the filter's.
+    char current[MAX_PATH] = {};
+    GetCurrentDirectory(sizeof current, current);
+    std::string proposed = ofn.lpstrFile ? std::string(ofn.lpstrFile, strnlen(ofn.lpstrFile, ofn.nMaxFile)) : "";
+    std::string start = ofn.lpstrInitialDir && *ofn.lpstrInitialDir ? resolvePath(current, ofn.lpstrInitialDir)
+                                                                    : std::string(current);
+    if (!isFolder(start)) start = current;
+    std::string name = proposed;
+    if (proposed.find_first_of("/\\") != std::string::npos) {
+        auto [folder, file] = splitPath(resolvePath(start, proposed));
+        if (isFolder(folder)) {
+            start = folder;
+            name = file;
+        }
+    }
+    if (name.find_first_of("*?") != std::string::npos) {
+        d.typedSpec = name;
+        name.clear();
+    }
+    SetDlgItemText(d.dialog, edt1, name.c_str());
+    SendDlgItemMessage(d.dialog, edt1, EM_SETSEL, 0, -1);
+    showFolder(d, start);
+}
+
+INT_PTR CALLBACK fileDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_INITDIALOG) {
+        auto* d = reinterpret_cast<FileDialog*>(lParam);
+        SetWindowLongPtr(dialog, DWLP_USER, lParam);
+        d->dialog = dialog;
+        if (!createHookChild(*d)) {
+            EndDialog(dialog, -1);
+            return FALSE;
+        }
+        initialise(*d);
+        SetFocus(GetDlgItem(dialog, edt1));
+        notifyHook(*d, CDN_INITDONE);
+        return FALSE;
+    }
+    auto* d = reinterpret_cast<FileDialog*>(GetWindowLongPtr(dialog, DWLP_USER));
+    if (!d) return FALSE;
+    LRESULT answer = 0;
+    if (answerHookMessage(*d, message, wParam, lParam, answer)) {
+        SetWindowLongPtr(dialog, DWLP_MSGRESULT, answer);
+        return TRUE;
+    }
+    if (message == WM_NOTIFY) {
+        const auto* note = reinterpret_cast<const NMHDR*>(lParam);
+        if (note->idFrom != lst1) return FALSE;
+        if (note->code == LVN_ITEMCHANGED) {
+            const auto* change = reinterpret_cast<const NMLISTVIEW*>(lParam);
+            if ((change->uChanged & LVIF_STATE) && ((change->uNewState ^ change->uOldState) & LVIS_SELECTED))
+                listSelectionChanged(*d);
+        } else if (note->code == NM_DBLCLK) {
+            int item = int(SendDlgItemMessage(dialog, lst1, LVM_GETNEXTITEM, WPARAM(-1), LVNI_FOCUSED));
+            if (item >= 0) openEntry(*d, item);
+        } else if (note->code == LVN_KEYDOWN && reinterpret_cast<const NMLVKEYDOWN*>(lParam)->wVKey == VK_BACK) {
+            SendMessage(dialog, WM_COMMAND, kUpFolderId, 0);
+        }
+        return TRUE;
+    }
+    if (message != WM_COMMAND) return FALSE;
+    switch (LOWORD(wParam)) {
+    case IDOK:
+        // Enter on a folder in the list opens it; otherwise the name field decides.
+        if (GetFocus() == GetDlgItem(dialog, lst1) && selectedFolderEntry(*d) >= 0)
+            openEntry(*d, selectedFolderEntry(*d));
+        else
+            acceptName(*d);
+        return TRUE;
+    case IDCANCEL: EndDialog(dialog, IDCANCEL); return TRUE;
+    case kUpFolderId: showFolder(*d, splitPath(d->folder).first); return TRUE;
+    case pshHelp: return TRUE;
+    case cmb1:
+        if (HIWORD(wParam) == CBN_SELCHANGE)
+            selectFilter(*d, int(SendDlgItemMessage(dialog, cmb1, CB_GETCURSEL, 0, 0)));
+        return TRUE;
+    case cmb2:
+        if (HIWORD(wParam) == CBN_SELENDOK || HIWORD(wParam) == CBN_SELCHANGE) {
+            int index = int(SendDlgItemMessage(dialog, cmb2, CB_GETCURSEL, 0, 0));
+            if (index >= 0 && size_t(index) < d->chain.size() && d->chain[size_t(index)] != d->folder)
+                showFolder(*d, std::string(d->chain[size_t(index)]));
+        }
+        return TRUE;
+    }
+    return FALSE;
+}
+
+// Checks what the dialog needs before it shows; sets the extended error otherwise.
+bool validate(const OPENFILENAME* ofn) {
+    if (!ofn || ofn->lStructSize != sizeof(OPENFILENAME)) {
+        setExtendedError(CDERR_STRUCTSIZE);
+        return false;
+    }
+    if (!ofn->lpstrFile || ofn->nMaxFile == 0) {
+        setExtendedError(CDERR_INITIALIZATION);
+        return false;
+    }
+    if ((ofn->Flags & OFN_ENABLEHOOK) && !ofn->lpfnHook) {
+        setExtendedError(CDERR_NOHOOK);
+        return false;
+    }
+    if (ofn->Flags & OFN_ENABLETEMPLATE) {
+        if (!ofn->hInstance) {
+            setExtendedError(CDERR_NOHINSTANCE);
+            return false;
+        }
+        if (!ofn->lpTemplateName) {
+            setExtendedError(CDERR_NOTEMPLATE);
+            return false;
+        }
+    }
+    return true;
+}
+
+BOOL runFileDialog(OPENFILENAME* ofn, bool save) {
+    setExtendedError(0);
+    if (!validate(ofn)) return FALSE;
+    FileDialog d;
+    d.ofn = ofn;
+    d.save = save;
+    d.filters = parseFilters(ofn->lpstrFilter);
+    DWORD index = ofn->nFilterIndex;
+    d.filter = index >= 1 && index <= d.filters.size() ? int(index - 1) : 0;
+    // Index 0 takes the pattern of the custom filter (its description is not listed).
+    if (index == 0 && ofn->lpstrCustomFilter && ofn->nMaxCustFilter > 0) {
+        const char* description = ofn->lpstrCustomFilter;
+        size_t skip = strnlen(description, ofn->nMaxCustFilter) + 1;
+        if (skip < ofn->nMaxCustFilter)
+            d.typedSpec.assign(description + skip, strnlen(description + skip, ofn->nMaxCustFilter - skip));
+    }
+    d.defaultExt = ofn->lpstrDefExt ? ofn->lpstrDefExt : "";
+    DialogTemplate t = fileTemplate(*ofn);
+    INT_PTR result = runCommonDialog(t, ofn->hwndOwner, fileDialogProc, reinterpret_cast<LPARAM>(&d),
+                                     save ? WIN32_CD_SAVE : WIN32_CD_OPEN, ofn);
+    if (result == -1 && CommDlgExtendedError() == 0) setExtendedError(CDERR_DIALOGFAILURE);
+    return result == IDOK;
+}
+
+} // namespace
+} // namespace comdlg
+
+BOOL WINAPI GetOpenFileName(LPOPENFILENAME ofn) { return comdlg::runFileDialog(ofn, false); }
+
+BOOL WINAPI GetSaveFileName(LPOPENFILENAME ofn) { return comdlg::runFileDialog(ofn, true); }

@@ -1,0 +1,270 @@
+// The open and save dialogs answered through the common-dialog hook by messages: the
+// structure's errors, names resolved and written back, folders and filters, the OFN_
+// checks and their prompts, multiple selection, the explorer hook, GetFileTitle.
+#include "comdlg_fixture.h"
+
+#include <cstring>
+
+using namespace testwin;
+
+namespace {
+
+class FileDialogTest : public CommonDialogTest {};
+
+TEST_F(FileDialogTest, RefusesABadStructureWithItsExtendedError) {
+    char buffer[MAX_PATH] = {};
+    OPENFILENAME ofn = request(buffer, sizeof buffer);
+    ofn.lStructSize = sizeof ofn - 1;
+    EXPECT_FALSE(GetOpenFileName(&ofn));
+    EXPECT_EQ(CommDlgExtendedError(), DWORD(CDERR_STRUCTSIZE));
+    ofn = request(nullptr, 0);
+    EXPECT_FALSE(GetSaveFileName(&ofn));
+    EXPECT_EQ(CommDlgExtendedError(), DWORD(CDERR_INITIALIZATION));
+    ofn = request(buffer, sizeof buffer);
+    ofn.Flags = OFN_ENABLEHOOK | OFN_EXPLORER;
+    EXPECT_FALSE(GetOpenFileName(&ofn));
+    EXPECT_EQ(CommDlgExtendedError(), DWORD(CDERR_NOHOOK));
+    ofn.Flags = OFN_ENABLETEMPLATE;
+    EXPECT_FALSE(GetOpenFileName(&ofn));
+    EXPECT_EQ(CommDlgExtendedError(), DWORD(CDERR_NOHINSTANCE));
+    EXPECT_FALSE(GetOpenFileName(nullptr));
+}
+
+TEST_F(FileDialogTest, CancelAnswersZeroWithoutErrorAndNothingWaitsForAPerson) {
+    char buffer[MAX_PATH] = "proposed.txt";
+    OPENFILENAME ofn = request(buffer, sizeof buffer);
+    EXPECT_FALSE(GetOpenFileName(&ofn)) << "no hook, no display: cancelled";
+    EXPECT_EQ(CommDlgExtendedError(), 0u);
+    UINT kind = 0;
+    hooked() = [&](HWND dialog, UINT k, void*) {
+        kind = k;
+        command(dialog, IDCANCEL);
+    };
+    EXPECT_FALSE(GetSaveFileName(&ofn));
+    EXPECT_EQ(kind, UINT(WIN32_CD_SAVE));
+    EXPECT_EQ(CommDlgExtendedError(), 0u);
+    EXPECT_STREQ(buffer, "proposed.txt") << "a cancelled dialog leaves the buffer";
+    EXPECT_TRUE(IsWindowEnabled(parent));
+}
+
+TEST_F(FileDialogTest, ShowsTheInitialFolderThroughTheFilterAndAnswersThePath) {
+    char buffer[MAX_PATH] = {}, title[32] = {};
+    OPENFILENAME ofn = request(buffer, sizeof buffer);
+    ofn.lpstrFileTitle = title;
+    ofn.nMaxFileTitle = sizeof title;
+    ofn.lpstrTitle = "Choose a network";
+    ofn.Flags = OFN_HIDEREADONLY | OFN_FILEMUSTEXIST;
+    hooked() = [&](HWND dialog, UINT kind, void* request) {
+        EXPECT_EQ(kind, UINT(WIN32_CD_OPEN));
+        EXPECT_EQ(request, &ofn);
+        EXPECT_EQ(windowText(dialog), "Choose a network");
+        EXPECT_EQ(windowText(GetDlgItem(dialog, IDOK)), "&Open");
+        EXPECT_EQ(GetDlgItem(dialog, chx1), nullptr) << "read-only box hidden";
+        EXPECT_FALSE(IsWindowEnabled(parent)) << "the owner waits";
+        EXPECT_EQ(listed(dialog), (std::vector<std::string>{"Sub", "Zeta", "alpha.txt", "beta.txt"}))
+            << "folders first, hidden files left out, the filter applied";
+        EXPECT_EQ(SendDlgItemMessage(dialog, cmb1, CB_GETCOUNT, 0, 0), 2);
+        EXPECT_EQ(GetFocus(), GetDlgItem(dialog, edt1));
+        win32AnswerCommonDialog(dialog, "beta.txt", TRUE);
+    };
+    ASSERT_TRUE(GetOpenFileName(&ofn));
+    EXPECT_EQ(CommDlgExtendedError(), 0u);
+    EXPECT_EQ(std::string(buffer), path("beta.txt"));
+    EXPECT_EQ(std::string(buffer + ofn.nFileOffset), "beta.txt");
+    EXPECT_EQ(std::string(buffer + ofn.nFileExtension), "txt");
+    EXPECT_STREQ(title, "beta.txt");
+    EXPECT_EQ(ofn.nFilterIndex, 1u);
+    char current[MAX_PATH] = {};
+    GetCurrentDirectory(sizeof current, current);
+    EXPECT_EQ(std::string(current), folder.string()) << "the current folder follows the choice";
+}
+
+TEST_F(FileDialogTest, FoldersFiltersAndPatternsChangeTheList) {
+    char buffer[MAX_PATH] = {};
+    OPENFILENAME ofn = request(buffer, sizeof buffer);
+    ofn.Flags = OFN_NOCHANGEDIR;
+    hooked() = [&](HWND dialog, UINT, void*) {
+        win32AnswerCommonDialog(dialog, "Sub", TRUE); // a folder typed is opened
+        EXPECT_EQ(listed(dialog), (std::vector<std::string>{"inner.txt"}));
+        EXPECT_EQ(windowText(GetDlgItem(dialog, edt1)), "");
+        EXPECT_EQ(SendDlgItemMessage(dialog, cmb2, CB_GETCURSEL, 0, 0) + 1,
+                  SendDlgItemMessage(dialog, cmb2, CB_GETCOUNT, 0, 0))
+            << "the look-in list ends at the shown folder";
+        command(dialog, 0x04A0); // up one level
+        SendDlgItemMessage(dialog, cmb1, CB_SETCURSEL, 1, 0);
+        command(dialog, cmb1, CBN_SELCHANGE);
+        EXPECT_EQ(listed(dialog), (std::vector<std::string>{"Sub", "Zeta", "alpha.txt", "beta.txt", "gamma.abc"}));
+        win32AnswerCommonDialog(dialog, "*.abc", TRUE); // a pattern filters
+        EXPECT_EQ(listed(dialog), (std::vector<std::string>{"Sub", "Zeta", "gamma.abc"}));
+        win32AnswerCommonDialog(dialog, "Sub\\inner.txt", TRUE);
+    };
+    ASSERT_TRUE(GetOpenFileName(&ofn));
+    EXPECT_EQ(std::string(buffer), path("Sub/inner.txt")) << "backslashes typed, slashes answered";
+    EXPECT_EQ(ofn.nFilterIndex, 2u);
+}
+
+TEST_F(FileDialogTest, SaveAddsTheDefaultExtensionAndAsksBeforeReplacing) {
+    char buffer[MAX_PATH] = "report";
+    OPENFILENAME ofn = request(buffer, sizeof buffer);
+    ofn.lpstrDefExt = "txt";
+    ofn.Flags = OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY;
+    hooked() = [&](HWND dialog, UINT, void*) {
+        EXPECT_EQ(windowText(dialog), "Save As");
+        EXPECT_EQ(windowText(GetDlgItem(dialog, edt1)), "report");
+        answers() = {IDNO};
+        EXPECT_FALSE(win32AnswerCommonDialog(dialog, "alpha", TRUE)) << "No keeps the dialog";
+        ASSERT_EQ(prompts().size(), 1u);
+        EXPECT_EQ(prompts()[0], path("alpha.txt") + " already exists.\nDo you want to replace it?");
+        EXPECT_FALSE(win32AnswerCommonDialog(dialog, "Missing/x", TRUE)) << "no such folder";
+        EXPECT_NE(prompts().back().find("folder does not exist"), std::string::npos);
+        answers() = {IDYES};
+        EXPECT_TRUE(win32AnswerCommonDialog(dialog, "alpha", TRUE));
+    };
+    ASSERT_TRUE(GetSaveFileName(&ofn));
+    EXPECT_EQ(std::string(buffer), path("alpha.txt"));
+    EXPECT_FALSE(ofn.Flags & OFN_EXTENSIONDIFFERENT);
+
+    hooked() = [&](HWND dialog, UINT, void*) { win32AnswerCommonDialog(dialog, "notes.", TRUE); };
+    ASSERT_TRUE(GetSaveFileName(&ofn));
+    EXPECT_EQ(std::string(buffer), path("notes")) << "a final dot: no extension added";
+    EXPECT_TRUE(ofn.Flags & OFN_EXTENSIONDIFFERENT);
+    EXPECT_EQ(std::string(buffer + ofn.nFileExtension), "");
+}
+
+TEST_F(FileDialogTest, OpenChecksThatTheFileExistsAndOffersToCreateIt) {
+    char buffer[MAX_PATH] = {};
+    OPENFILENAME ofn = request(buffer, sizeof buffer);
+    ofn.Flags = OFN_FILEMUSTEXIST;
+    hooked() = [&](HWND dialog, UINT, void*) {
+        EXPECT_FALSE(win32AnswerCommonDialog(dialog, "absent.txt", TRUE));
+        EXPECT_EQ(prompts().back(), path("absent.txt") + "\nFile not found.\nCheck the file name and try again.");
+        EXPECT_FALSE(win32AnswerCommonDialog(dialog, "bad|name", TRUE));
+        EXPECT_EQ(prompts().back(), "bad|name\nThe file name is not valid.");
+        command(dialog, IDCANCEL);
+    };
+    EXPECT_FALSE(GetOpenFileName(&ofn));
+    ofn.Flags = OFN_CREATEPROMPT;
+    hooked() = [&](HWND dialog, UINT, void*) {
+        answers() = {IDYES};
+        win32AnswerCommonDialog(dialog, "new.txt", TRUE);
+    };
+    EXPECT_TRUE(GetOpenFileName(&ofn));
+    EXPECT_NE(prompts().back().find("Create the file?"), std::string::npos);
+    EXPECT_EQ(std::string(buffer), path("new.txt"));
+}
+
+TEST_F(FileDialogTest, TooSmallABufferGivesTheSizeItNeeds) {
+    char buffer[8] = {};
+    OPENFILENAME ofn = request(buffer, sizeof buffer);
+    hooked() = [&](HWND dialog, UINT, void*) { win32AnswerCommonDialog(dialog, "alpha.txt", TRUE); };
+    EXPECT_FALSE(GetOpenFileName(&ofn));
+    EXPECT_EQ(CommDlgExtendedError(), DWORD(FNERR_BUFFERTOOSMALL));
+    WORD needed = 0;
+    std::memcpy(&needed, buffer, sizeof needed);
+    EXPECT_EQ(needed, path("alpha.txt").size() + 1);
+}
+
+TEST_F(FileDialogTest, SeveralFilesSelectedComeBackAfterTheirFolder) {
+    char buffer[MAX_PATH] = {};
+    OPENFILENAME ofn = request(buffer, sizeof buffer);
+    ofn.Flags = OFN_ALLOWMULTISELECT | OFN_EXPLORER | OFN_FILEMUSTEXIST;
+    hooked() = [&](HWND dialog, UINT, void*) {
+        HWND list = GetDlgItem(dialog, lst1);
+        LVITEM state{};
+        state.stateMask = state.state = LVIS_SELECTED;
+        SendMessage(list, LVM_SETITEMSTATE, 2, reinterpret_cast<LPARAM>(&state)); // alpha.txt
+        SendMessage(list, LVM_SETITEMSTATE, 3, reinterpret_cast<LPARAM>(&state)); // beta.txt
+        EXPECT_EQ(windowText(GetDlgItem(dialog, edt1)), "\"alpha.txt\" \"beta.txt\"");
+        win32AnswerCommonDialog(dialog, nullptr, TRUE);
+    };
+    ASSERT_TRUE(GetOpenFileName(&ofn));
+    std::string folderText = folder.string();
+    EXPECT_EQ(std::string(buffer), folderText);
+    EXPECT_EQ(ofn.nFileOffset, folderText.size() + 1);
+    EXPECT_STREQ(buffer + ofn.nFileOffset, "alpha.txt");
+    EXPECT_STREQ(buffer + ofn.nFileOffset + 10, "beta.txt");
+    EXPECT_EQ(buffer[ofn.nFileOffset + 19], '\0') << "a second NUL ends the list";
+
+    buffer[0] = '\0';
+    hooked() = [&](HWND dialog, UINT, void*) { win32AnswerCommonDialog(dialog, "gamma.abc", TRUE); };
+    ASSERT_TRUE(GetOpenFileName(&ofn));
+    EXPECT_EQ(std::string(buffer), path("gamma.abc")) << "one file: its whole path";
+    EXPECT_EQ(buffer[std::strlen(buffer) + 1], '\0');
+}
+
+TEST_F(FileDialogTest, TheSettingAnswersAHeadlessProgram) {
+    char buffer[MAX_PATH] = {};
+    OPENFILENAME ofn = request(buffer, sizeof buffer);
+    win32SetCommonDialogHook(nullptr);
+    setenv("BUSPLAN_COMDLG_ANSWER", "gamma.abc", 1);
+    ASSERT_TRUE(GetOpenFileName(&ofn));
+    EXPECT_EQ(std::string(buffer), path("gamma.abc"));
+    setenv("BUSPLAN_COMDLG_ANSWER", "OK", 1);
+    std::strcpy(buffer, "beta.txt");
+    ASSERT_TRUE(GetOpenFileName(&ofn)) << "OK takes the proposed name";
+    EXPECT_EQ(std::string(buffer), path("beta.txt"));
+    setenv("BUSPLAN_COMDLG_ANSWER", "cancel", 1);
+    EXPECT_FALSE(GetOpenFileName(&ofn));
+    unsetenv("BUSPLAN_COMDLG_ANSWER");
+}
+
+std::vector<UINT> hookCodes;
+std::string hookFolder;
+bool refuseOnce = false;
+
+UINT_PTR CALLBACK explorerHook(HWND child, UINT message, WPARAM, LPARAM lParam) {
+    if (message == WM_INITDIALOG) {
+        hookCodes.push_back(WM_INITDIALOG);
+        return TRUE;
+    }
+    if (message != WM_NOTIFY) return 0;
+    const auto* note = reinterpret_cast<const OFNOTIFY*>(lParam);
+    hookCodes.push_back(note->hdr.code);
+    if (note->hdr.code == CDN_FOLDERCHANGE) {
+        char text[MAX_PATH] = {};
+        SendMessage(GetParent(child), CDM_GETFOLDERPATH, sizeof text, reinterpret_cast<LPARAM>(text));
+        hookFolder = text;
+    }
+    if (note->hdr.code == CDN_FILEOK && refuseOnce) {
+        refuseOnce = false;
+        SetWindowLongPtr(child, DWLP_MSGRESULT, 1);
+        return TRUE;
+    }
+    return 0;
+}
+
+TEST_F(FileDialogTest, TheExplorerHookIsToldAndMayRefuseTheName) {
+    char buffer[MAX_PATH] = {};
+    OPENFILENAME ofn = request(buffer, sizeof buffer);
+    ofn.Flags = OFN_EXPLORER | OFN_ENABLEHOOK;
+    ofn.lpfnHook = explorerHook;
+    hookCodes.clear();
+    refuseOnce = true;
+    hooked() = [&](HWND dialog, UINT, void*) {
+        EXPECT_FALSE(win32AnswerCommonDialog(dialog, "alpha.txt", TRUE)) << "the hook refused";
+        EXPECT_TRUE(win32AnswerCommonDialog(dialog, "alpha.txt", TRUE));
+    };
+    ASSERT_TRUE(GetOpenFileName(&ofn));
+    EXPECT_EQ(hookFolder, folder.string());
+    EXPECT_EQ(hookCodes, (std::vector<UINT>{WM_INITDIALOG, CDN_FOLDERCHANGE, CDN_INITDONE, CDN_FILEOK, CDN_FILEOK}));
+}
+
+TEST(FileTitle, IsTheNameWithoutItsFolder) {
+    struct Case {
+        const char* path;
+        short answer;
+        const char* title;
+    } cases[] = {
+        {"/home/net/plan.asi", 0, "plan.asi"}, {"C:\\net\\plan.asi", 0, "plan.asi"}, {"plan", 0, "plan"},
+        {"/home/net/", -1, ""}, {"", -1, ""}, {"a/b?c", -1, ""},
+    };
+    for (const Case& c : cases) {
+        char title[16] = {};
+        EXPECT_EQ(GetFileTitle(c.path, title, sizeof title), c.answer) << c.path;
+        EXPECT_STREQ(title, c.title) << c.path;
+    }
+    char small[4] = {};
+    EXPECT_EQ(GetFileTitle("/x/plan.asi", small, sizeof small), 9) << "the size it needs";
+}
+
+} // namespace
