@@ -1,6 +1,10 @@
 // The progress bar, up-down, trackbar, tab and animation wrappers: their members send
 // the controls' own messages.
 #include "afxcmn.h"
+#include "control_send.h"
+
+using mfc::send;
+using mfc::ptrArg;
 
 IMPLEMENT_DYNAMIC(CProgressCtrl, CWnd)
 IMPLEMENT_DYNAMIC(CSpinButtonCtrl, CWnd)
@@ -9,15 +13,6 @@ IMPLEMENT_DYNAMIC(CTabCtrl, CWnd)
 IMPLEMENT_DYNAMIC(CAnimateCtrl, CWnd)
 
 namespace {
-LRESULT send(const CWnd* wnd, UINT message, WPARAM wParam = 0, LPARAM lParam = 0)
-{
-    return ::SendMessage(wnd->m_hWnd, message, wParam, lParam);
-}
-template <typename T>
-LPARAM ptrArg(T* p)
-{
-    return reinterpret_cast<LPARAM>(p);
-}
 BOOL createControl(CWnd* wnd, LPCTSTR cls, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID)
 {
     ::InitCommonControls();

@@ -1,15 +1,11 @@
 // CEdit and CScrollBar: their members send the control's own messages.
 #include "afxwin.h"
+#include "control_send.h"
+
+using mfc::send;
 
 IMPLEMENT_DYNAMIC(CEdit, CWnd)
 IMPLEMENT_DYNAMIC(CScrollBar, CWnd)
-
-namespace {
-LRESULT send(const CWnd* wnd, UINT message, WPARAM wParam = 0, LPARAM lParam = 0)
-{
-    return ::SendMessage(wnd->m_hWnd, message, wParam, lParam);
-}
-} // namespace
 
 BOOL CEdit::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID)
 {

@@ -1,16 +1,14 @@
 // CListBox and CComboBox: their members send the list messages; owner-drawn lists get the
 // parent's owner-draw messages back as virtuals (results as the messages want them).
 #include "afxwin.h"
+#include "control_send.h"
+
+using mfc::send;
 
 IMPLEMENT_DYNAMIC(CListBox, CWnd)
 IMPLEMENT_DYNAMIC(CComboBox, CWnd)
 
 namespace {
-LRESULT send(const CWnd* wnd, UINT message, WPARAM wParam = 0, LPARAM lParam = 0)
-{
-    return ::SendMessage(wnd->m_hWnd, message, wParam, lParam);
-}
-
 // The owner-draw messages an owner-drawn list takes over from its parent.
 template <class List>
 BOOL ownerDrawNotify(List* list, UINT message, LPARAM lParam, LRESULT* pResult)

@@ -2,20 +2,15 @@
 // messages.
 #include "afxcmn.h"
 #include "window_objects.h"
+#include "control_send.h"
+
+using mfc::send;
+using mfc::ptrArg;
 
 IMPLEMENT_DYNAMIC(CListCtrl, CWnd)
 IMPLEMENT_DYNAMIC(CHeaderCtrl, CWnd)
 
 namespace {
-LRESULT send(const CWnd* wnd, UINT message, WPARAM wParam = 0, LPARAM lParam = 0)
-{
-    return ::SendMessage(wnd->m_hWnd, message, wParam, lParam);
-}
-template <typename T>
-LPARAM ptrArg(T* p)
-{
-    return reinterpret_cast<LPARAM>(p);
-}
 CImageList* imageListOf(LRESULT result) { return CImageList::FromHandle(reinterpret_cast<HIMAGELIST>(result)); }
 } // namespace
 

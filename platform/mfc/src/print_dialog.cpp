@@ -65,6 +65,18 @@ LPDEVMODE CPrintDialog::GetDevMode() const
     return static_cast<LPDEVMODE>(::GlobalLock(m_pd.hDevMode));
 }
 
+namespace {
+
+// One of the three names of a DEVNAMES block (empty when the block is malformed).
+CString devName(HGLOBAL hDevNames, int which)
+{
+    CString names[3];
+    mfc::readDevNames(hDevNames, names[0], names[1], names[2]);
+    return names[which];
+}
+
+} // namespace
+
 CString CPrintDialog::GetDriverName() const { return devName(m_pd.hDevNames, 0); }
 CString CPrintDialog::GetDeviceName() const { return devName(m_pd.hDevNames, 1); }
 CString CPrintDialog::GetPortName() const { return devName(m_pd.hDevNames, 2); }

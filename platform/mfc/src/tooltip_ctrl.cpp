@@ -1,14 +1,10 @@
 // CToolTipCtrl: tools of a window, their texts, delays and colours.
 #include "afxcmn.h"
+#include "control_send.h"
+
+using mfc::send;
 
 IMPLEMENT_DYNAMIC(CToolTipCtrl, CWnd)
-
-namespace {
-LRESULT send(const CWnd* wnd, UINT message, WPARAM wParam = 0, LPARAM lParam = 0)
-{
-    return ::SendMessage(wnd->m_hWnd, message, wParam, lParam);
-}
-} // namespace
 
 BOOL CToolTipCtrl::Create(CWnd* pParentWnd, DWORD dwStyle)
 {

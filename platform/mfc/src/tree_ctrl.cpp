@@ -1,14 +1,13 @@
 // CTreeCtrl: its members send the tree view's own messages.
 #include "afxcmn.h"
 #include "window_objects.h"
+#include "control_send.h"
+
+using mfc::send;
 
 IMPLEMENT_DYNAMIC(CTreeCtrl, CWnd)
 
 namespace {
-LRESULT send(const CWnd* wnd, UINT message, WPARAM wParam = 0, LPARAM lParam = 0)
-{
-    return ::SendMessage(wnd->m_hWnd, message, wParam, lParam);
-}
 LPARAM itemArg(HTREEITEM item) { return reinterpret_cast<LPARAM>(item); }
 HTREEITEM itemOf(LRESULT result) { return reinterpret_cast<HTREEITEM>(result); }
 } // namespace

@@ -102,7 +102,7 @@ struct PrintJob : DocViewTest {
     // The orientation of the application's printer, as a program sets it.
     void setOrientation(short orientation)
     {
-        ASSERT_TRUE(app.m_hDevMode != NULL);
+        ASSERT_NE(app.m_hDevMode, nullptr);
         DEVMODE* settings = static_cast<DEVMODE*>(::GlobalLock(app.m_hDevMode));
         settings->dmOrientation = orientation;
         settings->dmFields |= DM_ORIENTATION;
@@ -138,13 +138,17 @@ TEST_F(PrintJob, CancelAbortsTheJobAndLeavesNoFile)
 
 TEST_F(PrintJob, TheApplicationKeepsThePrintersNamesAndSettings)
 {
+    app.SelectPrinter(NULL, NULL); // gives up the fixture's printer
     EXPECT_EQ(app.m_hDevNames, nullptr) << "nothing is selected before it is needed";
-    ASSERT_TRUE(app.m_hDevMode != NULL);
+    PRINTDLG pd{};
+    ASSERT_TRUE(app.GetPrinterDeviceDefaults(&pd));
     ASSERT_NE(app.m_hDevMode, nullptr);
+    EXPECT_EQ(pd.hDevNames, app.m_hDevNames);
+    EXPECT_EQ(pd.hDevMode, app.m_hDevMode);
     const DEVNAMES* names = static_cast<const DEVNAMES*>(::GlobalLock(app.m_hDevNames));
     const char* base = reinterpret_cast<const char*>(names);
     EXPECT_STREQ(base + names->wDeviceOffset, "PDF");
-    EXPECT_STREQ(base + names->wOutputOffset, "");
+    EXPECT_STRNE(base + names->wOutputOffset, "") << "the default printer's port names its PDF file";
     EXPECT_EQ(names->wDefault, DN_DEFAULTPRN);
     ::GlobalUnlock(app.m_hDevNames);
     const DEVMODE* settings = static_cast<const DEVMODE*>(::GlobalLock(app.m_hDevMode));
