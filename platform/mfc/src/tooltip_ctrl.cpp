@@ -42,19 +42,12 @@ BOOL CToolTipCtrl::AddTool(CWnd* pWnd, LPCTSTR lpszText, LPCRECT lpRectTool, UIN
     return BOOL(send(this, TTM_ADDTOOL, 0, reinterpret_cast<LPARAM>(&info)));
 }
 
+// The text is found in the resource modules as the library's strings are.
 BOOL CToolTipCtrl::AddTool(CWnd* pWnd, UINT nIDText, LPCRECT lpRectTool, UINT_PTR nIDTool)
 {
-    TOOLINFO info;
-    fillTool(info, pWnd, nIDTool);
-    if (lpRectTool != NULL)
-        info.rect = *lpRectTool;
-    else if ((info.uFlags & TTF_IDISHWND) == 0 && pWnd != NULL)
-        pWnd->GetClientRect(&info.rect);
-    // The text is found in the resource modules as the library's strings are.
     CString text;
     text.LoadString(nIDText);
-    info.lpszText = const_cast<LPTSTR>(LPCTSTR(text));
-    return BOOL(send(this, TTM_ADDTOOL, 0, reinterpret_cast<LPARAM>(&info)));
+    return AddTool(pWnd, LPCTSTR(text), lpRectTool, nIDTool);
 }
 
 void CToolTipCtrl::DelTool(CWnd* pWnd, UINT_PTR nIDTool)

@@ -59,7 +59,7 @@ void initialise(FileDialog& d) {
         }
     }
     if (name.find_first_of("*?") != std::string::npos) {
-        d.typedSpec = name;
+        d.typedPatterns = name;
         name.clear();
     }
     SetDlgItemText(d.dialog, edt1, name.c_str());
@@ -171,7 +171,7 @@ BOOL runFileDialog(OPENFILENAME* ofn, bool save) {
         const char* description = ofn->lpstrCustomFilter;
         size_t skip = strnlen(description, ofn->nMaxCustFilter) + 1;
         if (skip < ofn->nMaxCustFilter)
-            d.typedSpec.assign(description + skip, strnlen(description + skip, ofn->nMaxCustFilter - skip));
+            d.typedPatterns.assign(description + skip, strnlen(description + skip, ofn->nMaxCustFilter - skip));
     }
     d.defaultExt = ofn->lpstrDefExt ? ofn->lpstrDefExt : "";
     DialogTemplate t = fileTemplate(*ofn);

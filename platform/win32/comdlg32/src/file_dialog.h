@@ -31,7 +31,7 @@ struct FileDialog {
     std::vector<std::string> chain; // the look-in list: the root down to the folder
     std::vector<FileFilter> filters;
     int filter = 0;           // index into filters
-    std::string typedSpec;    // patterns the user typed in place of the filter's
+    std::string typedPatterns;    // patterns the user typed in place of the filter's
     std::string defaultExt;   // without its dot
     std::vector<FolderEntry> entries; // as the list shows them
 };

@@ -29,7 +29,7 @@ std::vector<std::string> splitPatterns(const std::string& text) {
 }
 
 std::vector<std::string> currentPatterns(const FileDialog& d) {
-    std::vector<std::string> patterns = splitPatterns(d.typedSpec);
+    std::vector<std::string> patterns = splitPatterns(d.typedPatterns);
     if (patterns.empty() && size_t(d.filter) < d.filters.size()) patterns = d.filters[size_t(d.filter)].patterns;
     if (patterns.empty()) patterns.push_back("*.*");
     return patterns;
@@ -152,7 +152,7 @@ void fillList(FileDialog& d) {
 void selectFilter(FileDialog& d, int index) {
     if (index < 0 || size_t(index) >= d.filters.size()) return;
     d.filter = index;
-    d.typedSpec.clear();
+    d.typedPatterns.clear();
     fillList(d);
     notifyHook(d, CDN_TYPECHANGE);
 }

@@ -147,9 +147,9 @@ bool acceptName(FileDialog& d) {
         // Patterns filter the list; a folder is opened.
         if (names[0].find_first_of("*?") != std::string::npos) {
             std::string path = resolvePath(d.folder, names[0]);
-            auto [folder, spec] = splitPath(path);
+            auto [folder, patterns] = splitPath(path);
             if (!isFolder(folder)) return false;
-            d.typedSpec = spec;
+            d.typedPatterns = patterns;
             if (folder != d.folder) showFolder(d, folder); else fillList(d);
             return false;
         }
