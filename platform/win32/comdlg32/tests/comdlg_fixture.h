@@ -113,4 +113,50 @@ private:
     std::string savedFolder_, initialDir_;
 };
 
+// The dialogs driven through the input driver while their modal loop waits.
+class DrivenDialogTest : public CommonDialogTest {
+protected:
+    // Runs `show` with `steps` played one at a time whenever the dialog's loop waits; a
+    // dialog still open after the last step is cancelled.
+    template <typename Show>
+    auto drive(std::vector<std::function<void(HWND)>> steps, Show show) {
+        struct Script {
+            std::vector<std::function<void(HWND)>> steps;
+            size_t next = 0;
+        } script{std::move(steps)};
+        win32SetIdleHook([](void* p) {
+            auto* s = static_cast<Script*>(p);
+            HWND dialog = FindWindow("#32770", nullptr); // the dialog on top
+            if (s->next < s->steps.size()) s->steps[s->next++](dialog);
+            else PostMessage(dialog, WM_COMMAND, IDCANCEL, 0);
+        }, &script);
+        auto result = show();
+        win32SetIdleHook(nullptr, nullptr);
+        EXPECT_EQ(script.next, script.steps.size()) << "every step ran";
+        return result;
+    }
+    POINT centre(HWND control, RECT r) {
+        POINT p{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+        ClientToScreen(control, &p);
+        return p;
+    }
+    RECT itemRect(HWND dialog, int item, int part = LVIR_BOUNDS) {
+        RECT r{};
+        r.left = part;
+        SendDlgItemMessage(dialog, lst1, LVM_GETITEMRECT, WPARAM(item), reinterpret_cast<LPARAM>(&r));
+        return r;
+    }
+    void clickItem(HWND dialog, int item, bool twice = false) {
+        POINT p = centre(GetDlgItem(dialog, lst1), itemRect(dialog, item, LVIR_LABEL));
+        win32MouseClick(Win32MouseButton::Left, p.x, p.y);
+        if (twice) win32MouseClick(Win32MouseButton::Left, p.x, p.y);
+    }
+    void clickButton(HWND dialog, int id) {
+        RECT r;
+        GetClientRect(GetDlgItem(dialog, id), &r);
+        POINT p = centre(GetDlgItem(dialog, id), r);
+        win32MouseClick(Win32MouseButton::Left, p.x, p.y);
+    }
+};
+
 } // namespace testwin

@@ -1,56 +1,13 @@
 // The common dialogs driven as a person drives them, through the input driver while their
 // modal loop waits: names typed, folders opened by Enter and by double clicks, a print
-// range clicked.
+// range clicked, page numbers and copies typed.
 #include "comdlg_fixture.h"
 
 using namespace testwin;
 
 namespace {
 
-class DialogInputTest : public CommonDialogTest {
-protected:
-    // Runs `show` with `steps` played one at a time whenever the dialog's loop waits; a
-    // dialog still open after the last step is cancelled.
-    template <typename Show>
-    auto drive(std::vector<std::function<void(HWND)>> steps, Show show) {
-        struct Script {
-            std::vector<std::function<void(HWND)>> steps;
-            size_t next = 0;
-        } script{std::move(steps)};
-        win32SetIdleHook([](void* p) {
-            auto* s = static_cast<Script*>(p);
-            HWND dialog = FindWindow("#32770", nullptr); // the dialog on top
-            if (s->next < s->steps.size()) s->steps[s->next++](dialog);
-            else PostMessage(dialog, WM_COMMAND, IDCANCEL, 0);
-        }, &script);
-        auto result = show();
-        win32SetIdleHook(nullptr, nullptr);
-        EXPECT_EQ(script.next, script.steps.size()) << "every step ran";
-        return result;
-    }
-    POINT centre(HWND control, RECT r) {
-        POINT p{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
-        ClientToScreen(control, &p);
-        return p;
-    }
-    RECT itemRect(HWND dialog, int item, int part = LVIR_BOUNDS) {
-        RECT r{};
-        r.left = part;
-        SendDlgItemMessage(dialog, lst1, LVM_GETITEMRECT, WPARAM(item), reinterpret_cast<LPARAM>(&r));
-        return r;
-    }
-    void clickItem(HWND dialog, int item, bool twice = false) {
-        POINT p = centre(GetDlgItem(dialog, lst1), itemRect(dialog, item, LVIR_LABEL));
-        win32MouseClick(Win32MouseButton::Left, p.x, p.y);
-        if (twice) win32MouseClick(Win32MouseButton::Left, p.x, p.y);
-    }
-    void clickButton(HWND dialog, int id) {
-        RECT r;
-        GetClientRect(GetDlgItem(dialog, id), &r);
-        POINT p = centre(GetDlgItem(dialog, id), r);
-        win32MouseClick(Win32MouseButton::Left, p.x, p.y);
-    }
-};
+using DialogInputTest = DrivenDialogTest;
 
 TEST_F(DialogInputTest, NamesTypedAndFoldersOpenedByEnter) {
     char buffer[MAX_PATH] = {};
@@ -121,6 +78,52 @@ TEST_F(DialogInputTest, PrintPagesChosenWithTheMouseAndEnter) {
     EXPECT_TRUE(pd.Flags & PD_PAGENUMS);
     EXPECT_EQ(pd.nFromPage, 2);
     EXPECT_EQ(pd.nToPage, 7);
+    GlobalFree(pd.hDevMode);
+    GlobalFree(pd.hDevNames);
+}
+
+void pressWithAlt(UINT key) {
+    win32KeyDown(VK_MENU);
+    win32KeyPress(key);
+    win32KeyUp(VK_MENU);
+}
+
+// Keys given at once, as a quick typist gives them: each lands where the keys before it
+// moved the focus (mnemonics, Tab, a click), and the number fields take only digits.
+TEST_F(DialogInputTest, PageNumbersAndCopiesTypedIntoTheNumberFields) {
+    PRINTDLG pd{};
+    pd.lStructSize = sizeof pd;
+    pd.hwndOwner = parent;
+    pd.nMinPage = pd.nFromPage = 1;
+    pd.nMaxPage = pd.nToPage = 20;
+    pd.nCopies = 1;
+    BOOL chosen = drive({[](HWND) {
+                             pressWithAlt('F'); // "from:", its text selected
+                             win32TypeText("4");
+                             win32KeyPress(VK_TAB);
+                             win32TypeText("x12");
+                             pressWithAlt('C'); // "Number of copies:"
+                             win32TypeText("0");
+                             win32KeyPress(VK_RETURN); // no copies: refused
+                         },
+                         [&](HWND dialog) {
+                             EXPECT_EQ(windowText(GetDlgItem(dialog, edt1)), "4");
+                             EXPECT_EQ(windowText(GetDlgItem(dialog, edt2)), "12") << "the letter is refused";
+                             EXPECT_EQ(IsDlgButtonChecked(dialog, rad3), UINT(BST_CHECKED)) << "typing chose pages";
+                             EXPECT_EQ(prompts(), (std::vector<std::string>{"Enter a number from 1 to 9999."}));
+                             EXPECT_EQ(GetFocus(), GetDlgItem(dialog, edt3));
+                             clickButton(dialog, edt3);
+                             win32KeyPress(VK_END);
+                             win32KeyPress(VK_BACK);
+                             win32TypeText("37");
+                             win32KeyPress(VK_RETURN);
+                         }},
+                        [&] { return PrintDlg(&pd); });
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(pd.Flags & (PD_PAGENUMS | PD_SELECTION), DWORD(PD_PAGENUMS));
+    EXPECT_EQ(pd.nFromPage, 4);
+    EXPECT_EQ(pd.nToPage, 12);
+    EXPECT_EQ(pd.nCopies, 37);
     GlobalFree(pd.hDevMode);
     GlobalFree(pd.hDevNames);
 }

@@ -7,7 +7,10 @@
 // distance on a CS_DBLCLKS window becoming a double click. Keys go to the focus window
 // (the active window when none has the focus, as system keys); Alt makes them system
 // keys. The hit test and the activation run when the input is injected; the mouse and
-// key messages wait in the queue of the window's thread for its message loop.
+// key messages wait in the queue of the window's thread for its message loop, and keys
+// (typed characters, the wheel) take the window that has the focus when they are read,
+// so that what is typed after a Tab or a click lands where that Tab or click put the
+// focus.
 #include "input_state.h"
 
 #include <cstdlib>
@@ -158,6 +161,13 @@ Window* keyTarget(bool& system) {
     return findWindowQuiet(in.active);
 }
 
+// Keys go to the thread of the window that has the focus when they are given; which
+// window of it takes them is decided when they are read (addressToFocus).
+void postToFocus(UINT message, WPARAM wParam, LPARAM lParam) {
+    bool system = false;
+    if (Window* w = keyTarget(system)) postInput(w, message, wParam, lParam, true);
+}
+
 void keyEvent(UINT vk, bool press) {
     InputState& in = inputState();
     vk &= 0xFF;
@@ -173,13 +183,11 @@ void keyEvent(UINT vk, bool press) {
         keys[vk] &= BYTE(~0x80);
     }
     bool system = (alt && !control) || vk == VK_F10;
-    Window* w = keyTarget(system);
-    if (!w) return;
     LPARAM l = 1 | (LPARAM(scanCodeOf(vk)) << 16) | (alt ? (LPARAM(1) << 29) : 0);
     if (press && wasDown) l |= LPARAM(1) << 30;
     if (!press) l |= (LPARAM(1) << 30) | (LPARAM(1) << 31);
     UINT message = press ? (system ? WM_SYSKEYDOWN : WM_KEYDOWN) : (system ? WM_SYSKEYUP : WM_KEYUP);
-    postInput(w, message, vk, l);
+    postToFocus(message, vk, l);
 }
 
 // The dialog that a message's window belongs to, for the loop of win32PumpMessages.
@@ -190,6 +198,20 @@ HWND dialogOf(HWND window) {
 }
 
 } // namespace
+
+bool addressToFocus(const MSG& posted, const ThreadState& t, MSG& out) {
+    out = posted;
+    bool system = false;
+    Window* w = keyTarget(system);
+    if (!w || (w->thread ? w->thread : &currentThread()) != &t)
+        w = findWindowQuiet(posted.hwnd); // the focus went to another thread: where it was given
+    else if (system && out.message == WM_KEYDOWN) out.message = WM_SYSKEYDOWN;
+    else if (system && out.message == WM_KEYUP) out.message = WM_SYSKEYUP;
+    if (!w) return false;
+    out.hwnd = w->handle;
+    return true;
+}
+
 } // namespace user32
 
 using namespace user32;
@@ -210,7 +232,7 @@ void win32MouseWheel(int delta, int x, int y) {
     bool system = false;
     Window* w = keyTarget(system);
     if (!w || disabledTopLevel(w)) return;
-    postInput(w, WM_MOUSEWHEEL, MAKEWPARAM(mouseKeys(), WORD(SHORT(delta))), MAKELPARAM(screen.x, screen.y));
+    postToFocus(WM_MOUSEWHEEL, MAKEWPARAM(mouseKeys(), WORD(SHORT(delta))), MAKELPARAM(screen.x, screen.y));
 }
 
 void win32KeyDown(UINT vk) { keyEvent(vk, true); }
@@ -226,8 +248,7 @@ void win32TypeText(const char* text) {
         SHORT scan = VkKeyScan(*text);
         if (scan == -1) {
             // No key gives it on this layout: the character arrives alone, as from an IME.
-            bool system = false;
-            if (Window* w = keyTarget(system)) postInput(w, WM_CHAR, WPARAM(BYTE(*text)), 1);
+            postToFocus(WM_CHAR, WPARAM(BYTE(*text)), 1);
             continue;
         }
         bool shift = (scan & 0x100) != 0, altGr = (scan & 0x600) == 0x600;

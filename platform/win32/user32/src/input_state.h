@@ -36,7 +36,15 @@ Window* windowAtPoint(POINT screen);
 // Activation with its messages; `how` is WA_ACTIVE or WA_CLICKACTIVE.
 void activateWindow(Window* w, WPARAM how);
 
-// Posts an input message into the owning thread's input queue.
-void postInput(Window* w, UINT message, WPARAM wParam, LPARAM lParam);
+// Posts an input message into the owning thread's input queue. Keyboard input
+// (`toFocus`) is posted to the window that has the focus now, and addressed again when it
+// is read.
+void postInput(Window* w, UINT message, WPARAM wParam, LPARAM lParam, bool toFocus = false);
+// Keyboard input takes the focus window of the moment it is read, as Windows assigns it:
+// keys typed ahead follow the focus that the keys before them moved (a Tab, a mnemonic,
+// a click). Without a focus window the active window takes keys as system keys. `out` is
+// `posted` so addressed; false when no window of thread `t` can take it any more (the
+// message is dropped).
+bool addressToFocus(const MSG& posted, const ThreadState& t, MSG& out);
 
 } // namespace user32

@@ -55,10 +55,19 @@ bool takeFrom(std::deque<MSG>& queue, MSG* out, HWND filter, UINT min, UINT max,
     return false;
 }
 
-bool takeInput(std::deque<InputMessage>& queue, MSG* out, HWND filter, UINT min, UINT max, UINT remove) {
-    for (auto it = queue.begin(); it != queue.end(); ++it) {
-        if (!passes(it->msg, filter, min, max)) continue;
-        *out = it->msg;
+bool takeInput(ThreadState& t, MSG* out, HWND filter, UINT min, UINT max, UINT remove) {
+    std::deque<InputMessage>& queue = t.input;
+    for (auto it = queue.begin(); it != queue.end();) {
+        MSG m = it->msg;
+        if (it->toFocus && !addressToFocus(it->msg, t, m)) {
+            it = queue.erase(it);
+            continue;
+        }
+        if (!passes(m, filter, min, max)) {
+            ++it;
+            continue;
+        }
+        *out = m;
         if (remove & PM_REMOVE) {
             if (it->keys) std::copy(it->keys->begin(), it->keys->end(), inputState().keys);
             queue.erase(it);
@@ -73,7 +82,7 @@ bool fetch(ThreadState& t, MSG* out, HWND filter, UINT min, UINT max, UINT remov
     {
         std::lock_guard<std::mutex> guard(t.lock);
         if (takeFrom(t.posted, out, filter, min, max, remove)) return true;
-        if (takeInput(t.input, out, filter, min, max, remove)) return true;
+        if (takeInput(t, out, filter, min, max, remove)) return true;
         if (t.quitPosted) {
             *out = makeMessage(nullptr, WM_QUIT, WPARAM(t.quitCode), 0);
             if (remove & PM_REMOVE) t.quitPosted = false;
@@ -107,6 +116,9 @@ bool runIdleHook() {
 
 // Waits until something may have arrived: the idle hook first, then (manual clock) a
 // jump to the next timer, else a real wait that a post, a send or a due timer ends.
+// The idle hook stands in for a person at a display: a call of it that left nothing to do
+// (it only looked, or captured a picture) is followed by another, never by a wait that
+// nothing would end.
 void waitForWork(ThreadState& t) {
     if (idle.hook) {
         idle.hook(idle.context);
@@ -118,6 +130,7 @@ void waitForWork(ThreadState& t) {
         clockSkipTo(next);
         return;
     }
+    if (idle.hook && !hasTimer) return;
     if (!hasOtherWork(t)) {
         // A presenter waits for a person's input; a post from another thread is seen
         // within its short wait.
@@ -142,13 +155,13 @@ void postTo(ThreadState& t, const MSG& m) {
     t.wake.notify_all();
 }
 
-void postInput(Window* w, UINT message, WPARAM wParam, LPARAM lParam) {
+void postInput(Window* w, UINT message, WPARAM wParam, LPARAM lParam, bool toFocus) {
     ThreadState& t = w->thread ? *w->thread : currentThread();
     auto keys = std::make_shared<std::array<BYTE, 256>>();
     std::copy(std::begin(inputState().asyncKeys), std::end(inputState().asyncKeys), keys->begin());
     {
         std::lock_guard<std::mutex> guard(t.lock);
-        t.input.push_back(InputMessage{makeMessage(w->handle, message, wParam, lParam), std::move(keys)});
+        t.input.push_back(InputMessage{makeMessage(w->handle, message, wParam, lParam), std::move(keys), toFocus});
     }
     t.wake.notify_all();
 }

@@ -107,6 +107,7 @@ struct CrossThreadSend {
 struct InputMessage {
     MSG msg;
     std::shared_ptr<const std::array<BYTE, 256>> keys;
+    bool toFocus = false; // keyboard input: addressed when it is read (see addressToFocus)
 };
 
 struct Timer {

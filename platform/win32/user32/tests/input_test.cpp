@@ -231,6 +231,33 @@ TEST_F(WindowTest, AltMakesSystemKeysAndSystemCharacters) {
     EXPECT_TRUE(contextBit) << "bit 29 says Alt was down";
 }
 
+// Keys wait in the queue and take the focus of the moment they are read: what is typed
+// after a key that moves the focus lands where that key put it, and keys read while no
+// window has the focus reach the active window as system keys.
+TEST_F(WindowTest, KeysTypedAheadFollowTheFocusThatEarlierKeysMove) {
+    HWND w = top("k", WS_POPUP | WS_VISIBLE, {0, 0, 100, 100});
+    HWND a = child(w, 1, {0, 0, 10, 10}), b = child(w, 2, {20, 0, 30, 10});
+    SetActiveWindow(w);
+    SetFocus(a);
+    Recorder::get().handlers[a] = [&](HWND, UINT m, WPARAM wParam, LPARAM, LRESULT&) {
+        if (m == WM_KEYDOWN && wParam == VK_TAB) SetFocus(b);
+        return false;
+    };
+    Recorder::get().handlers[b] = [&](HWND, UINT m, WPARAM wParam, LPARAM, LRESULT&) {
+        if (m == WM_KEYDOWN && wParam == VK_ESCAPE) SetFocus(nullptr);
+        return false;
+    };
+    size_t from = mark();
+    win32TypeText("x\ty");
+    win32KeyPress(VK_ESCAPE);
+    win32KeyPress('Z');
+    win32PumpMessages();
+    auto typed = [](UINT m) { return m == WM_CHAR || m == WM_SYSKEYDOWN; };
+    EXPECT_EQ(names({{w, "w"}, {a, "a"}, {b, "b"}}, from, typed),
+              (Strings{"WM_CHAR a", "WM_CHAR a", "WM_CHAR b", "WM_CHAR b", "WM_SYSKEYDOWN w"}))
+        << "x and Tab to a; y and Escape to b; Z, with no focus, to the active window";
+}
+
 TEST_F(WindowTest, FocusMovesWithKillFocusThenSetFocus) {
     HWND w = top("f", WS_POPUP | WS_VISIBLE, {0, 0, 100, 100});
     HWND a = child(w, 1, {0, 0, 10, 10}), b = child(w, 2, {20, 0, 30, 10});

@@ -181,14 +181,21 @@ TEST_F(WindowTest, CallbackTimersAndGetMessageSkipAheadToTheNextTimer) {
     EXPECT_FALSE(KillTimer(w, 1)) << "a window's timers die with it";
 }
 
+// The hook is called again after calls that leave nothing to do (a look at the windows, a
+// capture): the loop never waits for what only the hook could bring.
 TEST_F(WindowTest, IdleHookDrivesALoopThatWouldWait) {
     HWND w = top("i", WS_POPUP);
     static HWND target;
+    static int calls;
     target = w;
-    win32SetIdleHook([](void*) { PostMessage(target, WM_CLOSE, 0, 0); }, nullptr);
+    calls = 0;
+    win32SetIdleHook([](void*) {
+        if (++calls == 3) PostMessage(target, WM_CLOSE, 0, 0);
+    }, nullptr);
     MSG m;
     ASSERT_TRUE(GetMessage(&m, nullptr, 0, 0));
     EXPECT_EQ(m.message, UINT(WM_CLOSE));
+    EXPECT_EQ(calls, 3);
     DispatchMessage(&m);
     EXPECT_FALSE(IsWindow(w));
 }
