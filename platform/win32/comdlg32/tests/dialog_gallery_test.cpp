@@ -112,6 +112,8 @@ TEST_F(DialogGalleryTest, EachDialogIsCapturedFromInsideItsLoopInTheWindows95Loo
     hooked() = nullptr;
     expectDialogLook(save);
 
+    // A printer port that reads the same wherever the tests run.
+    WriteProfileString("windows", "device", "PDF,WINSPOOL,network plan.pdf");
     PRINTDLG pd = printRequest(0);
     drive({[&](HWND dialog) {
               print = shoot(dialog, "print_dialog");
@@ -135,6 +137,7 @@ TEST_F(DialogGalleryTest, EachDialogIsCapturedFromInsideItsLoopInTheWindows95Loo
         win32AnswerCommonDialog(dialog, nullptr, FALSE);
     };
     EXPECT_FALSE(PrintDlg(&setupRequest));
+    WriteProfileString("windows", "device", nullptr);
     expectDialogLook(setup);
 
     writeGallery({open.path, save.path, print.path, setup.path}, "test-output/common_dialogs_gallery.png");
