@@ -200,6 +200,8 @@ void CMDIChildWnd::OnUpdateFrameMenu(BOOL bActive, CWnd* pActivateWnd, HMENU hMe
 {
     CMDIFrameWnd* pFrame = GetMDIFrame();
     if (pFrame == NULL) return;
+    CDocument* pDocument = hMenuAlt == NULL && bActive ? GetActiveDocument() : NULL;
+    if (pDocument != NULL) hMenuAlt = pDocument->GetDefaultMenu();
     if (hMenuAlt == NULL) hMenuAlt = m_hMenuShared;
     if (hMenuAlt != NULL && bActive) {
         pFrame->MDISetMenu(CMenu::FromHandle(hMenuAlt), CMenu::FromHandle(pFrame->GetWindowMenuPopup(hMenuAlt)));
