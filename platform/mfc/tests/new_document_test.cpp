@@ -1,7 +1,7 @@
 // The New command with several document types: the dialog listing their new-file names,
 // answered through the input driver (a click and Enter, a double click, Escape); a single
 // type with a new-file name chosen without asking; a document's own menu on the MDI frame
-// while its window is active.
+// while its window is active, and on an SDI frame.
 #include "docview_fixture.h"
 
 #include <string>
@@ -162,4 +162,24 @@ TEST_F(NewDocument, ADocumentsOwnMenuShowsWhileItsWindowIsActive)
     main->MDIGetActive()->MDIDestroy();
     main->MDIGetActive()->MDIDestroy();
     EXPECT_EQ(::GetMenu(main->m_hWnd), main->m_hMenuDefault) << "no document, the frame's own";
+}
+
+TEST_F(DocViewTest, AnSdiFrameShowsItsDocumentsMenuWhenItsMenuIsUpdated)
+{
+    PlanApp app;
+    app.AddDocTemplate(new CSingleDocTemplate(IDR_PLAN, RUNTIME_CLASS(MenuDoc), RUNTIME_CLASS(PlanFrame),
+                                              RUNTIME_CLASS(PlanView)));
+    app.OnFileNew();
+    CFrameWnd* frame = static_cast<CFrameWnd*>(app.m_pMainWnd);
+    ASSERT_NE(frame, nullptr);
+    HMENU own = ::GetMenu(frame->m_hWnd);
+    MenuDoc::menu = ::LoadMenu(AfxFindResourceHandle(MAKEINTRESOURCE(IDR_NOTE), RT_MENU), MAKEINTRESOURCE(IDR_NOTE));
+    frame->OnUpdateFrameMenu(NULL);
+    EXPECT_EQ(::GetMenu(frame->m_hWnd), MenuDoc::menu);
+    HMENU documentMenu = MenuDoc::menu;
+    MenuDoc::menu = NULL;
+    frame->OnUpdateFrameMenu(NULL);
+    EXPECT_EQ(::GetMenu(frame->m_hWnd), own);
+    frame->DestroyWindow();
+    ::DestroyMenu(documentMenu);
 }
