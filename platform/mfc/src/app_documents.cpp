@@ -1,19 +1,8 @@
 // The application's documents: its templates, the New and Open commands, opening a file
-// through the template that suits it, saving and closing every document, and the hook
-// that chooses among templates for New.
+// through the template that suits it, saving and closing every document.
 #include "afxwin.h"
+#include "new_type_dialog.h"
 #include "path_names.h"
-
-namespace {
-AfxNewTypeHook newTypeHook = NULL;
-} // namespace
-
-AfxNewTypeHook AFXAPI AfxSetNewTypeHook(AfxNewTypeHook hook)
-{
-    AfxNewTypeHook previous = newTypeHook;
-    newTypeHook = hook;
-    return previous;
-}
 
 void CWinApp::AddDocTemplate(CDocTemplate* pTemplate)
 {
@@ -28,7 +17,8 @@ CDocTemplate* CWinApp::GetNextDocTemplate(POSITION& pos) const
     return static_cast<CDocTemplate*>(m_templateList.GetNext(pos));
 }
 
-// Several templates: the user chooses among those that have a new-file name.
+// Several templates: the user chooses among those that have a new-file name; Cancel (or
+// no such template) makes nothing.
 void CWinApp::OnFileNew()
 {
     if (m_templateList.IsEmpty()) {
@@ -37,16 +27,9 @@ void CWinApp::OnFileNew()
     }
     CDocTemplate* pTemplate = static_cast<CDocTemplate*>(m_templateList.GetHead());
     if (m_templateList.GetCount() > 1) {
-        CPtrList offered;
-        CString name;
-        POSITION pos = m_templateList.GetHeadPosition();
-        while (pos != NULL) {
-            CDocTemplate* candidate = static_cast<CDocTemplate*>(m_templateList.GetNext(pos));
-            if (candidate->GetDocString(name, CDocTemplate::fileNewName) && !name.IsEmpty()) offered.AddTail(candidate);
-        }
-        if (offered.IsEmpty()) return;
-        pTemplate = newTypeHook != NULL ? newTypeHook(offered) : static_cast<CDocTemplate*>(offered.GetHead());
-        if (pTemplate == NULL) return;
+        mfc::NewTypeDialog dialog(&m_templateList);
+        if (dialog.DoModal() != IDOK || dialog.m_pSelectedTemplate == NULL) return;
+        pTemplate = dialog.m_pSelectedTemplate;
     }
     pTemplate->OpenDocumentFile(NULL);
 }

@@ -2,6 +2,7 @@
 // from the frame's routing like tool-bar buttons.
 #include "afxext.h"
 #include "safe_handles.h"
+#include "standard_resources.h"
 #include "window_state.h"
 
 IMPLEMENT_DYNAMIC(CDialogBar, CControlBar)
@@ -12,17 +13,20 @@ END_MESSAGE_MAP()
 
 CDialogBar::CDialogBar() { m_cxLeftBorder = m_cxRightBorder = m_cyTopBorder = m_cyBottomBorder = 0; }
 
-// The template must make a child window; it is bound to this object by its first
-// message, takes the bar's id and keeps the template's size.
+// The template (the program's, else the library's of that id) must make a child window;
+// it is bound to this object by its first message, takes the bar's id and keeps the
+// template's size. The bar shows itself; the frame's layout gives it its place.
 BOOL CDialogBar::Create(CWnd* pParentWnd, LPCTSTR lpszTemplateName, UINT nStyle, UINT nID)
 {
     m_dwStyle = nStyle & CBRS_ALL;
+    LPCDLGTEMPLATE dialogTemplate = mfc::findDialogTemplate(lpszTemplateName);
+    if (dialogTemplate == NULL) return FALSE;
     mfc::ensureCreationHook();
     mfc::WindowThreadState& state = mfc::windowThreadState();
     CWnd* outer = state.windowInCreation;
     state.windowInCreation = this;
-    HINSTANCE instance = AfxFindResourceHandle(lpszTemplateName, RT_DIALOG);
-    HWND hWnd = ::CreateDialogParam(instance, lpszTemplateName, mfc::hwndOf(pParentWnd), AfxDlgProc, 0);
+    HWND hWnd = ::CreateDialogIndirectParam(AfxGetInstanceHandle(), dialogTemplate, mfc::hwndOf(pParentWnd),
+                                            AfxDlgProc, 0);
     state.windowInCreation = outer;
     if (hWnd == NULL) return FALSE;
     if (m_hWnd != hWnd) {
@@ -36,6 +40,7 @@ BOOL CDialogBar::Create(CWnd* pParentWnd, LPCTSTR lpszTemplateName, UINT nStyle,
     ModifyStyle(0, WS_CLIPSIBLINGS | (nStyle & WS_VISIBLE));
     // Without the CBRS bits in the window style the template's other styles stay.
     ::SetWindowLongPtr(m_hWnd, GWL_STYLE, ::GetWindowLongPtr(m_hWnd, GWL_STYLE) & ~LONG_PTR(CBRS_ALL & ~0xFFFF));
+    SetWindowPos(NULL, 0, 0, 0, 0, SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
     UpdateData(FALSE);
     return TRUE;
 }

@@ -180,6 +180,8 @@ HACCEL CDocument::GetDefaultAccelerator()
     return pTemplate != NULL ? pTemplate->m_hAccelTable : NULL;
 }
 
+HMENU CDocument::GetDefaultMenu() { return NULL; }
+
 BOOL CDocument::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)
 {
     if (CCmdTarget::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo)) return TRUE;

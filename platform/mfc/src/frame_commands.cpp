@@ -145,8 +145,11 @@ LRESULT CFrameWnd::OnIdleUpdateCmdUI(WPARAM, LPARAM)
     return 0;
 }
 
+// The active document's menu, else the frame's own.
 void CFrameWnd::OnUpdateFrameMenu(HMENU hMenuAlt)
 {
+    CDocument* pDocument = hMenuAlt == NULL ? GetActiveDocument() : NULL;
+    if (pDocument != NULL) hMenuAlt = pDocument->GetDefaultMenu();
     if (hMenuAlt == NULL) hMenuAlt = m_hMenuDefault;
     ::SetMenu(m_hWnd, hMenuAlt);
 }

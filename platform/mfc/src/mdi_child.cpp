@@ -200,13 +200,14 @@ void CMDIChildWnd::OnUpdateFrameMenu(BOOL bActive, CWnd* pActivateWnd, HMENU hMe
 {
     CMDIFrameWnd* pFrame = GetMDIFrame();
     if (pFrame == NULL) return;
+    CDocument* pDocument = hMenuAlt == NULL && bActive ? GetActiveDocument() : NULL;
+    if (pDocument != NULL) hMenuAlt = pDocument->GetDefaultMenu();
     if (hMenuAlt == NULL) hMenuAlt = m_hMenuShared;
-    if (hMenuAlt != NULL && bActive) {
-        pFrame->MDISetMenu(CMenu::FromHandle(hMenuAlt), CMenu::FromHandle(pFrame->GetWindowMenuPopup(hMenuAlt)));
-    } else if (!bActive && pActivateWnd == NULL) {
-        // The last child goes: the frame's own menu comes back.
-        HMENU hDefault = pFrame->m_hMenuDefault;
-        pFrame->MDISetMenu(CMenu::FromHandle(hDefault), CMenu::FromHandle(pFrame->GetWindowMenuPopup(hDefault)));
+    // A menu may have no window popup: the handles go to the client as they are.
+    if (!bActive && pActivateWnd == NULL) hMenuAlt = pFrame->m_hMenuDefault;  // the last child goes
+    if (hMenuAlt != NULL && (bActive || pActivateWnd == NULL)) {
+        ::SendMessage(pFrame->m_hWndMDIClient, WM_MDISETMENU, reinterpret_cast<WPARAM>(hMenuAlt),
+                      reinterpret_cast<LPARAM>(pFrame->GetWindowMenuPopup(hMenuAlt)));
     } else {
         ::SendMessage(pFrame->m_hWndMDIClient, WM_MDIREFRESHMENU, 0, 0);
     }

@@ -12,6 +12,7 @@ BEGIN_MESSAGE_MAP(CPreviewView, CScrollView)
     ON_WM_SIZE()
     ON_WM_ERASEBKGND()
     ON_WM_KEYDOWN()
+    ON_WM_VSCROLL()
     ON_WM_LBUTTONDOWN()
     ON_COMMAND(AFX_ID_PREVIEW_CLOSE, OnPreviewClose)
     ON_COMMAND(AFX_ID_PREVIEW_NUMPAGE, OnNumPageChange)
@@ -94,6 +95,7 @@ void CPreviewView::SetCurrentPage(UINT nPage, BOOL)
     if (nPage > m_pPreviewInfo->GetMaxPage()) nPage = m_pPreviewInfo->GetMaxPage();
     if (nPage < m_pPreviewInfo->GetMinPage()) nPage = m_pPreviewInfo->GetMinPage();
     m_nCurrentPage = nPage;
+    if (m_nZoomState == ZOOM_OUT && m_hWnd != NULL && (GetStyle() & WS_VSCROLL) != 0) SetScrollPos(SB_VERT, int(nPage));
     UINT shown = 0;
     while (shown < m_nPages && CanShow(m_nCurrentPage + shown)) ++shown;
     OnDisplayPageNumber(m_nCurrentPage, shown == 0 ? 1 : shown);
@@ -122,8 +124,39 @@ CRect CPreviewView::GetPageRect(UINT nSlot) const
 {
     if (nSlot >= m_nPages || m_pPreviewInfo == NULL || !CanShow(m_nCurrentPage + nSlot)) return CRect(0, 0, 0, 0);
     CRect rect = m_rectPage[nSlot];
-    rect.OffsetRect(-GetDeviceScrollPosition());
+    rect.OffsetRect(-ScrollOffset());
     return rect;
+}
+
+CPoint CPreviewView::ScrollOffset() const
+{
+    return m_nZoomState == ZOOM_OUT ? CPoint(0, 0) : GetDeviceScrollPosition();
+}
+
+// The page numbers must fit a scroll bar's range.
+void CPreviewView::ShowPageScrollBar()
+{
+    UINT first = m_pPreviewInfo->GetMinPage(), last = m_pPreviewInfo->GetMaxPage();
+    BOOL bShow = last < 0x8000 && first <= last && last > first;
+    ShowScrollBar(SB_HORZ, FALSE);
+    ShowScrollBar(SB_VERT, bShow);
+    if (!bShow) return;
+    SCROLLINFO info = {};
+    info.cbSize = sizeof info;
+    info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+    info.nMin = int(first);
+    info.nMax = int(last);
+    info.nPage = 1;
+    info.nPos = int(m_nCurrentPage);
+    SetScrollInfo(SB_VERT, &info, TRUE);
+}
+
+void CPreviewView::OnPrepareDC(CDC* pDC, CPrintInfo* pInfo)
+{
+    if (m_nZoomState == ZOOM_OUT)
+        CView::OnPrepareDC(pDC, pInfo);
+    else
+        CScrollView::OnPrepareDC(pDC, pInfo);
 }
 
 // Zoomed out the pages fit the window side by side; actual size shows a printer inch as
@@ -133,8 +166,12 @@ void CPreviewView::PositionPages()
     if (m_pPreviewInfo == NULL || m_dcPrint.m_hDC == NULL || m_hWnd == NULL) return;
     int pageWidth = m_dcPrint.GetDeviceCaps(HORZRES), pageHeight = m_dcPrint.GetDeviceCaps(VERTRES);
     if (pageWidth <= 0 || pageHeight <= 0) return;
-    // Zoomed out nothing scrolls; the bars go before the room is measured.
-    if (m_nZoomState == ZOOM_OUT) SetScrollSizes(MM_TEXT, CSize(1, 1));
+    // Zoomed out the vertical bar pages through the document and the view does not
+    // scroll; the bars are set before the room is measured.
+    if (m_nZoomState == ZOOM_OUT) {
+        if (m_nMapMode != MM_TEXT) SetScrollSizes(MM_TEXT, CSize(1, 1));
+        ShowPageScrollBar();
+    }
     CRect client;
     GetClientRect(&client);
     int pages = m_nZoomState == ZOOM_OUT ? int(m_nPages) : 1;
@@ -182,6 +219,7 @@ void CPreviewView::SetZoomState(UINT nNewState, CPoint ptFocus)
     CRect oldPage = GetPageRect(0);
     double fx = oldPage.Width() > 0 ? double(ptFocus.x - oldPage.left) / oldPage.Width() : 0.5;
     double fy = oldPage.Height() > 0 ? double(ptFocus.y - oldPage.top) / oldPage.Height() : 0.5;
+    if (m_nZoomState == ZOOM_OUT) SetScrollPos(SB_VERT, 0, FALSE);  // it held a page number
     m_nZoomState = nNewState;
     m_nPages = m_nZoomState == ZOOM_OUT ? m_nZoomOutPages : 1;
     PositionPages();
@@ -197,9 +235,13 @@ void CPreviewView::SetZoomState(UINT nNewState, CPoint ptFocus)
 
 BOOL CPreviewView::OnEraseBkgnd(CDC*) { return TRUE; }
 
+// Zoomed out the scroll view's bars stay out of it: the vertical one counts pages.
 void CPreviewView::OnSize(UINT nType, int cx, int cy)
 {
-    CScrollView::OnSize(nType, cx, cy);
+    if (m_nZoomState == ZOOM_OUT)
+        CView::OnSize(nType, cx, cy);
+    else
+        CScrollView::OnSize(nType, cx, cy);
     PositionPages();
 }
 
@@ -209,7 +251,7 @@ void CPreviewView::OnDraw(CDC* pDC)
 {
     CRect area;
     GetClientRect(&area);
-    area.OffsetRect(GetDeviceScrollPosition());
+    area.OffsetRect(ScrollOffset());
     pDC->FillSolidRect(&area, ::GetSysColor(COLOR_APPWORKSPACE));
     if (m_pPreviewInfo == NULL || m_pPreviewDC == NULL || m_dcPrint.m_hDC == NULL) return;
     int pageWidth = m_dcPrint.GetDeviceCaps(HORZRES), pageHeight = m_dcPrint.GetDeviceCaps(VERTRES);
@@ -252,19 +294,38 @@ void CPreviewView::OnActivateView(BOOL bActivate, CView*, CView*)
 
 void CPreviewView::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
 {
+    // Page Up, Page Down and Escape are the preview's accelerators.
     switch (nChar) {
-    case VK_ESCAPE: OnPreviewClose(); return;
-    case VK_NEXT:
-        if (m_nZoomState == ZOOM_OUT) { OnNextPage(); return; }
-        break;
-    case VK_PRIOR:
-        if (m_nZoomState == ZOOM_OUT) { OnPrevPage(); return; }
-        break;
     case VK_HOME: SetCurrentPage(m_pPreviewInfo->GetMinPage(), TRUE); return;
     case VK_END: SetCurrentPage(m_pPreviewInfo->GetMaxPage(), TRUE); return;
     default: break;
     }
     CScrollView::OnKeyDown(nChar, nRepCnt, nFlags);
+}
+
+// Zoomed out the bar moves among the pages: a line is a page, a page of the bar a tenth of
+// the document; zoomed in it scrolls.
+void CPreviewView::OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar)
+{
+    if (m_nZoomState != ZOOM_OUT || m_pPreviewInfo == NULL) {
+        CScrollView::OnVScroll(nSBCode, nPos, pScrollBar);
+        return;
+    }
+    UINT first = m_pPreviewInfo->GetMinPage(), last = m_pPreviewInfo->GetMaxPage();
+    UINT step = last >= first ? (last - first + 9) / 10 : 1;
+    if (step == 0) step = 1;
+    UINT page = m_nCurrentPage;
+    switch (nSBCode) {
+    case SB_TOP: page = first; break;
+    case SB_BOTTOM: page = last; break;
+    case SB_LINEUP: page = page > first ? page - 1 : first; break;
+    case SB_LINEDOWN: page = page < last ? page + 1 : last; break;
+    case SB_PAGEUP: page = page > first + step ? page - step : first; break;
+    case SB_PAGEDOWN: page = last - page > step ? page + step : last; break;
+    case SB_THUMBPOSITION: page = nPos; break;
+    default: return;
+    }
+    if (page != m_nCurrentPage) SetCurrentPage(page, TRUE);
 }
 
 // A click on a page zooms in on that point; at actual size it zooms out again.
@@ -339,12 +400,9 @@ void CPreviewView::OnUpdatePrevPage(CCmdUI* pCmdUI) { pCmdUI->Enable(m_nCurrentP
 void CPreviewView::OnUpdateNumPageChange(CCmdUI* pCmdUI)
 {
     UINT pages = m_nZoomState == ZOOM_OUT ? m_nPages : m_nZoomOutPages;
-    if (m_nMaxPages == 1) {
-        pCmdUI->Enable(FALSE);
-        return;
-    }
     pCmdUI->SetText(standardText(pages == 1 ? AFX_IDS_TWOPAGE : AFX_IDS_ONEPAGE));
-    pCmdUI->Enable(TRUE);
+    // Only zoomed out, and only when a second page could be shown.
+    pCmdUI->Enable(m_nZoomState == ZOOM_OUT && m_nMaxPages != 1 && (m_pPreviewInfo->GetMaxPage() > 1 || m_nPages > 1));
 }
 
 void CPreviewView::OnUpdateZoomIn(CCmdUI* pCmdUI) { pCmdUI->Enable(m_nZoomState != ZOOM_IN); }

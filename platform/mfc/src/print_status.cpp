@@ -1,6 +1,6 @@
 // The printing status dialog and the abort procedure of the print loop.
 #include "afxpriv.h"
-#include "standard_dialogs.h"
+#include "standard_resources.h"
 
 namespace {
 thread_local BOOL userAbort = FALSE;

@@ -1,6 +1,8 @@
 // Starting and ending a print preview: the preview view takes the main frame's first pane
 // while the frame puts its menu, bars and pane aside, and gives them back at the end.
+#include "afxext.h"
 #include "afxpriv.h"
+#include "standard_resources.h"
 
 namespace {
 
@@ -56,11 +58,17 @@ BOOL CView::DoPrintPreview(UINT nIDResource, CView* pPrintView, CRuntimeClass* p
     pView->m_pOrigView = this;
     pParent->OnSetPreviewMode(TRUE, pState);
 
-    CPreviewToolBar* pBar = new CPreviewToolBar;
+    CDialogBar* pBar = new CDialogBar;
     pView->m_pToolBar = pBar;
-    if (!pBar->Create(pParent, nIDResource, AFX_IDW_PREVIEW_BAR) ||
+    if (!pBar->Create(pParent, MAKEINTRESOURCE(nIDResource), CBRS_TOP, AFX_IDW_PREVIEW_BAR)) {
+        delete pBar;
+        pBar = NULL;
+    } else {
+        pBar->m_bAutoDelete = TRUE;
+    }
+    if (pBar == NULL ||
         !pView->Create(NULL, NULL, AFX_WS_DEFAULT_VIEW, CRect(0, 0, 0, 0), pParent, AFX_IDW_PANE_FIRST, &context)) {
-        if (pBar->m_hWnd != NULL) pBar->DestroyWindow(); else delete pBar;
+        if (pBar != NULL) pBar->DestroyWindow();
         pView->m_pToolBar = NULL;
         pView->m_pPreviewState = NULL;  // the caller keeps the state
         pParent->OnSetPreviewMode(FALSE, pState);
@@ -114,7 +122,7 @@ void CFrameWnd::OnSetPreviewMode(BOOL bPreview, CPrintPreviewState* pState)
         pState->hMenu = ::GetMenu(m_hWnd);
         ::SetMenu(m_hWnd, NULL);
         pState->hAccelTable = m_hAccelTable;
-        m_hAccelTable = NULL;
+        m_hAccelTable = mfc::loadStandardAccelerators(AFX_IDR_PREVIEW_ACCEL);
         pState->hiddenBars.RemoveAll();
         for (CWnd* pChild = GetWindow(GW_CHILD); pChild != NULL; pChild = pChild->GetNextWindow()) {
             UINT id = UINT(pChild->GetDlgCtrlID());
@@ -142,6 +150,9 @@ void CFrameWnd::OnSetPreviewMode(BOOL bPreview, CPrintPreviewState* pState)
             if (pBar != NULL) pBar->ShowWindow(SW_SHOW);
         }
         if (pState->hMenu != NULL) ::SetMenu(m_hWnd, pState->hMenu);
+        // The preview's table is the frame's own while it lasts (a frame destroyed during
+        // the preview destroys it).
+        if (m_hAccelTable != NULL && m_hAccelTable != pState->hAccelTable) ::DestroyAcceleratorTable(m_hAccelTable);
         m_hAccelTable = pState->hAccelTable;
     }
     RecalcLayout();

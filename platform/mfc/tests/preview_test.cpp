@@ -1,9 +1,10 @@
-// Print preview: the frame given over to the preview view and its tool bar, pages painted
-// onto the screen at the printer's proportions (checked on a PNG capture), one and two
-// pages, paging, zooming, the end of the preview giving the frame back, and printing
-// from the preview.
+// Print preview: the frame given over to the preview view and its dialog bar, pages
+// painted onto the screen at the printer's proportions (checked on a PNG capture), one and
+// two pages, paging by the bar's buttons, the keys and the page scroll bar, zooming, the
+// end of the preview giving the frame back, and printing from the preview.
 #include "docview_fixture.h"
 
+#include <afxext.h>
 #include <afxpriv.h>
 #include <cairo.h>
 
@@ -109,6 +110,44 @@ struct Preview : DocViewTest {
         CWnd* bar = frame->GetDlgItem(AFX_IDW_PREVIEW_BAR);
         if (bar != NULL) bar->SendMessage(WM_IDLEUPDATECMDUI, TRUE);
     }
+    // A click on the bar's button `id` through the input driver, then the idle update.
+    void click(UINT id)
+    {
+        CWnd* button = frame->GetDlgItem(AFX_IDW_PREVIEW_BAR)->GetDlgItem(id);
+        CRect rect;
+        button->GetWindowRect(&rect);
+        win32MouseClick(Win32MouseButton::Left, rect.CenterPoint().x, rect.CenterPoint().y);
+        pump();
+        command(0);
+    }
+    // The queue emptied as the application's loop does, its accelerators included.
+    void pump()
+    {
+        MSG msg;
+        while (::PeekMessage(&msg, NULL, 0, 0, PM_REMOVE)) {
+            if (app.PreTranslateMessage(&msg)) continue;
+            ::TranslateMessage(&msg);
+            ::DispatchMessage(&msg);
+        }
+    }
+    void key(UINT vk)
+    {
+        win32KeyPress(vk);
+        pump();
+    }
+    // Clicks on the preview's vertical scroll bar: its down arrow, or the trough above the
+    // thumb.
+    void scrollBarClick(bool downArrow)
+    {
+        CRect client;
+        preview()->GetClientRect(&client);
+        preview()->ClientToScreen(&client);
+        int x = client.right + ::GetSystemMetrics(SM_CXVSCROLL) / 2;
+        int arrow = ::GetSystemMetrics(SM_CYVSCROLL);
+        int y = downArrow ? client.bottom - arrow / 2 : client.top + arrow + 2;
+        win32MouseClick(Win32MouseButton::Left, x, y);
+        pump();
+    }
     std::string statusText() const
     {
         CString text;
@@ -155,7 +194,15 @@ TEST_F(Preview, OnePageFillsTheWindowAtThePrintersProportions)
     EXPECT_EQ(frame->GetDlgItem(AFX_IDW_PANE_SAVE), view);
     EXPECT_FALSE(view->IsWindowVisible());
     EXPECT_EQ(::GetMenu(frame->m_hWnd), nullptr) << "the menu is put aside";
-    ASSERT_NE(frame->GetDlgItem(AFX_IDW_PREVIEW_BAR), nullptr);
+    CWnd* bar = frame->GetDlgItem(AFX_IDW_PREVIEW_BAR);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(bar->IsKindOf(RUNTIME_CLASS(CDialogBar)));
+    CRect barRect, paneRect, frameClient;
+    bar->GetWindowRect(&barRect);
+    pv->GetWindowRect(&paneRect);
+    frame->GetClientRect(&frameClient);
+    EXPECT_EQ(barRect.Width(), frameClient.Width()) << "across the top";
+    EXPECT_EQ(paneRect.top, barRect.bottom) << "the pages below the bar";
     EXPECT_TRUE(status.IsWindowVisible()) << "the status bar stays";
     EXPECT_EQ(statusText(), "Page 1");
     EXPECT_EQ(events(), (std::vector<std::string>{"prepare printing", "begin printing", "print page 1 preview"}));
@@ -176,6 +223,16 @@ TEST_F(Preview, OnePageFillsTheWindowAtThePrintersProportions)
     EXPECT_EQ(image.at(inFrame(POINT{page.left - 4, page.top + 10})), ::GetSysColor(COLOR_APPWORKSPACE));
     EXPECT_EQ(image.at(inFrame(POINT{page.right + 2, page.top + 10})), ::GetSysColor(COLOR_BTNSHADOW))
         << "the page's shadow";
+    // The bar: the buttons on its left, its face beyond them.
+    CRect button;
+    bar->GetDlgItem(AFX_ID_PREVIEW_CLOSE)->GetWindowRect(&button);
+    CRect window;
+    frame->GetWindowRect(&window);
+    EXPECT_EQ(image.at(POINT{barRect.right - 4 - window.left, barRect.CenterPoint().y - window.top}),
+              ::GetSysColor(COLOR_BTNFACE));
+    EXPECT_NE(image.at(POINT{button.left + 1 - window.left, button.CenterPoint().y - window.top}),
+              ::GetSysColor(COLOR_BTNFACE))
+        << "the Close button's edge";
 }
 
 TEST_F(Preview, PagingAndTwoPagesSideBySide)
@@ -186,12 +243,15 @@ TEST_F(Preview, PagingAndTwoPagesSideBySide)
     EXPECT_TRUE(buttonEnabled(AFX_ID_PREVIEW_NEXT));
     EXPECT_TRUE(buttonEnabled(AFX_ID_PREVIEW_CLOSE));
     EXPECT_TRUE(buttonEnabled(AFX_ID_PREVIEW_PRINT));
-    command(AFX_ID_PREVIEW_NEXT);
+    char text[32] = "";
+    frame->GetDlgItem(AFX_IDW_PREVIEW_BAR)->GetDlgItemText(AFX_ID_PREVIEW_NUMPAGE, text, sizeof text);
+    EXPECT_STREQ(text, "&Two Page");
+    click(AFX_ID_PREVIEW_NEXT);
     EXPECT_EQ(preview()->GetCurrentPage(), 2u);
     EXPECT_EQ(statusText(), "Page 2");
     EXPECT_EQ(onPage(capture("page2.png"), 0, 0.2, 0.2), pageColours[1]);
 
-    command(AFX_ID_PREVIEW_NUMPAGE);
+    click(AFX_ID_PREVIEW_NUMPAGE);
     EXPECT_EQ(preview()->GetPagesShown(), 2u);
     EXPECT_EQ(statusText(), "Pages 2-3");
     CRect left = preview()->GetPageRect(0), right = preview()->GetPageRect(1);
@@ -203,18 +263,18 @@ TEST_F(Preview, PagingAndTwoPagesSideBySide)
     EXPECT_EQ(onPage(image, 1, 0.2, 0.2), pageColours[2]);
     EXPECT_EQ(onPage(image, 1, 0.7, 0.7), RGB(255, 255, 255));
     EXPECT_FALSE(buttonEnabled(AFX_ID_PREVIEW_NEXT)) << "page 3 is the last";
-    char text[32] = "";
     frame->GetDlgItem(AFX_IDW_PREVIEW_BAR)->GetDlgItemText(AFX_ID_PREVIEW_NUMPAGE, text, sizeof text);
     EXPECT_STREQ(text, "&One Page");
 
-    command(AFX_ID_PREVIEW_NEXT);
-    EXPECT_EQ(preview()->GetCurrentPage(), 2u) << "a disabled Next does nothing";
-    command(AFX_ID_PREVIEW_PREV);
+    key(VK_NEXT);
+    EXPECT_EQ(preview()->GetCurrentPage(), 2u) << "Page Down does nothing while Next is disabled";
+    key(VK_PRIOR);
     EXPECT_EQ(preview()->GetCurrentPage(), 1u);
     EXPECT_EQ(statusText(), "Pages 1-2");
-    // The last page at the first place: the second place stays empty.
-    win32KeyPress(VK_END);
-    win32PumpMessages();
+    // The last page at the first place: the second place stays empty. (The clicked
+    // button had the focus.)
+    preview()->SetFocus();
+    key(VK_END);
     EXPECT_EQ(preview()->GetCurrentPage(), 3u);
     EXPECT_TRUE(preview()->GetPageRect(1).IsRectEmpty());
     EXPECT_EQ(statusText(), "Page 3");
@@ -269,8 +329,7 @@ TEST_F(Preview, EndingThePreviewGivesTheFrameBack)
     view->SendMessage(WM_COMMAND, ID_FILE_PRINT_PREVIEW);
     events().clear();
     ASSERT_EQ(::GetFocus(), preview()->m_hWnd);
-    win32KeyPress(VK_ESCAPE);
-    win32PumpMessages();
+    key(VK_ESCAPE);
     EXPECT_EQ(preview(), nullptr);
     EXPECT_EQ(frame->GetDlgItem(AFX_IDW_PANE_FIRST), view);
     EXPECT_TRUE(view->IsWindowVisible());
@@ -303,4 +362,40 @@ TEST_F(Preview, PrintFromThePreviewEndsItAndPrintsEveryPage)
     std::ifstream in(path("sheet.pdf"), std::ios::binary);
     std::string pdf((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_EQ(pdf.substr(0, 5), "%PDF-");
+}
+
+TEST_F(Preview, ZoomedOutTheScrollBarMovesAmongThePages)
+{
+    SheetView::pages = 25;
+    view->SendMessage(WM_COMMAND, ID_FILE_PRINT_PREVIEW);
+    CPreviewView* pv = preview();
+    int low = 0, high = 0;
+    pv->GetScrollRange(SB_VERT, &low, &high);
+    EXPECT_EQ(low, 1);
+    EXPECT_EQ(high, 25);
+    scrollBarClick(true);
+    EXPECT_EQ(pv->GetCurrentPage(), 2u) << "the arrow: a page";
+    EXPECT_EQ(pv->GetScrollPos(SB_VERT), 2);
+    EXPECT_EQ(statusText(), "Page 2");
+    key(VK_NEXT);
+    EXPECT_EQ(pv->GetScrollPos(SB_VERT), 3) << "the bar follows the page";
+    scrollBarClick(false);
+    EXPECT_EQ(pv->GetCurrentPage(), 1u) << "a tenth of the document up, stopping at the first page";
+    pv->SendMessage(WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 20));
+    EXPECT_EQ(pv->GetCurrentPage(), 20u);
+    pv->SendMessage(WM_VSCROLL, SB_BOTTOM);
+    EXPECT_EQ(pv->GetCurrentPage(), 25u);
+
+    // Zoomed in the bar scrolls the page, which stays.
+    command(AFX_ID_PREVIEW_ZOOMIN);
+    command(AFX_ID_PREVIEW_ZOOMIN);
+    pv->SendMessage(WM_VSCROLL, SB_TOP);
+    CRect top = pv->GetPageRect(0);
+    scrollBarClick(true);
+    EXPECT_EQ(pv->GetCurrentPage(), 25u);
+    EXPECT_LT(pv->GetPageRect(0).top, top.top);
+    command(AFX_ID_PREVIEW_ZOOMOUT);
+    command(AFX_ID_PREVIEW_ZOOMOUT);
+    EXPECT_EQ(pv->GetScrollPos(SB_VERT), 25) << "a page number again";
+    EXPECT_EQ(pv->GetPageRect(0).top, 8);
 }

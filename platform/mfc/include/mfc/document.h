@@ -74,6 +74,9 @@ public:
     virtual void ReleaseFile(CFile* pFile, BOOL bAbort);
     // The template's accelerators, or NULL.
     virtual HACCEL GetDefaultAccelerator();
+    // The menu its frames show while it is active; NULL (the default) for the frame's or
+    // the template's own.
+    virtual HMENU GetDefaultMenu();
     // Numbers the frames of the document (":1", ":2") and retitles them.
     void UpdateFrameCounts();
     virtual void OnIdle() {}

@@ -8,7 +8,9 @@
 #include "mfc/view.h"
 
 // The preview's tool bar and its commands.
-#define AFX_IDD_PREVIEW_TOOLBAR 30721
+#define AFX_IDD_PREVIEW_TOOLBAR 30723
+// Its keys (Page Down, Page Up, Escape), in force while the preview lasts.
+#define AFX_IDR_PREVIEW_ACCEL 30997
 #define AFX_IDW_PREVIEW_BAR 0xE805
 #define AFX_ID_PREVIEW_CLOSE 0xE300
 #define AFX_ID_PREVIEW_NUMPAGE 0xE301
@@ -27,6 +29,7 @@
 #define AFX_IDW_CONTROLBAR_LAST 0xE8FF
 
 class CPreviewView;
+class CDialogBar;
 
 // What the frame gives up while a preview is shown, to be given back at its end.
 struct CPrintPreviewState {
@@ -78,23 +81,6 @@ protected:
     CSize m_sizeTopLeft;
 };
 
-// Until the class library's dialog bars exist, the preview's tool bar is a child dialog
-// of the frame that takes the top of its client area and passes its commands to it.
-class CPreviewToolBar : public CDialog {
-public:
-    CPreviewToolBar();
-    BOOL Create(CFrameWnd* pFrame, UINT nIDTemplate, UINT nID);
-    void PostNcDestroy() override;
-    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
-    void OnOK() override {}
-    void OnCancel() override;
-
-protected:
-    afx_msg LRESULT OnSizeParent(WPARAM wParam, LPARAM lParam);
-    afx_msg LRESULT OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam);
-    DECLARE_MESSAGE_MAP()
-};
-
 class CPreviewView : public CScrollView {
     DECLARE_DYNCREATE(CPreviewView)
 public:
@@ -107,6 +93,8 @@ public:
     void SetCurrentPage(UINT nPage, BOOL bClearRatios);
     virtual void OnDisplayPageNumber(UINT nPage, UINT nPagesDisplayed);
     void OnDraw(CDC* pDC) override;
+    // Zoomed out the scroll bar counts pages, so the view's origin does not follow it.
+    void OnPrepareDC(CDC* pDC, CPrintInfo* pInfo = NULL) override;
     void OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView) override;
 
     enum { ZOOM_OUT = 0, ZOOM_MIDDLE = 1, ZOOM_IN = 2 };
@@ -122,7 +110,7 @@ public:
     CPreviewDC* m_pPreviewDC;
     CDC m_dcPrint;
     CPrintPreviewState* m_pPreviewState;
-    CWnd* m_pToolBar;
+    CDialogBar* m_pToolBar;
 
     afx_msg void OnPreviewClose();
     afx_msg void OnNextPage();
@@ -137,10 +125,16 @@ protected:
     void PositionPages();
     void SetZoomState(UINT nNewState, CPoint ptFocus);
     BOOL CanShow(UINT nPage) const;
+    // Zoomed out: the vertical bar's range is the document's pages, its position the page
+    // shown first; hidden when the page count is not known.
+    void ShowPageScrollBar();
+    // Where the pages are drawn from: the scroll position when zoomed in, else the origin.
+    CPoint ScrollOffset() const;
 
     afx_msg void OnSize(UINT nType, int cx, int cy);
     afx_msg BOOL OnEraseBkgnd(CDC* pDC);
     afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+    afx_msg void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
     afx_msg void OnUpdateNextPage(CCmdUI* pCmdUI);
     afx_msg void OnUpdatePrevPage(CCmdUI* pCmdUI);

@@ -82,10 +82,10 @@ private:
 // The File commands ask through CFileDialog, printing through CPrintDialog (afxdlgs.h).
 class CPrintDialog;
 
-// Asked by the New command when there are several templates with a new-file name: the
-// chosen one, or NULL to cancel. Without a hook the first is taken.
-typedef CDocTemplate* (*AfxNewTypeHook)(CPtrList& templates);
-AfxNewTypeHook AFXAPI AfxSetNewTypeHook(AfxNewTypeHook hook);
+// The New command's choice among several document types: a dialog listing their new-file
+// names in the list box AFX_IDC_LISTBOX (the program may give its own template of that id).
+#define AFX_IDD_NEWTYPEDLG 30721
+#define AFX_IDC_LISTBOX 100
 
 // The application object of a program or of one library. Each module has at most one;
 // AfxGetApp answers the one of the calling module (see mfc/module_state.h).
