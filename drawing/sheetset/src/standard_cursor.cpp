@@ -187,9 +187,9 @@ extern "C" {
 int FL_GraCreStdCur(DWORD handle, const POINT* reference) {
     const WORD folio = WORD(handle);
     const BYTE* h = header(folio);
-    if (!h || !reference) return report(4145, 1);
-    const WORD mode = u16(h + fol::kMode);
-    const int failed = createCursor(folio, folio, *reference, (mode & 0x10) != 0, !(mode & 4));
+    const WORD mode = h ? u16(h + fol::kMode) : 0;
+    const int failed = !h || !reference ? report(4145, 1)
+                                        : createCursor(folio, folio, *reference, (mode & 0x10) != 0, !(mode & 4));
     DM_Unlock(folio);
     return failed;
 }

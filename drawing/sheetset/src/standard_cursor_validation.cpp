@@ -14,7 +14,10 @@ using EditDrag = int (*)(DWORD, const POINT*);
 int dragCursor(DWORD handle, const POINT* p, EditDrag dragEntities, UINT title) {
     const WORD folio = WORD(handle);
     const BYTE* h = header(folio);
-    if (!h || !p) return report(title, 1);
+    if (!h || !p) {
+        DM_Unlock(folio);
+        return report(title, 1);
+    }
     if (u32(h + fol::kStSilh)) {
         const int failed = moveSilhouette(folio, *p);
         DM_Unlock(folio);
@@ -52,7 +55,10 @@ using EditValidation = int (*)(WORD, DWORD, RECT*, int*);
 int validateCursor(WORD folio, int code, EditValidation validate, DWORD reserved, bool move, RECT* redraw, int* valid,
                    UINT title) {
     BYTE* h = header(folio);
-    if (!h) return report(title, 1);
+    if (!h) {
+        DM_Unlock(folio);
+        return report(title, 1);
+    }
     int result = 0;
     if (u32(h + fol::kStSilh)) {
         const POINT at = loadPoint(h + fol::kStSil);
