@@ -75,6 +75,25 @@ protected:
         EXPECT_LE(DM_TypN_I(folio, "sil"), 0);
         EXPECT_EQ(u16(rec(kHeaderId) + fol::kStCompact), 0);
     }
+    // The two ends of every segment of the folio, cables marked.
+    struct Ends {
+        POINT first, second;
+        bool cable;
+    };
+    std::vector<Ends> segmentEnds() {
+        std::vector<DWORD> segments;
+        EXPECT_TRUE(recordsOf(folio, kSeg, segments));
+        std::vector<Ends> out;
+        for (DWORD s : segments) {
+            Ends e{};
+            EXPECT_EQ(iFL_SegGetExt(folio, s, &e.first, &e.second, nullptr), 0);
+            EXPECT_NE(endOf(s, 0), 0u);
+            EXPECT_NE(endOf(s, 1), 0u);
+            e.cable = rec(s)[seg::kR90] & seg::kCableBits;
+            out.push_back(e);
+        }
+        return out;
+    }
     void setMode(WORD bits) { put16(rec(kHeaderId) + fol::kMode, u16(rec(kHeaderId) + fol::kMode) | bits); }
     WORD drawing() { return WORD(FL_FolGetSketch(folio)); }
     int objectsOf(WORD d) {
@@ -151,21 +170,15 @@ TEST_F(CursorTest, TheSilhouetteMovesAloneAndTheValidationBringsTheEntities) {
     EXPECT_LE(result, 0);
     EXPECT_EQ(valid, 1);
     expectNoCursor();
-    std::vector<DWORD> segments;
-    ASSERT_TRUE(recordsOf(folio, kSeg, segments));
     int moved = 0, left = 0;
-    for (DWORD s : segments) {
-        POINT a{}, b{};
-        ASSERT_EQ(iFL_SegGetExt(folio, s, &a, &b, nullptr), 0);
-        if (rec(s)[seg::kR90] & seg::kCableBits) {
-            EXPECT_EQ(a.y, 4000); // its far end stayed
-            EXPECT_EQ(b.y, 3000);
+    for (const Ends& e : segmentEnds()) {
+        if (e.cable) {
+            EXPECT_EQ(e.first.y, 4000); // its far end stayed
+            EXPECT_EQ(e.second.y, 3000);
             continue;
         }
-        moved += a.y == 3000;
-        left += a.y == 1000;
-        EXPECT_NE(endOf(s, 0), 0u);
-        EXPECT_NE(endOf(s, 1), 0u);
+        moved += e.first.y == 3000;
+        left += e.first.y == 1000;
     }
     EXPECT_EQ(left, 0);
     EXPECT_GE(moved, 1); // aligned pieces may have been merged into one
@@ -222,14 +235,8 @@ TEST_F(CursorTest, ASilhouetteIsPaintedWhereItWasDragged) {
     EXPECT_LE(FL_GraValidCopy(folio, nullptr, &valid), 0);
     EXPECT_EQ(valid, 1);
     expectNoCursor();
-    std::vector<DWORD> segments;
-    ASSERT_TRUE(recordsOf(folio, kSeg, segments));
     int high = 0, low = 0;
-    for (DWORD s : segments) {
-        POINT a{}, b{};
-        ASSERT_EQ(iFL_SegGetExt(folio, s, &a, &b, nullptr), 0);
-        high += a.y == 6000, low += a.y == 1000;
-    }
+    for (const Ends& e : segmentEnds()) high += e.first.y == 6000, low += e.first.y == 1000;
     EXPECT_EQ(low, 50);
     EXPECT_GE(high, 1);
 }
