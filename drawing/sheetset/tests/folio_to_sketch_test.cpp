@@ -177,3 +177,17 @@ TEST_F(ToSketchTest, TheDefaultDrawingsBuildIntoTheFoliosOwnDrawing) {
     EXPECT_EQ(FL_GraDefDrawSym(nullptr, folio, 0x101, slave), 1);
     EXPECT_EQ(FL_FolSetSketch(folio, own, FALSE), 0);
 }
+
+TEST_F(ToSketchTest, AFailedBuildGivesTheFolioItsDrawingBack) {
+    build();
+    const WORD own = WORD(FL_FolGetSketch(folio));
+    const auto ownObjects = objectTypes(own);
+    // The slave names a library symbol its folio's library lacks: its drawing fails.
+    put16(rec(slave) + sym::kBib, 999);
+    DWORD model = 1;
+    const std::string traces = tracesOf([&] { model = FL_FolToSketch(folio, 0x400); });
+    EXPECT_EQ(model, 0u);
+    EXPECT_NE(traces.find("FL_FolToSketch"), std::string::npos);
+    EXPECT_EQ(FL_FolGetSketch(folio), own);
+    EXPECT_EQ(objectTypes(own), ownObjects);
+}

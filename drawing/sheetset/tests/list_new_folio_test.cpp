@@ -155,3 +155,24 @@ TEST_F(NewFolioTest, BadInputIsRefused) {
     EXPECT_EQ(firstRelated(other, kStandardId, kRelLstObj), 0u);
     EXPECT_EQ(FL_FolDelete(other, TRUE), 0);
 }
+
+TEST_F(NewFolioTest, AFailedCopyLeavesNothingBehind) {
+    selectSlaveWireAndGraphics();
+    // The slave names a library symbol its folio's library lacks: its copy fails midway.
+    put16(rec(slave) + sym::kBib, 999);
+    const int objects = FL_FolRecGetNbr(folio, kObj);
+    const WORD target = FL_FolCreate(0, TRUE);
+    ASSERT_NE(target, 0);
+    const POINT r{0, 0};
+    RECT out{};
+    const std::string traces = tracesOf([&] {
+        EXPECT_EQ(FL_LstSelCreFol(folio), 0);
+        EXPECT_EQ(FL_LstStdGetFol(target, folio, &r, &out), 1);
+    });
+    EXPECT_NE(traces.find("FL_LstCopyToLst"), std::string::npos);
+    EXPECT_EQ(FL_FolRecGetNbr(folio, kObj), objects);
+    // The target holds no half-made STANDARD.
+    EXPECT_EQ(firstRelated(target, kStandardId, kRelLstObj), 0u);
+    EXPECT_EQ(FL_FolRecGetNbr(target, kObj), 1); // its page frame
+    EXPECT_EQ(FL_FolDelete(target, TRUE), 0);
+}
