@@ -299,6 +299,10 @@ TEST_F(CursorTest, TheValidationOfANewObjectDeletesTheCursorOnEveryPath) {
     ASSERT_EQ(FL_LstSelPutObj(folio, slave, nullptr), 0);
     const POINT r{0, 0};
     ASSERT_EQ(FL_GraCreStdCur(folio, &r), 0);
+    // A drag step onto the original is invalid, and still answers 0.
+    const POINT near{100, 0};
+    EXPECT_EQ(FL_GraStdCopMov(folio, &near), 0);
+    EXPECT_EQ(FL_EdtStdCopMov(folio, &near), -1);
     int valid = -1;
     EXPECT_EQ(FL_GraValid_New(folio, nullptr, &valid), -1);
     EXPECT_EQ(valid, 0); // dropped on the original
