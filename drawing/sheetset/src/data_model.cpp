@@ -180,6 +180,7 @@ int releaseBaseData(WORD folio) {
         DWORD compact = r ? u16(r + grp::kCompact) : 0;
         if (compact) EG_VCompactFree(&compact), put16(r + grp::kCompact, 0);
     }
+    failed |= dropSilhouette(folio, true);
     h = header(folio);
     WORD library = u16(h + fol::kSymlib);
     if (library && BG_BibDelete(&library) != 0) failed = 1;

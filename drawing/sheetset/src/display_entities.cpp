@@ -39,11 +39,13 @@ int drawSymbol(HDC dc, WORD folio, DWORD options, DWORD id, const Target& t) {
     const RECT rect = entityRect(r);
     const POINT at = entityPoint(r);
     const bool standard = r[ent::kFlags] & ent::kStandard, invalid = r[ent::kFlags] & ent::kInvalid;
+    if (standard && building(options)) return 0;
     const BYTE family = r[sym::kFamily];
     if (family == 1) {
         const bool selected = showsSelected(r, options);
-        EG_DrawIndirectRect(dc, selected ? 6 : t.h[fol::kTTrBn], selected ? 110 : t.h[fol::kCTrBn],
-                            selected ? 2 : t.h[fol::kTBrBn], selected ? 134 : t.h[fol::kCBrBn], &rect);
+        if (shapeRect(dc, folio, options, selected ? 6 : t.h[fol::kTTrBn], selected ? 110 : t.h[fol::kCTrBn],
+                      selected ? 2 : t.h[fol::kTBrBn], selected ? 134 : t.h[fol::kCBrBn], rect) != 0)
+            return 1;
         if (standard && invalid) greyFrame(dc, handleRect(dc, at, &rect));
         return 0;
     }
@@ -53,22 +55,24 @@ int drawSymbol(HDC dc, WORD folio, DWORD options, DWORD id, const Target& t) {
         POINT triangle[3] = {{a, b}, {a, -b}, {-a, 0}};
         PT_Translate(&at, 3, triangle);
         PT_Rotate90(r[sym::kR90], &at, 3, triangle);
-        EG_DrawIndirectPgn(dc, 6, 10, 1, family == 2 ? 110 : 30, 3, triangle);
+        if (shapePolygon(dc, folio, options, 6, 10, 1, family == 2 ? 110 : 30, 3, triangle) != 0) return 1;
         if (standard && invalid) greyFrame(dc, rect);
         if (showsSelected(r, options)) EG_DrawIndirectRect(dc, 6, 110, 2, 134, &rect);
         return 0;
     }
     WORD graphic = 0;
-    if (librarySymbolDefinition(u16(t.h + fol::kSymlib), libSymbol, nullptr, &graphic) != 0) return 1;
+    char name[9] = "";
+    if (librarySymbolDefinition(u16(t.h + fol::kSymlib), libSymbol, name, &graphic) != 0) return 1;
     const short angle = short(r[sym::kP90] * 90);
-    const WORD drawing = u16(t.h + fol::kSketch);
-    if (graphic && !EG_VCompactDraw(dc, graphic, drawing, DWORD(-1), standard, FALSE, nullptr, &at, 1.0, 1.0, angle))
-        return 1;
     if (standard) {
+        if (graphic && !EG_VCompactDraw(dc, graphic, u16(t.h + fol::kSketch), DWORD(-1), TRUE, FALSE, nullptr, &at,
+                                        1.0, 1.0, angle))
+            return 1;
         if (invalid) greyFrame(dc, rect);
         return 0;
     }
-    drawIdentifier(dc, folio, id, record(folio, id));
+    if (graphic && shapeSymbol(dc, folio, options, graphic, name, at, angle) != 0) return 1;
+    if (!building(options)) drawIdentifier(dc, folio, id, record(folio, id));
     if (showsSelected(record(folio, id), options)) EG_DrawIndirectRect(dc, 6, 110, 2, 134, &rect);
     return 0;
 }
@@ -142,8 +146,7 @@ int FL_GraDefDrawGrp(HDC dc, DWORD handle, DWORD options, DWORD group) {
     const POINT at = entityPoint(t.r);
     const bool ghost = showsSelected(t.r, options);
     const DWORD compact = u16(t.r + grp::kCompact);
-    const int failed = compact && !EG_VCompactDraw(dc, compact, u16(t.h + fol::kSketch), DWORD(-1), ghost, FALSE,
-                                                   nullptr, &at, 1.0, 1.0, 0);
+    const int failed = compact && shapeGraphic(dc, folio, options, compact, ghost, nullptr, at) != 0;
     DM_Unlock(folio);
     return failed ? report(4245, 1) : 0;
 }
@@ -163,6 +166,7 @@ int FL_GraDefDrawPtc(HDC dc, DWORD handle, DWORD options, DWORD point, const BYT
     const BYTE* r = t.r;
     const RECT rect = entityRect(r);
     if (r[ent::kFlags] & ent::kStandard) {
+        if (building(options)) return finish(folio, 0, 4020, 4230);
         const RECT handleR = handleRect(dc, entityPoint(r), nullptr);
         if (r[ent::kFlags] & ent::kInvalid) greyFrame(dc, handleR);
         else if ((r[ent::kFlags] & ent::kConnected) || inEdibib(t.h)) EG_DrawIndirectRect(dc, 6, 10, 1, 10, &handleR);
@@ -183,14 +187,15 @@ int FL_GraDefDrawPtc(HDC dc, DWORD handle, DWORD options, DWORD point, const BYT
     } else {
         lc = t.h[fol::kCTrBb], fc = t.h[fol::kCBrBb];
     }
-    EG_DrawIndirectEll(dc, pick(lineType, lt), pick(lineColour, lc), pick(fillType, ft), pick(fillColour, fc), &rect);
-    drawIdentifier(dc, folio, point, r);
+    if (shapeEllipse(dc, folio, options, pick(lineType, lt), pick(lineColour, lc), pick(fillType, ft),
+                     pick(fillColour, fc), rect) != 0)
+        return finish(folio, 1, 4020, 4230);
+    if (!building(options)) drawIdentifier(dc, folio, point, record(folio, point));
     return finish(folio, 0, 4020, 4230);
 }
 
 int FL_GraDefDrawBou(HDC dc, DWORD handle, DWORD options, DWORD junction, const BYTE* lineColour,
                      const BYTE* lineType, const BYTE* fillColour, const BYTE* fillType) {
-    (void)options;
     const WORD folio = WORD(handle);
     Target t;
     if (fetch(folio, junction, kBou, 4240, t)) return 1;
@@ -200,6 +205,7 @@ int FL_GraDefDrawBou(HDC dc, DWORD handle, DWORD options, DWORD junction, const 
     const BYTE* r = record(folio, junction);
     const RECT rect = entityRect(r);
     if (r[ent::kFlags] & ent::kStandard) {
+        if (building(options)) return finish(folio, 0, 4035, 4240);
         const RECT handleR = handleRect(dc, entityPoint(r), nullptr);
         if (r[ent::kFlags] & ent::kConnected) EG_DrawIndirectRect(dc, 6, 10, 1, 10, &handleR);
         else if (count > 2)
@@ -208,15 +214,16 @@ int FL_GraDefDrawBou(HDC dc, DWORD handle, DWORD options, DWORD junction, const 
         if (r[ent::kFlags] & ent::kInvalid) greyFrame(dc, handleR);
         return finish(folio, 0, 4035, 4240);
     }
-    drawIdentifier(dc, folio, junction, r);
+    if (!building(options)) drawIdentifier(dc, folio, junction, r);
     if (count > 2) {
         const BYTE* type = iFL_FolSigDefine(folio, record(folio, junction)[bou::kType], nullptr, nullptr);
         if (!type) return finish(folio, 1, 4035, 4240);
         const BYTE colour = type[sig::kColB];
         if (colour && type[sig::kRayB]) {
             RECT dot{rect.left + 1, rect.top - 1, rect.right - 1, rect.bottom + 1};
-            EG_DrawIndirectEll(dc, pick(lineType, 6), pick(lineColour, colour), pick(fillType, 1),
-                               pick(fillColour, colour), &dot);
+            if (shapeEllipse(dc, folio, options, pick(lineType, 6), pick(lineColour, colour), pick(fillType, 1),
+                             pick(fillColour, colour), dot) != 0)
+                return finish(folio, 1, 4035, 4240);
         }
     }
     return finish(folio, 0, 4035, 4240);
@@ -233,6 +240,7 @@ int FL_GraDefDrawSeg(HDC dc, DWORD handle, DWORD options, DWORD segment, const B
     if (iFL_SegGetExt(folio, segment, &a, &b, nullptr) != 0) return finish(folio, 1, 4060, 4235);
     const BYTE* r = record(folio, segment);
     const bool standard = r[ent::kFlags] & ent::kStandard, selected = showsSelected(r, options);
+    if (standard && building(options)) return finish(folio, 0, 4060, 4235);
     BYTE colour = 10, line = 6;
     if (!standard && !selected) {
         const BYTE* def = iFL_FolSigDefine(folio, type, nullptr, nullptr);
@@ -253,12 +261,13 @@ int FL_GraDefDrawSeg(HDC dc, DWORD handle, DWORD options, DWORD segment, const B
         report(4055, 4041);
         return finish(folio, 1, 4060, 4235);
     }
-    EG_DrawIndirectPll(dc, line, colour, short(legs.size()), legs.data());
+    if (shapePolyline(dc, folio, options, line, colour, legs) != 0) return finish(folio, 1, 4060, 4235);
+    r = record(folio, segment);
     if (standard && (r[ent::kFlags] & ent::kInvalid)) {
         const RECT rect = entityRect(r);
         greyFrame(dc, handleRect(dc, entityPoint(r), &rect));
     }
-    if (!standard) drawIdentifier(dc, folio, segment, r);
+    if (!standard && !building(options)) drawIdentifier(dc, folio, segment, r);
     return finish(folio, 0, 4060, 4235);
 }
 
@@ -269,6 +278,7 @@ int FL_GraDefDrawAtt(HDC dc, DWORD handle, DWORD options, DWORD attribute, const
     BYTE* r = t.r;
     const RECT rect = entityRect(r);
     if (r[ent::kFlags] & ent::kStandard) {
+        if (building(options)) return finish(folio, 0, 4010, 4220);
         if (r[ent::kFlags] & ent::kInvalid) greyFrame(dc, rect);
         else EG_DrawIndirectRect(dc, 6, 10, 2, 134, &rect);
         return finish(folio, 0, 4010, 4220);
@@ -289,10 +299,9 @@ int FL_GraDefDrawAtt(HDC dc, DWORD handle, DWORD options, DWORD attribute, const
         if (t.h[fol::kTypSl] & 2) colour = t.h[fol::kColSl];
     }
     colour = pick(colourOverride, colour);
-    if (inEdibib(t.h)) EG_DrawIndirectRect(dc, 6, 134, 1, 130, &rect);
-    POINT at = entityPoint(r);
-    EG_DrawIndirectText(u16(t.h + fol::kSketch), dc, style, angle, colour, &at, text, reversed);
-    return finish(folio, 0, 4010, 4220);
+    if (inEdibib(t.h) && !building(options)) EG_DrawIndirectRect(dc, 6, 134, 1, 130, &rect);
+    const int failed = shapeText(dc, folio, options, style, angle, colour, entityPoint(r), text, reversed);
+    return finish(folio, failed, 4010, 4220);
 }
 
 } // extern "C"

@@ -31,10 +31,7 @@ int drawFrame(HDC dc, WORD folio, DWORD options, const RECT& area) {
     const BYTE* h = header(folio);
     WORD graphic = 0;
     if (librarySymbolDefinition(u16(h + fol::kSymlib), libSymbol, nullptr, &graphic) != 0) return 1;
-    const POINT origin{0, 0};
-    if (graphic && !EG_VCompactDraw(dc, graphic, u16(h + fol::kSketch), DWORD(-1), FALSE, FALSE, &area, &origin, 1.0,
-                                    1.0, 0))
-        return 1;
+    if (graphic && shapeGraphic(dc, folio, options, graphic, false, &area, POINT{0, 0}) != 0) return 1;
     if (options & kNoAttributes) return 0;
     std::vector<DWORD> attributes;
     const DWORD object = firstRelated(folio, kFrameId, kRelSymObj);
@@ -42,7 +39,9 @@ int drawFrame(HDC dc, WORD folio, DWORD options, const RECT& area) {
     return drawAttributes(dc, folio, options, area, attributes);
 }
 
-int redraw(HDC dc, WORD folio, DWORD options, RECT area) {
+} // namespace
+
+int redrawArea(HDC dc, WORD folio, DWORD options, RECT area) {
     RC_Correct(&area);
     if (!(options & kNoFrame) && drawFrame(dc, folio, options, area) != 0) return 1;
     const BYTE* h = header(folio);
@@ -83,8 +82,6 @@ int redraw(HDC dc, WORD folio, DWORD options, RECT area) {
     }
     return 0;
 }
-
-} // namespace
 
 bool symbolsInDisplayOrder(WORD folio, std::vector<DWORD>& out) {
     if (!recordsOf(folio, kSym, out)) return false;
@@ -155,7 +152,7 @@ extern "C" {
 
 int FL_GraReDrawRect(HDC dc, DWORD handle, DWORD options, RECT* area) {
     const WORD folio = WORD(handle);
-    if (!area || redraw(dc, folio, options & ~kBuild, *area) != 0) {
+    if (!area || redrawArea(dc, folio, options & ~kBuild, *area) != 0) {
         DM_Unlock(folio);
         return report(4065, 1);
     }

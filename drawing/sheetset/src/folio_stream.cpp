@@ -102,7 +102,7 @@ bool readHandles(WORD folio, WORD device, WORD library, bool& owned) {
 } // namespace
 
 int FL_FolToFlat(WORD folio, WORD device) {
-    if (dropStandard(folio) != 0 || compactFolio(folio) != 0) return report(1290, 1);
+    if (deleteCursor(folio) != 0 || compactFolio(folio) != 0) return report(1290, 1);
     const BYTE* h = header(folio);
     std::vector<DWORD> groups;
     if (!h || !groupsWithGraphics(folio, groups)) return report(1290, 1);

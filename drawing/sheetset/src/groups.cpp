@@ -37,9 +37,8 @@ int releaseMembers(WORD folio, DWORD group) {
 // Takes the drawing's selected graphics into the group, centred on the selection; false
 // when there were none to take (nothing changed) and on failure (`failed` set).
 bool takeGraphics(WORD folio, DWORD group, RECT* redraw, bool* failed) {
-    const BYTE* h = header(folio);
-    const WORD drawing = h ? u16(h + fol::kSketch) : 0;
-    if (!drawing || EG_IsObjectNull(drawing) || EG_IsSelectionEmpty(drawing)) return false;
+    const WORD drawing = drawingWithSelection(folio);
+    if (!drawing) return false;
     RECT rect{};
     if (!EG_RetrieveRectSelect(drawing, &rect)) return *failed = true, false;
     const DWORD compact = EG_VCompactCreate(drawing, nullptr, 1);

@@ -106,6 +106,11 @@ WORD FL_FolDuplicate(DWORD handle) {
     const WORD drawing = u16(h + fol::kSketch), library = u16(h + fol::kSymlib);
     put16(h + fol::kSketch, 0), put16(h + fol::kSymlib, 0), put16(h + fol::kStrTab, 0);
     put16(h + fol::kStCompact, 0);
+    // The silhouette's graphics are the original's too: the copy's cursor shows its members.
+    if (dropSilhouette(copy, false) != 0) {
+        DM_DatDst(1, &copy);
+        return report(1345, 1), 0;
+    }
     std::vector<DWORD> graphics;
     for (DWORD g : groups) {
         BYTE* r = record(copy, g);

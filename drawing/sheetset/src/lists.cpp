@@ -1,7 +1,6 @@
 // The two fixed lists of a folio (selection and STANDARD) as far as the sheet's core needs
 // them: putting an entity into the STANDARD, its single member, deleting its entities,
 // emptying the selection, and deleting an entity with its attributes.
-#include "sketch/sketch.h"
 #include "strtab/strtab.h"
 #include "sheetset_internal.h"
 
@@ -76,20 +75,6 @@ int emptySelection(WORD folio, RECT* redraw) {
         }
     }
     return DM_RELZer(folio, kSelectionId, kRelLstObj);
-}
-
-// Drops the STANDARD, its cursor graphics and its silhouette records.
-int dropStandard(WORD folio) {
-    int failed = deleteStandard(folio);
-    BYTE* h = header(folio);
-    if (!h) return 1;
-    if (WORD compact = u16(h + fol::kStCompact)) failed |= EG_FreeSketch(compact);
-    put16(h + fol::kStCompact, 0);
-    if (DWORD silhouette = u32(h + fol::kStSilh)) {
-        put32(h + fol::kStSilh, 0);
-        failed |= DM_TypDel(folio, WORD(silhouette));
-    }
-    return failed;
 }
 
 } // namespace sheetset

@@ -11,7 +11,7 @@ DWORD iFL_EdtCrePt1Seg(WORD folio, int type, const POINT& p) {
     const BYTE* t = iFL_FolSigDefine(folio, type, nullptr, nullptr);
     if (!t) return report(3575, 1), 0;
     const int radius = t[sig::kRayB];
-    if (dropStandard(folio) != 0) return report(3575, 1), 0;
+    if (deleteCursor(folio) != 0) return report(3575, 1), 0;
     DWORD junction = 0;
     if (iFL_FolRecCre(folio, kBou, 0, &junction) != 0) return report(3575, 1), 0;
     BYTE* j = record(folio, junction);
@@ -87,7 +87,7 @@ int iFL_EdtCrePt2Seg(WORD folio, const POINT& p2, BYTE code, BYTE centring, DWOR
         if (!failed && outSeg) *outSeg = single;
     } else failed = report(3580, 3583);
     if (failed) {
-        dropStandard(folio);
+        deleteCursor(folio);
         return report(3580, 1);
     }
     return 0;

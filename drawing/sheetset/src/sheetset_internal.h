@@ -115,6 +115,10 @@ namespace sig {
 constexpr int kColB = 0, kRayB = 1, kColS = 2, kTTrS = 3, kColRe = 4, kColRs = 5, kName = 6, kUser = 8,
               kCompa = 12, kLarGr = 14, kLarSe = 15, kSize = 16;
 }
+namespace sil { // silhouette record of the STANDARD's cursor
+constexpr int kKind = 0, kValues = 4, kShape = 20, kCentring = 21, kFixed = 22, kSize = 23;
+enum : int { kRectangle = 1, kSegment = 2, kGraphic = 3 };
+}
 constexpr int kEntityRecordSize[] = {0, 0, att::kSize, sym::kSize, ptc::kSize, seg::kSize, bou::kSize, grp::kSize};
 
 // ---- Record helpers ----------------------------------------------------------------------
@@ -187,8 +191,6 @@ int putInStandard(WORD folio, DWORD entity);
 DWORD standardSingleEntity(WORD folio);
 // Deletes every entity of the STANDARD with its attributes.
 int deleteStandard(WORD folio);
-// The STANDARD deleted with its cursor graphics and silhouette records.
-int dropStandard(WORD folio);
 // Empties the selection, adding each entity's rectangle to `redraw`.
 int emptySelection(WORD folio, RECT* redraw);
 // Selects an entity with what cannot be separated from it (with its group, with its
@@ -284,6 +286,22 @@ int selectInRect(WORD folio, const RECT& area, RECT* redraw);
 // Sizes the single object of the STANDARD to the pointer (standard_resize.cpp): 0 valid or
 // nothing to size, -1 invalid, 1 failure.
 int iFL_EdtStdResize(WORD folio, const POINT* p, int code);
+
+// ---- The STANDARD's cursor (standard_cursor*.cpp) ------------------------------------------
+// Makes the STANDARD of `target` a copy of the selection of `source` (completed first; with
+// `cables`, cables ending on selected junctions follow, anchored) with its cursor at
+// `reference`: a silhouette beyond 100 objects, and, with `graphics`, the selected graphics
+// of the source's drawing as a compact model. The previous cursor goes first. 0 or 1.
+int createCursor(WORD target, WORD source, const POINT& reference, bool graphics, bool cables);
+// Deletes the STANDARD with its cursor (compact model, silhouette and its graphics); 0 or 1.
+int deleteCursor(WORD folio);
+// Deletes the silhouette's records and type; their graphics are freed, or only forgotten
+// when they belong to another zone (a copied folio); 0 or 1.
+int dropSilhouette(WORD folio, bool freeGraphics);
+// Moves the silhouette to `p` (ends held by anchored junctions stay); 0 or 1.
+int moveSilhouette(WORD folio, const POINT& p);
+// The folio's drawing when it holds objects and some of them are selected, else 0.
+WORD drawingWithSelection(WORD folio);
 
 // ---- Callbacks (callbacks.cpp) -------------------------------------------------------------
 constexpr int kSlots = 8;

@@ -71,7 +71,7 @@ int createSymbol(WORD folio, WORD source, const char* name, BYTE family, const P
     const BYTE* h = header(folio);
     if (!h || !name) return 1;
     const bool edibib = inEdibib(h);
-    if (dropStandard(folio) != 0) return 1;
+    if (deleteCursor(folio) != 0) return 1;
     if (family > 5) return 3041;
     int status = 0;
     const DWORD libSymbol = librarySymbolFor(folio, source, name, &status);
@@ -98,7 +98,7 @@ int createSymbol(WORD folio, WORD source, const char* name, BYTE family, const P
     auto undo = [&] {
         if (DM_RECExi(folio, symbol) && !(record(folio, symbol)[ent::kFlags] & ent::kStandard))
             deleteEntityWithAttributes(folio, symbol);
-        dropStandard(folio);
+        deleteCursor(folio);
         return 1;
     };
     if (createLibraryAttributes(folio, symbol, libSymbol, 0, edibib) != 0) return undo();
@@ -121,7 +121,7 @@ int createSymbol(WORD folio, WORD source, const char* name, BYTE family, const P
 int createTerminal(WORD folio, const char* name, BYTE number, const POINT& pos, DWORD* out) {
     *out = 0;
     const BYTE* h = header(folio);
-    if (!h || dropStandard(folio) != 0) return 1;
+    if (!h || deleteCursor(folio) != 0) return 1;
     const WORD library = u16(header(folio) + fol::kSymlib);
     DWORD libPoint = 0;
     if (inEdibib(header(folio))) {
@@ -176,7 +176,7 @@ int iFL_EdtCrePtc(WORD folio, DWORD symbol, DWORD libraryPoint, const POINT& p, 
             deleteEntityWithAttributes(folio, point);
         if (junction && DM_RECExi(folio, junction) && !(record(folio, junction)[ent::kFlags] & ent::kStandard))
             iFL_FolRecDel(folio, junction);
-        dropStandard(folio);
+        deleteCursor(folio);
         return report(3560, 1);
     };
     if (iFL_FolRecCre(folio, kPtc, 0, &point) != 0) return undo();

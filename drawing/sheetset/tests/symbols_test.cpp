@@ -118,7 +118,7 @@ TEST_F(FolioTest, FamiliesGiveTheirRectanglesAndBadPlacementsLeaveNothing) {
         ASSERT_TRUE(related(folio, symbol, kRelSymPtc, points));
         EXPECT_EQ(points.size(), c.family == 5 ? 2u : 0u);
     }
-    ASSERT_EQ(dropStandard(folio), 0);
+    ASSERT_EQ(deleteCursor(folio), 0);
     // Refusals: unknown family, unknown name, a position whose rectangle leaves the range,
     // no position. None leaves a record or a STANDARD behind.
     const int symbols = countOf(folio, kSym), objects = countOf(folio, kObj);

@@ -86,7 +86,7 @@ TEST_F(FolioTest, ASymbolAcrossAWireStandsOnItAndTurnsToFit) {
     o = validate(folio, 16, false);
     EXPECT_TRUE(o.valid);
     EXPECT_EQ(rec(tap)[sym::kP90], 1);
-    ASSERT_EQ(dropStandard(folio), 0);
+    ASSERT_EQ(deleteCursor(folio), 0);
     // A slave's library forbids putting it across a wire.
     const POINT above{0, 1500};
     const DWORD slave = FL_EdtCreSym(folio, library, "SLAVE", 0, &above);
@@ -126,7 +126,7 @@ TEST_F(FolioTest, BlackBoxesTakeTerminalsOnTheirEdgesAndRefuseStrayWireEnds) {
     const DWORD loose = FL_EdtCreBor(folio, "BTNOIR", 1, &open);
     EXPECT_FALSE(validate(folio).valid);
     EXPECT_TRUE(rec(loose)[ent::kFlags] & ent::kInvalid);
-    ASSERT_EQ(dropStandard(folio), 0);
+    ASSERT_EQ(deleteCursor(folio), 0);
     // The box moved so that a wire ends inside it away from its terminals.
     wire({1000, 500}, {1000, 3000});
     ASSERT_EQ(putInStandard(folio, box), 0);
@@ -160,7 +160,7 @@ TEST_F(FolioTest, ACrossReferenceEndsExactlyOneWireAndFollowsIt) {
     EXPECT_FALSE(o.valid);
     EXPECT_TRUE(o.said("Rotation SYMBOLE insuffisante"));
     EXPECT_EQ(rec(upright)[sym::kP90], 0);
-    ASSERT_EQ(dropStandard(folio), 0);
+    ASSERT_EQ(deleteCursor(folio), 0);
     // With a second wire ending there, or none at all, it is refused.
     insert();
     wire({1000, 0}, {1000, 1000});
@@ -224,7 +224,7 @@ TEST_F(FolioTest, JunctionsMustLieOnWiresOfACompatibleType) {
     EXPECT_TRUE(o.valid) << o.traces;
     EXPECT_TRUE(rec(junction)[ent::kFlags] & ent::kConnected);
     // A cable of another type does not stop it.
-    ASSERT_EQ(dropStandard(folio), 0);
+    ASSERT_EQ(deleteCursor(folio), 0);
     const POINT a{5000, 5000}, b{7000, 6000}, onCable{5000, 5500};
     ASSERT_NE(FL_EdtCrePt1Seg(folio, 2, &a), 0u);
     ASSERT_NE(FL_EdtCrePt2Cab(folio, &b, 1), 0u);
@@ -245,7 +245,7 @@ TEST_F(FolioTest, TheClientVetoesOrFailsAValidPosition) {
     EXPECT_EQ(validate(folio).status, 1);
     // A segment of connection type 0 is a failure, not an invalid position.
     ASSERT_EQ(FL_EdtSetCallBak(folio, kSym, nullptr), 0);
-    ASSERT_EQ(dropStandard(folio), 0);
+    ASSERT_EQ(deleteCursor(folio), 0);
     const POINT p{0, 9000}, q{500, 9000};
     ASSERT_NE(FL_EdtCrePt1Seg(folio, 1, &p), 0u);
     const DWORD s = FL_EdtCrePt2Seg(folio, &q);

@@ -238,6 +238,25 @@ SHEETSET_API int FL_EdtValidCopy(DWORD folio, RECT* redraw, int* valid);
 SHEETSET_API int FL_EdtValidMove(DWORD folio, DWORD reserved, RECT* redraw, int* valid);
 SHEETSET_API int FL_EdtValid_New(DWORD folio, RECT* redraw, int* valid);
 
+// ---- The STANDARD's cursor ----------------------------------------------------------------
+// The STANDARD made from the selection (completed) and shown as a cursor at `reference`;
+// beyond 100 objects a silhouette is dragged instead of the entities, and in graphic mode
+// 0x10 the selected graphics of the drawing come along.
+SHEETSET_API int FL_GraCreStdCur(DWORD folio, const POINT* reference);
+SHEETSET_API int FL_GraDelStdCur(DWORD folio);
+// kinds: 0x01 symbols, 0x02 connection points, 0x04 attributes, 0x08 segments and cables,
+// 0x10 junctions (groups always). Cur and New leave out segments held by anchored junctions.
+SHEETSET_API int FL_GraDrawStdCur(HDC dc, DWORD folio, DWORD kinds);
+SHEETSET_API int FL_GraDrawStdMov(HDC dc, DWORD folio, DWORD kinds);
+SHEETSET_API int FL_GraDrawStdNew(HDC dc, DWORD folio, DWORD kinds);
+// Drag steps: 0 whether the position is valid or not, 1 on failure.
+SHEETSET_API int FL_GraStdCopMov(DWORD folio, const POINT* position);
+SHEETSET_API int FL_GraStdDeplac(DWORD folio, const POINT* position);
+// As the FL_EdtValid* insertions, the carried graphics placed too; the cursor is deleted.
+SHEETSET_API int FL_GraValidCopy(DWORD folio, RECT* redraw, int* valid);
+SHEETSET_API int FL_GraValidMove(DWORD folio, DWORD reserved, RECT* redraw, int* valid);
+SHEETSET_API int FL_GraValid_New(DWORD folio, RECT* redraw, int* valid);
+
 // ---- List operations ------------------------------------------------------------------------
 SHEETSET_API int FL_LstSelCopStd(DWORD folio);
 SHEETSET_API int FL_LstSelByRect(DWORD folio, const RECT* area, RECT* redraw);
@@ -246,9 +265,18 @@ SHEETSET_API int FL_LstSelDelete(DWORD folio, DWORD reserved, RECT* redraw);
 // and the group dissolved at once); 0 on failure.
 SHEETSET_API DWORD FL_LstSel_Group(DWORD folio, BOOL graphics, RECT* redraw);
 SHEETSET_API int FL_LstSelUGroup(DWORD folio, RECT* redraw);
+// A new folio holding a copy of the selection (and of the drawing's selected graphics),
+// entirely selected; 0 on failure.
+SHEETSET_API WORD FL_LstSelCreFol(DWORD folio);
+// The STANDARD of `target` made from the selection of `source` with its cursor at
+// `reference` (the source's graphics come along); `out` gets the rectangle of what is taken.
+SHEETSET_API int FL_LstStdGetFol(DWORD target, DWORD source, const POINT* reference, RECT* out);
 
 // ---- Whole folios ------------------------------------------------------------------------------
 SHEETSET_API int FL_FolSetSymlib(DWORD folio, WORD library);
+// What the folio shows as a new compact model (the caller frees it), 0 when it shows
+// nothing. mode: drawing options; 0x200 selected entities only (no page frame), 0x400
+// with the folio's own drawing (required then).
 SHEETSET_API DWORD FL_FolToSketch(DWORD folio, DWORD mode);
 SHEETSET_API int FL_FolShiftAll(DWORD folio, const POINT* offset, DWORD parts, DWORD reserved, RECT* redraw);
 
