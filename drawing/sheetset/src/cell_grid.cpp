@@ -51,8 +51,8 @@ void CellGrid::unfile(uint32_t value, const RECT& r) {
 }
 
 bool CellGrid::collect(const RECT& area, std::vector<uint32_t>& out) const {
+    if (!narrow(area)) return false;
     const Span s = spanOf(area);
-    if (s.count() > kMaxCells) return false;
     out.insert(out.end(), wide_.begin(), wide_.end());
     for (int64_t x = s.x0; x <= s.x1; ++x)
         for (int64_t y = s.y0; y <= s.y1; ++y)

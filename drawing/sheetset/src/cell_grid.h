@@ -25,6 +25,8 @@ public:
     // order and possibly repeated; false (nothing appended) when `area` covers too many
     // cells to be asked cell by cell.
     bool collect(const RECT& area, std::vector<uint32_t>& out) const;
+    // Whether `area` covers few enough cells to be asked cell by cell.
+    static bool narrow(const RECT& area) { return spanOf(area).count() <= kMaxCells; }
     void clear();
 
 private:

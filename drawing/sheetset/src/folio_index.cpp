@@ -117,6 +117,8 @@ bool walkAll(WORD folio, WORD type, const RECT& area, std::vector<DWORD>& out) {
 }
 
 bool lookUp(WORD folio, WORD type, const RECT& area, std::vector<DWORD>& out) {
+    // A question about much of the folio is answered as fast by the walk.
+    if (!CellGrid::narrow(area)) return walkAll(folio, type, area, out);
     FolioIndex& x = indexes()[folio];
     if (x.built) settle(folio, x);
     if ((!x.built || !complete(folio, x)) && !build(folio, x)) {
@@ -124,7 +126,7 @@ bool lookUp(WORD folio, WORD type, const RECT& area, std::vector<DWORD>& out) {
         return walkAll(folio, type, area, out);
     }
     std::vector<uint32_t> candidates;
-    if (!x.cells.collect(area, candidates)) return walkAll(folio, type, area, out);
+    x.cells.collect(area, candidates);
     candidates.insert(candidates.end(), x.unsettled.begin(), x.unsettled.end());
     // Occurrence order, once each, as a walk of the records gives them.
     std::sort(candidates.begin(), candidates.end(),
