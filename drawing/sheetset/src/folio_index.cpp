@@ -128,9 +128,9 @@ bool lookUp(WORD folio, WORD type, const RECT& area, std::vector<DWORD>& out) {
     std::vector<uint32_t> candidates;
     x.cells.collect(area, candidates);
     candidates.insert(candidates.end(), x.unsettled.begin(), x.unsettled.end());
-    // Occurrence order, once each, as a walk of the records gives them.
-    std::sort(candidates.begin(), candidates.end(),
-              [](DWORD a, DWORD b) { return occurrenceOf(a) != occurrenceOf(b) ? occurrenceOf(a) < occurrenceOf(b) : a < b; });
+    // Once each; within one type, an identifier's order is its occurrence's, the order a
+    // walk of the records gives.
+    std::sort(candidates.begin(), candidates.end());
     candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
     for (DWORD id : candidates) {
         if (typeOf(id) != type || !DM_RECExi(folio, id)) continue;
