@@ -13,43 +13,38 @@ using namespace sheetset;
 
 namespace {
 
-// Symbols on a grid of 40 columns, each with its connection points, and four wires per
-// symbol: two from its points down to a rail of their own, two along the rails.
+// Slaves placed with FL_EdtCreSym on a grid of 40 columns, each with its connection points,
+// and four wires per symbol: two from its points down to a rail of their own, two along the
+// rails.
 WORD buildFolio(int symbols) {
     WORD folio = FL_FolCreate(0, TRUE);
     WORD samples = symlib_samples::buildAsiLibrary();
-    const WORD own = WORD(FL_FolGetSymlib(folio));
-    const DWORD slave = BG_SymCopy(samples, BG_SymLocate(samples, "SLAVE", nullptr, nullptr, nullptr), own, nullptr, 1);
-    BG_BibDelete(&samples);
-    const WORD occurrence = WORD(BG_SymDWIDtoOCC(own, slave));
-    auto wire = [&](POINT a, POINT b) {
-        FL_EdtCrePt1Seg(folio, 1, &a);
-        FL_EdtCrePt2Seg(folio, &b);
+    // Takes the STANDARD's entities into the folio, as an insertion does.
+    auto insert = [&] {
         std::vector<DWORD> members;
         related(folio, kStandardId, kRelLstObj, members);
         DM_RELZer(folio, kStandardId, kRelLstObj);
         for (DWORD object : members) record(folio, entityOf(folio, object))[ent::kFlags] &= ~ent::kStandard;
     };
+    auto wire = [&](POINT a, POINT b) {
+        FL_EdtCrePt1Seg(folio, 1, &a);
+        FL_EdtCrePt2Seg(folio, &b);
+        insert();
+    };
     for (int i = 0; i < symbols; ++i) {
         const POINT at{1000 + 6000 * (i % 40), 2000 + 8000 * (i / 40)};
-        DWORD symbol = 0;
-        iFL_FolRecCre(folio, kSym, 0, &symbol);
-        BYTE* r = record(folio, symbol);
-        storeRect(r, RECT{at.x - 2000, at.y + 1500, at.x + 2000, at.y - 1500});
-        storePoint(r + ent::kPoint, at);
-        put16(r + sym::kBib, occurrence);
-        for (int n = 0; n < 2; ++n) {
-            const POINT p{at.x + (n ? 500 : -500), at.y - 1500};
-            DWORD point = 0;
-            iFL_FolRecCre(folio, kPtc, 0, &point);
-            storePoint(record(folio, point) + ent::kPoint, p);
-            storeRect(record(folio, point), around(p, 10));
-            record(folio, point)[ptc::kNumber] = BYTE(n + 1);
-            DM_RELAdd(folio, kRelSymPtc, symbol, point);
-            wire(p, {p.x, p.y - 2000 - 500 * n});
-            wire({p.x, p.y - 2000 - 500 * n}, {p.x + 3000, p.y - 2000 - 500 * n});
+        const DWORD symbol = FL_EdtCreSym(folio, samples, "SLAVE", 0, &at);
+        insert();
+        std::vector<DWORD> points;
+        related(folio, symbol, kRelSymPtc, points);
+        for (size_t n = 0; n < points.size(); ++n) {
+            const POINT p = entityPoint(record(folio, points[n]));
+            const LONG rail = p.y - 2000 - 500 * LONG(n);
+            wire(p, {p.x, rail});
+            wire({p.x, rail}, {p.x + 3000, rail});
         }
     }
+    BG_BibDelete(&samples);
     DM_Unlock(folio);
     return folio;
 }

@@ -197,6 +197,7 @@ int releaseBaseData(WORD folio) {
 } // namespace
 
 int iFL_FolStructure(WORD folio) {
+    forgetFolioIndex(folio);
     int failed = writeStructureHeader(folio);
     for (const TypeDecl& t : kSchema) {
         failed |= DM_TypCre(folio, t.index, t.kind, t.name, t.a, t.b, t.x);
@@ -206,6 +207,7 @@ int iFL_FolStructure(WORD folio) {
 }
 
 int iFL_FolDataManip(WORD folio, int operation, BOOL withDrawing) {
+    forgetFolioIndex(folio);
     switch (operation) {
     case 1:
         if (createBaseData(folio, withDrawing) == 0) return 0;

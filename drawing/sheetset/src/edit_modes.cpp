@@ -1,5 +1,5 @@
-// The edit mode of a folio, the client's validation callbacks, and the STANDARD's virtual
-// position.
+// The edit mode of a folio, the registration of the client's validation callbacks, and the
+// STANDARD's virtual position.
 #include "sheetset_internal.h"
 
 using namespace sheetset;
@@ -58,47 +58,3 @@ int FL_EdtStdVirGet(DWORD handle, POINT* position) {
 }
 
 } // extern "C"
-
-namespace sheetset {
-
-int validateWithCallbacks(WORD folio, bool* valid) {
-    std::vector<DWORD> members;
-    if (!related(folio, kStandardId, kRelLstObj, members)) return report(5560, 1);
-    bool refused = false;
-    for (DWORD object : members) {
-        const DWORD entity = entityOf(folio, object);
-        const BYTE* h = header(folio);
-        const BYTE* r = entity ? record(folio, entity) : nullptr;
-        if (!h || !r) return report(5560, 1);
-        const auto callback = reinterpret_cast<FL_VALIDPROC>(callbackOf(slotOf(h, fol::kValidSlots, typeOf(entity))));
-        if (!callback) continue;
-        const RECT rect = entityRect(r);
-        std::vector<DWORD> met;
-        for (DWORD other : cuttingObjects()) {
-            // Entries taken out of the table by an insertion are 0.
-            if (!other || !DM_RECExi(folio, other)) continue;
-            const BYTE* o = record(folio, other);
-            const RECT otherRect = o ? entityRect(o) : RECT{};
-            if (o && RC_Intersect(&rect, &otherRect)) met.push_back(other);
-        }
-        if (met.empty()) met.push_back(0);
-        for (DWORD other : met) {
-            h = header(folio);
-            const LONG answer = callback(folio, u16(h + fol::kSketch), u16(h + fol::kSymlib), entity, typeOf(other),
-                                         other);
-            if (answer > 0) return report(5560, 1);
-            if (answer < 0) {
-                // The callback may have called this library: the record is fetched again.
-                if (BYTE* again = record(folio, entity)) again[ent::kFlags] |= ent::kInvalid;
-                refused = true;
-                break;
-            }
-        }
-        if (refused) break;
-    }
-    if (refused) MSG_Debug("...Invalidation STD par appli. cliente\n");
-    *valid = !refused;
-    return 0;
-}
-
-} // namespace sheetset

@@ -83,6 +83,7 @@ int iFL_FolRecCre(WORD folio, int type, DWORD uid, DWORD* out) {
         r[ent::kFlags] = 0, r[ent::kFlags2] = 0;
         if (type == kGrp) put16(r + grp::kCompact, 0);
     }
+    unsettleEntity(folio, entity);
     if (out) *out = entity;
     return 0;
 }
@@ -90,6 +91,7 @@ int iFL_FolRecCre(WORD folio, int type, DWORD uid, DWORD* out) {
 int iFL_FolRecDel(WORD folio, DWORD id) {
     const int type = typeOf(id);
     if (type < kAtt || type > kSig) return report(1510, 1511);
+    forgetEntity(folio, id);
     const int relation = iFL_FolGetRel(type);
     if (relation) {
         DWORD object = firstRelated(folio, id, WORD(relation));

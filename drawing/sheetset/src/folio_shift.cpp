@@ -89,7 +89,10 @@ extern "C" {
 
 int FL_FolShiftAll(DWORD handle, const POINT* offset, DWORD parts, DWORD /*reserved*/, RECT* redraw) {
     const WORD folio = WORD(handle);
+    // Everything moves, most of it outside the ways the index of entities follows.
+    forgetFolioIndex(folio);
     int failed = !offset || !header(folio) || shiftAll(folio, *offset, parts, redraw) != 0;
+    forgetFolioIndex(folio);
     // Whatever happened, the selection and the STANDARD are left empty.
     failed |= emptySelection(folio, redraw) != 0 || FL_LstStdRemove(folio, false, redraw) != 0;
     DM_Unlock(folio);

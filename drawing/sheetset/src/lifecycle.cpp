@@ -12,6 +12,7 @@ namespace sheetset {
 // Connection types are known by their occurrence number, which packing would renumber:
 // they are set aside and put back at their codes around the zone's packing.
 int packFolioZone(WORD folio) {
+    forgetFolioIndex(folio); // packing renumbers the entities
     std::vector<DWORD> types;
     if (!recordsOf(folio, kSig, types)) return 1;
     std::vector<std::pair<WORD, std::array<BYTE, sig::kSize>>> kept;

@@ -17,6 +17,7 @@ void setFlag(WORD folio, DWORD entity, BYTE bit, bool on) {
 int putInStandard(WORD folio, DWORD entity) {
     const DWORD object = iFL_FolGetObj(folio, entity);
     if (!object || DM_RELAdd(folio, kRelLstObj, kStandardId, object) != 0) return 1;
+    unsettleEntity(folio, entity);
     setFlag(folio, entity, ent::kStandard, true);
     return 0;
 }

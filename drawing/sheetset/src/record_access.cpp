@@ -123,6 +123,7 @@ int FL_FolSetObjRct(DWORD handle, DWORD id, const RECT* rect, RECT* redraw) {
     RC_Maximize(&current, redraw);
     RECT corrected = *rect;
     RC_Correct(&corrected);
+    unsettleEntity(folio, entity);
     storeRect(r + ent::kRect, corrected);
     RC_Maximize(&corrected, redraw);
     DM_Unlock(folio);

@@ -39,6 +39,7 @@ int moveEnd(WORD folio, DWORD segment, WORD relation, const POINT& to) {
     RECT rect = entityRect(r);
     const POINT delta{to.x - at.x, to.y - at.y};
     RC_Translate(&delta, &rect);
+    unsettleEntity(folio, junction);
     storeRect(r + ent::kRect, rect);
     storePoint(r + ent::kPoint, to);
     return 0;
@@ -95,6 +96,7 @@ int iFL_SegDefCab(WORD folio, DWORD segment, const POINT& p1, const POINT& p2) {
     RECT rect{std::min(p1.x, p2.x) - o, std::max(p1.y, p2.y) + o, std::max(p1.x, p2.x) + o, std::min(p1.y, p2.y) - o};
     const BYTE quadrant = p2.x < p1.x ? (p1.y <= p2.y ? 0x20 : 0x30) : (p1.y <= p2.y ? 0x10 : 0x40);
     BYTE* w = record(folio, segment);
+    unsettleEntity(folio, segment);
     storeRect(w + ent::kRect, rect);
     storePoint(w + ent::kPoint, POINT{midpoint(p1.x, p2.x), midpoint(p1.y, p2.y)});
     w[seg::kR90] = BYTE((w[seg::kR90] & ~seg::kCableBits) | quadrant);
@@ -120,6 +122,7 @@ int iFL_SegDefine(WORD folio, DWORD segment, const POINT& from, const POINT& to)
     if (moveEnd(folio, segment, kRelObgSeg, p1) != 0 || moveEnd(folio, segment, kRelObdSeg, p2) != 0) return 1;
     if (cable) return iFL_SegDefCab(folio, segment, p1, p2) ? report(5020, 1) : 0;
     BYTE* w = record(folio, segment);
+    unsettleEntity(folio, segment);
     if (p1.y == p2.y) {
         storeRect(w + ent::kRect, RECT{p1.x, p1.y + o, p2.x, p1.y - o});
         storePoint(w + ent::kPoint, POINT{midpoint(p1.x, p2.x), p1.y});

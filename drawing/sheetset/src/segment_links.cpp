@@ -119,6 +119,7 @@ int iFL_SegBouPurge(WORD folio, DWORD* junction, RECT* redraw) {
     j = record(folio, *junction);
     j[bou::kType] = BYTE(type);
     const RECT after = around(entityPoint(j), radius);
+    unsettleEntity(folio, *junction);
     storeRect(j + ent::kRect, after);
     RC_Maximize(&after, redraw);
     if (points.empty() && starting.empty()) {

@@ -406,6 +406,21 @@ int iFL_EdsCreBibPtc(WORD folio, DWORD librarySymbol, const POINT& p, BYTE cpt, 
 int iFL_EdsLinkAll(WORD folio, bool renumber);
 int iFL_EdsSynchron(WORD folio, RECT* redraw);
 
+// ---- Where symbols, segments and junctions lie (folio_index.cpp) --------------------------
+// An entity about to be created, put into the STANDARD or changed in place is unsettled:
+// filed again at the next question. An edit that moves many entities drops the folio's
+// index instead; a deleted entity is forgotten.
+void unsettleEntity(WORD folio, DWORD entity);
+void forgetEntity(WORD folio, DWORD entity);
+void forgetFolioIndex(WORD folio);
+// Every live symbol, segment or junction of `type` whose rectangle meets `area`, in
+// occurrence order, as a walk of the records would find them; false on failure.
+bool entitiesMeeting(WORD folio, WORD type, const RECT& area, std::vector<DWORD>& out);
+// For tests: every question is asked of the records too, and the answers that differ are
+// counted (the records' answer is given).
+void checkFolioIndex(bool on);
+int folioIndexMisses();
+
 // ---- Validation of the STANDARD (validation*.cpp) -------------------------------------------
 // Validates every member of the STANDARD against the folio entities near it (gathered
 // into the cutting-object table); operation code 16 copy or creation, 17 move. `valid`

@@ -91,15 +91,19 @@ bool touchedJunctions(WORD folio, std::vector<DWORD>& out) {
 
 // Steps 5 and 6 of an insertion: segments, then junctions of the STANDARD; false on failure.
 bool insertWiring(WORD folio, int code, bool* valid) {
-    std::vector<DWORD> segments;
-    if (!recordsOf(folio, kSeg, segments)) return false;
+    std::vector<DWORD> members, segments;
+    if (!related(folio, kStandardId, kRelLstObj, members)) return false;
+    for (DWORD object : members)
+        if (const DWORD entity = entityOf(folio, object); typeOf(entity) == kSeg) segments.push_back(entity);
+    // In occurrence order, as they were created.
+    std::sort(segments.begin(), segments.end());
     for (DWORD s : segments) {
         const BYTE* r = DM_RECExi(folio, s) ? record(folio, s) : nullptr;
         if (!r || !(r[ent::kFlags] & ent::kStandard)) continue;
         if (iFL_EdtSegInsert(folio, code, s, valid) != 0) return false;
         if (!*valid) return true;
     }
-    std::vector<DWORD> members;
+    // Splits may have added pieces and junctions.
     if (!related(folio, kStandardId, kRelLstObj, members)) return false;
     for (DWORD object : members) {
         if (!DM_RECExi(folio, object)) continue;

@@ -68,7 +68,10 @@ int iFL_EdtRotPtc(WORD folio, const POINT& centre, int from, int to, DWORD point
     turnEntity(r, to - from, centre);
     const POINT at = entityPoint(r);
     addRect(r, redraw);
-    if (junction) turnEntity(record(folio, junction), to - from, centre);
+    if (junction) {
+        unsettleEntity(folio, junction);
+        turnEntity(record(folio, junction), to - from, centre);
+    }
     std::vector<DWORD> attributes;
     if (attributesOf(folio, point, attributes) != 0) return report(3570, 1);
     for (DWORD a : attributes)
@@ -164,6 +167,7 @@ int rotateSymbol(WORD folio, DWORD symbol, bool check, BYTE* position, RECT* red
     BYTE* w = record(folio, symbol);
     RECT rect = entityRect(w);
     RC_Rotate90(target - current, &centre, &rect);
+    unsettleEntity(folio, symbol);
     storeRect(w + ent::kRect, rect);
     w[sym::kR90] = BYTE(((w[sym::kR90] - current + target) % 4 + 4) % 4);
     w[sym::kP90] = BYTE(target);

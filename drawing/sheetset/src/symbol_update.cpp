@@ -145,6 +145,7 @@ int updateSymbol(WORD folio, DWORD symbol, WORD source, DWORD sourceSymbol, DWOR
     put16(s + sym::kBib, occurrence);
     s[sym::kR90] = BYTE(((base & 3) + p) & 3);
     s[sym::kP90] = BYTE(p);
+    unsettleEntity(folio, symbol);
     storePoint(s + ent::kPoint, moved);
     storeRect(s + ent::kRect, rect);
     RC_Maximize(&rect, redraw);

@@ -51,7 +51,7 @@ int iFL_SvaCutDel(WORD folio, size_t index) {
 
 int iFL_SvaCutCre(WORD folio, WORD type, const RECT& area, int code) {
     std::vector<DWORD> ids;
-    if (!recordsOf(folio, type, ids)) return report(5510, 1);
+    if (!entitiesMeeting(folio, type, area, ids)) return report(5510, 1);
     for (DWORD id : ids) {
         const BYTE* r = id == kFrameId ? nullptr : record(folio, id);
         if (!r || validation::isMember(r)) continue;
@@ -100,11 +100,11 @@ int iFL_SvalidAll(WORD folio, int code, bool autoRotate, bool withAnchored, bool
     if (iFL_SvaCutCre(folio, kSym, area, code) != 0 || iFL_SvaCutCre(folio, kSeg, area, code) != 0)
         return report(5555, 1);
     indexTable(folio);
-    const int status = validateMembers(folio, code, autoRotate, deleteInvalidAttributes, valid);
+    // The grid serves the client's callbacks too; whatever changes the table drops it.
+    int status = validateMembers(folio, code, autoRotate, deleteInvalidAttributes, valid);
+    if (!status && *valid) status = validateWithCallbacks(folio, valid);
     forgetTableIndex();
-    if (status) return report(5555, 1);
-    if (!*valid) return 0;
-    return validateWithCallbacks(folio, valid) != 0 ? report(5555, 1) : 0;
+    return status ? report(5555, 1) : 0;
 }
 
 namespace validation {
@@ -149,18 +149,6 @@ int validateMembers(WORD folio, int code, bool autoRotate, bool deleteInvalidAtt
         }
     }
     return 0;
-}
-
-std::vector<DWORD> tableMeeting(WORD folio, WORD type, const RECT& area) {
-    std::vector<DWORD> out;
-    const auto& table = cuttingObjects();
-    for (size_t i : tableCandidates(area)) {
-        const DWORD id = table[i];
-        if (!id || typeOf(id) != type || !DM_RECExi(folio, id)) continue;
-        const RECT rect = entityRect(record(folio, id));
-        if (RC_Intersect(&rect, &area)) out.push_back(id);
-    }
-    return out;
 }
 
 } // namespace validation

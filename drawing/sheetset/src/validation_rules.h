@@ -25,7 +25,8 @@ inline int invalid(WORD folio, DWORD entity, const char* why) {
 void indexTable(WORD folio);
 void forgetTableIndex();
 std::vector<size_t> tableCandidates(const RECT& area);
-// The live entities of a type in the cutting-object table whose rectangle meets `area`.
+// The live entities of a type (0: any) in the cutting-object table whose rectangle meets
+// `area`, in table order.
 std::vector<DWORD> tableMeeting(WORD folio, WORD type, const RECT& area);
 
 // The rules of every member, symbols last; 0, or 1 on failure.

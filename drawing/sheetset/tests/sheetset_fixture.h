@@ -53,10 +53,14 @@ inline WORD frameLibrary() {
 class FolioTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // Every neighbour found through the index of entities is checked against the records.
+        sheetset::checkFolioIndex(true);
         folio = FL_FolCreate(0, TRUE);
         ASSERT_NE(folio, 0);
     }
     void TearDown() override {
+        EXPECT_EQ(sheetset::folioIndexMisses(), 0);
+        sheetset::checkFolioIndex(false);
         if (folio) {
             EXPECT_EQ(FL_FolDelete(folio, TRUE), 0);
         }
