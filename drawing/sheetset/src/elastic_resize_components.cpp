@@ -153,23 +153,27 @@ int iFL_RszSaveStandard(WORD folio) {
     Components components(folio);
     for (DWORD entity : entities) {
         if (saveEntity(folio, entity) != 0) return 1;
-        if ((typeOf(entity) == kSym || typeOf(entity) == kBou) &&
-            components.create(entity, iFL_FolGetObj(folio, entity)) != 0)
-            return 1;
+        if (typeOf(entity) == kSym && components.create(entity, iFL_FolGetObj(folio, entity)) != 0) return 1;
     }
     // The points once every symbol has its components, whatever the list order.
     for (DWORD entity : entities) {
         if (typeOf(entity) != kPtc) continue;
         const DWORD object = iFL_FolGetObj(folio, entity);
         DWORD ownerObject = 0;
+        if (!object) return 1;
         const int failed = movesWithOwner(folio, entity, &ownerObject) ? components.join(ownerObject, object)
                                                                       : components.create(entity, object);
-        if (!object || failed) return 1;
+        if (failed) return 1;
     }
-    for (DWORD entity : entities) {
+    // A junction's components merge with its points' at once: the records merged away are
+    // used again, so the zone holds few more components than the result has. The partition
+    // and the union rectangles do not depend on the order of the merges.
+    for (DWORD entity : entities)
+        if (typeOf(entity) == kBou && (components.create(entity, iFL_FolGetObj(folio, entity)) != 0 ||
+                                       mergeAtJunction(folio, components, entity) != 0))
+            return 1;
+    for (DWORD entity : entities)
         if (typeOf(entity) == kSeg && mergeAlongSegment(folio, components, entity) != 0) return 1;
-        if (typeOf(entity) == kBou && mergeAtJunction(folio, components, entity) != 0) return 1;
-    }
     return 0;
 }
 

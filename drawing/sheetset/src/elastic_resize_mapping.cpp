@@ -101,7 +101,9 @@ int iFL_RszMapCmpCon(WORD folio, const State& s, const std::vector<DWORD>& saves
     }
     int mask = 0;
     for (DWORD id : saves) {
-        const DWORD segment = savedEntity(record(folio, id));
+        const BYTE* entry = record(folio, id);
+        if (!entry) return report(4835, 1), -1;
+        const DWORD segment = savedEntity(entry);
         if (typeOf(segment) != kSeg) continue;
         const BYTE* r = record(folio, segment);
         bool ok = r != nullptr;
@@ -159,8 +161,11 @@ bool scaleGraphic(WORD folio, const State& s, DWORD group, RECT* box) {
 int iFL_RszMapOthers(WORD folio, const State& s, const std::vector<DWORD>& saves) {
     std::vector<std::pair<WORD, DWORD>> groups;
     for (DWORD id : saves) {
-        const DWORD entity = savedEntity(record(folio, id));
-        if (typeOf(entity) == kGrp) groups.emplace_back(u16(record(folio, entity) + grp::kLevel), entity);
+        const BYTE* entry = record(folio, id);
+        const DWORD entity = entry ? savedEntity(entry) : 0;
+        const BYTE* r = entity ? record(folio, entity) : nullptr;
+        if (!r) return report(4855, 1);
+        if (typeOf(entity) == kGrp) groups.emplace_back(u16(r + grp::kLevel), entity);
     }
     std::stable_sort(groups.begin(), groups.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });

@@ -154,7 +154,10 @@ int iFL_RszMinReduct(WORD folio, int64_t width, int64_t height, LONG* minWidth, 
         bool ok = true;
         RECT rect{};
         const BYTE* s = record(folio, id);
-        if (s && footprint(folio, savedEntity(s), radius, &rect, &ok)) rects.push_back(rect);
+        // A footprint of no extent (points, junctions) neither blocks nor reaches anything.
+        if (s && footprint(folio, savedEntity(s), radius, &rect, &ok) &&
+            (rect.right != rect.left || rect.top != rect.bottom))
+            rects.push_back(rect);
         if (!s || !ok) return report(4870, 1);
     }
     // Both orders are taken before anything moves.

@@ -457,3 +457,50 @@ TEST(ResizeMapping, PointsScaleFromTheInitialRectangleAndSnapToTheGrid) {
     POINT out{};
     EXPECT_FALSE(resize::mapPoint(far, POINT{1000, 0}, &out)) << "beyond the reachable positions";
 }
+
+TEST_F(ResizeTest, BlackBoxesStretchAndGroupsScaleAroundTheirMembers) {
+    if (!library) library = symlib_samples::buildAsiLibrary();
+    // A black box sized from (0, 0) to (1000, -1000).
+    const POINT corner{0, 0}, pointer{1000, -1000};
+    const DWORD box = FL_EdtCreSym(folio, library, "SLAVE", 1, &corner);
+    ASSERT_NE(box, 0u);
+    ASSERT_EQ(FL_EdtStdVirSet(folio, &corner), 0);
+    ASSERT_EQ(FL_EdtStdNewRsz(folio, &pointer), 0);
+    insert();
+    // A group of a symbol and a rectangle of the drawing beside it.
+    const DWORD member = place("DERIV", {5000, -500});
+    const WORD drawing = WORD(FL_FolGetSketch(folio));
+    RECT graphic{8000, 0, 9000, -1000};
+    ASSERT_TRUE(EG_CreateRectangle(drawing, nullptr, &graphic, TRUE));
+    ASSERT_EQ(FL_LstSelPutObj(folio, member, nullptr), 0);
+    const DWORD group = FL_LstSel_Group(folio, TRUE, nullptr);
+    ASSERT_EQ(typeOf(group), kGrp);
+    ASSERT_NE(u16(rec(group) + grp::kCompact), 0);
+    select({box});
+    RECT initial{0, 0, 10000, -2000}, wanted{0, 0, 20000, -2000};
+    ASSERT_EQ(FL_EdtIniResize(folio, &initial, 1, 1, nullptr), 0);
+    ASSERT_EQ(FL_EdtStdResize(folio, &wanted, nullptr), 0);
+    int valid = 0;
+    ASSERT_EQ(FL_EdtValResize(folio, nullptr, &valid), 0);
+    ASSERT_EQ(valid, 1);
+    const auto groups = all(kGrp);
+    ASSERT_EQ(groups.size(), 1u);
+    DWORD stretched = 0, grouped = 0;
+    for (DWORD s : all(kSym)) (rec(s)[sym::kFamily] == 1 ? stretched : grouped) = s;
+    const RECT b = entityRect(rec(stretched));
+    EXPECT_EQ(b.left, 0);
+    EXPECT_EQ(b.right, 2000) << "both sides of a black box map";
+    EXPECT_EQ(b.top, 0);
+    EXPECT_EQ(b.bottom, -1000);
+    EXPECT_TRUE(samePoint(at(stretched), POINT{1000, -500}));
+    // The group covers its moved member and its graphic, scaled to about twice its width.
+    const RECT g = entityRect(rec(groups[0])), m = entityRect(rec(grouped));
+    EXPECT_TRUE(g.left <= m.left && m.right <= g.right && g.bottom <= m.bottom && m.top <= g.top);
+    RECT drawn{};
+    ASSERT_TRUE(EG_VCompactGetRect(u16(rec(groups[0]) + grp::kCompact), FALSE, &drawn));
+    const POINT centre = at(groups[0]);
+    RC_Translate(&centre, &drawn);
+    EXPECT_TRUE(g.left <= drawn.left && drawn.right <= g.right) << drawn.left << " " << drawn.right;
+    EXPECT_NEAR(drawn.right - drawn.left, 2000, 4);
+    EXPECT_NEAR(drawn.left, 16000, 4);
+}
