@@ -195,7 +195,8 @@ int iFL_RszMapOthers(WORD folio, const State& s, const std::vector<DWORD>& saves
     return 0;
 }
 
-// Restore, move the components, and (when `others`) scale the groups; the mask, -1 on failure.
+// Restore, move the components and, when no wire turned round, scale the groups; the
+// mask, -1 on failure.
 int applyRectangle(WORD folio, State& s, const std::vector<DWORD>& saves, const std::vector<DWORD>& components) {
     computeScales(s);
     if (iFL_RszStdRestor(folio, saves) != 0) return -1;

@@ -13,7 +13,7 @@ using namespace sheetset;
 
 namespace {
 
-// Two junction-sharing symbols and the wire between them.
+// Two symbols and the wire between them.
 struct Pair {
     DWORD left, right, wire;
 };
@@ -42,8 +42,8 @@ protected:
         ADD_FAILURE() << "no point at " << dx;
         return 0;
     }
-    // Two DERIV symbols `gap` apart on one line, joined by a horizontal wire (or one above
-    // the other with a vertical one: the third points, turned towards each other).
+    // Two DERIV symbols `gap` apart on one line, joined by a horizontal wire between facing
+    // points (or one above the other, their left points joined by a vertical wire).
     Pair pair(LONG gap, bool vertical = false) {
         Pair p{};
         if (!vertical) {
@@ -55,8 +55,6 @@ protected:
         } else {
             p.left = place("DERIV", {0, gap});
             p.right = place("DERIV", {0, 0});
-            // The wire hangs on the lower symbol's left point and the upper one's third point
-            // would need turning; a free vertical wire between the two left points does.
             p.wire = wire({-2000, 0}, {-2000, gap});
             attach(p.wire, 0, pointAt(p.right, -2000));
             attach(p.wire, 1, pointAt(p.left, -2000));
