@@ -502,3 +502,31 @@ TEST_F(ResizeTest, BlackBoxesStretchAndGroupsScaleAroundTheirMembers) {
     EXPECT_NEAR(drawn.right - drawn.left, 2000, 4);
     EXPECT_NEAR(drawn.left, 16000, 4);
 }
+
+TEST_F(ResizeTest, AJunctionTheInsertionWouldRefuseKeepsTheSelection) {
+    // Five wires starting on one junction: an insertion refuses such a junction, and it
+    // would do so after the originals were deleted.
+    std::vector<DWORD> wires;
+    const POINT ends[] = {{1000, 0}, {0, 1000}, {2000, 0}, {0, 2000}, {3000, 0}};
+    for (const POINT& end : ends) wires.push_back(wire({0, 0}, end));
+    const DWORD hub = endOf(wires[0], 0);
+    for (size_t i = 1; i < wires.size(); ++i) {
+        const DWORD loose = endOf(wires[i], 0);
+        ASSERT_EQ(moveOnto(folio, loose, iFL_FolGetObj(folio, loose), hub, iFL_FolGetObj(folio, hub)), 0);
+        ASSERT_EQ(iFL_FolRecDel(folio, loose), 0);
+    }
+    for (DWORD w : wires) select({w});
+    RECT initial{}, wanted{};
+    ASSERT_EQ(FL_EdtIniRszRct(folio, &initial), 0);
+    wanted = initial;
+    wanted.right += 3000;
+    ASSERT_EQ(FL_EdtIniResize(folio, &initial, 1, 1, nullptr), 0);
+    ASSERT_EQ(FL_EdtStdResize(folio, &wanted, nullptr), 0);
+    int valid = 1;
+    ASSERT_EQ(FL_EdtValResize(folio, nullptr, &valid), 0);
+    EXPECT_EQ(valid, 0);
+    EXPECT_EQ(all(kSeg), wires);
+    for (DWORD w : wires) EXPECT_EQ(endOf(w, 0), hub);
+    EXPECT_TRUE(listed(kStandardId).empty());
+    EXPECT_TRUE(temporaryTypesGone());
+}
