@@ -257,6 +257,20 @@ SHEETSET_API int FL_GraValidCopy(DWORD folio, RECT* redraw, int* valid);
 SHEETSET_API int FL_GraValidMove(DWORD folio, DWORD reserved, RECT* redraw, int* valid);
 SHEETSET_API int FL_GraValid_New(DWORD folio, RECT* redraw, int* valid);
 
+// ---- Elastic resize of the selection ---------------------------------------------------------
+// The rectangle around what a resize of the selection moves.
+SHEETSET_API int FL_EdtIniRszRct(DWORD folio, RECT* out);
+// Starts a resize from `initial`: the STANDARD becomes a deformable copy of the selection.
+// Grid steps below 1 are taken as 1.
+SHEETSET_API int FL_EdtIniResize(DWORD folio, const RECT* initial, int stepX, int stepY, RECT* redraw);
+// One step towards `rect`; when a wire would turn round, the axis keeps its last valid
+// extent and `rect` answers the rectangle applied. `applied`: 1 when the step was taken.
+SHEETSET_API int FL_EdtStdResize(DWORD folio, RECT* rect, int* applied);
+// Ends the resize: the deformed copy replaces the selection (`valid` 1) or goes.
+SHEETSET_API int FL_EdtValResize(DWORD folio, RECT* redraw, int* valid);
+// The initial and the last valid rectangles (each may be null); 1 when no resize is under way.
+SHEETSET_API int FL_EdtGetRszRct(DWORD folio, RECT* initial, RECT* lastValid);
+
 // ---- List operations ------------------------------------------------------------------------
 SHEETSET_API int FL_LstSelCopStd(DWORD folio);
 SHEETSET_API int FL_LstSelByRect(DWORD folio, const RECT* area, RECT* redraw);
