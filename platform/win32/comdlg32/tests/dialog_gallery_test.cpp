@@ -81,6 +81,13 @@ void writeGallery(const std::vector<std::string>& shots, const char* path) {
 TEST_F(DialogGalleryTest, EachDialogIsCapturedFromInsideItsLoopInTheWindows95Look) {
     char buffer[MAX_PATH] = {};
     OPENFILENAME ofn = request(buffer, sizeof buffer);
+    // A folder whose name reads the same in every run, so the kept picture only changes
+    // when the dialogs' look does.
+    const std::filesystem::path plans = folder / "Plans";
+    for (const char* sub : {"Sub", "Zeta"}) std::filesystem::create_directories(plans / sub);
+    for (const char* name : {"Plans/alpha.txt", "Plans/beta.txt"}) write(name);
+    const std::string plansName = plans.string();
+    ofn.lpstrInitialDir = plansName.c_str();
     Shot open, save, print, setup;
     // Captured by an idle step of the input driver: nothing else happens in that step.
     drive({[&](HWND dialog) {
