@@ -1,0 +1,96 @@
+// The undo record of a transformation in place. Everything a restore needs is taken when
+// an object is kept, so that putting the objects back allocates nothing and cannot run
+// out of memory itself.
+#include "transform_undo.h"
+
+#include "bitmaps.h"
+#include "dib.h"
+#include "memguard/memguard.h"
+#include "objects.h"
+#include "symbols.h"
+#include "vcompact.h"
+
+namespace sketch {
+
+TransformUndo::TransformUndo(WORD zone, const BYTE* header) : zone_(zone) {
+    std::memcpy(rectangles_[0], header + hdr::kSelectRect, 32);
+    std::memcpy(rectangles_[1], header + hdr::kExtent, 32);
+}
+
+TransformUndo::~TransformUndo() {
+    for (Kept& k : kept_) release(k);
+}
+
+void TransformUndo::release(Kept& k) {
+    if (k.bitmapBefore) _MEM_Free(k.bitmapBefore, MEM_HERE);
+    if (k.graphicsBefore) IG_VCptFree(&k.graphicsBefore);
+    k.bitmapBefore = nullptr;
+}
+
+bool TransformUndo::keepVertices(Kept& k) {
+    int relation = IG_VrtxGetRel(idType(k.id));
+    DWORD id = 0;
+    if (!relation || DM_RELDir(zone_, k.id, WORD(relation), &id) != 0) return false;
+    for (int left = DM_RECNbr(zone_, kVtx); id; --left) {
+        const BYTE* vertex = left >= 0 ? static_cast<const BYTE*>(DM_RECAdr(zone_, id)) : nullptr;
+        if (!vertex) return false;
+        k.vertices.emplace_back(id, getPoint(vertex));
+        if (DM_RELNxt(zone_, WORD(relation), id, &id) != 0) return false;
+    }
+    return true;
+}
+
+bool TransformUndo::keep(DWORD id, const EgTransform* transform) {
+    Kept k;
+    k.id = id;
+    int type = idType(id);
+    bool ok = readRecord(zone_, id, k.image);
+    if (ok && (type == kPll || type == kPgn)) ok = keepVertices(k);
+    if (ok && type == kSym) {
+        WORD graphics = 0;
+        ok = privateGraphicsOf(zone_, id, &k.generic, &graphics);
+        if (ok && graphics && transform) {
+            k.graphicsBefore = IG_VCptCopy(graphics);
+            ok = k.graphicsBefore != 0;
+            if (ok) SG_UnlockSeg(k.graphicsBefore);
+        }
+    }
+    if (ok && type == kBmp && transform && transform->angle % 3600 != 0) {
+        k.bitmapBefore = DIB_Duplicate(dibHandle(getU32(k.image + kBmpMemory)), FALSE);
+        ok = k.bitmapBefore != nullptr;
+    }
+    if (!ok) {
+        release(k);
+        return false;
+    }
+    kept_.push_back(std::move(k));
+    return true;
+}
+
+// The bitmap the object holds now replaces the one kept in its image unless the
+// transformation turned it (and so freed the one kept).
+void TransformUndo::restoreBitmap(Kept& k) {
+    BYTE now[kObjectBufferSize];
+    if (!readRecord(zone_, k.id, now)) return;
+    HGLOBAL current = dibHandle(getU32(now + kBmpMemory));
+    if (k.bitmapBefore && current != dibHandle(getU32(k.image + kBmpMemory))) {
+        _MEM_Free(current, MEM_HERE);
+        current = k.bitmapBefore;
+        k.bitmapBefore = nullptr;
+    }
+    putU32(k.image + kBmpMemory, dibValue(current));
+}
+
+void TransformUndo::restore(BYTE* header) {
+    for (auto k = kept_.rbegin(); k != kept_.rend(); ++k) {
+        if (idType(k->id) == kBmp) restoreBitmap(*k);
+        writeRecord(zone_, k->id, k->image);
+        for (const auto& [vertex, point] : k->vertices)
+            if (BYTE* v = static_cast<BYTE*>(DM_RECAdr(zone_, vertex))) putPoint(v, point);
+        if (k->graphicsBefore && swapGraphics(zone_, k->generic, &k->graphicsBefore)) IG_VCptFree(&k->graphicsBefore);
+    }
+    std::memcpy(header + hdr::kSelectRect, rectangles_[0], 32);
+    std::memcpy(header + hdr::kExtent, rectangles_[1], 32);
+}
+
+} // namespace sketch
