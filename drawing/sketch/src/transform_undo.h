@@ -26,21 +26,24 @@ public:
     void restore(BYTE* header);
 
 private:
+    // One object kept; its record image and vertices lie in the flat tables below (kept
+    // flat: a selection of thousands of objects is kept at every move).
     struct Kept {
         DWORD id = 0;
-        BYTE image[kObjectBufferSize] = {};
-        std::vector<std::pair<DWORD, POINT>> vertices;
+        size_t firstVertex = 0, vertexCount = 0;
         HGLOBAL bitmapBefore = nullptr; // a copy: turning a bitmap frees the one it turned
         DWORD generic = 0;
         WORD graphicsBefore = 0;        // a copy of the private generic symbol's graphics
     };
-    bool keepVertices(Kept& k);
+    bool keepVertices(DWORD id);
     void release(Kept& k);
-    void restoreBitmap(Kept& k);
+    void restoreBitmap(Kept& k, BYTE* image);
 
     WORD zone_;
     BYTE rectangles_[2][32]; // selection rectangles (80..111) and extents (162..193)
     std::vector<Kept> kept_;
+    std::vector<BYTE> images_; // kObjectBufferSize bytes per object kept
+    std::vector<std::pair<DWORD, POINT>> vertices_;
 };
 
 } // namespace sketch
