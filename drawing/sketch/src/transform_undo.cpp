@@ -17,7 +17,7 @@ namespace sketch {
 TransformUndo::TransformUndo(WORD zone, const BYTE* header) : zone_(zone) {
     std::memcpy(rectangles_[0], header + hdr::kSelectRect, 32);
     std::memcpy(rectangles_[1], header + hdr::kExtent, 32);
-    // Room for every object at once: the tables never move while a selection is kept.
+    // Room for every object of the drawing once, so that keeping a selection seldom moves them.
     size_t objects = 0;
     for (int type = kSeg; type <= kBmp; ++type) objects += size_t(std::max(0L, long(DM_RECNbr(zone, WORD(type)))));
     kept_.reserve(objects);
