@@ -129,8 +129,26 @@ void BM_SelectByRect(benchmark::State& state) {
     freeDrawing(zone);
 }
 
+// Moving the whole selection (every object selected): each object is kept for the undo of
+// a failure part way before it moves.
+void BM_TransformSelection(benchmark::State& state) {
+    int count = int(state.range(0));
+    WORD zone = newDrawing(FALSE);
+    fill(zone, count);
+    RECT all{-1000, 33000, 33000, -1000};
+    EG_SearchGlobalSelection(zone, nullptr, &all);
+    LONG step = 10;
+    for (auto _ : state) {
+        EG_TransformSelectObject(zone, nullptr, 1.0, 1.0, 0, step, -step, 0);
+        step = -step;
+    }
+    state.SetItemsProcessed(state.iterations() * count);
+    freeDrawing(zone);
+}
+
 } // namespace
 
+BENCHMARK(BM_TransformSelection)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SelectByRect)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Create)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Pick)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);

@@ -7,6 +7,7 @@
 #include "object_types.h"
 #include "objects.h"
 #include "selection.h"
+#include "transform_undo.h"
 
 namespace sketch {
 
@@ -65,13 +66,12 @@ int IG_DataAppend(WORD sourceZone, BYTE* sourceHeader, DWORD layerMask, BOOL sel
     return 0;
 }
 
-int IG_DataTransform(WORD zone, BYTE* header, DWORD layerMask, BOOL selectedOnly, const EgTransform* transform,
-                     RECT* repaint) {
-    if (IG_DataValidWork(zone, header, transform, nullptr, zone, header, 0, layerMask, selectedOnly) != 0)
-        return report(1780, 1);
+int transformObjects(WORD zone, BYTE* header, DWORD layerMask, BOOL selectedOnly, const EgTransform* transform,
+                     RECT* repaint, TransformUndo& undo) {
+    if (IG_DataValidWork(zone, header, transform, nullptr, zone, header, 0, layerMask, selectedOnly) != 0) return 1;
     BYTE image[kObjectBufferSize];
     // Only texts follow an angle that is not a quarter turn: when another object would
-    // refuse it, nothing is transformed, rather than the objects before it alone.
+    // refuse it, nothing is tried at all.
     if (transform && transform->angle % 900 != 0) {
         bool refused = false;
         bool walked = forEachObject(zone, layerMask, [&](DWORD, DWORD id) {
@@ -83,19 +83,29 @@ int IG_DataTransform(WORD zone, BYTE* header, DWORD layerMask, BOOL selectedOnly
             refused = true;
             return false;
         });
-        if (refused || !walked) return report(1780, 1);
+        if (refused || !walked) return 1;
     }
     bool done = forEachObject(zone, layerMask, [&](DWORD, DWORD id) {
         if (selectedOnly) {
             if (!readRecord(zone, id, image)) return false;
             if (!isSelected(image)) return true;
         }
-        return IG_DataObjTransf(zone, header, id, transform, FALSE, repaint) == 0;
+        return undo.keep(id, transform) && IG_DataObjTransf(zone, header, id, transform, FALSE, repaint) == 0;
     });
-    if (!done) return report(1780, 1);
-    if (IG_ListSelMakRct(zone, header, 0xFFFFFFFF, nullptr, nullptr) != 0 ||
+    if (!done || IG_ListSelMakRct(zone, header, 0xFFFFFFFF, nullptr, nullptr) != 0 ||
         IG_ListAffMakRct(zone, header, 0xFFFFFFFF, nullptr, nullptr) != 0)
+        return 1;
+    return 0;
+}
+
+int IG_DataTransform(WORD zone, BYTE* header, DWORD layerMask, BOOL selectedOnly, const EgTransform* transform,
+                     RECT* repaint) {
+    // All or nothing: a failure part way puts back the objects already transformed.
+    TransformUndo undo(zone, header);
+    if (transformObjects(zone, header, layerMask, selectedOnly, transform, repaint, undo) != 0) {
+        undo.restore(header);
         return report(1780, 1);
+    }
     return 0;
 }
 

@@ -17,6 +17,11 @@ int IG_DataAppend(WORD sourceZone, BYTE* sourceHeader, DWORD layerMask, BOOL sel
                   const EgTransform* transform, WORD targetZone, BYTE* targetHeader, BOOL select, BOOL explode);
 int IG_DataTransform(WORD zone, BYTE* header, DWORD layerMask, BOOL selectedOnly, const EgTransform* transform,
                      RECT* repaint);
+// The transformation of IG_DataTransform, keeping each object in `undo` before it changes;
+// on failure (1) the caller restores `undo`.
+class TransformUndo;
+int transformObjects(WORD zone, BYTE* header, DWORD layerMask, BOOL selectedOnly, const EgTransform* transform,
+                     RECT* repaint, TransformUndo& undo);
 int IG_DataObjTransf(WORD zone, BYTE* header, DWORD id, const EgTransform* transform, BOOL rebuild, RECT* repaint);
 DWORD IG_DataObjLocate(WORD zone, BYTE* header, DWORD layerMask, const POINT* point, DWORD previous);
 int IG_DataIsPtInObj(WORD zone, BYTE* header, DWORD id, const POINT* point);

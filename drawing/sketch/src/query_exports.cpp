@@ -176,6 +176,24 @@ WORD EG_GetTexteAttribut(WORD drawing, DWORD id, LPCSTR attributeName, char* buf
     return WORD(n);
 }
 
+DWORD EG_ChangeCaracAndAttTexte(WORD drawing, HWND window, DWORD id, DWORD* characteristic, LPCSTR newValue,
+                                LPCSTR attributeName) {
+    const char* name = "EG_ChangeCaracAndAttTexte";
+    DrawingAccess d(drawing);
+    DWORD text = d ? textOf(drawing, d.header(), id, attributeName) : 0;
+    if (!text) return exportFailed(name);
+    // The string first: when it is refused, nothing has changed.
+    if (newValue && !replaceTextValue(drawing, d.header(), text, newValue, window)) return exportFailed(name);
+    if (characteristic) {
+        BYTE image[kObjectBufferSize];
+        if (!readRecord(drawing, text, image)) return exportFailed(name);
+        putU32(image + kTxtCharacteristic, *characteristic);
+        if (!writeRecord(drawing, text, image)) return exportFailed(name);
+        setModified(d.header());
+    }
+    return text;
+}
+
 int EG_GetAttUsers(WORD drawing, DWORD textId, DWORD* generic, DWORD* symbol) {
     if (generic) *generic = 0;
     if (symbol) *symbol = 0;

@@ -91,7 +91,35 @@ int moveToLayer(WORD drawing, BYTE* header, HWND window, DWORD mask) {
 
 } // namespace
 
+namespace sketch {
+
+bool replaceTextValue(WORD drawing, BYTE* header, DWORD id, LPCSTR text, HWND window) {
+    BYTE image[kObjectBufferSize];
+    if (!text || idType(id) != kTxt || !readRecord(drawing, id, image)) return false;
+    if (std::strlen(text) > size_t(kTextMaxLength)) return report(3505, 3506, kTextMaxLength), false;
+    RECT before{}, rect{}, after{};
+    IG_DataGraphRect(drawing, header, id, image, nullptr, &before);
+    if (IG_TxtGetRect(text, placementOf(image), &rect) != 0 ||
+        IG_DataValidWork(drawing, header, nullptr, &rect, 0, nullptr, 0, 0, FALSE) != 0)
+        return false;
+    WORD table = getU16(header + hdr::kStringTable);
+    if (WORD old = getU16(image + kTxtAtom)) ST_ModStrTab(table, old, -1);
+    putU16(image + kTxtAtom, uint32_t(ST_AddStrTab(table, text)));
+    putRect(image + kHeadRect, rect);
+    if (!writeRecord(drawing, id, image)) return false;
+    if (IG_ListAffMakRct(drawing, header, 0xFFFFFFFF, nullptr, nullptr) != 0 ||
+        IG_ListSelMakRct(drawing, header, 0xFFFFFFFF, nullptr, nullptr) != 0)
+        return false;
+    setModified(header);
+    IG_DataGraphRect(drawing, header, id, image, nullptr, &after);
+    if (window) unite(before, after), IG_PaintInvalRect(drawing, header, window, &before);
+    return true;
+}
+
+} // namespace sketch
+
 extern "C" {
+
 
 int EG_ModifySelection(WORD drawing, HWND window, WORD code, BYTE value, DWORD value2, DWORD value3) {
     const char* name = "EG_ModifySelection";
@@ -146,28 +174,8 @@ int EG_ModifySelection(WORD drawing, HWND window, WORD code, BYTE value, DWORD v
 }
 
 int EG_ModifyTextValue(WORD drawing, HWND window, DWORD id, LPCSTR text) {
-    const char* name = "EG_ModifyTextValue";
     DrawingAccess d(drawing);
-    BYTE image[kObjectBufferSize];
-    if (!d || !text || idType(id) != kTxt || !readRecord(drawing, id, image)) return exportFailed(name);
-    if (std::strlen(text) > size_t(kTextMaxLength)) return report(3505, 3506, kTextMaxLength), exportFailed(name);
-    BYTE* header = d.header();
-    RECT before{}, rect{}, after{};
-    IG_DataGraphRect(drawing, header, id, image, nullptr, &before);
-    if (IG_TxtGetRect(text, placementOf(image), &rect) != 0 ||
-        IG_DataValidWork(drawing, header, nullptr, &rect, 0, nullptr, 0, 0, FALSE) != 0)
-        return exportFailed(name);
-    WORD table = getU16(header + hdr::kStringTable);
-    if (WORD old = getU16(image + kTxtAtom)) ST_ModStrTab(table, old, -1);
-    putU16(image + kTxtAtom, uint32_t(ST_AddStrTab(table, text)));
-    putRect(image + kHeadRect, rect);
-    if (!writeRecord(drawing, id, image)) return exportFailed(name);
-    if (IG_ListAffMakRct(drawing, header, 0xFFFFFFFF, nullptr, nullptr) != 0 ||
-        IG_ListSelMakRct(drawing, header, 0xFFFFFFFF, nullptr, nullptr) != 0)
-        return exportFailed(name);
-    setModified(header);
-    IG_DataGraphRect(drawing, header, id, image, nullptr, &after);
-    if (window) unite(before, after), IG_PaintInvalRect(drawing, header, window, &before);
+    if (!d || !replaceTextValue(drawing, d.header(), id, text, window)) return exportFailed("EG_ModifyTextValue");
     return 1;
 }
 

@@ -227,6 +227,23 @@ int IG_SymbDelete(WORD zone, BYTE* header, DWORD id, RECT* repaint) {
     return 0;
 }
 
+bool privateGraphicsOf(WORD zone, DWORD symbol, DWORD* generic, WORD* block) {
+    Generic g;
+    if (!genericOf(zone, symbol, generic, g)) return false;
+    *block = g.name[0] ? 0 : g.block;
+    return true;
+}
+
+bool swapGraphics(WORD zone, DWORD generic, WORD* block) {
+    BYTE record[kSygRecordSize];
+    if (idType(generic) != kSyg || DM_RECSwp(zone, generic, 0, record) != 0) return false;
+    WORD held = getU16(record + kSygGraphics);
+    putU16(record + kSygGraphics, *block);
+    if (DM_RECSwp(zone, generic, 1, record) != 0) return false;
+    *block = held;
+    return true;
+}
+
 int IG_SymbTransform(WORD zone, BYTE*, DWORD id, const EgTransform* transform, RECT* repaint) {
     BYTE image[kObjectBufferSize];
     DWORD generic = 0;

@@ -30,5 +30,10 @@ DWORD IG_SymgDupIfNeed(WORD sourceZone, BYTE* sourceHeader, DWORD generic, WORD 
 DWORD IG_SymbCreate(WORD zone, BYTE* header, LPCSTR name, LPCSTR label, const POINT* at, double xScale, double yScale,
                     short angle, WORD block);
 int IG_SymbDelete(WORD zone, BYTE* header, DWORD id, RECT* repaint);
+// The graphics of a symbol's generic symbol when it is private (no name: transforming the
+// symbol changes them in place), else 0; false after a trace.
+bool privateGraphicsOf(WORD zone, DWORD symbol, DWORD* generic, WORD* block);
+// Puts `*block` into a generic symbol's record and gives back the block it held there.
+bool swapGraphics(WORD zone, DWORD generic, WORD* block);
 
 } // namespace sketch

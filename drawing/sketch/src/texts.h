@@ -64,5 +64,9 @@ int IG_TxtDelete(WORD zone, BYTE* header, DWORD id, RECT* repaint);
 int IG_TxtTransfo2(const EgTransform* transform, BOOL scaleTexts, LPCSTR text, BYTE* record);
 // The rectangle of a text record image with its own string (after a style change).
 int recordTextRect(WORD zone, const BYTE* header, const BYTE* record, RECT* rect);
+// Replaces the string of a text: the rectangle recomputed and checked against the work
+// area, the old atom released, the new one added, the areas repainted in `window`.
+// False (nothing changed) after a trace.
+bool replaceTextValue(WORD drawing, BYTE* header, DWORD id, LPCSTR text, HWND window);
 
 } // namespace sketch

@@ -9,6 +9,7 @@
 #include "selection.h"
 #include "sketch/sketch.h"
 #include "toolbelt/geometry.h"
+#include "transform_undo.h"
 
 using namespace sketch;
 
@@ -32,9 +33,12 @@ int changeSelectionAbout(WORD h, HWND window, POINT pivot, EgTransform change, b
     }
     BYTE constraint = header[hdr::kWorkConstraint];
     header[hdr::kWorkConstraint] = 0;
+    // Both steps or neither: a failure of the second puts back what the first moved.
+    TransformUndo undo(h, header);
     int failed = 0;
-    if (toOrigin.dx || toOrigin.dy) failed = IG_DataTransform(h, header, 0xFFFFFFFF, TRUE, &toOrigin, nullptr);
-    if (!failed) failed = IG_DataTransform(h, header, 0xFFFFFFFF, TRUE, &change, nullptr);
+    if (toOrigin.dx || toOrigin.dy) failed = transformObjects(h, header, 0xFFFFFFFF, TRUE, &toOrigin, nullptr, undo);
+    if (!failed) failed = transformObjects(h, header, 0xFFFFFFFF, TRUE, &change, nullptr, undo);
+    if (failed) undo.restore(header);
     header[hdr::kWorkConstraint] = constraint;
     if (failed) return exportFailed(name);
     setModified(header);
@@ -65,8 +69,12 @@ DWORD EG_TransformObject(WORD h, HWND window, DWORD id, double xScale, double yS
         unite(area, graphic);
         IG_DataGraphRect(h, header, result, nullptr, nullptr, &graphic);
         unite(area, graphic);
-    } else if (IG_DataObjTransf(h, header, id, &t, TRUE, &area) != 0) {
-        return exportFailed("EG_TransformObject");
+    } else {
+        TransformUndo undo(h, header);
+        if (!undo.keep(id, &t) || IG_DataObjTransf(h, header, id, &t, TRUE, &area) != 0) {
+            undo.restore(header);
+            return exportFailed("EG_TransformObject");
+        }
     }
     setModified(header);
     if (window) IG_PaintInvalRect(h, header, window, &area);

@@ -104,3 +104,42 @@ TEST_F(QueryTest, ObjectDataAnswersVerticesWithTheirPoint) {
     }
     EXPECT_EQ(n, 3);
 }
+
+TEST_F(QueryTest, AttributeTextsTakeANewValueAndCharacteristic) {
+    WORD scratch = newDrawing(FALSE);
+    POINT ends[2] = {{0, 0}, {10, 10}};
+    IG_SegCreate(scratch, headerOf(scratch), ends);
+    DWORD block = EG_VCompactCreate(scratch, nullptr, 0);
+    freeDrawing(scratch);
+    POINT where{100, 100};
+    DWORD symbol = EG_CreateSymbol(drawing, nullptr, WORD(block), "SYM", &where, 1.0, 0, FALSE, 42, "a symbol");
+    EG_VCompactFree(&block);
+    DWORD attribute = IG_AttrCreate(drawing, header(), symbol, "REF", "Reference", "K7", &where, nullptr, 0, 0, 0, 0);
+    ASSERT_NE(attribute, 0u);
+    RECT before = rectOf(attribute);
+
+    DWORD characteristic = 0xFEDCBA98;
+    EXPECT_EQ(EG_ChangeCaracAndAttTexte(drawing, nullptr, symbol, &characteristic, "K7-longer", "REF"), attribute);
+    char value[32];
+    EXPECT_EQ(EG_GetTexteAttribut(drawing, symbol, "REF", value, sizeof value), 9);
+    EXPECT_STREQ(value, "K7-longer");
+    EXPECT_EQ(getU32(record(attribute).data() + kTxtCharacteristic), 0xFEDCBA98u);
+    EXPECT_GT(rectOf(attribute).right, before.right) << "the rectangle follows the longer string";
+    // The text itself, the characteristic alone.
+    characteristic = 0;
+    EXPECT_EQ(EG_ChangeCaracAndAttTexte(drawing, nullptr, attribute, &characteristic, nullptr, nullptr), attribute);
+    EXPECT_EQ(getU32(record(attribute).data() + kTxtCharacteristic), 0u);
+    EXPECT_EQ(EG_GetTexteAttribut(drawing, attribute, nullptr, value, sizeof value), 9);
+
+    // Not a text, no such attribute, a string too long: nothing changes.
+    std::string tooLong(kTextMaxLength + 1, 'x');
+    std::string traces = tracesOf([&] {
+        EXPECT_EQ(EG_ChangeCaracAndAttTexte(drawing, nullptr, symbol, &characteristic, "x", nullptr), 0u);
+        EXPECT_EQ(EG_ChangeCaracAndAttTexte(drawing, nullptr, symbol, &characteristic, "x", "NONE"), 0u);
+        characteristic = 5;
+        EXPECT_EQ(EG_ChangeCaracAndAttTexte(drawing, nullptr, symbol, &characteristic, tooLong.c_str(), "REF"), 0u);
+    });
+    EXPECT_NE(traces.find("Err. EG_ChangeCaracAndAttTexte"), std::string::npos) << traces;
+    EXPECT_EQ(getU32(record(attribute).data() + kTxtCharacteristic), 0u);
+    EXPECT_EQ(EG_GetTexteAttribut(drawing, attribute, nullptr, value, sizeof value), 9);
+}

@@ -221,6 +221,8 @@ SKETCH_API int EG_GetNbrVertex(WORD drawing, DWORD id, BOOL* closed, BOOL* recta
 SKETCH_API DWORD EG_GetNextVertex(WORD drawing, DWORD id, DWORD previous);
 // With an attribute name, id is a symbol; at most size - 1 and 200 characters.
 SKETCH_API WORD EG_GetTexteAttribut(WORD drawing, DWORD id, LPCSTR attributeName, char* buffer, WORD size);
+SKETCH_API DWORD EG_ChangeCaracAndAttTexte(WORD drawing, HWND window, DWORD id, DWORD* characteristic,
+                                           LPCSTR newValue, LPCSTR attributeName);
 SKETCH_API int EG_GetAttUsers(WORD drawing, DWORD textId, DWORD* genericAttribute, DWORD* symbol);
 SKETCH_API int EG_GetGenericAtt(WORD drawing, DWORD genericAttribute, char* name, char* label);
 SKETCH_API DWORD EG_LocateAttribute(WORD drawing, DWORD symbol, LPCSTR name);
