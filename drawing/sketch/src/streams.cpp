@@ -105,10 +105,14 @@ WORD IG_CommSktUnflat(WORD device, BOOL rebuild, int* status) {
     _MEM_Free(tableBlock, MEM_HERE);
     if (!table) return report(4705, 1), 0;
     WORD restored = DM_DatCre(), zone = 0;
+    // Until the writer's handles are cleared from the carried-over records they may name
+    // graphics, bitmaps or a string table of a live drawing of this process: such a zone is
+    // destroyed as bare records, never freed as a drawing.
+    bool handlesOwned = false;
     auto fail = [&] {
         destroy(restored);
         if (zone) {
-            BYTE* h = headerOf(zone);
+            BYTE* h = handlesOwned ? headerOf(zone) : nullptr;
             if (h && getU16(h + hdr::kStringTable) == table) table = 0;
             if (h) IG_DataFree(&zone);
             else destroy(zone);
@@ -155,6 +159,7 @@ WORD IG_CommSktUnflat(WORD device, BOOL rebuild, int* status) {
     for (DWORD id : generics) putU16(static_cast<BYTE*>(DM_RECAdr(zone, id)) + kSygGraphics, 0);
     for (DWORD id : bitmaps) putU32(static_cast<BYTE*>(DM_RECAdr(zone, id)) + kBmpMemory, 0);
     putU16(header + hdr::kStringTable, uint32_t(table));
+    handlesOwned = true;
     for (DWORD id : generics) {
         WORD graphics = IG_VCptFromFlat(device);
         if (!graphics) return fail();

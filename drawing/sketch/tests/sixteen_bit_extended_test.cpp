@@ -375,7 +375,13 @@ TEST_F(SixteenBitExtended, DamagedStreamsAreRefusedWithoutLeftovers) {
         {Damage::notAPicture, "a bitmap that is no picture"},
         {Damage::vertexLoop, "a vertex list that leads back to its first vertex"},
     };
-    for (const auto& [damage, what] : cases) EXPECT_EQ(read(sixteenBitExtended(header(), damage)), 0) << what;
+    for (const auto& [damage, what] : cases) {
+        std::string traces;
+        EXPECT_EQ(read(sixteenBitExtended(header(), damage), &traces), 0) << what;
+        // The stream's graphics handle (0x1234) belongs to the writing process: a failed
+        // read must not try to free it, here it could name a live drawing's graphics.
+        EXPECT_EQ(traces.find("IG_VCptFree"), std::string::npos) << what << ":\n" << traces;
+    }
 }
 
 TEST_F(SixteenBitExtended, ASelectionChainThatLoopsEndsItsWalks) {
