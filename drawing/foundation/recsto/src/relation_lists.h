@@ -50,6 +50,28 @@ private:
 
 // Links `dst` from `src` at the head or the end of its list (title for the reports).
 bool linkInstance(ZoneView& z, int relation, DWORD src, DWORD dst, bool atEnd, UINT title);
+
+// Links many instances of one relation (not a chain), each at the end of its source's
+// list, for a caller that changes nothing else in the zone meanwhile: the tables are
+// resolved and checked once, at the first instance, and every instance is checked as
+// linkInstance checks it (the same reports under the same title).
+class RelationAppender {
+public:
+    RelationAppender(ZoneView& z, int relation, UINT title) : z_(z), t_(z, relation), relation_(relation), title_(title) {}
+    bool append(int srcOcc, int dstOcc);
+
+private:
+    bool resolve();
+
+    ZoneView& z_;
+    RelationTables t_;
+    int relation_;
+    UINT title_;
+    bool resolved_ = false, usable_ = false;
+    Segment* sources_ = nullptr;
+    Segment* destinations_ = nullptr;
+    FixedTable departures_, arrivals_;
+};
 // Removes one instance; false after a trace.
 bool unlinkInstance(ZoneView& z, int relation, DWORD src, DWORD dst, UINT title);
 // Removes every instance that leaves source occurrence `srcOcc`.
