@@ -2,6 +2,8 @@
 // occurrence, kept in the departure and arrival tables of the relation or chain type.
 #pragma once
 
+#include <vector>
+
 #include "zone.h"
 
 namespace recsto {
@@ -29,6 +31,8 @@ public:
 
     // Arrival entry of a destination; null when its table is missing or too short.
     uint8_t* arrival(Link d) const;
+    // The arrival table that holds destinations of that type (a relation has one).
+    WORD arrivalTable(int type) const;
     Link next(const uint8_t* arr) const;
     void setNext(uint8_t* arr, Link l) const;
     int sourceOcc(const uint8_t* arr) const { return gets32(arr + 6); }
@@ -46,6 +50,23 @@ private:
     int relation_;
     bool valid_ = false, chain_ = false;
     int source_ = 0, destination_ = 0;
+};
+
+// The arrival entries of one relation or chain for a walk that changes no segment: the
+// table of each destination type is resolved once, each entry is still checked against
+// its table's length.
+class ArrivalWalk {
+public:
+    ArrivalWalk(ZoneView& z, const RelationTables& t) : t_(t), tables_(t.chain() ? size_t(z.count()) + 1 : 1) {}
+    uint8_t* entry(Link d);
+
+private:
+    struct Resolved {
+        bool done = false;
+        FixedTable table;
+    };
+    const RelationTables& t_;
+    std::vector<Resolved> tables_;
 };
 
 // Links `dst` from `src` at the head or the end of its list (title for the reports).

@@ -47,9 +47,19 @@ void RelationTables::setLast(uint8_t* dep, Link l) const {
 }
 
 uint8_t* RelationTables::arrival(Link d) const {
-    if (d.occ <= 0) return nullptr;
-    if (!chain_) return tableEntry(z_.type(relation_).w(kRelArrival), d.occ, kArrivalSize);
-    return tableEntry(chainArrivalSegment(z_, relation_, d.type), d.occ, kArrivalSize);
+    return d.occ > 0 ? tableEntry(arrivalTable(d.type), d.occ, kArrivalSize) : nullptr;
+}
+
+WORD RelationTables::arrivalTable(int type) const {
+    return chain_ ? chainArrivalSegment(z_, relation_, type) : z_.type(relation_).w(kRelArrival);
+}
+
+uint8_t* ArrivalWalk::entry(Link d) {
+    size_t k = t_.chain() ? size_t(d.type) : 0;
+    if (d.occ <= 0 || k >= tables_.size()) return nullptr;
+    Resolved& r = tables_[k];
+    if (!r.done) r = Resolved{true, FixedTable(t_.arrivalTable(d.type), kArrivalSize)};
+    return r.table.entry(d.occ);
 }
 
 Link RelationTables::next(const uint8_t* arr) const {
@@ -122,8 +132,6 @@ bool appendToList(const RelationTables& t, uint8_t* de, uint8_t* a, Link d, int 
     t.setSource(a, srcOcc);
     return true;
 }
-
-bool occurrenceIn(const Segment* occ, int n) { return occ && n >= 1 && n <= occ->blockCount && occ->map()[n - 1]; }
 
 } // namespace
 

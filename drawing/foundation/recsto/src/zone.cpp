@@ -43,10 +43,7 @@ Segment* occurrences(const ZoneView& z, int record) {
     return s && s->subBlocks && lockSegment(*s) ? s : nullptr;
 }
 
-bool occurrenceExists(const ZoneView& z, int record, int n) {
-    Segment* s = occurrences(z, record);
-    return s && n >= 1 && n <= s->blockCount && s->map()[n - 1];
-}
+bool occurrenceExists(const ZoneView& z, int record, int n) { return occurrenceIn(occurrences(z, record), n); }
 
 int recordSize(const ZoneView& z, int record) {
     Segment* s = occurrences(z, record);

@@ -97,6 +97,10 @@ private:
 Segment* occurrences(const ZoneView& z, int record);
 // Whether occurrence n of the record type exists.
 bool occurrenceExists(const ZoneView& z, int record, int n);
+// The same in a type's occurrence segment already found (null: none exists).
+inline bool occurrenceIn(const Segment* occ, int n) {
+    return occ && n >= 1 && n <= occ->blockCount && occ->map()[n - 1];
+}
 int recordSize(const ZoneView& z, int record);
 
 // Grows or shrinks the type table to n blocks and every chain's per-type table with it.
