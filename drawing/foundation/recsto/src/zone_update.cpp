@@ -221,11 +221,12 @@ private:
         Type oldType = from_.type(i);
         FixedTable departures(oldType.w(kRelDeparture), kRelDepartureSize);
         FixedTable arrivals(oldType.w(kRelArrival), kArrivalSize);
+        const int stepLimit = old.stepLimit();
         for (int n = 1; sources && n <= sources->blockCount; ++n) {
             if (!sources->map()[n - 1]) continue;
             uint8_t* dep = departures.entry(n);
             Link cur = dep ? old.first(dep) : Link{};
-            for (int steps = old.stepLimit(); cur.occ && steps > 0; --steps) {
+            for (int steps = stepLimit; cur.occ && steps > 0; --steps) {
                 if (!into.append(n, cur.occ)) return false;
                 uint8_t* a = arrivals.entry(cur.occ);
                 if (!a) break;
