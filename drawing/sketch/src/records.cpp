@@ -97,8 +97,11 @@ bool layersOfMask(WORD zone, DWORD mask, std::vector<DWORD>& layers) {
 
 bool objectsOfLayer(WORD zone, DWORD layer, std::vector<DWORD>& objects) {
     // The record store walks the chain in one call, bounded by its tables: a damaged chain
-    // that loops ends there instead of running for ever.
-    objects.resize(std::max<size_t>(objects.capacity(), 64));
+    // that loops ends there instead of running for ever. A layer holds at most every
+    // object, so one walk is enough unless the chain is damaged.
+    size_t objectCount = 0;
+    for (int type = kSeg; type <= kBmp; ++type) objectCount += size_t(std::max(DM_RECNbr(zone, WORD(type)), 0));
+    objects.resize(std::max<size_t>({objects.capacity(), objectCount, 64}));
     int count = 0;
     if (DM_RELAll(zone, layer, kChainLayer, int(objects.size()), &count, objects.data()) != 0) return false;
     if (size_t(count) > objects.size()) {

@@ -24,6 +24,7 @@ bool setSelectedFlag(WORD zone, DWORD id, bool on) {
 bool unionsOf(WORD zone, BYTE* header, const std::vector<DWORD>& ids, DWORD mask, RECT& all, RECT& allGraphic,
               RECT& masked, RECT& maskedGraphic) {
     all = allGraphic = masked = maskedGraphic = RECT{};
+    const bool everyLayer = mask == 0xFFFFFFFF;
     BYTE image[kObjectBufferSize];
     for (DWORD id : ids) {
         if (!readRecord(zone, id, image)) return false;
@@ -31,15 +32,15 @@ bool unionsOf(WORD zone, BYTE* header, const std::vector<DWORD>& ids, DWORD mask
         IG_DataGraphRect(zone, header, id, image, nullptr, &graphic);
         unite(all, rect);
         unite(allGraphic, graphic);
-        if (mask != 0xFFFFFFFF) {
-            DWORD layer = 0;
-            if (DM_RELInv(zone, id, kChainLayer, &layer) != 0) return false;
-            const BYTE* l = static_cast<const BYTE*>(DM_RECAdr(zone, layer));
-            if (!l || !(getU32(l + kCalMask) & mask)) continue;
-        }
+        if (everyLayer) continue;
+        DWORD layer = 0;
+        if (DM_RELInv(zone, id, kChainLayer, &layer) != 0) return false;
+        const BYTE* l = static_cast<const BYTE*>(DM_RECAdr(zone, layer));
+        if (!l || !(getU32(l + kCalMask) & mask)) continue;
         unite(masked, rect);
         unite(maskedGraphic, graphic);
     }
+    if (everyLayer) masked = all, maskedGraphic = allGraphic;
     return true;
 }
 

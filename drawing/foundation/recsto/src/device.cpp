@@ -153,10 +153,11 @@ bool deviceBytes(Device& d, void* bytes, size_t n, UINT title) {
     }
     if (d.kind != kDeviceFile) return report(title, 2002), false;
     while (n > 0) {
-        // A large exchange with an empty buffer goes straight to or from the file: the
-        // same bytes in the same order, without the copy and with fewer system calls.
-        if (n >= kFileBufferSize && n <= 0x7FFFFFFF &&
-            (d.direction == kDirectionWrite ? d.position == 0 : d.position >= d.filled)) {
+        // A large exchange goes straight to or from the file once the buffer is empty
+        // (written out, or its bytes taken): the same bytes in the same order, without the
+        // copy and with fewer system calls.
+        bool bufferEmpty = d.direction == kDirectionWrite ? d.position == 0 : d.position >= d.filled;
+        if (n >= kFileBufferSize && n <= 0x7FFFFFFF && bufferEmpty) {
             UINT done = d.direction == kDirectionWrite
                             ? _lwrite(HFILE(d.handle), reinterpret_cast<LPCSTR>(p), UINT(n))
                             : _lread(HFILE(d.handle), p, UINT(n));
@@ -166,6 +167,12 @@ bool deviceBytes(Device& d, void* bytes, size_t n, UINT title) {
             }
             d.position = d.filled = 0;
             return true;
+        }
+        if (d.direction == kDirectionWrite && n >= kFileBufferSize && n > kFileBufferSize - d.position) {
+            if (_lwrite(HFILE(d.handle), reinterpret_cast<LPCSTR>(d.data), d.position) != UINT(d.position))
+                return report(2060, 1), report(title, 1), false;
+            d.position = 0;
+            continue;
         }
         if (d.direction == kDirectionWrite) {
             size_t room = kFileBufferSize - d.position;

@@ -11,7 +11,9 @@ constexpr WORD kDeviceFile = 1;
 constexpr WORD kDeviceMemory = 2;
 constexpr WORD kDirectionRead = 0;
 constexpr WORD kDirectionWrite = 1;
-constexpr int kFileBufferSize = 8192;
+// Large enough that a drawing of a megabyte goes to its file in some sixteen calls; below
+// the size the allocator maps on its own, so a device costs no mapping of its own.
+constexpr int kFileBufferSize = 65536;
 constexpr int kMemoryStep = 1024;
 constexpr size_t kDeviceRecordSize = 32;
 
@@ -25,7 +27,7 @@ struct Device {
     WORD direction = 0;
     DWORD wideInts = 0;
     DWORD handle = 0;        // file: HFILE; memory: the block's global handle
-    HGLOBAL buffer = nullptr; // file: the 8 KB buffer's global handle
+    HGLOBAL buffer = nullptr; // file: the buffer's global handle
     uint8_t* data = nullptr;  // file: locked buffer; memory: locked block
     uint32_t dataNumber = 0;  // number of `data` in the address table (handle-kept devices)
     DWORD size = 0;           // memory: block size

@@ -198,18 +198,19 @@ void* DM_RECAdr(WORD zone, DWORD recordId) {
     ZoneView z;
     if (!z.open(zone, 550)) return report(550, 1), nullptr;
     int record = idType(recordId), occ = idOccurrence(recordId);
-    if (!z.isRecord(record)) return report(550, 552, record), nullptr;
-    if (!occurrenceExists(z, record, occ)) return report(550, 551, occ), nullptr;
-    return occurrences(z, record)->block(occ);
+    Segment* s = occurrences(z, record);
+    if (!s && !z.isRecord(record)) return report(550, 552, record), nullptr;
+    if (!occurrenceIn(s, occ)) return report(550, 551, occ), nullptr;
+    return s->block(occ);
 }
 
 int DM_RECSwp(WORD zone, DWORD recordId, int direction, void* buffer) {
     ZoneView z;
     if (!z.open(zone, 560)) return report(560, 1);
     int record = idType(recordId), occ = idOccurrence(recordId);
-    if (!z.isRecord(record)) return report(560, 533);
-    if (!occurrenceExists(z, record, occ)) return report(560, 551, occ);
     Segment* s = occurrences(z, record);
+    if (!s && !z.isRecord(record)) return report(560, 533);
+    if (!occurrenceIn(s, occ)) return report(560, 551, occ);
     if (direction == 0) std::memcpy(buffer, s->block(occ), s->blockSize);
     else std::memcpy(s->block(occ), buffer, s->blockSize);
     return 0;

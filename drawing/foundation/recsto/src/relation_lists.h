@@ -2,6 +2,8 @@
 // occurrence, kept in the departure and arrival tables of the relation or chain type.
 #pragma once
 
+#include <vector>
+
 #include "zone.h"
 
 namespace recsto {
@@ -29,6 +31,8 @@ public:
 
     // Arrival entry of a destination; null when its table is missing or too short.
     uint8_t* arrival(Link d) const;
+    // The arrival table that holds destinations of that type (a relation has one).
+    WORD arrivalTable(int type) const;
     Link next(const uint8_t* arr) const;
     void setNext(uint8_t* arr, Link l) const;
     int sourceOcc(const uint8_t* arr) const { return gets32(arr + 6); }
@@ -48,8 +52,47 @@ private:
     int source_ = 0, destination_ = 0;
 };
 
+// The arrival entries of one relation or chain for a walk that changes no segment: the
+// table of each destination type is resolved once, each entry is still checked against
+// its table's length.
+class ArrivalWalk {
+public:
+    ArrivalWalk(ZoneView& z, const RelationTables& t) : t_(t), tables_(t.chain() ? size_t(z.count()) + 1 : 1) {}
+    uint8_t* entry(Link d);
+
+private:
+    struct Resolved {
+        bool done = false;
+        FixedTable table;
+    };
+    const RelationTables& t_;
+    std::vector<Resolved> tables_;
+};
+
 // Links `dst` from `src` at the head or the end of its list (title for the reports).
 bool linkInstance(ZoneView& z, int relation, DWORD src, DWORD dst, bool atEnd, UINT title);
+
+// Links many instances of one relation (not a chain), each at the end of its source's
+// list, for a caller that changes nothing else in the zone meanwhile: the tables are
+// resolved and checked once, at the first instance, and every instance is checked as
+// linkInstance checks it (the same reports under the same title).
+class RelationAppender {
+public:
+    RelationAppender(ZoneView& z, int relation, UINT title) : z_(z), t_(z, relation), relation_(relation), title_(title) {}
+    bool append(int srcOcc, int dstOcc);
+
+private:
+    bool resolve();
+
+    ZoneView& z_;
+    RelationTables t_;
+    int relation_;
+    UINT title_;
+    bool resolved_ = false, usable_ = false;
+    Segment* sources_ = nullptr;
+    Segment* destinations_ = nullptr;
+    FixedTable departures_, arrivals_;
+};
 // Removes one instance; false after a trace.
 bool unlinkInstance(ZoneView& z, int relation, DWORD src, DWORD dst, UINT title);
 // Removes every instance that leaves source occurrence `srcOcc`.

@@ -47,9 +47,19 @@ void RelationTables::setLast(uint8_t* dep, Link l) const {
 }
 
 uint8_t* RelationTables::arrival(Link d) const {
-    if (d.occ <= 0) return nullptr;
-    if (!chain_) return tableEntry(z_.type(relation_).w(kRelArrival), d.occ, kArrivalSize);
-    return tableEntry(chainArrivalSegment(z_, relation_, d.type), d.occ, kArrivalSize);
+    return d.occ > 0 ? tableEntry(arrivalTable(d.type), d.occ, kArrivalSize) : nullptr;
+}
+
+WORD RelationTables::arrivalTable(int type) const {
+    return chain_ ? chainArrivalSegment(z_, relation_, type) : z_.type(relation_).w(kRelArrival);
+}
+
+uint8_t* ArrivalWalk::entry(Link d) {
+    size_t k = t_.chain() ? size_t(d.type) : 0;
+    if (d.occ <= 0 || k >= tables_.size()) return nullptr;
+    Resolved& r = tables_[k];
+    if (!r.done) r = Resolved{true, FixedTable(t_.arrivalTable(d.type), kArrivalSize)};
+    return r.table.entry(d.occ);
 }
 
 Link RelationTables::next(const uint8_t* arr) const {
@@ -103,6 +113,28 @@ bool RelationTables::ensureChainArrival(int type, UINT title) {
     return true;
 }
 
+namespace {
+
+// Puts `d` (arrival entry `a`) at the end of the list of departure entry `de`; `tailOf`
+// gives the arrival entry of a destination. False when a list that is not empty has no
+// entry for its last destination.
+template <class TailOf>
+bool appendToList(const RelationTables& t, uint8_t* de, uint8_t* a, Link d, int srcOcc, TailOf tailOf) {
+    if (!t.first(de).occ) {
+        t.setFirst(de, d);
+    } else {
+        uint8_t* tail = tailOf(t.last(de));
+        if (!tail) return false;
+        t.setNext(tail, d);
+    }
+    t.setLast(de, d);
+    t.setNext(a, Link{});
+    t.setSource(a, srcOcc);
+    return true;
+}
+
+} // namespace
+
 bool linkInstance(ZoneView& z, int relation, DWORD src, DWORD dst, bool atEnd, UINT title) {
     RelationTables t(z, relation);
     if (!t.valid()) return report(title, 591), false;
@@ -134,25 +166,61 @@ bool linkInstance(ZoneView& z, int relation, DWORD src, DWORD dst, bool atEnd, U
     uint8_t* de = t.departure(srcOcc);
     if (!a || !de) return report(title, 584, z.type(relation).name()), false;
     if (t.sourceOcc(a) != 0) return report(title, 593), false;
-    Link head = t.first(de);
-    if (!atEnd) {
-        t.setNext(a, head);
-        t.setFirst(de, d);
-        if (!head.occ) t.setLast(de, d);
-    } else if (!head.occ) {
-        t.setFirst(de, d);
-        t.setLast(de, d);
-        t.setNext(a, Link{});
-    } else {
-        uint8_t* tail = t.arrival(t.last(de));
-        if (!tail) return report(title, 584, z.type(relation).name()), false;
-        t.setNext(tail, d);
-        t.setLast(de, d);
-        t.setNext(a, Link{});
+    if (atEnd) {
+        if (!appendToList(t, de, a, d, srcOcc, [&](Link l) { return t.arrival(l); }))
+            return report(title, 584, z.type(relation).name()), false;
+        return true;
     }
+    Link head = t.first(de);
+    t.setNext(a, head);
+    t.setFirst(de, d);
+    if (!head.occ) t.setLast(de, d);
     t.setSource(a, srcOcc);
     Link after = t.next(a);
     if (after.occ == d.occ && after.type == d.type) return report(title, 584, z.type(relation).name()), false;
+    return true;
+}
+
+bool RelationAppender::resolve() {
+    resolved_ = true;
+    if (!t_.valid() || t_.chain()) return report(title_, 591), false;
+    int destination = t_.destinationType();
+    if (!z_.isRecord(destination)) {
+        char line[80];
+        wsprintf(line, "iDEP=%d  iARR=%d  iREL=%d", t_.sourceType(), destination, relation_);
+        MSG_Str(instance, line);
+        return report(title_, 592), false;
+    }
+    Segment* srcOccs = occurrences(z_, t_.sourceType());
+    Segment* dstOccs = occurrences(z_, destination);
+    Type r = z_.type(relation_);
+    Segment* dep = peekSegment(r.w(kRelDeparture));
+    Segment* arr = peekSegment(r.w(kRelArrival));
+    if (!srcOccs || !dstOccs || !dep || dep->blockCount != srcOccs->blockCount)
+        return report(title_, 1021, r.name(), dep ? dep->blockCount : 0, z_.type(t_.sourceType()).name(),
+                      srcOccs ? srcOccs->blockCount : 0), false;
+    if (!arr || arr->blockCount != dstOccs->blockCount)
+        return report(title_, 1021, r.name(), arr ? arr->blockCount : 0, z_.type(destination).name(),
+                      dstOccs->blockCount), false;
+    departures_ = FixedTable(r.w(kRelDeparture), kRelDepartureSize);
+    arrivals_ = FixedTable(r.w(kRelArrival), kArrivalSize);
+    sources_ = srcOccs;
+    destinations_ = dstOccs;
+    return true;
+}
+
+bool RelationAppender::append(int srcOcc, int dstOcc) {
+    if (!resolved_) usable_ = resolve();
+    if (!usable_) return false;
+    if (!occurrenceIn(sources_, srcOcc)) return report(title_, 551, srcOcc), false;
+    if (!occurrenceIn(destinations_, dstOcc)) return report(title_, 551, dstOcc), false;
+    uint8_t* a = arrivals_.entry(dstOcc);
+    uint8_t* de = departures_.entry(srcOcc);
+    if (!a || !de) return report(title_, 584, z_.type(relation_).name()), false;
+    if (t_.sourceOcc(a) != 0) return report(title_, 593), false;
+    if (!appendToList(t_, de, a, Link{t_.destinationType(), dstOcc}, srcOcc,
+                      [&](Link l) { return arrivals_.entry(l.occ); }))
+        return report(title_, 584, z_.type(relation_).name()), false;
     return true;
 }
 

@@ -116,10 +116,11 @@ int DM_RELAll(WORD zone, DWORD source, WORD relation, int max, int* count, DWORD
     if (!de) return 1;
     int n = 0;
     Link cur = t.first(de);
+    ArrivalWalk arrivals(z, t);
     for (int steps = t.stepLimit(); cur.occ && steps > 0; --steps) {
         if (list && n < max) list[n] = makeId(cur.type, cur.occ);
         ++n;
-        uint8_t* a = t.arrival(cur);
+        uint8_t* a = arrivals.entry(cur);
         if (!a) break;
         cur = t.next(a);
     }

@@ -142,8 +142,7 @@ Segment* findSegment(WORD handle, UINT title) {
     return &zone->table[size_t(n)];
 }
 
-uint8_t* lockSegment(Segment& s) {
-    if (s.address) return s.address;
+uint8_t* lockSegmentMemory(Segment& s) {
     void* p = RECSTO_LOCK(s.memory);
     if (!p) {
         report(110, 123);

@@ -42,8 +42,10 @@ Segment* findSegment(WORD handle, UINT title);
 // The same without any trace, for readers that only ask.
 Segment* peekSegment(WORD handle);
 
-// Locks the segment's memory on first use; null after a trace under 110.
-uint8_t* lockSegment(Segment& s);
+// Locks the segment's memory on first use; null after a trace under 110. Every table
+// access asks, so the answer for a segment already locked stays inline.
+uint8_t* lockSegmentMemory(Segment& s);
+inline uint8_t* lockSegment(Segment& s) { return s.address ? s.address : lockSegmentMemory(s); }
 void unlockSegment(Segment& s);
 
 // Creates a segment of `blockCount` zeroed blocks (every one free in a sub-block

@@ -29,10 +29,11 @@ bool ZoneView::open(WORD zone, UINT title) {
     return false;
 }
 
-uint8_t* tableEntry(WORD segment, int n, int size) {
+uint8_t* tableEntry(WORD segment, int n, int size) { return FixedTable(segment, size).entry(n); }
+
+FixedTable::FixedTable(WORD segment, int size) {
     Segment* s = peekSegment(segment);
-    if (!s || s->subBlocks || s->blockSize != size || n < 1 || n > s->blockCount || !lockSegment(*s)) return nullptr;
-    return s->block(n);
+    if (s && !s->subBlocks && s->blockSize == size && lockSegment(*s)) s_ = s;
 }
 
 Segment* occurrences(const ZoneView& z, int record) {
@@ -42,10 +43,7 @@ Segment* occurrences(const ZoneView& z, int record) {
     return s && s->subBlocks && lockSegment(*s) ? s : nullptr;
 }
 
-bool occurrenceExists(const ZoneView& z, int record, int n) {
-    Segment* s = occurrences(z, record);
-    return s && n >= 1 && n <= s->blockCount && s->map()[n - 1];
-}
+bool occurrenceExists(const ZoneView& z, int record, int n) { return occurrenceIn(occurrences(z, record), n); }
 
 int recordSize(const ZoneView& z, int record) {
     Segment* s = occurrences(z, record);

@@ -78,10 +78,29 @@ private:
 // Address of entry n (from 1) of a fixed table segment of `size`-byte blocks; null when
 // the segment, the size or the number does not fit. Stored numbers are never trusted.
 uint8_t* tableEntry(WORD segment, int n, int size);
+// A fixed table resolved once, for a walk that creates, resizes and deletes no segment
+// while it holds it: entry n (from 1) is checked against the table's length on each use.
+class FixedTable {
+public:
+    FixedTable() = default;
+    // Empty (every entry null) when the segment is not a fixed table of `size`-byte blocks.
+    FixedTable(WORD segment, int size);
+    explicit operator bool() const { return s_ != nullptr; }
+    int count() const { return s_ ? s_->blockCount : 0; }
+    uint8_t* entry(int n) const { return s_ && n >= 1 && n <= s_->blockCount ? s_->block(n) : nullptr; }
+
+private:
+    Segment* s_ = nullptr;
+};
+
 // Occurrence segment of a record type; null when missing.
 Segment* occurrences(const ZoneView& z, int record);
 // Whether occurrence n of the record type exists.
 bool occurrenceExists(const ZoneView& z, int record, int n);
+// The same in a type's occurrence segment already found (null: none exists).
+inline bool occurrenceIn(const Segment* occ, int n) {
+    return occ && n >= 1 && n <= occ->blockCount && occ->map()[n - 1];
+}
 int recordSize(const ZoneView& z, int record);
 
 // Grows or shrinks the type table to n blocks and every chain's per-type table with it.

@@ -199,7 +199,7 @@ private:
     }
 
     bool updateRelation(int i, int j) {
-        int newSource = to_.type(j).w(kRelSource), newDestination = to_.type(j).w(kRelDestination);
+        int newSource = to_.type(j).w(kRelSource);
         if (from_.type(i).d(kRelFlags) == 0 && to_.type(j).d(kRelFlags) == 0) {
             copyEntries(from_.type(i).w(kRelDeparture), to_.type(j).w(kRelDeparture));
             WORD arrival = to_.type(j).w(kRelArrival);
@@ -213,21 +213,25 @@ private:
             }
             return true;
         }
-        // A shared arrival table cannot be copied whole: each instance is linked again.
+        // A shared arrival table cannot be copied whole: each instance is linked again, in
+        // the old lists' order, through tables resolved once for the whole relation.
         RelationTables old(from_, i);
+        RelationAppender into(to_, j, 1090);
         Segment* sources = occurrences(from_, old.sourceType());
+        Type oldType = from_.type(i);
+        FixedTable departures(oldType.w(kRelDeparture), kRelDepartureSize);
+        FixedTable arrivals(oldType.w(kRelArrival), kArrivalSize);
+        const int stepLimit = old.stepLimit();
         for (int n = 1; sources && n <= sources->blockCount; ++n) {
             if (!sources->map()[n - 1]) continue;
-            uint8_t* dep = old.departure(n);
+            uint8_t* dep = departures.entry(n);
             Link cur = dep ? old.first(dep) : Link{};
-            for (int steps = old.stepLimit(); cur.occ && steps > 0; --steps) {
-                if (!linkInstance(to_, j, makeId(newSource, n), makeId(newDestination, cur.occ), true, 1090))
-                    return false;
-                uint8_t* a = old.arrival(cur);
+            for (int steps = stepLimit; cur.occ && steps > 0; --steps) {
+                if (!into.append(n, cur.occ)) return false;
+                uint8_t* a = arrivals.entry(cur.occ);
                 if (!a) break;
                 cur = old.next(a);
             }
-            sources = occurrences(from_, old.sourceType());
         }
         return true;
     }

@@ -154,8 +154,9 @@ TEST(DeviceClipboard, StreamsRoundTripThroughTheClipboard) {
 }
 
 TEST(DeviceStream, FileExchangesAcrossTheBufferKeepTheirBytesAndPosition) {
-    // Sizes below, at and above the file buffer, starting at and off its boundaries.
-    const std::vector<size_t> sizes = {3, 20000, 5, 8192, 9000, 1, 8191, 16384};
+    // Sizes below, at and above the file buffer (64 KB), starting at and off its
+    // boundaries; a large one that does not fit in what is left of a filled buffer.
+    const std::vector<size_t> sizes = {3, 150000, 5, 65536, 70000, 1, 65535, 131072, 8192, 100, 65536, 65437, 70000};
     std::vector<std::vector<char>> blocks;
     for (size_t i = 0; i < sizes.size(); ++i) {
         std::vector<char> b(sizes[i]);
@@ -197,9 +198,9 @@ TEST(DeviceStream, FileExchangesAcrossTheBufferKeepTheirBytesAndPosition) {
     _lclose(c);
     in = OpenFile(cut.c_str(), &info, OF_READ);
     dev = DM_DevCreFil(DM_DEV_READ, nullptr, in);
-    std::vector<char> got(20000);
+    std::vector<char> got(150000);
     EXPECT_EQ(DM_DevValue(dev, 3, got.data()), 0);
-    EXPECT_NE(DM_DevValue(dev, 20000, got.data()), 0);
+    EXPECT_NE(DM_DevValue(dev, 150000, got.data()), 0);
     DM_DevRemove(TRUE, &dev);
     _lclose(in);
     std::remove(path.c_str());

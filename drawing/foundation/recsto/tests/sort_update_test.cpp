@@ -180,6 +180,55 @@ TEST(ZoneUpdate, CarriesFieldsByNameAndKeepsOccurrenceNumbersAndLinks) {
     for (WORD* z : {&oldZone, &newZone, &again}) DM_DatDst(1, z);
 }
 
+// Two relations Line -> Point ("ends" and "ties"), each with its own arrival table in the
+// old zone and sharing Point's in the new one, as a drawing's polylines and polygons share
+// their vertices.
+WORD twoRelations(bool shared) {
+    WORD zone = DM_DatCre();
+    DM_TypCre(zone, 2, DM_KIND_RECORD, "Line", 8, 0, 0);
+    DM_TypCre(zone, 3, DM_KIND_RECORD, "Point", 12, 0, 0);
+    DM_TypCre(zone, 4, DM_KIND_RELATION, "ends", 2, 3, shared ? DM_REL_SHARED : 0);
+    DM_TypCre(zone, 5, DM_KIND_RELATION, "ties", 2, 3, shared ? DM_REL_SHARED : 0);
+    return zone;
+}
+
+TEST(ZoneUpdate, SharedRelationsAreRelinkedInListOrderAndEachLinkIsChecked) {
+    WORD oldZone = twoRelations(false), newZone = twoRelations(true);
+    std::vector<DWORD> lines(3), points(9);
+    for (DWORD& l : lines) DM_RECCre(oldZone, 2, &l);
+    for (DWORD& p : points) DM_RECCre(oldZone, 3, &p);
+    // Lists in an order that is not the occurrence order, spread over both relations; the
+    // middle line has none.
+    const std::vector<std::pair<int, std::vector<int>>> ends = {{0, {4, 1, 7}}, {2, {0, 8}}};
+    const std::vector<std::pair<int, std::vector<int>>> ties = {{0, {5}}, {2, {6, 2, 3}}};
+    for (auto [relation, lists] : {std::pair{4, ends}, std::pair{5, ties}})
+        for (auto& [line, members] : lists)
+            for (int p : members) ASSERT_EQ(DM_RELAdd(oldZone, WORD(relation), lines[size_t(line)], points[size_t(p)]), 0);
+    ASSERT_EQ(DM_Update(oldZone, newZone, TRUE), 0);
+    for (auto [relation, lists] : {std::pair{4, ends}, std::pair{5, ties}})
+        for (auto& [line, members] : lists) {
+            DWORD got[8] = {}, source = 0;
+            int count = 0;
+            ASSERT_EQ(DM_RELAll(newZone, lines[size_t(line)], WORD(relation), 8, &count, got), 0);
+            std::vector<DWORD> expected;
+            for (int p : members) expected.push_back(points[size_t(p)]);
+            EXPECT_EQ(std::vector<DWORD>(got, got + count), expected) << "relation " << relation;
+            DM_RELInv(newZone, expected.back(), WORD(relation), &source);
+            EXPECT_EQ(source, lines[size_t(line)]);
+        }
+    DWORD none = 1;
+    DM_RELDir(newZone, lines[1], 4, &none);
+    EXPECT_EQ(none, 0u);
+    EXPECT_EQ(DM_Verify(newZone, 1), 0);
+
+    // A point in lists of both old relations has one arrival entry in the new zone: the
+    // update is refused instead of linking it twice.
+    WORD refused = twoRelations(true);
+    ASSERT_EQ(DM_RELAdd(oldZone, 5, lines[1], points[4]), 0);
+    EXPECT_EQ(DM_Update(oldZone, refused, TRUE), 1);
+    for (WORD* z : {&oldZone, &newZone, &refused}) DM_DatDst(1, z);
+}
+
 TEST_F(ZoneTest, UpdateOfAnUnchangedRecordTakesItsTablesWhole) {
     DM_TypKyC(zone, kLine);
     DWORD a = create(kLine), b = create(kLine);
