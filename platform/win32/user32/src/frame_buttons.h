@@ -1,0 +1,15 @@
+// The small square buttons of a frame: the caption's minimise, maximise and close buttons,
+// and the same pictures on the menu bar for a maximised MDI child.
+#pragma once
+
+#include <windows.h>
+
+namespace user32 {
+
+enum class FrameGlyph { Close, Maximize, Restore, Minimize };
+
+// A raised button face with its glyph; pushed, it is sunken and the glyph moves one pixel
+// down and right; greyed, the glyph is embossed in the disabled colours.
+void drawFrameButton(HDC dc, RECT r, FrameGlyph glyph, bool pushed = false, bool grayed = false);
+
+} // namespace user32
