@@ -39,6 +39,17 @@ void drag(CSplitterWnd& splitter, CPoint from, CPoint to)
     win32PumpMessages();
 }
 
+// A frame whose client is a dynamic splitter of up to 2 x 2 views of `doc`.
+DynamicFrame* splitFrame(CDocument& doc, CCreateContext& context)
+{
+    auto* frame = new DynamicFrame;
+    context.m_pCurrentDoc = &doc;
+    context.m_pNewViewClass = RUNTIME_CLASS(PlanView);
+    if (!frame->Create(NULL, "Split", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 640, 480), NULL, NULL, 0, &context))
+        return nullptr;
+    return frame;
+}
+
 void press(UINT key, bool control = false)
 {
     if (control) win32KeyDown(VK_CONTROL);
@@ -58,14 +69,11 @@ int viewCount(CDocument& doc)
 
 TEST_F(DocViewTest, DynamicSplitterSplitsAndJoinsByDraggingBoxesAndBars)
 {
-    auto* frame = new DynamicFrame;
     PlanDoc doc;
     doc.m_bAutoDelete = FALSE;
     CCreateContext context;
-    context.m_pCurrentDoc = &doc;
-    context.m_pNewViewClass = RUNTIME_CLASS(PlanView);
-    ASSERT_TRUE(frame->Create(NULL, "Split", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 640, 480), NULL, NULL, 0,
-                              &context));
+    DynamicFrame* frame = splitFrame(doc, context);
+    ASSERT_NE(frame, nullptr);
     CSplitterWnd& s = frame->splitter;
     ASSERT_EQ(s.GetRowCount(), 1);
     ASSERT_EQ(s.GetColumnCount(), 1);
@@ -135,14 +143,11 @@ TEST_F(DocViewTest, DynamicSplitterSplitsAndJoinsByDraggingBoxesAndBars)
 // Ctrl), Enter splits there and Escape leaves everything as it was.
 TEST_F(DocViewTest, KeyboardSplitFollowsTheArrowKeys)
 {
-    auto* frame = new DynamicFrame;
     PlanDoc doc;
     doc.m_bAutoDelete = FALSE;
     CCreateContext context;
-    context.m_pCurrentDoc = &doc;
-    context.m_pNewViewClass = RUNTIME_CLASS(PlanView);
-    ASSERT_TRUE(frame->Create(NULL, "Split", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 640, 480), NULL, NULL, 0,
-                              &context));
+    DynamicFrame* frame = splitFrame(doc, context);
+    ASSERT_NE(frame, nullptr);
     CSplitterWnd& s = frame->splitter;
     CView* first = static_cast<CView*>(s.GetPane(0, 0));
     frame->SetActiveView(first);
