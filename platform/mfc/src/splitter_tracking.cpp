@@ -59,6 +59,7 @@ void CSplitterWnd::TrackTo(CPoint pt)
 
 void CSplitterWnd::OnLButtonDown(UINT, CPoint pt)
 {
+    if (m_bKeyTracking) return StopKeyboardTracking(TRUE); // a click ends keyboard tracking as Enter does
     int ht = HitTest(pt);
     if (ht == 0) return;
     m_htTrack = ht;

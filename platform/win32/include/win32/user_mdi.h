@@ -26,14 +26,11 @@
 #define MDIS_ALLCHILDSTYLES 0x0001
 
 // The pictures a menu item may show instead of a bitmap of its own (a maximised child's
-// system menu and buttons on the frame's menu bar). HBMMENU_SYSTEM shows the icon of the
-// window in the item's data; the _D pictures are the greyed buttons.
+// system menu and buttons on the frame's menu bar).
 #define HBMMENU_SYSTEM ((HBITMAP)1)
 #define HBMMENU_MBAR_RESTORE ((HBITMAP)2)
 #define HBMMENU_MBAR_MINIMIZE ((HBITMAP)3)
 #define HBMMENU_MBAR_CLOSE ((HBITMAP)5)
-#define HBMMENU_MBAR_CLOSE_D ((HBITMAP)6)
-#define HBMMENU_MBAR_MINIMIZE_D ((HBITMAP)7)
 
 // The creation data of an "MDIClient" window (lpCreateParams of CreateWindow).
 typedef struct tagCLIENTCREATESTRUCT {

@@ -4,6 +4,11 @@
 
 #include <windows.h>
 
+// The greyed pictures of a maximised MDI child's buttons on the menu bar, beside the
+// HBMMENU_* values of win32/user_mdi.h.
+#define HBMMENU_MBAR_CLOSE_D ((HBITMAP)6)
+#define HBMMENU_MBAR_MINIMIZE_D ((HBITMAP)7)
+
 namespace user32 {
 
 enum class FrameGlyph { Close, Maximize, Restore, Minimize };

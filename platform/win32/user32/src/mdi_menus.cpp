@@ -4,6 +4,8 @@
 // frame's caption with the maximised child's title.
 #include "mdi_client.h"
 
+#include "frame_buttons.h"
+
 namespace user32 {
 namespace {
 

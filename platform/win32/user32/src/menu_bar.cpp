@@ -33,7 +33,11 @@ int textWidth(HDC dc, const std::string& text) {
     return size.cx;
 }
 
-bool isPicture(HBITMAP bitmap) { return reinterpret_cast<UINT_PTR>(bitmap) <= 11; }
+// HBMMENU_SYSTEM to HBMMENU_POPUP_MINIMIZE: pictures of the system's, not bitmaps.
+bool isPicture(HBITMAP bitmap) {
+    auto value = reinterpret_cast<UINT_PTR>(bitmap);
+    return value >= 1 && value <= 11;
+}
 
 bool isCloseButton(HBITMAP bitmap) { return bitmap == HBMMENU_MBAR_CLOSE || bitmap == HBMMENU_MBAR_CLOSE_D; }
 
