@@ -53,12 +53,18 @@ BOOL CMDIFrameWnd::OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext*)
     return CreateClient(lpcs, pMenu);
 }
 
-BOOL CMDIFrameWnd::CreateClient(LPCREATESTRUCT, CMenu* pWindowMenu)
+// The frame's own scroll bars become the client's: they show while children reach past it.
+BOOL CMDIFrameWnd::CreateClient(LPCREATESTRUCT lpCreateStruct, CMenu* pWindowMenu)
 {
     CLIENTCREATESTRUCT ccs;
     ccs.hWindowMenu = pWindowMenu->GetSafeHmenu();
     ccs.idFirstChild = AFX_IDM_FIRST_MDICHILD;
     DWORD dwStyle = WS_VISIBLE | WS_CHILD | WS_CLIPCHILDREN | WS_CLIPSIBLINGS | MDIS_ALLCHILDSTYLES;
+    DWORD scrollBars = lpCreateStruct != NULL ? lpCreateStruct->style & (WS_HSCROLL | WS_VSCROLL) : 0;
+    if (scrollBars != 0) {
+        dwStyle |= scrollBars;
+        ModifyStyle(scrollBars, 0, SWP_FRAMECHANGED);
+    }
     m_hWndMDIClient = ::CreateWindowEx(WS_EX_CLIENTEDGE, "MDIClient", NULL, dwStyle, 0, 0, 0, 0, m_hWnd,
                                        reinterpret_cast<HMENU>(UINT_PTR(AFX_IDW_PANE_FIRST)), AfxGetInstanceHandle(),
                                        &ccs);

@@ -15,6 +15,7 @@ BEGIN_MESSAGE_MAP(CSplitterWnd, CWnd)
     ON_WM_LBUTTONUP()
     ON_WM_SETCURSOR()
     ON_WM_CANCELMODE()
+    ON_WM_KEYDOWN()
 END_MESSAGE_MAP()
 
 namespace {
@@ -68,7 +69,8 @@ CSplitterWnd::CSplitterWnd()
     : m_cxSplitter(7), m_cySplitter(7), m_cxBorderShare(0), m_cyBorderShare(0), m_cxSplitterGap(7),
       m_cySplitterGap(7), m_cxBorder(2), m_cyBorder(2), m_nRows(0), m_nCols(0), m_nMaxRows(0), m_nMaxCols(0),
       m_bDynamic(FALSE), m_pDynamicViewClass(NULL), m_pRowInfo(NULL), m_pColInfo(NULL),
-      m_bHasHScroll(FALSE), m_bHasVScroll(FALSE), m_htTrack(-1), m_ptTrackOffset(0, 0)
+      m_bHasHScroll(FALSE), m_bHasVScroll(FALSE), m_htTrack(-1), m_ptTrackOffset(0, 0),
+      m_bKeyTracking(FALSE), m_htKeyRow(0), m_htKeyCol(0), m_ptKeyTrack(0, 0)
 {
 }
 

@@ -3,11 +3,9 @@
 // when a pane is dragged below its minimum (DeleteRow/DeleteColumn); the active pane
 // moves round the panes with ActivateNext.
 #include "afxwin.h"
+#include "splitter_hits.h"
 
-namespace {
-const int rowBox = 201;
-const int colBox = 202;
-} // namespace
+using namespace mfc::splitter;
 
 BOOL CSplitterWnd::Create(CWnd* pParentWnd, int nMaxRows, int nMaxCols, SIZE sizeMin, CCreateContext* pContext,
                           DWORD dwStyle, UINT nID)

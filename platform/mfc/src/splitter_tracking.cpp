@@ -2,13 +2,9 @@
 // with the mouse, which gives the pane before it its new ideal size (a pane dragged below
 // its minimum goes away) or splits a dynamic splitter where the box is let go.
 #include "afxwin.h"
+#include "splitter_hits.h"
 
-namespace {
-const int rowBar = 1;
-const int colBar = 101;
-const int rowBox = 201;
-const int colBox = 202;
-} // namespace
+using namespace mfc::splitter;
 
 CRect CSplitterWnd::barRect(int ht) const
 {
@@ -63,6 +59,7 @@ void CSplitterWnd::TrackTo(CPoint pt)
 
 void CSplitterWnd::OnLButtonDown(UINT, CPoint pt)
 {
+    if (m_bKeyTracking) return StopKeyboardTracking(TRUE); // a click ends keyboard tracking as Enter does
     int ht = HitTest(pt);
     if (ht == 0) return;
     m_htTrack = ht;
@@ -87,6 +84,7 @@ void CSplitterWnd::OnLButtonUp(UINT, CPoint pt)
 
 void CSplitterWnd::OnCancelMode()
 {
+    StopKeyboardTracking(FALSE);
     if (m_htTrack != -1) {
         m_htTrack = -1;
         ::ReleaseCapture();

@@ -229,6 +229,40 @@ TEST_F(MdiProgram, MaximisedChildShowsItsTitleAndCommandsAndKeysReachIt)
     EXPECT_EQ(active(), first);
     EXPECT_TRUE(first->IsZoomed());
     EXPECT_STREQ(text(main), "Planner - [Plan1]");
+
+    // The close button at the right end of the menu bar, clicked: the child and its
+    // document close, the other child stays maximised.
+    CRect window, inner;
+    main->GetWindowRect(&window);
+    main->GetClientRect(&inner);
+    CPoint origin(0, 0);
+    main->ClientToScreen(&origin);
+    int border = (window.Width() - inner.Width()) / 2;
+    CPoint close(window.right - border - 10, origin.y - ::GetSystemMetrics(SM_CYMENU) / 2);
+    win32MouseClick(Win32MouseButton::Left, close.x, close.y);
+    win32PumpMessages();
+    EXPECT_EQ(active(), second);
+    EXPECT_TRUE(second->IsZoomed());
+    EXPECT_STREQ(text(main), "Planner - [Plan2]");
+}
+
+// The main frame's scroll bars are the MDI client's: they show when a child frame is
+// moved past the client's right edge.
+TEST_F(MdiProgram, FrameScrollBarsGoToTheClient)
+{
+    CMDIFrameWnd* scrolled = new CMDIFrameWnd;
+    ASSERT_TRUE(scrolled->LoadFrame(IDR_MDIMAIN, WS_OVERLAPPEDWINDOW | WS_HSCROLL | WS_VSCROLL));
+    scrolled->ShowWindow(SW_SHOW);
+    EXPECT_EQ(scrolled->GetStyle() & (WS_HSCROLL | WS_VSCROLL), 0u);
+    HWND client = scrolled->m_hWndMDIClient;
+    EXPECT_EQ(::GetWindowLong(client, GWL_STYLE) & (WS_HSCROLL | WS_VSCROLL), 0) << "nothing to scroll yet";
+    CRect area;
+    ::GetClientRect(client, &area);
+    auto* far = new CMDIChildWnd;
+    ASSERT_TRUE(far->Create(NULL, "Far", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW,
+                            CRect(area.right - 20, 0, area.right + 80, 60), scrolled));
+    EXPECT_EQ(::GetWindowLong(client, GWL_STYLE) & WS_HSCROLL, WS_HSCROLL);
+    scrolled->DestroyWindow();
 }
 
 TEST_F(MdiProgram, WindowCommandsAreEnabledWithAChild)

@@ -1,6 +1,7 @@
 // The dynamic splitter, driven by the mouse: its split boxes dragged into the window make
 // new rows and columns of views on the document, its bars dragged past a pane's minimum
-// join them again; the active pane goes round the panes.
+// join them again; the active pane goes round the panes. Split by keyboard: the boxes
+// and bars follow the arrow keys.
 #include "docview_fixture.h"
 
 using namespace mfctest;
@@ -38,6 +39,25 @@ void drag(CSplitterWnd& splitter, CPoint from, CPoint to)
     win32PumpMessages();
 }
 
+// A frame whose client is a dynamic splitter of up to 2 x 2 views of `doc`.
+DynamicFrame* splitFrame(CDocument& doc, CCreateContext& context)
+{
+    auto* frame = new DynamicFrame;
+    context.m_pCurrentDoc = &doc;
+    context.m_pNewViewClass = RUNTIME_CLASS(PlanView);
+    if (!frame->Create(NULL, "Split", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 640, 480), NULL, NULL, 0, &context))
+        return nullptr;
+    return frame;
+}
+
+void press(UINT key, bool control = false)
+{
+    if (control) win32KeyDown(VK_CONTROL);
+    win32KeyPress(key);
+    if (control) win32KeyUp(VK_CONTROL);
+    win32PumpMessages();
+}
+
 int viewCount(CDocument& doc)
 {
     int n = 0;
@@ -49,14 +69,11 @@ int viewCount(CDocument& doc)
 
 TEST_F(DocViewTest, DynamicSplitterSplitsAndJoinsByDraggingBoxesAndBars)
 {
-    auto* frame = new DynamicFrame;
     PlanDoc doc;
     doc.m_bAutoDelete = FALSE;
     CCreateContext context;
-    context.m_pCurrentDoc = &doc;
-    context.m_pNewViewClass = RUNTIME_CLASS(PlanView);
-    ASSERT_TRUE(frame->Create(NULL, "Split", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 640, 480), NULL, NULL, 0,
-                              &context));
+    DynamicFrame* frame = splitFrame(doc, context);
+    ASSERT_NE(frame, nullptr);
     CSplitterWnd& s = frame->splitter;
     ASSERT_EQ(s.GetRowCount(), 1);
     ASSERT_EQ(s.GetColumnCount(), 1);
@@ -118,5 +135,51 @@ TEST_F(DocViewTest, DynamicSplitterSplitsAndJoinsByDraggingBoxesAndBars)
     CCreateContext empty;
     EXPECT_FALSE(noView.Create(frame, 2, 2, CSize(10, 10), &empty));
     EXPECT_FALSE(noView.Create(frame, 3, 1, CSize(10, 10), &context));
+    frame->DestroyWindow();
+}
+
+// ID_WINDOW_SPLIT through the frame reaches the active view, whose splitter follows the
+// keys: the boxes start in the middle of the pane, the arrows move them 16 pixels (1 with
+// Ctrl), Enter splits there and Escape leaves everything as it was.
+TEST_F(DocViewTest, KeyboardSplitFollowsTheArrowKeys)
+{
+    PlanDoc doc;
+    doc.m_bAutoDelete = FALSE;
+    CCreateContext context;
+    DynamicFrame* frame = splitFrame(doc, context);
+    ASSERT_NE(frame, nullptr);
+    CSplitterWnd& s = frame->splitter;
+    CView* first = static_cast<CView*>(s.GetPane(0, 0));
+    frame->SetActiveView(first);
+    CPoint middle = paneRect(s, 0, 0).CenterPoint();
+
+    frame->SendMessage(WM_COMMAND, ID_WINDOW_SPLIT);
+    EXPECT_TRUE(s.IsTracking());
+    EXPECT_EQ(CWnd::GetFocus(), &s);
+    press(VK_DOWN);
+    press(VK_ESCAPE);
+    EXPECT_FALSE(s.IsTracking());
+    EXPECT_EQ(s.GetRowCount(), 1);
+    EXPECT_EQ(CWnd::GetFocus(), first) << "the focus goes back to the pane";
+
+    frame->SendMessage(WM_COMMAND, ID_WINDOW_SPLIT);
+    press(VK_DOWN);
+    press(VK_DOWN);
+    press(VK_LEFT);
+    press(VK_RIGHT, true);
+    press(VK_RETURN);
+    ASSERT_EQ(s.GetRowCount(), 2);
+    ASSERT_EQ(s.GetColumnCount(), 2);
+    EXPECT_EQ(paneRect(s, 0, 0).bottom, middle.y + 32);
+    EXPECT_EQ(paneRect(s, 0, 0).right, middle.x - 15);
+    EXPECT_EQ(viewCount(doc), 4);
+
+    // Split already: the bars start where they are.
+    frame->SendMessage(WM_COMMAND, ID_WINDOW_SPLIT);
+    press(VK_UP);
+    press(VK_RIGHT);
+    press(VK_RETURN);
+    EXPECT_EQ(paneRect(s, 0, 0).bottom, middle.y + 16);
+    EXPECT_EQ(paneRect(s, 0, 0).right, middle.x + 1);
     frame->DestroyWindow();
 }

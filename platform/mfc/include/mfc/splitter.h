@@ -30,6 +30,12 @@ public:
     // Destroys the row's (column's) panes; the ones after it move up (left).
     virtual void DeleteRow(int rowDelete);
     virtual void DeleteColumn(int colDelete);
+    // ID_WINDOW_SPLIT: the bars (or, before a split, the split boxes) follow the arrow keys
+    // from where they are (the boxes from the middle), 16 pixels a press, 1 with Ctrl;
+    // Enter moves or splits there, Escape leaves everything as it was. FALSE when the
+    // splitter has nothing to move.
+    virtual BOOL DoKeyboardSplit();
+    BOOL IsTracking() const { return m_htTrack != -1 || m_bKeyTracking; }
     // Whether there is another pane to go to, and going there (rows after columns, round).
     virtual BOOL CanActivateNext(BOOL bPrev = FALSE);
     virtual void ActivateNext(BOOL bPrev = FALSE);
@@ -79,6 +85,11 @@ protected:
     // Tracking of a bar being dragged: its index (rows first, then columns) or -1.
     int m_htTrack;
     CPoint m_ptTrackOffset;
+    // Keyboard tracking: the row and the column bar or box followed (0 for none) and the
+    // point their top left corner has reached.
+    BOOL m_bKeyTracking;
+    int m_htKeyRow, m_htKeyCol;
+    CPoint m_ptKeyTrack;
 
     // Which bar is under the point (client coordinates): row bar i as 1 + i, column
     // bar j as 101 + j, the split boxes as 201 (rows) and 202 (columns); 0 none.
@@ -95,6 +106,8 @@ protected:
     CRect barRect(int ht) const;
     // The bar being dragged ends at pt: the pane before it gets the new size.
     void TrackTo(CPoint pt);
+    // Ends keyboard tracking; with bAccept the bars go (or the splits are made) there.
+    void StopKeyboardTracking(BOOL bAccept);
 
     afx_msg void OnSize(UINT nType, int cx, int cy);
     afx_msg void OnPaint();
@@ -102,6 +115,7 @@ protected:
     afx_msg void OnLButtonUp(UINT nFlags, CPoint pt);
     afx_msg BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
     afx_msg void OnCancelMode();
+    afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
 
     DECLARE_MESSAGE_MAP()
 };

@@ -50,6 +50,8 @@ private:
     UINT m_nMaxPage;
 };
 
+class CSplitterWnd;
+
 class CView : public CWnd {
     DECLARE_DYNAMIC(CView)
 public:
@@ -87,6 +89,12 @@ public:
     afx_msg void OnFilePrintPreview();
     BOOL DoPrintPreview(UINT nIDResource, CView* pPrintView, CRuntimeClass* pPreviewViewClass,
                         CPrintPreviewState* pState);
+    // The splitter the window is a pane of; NULL for none, or unless bAnyState while a
+    // window it lies in is minimised.
+    static CSplitterWnd* GetParentSplitter(const CWnd* pWnd, BOOL bAnyState);
+    // ID_WINDOW_SPLIT: the keyboard split of the parent splitter.
+    afx_msg BOOL OnSplitCmd(UINT nID);
+    afx_msg void OnUpdateSplitCmd(CCmdUI* pCmdUI);
 
 protected:
     afx_msg int OnCreate(LPCREATESTRUCT lpcs);

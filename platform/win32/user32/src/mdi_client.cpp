@@ -49,6 +49,7 @@ void mdiActivate(MdiClientState& s, HWND child) {
     // The maximised state goes with the activation.
     if (child && old && s.maximized == old) ShowWindow(child, SW_MAXIMIZE);
     s.active = child;
+    keepActiveListed(s);
     if (old && IsWindow(old)) {
         SendMessage(old, WM_NCACTIVATE, FALSE, 0);
         SendMessage(old, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(old), reinterpret_cast<LPARAM>(child));
@@ -95,6 +96,7 @@ void mdiForgetChild(MdiClientState& s, HWND child) {
         SetWindowLongPtr(s.children[i], GWLP_ID, LONG_PTR(s.firstChildId + i));
     refreshWindowMenu(s);
     updateFrameCaption(s);
+    updateMdiScrollBars(s);
 }
 
 namespace {
@@ -126,6 +128,7 @@ HWND createChild(MdiClientState& s, const MDICREATESTRUCT* mcs) {
         if (IsWindow(child)) mdiActivate(s, child);
     }
     refreshWindowMenu(s);
+    updateMdiScrollBars(s);
     return child;
 }
 
@@ -146,6 +149,19 @@ void activateClicked(MdiClientState& s, LPARAM at) {
     HWND hit = ChildWindowFromPointEx(s.client, p, CWP_SKIPINVISIBLE);
     if (hit && hit != s.client && isMdiChildOf(s, hit) && hit != s.active && IsWindowEnabled(hit))
         mdiActivate(s, hit);
+}
+
+// Tiling and cascading use the whole client: the scroll bars go first and are set again
+// from the new places at the end.
+template <class Arrange>
+LRESULT arrangeWithoutScrollBars(MdiClientState& s, Arrange arrange) {
+    bool held = s.scrolling;
+    s.scrolling = true;
+    if (s.scrollBars) ShowScrollBar(s.client, SB_BOTH, FALSE);
+    LRESULT result = arrange();
+    s.scrolling = held;
+    updateMdiScrollBars(s);
+    return result;
 }
 
 void resizeMaximized(MdiClientState& s) {
@@ -176,6 +192,8 @@ LRESULT CALLBACK mdiClientProc(HWND window, UINT message, WPARAM wParam, LPARAM 
         char text[512] = "";
         GetWindowText(s->frame, text, sizeof text);
         s->frameText = text;
+        s->scrollBars = cs ? cs->style & (WS_HSCROLL | WS_VSCROLL) : 0;
+        if (s->scrollBars) ShowScrollBar(window, SB_BOTH, FALSE); // until children reach past the client
         return 0;
     }
     case WM_MDICREATE: return reinterpret_cast<LRESULT>(createChild(*s, reinterpret_cast<const MDICREATESTRUCT*>(lParam)));
@@ -201,9 +219,16 @@ LRESULT CALLBACK mdiClientProc(HWND window, UINT message, WPARAM wParam, LPARAM 
     case WM_MDIRESTORE:
         if (isMdiChildOf(*s, child)) SendMessage(child, WM_SYSCOMMAND, SC_RESTORE, 0);
         return 0;
-    case WM_MDITILE: return mdiTile(*s, UINT(wParam));
-    case WM_MDICASCADE: return mdiCascade(*s, UINT(wParam));
-    case WM_MDIICONARRANGE: mdiArrangeIcons(*s); return 0;
+    case WM_MDITILE: return arrangeWithoutScrollBars(*s, [&] { return LRESULT(mdiTile(*s, UINT(wParam))); });
+    case WM_MDICASCADE: return arrangeWithoutScrollBars(*s, [&] { return LRESULT(mdiCascade(*s, UINT(wParam))); });
+    case WM_MDIICONARRANGE:
+        return arrangeWithoutScrollBars(*s, [&] {
+            mdiArrangeIcons(*s);
+            return LRESULT(0);
+        });
+    case WM_HSCROLL: case WM_VSCROLL:
+        scrollMdiChildren(*s, message == WM_HSCROLL ? SB_HORZ : SB_VERT, LOWORD(wParam), SHORT(HIWORD(wParam)));
+        return 0;
     case WM_MDISETMENU:
         return reinterpret_cast<LRESULT>(setMdiMenus(*s, reinterpret_cast<HMENU>(wParam), reinterpret_cast<HMENU>(lParam)));
     case WM_MDIREFRESHMENU:
@@ -219,6 +244,7 @@ LRESULT CALLBACK mdiClientProc(HWND window, UINT message, WPARAM wParam, LPARAM 
         return 0;
     case WM_SIZE:
         resizeMaximized(*s);
+        updateMdiScrollBars(*s);
         break;
     case WM_DESTROY:
         s->destroying = true;

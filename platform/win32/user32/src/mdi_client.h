@@ -26,7 +26,13 @@ struct MdiClientState : ControlState {
     std::vector<UINT> listedIds;
     int listedSeparator = -1;
     bool destroying = false; // the client goes: its children go without activations
+    DWORD scrollBars = 0;    // WS_HSCROLL and WS_VSCROLL the client was made with
+    bool scrolling = false;  // the scroll bars are being set: their changes tell nothing new
 };
+
+// The window menu lists nine children; with more, "More Windows..." takes the id after the
+// ninth's and opens the list of all of them.
+constexpr size_t kListedChildren = 9;
 
 void registerMdiClientClass();
 // The state of an "MDIClient" window; null for other windows.
@@ -53,6 +59,19 @@ void removeMaximizedItems(MdiClientState& s);
 HMENU setMdiMenus(MdiClientState& s, HMENU frameMenu, HMENU windowMenu);
 // The frame's caption: its own text, and " - [child]" while a child is maximised.
 void updateFrameCaption(MdiClientState& s);
+
+// "More Windows..." (mdi_more_windows.cpp): the list of every shown child in a modal
+// dialog owned by the frame; answers the child chosen, or null.
+HWND chooseFromAllChildren(MdiClientState& s);
+// The active child is always one of the nine listed: a child activated beyond them swaps
+// places (and ids) with the ninth listed one.
+void keepActiveListed(MdiClientState& s);
+
+// Scroll bars (mdi_scroll.cpp): with WS_HSCROLL/WS_VSCROLL the client shows a bar while
+// children reach past its area on that side (none while a child is maximised); scrolling
+// moves the children.
+void updateMdiScrollBars(MdiClientState& s);
+void scrollMdiChildren(MdiClientState& s, int bar, WORD code, int thumb);
 
 // Arrangement (mdi_arrange.cpp).
 // Where the n-th child goes when it is made without a place or size (CW_USEDEFAULT).

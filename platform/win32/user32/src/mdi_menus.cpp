@@ -4,10 +4,10 @@
 // frame's caption with the maximised child's title.
 #include "mdi_client.h"
 
+#include "frame_buttons.h"
+
 namespace user32 {
 namespace {
-
-constexpr size_t kListedChildren = 9; // "&1" to "&9"
 
 std::string windowText(HWND window) {
     char text[512] = "";
@@ -33,9 +33,9 @@ void refreshWindowMenu(MdiClientState& s) {
     removeWindowList(s);
     if (!s.windowMenu || !IsMenu(s.windowMenu)) return;
     s.listedIn = s.windowMenu;
+    size_t shown = 0;
     for (HWND child : s.children) {
-        if (s.listedIds.size() == kListedChildren) break;
-        if (!IsWindowVisible(child)) continue;
+        if (!IsWindowVisible(child) || ++shown > kListedChildren) continue;
         if (s.listedIds.empty() && GetMenuItemCount(s.windowMenu) > 0) {
             s.listedSeparator = GetMenuItemCount(s.windowMenu);
             AppendMenu(s.windowMenu, MF_SEPARATOR, 0, nullptr);
@@ -45,17 +45,35 @@ void refreshWindowMenu(MdiClientState& s) {
         AppendMenu(s.windowMenu, MF_STRING | (child == s.active ? MF_CHECKED : MF_UNCHECKED), id, text.c_str());
         s.listedIds.push_back(id);
     }
+    if (shown > kListedChildren) {
+        UINT id = s.firstChildId + UINT(kListedChildren);
+        AppendMenu(s.windowMenu, MF_STRING, id, "&More Windows...");
+        s.listedIds.push_back(id);
+    }
 }
 
+// The system menu item shows the child's icon (the window in its data); the minimise
+// button is greyed for a child without a minimise box, the close button while the child's
+// system menu has its close command greyed.
 void showMaximizedItems(MdiClientState& s, HWND child) {
     HMENU bar = GetMenu(s.frame);
     HMENU systemMenu = GetSystemMenu(child, FALSE);
     if (!bar || !systemMenu) return;
     InsertMenu(bar, 0, MF_BYPOSITION | MF_POPUP | MF_BITMAP, reinterpret_cast<UINT_PTR>(systemMenu),
                reinterpret_cast<LPCSTR>(HBMMENU_SYSTEM));
-    AppendMenu(bar, MF_BITMAP | MF_RIGHTJUSTIFY, SC_MINIMIZE, reinterpret_cast<LPCSTR>(HBMMENU_MBAR_MINIMIZE));
+    MENUITEMINFO data{};
+    data.cbSize = sizeof data;
+    data.fMask = MIIM_DATA;
+    data.dwItemData = reinterpret_cast<ULONG_PTR>(child);
+    SetMenuItemInfo(bar, 0, TRUE, &data);
+    bool canMinimize = (GetWindowLong(child, GWL_STYLE) & WS_MINIMIZEBOX) != 0;
+    UINT closeState = GetMenuState(systemMenu, SC_CLOSE, MF_BYCOMMAND);
+    bool canClose = closeState == UINT(-1) || !(closeState & MF_GRAYED);
+    AppendMenu(bar, MF_BITMAP | MF_RIGHTJUSTIFY | (canMinimize ? 0 : MF_GRAYED), SC_MINIMIZE,
+               reinterpret_cast<LPCSTR>(canMinimize ? HBMMENU_MBAR_MINIMIZE : HBMMENU_MBAR_MINIMIZE_D));
     AppendMenu(bar, MF_BITMAP | MF_RIGHTJUSTIFY, SC_RESTORE, reinterpret_cast<LPCSTR>(HBMMENU_MBAR_RESTORE));
-    AppendMenu(bar, MF_BITMAP | MF_RIGHTJUSTIFY, SC_CLOSE, reinterpret_cast<LPCSTR>(HBMMENU_MBAR_CLOSE));
+    AppendMenu(bar, MF_BITMAP | MF_RIGHTJUSTIFY | (canClose ? 0 : MF_GRAYED), SC_CLOSE,
+               reinterpret_cast<LPCSTR>(canClose ? HBMMENU_MBAR_CLOSE : HBMMENU_MBAR_CLOSE_D));
     s.barWithItems = bar;
     DrawMenuBar(s.frame);
 }

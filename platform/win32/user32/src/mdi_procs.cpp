@@ -43,6 +43,12 @@ LRESULT childSysCommand(MdiClientState& s, HWND child, WPARAM command, LPARAM lP
     return DefWindowProc(child, WM_SYSCOMMAND, command, lParam);
 }
 
+// A child chosen from the window menu or its "Select Window" dialog.
+void activateFromMenu(MdiClientState& s, HWND child) {
+    if (IsIconic(child)) SendMessage(s.client, WM_MDIRESTORE, reinterpret_cast<WPARAM>(child), 0);
+    SendMessage(s.client, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(child), 0);
+}
+
 } // namespace
 } // namespace user32
 
@@ -54,10 +60,12 @@ LRESULT WINAPI DefFrameProc(HWND window, HWND mdiClient, UINT message, WPARAM wP
     switch (message) {
     case WM_COMMAND: {
         UINT id = LOWORD(wParam);
+        if (id == s->firstChildId + kListedChildren && s->listedIds.size() > kListedChildren && lParam == 0) {
+            if (HWND chosen = chooseFromAllChildren(*s)) activateFromMenu(*s, chosen);
+            return 0;
+        }
         if (id >= s->firstChildId && id - s->firstChildId < s->children.size() && lParam == 0) {
-            HWND child = s->children[id - s->firstChildId];
-            if (IsIconic(child)) SendMessage(mdiClient, WM_MDIRESTORE, reinterpret_cast<WPARAM>(child), 0);
-            SendMessage(mdiClient, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(child), 0);
+            activateFromMenu(*s, s->children[id - s->firstChildId]);
             return 0;
         }
         // The maximised child's system menu and buttons sit on the frame's bar.
@@ -108,6 +116,12 @@ LRESULT WINAPI DefMDIChildProc(HWND window, UINT message, WPARAM wParam, LPARAM 
     case WM_SIZE:
         childSized(*s, window, wParam);
         break;
+    case WM_WINDOWPOSCHANGED: {
+        // Moved, sized, shown or hidden: the client's scroll bars follow.
+        LRESULT r = DefWindowProc(window, message, wParam, lParam);
+        updateMdiScrollBars(*s);
+        return r;
+    }
     case WM_SETTEXT: {
         LRESULT r = DefWindowProc(window, message, wParam, lParam);
         refreshWindowMenu(*s);

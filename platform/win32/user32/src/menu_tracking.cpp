@@ -41,6 +41,7 @@ struct Tracking {
     std::vector<HWND> windows; // per open popup, its window
     POINT at{0, 0};            // where TrackPopupMenu opens its popup
     int barSelected = -1;
+    int pressedButton = -1; // a bar item without a popup held down by the mouse
     bool done = false;
     UINT chosen = 0;
     bool haveChoice = false;
@@ -196,11 +197,40 @@ void key(Tracking& t, WPARAM vk) {
 // The mouse at `p`: the deepest open popup under it selects its item there (opening a
 // submenu as the pointer rests on it), a release chooses; the menu bar switches menus.
 // A press outside every menu closes them.
+// Which bar item is at screen point `p`; -1 for none.
+int barItemAt(Tracking& t, POINT p) {
+    if (!t.bar || t.owner->destroyed) return -1;
+    RECT window = screenWindowRect(t.owner);
+    std::vector<RECT> items = menuBarItems(t.owner);
+    for (size_t i = 0; i < items.size(); ++i) {
+        RECT r = items[i];
+        OffsetRect(&r, window.left, window.top);
+        if (PtInRect(&r, p)) return int(i);
+    }
+    return -1;
+}
+
+// A bar item without a popup (the buttons of a maximised MDI child) is a button: pushed
+// while the mouse is held over it, chosen when the mouse is released over it.
+void pressedButtonMouse(Tracking& t, bool release, POINT p) {
+    bool over = barItemAt(t, p) == t.pressedButton;
+    if (release) {
+        if (over) activate(t, t.pressedButton);
+        t.done = true;
+        return;
+    }
+    if (over != (t.barSelected == t.pressedButton)) select(t, over ? t.pressedButton : -1);
+}
+
 void mouse(Tracking& t, UINT message, POINT p) {
     bool press = message == WM_LBUTTONDOWN || message == WM_NCLBUTTONDOWN || message == WM_RBUTTONDOWN ||
                  message == WM_NCRBUTTONDOWN;
     bool release = message == WM_LBUTTONUP || message == WM_NCLBUTTONUP || message == WM_RBUTTONUP ||
                    message == WM_NCRBUTTONUP;
+    if (t.pressedButton >= 0) {
+        pressedButtonMouse(t, release, p);
+        return;
+    }
     for (size_t level = t.windows.size(); level-- > 0;) {
         RECT bounds;
         if (!t.windows[level] || !GetWindowRect(t.windows[level], &bounds) || !PtInRect(&bounds, p)) continue;
@@ -214,21 +244,15 @@ void mouse(Tracking& t, UINT message, POINT p) {
         else if (release && !item.submenu) activate(t, index);
         return;
     }
-    if (t.bar && !t.owner->destroyed) {
-        RECT window = screenWindowRect(t.owner);
-        std::vector<RECT> items = menuBarItems(t.owner);
-        for (size_t i = 0; i < items.size(); ++i) {
-            RECT r = items[i];
-            OffsetRect(&r, window.left, window.top);
-            if (!PtInRect(&r, p)) continue;
-            if (int(i) != t.barSelected && !(press && t.open.empty())) {
-                while (!t.open.empty()) closePopup(t);
-                activate(t, int(i));
-            } else if (press && !t.open.empty() && int(i) == t.barSelected) {
-                t.done = true; // a second press on the open item closes the menu
-            }
-            return;
+    int i = barItemAt(t, p);
+    if (i >= 0) {
+        if (i != t.barSelected && !(press && t.open.empty())) {
+            while (!t.open.empty()) closePopup(t);
+            activate(t, i);
+        } else if (press && !t.open.empty() && i == t.barSelected) {
+            t.done = true; // a second press on the open item closes the menu
         }
+        return;
     }
     if (press) t.done = true;
 }
@@ -330,7 +354,12 @@ void trackBar(Window* w, char key, int barIndex) {
     run(t, false);
     Menu* bar = findMenu(t.bar);
     if (bar && !bar->items.empty()) {
-        if (barIndex >= 0) activate(t, barIndex);
+        bool button = barIndex >= 0 && size_t(barIndex) < bar->items.size() && !bar->items[size_t(barIndex)].submenu &&
+                      !(bar->items[size_t(barIndex)].type & MF_SEPARATOR);
+        if (button) {
+            t.pressedButton = barIndex;
+            select(t, barIndex);
+        } else if (barIndex >= 0) activate(t, barIndex);
         else if (key) mnemonic(t, key);
         else if (trackHook.hook) activate(t, 0);
         else select(t, 0);

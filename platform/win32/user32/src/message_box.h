@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include <vector>
+
 namespace user32 {
 
 struct MessageBoxButton {
@@ -21,6 +23,10 @@ struct MessageBoxButtons {
 const MessageBoxButtons& messageBoxButtons(UINT type);
 // Which of them is the default (MB_DEFBUTTONn; the first when the box has fewer).
 int messageBoxDefaultIndex(UINT type);
+
+// A DLGTEMPLATE without items, with its font: the message box and the MDI client's window
+// list make their children when they start.
+std::vector<WORD> itemlessDialogTemplate();
 
 // Shows the box as a modal dialog and gives the button pressed; `answerWhenIdle` when
 // nothing can press one (no display, no idle hook, an empty queue).

@@ -40,8 +40,10 @@ LPCSTR iconOf(UINT type) {
     return nullptr;
 }
 
+} // namespace
+
 // A DLGTEMPLATE without items, with its font; the children are made when it starts.
-std::vector<WORD> boxTemplate() {
+std::vector<WORD> itemlessDialogTemplate() {
     std::vector<WORD> t;
     auto dword = [&](DWORD v) {
         t.push_back(WORD(v));
@@ -58,6 +60,8 @@ std::vector<WORD> boxTemplate() {
     t.push_back(0);
     return t;
 }
+
+namespace {
 
 HWND child(HWND dialog, const char* cls, const char* text, DWORD style, RECT r, int id) {
     HWND c = CreateWindowEx(0, cls, text, WS_CHILD | WS_VISIBLE | style, r.left, r.top, r.right - r.left,
@@ -150,7 +154,7 @@ INT_PTR CALLBACK boxProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam
 
 int runMessageBoxDialog(HWND owner, LPCSTR text, LPCSTR caption, UINT type, int answerWhenIdle) {
     BoxRequest box{text, caption, type};
-    std::vector<WORD> bytes = boxTemplate();
+    std::vector<WORD> bytes = itemlessDialogTemplate();
     HWND modalOwner = owner ? GetAncestor(owner, GA_ROOT) : nullptr;
     if (owner && !modalOwner) modalOwner = owner;
     HWND dialog = createDialogFromTemplate(nullptr, reinterpret_cast<const BYTE*>(bytes.data()),

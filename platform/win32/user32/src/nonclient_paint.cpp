@@ -3,6 +3,7 @@
 // scroll bars; and DrawEdge and DrawFocusRect, which frames and controls share.
 #include "window_manager.h"
 
+#include "frame_buttons.h"
 #include "nonclient_layout.h"
 #include "scroll_bars.h"
 #include "window_dc.h"
@@ -33,32 +34,6 @@ void ring(HDC dc, RECT& r, int topLeft, int bottomRight, UINT sides) {
     if (sides & BF_BOTTOM) --r.bottom;
 }
 
-void captionButton(HDC dc, RECT r, int glyph) {
-    if (IsRectEmpty(&r)) return;
-    fill(dc, r, COLOR_BTNFACE);
-    DrawEdge(dc, &r, EDGE_RAISED, BF_RECT);
-    // Glyphs drawn with lines: close (x), maximise (box), restore, minimise (bar).
-    int cx = (r.left + r.right) / 2 - 1, cy = (r.top + r.bottom) / 2 - 1;
-    switch (glyph) {
-    case HTCLOSE:
-        for (int i = -3; i <= 3; ++i) {
-            line(dc, COLOR_BTNTEXT, cx + i, cy + i, cx + i + 2, cy + i);
-            line(dc, COLOR_BTNTEXT, cx + i, cy - i, cx + i + 2, cy - i);
-        }
-        break;
-    case HTMAXBUTTON: {
-        RECT box{cx - 4, cy - 4, cx + 5, cy + 4};
-        FrameRect(dc, &box, GetSysColorBrush(COLOR_BTNTEXT));
-        line(dc, COLOR_BTNTEXT, box.left, box.top + 1, box.right, box.top + 1);
-        break;
-    }
-    case HTMINBUTTON:
-        line(dc, COLOR_BTNTEXT, cx - 3, cy + 3, cx + 3, cy + 3);
-        line(dc, COLOR_BTNTEXT, cx - 3, cy + 4, cx + 3, cy + 4);
-        break;
-    }
-}
-
 void paintCaption(Window* w, HDC dc, const FrameLayout& l) {
     bool active = w->frameActive;
     RECT caption = l.caption;
@@ -71,9 +46,9 @@ void paintCaption(Window* w, HDC dc, const FrameLayout& l) {
         fill(dc, icon, COLOR_WINDOW);
         FrameRect(dc, &icon, GetSysColorBrush(COLOR_WINDOWFRAME));
     }
-    captionButton(dc, l.minimizeButton, HTMINBUTTON);
-    captionButton(dc, l.maximizeButton, HTMAXBUTTON);
-    captionButton(dc, l.closeButton, HTCLOSE);
+    drawFrameButton(dc, l.minimizeButton, FrameGlyph::Minimize);
+    drawFrameButton(dc, l.maximizeButton, FrameGlyph::Maximize);
+    drawFrameButton(dc, l.closeButton, FrameGlyph::Close);
     RECT text = caption;
     text.left = IsRectEmpty(&l.systemButton) ? caption.left + 2 : l.systemButton.right + 2;
     if (!IsRectEmpty(&l.minimizeButton)) text.right = l.minimizeButton.left - 2;

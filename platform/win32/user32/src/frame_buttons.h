@@ -1,0 +1,20 @@
+// The small square buttons of a frame: the caption's minimise, maximise and close buttons,
+// and the same pictures on the menu bar for a maximised MDI child.
+#pragma once
+
+#include <windows.h>
+
+// The greyed pictures of a maximised MDI child's buttons on the menu bar, beside the
+// HBMMENU_* values of win32/user_mdi.h.
+#define HBMMENU_MBAR_CLOSE_D ((HBITMAP)6)
+#define HBMMENU_MBAR_MINIMIZE_D ((HBITMAP)7)
+
+namespace user32 {
+
+enum class FrameGlyph { Close, Maximize, Restore, Minimize };
+
+// A raised button face with its glyph; pushed, it is sunken and the glyph moves one pixel
+// down and right; greyed, the glyph is embossed in the disabled colours.
+void drawFrameButton(HDC dc, RECT r, FrameGlyph glyph, bool pushed = false, bool grayed = false);
+
+} // namespace user32
