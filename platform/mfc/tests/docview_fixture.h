@@ -102,4 +102,31 @@ private:
     std::string folder_;
 };
 
+// An MDI program: plans (of `planDocument`) and notes in child frames of one main frame,
+// from the menus and accelerators of the resource ids given.
+class MdiProgramTest : public DocViewTest {
+protected:
+    PlanApp app;
+    CMDIFrameWnd* main = nullptr;
+    CMultiDocTemplate* plans = nullptr;
+    CMultiDocTemplate* notes = nullptr;
+
+    void openProgram(UINT mainId, UINT planId, UINT noteId, CRuntimeClass* planDocument)
+    {
+        plans = new CMultiDocTemplate(planId, planDocument, RUNTIME_CLASS(CMDIChildWnd), RUNTIME_CLASS(PlanView));
+        notes = new CMultiDocTemplate(noteId, RUNTIME_CLASS(NoteDoc), RUNTIME_CLASS(CMDIChildWnd),
+                                      RUNTIME_CLASS(PlanView));
+        app.AddDocTemplate(plans);
+        app.AddDocTemplate(notes);
+        main = new CMDIFrameWnd;
+        ASSERT_TRUE(main->LoadFrame(mainId));
+        app.m_pMainWnd = main;
+        main->ShowWindow(SW_SHOW);
+    }
+    void closeProgram()
+    {
+        if (app.m_pMainWnd != NULL) app.m_pMainWnd->DestroyWindow();
+    }
+};
+
 } // namespace mfctest

@@ -13,30 +13,16 @@ constexpr UINT IDR_MDIMAIN = 230;
 constexpr UINT IDR_MDIPLAN = 231;
 constexpr UINT IDR_MDINOTE = 232;
 
-struct MdiProgram : DocViewTest {
-    PlanApp app;
-    CMDIFrameWnd* main = nullptr;
-    CMultiDocTemplate* plans = nullptr;
-    CMultiDocTemplate* notes = nullptr;
-
+struct MdiProgram : MdiProgramTest {
     void SetUp() override
     {
         DocViewTest::SetUp();
-        plans = new CMultiDocTemplate(IDR_MDIPLAN, RUNTIME_CLASS(PlanDoc), RUNTIME_CLASS(CMDIChildWnd),
-                                      RUNTIME_CLASS(PlanView));
-        notes = new CMultiDocTemplate(IDR_MDINOTE, RUNTIME_CLASS(NoteDoc), RUNTIME_CLASS(CMDIChildWnd),
-                                      RUNTIME_CLASS(PlanView));
-        app.AddDocTemplate(plans);
-        app.AddDocTemplate(notes);
-        main = new CMDIFrameWnd;
-        ASSERT_TRUE(main->LoadFrame(IDR_MDIMAIN));
-        app.m_pMainWnd = main;
-        main->ShowWindow(SW_SHOW);
+        openProgram(IDR_MDIMAIN, IDR_MDIPLAN, IDR_MDINOTE, RUNTIME_CLASS(PlanDoc));
         events().clear();
     }
     void TearDown() override
     {
-        if (app.m_pMainWnd != NULL) app.m_pMainWnd->DestroyWindow();
+        closeProgram();
         DocViewTest::TearDown();
     }
     CMDIChildWnd* active(BOOL* maximized = nullptr) const { return main->MDIGetActive(maximized); }

@@ -68,30 +68,16 @@ struct NewDialogDriver {
     }
 };
 
-struct NewDocument : DocViewTest {
-    PlanApp app;
-    CMDIFrameWnd* main = nullptr;
-    CMultiDocTemplate* plans = nullptr;
-    CMultiDocTemplate* notes = nullptr;
-
+struct NewDocument : MdiProgramTest {
     void SetUp() override
     {
         DocViewTest::SetUp();
-        plans = new CMultiDocTemplate(IDR_MDIPLAN, RUNTIME_CLASS(MenuDoc), RUNTIME_CLASS(CMDIChildWnd),
-                                      RUNTIME_CLASS(PlanView));
-        notes = new CMultiDocTemplate(IDR_MDINOTE, RUNTIME_CLASS(NoteDoc), RUNTIME_CLASS(CMDIChildWnd),
-                                      RUNTIME_CLASS(PlanView));
-        app.AddDocTemplate(plans);
-        app.AddDocTemplate(notes);
-        main = new CMDIFrameWnd;
-        ASSERT_TRUE(main->LoadFrame(IDR_MDIMAIN));
-        app.m_pMainWnd = main;
-        main->ShowWindow(SW_SHOW);
+        openProgram(IDR_MDIMAIN, IDR_MDIPLAN, IDR_MDINOTE, RUNTIME_CLASS(MenuDoc));
     }
     void TearDown() override
     {
         win32SetIdleHook(NULL, NULL);
-        if (app.m_pMainWnd != NULL) app.m_pMainWnd->DestroyWindow();
+        closeProgram();
         if (MenuDoc::menu != NULL) ::DestroyMenu(MenuDoc::menu);
         MenuDoc::menu = NULL;
         DocViewTest::TearDown();
