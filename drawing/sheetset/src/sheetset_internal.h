@@ -410,8 +410,9 @@ int iFL_EdsSynchron(WORD folio, RECT* redraw);
 // A copy of the folio's records taken when an edit is about to delete what it will replace;
 // restore() copies it back (0, or 1 when there is no copy or copying back failed). While a
 // copy is kept, the strings and group graphics of deleted records are released only when
-// the keeper goes, unless the folio was put back. One keeper at a time: an inner one keeps
-// nothing (`kept()` false) and the outer one answers for the folio.
+// the keeper goes, unless the folio was put back. One keeper at a time: one asked for while
+// another keeps a folio keeps nothing (`kept()` false), and its edit fails before it
+// changes anything.
 class FolioRollback {
 public:
     explicit FolioRollback(WORD folio);
