@@ -99,7 +99,7 @@ int iFL_FolRecDel(WORD folio, DWORD id) {
     }
     if (type == kGrp) {
         if (BYTE* r = record(folio, id)) {
-            releaseCompact(u16(r + grp::kCompact));
+            releaseCompact(folio, u16(r + grp::kCompact));
             put16(r + grp::kCompact, 0);
         }
     }

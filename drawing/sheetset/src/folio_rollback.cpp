@@ -15,6 +15,7 @@ namespace {
 // Releases waiting for the guarded edit (one at a time: edits never interleave) to stand.
 struct Deferred {
     bool on = false;
+    WORD folio = 0; // the folio kept
     std::vector<std::pair<int, int>> atoms; // string table, atom
     std::vector<DWORD> compacts;
 };
@@ -24,25 +25,30 @@ Deferred& deferred() {
     return d;
 }
 
+bool deferring(WORD folio) { return deferred().on && deferred().folio == folio; }
+
 } // namespace
 
-void releaseAtom(int table, int atom) {
+void releaseAtom(WORD folio, int table, int atom) {
     if (!atom) return;
-    if (deferred().on) deferred().atoms.emplace_back(table, atom);
+    if (deferring(folio)) deferred().atoms.emplace_back(table, atom);
     else ST_ModStrTab(table, atom, -1);
 }
 
-void releaseCompact(DWORD compact) {
+void releaseCompact(WORD folio, DWORD compact) {
     if (!compact) return;
-    if (deferred().on) deferred().compacts.push_back(compact);
+    if (deferring(folio)) deferred().compacts.push_back(compact);
     else EG_VCompactFree(&compact);
 }
 
 FolioRollback::FolioRollback(WORD folio) : folio_(folio) {
-    if (deferred().on) return; // an outer edit already keeps the folio
+    if (deferred().on) return; // another edit keeps a folio
     copy_ = DM_DatCre();
     if (copy_ && DM_Copy(copy_, folio) != 0) DM_DatDst(1, &copy_);
-    if (copy_) deferred().on = true;
+    if (copy_) {
+        deferred().on = true;
+        deferred().folio = folio;
+    }
 }
 
 int FolioRollback::restore() {

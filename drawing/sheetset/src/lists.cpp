@@ -32,8 +32,8 @@ int deleteEntityWithAttributes(WORD folio, DWORD entity) {
     const int table = h ? u16(h + fol::kStrTab) : 0;
     auto releaseStrings = [&](DWORD attribute) {
         if (const BYTE* r = record(folio, attribute)) {
-            releaseAtom(table, u16(r + att::kName));
-            if ((r[att::kType] & 0x0F) == 1) releaseAtom(table, u16(r + att::kValue));
+            releaseAtom(folio, table, u16(r + att::kName));
+            if ((r[att::kType] & 0x0F) == 1) releaseAtom(folio, table, u16(r + att::kValue));
         }
     };
     if (typeOf(entity) == kAtt) {

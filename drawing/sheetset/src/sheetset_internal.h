@@ -427,8 +427,8 @@ private:
     WORD copy_ = 0;
 };
 // A reference to a string of the folio's table, or a group's compact graphic, let go.
-void releaseAtom(int table, int atom);
-void releaseCompact(DWORD compact);
+void releaseAtom(WORD folio, int table, int atom);
+void releaseCompact(WORD folio, DWORD compact);
 
 // ---- Where symbols, segments and junctions lie (folio_index.cpp) --------------------------
 // An entity about to be created, put into the STANDARD or changed in place is unsettled:

@@ -1,6 +1,7 @@
 // Edits that delete the selection before they insert its moved or deformed copy (the end
 // of a move, of an elastic resize): a copy refused or failing after the deletion puts the
-// folio back as it was, records and connections alike, with the copy gone.
+// folio back as it was, records and connections alike, the strings of its attributes and
+// the graphics of its groups still owned, with the copy gone.
 #include <functional>
 #include <map>
 #include <string>
@@ -83,6 +84,15 @@ TEST_F(RollbackTest, AMoveRefusedOrFailingAfterItsSourcesWentPutsThemBack) {
     // merges into the first and fails on the second.
     wire({-4000, 2000}, {-8000, 2000});
     wire({-4000, 2000}, {-4000, 6000});
+    // A group of a graphic of the drawing and a wire: its graphic, freed when the group is
+    // deleted, must still be there when the group is put back.
+    const DWORD grouped = wire({6000, -9000}, {9000, -9000});
+    RECT box{6000, -8000, 9000, -8500};
+    ASSERT_NE(EG_CreateRectangle(WORD(FL_FolGetSketch(folio)), nullptr, &box, TRUE), 0u);
+    selectAlone(grouped);
+    const DWORD group = groupSelection(folio, true, nullptr);
+    ASSERT_EQ(typeOf(group), kGrp);
+    ASSERT_NE(u16(rec(group) + grp::kCompact), 0);
     ASSERT_EQ(FL_EdtSetCallBak(folio, 5, client), 0);
     struct Case {
         const char* name;
@@ -101,6 +111,7 @@ TEST_F(RollbackTest, AMoveRefusedOrFailingAfterItsSourcesWentPutsThemBack) {
         ASSERT_EQ(FL_LstSelRemove(folio, nullptr), 0);
         ASSERT_EQ(FL_LstSelPutObj(folio, moved, nullptr), 0);
         ASSERT_EQ(FL_LstSelPutObj(folio, slave, nullptr), 0);
+        ASSERT_EQ(FL_LstSelPutObj(folio, group, nullptr), 0);
         ASSERT_EQ(FL_LstSelCopStd(folio), 0);
         POINT start{0, 0};
         ASSERT_EQ(FL_EdtStdVirSet(folio, &start), 0);
@@ -115,6 +126,9 @@ TEST_F(RollbackTest, AMoveRefusedOrFailingAfterItsSourcesWentPutsThemBack) {
         EXPECT_TRUE(standardEmpty());
         EXPECT_EQ(fingerprint(), before);
         EXPECT_TRUE(rec(moved)[ent::kFlags] & ent::kSelected);
+        RECT graphic{};
+        EXPECT_NE(EG_VCompactGetRect(u16(rec(group) + grp::kCompact), TRUE, &graphic), 0);
+        EXPECT_EQ(graphic.right - graphic.left, 3000);
         // The attributes put back still name their strings: their references were kept.
         std::vector<DWORD> attributes;
         ASSERT_TRUE(related(folio, iFL_FolGetObj(folio, slave), kRelObjAtt, attributes));
