@@ -1,6 +1,7 @@
 // The elastic resize of a large selection: n symbols in rows of 40, each wired to the next
 // one in its row, all selected. The start (copy, components, minimal size), one step (the
-// work of every pointer move) and the final validation and insertion.
+// work of every pointer move), the final validation and insertion, and the copy of the
+// folio that the end keeps in case the insertion fails.
 #include <benchmark/benchmark.h>
 
 #include "sample_library.h"
@@ -99,6 +100,21 @@ void BM_ResizeEnd(benchmark::State& state) {
     BG_BibDelete(&samples);
 }
 BENCHMARK(BM_ResizeEnd)->Arg(125)->Arg(250)->Arg(500)->Unit(benchmark::kMillisecond);
+
+// The copy of the folio that the end of a resize (or of a move) keeps while the selection
+// is deleted and its copy inserted, taken and dropped with nothing to put back.
+void BM_KeepFolio(benchmark::State& state) {
+    WORD samples = symlib_samples::buildAsiLibrary();
+    const WORD folio = buildChains(samples, int(state.range(0)));
+    for (auto _ : state) {
+        FolioRollback kept(folio);
+        benchmark::DoNotOptimize(kept.kept());
+    }
+    state.counters["objects"] = FL_FolRecGetNbr(folio, FL_TYPE_OBJ);
+    FL_FolDelete(folio, TRUE);
+    BG_BibDelete(&samples);
+}
+BENCHMARK(BM_KeepFolio)->Arg(125)->Arg(250)->Arg(500)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -27,7 +27,7 @@ int iFL_RszSelStndrd(WORD folio, bool cablesFollow, RECT* redraw) {
 
 // Whether every junction of the STANDARD can go into the folio: an insertion refuses one
 // with more than four segments starting or ending on it, and it would do so only after the
-// selection it replaces is gone.
+// selection it replaces is gone (which then has to be put back).
 bool junctionsInsertable(WORD folio, bool* ok) {
     std::vector<DWORD> members;
     if (!related(folio, kStandardId, kRelLstObj, members)) return *ok = false;
@@ -59,8 +59,17 @@ int finalInsertion(WORD folio, RECT* redraw, bool* valid) {
     }
     // The resize state goes before the insertion merges or deletes any of the copies.
     dropResizeTypes(folio);
-    if (completeSelection(folio, false, 0, redraw) != 0 || deleteSelection(folio, false, true, redraw) != 0) return 1;
-    if (iFL_EdtStdInsert(folio, 17, false, redraw, &ok) > 0) return 1;
+    // The selection goes before its copy comes in: a copy refused or failing after that
+    // puts the selection back (the caller deletes the copy).
+    FolioRollback selection(folio);
+    if (!selection.kept()) return 1;
+    if (completeSelection(folio, false, 0, redraw) != 0 || deleteSelection(folio, false, true, redraw) != 0) {
+        selection.restore();
+        return 1;
+    }
+    const int inserted = iFL_EdtStdInsert(folio, 17, false, redraw, &ok);
+    if ((inserted > 0 || !ok) && selection.restore() != 0) return 1;
+    if (inserted > 0) return 1;
     if (!ok) MSG_Debug("Insertion finale resize INVALIDE...\n");
     *valid = ok;
     return 0;

@@ -99,8 +99,7 @@ int iFL_FolRecDel(WORD folio, DWORD id) {
     }
     if (type == kGrp) {
         if (BYTE* r = record(folio, id)) {
-            DWORD compact = u16(r + grp::kCompact);
-            if (compact) EG_VCompactFree(&compact);
+            releaseCompact(folio, u16(r + grp::kCompact));
             put16(r + grp::kCompact, 0);
         }
     }

@@ -38,6 +38,36 @@ int selectAllAttributes(WORD folio, DWORD object, RECT* redraw) {
     return 0;
 }
 
+// Takes out of the selection the ungrouped junctions (and, by `options`, connection points
+// and attributes) that completing it brings back in their place. The list is written again
+// once without them: taking them out one by one would walk it for each.
+int dropFromSelection(WORD folio, int options, RECT* redraw) {
+    std::vector<DWORD> objects, kept;
+    if (!related(folio, kSelectionId, kRelLstObj, objects)) return 1;
+    kept.reserve(objects.size());
+    for (DWORD o : objects) {
+        const DWORD e = entityOf(folio, o);
+        BYTE* r = e ? record(folio, e) : nullptr;
+        if (e && !r) return 1;
+        const WORD type = typeOf(e);
+        const bool drop = r && !(r[ent::kFlags] & ent::kGrouped) &&
+                          (type == kBou || (type == kAtt && (options & 2)) || (type == kPtc && (options & 1)));
+        if (!drop) {
+            kept.push_back(o);
+            continue;
+        }
+        // As a deselection: an entity listed without its flag stays listed.
+        if (!(r[ent::kFlags] & ent::kSelected)) kept.push_back(o);
+        else addGrown(r, redraw);
+        r[ent::kFlags] &= BYTE(~(ent::kSelected | ent::kStandard));
+    }
+    if (kept.size() == objects.size()) return 0;
+    if (DM_RELZer(folio, kSelectionId, kRelLstObj) != 0) return 1;
+    for (DWORD o : kept)
+        if (DM_RELAdd(folio, kRelLstObj, kSelectionId, o) != 0) return 1;
+    return 0;
+}
+
 } // namespace
 
 int selectEntity(WORD folio, DWORD entity, bool withGroup, bool withConnections, RECT* redraw) {
@@ -120,14 +150,7 @@ int deselectAnchoredSegments(WORD folio, RECT* redraw) {
 }
 
 int completeSelection(WORD folio, bool cables, int options, RECT* redraw) {
-    for (DWORD e : snapshot(folio, kSelectionId)) {
-        const BYTE* r = record(folio, e);
-        if (!r) return report(2035, 1);
-        if (r[ent::kFlags] & ent::kGrouped) continue;
-        const WORD type = typeOf(e);
-        const bool drop = type == kBou || (type == kAtt && (options & 2)) || (type == kPtc && (options & 1));
-        if (drop && deselectEntity(folio, e, false, redraw) != 0) return report(2035, 1);
-    }
+    if (dropFromSelection(folio, options, redraw) != 0) return report(2035, 1);
     for (DWORD e : snapshot(folio, kSelectionId)) {
         const WORD type = typeOf(e);
         if ((type == kSym || type == kPtc || type == kSeg || type == kGrp) && selectEntity(folio, e, false, true, redraw))

@@ -406,6 +406,30 @@ int iFL_EdsCreBibPtc(WORD folio, DWORD librarySymbol, const POINT& p, BYTE cpt, 
 int iFL_EdsLinkAll(WORD folio, bool renumber);
 int iFL_EdsSynchron(WORD folio, RECT* redraw);
 
+// ---- Putting a folio back after a half-done edit (folio_rollback.cpp) ---------------------
+// A copy of the folio's records taken when an edit is about to delete what it will replace;
+// restore() copies it back (0, or 1 when there is no copy or copying back failed). While a
+// copy is kept, the strings and group graphics of deleted records are released only when
+// the keeper goes, unless the folio was put back. One keeper at a time: one asked for while
+// another keeps a folio keeps nothing (`kept()` false), and its edit fails before it
+// changes anything.
+class FolioRollback {
+public:
+    explicit FolioRollback(WORD folio);
+    ~FolioRollback();
+    FolioRollback(const FolioRollback&) = delete;
+    FolioRollback& operator=(const FolioRollback&) = delete;
+    bool kept() const { return copy_ != 0; }
+    int restore();
+
+private:
+    WORD folio_;
+    WORD copy_ = 0;
+};
+// A reference to a string of the folio's table, or a group's compact graphic, let go.
+void releaseAtom(WORD folio, int table, int atom);
+void releaseCompact(WORD folio, DWORD compact);
+
 // ---- Where symbols, segments and junctions lie (folio_index.cpp) --------------------------
 // An entity about to be created, put into the STANDARD or changed in place is unsettled:
 // filed again at the next question. An edit that moves many entities drops the folio's

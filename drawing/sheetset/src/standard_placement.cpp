@@ -203,10 +203,16 @@ int drag(DWORD handle, const POINT* p, int code, UINT title) {
     return result > 0 ? report(title, 1) : result;
 }
 
-// An insertion export: anchored segments leave the selection on every path.
-int validate(WORD folio, int code, RECT* redraw, int* valid, UINT title) {
+// An insertion export: anchored segments leave the selection on every path. A move passes
+// the keeper of the folio as it was before its sources went: when their copy is refused or
+// fails, the sources come back and the copy goes.
+int validate(WORD folio, int code, RECT* redraw, int* valid, UINT title, FolioRollback* sources = nullptr) {
     bool ok = false;
-    const int result = iFL_EdtStdInsert(folio, code, true, redraw, &ok);
+    int result = iFL_EdtStdInsert(folio, code, true, redraw, &ok);
+    if (sources && (result > 0 || !ok)) {
+        ok = false;
+        if (sources->restore() != 0 || deleteStandard(folio) != 0) result = 1;
+    }
     if (valid) *valid = ok;
     const int deselected = deselectAnchoredSegments(folio, redraw);
     DM_Unlock(folio);
@@ -248,12 +254,14 @@ int FL_EdtValidMove(DWORD handle, DWORD /*reserved*/, RECT* redraw, int* valid) 
         DM_Unlock(folio);
         return deselected ? report(3210, 1) : 0;
     }
-    if (deleteSelection(folio, true, true, redraw) != 0) {
+    FolioRollback sources(folio);
+    if (!sources.kept() || deleteSelection(folio, true, true, redraw) != 0) {
+        if (sources.kept()) sources.restore();
         deselectAnchoredSegments(folio, redraw);
         DM_Unlock(folio);
         return report(3210, 1);
     }
-    return validate(folio, 17, redraw, valid, 3210);
+    return validate(folio, 17, redraw, valid, 3210, &sources);
 }
 
 int FL_LstSelByRect(DWORD handle, const RECT* area, RECT* redraw) {

@@ -1,6 +1,8 @@
 // The selection and the STANDARD: what selecting brings along (points, junctions, segment
 // ends, attributes, groups), deselecting and emptying, completing into a standard set,
 // single pieces, counts, rectangles, iteration and selection by point.
+#include <algorithm>
+
 #include "sheetset_fixture.h"
 
 using namespace sheetset;
@@ -170,4 +172,59 @@ TEST_F(FolioTest, ListsAnswerRectanglesIterationAndMembership) {
     EXPECT_EQ(FL_FolRecGetNbr(folio, kSym), 2);
     DWORD none = 0;
     EXPECT_EQ(listSingleObject(folio, makeId(kLst, 3), &none), -1);
+}
+
+namespace {
+
+// Completing as it was first written: every junction (and, by the options, point and
+// attribute) taken out one by one, then what the rest brings along put back.
+void completeOneByOne(WORD folio, int options) {
+    for (DWORD e : selection(folio)) {
+        const BYTE* r = record(folio, e);
+        ASSERT_NE(r, nullptr);
+        if (r[ent::kFlags] & ent::kGrouped) continue;
+        const WORD type = typeOf(e);
+        if (type == kBou || (type == kAtt && (options & 2)) || (type == kPtc && (options & 1))) {
+            ASSERT_EQ(deselectEntity(folio, e, false, nullptr), 0);
+        }
+    }
+    for (DWORD e : selection(folio)) {
+        const WORD type = typeOf(e);
+        if (type == kSym || type == kPtc || type == kSeg || type == kGrp) {
+            ASSERT_EQ(selectEntity(folio, e, false, true, nullptr), 0);
+        }
+    }
+}
+
+} // namespace
+
+TEST_F(FolioTest, CompletingKeepsTheOrderOfTakingOutAndPuttingBackOneByOne) {
+    const DWORD left = place("SLAVE", {0, 0}), right = place("SLAVE", {12000, 0});
+    std::vector<DWORD> points;
+    ASSERT_TRUE(related(folio, left, kRelSymPtc, points));
+    const DWORD a = wire({-5000, 4000}, {20000, 4000}), b = wire({3000, -6000}, {3000, 9000});
+    const DWORD loose = wire({-9000, -9000}, {-9000, -3000});
+    // Picked in a mixed order: junctions and points before what owns them, a lone
+    // junction whose owner is not selected, an attribute on its own.
+    std::vector<DWORD> attributes;
+    ASSERT_TRUE(related(folio, iFL_FolGetObj(folio, right), kRelObjAtt, attributes));
+    ASSERT_FALSE(attributes.empty());
+    const DWORD picks[] = {endOf(b, 1), points[0], a, endOf(loose, 0), attributes[0], right, b, left};
+    for (int options = 0; options < 4; ++options) {
+        SCOPED_TRACE(options);
+        auto pick = [&] {
+            ASSERT_EQ(emptySelection(folio, nullptr), 0);
+            for (DWORD e : picks) ASSERT_EQ(selectEntity(folio, e, false, false, nullptr), 0);
+        };
+        pick();
+        completeOneByOne(folio, options);
+        const std::vector<DWORD> expected = selection(folio);
+        pick();
+        RECT redraw{};
+        ASSERT_EQ(completeSelection(folio, false, options, &redraw), 0);
+        EXPECT_EQ(selection(folio), expected);
+        for (DWORD e : {endOf(loose, 0), endOf(a, 0), points[0], attributes[0]})
+            EXPECT_EQ(selected(folio, e), std::find(expected.begin(), expected.end(), e) != expected.end());
+        EXPECT_LT(redraw.left, redraw.right) << "the junctions taken out are redrawn";
+    }
 }
