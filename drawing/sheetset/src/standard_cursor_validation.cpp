@@ -60,15 +60,19 @@ int validateCursor(WORD folio, int code, EditValidation validate, DWORD reserved
         return report(title, 1);
     }
     int result = 0;
+    int accepted = valid ? *valid : 1;
     if (u32(h + fol::kStSilh)) {
         const POINT at = loadPoint(h + fol::kStSil);
         if (iFL_EdtStdVirMov(folio, &at, code) > 0) {
             result = 1;
-            if (valid) *valid = 0;
+            accepted = 0;
         }
     }
-    if (result == 0) result = validate(folio, reserved, redraw, valid);
-    if (result <= 0 && dropCarriedGraphics(folio, move, redraw) != 0) result = 1;
+    if (result == 0) result = validate(folio, reserved, redraw, &accepted);
+    if (valid) *valid = accepted;
+    // The graphics go with the entities only: a refused position leaves both where they
+    // were (-1 alone does not tell a refusal from an insertion that merged segments).
+    if (result <= 0 && accepted && dropCarriedGraphics(folio, move, redraw) != 0) result = 1;
     if (deleteCursor(folio) != 0) result = 1;
     DM_Unlock(folio);
     return result > 0 ? report(title, 1) : result;

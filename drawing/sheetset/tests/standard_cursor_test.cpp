@@ -252,7 +252,8 @@ TEST_F(CursorTest, TheCarriedGraphicsFollowInGraphicModeOnly) {
     const Case cases[] = {
         {"copy", 0x10, false, false, 2, true},
         {"move", 0x10, true, false, 1, true},
-        {"copy refused", 0x10, false, true, 2, true},
+        {"copy refused", 0x10, false, true, 1, true},
+        {"move refused", 0x10, true, true, 1, true},
         {"no graphic mode", 0, false, false, 1, false},
     };
     for (const Case& c : cases) {
@@ -280,11 +281,17 @@ TEST_F(CursorTest, TheCarriedGraphicsFollowInGraphicModeOnly) {
         RECT redraw{};
         int valid = -1;
         const int result = c.move ? FL_GraValidMove(folio, 0, &redraw, &valid) : FL_GraValidCopy(folio, &redraw, &valid);
-        EXPECT_EQ(result, c.refused ? -1 : 0);
+        // A refused move answers 0 (its first validation refuses), a refused copy -1.
+        EXPECT_EQ(result, c.refused && !c.move ? -1 : 0);
         EXPECT_EQ(valid, c.refused ? 0 : 1);
         expectNoCursor();
         EXPECT_EQ(objectsOf(drawing()), c.objectsAfter);
-        if (c.model) {
+        if (c.model && c.refused) {
+            // Neither the entities nor the graphics moved: the rectangle is where it was.
+            RECT all{};
+            ASSERT_TRUE(EG_RetrieveRectEncombre(drawing(), &all));
+            EXPECT_EQ(all.top, 2000);
+        } else if (c.model) {
             // The placed copy is selected, 3000 higher.
             RECT placed{};
             ASSERT_TRUE(EG_RetrieveRectSelect(drawing(), &placed));
