@@ -1,5 +1,6 @@
 // The layout of packed device-independent bitmaps, and what is done with one in memory:
 // measuring, drawing, copying, palettes and quarter-turn rotation.
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -168,7 +169,10 @@ int DIB_DrawPtr(HDC dc, const BYTE* header, const RECT* rect) {
     MSG_Debug("DIB : Larg=%d Haut=%d\n", width, height);
     const BYTE* bits = DIB_FindBits(const_cast<BYTE*>(header));
     if (!bits) return refuse("DIB_DrawPtr");
-    if (StretchDIBits(dc, rect->left, rect->top, rect->right - rect->left, rect->bottom - rect->top, 0, 0, width,
+    // The rectangle comes from the drawing: corners far apart give a size no int holds.
+    const int64_t destWidth = int64_t(rect->right) - rect->left, destHeight = int64_t(rect->bottom) - rect->top;
+    if (destWidth != int(destWidth) || destHeight != int(destHeight)) return refuse("DIB_DrawPtr");
+    if (StretchDIBits(dc, rect->left, rect->top, int(destWidth), int(destHeight), 0, 0, width,
                       height, bits, reinterpret_cast<const BITMAPINFO*>(header), DIB_RGB_COLORS, SRCCOPY) == 0)
         return refuse("DIB_DrawPtr");
     return 0;

@@ -2,6 +2,7 @@
 // header, old metafiles (with or without a placeable header) and enhanced ones rendered
 // at a bounded resolution, the clipboard's pictures, and device-dependent bitmaps.
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -167,7 +168,8 @@ int DIB_WmfWindow32(HENHMETAFILE metafile, const BYTE* placeable, POINT* origin,
     if (!GetEnhMetaFileHeader(metafile, sizeof header, &header)) return refuse("DIB_WmfWindow32");
     const RECTL& f = header.rclFrame;
     *origin = POINT{f.left / 10, f.top / 10};
-    *extent = SIZE{(f.right - f.left) / 10, (f.bottom - f.top) / 10};
+    // The frame is the file's: its difference is taken wide, a tenth of it fits.
+    *extent = SIZE{LONG((int64_t(f.right) - f.left) / 10), LONG((int64_t(f.bottom) - f.top) / 10)};
     return 0;
 }
 
