@@ -43,8 +43,8 @@ BOOL CSplitterWnd::DoKeyboardSplit()
     if (m_hWnd == NULL || IsTracking()) return FALSE;
     CRect inside = insideRect();
     CPoint middle = inside.CenterPoint();
-    m_htKeyRow = m_nRows > 1 ? rowBar : !splitBoxRect(rowBox).IsRectEmpty() ? rowBox : 0;
-    m_htKeyCol = m_nCols > 1 ? colBar : !splitBoxRect(colBox).IsRectEmpty() ? colBox : 0;
+    m_htKeyRow = m_nRows > 1 ? rowBar : m_bDynamic && m_nRows < m_nMaxRows ? rowBox : 0;
+    m_htKeyCol = m_nCols > 1 ? colBar : m_bDynamic && m_nCols < m_nMaxCols ? colBox : 0;
     if (m_htKeyRow == 0 && m_htKeyCol == 0) return FALSE;
     m_ptKeyTrack = middle;
     if (m_htKeyRow == rowBar) m_ptKeyTrack.y = barRect(rowBar).top;

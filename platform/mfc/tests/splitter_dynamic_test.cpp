@@ -80,20 +80,23 @@ TEST_F(DocViewTest, DynamicSplitterSplitsAndJoinsByDraggingBoxesAndBars)
     frame->SetActiveView(static_cast<CView*>(s.GetPane(0, 0)));
     CRect client;
     s.GetClientRect(&client);
-    // The one pane lies below the row box and right of the column box (7 pixels each).
-    EXPECT_EQ(paneRect(s, 0, 0), CRect(9, 9, client.right - 2, client.bottom - 2));
+    // The one pane fills the splitter but for the 2-pixel border and the shared bars; the
+    // row box sits above the vertical bar, the column box left of the horizontal one.
+    const int cxBar = ::GetSystemMetrics(SM_CXVSCROLL), cyBar = ::GetSystemMetrics(SM_CYHSCROLL);
+    EXPECT_EQ(paneRect(s, 0, 0), CRect(2, 2, client.right - 2 - cxBar, client.bottom - 2 - cyBar));
+    CPoint rowBox(client.right - 2 - cxBar / 2, 5), colBox(5, client.bottom - 2 - cyBar / 2);
 
     // The row box (held 3 pixels below its top) let go at y = 150: the bar's top is at 147.
-    drag(s, CPoint(100, 5), CPoint(100, 150));
+    drag(s, rowBox, CPoint(100, 150));
     ASSERT_EQ(s.GetRowCount(), 2);
-    EXPECT_EQ(paneRect(s, 0, 0).top, 2) << "the box's strip is the panes' now";
+    EXPECT_EQ(paneRect(s, 0, 0).top, 2);
     EXPECT_EQ(paneRect(s, 0, 0).bottom, 147);
     EXPECT_EQ(paneRect(s, 1, 0).top, 154);
     EXPECT_TRUE(s.GetPane(1, 0)->IsKindOf(RUNTIME_CLASS(PlanView)));
     EXPECT_EQ(static_cast<CView*>(s.GetPane(1, 0))->GetDocument(), &doc);
 
     // The column box let go at x = 300: four views of the document.
-    drag(s, CPoint(5, 100), CPoint(300, 100));
+    drag(s, colBox, CPoint(300, 100));
     ASSERT_EQ(s.GetColumnCount(), 2);
     EXPECT_EQ(paneRect(s, 0, 0).right, 297);
     EXPECT_EQ(viewCount(doc), 4);
