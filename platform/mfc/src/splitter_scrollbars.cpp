@@ -2,6 +2,7 @@
 // right of each row, which every pane of that column (row) uses as its own; a message
 // from one scrolls all those panes in step. The split boxes sit beside the first bars.
 #include "afxwin.h"
+#include "window_objects.h"
 
 namespace {
 
@@ -28,8 +29,7 @@ CScrollBar* CView::GetScrollBarCtrl(int nBar) const
     if (id < AFX_IDW_PANE_FIRST || id > AFX_IDW_PANE_LAST) return NULL;
     int pane = id - AFX_IDW_PANE_FIRST;
     int idBar = nBar == SB_HORZ ? AFX_IDW_HSCROLL_FIRST + pane % maxPanes : AFX_IDW_VSCROLL_FIRST + pane / maxPanes;
-    HWND bar = ::GetDlgItem(pSplitter->m_hWnd, idBar);
-    return bar != NULL ? static_cast<CScrollBar*>(CWnd::FromHandle(bar)) : NULL;
+    return mfc::scrollBarFromHandle(::GetDlgItem(pSplitter->m_hWnd, idBar));
 }
 
 DWORD CSplitterWnd::GetScrollStyle() const
