@@ -13,6 +13,7 @@ BEGIN_MESSAGE_MAP(CSplitterWnd, CWnd)
     ON_WM_PAINT()
     ON_WM_LBUTTONDOWN()
     ON_WM_LBUTTONUP()
+    ON_WM_MOUSEMOVE()
     ON_WM_SETCURSOR()
     ON_WM_CANCELMODE()
     ON_WM_KEYDOWN()
@@ -72,7 +73,8 @@ CSplitterWnd::CSplitterWnd()
       m_cySplitterGap(7), m_cxBorder(2), m_cyBorder(2), m_nRows(0), m_nCols(0), m_nMaxRows(0), m_nMaxCols(0),
       m_bDynamic(FALSE), m_pDynamicViewClass(NULL), m_pRowInfo(NULL), m_pColInfo(NULL),
       m_bHasHScroll(FALSE), m_bHasVScroll(FALSE), m_htTrack(-1), m_ptTrackOffset(0, 0),
-      m_bKeyTracking(FALSE), m_htKeyRow(0), m_htKeyCol(0), m_ptKeyTrack(0, 0)
+      m_bKeyTracking(FALSE), m_htKeyRow(0), m_htKeyCol(0), m_ptKeyTrack(0, 0),
+      m_rectTracker(0, 0, 0, 0), m_rectTracker2(0, 0, 0, 0)
 {
 }
 

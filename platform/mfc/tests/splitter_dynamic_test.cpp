@@ -427,3 +427,66 @@ TEST_F(DocViewTest, SplitScrollViewCaptureShowsBarsAndBoxes)
     }
     frame->DestroyWindow();
 }
+
+namespace {
+// Whether the pixels at p and right of it show the halftone tracking bar over colour c:
+// one of them is c inverted, the other c.
+bool trackerAt(const std::string& png, CPoint p, COLORREF c)
+{
+    COLORREF a = pixelOf(png, p), b = pixelOf(png, CPoint(p.x + 1, p.y)), inverted = c ^ 0xFFFFFF;
+    return (a == inverted && b == c) || (a == c && b == inverted);
+}
+} // namespace
+
+// While the column box is dragged an inverted halftone bar runs down the panes where it
+// is; it goes when the button is released. The keyboard's bars show the same way.
+TEST_F(DocViewTest, TrackingBarsFollowTheDragAndTheKeys)
+{
+    PlanDoc doc;
+    doc.m_bAutoDelete = FALSE;
+    CCreateContext context;
+    DynamicFrame* frame = splitFrame(doc, context, RUNTIME_CLASS(SplitScrollView));
+    ASSERT_NE(frame, nullptr);
+    frame->InitialUpdateFrame(&doc, TRUE);
+    CSplitterWnd& s = frame->splitter;
+    frame->UpdateWindow();
+    CRect client;
+    s.GetClientRect(&client);
+    const int cyBar = ::GetSystemMetrics(SM_CYHSCROLL);
+    CPoint from(5, client.bottom - 2 - cyBar / 2), to(300, 200);
+    s.ClientToScreen(&from);
+    s.ClientToScreen(&to);
+    win32MouseDown(Win32MouseButton::Left, from.x, from.y);
+    win32PumpMessages();
+    win32MouseMove(to.x, to.y);
+    win32PumpMessages();
+    std::string file = path("tracking.png");
+    ASSERT_TRUE(win32CaptureWindow(s.m_hWnd, file.c_str()));
+    // Held 3 pixels right of the box's left edge: the bar spans x 297 to 304.
+    EXPECT_TRUE(trackerAt(file, CPoint(299, 100), SplitScrollView::ground));
+    EXPECT_TRUE(trackerAt(file, CPoint(299, 300), SplitScrollView::ground));
+    EXPECT_EQ(pixelOf(file, CPoint(290, 100)), SplitScrollView::ground);
+    EXPECT_TRUE(s.IsTracking());
+    win32MouseUp(Win32MouseButton::Left, to.x, to.y);
+    win32PumpMessages();
+    ASSERT_EQ(s.GetColumnCount(), 2);
+    frame->UpdateWindow();
+    ASSERT_TRUE(win32CaptureWindow(s.m_hWnd, file.c_str()));
+    EXPECT_EQ(pixelOf(file, CPoint(100, 100)), SplitScrollView::ground) << "no bar left behind";
+
+    // The keyboard: a row bar from the middle of the panes, moved down a step.
+    frame->SetActiveView(static_cast<CView*>(s.GetPane(0, 0)));
+    frame->SendMessage(WM_COMMAND, ID_WINDOW_SPLIT);
+    press(VK_DOWN);
+    CRect pane = paneRect(s, 0, 0);
+    int y = pane.CenterPoint().y + 16 + 3;
+    ASSERT_TRUE(win32CaptureWindow(s.m_hWnd, file.c_str()));
+    EXPECT_TRUE(trackerAt(file, CPoint(100, y), SplitScrollView::ground));
+    EXPECT_TRUE(trackerAt(file, CPoint(400, y), SplitScrollView::ground));
+    press(VK_ESCAPE);
+    frame->UpdateWindow();
+    ASSERT_TRUE(win32CaptureWindow(s.m_hWnd, file.c_str()));
+    EXPECT_EQ(pixelOf(file, CPoint(100, y)), SplitScrollView::ground);
+    EXPECT_EQ(pixelOf(file, CPoint(101, y)), SplitScrollView::ground);
+    frame->DestroyWindow();
+}

@@ -102,6 +102,20 @@ protected:
     int m_htKeyRow, m_htKeyCol;
     CPoint m_ptKeyTrack;
 
+    // The tracking bars drawn now (empty when none): the one the mouse drags, and with the
+    // keyboard the row's and the column's.
+    CRect m_rectTracker, m_rectTracker2;
+
+    // Draws the tracking bar at rect, the splitter's pixels (over the panes too) inverted
+    // through a halftone pattern; drawn again at the same place it goes.
+    virtual void OnInvertTracker(const CRect& rect);
+    // The tracking bar of bar or box `ht` whose top left corner is at pt, across the panes.
+    CRect trackerRect(int ht, CPoint pt) const;
+    // Moves a drawn tracking bar (empty: none) to rect.
+    void moveTracker(CRect& tracker, const CRect& rect);
+    // The keyboard's tracking bars where the keys have put them (none when not tracking).
+    void showKeyTrackers();
+
     // Which bar is under the point (client coordinates): row bar i as 1 + i, column
     // bar j as 101 + j, the split boxes as 201 (rows) and 202 (columns); 0 none.
     int HitTest(CPoint pt) const;
@@ -129,6 +143,7 @@ protected:
     afx_msg void OnPaint();
     afx_msg void OnLButtonDown(UINT nFlags, CPoint pt);
     afx_msg void OnLButtonUp(UINT nFlags, CPoint pt);
+    afx_msg void OnMouseMove(UINT nFlags, CPoint pt);
     afx_msg BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
     afx_msg void OnCancelMode();
     afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
