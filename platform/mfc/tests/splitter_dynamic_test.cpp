@@ -242,19 +242,28 @@ COLORREF pixelOf(const std::string& png, CPoint p)
     return RGB((v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF);
 }
 
+// A frame with a dynamic splitter of scroll views, given their first update.
+struct SplitScroll : DocViewTest {
+    PlanDoc doc;
+    CCreateContext context;
+    DynamicFrame* frame = nullptr;
+    void SetUp() override
+    {
+        DocViewTest::SetUp();
+        doc.m_bAutoDelete = FALSE;
+        frame = splitFrame(doc, context, RUNTIME_CLASS(SplitScrollView));
+        ASSERT_NE(frame, nullptr);
+        frame->InitialUpdateFrame(&doc, TRUE);
+    }
+};
+
 } // namespace
 
 // The splitter's bars: one horizontal bar per column, one vertical per row, with the ids
 // the panes ask for; a click on an arrow of a shared bar scrolls every pane that shares
 // it by the same line, and the other kind of bar stays each row's own.
-TEST_F(DocViewTest, SharedScrollBarsScrollEveryPaneOfTheirColumnOrRow)
+TEST_F(SplitScroll, SharedScrollBarsScrollEveryPaneOfTheirColumnOrRow)
 {
-    PlanDoc doc;
-    doc.m_bAutoDelete = FALSE;
-    CCreateContext context;
-    DynamicFrame* frame = splitFrame(doc, context, RUNTIME_CLASS(SplitScrollView));
-    ASSERT_NE(frame, nullptr);
-    frame->InitialUpdateFrame(&doc, TRUE);
     CSplitterWnd& s = frame->splitter;
     frame->SetActiveView(static_cast<CView*>(s.GetPane(0, 0)));
     EXPECT_EQ(s.GetScrollStyle(), DWORD(WS_HSCROLL | WS_VSCROLL));
@@ -391,14 +400,8 @@ TEST_F(DocViewTest, SplittersWithoutScrollStylesOrStaticHaveNoSplitBoxes)
 
 // A capture of a split scroll view: each pane shows the plan from the shared bars'
 // positions, the bars lie along the right and bottom edges, the box above the vertical one.
-TEST_F(DocViewTest, SplitScrollViewCaptureShowsBarsAndBoxes)
+TEST_F(SplitScroll, SplitScrollViewCaptureShowsBarsAndBoxes)
 {
-    PlanDoc doc;
-    doc.m_bAutoDelete = FALSE;
-    CCreateContext context;
-    DynamicFrame* frame = splitFrame(doc, context, RUNTIME_CLASS(SplitScrollView));
-    ASSERT_NE(frame, nullptr);
-    frame->InitialUpdateFrame(&doc, TRUE);
     CSplitterWnd& s = frame->splitter;
     ASSERT_TRUE(s.SplitColumn(300));
     // The second column scrolled right by 10 (its own bar): its mark is half out of view.
@@ -440,14 +443,8 @@ bool trackerAt(const std::string& png, CPoint p, COLORREF c)
 
 // While the column box is dragged an inverted halftone bar runs down the panes where it
 // is; it goes when the button is released. The keyboard's bars show the same way.
-TEST_F(DocViewTest, TrackingBarsFollowTheDragAndTheKeys)
+TEST_F(SplitScroll, TrackingBarsFollowTheDragAndTheKeys)
 {
-    PlanDoc doc;
-    doc.m_bAutoDelete = FALSE;
-    CCreateContext context;
-    DynamicFrame* frame = splitFrame(doc, context, RUNTIME_CLASS(SplitScrollView));
-    ASSERT_NE(frame, nullptr);
-    frame->InitialUpdateFrame(&doc, TRUE);
     CSplitterWnd& s = frame->splitter;
     frame->UpdateWindow();
     CRect client;
