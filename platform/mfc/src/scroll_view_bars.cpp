@@ -8,7 +8,9 @@
 // within them. A bar takes room from the client area, which may call for the other one.
 void CScrollView::UpdateBars()
 {
-    if (m_bInsideUpdate) return;
+    // Before SetScrollSizes there is nothing to show; a new pane of a splitter must not
+    // move the bars it shares with the others.
+    if (m_bInsideUpdate || m_nMapMode == 0) return;
     m_bInsideUpdate = TRUE;
     CSize sizeSb(GetScrollBarCtrl(SB_VERT) == NULL ? ::GetSystemMetrics(SM_CXVSCROLL) : 0,
                  GetScrollBarCtrl(SB_HORZ) == NULL ? ::GetSystemMetrics(SM_CYHSCROLL) : 0);

@@ -13,9 +13,12 @@ BEGIN_MESSAGE_MAP(CSplitterWnd, CWnd)
     ON_WM_PAINT()
     ON_WM_LBUTTONDOWN()
     ON_WM_LBUTTONUP()
+    ON_WM_MOUSEMOVE()
     ON_WM_SETCURSOR()
     ON_WM_CANCELMODE()
     ON_WM_KEYDOWN()
+    ON_WM_HSCROLL()
+    ON_WM_VSCROLL()
 END_MESSAGE_MAP()
 
 namespace {
@@ -70,7 +73,8 @@ CSplitterWnd::CSplitterWnd()
       m_cySplitterGap(7), m_cxBorder(2), m_cyBorder(2), m_nRows(0), m_nCols(0), m_nMaxRows(0), m_nMaxCols(0),
       m_bDynamic(FALSE), m_pDynamicViewClass(NULL), m_pRowInfo(NULL), m_pColInfo(NULL),
       m_bHasHScroll(FALSE), m_bHasVScroll(FALSE), m_htTrack(-1), m_ptTrackOffset(0, 0),
-      m_bKeyTracking(FALSE), m_htKeyRow(0), m_htKeyCol(0), m_ptKeyTrack(0, 0)
+      m_bKeyTracking(FALSE), m_htKeyRow(0), m_htKeyCol(0), m_ptKeyTrack(0, 0),
+      m_rectTracker(0, 0, 0, 0), m_rectTracker2(0, 0, 0, 0)
 {
 }
 
@@ -101,8 +105,13 @@ BOOL CSplitterWnd::CreateCommon(CWnd* pParentWnd, int nRows, int nCols, int nMax
     for (int i = 0; i < nMaxRows; ++i) m_pRowInfo[i] = CRowColInfo{sizeMin.cy, 0, -1};
     for (int i = 0; i < nMaxCols; ++i) m_pColInfo[i] = CRowColInfo{sizeMin.cx, 0, -1};
     LPCTSTR windowClass = AfxRegisterWndClass(CS_DBLCLKS, ::LoadCursor(NULL, IDC_ARROW));
-    return CreateEx(0, windowClass, NULL, dwStyle | WS_CHILD | WS_CLIPCHILDREN, 0, 0, 0, 0, mfc::hwndOf(pParentWnd),
-                    reinterpret_cast<HMENU>(UINT_PTR(nID)));
+    // The scroll styles ask for shared bars, not bars of the splitter's own.
+    DWORD dwCreateStyle = (dwStyle & ~DWORD(WS_HSCROLL | WS_VSCROLL)) | WS_CHILD | WS_CLIPCHILDREN;
+    if (!CreateEx(0, windowClass, NULL, dwCreateStyle, 0, 0, 0, 0, mfc::hwndOf(pParentWnd),
+                  reinterpret_cast<HMENU>(UINT_PTR(nID))))
+        return FALSE;
+    SetScrollStyle(dwStyle);
+    return TRUE;
 }
 
 // Without a context the new view shows the active pane's document and gets its first
@@ -228,6 +237,7 @@ void CSplitterWnd::RecalcLayout()
         }
         x += cx + m_cxSplitterGap;
     }
+    layoutScrollBars(inside);
     Invalidate(TRUE);
 }
 

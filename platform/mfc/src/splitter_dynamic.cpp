@@ -29,25 +29,28 @@ CRect CSplitterWnd::insideRect() const
     CRect inside;
     GetClientRect(&inside);
     inside.InflateRect(-m_cxBorder, -m_cyBorder);
-    if (m_bDynamic && m_nRows < m_nMaxRows) inside.top += m_cySplitter;
-    if (m_bDynamic && m_nCols < m_nMaxCols) inside.left += m_cxSplitter;
+    if (m_bHasVScroll) inside.right -= ::GetSystemMetrics(SM_CXVSCROLL);
+    if (m_bHasHScroll) inside.bottom -= ::GetSystemMetrics(SM_CYHSCROLL);
     return inside;
 }
 
-// The row box lies above the panes, the column box left of them.
+// The row box lies above the first vertical bar, the column box left of the first
+// horizontal one; without that bar there is no box (the keyboard still splits).
 CRect CSplitterWnd::splitBoxRect(int ht) const
 {
     if (!m_bDynamic || m_hWnd == NULL) return CRect(0, 0, 0, 0);
+    CRect client;
+    GetClientRect(&client);
+    client.InflateRect(-m_cxBorder, -m_cyBorder);
     CRect inside = insideRect();
-    if (ht == rowBox && m_nRows < m_nMaxRows)
-        return CRect(inside.left, inside.top - m_cySplitter, inside.right, inside.top);
-    if (ht == colBox && m_nCols < m_nMaxCols)
-        return CRect(inside.left - m_cxSplitter, inside.top, inside.left, inside.bottom);
+    if (ht == rowBox && m_bHasVScroll && m_nRows < m_nMaxRows)
+        return CRect(inside.right, client.top, client.right, client.top + m_cySplitter);
+    if (ht == colBox && m_bHasHScroll && m_nCols < m_nMaxCols)
+        return CRect(client.left, inside.bottom, client.left + m_cxSplitter, client.bottom);
     return CRect(0, 0, 0, 0);
 }
 
-// The bar of the new split goes where the box was let go; the box's strip is given to
-// the panes.
+// The bar of the new split goes where the box was let go.
 void CSplitterWnd::SplitAt(int ht, CPoint pt)
 {
     CPoint at(pt.x - m_ptTrackOffset.x, pt.y - m_ptTrackOffset.y);
@@ -60,14 +63,17 @@ void CSplitterWnd::SplitAt(int ht, CPoint pt)
 BOOL CSplitterWnd::SplitRow(int cyBefore)
 {
     if (!m_bDynamic || m_nRows >= m_nMaxRows) return FALSE;
-    int total = insideRect().Height() + m_cySplitter;  // the box's strip goes to the panes
-    int cyAfter = total - cyBefore - m_cySplitterGap;
+    int cyAfter = insideRect().Height() - cyBefore - m_cySplitterGap;
     if (cyBefore < m_pRowInfo[0].nMinSize || cyAfter < m_pRowInfo[0].nMinSize) return FALSE;
+    // The new row's bar comes first, so that its views find it.
+    UINT idBar = AFX_IDW_VSCROLL_FIRST + UINT(m_nRows);
+    if (m_bHasVScroll && !CreateScrollBarCtrl(SBS_VERT, idBar)) return FALSE;
     int newRow = m_nRows++;
     m_pRowInfo[0].nIdealSize = cyBefore;
     for (int col = 0; col < m_nCols; ++col) {
         if (!CreateView(newRow, col, m_pDynamicViewClass, CSize(m_pColInfo[col].nCurSize, cyAfter), NULL)) {
             for (int made = 0; made < col; ++made) GetPane(newRow, made)->DestroyWindow();
+            if (CWnd* pBar = GetDlgItem(int(idBar))) pBar->DestroyWindow();
             --m_nRows;
             RecalcLayout();
             return FALSE;
@@ -80,14 +86,16 @@ BOOL CSplitterWnd::SplitRow(int cyBefore)
 BOOL CSplitterWnd::SplitColumn(int cxBefore)
 {
     if (!m_bDynamic || m_nCols >= m_nMaxCols) return FALSE;
-    int total = insideRect().Width() + m_cxSplitter;
-    int cxAfter = total - cxBefore - m_cxSplitterGap;
+    int cxAfter = insideRect().Width() - cxBefore - m_cxSplitterGap;
     if (cxBefore < m_pColInfo[0].nMinSize || cxAfter < m_pColInfo[0].nMinSize) return FALSE;
+    UINT idBar = AFX_IDW_HSCROLL_FIRST + UINT(m_nCols);
+    if (m_bHasHScroll && !CreateScrollBarCtrl(SBS_HORZ, idBar)) return FALSE;
     int newCol = m_nCols++;
     m_pColInfo[0].nIdealSize = cxBefore;
     for (int row = 0; row < m_nRows; ++row) {
         if (!CreateView(row, newCol, m_pDynamicViewClass, CSize(cxAfter, m_pRowInfo[row].nCurSize), NULL)) {
             for (int made = 0; made < row; ++made) GetPane(made, newCol)->DestroyWindow();
+            if (CWnd* pBar = GetDlgItem(int(idBar))) pBar->DestroyWindow();
             --m_nCols;
             RecalcLayout();
             return FALSE;
@@ -106,9 +114,12 @@ void CSplitterWnd::DeleteRow(int rowDelete)
         SetActivePane(rowDelete == 0 ? 1 : rowDelete - 1, activeCol);
     for (int col = 0; col < m_nCols; ++col)
         if (CWnd* pPane = GetPane(rowDelete, col)) pPane->DestroyWindow();
+    // The rows after it keep their bars (and so their scroll positions).
+    if (CWnd* pBar = GetDlgItem(AFX_IDW_VSCROLL_FIRST + rowDelete)) pBar->DestroyWindow();
     for (int row = rowDelete + 1; row < m_nRows; ++row) {
         for (int col = 0; col < m_nCols; ++col)
             if (CWnd* pPane = GetPane(row, col)) pPane->SetDlgCtrlID(IdFromRowCol(row - 1, col));
+        if (CWnd* pBar = GetDlgItem(AFX_IDW_VSCROLL_FIRST + row)) pBar->SetDlgCtrlID(AFX_IDW_VSCROLL_FIRST + row - 1);
         m_pRowInfo[row - 1] = m_pRowInfo[row];
     }
     --m_nRows;
@@ -123,9 +134,11 @@ void CSplitterWnd::DeleteColumn(int colDelete)
         SetActivePane(activeRow, colDelete == 0 ? 1 : colDelete - 1);
     for (int row = 0; row < m_nRows; ++row)
         if (CWnd* pPane = GetPane(row, colDelete)) pPane->DestroyWindow();
+    if (CWnd* pBar = GetDlgItem(AFX_IDW_HSCROLL_FIRST + colDelete)) pBar->DestroyWindow();
     for (int col = colDelete + 1; col < m_nCols; ++col) {
         for (int row = 0; row < m_nRows; ++row)
             if (CWnd* pPane = GetPane(row, col)) pPane->SetDlgCtrlID(IdFromRowCol(row, col - 1));
+        if (CWnd* pBar = GetDlgItem(AFX_IDW_HSCROLL_FIRST + col)) pBar->SetDlgCtrlID(AFX_IDW_HSCROLL_FIRST + col - 1);
         m_pColInfo[col - 1] = m_pColInfo[col];
     }
     --m_nCols;

@@ -43,8 +43,8 @@ BOOL CSplitterWnd::DoKeyboardSplit()
     if (m_hWnd == NULL || IsTracking()) return FALSE;
     CRect inside = insideRect();
     CPoint middle = inside.CenterPoint();
-    m_htKeyRow = m_nRows > 1 ? rowBar : !splitBoxRect(rowBox).IsRectEmpty() ? rowBox : 0;
-    m_htKeyCol = m_nCols > 1 ? colBar : !splitBoxRect(colBox).IsRectEmpty() ? colBox : 0;
+    m_htKeyRow = m_nRows > 1 ? rowBar : m_bDynamic && m_nRows < m_nMaxRows ? rowBox : 0;
+    m_htKeyCol = m_nCols > 1 ? colBar : m_bDynamic && m_nCols < m_nMaxCols ? colBox : 0;
     if (m_htKeyRow == 0 && m_htKeyCol == 0) return FALSE;
     m_ptKeyTrack = middle;
     if (m_htKeyRow == rowBar) m_ptKeyTrack.y = barRect(rowBar).top;
@@ -52,6 +52,8 @@ BOOL CSplitterWnd::DoKeyboardSplit()
     m_bKeyTracking = TRUE;
     SetCapture();
     SetFocus();
+    RedrawWindow(NULL, NULL, RDW_ALLCHILDREN | RDW_UPDATENOW);
+    showKeyTrackers();
     return TRUE;
 }
 
@@ -74,12 +76,21 @@ void CSplitterWnd::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
     }
     m_ptKeyTrack.x = std::clamp(int(m_ptKeyTrack.x), int(client.left), int(client.right));
     m_ptKeyTrack.y = std::clamp(int(m_ptKeyTrack.y), int(client.top), int(client.bottom));
+    showKeyTrackers();
+}
+
+void CSplitterWnd::showKeyTrackers()
+{
+    CRect none(0, 0, 0, 0);
+    moveTracker(m_rectTracker, m_bKeyTracking && m_htKeyRow != 0 ? trackerRect(m_htKeyRow, m_ptKeyTrack) : none);
+    moveTracker(m_rectTracker2, m_bKeyTracking && m_htKeyCol != 0 ? trackerRect(m_htKeyCol, m_ptKeyTrack) : none);
 }
 
 void CSplitterWnd::StopKeyboardTracking(BOOL bAccept)
 {
     if (!m_bKeyTracking) return;
     m_bKeyTracking = FALSE;
+    showKeyTrackers();
     if (::GetCapture() == m_hWnd) ::ReleaseCapture();
     int rowTrack = m_htKeyRow, colTrack = m_htKeyCol;
     CPoint at = m_ptKeyTrack;

@@ -65,6 +65,9 @@ void CSplitterWnd::OnLButtonDown(UINT, CPoint pt)
     m_htTrack = ht;
     m_ptTrackOffset = pt - (ht >= rowBox ? splitBoxRect(ht) : barRect(ht)).TopLeft();
     SetCapture();
+    // Paints still due would wipe the tracking bar out.
+    RedrawWindow(NULL, NULL, RDW_ALLCHILDREN | RDW_UPDATENOW);
+    moveTracker(m_rectTracker, trackerRect(ht, pt - m_ptTrackOffset));
 }
 
 void CSplitterWnd::OnLButtonUp(UINT, CPoint pt)
@@ -72,6 +75,7 @@ void CSplitterWnd::OnLButtonUp(UINT, CPoint pt)
     if (m_htTrack == 0 || m_htTrack == -1) return;
     int ht = m_htTrack;
     m_htTrack = -1;
+    moveTracker(m_rectTracker, CRect(0, 0, 0, 0));
     ::ReleaseCapture();
     if (ht >= rowBox)
         SplitAt(ht, pt);
@@ -87,6 +91,7 @@ void CSplitterWnd::OnCancelMode()
     StopKeyboardTracking(FALSE);
     if (m_htTrack != -1) {
         m_htTrack = -1;
+        moveTracker(m_rectTracker, CRect(0, 0, 0, 0));
         ::ReleaseCapture();
     }
     CWnd::OnCancelMode();

@@ -80,6 +80,9 @@ public:
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
     void PostNcDestroy() override;
+    // A pane of a splitter without a bar of its own uses the splitter's shared bar of its
+    // column (SB_HORZ) or row (SB_VERT).
+    CScrollBar* GetScrollBarCtrl(int nBar) const override;
 
     CDocument* m_pDocument;
 
