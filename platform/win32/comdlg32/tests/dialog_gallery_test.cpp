@@ -6,6 +6,8 @@
 
 #include <cairo.h>
 
+#include <cstring>
+
 using namespace testwin;
 
 namespace {
@@ -39,10 +41,29 @@ protected:
         RECT face{width - 8, 60, width - 4, 64};
         EXPECT_EQ(image.count(face, GetSysColor(COLOR_BTNFACE)), 16) << shot.path;
     }
+    // The PDF printer writing to a port that reads the same wherever the tests run, named
+    // by the request's own DEVNAMES: WIN.INI is shared by the suite's test processes.
+    static HGLOBAL networkPlanPrinter() {
+        const std::string names[] = {"WINSPOOL", "PDF", "network plan.pdf"};
+        size_t size = sizeof(DEVNAMES);
+        for (const std::string& n : names) size += n.size() + 1;
+        HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, size);
+        auto* dn = static_cast<DEVNAMES*>(GlobalLock(block));
+        WORD* offsets[] = {&dn->wDriverOffset, &dn->wDeviceOffset, &dn->wOutputOffset};
+        WORD at = sizeof(DEVNAMES);
+        for (int i = 0; i < 3; ++i) {
+            *offsets[i] = at;
+            std::memcpy(reinterpret_cast<char*>(dn) + at, names[i].c_str(), names[i].size() + 1);
+            at = WORD(at + names[i].size() + 1);
+        }
+        GlobalUnlock(block);
+        return block;
+    }
     PRINTDLG printRequest(DWORD flags) {
         PRINTDLG pd{};
         pd.lStructSize = sizeof pd;
         pd.hwndOwner = parent;
+        pd.hDevNames = networkPlanPrinter();
         pd.Flags = flags;
         pd.nMinPage = pd.nFromPage = 1;
         pd.nMaxPage = pd.nToPage = 3;
@@ -119,8 +140,6 @@ TEST_F(DialogGalleryTest, EachDialogIsCapturedFromInsideItsLoopInTheWindows95Loo
     hooked() = nullptr;
     expectDialogLook(save);
 
-    // A printer port that reads the same wherever the tests run.
-    WriteProfileString("windows", "device", "PDF,WINSPOOL,network plan.pdf");
     PRINTDLG pd = printRequest(0);
     drive({[&](HWND dialog) {
               print = shoot(dialog, "print_dialog");
@@ -144,8 +163,9 @@ TEST_F(DialogGalleryTest, EachDialogIsCapturedFromInsideItsLoopInTheWindows95Loo
         win32AnswerCommonDialog(dialog, nullptr, FALSE);
     };
     EXPECT_FALSE(PrintDlg(&setupRequest));
-    WriteProfileString("windows", "device", nullptr);
     expectDialogLook(setup);
+    for (HGLOBAL block : {pd.hDevNames, pd.hDevMode, setupRequest.hDevNames, setupRequest.hDevMode})
+        if (block) GlobalFree(block);
 
     writeGallery({open.path, save.path, print.path, setup.path}, "test-output/common_dialogs_gallery.png");
     CapturedImage gallery("test-output/common_dialogs_gallery.png");
