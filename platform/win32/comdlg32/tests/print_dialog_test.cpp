@@ -9,8 +9,16 @@ namespace {
 
 class PrintDialogTest : public CommonDialogTest {
 protected:
+    // A Windows directory of the test's own: the default printer is read from its WIN.INI,
+    // which the suite's other test processes must not see change.
+    void SetUp() override {
+        CommonDialogTest::SetUp();
+        if (const char* was = getenv("BUSPLAN_WINDIR")) savedWindows_ = was;
+        setenv("BUSPLAN_WINDIR", path("windows").c_str(), 1);
+    }
     void TearDown() override {
         WriteProfileString("windows", "device", nullptr);
+        setenv("BUSPLAN_WINDIR", savedWindows_.c_str(), 1);
         CommonDialogTest::TearDown();
     }
     PRINTDLG request(DWORD flags) {
@@ -42,6 +50,9 @@ protected:
         if (pd.hDevMode) GlobalFree(pd.hDevMode);
         if (pd.hDevNames) GlobalFree(pd.hDevNames);
     }
+
+private:
+    std::string savedWindows_;
 };
 
 TEST_F(PrintDialogTest, RefusesBadStructuresWithTheirExtendedErrors) {
