@@ -197,10 +197,12 @@ RECT* QO_RcTransform(double sx, double sy, int quarters, const POINT* offset, RE
 
 RECT* QO_RcInflate(RECT* r, int d) {
     if (!r) return r;
-    r->left -= d;
-    r->top += d;
-    r->right += d;
-    r->bottom -= d;
+    // Coordinates come from drawings: a grown side stops at the 32-bit limits, as a
+    // translation does.
+    r->left = saturated(int64_t(r->left) - d);
+    r->top = saturated(int64_t(r->top) + d);
+    r->right = saturated(int64_t(r->right) + d);
+    r->bottom = saturated(int64_t(r->bottom) - d);
     return r;
 }
 

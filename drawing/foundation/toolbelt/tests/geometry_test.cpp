@@ -103,6 +103,11 @@ TEST(GeometryRectangles, CombineAsTheAccumulatingOperationsDefine) {
     EXPECT_EQ(scaled, (RECT{102, 3, 106, 0}));
     RECT inflated{0, 10, 10, 0};
     EXPECT_EQ(*QO_RcInflate(&inflated, 2), (RECT{-2, 12, 12, -2}));
+    // Sides at the 32-bit limits stop there instead of wrapping round.
+    RECT edge{INT32_MIN + 2, INT32_MAX - 1, INT32_MAX - 1, INT32_MIN + 2};
+    EXPECT_EQ(*QO_RcInflate(&edge, 10), (RECT{INT32_MIN, INT32_MAX, INT32_MAX, INT32_MIN}));
+    RECT shrunk{INT32_MIN, INT32_MAX, INT32_MAX, INT32_MIN};
+    EXPECT_EQ(*QO_RcInflate(&shrunk, -1), (RECT{INT32_MIN + 1, INT32_MAX - 1, INT32_MAX - 1, INT32_MIN + 1}));
     const RECT flat{0, 5, 10, 5};
     EXPECT_EQ(QO_RcIsNull(&flat), 1);
     EXPECT_EQ(QO_RcIsNull(&a), 0);
