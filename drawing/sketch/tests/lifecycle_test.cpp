@@ -4,6 +4,7 @@
 #include "dib.h"
 #include "lifecycle.h"
 #include "memguard/memguard.h"
+#include "sample_objects.h"
 #include "sketch_fixture.h"
 #include "strtab/strtab.h"
 #include "symbols.h"
@@ -13,35 +14,15 @@ using namespace sketch;
 
 namespace {
 
-std::vector<BYTE> picture(int w, int h) {
-    DWORD stride = DWORD((24 * w + 31) / 32 * 4);
-    std::vector<BYTE> bytes(40 + stride * h, 0x40);
-    std::memset(bytes.data(), 0, 40);
-    putU32(bytes.data(), 40), putU32(bytes.data() + 4, w), putU32(bytes.data() + 8, h);
-    putU16(bytes.data() + 12, 1), putU16(bytes.data() + 14, 24);
-    return bytes;
-}
-
 // A drawing holding one object of every type, a symbol with an attribute and a bitmap.
 void fill(WORD drawing) {
     BYTE* h = headerOf(drawing);
-    POINT seg[2] = {{-2000000000, -5}, {2000000000, 5}};
-    IG_SegCreate(drawing, h, seg);
-    POINT pll[3] = {{0, 0}, {10, 20}, {30, -40}};
-    IG_PllCreate(drawing, h, 3, pll, nullptr);
-    POINT pgn[4] = {{0, 0}, {100, 0}, {100, 100}, {0, 50}};
-    IG_PgnCreate(drawing, h, 4, pgn, nullptr);
-    POINT arc[3] = {{0, 0}, {50, 50}, {100, 0}};
-    IG_ArcCreate(drawing, h, arc);
-    RECT ell{-5, 5, 5, -5};
-    IG_EllCreate(drawing, h, &ell);
-    POINT at{7, 7};
-    IG_TxtCreate(drawing, h, "plain \xe0 text", &at, nullptr, 0, 0, 0, 0);
-    auto bytes = picture(3, 2);
+    addSampleShapes(drawing, h, "plain \xe0 text");
+    auto bytes = samplePicture(3, 2, 64);
     HGLOBAL dib = DIB_FromMemory(DWORD(bytes.size()), bytes.data(), FALSE);
     IG_BmpCreate(drawing, h, nullptr, &dib);
     WORD scratch = newDrawing(FALSE);
-    IG_SegCreate(scratch, headerOf(scratch), seg + 0);
+    IG_SegCreate(scratch, headerOf(scratch), kSampleSegment);
     DWORD block = EG_VCompactCreate(scratch, nullptr, 0);
     freeDrawing(scratch);
     POINT where{100, 100};

@@ -10,6 +10,7 @@
 #include "dib.h"
 #include "memguard/memguard.h"
 #include "selection.h"
+#include "sample_objects.h"
 #include "sketch_fixture.h"
 #include "symbols.h"
 #include "texts.h"
@@ -42,38 +43,18 @@ extern "C" HGLOBAL _MEM_ReAlloc(HGLOBAL h, DWORD bytes, UINT flags, const char* 
 
 namespace {
 
-std::vector<BYTE> picture(int w, int h) {
-    DWORD stride = DWORD((24 * w + 31) / 32 * 4);
-    std::vector<BYTE> bytes(40 + stride * DWORD(h));
-    putU32(bytes.data(), 40), putU32(bytes.data() + 4, DWORD(w)), putU32(bytes.data() + 8, DWORD(h));
-    putU16(bytes.data() + 12, 1), putU16(bytes.data() + 14, 24);
-    for (size_t i = 40; i < bytes.size(); ++i) bytes[i] = BYTE(i * 37);
-    return bytes;
-}
-
 // Objects of every kind that a transformation changes differently, all selected, in this
 // display order: the first ones need no memory to move, the bitmap (turned into a new
 // block) and the symbol of a private generic symbol (its graphics rebuilt) do.
 void fill(WORD drawing) {
     BYTE* h = headerOf(drawing);
-    POINT seg[2] = {{-2000000000, -5}, {2000000000, 5}};
-    IG_SegCreate(drawing, h, seg);
-    POINT pll[3] = {{0, 0}, {10, 20}, {30, -40}};
-    IG_PllCreate(drawing, h, 3, pll, nullptr);
-    POINT pgn[4] = {{0, 0}, {100, 0}, {100, 100}, {0, 50}};
-    IG_PgnCreate(drawing, h, 4, pgn, nullptr);
-    POINT arc[3] = {{0, 0}, {50, 50}, {100, 0}};
-    IG_ArcCreate(drawing, h, arc);
-    RECT ell{-5, 5, 5, -5};
-    IG_EllCreate(drawing, h, &ell);
-    POINT at{7, 7};
-    IG_TxtCreate(drawing, h, "turned", &at, nullptr, 0, 0, 0, 0);
-    auto bytes = picture(3, 2);
+    addSampleShapes(drawing, h, "turned");
+    auto bytes = samplePicture(3, 2, -1);
     HGLOBAL dib = DIB_FromMemory(DWORD(bytes.size()), bytes.data(), FALSE);
     RECT where{200, 300, 260, 260};
     IG_BmpCreate(drawing, h, &where, &dib);
     WORD scratch = newDrawing(FALSE);
-    IG_SegCreate(scratch, headerOf(scratch), pll);
+    IG_SegCreate(scratch, headerOf(scratch), kSamplePolyline);
     WORD block = WORD(EG_VCompactCreate(scratch, nullptr, 0));
     freeDrawing(scratch);
     POINT place{-300, 40};
