@@ -1,13 +1,11 @@
 // A print job's status dialog and its Cancel, and the application's printer: its device
 // mode and names, landscape pages in the PDF and in the preview.
 #include "docview_fixture.h"
+#include "../../win32/gdi32/tests/pdf_pages.h"
 
 #include <afxpriv.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <sstream>
 
 using namespace mfctest;
 
@@ -57,21 +55,6 @@ END_MESSAGE_MAP()
 CString jobOutput;
 // The print dialog answered with OK.
 void answerPrintDialog(HWND dialog, UINT, void*) { win32AnswerCommonDialog(dialog, NULL, TRUE); }
-
-// The page sizes of a PDF in points.
-std::vector<std::pair<double, double>> pdfPageSizes(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::string pdf((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::vector<std::pair<double, double>> sizes;
-    for (size_t at = pdf.find("/MediaBox"); at != std::string::npos; at = pdf.find("/MediaBox", at + 1)) {
-        std::istringstream box(pdf.substr(pdf.find('[', at) + 1, 80));
-        double x0, y0, x1, y1;
-        box >> x0 >> y0 >> x1 >> y1;
-        sizes.emplace_back(x1 - x0, y1 - y0);
-    }
-    return sizes;
-}
 
 struct PrintJob : DocViewTest {
     PlanApp app;

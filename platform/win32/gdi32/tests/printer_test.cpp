@@ -1,11 +1,9 @@
 // The PDF printer's device mode: paper and orientation on creation and between pages,
 // the printer's defaults, and the abort procedure of a job.
 #include "canvas.h"
+#include "pdf_pages.h"
 
 #include <cstring>
-#include <fstream>
-#include <iterator>
-#include <sstream>
 
 namespace {
 
@@ -18,20 +16,6 @@ DEVMODEA settings(DWORD fields, short orientation, short paper, short length = 0
     dm.dmPaperLength = length;
     dm.dmPaperWidth = width;
     return dm;
-}
-
-// The page sizes of a PDF in points, in the order the file holds the pages' boxes.
-std::vector<std::pair<double, double>> pdfPageSizes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::string pdf((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::vector<std::pair<double, double>> sizes;
-    for (size_t at = pdf.find("/MediaBox"); at != std::string::npos; at = pdf.find("/MediaBox", at + 1)) {
-        std::istringstream box(pdf.substr(pdf.find('[', at) + 1, 80));
-        double x0, y0, x1, y1;
-        box >> x0 >> y0 >> x1 >> y1;
-        sizes.emplace_back(x1 - x0, y1 - y0);
-    }
-    return sizes;
 }
 
 } // namespace
