@@ -3,9 +3,8 @@
 #include "frame_buttons.h"
 
 namespace user32 {
-namespace {
 
-void line(HDC dc, COLORREF colour, int x1, int y1, int x2, int y2) {
+void paintLine(HDC dc, COLORREF colour, int x1, int y1, int x2, int y2) {
     HPEN pen = CreatePen(PS_SOLID, 1, colour);
     HGDIOBJ old = SelectObject(dc, pen);
     MoveToEx(dc, x1, y1, nullptr);
@@ -14,11 +13,13 @@ void line(HDC dc, COLORREF colour, int x1, int y1, int x2, int y2) {
     DeleteObject(pen);
 }
 
+namespace {
+
 void box(HDC dc, COLORREF colour, RECT r) {
     HBRUSH brush = CreateSolidBrush(colour);
     FrameRect(dc, &r, brush);
     DeleteObject(brush);
-    line(dc, colour, r.left, r.top + 1, r.right, r.top + 1); // the title bar of the little window
+    paintLine(dc, colour, r.left, r.top + 1, r.right, r.top + 1); // the title bar of the little window
 }
 
 // The glyph centred on (cx, cy).
@@ -26,8 +27,8 @@ void glyphAt(HDC dc, FrameGlyph glyph, int cx, int cy, COLORREF colour) {
     switch (glyph) {
     case FrameGlyph::Close:
         for (int i = -3; i <= 3; ++i) {
-            line(dc, colour, cx + i, cy + i, cx + i + 2, cy + i);
-            line(dc, colour, cx + i, cy - i, cx + i + 2, cy - i);
+            paintLine(dc, colour, cx + i, cy + i, cx + i + 2, cy + i);
+            paintLine(dc, colour, cx + i, cy - i, cx + i + 2, cy - i);
         }
         break;
     case FrameGlyph::Maximize: box(dc, colour, RECT{cx - 4, cy - 4, cx + 5, cy + 4}); break;
@@ -41,8 +42,8 @@ void glyphAt(HDC dc, FrameGlyph glyph, int cx, int cy, COLORREF colour) {
         }
         break;
     case FrameGlyph::Minimize:
-        line(dc, colour, cx - 3, cy + 3, cx + 3, cy + 3);
-        line(dc, colour, cx - 3, cy + 4, cx + 3, cy + 4);
+        paintLine(dc, colour, cx - 3, cy + 3, cx + 3, cy + 3);
+        paintLine(dc, colour, cx - 3, cy + 4, cx + 3, cy + 4);
         break;
     }
 }

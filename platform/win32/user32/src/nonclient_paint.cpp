@@ -13,14 +13,7 @@ namespace {
 
 void fill(HDC dc, RECT r, int colour) { FillRect(dc, &r, GetSysColorBrush(colour)); }
 
-void line(HDC dc, int colour, int x1, int y1, int x2, int y2) {
-    HPEN pen = CreatePen(PS_SOLID, 1, GetSysColor(colour));
-    HGDIOBJ old = SelectObject(dc, pen);
-    MoveToEx(dc, x1, y1, nullptr);
-    LineTo(dc, x2, y2);
-    SelectObject(dc, old);
-    DeleteObject(pen);
-}
+void line(HDC dc, int colour, int x1, int y1, int x2, int y2) { paintLine(dc, GetSysColor(colour), x1, y1, x2, y2); }
 
 // One ring of an edge: top-left in one colour, bottom-right in another.
 void ring(HDC dc, RECT& r, int topLeft, int bottomRight, UINT sides) {
