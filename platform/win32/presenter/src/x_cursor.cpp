@@ -5,7 +5,6 @@
 #include <X11/Xlib.h>
 #include <X11/cursorfont.h>
 #include <X11/extensions/Xrender.h>
-#include <cairo-xlib-xrender.h>
 
 #include <algorithm>
 #include <vector>
@@ -87,18 +86,21 @@ std::vector<uint32_t> argbOf(HCURSOR cursor, int& width, int& height, POINT& hot
     XRenderPictFormat* format = XRenderFindStandardFormat(c.display, PictStandardARGB32);
     if (argb.empty() || !format) return 0;
     Pixmap pixmap = XCreatePixmap(c.display, c.root, unsigned(width), unsigned(height), 32);
-    cairo_surface_t* target = cairo_xlib_surface_create_with_xrender_format(
-        c.display, pixmap, ScreenOfDisplay(c.display, c.screen), format, width, height);
-    cairo_surface_t* source = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(argb.data()),
-                                                                  CAIRO_FORMAT_ARGB32, width, height, width * 4);
-    cairo_t* cr = cairo_create(target);
-    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-    cairo_set_source_surface(cr, source, 0, 0);
-    cairo_paint(cr);
-    cairo_destroy(cr);
-    cairo_surface_flush(target);
-    cairo_surface_destroy(source);
-    cairo_surface_destroy(target);
+    // The pixels go up as they are: opaque or fully transparent, so already premultiplied.
+    XImage* image = XCreateImage(c.display, nullptr, 32, ZPixmap, 0, reinterpret_cast<char*>(argb.data()),
+                                 unsigned(width), unsigned(height), 32, width * 4);
+    if (!image) {
+        XFreePixmap(c.display, pixmap);
+        return 0;
+    }
+    // The words are in this machine's order; Xlib reorders them for the server.
+    const uint32_t one = 1;
+    image->byte_order = *reinterpret_cast<const unsigned char*>(&one) ? LSBFirst : MSBFirst;
+    GC gc = XCreateGC(c.display, pixmap, 0, nullptr);
+    XPutImage(c.display, pixmap, gc, image, 0, 0, 0, 0, unsigned(width), unsigned(height));
+    XFreeGC(c.display, gc);
+    image->data = nullptr; // the vector's
+    XDestroyImage(image);
     Picture picture = XRenderCreatePicture(c.display, pixmap, format, 0, nullptr);
     unsigned x = unsigned(std::clamp<LONG>(hotSpot.x, 0, width - 1)), y = unsigned(std::clamp<LONG>(hotSpot.y, 0, height - 1));
     ::Cursor made = XRenderCreateCursor(c.display, picture, x, y);
