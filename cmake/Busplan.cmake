@@ -8,11 +8,12 @@ function(busplan_private_environment name out)
   set(${out} "BUSPLAN_WINDIR=${CMAKE_CURRENT_BINARY_DIR}/${name}.windir;BUSPLAN_SESSION=${name}" PARENT_SCOPE)
 endfunction()
 
-# busplan_test_suite(<name> [SOURCES <files>...] LINK <targets>...)
+# busplan_test_suite(<name> [SOURCES <files>...] LINK <targets>... [PROPERTIES <ctest properties>...])
 # One GoogleTest program per library; without SOURCES it takes every tests/*.cpp of the
-# calling folder. Each test runs in the program's private environment (above).
+# calling folder. Each test runs in the program's private environment (above); PROPERTIES
+# are added to every test of the program.
 function(busplan_test_suite name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LINK" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "SOURCES;LINK;PROPERTIES" ${ARGN})
   if(NOT ARG_SOURCES)
     file(GLOB ARG_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
   endif()
@@ -23,11 +24,21 @@ function(busplan_test_suite name)
   target_link_libraries(${name} PRIVATE ${ARG_LINK} GTest::gtest GTest::gmock GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE
     BUSPLAN_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/tests/data")
-  busplan_private_environment(${name} environment)
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-    PROPERTIES ENVIRONMENT "${environment}" TIMEOUT 120)
+    TEST_LIST ${name}_TESTS)
+  # gtest_discover_tests hands each word of its PROPERTIES on alone, which splits a list
+  # value such as an environment of two variables: the properties are set by a script of
+  # our own, read by ctest after the discovered tests.
+  busplan_private_environment(${name} environment)
+  string(REPLACE ";" " " extra_properties "${ARG_PROPERTIES}")
+  set(properties_script ${CMAKE_CURRENT_BINARY_DIR}/${name}_properties.cmake)
+  file(WRITE ${properties_script}
+    "if(${name}_TESTS)\n"
+    "  set_tests_properties(\${${name}_TESTS} PROPERTIES ENVIRONMENT [==[${environment}]==] TIMEOUT 120 ${extra_properties})\n"
+    "endif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${properties_script})
 endfunction()
 
 # busplan_fuzzer(<name> SOURCE <file> CORPUS <dir> LINK <targets>...)

@@ -16,6 +16,7 @@
 #include <X11/Xatom.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <memory>
 #include <thread>
@@ -76,13 +77,13 @@ protected:
 
     void SetUp() override {
         if (server_->name().empty()) GTEST_SKIP() << "Xvfb cannot start here (is the xvfb package installed?)";
-        // A display number taken at the same moment by another server fails the first
-        // connection: a server of our own on another number answers.
-        for (int attempt = 0; attempt < 3 && !presenterAttach(server_->name().c_str()); ++attempt) {
+        // A display number taken at the same moment by another server can fail the
+        // connection for a while: wait a little, then try a server of our own on another number.
+        for (int attempt = 0; attempt < 3 && !attachWithin(std::chrono::seconds(2)); ++attempt) {
             delete server_;
             server_ = new XServer(1024, 768);
         }
-        ASSERT_TRUE(presenterAttached()) << "display " << server_->name();
+        ASSERT_TRUE(presenterAttached()) << "display " << server_->name() << ", which said:\n" << server_->log();
         display_ = XOpenDisplay(server_->name().c_str());
         ASSERT_NE(display_, nullptr);
         received.clear();
@@ -93,6 +94,15 @@ protected:
         presenterSync();
         presenterDetach();
         if (display_) XCloseDisplay(display_);
+    }
+
+    static bool attachWithin(std::chrono::milliseconds patience) {
+        auto until = std::chrono::steady_clock::now() + patience;
+        while (!presenterAttach(server_->name().c_str())) {
+            if (std::chrono::steady_clock::now() >= until) return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return true;
     }
 
     HWND child(int x, int y, int w, int h, COLORREF colour) {
