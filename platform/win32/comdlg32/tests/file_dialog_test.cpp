@@ -79,6 +79,39 @@ TEST_F(FileDialogTest, ShowsTheInitialFolderThroughTheFilterAndAnswersThePath) {
     EXPECT_EQ(std::string(current), folder.string()) << "the current folder follows the choice";
 }
 
+TEST_F(FileDialogTest, TheShownFolderIsTheCurrentOneUnlessTheRequestSaysNot) {
+    auto current = [] {
+        char text[MAX_PATH] = {};
+        GetCurrentDirectory(sizeof text, text);
+        return std::string(text);
+    };
+    const std::string before = current();
+    for (DWORD flags : {DWORD(0), DWORD(OFN_NOCHANGEDIR)}) {
+        SCOPED_TRACE(flags);
+        SetCurrentDirectory(before.c_str());
+        const bool follows = !(flags & OFN_NOCHANGEDIR);
+        char buffer[MAX_PATH] = {};
+        OPENFILENAME ofn = request(buffer, sizeof buffer);
+        ofn.Flags = flags;
+        std::vector<std::string> seen;
+        hooked() = [&](HWND dialog, UINT, void*) {
+            seen.push_back(current());
+            win32AnswerCommonDialog(dialog, "Sub", TRUE);
+            seen.push_back(current());
+            command(dialog, 0x04A0); // up one level
+            seen.push_back(current());
+            win32AnswerCommonDialog(dialog, "Zeta", TRUE);
+            command(dialog, IDCANCEL);
+        };
+        EXPECT_FALSE(GetOpenFileName(&ofn));
+        const std::string top = folder.string(), sub = (folder / "Sub").string();
+        const std::vector<std::string> expected =
+            follows ? std::vector<std::string>{top, sub, top} : std::vector<std::string>{before, before, before};
+        EXPECT_EQ(seen, expected);
+        EXPECT_EQ(current(), follows ? (folder / "Zeta").string() : before) << "a cancelled dialog leaves where it went";
+    }
+}
+
 TEST_F(FileDialogTest, FoldersFiltersAndPatternsChangeTheList) {
     char buffer[MAX_PATH] = {};
     OPENFILENAME ofn = request(buffer, sizeof buffer);
