@@ -108,7 +108,7 @@ void BM_KeepFolio(benchmark::State& state) {
     const WORD folio = buildChains(samples, int(state.range(0)));
     for (auto _ : state) {
         FolioRollback kept(folio);
-        benchmark::DoNotOptimize(kept.kept());
+        benchmark::DoNotOptimize(kept.ready());
     }
     state.counters["objects"] = FL_FolRecGetNbr(folio, FL_TYPE_OBJ);
     FL_FolDelete(folio, TRUE);
