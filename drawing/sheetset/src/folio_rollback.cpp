@@ -57,7 +57,14 @@ FolioRollback::FolioRollback(WORD folio, Keep keep) : folio_(folio) {
     const BYTE* h = header(folio);
     const bool editingLibrary = h && inEdibib(h);
     wanted_ = keep == Keep::Folio || editingLibrary;
-    if (!wanted_ || !h || deferred().on) return; // another edit keeps a folio
+    if (!wanted_ || !h) return;
+    if (deferred().on) {
+        // Another edit keeps a folio, and puts it back if it fails: an edit of a library
+        // symbol made inside it (by a client callback) goes on under that keeper, as it did
+        // before edits of library symbols were kept; an edit that needs its own keeper fails.
+        if (keep == Keep::WhileEditingLibrary) wanted_ = false;
+        return;
+    }
     const WORD library = editingLibrary ? u16(h + fol::kSymlib) : 0;
     const int table = u16(h + fol::kStrTab);
     WORD folioCopy = DM_DatCre(), libraryCopy = 0;

@@ -413,9 +413,10 @@ int iFL_EdsSynchron(WORD folio, RECT* redraw);
 // copies them back and sets the reference counts of the strings they share back to what
 // they were (0, or 1 when nothing could be kept or copying back failed). While a keeper
 // holds, no string is freed and the group graphics of deleted records are freed only when
-// the keeper goes, unless the folio was put back. One keeper at a time: one asked for while
-// another keeps a folio keeps nothing (`ready()` false), and its edit must fail before it
-// changes anything.
+// the keeper goes, unless the folio was put back. One keeper at a time: a `Keep::Folio`
+// keeper asked for while another keeps a folio keeps nothing (`ready()` false), and its edit
+// must fail before it changes anything; a `Keep::WhileEditingLibrary` one then keeps nothing
+// and lets its edit go on under the other keeper.
 class FolioRollback {
 public:
     // The folio always (with its library while that is being edited), or both only while

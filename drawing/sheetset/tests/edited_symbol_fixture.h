@@ -13,7 +13,7 @@ using namespace sheetset;
 // A library of one symbol "DUO": points 1 and 2 at (-100, -50) and (100, -50), point 1
 // with a shown terminal name "BORNE" ("B1"), the symbol with a mandatory reference "REF"
 // ("P1") and then a number "NUM".
-WORD duoLibrary() {
+inline WORD duoLibrary() {
     WORD library = BG_BibCreate();
     BYTE shown = 4 | 8, mandatory = 2 | 4 | 8;
     BG_AttTypCreate(library, "REF", "Repere", nullptr, 1, nullptr);
