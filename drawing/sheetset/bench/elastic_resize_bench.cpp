@@ -4,9 +4,12 @@
 // folio that the end keeps in case the insertion fails.
 #include <benchmark/benchmark.h>
 
+#include <string>
+
 #include "sample_library.h"
 #include "sheetset/sheetset.h"
 #include "sheetset_internal.h"
+#include "strtab/strtab.h"
 #include "symlib/symlib.h"
 
 using namespace sheetset;
@@ -102,19 +105,29 @@ void BM_ResizeEnd(benchmark::State& state) {
 BENCHMARK(BM_ResizeEnd)->Arg(125)->Arg(250)->Arg(500)->Unit(benchmark::kMillisecond);
 
 // The copy of the folio that the end of a resize (or of a move) keeps while the selection
-// is deleted and its copy inserted, taken and dropped with nothing to put back.
+// is deleted and its copy inserted, taken and dropped with nothing to put back; with a
+// second argument of 1, every symbol carries a note of its own, so that the folio's string
+// table holds as many strings as symbols (each of which the keeper holds a reference to).
 void BM_KeepFolio(benchmark::State& state) {
     WORD samples = symlib_samples::buildAsiLibrary();
     const WORD folio = buildChains(samples, int(state.range(0)));
+    int n = 0;
+    for (DWORD s = 0; state.range(1) && (s = FL_FolRecNxt(folio, FL_TYPE_SYM, s)) != 0;) {
+        const LONG note = s == sheetset::kFrameId ? 0 : FL_EdtCreAtt(folio, s, "NOTE", 1, nullptr);
+        if (note > 0) FL_FolAttSetStr(folio, nullptr, DWORD(note), ("N" + std::to_string(++n)).c_str(), nullptr);
+    }
     for (auto _ : state) {
         FolioRollback kept(folio);
-        benchmark::DoNotOptimize(kept.kept());
+        benchmark::DoNotOptimize(kept.ready());
     }
     state.counters["objects"] = FL_FolRecGetNbr(folio, FL_TYPE_OBJ);
+    state.counters["strings"] = ST_ReadInitStrTab(sheetset::u16(sheetset::header(folio) + sheetset::fol::kStrTab));
     FL_FolDelete(folio, TRUE);
     BG_BibDelete(&samples);
 }
-BENCHMARK(BM_KeepFolio)->Arg(125)->Arg(250)->Arg(500)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KeepFolio)
+    ->ArgsProduct({{125, 250, 500}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -93,21 +93,27 @@ extern "C" {
 
 LONG FL_EdtCreAtt(DWORD handle, DWORD owner, LPCSTR name, BYTE type, RECT* redraw) {
     const WORD folio = WORD(handle);
-    const LONG attribute = createOnOwner(folio, owner, name, type, redraw);
+    FolioRollback kept(folio, FolioRollback::Keep::WhileEditingLibrary);
+    const LONG attribute = kept.ready() ? createOnOwner(folio, owner, name, type, redraw) : (report(3020, 1), 0);
+    if (!attribute) kept.restore();
     DM_Unlock(folio);
     return attribute;
 }
 
 int FL_EdtModAtt(DWORD handle, DWORD attribute, const DWORD* style, const BYTE* rotation, RECT* redraw) {
     const WORD folio = WORD(handle);
-    const int status = changeStyle(folio, attribute, style, rotation, redraw);
+    FolioRollback kept(folio, FolioRollback::Keep::WhileEditingLibrary);
+    const int status = kept.ready() ? changeStyle(folio, attribute, style, rotation, redraw) : report(3025, 1);
+    if (status) kept.restore();
     DM_Unlock(folio);
     return status;
 }
 
 int FL_EdtDelAtt(DWORD handle, DWORD attribute, RECT* redraw) {
     const WORD folio = WORD(handle);
-    const int status = deleteAttribute(folio, attribute, redraw);
+    FolioRollback kept(folio, FolioRollback::Keep::WhileEditingLibrary);
+    const int status = kept.ready() ? deleteAttribute(folio, attribute, redraw) : report(3030, 1);
+    if (status) kept.restore();
     DM_Unlock(folio);
     return status;
 }

@@ -62,7 +62,7 @@ int finalInsertion(WORD folio, RECT* redraw, bool* valid) {
     // The selection goes before its copy comes in: a copy refused or failing after that
     // puts the selection back (the caller deletes the copy).
     FolioRollback selection(folio);
-    if (!selection.kept()) return 1;
+    if (!selection.ready()) return 1;
     if (completeSelection(folio, false, 0, redraw) != 0 || deleteSelection(folio, false, true, redraw) != 0) {
         selection.restore();
         return 1;

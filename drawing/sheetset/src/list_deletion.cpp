@@ -146,8 +146,11 @@ extern "C" {
 
 int FL_LstSelDelete(DWORD handle, DWORD /*reserved*/, RECT* redraw) {
     const WORD folio = WORD(handle);
-    int failed = completeSelection(folio, false, 0, redraw) != 0 || deleteSelection(folio, true, false, redraw) != 0;
+    FolioRollback kept(folio, FolioRollback::Keep::WhileEditingLibrary);
+    int failed = !kept.ready() || completeSelection(folio, false, 0, redraw) != 0 ||
+                 deleteSelection(folio, true, false, redraw) != 0;
     if (const BYTE* h = failed ? nullptr : header(folio); h && inEdibib(h)) failed = iFL_EdsSynchron(folio, redraw);
+    if (failed) kept.restore();
     DM_Unlock(folio);
     return failed ? report(2100, 1) : 0;
 }

@@ -215,8 +215,10 @@ DWORD FL_LstStdGetNxt(DWORD handle, DWORD entity) {
 int FL_LstStdDelete(DWORD handle) {
     const WORD folio = WORD(handle);
     const BYTE* h = header(folio);
-    int status = !h || deleteStandard(folio) != 0;
+    FolioRollback kept(folio, FolioRollback::Keep::WhileEditingLibrary);
+    int status = !h || !kept.ready() || deleteStandard(folio) != 0;
     if (!status && inEdibib(header(folio))) status = iFL_EdsSynchron(folio, nullptr);
+    if (status) kept.restore();
     if (status) MSG_Debug("FL_LstStdDelete : Refus\xe9\n");
     DM_Unlock(folio);
     return status ? 1 : 0;

@@ -1,6 +1,7 @@
 // The two fixed lists of a folio (selection and STANDARD) as far as the sheet's core needs
 // them: putting an entity into the STANDARD, its single member, deleting its entities,
 // emptying the selection, and deleting an entity with its attributes.
+#include "strtab/strtab.h"
 #include "sheetset_internal.h"
 
 namespace sheetset {
@@ -32,8 +33,8 @@ int deleteEntityWithAttributes(WORD folio, DWORD entity) {
     const int table = h ? u16(h + fol::kStrTab) : 0;
     auto releaseStrings = [&](DWORD attribute) {
         if (const BYTE* r = record(folio, attribute)) {
-            releaseAtom(folio, table, u16(r + att::kName));
-            if ((r[att::kType] & 0x0F) == 1) releaseAtom(folio, table, u16(r + att::kValue));
+            ST_ModStrTab(table, u16(r + att::kName), -1);
+            if ((r[att::kType] & 0x0F) == 1) ST_ModStrTab(table, u16(r + att::kValue), -1);
         }
     };
     if (typeOf(entity) == kAtt) {

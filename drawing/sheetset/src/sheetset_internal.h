@@ -9,6 +9,7 @@
 #include <cstring>
 #include <functional>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "foundation/byte_io.h"
@@ -407,27 +408,42 @@ int iFL_EdsLinkAll(WORD folio, bool renumber);
 int iFL_EdsSynchron(WORD folio, RECT* redraw);
 
 // ---- Putting a folio back after a half-done edit (folio_rollback.cpp) ---------------------
-// A copy of the folio's records taken when an edit is about to delete what it will replace;
-// restore() copies it back (0, or 1 when there is no copy or copying back failed). While a
-// copy is kept, the strings and group graphics of deleted records are released only when
-// the keeper goes, unless the folio was put back. One keeper at a time: one asked for while
-// another keeps a folio keeps nothing (`kept()` false), and its edit fails before it
-// changes anything.
+// Copies of what an edit may change, taken before it changes anything: the folio's records
+// and, while the folio edits a symbol of its library, the library's records. restore()
+// copies them back and sets the reference counts of the strings they share back to what
+// they were (0, or 1 when nothing could be kept or copying back failed). While a keeper
+// holds, no string is freed and the group graphics of deleted records are freed only when
+// the keeper goes, unless the folio was put back. One keeper at a time: a `Keep::Folio`
+// keeper asked for while another keeps a folio keeps nothing (`ready()` false), and its edit
+// must fail before it changes anything; a `Keep::WhileEditingLibrary` one then keeps nothing
+// and lets its edit go on under the other keeper.
 class FolioRollback {
 public:
-    explicit FolioRollback(WORD folio);
+    // The folio always (with its library while that is being edited), or both only while
+    // the folio edits a symbol of its library (otherwise nothing is kept and restore()
+    // puts nothing back).
+    enum class Keep { Folio, WhileEditingLibrary };
+    explicit FolioRollback(WORD folio, Keep keep = Keep::Folio);
     ~FolioRollback();
     FolioRollback(const FolioRollback&) = delete;
     FolioRollback& operator=(const FolioRollback&) = delete;
-    bool kept() const { return copy_ != 0; }
+    // The edit may go on: all that had to be kept is.
+    bool ready() const { return !wanted_ || copy_ != 0; }
+    // Copies are held: restore() puts something back.
+    bool keeps() const { return copy_ != 0; }
     int restore();
 
 private:
+    struct KeptTable {
+        int table;
+        std::vector<std::pair<int, int>> strings; // atom, count before the edit, by atom
+    };
     WORD folio_;
-    WORD copy_ = 0;
+    bool wanted_ = true;
+    WORD copy_ = 0, library_ = 0, libraryCopy_ = 0;
+    std::vector<KeptTable> tables_;
 };
-// A reference to a string of the folio's table, or a group's compact graphic, let go.
-void releaseAtom(WORD folio, int table, int atom);
+// A group's compact graphic let go.
 void releaseCompact(WORD folio, DWORD compact);
 
 // ---- Where symbols, segments and junctions lie (folio_index.cpp) --------------------------

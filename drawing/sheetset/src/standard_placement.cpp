@@ -203,20 +203,28 @@ int drag(DWORD handle, const POINT* p, int code, UINT title) {
     return result > 0 ? report(title, 1) : result;
 }
 
-// An insertion export: anchored segments leave the selection on every path. A move passes
-// the keeper of the folio as it was before its sources went: when their copy is refused or
-// fails, the sources come back and the copy goes.
-int validate(WORD folio, int code, RECT* redraw, int* valid, UINT title, FolioRollback* sources = nullptr) {
+// An insertion export: anchored segments leave the selection on every path. `kept` holds
+// the folio (and the library it edits) as it was before the insertion, or before the
+// sources of a move went: when the insertion is refused or fails, they are put back and
+// the copy goes.
+int validate(WORD folio, int code, RECT* redraw, int* valid, UINT title, FolioRollback& kept) {
     bool ok = false;
-    int result = iFL_EdtStdInsert(folio, code, true, redraw, &ok);
-    if (sources && (result > 0 || !ok)) {
+    int result = kept.ready() ? iFL_EdtStdInsert(folio, code, true, redraw, &ok) : 1;
+    if (result > 0 || !ok) {
         ok = false;
-        if (sources->restore() != 0 || deleteStandard(folio) != 0) result = 1;
+        if (kept.keeps() && (kept.restore() != 0 || deleteStandard(folio) != 0)) result = 1;
     }
     if (valid) *valid = ok;
     const int deselected = deselectAnchoredSegments(folio, redraw);
     DM_Unlock(folio);
     return result > 0 || deselected ? report(title, 1) : result;
+}
+
+// A new or copied STANDARD inserted; what it changes is kept only in a folio that edits a
+// symbol of its library, where the insertion writes the symbol back.
+int validateNew(WORD folio, RECT* redraw, int* valid, UINT title) {
+    FolioRollback kept(folio, FolioRollback::Keep::WhileEditingLibrary);
+    return validate(folio, 16, redraw, valid, title, kept);
 }
 
 } // namespace
@@ -227,7 +235,7 @@ int FL_EdtStdCopMov(DWORD folio, const POINT* position) { return drag(folio, pos
 int FL_EdtStdDeplac(DWORD folio, const POINT* position) { return drag(folio, position, 17, 3160); }
 int FL_EdtStdNewMov(DWORD folio, const POINT* position) { return drag(folio, position, 16, 3170); }
 
-int FL_EdtValid_New(DWORD handle, RECT* redraw, int* valid) { return validate(WORD(handle), 16, redraw, valid, 3215); }
+int FL_EdtValid_New(DWORD handle, RECT* redraw, int* valid) { return validateNew(WORD(handle), redraw, valid, 3215); }
 
 int FL_EdtValidCopy(DWORD handle, RECT* redraw, int* valid) {
     const WORD folio = WORD(handle);
@@ -236,7 +244,7 @@ int FL_EdtValidCopy(DWORD handle, RECT* redraw, int* valid) {
         DM_Unlock(folio);
         return report(3200, 1);
     }
-    return validate(folio, 16, redraw, valid, 3200);
+    return validateNew(folio, redraw, valid, 3200);
 }
 
 int FL_EdtValidMove(DWORD handle, DWORD /*reserved*/, RECT* redraw, int* valid) {
@@ -255,13 +263,13 @@ int FL_EdtValidMove(DWORD handle, DWORD /*reserved*/, RECT* redraw, int* valid) 
         return deselected ? report(3210, 1) : 0;
     }
     FolioRollback sources(folio);
-    if (!sources.kept() || deleteSelection(folio, true, true, redraw) != 0) {
-        if (sources.kept()) sources.restore();
+    if (!sources.ready() || deleteSelection(folio, true, true, redraw) != 0) {
+        sources.restore();
         deselectAnchoredSegments(folio, redraw);
         DM_Unlock(folio);
         return report(3210, 1);
     }
-    return validate(folio, 17, redraw, valid, 3210, &sources);
+    return validate(folio, 17, redraw, valid, 3210, sources);
 }
 
 int FL_LstSelByRect(DWORD handle, const RECT* area, RECT* redraw) {

@@ -66,16 +66,9 @@ DWORD librarySymbolFor(WORD folio, WORD source, const char* name, int* status) {
     return found ? found : (*status = 1, 0);
 }
 
-int createSymbol(WORD folio, WORD source, const char* name, BYTE family, const POINT& pos, DWORD* out) {
-    *out = 0;
-    const BYTE* h = header(folio);
-    if (!h || !name) return 1;
-    const bool edibib = inEdibib(h);
-    if (deleteCursor(folio) != 0) return 1;
-    if (family > 5) return 3041;
-    int status = 0;
-    const DWORD libSymbol = librarySymbolFor(folio, source, name, &status);
-    if (!libSymbol) return status;
+// A symbol of the folio's library placed with its attributes and points into the STANDARD.
+int placeSymbol(WORD folio, DWORD libSymbol, BYTE family, POINT pos, DWORD* out) {
+    const bool edibib = inEdibib(header(folio));
     const WORD library = u16(header(folio) + fol::kSymlib);
     WORD graphic = 0;
     BYTE base = 0;
@@ -118,10 +111,9 @@ int createSymbol(WORD folio, WORD source, const char* name, BYTE family, const P
     return 0;
 }
 
-int createTerminal(WORD folio, const char* name, BYTE number, const POINT& pos, DWORD* out) {
-    *out = 0;
-    const BYTE* h = header(folio);
-    if (!h || deleteCursor(folio) != 0) return 1;
+// A terminal: in a folio that edits a library symbol, a new point of that symbol; otherwise
+// point `number` of library symbol `name`.
+int placeTerminal(WORD folio, const char* name, BYTE number, const POINT& pos, DWORD* out) {
     const WORD library = u16(header(folio) + fol::kSymlib);
     DWORD libPoint = 0;
     if (inEdibib(header(folio))) {
@@ -141,6 +133,32 @@ int createTerminal(WORD folio, const char* name, BYTE number, const POINT& pos, 
     if (iFL_EdtCrePtc(folio, 0, libPoint, pos, out) != 0) return 1;
     storePoint(header(folio) + fol::kStVir, pos);
     return 0;
+}
+
+int createSymbol(WORD folio, WORD source, const char* name, BYTE family, const POINT& pos, DWORD* out) {
+    *out = 0;
+    const BYTE* h = header(folio);
+    if (!h || !name) return 1;
+    if (deleteCursor(folio) != 0) return 1;
+    if (family > 5) return 3041;
+    int status = 0;
+    const DWORD libSymbol = librarySymbolFor(folio, source, name, &status);
+    if (!libSymbol) return status;
+    // Kept from here: a definition copied into the folio's library above stays there.
+    FolioRollback kept(folio, FolioRollback::Keep::WhileEditingLibrary);
+    status = kept.ready() ? placeSymbol(folio, libSymbol, family, pos, out) : 1;
+    if (status) kept.restore();
+    return status;
+}
+
+int createTerminal(WORD folio, const char* name, BYTE number, const POINT& pos, DWORD* out) {
+    *out = 0;
+    const BYTE* h = header(folio);
+    if (!h || deleteCursor(folio) != 0) return 1;
+    FolioRollback kept(folio, FolioRollback::Keep::WhileEditingLibrary);
+    const int status = kept.ready() ? placeTerminal(folio, name, number, pos, out) : 1;
+    if (status) kept.restore();
+    return status;
 }
 
 } // namespace

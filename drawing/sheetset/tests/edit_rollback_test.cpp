@@ -13,7 +13,7 @@ using namespace sheetset;
 namespace {
 
 // How the insertion of the copy goes wrong once the originals are gone.
-enum class Fault { None, ClientRefuses, ClientFails, TwoJunctionsAtOnePoint };
+enum class Fault { None, ClientRefuses, ClientFails, ClientNotesAndFails, TwoJunctionsAtOnePoint };
 
 Fault& fault() {
     static Fault f = Fault::None;
@@ -21,9 +21,14 @@ Fault& fault() {
 }
 
 // A client that accepts while the originals are selected and, once they are gone, refuses
-// or fails as the case asks.
-LONG client(DWORD folio, DWORD, DWORD, DWORD, DWORD, DWORD) {
+// or fails as the case asks; one first writes a note of new strings on the wire it is asked
+// about, which the failed insertion must drop with its strings.
+LONG client(DWORD folio, DWORD, DWORD, DWORD entity, DWORD, DWORD) {
     if (FL_LstSelGetNxt(folio, 0) != 0) return 0;
+    if (fault() == Fault::ClientNotesAndFails) {
+        const LONG note = FL_EdtCreAtt(folio, entity, "NOTE", 1, nullptr);
+        return note > 0 && FL_FolAttSetStr(folio, nullptr, DWORD(note), "vu par le client", nullptr) == 0 ? 1 : 0;
+    }
     if (fault() == Fault::ClientRefuses) return -1;
     return fault() == Fault::ClientFails ? 1 : 0;
 }
@@ -33,41 +38,6 @@ protected:
     void TearDown() override {
         fault() = Fault::None;
         FolioTest::TearDown();
-    }
-    // Every entity outside the STANDARD: its record, its object's record and the entities
-    // it is related to; then the selection in order.
-    std::string fingerprint() {
-        std::string out;
-        auto bytes = [&](DWORD id) {
-            BYTE image[256] = {};
-            EXPECT_EQ(DM_RECSwp(folio, id, 0, image), 0);
-            out.append(reinterpret_cast<const char*>(image), sizeof image);
-        };
-        auto listOf = [&](DWORD source, WORD relation) {
-            std::vector<DWORD> ids;
-            EXPECT_TRUE(related(folio, source, relation, ids));
-            for (DWORD id : ids) out += std::to_string(id) + ",";
-            out += ";";
-        };
-        for (WORD type = kAtt; type <= kGrp; ++type) {
-            std::vector<DWORD> ids;
-            EXPECT_TRUE(recordsOf(folio, type, ids));
-            for (DWORD id : ids) {
-                if (rec(id)[ent::kFlags] & ent::kStandard) continue;
-                const DWORD object = iFL_FolGetObj(folio, id);
-                out += "\n" + std::to_string(id) + ":";
-                bytes(id);
-                bytes(object);
-                listOf(object, kRelObjAtt);
-                if (type == kSym) listOf(id, kRelSymPtc);
-                if (type == kBou) listOf(object, kRelObgSeg), listOf(object, kRelObdSeg), listOf(id, kRelBouPtc);
-                if (type == kSeg) listOf(id, kChainSegXxx);
-                if (type == kGrp) listOf(id, kRelGrpMem);
-            }
-        }
-        out += "\nselection:";
-        listOf(kSelectionId, kRelLstObj);
-        return out;
     }
     bool standardEmpty() {
         std::vector<DWORD> members;
@@ -103,28 +73,38 @@ TEST_F(RollbackTest, AMoveRefusedOrFailingAfterItsSourcesWentPutsThemBack) {
     const Case cases[] = {
         {"the client refuses", Fault::ClientRefuses, -1, "Insertion interne : Validation refus"},
         {"the client fails", Fault::ClientFails, 1, "iFL_EdtStdInsert"},
+        {"the client notes and fails", Fault::ClientNotesAndFails, 1, "iFL_EdtStdInsert"},
         {"two junctions at one point", Fault::TwoJunctionsAtOnePoint, 1, "Plusieurs OBJETS sur le meme point"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         fault() = c.fault;
-        ASSERT_EQ(FL_LstSelRemove(folio, nullptr), 0);
-        ASSERT_EQ(FL_LstSelPutObj(folio, moved, nullptr), 0);
-        ASSERT_EQ(FL_LstSelPutObj(folio, slave, nullptr), 0);
-        ASSERT_EQ(FL_LstSelPutObj(folio, group, nullptr), 0);
-        ASSERT_EQ(FL_LstSelCopStd(folio), 0);
-        POINT start{0, 0};
-        ASSERT_EQ(FL_EdtStdVirSet(folio, &start), 0);
-        const POINT offset{0, 8000};
-        ASSERT_EQ(FL_EdtStdDeplac(folio, &offset), 0);
-        const std::string before = fingerprint();
+        auto drag = [&] {
+            ASSERT_EQ(FL_LstSelRemove(folio, nullptr), 0);
+            ASSERT_EQ(FL_LstSelPutObj(folio, moved, nullptr), 0);
+            ASSERT_EQ(FL_LstSelPutObj(folio, slave, nullptr), 0);
+            ASSERT_EQ(FL_LstSelPutObj(folio, group, nullptr), 0);
+            ASSERT_EQ(FL_LstSelCopStd(folio), 0);
+            POINT start{0, 0};
+            ASSERT_EQ(FL_EdtStdVirSet(folio, &start), 0);
+            const POINT offset{0, 8000};
+            ASSERT_EQ(FL_EdtStdDeplac(folio, &offset), 0);
+        };
+        // The strings as they are without the moved copy, which the failed move drops.
+        drag();
+        ASSERT_EQ(FL_LstStdDelete(folio), 0);
+        const std::string stringsBefore = stringsImage();
+        drag();
+        const std::string before = folioImage();
         int valid = 1;
         RECT redraw{};
         const std::string lines = tracesOf([&] { EXPECT_EQ(FL_EdtValidMove(folio, 0, &redraw, &valid), c.result); });
         EXPECT_NE(lines.find(c.trace), std::string::npos) << lines;
         EXPECT_EQ(valid, 0);
         EXPECT_TRUE(standardEmpty());
-        EXPECT_EQ(fingerprint(), before);
+        EXPECT_EQ(folioImage(), before);
+        // Strings the failed insertion took for records it made and dropped go with them.
+        EXPECT_EQ(stringsImage(), stringsBefore);
         EXPECT_TRUE(rec(moved)[ent::kFlags] & ent::kSelected);
         RECT graphic{};
         EXPECT_NE(EG_VCompactGetRect(u16(rec(group) + grp::kCompact), TRUE, &graphic), 0);
@@ -177,6 +157,7 @@ TEST_F(RollbackTest, AResizeRefusedOrFailingAfterTheSelectionWentPutsItBack) {
     const Case cases[] = {
         {"the client refuses", Fault::ClientRefuses, 0, "Insertion finale resize INVALIDE"},
         {"the client fails", Fault::ClientFails, 1, "iFL_EdtStdInsert"},
+        {"the client notes and fails", Fault::ClientNotesAndFails, 1, "iFL_EdtStdInsert"},
         {"two junctions at one point", Fault::TwoJunctionsAtOnePoint, 1, "Plusieurs OBJETS sur le meme point"},
     };
     for (const Case& c : cases) {
@@ -185,7 +166,7 @@ TEST_F(RollbackTest, AResizeRefusedOrFailingAfterTheSelectionWentPutsItBack) {
         ASSERT_EQ(FL_LstSelRemove(folio, nullptr), 0);
         ASSERT_EQ(FL_LstSelPutObj(folio, stretched, nullptr), 0);
         ASSERT_EQ(FL_LstSelStndrd(folio, nullptr), 0);
-        const std::string before = fingerprint();
+        const std::string before = folioImage(), stringsBefore = stringsImage();
         RECT initial{}, wanted{};
         ASSERT_EQ(FL_EdtIniRszRct(folio, &initial), 0);
         wanted = initial;
@@ -197,7 +178,8 @@ TEST_F(RollbackTest, AResizeRefusedOrFailingAfterTheSelectionWentPutsItBack) {
         EXPECT_NE(lines.find(c.trace), std::string::npos) << lines;
         EXPECT_EQ(valid, 0);
         EXPECT_TRUE(standardEmpty());
-        EXPECT_EQ(fingerprint(), before);
+        EXPECT_EQ(folioImage(), before);
+        EXPECT_EQ(stringsImage(), stringsBefore);
         EXPECT_EQ(FL_EdtGetRszRct(folio, nullptr, nullptr), 1) << "the resize ended";
     }
 }

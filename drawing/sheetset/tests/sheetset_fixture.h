@@ -119,9 +119,102 @@ protected:
                   0);
         ASSERT_EQ(sheetset::iFL_FolRecDel(folio, loose), 0);
     }
+    // Every entity outside the STANDARD: its record, its object's record and the entities
+    // outside the STANDARD it is related to; then the selection in order.
+    std::string folioImage() {
+        std::string out;
+        auto bytes = [&](DWORD id) {
+            BYTE image[256] = {};
+            EXPECT_EQ(DM_RECSwp(folio, id, 0, image), 0);
+            out.append(reinterpret_cast<const char*>(image), sizeof image);
+        };
+        auto listOf = [&](DWORD source, WORD relation) {
+            std::vector<DWORD> ids;
+            EXPECT_TRUE(sheetset::related(folio, source, relation, ids));
+            for (DWORD id : ids) {
+                const WORD type = sheetset::typeOf(id);
+                const bool entity = type >= sheetset::kAtt && type <= sheetset::kGrp;
+                if (!entity || !(rec(id)[sheetset::ent::kFlags] & sheetset::ent::kStandard))
+                    out += std::to_string(id) + ",";
+            }
+            out += ";";
+        };
+        using namespace sheetset;
+        for (WORD type = kAtt; type <= kGrp; ++type) {
+            std::vector<DWORD> ids;
+            EXPECT_TRUE(recordsOf(folio, type, ids));
+            for (DWORD id : ids) {
+                if (rec(id)[ent::kFlags] & ent::kStandard) continue;
+                const DWORD object = iFL_FolGetObj(folio, id);
+                out += "\n" + std::to_string(id) + ":";
+                bytes(id);
+                bytes(object);
+                listOf(object, kRelObjAtt);
+                if (type == kSym) listOf(id, kRelSymPtc);
+                if (type == kBou) listOf(object, kRelObgSeg), listOf(object, kRelObdSeg), listOf(id, kRelBouPtc);
+                if (type == kSeg) listOf(id, kChainSegXxx);
+                if (type == kGrp) listOf(id, kRelGrpMem);
+            }
+        }
+        out += "\nselection:";
+        listOf(kSelectionId, kRelLstObj);
+        return out;
+    }
+    // Every string of the folio's table (which its library shares): atom, references, text.
+    std::string stringsImage() const {
+        const int table = sheetset::u16(rec(sheetset::kHeaderId) + sheetset::fol::kStrTab);
+        std::string out;
+        ST_ReadInitStrTab(table);
+        for (int atom = 0; (atom = ST_ReadNextStrTab(table)) != 0;) {
+            char text[256] = "";
+            const int count = ST_GetStrTab(table, atom, sizeof text, text);
+            out += std::to_string(atom) + " x" + std::to_string(count) + " " + text + "\n";
+        }
+        return out;
+    }
     WORD folio = 0;
     WORD library = 0;
 };
+
+// Every record of a data zone in hexadecimal (trailing zeros left out), type by type, and
+// for every relation where each record of its source type leads, in order.
+inline std::string zoneImage(WORD zone) {
+    static const char kHex[] = "0123456789abcdef";
+    std::string out;
+    auto recordsOfType = [&](int type) {
+        std::vector<DWORD> ids;
+        EXPECT_TRUE(sheetset::recordsOf(zone, WORD(type), ids));
+        return ids;
+    };
+    for (int index = 0, next = 0; DM_TypGnr(zone, WORD(index), nullptr, nullptr, &next) == 0 && next; index = next) {
+        int kind = 0;
+        DM_TypGnr(zone, WORD(next), &kind, nullptr, nullptr);
+        out += "type " + std::to_string(next) + "\n";
+        if (kind == 20) {
+            for (DWORD id : recordsOfType(next)) {
+                BYTE image[4096] = {};
+                EXPECT_EQ(DM_RECSwp(zone, id, 0, image), 0);
+                size_t used = sizeof image;
+                while (used && !image[used - 1]) --used;
+                out += std::to_string(id) + ":";
+                for (size_t i = 0; i < used; ++i) out += kHex[image[i] >> 4], out += kHex[image[i] & 15];
+                out += "\n";
+            }
+        } else if (kind == 10) { // a relation (11 is a chain)
+            int source = 0, destination = 0;
+            DWORD flags = 0;
+            EXPECT_EQ(DM_TypRel(zone, WORD(next), &source, &destination, &flags), 0);
+            for (DWORD id : recordsOfType(source)) {
+                std::vector<DWORD> ids;
+                EXPECT_TRUE(sheetset::related(zone, id, WORD(next), ids));
+                out += std::to_string(id) + "->";
+                for (DWORD to : ids) out += std::to_string(to) + ",";
+                out += "\n";
+            }
+        }
+    }
+    return out;
+}
 
 // A white memory DC of the given size with the y axis up, `scale` logical units to a
 // pixel: logical (x, y) is pixel (x / scale, height - 1 - y / scale).
