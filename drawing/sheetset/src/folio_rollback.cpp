@@ -36,6 +36,11 @@ Deferred& deferred() {
 
 bool deferring(WORD folio) { return deferred().on && deferred().folio == folio; }
 
+// The keeper holds one reference more on every string, except one whose count is at its
+// 16-bit limit: that one cannot be counted higher, and no edit frees it.
+constexpr int kMostReferences = 0xFFFF;
+int held(int count) { return count < kMostReferences ? 1 : 0; }
+
 // The live strings of a table in atom order.
 std::vector<int> liveAtoms(int table) {
     std::vector<int> atoms;
@@ -84,7 +89,8 @@ FolioRollback::FolioRollback(WORD folio, Keep keep) : folio_(folio) {
     if (const int own = library ? int(BG_BibStrTab(library)) : table; own != table) tables_.push_back(KeptTable{own, {}});
     for (KeptTable& t : tables_) {
         for (int atom : liveAtoms(t.table)) t.strings.emplace_back(atom, ST_GetStrTab(t.table, atom, 0, nullptr));
-        for (const auto& [atom, count] : t.strings) ST_ModStrTab(t.table, atom, 1);
+        for (const auto& [atom, count] : t.strings)
+            if (held(count)) ST_ModStrTab(t.table, atom, 1);
     }
     deferred().on = true;
     deferred().folio = folio;
@@ -101,7 +107,7 @@ int FolioRollback::restore() {
     for (const KeptTable& t : tables_) {
         for (int atom : liveAtoms(t.table)) {
             const auto kept = std::lower_bound(t.strings.begin(), t.strings.end(), std::pair{atom, 0});
-            const int wanted = kept != t.strings.end() && kept->first == atom ? kept->second + 1 : 0;
+            const int wanted = kept != t.strings.end() && kept->first == atom ? kept->second + held(kept->second) : 0;
             ST_ModStrTab(t.table, atom, wanted - ST_GetStrTab(t.table, atom, 0, nullptr));
         }
     }
@@ -115,7 +121,8 @@ FolioRollback::~FolioRollback() {
     DM_DatDst(1, &copy_);
     if (libraryCopy_) DM_DatDst(1, &libraryCopy_);
     for (const KeptTable& t : tables_)
-        for (const auto& [atom, count] : t.strings) ST_ModStrTab(t.table, atom, -1);
+        for (const auto& [atom, count] : t.strings)
+            if (held(count)) ST_ModStrTab(t.table, atom, -1);
     Deferred pending = std::exchange(deferred(), Deferred{});
     for (DWORD compact : pending.compacts) EG_VCompactFree(&compact);
 }

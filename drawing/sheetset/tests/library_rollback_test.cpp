@@ -6,6 +6,11 @@
 using namespace edited_symbol;
 
 TEST_F(EditedSymbolTest, AnEditFailingMidWriteBackLeavesTheLibraryAndItsStringsAsTheyWere) {
+    // A string counted to the 16-bit limit, which the keeper cannot count once more.
+    const int table = u16(rec(kHeaderId) + fol::kStrTab), full = ST_FindStrTab(table, "Numero");
+    ASSERT_NE(full, 0);
+    ASSERT_EQ(ST_ModStrTab(table, full, 0xFFFF - ST_GetStrTab(table, full, 0, nullptr)), 1);
+    ASSERT_EQ(ST_GetStrTab(table, full, 0, nullptr), 0xFFFF);
     for (const Edit& c : edits()) {
         SCOPED_TRACE(c.name);
         ASSERT_EQ(FL_LstSelRemove(folio, nullptr), 0);
