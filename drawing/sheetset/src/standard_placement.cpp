@@ -220,10 +220,10 @@ int validate(WORD folio, int code, RECT* redraw, int* valid, UINT title, FolioRo
     return result > 0 || deselected ? report(title, 1) : result;
 }
 
-// A new or copied STANDARD inserted; what it changes is kept only in a folio that edits a
-// symbol of its library, where the insertion writes the symbol back.
+// A new or copied STANDARD inserted; the folio (and the library it edits) kept, since the
+// insertion splits and merges the folio's wires as it goes.
 int validateNew(WORD folio, RECT* redraw, int* valid, UINT title) {
-    FolioRollback kept(folio, FolioRollback::Keep::WhileEditingLibrary);
+    FolioRollback kept(folio, FolioRollback::Keep::FolioUnlessKept);
     return validate(folio, 16, redraw, valid, title, kept);
 }
 
