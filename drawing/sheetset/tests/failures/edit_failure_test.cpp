@@ -1,10 +1,11 @@
-// Edits of a folio running out of memory. This program puts its own `_MEM_Alloc` and
-// `_MEM_ReAlloc` in front of the memory guard's (the libraries find the program's
-// definitions first), so that each allocation of the edit fails in turn: an edit that fails
-// must leave the folio, its library and their strings as they were. One allocation fails,
-// not every one from it on, since putting back needs memory of its own. The edits run on an
-// ordinary folio of wired symbols, and on a folio that edits a symbol of its own library
-// (where most of what the edits allocate is the copies they keep).
+// Edits of a folio running out of room. This program puts its own `_MEM_Alloc` and
+// `_MEM_ReAlloc` in front of the memory guard's, and its own record, relation and string
+// creation in front of Recsto's and the string table's (the libraries find the program's
+// definitions first), so that each of those calls of the edit fails in turn: an edit that
+// fails must leave the folio, its library, their strings and the drawing as they were. One
+// call fails, not every one from it on, since putting back needs memory of its own. The
+// edits run on an ordinary folio of wired symbols, and on a folio that edits a symbol of its
+// own library (where most of what the edits allocate is the copies they keep).
 #include <dlfcn.h>
 
 #include "edited_symbol_fixture.h"
@@ -79,7 +80,7 @@ struct FailingEdit {
 };
 
 // Runs every edit of the fixture's table on a fresh folio, with each of its allocations
-// failing in turn.
+// failing in turn (an edit that needs no room cannot run out of it).
 template <class Fixture> class FailingEdits : public Fixture {
 protected:
     virtual std::vector<FailingEdit> table() = 0;
@@ -129,8 +130,8 @@ private:
 };
 
 // A slave at (5000, 5000) between two wires that end on its points (the deletion of the
-// slave joins them again), a master at (20000, 8000) and a loose wire up to (22000, 0),
-// where a new slave at (22500, 1500) lands on.
+// slave joins them again), a master at (20000, 8000) and a loose wire up to (22000, 0), on
+// which a new slave at (22500, 1500) lands.
 class WiredFolioTest : public FailingEdits<FolioTest> {
 protected:
     void SetUp() override {
