@@ -166,6 +166,11 @@ protected:
             out += std::to_string(o) + (EG_IsObjectSelected(drawing, o) ? "+," : ",");
         return out;
     }
+    std::string headerImage() {
+        BYTE image[4096] = {};
+        EXPECT_EQ(DM_RECSwp(folio, kHeaderId, 0, image), 0);
+        return std::string(reinterpret_cast<const char*>(image), sizeof image);
+    }
     DWORD reference() { return DWORD(FL_FolAttLocate(folio, slave, "REF")); }
     // The STANDARD, a copy of the selection, dragged by `offset`.
     void dragSelection(POINT offset, int (*drag)(DWORD, const POINT*)) {
@@ -257,7 +262,7 @@ protected:
         };
     }
     std::string everything(bool outsideStandard) override {
-        return (outsideStandard ? folioImage() : zoneImage(folio)) + "\nlibrary:\n" +
+        return (outsideStandard ? headerImage() + folioImage() : zoneImage(folio)) + "\nlibrary:\n" +
                zoneImage(WORD(FL_FolGetSymlib(folio))) + "\nstrings:\n" + stringsImage() + "\ndrawing:\n" +
                drawingImage();
     }
