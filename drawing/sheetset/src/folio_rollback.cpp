@@ -43,6 +43,13 @@ Deferred& deferred() {
 
 bool deferring(WORD folio) { return deferred().on && deferred().folio == folio; }
 
+// The zone the last folio copy was taken into, kept for the next one: a new zone every
+// edit costs more than copying a folio of thousands of records into one already there.
+WORD& spareZone() {
+    static WORD zone = 0;
+    return zone;
+}
+
 // The live strings of a table in atom order.
 std::vector<int> liveAtoms(int table) {
     std::vector<int> atoms;
@@ -85,7 +92,8 @@ FolioRollback::FolioRollback(WORD folio, Keep keep) : folio_(folio) {
     }
     const WORD library = editingLibrary ? u16(h + fol::kSymlib) : 0;
     const int table = u16(h + fol::kStrTab);
-    WORD folioCopy = DM_DatCre(), libraryCopy = 0;
+    WORD folioCopy = std::exchange(spareZone(), WORD(0)), libraryCopy = 0;
+    if (!folioCopy) folioCopy = DM_DatCre();
     bool ok = folioCopy && DM_Copy(folioCopy, folio) == 0;
     if (ok && library) {
         libraryCopy = DM_DatCre();
@@ -145,7 +153,8 @@ int FolioRollback::restore() {
 
 FolioRollback::~FolioRollback() {
     if (!copy_) return;
-    DM_DatDst(1, &copy_);
+    if (!spareZone()) spareZone() = std::exchange(copy_, WORD(0));
+    else DM_DatDst(1, &copy_);
     if (libraryCopy_) DM_DatDst(1, &libraryCopy_);
     for (const KeptTable& t : tables_)
         for (const auto& [atom, count] : t.strings) ST_ModStrTab(t.table, atom, -1);
