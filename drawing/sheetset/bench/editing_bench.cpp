@@ -2,6 +2,8 @@
 // inserted), and the deletion of n selected symbols whose wires are joined again.
 #include <benchmark/benchmark.h>
 
+#include <string>
+
 #include "sample_library.h"
 #include "sheetset/sheetset.h"
 #include "sheetset_internal.h"
@@ -13,6 +15,8 @@ namespace {
 
 POINT gridPoint(int i) { return POINT{1000 + 6000 * (i % 40), 2000 + 8000 * (i / 40)}; }
 
+// With a second argument of 1, every placed slave gets a reference of its own, so that the
+// folio's string table grows with it, as in a real schematic.
 void BM_PlaceSymbols(benchmark::State& state) {
     WORD samples = symlib_samples::buildAsiLibrary();
     int refused = 0;
@@ -22,10 +26,15 @@ void BM_PlaceSymbols(benchmark::State& state) {
         state.ResumeTiming();
         for (int i = 0; i < state.range(0); ++i) {
             const POINT at = gridPoint(i);
-            FL_EdtCreSym(folio, samples, "SLAVE", 0, &at);
+            const DWORD symbol = FL_EdtCreSym(folio, samples, "SLAVE", 0, &at);
             int valid = 0;
             FL_EdtValid_New(folio, nullptr, &valid);
             refused += !valid;
+            if (state.range(1)) {
+                const LONG reference = FL_EdtCreAtt(folio, symbol, "REF", 0, nullptr);
+                if (reference > 0)
+                    FL_FolAttSetStr(folio, nullptr, DWORD(reference), ("K" + std::to_string(i + 2)).c_str(), nullptr);
+            }
         }
         state.PauseTiming();
         FL_FolDelete(folio, TRUE);
@@ -34,7 +43,7 @@ void BM_PlaceSymbols(benchmark::State& state) {
     state.counters["refused"] = refused;
     BG_BibDelete(&samples);
 }
-BENCHMARK(BM_PlaceSymbols)->Arg(125)->Arg(250)->Arg(500)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlaceSymbols)->ArgsProduct({{125, 250, 500}, {0, 1}})->Unit(benchmark::kMillisecond);
 
 // n slaves, each between two wires ending on its points, all selected.
 WORD buildWiredFolio(WORD samples, int symbols) {

@@ -94,8 +94,9 @@ extern "C" {
 LONG FL_EdtCreAtt(DWORD handle, DWORD owner, LPCSTR name, BYTE type, RECT* redraw) {
     const WORD folio = WORD(handle);
     FolioRollback kept(folio, FolioRollback::Keep::WhileEditingLibrary);
+    const DWORD given = identifiersGiven(folio);
     const LONG attribute = kept.ready() ? createOnOwner(folio, owner, name, type, redraw) : (report(3020, 1), 0);
-    if (!attribute) kept.restore();
+    if (!attribute) kept.restore(), setIdentifiersGiven(folio, given);
     DM_Unlock(folio);
     return attribute;
 }

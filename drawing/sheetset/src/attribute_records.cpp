@@ -40,7 +40,7 @@ uint32_t defaultValue(WORD library, int table, DWORD placement, BYTE kind) {
     if (kind == 1) {
         char text[80] = "";
         BG_AttGetStrDef(library, 0, nullptr, placement, text);
-        value = text[0] ? uint32_t(ST_AddStrTab(table, text)) : 0;
+        value = text[0] ? uint32_t(addString(table, text)) : 0;
     } else if (kind == 2) {
         LONG v = 0;
         BG_AttGetLngDef(library, 0, nullptr, placement, &v);
@@ -115,10 +115,10 @@ int iFL_EdtCreAttribute(WORD folio, DWORD owner, DWORD placement, BYTE type, con
         return report(3020, 1);
     }
     // From here on the record holds its atoms: a failure deletes it with them.
-    const WORD nameAtom = WORD(ST_AddStrTab(table, name));
+    const WORD nameAtom = WORD(addString(table, name));
     uint32_t value = 0;
     if (placement) value = defaultValue(library, table, placement, kind);
-    else if ((kind & 0x0F) == 1) value = uint32_t(ST_AddStrTab(table, name));
+    else if ((kind & 0x0F) == 1) value = uint32_t(addString(table, name));
     BYTE* r = record(folio, attribute);
     storeRect(r + ent::kRect, RECT{});
     storePoint(r + ent::kPoint, POINT{});

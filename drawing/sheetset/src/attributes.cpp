@@ -226,8 +226,8 @@ int FL_FolAttSetStr(DWORD handle, LPCSTR name, DWORD id, LPCSTR value, RECT* red
         },
         [&](BYTE* r) {
             const int table = stringTable(folio);
-            if (const int old = u32(r + att::kValue) & 0xFFFF) ST_ModStrTab(table, old, -1);
-            const int atom = text.empty() ? 0 : ST_AddStrTab(table, text.c_str());
+            releaseString(table, u32(r + att::kValue) & 0xFFFF);
+            const int atom = text.empty() ? 0 : addString(table, text.c_str());
             put32(r + att::kValue, uint32_t(atom));
         });
 }

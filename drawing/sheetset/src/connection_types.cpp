@@ -84,12 +84,12 @@ int FL_FolConnType(DWORD handle, DWORD code, WORD operation, BYTE* colB, BYTE* r
         if (user) put32(r + sig::kUser, *user);
         if (compatibility) put16(r + sig::kCompa, *compatibility);
         if (name) {
-            if (WORD atom = u16(r + sig::kName)) ST_ModStrTab(table, atom, -1);
+            releaseString(table, u16(r + sig::kName));
             put16(r + sig::kName, 0);
             char text[8] = "";
             std::strncat(text, name, 7);
             if (text[0]) {
-                const int atom = ST_AddStrTab(table, text);
+                const int atom = addString(table, text);
                 put16(record(folio, makeId(kSig, code)) + sig::kName, atom);
             }
         }

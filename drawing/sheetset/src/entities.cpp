@@ -88,6 +88,15 @@ int iFL_FolRecCre(WORD folio, int type, DWORD uid, DWORD* out) {
     return 0;
 }
 
+DWORD identifiersGiven(WORD folio) {
+    const BYTE* h = header(folio);
+    return h ? u32(h + fol::kKeyVal) : 0;
+}
+
+void setIdentifiersGiven(WORD folio, DWORD given) {
+    if (BYTE* h = header(folio)) put32(h + fol::kKeyVal, given);
+}
+
 int iFL_FolRecDel(WORD folio, DWORD id) {
     const int type = typeOf(id);
     if (type < kAtt || type > kSig) return report(1510, 1511);
@@ -140,11 +149,11 @@ int iFL_FolDuplicObj(WORD source, DWORD entity, WORD target, DWORD* out) {
     if (type == kAtt) {
         char text[80] = "";
         ST_GetStrTab(sourceTable, u16(image + att::kName), 8, text);
-        put16(image + att::kName, text[0] ? ST_AddStrTab(targetTable, text) : 0);
+        put16(image + att::kName, text[0] ? addString(targetTable, text) : 0);
         if ((image[att::kType] & 0x0F) == 1) {
             text[0] = 0;
             ST_GetStrTab(sourceTable, u16(image + att::kValue), 80, text);
-            put16(image + att::kValue, text[0] ? ST_AddStrTab(targetTable, text) : 0);
+            put16(image + att::kValue, text[0] ? addString(targetTable, text) : 0);
         }
     } else if (type == kSym && source != target && u16(image + sym::kBib)) {
         const WORD occurrence = copyLibrarySymbol(source, u16(image + sym::kBib), target);

@@ -1,6 +1,9 @@
 // Grouping the selected entities (with the selected graphics of the folio's drawing taken
 // into the group) and dissolving the selected groups (their graphics given back to the
-// drawing). A grouping that fails gives back what it took.
+// drawing). A grouping that fails gives back the graphics it took, a dissolution that fails
+// takes back those it gave; the exports put the folio back as it was when either fails.
+#include <algorithm>
+
 #include "sketch/sketch.h"
 #include "sheetset_internal.h"
 
@@ -20,6 +23,23 @@ int giveBackGraphics(WORD folio, DWORD group) {
     if (!drawing || !compact) return 0;
     const POINT at = entityPoint(r);
     return EG_VCompactAppendSketch(drawing, compact, &at, 1.0, 1.0, 0, TRUE, nullptr) ? 0 : 1;
+}
+
+// The drawing's graphics, sorted.
+std::vector<DWORD> graphicsOf(WORD drawing) {
+    std::vector<DWORD> out;
+    for (DWORD o = 0; drawing && (o = EG_GetNextObject(drawing, DWORD(-1), o)) != 0;) out.push_back(o);
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+// Destroys the graphics that are not among `before`: those a failed dissolution gave back,
+// whose groups the folio keeps.
+void takeBackGraphics(WORD drawing, const std::vector<DWORD>& before) {
+    std::vector<DWORD> given;
+    for (DWORD o = 0; drawing && (o = EG_GetNextObject(drawing, DWORD(-1), o)) != 0;)
+        if (!std::binary_search(before.begin(), before.end(), o)) given.push_back(o);
+    for (DWORD o : given) EG_DestroyObject(drawing, o);
 }
 
 // Clears the member flag of every member of a group.
@@ -63,10 +83,17 @@ int dissolveSelectedGroups(WORD folio, RECT* redraw) {
         const BYTE* r = typeOf(entity) == kGrp ? record(folio, entity) : nullptr;
         if (r && !(r[ent::kFlags] & ent::kGrouped)) groups.push_back(entity);
     }
+    if (groups.empty()) return 0;
+    const BYTE* h = header(folio);
+    const WORD drawing = h ? u16(h + fol::kSketch) : 0;
+    const std::vector<DWORD> before = graphicsOf(drawing);
     for (auto g = groups.rbegin(); g != groups.rend(); ++g) {
-        if (FL_LstAttDelAll(folio, *g, redraw) != 0 || giveBackGraphics(folio, *g) != 0) return report(2200, 1);
-        addRect(entityRect(record(folio, *g)), redraw);
-        if (releaseMembers(folio, *g) != 0 || iFL_FolRecDel(folio, *g) != 0) return report(2200, 1);
+        bool failed = FL_LstAttDelAll(folio, *g, redraw) != 0 || giveBackGraphics(folio, *g) != 0;
+        if (!failed) addRect(entityRect(record(folio, *g)), redraw);
+        if (failed || releaseMembers(folio, *g) != 0 || iFL_FolRecDel(folio, *g) != 0) {
+            takeBackGraphics(drawing, before);
+            return report(2200, 1);
+        }
     }
     return 0;
 }
@@ -143,14 +170,20 @@ extern "C" {
 
 DWORD FL_LstSel_Group(DWORD handle, BOOL graphics, RECT* redraw) {
     const WORD folio = WORD(handle);
-    const DWORD group = completeSelection(folio, false, 0, redraw) == 0 ? groupSelection(folio, graphics, redraw) : 0;
+    FolioRollback kept(folio, FolioRollback::Keep::FolioUnlessKept);
+    const DWORD group = kept.ready() && completeSelection(folio, false, 0, redraw) == 0
+                            ? groupSelection(folio, graphics, redraw)
+                            : 0;
+    if (!group) kept.restore();
     DM_Unlock(folio);
     return group ? group : (report(2190, 1), 0);
 }
 
 int FL_LstSelUGroup(DWORD handle, RECT* redraw) {
     const WORD folio = WORD(handle);
-    const int failed = dissolveSelectedGroups(folio, redraw);
+    FolioRollback kept(folio, FolioRollback::Keep::FolioUnlessKept);
+    const int failed = kept.ready() ? dissolveSelectedGroups(folio, redraw) : report(2200, 1);
+    if (failed) kept.restore();
     DM_Unlock(folio);
     return failed;
 }

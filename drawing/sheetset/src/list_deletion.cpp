@@ -146,7 +146,7 @@ extern "C" {
 
 int FL_LstSelDelete(DWORD handle, DWORD /*reserved*/, RECT* redraw) {
     const WORD folio = WORD(handle);
-    FolioRollback kept(folio, FolioRollback::Keep::WhileEditingLibrary);
+    FolioRollback kept(folio, FolioRollback::Keep::FolioUnlessKept);
     int failed = !kept.ready() || completeSelection(folio, false, 0, redraw) != 0 ||
                  deleteSelection(folio, true, false, redraw) != 0;
     if (const BYTE* h = failed ? nullptr : header(folio); h && inEdibib(h)) failed = iFL_EdsSynchron(folio, redraw);

@@ -33,8 +33,8 @@ int deleteEntityWithAttributes(WORD folio, DWORD entity) {
     const int table = h ? u16(h + fol::kStrTab) : 0;
     auto releaseStrings = [&](DWORD attribute) {
         if (const BYTE* r = record(folio, attribute)) {
-            ST_ModStrTab(table, u16(r + att::kName), -1);
-            if ((r[att::kType] & 0x0F) == 1) ST_ModStrTab(table, u16(r + att::kValue), -1);
+            releaseString(table, u16(r + att::kName));
+            if ((r[att::kType] & 0x0F) == 1) releaseString(table, u16(r + att::kValue));
         }
     };
     if (typeOf(entity) == kAtt) {

@@ -96,8 +96,11 @@ int iFL_EdtCrePt2Seg(WORD folio, const POINT& p2, BYTE code, BYTE centring, DWOR
 DWORD secondPoint(DWORD handle, const POINT* p, BYTE code, BYTE centring, UINT title) {
     const WORD folio = WORD(handle);
     DWORD segment = 0;
-    if (!p || !header(folio) || iFL_EdtCrePt2Seg(folio, *p, code, centring, &segment, nullptr) != 0)
+    const DWORD given = identifiersGiven(folio);
+    if (!p || !header(folio) || iFL_EdtCrePt2Seg(folio, *p, code, centring, &segment, nullptr) != 0) {
+        setIdentifiersGiven(folio, given);
         return report(title, 1), 0;
+    }
     DM_Unlock(folio);
     return segment;
 }

@@ -169,6 +169,10 @@ int iFL_FolDataManip(WORD folio, int operation, BOOL withDrawing);
 int iFL_FolGetRel(int type);
 int iFL_FolRecCre(WORD folio, int type, DWORD uid, DWORD* out);
 int iFL_FolRecDel(WORD folio, DWORD id);
+// How many identifiers the folio gave out; an edit that fails after it created (and undid)
+// records sets it back, so that a failed edit leaves the folio exactly as it was.
+DWORD identifiersGiven(WORD folio);
+void setIdentifiersGiven(WORD folio, DWORD given);
 DWORD iFL_FolGetObj(WORD folio, DWORD entity);
 int iFL_FolDuplicObj(WORD source, DWORD entity, WORD target, DWORD* out);
 // The owner's attribute of that name: its id, 0 when none, -1 on failure.
@@ -415,14 +419,14 @@ int iFL_EdsSynchron(WORD folio, RECT* redraw);
 // holds, no string is freed and the group graphics of deleted records are freed only when
 // the keeper goes, unless the folio was put back. One keeper at a time: a `Keep::Folio`
 // keeper asked for while another keeps a folio keeps nothing (`ready()` false), and its edit
-// must fail before it changes anything; a `Keep::WhileEditingLibrary` one then keeps nothing
-// and lets its edit go on under the other keeper.
+// must fail before it changes anything; any other then keeps nothing and lets its edit go on
+// under the other keeper (an edit made by a client callback inside a kept edit).
 class FolioRollback {
 public:
-    // The folio always (with its library while that is being edited), or both only while
-    // the folio edits a symbol of its library (otherwise nothing is kept and restore()
-    // puts nothing back).
-    enum class Keep { Folio, WhileEditingLibrary };
+    // The folio always (with its library while that is being edited); the same, or nothing
+    // while another keeper holds; both only while the folio edits a symbol of its library
+    // (otherwise nothing is kept and restore() puts nothing back).
+    enum class Keep { Folio, FolioUnlessKept, WhileEditingLibrary };
     explicit FolioRollback(WORD folio, Keep keep = Keep::Folio);
     ~FolioRollback();
     FolioRollback(const FolioRollback&) = delete;
@@ -445,6 +449,10 @@ private:
 };
 // A group's compact graphic let go.
 void releaseCompact(WORD folio, DWORD compact);
+// A reference to a string of a folio's table taken (the atom, 0 on failure) or let go, as
+// every edit of a folio takes and lets go of them, so that a keeper can put them back.
+int addString(int table, const char* text);
+void releaseString(int table, int atom);
 
 // ---- Where symbols, segments and junctions lie (folio_index.cpp) --------------------------
 // An entity about to be created, put into the STANDARD or changed in place is unsettled:

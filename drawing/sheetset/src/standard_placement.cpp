@@ -220,10 +220,17 @@ int validate(WORD folio, int code, RECT* redraw, int* valid, UINT title, FolioRo
     return result > 0 || deselected ? report(title, 1) : result;
 }
 
-// A new or copied STANDARD inserted; what it changes is kept only in a folio that edits a
-// symbol of its library, where the insertion writes the symbol back.
-int validateNew(WORD folio, RECT* redraw, int* valid, UINT title) {
-    FolioRollback kept(folio, FolioRollback::Keep::WhileEditingLibrary);
+// A new or copied STANDARD inserted (a copy first takes identifiers of its own); the folio
+// (and the library it edits) kept, since the insertion splits and merges the folio's wires
+// as it goes.
+int validateNew(WORD folio, bool copy, RECT* redraw, int* valid, UINT title) {
+    FolioRollback kept(folio, FolioRollback::Keep::FolioUnlessKept);
+    if (copy && (!kept.ready() || FL_LstStdSetNew(folio) != 0)) {
+        kept.restore();
+        if (valid) *valid = 0;
+        DM_Unlock(folio);
+        return report(title, 1);
+    }
     return validate(folio, 16, redraw, valid, title, kept);
 }
 
@@ -235,16 +242,12 @@ int FL_EdtStdCopMov(DWORD folio, const POINT* position) { return drag(folio, pos
 int FL_EdtStdDeplac(DWORD folio, const POINT* position) { return drag(folio, position, 17, 3160); }
 int FL_EdtStdNewMov(DWORD folio, const POINT* position) { return drag(folio, position, 16, 3170); }
 
-int FL_EdtValid_New(DWORD handle, RECT* redraw, int* valid) { return validateNew(WORD(handle), redraw, valid, 3215); }
+int FL_EdtValid_New(DWORD handle, RECT* redraw, int* valid) {
+    return validateNew(WORD(handle), false, redraw, valid, 3215);
+}
 
 int FL_EdtValidCopy(DWORD handle, RECT* redraw, int* valid) {
-    const WORD folio = WORD(handle);
-    if (FL_LstStdSetNew(folio) != 0) {
-        if (valid) *valid = 0;
-        DM_Unlock(folio);
-        return report(3200, 1);
-    }
-    return validateNew(folio, redraw, valid, 3200);
+    return validateNew(WORD(handle), true, redraw, valid, 3200);
 }
 
 int FL_EdtValidMove(DWORD handle, DWORD /*reserved*/, RECT* redraw, int* valid) {

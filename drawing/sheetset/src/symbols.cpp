@@ -146,8 +146,9 @@ int createSymbol(WORD folio, WORD source, const char* name, BYTE family, const P
     if (!libSymbol) return status;
     // Kept from here: a definition copied into the folio's library above stays there.
     FolioRollback kept(folio, FolioRollback::Keep::WhileEditingLibrary);
+    const DWORD given = identifiersGiven(folio);
     status = kept.ready() ? placeSymbol(folio, libSymbol, family, pos, out) : 1;
-    if (status) kept.restore();
+    if (status) kept.restore(), setIdentifiersGiven(folio, given);
     return status;
 }
 
@@ -156,8 +157,9 @@ int createTerminal(WORD folio, const char* name, BYTE number, const POINT& pos, 
     const BYTE* h = header(folio);
     if (!h || deleteCursor(folio) != 0) return 1;
     FolioRollback kept(folio, FolioRollback::Keep::WhileEditingLibrary);
+    const DWORD given = identifiersGiven(folio);
     const int status = kept.ready() ? placeTerminal(folio, name, number, pos, out) : 1;
-    if (status) kept.restore();
+    if (status) kept.restore(), setIdentifiersGiven(folio, given);
     return status;
 }
 

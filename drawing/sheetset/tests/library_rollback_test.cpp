@@ -38,11 +38,13 @@ Nested& nested() {
     static Nested n;
     return n;
 }
-// A client callback that restyles the symbol's reference each time it is asked: before the
-// move's sources go, and again while the moved copy is inserted.
+// A client callback that restyles the symbol's reference and dissolves the selected groups
+// (none) each time it is asked: before the move's sources go, and again while the moved
+// copy is inserted.
 LONG restyle(DWORD, DWORD, DWORD, DWORD, DWORD, DWORD) {
     const DWORD style = 0x2003;
     nested().results.push_back(FL_EdtModAtt(nested().folio, nested().attribute, &style, nullptr, nullptr));
+    nested().results.push_back(FL_LstSelUGroup(nested().folio, nullptr));
     return 0;
 }
 } // namespace
@@ -50,11 +52,11 @@ LONG restyle(DWORD, DWORD, DWORD, DWORD, DWORD, DWORD) {
 TEST_F(EditedSymbolTest, AnEditMadeByAClientCallbackGoesOnUnderTheKeeperOfTheEditThatAsked) {
     selectAlone(points[0]);
     dragSelection(POINT{0, -40}, FL_EdtStdDeplac);
-    nested() = Nested{folio, attribute(symbol, "REF")};
+    nested() = Nested{folio, attribute(symbol, "REF"), {}};
     ASSERT_EQ(FL_EdtSetCallBak(folio, kPtc, restyle), 0);
     int valid = 0;
     EXPECT_EQ(FL_EdtValidMove(folio, 0, nullptr, &valid), 0);
     EXPECT_EQ(valid, 1);
-    EXPECT_EQ(nested().results, (std::vector<int>{0, 0})) << "no restyle inside the move is refused";
+    EXPECT_EQ(nested().results, (std::vector<int>{0, 0, 0, 0})) << "no edit inside the move is refused";
     ASSERT_EQ(FL_EdtSetCallBak(folio, kPtc, nullptr), 0);
 }
