@@ -84,11 +84,7 @@ TEST_F(RollbackTest, AMoveRefusedOrFailingAfterItsSourcesWentPutsThemBack) {
             ASSERT_EQ(FL_LstSelPutObj(folio, moved, nullptr), 0);
             ASSERT_EQ(FL_LstSelPutObj(folio, slave, nullptr), 0);
             ASSERT_EQ(FL_LstSelPutObj(folio, group, nullptr), 0);
-            ASSERT_EQ(FL_LstSelCopStd(folio), 0);
-            POINT start{0, 0};
-            ASSERT_EQ(FL_EdtStdVirSet(folio, &start), 0);
-            const POINT offset{0, 8000};
-            ASSERT_EQ(FL_EdtStdDeplac(folio, &offset), 0);
+            dragSelection(POINT{0, 8000});
         };
         // The strings as they are without the moved copy, which the failed move drops.
         drag();
@@ -126,11 +122,7 @@ TEST_F(RollbackTest, AMoveRefusedOrFailingAfterItsSourcesWentPutsThemBack) {
     fault() = Fault::ClientRefuses;
     ASSERT_EQ(FL_LstSelRemove(folio, nullptr), 0);
     ASSERT_EQ(FL_LstSelPutObj(folio, slave, nullptr), 0);
-    ASSERT_EQ(FL_LstSelCopStd(folio), 0);
-    POINT start{0, 0};
-    ASSERT_EQ(FL_EdtStdVirSet(folio, &start), 0);
-    const POINT offset{20000, 0};
-    ASSERT_EQ(FL_EdtStdDeplac(folio, &offset), 0);
+    dragSelection(POINT{20000, 0});
     fault() = Fault::None;
     int valid = 0;
     EXPECT_LE(FL_EdtValidMove(folio, 0, nullptr, &valid), 0);

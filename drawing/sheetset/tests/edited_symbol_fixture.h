@@ -62,13 +62,6 @@ protected:
         ST_ModStrTab(u16(rec(kHeaderId) + fol::kStrTab), u16(image + att::kName), 1);
         ASSERT_EQ(DM_RELAdd(folio, kRelObjAtt, iFL_FolGetObj(folio, symbol), twin), 0);
     }
-    // The STANDARD moved by `offset` from a copy of the selection.
-    void dragSelection(POINT offset, int (*drag)(DWORD, const POINT*)) {
-        ASSERT_EQ(FL_LstSelCopStd(folio), 0);
-        POINT start{0, 0};
-        ASSERT_EQ(FL_EdtStdVirSet(folio, &start), 0);
-        ASSERT_EQ(drag(folio, &offset), 0);
-    }
     // One edit of the folio that writes the symbol back, with what makes it change the
     // library first.
     struct Edit {

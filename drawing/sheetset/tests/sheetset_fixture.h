@@ -67,6 +67,13 @@ protected:
         if (library) BG_BibDelete(&library);
     }
     BYTE* rec(DWORD id) const { return sheetset::record(folio, id); }
+    // The STANDARD, a copy of the selection, dragged by `offset` from (0, 0).
+    void dragSelection(POINT offset, int (*drag)(DWORD, const POINT*) = FL_EdtStdDeplac) {
+        ASSERT_EQ(FL_LstSelCopStd(folio), 0);
+        POINT start{0, 0};
+        ASSERT_EQ(FL_EdtStdVirSet(folio, &start), 0);
+        ASSERT_EQ(drag(folio, &offset), 0);
+    }
     // Takes the STANDARD's entities into the folio, as an insertion does.
     void insert() {
         std::vector<DWORD> members;

@@ -172,13 +172,6 @@ protected:
         return std::string(reinterpret_cast<const char*>(image), sizeof image);
     }
     DWORD reference() { return DWORD(FL_FolAttLocate(folio, slave, "REF")); }
-    // The STANDARD, a copy of the selection, dragged by `offset`.
-    void dragSelection(POINT offset, int (*drag)(DWORD, const POINT*)) {
-        ASSERT_EQ(FL_LstSelCopStd(folio), 0);
-        POINT start{0, 0};
-        ASSERT_EQ(FL_EdtStdVirSet(folio, &start), 0);
-        ASSERT_EQ(drag(folio, &offset), 0);
-    }
     bool inserted(int (*insertion)(DWORD, RECT*, int*)) {
         int valid = 1;
         return insertion(folio, nullptr, &valid) == 1 || valid == 0;
