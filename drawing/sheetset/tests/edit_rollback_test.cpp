@@ -159,12 +159,7 @@ TEST_F(RollbackTest, AResizeRefusedOrFailingAfterTheSelectionWentPutsItBack) {
         ASSERT_EQ(FL_LstSelPutObj(folio, stretched, nullptr), 0);
         ASSERT_EQ(FL_LstSelStndrd(folio, nullptr), 0);
         const std::string before = folioImage(), stringsBefore = stringsImage();
-        RECT initial{}, wanted{};
-        ASSERT_EQ(FL_EdtIniRszRct(folio, &initial), 0);
-        wanted = initial;
-        wanted.right += 4000;
-        ASSERT_EQ(FL_EdtIniResize(folio, &initial, 1, 1, nullptr), 0);
-        ASSERT_EQ(FL_EdtStdResize(folio, &wanted, nullptr), 0);
+        stretchSelection(4000);
         int valid = 1;
         const std::string lines = tracesOf([&] { EXPECT_EQ(FL_EdtValResize(folio, nullptr, &valid), c.result); });
         EXPECT_NE(lines.find(c.trace), std::string::npos) << lines;

@@ -516,12 +516,7 @@ TEST_F(ResizeTest, AJunctionTheInsertionWouldRefuseKeepsTheSelection) {
         ASSERT_EQ(iFL_FolRecDel(folio, loose), 0);
     }
     for (DWORD w : wires) select({w});
-    RECT initial{}, wanted{};
-    ASSERT_EQ(FL_EdtIniRszRct(folio, &initial), 0);
-    wanted = initial;
-    wanted.right += 3000;
-    ASSERT_EQ(FL_EdtIniResize(folio, &initial, 1, 1, nullptr), 0);
-    ASSERT_EQ(FL_EdtStdResize(folio, &wanted, nullptr), 0);
+    stretchSelection(3000);
     int valid = 1;
     ASSERT_EQ(FL_EdtValResize(folio, nullptr, &valid), 0);
     EXPECT_EQ(valid, 0);

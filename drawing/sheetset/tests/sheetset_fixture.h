@@ -67,6 +67,15 @@ protected:
         if (library) BG_BibDelete(&library);
     }
     BYTE* rec(DWORD id) const { return sheetset::record(folio, id); }
+    // An elastic resize of the selection begun and its rectangle widened to the right by `dx`.
+    void stretchSelection(LONG dx) {
+        RECT initial{};
+        ASSERT_EQ(FL_EdtIniRszRct(folio, &initial), 0);
+        RECT wanted = initial;
+        wanted.right += dx;
+        ASSERT_EQ(FL_EdtIniResize(folio, &initial, 1, 1, nullptr), 0);
+        ASSERT_EQ(FL_EdtStdResize(folio, &wanted, nullptr), 0);
+    }
     // The STANDARD, a copy of the selection, dragged by `offset` from (0, 0).
     void dragSelection(POINT offset, int (*drag)(DWORD, const POINT*) = FL_EdtStdDeplac) {
         ASSERT_EQ(FL_LstSelCopStd(folio), 0);
