@@ -50,7 +50,8 @@ bool writeMarks(WORD drawing, DWORD generic, const Marks& m) {
 
 class DrawingWalk {
 public:
-    DrawingWalk(ExportContext& c, WORD drawing, int target) : c_(c), drawing_(drawing), w_(c, target) {}
+    DrawingWalk(ExportContext& c, WORD drawing, int target, BlockNames& names)
+        : c_(c), drawing_(drawing), w_(c, target), names_(names) {}
     int run();
 
 private:
@@ -65,6 +66,7 @@ private:
     ExportContext& c_;
     WORD drawing_;
     EntityWriter w_;
+    BlockNames& names_;  // of the whole export, nested walks included
 };
 
 Counter counterOf(int type, bool rectangle) {
@@ -230,10 +232,10 @@ int DrawingWalk::graphicsBlock(DWORD generic, const ObjectLook& look, Marks& mar
     if (!graphics) return 148;
     int error = 0;
     if (!EG_VCompactAppendSketch(graphics, block, nullptr, 1.0, 1.0, 0, FALSE, nullptr)) error = 149;
-    std::string blockName = symbolBlockName(c_, name, true, oemTexts);
+    std::string blockName = symbolBlockName(c_, names_, name, true, oemTexts);
     std::string layer = layerName(c_, look.layerMask);
     if (!error && (DXFFILE_OpOne(c_, kSymbolSlot, kCreate) || DXFFILE_OpOne(c_, kSymbolSlot, kAppend))) error = 1;
-    if (!error) error = DrawingWalk(c_, graphics, kSymbolSlot).run();
+    if (!error) error = DrawingWalk(c_, graphics, kSymbolSlot, names_).run();
     closeWorkFile(c_, kSymbolSlot);
     RecordWriter blocks(c_, kDxfSlot);
     if (!error && (blocks.block(layer, blockName, 64, {0, 0}) || DXFFILE_Append(c_, kSymbolSlot, kDxfSlot) ||
@@ -266,7 +268,7 @@ int DrawingWalk::attdefBlock(DWORD generic, Marks& marks, DWORD& reference) {
     WORD block = 0;
     char name[41] = "", label[81] = "", first[64] = "";
     if (!EG_GetGenericSymDef(drawing_, generic, &block, name, label)) return 142;
-    std::string blockName = symbolBlockName(c_, name, false, oemTexts);
+    std::string blockName = symbolBlockName(c_, names_, name, false, oemTexts);
     std::string layer = layerName(c_, look.layerMask);
     bool hasAttributes = EG_GetNextAttribute(drawing_, reference, 0, first) != 0;
     RecordWriter blocks(c_, kDxfSlot);
@@ -363,7 +365,8 @@ int translateDrawing(ExportContext& c, WORD drawing) {
     WORD exported = c.drawing;
     c.drawing = drawing;
     int error = clearMarks(drawing);
-    if (!error) error = DrawingWalk(c, drawing, kEntitiesSlot).run();
+    BlockNames names;
+    if (!error) error = DrawingWalk(c, drawing, kEntitiesSlot, names).run();
     resetNodePool(c);
     c.drawing = exported;
     return error;
