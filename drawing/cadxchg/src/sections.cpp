@@ -91,11 +91,12 @@ void endBlocks(ExportContext& c) {
 }
 
 int writeBlocksAndEntities(ExportContext& c, WORD& copy) {
-    if (int error = prepareDrawing(c, copy)) return error;
+    std::vector<DWORD> symbols;
+    if (int error = prepareDrawing(c, copy, symbols)) return error;
     initNodePool(c);  // a failure is counted; objects that need nodes then lose their fill
     if (DXFFILE_OpOne(c, kEntitiesSlot, kCreate) != 0 || DXFFILE_OpOne(c, kEntitiesSlot, kReadAppend) != 0) return 1;
     if (DXFFILE_WriteLine(c, kDxfSlot, "0\nSECTION\n2\nBLOCKS\n") != 0) return 1;
-    if (int error = translateDrawing(c, copy)) return error;
+    if (int error = translateDrawing(c, copy, symbols)) return error;
     if (DXFFILE_WriteLine(c, kDxfSlot, "0\nENDSEC\n0\nSECTION\n2\nENTITIES\n") != 0) return 1;
     if (DXFFILE_Append(c, kEntitiesSlot, kDxfSlot) != 0) return 1;
     if (DXFFILE_WriteLine(c, kDxfSlot, "0\nENDSEC\n0\nEOF\n") != 0) return 1;
