@@ -97,9 +97,11 @@ inline ::testing::AssertionResult wellFormedGroups(const std::vector<std::string
             continue;
         }
         if (value.empty() || value.size() > 31)
-            return ::testing::AssertionFailure() << "block name \"" << value << "\" of " << value.size() << " characters";
+            return ::testing::AssertionFailure() << "block name \"" << value << "\" of " << value.size()
+                                                 << " characters";
         if (!blocks.emplace(key, value).second)
-            return ::testing::AssertionFailure() << "two blocks named \"" << value << "\" and \"" << blocks[key] << "\"";
+            return ::testing::AssertionFailure() << "two blocks named \"" << value << "\" and \"" << blocks[key]
+                                                 << "\"";
     }
     for (const std::string& name : inserted)
         if (!blocks.count(name)) return ::testing::AssertionFailure() << "INSERT of an undefined block " << name;

@@ -180,7 +180,8 @@ std::map<std::string, std::vector<Entity>> blocksOf(const std::vector<std::strin
         if (lines[i] == "0" && lines[i + 1] == "ENDSEC") break;
         if (lines[i] != "0") continue;
         Entity e{lines[i + 1], {}};
-        for (size_t j = i + 2; j + 1 < lines.size() && lines[j] != "0"; j += 2) e.groups.emplace(lines[j], lines[j + 1]);
+        for (size_t j = i + 2; j + 1 < lines.size() && lines[j] != "0"; j += 2)
+            e.groups.emplace(lines[j], lines[j + 1]);
         if (e.kind == "BLOCK") current = &blocks[e.groups["2"]];
         else if (e.kind == "ENDBLK") current = nullptr;
         else if (current) current->push_back(e);
