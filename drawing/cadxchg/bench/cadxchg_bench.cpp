@@ -1,9 +1,13 @@
 // Writing a DXF file of 10,000 mixed entities: header and tables from the templates, a
 // block of two entities, then lines, circles, four-vertex polylines with widths and bulges,
 // solids, texts and inserts of the block. bench/ezdxf_same_entities.py writes the same
-// entities with ezdxf for comparison (docs/performance.md).
+// entities with ezdxf for comparison (docs/performance.md). Then the same spread of drawing
+// objects through the translation rules alone, and as a Sketch drawing through the whole
+// export (the walk of its objects, their queries, the sections).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
+
+#include <filesystem>
 
 #include <cstring>
 #include <string>
@@ -12,6 +16,7 @@
 #include "entities.h"
 #include "geometry.h"
 #include "mixed_entities.h"
+#include "sketch/sketch.h"
 #include "templates.h"
 #include "work_files.h"
 
@@ -150,6 +155,87 @@ void BM_TranslateTenThousandMixedObjects(benchmark::State& state) {
     rmdir(folder);
 }
 BENCHMARK(BM_TranslateTenThousandMixedObjects)->Unit(benchmark::kMillisecond);
+
+// The objects of BM_TranslateTenThousandMixedObjects, the first `count` of them, as a
+// Sketch drawing: line types 1 to 8 (5 as 6), hatched rectangles, everything else filled.
+WORD mixedDrawing(int count) {
+    WORD d = EG_InitSketch();
+    EG_ChangeStyleText(d, 0x1000);
+    for (int i = 0; i < count && d; ++i) {
+        LONG x = LONG(entityX(i) * 10), y = LONG(entityY(i) * 10);
+        EG_ChangeTypeTrait(d, BYTE(1 + i % 8 == 5 ? 6 : 1 + i % 8));
+        EG_ChangeTypeBrush(d, BYTE(i % 6 == 3 ? 3 : 1));
+        DWORD made = 0;
+        switch (i % 6) {
+        case 0: {
+            POINT p[2] = {{x, y}, {x + 600, y + 300}};
+            made = EG_CreateSegment(d, nullptr, p, FALSE);
+            break;
+        }
+        case 1: {
+            POINT p[4] = {{x, y}, {x + 300, y}, {x + 300, y + 300}, {x + 600, y + 100}};
+            made = EG_CreatePolyline(d, nullptr, p, 4, FALSE);
+            break;
+        }
+        case 2: {
+            POINT p[5] = {{x, y}, {x + 400, y}, {x + 500, y + 300}, {x + 200, y + 500}, {x - 100, y + 300}};
+            made = EG_CreatePolygon(d, nullptr, p, 5, FALSE);
+            break;
+        }
+        case 3: {
+            RECT r{x, y + 300, x + 400, y};
+            made = EG_CreateRectangle(d, nullptr, &r, FALSE);
+            break;
+        }
+        case 4: {
+            RECT r{x, y + 250, x + 250, y};
+            made = EG_CreateEllipse(d, nullptr, &r, FALSE);
+            break;
+        }
+        case 5: {
+            POINT at{x, y};
+            made = EG_CreateRealText(d, "Moteur M1", &at, 0, 25, 1.0f, FALSE, nullptr);
+            break;
+        }
+        }
+        if (!made) {
+            EG_FreeSketch(d);
+            return 0;
+        }
+    }
+    return d;
+}
+
+// A whole export of a drawing of N such objects, through the four section calls.
+void BM_ExportWholeDrawing(benchmark::State& state) {
+    int count = int(state.range(0));
+    WORD drawing = mixedDrawing(count);
+    char folder[] = "/tmp/cadxchg-bench-XXXXXX";
+    mkdtemp(folder);
+    std::string path = std::string(folder) + "/drawing.dxf";
+    WORD document = DXM_IniDxfMem(nullptr, nullptr);
+    const RECT limits = {0, 31000, 31000, 0};
+    if (!drawing || !document) state.SkipWithError("no drawing or no document");
+    for (auto _ : state) {
+        if (DXWM_IniSketchDxf(document, drawing, path.c_str(), 0) != 0 || DXWM_SecHeader(document, &limits) != 0 ||
+            DXWM_SecTables(document) != 0 || DXWM_SecBlkEnt(document) != 0) {
+            state.SkipWithError("the drawing could not be exported");
+            break;
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * count);
+    state.SetComplexityN(count);
+    if (document) DXM_EndDxfMem(&document);
+    if (drawing) EG_FreeSketch(drawing);
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+}
+BENCHMARK(BM_ExportWholeDrawing)
+    ->Arg(2500)
+    ->Arg(5000)
+    ->Arg(10000)
+    ->Complexity(benchmark::oN)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

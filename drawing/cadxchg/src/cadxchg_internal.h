@@ -75,7 +75,7 @@ enum ContextFlag : WORD { kAttdefBlocks = 1, kNoSolid = 2, kNoHatch = 4 };
 enum Counter {
     kDiskFull = 0, kHatchAbandoned, kComplexFill, kArcs, kAttributes, kCircles, kEllipses, kPolygons,
     kAllocation, kRelease, kPolylines, kRectangles, kTexts, kSegments, kEllipseHatch, kPolygonHatch,
-    kCounterCount
+    kControlCharacters, kCounterCount
 };
 
 struct NodePoolState {
@@ -92,7 +92,8 @@ struct ExportContext {
     WORD drawing;
     int32_t decimals;
     WorkFile files[kSlotCount];
-    WORD nameCounter;
+    // Raised for each generated block name; wide enough that no name comes round again.
+    DWORD nameCounter;
     WORD counters[kCounterCount];
     NodePoolState pool;
     // The private folder of the work files, removed with them.

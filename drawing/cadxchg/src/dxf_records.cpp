@@ -1,10 +1,12 @@
 // Entity records in DXF group codes, one "code\nvalue\n" pair at a time, with the number
 // format of the export: a fixed count of decimals, values within the resolution written
 // as 0, rounding to the nearest last decimal.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
 #include "dxf_records.h"
+#include "translation_rules.h"
 #include "work_files.h"
 
 namespace cadxchg {
@@ -46,7 +48,17 @@ int RecordWriter::flush() {
 void RecordWriter::group(const char* code, const std::string& value) {
     out_ += code;
     out_ += '\n';
-    out_ += value;
+    // A control character would end the value's line or be read as one: a reader would
+    // take the rest for group codes. Texts come here already split into lines; a tag, a
+    // prompt or a name that still holds one loses it, and the export says so.
+    if (std::none_of(value.begin(), value.end(), isControlCharacter)) {
+        out_ += value;
+    } else {
+        std::string kept = value;
+        dropControlCharacters(kept);
+        out_ += kept;
+        count(c_, kControlCharacters);
+    }
     out_ += '\n';
 }
 

@@ -62,7 +62,25 @@ int EntityWriter::arc(const ObjectLook& look, POINT start, POINT end, double bul
     return 142;
 }
 
-TextRecord EntityWriter::textRecord(const ObjectLook& look, const TextObject& t) {
+namespace {
+
+// The direction of a text's base line; exact for the quarter turns.
+Point2 baseDirection(int angle) {
+    switch (angle) {
+    case 0: return {1, 0};
+    case 900: return {0, 1};
+    case 1800: return {-1, 0};
+    case 2700: return {0, -1};
+    default: return {std::cos(angle * 0.0017453292), std::sin(angle * 0.0017453292)};
+    }
+}
+
+// The lines of a text go down by 5/3 of its height, the usual pitch of lines in drawings.
+constexpr double kLinePitch = 5.0 / 3.0;
+
+} // namespace
+
+TextRecord EntityWriter::textRecord(const ObjectLook& look, const TextObject& t, int line) {
     TextRecord r;
     r.layer = layerName(c_, look.layerMask);
     r.colour = dxfColour(look.lineColour);
@@ -76,34 +94,53 @@ TextRecord EntityWriter::textRecord(const ObjectLook& look, const TextObject& t)
     if (t.style & 0x400) r.oblique = c_.unitFactor * 1.5;
     r.justification = t.style & 0x1000 ? 1 : t.style & 0x2000 ? 2 : 0;
     r.rotation = t.angle * 0.1;
+    Point2 along = baseDirection(t.angle);
+    if (line) {
+        // Down from the first line, across the base line.
+        double down = line * r.height * kLinePitch;
+        r.at = {r.at.x + down * along.y, r.at.y - down * along.x};
+    }
     if (r.justification) {
-        // The alignment point is the text's point; the insertion point lies back along the
-        // base line by the text's width (half of it when centred).
-        double cosine, sine;
-        switch (t.angle) {
-        case 0: cosine = 1, sine = 0; break;
-        case 900: cosine = 0, sine = 1; break;
-        case 1800: cosine = -1, sine = 0; break;
-        case 2700: cosine = 0, sine = -1; break;
-        default: cosine = std::cos(t.angle * 0.0017453292), sine = std::sin(t.angle * 0.0017453292);
-        }
+        // The alignment point is the line's point; the insertion point lies back along the
+        // base line by the line's width (half of it when centred).
         double width = double(r.text.size()) * r.height * 0.75;
         if (r.justification == 1) width /= 2;
         r.alignment = r.at;
-        r.at = {r.at.x - width * cosine, r.at.y - width * sine};
+        r.at = {r.at.x - width * along.x, r.at.y - width * along.y};
     }
     return r;
 }
 
 int EntityWriter::text(const ObjectLook& look, const TextObject& t) {
-    if (RecordWriter(c_, target_).text(TextKind::Text, textRecord(look, t)) == 0) return 0;
-    count(c_, kTexts);
-    MSG_Debug("%s : Error\n", "DXFENTS_Texte");
-    return 1;
+    // A text of several lines is one TEXT per line; no control character reaches the file.
+    bool cleaned = false;
+    std::vector<std::string> lines = textLines(t.text, cleaned);
+    if (cleaned) count(c_, kControlCharacters);
+    TextObject line = t;
+    for (size_t k = 0; k < lines.size(); ++k) {
+        if (lines[k].empty() && lines.size() > 1) continue;  // an empty line only takes its place
+        line.text = lines[k];
+        if (RecordWriter(c_, target_).text(TextKind::Text, textRecord(look, line, int(k))) == 0) continue;
+        count(c_, kTexts);
+        MSG_Debug("%s : Error\n", "DXFENTS_Texte");
+        return 1;
+    }
+    return 0;
 }
 
 int EntityWriter::attribute(const ObjectLook& look, const AttributeText& a, bool definition) {
-    TextRecord r = textRecord(look, a.text);
+    // An attribute holds one value: the lines of a value of several are joined by a space.
+    bool cleaned = false;
+    std::vector<std::string> lines = textLines(a.text.text, cleaned);
+    if (cleaned) count(c_, kControlCharacters);
+    TextObject value = a.text;
+    value.text.clear();
+    for (const std::string& line : lines) {
+        if (line.empty()) continue;
+        if (!value.text.empty()) value.text += ' ';
+        value.text += line;
+    }
+    TextRecord r = textRecord(look, value, 0);
     r.tag = a.tag;
     r.prompt = definition ? a.prompt : "";
     r.attributeFlags = (a.characteristics & 0x10 ? 1 : 0) | (a.characteristics & 0x20 ? 2 : 0) |

@@ -46,8 +46,10 @@ public:
     int polygon(const ObjectLook& look, std::vector<POINT> vertices);
     int rectangle(const ObjectLook& look, const RECT& r);
     int ellipse(const ObjectLook& look, const RECT& r);
+    // One TEXT per line of the text, each line down from the one before.
     int text(const ObjectLook& look, const TextObject& t);
-    // An ATTDEF into a block, or an ATTRIB (prompt left empty) after an INSERT.
+    // An ATTDEF into a block, or an ATTRIB (prompt left empty) after an INSERT; the lines of
+    // a value of several are joined by a space.
     int attribute(const ObjectLook& look, const AttributeText& a, bool definition);
     // A symbol occurrence's INSERT; attributes follow it when `withAttributes`.
     int symbolInsert(const ObjectLook& look, const std::string& block, POINT at, double xScale, double yScale,
@@ -66,7 +68,8 @@ private:
                    const std::string& layer);
     int circle(const ObjectLook& look, Point2 centre, double radius, const std::string& layer);
     int ellipseShape(const ObjectLook& look, const struct EllipseShape& e, const std::string& layer);
-    TextRecord textRecord(const ObjectLook& look, const TextObject& t);
+    // The record of line `line` (0 the first) of a text.
+    TextRecord textRecord(const ObjectLook& look, const TextObject& t, int line);
 
     ExportContext& c_;
     int target_;

@@ -12,6 +12,7 @@
 #include "sketch/sketch.h"
 #include "templates.h"
 #include "translation.h"
+#include "translation_rules.h"
 #include "work_files.h"
 
 namespace cadxchg {
@@ -62,7 +63,15 @@ std::optional<std::string> tablesValue(ExportContext& c, WORD store, const std::
         number = std::clamp(number, long(INT32_MIN), long(INT32_MAX));
         wsprintf(parameter, "CALQUE%d", int(number));
         char text[SDB_TEXT_MAX] = "";
-        if (storeValue(store, "H_CALQUEXP", parameter, text)) value = std::string(text) + "\n";
+        if (storeValue(store, "H_CALQUEXP", parameter, text)) {
+            // A layer name is one line of the file: it ends at a line break, and no other
+            // control character is kept.
+            std::string layer = text;
+            bool cleaned = layer.find_first_of("\r\n") != std::string::npos;
+            layer = layer.substr(0, layer.find_first_of("\r\n"));
+            if (dropControlCharacters(layer) || cleaned) count(c, kControlCharacters);
+            value = layer + "\n";
+        }
     }
     char last = name.empty() ? 0 : name.back();
     if (last >= '1' && last <= '8') {
@@ -82,11 +91,12 @@ void endBlocks(ExportContext& c) {
 }
 
 int writeBlocksAndEntities(ExportContext& c, WORD& copy) {
-    if (int error = prepareDrawing(c, copy)) return error;
+    std::vector<DWORD> symbols;
+    if (int error = prepareDrawing(c, copy, symbols)) return error;
     initNodePool(c);  // a failure is counted; objects that need nodes then lose their fill
     if (DXFFILE_OpOne(c, kEntitiesSlot, kCreate) != 0 || DXFFILE_OpOne(c, kEntitiesSlot, kReadAppend) != 0) return 1;
     if (DXFFILE_WriteLine(c, kDxfSlot, "0\nSECTION\n2\nBLOCKS\n") != 0) return 1;
-    if (int error = translateDrawing(c, copy)) return error;
+    if (int error = translateDrawing(c, copy, symbols)) return error;
     if (DXFFILE_WriteLine(c, kDxfSlot, "0\nENDSEC\n0\nSECTION\n2\nENTITIES\n") != 0) return 1;
     if (DXFFILE_Append(c, kEntitiesSlot, kDxfSlot) != 0) return 1;
     if (DXFFILE_WriteLine(c, kDxfSlot, "0\nENDSEC\n0\nEOF\n") != 0) return 1;

@@ -50,13 +50,16 @@ bool writeMarks(WORD drawing, DWORD generic, const Marks& m) {
 
 class DrawingWalk {
 public:
-    DrawingWalk(ExportContext& c, WORD drawing, int target) : c_(c), drawing_(drawing), w_(c, target) {}
+    DrawingWalk(ExportContext& c, WORD drawing, int target, BlockNames& names)
+        : c_(c), drawing_(drawing), w_(c, target), names_(names) {}
     int run();
 
 private:
     int object(DWORD id, int type);
-    bool readText(DWORD id, TextObject& t, DWORD* characteristics);
-    bool vertices(DWORD id, std::vector<POINT>& points, int& expected);
+    // The text object and its string; `colour` the text's own colour.
+    bool readText(DWORD id, TextObject& t, BYTE& colour, DWORD* characteristics);
+    // The vertices of an object of `expected` vertices, at most one more.
+    bool vertices(DWORD id, std::vector<POINT>& points, int expected);
     int symbol(DWORD id, const ObjectLook& look);
     int graphicsBlock(DWORD generic, const ObjectLook& look, Marks& marks);
     int attdefBlock(DWORD generic, Marks& marks, DWORD& reference);
@@ -65,6 +68,7 @@ private:
     ExportContext& c_;
     WORD drawing_;
     EntityWriter w_;
+    BlockNames& names_;  // of the whole export, nested walks included
 };
 
 Counter counterOf(int type, bool rectangle) {
@@ -98,9 +102,7 @@ int DrawingWalk::run() {
     return 0;
 }
 
-bool DrawingWalk::vertices(DWORD id, std::vector<POINT>& points, int& expected) {
-    BOOL closed = FALSE, rectangle = FALSE;
-    expected = EG_GetNbrVertex(drawing_, id, &closed, &rectangle);
+bool DrawingWalk::vertices(DWORD id, std::vector<POINT>& points, int expected) {
     for (DWORD v = EG_GetNextVertex(drawing_, id, 0); v && points.size() <= size_t(expected);
          v = EG_GetNextVertex(drawing_, id, v)) {
         BYTE vertex[8];
@@ -110,7 +112,7 @@ bool DrawingWalk::vertices(DWORD id, std::vector<POINT>& points, int& expected) 
     return true;
 }
 
-bool DrawingWalk::readText(DWORD id, TextObject& t, DWORD* characteristics) {
+bool DrawingWalk::readText(DWORD id, TextObject& t, BYTE& colour, DWORD* characteristics) {
     BYTE record[47];
     if (!EG_GetObjectData(drawing_, id, sizeof record, record)) return false;
     char text[91] = "";
@@ -120,6 +122,7 @@ bool DrawingWalk::readText(DWORD id, TextObject& t, DWORD* characteristics) {
     t.height = i32(record + 36);
     t.angle = short(foundation::loadU16(record + 40));
     t.text = text;
+    colour = record[42];
     if (characteristics) *characteristics = foundation::loadU32(record + 43);
     return true;
 }
@@ -133,7 +136,7 @@ int DrawingWalk::object(DWORD id, int type) {
     look = {lineType, lineColour, fillType, fillColour, mask};
     if (type == 10) return readable ? symbol(id, look) : 144;
     BOOL closed = FALSE, rectangle = FALSE;
-    if (type == 6) EG_GetNbrVertex(drawing_, id, &closed, &rectangle);
+    int expected = type == 6 ? EG_GetNbrVertex(drawing_, id, &closed, &rectangle) : 0;
     if (!readable) {
         count(c_, counterOf(type, rectangle));
         if (type != 6) MSG_Debug("%s : Warning\n", handlerOf(type));
@@ -151,7 +154,7 @@ int DrawingWalk::object(DWORD id, int type) {
     case 5: {
         if (!read(21)) return 0;
         std::vector<POINT> points;
-        int expected = 0;
+        expected = EG_GetNbrVertex(drawing_, id, &closed, &rectangle);
         if (!vertices(id, points, expected)) return count(c_, kPolylines), 0;
         return w_.polyline(look, points, record[20] & 1);
     }
@@ -162,7 +165,6 @@ int DrawingWalk::object(DWORD id, int type) {
             return w_.rectangle(look, r);
         }
         std::vector<POINT> points;
-        int expected = 0;
         if (!vertices(id, points, expected)) return count(c_, kPolygons), 0;
         if (int(points.size()) < expected) {
             MSG_Debug("Polygone : %d vertex, arr\xEAt\xE9 au %di\xE8me\n", expected, int(points.size()));
@@ -180,14 +182,13 @@ int DrawingWalk::object(DWORD id, int type) {
         DWORD generic = 0, owner = 0;
         if (EG_GetAttUsers(drawing_, id, &generic, &owner)) return 0;  // written with its symbol
         TextObject t;
-        if (!readText(id, t, nullptr)) {
+        BYTE colour = 0;
+        if (!readText(id, t, colour, nullptr)) {
             count(c_, kTexts);
             MSG_Debug("%s : Warning\n", "DXFENTS_Texte");
             return 0;
         }
-        BYTE colour[47];
-        EG_GetObjectData(drawing_, id, sizeof colour, colour);
-        look.lineColour = colour[42];
+        look.lineColour = colour;
         return w_.text(look, t);
     }
     }
@@ -203,16 +204,16 @@ int DrawingWalk::attributes(DWORD symbol, const ObjectLook& look, bool definitio
          text = EG_GetNextAttribute(drawing_, symbol, text, name)) {
         AttributeText a;
         DWORD characteristics = 0, generic = 0, owner = 0;
+        BYTE colour = 0;
         char tag[64] = "", prompt[128] = "";
-        if (!readText(text, a.text, &characteristics) || !EG_GetAttUsers(drawing_, text, &generic, &owner) ||
+        if (!readText(text, a.text, colour, &characteristics) || !EG_GetAttUsers(drawing_, text, &generic, &owner) ||
             !EG_GetGenericAtt(drawing_, generic, tag, prompt)) {
             count(c_, kAttributes);
             MSG_Debug("%s : Warning\n", "DXFENTS_Attribut");
             continue;
         }
-        BYTE record[47];
         ObjectLook textLook = look;
-        if (EG_GetObjectData(drawing_, text, sizeof record, record)) textLook.lineColour = record[42];
+        textLook.lineColour = colour;
         a.characteristics = int(characteristics);
         a.tag = tag;
         a.prompt = prompt;
@@ -230,10 +231,10 @@ int DrawingWalk::graphicsBlock(DWORD generic, const ObjectLook& look, Marks& mar
     if (!graphics) return 148;
     int error = 0;
     if (!EG_VCompactAppendSketch(graphics, block, nullptr, 1.0, 1.0, 0, FALSE, nullptr)) error = 149;
-    std::string blockName = symbolBlockName(c_, name, true, oemTexts);
+    std::string blockName = symbolBlockName(c_, names_, name, true, oemTexts);
     std::string layer = layerName(c_, look.layerMask);
     if (!error && (DXFFILE_OpOne(c_, kSymbolSlot, kCreate) || DXFFILE_OpOne(c_, kSymbolSlot, kAppend))) error = 1;
-    if (!error) error = DrawingWalk(c_, graphics, kSymbolSlot).run();
+    if (!error) error = DrawingWalk(c_, graphics, kSymbolSlot, names_).run();
     closeWorkFile(c_, kSymbolSlot);
     RecordWriter blocks(c_, kDxfSlot);
     if (!error && (blocks.block(layer, blockName, 64, {0, 0}) || DXFFILE_Append(c_, kSymbolSlot, kDxfSlot) ||
@@ -266,7 +267,7 @@ int DrawingWalk::attdefBlock(DWORD generic, Marks& marks, DWORD& reference) {
     WORD block = 0;
     char name[41] = "", label[81] = "", first[64] = "";
     if (!EG_GetGenericSymDef(drawing_, generic, &block, name, label)) return 142;
-    std::string blockName = symbolBlockName(c_, name, false, oemTexts);
+    std::string blockName = symbolBlockName(c_, names_, name, false, oemTexts);
     std::string layer = layerName(c_, look.layerMask);
     bool hasAttributes = EG_GetNextAttribute(drawing_, reference, 0, first) != 0;
     RecordWriter blocks(c_, kDxfSlot);
@@ -310,11 +311,14 @@ int DrawingWalk::symbol(DWORD id, const ObjectLook& look) {
     return w_.seqEnd(look);
 }
 
-// Generic symbols whose name holds "*" get a name "R%d" that DXF accepts.
-int renameStarGenerics(WORD drawing) {
+// Generic symbols whose name holds "*" get a name "R%d" that DXF accepts; the symbols of
+// the drawing are gathered on the way.
+int renameStarGenerics(WORD drawing, std::vector<DWORD>& symbols) {
     int number = 1;
+    symbols.clear();
     for (DWORD id = EG_GetNextObject(drawing, kAllLayers, 0); id; id = EG_GetNextObject(drawing, kAllLayers, id)) {
         if (EG_GetObjectType(id) != 10) continue;
+        symbols.push_back(id);
         DWORD generic = EG_SymbolGetGeneric(drawing, id);
         WORD block = 0;
         char name[41] = "", label[81] = "";
@@ -332,14 +336,10 @@ int renameStarGenerics(WORD drawing) {
 }
 
 // Zeroes the marks of every generic symbol in use; 0, or the error.
-int clearMarks(WORD drawing) {
-    bool symbols = false;
-    for (DWORD id = EG_GetNextObject(drawing, kAllLayers, 0); id && !symbols; id = EG_GetNextObject(drawing, kAllLayers, id))
-        symbols = EG_GetObjectType(id) == 10;
-    if (!symbols) return 0;
+int clearMarks(WORD drawing, const std::vector<DWORD>& symbols) {
+    if (symbols.empty()) return 0;
     if (EG_DefineAdditionalData(drawing, kMarksType, kMarksSize) == 0xFFFF) return 140;
-    for (DWORD id = EG_GetNextObject(drawing, kAllLayers, 0); id; id = EG_GetNextObject(drawing, kAllLayers, id)) {
-        if (EG_GetObjectType(id) != 10) continue;
+    for (DWORD id : symbols) {
         DWORD generic = EG_SymbolGetGeneric(drawing, id);
         if (!generic) return 144;
         if (!writeMarks(drawing, generic, Marks{})) return 141;
@@ -349,21 +349,23 @@ int clearMarks(WORD drawing) {
 
 } // namespace
 
-int prepareDrawing(ExportContext& c, WORD& copy) {
+int prepareDrawing(ExportContext& c, WORD& copy, std::vector<DWORD>& symbols) {
     copy = 0;
+    symbols.clear();
     if (!c.drawing) return 0;
     // The export renames generics and writes marks: it works on a copy of the drawing.
     copy = EG_CopySketch(c.drawing);
     if (!copy) return 148;
-    return renameStarGenerics(copy);
+    return renameStarGenerics(copy, symbols);
 }
 
-int translateDrawing(ExportContext& c, WORD drawing) {
+int translateDrawing(ExportContext& c, WORD drawing, const std::vector<DWORD>& symbols) {
     if (!drawing) return 0;
     WORD exported = c.drawing;
     c.drawing = drawing;
-    int error = clearMarks(drawing);
-    if (!error) error = DrawingWalk(c, drawing, kEntitiesSlot).run();
+    int error = clearMarks(drawing, symbols);
+    BlockNames names;
+    if (!error) error = DrawingWalk(c, drawing, kEntitiesSlot, names).run();
     resetNodePool(c);
     c.drawing = exported;
     return error;

@@ -1,4 +1,5 @@
 // Correspondence tables of the translation and the forms of names and texts.
+#include <algorithm>
 #include <cstring>
 
 #include "translation_rules.h"
@@ -63,6 +64,38 @@ std::string oemText(const std::string& ansi) {
     return oem;
 }
 
+bool isControlCharacter(char ch) {
+    unsigned char u = static_cast<unsigned char>(ch);
+    return u < 0x20 || u == 0x7F;
+}
+
+bool dropControlCharacters(std::string& value) {
+    auto kept = std::remove_if(value.begin(), value.end(), isControlCharacter);
+    if (kept == value.end()) return false;
+    value.erase(kept, value.end());
+    return true;
+}
+
+std::vector<std::string> textLines(const std::string& text, bool& cleaned) {
+    std::vector<std::string> lines(1);
+    cleaned = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        char ch = text[i];
+        if (ch == '\r' || ch == '\n') {
+            if (ch == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;  // CR LF is one break
+            lines.emplace_back();
+            cleaned = true;
+        } else if (isControlCharacter(ch)) {
+            cleaned = true;
+        } else {
+            lines.back() += ch;
+        }
+    }
+    // A break that ends the text opens no line of its own.
+    while (lines.size() > 1 && lines.back().empty()) lines.pop_back();
+    return lines;
+}
+
 std::string dxfTextString(const std::string& text, bool oem) {
     std::string escaped;
     for (char ch : text) {
@@ -77,24 +110,51 @@ std::string dxfTextString(const std::string& text, bool oem) {
     return escaped;
 }
 
-std::string symbolBlockName(ExportContext& c, const std::string& genericName, bool graphics, bool oem) {
+namespace {
+
+char upper(char ch) { return ch >= 'a' && ch <= 'z' ? char(ch - 'a' + 'A') : ch; }
+
+// "$G%d" and "*X%d", the names of the fill and hatch blocks made from the name counter.
+bool isGeneratedForm(const std::string& key) {
+    if (key.size() < 3 || !((key[0] == '$' && key[1] == 'G') || (key[0] == '*' && key[1] == 'X'))) return false;
+    return std::all_of(key.begin() + 2, key.end(), [](char ch) { return ch >= '0' && ch <= '9'; });
+}
+
+} // namespace
+
+std::string BlockNames::claim(const std::string& stem, const std::string& ending, size_t room) {
+    auto candidate = [&](const std::string& suffix) {
+        size_t keep = room > ending.size() + suffix.size() ? room - ending.size() - suffix.size() : 0;
+        return stem.substr(0, keep) + suffix + ending;
+    };
+    // Each try is a name not tried before: among as many tries as names are taken, and one
+    // for a first name of a generated form, one is free.
+    std::string name = candidate("");
+    for (size_t k = 2, tries = taken_.size() + 2; tries > 0; ++k, --tries) {
+        std::string key = name;
+        std::transform(key.begin(), key.end(), key.begin(), upper);
+        if (!isGeneratedForm(key) && taken_.insert(key).second) return name;
+        name = candidate("-" + std::to_string(k));
+    }
+    return name;  // not reached: the tries above always end on a free name
+}
+
+std::string symbolBlockName(ExportContext& c, BlockNames& names, const std::string& genericName, bool graphics,
+                            bool oem) {
     std::string name = genericName;
+    if (dropControlCharacters(name)) count(c, kControlCharacters);
     if (name.empty()) {
         char generated[16];
-        wsprintf(generated, "GRP_%04x", ++c.nameCounter);
+        wsprintf(generated, "GRP_%04x", unsigned(++c.nameCounter));
         name = generated;
     } else if (oem) {
         name = oemText(name);
     }
-    // Block names of the symbols of one export must differ; the 19 characters the generic's
-    // marks keep for the name that its inserts use are the room of both names.
-    constexpr size_t kRoom = 19;
-    size_t base = graphics ? kRoom - 2 : kRoom;
-    if (name.size() > base) name.resize(base);
-    if (graphics) name += "_G";
     for (size_t i = 0; i < name.size(); ++i)
         if (name[i] == ' ') name[i] = i == 0 ? '_' : '$';
-    return name;
+    // The 19 characters the generic's marks keep for the name that its inserts use are the
+    // room of both names, well within the 31 of a DXF block name.
+    return names.claim(name, graphics ? "_G" : "", 19);
 }
 
 } // namespace cadxchg

@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <set>
 #include <string>
 
 #include "cadxchg/cadxchg.h"
@@ -63,6 +65,47 @@ inline std::vector<std::string> dxfLines(const std::string& path) {
         lines.push_back(line);
     }
     return lines;
+}
+
+// The group-code/value pairs of a DXF file's lines, checked as a reader takes them: every
+// code an integer of the known range, no value holding a control character (it would end
+// its line, or be read as one), every block named once (names compared without regard to
+// case, as readers compare them) within R12's 31 characters, every INSERT naming a block.
+inline ::testing::AssertionResult wellFormedGroups(const std::vector<std::string>& lines) {
+    if (lines.size() % 2) return ::testing::AssertionFailure() << "an odd count of lines: " << lines.size();
+    std::map<std::string, std::string> blocks;  // upper case -> as written
+    std::set<std::string> inserted;
+    std::string entity;
+    for (size_t i = 0; i < lines.size(); i += 2) {
+        const std::string &code = lines[i], &value = lines[i + 1];
+        size_t digits = code.find_first_not_of(' ');
+        bool numeric = digits != std::string::npos && code.size() - digits <= 4 &&
+                       code.find_first_not_of("0123456789", digits) == std::string::npos;
+        if (!numeric || std::stoi(code) > 1071)
+            return ::testing::AssertionFailure() << "line " << i + 1 << " is no group code: \"" << code << "\"";
+        for (char ch : value)
+            if (static_cast<unsigned char>(ch) < 0x20 || ch == 0x7F)
+                return ::testing::AssertionFailure() << "line " << i + 2 << " holds control character "
+                                                     << int(static_cast<unsigned char>(ch)) << ": \"" << value << "\"";
+        int n = std::stoi(code);
+        if (n == 0) entity = value;
+        if (n != 2 || (entity != "BLOCK" && entity != "INSERT")) continue;
+        std::string key = value;
+        for (char& ch : key) ch = char(std::toupper(static_cast<unsigned char>(ch)));
+        if (entity == "INSERT") {
+            inserted.insert(key);
+            continue;
+        }
+        if (value.empty() || value.size() > 31)
+            return ::testing::AssertionFailure() << "block name \"" << value << "\" of " << value.size()
+                                                 << " characters";
+        if (!blocks.emplace(key, value).second)
+            return ::testing::AssertionFailure() << "two blocks named \"" << value << "\" and \"" << blocks[key]
+                                                 << "\"";
+    }
+    for (const std::string& name : inserted)
+        if (!blocks.count(name)) return ::testing::AssertionFailure() << "INSERT of an undefined block " << name;
+    return ::testing::AssertionSuccess();
 }
 
 // Loads and audits a DXF file with ezdxf; the reader's complaints when it finds an error.

@@ -195,6 +195,73 @@ TEST_F(EntityTest, TextsAreEscapedCutAndJustified) {
     EXPECT_EQ(group(e, "TEXT", "72", 2), "<none>");
 }
 
+// Line breaks and other control characters never reach a value: a line each, one below
+// the other by 5/3 of the height (across the base line), the rest left out and counted.
+TEST_F(EntityTest, TextsOfSeveralLinesAreOneTextPerLineWithoutControlCharacters) {
+    struct Case {
+        const char* text;
+        int angle;
+        DWORD style;
+        std::vector<std::string> values;      // group 1 of each TEXT
+        std::vector<std::string> xs, ys;      // groups 10 and 20 (or 11 and 21 when justified)
+        int warnings;
+    };
+    const Case cases[] = {
+        {"plain", 0, 0, {"plain"}, {"10.00"}, {"20.00"}, 0},
+        {"first line\nsecond line", 0, 0, {"first line", "second line"}, {"10.00", "10.00"}, {"20.00", "15.00"}, 1},
+        {"a\r\nb\rc\n", 0, 0, {"a", "b", "c"}, {"10.00", "10.00", "10.00"}, {"20.00", "15.00", "10.00"}, 1},
+        {"x\n\ny", 0, 0, {"x", "y"}, {"10.00", "10.00"}, {"20.00", "10.00"}, 1},
+        {"tab\there\x01\x7F", 0, 0, {"tabhere"}, {"10.00"}, {"20.00"}, 1},
+        {"up\nright", 900, 0x1000, {"up", "right"}, {"10.00", "15.00"}, {"20.00", "20.00"}, 1},
+        {"\xB0\n%", 2700, 0x100, {"%%u%%d%%u", "%%u%%%%%u"}, {"10.00", "5.00"}, {"20.00", "20.00"}, 1},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.text);
+        std::memset(c.counters, 0, sizeof c.counters);
+        closeWorkFile(c, kEntitiesSlot);
+        ASSERT_EQ(DXFFILE_OpOne(c, kEntitiesSlot, kCreate), 0);
+        ASSERT_EQ(DXFFILE_OpOne(c, kEntitiesSlot, kAppend), 0);
+        TextObject t;
+        t.at = {100, 200};
+        t.height = 30;  // 3.00: lines 5.00 apart
+        t.angle = k.angle;
+        t.style = k.style;
+        t.text = k.text;
+        ASSERT_EQ(w.text(look(6), t), 0);
+        std::vector<std::string> e = entities();
+        EXPECT_TRUE(wellFormedGroups(e));
+        ASSERT_EQ(countOf(e, "TEXT"), k.values.size());
+        bool justified = k.style & 0x3000;
+        for (size_t i = 0; i < k.values.size(); ++i) {
+            EXPECT_EQ(group(e, "TEXT", "1", int(i)), k.values[i]) << i;
+            EXPECT_EQ(group(e, "TEXT", justified ? "11" : "10", int(i)), k.xs[i]) << i;
+            EXPECT_EQ(group(e, "TEXT", justified ? "21" : "20", int(i)), k.ys[i]) << i;
+        }
+        EXPECT_EQ(c.counters[kControlCharacters], k.warnings);
+        EXPECT_EQ(c.counters[kTexts], 0);
+    }
+}
+
+TEST_F(EntityTest, AttributeValuesTagsAndPromptsKeepNoControlCharacter) {
+    AttributeText a;
+    a.text.height = 25;
+    a.text.text = "M1\r\nvariateur\n";
+    a.tag = "REP\tERE";
+    a.prompt = "Rep\xE8re\n";
+    ASSERT_EQ(w.attribute(look(6), a, true), 0);
+    a.text.text = "M2";
+    a.tag = "REPERE";
+    ASSERT_EQ(w.attribute(look(6), a, false), 0);
+    std::vector<std::string> e = entities();
+    EXPECT_TRUE(wellFormedGroups(e));
+    EXPECT_EQ(group(e, "ATTDEF", "1"), "M1 variateur") << "one value: its lines joined by a space";
+    EXPECT_EQ(group(e, "ATTDEF", "2"), "REPERE");
+    EXPECT_EQ(group(e, "ATTDEF", "3"), "Rep\xE8re");
+    EXPECT_EQ(group(e, "ATTRIB", "1"), "M2");
+    EXPECT_EQ(c.counters[kControlCharacters], 3) << "the value, the tag and the prompt of the first";
+    EXPECT_EQ(c.counters[kAttributes], 0);
+}
+
 TEST_F(EntityTest, SymbolInsertsCarryTheirOwnScalesAndWholeDegrees) {
     ASSERT_EQ(w.symbolInsert(look(6), "MOTEUR", {100, 200}, 2, 0.5, 900, false), 0);
     ASSERT_EQ(w.symbolInsert(look(6), "MOTEUR", {0, 0}, 1, 1, -455, true), 0);

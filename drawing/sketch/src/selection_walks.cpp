@@ -59,17 +59,31 @@ int IG_ListSelGetNxt(WORD zone, DWORD layerMask, DWORD previous, DWORD* next) {
     return 0;
 }
 
+// The walk keeps no position of its own: each step starts from where `previous` lies in
+// the store now and follows its links (the layer it is chained to, the next object of that
+// chain, the next layer of the mask). A step costs the same at any place of the drawing,
+// and objects added, deleted or moved between two steps are met as the chains now hold
+// them; an object that no longer lies on a layer of the mask ends the walk.
 int IG_ListAffGetNxt(WORD zone, BYTE* header, DWORD layerMask, DWORD previous, DWORD* next) {
     *next = 0;
     if (!layerMask) layerMask = getU32(header + hdr::kVisibleMask);
-    bool passed = previous == 0;
-    bool ok = forEachObject(zone, layerMask, [&](DWORD, DWORD id) {
-        if (!passed) return passed = id == previous, true;
-        *next = id;
-        return false;
-    });
-    if (!ok && !*next) return report(4205, 1);
-    return 0;
+    DWORD layer = 0;
+    if (previous) {
+        if (!isObjectType(idType(previous)) || !DM_RECExi(zone, previous)) return 0;
+        if (DM_RELInv(zone, previous, kChainLayer, &layer) != 0) return report(4205, 1);
+        if (!layer || !(layerMaskOf(zone, layer) & layerMask)) return 0;
+        if (DM_RELNxt(zone, kChainLayer, previous, next) != 0) return report(4205, 1);
+        if (*next) return 0;
+    }
+    // The first object of the next layer of the mask that holds one; the layers are few
+    // and each is visited once.
+    for (;;) {
+        if (DM_RECNxt(zone, kCal, layer, &layer) != 0) return report(4205, 1);
+        if (!layer) return 0;
+        if (!(layerMaskOf(zone, layer) & layerMask)) continue;
+        if (DM_RELDir(zone, layer, kChainLayer, next) != 0) return report(4205, 1);
+        if (*next) return 0;
+    }
 }
 
 int IG_ListSelByRect(WORD zone, BYTE* header, int operation, DWORD layerMask, const RECT* area, RECT* repaint) {
