@@ -27,6 +27,7 @@ TEST(TestEnvironment, EachProcessWorksInADirectoryOfItsOwnInsideTheSuites) {
     ASSERT_FALSE(own.empty());
     EXPECT_EQ(own.parent_path().filename(), "busplan_test_environment.windir") << own;
     EXPECT_EQ(own.filename().string().rfind("process.", 0), 0u) << own;
+    EXPECT_EQ(fs::path(testing::TempDir()), own / "") << "GoogleTest's temporary folder is the process's too";
     std::ifstream seeded(own / "SEEDED.INI");
     std::string line;
     EXPECT_TRUE(std::getline(seeded, line) && line == "[Seed]") << "the suite's files are copied in";

@@ -3,8 +3,10 @@
 // and other files one process writes there would meet another's. Each process therefore
 // works in a Windows directory of its own, made under the suite's and seeded with the
 // files the suite put there, and removed when every test passed (a failure leaves it to
-// look at). A process started by a test (a peer) inherits its starter's directory and
-// keeps it. Kernel-object sessions stay the suite's.
+// look at). GoogleTest's TempDir() is that directory too, so that pictures and files a
+// test keeps there meet no other process (another suite, another build's run). A process
+// started by a test (a peer) inherits its starter's directory and keeps it.
+// Kernel-object sessions stay the suite's.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -35,6 +37,7 @@ fs::path ownWindowsDirectory() {
     for (const fs::directory_entry& entry : fs::directory_iterator(suite, error))
         if (entry.is_regular_file(error)) fs::copy_file(entry.path(), own / entry.path().filename(), error);
     setenv("BUSPLAN_WINDIR", own.c_str(), 1);
+    setenv("TEST_TMPDIR", own.c_str(), 1);
     setenv(kOwnDirectory, own.c_str(), 1);
     return own;
 }

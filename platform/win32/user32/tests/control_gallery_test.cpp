@@ -63,15 +63,20 @@ void expectTheWindows95Look(HWND dialog, const CapturedImage& shot) {
         EXPECT_EQ(shot.at(r.left + 4, r.top + 1), GetSysColor(COLOR_3DDKSHADOW)) << "control " << id;
         EXPECT_EQ(shot.at(r.left + 4, r.bottom - 1), GetSysColor(COLOR_BTNHIGHLIGHT)) << "control " << id;
     }
-    RECT bar = placeOf(kScroll);
-    const int x = bar.right - (bar.bottom - bar.top) - 4, y = (bar.top + bar.bottom) / 2;
+    // The scroll bar control's track near its right arrow, and the list's own bar near its
+    // lower arrow (the thumb is at the top).
+    RECT bar = placeOf(kScroll), list = placeOf(kList);
+    const POINT tracks[] = {{bar.right - (bar.bottom - bar.top) - 4, (bar.top + bar.bottom) / 2},
+                            {list.right - 2 - GetSystemMetrics(SM_CXVSCROLL) / 2, list.bottom - 2 - GetSystemMetrics(SM_CYVSCROLL) - 4}};
     const COLORREF light = GetSysColor(COLOR_BTNHIGHLIGHT), face = GetSysColor(COLOR_BTNFACE);
-    for (POINT p : {POINT{x, y}, POINT{x + 1, y}, POINT{x, y + 1}}) {
-        COLORREF c = shot.at(p.x, p.y);
-        EXPECT_TRUE(c == light || c == face) << "track pixel " << p.x << "," << p.y;
+    for (POINT t : tracks) {
+        for (POINT p : {t, POINT{t.x + 1, t.y}, POINT{t.x, t.y + 1}}) {
+            COLORREF c = shot.at(p.x, p.y);
+            EXPECT_TRUE(c == light || c == face) << "track pixel " << p.x << "," << p.y;
+        }
+        EXPECT_NE(shot.at(t.x, t.y), shot.at(t.x + 1, t.y)) << "the track is dithered along, at " << t.x << "," << t.y;
+        EXPECT_NE(shot.at(t.x, t.y), shot.at(t.x, t.y + 1)) << "and across";
     }
-    EXPECT_NE(shot.at(x, y), shot.at(x + 1, y)) << "the track is dithered along";
-    EXPECT_NE(shot.at(x, y), shot.at(x, y + 1)) << "and across";
     const std::vector<COLORREF> icon = applicationIconOnTheCaption();
     bool found = false;
     for (int top = 0; top < 12 && !found; ++top)
