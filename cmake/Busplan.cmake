@@ -10,8 +10,10 @@ endfunction()
 
 # busplan_test_suite(<name> [SOURCES <files>...] LINK <targets>... [PROPERTIES <ctest properties>...])
 # One GoogleTest program per library; without SOURCES it takes every tests/*.cpp of the
-# calling folder. Each test runs in the program's private environment (above); PROPERTIES
-# are added to every test of the program.
+# calling folder. Each test runs in the program's private environment (above), and its
+# main (test_main.cpp) gives each process a Windows directory of its own inside it, since
+# the tests of one program run as processes side by side; PROPERTIES are added to every
+# test of the program.
 function(busplan_test_suite name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LINK;PROPERTIES" ${ARGN})
   if(NOT ARG_SOURCES)
@@ -20,8 +22,8 @@ function(busplan_test_suite name)
   if(NOT ARG_SOURCES)
     return()
   endif()
-  add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE ${ARG_LINK} GTest::gtest GTest::gmock GTest::gtest_main)
+  add_executable(${name} ${ARG_SOURCES} ${PROJECT_SOURCE_DIR}/cmake/test_main.cpp)
+  target_link_libraries(${name} PRIVATE ${ARG_LINK} GTest::gtest GTest::gmock)
   target_compile_definitions(${name} PRIVATE
     BUSPLAN_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/tests/data")
   gtest_discover_tests(${name}
@@ -79,3 +81,7 @@ if(NOT BUSPLAN_FUZZ)
                  CORPUS ${CMAKE_CURRENT_LIST_DIR}/replay_environment_corpus)
   target_compile_definitions(busplan_replay_environment PRIVATE BUSPLAN_BUILD_TREE="${CMAKE_BINARY_DIR}")
 endif()
+
+# The test programs' own main, checked by a suite of its own with a seeded directory.
+busplan_test_suite(busplan_test_environment SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_environment_test.cpp)
+file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/busplan_test_environment.windir/SEEDED.INI "[Seed]\nKept=1\n")

@@ -85,11 +85,13 @@ void CArchive::WriteObject(const CObject* pOb)
     const_cast<CObject*>(pOb)->Serialize(*this);
 }
 
-// Both sides take the next index for every call, whatever the object (NULL, or one
-// mapped already), so that a store and a load making the same calls stay in step. A later
-// mention of an object mapped twice writes its newer index, which loads as the same object.
+// Both sides take the next index for every object mapped, one mapped already included,
+// so that a store and a load making the same calls stay in step; a later mention of an
+// object mapped twice writes its newer index, which loads as the same object. NULL maps
+// nothing: the class library calls MapObject(NULL) only to have its tables ready.
 void CArchive::MapObject(const CObject* pOb)
 {
+    if (pOb == NULL) return;
     checkMapCount();
     if (IsStoring()) {
         m_storeMap[pOb] = m_nMapCount++;

@@ -228,10 +228,12 @@ TEST(ArchiveObjects, RoundTripKeepsTheGraph)
     delete root;
 }
 
-// MapObject takes an index on both sides for every call, NULL and objects mapped already
-// included, so that the objects after it keep their indexes: a back-reference to a mapped
-// object reads as the object mapped on loading, and the next new class and object read.
-TEST(ArchiveObjects, MapObjectTakesAnIndexForEveryCallOnBothSides)
+// MapObject takes an index on both sides for every object, one mapped already included,
+// so that the objects after it keep their indexes: a back-reference to a mapped object
+// reads as the object mapped on loading, and the next new class and object read. NULL
+// maps nothing: the bytes are those of the same calls without it, and a file stored
+// without it loads with it.
+TEST(ArchiveObjects, MapObjectTakesAnIndexForEveryObjectOnBothSidesAndNoneForNull)
 {
     struct Case {
         const char* name;
@@ -244,30 +246,39 @@ TEST(ArchiveObjects, MapObjectTakesAnIndexForEveryCallOnBothSides)
         {"NULL between two", {1, 0, 2}},
         {"the second mapped twice around the first", {2, 1, 2}},
     };
-    for (const Case& c : cases) {
-        static const Case* current;
-        current = &c;
-        Bytes bytes = store([](CArchive& ar) {
+    static std::vector<int> storedMaps;
+    auto storeWith = [](const std::vector<int>& maps) {
+        storedMaps = maps;
+        return store([](CArchive& ar) {
             Other mapped[2], fresh[2];
             fresh[0].value = 0x1234;
             fresh[1].value = 0x5678;
-            for (int m : current->maps) ar.MapObject(m == 0 ? NULL : &mapped[m - 1]);
+            for (int m : storedMaps) ar.MapObject(m == 0 ? NULL : &mapped[m - 1]);
             ar << (CObject*)&mapped[0] << (CObject*)&fresh[0] << (CObject*)&fresh[1] << (CObject*)&mapped[0];
         });
-        Other mapped[2];
-        CObject* read[4] = {};
-        ASSERT_EQ(loadCause(bytes, [&](CArchive& ar) {
-                      for (int m : c.maps) ar.MapObject(m == 0 ? NULL : &mapped[m - 1]);
-                      for (CObject*& p : read) ar >> p;
-                  }), -1) << c.name;
-        EXPECT_EQ(read[0], &mapped[0]) << c.name;
-        EXPECT_EQ(read[3], &mapped[0]) << c.name;
-        for (int i : {1, 2})
-            ASSERT_TRUE(read[i] != NULL && read[i] != &mapped[0] && read[i] != &mapped[1]) << c.name << ": object " << i;
-        EXPECT_EQ(((Other*)read[1])->value, 0x1234) << c.name;
-        EXPECT_EQ(((Other*)read[2])->value, 0x5678) << c.name;
-        delete read[1];
-        delete read[2];
+    };
+    for (const Case& c : cases) {
+        std::vector<int> withoutNull;
+        for (int m : c.maps)
+            if (m) withoutNull.push_back(m);
+        Bytes bytes = storeWith(c.maps);
+        EXPECT_EQ(bytes, storeWith(withoutNull)) << c.name << ": NULL took an index";
+        for (const Bytes& stored : {bytes, storeWith(withoutNull)}) {
+            Other mapped[2];
+            CObject* read[4] = {};
+            ASSERT_EQ(loadCause(stored, [&](CArchive& ar) {
+                          for (int m : c.maps) ar.MapObject(m == 0 ? NULL : &mapped[m - 1]);
+                          for (CObject*& p : read) ar >> p;
+                      }), -1) << c.name;
+            EXPECT_EQ(read[0], &mapped[0]) << c.name;
+            EXPECT_EQ(read[3], &mapped[0]) << c.name;
+            for (int i : {1, 2})
+                ASSERT_TRUE(read[i] != NULL && read[i] != &mapped[0] && read[i] != &mapped[1]) << c.name << ": object " << i;
+            EXPECT_EQ(((Other*)read[1])->value, 0x1234) << c.name;
+            EXPECT_EQ(((Other*)read[2])->value, 0x5678) << c.name;
+            delete read[1];
+            delete read[2];
+        }
     }
 }
 

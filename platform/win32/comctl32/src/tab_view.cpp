@@ -41,7 +41,9 @@ void drawItem(HWND tab, HDC dc, TabState& s, int index) {
     if (selected) {
         InflateRect(&r, kTabFrame, 0);
         r.top -= kTabFrame;
-        r.bottom += 1; // covers the frame's top line
+        // Covers the top of the page's frame, both of its lines, so that the tab opens
+        // into the page; buttons have no frame to open into.
+        r.bottom += (style(tab) & TCS_BUTTONS) ? 1 : kTabFrame;
     }
     if (style(tab) & TCS_BUTTONS) {
         drawButtonFace(dc, r, selected);

@@ -127,8 +127,11 @@ TEST_F(TabTest, TheSelectedTabStandsTallerAndOpensIntoThePage) {
     EXPECT_EQ(image.at(sx, 10 + selected.top - 2), GetSysColor(COLOR_BTNHIGHLIGHT));
     EXPECT_NE(image.at(ox, 10 + other.top - 2), GetSysColor(COLOR_BTNHIGHLIGHT));
     EXPECT_EQ(image.at(ox, 10 + other.top), GetSysColor(COLOR_BTNHIGHLIGHT));
-    // Under the selected tab the page's top line is open; under the other it is drawn.
+    // Under the selected tab the page's frame is open, both of its top lines; under the
+    // other they are drawn.
     EXPECT_EQ(image.at(sx, 10 + selected.bottom), GetSysColor(COLOR_BTNFACE));
+    EXPECT_EQ(image.at(sx, 10 + selected.bottom + 1), GetSysColor(COLOR_BTNFACE)) << "no line under the selected tab";
     EXPECT_EQ(image.at(ox, 10 + other.bottom), GetSysColor(COLOR_3DLIGHT));
+    EXPECT_EQ(image.at(ox, 10 + other.bottom + 1), GetSysColor(COLOR_BTNHIGHLIGHT));
     EXPECT_GT(darkPixels(image, RECT{10 + other.left, 10 + other.top, 10 + other.right, 10 + other.bottom}), 10);
 }

@@ -1,5 +1,6 @@
 // DrawText: formatting of text in a rectangle (lines, word breaks, tabs, alignment,
-// mnemonic prefixes), laid out in device pixels and drawn through ExtTextOut.
+// mnemonic prefixes and their underlines), laid out in device pixels and drawn through
+// ExtTextOut.
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -12,49 +13,63 @@ using namespace gdi32;
 
 namespace {
 
+// A text as it is shown, with the characters a mnemonic prefix marks for underlining.
+struct MarkedText {
+    std::string text;
+    std::vector<bool> underlined; // one per character of `text`
+    void add(char c, bool under) {
+        text += c;
+        underlined.push_back(under);
+    }
+};
+
+// A line to draw: its text, its width and where it starts in the marked text.
 struct Line {
     std::string text;
     int width;
+    size_t start;
 };
 
 int measure(const DeviceContext& dc, const RealFont& f, const std::string& s) {
     return totalAdvance(deviceAdvances(dc, f, s.data(), int(s.size()), nullptr));
 }
 
-std::string removePrefixes(const std::string& s) {
-    std::string out;
+// "&x" shows x underlined, "&&" shows one '&', a '&' at the end shows nothing; without
+// prefix processing every character shows as it is.
+MarkedText readPrefixes(const std::string& s, bool prefixes) {
+    MarkedText out;
     for (size_t i = 0; i < s.size(); ++i) {
-        if (s[i] == '&') {
-            if (i + 1 < s.size() && s[i + 1] == '&') out += '&';
-            ++i;
-            if (i < s.size() && s[i] != '&') out += s[i];
+        if (prefixes && s[i] == '&') {
+            if (++i == s.size()) break;
+            out.add(s[i], s[i] != '&');
             continue;
         }
-        out += s[i];
+        out.add(s[i], false);
     }
     return out;
 }
 
-std::string expandTabs(const std::string& s, const DeviceContext& dc, const RealFont& f) {
+MarkedText expandTabs(const MarkedText& s, const DeviceContext& dc, const RealFont& f) {
     int stop = std::max(1, 8 * f.aveCharWidth);
-    std::string out;
-    for (char c : s) {
-        if (c != '\t') {
-            out += c;
+    MarkedText out;
+    for (size_t i = 0; i < s.text.size(); ++i) {
+        if (s.text[i] != '\t') {
+            out.add(s.text[i], s.underlined[i]);
             continue;
         }
         // Spaces up to the next stop; a face whose space has no width gets one space.
-        int w = measure(dc, f, out);
+        int w = measure(dc, f, out.text);
         int target = (w / stop + 1) * stop;
         int space = std::max(1, f.advances[uint8_t(' ')]);
-        out.append(size_t(std::max(1, (target - w + space - 1) / space)), ' ');
+        for (int n = std::max(1, (target - w + space - 1) / space); n > 0; --n) out.add(' ', false);
     }
     return out;
 }
 
-// Splits a paragraph into lines no wider than `limit`, breaking after spaces; a word
-// longer than the line stays whole on a line of its own.
-void wrap(const DeviceContext& dc, const RealFont& f, const std::string& para, int limit, std::vector<Line>& lines) {
+// Splits a paragraph starting at `paraStart` into lines no wider than `limit`, breaking
+// after spaces; a word longer than the line stays whole on a line of its own.
+void wrap(const DeviceContext& dc, const RealFont& f, const std::string& para, size_t paraStart, int limit,
+          std::vector<Line>& lines) {
     size_t start = 0;
     while (start <= para.size()) {
         size_t end = para.size(), lastBreak = std::string::npos;
@@ -69,10 +84,37 @@ void wrap(const DeviceContext& dc, const RealFont& f, const std::string& para, i
         }
         std::string lineText = para.substr(start, end - start);
         while (!lineText.empty() && lineText.back() == ' ') lineText.pop_back();
-        lines.push_back(Line{lineText, measure(dc, f, lineText)});
+        lines.push_back(Line{lineText, measure(dc, f, lineText), paraStart + start});
         if (end >= para.size()) break;
         start = end + 1;
         while (start < para.size() && para[start] == ' ') ++start;
+    }
+}
+
+// Underlines the marked characters of a line drawn with its left end at device `x` and
+// its top at device `top`: a bar of the text colour where the font puts its underline,
+// painted with PatBlt so that metafiles record it as well. `clip` (device) bounds it.
+void underlineMarks(HDC hdc, DeviceContext& dc, const RealFont& f, const Line& l, const MarkedText& s, int x, int top,
+                    const RECT* clip) {
+    std::vector<int> advances;
+    for (size_t i = 0; i < l.text.size(); ++i) {
+        if (!s.underlined[l.start + i]) continue;
+        if (advances.empty()) advances = deviceAdvances(dc, f, l.text.data(), int(l.text.size()), nullptr);
+        int left = x;
+        for (size_t k = 0; k < i; ++k) left += advances[k];
+        int y = top + f.ascent + int(std::lround(f.underlinePosition));
+        RECT bar{left, y, left + advances[i], y + std::max(1, int(std::lround(f.underlineThickness)))};
+        if (clip) {
+            bar = RECT{std::max(bar.left, clip->left), std::max(bar.top, clip->top), std::min(bar.right, clip->right),
+                       std::min(bar.bottom, clip->bottom)};
+        }
+        if (bar.right <= bar.left || bar.bottom <= bar.top) continue;
+        POINT a = dc.toLogical(POINT{bar.left, bar.top}), b = dc.toLogical(POINT{bar.right, bar.bottom});
+        HBRUSH brush = CreateSolidBrush(GetTextColor(hdc));
+        HGDIOBJ old = SelectObject(hdc, brush);
+        PatBlt(hdc, a.x, a.y, b.x - a.x, b.y - a.y, PATCOPY);
+        SelectObject(hdc, old);
+        DeleteObject(brush);
     }
 }
 
@@ -81,11 +123,18 @@ void wrap(const DeviceContext& dc, const RealFont& f, const std::string& para, i
 int WINAPI DrawText(HDC hdc, LPCSTR text, int count, LPRECT rect, UINT format) {
     DeviceContext* dc = findDC(hdc);
     if (!dc || !rect || !text) return 0;
-    std::string s = count < 0 ? std::string(text) : std::string(text, size_t(count));
     std::shared_ptr<RealFont> f = currentFont(*dc);
     if (!f) return 0;
-    if (!(format & DT_NOPREFIX)) s = removePrefixes(s);
-    if (format & DT_EXPANDTABS) s = expandTabs(s, *dc, *f);
+    MarkedText marked = readPrefixes(count < 0 ? std::string(text) : std::string(text, size_t(count)),
+                                     !(format & DT_NOPREFIX));
+    if (format & DT_EXPANDTABS) marked = expandTabs(marked, *dc, *f);
+    if (format & DT_SINGLELINE) {
+        MarkedText joined;
+        for (size_t i = 0; i < marked.text.size(); ++i)
+            if (marked.text[i] != '\r' && marked.text[i] != '\n') joined.add(marked.text[i], marked.underlined[i]);
+        marked = std::move(joined);
+    }
+    const std::string& s = marked.text;
 
     POINT a = dc->toDevice(POINT{rect->left, rect->top}), b = dc->toDevice(POINT{rect->right, rect->bottom});
     RECT box{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
@@ -93,15 +142,14 @@ int WINAPI DrawText(HDC hdc, LPCSTR text, int count, LPRECT rect, UINT format) {
 
     std::vector<Line> lines;
     if (format & DT_SINGLELINE) {
-        s.erase(std::remove_if(s.begin(), s.end(), [](char c) { return c == '\r' || c == '\n'; }), s.end());
-        lines.push_back(Line{s, measure(*dc, *f, s)});
+        lines.push_back(Line{s, measure(*dc, *f, s), 0});
     } else {
         size_t start = 0;
         while (true) {
             size_t nl = s.find_first_of("\r\n", start);
             std::string para = s.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
-            if (format & DT_WORDBREAK) wrap(*dc, *f, para, box.right - box.left, lines);
-            else lines.push_back(Line{para, measure(*dc, *f, para)});
+            if (format & DT_WORDBREAK) wrap(*dc, *f, para, start, box.right - box.left, lines);
+            else lines.push_back(Line{para, measure(*dc, *f, para), start});
             if (nl == std::string::npos) break;
             start = nl + ((s[nl] == '\r' && nl + 1 < s.size() && s[nl + 1] == '\n') ? 2 : 1);
         }
@@ -127,6 +175,7 @@ int WINAPI DrawText(HDC hdc, LPCSTR text, int count, LPRECT rect, UINT format) {
     }
     UINT oldAlign = SetTextAlign(hdc, TA_LEFT | TA_TOP);
     RECT clip = *rect;
+    const RECT* deviceClip = (format & DT_NOCLIP) ? nullptr : &box;
     for (const Line& l : lines) {
         int x = (format & DT_CENTER) ? box.left + (box.right - box.left - l.width) / 2
               : (format & DT_RIGHT)  ? box.right - l.width
@@ -134,6 +183,7 @@ int WINAPI DrawText(HDC hdc, LPCSTR text, int count, LPRECT rect, UINT format) {
         POINT p = dc->toLogical(POINT{x, y});
         ExtTextOut(hdc, p.x, p.y, (format & DT_NOCLIP) ? 0 : ETO_CLIPPED, (format & DT_NOCLIP) ? nullptr : &clip,
                    l.text.data(), UINT(l.text.size()), nullptr);
+        underlineMarks(hdc, *dc, *f, l, marked, x, y, deviceClip);
         y += lineHeight;
     }
     SetTextAlign(hdc, oldAlign);

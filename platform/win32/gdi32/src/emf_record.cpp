@@ -126,7 +126,7 @@ public:
         end();
     }
 
-    void text(int x, int y, UINT options, const RECT* r, const char* s, UINT count, const INT* dx) override {
+    bool text(int x, int y, UINT options, const RECT* r, const char* s, UINT count, const INT* dx) override {
         // Advances are always stored, in logical units, with the character extra in them.
         std::shared_ptr<RealFont> font = currentFont(dc_);
         std::vector<int> device = font ? deviceAdvances(dc_, *font, s, int(count), dx) : std::vector<int>();
@@ -162,6 +162,7 @@ public:
         w_.putU32(offDx, uint32_t(w_.size() - start_));
         for (INT a : advances) w_.i32(a);
         end();
+        return true;
     }
 
     void patBlt(int x, int y, int w, int h, DWORD rop) override {

@@ -119,9 +119,15 @@ HMETAFILE WINAPI CloseMetaFile(HDC hdc) { return static_cast<HMETAFILE>(closeRec
 
 BOOL WINAPI DeleteMetaFile(HMETAFILE metafile) { return findMeta(metafile, OBJ_METAFILE) && removeObject(metafile); }
 
+// The DC comes back as it was, clip region, modes, mapping and objects included, whatever
+// the records changed and however many SaveDC records they left unmatched.
 BOOL WINAPI PlayMetaFile(HDC hdc, HMETAFILE metafile) {
     MetaFileObject* m = findMeta(metafile, OBJ_METAFILE);
-    return m && findDC(hdc) && playWmf(hdc, m->bytes, nullptr, 0);
+    if (!m || !findDC(hdc)) return FALSE;
+    const int level = SaveDC(hdc);
+    const bool played = playWmf(hdc, m->bytes, nullptr, 0);
+    RestoreDC(hdc, level);
+    return played;
 }
 
 BOOL WINAPI EnumMetaFile(HDC hdc, HMETAFILE metafile, MFENUMPROC callback, LPARAM data) {

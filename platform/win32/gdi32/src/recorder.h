@@ -31,7 +31,8 @@ public:
     virtual void poly(PolyCall call, const POINT* points, int count) = 0;
     virtual void polyPolygon(const POINT* points, const INT* counts, int polygons) = 0;
     virtual void setPixel(int x, int y, COLORREF colour) = 0;
-    virtual void text(int x, int y, UINT options, const RECT* rect, const char* text, UINT count, const INT* dx) = 0;
+    // False when the format cannot hold the text: nothing is recorded.
+    virtual bool text(int x, int y, UINT options, const RECT* rect, const char* text, UINT count, const INT* dx) = 0;
     virtual void patBlt(int x, int y, int w, int h, DWORD rop) = 0;
     // A packed DIB (header, colours, bits) stretched to the destination.
     virtual void stretchDib(int xd, int yd, int wd, int hd, int xs, int ys, int ws, int hs,

@@ -149,7 +149,7 @@ BOOL WINAPI ExtTextOut(HDC hdc, int x, int y, UINT options, const RECT* rect, LP
     POINT ref = updateCP ? dc->s.position : POINT{x, y};
     int width = 0;
     if (dc->recorder) {
-        dc->recorder->text(ref.x, ref.y, options, rect, text, count, dx);
+        if (!dc->recorder->text(ref.x, ref.y, options, rect, text, count, dx)) return FALSE;
         if (updateCP)
             if (auto f = currentFont(*dc)) width = totalAdvance(deviceAdvances(*dc, *f, text, int(count), dx));
     } else {

@@ -169,16 +169,18 @@ void WmfPlayer::play(const WmfRecord& r) {
         break;
     }
     case 0x041F: if (need(4)) SetPixel(hdc_, r.p(3), r.p(2), r.dword(0)); break;
+    // Text counts are read unsigned: a writer that counted past 32,767 characters is taken
+    // at its word when the record holds them, and the record is passed over when not.
     case 0x0521: { // TEXTOUT: count, string (even), y, x
         if (!need(1)) break;
-        size_t count = size_t(std::max<int16_t>(r.p(0), 0)), padded = (count + 1) / 2;
+        size_t count = r.u(0), padded = (count + 1) / 2;
         if (n < 1 + padded + 2) break;
         TextOut(hdc_, r.p(2 + padded), r.p(1 + padded), reinterpret_cast<const char*>(r.params + 2), int(count));
         break;
     }
     case 0x0A32: { // EXTTEXTOUT: y, x, count, options, [rect], string (even), [dx]
         if (!need(4)) break;
-        size_t count = size_t(std::max<int16_t>(r.p(2), 0));
+        size_t count = r.u(2);
         UINT options = r.u(3);
         size_t at = 4;
         RECT rect{};

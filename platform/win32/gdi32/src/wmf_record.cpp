@@ -96,7 +96,10 @@ public:
 
     void setPixel(int x, int y, COLORREF c) override { record(0x041F, {low(c), high(c), coord(y), coord(x)}); }
 
-    void text(int x, int y, UINT options, const RECT* r, const char* s, UINT count, const INT* dx) override {
+    // The record counts its characters in a signed 16-bit word: a longer text is refused
+    // rather than written with a count that reads back as nothing.
+    bool text(int x, int y, UINT options, const RECT* r, const char* s, UINT count, const INT* dx) override {
+        if (count > 0x7FFF) return false;
         ByteWriter w;
         w.i16(clamp16(y));
         w.i16(clamp16(x));
@@ -111,6 +114,7 @@ public:
         if (dx)
             for (UINT i = 0; i < count; ++i) w.i16(clamp16(dx[i]));
         raw(0x0A32, w.data());
+        return true;
     }
 
     void patBlt(int x, int y, int wd, int h, DWORD rop) override {

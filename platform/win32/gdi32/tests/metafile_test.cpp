@@ -411,3 +411,71 @@ TEST(MetaFiles, RegionOfAForeignWindowsMetafileClipsToItsScans) {
         DeleteMetaFile(mf);
     }
 }
+
+// Playing leaves the DC as it found it, whatever the records changed: mapping, modes,
+// colours, an unmatched SaveDC, and the clip region, which later drawing shows.
+TEST(MetaFiles, PlayingLeavesTheDcAsItFoundIt) {
+    HDC rec = CreateMetaFile(nullptr);
+    SaveDC(rec);
+    SetMapMode(rec, MM_ANISOTROPIC);
+    SetBkMode(rec, TRANSPARENT);
+    SetTextColor(rec, RGB(0, 0, 255));
+    ExcludeClipRect(rec, 0, 0, 8, 8);
+    IntersectClipRect(rec, 0, 0, 12, 12);
+    Rectangle(rec, 0, 0, 16, 16);
+    HMETAFILE mf = CloseMetaFile(rec);
+    ASSERT_NE(mf, nullptr);
+
+    Canvas c(16, 16);
+    IntersectClipRect(c.dc(), 2, 2, 14, 14);
+    SetTextColor(c.dc(), RGB(255, 0, 0));
+    ASSERT_TRUE(PlayMetaFile(c.dc(), mf));
+    EXPECT_EQ(GetMapMode(c.dc()), MM_TEXT);
+    EXPECT_EQ(GetBkMode(c.dc()), OPAQUE);
+    EXPECT_EQ(GetTextColor(c.dc()), RGB(255, 0, 0));
+    RECT box;
+    GetClipBox(c.dc(), &box);
+    EXPECT_EQ(box.left, 2);
+    EXPECT_EQ(box.bottom, 14);
+    c.clear(white);
+    PatBlt(c.dc(), 0, 0, 16, 16, BLACKNESS);
+    EXPECT_EQ(c.count(black), 12 * 12) << "the DC's own clip region, nothing of the metafile's";
+    EXPECT_FALSE(RestoreDC(c.dc(), -1)) << "no level left behind";
+    DeleteMetaFile(mf);
+}
+
+// A text record counting more than 32,767 characters plays its text when the record
+// holds it; recording one refuses it, since the format counts in a signed word.
+TEST(MetaFiles, TextsOverTheSignedCountPlayOrAreRefused) {
+    const std::string wide(40000, 'W');
+    HDC rec = CreateMetaFile(nullptr);
+    EXPECT_FALSE(TextOut(rec, 0, 0, wide.c_str(), int(wide.size())));
+    EXPECT_FALSE(ExtTextOut(rec, 0, 0, 0, nullptr, wide.c_str(), UINT(wide.size()), nullptr));
+    EXPECT_TRUE(TextOut(rec, 0, 0, wide.c_str(), 0x7FFF));
+    DeleteMetaFile(CloseMetaFile(rec));
+
+    for (uint16_t function : {uint16_t(0x0521), uint16_t(0x0A32)}) {
+        const size_t count = 0x8002;
+        std::vector<int16_t> params;
+        if (function == 0x0521) params.push_back(int16_t(count));
+        else params.insert(params.end(), {0, 0, int16_t(count), 0}); // y, x, count, options
+        params.insert(params.end(), count / 2, int16_t(0x5757));      // "WW"
+        if (function == 0x0521) params.insert(params.end(), {0, 0}); // y, x
+        std::vector<int16_t> words{1, 9, 0x0300, 0, 0, 0, 0, 0, 0};
+        uint32_t size = uint32_t(3 + params.size());
+        words.insert(words.end(), {int16_t(size & 0xFFFF), int16_t(size >> 16), int16_t(function)});
+        words.insert(words.end(), params.begin(), params.end());
+        words.insert(words.end(), {3, 0, 0});
+        words[3] = int16_t(words.size() & 0xFFFF);
+        words[4] = int16_t(words.size() >> 16);
+        words[6] = int16_t(size & 0xFFFF);
+        std::vector<BYTE> bytes(words.size() * 2);
+        memcpy(bytes.data(), words.data(), bytes.size());
+        HMETAFILE mf = SetMetaFileBitsEx(UINT(bytes.size()), bytes.data());
+        ASSERT_NE(mf, nullptr);
+        Canvas c(60, 30);
+        ASSERT_TRUE(PlayMetaFile(c.dc(), mf));
+        EXPECT_GT(c.count(black), 20) << "record " << std::hex << function << " played empty";
+        DeleteMetaFile(mf);
+    }
+}

@@ -160,3 +160,66 @@ TEST(Text, DrawTextBreaksWordsAndCentres) {
     EXPECT_NEAR((ink.top + ink.bottom) / 2, 50, tm.tmHeight / 2);
     DeleteObject(SelectObject(c.dc(), old));
 }
+
+// A single '&' underlines the character after it, on whatever line that lands; "&&" shows
+// one '&', a '&' at the end nothing, and DT_NOPREFIX the text as it is. Each case is drawn
+// beside the text it shows drawn without prefixes: only the bar under the marked
+// character may differ.
+TEST(Text, DrawTextUnderlinesTheCharacterAfterAPrefix) {
+    struct Case {
+        const char* text;
+        UINT format;
+        const char* shown; // the same text, drawn with DT_NOPREFIX
+        const char* before; // what precedes the underlined character on its line; null: none
+        char under;
+        int line;
+    };
+    const Case cases[] = {
+        {"&File", DT_SINGLELINE, "File", "", 'F', 0},
+        {"Save &As", DT_SINGLELINE | DT_VCENTER, "Save As", "Save ", 'A', 0},
+        {"A&&B", DT_SINGLELINE, "A&B", nullptr, 0, 0},
+        {"end&", DT_SINGLELINE, "end", nullptr, 0, 0},
+        {"&File", DT_SINGLELINE | DT_NOPREFIX, "&File", nullptr, 0, 0},
+        {"one &two", DT_WORDBREAK, "one two", "", 't', 1},
+    };
+    HFONT font = arial(-20);
+    for (const Case& k : cases) {
+        Canvas got(200, 60), want(200, 60);
+        HGDIOBJ oldGot = SelectObject(got.dc(), font), oldWant = SelectObject(want.dc(), font);
+        TEXTMETRIC tm;
+        GetTextMetrics(got.dc(), &tm);
+        SIZE one;
+        GetTextExtentPoint32(got.dc(), "one", 3, &one);
+        RECT r{0, 0, (k.format & DT_WORDBREAK) ? one.cx + 4 : 200, (k.format & DT_VCENTER) ? tm.tmHeight : 60};
+        RECT r2 = r;
+        DrawText(got.dc(), k.text, -1, &r, k.format);
+        DrawText(want.dc(), k.shown, -1, &r2, k.format | DT_NOPREFIX);
+        int left = 0, right = 0;
+        if (k.before) {
+            SIZE before{0, 0}, under;
+            GetTextExtentPoint32(got.dc(), k.before, int(strlen(k.before)), &before);
+            GetTextExtentPoint32(got.dc(), &k.under, 1, &under);
+            left = before.cx;
+            right = before.cx + under.cx;
+        }
+        const int top = k.line * tm.tmHeight + tm.tmAscent, bottom = (k.line + 1) * tm.tmHeight;
+        std::vector<bool> columns(200, false);
+        int stray = 0;
+        for (int y = 0; y < 60; ++y)
+            for (int x = 0; x < 200; ++x) {
+                if (got.at(x, y) == want.at(x, y)) continue;
+                if (k.before && x >= left && x < right && y >= top && y < bottom && got.at(x, y) == black)
+                    columns[size_t(x)] = true;
+                else
+                    ++stray;
+            }
+        EXPECT_EQ(stray, 0) << k.text << ": pixels besides the underline";
+        if (k.before) {
+            EXPECT_GE(std::count(columns.begin(), columns.end(), true), right - left - 1)
+                << k.text << ": the bar spans the character";
+        }
+        SelectObject(got.dc(), oldGot);
+        SelectObject(want.dc(), oldWant);
+    }
+    DeleteObject(font);
+}

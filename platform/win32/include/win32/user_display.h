@@ -24,6 +24,10 @@ struct Win32DisplayHooks {
 // Attaches (hooks non-null) or detaches (null) the presenter for the calling thread.
 BUSPLAN_EXPORT void win32AttachDisplay(const Win32DisplayHooks* hooks, void* context);
 BUSPLAN_EXPORT bool win32DisplayAttached();
+// The size of the screen the windows live on (SM_CXSCREEN, SM_CYSCREEN, the work area, the
+// desktop window): a presenter gives its display's when it attaches; 0 x 0 goes back to the
+// layer's own 1920 x 1440. Tests set the size they need.
+BUSPLAN_EXPORT void win32SetScreenSize(int width, int height);
 // The pixels of a top-level window (frame included, at the window's size, possibly a larger
 // surface) and whether they changed since the last call; null for other windows.
 BUSPLAN_EXPORT cairo_surface_t* win32WindowSurface(HWND topLevel, bool* changed);

@@ -105,6 +105,8 @@ bool presenterAttach(const char* name) {
         XkbSelectEvents(d, XkbUseCoreKbd, XkbMapNotifyMask, XkbMapNotifyMask);
     c.keyboard = readKeyboard(d);
     win32SetKeyboardLayout(c.keyboard.layout.get());
+    // Windows centred or maximised on the screen land on the display.
+    win32SetScreenSize(DisplayWidth(d, c.screen), DisplayHeight(d, c.screen));
     win32AttachDisplay(&kHooks, nullptr);
     syncWindows();
     return true;
@@ -114,6 +116,7 @@ void presenterDetach() {
     if (!attached()) return;
     win32AttachDisplay(nullptr, nullptr);
     win32SetKeyboardLayout(nullptr);
+    win32SetScreenSize(0, 0);
     Connection& c = connection();
     forgetWindows();
     XDestroyWindow(c.display, c.helper);

@@ -198,6 +198,26 @@ TEST_F(PresenterTest, ShowsTheWindowAtItsPlaceWithTheLayersPixels) {
     cairo_surface_destroy(capture);
 }
 
+// The layer's screen is the display's while the presenter is attached: a maximised window
+// fills the display, and the screen metrics and the desktop say its size.
+TEST_F(PresenterTest, TheScreenTakesTheDisplaysSize) {
+    EXPECT_EQ(GetSystemMetrics(SM_CXSCREEN), 1024);
+    EXPECT_EQ(GetSystemMetrics(SM_CYSCREEN), 768);
+    RECT desktop;
+    GetWindowRect(GetDesktopWindow(), &desktop);
+    EXPECT_EQ(desktop.right, 1024);
+    EXPECT_EQ(desktop.bottom, 768);
+    top_ = CreateWindow("PresenterRecorder", "Maximised", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 40, 30, 320, 200, nullptr,
+                        nullptr, nullptr, nullptr);
+    ShowWindow(top_, SW_MAXIMIZE);
+    settle();
+    RECT client;
+    GetClientRect(top_, &client);
+    EXPECT_EQ(client.right, 1024) << "the work area is the display's";
+    presenterDetach();
+    EXPECT_EQ(GetSystemMetrics(SM_CXSCREEN), 1920) << "in memory again: the layer's own screen";
+}
+
 TEST_F(PresenterTest, ClicksAndTypingReachTheWindows) {
     top_ = CreateWindow("PresenterRecorder", "Input", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100, 300, 200, nullptr,
                         nullptr, nullptr, nullptr);

@@ -411,7 +411,7 @@ LRESULT handle(HWND edit, EditState& s, UINT message, WPARAM wParam, LPARAM lPar
         return 0;
     }
     case EM_LIMITTEXT:
-        s.limit = wParam ? size_t(wParam) : isMultiLine(edit) ? 0xFFFFu : 0x7FFEu;
+        s.limit = DWORD(wParam) ? size_t(DWORD(wParam)) : isMultiLine(edit) ? 0xFFFFFFFFu : 0x7FFFFFFEu;
         return 0;
     case EM_GETLIMITTEXT: return LRESULT(s.limit);
     case EM_GETLINE: return getLine(s, edit, wParam, lParam);

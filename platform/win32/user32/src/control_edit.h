@@ -20,7 +20,7 @@ struct EditLayout {
 struct EditState : ControlState {
     std::string text;          // lines end in "\r\n" (or "\n") in a multi-line edit
     size_t anchor = 0, caret = 0; // the selection runs between them; the caret is where keys act
-    size_t limit = 30000;      // characters (EM_LIMITTEXT)
+    size_t limit = 32767;      // characters (EM_LIMITTEXT)
     bool modified = false;
     // One level of undo, as Windows keeps it: the text before the last change; undoing
     // swaps it with the current text, so a second undo redoes.

@@ -11,7 +11,7 @@ namespace user32 {
 
 static POINT clipped(POINT p) {
     InputState& in = inputState();
-    RECT bounds = in.clipped ? in.clip : RECT{0, 0, kScreenWidth, kScreenHeight};
+    RECT bounds = in.clipped ? in.clip : RECT{0, 0, screenSize().cx, screenSize().cy};
     p.x = std::clamp<LONG>(p.x, bounds.left, std::max(bounds.left, bounds.right - 1));
     p.y = std::clamp<LONG>(p.y, bounds.top, std::max(bounds.top, bounds.bottom - 1));
     return p;
@@ -32,7 +32,7 @@ BOOL WINAPI ClipCursor(const RECT* rect) {
         in.clipped = false;
         return TRUE;
     }
-    RECT screen{0, 0, kScreenWidth, kScreenHeight};
+    RECT screen{0, 0, screenSize().cx, screenSize().cy};
     RECT r;
     if (!IntersectRect(&r, rect, &screen)) r = RECT{rect->left, rect->top, rect->left + 1, rect->top + 1};
     in.clip = r;
@@ -44,7 +44,7 @@ BOOL WINAPI ClipCursor(const RECT* rect) {
 BOOL WINAPI GetClipCursor(LPRECT rect) {
     if (!rect) return FALSE;
     InputState& in = inputState();
-    *rect = in.clipped ? in.clip : RECT{0, 0, kScreenWidth, kScreenHeight};
+    *rect = in.clipped ? in.clip : RECT{0, 0, screenSize().cx, screenSize().cy};
     return TRUE;
 }
 

@@ -3,6 +3,7 @@
 
 #include "input_state.h"
 #include "nonclient_layout.h"
+#include "scroll_bars.h"
 
 namespace user32 {
 namespace {
@@ -47,10 +48,14 @@ LRESULT setCursor(Window* w, WPARAM wParam, LPARAM lParam) {
     return FALSE;
 }
 
+// A child passes the question to its parent first and takes a non-zero answer. A press
+// on a caption does not activate here: the caption's own press (WM_NCLBUTTONDOWN)
+// activates its window before it starts the move, so that a window handling that press
+// itself decides. Any other press activates.
 LRESULT mouseActivate(Window* w, WPARAM wParam, LPARAM lParam) {
     if (isChild(w) && w->parent && w->parent->parent)
         if (LRESULT r = sendTo(w->parent, WM_MOUSEACTIVATE, wParam, lParam)) return r;
-    return (LOWORD(lParam) == HTCAPTION) ? MA_ACTIVATE : MA_ACTIVATE;
+    return LOWORD(lParam) == HTCAPTION ? MA_NOACTIVATE : MA_ACTIVATE;
 }
 
 LRESULT ncButtonDown(Window* w, WPARAM hit, LPARAM lParam) {
@@ -60,6 +65,10 @@ LRESULT ncButtonDown(Window* w, WPARAM hit, LPARAM lParam) {
     case HTMAXBUTTON: return sendTo(w, WM_SYSCOMMAND, (w->style & WS_MAXIMIZE) ? SC_RESTORE : SC_MAXIMIZE, lParam);
     case HTSYSMENU: case HTMENU: return sendTo(w, WM_SYSCOMMAND, SC_MOUSEMENU + hit, lParam);
     case HTCAPTION:
+        if (Window* top = topLevelOf(w); top && inputState().active != top->handle && !inputState().capture) {
+            activateWindow(top, WA_CLICKACTIVE);
+            if (w->destroyed) return 0;
+        }
         if (!(w->style & WS_MAXIMIZE)) return sendTo(w, WM_SYSCOMMAND, SC_MOVE + HTCAPTION, lParam);
         return 0;
     case HTLEFT: case HTRIGHT: case HTTOP: case HTTOPLEFT: case HTTOPRIGHT: case HTBOTTOM: case HTBOTTOMLEFT:
@@ -101,7 +110,7 @@ LRESULT controlColour(UINT message, HDC dc) {
     bool window = message == WM_CTLCOLOREDIT || message == WM_CTLCOLORLISTBOX;
     SetTextColor(dc, GetSysColor(window ? COLOR_WINDOWTEXT : COLOR_BTNTEXT));
     SetBkColor(dc, GetSysColor(window ? COLOR_WINDOW : COLOR_BTNFACE));
-    if (message == WM_CTLCOLORSCROLLBAR) return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_SCROLLBAR));
+    if (message == WM_CTLCOLORSCROLLBAR) return reinterpret_cast<LRESULT>(scrollTrackBrush());
     return reinterpret_cast<LRESULT>(GetSysColorBrush(window ? COLOR_WINDOW : COLOR_BTNFACE));
 }
 
@@ -202,7 +211,15 @@ LRESULT WINAPI DefWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
     case WM_CTLCOLORMSGBOX: case WM_CTLCOLOREDIT: case WM_CTLCOLORLISTBOX: case WM_CTLCOLORBTN:
     case WM_CTLCOLORDLG: case WM_CTLCOLORSCROLLBAR: case WM_CTLCOLORSTATIC:
         return controlColour(message, reinterpret_cast<HDC>(wParam));
-    case WM_GETICON: return reinterpret_cast<LRESULT>(w->cls ? w->cls->icon : nullptr);
+    // The icons a window was given with WM_SETICON; none until then (the class's show).
+    case WM_GETICON: return reinterpret_cast<LRESULT>(wParam <= 1 ? w->icons[wParam] : nullptr);
+    case WM_SETICON: {
+        if (wParam > 1) return 0;
+        HICON old = w->icons[wParam];
+        w->icons[wParam] = reinterpret_cast<HICON>(lParam);
+        if (hasCaption(w->style) && isVisibleOnScreen(w)) RedrawWindow(window, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_NOCHILDREN);
+        return reinterpret_cast<LRESULT>(old);
+    }
     case WM_QUERYDRAGICON: return reinterpret_cast<LRESULT>(w->cls ? w->cls->icon : nullptr);
     }
     return 0;

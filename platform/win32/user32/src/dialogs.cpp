@@ -5,6 +5,7 @@
 #include "dialog_state.h"
 
 #include <cmath>
+#include <strings.h>
 
 #include "classes.h"
 #include "display_port.h"
@@ -55,14 +56,25 @@ RECT mapped(const DialogState& d, int x, int y, int cx, int cy) {
                 dialogUnitsToPixels(x + cx, d.baseX, 4), dialogUnitsToPixels(y + cy, d.baseY, 8)};
 }
 
+// The 3-D look every dialog of a Windows 95 program has (what DS_3DLOOK asked for
+// before): a bordered edit or list box is sunken into the dialog, its border a client
+// edge. Combo boxes draw their own sunken field.
+void applyThreeDLook(const std::string& className, DWORD& style, DWORD& exStyle) {
+    if (!(style & WS_BORDER) || (strcasecmp(className.c_str(), "Edit") && strcasecmp(className.c_str(), "ListBox")))
+        return;
+    style &= ~WS_BORDER;
+    exStyle |= WS_EX_CLIENTEDGE;
+}
+
 bool createControl(HWND dialog, HINSTANCE instance, const DialogItemTemplate& item, const DialogState& d) {
     std::string className = item.className.isOrdinal ? (predefinedClass(item.className.ordinal) ? predefinedClass(item.className.ordinal) : "")
                                                       : item.className.text;
     std::string title = item.title.isOrdinal ? "#" + std::to_string(item.title.ordinal) : item.title.text;
     RECT r = mapped(d, item.x, item.y, item.cx, item.cy);
     const void* data = item.creationData.empty() ? nullptr : item.creationData.data();
-    HWND control = CreateWindowEx(item.exStyle | WS_EX_NOPARENTNOTIFY, className.c_str(), title.c_str(),
-                                  (item.style | WS_CHILD) & ~WS_POPUP, r.left, r.top, r.right - r.left,
+    DWORD style = (item.style | WS_CHILD) & ~WS_POPUP, exStyle = item.exStyle | WS_EX_NOPARENTNOTIFY;
+    applyThreeDLook(className, style, exStyle);
+    HWND control = CreateWindowEx(exStyle, className.c_str(), title.c_str(), style, r.left, r.top, r.right - r.left,
                                   r.bottom - r.top, dialog, reinterpret_cast<HMENU>(UINT_PTR(item.id & 0xFFFF)),
                                   instance, const_cast<void*>(data));
     if (!control) return false;
@@ -217,6 +229,14 @@ INT_PTR runModalDialog(HWND dialog, HWND owner, const INT_PTR* answerWhenIdle, v
     return result;
 }
 
+// An owner given that is no window fails the call with 0, as documented (other failures
+// answer -1).
+static bool ownerIsInvalid(HWND parent) {
+    if (!parent || IsWindow(parent)) return false;
+    SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+    return true;
+}
+
 static HWND modalOwner(HWND parent) {
     if (!parent) return nullptr;
     HWND root = GetAncestor(parent, GA_ROOT);
@@ -227,6 +247,7 @@ static HWND modalOwner(HWND parent) {
 
 INT_PTR WINAPI DialogBoxIndirectParam(HINSTANCE instance, LPCDLGTEMPLATE dialogTemplate, HWND parent, DLGPROC proc,
                                       LPARAM param) {
+    if (ownerIsInvalid(parent)) return 0;
     HWND owner = modalOwner(parent);
     HWND dialog = createDialogFromTemplate(instance, reinterpret_cast<const BYTE*>(dialogTemplate),
                                            kUnsizedTemplateLimit, owner, proc, param, true);
@@ -238,6 +259,7 @@ INT_PTR WINAPI DialogBoxIndirect(HINSTANCE instance, LPCDLGTEMPLATE dialogTempla
 }
 
 INT_PTR WINAPI DialogBoxParam(HINSTANCE instance, LPCSTR name, HWND parent, DLGPROC proc, LPARAM param) {
+    if (ownerIsInvalid(parent)) return 0;
     ResourceBytes r;
     if (!dialogResource(instance, name, r)) {
         SetLastError(ERROR_RESOURCE_NAME_NOT_FOUND);

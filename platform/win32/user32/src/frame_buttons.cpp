@@ -64,4 +64,19 @@ void drawFrameButton(HDC dc, RECT r, FrameGlyph glyph, bool pushed, bool grayed)
     glyphAt(dc, glyph, cx, cy, GetSysColor(COLOR_BTNTEXT));
 }
 
+void drawWindowIcon(HDC dc, RECT r, HWND window) {
+    constexpr WPARAM smallIcon = 0, bigIcon = 1; // WM_GETICON's ICON_SMALL and ICON_BIG
+    HICON icon = nullptr;
+    if (IsWindow(window)) {
+        icon = reinterpret_cast<HICON>(SendMessage(window, WM_GETICON, smallIcon, 0));
+        if (!icon) icon = reinterpret_cast<HICON>(GetClassLongPtr(window, GCL_HICONSM));
+        if (!icon) icon = reinterpret_cast<HICON>(SendMessage(window, WM_GETICON, bigIcon, 0));
+        if (!icon) icon = reinterpret_cast<HICON>(GetClassLongPtr(window, GCL_HICON));
+    }
+    if (!icon) icon = LoadIcon(nullptr, IDI_APPLICATION);
+    int size = GetSystemMetrics(SM_CXSMICON);
+    DrawIconEx(dc, r.left + (r.right - r.left - size) / 2, r.top + (r.bottom - r.top - size) / 2, icon, size, size, 0,
+               nullptr, DI_NORMAL);
+}
+
 } // namespace user32

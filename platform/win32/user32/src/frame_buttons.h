@@ -20,4 +20,9 @@ enum class FrameGlyph { Close, Maximize, Restore, Minimize };
 // down and right; greyed, the glyph is embossed in the disabled colours.
 void drawFrameButton(HDC dc, RECT r, FrameGlyph glyph, bool pushed = false, bool grayed = false);
 
+// A window's small icon centred in `r`, as a caption and a maximised MDI child's menu bar
+// show it: its small icon (WM_GETICON), else its class's small icon, else its big icon,
+// else its class's icon, else the standard application icon.
+void drawWindowIcon(HDC dc, RECT r, HWND window);
+
 } // namespace user32

@@ -14,7 +14,6 @@ namespace {
 constexpr int kItemMargin = 6;
 constexpr int kButtonWidth = 16, kButtonHeight = 14; // as the caption's buttons
 constexpr int kButtonGap = 2;                         // before the close button and after the last
-constexpr WPARAM kSmallIcon = 0;                      // WM_GETICON's ICON_SMALL
 
 HFONT menuFont() {
     static HFONT font = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
@@ -56,22 +55,7 @@ int itemWidth(HDC dc, const MenuItem& item) {
     return textWidth(dc, item.text) + 2 * kItemMargin;
 }
 
-// The window's small icon: what it answers to WM_GETICON, else its class's.
-HICON smallIconOf(HWND window) {
-    if (!IsWindow(window)) return nullptr;
-    auto icon = reinterpret_cast<HICON>(SendMessage(window, WM_GETICON, kSmallIcon, 0));
-    if (!icon) icon = reinterpret_cast<HICON>(GetClassLongPtr(window, GCL_HICONSM));
-    if (!icon) icon = reinterpret_cast<HICON>(GetClassLongPtr(window, GCL_HICON));
-    return icon;
-}
-
-void drawSystemIcon(HDC dc, RECT r, const MenuItem& item) {
-    int size = GetSystemMetrics(SM_CXSMICON);
-    int x = r.left + (r.right - r.left - size) / 2, y = r.top + (r.bottom - r.top - size) / 2;
-    HICON icon = smallIconOf(reinterpret_cast<HWND>(item.data));
-    if (!icon) icon = LoadIcon(nullptr, IDI_APPLICATION);
-    DrawIconEx(dc, x, y, icon, size, size, 0, nullptr, DI_NORMAL);
-}
+void drawSystemIcon(HDC dc, RECT r, const MenuItem& item) { drawWindowIcon(dc, r, reinterpret_cast<HWND>(item.data)); }
 
 void drawButton(HDC dc, RECT r, const MenuItem& item) {
     FrameGlyph glyph = isCloseButton(item.bitmap) ? FrameGlyph::Close

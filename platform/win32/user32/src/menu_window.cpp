@@ -122,8 +122,8 @@ HWND openMenuWindow(HMENU menu, POINT at) {
     std::vector<RECT> rows = layout(menu, &width);
     int height = (rows.empty() ? kEdge : int(rows.back().bottom)) + kEdge;
     // Kept on the screen: a menu that would run off an edge opens the other way.
-    at.x = std::clamp<LONG>(at.x, 0, std::max(0, kScreenWidth - width));
-    at.y = std::clamp<LONG>(at.y, 0, std::max(0, kScreenHeight - height));
+    at.x = std::clamp<LONG>(at.x, 0, std::max(0, screenSize().cx - width));
+    at.y = std::clamp<LONG>(at.y, 0, std::max(0, screenSize().cy - height));
     HWND window = CreateWindowEx(WS_EX_TOPMOST, kMenuClass, "", WS_POPUP, at.x, at.y, width, height, nullptr, nullptr,
                                  nullptr, nullptr);
     if (!window) return nullptr;

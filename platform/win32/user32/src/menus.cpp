@@ -26,7 +26,6 @@ bool isPopupFlag(UINT flags) { return (flags & MF_POPUP) != 0; }
 bool itemFromFlags(UINT flags, UINT_PTR idOrPopup, LPCSTR text, MenuItem& item) {
     item.type = flags & (MF_SEPARATOR | MF_BITMAP | MF_OWNERDRAW | MF_MENUBARBREAK | MF_MENUBREAK | MF_RIGHTJUSTIFY);
     item.state = flags & (MF_GRAYED | MF_DISABLED | MF_CHECKED | MF_HILITE | MF_DEFAULT);
-    if ((item.state & MF_GRAYED) || (item.state & MF_DISABLED)) item.state |= MFS_GRAYED & ~MF_GRAYED;
     if (isPopupFlag(flags)) {
         item.submenu = reinterpret_cast<HMENU>(idOrPopup);
         if (!findMenu(item.submenu)) {
@@ -226,7 +225,8 @@ BOOL WINAPI DeleteMenu(HMENU menu, UINT position, UINT flags) {
 UINT WINAPI EnableMenuItem(HMENU menu, UINT item, UINT enable) {
     MenuItem* it = menuItemOf(menu, item, enable);
     if (!it) return UINT(-1);
-    UINT old = it->state & (MF_GRAYED | MF_DISABLED);
+    // One of the three documented answers: an item with both bits (MFS_GRAYED) was greyed.
+    UINT old = (it->state & MF_GRAYED) ? MF_GRAYED : (it->state & MF_DISABLED) ? MF_DISABLED : MF_ENABLED;
     it->state = (it->state & ~(MF_GRAYED | MF_DISABLED)) | (enable & (MF_GRAYED | MF_DISABLED));
     redrawBar(menu);
     return old;

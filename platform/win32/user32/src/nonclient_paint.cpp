@@ -32,13 +32,7 @@ void paintCaption(Window* w, HDC dc, const FrameLayout& l) {
     RECT caption = l.caption;
     fill(dc, caption, active ? COLOR_ACTIVECAPTION : COLOR_INACTIVECAPTION);
     line(dc, COLOR_BTNFACE, caption.left, caption.bottom, caption.right, caption.bottom);
-    if (!IsRectEmpty(&l.systemButton)) {
-        // No icon objects here: a small window glyph stands for the class icon.
-        RECT icon = l.systemButton;
-        InflateRect(&icon, -2, -2);
-        fill(dc, icon, COLOR_WINDOW);
-        FrameRect(dc, &icon, GetSysColorBrush(COLOR_WINDOWFRAME));
-    }
+    if (!IsRectEmpty(&l.systemButton)) drawWindowIcon(dc, l.systemButton, w->handle);
     drawFrameButton(dc, l.minimizeButton, FrameGlyph::Minimize);
     drawFrameButton(dc, l.maximizeButton, FrameGlyph::Maximize);
     drawFrameButton(dc, l.closeButton, FrameGlyph::Close);

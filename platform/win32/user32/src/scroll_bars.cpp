@@ -6,6 +6,7 @@
 #include "scroll_bars.h"
 
 #include <algorithm>
+#include <mutex>
 
 #include "nonclient_layout.h"
 #include "win32/user_controls.h"
@@ -45,6 +46,31 @@ void triangle(HDC dc, RECT r, int direction) {
 }
 
 } // namespace
+
+// Made again when the system colours it is made of change.
+HBRUSH scrollTrackBrush() {
+    static std::mutex lock;
+    static HBRUSH brush = nullptr;
+    static COLORREF madeOf[2];
+    const COLORREF light = GetSysColor(COLOR_3DHILIGHT), face = GetSysColor(COLOR_3DFACE);
+    std::lock_guard<std::mutex> guard(lock);
+    if (brush && madeOf[0] == light && madeOf[1] == face) return brush;
+    uint8_t pixels[8 * 8 * 4];
+    for (int i = 0; i < 64; ++i) {
+        const COLORREF c = ((i / 8 + i % 8) % 2) ? face : light;
+        pixels[4 * i] = GetBValue(c);
+        pixels[4 * i + 1] = GetGValue(c);
+        pixels[4 * i + 2] = GetRValue(c);
+        pixels[4 * i + 3] = 0;
+    }
+    HBITMAP pattern = CreateBitmap(8, 8, 1, 32, pixels);
+    if (brush) DeleteObject(brush);
+    brush = CreatePatternBrush(pattern);
+    DeleteObject(pattern);
+    madeOf[0] = light;
+    madeOf[1] = face;
+    return brush;
+}
 
 void drawArrowButton(HDC dc, RECT r, int direction, bool pushed) {
     FillRect(dc, &r, GetSysColorBrush(COLOR_BTNFACE));
@@ -139,7 +165,7 @@ BOOL readScrollInfo(const ScrollBarState& s, SCROLLINFO& info) {
 }
 
 void paintScrollBar(Window* w, HDC dc, int bar, RECT r) {
-    drawScrollBar(dc, *barOf(w, bar), bar == SB_VERT, r, GetSysColorBrush(COLOR_SCROLLBAR));
+    drawScrollBar(dc, *barOf(w, bar), bar == SB_VERT, r, scrollTrackBrush());
 }
 
 LRESULT scrollBarClick(Window* w, int hit, POINT screen) {

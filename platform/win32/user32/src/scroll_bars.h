@@ -19,6 +19,9 @@ int scrollArrowLength(bool vertical, int length);
 // The part `along` pixels from the start of a bar `length` long with arrows of `arrow`:
 // SB_LINEUP, SB_LINEDOWN, SB_PAGEUP, SB_PAGEDOWN, or SB_THUMBTRACK for the thumb.
 int scrollBarPartAt(const ScrollBarState& s, int length, int arrow, int along);
+// The brush of a scroll bar's track in the Windows 95 look: a checkerboard of the 3D
+// highlight and face colours, one pixel each (DefWindowProc's WM_CTLCOLORSCROLLBAR).
+HBRUSH scrollTrackBrush();
 // Arrows, track (in `trackBrush`) and thumb, in the Windows 95 look.
 void drawScrollBar(HDC dc, const ScrollBarState& s, bool vertical, RECT where, HBRUSH trackBrush);
 // One arrow button (0 up, 1 down, 2 left, 3 right), raised, or flat and shifted when pushed

@@ -7,6 +7,7 @@
 #include <mutex>
 
 #include "window_handles.h"
+#include "win32/user_display.h"
 
 namespace user32 {
 namespace {
@@ -53,7 +54,11 @@ Colours& colours() {
 std::atomic<UINT> beeps{0};
 std::atomic<UINT> lastBeep{0};
 
+std::atomic<LONG> screenWidth{kDefaultScreenWidth}, screenHeight{kDefaultScreenHeight};
+
 } // namespace
+
+SIZE screenSize() { return SIZE{screenWidth.load(), screenHeight.load()}; }
 
 COLORREF sysColor(int index) {
     if (index < 0 || index >= kColourCount) return 0;
@@ -73,14 +78,28 @@ HBRUSH classBackground(HBRUSH background) {
 
 using namespace user32;
 
+// The screen metrics, the work area (what a maximised window covers) and the desktop
+// window follow; windows stay where they are.
+void win32SetScreenSize(int width, int height) {
+    if (width <= 0 || height <= 0) {
+        width = kDefaultScreenWidth;
+        height = kDefaultScreenHeight;
+    }
+    screenWidth = width;
+    screenHeight = height;
+    State& s = state();
+    std::lock_guard<std::mutex> guard(s.lock);
+    s.desktop->rect = s.desktop->client = RECT{0, 0, width, height};
+}
+
 int WINAPI GetSystemMetrics(int index) {
     switch (index) {
-    case SM_CXSCREEN: case SM_CXFULLSCREEN: case SM_CXMAXIMIZED: return kScreenWidth + (index == SM_CXMAXIMIZED ? 8 : 0);
-    case SM_CYSCREEN: return kScreenHeight;
-    case SM_CYFULLSCREEN: return kScreenHeight - 19;
-    case SM_CYMAXIMIZED: return kScreenHeight + 8;
-    case SM_CXMAXTRACK: return kScreenWidth + 12;
-    case SM_CYMAXTRACK: return kScreenHeight + 12;
+    case SM_CXSCREEN: case SM_CXFULLSCREEN: case SM_CXMAXIMIZED: return screenSize().cx + (index == SM_CXMAXIMIZED ? 8 : 0);
+    case SM_CYSCREEN: return screenSize().cy;
+    case SM_CYFULLSCREEN: return screenSize().cy - 19;
+    case SM_CYMAXIMIZED: return screenSize().cy + 8;
+    case SM_CXMAXTRACK: return screenSize().cx + 12;
+    case SM_CYMAXTRACK: return screenSize().cy + 12;
     case SM_CXVSCROLL: case SM_CYHSCROLL: case SM_CYVSCROLL: case SM_CXHSCROLL: return 16;
     case SM_CYVTHUMB: case SM_CXHTHUMB: return 16;
     case SM_CYCAPTION: return 19;

@@ -34,8 +34,8 @@ void defaultPlacement(DWORD style, int& x, int& y, int& cx, int& cy) {
         x = y = step * (1 + cascade++ % 10);
     }
     if (cx == CW_USEDEFAULT) {
-        cx = kScreenWidth * 3 / 4;
-        cy = kScreenHeight * 3 / 4;
+        cx = screenSize().cx * 3 / 4;
+        cy = screenSize().cy * 3 / 4;
     }
 }
 
@@ -57,6 +57,7 @@ void release(Window* w) {
     forgetCaret(w);
     destroyWindowMenus(w);
     dropPaintState(w);
+    dropProperties(w);
     unlinkChild(w);
     removeWindowHandle(w->handle);
     if (w->thread) --w->thread->windows;

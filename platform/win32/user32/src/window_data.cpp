@@ -3,7 +3,6 @@
 #include "window_manager.h"
 
 #include <algorithm>
-#include <strings.h>
 #include <utility>
 
 #include "dialog_state.h"
@@ -94,15 +93,28 @@ LONG_PTR setValue(Window* w, int index, LONG_PTR value, size_t width) {
     return old;
 }
 
-// Property names are atoms or strings; strings compare without regard to case.
-std::string propertyKey(LPCSTR name) {
-    if (IS_INTRESOURCE(name)) return "#" + std::to_string(ULONG_PTR(name));
-    std::string key = name;
-    for (char& c : key) c = char(tolower(static_cast<unsigned char>(c)));
-    return key;
+// The atom a property name stands for: an atom given as MAKEINTATOM is itself; a string
+// is looked up in the global table (added when `add`, with one more reference). 0 when
+// the string names no atom.
+ATOM propertyAtom(LPCSTR name, bool add) {
+    if (IS_INTRESOURCE(name)) return ATOM(ULONG_PTR(name));
+    return add ? GlobalAddAtom(name) : GlobalFindAtom(name);
+}
+
+WindowProperty* findProperty(Window* w, ATOM atom) {
+    for (WindowProperty& p : w->properties)
+        if (p.atom == atom) return &p;
+    return nullptr;
 }
 
 } // namespace
+
+void dropProperties(Window* w) {
+    for (const WindowProperty& p : w->properties)
+        if (p.namedByString) GlobalDeleteAtom(p.atom);
+    w->properties.clear();
+}
+
 } // namespace user32
 
 using namespace user32;
@@ -178,45 +190,52 @@ int WINAPI GetWindowTextLength(HWND window) {
 BOOL WINAPI SetProp(HWND window, LPCSTR name, HANDLE data) {
     Window* w = findWindow(window);
     if (!w || !name) return FALSE;
-    std::string key = propertyKey(name);
-    for (auto& p : w->properties)
-        if (p.first == key) {
-            p.second = data;
-            return TRUE;
-        }
-    w->properties.emplace_back(key, data);
+    const bool byString = !IS_INTRESOURCE(name);
+    const ATOM atom = propertyAtom(name, true);
+    if (!atom) return FALSE;
+    if (WindowProperty* p = findProperty(w, atom)) {
+        // The property holds its reference already: the one just taken goes back.
+        if (byString) GlobalDeleteAtom(atom);
+        p->data = data;
+        return TRUE;
+    }
+    w->properties.push_back(WindowProperty{atom, byString, data});
     return TRUE;
 }
 
 HANDLE WINAPI GetProp(HWND window, LPCSTR name) {
     Window* w = findWindowQuiet(window);
     if (!w || !name) return nullptr;
-    std::string key = propertyKey(name);
-    for (auto& p : w->properties)
-        if (p.first == key) return p.second;
-    return nullptr;
+    const ATOM atom = propertyAtom(name, false);
+    const WindowProperty* p = atom ? findProperty(w, atom) : nullptr;
+    return p ? p->data : nullptr;
 }
 
 HANDLE WINAPI RemoveProp(HWND window, LPCSTR name) {
     Window* w = findWindow(window);
     if (!w || !name) return nullptr;
-    std::string key = propertyKey(name);
-    for (auto it = w->properties.begin(); it != w->properties.end(); ++it)
-        if (it->first == key) {
-            HANDLE data = it->second;
+    const ATOM atom = propertyAtom(name, false);
+    for (auto it = w->properties.begin(); atom && it != w->properties.end(); ++it)
+        if (it->atom == atom) {
+            HANDLE data = it->data;
+            if (it->namedByString) GlobalDeleteAtom(atom);
             w->properties.erase(it);
             return data;
         }
     return nullptr;
 }
 
+// Each property is handed over by the kind of name it was given: its string (the atom's
+// name) or the atom itself, which the callback tells apart with IS_INTRESOURCE.
 int WINAPI EnumProps(HWND window, PROPENUMPROC proc) {
     Window* w = findWindow(window);
     if (!w || !proc) return -1;
     auto copy = w->properties;
     int result = -1;
-    for (auto& p : copy) {
-        result = proc(window, p.first.c_str(), p.second);
+    for (const WindowProperty& p : copy) {
+        char text[256] = "";
+        if (p.namedByString) GlobalGetAtomName(p.atom, text, sizeof text);
+        result = proc(window, p.namedByString ? text : MAKEINTATOM(p.atom), p.data);
         if (!result) break;
     }
     return result;

@@ -46,7 +46,7 @@ int roundedUp(int size) { return std::max(64, (size + 255) / 256 * 256); }
 
 cairo_surface_t* screenSurface() {
     static cairo_surface_t* surface = [] {
-        cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, kScreenWidth, kScreenHeight);
+        cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, screenSize().cx, screenSize().cy);
         cairo_t* cr = cairo_create(s);
         COLORREF c = sysColor(COLOR_BACKGROUND);
         cairo_set_source_rgb(cr, GetRValue(c) / 255.0, GetGValue(c) / 255.0, GetBValue(c) / 255.0);
@@ -112,7 +112,7 @@ HRGN visibleRegion(Window* w, bool wholeWindow, DWORD flags) {
 HDC makeWindowDC(Window* w, bool wholeWindow, HRGN clip, DWORD flags) {
     HDC dc;
     if (w == state().desktop) {
-        dc = gdi32::createSurfaceDC(screenSurface(), POINT{0, 0}, SIZE{kScreenWidth, kScreenHeight});
+        dc = gdi32::createSurfaceDC(screenSurface(), POINT{0, 0}, SIZE{cairo_image_surface_get_width(screenSurface()), cairo_image_surface_get_height(screenSurface())});
     } else {
         Window* top = topLevelOf(w);
         ensureSurface(top);

@@ -11,9 +11,11 @@ namespace user32 {
 constexpr auto kWindowHandleKind = kernel32::HandleKind::Window;
 constexpr auto kMenuHandleKind = kernel32::HandleKind::Menu;
 
-// The screen the windows live on: the size of the display DC of our GDI.
-constexpr int kScreenWidth = 1920;
-constexpr int kScreenHeight = 1440;
+// The screen the windows live on: 1920 x 1440 (the display DC of our GDI) until a
+// presenter attaches and gives its display's size (win32SetScreenSize).
+constexpr int kDefaultScreenWidth = 1920;
+constexpr int kDefaultScreenHeight = 1440;
+SIZE screenSize();
 
 HWND addWindowHandle(Window* w);
 void removeWindowHandle(HWND handle);

@@ -49,6 +49,15 @@ struct ScrollBarState {
     UINT disabledArrows = 0;
 };
 
+// A property is named by a global atom: a name given as a string takes a reference on
+// its atom for as long as the property lives, so that the string and the atom name the
+// same property and EnumProps can hand back what the caller used.
+struct WindowProperty {
+    ATOM atom;
+    bool namedByString;
+    HANDLE data;
+};
+
 struct Window {
     Window();
     ~Window(); // where DialogState is complete
@@ -71,7 +80,8 @@ struct Window {
     std::string text;
     std::vector<BYTE> extra;
     std::map<int, LONG_PTR> wideLongs; // see GetWindowLong
-    std::vector<std::pair<std::string, HANDLE>> properties;
+    std::vector<WindowProperty> properties;
+    HICON icons[2] = {}; // WM_SETICON's small (0) and big (1) icons
     ScrollBarState scroll[2];
 
     // Painting: the update region in client coordinates (null: nothing to paint), and
@@ -195,6 +205,8 @@ Window* createWindow(DWORD exStyle, LPCSTR className, LPCSTR name, DWORD style, 
 void minMaxDefaults(Window* w, MINMAXINFO& info);
 // DefWindowProc's WM_WINDOWPOSCHANGED.
 void defaultPosChanged(Window* w, const WINDOWPOS* pos);
+// Removes what is left of a destroyed window's properties (window_data.cpp).
+void dropProperties(Window* w);
 
 // Z-order and showing (window_position.cpp).
 void linkChild(Window* parent, Window* w, HWND insertAfter);

@@ -53,7 +53,7 @@ void minMaxDefaults(Window* w, MINMAXINFO& info) {
     int frame = frameWidth(w->style, w->exStyle);
     RECT area = w->parent && w->parent->parent ? RECT{0, 0, w->parent->client.right - w->parent->client.left,
                                                       w->parent->client.bottom - w->parent->client.top}
-                                               : RECT{0, 0, kScreenWidth, kScreenHeight};
+                                               : RECT{0, 0, screenSize().cx, screenSize().cy};
     info.ptMaxSize = POINT{area.right + 2 * frame, area.bottom + 2 * frame};
     info.ptMaxPosition = POINT{-frame, -frame};
     info.ptMinTrackSize = POINT{GetSystemMetrics(SM_CXMINTRACK), GetSystemMetrics(SM_CYMINTRACK)};
@@ -195,7 +195,7 @@ BOOL WINAPI ShowWindow(HWND window, int command) {
         } else {
             w->style = (w->style & ~WS_MAXIMIZE) | WS_MINIMIZE;
             int cx = GetSystemMetrics(SM_CXMINIMIZED), cy = GetSystemMetrics(SM_CYMINIMIZED);
-            r = RECT{0, kScreenHeight - cy, cx, kScreenHeight};
+            r = RECT{0, screenSize().cy - cy, cx, screenSize().cy};
             if (child) r = RECT{0, 0, cx, cy};
         }
         UINT activate = (command == SW_SHOWMINNOACTIVE || command == SW_MINIMIZE) ? SWP_NOACTIVATE : noActivate;

@@ -18,7 +18,7 @@ State& state() {
         // The desktop: the root of every window tree, covering the screen.
         auto* desktop = new Window;
         desktop->style = WS_VISIBLE | WS_CLIPCHILDREN | WS_CLIPSIBLINGS;
-        desktop->rect = desktop->client = RECT{0, 0, kScreenWidth, kScreenHeight};
+        desktop->rect = desktop->client = RECT{0, 0, screenSize().cx, screenSize().cy};
         desktop->created = true;
         s->desktop = desktop;
         return s;

@@ -98,6 +98,29 @@ TEST_F(EditTest, TheLimitAndTheWidthStopTyping) {
     EXPECT_EQ(textOf(scrolling).size(), 16u);
 }
 
+// The limit of a new edit, and what a limit of 0 means for each kind of edit.
+TEST_F(EditTest, TheDefaultLimitAndLimitZeroAreTheDocumentedOnes) {
+    struct Case { DWORD style; UINT message; LRESULT afterZero; };
+    const Case cases[] = {
+        {ES_AUTOHSCROLL, EM_LIMITTEXT, 0x7FFFFFFE},
+        {ES_AUTOHSCROLL, EM_SETLIMITTEXT, 0x7FFFFFFE},
+        {ES_MULTILINE | ES_AUTOHSCROLL | ES_AUTOVSCROLL, EM_LIMITTEXT, LRESULT(0xFFFFFFFFu)},
+        {ES_MULTILINE | ES_AUTOHSCROLL | ES_AUTOVSCROLL, EM_SETLIMITTEXT, LRESULT(0xFFFFFFFFu)},
+    };
+    for (const Case& c : cases) {
+        HWND e = edit(c.style);
+        EXPECT_EQ(SendMessage(e, EM_GETLIMITTEXT, 0, 0), 32767) << "style " << c.style;
+        const std::string pasted(40000, 'x');
+        SendMessage(e, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(pasted.c_str()));
+        EXPECT_EQ(GetWindowTextLength(e), 32767) << "style " << c.style;
+        SendMessage(e, c.message, 0, 0);
+        EXPECT_EQ(SendMessage(e, EM_GETLIMITTEXT, 0, 0), c.afterZero) << "style " << c.style;
+        SendMessage(e, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(pasted.c_str()));
+        EXPECT_EQ(GetWindowTextLength(e), 32767 + 40000) << "style " << c.style;
+        DestroyWindow(e);
+    }
+}
+
 TEST_F(EditTest, KeysAndMouseSelect) {
     HWND e = edit(ES_AUTOHSCROLL, "hello world");
     SendMessage(e, EM_SETSEL, 0, -1);

@@ -11,7 +11,7 @@ enum GalleryIds { kName = 10, kNotes = 11, kList = 12, kCheck = 20, kThird = 21,
 
 inline TemplateWriter galleryTemplate() {
     TemplateWriter t;
-    t.dialog(WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | WS_VISIBLE, 16, 0, 0, 240, 150, "Controls");
+    t.dialog(WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | WS_VISIBLE, 18, 0, 0, 240, 150, "Controls");
     t.item(WS_CHILD | WS_VISIBLE | SS_LEFT, 6, 8, 30, 8, WORD(-1), "Static", "&Name:");
     t.item(WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL, 40, 6, 90, 12, kName, "Edit", "Segment 1");
     t.item(WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_MULTILINE | ES_WANTRETURN, 6, 24, 124, 30, kNotes,

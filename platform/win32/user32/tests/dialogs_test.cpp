@@ -173,6 +173,31 @@ TEST_F(DialogTest, ModalDialogsDisableTheirOwnerUntilEndDialog) {
     EXPECT_EQ(GetActiveWindow(), owner);
 }
 
+// An owner that is no window: 0, as documented, and no dialog is made; -1 stays for the
+// other failures.
+TEST_F(DialogTest, ModalDialogsWithAnInvalidOwnerAnswerZero) {
+    HWND gone = CreateWindow("Static", "", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr);
+    DestroyWindow(gone);
+    static int initialised;
+    initialised = 0;
+    auto proc = [](HWND d, UINT m, WPARAM, LPARAM) -> INT_PTR {
+        if (m != WM_INITDIALOG) return FALSE;
+        ++initialised;
+        EndDialog(d, 5);
+        return FALSE;
+    };
+    TemplateWriter t = sampleDialog();
+    EXPECT_EQ(DialogBoxIndirectParam(nullptr, t.dialogTemplate(), gone, proc, 0), 0);
+    EXPECT_EQ(DialogBoxIndirect(nullptr, t.dialogTemplate(), gone, proc), 0);
+    EXPECT_EQ(DialogBoxParam(nullptr, "NoSuchDialog", gone, proc, 0), 0);
+    EXPECT_EQ(DialogBox(nullptr, "NoSuchDialog", gone, proc), 0);
+    EXPECT_EQ(initialised, 0);
+    EXPECT_EQ(GetLastError(), DWORD(ERROR_INVALID_WINDOW_HANDLE));
+    EXPECT_EQ(DialogBoxParam(nullptr, "NoSuchDialog", nullptr, proc, 0), -1) << "no such template";
+    EXPECT_EQ(DialogBoxIndirectParam(nullptr, t.dialogTemplate(), nullptr, proc, 0), 5) << "no owner at all is fine";
+    EXPECT_EQ(initialised, 1);
+}
+
 TEST_F(DialogTest, ModalLoopsAreDrivenByKeysFromTheQueue) {
     HWND owner = top("owner");
     static int keysSent;

@@ -37,6 +37,30 @@ TEST_F(WindowTest, AClickOnAnInactiveWindowActivatesItThenDeliversThePress) {
     EXPECT_EQ(cursor.x, 25);
 }
 
+// DefWindowProc's answers: a child asks its parent first and takes its answer; a press
+// on a caption leaves activation to the caption's own press; any other press activates.
+TEST_F(WindowTest, DefWindowProcAnswersMouseActivateByWhereThePressIs) {
+    HWND a = top("a", WS_OVERLAPPEDWINDOW | WS_VISIBLE, {0, 0, 200, 200});
+    HWND plain = child(a, 1, {10, 10, 50, 50});
+    HWND eating = top("eating", WS_POPUP | WS_VISIBLE, {300, 0, 400, 100});
+    HWND underEating = child(eating, 2, {10, 10, 50, 50});
+    Recorder::get().handlers[eating] = [](HWND, UINT m, WPARAM, LPARAM, LRESULT& r) {
+        if (m != WM_MOUSEACTIVATE) return false;
+        r = MA_NOACTIVATEANDEAT;
+        return true;
+    };
+    struct Case { HWND window; int hit; LRESULT answer; };
+    const Case cases[] = {
+        {a, HTCLIENT, MA_ACTIVATE},       {a, HTCAPTION, MA_NOACTIVATE},        {a, HTBOTTOMRIGHT, MA_ACTIVATE},
+        {plain, HTCLIENT, MA_ACTIVATE},   {plain, HTCAPTION, MA_NOACTIVATE},    {underEating, HTCLIENT, MA_NOACTIVATEANDEAT},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(DefWindowProc(c.window, WM_MOUSEACTIVATE, reinterpret_cast<WPARAM>(GetAncestor(c.window, GA_ROOT)),
+                                MAKELPARAM(c.hit, WM_LBUTTONDOWN)),
+                  c.answer)
+            << "hit " << c.hit << (c.window == a ? " on a" : " on a child");
+}
+
 TEST_F(WindowTest, MouseActivateAndEatSwallowsTheClick) {
     HWND a = top("a", WS_POPUP | WS_VISIBLE, {0, 0, 100, 100});
     HWND b = top("b", WS_POPUP | WS_VISIBLE, {200, 0, 300, 100});

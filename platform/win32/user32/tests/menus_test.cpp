@@ -72,6 +72,36 @@ TEST_F(WindowTest, ItemCallsByCommandAndPosition) {
     EXPECT_EQ(GetMenuItemCount(bar), -1);
 }
 
+// MF_GRAYED is its own state (it adds no MF_DISABLED), and EnableMenuItem answers one of
+// the three documented previous states whatever bits the item held.
+TEST_F(WindowTest, GrayedItemsKeepTheirOwnStateAndEnableMenuItemAnswersADocumentedOne) {
+    HMENU menu = CreatePopupMenu();
+    AppendMenu(menu, MF_STRING | MF_GRAYED | MF_CHECKED, 1, "Appended");
+    InsertMenu(menu, 0, MF_BYPOSITION | MF_STRING | MF_GRAYED, 2, "Inserted");
+    AppendMenu(menu, MF_STRING, 3, "Modified");
+    ModifyMenu(menu, 3, MF_BYCOMMAND | MF_STRING | MF_GRAYED, 3, "Modified");
+    AppendMenu(menu, MF_STRING | MF_DISABLED, 4, "Disabled");
+    EXPECT_EQ(GetMenuState(menu, 1, MF_BYCOMMAND), 9u) << "checked and greyed";
+    EXPECT_EQ(GetMenuState(menu, 2, MF_BYCOMMAND), UINT(MF_GRAYED));
+    EXPECT_EQ(GetMenuState(menu, 3, MF_BYCOMMAND), UINT(MF_GRAYED));
+    EXPECT_EQ(GetMenuState(menu, 4, MF_BYCOMMAND), UINT(MF_DISABLED));
+
+    MENUITEMINFO info{};
+    info.cbSize = sizeof info;
+    info.fMask = MIIM_STATE;
+    info.fState = MFS_GRAYED; // both bits
+    SetMenuItemInfo(menu, 4, FALSE, &info);
+    struct Step { UINT enable; UINT previous; };
+    const Step steps[] = {
+        {MF_ENABLED, MF_GRAYED},  // from MFS_GRAYED
+        {MF_DISABLED, MF_ENABLED},
+        {MF_GRAYED | MF_DISABLED, MF_DISABLED},
+        {MF_ENABLED, MF_GRAYED},
+    };
+    for (const Step& s : steps) EXPECT_EQ(EnableMenuItem(menu, 4, MF_BYCOMMAND | s.enable), s.previous) << s.enable;
+    DestroyMenu(menu);
+}
+
 TEST_F(WindowTest, TheMenuBarTakesItsRowAndTheSystemMenuHasItsCommands) {
     HWND w = top("m", WS_OVERLAPPEDWINDOW | WS_VISIBLE, {0, 0, 300, 200});
     RECT before, after;

@@ -50,6 +50,24 @@ TEST_F(MoveSizeTest, CaptionDragMovesTheWindow) {
     EXPECT_EQ(GetCapture(), nullptr);
 }
 
+// WM_MOUSEACTIVATE leaves a caption press alone: the press itself activates the window
+// (as a click), then moves it.
+TEST_F(MoveSizeTest, ACaptionPressActivatesAnInactiveWindowBeforeMovingIt) {
+    HWND w = top("Moved", WS_OVERLAPPEDWINDOW | WS_VISIBLE, {100, 100, 400, 300});
+    HWND other = top("Other", WS_OVERLAPPEDWINDOW | WS_VISIBLE, {500, 100, 700, 300});
+    ASSERT_EQ(GetActiveWindow(), other);
+    size_t from = mark();
+    drag({200, 110}, {210, 130});
+    EXPECT_EQ(GetActiveWindow(), w);
+    EXPECT_EQ(rectOf(w).top, 120);
+    bool clickActivated = false;
+    for (size_t i = from; i < Recorder::get().log.size(); ++i) {
+        const Logged& l = Recorder::get().log[i];
+        if (l.window == w && l.message == WM_ACTIVATE) clickActivated = LOWORD(l.wParam) == WA_CLICKACTIVE;
+    }
+    EXPECT_TRUE(clickActivated);
+}
+
 TEST_F(MoveSizeTest, BordersSizeWithinTheTrackLimits) {
     struct Case {
         POINT from, to;

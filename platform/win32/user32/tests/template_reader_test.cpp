@@ -30,6 +30,15 @@ TEST(TemplateReader, ReadsADialogAndRefusesEveryCutOfIt) {
         EXPECT_FALSE(readDialogTemplate(t.data(), size)) << "cut at " << size;
 }
 
+TEST(TemplateReader, ACountShorterThanTheItemsReadsThatMany) {
+    TemplateWriter t = twoItemDialog();
+    t.bytes[8] = 1; // one item declared, two held
+    auto d = readDialogTemplate(t.data(), t.bytes.size());
+    ASSERT_TRUE(d);
+    ASSERT_EQ(d->items.size(), 1u);
+    EXPECT_EQ(d->items[0].title.text, "first");
+}
+
 TEST(TemplateReader, RefusesCountsTheBytesCannotHold) {
     TemplateWriter t = twoItemDialog();
     t.bytes[8] = 0xFF;

@@ -36,8 +36,11 @@ public:
     TemplateWriter& item(DWORD style, short x, short y, short cx, short cy, WORD id, const std::string& cls,
                          const std::string& title) {
         align().u32(style).u32(0).u16(uint16_t(x)).u16(uint16_t(y)).u16(uint16_t(cx)).u16(uint16_t(cy)).u16(id);
+        ++itemsWritten;
         return text(cls).text(title).u16(0);
     }
+    // The item count a DLGTEMPLATE header declares.
+    WORD declaredCount() const { return WORD(bytes[8] | bytes[9] << 8); }
     const DLGTEMPLATE* dialogTemplate() const { return reinterpret_cast<const DLGTEMPLATE*>(data()); }
     const BYTE* data() const { return reinterpret_cast<const BYTE*>(words().data()); }
     // The bytes on a 4-byte boundary, as templates sit in resources.
@@ -47,6 +50,7 @@ public:
         return storage;
     }
     std::vector<uint8_t> bytes;
+    int itemsWritten = 0; // by item()
 
 private:
     mutable std::vector<uint32_t> storage;

@@ -137,6 +137,37 @@ TEST_F(WindowTest, SubclassingReplacesTheProcedureAndCallWindowProcReachesTheOld
     EXPECT_EQ(GetProp(w, "previous"), nullptr);
 }
 
+// A string and its atom name one property; EnumProps hands each back as it was named.
+TEST_F(WindowTest, PropertiesNamedByAStringOrItsAtomAreOne) {
+    HWND w = top("props", WS_POPUP);
+    const ATOM atom = GlobalAddAtom("Busplan.Selection");
+    ASSERT_GE(atom, MAXINTATOM);
+    int first = 1, second = 2, third = 3;
+    EXPECT_TRUE(SetProp(w, MAKEINTATOM(atom), &first));
+    EXPECT_EQ(GetProp(w, "busplan.selection"), &first) << "the string finds what the atom set";
+    EXPECT_TRUE(SetProp(w, "Busplan.Selection", &second));
+    EXPECT_EQ(GetProp(w, MAKEINTATOM(atom)), &second) << "the string replaced the same property";
+    EXPECT_TRUE(SetProp(w, "Busplan.Other", &third));
+    EXPECT_TRUE(SetProp(w, MAKEINTATOM(7), &first)) << "an integer atom";
+    EXPECT_EQ(GetProp(w, "#7"), &first);
+
+    static std::vector<std::string> seen;
+    seen.clear();
+    EnumProps(w, [](HWND, LPCSTR name, HANDLE) -> BOOL {
+        seen.push_back(IS_INTRESOURCE(name) ? "atom " + std::to_string(ULONG_PTR(name)) : std::string(name));
+        return TRUE;
+    });
+    EXPECT_EQ(seen, (Strings{"atom " + std::to_string(atom), "Busplan.Other", "atom 7"}));
+
+    EXPECT_EQ(RemoveProp(w, MAKEINTATOM(atom)), &second);
+    EXPECT_EQ(GetProp(w, "Busplan.Selection"), nullptr);
+    const ATOM other = GlobalFindAtom("Busplan.Other");
+    EXPECT_NE(other, 0) << "a property named by a string holds its atom";
+    EXPECT_EQ(RemoveProp(w, MAKEINTATOM(other)), &third);
+    EXPECT_EQ(GlobalFindAtom("Busplan.Other"), 0) << "and lets it go when it is removed";
+    GlobalDeleteAtom(atom);
+}
+
 TEST_F(WindowTest, WindowLongsKeepPointersExtraBytesAndStyleChanges) {
     HWND w = top("longs", WS_POPUP);
     int object = 0;

@@ -1,7 +1,9 @@
 // Conformance of placement and the tree: SetWindowPos and its messages, the frame sizes
 // of the Windows 95 metrics, z-order, enumeration, and finding windows at points and
 // mapping points between them.
+#include "template_writer.h"
 #include "window_fixture.h"
+#include "win32/user_display.h"
 
 using namespace testwin;
 using Strings = std::vector<std::string>;
@@ -144,6 +146,36 @@ TEST_F(WindowTest, MaximiseMinimiseAndRestore) {
     placement.length = sizeof placement;
     GetWindowPlacement(w, &placement);
     EXPECT_EQ(placement.showCmd, UINT(SW_SHOWNORMAL));
+}
+
+// The screen is the layer's own 1920 x 1440 until a presenter gives its display's size:
+// the metrics, the desktop, what a maximised window covers and where a centred dialog
+// goes follow it.
+TEST_F(WindowTest, TheScreenTakesTheSizeItIsGiven) {
+    TemplateWriter centred;
+    centred.dialog(WS_POPUP | WS_CAPTION | DS_CENTER, 0, 0, 0, 100, 50, "Centred");
+    struct Case { int width, height, expectedWidth, expectedHeight; };
+    const Case cases[] = {{1280, 1024, 1280, 1024}, {1024, 768, 1024, 768}, {0, 0, 1920, 1440}};
+    for (const Case& c : cases) {
+        win32SetScreenSize(c.width, c.height);
+        EXPECT_EQ(GetSystemMetrics(SM_CXSCREEN), c.expectedWidth);
+        EXPECT_EQ(GetSystemMetrics(SM_CYSCREEN), c.expectedHeight);
+        RECT r;
+        GetWindowRect(GetDesktopWindow(), &r);
+        EXPECT_EQ(r.right, c.expectedWidth);
+        EXPECT_EQ(r.bottom, c.expectedHeight);
+        HWND w = top("max", WS_OVERLAPPEDWINDOW | WS_VISIBLE, {50, 60, 350, 260});
+        ShowWindow(w, SW_MAXIMIZE);
+        GetClientRect(w, &r);
+        EXPECT_EQ(r.right, c.expectedWidth) << "a maximised window covers the screen's width";
+        HWND dialog = CreateDialogIndirect(nullptr, centred.dialogTemplate(), nullptr,
+                                           [](HWND, UINT, WPARAM, LPARAM) -> INT_PTR { return FALSE; });
+        ASSERT_NE(dialog, nullptr);
+        made.push_back(dialog);
+        GetWindowRect(dialog, &r);
+        EXPECT_NEAR((r.left + r.right) / 2, c.expectedWidth / 2, 1);
+        EXPECT_NEAR((r.top + r.bottom) / 2, c.expectedHeight / 2, 1);
+    }
 }
 
 TEST_F(WindowTest, HidingTheActiveWindowActivatesItsOwner) {
