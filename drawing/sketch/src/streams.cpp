@@ -71,7 +71,7 @@ int IG_CommSktToFlat(WORD drawing, WORD device, BOOL pack) {
     std::memcpy(tag, kTag, kTagSize);
     HGLOBAL table = ST_WriteMemStrTab(getU16(header + hdr::kStringTable));
     bool ok = table && DM_DevValue(device, kTagSize, tag) == 0 && DM_DevMemory(device, &table) == 0;
-    if (table) GlobalFree(table);
+    if (table) _MEM_Free(table, MEM_HERE);
     std::vector<DWORD> generics, bitmaps;
     ok = ok && recordsWithHandle(drawing, kSyg, kSygGraphics, 2, generics) &&
          recordsWithHandle(drawing, kBmp, kBmpMemory, 4, bitmaps);
@@ -188,6 +188,11 @@ WORD IG_CommSktUnflat(WORD device, BOOL rebuild, int* status) {
 }
 
 int IG_CommSktToFile(WORD drawing, LPCSTR fileName, HFILE file) {
+    // Refused before the device exists: its stream header would already be in the file.
+    if (IG_DataIsCompact(drawing)) {
+        MSG_Debug("Sketch32 : Writing COMPACTs is refused now\n");
+        return report(4710, 1);
+    }
     if (!fileName) {
         WORD device = DM_DevCreFil(DM_DEV_WRITE, nullptr, file);
         if (!device) return report(4710, 1);
@@ -265,14 +270,11 @@ WORD EG_ReadMemSketch(HGLOBAL block) {
 }
 
 HGLOBAL EG_WriteMemSketch(WORD drawing) {
-    HGLOBAL block = _MEM_Alloc(GMEM_MOVEABLE, 2048, MEM_HERE);
-    WORD device = block ? DM_DevCreMem(DM_DEV_WRITE, block) : 0;
-    if (!device) {
-        if (block) _MEM_Free(block, MEM_HERE);
-        return exportFailed("EG_WriteMemSketch"), nullptr;
-    }
+    // A write device always starts a block of its own.
+    WORD device = DM_DevCreMem(DM_DEV_WRITE, nullptr);
+    if (!device) return exportFailed("EG_WriteMemSketch"), nullptr;
     int failed = IG_CommSktToFlat(drawing, device, TRUE);
-    block = DM_DevHandle(device);
+    HGLOBAL block = DM_DevHandle(device);
     DM_DevRemove(FALSE, &device);
     if (failed) {
         if (block) _MEM_Free(block, MEM_HERE);
