@@ -3,6 +3,9 @@
 // whole into a 3000 x 2000 memory DC.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+#include <vector>
+
 #include "sample_library.h"
 #include "sheetset/sheetset.h"
 #include "sheetset_internal.h"
@@ -73,6 +76,52 @@ void BM_SaveAndRestore(benchmark::State& state) {
     std::remove("bench.fol");
 }
 BENCHMARK(BM_SaveAndRestore)->Apply(args);
+
+void BM_SaveAlone(benchmark::State& state) {
+    WORD folio = buildFolio(int(state.range(0)));
+    for (auto _ : state) FL_FolFicSav("bench.fol", 0, folio, FALSE, nullptr, nullptr);
+    FL_FolDelete(folio, TRUE);
+    std::remove("bench.fol");
+}
+BENCHMARK(BM_SaveAlone)->Apply(args);
+
+void BM_RestoreAlone(benchmark::State& state) {
+    WORD folio = buildFolio(int(state.range(0)));
+    FL_FolFicSav("bench.fol", 0, folio, FALSE, nullptr, nullptr);
+    for (auto _ : state) {
+        WORD restored = FL_FolFicRst("bench.fol", 0, FALSE, nullptr, nullptr);
+        FL_FolDelete(restored, TRUE);
+    }
+    FL_FolDelete(folio, TRUE);
+    std::remove("bench.fol");
+}
+BENCHMARK(BM_RestoreAlone)->Apply(args);
+
+// The floor: the same bytes as the saved folio written and read back with fwrite/fread.
+void BM_PlainFileOfTheSameBytes(benchmark::State& state) {
+    WORD folio = buildFolio(int(state.range(0)));
+    FL_FolFicSav("bench.fol", 0, folio, FALSE, nullptr, nullptr);
+    FL_FolDelete(folio, TRUE);
+    std::vector<char> bytes;
+    if (FILE* in = std::fopen("bench.fol", "rb")) {
+        char chunk[65536];
+        for (size_t n; (n = std::fread(chunk, 1, sizeof chunk, in)) > 0;) bytes.insert(bytes.end(), chunk, chunk + n);
+        std::fclose(in);
+    }
+    std::vector<char> back(bytes.size());
+    for (auto _ : state) {
+        FILE* out = std::fopen("plain.fol", "wb");
+        std::fwrite(bytes.data(), 1, bytes.size(), out);
+        std::fclose(out);
+        FILE* in = std::fopen("plain.fol", "rb");
+        benchmark::DoNotOptimize(std::fread(back.data(), 1, back.size(), in));
+        std::fclose(in);
+    }
+    state.counters["bytes"] = double(bytes.size());
+    std::remove("bench.fol");
+    std::remove("plain.fol");
+}
+BENCHMARK(BM_PlainFileOfTheSameBytes)->Apply(args);
 
 void BM_Repaint(benchmark::State& state) {
     WORD folio = buildFolio(int(state.range(0)));

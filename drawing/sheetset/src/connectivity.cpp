@@ -175,6 +175,7 @@ int FL_FolGetConnex(DWORD handle, DWORD id, WORD mode, WORD capacity, WORD* coun
     *count = 0;
     Answers out{capacity, count, ids};
     const DWORD entity = asEntity(folio, id);
+    if (!isEntityType(typeOf(entity)) || !DM_RECExi(folio, entity)) return fail(1085, 1);
     int failed = 0;
     switch (typeOf(entity)) {
     case kSym: {

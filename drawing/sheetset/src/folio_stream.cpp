@@ -115,7 +115,7 @@ int FL_FolToFlat(WORD folio, WORD device) {
     HGLOBAL block = nullptr;
     if (drawing && EG_IsObjectNull(drawing) == 0 && !(block = EG_WriteMemSketch(drawing))) return report(1290, 1);
     const int failed = DM_DevMemory(device, &block);
-    if (block) GlobalFree(block);
+    if (block) _MEM_Free(block, MEM_HERE);
     return failed ? report(1290, 1) : 0;
 }
 

@@ -144,7 +144,7 @@ extern "C" {
 
 int FL_LstIsObjSel(DWORD handle, DWORD entity) {
     const WORD folio = WORD(handle);
-    const BYTE* r = DM_RECExi(folio, entity) ? record(folio, entity) : nullptr;
+    const BYTE* r = isEntityType(typeOf(entity)) && DM_RECExi(folio, entity) ? record(folio, entity) : nullptr;
     if (!r) return report(2010, 1), 0;
     const int selected = (r[ent::kFlags] & ent::kSelected) ? 1 : 0;
     DM_Unlock(folio);
@@ -154,7 +154,7 @@ int FL_LstIsObjSel(DWORD handle, DWORD entity) {
 int FL_LstIsObjStd(DWORD handle, DWORD id) {
     const WORD folio = WORD(handle);
     int answer = 0;
-    if (!DM_RECExi(folio, id) || (typeOf(id) != kObj && (typeOf(id) < kAtt || typeOf(id) > kGrp))) report(2155, 1);
+    if (!DM_RECExi(folio, id) || (typeOf(id) != kObj && !isEntityType(typeOf(id)))) report(2155, 1);
     else if (typeOf(id) == kObj) answer = inverse(folio, id, kRelLstObj) == kStandardId;
     else answer = (record(folio, id)[ent::kFlags] & ent::kStandard) ? 1 : 0;
     DM_Unlock(folio);

@@ -98,7 +98,7 @@ int FL_FolLocateUID(DWORD handle, DWORD uid, DWORD* objectOut, DWORD* entityOut)
 int FL_FolGetEntet(DWORD handle, DWORD id, WORD size, void* buffer) {
     const WORD folio = WORD(handle);
     const DWORD entity = asEntity(folio, id);
-    const BYTE* r = typeOf(entity) >= kAtt && typeOf(entity) <= kGrp ? record(folio, entity) : nullptr;
+    const BYTE* r = isEntityType(typeOf(entity)) ? record(folio, entity) : nullptr;
     if (!r || !buffer) return fail(1355, 1);
     std::memcpy(buffer, r, std::min<size_t>(size, ent::kSize));
     DM_Unlock(folio);
@@ -116,7 +116,7 @@ int FL_FolGetSegExt(DWORD handle, DWORD segment, POINT* first, POINT* second) {
 int FL_FolSetObjRct(DWORD handle, DWORD id, const RECT* rect, RECT* redraw) {
     const WORD folio = WORD(handle);
     const DWORD entity = asEntity(folio, id);
-    BYTE* r = typeOf(entity) >= kAtt && typeOf(entity) <= kGrp ? record(folio, entity) : nullptr;
+    BYTE* r = isEntityType(typeOf(entity)) ? record(folio, entity) : nullptr;
     if (!r || !rect) return fail(1360, 1);
     const RECT current = entityRect(r);
     if (!RC_Intersect(&current, rect)) return fail(1360, 1361);

@@ -122,6 +122,8 @@ enum : int { kRectangle = 1, kSegment = 2, kGraphic = 3 };
 }
 constexpr int kEntityRecordSize[] = {0, 0, att::kSize, sym::kSize, ptc::kSize, seg::kSize, bou::kSize, grp::kSize};
 
+inline bool isEntityType(WORD type) { return type >= kAtt && type <= kGrp; }
+
 // ---- Record helpers ----------------------------------------------------------------------
 // The record's bytes, valid until the zone next grows; null (after the store's trace)
 // when it does not exist.

@@ -271,3 +271,22 @@ TEST(FolioStreamTest, DamagedFilesAreRefusedWithoutLeftovers) {
     WORD damaged = FL_FolFicRst("flip.fol", 0, FALSE, nullptr, nullptr);
     if (damaged) FL_FolDelete(damaged, TRUE);
 }
+
+TEST_F(FolioTest, SavedFileHoldsOnlyWhatTheFolioHolds) {
+    place("MASTER", {5000, 6000});
+    place("MASTER", {15000, 6000});
+    wire({4000, 4000}, {9000, 4000});
+    POINT at{100, 100};
+    ASSERT_NE(EG_CreateText(WORD(FL_FolGetSketch(folio)), nullptr, "note", &at, FALSE), 0u);
+    auto savedAfter = [&](const std::string& marker) {
+        foundation_testing::fillFreedMemory(marker);
+        EXPECT_EQ(FL_FolFicSav("leftovers.fol", 0, folio, FALSE, nullptr, nullptr), 0);
+        std::string bytes = foundation_testing::readFile("leftovers.fol");
+        std::remove("leftovers.fol");
+        return bytes;
+    };
+    const std::string first = "<<first freed string>>", second = "{{second freed string}}";
+    const std::string saved = savedAfter(first);
+    EXPECT_EQ(savedAfter(second), saved) << "the same folio from another history";
+    EXPECT_FALSE(foundation_testing::holdsMarker(saved, first));
+}

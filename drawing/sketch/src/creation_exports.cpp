@@ -149,7 +149,8 @@ DWORD EG_CreateRealAttribut(WORD drawing, DWORD symbol, LPCSTR name, LPCSTR valu
 
 int EG_DestroyObject(WORD drawing, DWORD id) {
     DrawingAccess d(drawing);
-    if (!d || IG_DataObjDelete(drawing, d.header(), id, TRUE, nullptr) != 0) return exportFailed("EG_DestroyObject");
+    if (!d || !isLiveObject(drawing, id) || IG_DataObjDelete(drawing, d.header(), id, TRUE, nullptr) != 0)
+        return exportFailed("EG_DestroyObject");
     setModified(d.header());
     return 1;
 }

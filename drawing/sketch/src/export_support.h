@@ -13,4 +13,9 @@ inline int exportFailed(const char* name) {
 
 inline void setModified(BYTE* header) { header[hdr::kModified] = 1; }
 
+// Whether `id` names a live graphic object of the drawing. An export that takes an object
+// asks this before it reads the record behind the identifier: the header's record, for
+// one, is larger than any object's.
+inline bool isLiveObject(WORD drawing, DWORD id) { return isObjectType(idType(id)) && DM_RECExi(drawing, id) == 1; }
+
 } // namespace sketch

@@ -76,10 +76,21 @@ BYTE* headerOf(WORD zone) {
     return static_cast<BYTE*>(DM_RECAdr(zone, kHeaderId));
 }
 
-bool readRecord(WORD zone, DWORD id, BYTE* image) { return DM_RECSwp(zone, id, 0, image) == 0; }
+namespace {
+
+// Whether the record of a type of the schema fits an object image; the header's does not.
+bool fitsObjectImage(WORD type) {
+    return objectRecordSize(type) || type == kSyg || type == kAtg || type == kVtx || type == kCal;
+}
+
+} // namespace
+
+bool readRecord(WORD zone, DWORD id, BYTE* image) {
+    return fitsObjectImage(idType(id)) && DM_RECSwp(zone, id, 0, image) == 0;
+}
 
 bool writeRecord(WORD zone, DWORD id, const BYTE* image) {
-    return DM_RECSwp(zone, id, 1, const_cast<BYTE*>(image)) == 0;
+    return fitsObjectImage(idType(id)) && DM_RECSwp(zone, id, 1, const_cast<BYTE*>(image)) == 0;
 }
 
 bool layersOfMask(WORD zone, DWORD mask, std::vector<DWORD>& layers) {

@@ -44,7 +44,7 @@ extern "C" {
 
 int EG_SelectObject(WORD drawing, HWND window, DWORD id) {
     DrawingAccess d(drawing);
-    if (!d || !isObjectType(idType(id))) return exportFailed("EG_SelectObject");
+    if (!d || !isLiveObject(drawing, id)) return exportFailed("EG_SelectObject");
     DWORD layer = 0;
     if (DM_RELInv(drawing, id, kChainLayer, &layer) != 0 || !layer) return exportFailed("EG_SelectObject");
     DWORD mask = layerMaskOf(drawing, layer);
@@ -60,7 +60,8 @@ int EG_SelectObject(WORD drawing, HWND window, DWORD id) {
 int EG_UnselectObject(WORD drawing, HWND window, DWORD id) {
     DrawingAccess d(drawing);
     RECT repaint{};
-    if (!d || IG_ListSelRemObj(drawing, d.header(), id, TRUE, &repaint) != 0) return exportFailed("EG_UnselectObject");
+    if (!d || !isLiveObject(drawing, id) || IG_ListSelRemObj(drawing, d.header(), id, TRUE, &repaint) != 0)
+        return exportFailed("EG_UnselectObject");
     invalidate(drawing, d.header(), window, repaint);
     return 1;
 }
@@ -221,7 +222,7 @@ int EG_IsSelectObject(WORD drawing, WORD type) {
 
 int EG_IsObjectSelected(WORD drawing, DWORD id) {
     DrawingAccess d(drawing);
-    if (!d) return exportFailed("EG_IsObjectSelected");
+    if (!d || !isLiveObject(drawing, id)) return exportFailed("EG_IsObjectSelected");
     return IG_ListSel_IsObj(drawing, d.header(), id);
 }
 
@@ -238,7 +239,8 @@ DWORD EG_SelectionNext(WORD drawing, DWORD previous) {
 DWORD EG_GetNextSelObj(WORD drawing, DWORD layerMask, DWORD previous) {
     DrawingAccess d(drawing);
     DWORD next = 0;
-    if (!d || IG_ListSelGetNxt(drawing, layerMask, previous, &next) != 0) return exportFailed("EG_GetNextSelObj");
+    if (!d || (previous && !isLiveObject(drawing, previous)) || IG_ListSelGetNxt(drawing, layerMask, previous, &next) != 0)
+        return exportFailed("EG_GetNextSelObj");
     return next;
 }
 
@@ -297,7 +299,7 @@ int EG_IsPointInLastSelection(WORD drawing, POINT* point) {
 
 int EG_IsPointInObj(WORD drawing, DWORD id, POINT* point) {
     DrawingAccess d(drawing);
-    if (!d || !point) return 0;
+    if (!d || !point || !isLiveObject(drawing, id)) return 0;
     return IG_DataIsPtInObj(drawing, d.header(), id, point) ? 1 : 0;
 }
 

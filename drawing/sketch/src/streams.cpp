@@ -71,7 +71,7 @@ int IG_CommSktToFlat(WORD drawing, WORD device, BOOL pack) {
     std::memcpy(tag, kTag, kTagSize);
     HGLOBAL table = ST_WriteMemStrTab(getU16(header + hdr::kStringTable));
     bool ok = table && DM_DevValue(device, kTagSize, tag) == 0 && DM_DevMemory(device, &table) == 0;
-    if (table) GlobalFree(table);
+    if (table) _MEM_Free(table, MEM_HERE);
     std::vector<DWORD> generics, bitmaps;
     ok = ok && recordsWithHandle(drawing, kSyg, kSygGraphics, 2, generics) &&
          recordsWithHandle(drawing, kBmp, kBmpMemory, 4, bitmaps);
@@ -169,9 +169,11 @@ WORD IG_CommSktUnflat(WORD device, BOOL rebuild, int* status) {
     for (DWORD id : bitmaps) {
         HGLOBAL bitmap = nullptr;
         if (DM_DevMemory(device, &bitmap) != 0 || !bitmap) return fail();
-        const BYTE* bytes = static_cast<const BYTE*>(_MEM_Lock(bitmap, MEM_HERE));
-        bool picture = bytes && dibLayout(bytes, _MEM_Size(bitmap, MEM_HERE), nullptr);
-        if (bytes) _MEM_Unlock(bitmap, MEM_HERE);
+        // A look at the block just read, locked and unlocked in one breath: the guard's own
+        // lock count has nothing to watch here, and its calls cost more than the check.
+        const BYTE* bytes = static_cast<const BYTE*>(GlobalLock(bitmap));
+        bool picture = bytes && dibLayout(bytes, GlobalSize(bitmap), nullptr);
+        if (bytes) GlobalUnlock(bitmap);
         if (!picture) {
             _MEM_Free(bitmap, MEM_HERE);
             return fail();
@@ -188,6 +190,11 @@ WORD IG_CommSktUnflat(WORD device, BOOL rebuild, int* status) {
 }
 
 int IG_CommSktToFile(WORD drawing, LPCSTR fileName, HFILE file) {
+    // Refused before the device exists: its stream header would already be in the file.
+    if (IG_DataIsCompact(drawing)) {
+        MSG_Debug("Sketch32 : Writing COMPACTs is refused now\n");
+        return report(4710, 1);
+    }
     if (!fileName) {
         WORD device = DM_DevCreFil(DM_DEV_WRITE, nullptr, file);
         if (!device) return report(4710, 1);
@@ -265,14 +272,11 @@ WORD EG_ReadMemSketch(HGLOBAL block) {
 }
 
 HGLOBAL EG_WriteMemSketch(WORD drawing) {
-    HGLOBAL block = _MEM_Alloc(GMEM_MOVEABLE, 2048, MEM_HERE);
-    WORD device = block ? DM_DevCreMem(DM_DEV_WRITE, block) : 0;
-    if (!device) {
-        if (block) _MEM_Free(block, MEM_HERE);
-        return exportFailed("EG_WriteMemSketch"), nullptr;
-    }
+    // A write device always starts a block of its own.
+    WORD device = DM_DevCreMem(DM_DEV_WRITE, nullptr);
+    if (!device) return exportFailed("EG_WriteMemSketch"), nullptr;
     int failed = IG_CommSktToFlat(drawing, device, TRUE);
-    block = DM_DevHandle(device);
+    HGLOBAL block = DM_DevHandle(device);
     DM_DevRemove(FALSE, &device);
     if (failed) {
         if (block) _MEM_Free(block, MEM_HERE);

@@ -150,7 +150,7 @@ int EG_ModifyCarac(WORD drawing, DWORD id, DWORD value) {
         return exportFailed("EG_ModifyCarac");
     }
     BYTE image[kObjectBufferSize];
-    if (!d || !readRecord(drawing, id, image)) return exportFailed("EG_ModifyCarac");
+    if (!d || !isLiveObject(drawing, id) || !readRecord(drawing, id, image)) return exportFailed("EG_ModifyCarac");
     putU32(image + at, value);
     if (!writeRecord(drawing, id, image)) return exportFailed("EG_ModifyCarac");
     return 1;

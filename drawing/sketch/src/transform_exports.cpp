@@ -56,7 +56,7 @@ extern "C" {
 DWORD EG_TransformObject(WORD h, HWND window, DWORD id, double xScale, double yScale, short angle, LONG dx, LONG dy,
                          BOOL copy) {
     DrawingAccess d(h);
-    if (!d) return exportFailed("EG_TransformObject");
+    if (!d || !isLiveObject(h, id)) return exportFailed("EG_TransformObject");
     BYTE* header = d.header();
     EgTransform t{xScale, yScale, angle, dx, dy};
     RECT area{};

@@ -147,11 +147,72 @@ TEST_F(LifecycleTest, CompactDrawingsAreNotWritten) {
     ASSERT_NE(compact, 0);
     std::string traces = tracesOf([&] { EXPECT_EQ(EG_WriteMemSketch(compact), nullptr); });
     EXPECT_NE(traces.find("Writing COMPACTs is refused now"), std::string::npos) << traces;
+    // Refused before a byte reaches the caller's file.
+    std::string path = tempPath("compact.skt");
+    OFSTRUCT info{};
+    HFILE out = OpenFile(path.c_str(), &info, OF_CREATE | OF_WRITE);
+    EXPECT_EQ(EG_WriteFileSketch(compact, out), 0);
+    _lclose(out);
+    EXPECT_EQ(foundation_testing::readFile(path), "");
+    std::remove(path.c_str());
     ASSERT_EQ(EG_ChangeCptToEtd(compact), 1);
     HGLOBAL block = EG_WriteMemSketch(compact);
     EXPECT_NE(block, nullptr);
     if (block) _MEM_Free(block, MEM_HERE);
     EXPECT_EQ(EG_FreeSketch(compact), 0);
+}
+
+// The bytes of a file the drawing is written to after the process freed memory full of
+// `marker`.
+std::string savedAfter(WORD drawing, const std::string& marker) {
+    foundation_testing::fillFreedMemory(marker);
+    std::string path = tempPath("saved.skt");
+    OFSTRUCT info{};
+    HFILE out = OpenFile(path.c_str(), &info, OF_CREATE | OF_WRITE);
+    EXPECT_EQ(EG_WriteFileSketch(drawing, out), 1);
+    _lclose(out);
+    std::string bytes = foundation_testing::readFile(path);
+    std::remove(path.c_str());
+    return bytes;
+}
+
+std::string bytesOf(HGLOBAL block) {
+    std::string bytes(static_cast<const char*>(GlobalLock(block)), GlobalSize(block));
+    GlobalUnlock(block);
+    _MEM_Free(block, MEM_HERE);
+    return bytes;
+}
+
+TEST_F(LifecycleTest, SavedBytesAreOnlyWhatTheDrawingHolds) {
+    fill(drawing);
+    const std::string first = "<<first freed string>>", second = "{{second freed string}}";
+    const std::string saved = savedAfter(drawing, first);
+    EXPECT_EQ(savedAfter(drawing, second), saved) << "the same drawing from another history";
+    EXPECT_FALSE(foundation_testing::holdsMarker(saved, first));
+    foundation_testing::fillFreedMemory(first);
+    const std::string memory = bytesOf(EG_WriteMemSketch(drawing));
+    foundation_testing::fillFreedMemory(second);
+    EXPECT_EQ(bytesOf(EG_WriteMemSketch(drawing)), memory);
+    EXPECT_FALSE(foundation_testing::holdsMarker(memory, first));
+    DWORD graphics = EG_VCompactCreate(drawing, nullptr, 0);
+    foundation_testing::fillFreedMemory(first);
+    const std::string flat = bytesOf(EG_WriteMemVCompact(graphics));
+    foundation_testing::fillFreedMemory(second);
+    EXPECT_EQ(bytesOf(EG_WriteMemVCompact(graphics)), flat);
+    EXPECT_FALSE(foundation_testing::holdsMarker(flat, first));
+    EG_VCompactFree(&graphics);
+}
+
+TEST_F(LifecycleTest, SavingLeavesNoGuardedHandleOfAFreedBlock) {
+    fill(drawing);
+    const std::vector<WORD> before = foundation_testing::guardedHandlesOfFreedBlocks(_MEM_Handle16to32);
+    for (int round = 0; round < 3; ++round) {
+        std::string saved = savedAfter(drawing, "x");
+        HGLOBAL block = EG_WriteMemSketch(drawing);
+        ASSERT_NE(block, nullptr);
+        _MEM_Free(block, MEM_HERE);
+    }
+    EXPECT_EQ(foundation_testing::guardedHandlesOfFreedBlocks(_MEM_Handle16to32), before);
 }
 
 TEST_F(LifecycleTest, StreamsThatAreNotDrawingsAreRefusedWithoutLeftovers) {

@@ -25,10 +25,10 @@ Version versionOf(WORD zone) {
     return Version{foundation::loadU16(info), foundation::loadU16(info + 2)};
 }
 
-// Writes a memory block on the device and frees it.
+// Writes a memory block of the guarded allocator on the device and frees it there.
 bool writeBlock(WORD device, HGLOBAL block) {
     bool ok = block && DM_DevMemory(device, &block) == 0;
-    if (block) GlobalFree(block);
+    if (block) _MEM_Free(block, "Bg_bib", __LINE__);
     return ok;
 }
 

@@ -125,3 +125,29 @@ TEST_F(LibraryTest, OtherStructureVersionIsCarriedIntoTheCurrentOne) {
     EXPECT_EQ(loadU16(info + 2), 3);
     BG_BibDelete(&restored);
 }
+
+namespace {
+
+// The bytes of a file the library is saved to after the process freed memory full of
+// `marker`.
+std::string savedAfter(WORD library, const std::string& marker) {
+    foundation_testing::fillFreedMemory(marker);
+    const std::string name = "leftovers.bib";
+    EXPECT_EQ(BG_BibFicSav(library, name.c_str(), 0), 0u);
+    std::string bytes = foundation_testing::readFile(name);
+    std::remove(name.c_str());
+    return bytes;
+}
+
+} // namespace
+
+TEST_F(LibraryTest, SavedFileHoldsOnlyWhatTheLibraryHolds) {
+    for (const char* label : {"Ma\xeetre", "Esclave", "D\xe9rivation"}) addSymbol(label, true);
+    const std::vector<WORD> deadBefore = foundation_testing::guardedHandlesOfFreedBlocks(_MEM_Handle16to32);
+    const std::string first = "<<first freed string>>", second = "{{second freed string}}";
+    const std::string saved = savedAfter(library, first);
+    EXPECT_EQ(savedAfter(library, second), saved) << "the same library from another history";
+    EXPECT_FALSE(foundation_testing::holdsMarker(saved, first));
+    EXPECT_EQ(foundation_testing::guardedHandlesOfFreedBlocks(_MEM_Handle16to32), deadBefore)
+        << "every block written is freed where it was allocated";
+}

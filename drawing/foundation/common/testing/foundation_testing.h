@@ -94,4 +94,47 @@ private:
     HMODULE module_;
 };
 
+// Leaves `marker` all over memory the process has freed: blocks of many sizes, each filled
+// with copies of it, are allocated through both the global heap and the C heap and freed
+// again, so that what is allocated next is likely to start with their bytes.
+inline void fillFreedMemory(const std::string& marker) {
+    std::vector<HGLOBAL> blocks;
+    std::vector<void*> chunks;
+    for (size_t size = 16; size <= (size_t(1) << 20); size += size / 4 + 16) {
+        for (int copy = 0; copy < 3; ++copy) {
+            HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, size);
+            void* chunk = std::malloc(size);
+            for (char* p : {block ? static_cast<char*>(GlobalLock(block)) : nullptr, static_cast<char*>(chunk)}) {
+                for (size_t i = 0; p && i < size; ++i) p[i] = marker[i % marker.size()];
+            }
+            if (block) GlobalUnlock(block), blocks.push_back(block);
+            if (chunk) chunks.push_back(chunk);
+        }
+    }
+    for (HGLOBAL block : blocks) GlobalFree(block);
+    for (void* chunk : chunks) std::free(chunk);
+}
+
+// Whether a leftover of `marker` (any eight of its bytes in a row) appears in `bytes`.
+inline bool holdsMarker(const std::string& bytes, const std::string& marker) {
+    for (size_t i = 0; i + 8 <= marker.size(); ++i)
+        if (bytes.find(marker.substr(i, 8)) != std::string::npos) return true;
+    return false;
+}
+
+// The 16-bit handles (among the first 4,096) of the memory guard that still name a block
+// the global heap has freed: a block of the guard given back to the heap behind its back.
+// `handle16to32` is the guard's _MEM_Handle16to32.
+template <class Handle16to32> std::vector<WORD> guardedHandlesOfFreedBlocks(Handle16to32 handle16to32) {
+    std::vector<WORD> dead;
+    for (WORD h16 = 1; h16 < 0x1000; ++h16) {
+        HGLOBAL h = handle16to32(h16, __FILE__, __LINE__);
+        if (!h) continue;
+        SetLastError(0);
+        GlobalFlags(h);
+        if (GetLastError() == ERROR_INVALID_HANDLE) dead.push_back(h16);
+    }
+    return dead;
+}
+
 } // namespace foundation_testing

@@ -79,7 +79,9 @@ bool deviceOpen(Device& d, WORD kind, WORD direction, const char* fileName, HFIL
             d.size = DWORD(RECSTO_SIZE(block));
         } else {
             if (direction == kDirectionRead) MSG_Debug("iDM_DevCreate : WARNING, creating mem for READ ???\n");
-            block = RECSTO_ALLOC(GMEM_MOVEABLE, kMemoryStep);
+            // Zeroed, as every step added later: the whole block is handed on, and no byte
+            // the writer did not write may carry what the process freed before.
+            block = RECSTO_ALLOC(GMEM_MOVEABLE | GMEM_ZEROINIT, kMemoryStep);
             if (!block) return report(2000, 122), false;
             allocatedData = true;
             d.size = kMemoryStep;
@@ -144,6 +146,7 @@ bool deviceBytes(Device& d, void* bytes, size_t n, UINT title) {
                 d.data = static_cast<uint8_t*>(RECSTO_LOCK(block));
                 addressHandleSet(d.dataNumber, d.data);
                 if (!grown || !d.data) return report(title, 2042), false;
+                std::memset(d.data + d.size, 0, size_t(wanted - d.size));
                 d.size = DWORD(wanted);
             }
             std::memcpy(d.data + d.position, p, n);

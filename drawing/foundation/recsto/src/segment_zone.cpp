@@ -201,9 +201,10 @@ bool resizeSegment(Segment& s, int count) {
             std::memset(base + bs * size_t(count) + size_t(old), 0, size_t(count - old));
         }
         s.freeCount += count - old;
-    } else if (count > old) {
-        std::memset(base + bs * size_t(old), 0, bs * size_t(count - old));
     }
+    // Without a map the blocks added are the bytes the reallocation added, which it zeroed:
+    // zeroing them again only cost a second pass.
+    static_assert(kBlockFlags & GMEM_ZEROINIT, "segments grow zeroed");
     s.blockCount = count;
     return true;
 }

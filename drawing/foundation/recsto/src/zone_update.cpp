@@ -79,16 +79,24 @@ public:
             if (!to_.isRecord(j)) continue;
             newIndex_[size_t(i)] = j;
             if (!(sameLayout(i, j) ? takeTables(i, j) : carryFields(i, j))) return report(1080, 1), false;
+            carried_.push_back(j);
         }
         return true;
     }
 
+    // Relations whose tables are taken whole first: they take copies of the old tables,
+    // so the new tables are never grown and zeroed only to be overwritten. Then every table
+    // that depends on a carried record's occurrences is sized to them, before the relations
+    // linked again one by one and the chains write into them.
     bool relations() {
-        for (int i = 2; i <= from_.count(); ++i) {
-            if (!from_.isRelation(i)) continue;
-            int j = typeByName(to_, from_.type(i).name());
-            if (!to_.isRelation(j) || !sameEnds(i, j)) continue;
-            if (!updateRelation(i, j)) return report(1090, 1), false;
+        for (bool whole : {true, false}) {
+            for (int i = 2; i <= from_.count(); ++i) {
+                if (!from_.isRelation(i)) continue;
+                int j = typeByName(to_, from_.type(i).name());
+                if (!to_.isRelation(j) || !sameEnds(i, j) || takesTablesWhole(i, j) != whole) continue;
+                if (!updateRelation(i, j)) return report(1090, 1), false;
+            }
+            if (whole && !sizeDependentTables()) return report(1090, 1), false;
         }
         return true;
     }
@@ -145,7 +153,37 @@ private:
             replaceSegment(to_, j, kRecAdditional, d);
         }
         to_.type(j).setD(kRecCount, count);
-        return growDependentTables(to_, j);
+        // The tables that depend on the occurrences are sized once the relations have
+        // taken theirs (sizeDependentTables).
+        return true;
+    }
+
+    bool sizeDependentTables() {
+        for (int j : carried_)
+            if (!growDependentTables(to_, j)) return false;
+        return true;
+    }
+
+    bool takesTablesWhole(int i, int j) { return from_.type(i).d(kRelFlags) == 0 && to_.type(j).d(kRelFlags) == 0; }
+
+    // The new relation's table at `off` (departures or arrivals) replaced by a copy of the
+    // old one sized to the occurrences of `record` in the new zone, as growing it and
+    // copying the old entries over it would leave it.
+    bool takeRelationTable(int i, int j, int off, int record) {
+        Segment* occ = occurrences(to_, record);
+        Segment* old = peekSegment(from_.type(i).w(off));
+        Segment* mine = peekSegment(to_.type(j).w(off));
+        if (!occ || !old || !mine || old->subBlocks || mine->subBlocks || old->blockSize != mine->blockSize) {
+            // Not two plain tables of one entry size: the entries go over the table sized
+            // as every dependent table is, as far as both reach.
+            if (occ && !growDependentTables(to_, record)) return false;
+            copyEntries(from_.type(i).w(off), to_.type(j).w(off));
+            return true;
+        }
+        WORD copy = duplicateSized(from_.type(i).w(off), occ->blockCount);
+        if (!copy) return false;
+        replaceSegment(to_, j, off, copy);
+        return true;
     }
 
     // Changed layout: every old occurrence under its own number, the bytes carried over,
@@ -200,10 +238,11 @@ private:
 
     bool updateRelation(int i, int j) {
         int newSource = to_.type(j).w(kRelSource);
-        if (from_.type(i).d(kRelFlags) == 0 && to_.type(j).d(kRelFlags) == 0) {
-            copyEntries(from_.type(i).w(kRelDeparture), to_.type(j).w(kRelDeparture));
+        if (takesTablesWhole(i, j)) {
+            if (!takeRelationTable(i, j, kRelDeparture, newSource) ||
+                !takeRelationTable(i, j, kRelArrival, to_.type(j).w(kRelDestination)))
+                return false;
             WORD arrival = to_.type(j).w(kRelArrival);
-            copyEntries(from_.type(i).w(kRelArrival), arrival);
             if (newSource != from_.type(i).w(kRelSource)) {
                 Segment* s = peekSegment(arrival);
                 for (int n = 1; s && n <= s->blockCount; ++n) {
@@ -290,6 +329,7 @@ private:
     ZoneView& from_;
     ZoneView& to_;
     std::vector<int> newIndex_; // old record type index -> new one (0: not carried)
+    std::vector<int> carried_;  // new record type indexes that received occurrences
 };
 
 bool sameStructureName(ZoneView& a, ZoneView& b) {

@@ -26,6 +26,9 @@ TEST(GeometryPoints, TurnByQuarterTurnsAboutACentre) {
         // Far from the centre: the turned point saturates at the ends of the range.
         {1, nullptr, {0, INT32_MIN}, {INT32_MAX, 0}},  {2, nullptr, {INT32_MIN, INT32_MAX}, {INT32_MAX, -INT32_MAX}},
         {1, &c, {INT32_MIN, 10}, {10, INT32_MIN}},
+        // Quarter counts at the ends of the int range: INT_MIN is whole turns, INT_MAX one back.
+        {INT32_MIN, nullptr, {3, 4}, {3, 4}},  {INT32_MAX, nullptr, {10, 0}, {0, -10}},
+        {INT32_MIN, &c, {INT32_MIN, INT32_MAX}, {INT32_MIN, INT32_MAX}},
     };
     for (const Case& k : cases) {
         POINT p = k.in;
