@@ -1,0 +1,192 @@
+// The attribute values of every accepted reference and its component lines: entries
+// (pass 1), article data (pass 2), output (pass 3).
+#include <cstring>
+#include <vector>
+
+#include "catx/ecad.h"
+#include "ecad_values.h"
+#include "ecad_writer_impl.h"
+#include "product_struct_fields.h"
+
+using namespace catx::ecad;
+
+namespace {
+
+constexpr size_t kDescriptionSize = 80, kValueSize = 44;
+constexpr size_t kDescriptionNumber = 4, kDescriptionUnit = 38, kUnitWidth = 8, kDescriptionFormat = 46;
+constexpr size_t kValueNumber = 4, kValueText = 6, kValueWidth = 38;
+// Number given to a data type whose values an INDIR entry replaced: no decimals.
+constexpr WORD kNoFormat = 65535;
+
+WORD word(const BYTE* at) { return WORD(at[0] | at[1] << 8); }
+CString text(const BYTE* at, size_t width) { return catx::fieldText(reinterpret_cast<const char*>(at), width); }
+
+CEcadItem* itemAt(const CObArray& items, INT_PTR i) { return static_cast<CEcadItem*>(items[i]); }
+
+// Pass 1: the part's entries are its section's, with the texts the reference gives.
+void fillEntries(const CEcadSection& section, CEcadPart& part)
+{
+    for (INT_PTR i = 0; i < section.m_items.GetSize(); ++i) {
+        CEcadItem* item = new CEcadItem(*itemAt(section.m_items, i));
+        switch (item->m_kind) {
+        case ECAD_KIND_CONST: break;
+        case ECAD_KIND_REF: item->m_value = part.GetReference(); break;
+        case ECAD_KIND_LIB: item->m_value = part.GetDesignation(); break;
+        case ECAD_KIND_FAB: item->m_value = part.GetManufacturer(); break;
+        case ECAD_KIND_QTE: item->m_value.Format("%.2f", double(part.GetQuantity())); break;
+        case ECAD_KIND_INTERN: item->m_value = part.GetInternalCode(); break;
+        default: item->m_value.Empty(); break;
+        }
+        part.m_items.Add(item);
+    }
+}
+
+} // namespace
+
+// Pass 2 for one article base of one section.
+class CEcadValuePass {
+public:
+    CEcadValuePass(CEcadWriter& writer, const CEcadSection& section, const CString& source)
+        : m_writer(writer), m_section(section), m_source(source)
+    {
+    }
+
+    // Reads the base's data types; false when the base cannot be used.
+    bool open(LONG number)
+    {
+        m_number = number;
+        WORD count = 0;
+        if (m_writer.m_articles->InqStructNb(number, &count) != 0) return false;
+        // The tables hold what the base reports, however many data types it has.
+        std::vector<BYTE> descriptions(size_t(count) * kDescriptionSize);
+        WORD got = 0;
+        if (count && m_writer.m_articles->InqStruct(number, count, &got, descriptions.data()) != 0) got = 0;
+        if (got > count) got = count;
+        m_capacity = count;
+        m_types.resize(got);
+        for (WORD i = 0; i < got; ++i) {
+            const BYTE* at = descriptions.data() + size_t(i) * kDescriptionSize;
+            m_types[i].number = word(at + kDescriptionNumber);
+            m_types[i].unit = text(at + kDescriptionUnit, kUnitWidth);
+            m_types[i].format = word(at + kDescriptionFormat);
+        }
+        return true;
+    }
+
+    void part(CEcadPart& part)
+    {
+        std::vector<BYTE> raw(size_t(m_capacity) * kValueSize);
+        WORD got = 0;
+        if (m_writer.m_articles->InqData(m_number, m_section.GetName(), part.GetReference(), m_capacity, &got,
+                                         raw.data()) != 0)
+            return;
+        if (got > m_capacity) got = m_capacity;
+        std::vector<DataValue> values(got);
+        for (WORD i = 0; i < got; ++i) {
+            const BYTE* at = raw.data() + size_t(i) * kValueSize;
+            values[i].number = word(at + kValueNumber);
+            values[i].text = text(at + kValueText, kValueWidth);
+        }
+        for (INT_PTR i = 0; i < part.m_items.GetSize(); ++i) {
+            CEcadItem& item = *itemAt(part.m_items, i);
+            if (item.m_source != m_source) continue;
+            if (item.m_kind == ECAD_KIND_CONTACT) {
+                item.m_contacts = contactTable(values, item.m_contact[0], item.m_contact[2], item.m_contact[3]);
+                continue;
+            }
+            // A later matching value overwrites an earlier one.
+            for (size_t k = 0; k < values.size(); ++k)
+                if (values[k].number == item.m_number) item.m_value = valueText(item, values[k], k);
+        }
+    }
+
+private:
+    CString valueText(const CEcadItem& item, const DataValue& value, size_t k)
+    {
+        DataType none;
+        DataType& type = k < m_types.size() ? m_types[k] : none;
+        if (item.m_kind == ECAD_KIND_UNIT) return type.unit;
+        CString text = value.text;
+        if (item.m_kind == ECAD_KIND_INDIR) {
+            const CString replaced = m_writer.indirectValue(item.m_indirect, value.text);
+            if (!replaced.IsEmpty()) {
+                text = replaced;
+                type.format = kNoFormat;
+            }
+        }
+        return formatValue(text, decimalsOf(type.format), type.number, keyNumberOf(item.m_key));
+    }
+
+    CEcadWriter& m_writer;
+    const CEcadSection& m_section;
+    CString m_source;
+    LONG m_number = 0;
+    WORD m_capacity = 0;
+    std::vector<DataType> m_types;
+};
+
+int CEcadWriter::WriteParts()
+{
+    // Pass 1.
+    for (INT_PTR s = 0; s < m_sections.GetSize(); ++s) {
+        const CEcadSection& section = *static_cast<CEcadSection*>(m_sections[s]);
+        for (INT_PTR p = 0; p < m_parts.GetSize(); ++p) {
+            CEcadPart& part = *static_cast<CEcadPart*>(m_parts[p]);
+            if (part.GetSection() == section.GetName()) fillEntries(section, part);
+        }
+    }
+
+    // Pass 2: one article base open at a time.
+    bool open = false;
+    LONG number = 0;
+    for (INT_PTR s = 0; s < m_sections.GetSize(); ++s) {
+        const CEcadSection& section = *static_cast<CEcadSection*>(m_sections[s]);
+        for (INT_PTR n = 1; n < section.m_names.GetSize(); ++n) {
+            if (open) m_articles->CloseCat(number);
+            open = false;
+            const CString& source = section.m_names[n];
+            if (source == "CONST") continue;
+            if (m_catalogues.OpenArticleCatalogue(section.GetName(), source, 0, number) != 0) continue;
+            open = true;
+            CEcadValuePass pass(*this, section, source);
+            if (!pass.open(number)) continue;
+            for (INT_PTR p = 0; p < m_parts.GetSize(); ++p) {
+                CEcadPart& part = *static_cast<CEcadPart*>(m_parts[p]);
+                if (part.GetSection() == section.GetName()) pass.part(part);
+            }
+        }
+    }
+    if (open) m_articles->CloseCat(number);
+
+    // Pass 3.
+    for (INT_PTR p = 0; p < m_parts.GetSize(); ++p) {
+        CEcadPart& part = *static_cast<CEcadPart*>(m_parts[p]);
+        if (!Impl::findSection(m_sections, part.GetSection()) || part.GetReference().IsEmpty()) continue;
+        if (!WriteTextLine("NO", part.GetReference())) return ECAD_ERR_WRITE;
+        for (INT_PTR i = 0; i < part.m_items.GetSize(); ++i) {
+            CEcadItem& item = *itemAt(part.m_items, i);
+            if (item.m_kind == ECAD_KIND_CONTACT) {
+                for (const ContactLine& line : contactLines(item.m_contacts))
+                    if (!WriteLine("K1", line.name, line.elements, TRUE)) return ECAD_ERR_WRITE;
+                item.m_contacts.clear();
+                continue;
+            }
+            if (item.m_value.IsEmpty()) continue;
+            switch (lineFormOf(keyNumberOf(item.m_key))) {
+            case LineForm::Counted:
+                if (!WriteLine("TD", item.m_key, item.m_value, FALSE)) return ECAD_ERR_WRITE;
+                break;
+            case LineForm::Raw:
+                if (!WriteLine("TD", item.m_key, item.m_value, TRUE)) return ECAD_ERR_WRITE;
+                break;
+            case LineForm::RawNominal:
+                if (!WriteLine("TD", item.m_key, item.m_value + ",nom", TRUE)) return ECAD_ERR_WRITE;
+                break;
+            case LineForm::RawMinimum:
+                if (!WriteLine("TD", item.m_key, item.m_value + ",min", TRUE)) return ECAD_ERR_WRITE;
+                break;
+            }
+        }
+    }
+    return ECAD_OK;
+}

@@ -1,0 +1,23 @@
+// What the ECAD writer keeps for one run beside its public members.
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "catx/ecad.h"
+
+struct CEcadWriter::Impl {
+    // INDIR sections read so far: upper-cased key -> value, by upper-cased section name.
+    std::map<std::string, std::map<std::string, std::string>> indirect;
+
+    static CEcadSection* findSection(const CObArray& sections, const CString& name)
+    {
+        for (INT_PTR i = 0; i < sections.GetSize(); ++i) {
+            CEcadSection* section = static_cast<CEcadSection*>(sections[i]);
+            if (section->GetName() == name) return section;
+        }
+        return nullptr;
+    }
+    // Writes one line; false when the file refuses it.
+    static bool writeText(CStdioFile* output, const CString& line);
+};
