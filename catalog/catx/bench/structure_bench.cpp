@@ -50,6 +50,33 @@ void BM_ProductStructWriteRead(benchmark::State& state)
 BENCHMARK(BM_ProductStructWriteRead)->Arg(0);
 BENCHMARK(BM_ProductStructWriteRead)->RangeMultiplier(4)->Range(8, 512)->Complexity(benchmark::oN);
 
+// Writing alone and reading alone, by entry count.
+void BM_ProductStructWrite(benchmark::State& state)
+{
+    Com com;
+    ModRes r = sampleModRes(int(state.range(0)));
+    CProductStructXml source;
+    r.setInto(source);
+    for (auto _ : state) {
+        CString text;
+        source.Write(text);
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_ProductStructWrite)->RangeMultiplier(4)->Range(8, 512)->Complexity(benchmark::oN);
+
+void BM_ProductStructRead(benchmark::State& state)
+{
+    Com com;
+    const std::string text = documentOf(sampleModRes(int(state.range(0))));
+    for (auto _ : state) {
+        CProductStructXml back;
+        benchmark::DoNotOptimize(back.Read(text.c_str()));
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_ProductStructRead)->RangeMultiplier(4)->Range(8, 512)->Complexity(benchmark::oN);
+
 // Every attribute value of the document, in document order.
 size_t walk(IXMLDOMDocument* document)
 {
@@ -76,7 +103,7 @@ size_t walk(IXMLDOMDocument* document)
 void BM_XmlLayerLoadWalkSave(benchmark::State& state)
 {
     Com com;
-    const std::string text = documentOf(exportSizedModRes());
+    const std::string text = documentOf(state.range(0) ? sampleModRes(int(state.range(0))) : exportSizedModRes());
     std::u16string wide(text.begin(), text.end());
     for (char16_t& c : wide) c = char16_t(static_cast<unsigned char>(c));
     for (auto _ : state) {
@@ -94,8 +121,10 @@ void BM_XmlLayerLoadWalkSave(benchmark::State& state)
         SysFreeString(saved);
         document->Release();
     }
+    state.SetComplexityN(state.range(0) ? 16 * state.range(0) : 1);
 }
-BENCHMARK(BM_XmlLayerLoadWalkSave);
+BENCHMARK(BM_XmlLayerLoadWalkSave)->Arg(0);
+BENCHMARK(BM_XmlLayerLoadWalkSave)->RangeMultiplier(4)->Range(8, 512)->Complexity(benchmark::oN);
 
 // An ECAD run of 1,000 references with 60 entries and a contact entry each.
 class EcadBench {

@@ -1,5 +1,7 @@
 // Contact tables and their "K1" lines (see ecad_values.h).
+#include <charconv>
 #include <cstdlib>
+#include <string>
 #include <unordered_map>
 
 #include "ecad_values.h"
@@ -52,14 +54,20 @@ bool writable(const EcadContact& entry)
 
 // One terminal mark: a count of its length plus one, "H", then the mark as a number (or,
 // in the changeover family, as written).
-CString terminal(Family family, const std::string& mark)
+void appendNumber(std::string& out, long value)
 {
-    CString text;
+    char digits[24];
+    out.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
+}
+
+void appendTerminal(std::string& out, Family family, const std::string& mark)
+{
+    appendNumber(out, long(mark.size()) + 1);
+    out += 'H';
     if (family == Family::Changeover)
-        text.Format("%dH%s", int(mark.size()) + 1, mark.c_str());
+        out += mark;
     else
-        text.Format("%dH%d", int(mark.size()) + 1, int(catx::numberOf(CString(mark.c_str()))));
-    return text;
+        appendNumber(out, catx::numberOf(CString(mark.c_str())));
 }
 
 } // namespace
@@ -99,16 +107,19 @@ std::vector<ContactLine> contactLines(const std::vector<EcadContact>& table)
         const Family family = familyOf(table[i].kind);
         size_t end = i + 1;
         while (end < table.size() && writable(table[end]) && familyOf(table[end].kind) == family) ++end;
-        ContactLine line;
-        line.name = lineNameOf(family);
-        line.elements.Format("%d", int(end - i));
+        std::string elements;
+        appendNumber(elements, long(end - i));
         for (; i < end; ++i) {
             const std::string& marks = table[i].terminal;
             const size_t dash = marks.find('-');
-            line.elements += CString(",3,") + elementKindOf(family, table[i].kind) + "," +
-                             terminal(family, marks.substr(0, dash)) + "," + terminal(family, marks.substr(dash + 1));
+            elements += ",3,";
+            elements += elementKindOf(family, table[i].kind);
+            elements += ',';
+            appendTerminal(elements, family, marks.substr(0, dash));
+            elements += ',';
+            appendTerminal(elements, family, marks.substr(dash + 1));
         }
-        lines.push_back(line);
+        lines.push_back({lineNameOf(family), CString(elements.c_str())});
     }
     return lines;
 }

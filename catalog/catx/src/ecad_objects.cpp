@@ -147,5 +147,3 @@ BOOL CEcadSection::FindItem(LPCSTR key, CEcadItem& item) const
     }
     return FALSE;
 }
-
-CEcadPart::~CEcadPart() { deleteAll<CEcadItem>(m_items); }

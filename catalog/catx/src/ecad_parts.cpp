@@ -26,18 +26,26 @@ CEcadItem* itemAt(const CObArray& items, INT_PTR i) { return static_cast<CEcadIt
 // Pass 1: the part's entries are its section's, with the texts the reference gives.
 void fillEntries(const CEcadSection& section, CEcadPart& part)
 {
+    CString quantity;
+    quantity.Format("%.2f", double(part.GetQuantity()));
+    part.m_items.resize(size_t(section.m_items.GetSize()));
     for (INT_PTR i = 0; i < section.m_items.GetSize(); ++i) {
-        CEcadItem* item = new CEcadItem(*itemAt(section.m_items, i));
-        switch (item->m_kind) {
-        case ECAD_KIND_CONST: break;
-        case ECAD_KIND_REF: item->m_value = part.GetReference(); break;
-        case ECAD_KIND_LIB: item->m_value = part.GetDesignation(); break;
-        case ECAD_KIND_FAB: item->m_value = part.GetManufacturer(); break;
-        case ECAD_KIND_QTE: item->m_value.Format("%.2f", double(part.GetQuantity())); break;
-        case ECAD_KIND_INTERN: item->m_value = part.GetInternalCode(); break;
-        default: item->m_value.Empty(); break;
+        const CEcadItem& entry = *itemAt(section.m_items, i);
+        CEcadItem& item = part.m_items[size_t(i)];
+        // The source and the indirect section stay with the section's entry.
+        item.m_key = entry.m_key;
+        item.m_number = entry.m_number;
+        item.m_kind = entry.m_kind;
+        std::memcpy(item.m_contact, entry.m_contact, sizeof item.m_contact);
+        switch (item.m_kind) {
+        case ECAD_KIND_CONST: item.m_value = entry.m_value; break;
+        case ECAD_KIND_REF: item.m_value = part.GetReference(); break;
+        case ECAD_KIND_LIB: item.m_value = part.GetDesignation(); break;
+        case ECAD_KIND_FAB: item.m_value = part.GetManufacturer(); break;
+        case ECAD_KIND_QTE: item.m_value = quantity; break;
+        case ECAD_KIND_INTERN: item.m_value = part.GetInternalCode(); break;
+        default: break;
         }
-        part.m_items.Add(item);
     }
 }
 
@@ -47,7 +55,7 @@ void fillEntries(const CEcadSection& section, CEcadPart& part)
 class CEcadValuePass {
 public:
     CEcadValuePass(CEcadWriter& writer, const CEcadSection& section, const CString& source)
-        : m_writer(writer), m_section(section), m_source(source)
+        : m_writer(writer), m_section(section), m_sectionName(section.GetName()), m_source(source)
     {
     }
 
@@ -75,28 +83,33 @@ public:
 
     void part(CEcadPart& part)
     {
-        std::vector<BYTE> raw(size_t(m_capacity) * kValueSize);
+        // The value table is kept from part to part, its texts' buffers with it.
+        std::vector<BYTE>& raw = m_raw;
+        raw.assign(size_t(m_capacity) * kValueSize, 0);
         WORD got = 0;
-        if (m_writer.m_articles->InqData(m_number, m_section.GetName(), part.GetReference(), m_capacity, &got,
+        if (m_writer.m_articles->InqData(m_number, m_sectionName, part.GetReference(), m_capacity, &got,
                                          raw.data()) != 0)
             return;
         if (got > m_capacity) got = m_capacity;
-        std::vector<DataValue> values(got);
+        std::vector<DataValue>& values = m_values;
+        values.resize(got);
         for (WORD i = 0; i < got; ++i) {
             const BYTE* at = raw.data() + size_t(i) * kValueSize;
             values[i].number = word(at + kValueNumber);
-            values[i].text = text(at + kValueText, kValueWidth);
+            const char* valueText = reinterpret_cast<const char*>(at + kValueText);
+            values[i].text = CString(valueText, int(strnlen(valueText, kValueWidth)));
         }
-        for (INT_PTR i = 0; i < part.m_items.GetSize(); ++i) {
-            CEcadItem& item = *itemAt(part.m_items, i);
-            if (item.m_source != m_source) continue;
+        for (size_t i = 0; i < part.m_items.size(); ++i) {
+            CEcadItem& item = part.m_items[i];
+            const CEcadItem& entry = *itemAt(m_section.m_items, INT_PTR(i));
+            if (entry.m_source != m_source) continue;
             if (item.m_kind == ECAD_KIND_CONTACT) {
                 item.m_contacts = contactTable(values, item.m_contact[0], item.m_contact[2], item.m_contact[3]);
                 continue;
             }
             // A later matching value overwrites an earlier one.
             for (size_t k = 0; k < values.size(); ++k)
-                if (values[k].number == item.m_number) item.m_value = valueText(item, values[k], k);
+                if (values[k].number == item.m_number) item.m_value = valueText(entry, values[k], k);
         }
     }
 
@@ -119,7 +132,10 @@ private:
 
     CEcadWriter& m_writer;
     const CEcadSection& m_section;
+    const CString m_sectionName;
     CString m_source;
+    std::vector<BYTE> m_raw;
+    std::vector<DataValue> m_values;
     LONG m_number = 0;
     WORD m_capacity = 0;
     std::vector<DataType> m_types;
@@ -163,8 +179,7 @@ int CEcadWriter::WriteParts()
         CEcadPart& part = *static_cast<CEcadPart*>(m_parts[p]);
         if (!Impl::findSection(m_sections, part.GetSection()) || part.GetReference().IsEmpty()) continue;
         if (!WriteTextLine("NO", part.GetReference())) return ECAD_ERR_WRITE;
-        for (INT_PTR i = 0; i < part.m_items.GetSize(); ++i) {
-            CEcadItem& item = *itemAt(part.m_items, i);
+        for (CEcadItem& item : part.m_items) {
             if (item.m_kind == ECAD_KIND_CONTACT) {
                 for (const ContactLine& line : contactLines(item.m_contacts))
                     if (!WriteLine("K1", line.name, line.elements, TRUE)) return ECAD_ERR_WRITE;
@@ -172,20 +187,10 @@ int CEcadWriter::WriteParts()
                 continue;
             }
             if (item.m_value.IsEmpty()) continue;
-            switch (lineFormOf(keyNumberOf(item.m_key))) {
-            case LineForm::Counted:
-                if (!WriteLine("TD", item.m_key, item.m_value, FALSE)) return ECAD_ERR_WRITE;
-                break;
-            case LineForm::Raw:
-                if (!WriteLine("TD", item.m_key, item.m_value, TRUE)) return ECAD_ERR_WRITE;
-                break;
-            case LineForm::RawNominal:
-                if (!WriteLine("TD", item.m_key, item.m_value + ",nom", TRUE)) return ECAD_ERR_WRITE;
-                break;
-            case LineForm::RawMinimum:
-                if (!WriteLine("TD", item.m_key, item.m_value + ",min", TRUE)) return ECAD_ERR_WRITE;
-                break;
-            }
+            const LineForm form = lineFormOf(keyNumberOf(item.m_key));
+            const char* suffix = form == LineForm::RawNominal ? ",nom" : form == LineForm::RawMinimum ? ",min" : nullptr;
+            if (!m_impl->writeLine(m_output.get(), "TD", item.m_key, item.m_value, form != LineForm::Counted, suffix))
+                return ECAD_ERR_WRITE;
         }
     }
     return ECAD_OK;

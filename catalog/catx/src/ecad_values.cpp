@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 namespace catx::ecad {
 
@@ -48,6 +49,21 @@ bool among(int value, std::initializer_list<int> set)
 
 bool inRange(int value, int first, int last) { return value >= first && value <= last; }
 
+void appendNumber(std::string& out, long long value)
+{
+    char digits[24];
+    out.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
+}
+
+// `value` in at least `width` characters, filled on the left with `fill`.
+void appendPadded(std::string& out, long long value, int width, char fill)
+{
+    char digits[24];
+    char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    if (end - digits < width) out.append(size_t(width - (end - digits)), fill);
+    out.append(digits, size_t(end - digits));
+}
+
 // "III.FFFE-XX": `lead` digits before the point (space-filled), `fraction` after it; the
 // magnitude is raised to at least `minimum` first, one exponent step per factor of ten.
 // A magnitude of more than `lead` digits keeps its first `lead` digits before the point
@@ -60,19 +76,22 @@ CString normalised(bool negative, long long magnitude, int exponent, long long m
         ++exponent;
     }
     char digits[24];
-    const int k = std::snprintf(digits, sizeof digits, "%lld", magnitude);
+    const int k = int(std::to_chars(digits, digits + sizeof digits, magnitude).ptr - digits);
     long long before = magnitude, after = 0;
     if (k > lead) {
-        std::string tail(digits + lead, size_t(k - lead));
-        tail.resize(size_t(fraction), '0');
-        before = std::atoll(std::string(digits, size_t(lead)).c_str());
-        after = std::atoll(tail.c_str());
+        before = 0;
+        for (int i = 0; i < lead; ++i) before = before * 10 + (digits[i] - '0');
+        for (int i = lead; i < lead + fraction; ++i) after = after * 10 + (i < k ? digits[i] - '0' : 0);
         exponent -= k - lead;
     }
-    CString text;
-    text.Format("%s%*lld.%0*lldE%c%02d", negative ? "-" : "", lead, before, fraction, after, exponent < 0 ? '+' : '-',
-                exponent < 0 ? -exponent : exponent);
-    return text;
+    std::string text;
+    if (negative) text += '-';
+    appendPadded(text, before, lead, ' ');
+    text += '.';
+    appendPadded(text, after, fraction, '0');
+    text += exponent < 0 ? "E+" : "E-";
+    appendPadded(text, exponent < 0 ? -exponent : exponent, 2, '0');
+    return CString(text.c_str());
 }
 
 } // namespace
@@ -87,7 +106,7 @@ int decimalsOf(WORD format)
 
 int keyNumberOf(const CString& key)
 {
-    if (key.GetLength() != 5 || key.Left(2) != "MM") return -1;
+    if (key.GetLength() != 5 || key[0] != 'M' || key[1] != 'M') return -1;
     for (int i = 2; i < 5; ++i)
         if (key[i] < '0' || key[i] > '9') return -1;
     return std::atoi(static_cast<LPCSTR>(key) + 2);
@@ -95,22 +114,27 @@ int keyNumberOf(const CString& key)
 
 CString formatValue(const CString& valueText, int decimals, WORD dataTypeNumber, int keyNumber)
 {
-    CString text = valueText;
-    double floating = floatingOf(text);
-    const Integer integer = integerOf(text);
+    const char* const chars = valueText;
+    double floating = floatingOf(chars);
+    const Integer integer = integerOf(chars);
     long long magnitude = integer.magnitude;
     int exponent = 0;
+    // The text as written when no number format applies: cut at the point when decimals
+    // are taken from it.
+    size_t textLength = size_t(valueText.GetLength());
     if (decimals > 0) {
-        const int point = text.Find('.');
-        std::string digits = point < 0 ? std::string() : std::string(static_cast<LPCSTR>(text) + point + 1);
-        digits.resize(size_t(decimals), '0');
+        const char* point = std::strchr(chars, '.');
+        char digits[4] = {'0', '0', '0', '\0'};
+        for (int i = 0; point && i < decimals && point[1 + i]; ++i) digits[i] = point[1 + i];
+        digits[decimals] = '\0';
         for (int i = 0; i < decimals; ++i) magnitude *= 10;
-        magnitude += integerOf(digits.c_str()).magnitude;
-        if (point >= 0) text = text.Left(point);
+        magnitude += integerOf(digits).magnitude;
+        if (point) textLength = size_t(point - chars);
         exponent = decimals;
     }
     const long long scaled = integer.negative ? -magnitude : magnitude;
 
+    bool date = false;
     if (among(dataTypeNumber, {110, 113, 116, 119, 128, 190, 192, 194})) {
         floating /= 1000.0;
         exponent += 3;
@@ -118,28 +142,31 @@ CString formatValue(const CString& valueText, int decimals, WORD dataTypeNumber,
         floating /= 100.0;
         exponent += 2;
     } else if (dataTypeNumber == 168) {
-        // A date YYYYMMDD is written with hyphens; any other length gives no text.
-        if (text.GetLength() == 8)
-            text = text.Left(4) + "-" + text.Mid(4, 2) + "-" + text.Mid(6, 2);
-        else
-            text.Empty();
+        date = true;
     }
 
-    CString written;
     if (inRange(keyNumber, 13, 26) || keyNumber == 45)
         return scaled == 0 ? CString("000.000E+00") : normalised(scaled < 0, magnitude, exponent, 99, 3, 3);
     if (keyNumber == 37)
         return scaled == 0 ? CString("0000000.00E+00") : normalised(scaled < 0, magnitude, exponent, 999999, 7, 2);
     if (among(keyNumber, {40, 41, 42, 46, 47, 48, 50, 51})) {
         if (scaled == 0) return CString("0.00");
+        CString written;
         written.Format("%.2f", floating);
         return written;
     }
     if (among(keyNumber, {29, 31, 52})) {
-        written.Format("%lld", scaled);
-        return written;
+        std::string number;
+        appendNumber(number, scaled);
+        return CString(number.c_str());
     }
-    return text;
+    if (date) {
+        // A date YYYYMMDD is written with hyphens; any other length gives no text.
+        if (textLength != 8) return CString();
+        const std::string d(chars, 8);
+        return CString((d.substr(0, 4) + "-" + d.substr(4, 2) + "-" + d.substr(6, 2)).c_str());
+    }
+    return textLength == size_t(valueText.GetLength()) ? valueText : CString(chars, int(textLength));
 }
 
 LineForm lineFormOf(int keyNumber)

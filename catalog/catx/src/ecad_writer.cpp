@@ -1,6 +1,8 @@
 // The ECAD writer's run, configuration reading and output (see catx/ecad.h); the values
 // and the component lines are written by ecad_parts.cpp.
+#include <charconv>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <string>
 #include <vector>
@@ -112,6 +114,7 @@ int CEcadWriter::Run(WORD count, const EcadReference* records, WORD append)
     if (count == 0 || !records) return ECAD_ERR_NO_RECORD;
     if (m_iniPath.IsEmpty() || GetFileAttributes(m_iniPath) == INVALID_FILE_ATTRIBUTES) return ECAD_ERR_NO_INI;
     readHeader();
+    m_parts.SetSize(0, count);
     for (WORD i = 0; i < count; ++i) {
         const EcadReference& record = records[i];
         CString section;
@@ -202,20 +205,23 @@ int CEcadWriter::WriteHeader()
 
 namespace {
 
-CString counted(LPCSTR text)
+// Appends "nH" and the text: n is its length in bytes.
+void appendCounted(std::string& line, const char* text, size_t length)
 {
-    CString out;
-    out.Format("%dH%s", lstrlen(text), text);
-    return out;
+    char count[24];
+    const auto end = std::to_chars(count, count + sizeof count, length).ptr;
+    line.append(count, end);
+    line += 'H';
+    line.append(text, length);
 }
 
 } // namespace
 
-bool CEcadWriter::Impl::writeText(CStdioFile* output, const CString& line)
+bool CEcadWriter::Impl::writeText(CStdioFile* output, const std::string& line)
 {
     if (!output) return false;
     try {
-        output->WriteString(line);
+        output->Write(line.data(), UINT(line.size()));
     } catch (CException* error) {
         error->Delete();
         return false;
@@ -223,13 +229,34 @@ bool CEcadWriter::Impl::writeText(CStdioFile* output, const CString& line)
     return true;
 }
 
+bool CEcadWriter::Impl::writeLine(CStdioFile* output, LPCSTR record, LPCSTR name, LPCSTR value, bool raw,
+                                  LPCSTR suffix)
+{
+    std::string& line = this->line;
+    line.assign(record);
+    line += ',';
+    appendCounted(line, name, std::strlen(name));
+    line += ',';
+    if (raw)
+        line += value;
+    else
+        appendCounted(line, value, std::strlen(value));
+    if (suffix) line += suffix;
+    line += ";\n";
+    return writeText(output, line);
+}
+
 BOOL CEcadWriter::WriteLine(LPCSTR record, LPCSTR name, LPCSTR value, BOOL raw)
 {
-    const CString line = CString(record) + "," + counted(name) + "," + (raw ? CString(value) : counted(value)) + ";\n";
-    return Impl::writeText(m_output.get(), line);
+    return m_impl->writeLine(m_output.get(), record, name, value ? value : "", raw != FALSE, nullptr);
 }
 
 BOOL CEcadWriter::WriteTextLine(LPCSTR record, LPCSTR text)
 {
-    return Impl::writeText(m_output.get(), CString(record) + "," + counted(text) + ";\n");
+    std::string& line = m_impl->line;
+    line.assign(record);
+    line += ',';
+    appendCounted(line, text ? text : "", text ? std::strlen(text) : 0);
+    line += ";\n";
+    return Impl::writeText(m_output.get(), line);
 }

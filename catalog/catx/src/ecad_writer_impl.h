@@ -18,6 +18,11 @@ struct CEcadWriter::Impl {
         }
         return nullptr;
     }
+    // The line being built, its buffer kept from line to line.
+    std::string line;
+
     // Writes one line; false when the file refuses it.
-    static bool writeText(CStdioFile* output, const CString& line);
+    static bool writeText(CStdioFile* output, const std::string& line);
+    // Counted-value or raw-value line, with a suffix after a raw value.
+    bool writeLine(CStdioFile* output, LPCSTR record, LPCSTR name, LPCSTR value, bool raw, LPCSTR suffix);
 };

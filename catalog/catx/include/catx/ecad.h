@@ -149,7 +149,6 @@ public:
 // One accepted reference and its attribute values.
 class CEcadPart : public CObject {
 public:
-    ~CEcadPart() override;
 
     const CString& GetSection() const { return m_section; }
     const CString& GetReference() const { return m_reference; }
@@ -165,8 +164,9 @@ public:
     // At least 1.
     void SetQuantity(WORD quantity) { m_quantity = quantity ? quantity : 1; }
 
-    // The entries, CEcadItem*, owned, in the section's key order.
-    CObArray m_items;
+    // The entries, in the section's key order: the key, kind, number and contact numbers
+    // of the section's entry at the same place, and the value of this reference.
+    std::vector<CEcadItem> m_items;
 
 private:
     CString m_section, m_reference, m_internalCode, m_manufacturer, m_designation;
