@@ -75,11 +75,11 @@ void appendTerminal(std::string& out, Family family, const std::string& mark)
 std::vector<EcadContact> contactTable(const std::vector<DataValue>& values, WORD t, WORD k, WORD e)
 {
     // The first value of each data-type number.
-    std::unordered_map<WORD, const CString*> first;
+    std::unordered_map<WORD, const std::string*> first;
     for (const DataValue& value : values) first.emplace(value.number, &value.text);
-    auto textOf = [&](long number) -> const CString* {
+    auto textOf = [&](long number) -> const std::string* {
         const auto found = first.find(WORD(number));
-        return number <= 0xFFFF && found != first.end() && !found->second->IsEmpty() ? found->second : nullptr;
+        return number <= 0xFFFF && found != first.end() && !found->second->empty() ? found->second : nullptr;
     };
 
     long n = 0;
@@ -88,10 +88,10 @@ std::vector<EcadContact> contactTable(const std::vector<DataValue>& values, WORD
     std::vector<EcadContact> table(static_cast<size_t>(n));
     size_t next = 0;
     for (long j = k; j < long(k) + n; ++j)
-        if (const CString* text = textOf(j)) table[next++].kind = std::string(*text).substr(0, kLongestContactText);
+        if (const std::string* text = textOf(j)) table[next++].kind = text->substr(0, kLongestContactText);
     next = 0;
     for (long j = t; j < long(t) + n; ++j)
-        if (const CString* text = textOf(j)) table[next++].terminal = std::string(*text).substr(0, kLongestContactText);
+        if (const std::string* text = textOf(j)) table[next++].terminal = text->substr(0, kLongestContactText);
     return table;
 }
 

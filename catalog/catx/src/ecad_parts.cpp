@@ -32,8 +32,7 @@ void fillEntries(const CEcadSection& section, CEcadPart& part)
     for (INT_PTR i = 0; i < section.m_items.GetSize(); ++i) {
         const CEcadItem& entry = *itemAt(section.m_items, i);
         CEcadItem& item = part.m_items[size_t(i)];
-        // The source and the indirect section stay with the section's entry.
-        item.m_key = entry.m_key;
+        // The key, the source and the indirect section stay with the section's entry.
         item.m_number = entry.m_number;
         item.m_kind = entry.m_kind;
         std::memcpy(item.m_contact, entry.m_contact, sizeof item.m_contact);
@@ -97,7 +96,7 @@ public:
             const BYTE* at = raw.data() + size_t(i) * kValueSize;
             values[i].number = word(at + kValueNumber);
             const char* valueText = reinterpret_cast<const char*>(at + kValueText);
-            values[i].text = CString(valueText, int(strnlen(valueText, kValueWidth)));
+            values[i].text.assign(valueText, strnlen(valueText, kValueWidth));
         }
         for (size_t i = 0; i < part.m_items.size(); ++i) {
             CEcadItem& item = part.m_items[i];
@@ -119,15 +118,15 @@ private:
         DataType none;
         DataType& type = k < m_types.size() ? m_types[k] : none;
         if (item.m_kind == ECAD_KIND_UNIT) return type.unit;
-        CString text = value.text;
         if (item.m_kind == ECAD_KIND_INDIR) {
-            const CString replaced = m_writer.indirectValue(item.m_indirect, value.text);
+            const CString replaced = m_writer.indirectValue(item.m_indirect, value.text.c_str());
             if (!replaced.IsEmpty()) {
-                text = replaced;
                 type.format = kNoFormat;
+                return formatValue(std::string_view(replaced, size_t(replaced.GetLength())), 0, type.number,
+                                   keyNumberOf(item.m_key));
             }
         }
-        return formatValue(text, decimalsOf(type.format), type.number, keyNumberOf(item.m_key));
+        return formatValue(value.text, decimalsOf(type.format), type.number, keyNumberOf(item.m_key));
     }
 
     CEcadWriter& m_writer;
@@ -177,9 +176,12 @@ int CEcadWriter::WriteParts()
     // Pass 3.
     for (INT_PTR p = 0; p < m_parts.GetSize(); ++p) {
         CEcadPart& part = *static_cast<CEcadPart*>(m_parts[p]);
-        if (!Impl::findSection(m_sections, part.GetSection()) || part.GetReference().IsEmpty()) continue;
+        const CEcadSection* section = Impl::findSection(m_sections, part.GetSection());
+        if (!section || part.GetReference().IsEmpty()) continue;
         if (!WriteTextLine("NO", part.GetReference())) return ECAD_ERR_WRITE;
-        for (CEcadItem& item : part.m_items) {
+        for (size_t i = 0; i < part.m_items.size(); ++i) {
+            CEcadItem& item = part.m_items[i];
+            const CString& key = itemAt(section->m_items, INT_PTR(i))->m_key;
             if (item.m_kind == ECAD_KIND_CONTACT) {
                 for (const ContactLine& line : contactLines(item.m_contacts))
                     if (!WriteLine("K1", line.name, line.elements, TRUE)) return ECAD_ERR_WRITE;
@@ -187,9 +189,9 @@ int CEcadWriter::WriteParts()
                 continue;
             }
             if (item.m_value.IsEmpty()) continue;
-            const LineForm form = lineFormOf(keyNumberOf(item.m_key));
+            const LineForm form = lineFormOf(keyNumberOf(key));
             const char* suffix = form == LineForm::RawNominal ? ",nom" : form == LineForm::RawMinimum ? ",min" : nullptr;
-            if (!m_impl->writeLine(m_output.get(), "TD", item.m_key, item.m_value, form != LineForm::Counted, suffix))
+            if (!m_impl->writeLine(m_output.get(), "TD", key, item.m_value, form != LineForm::Counted, suffix))
                 return ECAD_ERR_WRITE;
         }
     }

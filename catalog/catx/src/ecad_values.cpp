@@ -112,16 +112,18 @@ int keyNumberOf(const CString& key)
     return std::atoi(static_cast<LPCSTR>(key) + 2);
 }
 
-CString formatValue(const CString& valueText, int decimals, WORD dataTypeNumber, int keyNumber)
+CString formatValue(std::string_view valueText, int decimals, WORD dataTypeNumber, int keyNumber)
 {
-    const char* const chars = valueText;
+    // Value texts are short: a copy ends where the parsers expect a NUL.
+    const std::string ownText(valueText);
+    const char* const chars = ownText.c_str();
     double floating = floatingOf(chars);
     const Integer integer = integerOf(chars);
     long long magnitude = integer.magnitude;
     int exponent = 0;
     // The text as written when no number format applies: cut at the point when decimals
     // are taken from it.
-    size_t textLength = size_t(valueText.GetLength());
+    size_t textLength = ownText.size();
     if (decimals > 0) {
         const char* point = std::strchr(chars, '.');
         char digits[4] = {'0', '0', '0', '\0'};
@@ -166,7 +168,7 @@ CString formatValue(const CString& valueText, int decimals, WORD dataTypeNumber,
         const std::string d(chars, 8);
         return CString((d.substr(0, 4) + "-" + d.substr(4, 2) + "-" + d.substr(6, 2)).c_str());
     }
-    return textLength == size_t(valueText.GetLength()) ? valueText : CString(chars, int(textLength));
+    return CString(chars, int(textLength));
 }
 
 LineForm lineFormOf(int keyNumber)

@@ -5,6 +5,7 @@
 #include <afx.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "catx/ecad.h"
@@ -19,7 +20,7 @@ struct DataType {
 };
 struct DataValue {
     WORD number = 0;
-    CString text;
+    std::string text;
 };
 
 // Decimals a format code takes from the value text (0 for none).
@@ -27,7 +28,7 @@ int decimalsOf(WORD format);
 
 // The written text of a value: its decimals by format, rescaled by data-type number and
 // formatted by the attribute's key number (-1: no key number, text unchanged).
-CString formatValue(const CString& text, int decimals, WORD dataTypeNumber, int keyNumber);
+CString formatValue(std::string_view text, int decimals, WORD dataTypeNumber, int keyNumber);
 
 // The number of an attribute key "MMnnn"; -1 for any other key.
 int keyNumberOf(const CString& key);

@@ -275,7 +275,7 @@ TEST(EcadValues, ContactGroupsBreakAtOtherFamiliesAndMarksWithoutDash)
     EXPECT_EQ(built[1].kind, "");
     EXPECT_EQ(built[1].terminal, "21-22");
     EXPECT_EQ(contactLines(built).size(), 1u);
-    const std::vector<DataValue> longText = {{60, std::string(40, 'K').c_str()}, {50, "1-2"}};
+    const std::vector<DataValue> longText = {{60, std::string(40, 'K')}, {50, "1-2"}};
     EXPECT_EQ(contactTable(longText, 50, 60, 61)[0].kind.size(), 31u);
 }
 

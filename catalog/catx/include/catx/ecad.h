@@ -164,8 +164,9 @@ public:
     // At least 1.
     void SetQuantity(WORD quantity) { m_quantity = quantity ? quantity : 1; }
 
-    // The entries, in the section's key order: the key, kind, number and contact numbers
-    // of the section's entry at the same place, and the value of this reference.
+    // The entries, in the section's key order: the kind, number and contact numbers of the
+    // section's entry at the same place (which keeps its key, source and indirect
+    // section), and the value of this reference.
     std::vector<CEcadItem> m_items;
 
 private:
