@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "ecad_writer_impl.h"
 #include "product_struct_fields.h"
 
 const char* const CEcadHeader::s_keys[CEcadHeader::FIELD_COUNT] = {
@@ -105,15 +106,9 @@ bool parseContact(LPCSTR value, CEcadItem& item)
     return true;
 }
 
-template <class T> void deleteAll(CObArray& items)
-{
-    for (INT_PTR i = 0; i < items.GetSize(); ++i) delete static_cast<T*>(items[i]);
-    items.RemoveAll();
-}
-
 } // namespace
 
-CEcadSection::~CEcadSection() { deleteAll<CEcadItem>(m_items); }
+CEcadSection::~CEcadSection() { catx::deleteAll<CEcadItem>(m_items); }
 
 void CEcadSection::AddName(const CString& name)
 {

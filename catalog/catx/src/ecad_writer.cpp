@@ -20,12 +20,6 @@ constexpr int kMappingEntries = 60;
 
 CString fixedText(const char* field, size_t width) { return catx::fieldText(field, width); }
 
-template <class T> void deleteAll(CObArray& objects)
-{
-    for (INT_PTR i = 0; i < objects.GetSize(); ++i) delete static_cast<T*>(objects[i]);
-    objects.RemoveAll();
-}
-
 CString upper(CString text)
 {
     if (!text.IsEmpty()) {
@@ -51,8 +45,8 @@ CEcadWriter::CEcadWriter(LPCSTR outputFile, LPCSTR iniPath, CEcadCatalogues& cat
 CEcadWriter::~CEcadWriter()
 {
     CloseOutput(FALSE);
-    deleteAll<CEcadSection>(m_sections);
-    deleteAll<CEcadPart>(m_parts);
+    catx::deleteAll<CEcadSection>(m_sections);
+    catx::deleteAll<CEcadPart>(m_parts);
 }
 
 CString CEcadWriter::profileValue(LPCSTR section, LPCSTR key) const
@@ -132,7 +126,7 @@ int CEcadWriter::Run(WORD count, const EcadReference* records, WORD append)
         m_parts.Add(part);
     }
     const int status = WriteFile(append != 0);
-    deleteAll<CEcadPart>(m_parts);
+    catx::deleteAll<CEcadPart>(m_parts);
     return status;
 }
 
@@ -142,7 +136,7 @@ int CEcadWriter::WriteFile(BOOL append)
     int status = OpenOutput(append);
     if (status == ECAD_OK && !append) status = WriteHeader();
     if (status == ECAD_OK) status = WriteParts();
-    deleteAll<CEcadSection>(m_sections);
+    catx::deleteAll<CEcadSection>(m_sections);
     const int closed = CloseOutput(status == ECAD_OK);
     return status == ECAD_OK ? closed : status;
 }

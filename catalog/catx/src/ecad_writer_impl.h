@@ -6,6 +6,17 @@
 
 #include "catx/ecad.h"
 
+namespace catx {
+
+// Deletes the objects of an owning array of T* and empties it.
+template <class T> void deleteAll(CObArray& objects)
+{
+    for (INT_PTR i = 0; i < objects.GetSize(); ++i) delete static_cast<T*>(objects[i]);
+    objects.RemoveAll();
+}
+
+} // namespace catx
+
 struct CEcadWriter::Impl {
     // INDIR sections read so far: upper-cased key -> value, by upper-cased section name.
     std::map<std::string, std::map<std::string, std::string>> indirect;
