@@ -21,6 +21,7 @@ fontconfig
 fonts-liberation
 libsqlite3-dev
 libxml2-dev
+libxml2-utils
 libxslt1-dev
 python3-ezdxf
 libx11-dev

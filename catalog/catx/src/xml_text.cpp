@@ -1,24 +1,32 @@
-// ANSI texts against BSTR strings (see xml_text.h).
+// ANSI texts against BSTR strings (see xml_text.h), converted byte by byte through the
+// Windows-1252 table: every byte has its character and back, and a character the code
+// page lacks becomes '?' (one per UTF-16 unit), as the system's conversions do.
 #include "xml_text.h"
 
+#include <cstring>
 #include <string>
+
+#include "codepage/windows1252.h"
 
 namespace catx {
 
 AnsiBstr::AnsiBstr(LPCSTR text) : bstr_(nullptr)
 {
     if (!text) return;
-    std::u16string wide(size_t(lstrlen(text)), u'\0');
-    if (!wide.empty()) MultiByteToWideChar(CP_ACP, 0, text, int(wide.size()), wide.data(), int(wide.size()));
-    bstr_ = SysAllocStringLen(wide.data(), UINT(wide.size()));
+    const size_t length = std::strlen(text);
+    bstr_ = SysAllocStringLen(nullptr, UINT(length));
+    if (!bstr_) return;
+    for (size_t i = 0; i < length; ++i) bstr_[i] = char16_t(codepage::unicodeOf(static_cast<unsigned char>(text[i])));
 }
 
 CString ansiOf(BSTR text)
 {
     const UINT length = SysStringLen(text);
     std::string ansi(length, '\0');
-    if (length > 0)
-        WideCharToMultiByte(CP_ACP, 0, text, int(length), ansi.data(), int(length), nullptr, nullptr);
+    for (UINT i = 0; i < length; ++i) {
+        const int byte = codepage::windows1252RoundTripOf(text[i]);
+        ansi[i] = byte < 0 ? '?' : char(byte);
+    }
     return CString(ansi.data(), int(ansi.size()));
 }
 

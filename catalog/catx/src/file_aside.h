@@ -1,0 +1,22 @@
+// Files written beside their target and renamed over it, so that a failed write never
+// leaves half a file, and files read whole.
+#pragma once
+
+#include <afx.h>
+
+#include <string>
+
+namespace catx {
+
+// A fresh, empty scratch file in the folder of `path` (a rename then never crosses
+// disks); empty when none can be made.
+CString asideOf(LPCSTR path);
+// Renames the scratch file over `path`; on failure the scratch file is removed and
+// `path` is left as it was.
+bool replaceBy(LPCSTR aside, LPCSTR path);
+// Writes the bytes as the whole file `path`, aside then renamed.
+bool writeWholeFile(LPCSTR path, const std::string& bytes);
+// The whole file; false when it cannot be read.
+bool readWholeFile(LPCSTR path, std::string& bytes);
+
+} // namespace catx
