@@ -1,10 +1,13 @@
 // Speed of the record store on its main roads: creating occurrences with keys, finding
-// them by key, walking a relation list, and flattening then restoring a whole zone.
+// them by key, walking a relation list, flattening then restoring a whole zone, and
+// unlocking a zone of many types after one read, as clients do after every call.
 // Sizes stop at 20,000: below 11 bytes a record type is capped at 21,333 occurrences by
 // its key-entry reserve, above it by the 256,000-byte segment limit, so 50,000 cannot exist.
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
+
+#include <cstdio>
 
 #include "recsto/recsto.h"
 
@@ -118,6 +121,35 @@ void FlattenAndRestore(benchmark::State& state) {
     reportMemory(state, count);
 }
 
+// One record read, then the zone unlocked, in a zone of `types` keyed record types with
+// one occurrence each and a chain for every fourth type (a chain keeps one entry per type).
+void ReadThenUnlock(benchmark::State& state) {
+    int types = int(state.range(0));
+    WORD zone = DM_DatCre();
+    DWORD first = 0;
+    for (int i = 0; i < types; ++i) {
+        char name[16];
+        std::snprintf(name, sizeof name, "R%d", i);
+        WORD record = WORD(2 + i);
+        DM_TypCre(zone, record, DM_KIND_RECORD, name, 8, 0, 0);
+        DM_TypKyC(zone, record);
+        DWORD id = 0;
+        DM_RECCre(zone, record, &id);
+        if (!first) first = id;
+    }
+    for (int i = 0; i < types / 4; ++i) {
+        char name[16];
+        std::snprintf(name, sizeof name, "C%d", i);
+        DM_TypCre(zone, WORD(2 + types + i), DM_KIND_CHAIN, name, 2 + i, 0, 0);
+    }
+    DM_Unlock(zone);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(DM_RECAdr(zone, first));
+        DM_Unlock(zone);
+    }
+    DM_DatDst(1, &zone);
+}
+
 } // namespace
 
 BENCHMARK(CreateKeyedRecords)->Arg(1000)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);
@@ -125,4 +157,5 @@ BENCHMARK(FindByKey)->Arg(1000)->Arg(10000)->Arg(20000);
 BENCHMARK(CreateRecords)->Arg(1000)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);
 BENCHMARK(WalkRelation)->Arg(1000)->Arg(10000)->Arg(20000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(FlattenAndRestore)->Arg(1000)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadThenUnlock)->Arg(16)->Arg(64)->Arg(256);
 BENCHMARK_MAIN();

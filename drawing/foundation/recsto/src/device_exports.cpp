@@ -11,7 +11,7 @@ namespace recsto {
 // filled, owns-file (32-bit). Where the record names an address it holds its number in
 // the address table.
 WORD deviceToHandle(Device& d) {
-    WORD h = createSegment(false, kDeviceRecordSize, 1, "DM:DEVICE");
+    WORD h = outsideSegment(createSegment(false, kDeviceRecordSize, 1, "DM:DEVICE"));
     if (!h) return 0;
     d.dataNumber = addressHandleNew(d.data);
     deviceStore(h, d);

@@ -64,7 +64,7 @@ int SG_FicEcrSeg(HFILE file, int, WORD seg) {
 WORD SG_FicLirSeg(HFILE file) {
     Device d;
     if (!deviceOpen(d, kDeviceFile, kDirectionRead, nullptr, file, nullptr)) return report(260, 1), 0;
-    WORD seg = readSegmentStream(d);
+    WORD seg = outsideSegment(readSegmentStream(d));
     deviceClose(d, false);
     if (!seg) report(260, 101, int(kZoneNumber));
     return seg;

@@ -149,6 +149,7 @@ uint8_t* lockSegmentMemory(Segment& s) {
         return nullptr;
     }
     s.address = static_cast<uint8_t*>(p);
+    noteSegmentLocked(int(&s - zone->table.data()));
     return s.address;
 }
 

@@ -25,6 +25,18 @@ struct Segment {
     uint32_t byteSize = 0;
     ATOM typeAtom = 0;
 
+    // What DM_Unlock knows of the segment. Made for a caller of the SG_ exports: never
+    // named by a data zone. Otherwise where the last full unlock of a zone found it: the
+    // number of the zone's type table (0: nowhere; a type table holds its own), the
+    // descriptor, its word, and for a chain's per-type arrival table the entry (0: the
+    // descriptor's word itself).
+    bool outside = false;
+    uint16_t foundInZone = 0, foundInType = 0, foundInEntry = 0;
+    uint8_t foundInWord = 0;
+    // For a data zone's type table: 1 + the number of segment locks made before its
+    // last unlock (0: never unlocked since it was made).
+    uint64_t unlockedAfter = 0;
+
     // Allocation map of a locked sub-block segment: one byte per block after the blocks.
     uint8_t* map() const { return address + size_t(blockCount) * blockSize; }
     uint8_t* block(int n) const { return address + size_t(n - 1) * blockSize; }
@@ -47,6 +59,8 @@ Segment* peekSegment(WORD handle);
 uint8_t* lockSegmentMemory(Segment& s);
 inline uint8_t* lockSegment(Segment& s) { return s.address ? s.address : lockSegmentMemory(s); }
 void unlockSegment(Segment& s);
+// Records that segment number n has just been locked, for DM_Unlock (zone_unlock.cpp).
+void noteSegmentLocked(int n);
 
 // Creates a segment of `blockCount` zeroed blocks (every one free in a sub-block
 // segment); `typeName` is recorded when segment types are on. With `filledByCaller` the
@@ -80,6 +94,12 @@ void segmentTypeName(const Segment& s, char* buffer, int size);
 // Every segment of the zone, for the unload check and SG_UnlockSeg(0).
 void unlockAllSegments();
 void deleteAllSegmentsAtUnload();
+
+// Marks a segment made for a caller of the SG_ exports; the handle is returned.
+inline WORD outsideSegment(WORD handle) {
+    if (Segment* s = peekSegment(handle)) s->outside = true;
+    return handle;
+}
 
 // Raw block address of a valid, allocated-or-fixed block; null when out of range.
 uint8_t* blockAddress(WORD handle, int n);

@@ -24,7 +24,7 @@ extern "C" {
 
 WORD SG_CreateSeg(BOOL subBlocks, WORD blockSize, int blockCount) {
     if (blockCount < 0) return report(170, 141, blockCount), 0;
-    return createSegment(subBlocks != 0, blockSize, blockCount, nullptr);
+    return outsideSegment(createSegment(subBlocks != 0, blockSize, blockCount, nullptr));
 }
 
 int SG_DeleteSeg(WORD seg) {
@@ -98,7 +98,7 @@ int SG_UnlockSeg(WORD seg) {
 
 WORD SG_Duplicate(WORD seg) {
     if (!segmentFor(seg, 330)) return 0;
-    WORD copy = duplicateSegment(seg);
+    WORD copy = outsideSegment(duplicateSegment(seg));
     if (!copy) failed(330);
     return copy;
 }

@@ -1,5 +1,5 @@
 // Data zones: validating a zone handle, reaching descriptors and tables, creating and
-// destroying zones, unlocking them, and keeping the tables indexed by occurrence number
+// destroying zones, and keeping the tables indexed by occurrence number
 // as long as their record type's occurrence segment.
 #include "zone.h"
 
@@ -287,41 +287,6 @@ int DM_DatDst(int mode, WORD* zone) {
         deleteSegment(*zone);
         *zone = 0;
     }
-    return 0;
-}
-
-int DM_Unlock(WORD zone) {
-    ZoneView z;
-    if (!z.open(zone, 518)) return report(518, 1);
-    auto unlock = [](WORD seg) {
-        if (Segment* s = peekSegment(seg)) unlockSegment(*s);
-    };
-    unlock(z.header().w(kHdrInfo));
-    for (int i = 2; i <= z.count(); ++i) {
-        Type t = z.type(i);
-        switch (t.kind()) {
-        case 20:
-            unlock(t.w(kRecOccurrences)), unlock(t.w(kRecKeys)), unlock(t.w(kRecSharedArrival)),
-                unlock(t.w(kRecAdditional));
-            break;
-        case 10:
-            unlock(t.w(kRelDeparture)), unlock(t.w(kRelArrival));
-            break;
-        case 11: {
-            unlock(t.w(kRelDeparture));
-            WORD perType = t.w(kRelArrival);
-            Segment* s = peekSegment(perType);
-            for (int k = 1; s && k <= s->blockCount; ++k) {
-                uint8_t* e = tableEntry(perType, k, kPerTypeSize);
-                if (e && get16(e)) unlock(get16(e));
-            }
-            unlock(perType);
-            break;
-        }
-        default: break;
-        }
-    }
-    unlockSegment(z.table());
     return 0;
 }
 
