@@ -102,65 +102,95 @@ public:
     }
 };
 
-// Section 1 to 22 (17 to 22 only when g.debug).
-inline std::vector<uint8_t> write(const Grammar& g)
+// The sections as they will be written, for tests that damage them on purpose.
+struct Sections {
+    std::vector<uint16_t> kinds, values;
+    std::string library;
+    uint16_t globals = 0;
+    std::vector<std::string> actionNames;
+    std::vector<uint16_t> argumentCounts, starts, parameters, locals;
+    std::vector<int32_t> numbers;
+    std::vector<std::string> strings;
+    std::vector<uint16_t> constantKinds, setMembers, setStarts;
+    Writer tools; // section 15 and 16 as bytes
+    bool debug = true;
+    std::vector<std::string> ruleNames, extra1, extra2, toolNames, inputNames;
+    std::vector<uint16_t> inputCodes;
+};
+
+inline Sections sectionsOf(const Grammar& g)
 {
-    std::vector<uint16_t> kinds, values, starts, params, locals;
-    std::vector<std::string> ruleNames;
+    Sections s;
     for (const Rule& r : g.rules) {
-        starts.push_back(r.absent ? 0xFFFF : uint16_t(kinds.size()));
-        params.push_back(r.parameters);
-        locals.push_back(r.locals);
-        ruleNames.push_back(r.name);
-        for (const Cell& c : r.cells) kinds.push_back(c.kind), values.push_back(c.value);
+        s.starts.push_back(r.absent ? 0xFFFF : uint16_t(s.kinds.size()));
+        s.parameters.push_back(r.parameters);
+        s.locals.push_back(r.locals);
+        s.ruleNames.push_back(r.name);
+        for (const Cell& c : r.cells) s.kinds.push_back(c.kind), s.values.push_back(c.value);
     }
-    Writer w;
-    w.words(kinds);
-    w.words(values);
-    w.text(g.library);
-    w.u16(g.globals);
-    std::vector<std::string> names;
-    std::vector<uint16_t> counts;
-    for (const Action& a : g.actions) names.push_back(a.name), counts.push_back(a.arguments);
-    w.texts(names);
-    w.words(counts);
-    w.words(starts);
-    w.words(params);
-    w.words(locals);
-    w.count(g.numbers.size());
-    for (int32_t n : g.numbers) w.u32(uint32_t(n));
-    w.texts(g.strings);
-    w.words(g.constantKinds);
-    w.words(g.setMembers);
-    w.words(g.setStarts);
+    s.library = g.library;
+    s.globals = g.globals;
+    for (const Action& a : g.actions) s.actionNames.push_back(a.name), s.argumentCounts.push_back(a.arguments);
+    s.numbers = g.numbers;
+    s.strings = g.strings;
+    s.constantKinds = g.constantKinds;
+    s.setMembers = g.setMembers;
+    s.setStarts = g.setStarts;
+    Writer& w = s.tools;
     w.u16(uint16_t(g.tools.size()));
     for (const Tool& t : g.tools) {
         w.u16(t.kind);
         if (t.kind != 1) w.u16(t.feedback);
-        for (uint16_t s : t.slots) w.u16(s);
+        for (uint16_t slot : t.slots) w.u16(slot);
         if (t.slots.size() > 2 && t.slots[2] == 0xFFFF) {
             w.u16(t.cursorSource);
             w.u16(t.cursorHasName);
             if (t.cursorHasName) w.text(t.cursorName);
             else w.u16(t.cursorId);
         }
-        for (int s = 0; s < 6; ++s)
-            for (const ToolArg& a : t.args[s]) w.u16(a.global), w.u16(a.index);
+        for (int slot = 0; slot < 6; ++slot)
+            for (const ToolArg& a : t.args[slot]) w.u16(a.global), w.u16(a.index);
+        s.toolNames.push_back(t.name);
     }
-    if (g.debug) {
-        w.texts(ruleNames);
-        w.texts(g.extra1);
-        w.texts(g.extra2);
-        std::vector<std::string> toolNames, inputNames;
-        std::vector<uint16_t> inputCodes;
-        for (const Tool& t : g.tools) toolNames.push_back(t.name);
-        w.texts(toolNames);
-        for (const auto& [name, code] : g.inputs) inputNames.push_back(name), inputCodes.push_back(code);
-        w.texts(inputNames);
-        w.words(inputCodes);
+    s.debug = g.debug;
+    s.extra1 = g.extra1;
+    s.extra2 = g.extra2;
+    for (const auto& [name, code] : g.inputs) s.inputNames.push_back(name), s.inputCodes.push_back(code);
+    return s;
+}
+
+// Section 1 to 22 (17 to 22 only with debug).
+inline std::vector<uint8_t> write(const Sections& s)
+{
+    Writer w;
+    w.words(s.kinds);
+    w.words(s.values);
+    w.text(s.library);
+    w.u16(s.globals);
+    w.texts(s.actionNames);
+    w.words(s.argumentCounts);
+    w.words(s.starts);
+    w.words(s.parameters);
+    w.words(s.locals);
+    w.count(s.numbers.size());
+    for (int32_t n : s.numbers) w.u32(uint32_t(n));
+    w.texts(s.strings);
+    w.words(s.constantKinds);
+    w.words(s.setMembers);
+    w.words(s.setStarts);
+    w.bytes.insert(w.bytes.end(), s.tools.bytes.begin(), s.tools.bytes.end());
+    if (s.debug) {
+        w.texts(s.ruleNames);
+        w.texts(s.extra1);
+        w.texts(s.extra2);
+        w.texts(s.toolNames);
+        w.texts(s.inputNames);
+        w.words(s.inputCodes);
     }
     return w.bytes;
 }
+
+inline std::vector<uint8_t> write(const Grammar& g) { return write(sectionsOf(g)); }
 
 inline void save(const std::string& path, const std::vector<uint8_t>& bytes)
 {
