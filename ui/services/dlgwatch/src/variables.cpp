@@ -41,13 +41,12 @@ double doubleOf(const void* block, BYTE type)
     return v;
 }
 
-// Truncated toward zero; values no integer holds saturate, and NaN gives 0.
-LONGLONG truncated(double d)
+// Truncated toward zero into [low, high]; a value outside saturates, NaN gives 0.
+LONGLONG truncated(double d, LONGLONG low, LONGLONG high)
 {
     if (std::isnan(d)) return 0;
-    if (d >= 9.2e18) return INT64_MAX;
-    if (d <= -9.2e18) return INT64_MIN;
-    return LONGLONG(std::trunc(d));
+    const double t = std::trunc(d);
+    return t <= double(low) ? low : t >= double(high) ? high : LONGLONG(t);
 }
 
 size_t textLength(const void* block, DWORD size)
@@ -130,8 +129,12 @@ LONG MonitorVariableRegistry::copy(void* destination, const void* source, LONG c
     case Short:
     case Int: {
         if (!isNumeric(s->type)) return 0;
-        // A byte source widens without sign; the others keep theirs; doubles truncate.
-        const LONGLONG v = s->type == Double ? truncated(doubleOf(source, Double)) : integerOf(source, s->type);
+        // A byte source widens without sign; the others keep theirs; doubles truncate
+        // into the destination's range.
+        const LONGLONG low = d->type == Byte ? 0 : d->type == Short ? -32768 : LONGLONG(INT32_MIN);
+        const LONGLONG high = d->type == Byte ? 255 : d->type == Short ? 32767 : LONGLONG(INT32_MAX);
+        const LONGLONG v =
+            s->type == Double ? truncated(doubleOf(source, Double), low, high) : integerOf(source, s->type);
         if (d->type == Byte) *static_cast<BYTE*>(destination) = BYTE(v);
         if (d->type == Short) {
             const SHORT w = SHORT(WORD(v));
