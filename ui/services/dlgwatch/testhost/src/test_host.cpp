@@ -78,7 +78,7 @@ MonitorResolver TestHost::resolver() const { return resolverThunk; }
 
 CMoniteur* TestHost::createMonitor(const std::string& grammar, bool debug, HWND owner)
 {
-    return MO_CreerMoniteur(grammar.c_str(), debug ? 1 : 0, eventThunk, resolverThunk, data, kEventDataSize, nullptr,
+    return MO_CreerMoniteur(grammar.c_str(), debug ? 1 : 0, eventThunk, resolverThunk, data, kEventDataSize, resources,
                             owner, 0);
 }
 

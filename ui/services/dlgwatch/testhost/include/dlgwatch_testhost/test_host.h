@@ -80,6 +80,7 @@ public:
     HDC dc = nullptr;       // the view's device context, 64 x 64 pixels, white
     HWND view = nullptr;    // the window handed to MO_InitialiseOutil
     POINT cursor{0, 0};     // the cursor position handed to MO_InitialiseOutil
+    HINSTANCE resources = nullptr; // the host's resource module (tool cursors)
     BYTE data[kEventDataSize] = {};
     MonitorStatusRecord* record = nullptr; // the one handed to "__Initialise"
     size_t eventsDelivered = 0;
