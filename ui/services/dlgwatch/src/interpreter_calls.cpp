@@ -83,7 +83,7 @@ int CMoniteur::CallNonTerminal()
     if (debugMode()) {
         --m_traceDepth;
         std::string line = "<- " + ruleName(callee) + resultSuffix(r);
-        const bool backtracking = m_committed == 0 && !terminationRequested();
+        const bool backtracking = m_committed == 0 && !terminationRequested() && !m_stop;
         if (backtracking) line += " backtracking";
         trace(line);
         if (backtracking) enterStepMode();
