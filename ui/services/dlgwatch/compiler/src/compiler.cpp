@@ -79,6 +79,7 @@ private:
             result_.errors.push_back(error);
             throw Failure{};
         }
+        const Token end = tokens.back();
         tokens.pop_back();
         for (size_t i = 0; i < tokens.size(); ++i) {
             if (tokens[i].kind == TokenKind::Name && tokens[i].text == "include" && i + 2 < tokens.size() &&
@@ -95,7 +96,7 @@ private:
             }
             tokens_.push_back(tokens[i]);
         }
-        if (depth == 0) tokens_.push_back(Token{TokenKind::End, "", 0, Place{file, 0, 0}});
+        if (depth == 0) tokens_.push_back(end);
     }
 
     std::string findInclude(const std::string& name, const std::string& from, const Place& where)
