@@ -32,11 +32,21 @@ inline int recordMessageBox(HWND, LPCSTR text, LPCSTR caption, UINT)
     return IDOK;
 }
 
+// A modal dialog that no test expected is cancelled, so that a failing test cannot hang.
+inline void cancelUnexpectedDialog(void*)
+{
+    if (HWND dialog = GetActiveWindow()) {
+        ADD_FAILURE() << "an unexpected dialog";
+        PostMessage(dialog, WM_COMMAND, IDCANCEL, 0);
+    }
+}
+
 class MonitorTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
         InitDlgwatchDll();
+        win32SetIdleHook(cancelUnexpectedDialog, nullptr);
         messageBoxes().clear();
         previousHook_ = win32SetMessageBoxHook(recordMessageBox);
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
@@ -50,6 +60,7 @@ protected:
     {
         for (CMoniteur* m : monitors_) MO_DetruireMoniteur(m);
         win32SetMessageBoxHook(previousHook_);
+        win32SetIdleHook(nullptr, nullptr);
     }
 
     std::string scratch(const std::string& name) const { return (scratch_ / name).string(); }

@@ -73,6 +73,7 @@ private:
     void splice(const std::string& file, const std::string& text, int depth, const Place& from)
     {
         if (depth > kMaxIncludeDepth) fail(from, "includes nested too deep");
+        if (file.size() > 2 && file.compare(file.size() - 2, 2, ".h") == 0) return readDefines(file, text);
         std::string error;
         std::vector<Token> tokens = tokenize(file, text, error);
         if (!error.empty()) {
@@ -97,6 +98,24 @@ private:
             tokens_.push_back(tokens[i]);
         }
         if (depth == 0) tokens_.push_back(end);
+    }
+
+    // A C header shared with the program's resources: its "#define NAME number" lines name
+    // numbers the grammar may use as constants and input codes; other lines are ignored.
+    void readDefines(const std::string& file, const std::string& text)
+    {
+        std::istringstream lines(text);
+        std::string line;
+        for (int number = 1; std::getline(lines, line); ++number) {
+            std::istringstream words(line);
+            std::string directive, name, value;
+            if (!(words >> directive >> name >> value) || directive != "#define") continue;
+            std::string error;
+            std::vector<Token> t = tokenize(file, value, error);
+            if (!error.empty() || t.size() != 2 || t[0].kind != TokenKind::Number) continue;
+            if (!kinds_.emplace(name, "define").second) fail(Place{file, number, 1}, "'" + name + "' is declared twice");
+            defines_[name] = t[0].number;
+        }
     }
 
     std::string findInclude(const std::string& name, const std::string& from, const Place& where)
@@ -125,8 +144,14 @@ private:
     }
     int64_t number(int64_t low, int64_t high, const char* what)
     {
-        if (peek().kind != TokenKind::Number) fail(peek().where, std::string(what) + " expected");
+        const bool named = peek().kind == TokenKind::Name && defines_.count(peek().text);
+        if (peek().kind != TokenKind::Number && !named) fail(peek().where, std::string(what) + " expected");
         const Token& t = next();
+        if (named) {
+            const int64_t v = defines_.at(t.text);
+            if (v < low || v > high) fail(t.where, std::string(what) + " out of range");
+            return v;
+        }
         if (t.number < low || t.number > high) fail(t.where, std::string(what) + " out of range");
         return t.number;
     }
@@ -325,7 +350,8 @@ private:
     std::pair<bool, uint16_t> toolArgument()
     {
         const Token& t = peek();
-        if (t.kind == TokenKind::Number) return {false, constant(true, number(INT32_MIN, INT32_MAX, "a number"), "")};
+        if (t.kind == TokenKind::Number || (t.kind == TokenKind::Name && defines_.count(t.text)))
+            return {false, constant(true, number(INT32_MIN, INT32_MAX, "a number"), "")};
         if (t.kind == TokenKind::Text) return {false, constant(false, 0, next().text)};
         if (isName("null")) return next(), std::make_pair(false, uint16_t(0));
         if (t.kind == TokenKind::Name && globals_.count(t.text)) return next(), std::make_pair(true, globals_[t.text]);
@@ -379,6 +405,13 @@ private:
             if (!decl.callback) fail(callbackToken.where, "'" + callback + "' is an action, not a tool callback");
             if (slot->second == 1 && decl.arguments > kMaxArguments - 1)
                 fail(callbackToken.where, "an end callback takes at most 9 arguments: the end flag comes first");
+            // An end callback receives the end flag before its values: its function has one
+            // more parameter, so it cannot serve other slots as well.
+            const int use = slot->second == 1 ? 1 : 0;
+            ActionDecl& user = image_.actions[size_t(action->second)];
+            if (user.slotUse >= 0 && user.slotUse != use)
+                fail(callbackToken.where, "'" + callback + "' serves both end slots and other slots");
+            user.slotUse = use;
             tool.slots[slot->second] = action->second;
             std::vector<std::pair<bool, uint16_t>> args;
             if (isPunct("(")) {
@@ -559,6 +592,7 @@ private:
         if (t.kind == TokenKind::Number) return cell(cConstant, constant(true, number(INT32_MIN, INT32_MAX, "a number"), ""));
         if (t.kind == TokenKind::Text) return cell(cConstant, constant(false, 0, next().text));
         if (t.kind != TokenKind::Name) fail(t.where, "an argument expected");
+        if (defines_.count(t.text)) return cell(cConstant, constant(true, number(INT32_MIN, INT32_MAX, "a number"), ""));
         next();
         if (t.text == "null") return cell(cConstant, 0);
         if (int local = localIndex(t.text); local >= 0) return cell(cLocal, uint16_t(local));
@@ -612,6 +646,7 @@ private:
     std::map<std::string, std::string> kinds_;
     std::map<std::string, uint16_t> inputs_, globals_, sets_;
     std::map<std::string, int> actions_, tools_, rules_;
+    std::map<std::string, int64_t> defines_;
     std::map<std::string, uint16_t> constants_;
     std::map<int, uint16_t> starts_;
     std::vector<size_t> toolStarts_, ruleBodies_;

@@ -15,6 +15,7 @@ struct ActionDecl {
     int arguments;
     bool callback; // a tool callback, never a cell action
     Place where;
+    int slotUse = -1; // a callback: 1 when it serves end slots (it gets the end flag), 0 other slots
 };
 
 struct RuleDecl {

@@ -118,7 +118,9 @@ std::string writeListing(const GrammarImage& g)
 std::string writeManifest(const GrammarImage& g)
 {
     std::ostringstream out;
-    for (const ActionDecl& a : g.actions) out << a.name << " " << a.arguments << " " << (a.callback ? "callback" : "action") << "\n";
+    for (const ActionDecl& a : g.actions)
+        out << a.name << " " << a.arguments << " "
+            << (!a.callback ? "action" : a.slotUse == 1 ? "end-callback" : "callback") << "\n";
     return out.str();
 }
 

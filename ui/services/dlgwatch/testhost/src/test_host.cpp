@@ -48,12 +48,17 @@ TestHost::~TestHost()
     currentHost = previous_;
 }
 
-void TestHost::addNames(const std::vector<HostName>& names) { names_.insert(names_.end(), names.begin(), names.end()); }
+void TestHost::addNames(const std::vector<HostName>& names)
+{
+    for (const HostName& n : names) {
+        (n.role == Role::Action ? actionSlots_ : toolSlots_).push_back(names_.size());
+        names_.push_back(n);
+    }
+}
 
 void TestHost::script(const std::string& name, std::vector<ScriptedResult> results)
 {
-    auto& queue = scripted_[name];
-    queue.insert(queue.end(), results.begin(), results.end());
+    scripted_[name] = std::deque<ScriptedResult>(results.begin(), results.end());
 }
 
 void TestHost::onCall(const std::string& name, std::function<void(const HostCall&)> effect)
@@ -112,10 +117,11 @@ FARPROC TestHost::resolve(const std::string& name)
                 if (refused == name) return nullptr;
             return answerHooks ? pooledAction(kFirstHookSlot + h, h == 0 || h == 5 ? 1 : 0) : nullptr;
         }
-    for (size_t i = 0; i < names_.size() && i < kFirstHookSlot; ++i)
-        if (names_[i].name == name)
-            return names_[i].role == Role::Action ? pooledAction(i, size_t(names_[i].argumentCount))
-                                                  : pooledToolCallback(i, size_t(names_[i].argumentCount));
+    for (size_t slot = 0; slot < actionSlots_.size() && slot < kFirstHookSlot; ++slot)
+        if (names_[actionSlots_[slot]].name == name) return pooledAction(slot, size_t(names_[actionSlots_[slot]].argumentCount));
+    for (size_t slot = 0; slot < toolSlots_.size(); ++slot)
+        if (names_[toolSlots_[slot]].name == name)
+            return pooledToolCallback(slot, size_t(names_[toolSlots_[slot]].argumentCount));
     return nullptr;
 }
 
@@ -124,7 +130,7 @@ MonitorStatusRecord* TestHost::answer(size_t slot, HDC callDc, std::vector<Monit
     const bool tool = slot >= kActionSlots;
     const size_t index = tool ? slot - kActionSlots : slot;
     if (!tool && index >= kFirstHookSlot) return answerHook(kHooks[index - kFirstHookSlot], std::move(args));
-    HostCall call{names_[index].name, std::move(args), callDc};
+    HostCall call{names_[tool ? toolSlots_.at(index) : actionSlots_.at(index)].name, std::move(args), callDc};
     calls.push_back(call);
     if (auto effect = effects_.find(call.name); effect != effects_.end()) effect->second(call);
     ScriptedResult result;

@@ -58,8 +58,10 @@ public:
 
     // Names the resolver answers, besides the monitor hooks.
     void addNames(const std::vector<HostName>& names);
-    // Results answered by a name's next calls, in order; then {1, 0, 0}.
+    // Results answered by a name's next calls, in order (replacing what was scripted for
+    // it); then {1, 0, 0}.
     void script(const std::string& name, std::vector<ScriptedResult> results);
+    void clearScripts() { scripted_.clear(); }
     // Runs during each call of a name (after it is recorded, before it answers).
     void onCall(const std::string& name, std::function<void(const HostCall&)> effect);
     void post(WORD code, std::function<void()> before = nullptr, const LONG* data = nullptr);
@@ -93,6 +95,7 @@ public:
 private:
     MonitorStatusRecord* answerHook(const std::string& name, std::vector<MonitorCell> args);
     std::vector<HostName> names_;
+    std::vector<size_t> actionSlots_, toolSlots_; // pool slot -> index in names_
     std::map<std::string, std::deque<ScriptedResult>> scripted_;
     std::map<std::string, std::function<void(const HostCall&)>> effects_;
     std::deque<HostEvent> events_;
