@@ -71,7 +71,7 @@ TEST_F(CompilerTest, TheImageEqualsTheSameGrammarWrittenCellByCell)
     g.tools = {picker, band};
     g.inputs = {{"CLIC", 1}, {"DROP", 50}};
     EXPECT_EQ(r.image, write(g));
-    EXPECT_EQ(r.manifest, "A 0 action\nMontre 2 action\nBoite 1 callback\nFin 2 callback\n");
+    EXPECT_EQ(r.manifest, "A 0 action\nMontre 2 action\nBoite 1 callback\nFin 2 end-callback\n");
     EXPECT_NE(r.listing.find("rule 2 callee:"), std::string::npos);
 }
 
@@ -100,6 +100,8 @@ TEST_F(CompilerTest, RefusesWhatTheEngineWouldRefuseOrMisrun)
         {decl + "tool t rubberband { up: D; }\nstart rule s { }", "g.dg:6:21: error: only an event tool has an up slot"},
         {decl + "start rule s { \"open }", "g.dg:6:16: error: text without closing quote"},
         {decl + "start rule s { #nothing }", "g.dg:6:17: error: undeclared tool 'nothing'"},
+        {decl + "tool t event { end: D; start: D; }\nstart rule s { }",
+         "g.dg:6:31: error: 'D' serves both end slots and other slots"},
         {"include \"other.dg\";", "g.dg:1:1: error: cannot find include file 'other.dg'"},
     };
     for (const Case& c : cases) EXPECT_EQ(firstError(c.source), c.error) << c.source;
