@@ -13,6 +13,15 @@
 
 using namespace dlgwatch;
 
+namespace {
+bool isDelimiter(const char* delimiters, WORD c)
+{
+    for (; *delimiters; ++delimiters)
+        if (WORD(BYTE(*delimiters)) == c) return true;
+    return false;
+}
+} // namespace
+
 void CMoniteur::Run()
 {
     if (!m_valid) return;
@@ -121,9 +130,7 @@ int CMoniteur::RunSequence(const char* delimiters)
     if (r == kFalse) return SkipToDelimiter(delimiters) ? kFalse : kError;
     while (r == kTrue) {
         if (size_t(m_position) >= m_kinds.size()) return kError;
-        if (m_kinds[m_position] == kPunctuation && m_values[m_position] < 0x100 &&
-            strchr(delimiters, char(m_values[m_position])) != nullptr)
-            break;
+        if (m_kinds[m_position] == kPunctuation && isDelimiter(delimiters, m_values[m_position])) break;
         r = ExecuteCell();
     }
     return r == kFalse ? kError : r;
@@ -131,7 +138,8 @@ int CMoniteur::RunSequence(const char* delimiters)
 
 bool CMoniteur::SkipToDelimiter(const char* delimiters)
 {
-    const size_t last = strlen(delimiters) - 1;
+    size_t last = 0;
+    while (delimiters[last + 1] != '\0') ++last;
     const int start = m_position - 1;
     m_position = start;
     int depth = 0;
@@ -154,7 +162,7 @@ bool CMoniteur::SkipToDelimiter(const char* delimiters)
         } else if (c == '}') {
             if (depth > 0)
                 --depth;
-            else if (strchr(delimiters, '}'))
+            else if (isDelimiter(delimiters, '}'))
                 return true;
         }
     }

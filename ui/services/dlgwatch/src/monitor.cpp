@@ -123,6 +123,8 @@ extern "C" CMoniteur* MO_CreerMoniteur(LPCSTR grammarName, LONG debug, MonitorEv
             trace->CreateTrace(hostWindow);
             if (trace->m_created) {
                 monitor->m_trace = trace;
+                monitor->m_traceCreated = &trace->m_created;
+                monitor->m_traceTermination = &trace->m_termination;
                 trace->ShowWindow(SW_SHOW);
                 trace->SetText("Aucune regle active");
                 trace->EnterStepMode();

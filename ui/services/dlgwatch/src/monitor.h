@@ -80,8 +80,9 @@ public:
 
     // The hooks the monitor calls.
     MonitorStatusRecord* callHook(Hook hook);
-    bool debugMode() const;
-    bool terminationRequested() const;
+    // Debug mode is the trace window's existence; both flags are the window's own.
+    bool debugMode() const { return m_traceCreated && *m_traceCreated; }
+    bool terminationRequested() const { return debugMode() && *m_traceTermination; }
     void clearTermination();
     void trace(const std::string& line);
     void enterStepMode();
@@ -141,6 +142,8 @@ public:
     MonitorToolDescriptor* m_savedTool = nullptr;
     MonitorVariableRegistry m_variables;
     CRulesTraceDialog* m_trace = nullptr;
+    const LONG* m_traceCreated = nullptr;
+    LONG* m_traceTermination = nullptr;
 
 private:
     bool bindGrammar(dlgwatch::GrammarFile& file);

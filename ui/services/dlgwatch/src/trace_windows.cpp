@@ -98,13 +98,9 @@ BOOL CUnresolvedActionsDialog::OnCommand(WPARAM wParam, LPARAM lParam)
     return CDialog::OnCommand(wParam, lParam);
 }
 
-bool CMoniteur::debugMode() const { return m_trace && m_trace->m_created; }
-
-bool CMoniteur::terminationRequested() const { return debugMode() && m_trace->m_termination; }
-
 void CMoniteur::clearTermination()
 {
-    if (debugMode()) m_trace->m_termination = 0;
+    if (debugMode()) *m_traceTermination = 0;
 }
 
 void CMoniteur::trace(const std::string& line)
