@@ -46,6 +46,7 @@ void CMoniteur::Run()
     m_keepHistory = 0;
     m_stop = false;
     m_cellsSinceInput = 0;
+    m_nesting = 0;
     if (debugMode()) m_traceDepth = 0;
     clearTermination();
     RunSequence(";");
@@ -53,6 +54,15 @@ void CMoniteur::Run()
 }
 
 int CMoniteur::ExecuteCell()
+{
+    if (m_nesting >= kMaxNesting) return kError;
+    ++m_nesting;
+    const int r = executeCell();
+    --m_nesting;
+    return r;
+}
+
+int CMoniteur::executeCell()
 {
     for (;;) {
         if (m_stop || terminationRequested()) {

@@ -51,6 +51,9 @@ public:
                 HookActivationOutilSecours, HookAfficheBarreEtat, HookCount };
     static constexpr size_t kMaxCallDepth = 1000;
     static constexpr long kMaxCellsWithoutInput = 1000000;
+    // Blocks, stars and calls nest through the interpreter's own calls; deeper than this a
+    // cell is an error, so a crafted grammar cannot exhaust the stack.
+    static constexpr int kMaxNesting = 4000;
 
     CMoniteur(const MonitorHostParameters& host);
     ~CMoniteur();
@@ -137,6 +140,7 @@ public:
     // cells without waiting for one.
     bool m_stop = false;
     long m_cellsSinceInput = 0;
+    int m_nesting = 0;
 
     MonitorToolDescriptor* m_currentTool = nullptr;
     MonitorToolDescriptor* m_savedTool = nullptr;
@@ -153,6 +157,7 @@ private:
     void consume();
     bool readReference(int at, MonitorCell& value) const;
     MonitorCell* localCell(WORD index);
+    int executeCell();
     int runBlock();
     int runStar();
     int runKeyword();

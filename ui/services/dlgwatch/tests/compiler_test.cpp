@@ -106,6 +106,9 @@ TEST_F(CompilerTest, RefusesWhatTheEngineWouldRefuseOrMisrun)
     };
     for (const Case& c : cases) EXPECT_EQ(firstError(c.source), c.error) << c.source;
 
+    EXPECT_NE(firstError(decl + "start rule s { " + std::string(300, '{') + std::string(300, '}') + " }")
+                  .find("error: blocks and loops nested too deep"),
+              std::string::npos);
     std::string many = decl + "start rule s {";
     for (int i = 0; i < 32766; ++i) many += " %rien";
     many += " }";

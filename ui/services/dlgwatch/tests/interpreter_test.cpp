@@ -177,6 +177,18 @@ TEST_F(InterpreterTest, RunsRulesAsTheirCellsSay)
     }
 }
 
+TEST_F(InterpreterTest, BlocksNestedTooDeepAreAnError)
+{
+    hostNames();
+    std::vector<Cell> cells;
+    for (int i = 0; i < 10000; ++i) cells.push_back(p('{'));
+    cells.push_back(act(A));
+    for (int i = 0; i < 10000; ++i) cells.push_back(p('}'));
+    cells.push_back(p(';'));
+    MO_LancerMoniteur(load(withRules({start(cells), noGlobal()})));
+    EXPECT_EQ(callsAfterStart(), (Names{"__DesactiveOutil"})) << "the innermost action is never reached";
+}
+
 TEST_F(InterpreterTest, ParametersAreCopiedInAndBack)
 {
     hostNames();

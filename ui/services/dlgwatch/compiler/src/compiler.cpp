@@ -14,6 +14,7 @@ namespace {
 constexpr size_t kMaxCells = 32766;
 constexpr int kMaxArguments = 10;
 constexpr int kMaxIncludeDepth = 16;
+constexpr int kMaxNesting = 256;
 
 enum : uint16_t { cRule = 1, cKeyword, cAction, cPunct, cInput, cNumber, cTool, cConstant, cGlobal, cLocal, cSet, cSequence };
 
@@ -468,6 +469,14 @@ private:
     // One element; `waited` tells whether an input came before it in its sequence.
     bool element(bool waited)
     {
+        if (++nesting_ > kMaxNesting) fail(peek().where, "blocks and loops nested too deep");
+        const bool waits = elementAt(waited);
+        --nesting_;
+        return waits;
+    }
+
+    bool elementAt(bool waited)
+    {
         const Token t = peek();
         if (t.kind == TokenKind::Punct) {
             if (t.text == "{") {
@@ -651,6 +660,7 @@ private:
     std::map<int, uint16_t> starts_;
     std::vector<size_t> toolStarts_, ruleBodies_;
     RuleDecl* rule_ = nullptr;
+    int nesting_ = 0;
 };
 
 } // namespace
