@@ -46,7 +46,7 @@ inline void runImage(const std::vector<uint8_t>& image, const std::vector<WORD>&
         return std::string(windir ? windir : "/tmp") + "/dlgwatch_fuzz_" + std::to_string(getpid()) + ".d32";
     }();
     if (FILE* f = fopen(path.c_str(), "wb")) {
-        fwrite(image.data(), 1, image.size(), f);
+        if (!image.empty()) fwrite(image.data(), 1, image.size(), f);
         fclose(f);
     }
     dlgwatch_testhost::TestHost host;
