@@ -1,5 +1,5 @@
-// The MO_ tool functions and the variable functions: each acts on the active monitor (the
-// tool functions on its current tool) and does nothing, answering 0, without one.
+// The MO_ tool functions: each acts on the current tool of the active monitor and does
+// nothing, answering 0 (or a zero point or rectangle), without one.
 #include "monitor.h"
 #include "tool_runtime.h"
 
@@ -211,36 +211,6 @@ LONG MO_SetMessageID(HINSTANCE module, UINT stringId, ...)
     const LONG stored = storeMessage(format, args);
     va_end(args);
     return stored;
-}
-
-void* MO_CreerVariable(LONG type, LONG size)
-{
-    CMoniteur* m = dlgwatch::activeMonitor();
-    return m ? m->m_variables.create(type, size) : nullptr;
-}
-
-LONG MO_ComparerVariable(const void* first, const void* second, LONG count)
-{
-    CMoniteur* m = dlgwatch::activeMonitor();
-    return m ? m->m_variables.compare(first, second, count) : 0;
-}
-
-LONG MO_CopierVariable(void* destination, const void* source, LONG count)
-{
-    CMoniteur* m = dlgwatch::activeMonitor();
-    return m ? m->m_variables.copy(destination, source, count) : 0;
-}
-
-LONG MO_DetruireVariable(void* block)
-{
-    CMoniteur* m = dlgwatch::activeMonitor();
-    return m ? m->m_variables.destroy(block) : 0;
-}
-
-LONG MO_DetruireToutesVariables()
-{
-    CMoniteur* m = dlgwatch::activeMonitor();
-    return m ? m->m_variables.destroyAll() : 0;
 }
 
 } // extern "C"
