@@ -167,7 +167,6 @@ MonitorStatusRecord* TestHost::answerHook(const std::string& name, std::vector<M
     out->result = 1;
     out->hasValue = 0;
     out->value = 0;
-    ScriptedResult result;
     if (auto queued = scripted_.find(name); queued != scripted_.end() && !queued->second.empty()) {
         out->result = queued->second.front().result;
         queued->second.pop_front();
