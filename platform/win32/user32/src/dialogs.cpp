@@ -102,7 +102,9 @@ HWND createDialogFromTemplate(HINSTANCE instance, const BYTE* data, size_t size,
     d->modal = modal;
     chooseFont(*t, *d);
     DWORD style = t->style & ~WS_VISIBLE;
-    DWORD exStyle = t->exStyle | ((t->style & DS_MODALFRAME) ? WS_EX_DLGMODALFRAME : 0);
+    // A system-modal dialog stays above every other window, as Windows places it.
+    DWORD exStyle = t->exStyle | ((t->style & DS_MODALFRAME) ? WS_EX_DLGMODALFRAME : 0) |
+                    ((t->style & DS_SYSMODAL) ? WS_EX_TOPMOST : 0);
     bool child = (style & WS_CHILD) != 0;
     if (!child) style &= ~WS_CHILD;
     HMENU menu = nullptr;

@@ -153,6 +153,26 @@ TEST_F(DialogTest, ExtendedTemplatesAndRefusedTemplates) {
         << "a control that cannot be made fails the dialog";
 }
 
+TEST_F(DialogTest, SystemModalDialogsAreCreatedTopmost) {
+    struct Case { DWORD style; bool topmost; };
+    const Case cases[] = {
+        {WS_POPUP | DS_SYSMODAL, true},
+        {WS_POPUP | DS_SYSMODAL | DS_MODALFRAME | WS_CAPTION, true},
+        {WS_POPUP | DS_MODALFRAME | WS_CAPTION, false},
+    };
+    for (const Case& c : cases) {
+        HWND d = modeless(sampleDialog(c.style));
+        ASSERT_TRUE(d);
+        EXPECT_EQ((GetWindowLong(d, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0, c.topmost) << std::hex << c.style;
+    }
+    HWND later = top("later");
+    SetWindowPos(later, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    HWND sysModal = modeless(sampleDialog(WS_POPUP | DS_SYSMODAL));
+    HWND plain = top("plain");
+    SetWindowPos(plain, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    EXPECT_EQ(GetWindow(GetDesktopWindow(), GW_CHILD), sysModal) << "a window brought to the top stays below it";
+}
+
 TEST_F(DialogTest, ModalDialogsDisableTheirOwnerUntilEndDialog) {
     HWND owner = top("owner");
     static HWND seenDialog;

@@ -1,0 +1,201 @@
+// The main program's grammar as the build compiled it: every name it uses answered by the
+// test host from the manifest, then runs of scripted event sequences judged by the host
+// calls they make, each made with its manifest's argument count.
+#include "monitor.h"
+#include "monitor_fixture.h"
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+
+using namespace dlgwatch_testhost;
+using Names = std::vector<std::string>;
+using dlgwatch_tests::messageBoxes;
+
+namespace {
+
+const std::string kGrammarDir = BUSPLAN_GRAMMAR_DIR;
+
+enum : WORD {
+    NOUVEAU = 57600, OUVRIR = 57601, FERMER = 57602, ENREGISTRER = 57603, QUITTER = 57665,
+    ZOOM_BOITE = 32801, CLIC = 0xFF02, GLISSE = 0xFF03, PRESSION = 0xFF04, ECHAP = 0xFF06, PLACEMENT = 63490,
+    ACTIVATION_VUE = 0xFF00,
+};
+
+HostEvent ev(WORD code, std::function<void()> before = nullptr)
+{
+    HostEvent e{code, {0, 0, 0, 0}, nullptr};
+    e.before = std::move(before);
+    return e;
+}
+
+struct ManifestEntry {
+    int arguments;
+    bool callback;
+    bool endCallback; // gets the end flag before its values
+};
+
+std::map<std::string, ManifestEntry> readManifest()
+{
+    std::map<std::string, ManifestEntry> entries;
+    std::ifstream in(kGrammarDir + "/busplan.manifest");
+    std::string name, role;
+    int count;
+    while (in >> name >> count >> role) entries[name] = {count, role != "action", role == "end-callback"};
+    return entries;
+}
+
+class ProgramGrammarTest : public dlgwatch_tests::MonitorTest {
+protected:
+    void SetUp() override
+    {
+        MonitorTest::SetUp();
+        manifest = readManifest();
+        ASSERT_GT(manifest.size(), 400u);
+        for (const auto& [name, entry] : manifest)
+            host.addNames({{name, entry.arguments + (entry.endCallback ? 1 : 0),
+                            entry.callback ? Role::ToolCallback : Role::Action}});
+        // Start-up: the welcome box chooses nothing unless a test says otherwise.
+        host.script("ComparerVariableEx", {{0}, {0}});
+    }
+
+    // Runs the grammar on the events; the calls after start-up.
+    Names run(std::vector<HostEvent> events)
+    {
+        for (HostEvent& e : events) host.post(e.code, e.before);
+        CMoniteur* m = track(host.createMonitor(kGrammarDir + "/busplan.d32"));
+        EXPECT_TRUE(m->m_valid);
+        EXPECT_TRUE(messageBoxes().empty()) << "every name resolves, no message";
+        MO_LancerMoniteur(m);
+        for (const HostCall& c : host.calls) {
+            auto entry = manifest.find(c.name);
+            if (entry == manifest.end()) continue; // the monitor hooks
+            EXPECT_EQ(int(c.args.size()), entry->second.arguments + (entry->second.endCallback ? 1 : 0)) << c.name;
+        }
+        Names names = host.callNames();
+        auto afterStart = std::find(names.begin(), names.end(), "AsiAcceuil");
+        EXPECT_NE(afterStart, names.end());
+        return Names(afterStart + 1, names.end());
+    }
+
+    // The calls of interest: no tool hooks, no start-up comparisons.
+    static Names without(Names calls, const Names& dropped)
+    {
+        calls.erase(std::remove_if(calls.begin(), calls.end(),
+                                   [&](const std::string& n) {
+                                       return std::find(dropped.begin(), dropped.end(), n) != dropped.end();
+                                   }),
+                    calls.end());
+        return calls;
+    }
+    static Names essential(const Names& calls)
+    {
+        return without(calls, {"__ActiveOutil", "__DesactiveOutil", "__SauvegardeOutil", "__RestaureOutil",
+                               "ComparerVariableEx", "SelectInit", "RefreshSelectGhost"});
+    }
+
+    std::map<std::string, ManifestEntry> manifest;
+};
+
+} // namespace
+
+TEST_F(ProgramGrammarTest, StartUpBuildsTheWindowThenWaitsForCommands)
+{
+    Names all = run({});
+    const Names startup = host.callNames();
+    auto at = [&](const char* n) { return std::find(startup.begin(), startup.end(), n) - startup.begin(); };
+    for (const char* hook : {"SetPaint", "SetNew", "SetOpen", "SetSave", "SetSerialize", "SetActivate", "SetDelete",
+                             "SetIsClipboardEmpty"})
+        EXPECT_LT(at(hook), at("CreerFenetrePrincipale")) << hook;
+    EXPECT_LT(at("CreerFenetrePrincipale"), at("InitMenuSansDoc"));
+    EXPECT_LT(at("FinMenuSansDoc"), at("CreerBarreOutils"));
+    EXPECT_LT(at("CreerBoutonPalette"), at("SetBitmapBarreEtat"));
+    EXPECT_LT(at("SetBitmapBarreEtat"), at("AfficherFenetrePrincipale"));
+    EXPECT_LT(at("AfficherFenetrePrincipale"), at("AsiAcceuil"));
+    // The document hooks are handed the functions the resolver gave for their names.
+    const HostCall& setPaint = host.calls[size_t(at("SetPaint"))];
+    EXPECT_EQ(setPaint.args[0], reinterpret_cast<MonitorCell>(host.resolve("DocPaint")));
+    EXPECT_EQ(essential(all), Names{}) << "no input: the run ends";
+}
+
+TEST_F(ProgramGrammarTest, TheWelcomeBoxLeadsToANewOrAnOpenedProject)
+{
+    host.script("ComparerVariableEx", {{1}});
+    EXPECT_EQ(essential(run({})), (Names{"NouveauDocument"}));
+}
+
+TEST_F(ProgramGrammarTest, CommandsOfTheFileMenu)
+{
+    struct Case {
+        const char* what;
+        std::vector<WORD> events;
+        std::vector<std::pair<std::string, std::vector<ScriptedResult>>> scripts;
+        Names expected;
+    };
+    const Case cases[] = {
+        {"new, then exit without documents", {NOUVEAU, QUITTER}, {{"DocModifie", {{0}}}, {"Fermer", {{0}}}},
+         {"NouveauDocument", "DocModifie", "Fermer"}},
+        {"open", {OUVRIR}, {}, {"GetNomOuvrirDefaultDir", "OuvrirDocument"}},
+        {"open cancelled", {OUVRIR}, {{"GetNomOuvrirDefaultDir", {{0}}}}, {"GetNomOuvrirDefaultDir"}},
+        {"save a named document", {ENREGISTRER}, {}, {"DocNomme", "GetNomDocument", "Sauver"}},
+        {"save an unnamed document", {ENREGISTRER}, {{"DocNomme", {{0}}}},
+         {"DocNomme", "GetNomSauverDefaultDir", "Sauver"}},
+        {"close a modified document, saving it", {FERMER}, {},
+         {"DocModifie", "DlgDocModifie", "DocNomme", "GetNomDocument", "Sauver", "Fermer"}},
+        {"close a modified document without saving", {FERMER}, {{"DlgDocModifie", {{0}}}},
+         {"DocModifie", "DlgDocModifie", "Fermer"}},
+        {"exit with one modified and one unmodified document", {QUITTER},
+         {{"DocModifie", {{1}, {0}, {0}}}, {"DlgDocModifie", {{0}}}, {"Fermer", {{1}, {1}, {0}}}},
+         {"DocModifie", "DlgDocModifie", "Fermer", "DocModifie", "Fermer", "DocModifie", "Fermer"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        host.calls.clear();
+        host.clearScripts();
+        host.script("ComparerVariableEx", {{0}, {0}});
+        for (const auto& [name, results] : c.scripts) host.script(name, results);
+        std::vector<HostEvent> events;
+        for (WORD e : c.events) events.push_back(ev(e));
+        EXPECT_EQ(essential(run(events)), c.expected);
+    }
+}
+
+TEST_F(ProgramGrammarTest, AClickAndADragGoToTheSelectionTool)
+{
+    HDC dc = host.dc;
+    const Names calls = essential(run({
+        ev(ACTIVATION_VUE),
+        ev(PRESSION, [dc] { MO_MouseDown(dc, 0, 0, MK_LBUTTON); }),
+        ev(CLIC, [dc] { MO_MouseUp(dc, 0, 0, 0); }),
+        ev(PRESSION, [dc] { MO_MouseDown(dc, 0, 0, MK_LBUTTON); }),
+        ev(GLISSE, [dc] {
+             MO_MouseMove(dc, 5, 5, MK_LBUTTON);
+             MO_MouseMove(dc, 9, 9, MK_LBUTTON);
+             MO_MouseUp(dc, 9, 9, 0);
+         }),
+    }));
+    EXPECT_EQ(calls, (Names{"ActivationVue", "SelectDown", "SelectUp", "SelectDown", "SelectGhost", "SelectGhost",
+                            "SelectUp"}));
+}
+
+TEST_F(ProgramGrammarTest, AZoomBoxADropAndEscape)
+{
+    HDC dc = host.dc;
+    const Names calls = essential(run({
+        ev(ZOOM_BOITE),
+        ev(PRESSION, [dc] { MO_MouseDown(dc, 0, 0, MK_LBUTTON); }),
+        ev(GLISSE, [dc] {
+             MO_MouseMove(dc, 20, 20, MK_LBUTTON);
+             MO_MouseUp(dc, 20, 20, 0);
+         }),
+        ev(PLACEMENT),
+        ev(PRESSION, [dc] { MO_MouseDown(dc, 0, 0, MK_LBUTTON); }),
+        ev(CLIC, [dc] { MO_MouseUp(dc, 0, 0, 0); }),
+        ev(PLACEMENT),
+        ev(ECHAP),
+    }));
+    EXPECT_EQ(calls, (Names{"BoiteDynamique", "BoiteDynamique", "BoiteDynamique", "BoiteDynamique", "GetCoordBoite",
+                            "Zoom", "ApminSetGhostData_Doc", "ApminDrawGhost_Doc", "ApminDropDraggedData_Doc",
+                            "ApminDrawGhost_Doc", "ApminSetGhostData_Doc", "ApminDrawGhost_Doc",
+                            "ApminDrawGhost_Doc"}));
+}
