@@ -62,19 +62,34 @@ bool CBlbxSession::Open(const std::string& directory)
     return true;
 }
 
+namespace {
+// The session whose export runs on this thread (exports may run inside one another).
+thread_local CBlbxSession* exporting = nullptr;
+} // namespace
+
 void CBlbxSession::EnterExport(const char* name)
 {
     trace_->Begin(name);
     currentExport_ = name;
     status_ = 0;
+    outerExport_ = exporting;
+    exporting = this;
+    if (dbm) dbm->ForgetDamage();
 }
 
 short CBlbxSession::LeaveExport()
 {
+    // What a query read before it met a damaged database is no answer.
+    if (status_ >= 0 && MetDamagedDatabase()) status_ = DamagedDatabase;
     const short status = trace_->End(currentExport_, status_);
     currentExport_.clear();
+    exporting = outerExport_;
     return status;
 }
+
+bool CBlbxSession::MetDamagedDatabase() const { return dbm && dbm->DamageSeen(); }
+
+bool exportMetDamagedDatabase() { return exporting && exporting->MetDamagedDatabase(); }
 
 bool CBlbxSession::RefreshRegistry()
 {

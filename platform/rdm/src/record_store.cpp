@@ -20,10 +20,12 @@ int copyRecordBytes(OpenDatabase& db, RdmAddr addr, int recordIndex, uint32_t of
     if (rc == SQLITE_DONE) return RDM_NOTFOUND;
     if (rc != SQLITE_ROW) return sqlStatus(rc);
     const RecordType& record = db.dictionary.records[size_t(recordIndex)];
-    const void* body = q.blob(1);
-    if (q.integer(0) != firstRecordType + recordIndex || q.blobSize(1) != record.size || !body)
+    int64_t type;
+    std::string_view body;
+    if (!q.integer(0, type) || type != firstRecordType + recordIndex || !q.blob(1, record.size, body) ||
+        body.size() != record.size)
         return RDM_BADFILE;
-    std::memcpy(dest, static_cast<const uint8_t*>(body) + offset, size);
+    std::memcpy(dest, body.data() + offset, size);
     return RDM_OKAY;
 }
 
@@ -33,8 +35,8 @@ int recordIndexAt(OpenDatabase& db, RdmAddr addr, int& recordIndex) {
     const int rc = q.step();
     if (rc == SQLITE_DONE) return RDM_NOTFOUND;
     if (rc != SQLITE_ROW) return sqlStatus(rc);
-    const int64_t type = q.integer(0);
-    if (type < firstRecordType || type >= firstRecordType + int64_t(db.dictionary.records.size())) return RDM_BADFILE;
+    int64_t type;
+    if (!q.integer(0, type) || type < firstRecordType || type >= firstRecordType + int64_t(db.dictionary.records.size())) return RDM_BADFILE;
     recordIndex = int(type - firstRecordType);
     return RDM_OKAY;
 }
@@ -101,8 +103,8 @@ int readChain(OpenDatabase& db, int setIndex, RdmAddr owner, Chain& chain) {
     if (rc != SQLITE_ROW) return sqlStatus(rc);
     // A stored chain has members (an emptied one is deleted), and no more than an int32
     // count can report.
-    chain.count = q.integer(2);
-    if (!q.address(0, chain.first) || !q.address(1, chain.last) || chain.count < 1 || chain.count > INT32_MAX)
+    if (!q.address(0, chain.first) || !q.address(1, chain.last) || !q.integer(2, chain.count) || chain.count < 1 ||
+        chain.count > INT32_MAX)
         return RDM_BADFILE;
     return RDM_OKAY;
 }
