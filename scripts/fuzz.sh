@@ -31,4 +31,10 @@ fi
 cmake --build --preset fuzz --target "$target"
 work=build-fuzz/corpus/$target
 mkdir -p "$work"
+# Inputs run one after another in one process: a quarantine of 16 MB still catches a use
+# of memory freed within the same input, and leaving new blocks unfilled spares a memset
+# per allocation; the default quarantine of 256 MB hands every allocation fresh pages,
+# which made the catalogue targets several times slower. Options given by the caller
+# come last and win.
+export ASAN_OPTIONS="quarantine_size_mb=16:max_malloc_fill_size=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
 exec "build-fuzz/bin/$target" -max_total_time="$seconds" -timeout=10 "$work" "$corpus"

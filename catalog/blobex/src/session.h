@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,13 @@ struct DeconnectRequest;
 // The status of a query that met a damaged database file: the database cannot be used,
 // as when it cannot be opened.
 enum : short { DamagedDatabase = -8 };
+
+// The identity of a state of the registry file (see RefreshRegistry).
+struct RegistryFileIdentity {
+    uint64_t device = 0, inode = 0;
+    int64_t size = 0, modifiedSeconds = 0, modifiedNanoseconds = 0, changedSeconds = 0, changedNanoseconds = 0;
+    bool operator==(const RegistryFileIdentity&) const = default;
+};
 
 enum InstallType : uint16_t { InstallCD = 1, InstallPC, InstallNET, InstallSERV, InstallCFG, InstallKIT };
 
@@ -273,6 +281,9 @@ private:
     std::string visibilityFilePath_;
     std::string currentExport_;
     CBlbxSession* outerExport_ = nullptr;
+    // The registry file's host path and its identity when its counter was last read.
+    std::string registryHostPath_;
+    std::optional<RegistryFileIdentity> registryIdentity_;
     short status_ = 0;
     bool networkMode_ = false;
     std::unique_ptr<ProfileSnapshot> registryText_; // BLBX.INI as the last load read it

@@ -93,6 +93,11 @@ int Connection::open(const std::string& path, bool readOnly, bool exclusive) {
     sqlite3_db_config(db_, SQLITE_DBCONFIG_ENABLE_VIEW, 0, nullptr);
     sqlite3_busy_timeout(db_, 2000);
     exec("PRAGMA cell_size_check = ON");
+    // Catalogues are read far more than written and looked up at random: up to 16 MB of
+    // their pages stay in memory (taken only as pages are read; SQLite's default is 2 MB),
+    // and in a shared open they stay valid from one operation to the next while no other
+    // task writes.
+    exec("PRAGMA cache_size = -16384");
     // An exclusive open is the file's only user: keeping the lock spares the check of the
     // file's change counter before every statement.
     if (exclusive) exec("PRAGMA locking_mode = EXCLUSIVE");
