@@ -74,9 +74,13 @@ void CBlbxSession::EnterExport(const char* name)
     trace_->Begin(name);
     currentExport_ = name;
     status_ = 0;
-    outerExport_ = exporting;
-    exporting = this;
-    if (dbm) dbm->ForgetDamage();
+    // Exports of a session may run inside one another: only the outermost one starts
+    // afresh, and what an inner one meets counts for the outer one too.
+    if (exportDepth_++ == 0) {
+        outerExport_ = exporting;
+        exporting = this;
+        if (dbm) dbm->ForgetDamage();
+    }
 }
 
 short CBlbxSession::LeaveExport()
@@ -85,7 +89,7 @@ short CBlbxSession::LeaveExport()
     if (status_ >= 0 && MetDamagedDatabase()) status_ = DamagedDatabase;
     const short status = trace_->End(currentExport_, status_);
     currentExport_.clear();
-    exporting = outerExport_;
+    if (exportDepth_ > 0 && --exportDepth_ == 0) exporting = outerExport_;
     return status;
 }
 

@@ -280,7 +280,8 @@ private:
     std::string visibilityFileName_;
     std::string visibilityFilePath_;
     std::string currentExport_;
-    CBlbxSession* outerExport_ = nullptr;
+    CBlbxSession* outerExport_ = nullptr; // the export this session's outermost one runs in
+    int exportDepth_ = 0;
     // The registry file's host path and its identity when its counter was last read.
     std::string registryHostPath_;
     std::optional<RegistryFileIdentity> registryIdentity_;

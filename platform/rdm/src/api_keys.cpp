@@ -75,7 +75,7 @@ int dt_keyfind(int fieldNumber, const void* value, RdmTask* handle, int dbn) {
     const RecordType& record = k.db->dictionary.records[size_t(k.field->record)];
     const std::string& key = encodedKey(*k.db, record, *k.field, static_cast<const uint8_t*>(value));
     RdmAddr holder = 0;
-    const int s = findKeyHolder(*k.db, *k.field, key, holder);
+    const int s = findKeyHolderWithImage(*k.db, *k.field, key, holder);
     if (s != RDM_OKAY && s != RDM_NOTFOUND) return s;
     k.position->state = Position::At;
     k.position->value = key;

@@ -35,8 +35,10 @@ const char* const statementTexts[] = {
     "INSERT INTO rdm_data(type, body) VALUES(?1, ?2)",
     "UPDATE rdm_data SET body = ?2 WHERE addr = ?1",
     "DELETE FROM rdm_data WHERE addr = ?1",
-    // KeyFind, KeyFirst, KeyLast, KeyNext, KeyPrev, KeyInsert, KeyDelete
+    // KeyFind, KeyFindRecord, KeyFirst, KeyLast, KeyNext, KeyPrev, KeyInsert, KeyDelete
     "SELECT addr FROM rdm_keys WHERE field = ?1 AND value = ?2 ORDER BY addr LIMIT 1",
+    "SELECT k.addr, d.type, d.body FROM rdm_keys k LEFT JOIN rdm_data d ON d.addr = k.addr "
+    "WHERE k.field = ?1 AND k.value = ?2 ORDER BY k.addr LIMIT 1",
     "SELECT value, addr FROM rdm_keys WHERE field = ?1 ORDER BY value, addr LIMIT 1",
     "SELECT value, addr FROM rdm_keys WHERE field = ?1 ORDER BY value DESC, addr DESC LIMIT 1",
     "SELECT value, addr FROM rdm_keys WHERE field = ?1 AND (value, addr) > (?2, ?3) "

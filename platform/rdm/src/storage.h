@@ -21,7 +21,7 @@ namespace rdm {
 
 enum class Sql : int {
     ReadRecord, RecordTypeOf, InsertRecord, UpdateRecord, DeleteRecord,
-    KeyFind, KeyFirst, KeyLast, KeyNext, KeyPrev, KeyInsert, KeyDelete,
+    KeyFind, KeyFindRecord, KeyFirst, KeyLast, KeyNext, KeyPrev, KeyInsert, KeyDelete,
     MemberGet, MemberStep, MemberInsert, MemberDelete, MemberSetPrev, MemberSetNext,
     OwnerGet, OwnerPut, OwnerDelete,
     TypeFirst, TypeLast, TypeNext, TypePrev,
