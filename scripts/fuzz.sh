@@ -1,11 +1,15 @@
 #!/bin/sh
 # Runs one fuzz target for a number of seconds: scripts/fuzz.sh TARGET SECONDS
 # Builds the fuzz preset (clang, libFuzzer) first; new inputs go to a scratch corpus
-# beside the build, the seed corpus in the repository is only read.
+# beside the build, the seed corpus in the repository is only read. The configure lists
+# every fuzz target with its seed corpus in build-fuzz/fuzz_targets.txt.
 set -eu
 cd "$(dirname "$0")/.."
 [ $# -eq 2 ] || { echo "usage: $0 TARGET SECONDS" >&2; exit 2; }
 target=$1 seconds=$2
+case $seconds in
+    ''|*[!0-9]*) echo "fuzz.sh: SECONDS must be a whole number, not '$seconds'" >&2; exit 2 ;;
+esac
 # The fuzz preset's compiler, then the fuzzing runtime of the LLVM version that this clang
 # is, each installed like every other package of the build (only when missing).
 command -v clang++ >/dev/null || scripts/install-deps.sh clang
@@ -15,9 +19,22 @@ if [ ! -f "$runtime" ]; then
     scripts/install-deps.sh "libclang-rt-$llvm-dev"
 fi
 cmake --preset fuzz >/dev/null
+# The target is looked up before anything is built, so that a name the build does not
+# know gets this message and the list, not a failure from inside the build tool.
+targets=build-fuzz/fuzz_targets.txt
+corpus=$(awk -F= -v t="$target" '$1 == t { print substr($0, length(t) + 2) }' "$targets")
+if [ -z "$corpus" ]; then
+    echo "fuzz.sh: unknown target $target; the fuzz targets ($targets):" >&2
+    cut -d= -f1 "$targets" | sed 's/^/  /' >&2
+    exit 2
+fi
 cmake --build --preset fuzz --target "$target"
-corpus=$(grep -h "^$target=" build-fuzz/fuzz_targets.txt | cut -d= -f2)
-[ -n "$corpus" ] || { echo "fuzz.sh: unknown target $target" >&2; exit 2; }
 work=build-fuzz/corpus/$target
 mkdir -p "$work"
+# Inputs run one after another in one process: a quarantine of 16 MB still catches a use
+# of memory freed within the same input, and leaving new blocks unfilled spares a memset
+# per allocation; the default quarantine of 256 MB hands every allocation fresh pages,
+# which made the catalogue targets several times slower. Options given by the caller
+# come last and win.
+export ASAN_OPTIONS="quarantine_size_mb=16:max_malloc_fill_size=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
 exec "build-fuzz/bin/$target" -max_total_time="$seconds" -timeout=10 "$work" "$corpus"

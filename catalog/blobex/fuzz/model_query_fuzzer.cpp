@@ -11,22 +11,21 @@
 #include <string>
 
 #include "blobex/blobex.h"
+#include "fuzz_folder.h"
 
 namespace {
 
 const std::string& installation()
 {
     static const std::string folder = [] {
-        char name[] = "/tmp/blbx_fuzz_XXXXXX";
-        const char* made = ::mkdtemp(name);
-        const std::string root = made ? made : "/tmp";
+        const std::string root = blobexfuzz::lowerCaseScratchFolder("blbx_fuzz_");
         std::string windows = root + "/cat";
         for (char& c : windows)
             if (c == '/') c = '\\';
         FILE* ini = std::fopen((root + "/BLBX.INI").c_str(), "wb");
         if (ini) {
             std::fprintf(ini,
-                         "[GEN]\nTYPE=PC\nMODIF=1\nCSTRNB=1\nCSTR_1=FUZ\n[QBRC]\nFILENB=1\nFILE_1=QBRC.dbd\n"
+                         "[GEN]\nTYPE=PC\nMODIF=1\nCSTRNB=1\nCSTR_1=FUZ\n[QBRC]\nFILENB=1\nFILE_1=qbrc.dbd\n"
                          "[CSTR_FUZ]\nPATH=%s\nDB=QBRC\nWR=Y\nNAME=Fuzzed\nVERS=1.0.0\n",
                          windows.c_str());
             std::fclose(ini);
@@ -47,7 +46,9 @@ void release(void*& block)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const std::string file = installation() + "/cat/QBRC.dbd";
+    // Spelled as the catalogue layer names it (in lower case), so that no access searches
+    // the folder for it.
+    const std::string file = installation() + "/cat/qbrc.dbd";
     FILE* out = std::fopen(file.c_str(), "wb");
     if (!out) return 0;
     std::fwrite(data, 1, size, out);

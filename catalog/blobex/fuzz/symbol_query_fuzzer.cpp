@@ -10,6 +10,7 @@
 #include <string>
 
 #include "blobex/blobex.h"
+#include "fuzz_folder.h"
 #include "sample_catalogues.h"
 
 namespace {
@@ -26,15 +27,18 @@ std::string windowsPath(std::string path)
 const std::string& installation()
 {
     static const std::string folder = [] {
-        char name[] = "/tmp/blbx_symbol_fuzz_XXXXXX";
-        const std::string root = ::mkdtemp(name) ? name : "/tmp";
+        const std::string root = blobexfuzz::lowerCaseScratchFolder("blbx_symbol_fuzz_");
         ::setenv("BUSPLAN_WINDIR", root.c_str(), 1);
         std::string error;
         if (!blobexsamples::buildSampleCatalogues({BLOBEX_SAMPLE_DATA, BLOBEX_SCHEMA_DIR, BLOBEX_ARTICLE_SCHEMA}, root,
                                                   error))
             std::fprintf(stderr, "%s\n", error.c_str());
+        // Spelled as the catalogue layer names databases (in lower case), so that no
+        // access searches a folder for them.
+        std::rename((root + "/asi/QBRC.dbd").c_str(), (root + "/asi/qbrc.dbd").c_str());
+        std::rename((root + "/asi/sym/QBRS.dbd").c_str(), (root + "/asi/sym/qbrs.dbd").c_str());
         std::ofstream(root + "/BLBX.INI")
-            << "[GEN]\nTYPE=PC\nMODIF=1\nCSTRNB=1\nCSTR_1=ASI\n[QBRC]\nFILENB=1\nFILE_1=QBRC.dbd\n"
+            << "[GEN]\nTYPE=PC\nMODIF=1\nCSTRNB=1\nCSTR_1=ASI\n[QBRC]\nFILENB=1\nFILE_1=qbrc.dbd\n"
             << "[CSTR_ASI]\nPATH=" << windowsPath(root + "/asi") << "\nDB=QBRC\nWR=Y\nNAME=Sample\nVERS=2.1.0\n"
             << "SYMNB=1\nSYM_1=SYM\nSYMP_1=" << windowsPath(root + "/asi/sym") << "\nSYMDB_1=QBRS\n";
         return root;
@@ -46,7 +50,7 @@ const std::string& installation()
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const std::string file = installation() + "/asi/sym/QBRS.dbd";
+    const std::string file = installation() + "/asi/sym/qbrs.dbd";
     FILE* out = std::fopen(file.c_str(), "wb");
     if (!out) return 0;
     std::fwrite(data, 1, size, out);

@@ -4,11 +4,13 @@
 #include "blobex/blobex.h"
 #include "foundation/byte_io.h"
 #include "result_block.h"
+#include "session.h"
 
 namespace blobex {
 
 short deliverSizedBlock(const std::vector<uint8_t>& block, DWORD size, DWORD* outSize, void* target)
 {
+    if (exportMetDamagedDatabase()) return DamagedDatabase;
     if (outSize) *outSize = DWORD(block.size());
     if (size != BLBX_ALLOCATE && size < block.size()) return BlockBufferTooSmall;
     return deliverBlock(block, block.size(), size, target);

@@ -15,9 +15,16 @@ std::vector<uint8_t> textKey(const std::string& text, size_t size)
 
 bool readRecord(CDbm& dbm, std::vector<uint8_t>& record, size_t size)
 {
-    if (record.size() < std::max(size, largestRecord)) record.resize(std::max(size, largestRecord));
-    std::memset(record.data(), 0, size);
-    return dbm.ReadRecord(record.data()) == RDM_OKAY;
+    // The engine writes the record's whole image, whatever size the file's dictionary
+    // gives it: into a buffer of its largest record, made once per thread (a query reads
+    // thousands of records); the caller gets the `size` bytes it reads, zero past the
+    // image's end.
+    thread_local std::vector<uint8_t> image(largestRecord, 0);
+    if (size > image.size()) image.resize(size, 0);
+    std::memset(image.data(), 0, size);
+    if (dbm.ReadRecord(image.data()) != RDM_OKAY) return false;
+    record.assign(image.begin(), image.begin() + std::ptrdiff_t(size));
+    return true;
 }
 
 std::vector<uint8_t> designationKey(const std::string& partNumber, char language, char line)

@@ -76,10 +76,15 @@ public:
     // The engine's read snapshot over the task's shared databases (see CDbReadSnapshot).
     int BeginRead();
     int EndRead();
+    // Whether a record operation met a damaged database file (the engine's -5) since the
+    // last ForgetDamage: a query that read one reports it instead of a partial answer.
+    bool DamageSeen() const { return damageSeen_; }
+    void ForgetDamage() { damageSeen_ = false; }
 
 private:
     bool dictionaryUsable(const std::string& path, bool forWriting, const char* failureText);
     void closeAllDatabases();
+    int note(int status);
 
     uint16_t accessIndex_ = 0;
     uint16_t state_ = 0; // 0 no task, 1 task open, 2 databases open
@@ -92,6 +97,7 @@ private:
     std::vector<std::string> openNames_;
     RdmTask task_{};
     CCallTrace trace_;
+    bool damageSeen_ = false;
 };
 
 // Brackets the reads of one query export: a shared open then checks the file's lock once

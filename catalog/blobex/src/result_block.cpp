@@ -5,11 +5,13 @@
 #include <cstring>
 
 #include "blobex/blobex.h"
+#include "session.h"
 
 namespace blobex {
 
 short deliverBlock(const std::vector<uint8_t>& block, size_t allocateSize, DWORD size, void* target)
 {
+    if (exportMetDamagedDatabase()) return DamagedDatabase;
     if (size != BLBX_ALLOCATE) {
         if (!target) return BlockBufferMissing;
         if (!block.empty()) std::memcpy(target, block.data(), block.size());

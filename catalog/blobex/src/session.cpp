@@ -1,6 +1,8 @@
 // A session's life (creation, opening, end) and its call frame.
 #include "session.h"
 
+#include <sys/stat.h>
+#include <time.h>
 #include <windows.h>
 
 #include "dbm.h"
@@ -62,23 +64,73 @@ bool CBlbxSession::Open(const std::string& directory)
     return true;
 }
 
+namespace {
+// The session whose export runs on this thread (exports may run inside one another).
+thread_local CBlbxSession* exporting = nullptr;
+} // namespace
+
 void CBlbxSession::EnterExport(const char* name)
 {
     trace_->Begin(name);
     currentExport_ = name;
     status_ = 0;
+    // Exports of a session may run inside one another: only the outermost one starts
+    // afresh, and what an inner one meets counts for the outer one too.
+    if (exportDepth_++ == 0) {
+        outerExport_ = exporting;
+        exporting = this;
+        if (dbm) dbm->ForgetDamage();
+    }
 }
 
 short CBlbxSession::LeaveExport()
 {
+    // What a query read before it met a damaged database is no answer.
+    if (status_ >= 0 && MetDamagedDatabase()) status_ = DamagedDatabase;
     const short status = trace_->End(currentExport_, status_);
     currentExport_.clear();
+    if (exportDepth_ > 0 && --exportDepth_ == 0) exporting = outerExport_;
     return status;
 }
 
+bool CBlbxSession::MetDamagedDatabase() const { return dbm && dbm->DamageSeen(); }
+
+bool exportMetDamagedDatabase() { return exporting && exporting->MetDamagedDatabase(); }
+
+namespace {
+
+// What tells one state of a file from another without reading it: a write changes its
+// size or times, a replacement its inode. File times advance in clock ticks of a few
+// milliseconds, so a state changed less than a tick before it is examined could change
+// again under the same times: `settled` tells it from an older one. False when the file
+// cannot be examined.
+bool fileIdentity(const std::string& hostPath, RegistryFileIdentity& out, bool& settled)
+{
+    struct stat st;
+    if (hostPath.empty() || ::stat(hostPath.c_str(), &st) != 0) return false;
+    out = {uint64_t(st.st_dev), uint64_t(st.st_ino), int64_t(st.st_size), int64_t(st.st_mtim.tv_sec),
+           int64_t(st.st_mtim.tv_nsec), int64_t(st.st_ctim.tv_sec), int64_t(st.st_ctim.tv_nsec)};
+    struct timespec now;
+    clock_gettime(CLOCK_REALTIME, &now);
+    const int64_t age = (int64_t(now.tv_sec) - st.st_ctim.tv_sec) * 1000000000 + (now.tv_nsec - st.st_ctim.tv_nsec);
+    settled = age > 100 * 1000000;
+    return true;
+}
+
+} // namespace
+
 bool CBlbxSession::RefreshRegistry()
 {
+    // The counter is read again only when the file changed since it was last read: every
+    // export asks, and a profile read parses the whole file.
+    if (registryHostPath_.empty()) registryHostPath_ = win32HostPath(registryFile_.c_str());
+    RegistryFileIdentity now;
+    bool settled = false;
+    const bool known = fileIdentity(registryHostPath_, now, settled);
+    if (known && registryIdentity_ && *registryIdentity_ == now) return true;
     const UINT counter = GetPrivateProfileInt("GEN", "MODIF", 0, registryFile_.c_str());
+    if (known && settled) registryIdentity_ = now;
+    else registryIdentity_.reset();
     if (uint16_t(counter) == modificationCounter) return true;
     const std::string visibility = visibilityFileName_;
     // A reload numbers the databases afresh: databases open under the old numbers would

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,17 @@ struct ConnectRequest;
 struct DeconnectRequest;
 
 // Installation types of [GEN] TYPE.
+// The status of a query that met a damaged database file: the database cannot be used,
+// as when it cannot be opened.
+enum : short { DamagedDatabase = -8 };
+
+// The identity of a state of the registry file (see RefreshRegistry).
+struct RegistryFileIdentity {
+    uint64_t device = 0, inode = 0;
+    int64_t size = 0, modifiedSeconds = 0, modifiedNanoseconds = 0, changedSeconds = 0, changedNanoseconds = 0;
+    bool operator==(const RegistryFileIdentity&) const = default;
+};
+
 enum InstallType : uint16_t { InstallCD = 1, InstallPC, InstallNET, InstallSERV, InstallCFG, InstallKIT };
 
 // The messages of one connection or disconnection call, each a whole line.
@@ -48,7 +60,10 @@ public:
 
     // Call frame.
     void EnterExport(const char* name);
+    // Ends the export with its status; a query that met a damaged database file (a
+    // record the engine refused as damaged) ends with DamagedDatabase instead of success.
     short LeaveExport();
+    bool MetDamagedDatabase() const;
     void SetStatus(short status) { status_ = status; }
     short Status() const { return status_; }
     const std::string& CurrentExport() const { return currentExport_; }
@@ -265,11 +280,20 @@ private:
     std::string visibilityFileName_;
     std::string visibilityFilePath_;
     std::string currentExport_;
+    CBlbxSession* outerExport_ = nullptr; // the export this session's outermost one runs in
+    int exportDepth_ = 0;
+    // The registry file's host path and its identity when its counter was last read.
+    std::string registryHostPath_;
+    std::optional<RegistryFileIdentity> registryIdentity_;
     short status_ = 0;
     bool networkMode_ = false;
     std::unique_ptr<ProfileSnapshot> registryText_; // BLBX.INI as the last load read it
     std::unique_ptr<CCallTrace> trace_;
     std::unique_ptr<CSessionDatabases> databases_;
 };
+
+// Whether the export running on this thread has met a damaged database file: no block
+// is delivered from what it read.
+bool exportMetDamagedDatabase();
 
 } // namespace blobex

@@ -2,6 +2,8 @@
 // equipment (tag 900) on the sample catalogue, read back by the access library's readers.
 #include "catx/res_bloc_hier.h"
 
+#include <sqlite3.h>
+
 #include <cstring>
 #include <filesystem>
 
@@ -115,6 +117,41 @@ TEST_F(Searches, PatternsWithWildcardsAndPaging)
     EXPECT_EQ(pattern(session, "ZX-DOC-001"), std::vector<std::string>{}) << "not a model reference";
     EXPECT_EQ(pattern(session, "*D*4*I", "", -8), std::vector<std::string>{});
     EXPECT_EQ(pattern(session, "ZD-4I4O-AB-LONGER*", "", -8), std::vector<std::string>{});
+}
+
+// One entry of the reference index rewritten behind the engine's back with its value
+// stored as text (the same bytes): the walks meet it as damage and the searches report
+// it, instead of going round the index until their counts run out.
+TEST_F(Searches, ADamagedReferenceIndexIsReportedNeverWalkedRound)
+{
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((install.folder("asi") + "/QBRC.dbd").c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db,
+                           "UPDATE rdm_keys SET value = CAST(value AS TEXT) "
+                           "WHERE field = 17000 AND value = x'5A442D344900'", // ZD-4I
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    EXPECT_EQ(sqlite3_changes(db), 1);
+    sqlite3_close(db);
+
+    const struct {
+        const char* text;
+        WORD before, after;
+    } walks[] = {{"ZM", 0xFFFE, 0}, {"ZD-4I", 0xFFFF, 0xFFFF}};
+    for (const auto& w : walks) {
+        void* block = nullptr;
+        DWORD size = 0;
+        EXPECT_EQ(BLBX_CstrSearchRef(session, "ASI", nullptr, w.text, 0, w.before, w.after, 1, BLBX_ALLOCATE, &size,
+                                     &block),
+                  -8)
+            << w.text;
+        EXPECT_EQ(block, nullptr) << "no block from a damaged index";
+        BLBX_MemDelResPtr(block);
+    }
+    EXPECT_EQ(pattern(session, "*", "", -8), std::vector<std::string>{});
+    std::vector<uint8_t> exact = around(session, "ZM-2100-PB", 0, 0);
+    EXPECT_EQ(listed(CResBlocRefSearch(exact.data(), DWORD(exact.size()))), std::vector<std::string>{"ZM-2100-PB"})
+        << "a search that meets no damage still answers";
 }
 
 TEST_F(Searches, CharacteristicValuesWithTheirPictures)

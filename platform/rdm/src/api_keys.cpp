@@ -25,8 +25,18 @@ int enterKey(RdmTask* handle, int dbn, int fieldNumber, KeyContext& k) {
     return RDM_OKAY;
 }
 
+// Where entry (value, addr) stands against the position: negative before it, 0 on it,
+// positive after it. Encoded values compare as unsigned bytes, as the key index orders
+// them.
+int compareToPosition(const KeyPosition& position, std::string_view value, RdmAddr addr) {
+    if (const int order = value.compare(position.value)) return order;
+    return addr < position.addr ? -1 : addr > position.addr ? 1 : 0;
+}
+
 // Runs a key statement that answers (value, addr) and moves to its entry; when there is
-// none, the position goes to `beyond` and the status is RDM_END.
+// none, the position goes to `beyond` and the status is RDM_END. An entry whose value is
+// no encoding of the field's key, or a step that does not move strictly in its direction
+// (which only a damaged index can give), is damage: a walk never meets an entry twice.
 int moveTo(KeyContext& k, Sql which, Position beyond, bool bindPosition) {
     Query q(k.db->connection, which);
     q.bind(1, k.field->number);
@@ -37,10 +47,18 @@ int moveTo(KeyContext& k, Sql which, Position beyond, bool bindPosition) {
         return RDM_END;
     }
     if (rc != SQLITE_ROW) return sqlStatus(rc);
+    const RecordType& record = k.db->dictionary.records[size_t(k.field->record)];
     RdmAddr addr;
-    if (!q.address(1, addr)) return RDM_BADFILE;
+    std::string_view value;
+    if (!q.address(1, addr) || !q.blob(0, size_t(k.field->size) * 2 + 1, value) ||
+        !isEncodedKey(record, *k.field, value))
+        return RDM_BADFILE;
+    if (bindPosition) {
+        const int order = compareToPosition(*k.position, value, addr);
+        if (which == Sql::KeyNext ? order <= 0 : order >= 0) return RDM_BADFILE;
+    }
     k.position->state = Position::At;
-    k.position->value.assign(static_cast<const char*>(q.blob(0)), q.blobSize(0));
+    k.position->value.assign(value);
     k.position->addr = addr;
     makeCurrent(*k.db, k.position->addr, k.field->record);
     return RDM_OKAY;
@@ -57,7 +75,7 @@ int dt_keyfind(int fieldNumber, const void* value, RdmTask* handle, int dbn) {
     const RecordType& record = k.db->dictionary.records[size_t(k.field->record)];
     const std::string& key = encodedKey(*k.db, record, *k.field, static_cast<const uint8_t*>(value));
     RdmAddr holder = 0;
-    const int s = findKeyHolder(*k.db, *k.field, key, holder);
+    const int s = findKeyHolderWithImage(*k.db, *k.field, key, holder);
     if (s != RDM_OKAY && s != RDM_NOTFOUND) return s;
     k.position->state = Position::At;
     k.position->value = key;

@@ -19,6 +19,7 @@ WriteScope::~WriteScope() {
 }
 
 int WriteScope::begin(int recordIndex) {
+    dataMayHaveChanged(db_);
     if ((task_.options & RDM_READACCESS) || db_.readOnlyFile) return RDM_READONLY;
     if (task_.readSnapshot) return RDM_TRANSACTION;
     // A shared open writes only the record types it holds a write lock on; an exclusive
@@ -109,6 +110,7 @@ int dt_transend(RdmTask* handle) {
         if (rc != SQLITE_DONE) {
             if (status == RDM_OKAY) status = sqlStatus(rc);
             Query(db->connection, Sql::Rollback).step();
+            dataMayHaveChanged(*db);
             dropVanishedCurrency(*db);
         }
         db->inTransaction = false;
@@ -126,6 +128,7 @@ int dt_transabort(RdmTask* handle) {
         if (!db->inTransaction) continue;
         Query(db->connection, Sql::Rollback).step();
         db->inTransaction = false;
+        dataMayHaveChanged(*db);
         dropVanishedCurrency(*db);
     }
     task->inTransaction = false;
@@ -165,6 +168,7 @@ int dt_readend(RdmTask* handle) {
         // Nothing was written: ending the read gives the file's lock back.
         if (Query(db->connection, Sql::Commit).step() != SQLITE_DONE) Query(db->connection, Sql::Rollback).step();
         db->inReadSnapshot = false;
+        dataMayHaveChanged(*db);
     }
     task->readSnapshot = false;
     return RDM_OKAY;

@@ -56,7 +56,23 @@ struct OpenDatabase {
     Currency currency;
     std::string keyScratch;            // reused key encodings: no allocation per lookup
     std::vector<uint8_t> bodyScratch;  // reused record images
+    // The image of the record that the last key find reached, read by the same statement,
+    // so that the read which usually follows costs no second lookup. It stands for the
+    // record while the file cannot change under it (an exclusive open, or within a read
+    // snapshot, which holds other writers off) and no write or rollback of this task ran
+    // since: `changes` counts those, and the image is good while its count is current.
+    struct FoundImage {
+        RdmAddr addr = 0;
+        int recordIndex = -1;
+        uint64_t changes = 0;
+        std::vector<uint8_t> body;
+    } found;
+    uint64_t changes = 1;
 };
+
+// Records that the data may have changed (a write, a rollback, the end of a snapshot):
+// the found image is no longer trusted.
+inline void dataMayHaveChanged(OpenDatabase& db) { ++db.changes; }
 
 struct Task {
     uint32_t serial = 0;

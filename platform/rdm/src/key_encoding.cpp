@@ -34,7 +34,29 @@ void encodeLeaf(const Field& field, const uint8_t* bytes, std::string& out) {
     }
 }
 
+// Takes one leaf's encoding off the front of value; false when value does not start with one.
+bool takeLeaf(const Field& field, std::string_view& value) {
+    size_t length = 0;
+    if (field.kind == FieldKind::Char) {
+        const size_t end = value.substr(0, field.size + 1).find('\0');
+        if (end == std::string_view::npos || end > field.size) return false;
+        length = end + 1;
+    } else if (field.kind != FieldKind::Group) {
+        length = field.size;
+        if (value.size() < length) return false;
+    }
+    value.remove_prefix(length);
+    return true;
+}
+
 } // namespace
+
+bool isEncodedKey(const RecordType& record, const Field& field, std::string_view value) {
+    if (field.kind != FieldKind::Group) return takeLeaf(field, value) && value.empty();
+    for (size_t i = size_t(field.number % 1000) + 1; i < size_t(field.groupEnd); ++i)
+        if (!takeLeaf(record.fields[i], value)) return false;
+    return value.empty();
+}
 
 void encodeKey(const RecordType& record, const Field& field, const uint8_t* fieldBytes, std::string& out) {
     if (field.kind != FieldKind::Group) {

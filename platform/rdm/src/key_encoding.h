@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "dictionary.h"
 
@@ -14,5 +15,10 @@ namespace rdm {
 // Appends to out the encoding of the field whose stored bytes start at fieldBytes
 // (field.size bytes).
 void encodeKey(const RecordType& record, const Field& field, const uint8_t* fieldBytes, std::string& out);
+
+// Whether value is an encoding that encodeKey can give for the field: every text ends
+// with its terminator within the text's width, every other part has its exact width, and
+// nothing follows. A stored entry that is not is damage.
+bool isEncodedKey(const RecordType& record, const Field& field, std::string_view value);
 
 } // namespace rdm

@@ -14,16 +14,19 @@ const std::string& encodedKey(OpenDatabase& db, const RecordType& record, const 
 }
 
 int copyRecordBytes(OpenDatabase& db, RdmAddr addr, int recordIndex, uint32_t offset, uint32_t size, void* dest) {
+    if (copyFoundImage(db, addr, recordIndex, offset, size, dest) == RDM_OKAY) return RDM_OKAY;
     Query q(db.connection, Sql::ReadRecord);
     q.bind(1, addr);
     const int rc = q.step();
     if (rc == SQLITE_DONE) return RDM_NOTFOUND;
     if (rc != SQLITE_ROW) return sqlStatus(rc);
     const RecordType& record = db.dictionary.records[size_t(recordIndex)];
-    const void* body = q.blob(1);
-    if (q.integer(0) != firstRecordType + recordIndex || q.blobSize(1) != record.size || !body)
+    int64_t type;
+    std::string_view body;
+    if (!q.integer(0, type) || type != firstRecordType + recordIndex || !q.blob(1, record.size, body) ||
+        body.size() != record.size)
         return RDM_BADFILE;
-    std::memcpy(dest, static_cast<const uint8_t*>(body) + offset, size);
+    std::memcpy(dest, body.data() + offset, size);
     return RDM_OKAY;
 }
 
@@ -33,8 +36,8 @@ int recordIndexAt(OpenDatabase& db, RdmAddr addr, int& recordIndex) {
     const int rc = q.step();
     if (rc == SQLITE_DONE) return RDM_NOTFOUND;
     if (rc != SQLITE_ROW) return sqlStatus(rc);
-    const int64_t type = q.integer(0);
-    if (type < firstRecordType || type >= firstRecordType + int64_t(db.dictionary.records.size())) return RDM_BADFILE;
+    int64_t type;
+    if (!q.integer(0, type) || type < firstRecordType || type >= firstRecordType + int64_t(db.dictionary.records.size())) return RDM_BADFILE;
     recordIndex = int(type - firstRecordType);
     return RDM_OKAY;
 }
@@ -46,6 +49,38 @@ int findKeyHolder(OpenDatabase& db, const Field& field, const std::string& value
     if (rc == SQLITE_DONE) return RDM_NOTFOUND;
     if (rc != SQLITE_ROW) return sqlStatus(rc);
     return q.address(0, holder) ? RDM_OKAY : RDM_BADFILE;
+}
+
+int findKeyHolderWithImage(OpenDatabase& db, const Field& field, const std::string& value, RdmAddr& holder) {
+    if (!db.exclusive && !db.inReadSnapshot) return findKeyHolder(db, field, value, holder);
+    Query q(db.connection, Sql::KeyFindRecord);
+    q.bind(1, field.number).bind(2, value.data(), value.size());
+    const int rc = q.step();
+    if (rc == SQLITE_DONE) return RDM_NOTFOUND;
+    if (rc != SQLITE_ROW) return sqlStatus(rc);
+    if (!q.address(0, holder)) return RDM_BADFILE;
+    // An image that is not the holder type's is not kept: the read that follows looks
+    // the record up again and answers what it finds.
+    const RecordType& record = db.dictionary.records[size_t(field.record)];
+    int64_t type;
+    std::string_view body;
+    db.found.addr = 0;
+    if (q.integer(1, type) && type == firstRecordType + field.record && q.blob(2, record.size, body) &&
+        body.size() == record.size) {
+        db.found.addr = holder;
+        db.found.recordIndex = field.record;
+        db.found.changes = db.changes;
+        db.found.body.assign(body.begin(), body.end());
+    }
+    return RDM_OKAY;
+}
+
+int copyFoundImage(OpenDatabase& db, RdmAddr addr, int recordIndex, uint32_t offset, uint32_t size, void* dest) {
+    if (db.found.addr != addr || db.found.recordIndex != recordIndex || db.found.changes != db.changes ||
+        offset + uint64_t(size) > db.found.body.size())
+        return RDM_NOTFOUND;
+    std::memcpy(dest, db.found.body.data() + offset, size);
+    return RDM_OKAY;
 }
 
 int insertKey(OpenDatabase& db, const Field& field, const std::string& value, RdmAddr addr) {
@@ -101,8 +136,8 @@ int readChain(OpenDatabase& db, int setIndex, RdmAddr owner, Chain& chain) {
     if (rc != SQLITE_ROW) return sqlStatus(rc);
     // A stored chain has members (an emptied one is deleted), and no more than an int32
     // count can report.
-    chain.count = q.integer(2);
-    if (!q.address(0, chain.first) || !q.address(1, chain.last) || chain.count < 1 || chain.count > INT32_MAX)
+    if (!q.address(0, chain.first) || !q.address(1, chain.last) || !q.integer(2, chain.count) || chain.count < 1 ||
+        chain.count > INT32_MAX)
         return RDM_BADFILE;
     return RDM_OKAY;
 }

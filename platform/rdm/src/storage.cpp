@@ -35,8 +35,10 @@ const char* const statementTexts[] = {
     "INSERT INTO rdm_data(type, body) VALUES(?1, ?2)",
     "UPDATE rdm_data SET body = ?2 WHERE addr = ?1",
     "DELETE FROM rdm_data WHERE addr = ?1",
-    // KeyFind, KeyFirst, KeyLast, KeyNext, KeyPrev, KeyInsert, KeyDelete
+    // KeyFind, KeyFindRecord, KeyFirst, KeyLast, KeyNext, KeyPrev, KeyInsert, KeyDelete
     "SELECT addr FROM rdm_keys WHERE field = ?1 AND value = ?2 ORDER BY addr LIMIT 1",
+    "SELECT k.addr, d.type, d.body FROM rdm_keys k LEFT JOIN rdm_data d ON d.addr = k.addr "
+    "WHERE k.field = ?1 AND k.value = ?2 ORDER BY k.addr LIMIT 1",
     "SELECT value, addr FROM rdm_keys WHERE field = ?1 ORDER BY value, addr LIMIT 1",
     "SELECT value, addr FROM rdm_keys WHERE field = ?1 ORDER BY value DESC, addr DESC LIMIT 1",
     "SELECT value, addr FROM rdm_keys WHERE field = ?1 AND (value, addr) > (?2, ?3) "
@@ -93,6 +95,11 @@ int Connection::open(const std::string& path, bool readOnly, bool exclusive) {
     sqlite3_db_config(db_, SQLITE_DBCONFIG_ENABLE_VIEW, 0, nullptr);
     sqlite3_busy_timeout(db_, 2000);
     exec("PRAGMA cell_size_check = ON");
+    // Catalogues are read far more than written and looked up at random: up to 16 MB of
+    // their pages stay in memory (taken only as pages are read; SQLite's default is 2 MB),
+    // and in a shared open they stay valid from one operation to the next while no other
+    // task writes.
+    exec("PRAGMA cache_size = -16384");
     // An exclusive open is the file's only user: keeping the lock spares the check of the
     // file's change counter before every statement.
     if (exclusive) exec("PRAGMA locking_mode = EXCLUSIVE");

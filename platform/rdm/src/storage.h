@@ -13,6 +13,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "rdm/rdm.h"
 
@@ -20,7 +21,7 @@ namespace rdm {
 
 enum class Sql : int {
     ReadRecord, RecordTypeOf, InsertRecord, UpdateRecord, DeleteRecord,
-    KeyFind, KeyFirst, KeyLast, KeyNext, KeyPrev, KeyInsert, KeyDelete,
+    KeyFind, KeyFindRecord, KeyFirst, KeyLast, KeyNext, KeyPrev, KeyInsert, KeyDelete,
     MemberGet, MemberStep, MemberInsert, MemberDelete, MemberSetPrev, MemberSetNext,
     OwnerGet, OwnerPut, OwnerDelete,
     TypeFirst, TypeLast, TypeNext, TypePrev,
@@ -77,19 +78,34 @@ public:
         return *this;
     }
     int step() { return s_ ? sqlite3_step(s_) : SQLITE_ERROR; }
-    int64_t integer(int column) const { return sqlite3_column_int64(s_, column); }
+    // Every value of a row is read through the accessors below, which check its storage
+    // class first: a file edited behind our back may hold text, a real or a blob where we
+    // wrote an integer (and the other way round), and SQLite would convert it silently.
     bool isNull(int column) const { return sqlite3_column_type(s_, column) == SQLITE_NULL; }
+    // An integer column: false for a value of another storage class.
+    bool integer(int column, int64_t& out) const {
+        if (sqlite3_column_type(s_, column) != SQLITE_INTEGER) return false;
+        out = sqlite3_column_int64(s_, column);
+        return true;
+    }
     // A database address stored in the file. Rows are 64-bit, addresses 32-bit: a value
     // that does not fit (or 0 where a record must be named) is damage, never cut down to
     // another record's address.
     bool address(int column, RdmAddr& out, bool noneAllowed = false) const {
-        const int64_t value = integer(column);
-        if (value < (noneAllowed ? 0 : 1) || value > int64_t(UINT32_MAX)) return false;
+        int64_t value;
+        if (!integer(column, value) || value < (noneAllowed ? 0 : 1) || value > int64_t(UINT32_MAX)) return false;
         out = RdmAddr(value);
         return true;
     }
-    const void* blob(int column) const { return sqlite3_column_blob(s_, column); }
-    size_t blobSize(int column) const { return size_t(sqlite3_column_bytes(s_, column)); }
+    // A blob column of at most maxSize bytes: false for another storage class or size.
+    bool blob(int column, size_t maxSize, std::string_view& out) const {
+        if (sqlite3_column_type(s_, column) != SQLITE_BLOB) return false;
+        const void* data = sqlite3_column_blob(s_, column);
+        const int size = sqlite3_column_bytes(s_, column);
+        if (size < 0 || size_t(size) > maxSize || (size > 0 && !data)) return false;
+        out = std::string_view(static_cast<const char*>(data), size_t(size));
+        return true;
+    }
 
 private:
     sqlite3_stmt* s_;

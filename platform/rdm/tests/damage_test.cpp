@@ -62,7 +62,17 @@ TEST_F(Damage, AnswersBadFileNeverAnEndlessWalkOrAnotherRecord) {
     auto keyWalk = [](RdmTask* t) {
         return walkStatus([&] { return dt_keyfirst(MAKER_CODE, t, -1); }, [&] { return dt_keynext(MAKER_CODE, t, -1); });
     };
+    auto keyWalkBack = [](RdmTask* t) {
+        return walkStatus([&] { return dt_keylast(MAKER_CODE, t, -1); }, [&] { return dt_keyprev(MAKER_CODE, t, -1); });
+    };
+    auto readMaker = [](RdmTask* t) {
+        const RdmAddr a = 1;
+        Bytes image(MAKER_SIZE);
+        const int s = dt_setaddr(&a, t, -1);
+        return s ? s : dt_readrec(image.data(), t, -1);
+    };
     auto keyFind = [](RdmTask* t) { return dt_keyfind(MAKER_CODE, makerRecord("ZZ", 0).data(), t, -1); };
+    auto findOther = [](RdmTask* t) { return dt_keyfind(MAKER_CODE, makerRecord("OT", 0).data(), t, -1); };
     RdmAddr ownerAddr = maker;
     auto forward = [&ownerAddr](RdmTask* t) {
         EXPECT_EQ(dt_setowneraddr(ITEMS, &ownerAddr, t, -1), RDM_OKAY);
@@ -72,6 +82,14 @@ TEST_F(Damage, AnswersBadFileNeverAnEndlessWalkOrAnotherRecord) {
         EXPECT_EQ(dt_setowneraddr(ITEMS, &ownerAddr, t, -1), RDM_OKAY);
         return walkStatus([&] { return dt_lastmember(ITEMS, t, -1); }, [&] { return dt_prevmember(ITEMS, t, -1); });
     };
+    auto countMembers = [&ownerAddr](RdmTask* t) {
+        int32_t count = 0;
+        EXPECT_EQ(dt_setowneraddr(ITEMS, &ownerAddr, t, -1), RDM_OKAY);
+        return dt_countmembers(ITEMS, &count, t, -1);
+    };
+    // The second maker's key entry ("OT" at address 2), rewritten.
+    const std::string otherKey = "UPDATE rdm_keys SET ";
+    const std::string ofOtherKey = " WHERE field = 0 AND addr = 2";
     const std::string planted = "INSERT INTO rdm_data(addr, type, body) VALUES(";
     const std::string makerBody = ", 10000, x'5A5A000001000000')";
     const Case cases[] = {
@@ -96,13 +114,22 @@ TEST_F(Damage, AnswersBadFileNeverAnEndlessWalkOrAnotherRecord) {
         {"chain head dangling", chain + "first = 999" + ofMaker, forward},
         {"chain ends before its last member", chain + "last = " + member(1) + ofMaker, forward},
         {"chain ends before its first member", chain + "first = " + member(1) + ofMaker, backward},
-        {"member count beyond 32 bits", chain + "count = " + beyond32(3) + ofMaker,
-         [&ownerAddr](RdmTask* t) {
-             int32_t count = 0;
-             EXPECT_EQ(dt_setowneraddr(ITEMS, &ownerAddr, t, -1), RDM_OKAY);
-             return dt_countmembers(ITEMS, &count, t, -1);
-         }},
+        {"member count beyond 32 bits", chain + "count = " + beyond32(3) + ofMaker, countMembers},
         {"empty chain row", chain + "count = 0" + ofMaker, forward},
+        // Values of another storage class than the one written: SQLite would convert them
+        // (and sort them apart from their kind), so each is refused on use.
+        {"key value stored as text, walked forward", otherKey + "value = CAST(value AS TEXT)" + ofOtherKey, keyWalk},
+        {"key value stored as text, walked backward", otherKey + "value = CAST(value AS TEXT)" + ofOtherKey,
+         keyWalkBack},
+        {"key address stored as a real", otherKey + "addr = 2.5" + ofOtherKey, keyWalk},
+        {"key address stored as text", otherKey + "addr = '2x'" + ofOtherKey, findOther},
+        {"key value without its terminator", otherKey + "value = x'4F54'" + ofOtherKey, keyWalkBack},
+        {"key value longer than its text", otherKey + "value = x'4F5458595A00'" + ofOtherKey, keyWalk},
+        {"key value with bytes after its text", otherKey + "value = x'4F540000'" + ofOtherKey, keyWalk},
+        {"record image stored as text", "UPDATE rdm_data SET body = CAST(body AS TEXT) WHERE addr = 1", readMaker},
+        {"record type stored as text", "UPDATE rdm_data SET type = '10000x' WHERE addr = 1", readMaker},
+        {"owner stored as text", members + "owner = '1x'" + ofMember + member(1), forward},
+        {"member count stored as text", chain + "count = '3x'" + ofMaker, countMembers},
     };
     const std::string pristine = folder.file("pristine.dbd");
     runSql(file(), "VACUUM INTO '" + pristine + "'");

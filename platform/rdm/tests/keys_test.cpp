@@ -129,3 +129,40 @@ TEST_F(Keys, EmptyKeyAndFieldsWithoutKeyAnswerAsTheyShould) {
     EXPECT_EQ(dt_keyfind(NOTE_TEXT, noteRecord("x").data(), &task, -1), RDM_BADARG);
     EXPECT_EQ(dt_keyfind(MAKER_CODE, nullptr, &task, -1), RDM_BADARG);
 }
+
+// A key find brings its record along for the read that follows; that read still answers
+// the record as it is now after a write, an undo or another task's write between them.
+TEST(KeyFindAndRead, ReadTheRecordAsItIsNow) {
+    TempFolder folder;
+    const std::string name = createTestDatabase(folder);
+    const Bytes code = makerRecord("MK", 0);
+    auto numberAfterFind = [&](Task& t) {
+        EXPECT_EQ(dt_keyfind(MAKER_CODE, code.data(), &t, -1), RDM_OKAY);
+        return u16At(t.read(MAKER_SIZE), 4);
+    };
+    {
+        Task task;
+        ASSERT_EQ(dt_open(name.c_str(), "x", &task), RDM_OKAY);
+        ASSERT_NE(task.create(MAKER, makerRecord("MK", 1)), 0u);
+        EXPECT_EQ(numberAfterFind(task), 1);
+        ASSERT_EQ(dt_keyfind(MAKER_CODE, code.data(), &task, -1), RDM_OKAY);
+        ASSERT_EQ(dt_writerec(makerRecord("MK", 2).data(), &task, -1), RDM_OKAY);
+        EXPECT_EQ(u16At(task.read(MAKER_SIZE), 4), 2) << "a write after the find";
+        ASSERT_EQ(dt_transbegin("undo", &task), RDM_OKAY);
+        ASSERT_EQ(dt_writerec(makerRecord("MK", 3).data(), &task, -1), RDM_OKAY);
+        EXPECT_EQ(numberAfterFind(task), 3);
+        ASSERT_EQ(dt_transabort(&task), RDM_OKAY);
+        EXPECT_EQ(u16At(task.read(MAKER_SIZE), 4), 2) << "an undo after the find";
+        ASSERT_EQ(dt_closeall(&task), RDM_OKAY);
+    }
+    Task reader, writer;
+    ASSERT_EQ(dt_open(name.c_str(), "s", &reader), RDM_OKAY);
+    ASSERT_EQ(dt_open(name.c_str(), "s", &writer), RDM_OKAY);
+    ASSERT_EQ(dt_locktype(MAKER, "w", &writer, -1), RDM_OKAY);
+    ASSERT_EQ(dt_readbegin(&reader), RDM_OKAY);
+    EXPECT_EQ(numberAfterFind(reader), 2) << "within a snapshot";
+    ASSERT_EQ(dt_readend(&reader), RDM_OKAY);
+    ASSERT_EQ(dt_keyfind(MAKER_CODE, code.data(), &writer, -1), RDM_OKAY);
+    ASSERT_EQ(dt_writerec(makerRecord("MK", 4).data(), &writer, -1), RDM_OKAY);
+    EXPECT_EQ(u16At(reader.read(MAKER_SIZE), 4), 4) << "another task's write after the snapshot";
+}
