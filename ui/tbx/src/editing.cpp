@@ -95,6 +95,15 @@ void focusNextControl(Table* t, bool backwards) {
         }
 }
 
+// The table window takes the focus back from its closed edit. Whatever control the focus
+// passed through on the way, this is no tab into the table: the current cell stays.
+void giveFocusBack(Table* t) {
+    if (!t->hwnd) return;
+    t->focusFromEdit = true;
+    SetFocus(t->hwnd);
+    t->focusFromEdit = false;
+}
+
 } // namespace
 
 void tabToNextCell(Table* t, bool backwards, bool* moved) {
@@ -268,12 +277,12 @@ LRESULT CALLBACK TBF_EditCellWndProc(HWND window, UINT message, WPARAM wParam, L
             if (TBFStopEditCell(table, TBFU_EDITOK) != TBF_OK) return 0;
             bool moved;
             tabToNextCell(t, GetKeyState(VK_SHIFT) < 0, &moved);
-            if (t->hwnd) SetFocus(t->hwnd);
+            giveFocusBack(t);
             return 0;
         }
         if (c == '\r' || c == 27) {
             if (TBFStopEditCell(table, c == '\r' ? TBFU_EDITOK : TBFU_EDITCANCEL) != TBF_OK) return 0;
-            if (t->hwnd) SetFocus(t->hwnd);
+            giveFocusBack(t);
             return 0;
         }
         if (callUserProc(t, TBFU_EDITCHAR, reinterpret_cast<LPARAM>(window), packCell(t->curRow, t->curCol)) ==

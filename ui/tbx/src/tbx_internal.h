@@ -68,6 +68,7 @@ struct Table {
     TBFPAINTHOOK paintHook = nullptr;
     TBFRTFHOOK rtfHook = nullptr;
     uint32_t self = 0;  // the table's own handle, handed to the user procedure
+    bool focusFromEdit = false;  // the closing edit gives the focus back: no tab into the table
 
     Cell& cell(int row, int col) { return cells[size_t(row) * size_t(colCount) + size_t(col)]; }
     bool isCell(int row, int col) const { return row >= 0 && row < rowCount && col >= 0 && col < colCount; }

@@ -50,7 +50,7 @@ void focusFirstEditable(Table* t, bool backwards) {
 
 void onSetFocus(Table* t, HWND previous) {
     HWND parent = GetParent(t->hwnd);
-    if (parent && previous) {
+    if (parent && previous && !t->focusFromEdit) {
         if (GetNextDlgTabItem(parent, t->hwnd, TRUE) == previous) focusFirstEditable(t, false);
         else if (GetNextDlgTabItem(parent, t->hwnd, FALSE) == previous) focusFirstEditable(t, true);
     }

@@ -65,7 +65,9 @@ protected:
         tables.push_back(t);
         return t;
     }
+    // A single click: the clock moves on first, so two clicks never make a double click.
     void clickAt(int x, int y) {
+        win32AdvanceClock(2 * GetDoubleClickTime());
         POINT p{x, y};
         ClientToScreen(grid, &p);
         win32MouseClick(Win32MouseButton::Left, p.x, p.y);
@@ -95,6 +97,13 @@ protected:
         ClientToScreen(dialog, &origin);
         (void)client;
         return {p.x + origin.x - frame.left, p.y + origin.y - frame.top};
+    }
+    // The notifications received, without the focus ones (editing moves the focus).
+    static std::vector<WORD> codesWithoutFocus() {
+        std::vector<WORD> out;
+        for (WORD c : dialogCodes())
+            if (c != TBFN_SETFOCUS && c != TBFN_KILLFOCUS) out.push_back(c);
+        return out;
     }
     std::string cellText(int row, int col) {
         char buffer[256] = {};
