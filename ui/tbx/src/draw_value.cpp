@@ -8,7 +8,7 @@
 
 namespace tbx {
 
-bool drawValue(Table* t, int row, int col, HDC dc, const RECT* rect, const Style* given) {
+bool drawValue(Table* t, int row, int col, HDC dc, const RECT* rect, const Style* given, HBRUSH under) {
     LoadedValue v;
     loadValue(t, row, col, &v);
     const int type = v.present ? v.header.type : 0;
@@ -26,7 +26,7 @@ bool drawValue(Table* t, int row, int col, HDC dc, const RECT* rect, const Style
         given = &resolved;
     }
     SetBrushOrgEx(dc, 0, 0, nullptr);
-    if (given->background) FillRect(dc, rect, given->background);
+    if (given->background && given->background != under) FillRect(dc, rect, given->background);
     if (type == TBFT_BITMAP) {
         uint32_t handle;
         memcpy(&handle, v.header.data, sizeof handle);

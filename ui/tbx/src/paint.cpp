@@ -213,8 +213,11 @@ void paintRowStrip(PaintContext& c, int row, int y, int stripWidth, int stripHei
                       t->rcCells.left + cell.right - t->leftColOffset, t->rcCells.top + y + cell.bottom - rowOffset};
         if (!meets(onScreen, c.dirty)) continue;
         Style columnStyle;
-        if (readStyle(t, t->cols[size_t(col)].lineStyle, &columnStyle) && (columnStyle.mask & TBFM_BACKGROUND))
+        HBRUSH under = rowStyle.background;
+        if (readStyle(t, t->cols[size_t(col)].lineStyle, &columnStyle) && (columnStyle.mask & TBFM_BACKGROUND)) {
             FillRect(c.memory, &cell, columnStyle.background);
+            under = columnStyle.background;
+        }
         HGDIOBJ pen = SelectObject(c.memory, c.facePen);
         if (t->style & TBFF_HGRID) line(c.memory, cell.left, cell.bottom, cell.right, cell.bottom);
         if (t->style & TBFF_VGRID) line(c.memory, cell.right, cell.bottom, cell.right, cell.top);
@@ -224,7 +227,7 @@ void paintRowStrip(PaintContext& c, int row, int y, int stripWidth, int stripHei
         Style s;
         resolveStyle(t, row, col, &s, v.present ? v.header.type : 0);
         const RECT inner{cell.left + 3, cell.top + 3, cell.right - 3, cell.bottom - 3};
-        drawValue(t, row, col, c.memory, &inner, &s);
+        drawValue(t, row, col, c.memory, &inner, &s, under);
         drawBorders(c.memory, &cell, s, 1.0f, 1.0f);
         if (focused && row == t->curRow && col == t->curCol) {
             const RECT focus{cell.left + 2, cell.top + 2, cell.right - 1, cell.bottom - 1};

@@ -32,9 +32,9 @@ public:
     }
     // A cell's text: RTF's special characters escaped, bytes from 0x80 as \'hh, line
     // feeds as the paragraph break given.
-    RtfWriter& escaped(const std::string& s, const std::string& lineBreak) {
+    RtfWriter& escaped(const std::string& s, const char* lineBreak, const char* align = "", const char* after = "") {
         for (unsigned char c : s) {
-            if (c == '\n') text_ += lineBreak;
+            if (c == '\n') ((text_ += lineBreak) += align) += after;
             else if (c == '\r') continue;
             else if (c == '{' || c == '}' || c == '\\') (text_ += '\\') += char(c);
             else if (c >= 0x80) {
@@ -170,9 +170,11 @@ HGLOBAL WINAPI TBFRtf(HTBF table, const TBFRTFINFO* info, const LOGFONT* font) {
     auto cellText = [&](const std::string& text, const char* align) {
         w << align << "\\intbl \\f0{";
         w.number("\\fs%lld ", halfPoints);
-        w.escaped(text, std::string("\\par \\pard ") + align + "\\intbl ") << "\\cell }\\pard\n";
+        w.escaped(text, "\\par \\pard ", align, "\\intbl ") << "\\cell }\\pard\n";
     };
     bool first = true;
+    std::vector<LoadedValue> values(cols->size());
+    std::vector<Style> styles(cols->size());
     if (info->flags & TBFRI_COLHEADERS) {
         rowStart();
         long long x = 0;
@@ -203,24 +205,18 @@ HGLOBAL WINAPI TBFRtf(HTBF table, const TBFRTFINFO* info, const LOGFONT* font) {
         long long x = 0;
         if (rowHeaders) headerCellDefinition(w, info->flags, rowShade, x += headerWidth);
         for (size_t i = 0; i < cols->size(); ++i) {
-            LoadedValue v;
+            LoadedValue& v = values[i];
             loadValue(t, r, (*cols)[i], &v);
-            Style s;
-            resolveStyle(t, r, (*cols)[i], &s, v.present ? v.header.type : 0);
-            cellBorders(w, s);
+            resolveStyle(t, r, (*cols)[i], &styles[i], v.present ? v.header.type : 0);
+            cellBorders(w, styles[i]);
             w << "\n";
             w.number("\\cellx%lld", x += widths[i]) << "\n";
         }
         if (first && !t->rtfHook) w << "\\pard\\plain ";
         first = false;
         if (rowHeaders) cellText(printedText(t, r, -1), "\\qc");
-        for (int c : *cols) {
-            LoadedValue v;
-            loadValue(t, r, c, &v);
-            Style s;
-            resolveStyle(t, r, c, &s, v.present ? v.header.type : 0);
-            cellText(printedText(t, r, c), alignmentWord(s.textFormat));
-        }
+        for (size_t i = 0; i < cols->size(); ++i)
+            cellText(valueToText(t, r, (*cols)[i], values[i], true, true), alignmentWord(styles[i].textFormat));
         w << "\\intbl \\row\n";
     }
     w << "\\pard \\par }";

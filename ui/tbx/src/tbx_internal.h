@@ -173,7 +173,8 @@ LONG detectValueType(const char* text);  // the default answer to TBFU_EDITOK
 
 // Painting.
 void paintTable(HWND window);
-bool drawValue(Table* t, int row, int col, HDC dc, const RECT* rect, const Style* style);
+// `under`: the brush the rectangle is already filled with (its fill is then skipped).
+bool drawValue(Table* t, int row, int col, HDC dc, const RECT* rect, const Style* style, HBRUSH under = nullptr);
 void drawBorders(HDC dc, const RECT* rect, const Style& style, float sx, float sy);
 void invalidateCurrentCell(Table* t);
 
