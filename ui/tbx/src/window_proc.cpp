@@ -264,6 +264,9 @@ LRESULT CALLBACK TBF_WndProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
     case WM_NCDESTROY:
         t->hwnd = nullptr;
         t->hwndVScroll = t->hwndHScroll = t->hwndEdit = nullptr;
+        // An edit open when the window went is gone with it.
+        t->editState = 0;
+        t->editing = 0;
         return DefWindowProc(window, message, wParam, lParam);
     case WM_GETDLGCODE: return DLGC_WANTALLKEYS;
     case WM_KEYDOWN: onKeyDown(t, UINT(wParam)); return 0;
