@@ -79,6 +79,9 @@ HTBF WINAPI TBFNew(void) {
 void WINAPI TBFDelete(HTBF table) {
     Table* t = findTable(table);
     if (!t) return;
+    // An open edit window goes first, while its subclass can still reach the table.
+    if (t->hwndEdit && IsWindow(t->hwndEdit)) DestroyWindow(t->hwndEdit);
+    t->hwndEdit = nullptr;
     // The container frees every value and style it holds.
     ContainerDelete(t->container);
     t->magic = 0;

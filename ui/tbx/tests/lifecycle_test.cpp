@@ -1,5 +1,8 @@
 #include "tbx_fixture.h"
 
+#include "handles.h"
+#include "tbx_internal.h"
+
 #include <cstring>
 
 namespace tbxtest {
@@ -58,6 +61,26 @@ TEST_F(TableTest, TheTableOutlivesItsWindow) {
     EXPECT_EQ(TBFGetColCount(kept), 1);
     EXPECT_EQ(TBFSetTopLeftCell(kept, 0, 0, 0, 0), TBF_REFUSE) << "no window";
     tables.push_back(kept);
+}
+
+TEST_F(TableTest, DeletingReleasesValuesStylesAndAnOpenEdit) {
+    makeDialog();
+    TBFAppendCols(table, 1, 80);
+    TBFAppendRows(table, 2, 14);
+    TBFSetCellValue(table, 1, 0, TBFT_TEXT, "value", FALSE);
+    TBFSetCellEdit(table, TBFS_COL, 0, 0, TBFE_EDIT, 0);
+    tbx::Table* t = tbx::findTable(table);
+    const uint32_t value = tbx::tableHandle(t->cell(1, 0).value);
+    const uint32_t style = tbx::tableHandle(t->cols[0].lineStyle);
+    ASSERT_NE(tbx::objectHandles().find(value), nullptr);
+    ASSERT_EQ(TBFStartEditCell(table, 0, 0), TBF_OK);
+    HWND edit = TBFGetEditWnd(table);
+    TBFDelete(table);
+    EXPECT_EQ(tbx::objectHandles().find(value), nullptr) << "the value was released";
+    EXPECT_EQ(tbx::objectHandles().find(style), nullptr) << "the style was released";
+    EXPECT_FALSE(IsWindow(edit)) << "the open edit went with the table";
+    table = nullptr;
+    win32PumpMessages();
 }
 
 TEST(TbxContainer, PutGetReplaceAndDelete) {
