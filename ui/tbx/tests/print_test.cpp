@@ -105,7 +105,9 @@ TEST_F(PrintTest, ThePageEngineEndsEveryJob) {
     TBFPRINTJOB other{};
     do {
         ASSERT_EQ(TBFPrintEx(table, printer, nullptr, &job), 1) << "page " << pages;
-        if (pages == 0) EXPECT_EQ(TBFPrintEx(table, printer, nullptr, &other), 0) << "one job at a time";
+        if (pages == 0) {
+            EXPECT_EQ(TBFPrintEx(table, printer, nullptr, &other), 0) << "one job at a time";
+        }
         ++pages;
         if (job.morePages) {
             EndPage(printer);

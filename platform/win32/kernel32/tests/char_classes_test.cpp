@@ -31,9 +31,13 @@ TEST(KernelCharClasses, EveryLetterIsUpperLowerOrCaseless) {
     for (int b = 0; b < 256; ++b) {
         const CHAR ch = static_cast<CHAR>(b);
         EXPECT_FALSE(IsCharUpper(ch) && IsCharLower(ch)) << b;
-        if (IsCharUpper(ch) || IsCharLower(ch)) EXPECT_TRUE(IsCharAlpha(ch)) << b;
-        if (IsCharUpper(ch)) EXPECT_TRUE(IsCharLower(CHAR(reinterpret_cast<uintptr_t>(CharLower(MAKEINTRESOURCE(b))))))
-            << "an upper-case letter's partner is lower case: " << b;
+        if (IsCharUpper(ch) || IsCharLower(ch)) {
+            EXPECT_TRUE(IsCharAlpha(ch)) << b;
+        }
+        if (IsCharUpper(ch)) {
+            EXPECT_TRUE(IsCharLower(CHAR(reinterpret_cast<uintptr_t>(CharLower(MAKEINTRESOURCE(b))))))
+                << "an upper-case letter's partner is lower case: " << b;
+        }
     }
 }
 

@@ -144,6 +144,7 @@ typedef struct tagTBFHITINFO {
     SHORT borderRow;
     SHORT borderCol;
 } TBFHITINFO;
+static_assert(sizeof(TBFHITINFO) == 10, "TBFHITINFO keeps its 10 bytes");
 
 typedef struct tagTBFDRAWITEM {
     HDC hdc;
