@@ -24,6 +24,7 @@ libxml2-dev
 libxml2-utils
 libxslt1-dev
 python3-ezdxf
+unrtf
 libx11-dev
 libxtst-dev
 libxrender-dev

@@ -33,6 +33,15 @@ LPSTR WINAPI AnsiLower(LPSTR s);
 DWORD WINAPI CharUpperBuff(LPSTR s, DWORD length);
 DWORD WINAPI CharLowerBuff(LPSTR s, DWORD length);
 LPSTR WINAPI CharNext(LPCSTR s);
+// Character classes of one Windows-1252 character: accented letters are letters
+// (é is a lower-case letter, ª and º are letters of neither case), digits are 0 to 9.
+BOOL WINAPI IsCharAlpha(CHAR ch);
+BOOL WINAPI IsCharAlphaNumeric(CHAR ch);
+BOOL WINAPI IsCharUpper(CHAR ch);
+BOOL WINAPI IsCharLower(CHAR ch);
+// The system's version: Windows 4.0 (major version in the low byte, minor in the next,
+// the high bit clear as on the NT line).
+DWORD WINAPI GetVersion(void);
 LPSTR WINAPI CharPrev(LPCSTR start, LPCSTR s);
 
 // Debugger output: there is no debugger to receive it, so the text goes to standard
