@@ -32,7 +32,7 @@ std::string readWholeFile(const std::string& path) {
     std::string text;
     char chunk[4096];
     UINT got;
-    while ((got = _lread(file, chunk, sizeof chunk)) != 0 && got != HFILE_ERROR) {
+    while ((got = _lread(file, chunk, sizeof chunk)) != 0 && got != static_cast<UINT>(HFILE_ERROR)) {
         if (text.size() + got > maxListFileSize) {
             text.clear();
             break;

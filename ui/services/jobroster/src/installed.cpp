@@ -40,8 +40,8 @@ bool installedCatalogue(const std::string& id, std::string& displayName) {
     if (folder.empty() || !fileExists(folder + "\\Blbx.ini")) {
         return false;
     }
-    std::string ownFile = id + ".ini";
-    if (!fileExists(windowsFile(ownFile.c_str()))) {
+    std::string ownFile = windowsFile((id + ".ini").c_str());
+    if (!fileExists(ownFile)) {
         return false;
     }
     std::string bases = profileValue("PATH", "BASES", ownFile);
