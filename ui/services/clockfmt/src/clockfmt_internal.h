@@ -37,19 +37,20 @@ void resetInternational();
 const Names& names();
 
 // The names of a day 0 (Sunday) to 6 and a month 0 to 11; empty outside them.
-std::string dayName(int weekDay, bool longForm);
-std::string monthName(int month, bool longForm);
+const std::string& dayName(int weekDay, bool longForm);
+const std::string& monthName(int month, bool longForm);
 
 // A calendar year of a broken-down time, in full.
 long long fullYear(const tm& time);
 // Its two last digits, 0 to 99.
 int twoDigitYear(const tm& time);
-// `value` in decimal, zero-padded to `width` digits.
-std::string number(long long value, int width);
+// Appends `value` in decimal, zero-padded to `width` digits, to `text`.
+void appendNumber(std::string& text, long long value, int width);
 
-std::string formatShortDate(const Settings& settings, const tm& time);
-std::string formatLongDate(const Settings& settings, const tm& time, bool withDayName);
-std::string formatTime(const Settings& settings, const tm& time, bool twentyFourHour,
-                       bool withSeconds);
+// The formats, appended to `out`.
+void formatShortDate(std::string& out, const Settings& settings, const tm& time);
+void formatLongDate(std::string& out, const Settings& settings, const tm& time, bool withDayName);
+void formatTime(std::string& out, const Settings& settings, const tm& time, bool twentyFourHour,
+                bool withSeconds);
 
 } // namespace clockfmt

@@ -12,6 +12,13 @@ namespace {
 const time_t lastThirtyTwoBitSecond = 2147483647;
 const UINT pastTheClockMessage = 1038;
 
+// The text being formatted: kept from call to call, so that its room is taken once.
+std::string& scratch() {
+    static std::string& text = *new std::string;
+    text.clear();
+    return text;
+}
+
 LPSTR copyResult(LPSTR buffer, const std::string& text) {
     if (buffer == nullptr) {
         return buffer;
@@ -52,16 +59,21 @@ extern "C" {
 LPSTR WINAPI TimeFormatDate(LPSTR buffer, const struct tm* time, UINT flags) {
     const Settings& settings = currentSettings();
     tm date = timeToFormat(time);
-    return copyResult(buffer, (flags & CLOCKFMT_SHORT_DATE)
-                                  ? formatShortDate(settings, date)
-                                  : formatLongDate(settings, date, !(flags & CLOCKFMT_NO_DAY_NAME)));
+    std::string& text = scratch();
+    if (flags & CLOCKFMT_SHORT_DATE) {
+        formatShortDate(text, settings, date);
+    } else {
+        formatLongDate(text, settings, date, !(flags & CLOCKFMT_NO_DAY_NAME));
+    }
+    return copyResult(buffer, text);
 }
 
 LPSTR WINAPI TimeFormatTime(LPSTR buffer, const struct tm* time, UINT flags) {
     const Settings& settings = currentSettings();
     tm clock = timeToFormat(time);
-    return copyResult(buffer, formatTime(settings, clock, flags & CLOCKFMT_24_HOUR,
-                                         !(flags & CLOCKFMT_NO_SECONDS)));
+    std::string& text = scratch();
+    formatTime(text, settings, clock, flags & CLOCKFMT_24_HOUR, !(flags & CLOCKFMT_NO_SECONDS));
+    return copyResult(buffer, text);
 }
 
 LPSTR WINAPI TimeGetCurDate(LPSTR buffer, UINT flags) {

@@ -2,7 +2,7 @@
 // and year fields, each followed by the literal text that comes right after it.
 #include "clockfmt_internal.h"
 
-#include <optional>
+#include <string_view>
 
 namespace clockfmt {
 
@@ -20,65 +20,68 @@ size_t runLength(const std::string& picture, size_t at) {
     return end - at;
 }
 
-// The literal right after a run: the quoted text (without its quotes), or the plain
-// characters up to the next field letter, quote or end.
-std::string literalAt(const std::string& picture, size_t at) {
+// Appends the literal right after a run: the quoted text (without its quotes), or the
+// plain characters up to the next field letter, quote or end.
+void appendLiteral(std::string& out, const std::string& picture, size_t at) {
     if (at < picture.size() && picture[at] == '\'') {
         size_t close = picture.find('\'', at + 1);
         if (close == std::string::npos) {
             close = picture.size();
         }
-        return picture.substr(at + 1, close - at - 1);
+        out.append(picture, at + 1, close - at - 1);
+        return;
     }
     size_t end = at;
     while (end < picture.size() && !isFieldLetter(picture[end]) && picture[end] != '\'') {
         ++end;
     }
-    return picture.substr(at, end - at);
+    out.append(picture, at, end - at);
 }
 
 // The first of `letters` outside quotes from `from` on.
-size_t findOutsideQuotes(const std::string& picture, size_t from, const char* letters) {
+size_t findOutsideQuotes(const std::string& picture, size_t from, std::string_view letters) {
     bool quoted = false;
     for (size_t i = from; i < picture.size(); ++i) {
         if (picture[i] == '\'') {
             quoted = !quoted;
-        } else if (!quoted && std::string_view(letters).find(picture[i]) != std::string_view::npos) {
+        } else if (!quoted && letters.find(picture[i]) != std::string_view::npos) {
             return i;
         }
     }
     return std::string::npos;
 }
 
-// One field: its value and the literal after it; empty when the picture lacks the field.
-std::string field(const std::string& picture, size_t from, char letter, const tm& time) {
-    const char letters[] = {letter, '\0'};
-    size_t at = findOutsideQuotes(picture, from, letters);
+// Appends one field, its value and the literal after it; nothing when the picture lacks it.
+void appendField(std::string& out, const std::string& picture, size_t from, char letter,
+                 const tm& time) {
+    size_t at = findOutsideQuotes(picture, from, std::string_view(&letter, 1));
     if (at == std::string::npos) {
-        return {};
+        return;
     }
     size_t run = runLength(picture, at);
-    std::string value;
     if (letter == 'd') {
-        value = number(time.tm_mday, run >= 2 ? 2 : 1);
+        appendNumber(out, time.tm_mday, run >= 2 ? 2 : 1);
     } else if (letter == 'M') {
-        value = run >= 4 ? monthName(time.tm_mon, true)
-                : run == 3 ? monthName(time.tm_mon, false)
-                           : number(time.tm_mon + 1LL, run == 2 ? 2 : 1);
+        if (run >= 3) {
+            out += monthName(time.tm_mon, run >= 4);
+        } else {
+            appendNumber(out, time.tm_mon + 1LL, run == 2 ? 2 : 1);
+        }
+    } else if (run >= 4) {
+        appendNumber(out, fullYear(time), 4);
     } else {
-        value = run >= 4 ? number(fullYear(time), 4) : number(twoDigitYear(time), 1);
+        appendNumber(out, twoDigitYear(time), 1);
     }
-    return value + literalAt(picture, at + run);
+    appendLiteral(out, picture, at + run);
 }
 
-// The date by `picture`; nothing when the picture's order letter is not a field letter.
-std::optional<std::string> formatWithPicture(const std::string& picture, const tm& time,
-                                             bool withDayName) {
+// The date by `picture` into `out`; false when the picture's order letter is not a field
+// letter.
+bool formatWithPicture(std::string& out, const std::string& picture, const tm& time,
+                       bool withDayName) {
     size_t prefixEnd = 0;
-    std::string prefix;
     if (picture.compare(0, 3, "ddd") == 0) {
         prefixEnd = runLength(picture, 0);
-        prefix = dayName(time.tm_wday, prefixEnd >= 4) + literalAt(picture, prefixEnd);
     }
     char order = '\0';
     if (prefixEnd > 0 || (!picture.empty() && picture[0] == '\'')) {
@@ -87,29 +90,26 @@ std::optional<std::string> formatWithPicture(const std::string& picture, const t
     } else if (!picture.empty()) {
         order = picture[0];
     }
-    std::string day = field(picture, prefixEnd, 'd', time);
-    std::string month = field(picture, prefixEnd, 'M', time);
-    std::string year = field(picture, prefixEnd, 'y', time);
-    std::string result = withDayName ? prefix : std::string();
-    switch (order) {
-    case 'M':
-        return result + month + day + year;
-    case 'd':
-        return result + day + month + year;
-    case 'y':
-        return result + year + month + day;
-    default:
-        return std::nullopt;
+    const char* fields = order == 'M' ? "Mdy" : order == 'd' ? "dMy" : order == 'y' ? "yMd" : nullptr;
+    if (fields == nullptr) {
+        return false;
     }
+    if (withDayName && prefixEnd > 0) {
+        out += dayName(time.tm_wday, prefixEnd >= 4);
+        appendLiteral(out, picture, prefixEnd);
+    }
+    for (const char* field = fields; *field; ++field) {
+        appendField(out, picture, prefixEnd, *field, time);
+    }
+    return true;
 }
 
 } // namespace
 
-std::string formatLongDate(const Settings& settings, const tm& time, bool withDayName) {
-    if (auto date = formatWithPicture(settings.longPicture, time, withDayName)) {
-        return *date;
+void formatLongDate(std::string& out, const Settings& settings, const tm& time, bool withDayName) {
+    if (!formatWithPicture(out, settings.longPicture, time, withDayName)) {
+        formatWithPicture(out, defaultLongPicture, time, withDayName);
     }
-    return *formatWithPicture(defaultLongPicture, time, withDayName);
 }
 
 } // namespace clockfmt

@@ -75,16 +75,18 @@ const Names& names() {
     return namesStore();
 }
 
-std::string dayName(int weekDay, bool longForm) {
+const std::string& dayName(int weekDay, bool longForm) {
+    static const std::string& none = *new std::string;
     if (weekDay < 0 || weekDay > 6) {
-        return {};
+        return none;
     }
     return longForm ? names().longDays[weekDay] : names().shortDays[weekDay];
 }
 
-std::string monthName(int month, bool longForm) {
+const std::string& monthName(int month, bool longForm) {
+    static const std::string& none = *new std::string;
     if (month < 0 || month > 11) {
-        return {};
+        return none;
     }
     return longForm ? names().longMonths[month] : names().shortMonths[month];
 }

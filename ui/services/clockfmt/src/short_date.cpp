@@ -31,21 +31,31 @@ std::string separatorOf(const std::string& picture) {
 
 } // namespace
 
-std::string formatShortDate(const Settings& settings, const tm& time) {
+void formatShortDate(std::string& out, const Settings& settings, const tm& time) {
     const std::string& picture = settings.shortPicture;
-    std::string day = number(time.tm_mday, runAtLeast(picture, 'd', 1) ? 2 : 1);
-    std::string month = number(time.tm_mon + 1LL, runAtLeast(picture, 'M', 1) ? 2 : 1);
-    std::string year = runAtLeast(picture, 'y', 2) ? number(fullYear(time), 4)
-                                                   : number(twoDigitYear(time), 2);
-    std::string separator = separatorOf(picture);
+    const int dayWidth = runAtLeast(picture, 'd', 1) ? 2 : 1;
+    const int monthWidth = runAtLeast(picture, 'M', 1) ? 2 : 1;
+    const bool fourDigitYear = runAtLeast(picture, 'y', 2);
+    const std::string separator = separatorOf(picture);
+    auto appendField = [&](char field) {
+        if (field == 'd') {
+            appendNumber(out, time.tm_mday, dayWidth);
+        } else if (field == 'M') {
+            appendNumber(out, time.tm_mon + 1LL, monthWidth);
+        } else if (fourDigitYear) {
+            appendNumber(out, fullYear(time), 4);
+        } else {
+            appendNumber(out, twoDigitYear(time), 2);
+        }
+    };
     char first = picture.empty() ? '\0' : picture[0];
-    if (first == 'd') {
-        return day + separator + month + separator + year;
+    const char* order = first == 'd' ? "dMy" : first == 'y' ? "yMd" : "Mdy";
+    for (int i = 0; i < 3; ++i) {
+        if (i > 0) {
+            out += separator;
+        }
+        appendField(order[i]);
     }
-    if (first == 'y') {
-        return year + separator + month + separator + day;
-    }
-    return month + separator + day + separator + year;
 }
 
 } // namespace clockfmt

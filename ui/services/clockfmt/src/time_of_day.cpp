@@ -3,8 +3,8 @@
 
 namespace clockfmt {
 
-std::string formatTime(const Settings& settings, const tm& time, bool twentyFourHour,
-                       bool withSeconds) {
+void formatTime(std::string& out, const Settings& settings, const tm& time, bool twentyFourHour,
+                bool withSeconds) {
     bool fullDay = twentyFourHour || settings.twentyFourHour;
     long long hour = time.tm_hour;
     if (!fullDay) {
@@ -13,16 +13,17 @@ std::string formatTime(const Settings& settings, const tm& time, bool twentyFour
             hour = 12;
         }
     }
-    std::string result = number(hour, settings.hourLeadingZero ? 2 : 1) +
-                         settings.timeSeparator + number(time.tm_min, 2);
+    appendNumber(out, hour, settings.hourLeadingZero ? 2 : 1);
+    out += settings.timeSeparator;
+    appendNumber(out, time.tm_min, 2);
     if (withSeconds) {
-        result += settings.timeSeparator + number(time.tm_sec, 2);
+        out += settings.timeSeparator;
+        appendNumber(out, time.tm_sec, 2);
     }
     if (!fullDay) {
-        result += ' ';
-        result += time.tm_hour < 12 ? settings.morning : settings.afternoon;
+        out += ' ';
+        out += time.tm_hour < 12 ? settings.morning : settings.afternoon;
     }
-    return result;
 }
 
 } // namespace clockfmt
