@@ -1,0 +1,8 @@
+// The library's own extension-module record: its module and resource handles.
+#pragma once
+
+#include "afxwin.h"
+
+namespace widgetry {
+AFX_EXTENSION_MODULE& extensionModule();
+} // namespace widgetry
