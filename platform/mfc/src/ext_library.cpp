@@ -41,11 +41,15 @@ CDynLinkLibrary::CDynLinkLibrary(HINSTANCE hModule, HINSTANCE hResource)
     link(this);
 }
 
-// The object leaves whichever context's list holds it.
+// The object leaves whichever context's list holds it: the current one first (a context
+// may be a caller's own object, not a module's), then every module's.
 CDynLinkLibrary::~CDynLinkLibrary()
 {
+    AFX_MODULE_STATE* current = AfxGetModuleState();
     std::lock_guard<std::mutex> guard(mfc::stateLock());
-    for (AFX_MODULE_STATE* context : mfc::contextsLocked())
+    std::vector<AFX_MODULE_STATE*> contexts = mfc::contextsLocked();
+    contexts.insert(contexts.begin(), current);
+    for (AFX_MODULE_STATE* context : contexts)
         for (CDynLinkLibrary** at = &context->m_pFirstLibrary; *at != nullptr; at = &(*at)->m_pNextDLL)
             if (*at == this) {
                 *at = m_pNextDLL;
@@ -80,11 +84,12 @@ void AFXAPI AfxTermExtensionModule(AFX_EXTENSION_MODULE& state, BOOL bAll)
         return;
     }
     if (!state.bInitialized) return;
+    AFX_MODULE_STATE* current = AfxGetModuleState();
     for (;;) {
-        std::vector<AFX_MODULE_STATE*> contexts;
+        std::vector<AFX_MODULE_STATE*> contexts{current};
         {
             std::lock_guard<std::mutex> guard(mfc::stateLock());
-            contexts = mfc::contextsLocked();
+            for (AFX_MODULE_STATE* context : mfc::contextsLocked()) contexts.push_back(context);
         }
         CDynLinkLibrary* found = nullptr;
         for (AFX_MODULE_STATE* context : contexts)

@@ -58,16 +58,7 @@ ModuleState* answering(const void* caller, Has has)
     return nullptr;
 }
 
-AFX_MODULE_STATE* programContext()
-{
-    static AFX_MODULE_STATE* program = [] {
-        std::lock_guard<std::mutex> guard(stateLock());
-        return &findOrAdd(programModule()).context;
-    }();
-    return program;
-}
-
-thread_local AFX_MODULE_STATE* currentContext = nullptr;
+AFX_MODULE_STATE* programContext() { return &findOrAdd(programModule()).context; }
 
 void addUnique(std::vector<HINSTANCE>& order, HINSTANCE module)
 {
@@ -86,6 +77,20 @@ std::vector<AFX_MODULE_STATE*> contextsLocked()
     std::vector<AFX_MODULE_STATE*> all;
     for (ModuleState* s : states()) all.push_back(&s->context);
     return all;
+}
+
+// Read on every access to a component's shared state: the library is loaded with the
+// program, so the fast model of thread-local storage serves.
+__attribute__((tls_model("initial-exec"))) constinit thread_local AFX_MODULE_STATE* currentModuleState = nullptr;
+AFX_MODULE_STATE* programModuleState = nullptr;
+
+// Made once under the lock; read without it afterwards.
+AFX_MODULE_STATE* makeProgramModuleState()
+{
+    std::lock_guard<std::mutex> guard(stateLock());
+    AFX_MODULE_STATE* program = programContext();
+    __atomic_store_n(&programModuleState, program, __ATOMIC_RELEASE);
+    return program;
 }
 
 const void* moduleContaining(const void* address)
@@ -155,12 +160,11 @@ BOOL winInitModule(const void* caller, HINSTANCE hInstance, HINSTANCE hPrevInsta
 
 using namespace mfc;
 
-AFX_MODULE_STATE* AFXAPI AfxGetModuleState()
+AFX_MODULE_STATE* AFXAPI AfxGetAppModuleState()
 {
-    return currentContext != nullptr ? currentContext : programContext();
+    AFX_MODULE_STATE* program = __atomic_load_n(&programModuleState, __ATOMIC_ACQUIRE);
+    return program != nullptr ? program : makeProgramModuleState();
 }
-
-AFX_MODULE_STATE* AFXAPI AfxGetAppModuleState() { return programContext(); }
 
 AFX_MODULE_STATE* AFXAPI AfxGetStaticModuleState()
 {
@@ -169,12 +173,12 @@ AFX_MODULE_STATE* AFXAPI AfxGetStaticModuleState()
     return &findOrAdd(module).context;
 }
 
-AFX_MAINTAIN_STATE2::AFX_MAINTAIN_STATE2(AFX_MODULE_STATE* pNewState) : m_pPrevModuleState(currentContext)
+AFX_MAINTAIN_STATE2::AFX_MAINTAIN_STATE2(AFX_MODULE_STATE* pNewState) : m_pPrevModuleState(currentModuleState)
 {
-    currentContext = pNewState;
+    currentModuleState = pNewState;
 }
 
-AFX_MAINTAIN_STATE2::~AFX_MAINTAIN_STATE2() { currentContext = m_pPrevModuleState; }
+AFX_MAINTAIN_STATE2::~AFX_MAINTAIN_STATE2() { currentModuleState = m_pPrevModuleState; }
 
 CWinApp* AFXAPI AfxGetApp() { return applicationFor(__builtin_return_address(0)); }
 

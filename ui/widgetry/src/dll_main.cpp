@@ -5,11 +5,12 @@
 #include "widgetry/widgetry_state.h"
 #include "widgetry_module.h"
 
+namespace widgetry {
+AFX_EXTENSION_MODULE extensionModule = {};
+} // namespace widgetry
+
 namespace {
 HINSTANCE instance;
-// Constant-initialised: the entry point runs before the library's other static objects
-// are built.
-AFX_EXTENSION_MODULE module = {};
 
 const ExportOrdinal ordinals[] = {
     {1, "InitWidgetryDll"},
@@ -17,14 +18,10 @@ const ExportOrdinal ordinals[] = {
 };
 } // namespace
 
-namespace widgetry {
-AFX_EXTENSION_MODULE& extensionModule() { return module; }
-} // namespace widgetry
-
 static BOOL WINAPI DllMain(HINSTANCE h, DWORD reason, LPVOID)
 {
-    if (reason == DLL_PROCESS_ATTACH) return AfxInitExtensionModule(module, h);
-    if (reason == DLL_PROCESS_DETACH) AfxTermExtensionModule(module, FALSE);
+    if (reason == DLL_PROCESS_ATTACH) return AfxInitExtensionModule(widgetry::extensionModule, h);
+    if (reason == DLL_PROCESS_DETACH) AfxTermExtensionModule(widgetry::extensionModule, FALSE);
     return TRUE;
 }
 

@@ -4,5 +4,7 @@
 #include "afxwin.h"
 
 namespace widgetry {
-AFX_EXTENSION_MODULE& extensionModule();
+// Constant-initialised: the entry point fills it before the library's other static objects
+// are built.
+extern AFX_EXTENSION_MODULE extensionModule;
 } // namespace widgetry

@@ -58,10 +58,10 @@ T* field(T CWidgetryDynLinkLibrary::*own, T FallbackState::*shared)
 
 CWidgetryDynLinkLibrary* GetWidgetryState()
 {
-    HMODULE self = extensionModule().hModule;
+    const HMODULE self = extensionModule.hModule;
     for (CDynLinkLibrary* library = AfxGetModuleState()->m_pFirstLibrary; library != nullptr;
          library = library->m_pNextDLL)
-        if (!library->m_bSystem && library->m_hModule == self) return static_cast<CWidgetryDynLinkLibrary*>(library);
+        if (library->m_hModule == self && !library->m_bSystem) return static_cast<CWidgetryDynLinkLibrary*>(library);
     return nullptr;
 }
 
@@ -96,7 +96,7 @@ HINSTANCE SwitchWidgetryResources(HINSTANCE hModule)
 extern "C" CWidgetryDynLinkLibrary* InitWidgetryDll()
 {
     if (CWidgetryDynLinkLibrary* state = widgetry::GetWidgetryState()) return state;
-    return new (std::nothrow) CWidgetryDynLinkLibrary(widgetry::extensionModule());
+    return new (std::nothrow) CWidgetryDynLinkLibrary(widgetry::extensionModule);
 }
 
 extern "C" CImgList* GetWidgetryHierImages()

@@ -31,9 +31,23 @@ public:
     BOOL m_bDLL;
 };
 
+namespace mfc {
+// The context the innermost AFX_MANAGE_STATE of this thread made current (NULL: none), and
+// the program's context once made. Read inline: components look their state up on every
+// access.
+extern BUSPLAN_EXPORT __attribute__((tls_model("initial-exec"))) constinit thread_local AFX_MODULE_STATE* currentModuleState;
+extern BUSPLAN_EXPORT AFX_MODULE_STATE* programModuleState;
+BUSPLAN_EXPORT AFX_MODULE_STATE* makeProgramModuleState();
+} // namespace mfc
+
 // The current module context: the one the innermost AFX_MANAGE_STATE made current, else the
 // program's.
-AFX_MODULE_STATE* AFXAPI AfxGetModuleState();
+inline AFX_MODULE_STATE* AfxGetModuleState()
+{
+    if (AFX_MODULE_STATE* current = mfc::currentModuleState) return current;
+    if (AFX_MODULE_STATE* program = __atomic_load_n(&mfc::programModuleState, __ATOMIC_ACQUIRE)) return program;
+    return mfc::makeProgramModuleState();
+}
 // The program's context.
 AFX_MODULE_STATE* AFXAPI AfxGetAppModuleState();
 // The calling module's own context (the program's, when the program calls).
