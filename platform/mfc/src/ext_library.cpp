@@ -1,45 +1,33 @@
-// The list of extension libraries, searched for resources after the caller's own module.
-#include <mutex>
-
+// Extension-library objects in the list of the module context that was current when they
+// were made, searched for resources after that context's own resource module.
 #include "afxwin.h"
 #include "module_state.h"
 
 IMPLEMENT_DYNAMIC(CDynLinkLibrary, CCmdTarget)
 
 namespace {
-std::mutex& listLock()
-{
-    static std::mutex& lock = *new std::mutex;
-    return lock;
-}
-CDynLinkLibrary*& listHead()
-{
-    static CDynLinkLibrary* head = nullptr;
-    return head;
-}
-
 // Ordinary libraries go to the head; a system library after the last ordinary one.
 void link(CDynLinkLibrary* library)
 {
-    std::lock_guard<std::mutex> guard(listLock());
-    CDynLinkLibrary** at = &listHead();
+    AFX_MODULE_STATE* context = AfxGetModuleState();
+    std::lock_guard<std::mutex> guard(mfc::stateLock());
+    CDynLinkLibrary** at = &context->m_pFirstLibrary;
     if (library->m_bSystem)
         while (*at != nullptr && !(*at)->m_bSystem) at = &(*at)->m_pNextDLL;
     library->m_pNextDLL = *at;
     *at = library;
 }
-} // namespace
 
-namespace mfc {
-std::vector<HINSTANCE> extensionResourceModules()
+// The first object in `context`'s list that `matches`, under the lock.
+template <class Matches>
+CDynLinkLibrary* firstIn(AFX_MODULE_STATE* context, Matches matches)
 {
-    std::lock_guard<std::mutex> guard(listLock());
-    std::vector<HINSTANCE> modules;
-    for (CDynLinkLibrary* library = listHead(); library != nullptr; library = library->m_pNextDLL)
-        modules.push_back(library->m_hResource);
-    return modules;
+    std::lock_guard<std::mutex> guard(mfc::stateLock());
+    for (CDynLinkLibrary* library = context->m_pFirstLibrary; library != nullptr; library = library->m_pNextDLL)
+        if (matches(library)) return library;
+    return nullptr;
 }
-} // namespace mfc
+} // namespace
 
 CDynLinkLibrary::CDynLinkLibrary(AFX_EXTENSION_MODULE& state, BOOL bSystem)
     : m_hModule(state.hModule), m_hResource(state.hResource), m_bSystem(bSystem), m_pNextDLL(nullptr)
@@ -53,20 +41,27 @@ CDynLinkLibrary::CDynLinkLibrary(HINSTANCE hModule, HINSTANCE hResource)
     link(this);
 }
 
+// The object leaves whichever context's list holds it: the current one first (a context
+// may be a caller's own object, not a module's), then every module's.
 CDynLinkLibrary::~CDynLinkLibrary()
 {
-    std::lock_guard<std::mutex> guard(listLock());
-    for (CDynLinkLibrary** at = &listHead(); *at != nullptr; at = &(*at)->m_pNextDLL)
-        if (*at == this) {
-            *at = m_pNextDLL;
-            break;
-        }
+    AFX_MODULE_STATE* current = AfxGetModuleState();
+    std::lock_guard<std::mutex> guard(mfc::stateLock());
+    std::vector<AFX_MODULE_STATE*> contexts = mfc::contextsLocked();
+    contexts.insert(contexts.begin(), current);
+    for (AFX_MODULE_STATE* context : contexts)
+        for (CDynLinkLibrary** at = &context->m_pFirstLibrary; *at != nullptr; at = &(*at)->m_pNextDLL)
+            if (*at == this) {
+                *at = m_pNextDLL;
+                return;
+            }
 }
 
 CDynLinkLibrary* AFXAPI AfxGetFirstExtensionLibrary()
 {
-    std::lock_guard<std::mutex> guard(listLock());
-    return listHead();
+    AFX_MODULE_STATE* context = AfxGetModuleState();
+    std::lock_guard<std::mutex> guard(mfc::stateLock());
+    return context->m_pFirstLibrary;
 }
 
 BOOL AFXAPI AfxInitExtensionModule(AFX_EXTENSION_MODULE& state, HMODULE hModule)
@@ -78,18 +73,28 @@ BOOL AFXAPI AfxInitExtensionModule(AFX_EXTENSION_MODULE& state, HMODULE hModule)
     return TRUE;
 }
 
+// bAll empties the current context's list. Otherwise the library's own objects go from
+// every context, not only the current one: the library is being unloaded, and an object of
+// it left in another context's list would be reached after its code is gone.
 void AFXAPI AfxTermExtensionModule(AFX_EXTENSION_MODULE& state, BOOL bAll)
 {
+    if (bAll) {
+        AFX_MODULE_STATE* context = AfxGetModuleState();
+        while (CDynLinkLibrary* library = firstIn(context, [](CDynLinkLibrary*) { return true; })) delete library;
+        return;
+    }
+    if (!state.bInitialized) return;
+    AFX_MODULE_STATE* current = AfxGetModuleState();
     for (;;) {
-        CDynLinkLibrary* found = nullptr;
+        std::vector<AFX_MODULE_STATE*> contexts{current};
         {
-            std::lock_guard<std::mutex> guard(listLock());
-            for (CDynLinkLibrary* library = listHead(); library != nullptr; library = library->m_pNextDLL)
-                if (bAll || library->m_hModule == state.hModule) {
-                    found = library;
-                    break;
-                }
+            std::lock_guard<std::mutex> guard(mfc::stateLock());
+            for (AFX_MODULE_STATE* context : mfc::contextsLocked()) contexts.push_back(context);
         }
+        CDynLinkLibrary* found = nullptr;
+        for (AFX_MODULE_STATE* context : contexts)
+            if ((found = firstIn(context, [&](CDynLinkLibrary* l) { return l->m_hModule == state.hModule; })) != nullptr)
+                break;
         if (found == nullptr) break;
         delete found;
     }

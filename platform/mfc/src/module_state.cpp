@@ -1,11 +1,11 @@
-// Each module's application object and handles, found from the address of the code that
-// asks, so that every library of the system sees its own, as with the class library's
-// module states.
+// Each module's application object, handles and module context. The application and
+// instance handle are found from the address of the code that asks; the resource handle and
+// the extension libraries from the current context, which entry points of libraries with a
+// context of their own make current.
 #include <dlfcn.h>
 #include <sys/auxv.h>
 
 #include <algorithm>
-#include <mutex>
 
 #include "module_state.h"
 
@@ -14,21 +14,15 @@ namespace {
 struct ModuleState {
     const void* module;
     CWinApp* app;
-    HINSTANCE instance;
-    HINSTANCE resources;
+    AFX_MODULE_STATE context;
 };
 
 // Built on first use and never destroyed: a library's DllMain may call in before the
-// static objects of this library are built, or after they are destroyed.
-std::mutex& stateLock()
+// static objects of this library are built, or after they are destroyed. The records stay
+// where they were made, since contexts are handed out by address.
+std::vector<ModuleState*>& states()
 {
-    static std::mutex& lock = *new std::mutex;
-    return lock;
-}
-
-std::vector<ModuleState>& states()
-{
-    static std::vector<ModuleState>& all = *new std::vector<ModuleState>;
+    static std::vector<ModuleState*>& all = *new std::vector<ModuleState*>;
     return all;
 }
 
@@ -40,16 +34,16 @@ const void* programModule()
 
 ModuleState* find(const void* module)
 {
-    for (ModuleState& s : states())
-        if (s.module == module) return &s;
+    for (ModuleState* s : states())
+        if (s->module == module) return s;
     return nullptr;
 }
 
 ModuleState& findOrAdd(const void* module)
 {
     if (ModuleState* s = find(module)) return *s;
-    states().push_back({module, nullptr, nullptr, nullptr});
-    return states().back();
+    states().push_back(new ModuleState{module, nullptr, {nullptr, nullptr, nullptr, module != programModule()}});
+    return *states().back();
 }
 
 // The state that answers for a caller: its own module's when it has the field asked for,
@@ -63,7 +57,41 @@ ModuleState* answering(const void* caller, Has has)
     if (program != nullptr && has(*program)) return program;
     return nullptr;
 }
+
+AFX_MODULE_STATE* programContext() { return &findOrAdd(programModule()).context; }
+
+void addUnique(std::vector<HINSTANCE>& order, HINSTANCE module)
+{
+    if (module != nullptr && std::find(order.begin(), order.end(), module) == order.end()) order.push_back(module);
+}
 } // namespace
+
+std::mutex& stateLock()
+{
+    static std::mutex& lock = *new std::mutex;
+    return lock;
+}
+
+std::vector<AFX_MODULE_STATE*> contextsLocked()
+{
+    std::vector<AFX_MODULE_STATE*> all;
+    for (ModuleState* s : states()) all.push_back(&s->context);
+    return all;
+}
+
+// Read on every access to a component's shared state: the library is loaded with the
+// program, so the fast model of thread-local storage serves.
+__attribute__((tls_model("initial-exec"))) constinit thread_local AFX_MODULE_STATE* currentModuleState = nullptr;
+AFX_MODULE_STATE* programModuleState = nullptr;
+
+// Made once under the lock; read without it afterwards.
+AFX_MODULE_STATE* makeProgramModuleState()
+{
+    std::lock_guard<std::mutex> guard(stateLock());
+    AFX_MODULE_STATE* program = programContext();
+    __atomic_store_n(&programModuleState, program, __ATOMIC_RELEASE);
+    return program;
+}
 
 const void* moduleContaining(const void* address)
 {
@@ -76,23 +104,26 @@ CWinApp* applicationFor(const void* caller)
 {
     std::lock_guard<std::mutex> guard(stateLock());
     if (ModuleState* s = answering(caller, [](const ModuleState& m) { return m.app != nullptr; })) return s->app;
-    for (const ModuleState& s : states())
-        if (s.app != nullptr) return s.app;
+    for (const ModuleState* s : states())
+        if (s->app != nullptr) return s->app;
     return nullptr;
 }
 
 std::vector<HINSTANCE> resourceSearchOrder(const void* caller)
 {
-    std::vector<HINSTANCE> extensions = extensionResourceModules();
+    AFX_MODULE_STATE* context = AfxGetModuleState();
     std::lock_guard<std::mutex> guard(stateLock());
     std::vector<HINSTANCE> order;
-    auto hasHandle = [](const ModuleState& m) { return m.resources != nullptr || m.instance != nullptr; };
-    if (ModuleState* s = answering(caller, hasHandle)) order.push_back(s->resources != nullptr ? s->resources : s->instance);
-    for (HINSTANCE module : extensions)
-        if (module != nullptr && std::find(order.begin(), order.end(), module) == order.end()) order.push_back(module);
-    for (const ModuleState& s : states())
-        if (s.instance != nullptr && std::find(order.begin(), order.end(), s.instance) == order.end())
-            order.push_back(s.instance);
+    addUnique(order, context->m_hCurrentResourceHandle != nullptr ? context->m_hCurrentResourceHandle
+                                                                  : context->m_hCurrentInstanceHandle);
+    // A library that announced itself finds its own resources before its neighbours' even
+    // while it runs in another module's context.
+    if (ModuleState* own = find(moduleContaining(caller)))
+        addUnique(order, own->context.m_hCurrentResourceHandle != nullptr ? own->context.m_hCurrentResourceHandle
+                                                                          : own->context.m_hCurrentInstanceHandle);
+    for (CDynLinkLibrary* library = context->m_pFirstLibrary; library != nullptr; library = library->m_pNextDLL)
+        addUnique(order, library->m_hResource);
+    for (const ModuleState* s : states()) addUnique(order, s->context.m_hCurrentInstanceHandle);
     return order;
 }
 
@@ -101,49 +132,22 @@ void registerApplication(CWinApp* app, const void* caller)
     std::lock_guard<std::mutex> guard(stateLock());
     ModuleState& s = findOrAdd(moduleContaining(caller));
     s.app = app;
-    if (s.instance != nullptr) app->m_hInstance = s.instance;
+    if (s.context.m_hCurrentInstanceHandle != nullptr) app->m_hInstance = s.context.m_hCurrentInstanceHandle;
 }
 
 void unregisterApplication(CWinApp* app)
 {
     std::lock_guard<std::mutex> guard(stateLock());
-    for (ModuleState& s : states())
-        if (s.app == app) s.app = nullptr;
+    for (ModuleState* s : states())
+        if (s->app == app) s->app = nullptr;
 }
 
-} // namespace mfc
-
-using namespace mfc;
-
-CWinApp* AFXAPI AfxGetApp() { return applicationFor(__builtin_return_address(0)); }
-
-HINSTANCE AFXAPI AfxGetInstanceHandle()
-{
-    std::lock_guard<std::mutex> guard(stateLock());
-    ModuleState* s = answering(__builtin_return_address(0), [](const ModuleState& m) { return m.instance != nullptr; });
-    return s != nullptr ? s->instance : nullptr;
-}
-
-HINSTANCE AFXAPI AfxGetResourceHandle()
-{
-    std::vector<HINSTANCE> order = resourceSearchOrder(__builtin_return_address(0));
-    return order.empty() ? nullptr : order.front();
-}
-
-void AFXAPI AfxSetResourceHandle(HINSTANCE hInstResource)
-{
-    const void* module = moduleContaining(__builtin_return_address(0));
-    std::lock_guard<std::mutex> guard(stateLock());
-    findOrAdd(module).resources = hInstResource;
-}
-
-namespace mfc {
 BOOL winInitModule(const void* caller, HINSTANCE hInstance, HINSTANCE hPrevInstance, LPTSTR lpCmdLine, int nCmdShow)
 {
     const void* module = moduleContaining(caller);
     std::lock_guard<std::mutex> guard(stateLock());
     ModuleState& s = findOrAdd(module);
-    s.instance = hInstance;
+    s.context.m_hCurrentInstanceHandle = hInstance;
     if (s.app != nullptr) {
         s.app->m_hInstance = hInstance;
         s.app->m_hPrevInstance = hPrevInstance;
@@ -153,6 +157,59 @@ BOOL winInitModule(const void* caller, HINSTANCE hInstance, HINSTANCE hPrevInsta
     return TRUE;
 }
 } // namespace mfc
+
+using namespace mfc;
+
+AFX_MODULE_STATE* AFXAPI AfxGetAppModuleState()
+{
+    AFX_MODULE_STATE* program = __atomic_load_n(&programModuleState, __ATOMIC_ACQUIRE);
+    return program != nullptr ? program : makeProgramModuleState();
+}
+
+AFX_MODULE_STATE* AFXAPI AfxGetStaticModuleState()
+{
+    const void* module = moduleContaining(__builtin_return_address(0));
+    std::lock_guard<std::mutex> guard(stateLock());
+    return &findOrAdd(module).context;
+}
+
+AFX_MAINTAIN_STATE2::AFX_MAINTAIN_STATE2(AFX_MODULE_STATE* pNewState) : m_pPrevModuleState(currentModuleState)
+{
+    currentModuleState = pNewState;
+}
+
+AFX_MAINTAIN_STATE2::~AFX_MAINTAIN_STATE2() { currentModuleState = m_pPrevModuleState; }
+
+CWinApp* AFXAPI AfxGetApp() { return applicationFor(__builtin_return_address(0)); }
+
+HINSTANCE AFXAPI AfxGetInstanceHandle()
+{
+    std::lock_guard<std::mutex> guard(stateLock());
+    ModuleState* s = answering(__builtin_return_address(0),
+                               [](const ModuleState& m) { return m.context.m_hCurrentInstanceHandle != nullptr; });
+    return s != nullptr ? s->context.m_hCurrentInstanceHandle : nullptr;
+}
+
+// The current context's resource handle, else its instance handle, else the calling
+// module's own; the extension libraries are searched for resources, not answered here.
+HINSTANCE AFXAPI AfxGetResourceHandle()
+{
+    AFX_MODULE_STATE* context = AfxGetModuleState();
+    std::lock_guard<std::mutex> guard(stateLock());
+    if (context->m_hCurrentResourceHandle != nullptr) return context->m_hCurrentResourceHandle;
+    if (context->m_hCurrentInstanceHandle != nullptr) return context->m_hCurrentInstanceHandle;
+    ModuleState* own = find(moduleContaining(__builtin_return_address(0)));
+    if (own == nullptr) return nullptr;
+    return own->context.m_hCurrentResourceHandle != nullptr ? own->context.m_hCurrentResourceHandle
+                                                            : own->context.m_hCurrentInstanceHandle;
+}
+
+void AFXAPI AfxSetResourceHandle(HINSTANCE hInstResource)
+{
+    AFX_MODULE_STATE* context = AfxGetModuleState();
+    std::lock_guard<std::mutex> guard(stateLock());
+    context->m_hCurrentResourceHandle = hInstResource;
+}
 
 BOOL AFXAPI AfxWinInit(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPTSTR lpCmdLine, int nCmdShow)
 {

@@ -1,6 +1,7 @@
-// Per-module state behind AfxGetApp, AfxGetInstanceHandle and the resource handle.
+// Per-module state behind AfxGetApp, AfxGetInstanceHandle and the module contexts.
 #pragma once
 
+#include <mutex>
 #include <vector>
 
 #include "afxwin.h"
@@ -10,13 +11,16 @@ namespace mfc {
 // The module (program or shared library) that contains an address; NULL when none does.
 const void* moduleContaining(const void* address);
 
+// Guards the table of modules and every context's list of extension libraries.
+std::mutex& stateLock();
+// Every module context made so far (under stateLock).
+std::vector<AFX_MODULE_STATE*> contextsLocked();
+
 // The application of the module containing `caller`, else the program's, else any.
 CWinApp* applicationFor(const void* caller);
-// The resource modules of the extension libraries, in the list's order.
-std::vector<HINSTANCE> extensionResourceModules();
-// The resource modules to search for a caller, in order: its own resource handle (or the
-// program's), then the extension libraries', then the instance handle of every module
-// that announced itself.
+// The resource modules to search for a caller, in order: the current context's resource
+// handle, the caller's own module, the current context's extension libraries, then the
+// instance handle of every module that announced itself.
 std::vector<HINSTANCE> resourceSearchOrder(const void* caller);
 
 // AfxWinInit for the module containing `caller`.

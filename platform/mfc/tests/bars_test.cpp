@@ -414,6 +414,66 @@ TEST_F(Bars, TheClassicBarsDrawThemselves)
     EXPECT_EQ(status.GetPaneText(1), "Online");
 }
 
+// A bar with a layout of its own: the buttons in reverse order, and only the left half of
+// each button answering the mouse. The base's press handling, tracking and painting follow
+// the overrides.
+class ReversedBar : public COldToolBar {
+public:
+    void GetItemRect(int nIndex, LPRECT lpRect) const override
+    {
+        ::SetRectEmpty(lpRect);
+        if (nIndex < 0 || nIndex >= m_nCount) return;
+        CRect inside;
+        GetClientRect(&inside);
+        CalcInsideRect(inside, TRUE);
+        int x = inside.left + (m_nCount - 1 - nIndex) * m_sizeButton.cx;
+        ::SetRect(lpRect, x, inside.top, x + m_sizeButton.cx, inside.top + m_sizeButton.cy);
+    }
+    int HitTest(CPoint point) override
+    {
+        int hit = COldToolBar::HitTest(point);
+        CRect item;
+        GetItemRect(hit, &item);
+        return hit >= 0 && point.x < item.CenterPoint().x ? hit : -1;
+    }
+};
+
+TEST_F(Bars, TheClassicBarFollowsALayoutOfItsOwn)
+{
+    ReversedBar tools;
+    ASSERT_TRUE(tools.Create(&frame));
+    ASSERT_TRUE(tools.LoadBitmap(IDR_BARS));
+    const UINT buttons[] = {ID_BAR_SQUARE, ID_BAR_RED, ID_BAR_FRAME};
+    ASSERT_TRUE(tools.SetButtons(buttons, 3));
+    frame.RecalcLayout();
+    redEnabled = TRUE;
+    idle();
+    CRect square;
+    tools.GetItemRect(0, &square);
+    EXPECT_EQ(square.left, 6 + 2 * 24);
+    // The leftmost place holds the last button; the square is pressed where it is drawn.
+    clickAt(tools, CPoint(square.left + 4, square.top + 8));
+    EXPECT_EQ(commands, std::vector<UINT>{ID_BAR_SQUARE});
+    CPoint down(square.left + 4, square.top + 8);
+    tools.ClientToScreen(&down);
+    win32MouseDown(Win32MouseButton::Left, down.x, down.y);
+    win32PumpMessages();
+    EXPECT_NE(tools.GetButtonStyle(0) & TBBS_PRESSED, 0u);
+    // Moving onto the half that the override refuses shows the button up again.
+    win32MouseMove(down.x + 16, down.y);
+    win32PumpMessages();
+    EXPECT_EQ(tools.GetButtonStyle(0) & TBBS_PRESSED, 0u);
+    win32MouseUp(Win32MouseButton::Left, down.x + 16, down.y);
+    win32PumpMessages();
+    EXPECT_EQ(commands, std::vector<UINT>{ID_BAR_SQUARE});
+    clickAt(tools, CPoint(square.left + 20, square.top + 8));
+    EXPECT_EQ(commands, std::vector<UINT>{ID_BAR_SQUARE}) << "the refused half does not press";
+
+    frame.UpdateWindow();
+    Capture image(tools.m_hWnd, "reversed_bar");
+    EXPECT_GE(image.count(square, ::GetSysColor(COLOR_BTNTEXT)), 36) << "the square's image is drawn at its place";
+}
+
 TEST_F(Bars, ADialogBarUpdatesItsControls)
 {
     CDialogBar bar;

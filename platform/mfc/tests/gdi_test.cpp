@@ -82,6 +82,16 @@ TEST_F(WindowTest, MemoryDcDrawsAndSelectsThroughWrappers)
     EXPECT_EQ(size, CSize(40, 40));
     dc.SetMapMode(MM_TEXT);
 
+    // An icon lands at its place, through its mask: the corner it does not reach stays.
+    dc.FillSolidRect(0, 0, 40, 30, RGB(255, 255, 255));
+    EXPECT_TRUE(dc.DrawIcon(CPoint(8, 0), ::LoadIcon(NULL, IDI_HAND)));
+    int drawn = 0;
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 40; ++x) drawn += dc.GetPixel(x, y) != RGB(255, 255, 255);
+    EXPECT_GT(drawn, 100);
+    for (int y = 0; y < 30; ++y) EXPECT_EQ(dc.GetPixel(7, y), RGB(255, 255, 255));
+    EXPECT_FALSE(dc.DrawIcon(0, 0, NULL));
+
     dc.SelectObject(old);
     EXPECT_TRUE(dc.DeleteDC());
     EXPECT_EQ(dc.m_hDC, nullptr);

@@ -16,14 +16,15 @@ struct AFX_EXTENSION_MODULE {
 
 // Called from the library's DllMain on attach: records its module (and resources).
 BOOL AFXAPI AfxInitExtensionModule(AFX_EXTENSION_MODULE& state, HMODULE hModule);
-// Called on detach: removes the library's CDynLinkLibrary objects (bAll: all of them).
+// Called on detach: deletes the library's CDynLinkLibrary objects from every module context
+// (bAll: every object in the current context's list).
 void AFXAPI AfxTermExtensionModule(AFX_EXTENSION_MODULE& state, BOOL bAll = FALSE);
 
 class CDynLinkLibrary : public CCmdTarget {
     DECLARE_DYNAMIC(CDynLinkLibrary)
 public:
-    // Joins the list at its head, so the newest library is searched first, system
-    // libraries after all others.
+    // Joins the current module context's list at its head, so the newest library is
+    // searched first, system libraries after all others.
     explicit CDynLinkLibrary(AFX_EXTENSION_MODULE& state, BOOL bSystem = FALSE);
     CDynLinkLibrary(HINSTANCE hModule, HINSTANCE hResource);
     ~CDynLinkLibrary() override;
@@ -34,5 +35,5 @@ public:
     CDynLinkLibrary* m_pNextDLL;
 };
 
-// The first extension library in the list; walk on with m_pNextDLL.
+// The first extension library in the current context's list; walk on with m_pNextDLL.
 CDynLinkLibrary* AFXAPI AfxGetFirstExtensionLibrary();

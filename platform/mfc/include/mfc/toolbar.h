@@ -100,7 +100,11 @@ public:
 
     int CommandToIndex(UINT nIDFind) const;
     UINT GetItemID(int nIndex) const;
-    void GetItemRect(int nIndex, LPRECT lpRect) const;
+    // The rectangle of one item and the button under a client point (separators never),
+    // or -1: one row from the inside rectangle's left. Virtual, so that a bar laying its
+    // buttons out its own way is pressed, tracked, invalidated and painted by its layout.
+    virtual void GetItemRect(int nIndex, LPRECT lpRect) const;
+    virtual int HitTest(CPoint point);
     UINT GetButtonStyle(int nIndex) const;
     void SetButtonStyle(int nIndex, UINT nStyle);
     void GetButtonInfo(int nIndex, UINT& nID, UINT& nStyle, int& iImage) const;
@@ -119,8 +123,6 @@ public:
     BOOL PrepareDrawButton(DrawState& ds);
     void EndDrawButton(DrawState& ds);
     BOOL DrawButton(CDC* pDC, int x, int y, int iImage, UINT nStyle);
-    // The button under a client point (separators never), or -1.
-    int HitTest(CPoint point);
     void InvalidateButton(int nIndex);
     void UpdateButton(int nIndex);
 

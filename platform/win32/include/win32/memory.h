@@ -26,8 +26,23 @@
 #define GMEM_DISCARDED 0x4000
 #define GMEM_LOCKCOUNT 0x00FF
 
+// What GlobalMemoryStatus reports. Byte counts of 4 GB and more read 0xFFFFFFFF, as Windows
+// reported them to a program of 32-bit fields.
+struct MEMORYSTATUS {
+    DWORD dwLength;
+    DWORD dwMemoryLoad;  // percentage of physical memory in use
+    DWORD dwTotalPhys;
+    DWORD dwAvailPhys;
+    DWORD dwTotalPageFile;  // here: physical memory plus swap
+    DWORD dwAvailPageFile;
+    DWORD dwTotalVirtual;  // the 2 GB user space of a 32-bit process
+    DWORD dwAvailVirtual;
+};
+typedef MEMORYSTATUS* LPMEMORYSTATUS;
+
 extern "C" {
 
+void WINAPI GlobalMemoryStatus(LPMEMORYSTATUS status);
 HGLOBAL WINAPI GlobalAlloc(UINT flags, SIZE_T bytes);
 HGLOBAL WINAPI GlobalReAlloc(HGLOBAL mem, SIZE_T bytes, UINT flags);
 LPVOID WINAPI GlobalLock(HGLOBAL mem);

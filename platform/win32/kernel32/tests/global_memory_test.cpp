@@ -145,3 +145,27 @@ TEST(GlobalMemory, DiscardAndModify) {
 }
 
 } // namespace
+
+#include <sys/sysinfo.h>
+
+namespace {
+// The host's figures the way GlobalMemoryStatus shows them: 4 GB and more saturate.
+DWORD shown(unsigned long long bytes) { return bytes >= 0xFFFFFFFFull ? 0xFFFFFFFFu : DWORD(bytes); }
+
+TEST(GlobalMemory, StatusReportsTheHostsFiguresSaturatedTo32Bits) {
+    MEMORYSTATUS status;
+    memset(&status, 0xCC, sizeof status);
+    GlobalMemoryStatus(&status);
+    struct sysinfo info {};
+    ASSERT_EQ(sysinfo(&info), 0);
+    EXPECT_EQ(status.dwLength, sizeof(MEMORYSTATUS));
+    EXPECT_EQ(status.dwTotalPhys, shown(1ull * info.totalram * info.mem_unit));
+    EXPECT_EQ(status.dwTotalPageFile, shown(1ull * (info.totalram + info.totalswap) * info.mem_unit));
+    EXPECT_LE(status.dwAvailPhys, status.dwTotalPhys);
+    EXPECT_LE(status.dwAvailPageFile, status.dwTotalPageFile);
+    EXPECT_GE(status.dwAvailPageFile, status.dwAvailPhys);
+    EXPECT_LE(status.dwMemoryLoad, 100u);
+    EXPECT_EQ(status.dwTotalVirtual, 0x7FFE0000u);
+    GlobalMemoryStatus(nullptr);  // ignored
+}
+} // namespace

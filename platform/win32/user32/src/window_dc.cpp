@@ -1,12 +1,17 @@
 // GetDC, GetDCEx, GetWindowDC and ReleaseDC. Each top-level window draws on a surface of
 // its own (frame included) and its children draw on the same surface at their place, so
 // a window can be captured with its children whatever overlaps it on the screen. The
-// screen DC (GetDC(NULL)) draws on a screen surface of its own.
+// screen DC (GetDC(NULL)) draws on a screen surface that is made from the windows when the
+// DC is taken and copied back onto them, each where it is not covered, when it is released:
+// what is drawn on the screen lands on the windows it covers (an inverted frame drawn twice
+// leaves them as they were).
 #include "window_dc.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <mutex>
 #include <unordered_map>
+#include <vector>
 
 #include "display_port.h"
 #include "gdi32/surface.h"
@@ -55,6 +60,99 @@ cairo_surface_t* screenSurface() {
         return s;
     }();
     return surface;
+}
+
+// The visible top-level windows, topmost first.
+static std::vector<Window*> shownTopLevels() {
+    std::vector<Window*> tops;
+    for (Window* t : state().desktop->children)
+        if (isVisibleOnScreen(t)) tops.push_back(t);
+    return tops;
+}
+
+// What the screen held under the windows when a screen DC was taken, so that its release
+// lands only the pixels drawn through it (a window drawn meanwhile through its own DC keeps
+// its new pixels).
+struct ScreenSnapshot {
+    cairo_rectangle_int_t box{0, 0, 0, 0};
+    std::vector<uint32_t> pixels;
+};
+static std::unordered_map<HDC, ScreenSnapshot>& screenSnapshots() {
+    static auto* map = new std::unordered_map<HDC, ScreenSnapshot>;
+    return *map;
+}
+
+static uint32_t* screenRow(int y) {
+    cairo_surface_t* screen = screenSurface();
+    return reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(screen) + y * cairo_image_surface_get_stride(screen));
+}
+
+// The windows' pixels over the screen surface, bottom first (the places no window covers
+// keep what was drawn there), and a copy of the part they cover.
+static ScreenSnapshot composeScreen() {
+    std::vector<Window*> tops = shownTopLevels();
+    cairo_region_t* covered = cairo_region_create();
+    cairo_t* cr = cairo_create(screenSurface());
+    for (auto it = tops.rbegin(); it != tops.rend(); ++it) {
+        Window* top = *it;
+        ensureSurface(top);
+        RECT r = screenWindowRect(top);
+        cairo_rectangle_int_t whole{r.left, r.top, r.right - r.left, r.bottom - r.top};
+        cairo_region_union_rectangle(covered, &whole);
+        cairo_set_source_surface(cr, top->surface, r.left, r.top);
+        cairo_rectangle(cr, r.left, r.top, r.right - r.left, r.bottom - r.top);
+        cairo_fill(cr);
+    }
+    cairo_destroy(cr);
+    cairo_rectangle_int_t screen{0, 0, cairo_image_surface_get_width(screenSurface()),
+                                 cairo_image_surface_get_height(screenSurface())};
+    cairo_region_intersect_rectangle(covered, &screen);
+    ScreenSnapshot shot;
+    cairo_region_get_extents(covered, &shot.box);
+    cairo_region_destroy(covered);
+    cairo_surface_flush(screenSurface());
+    shot.pixels.resize(size_t(shot.box.width) * size_t(shot.box.height));
+    for (int y = 0; y < shot.box.height; ++y)
+        std::copy_n(screenRow(shot.box.y + y) + shot.box.x, shot.box.width, &shot.pixels[size_t(y) * shot.box.width]);
+    return shot;
+}
+
+// The pixels drawn through the screen DC onto each window, where no window above covers it.
+static void landScreen(const ScreenSnapshot& shot) {
+    cairo_surface_flush(screenSurface());
+    cairo_region_t* above = cairo_region_create();
+    for (Window* top : shownTopLevels()) {
+        RECT r = screenWindowRect(top);
+        cairo_rectangle_int_t whole{r.left, r.top, r.right - r.left, r.bottom - r.top};
+        cairo_region_t* shown = cairo_region_create_rectangle(&whole);
+        cairo_region_subtract(shown, above);
+        cairo_region_intersect_rectangle(shown, &shot.box);
+        cairo_region_union_rectangle(above, &whole);
+        bool drawn = false;
+        if (top->surface) {
+            cairo_surface_flush(top->surface);
+            unsigned char* data = cairo_image_surface_get_data(top->surface);
+            int stride = cairo_image_surface_get_stride(top->surface);
+            for (int i = 0; i < cairo_region_num_rectangles(shown); ++i) {
+                cairo_rectangle_int_t part;
+                cairo_region_get_rectangle(shown, i, &part);
+                for (int y = part.y; y < part.y + part.height; ++y) {
+                    const uint32_t* now = screenRow(y);
+                    const uint32_t* before = &shot.pixels[size_t(y - shot.box.y) * shot.box.width];
+                    uint32_t* target = reinterpret_cast<uint32_t*>(data + (y - r.top) * stride);
+                    for (int x = part.x; x < part.x + part.width; ++x)
+                        if (now[x] != before[x - shot.box.x]) {
+                            target[x - r.left] = now[x];
+                            drawn = true;
+                        }
+                }
+            }
+            if (drawn) cairo_surface_mark_dirty(top->surface);
+        }
+        cairo_region_destroy(shown);
+        if (drawn) noteSurfaceDrawn(top);
+    }
+    cairo_region_destroy(above);
 }
 
 void ensureSurface(Window* top) {
@@ -111,7 +209,9 @@ HRGN visibleRegion(Window* w, bool wholeWindow, DWORD flags) {
 
 HDC makeWindowDC(Window* w, bool wholeWindow, HRGN clip, DWORD flags) {
     HDC dc;
+    ScreenSnapshot shot;
     if (w == state().desktop) {
+        shot = composeScreen();
         dc = gdi32::createSurfaceDC(screenSurface(), POINT{0, 0}, SIZE{cairo_image_surface_get_width(screenSurface()), cairo_image_surface_get_height(screenSurface())});
     } else {
         Window* top = topLevelOf(w);
@@ -128,6 +228,7 @@ HDC makeWindowDC(Window* w, bool wholeWindow, HRGN clip, DWORD flags) {
     DeleteObject(visible);
     std::lock_guard<std::mutex> guard(dcLock);
     windowDCs()[dc] = w->handle;
+    if (w == state().desktop) screenSnapshots()[dc] = std::move(shot);
     return dc;
 }
 
@@ -178,7 +279,13 @@ int WINAPI ReleaseDC(HWND window, HDC hdc) {
         if (found == windowDCs().end()) return 0;
         (void)window;
         Window* w = findWindowQuiet(found->second);
-        if (w) noteSurfaceDrawn(w);
+        auto shot = screenSnapshots().find(hdc);
+        if (shot != screenSnapshots().end()) {
+            landScreen(shot->second);
+            screenSnapshots().erase(shot);
+        } else if (w) {
+            noteSurfaceDrawn(w);
+        }
         if (w && w->ownDC == hdc) return 1; // an own DC stays with its window
         windowDCs().erase(found);
     }

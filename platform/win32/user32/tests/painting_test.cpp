@@ -209,3 +209,45 @@ TEST_F(WindowTest, CaptureWritesAPngOfTheWindowWithItsChildren) {
 }
 
 } // namespace
+
+// Drawing through the screen DC lands on the windows it covers, each where no window above
+// it covers it; an inverting pattern drawn twice leaves every window as it was, and pixels a
+// window drew meanwhile through its own DC are kept.
+TEST_F(WindowTest, ScreenDrawingLandsOnTheWindowsItCovers) {
+    HWND below = top("below", WS_POPUP | WS_VISIBLE, {100, 100, 300, 200});
+    HWND above = top("above", WS_POPUP | WS_VISIBLE, {250, 150, 350, 250});
+    win32PumpMessages();
+    auto fill = [](HWND w, COLORREF c) {
+        HDC dc = GetWindowDC(w);
+        HBRUSH brush = CreateSolidBrush(c);
+        RECT all{0, 0, 400, 400};
+        FillRect(dc, &all, brush);
+        DeleteObject(brush);
+        ReleaseDC(w, dc);
+    };
+    fill(below, RGB(0x10, 0x20, 0x30));
+    fill(above, RGB(0xF0, 0xE0, 0xD0));
+    auto invert = [] {
+        HDC screen = GetDC(nullptr);
+        HBRUSH old = (HBRUSH)SelectObject(screen, GetStockObject(WHITE_BRUSH));
+        PatBlt(screen, 240, 140, 40, 40, PATINVERT);
+        SelectObject(screen, old);
+        ReleaseDC(nullptr, screen);
+    };
+    invert();
+    // (245, 145) is in `below` only; (270, 170) in both, where `above` is on top.
+    EXPECT_EQ(pixel(below, 145, 45), RGB(0xEF, 0xDF, 0xCF));
+    EXPECT_EQ(pixel(above, 20, 20), RGB(0x0F, 0x1F, 0x2F));
+    EXPECT_EQ(pixel(below, 170, 70), RGB(0x10, 0x20, 0x30)) << "the covered part of `below` is untouched";
+    EXPECT_EQ(pixel(below, 139, 45), RGB(0x10, 0x20, 0x30)) << "outside the pattern";
+    // A window drawn on between the two halves keeps its own drawing there.
+    HDC screen = GetDC(nullptr);
+    fill(above, RGB(0x40, 0x40, 0x40));
+    ReleaseDC(nullptr, screen);
+    EXPECT_EQ(pixel(above, 20, 20), RGB(0x40, 0x40, 0x40));
+    invert();
+    EXPECT_EQ(pixel(below, 145, 45), RGB(0x10, 0x20, 0x30));
+    EXPECT_EQ(pixel(above, 20, 20), RGB(0xBF, 0xBF, 0xBF));
+    invert();
+    EXPECT_EQ(pixel(above, 20, 20), RGB(0x40, 0x40, 0x40)) << "twice restores";
+}
