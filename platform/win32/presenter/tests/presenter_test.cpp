@@ -78,9 +78,8 @@ protected:
     void SetUp() override {
         if (server_->name().empty()) GTEST_SKIP() << "Xvfb cannot start here (is the xvfb package installed?)";
         // A display number taken at the same moment by another server can fail the
-        // connection for a while, and a machine busy with builds can be slow to let a new
-        // server answer: wait, then try a server of our own on another number.
-        for (int attempt = 0; attempt < 3 && !attachWithin(std::chrono::seconds(8)); ++attempt) {
+        // connection for a while: wait a little, then try a server of our own on another number.
+        for (int attempt = 0; attempt < 3 && !attachWithin(std::chrono::seconds(2)); ++attempt) {
             delete server_;
             server_ = new XServer(1024, 768);
         }
