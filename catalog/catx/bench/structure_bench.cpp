@@ -1,5 +1,5 @@
 // Speed of the product-structure document and of the ECAD writer, each beside the layer
-// underneath doing the same work directly (docs/performance.md).
+// underneath doing the same work directly (catalog/catx/README.md, "Speed").
 #include <benchmark/benchmark.h>
 
 #include "catx/ecad.h"

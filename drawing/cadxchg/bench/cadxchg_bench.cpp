@@ -1,7 +1,7 @@
 // Writing a DXF file of 10,000 mixed entities: header and tables from the templates, a
 // block of two entities, then lines, circles, four-vertex polylines with widths and bulges,
 // solids, texts and inserts of the block. bench/ezdxf_same_entities.py writes the same
-// entities with ezdxf for comparison (docs/performance.md). Then the same spread of drawing
+// entities with ezdxf for comparison (drawing/cadxchg/README.md, "Speed"). Then the same spread of drawing
 // objects through the translation rules alone, and as a Sketch drawing through the whole
 // export (the walk of its objects, their queries, the sections).
 #include <benchmark/benchmark.h>

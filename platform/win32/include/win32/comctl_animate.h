@@ -1,6 +1,6 @@
 // The animation control ("SysAnimate32"): plays the frames of a clip resource on a timer.
 // A clip here is a resource of type "AVI" in the layer's own frame-strip form (see
-// docs/architecture.md, "Common controls"), not an AVI file.
+// platform/win32/comctl32/README.md), not an AVI file.
 #pragma once
 
 #include "win32/comctl_common.h"
