@@ -239,48 +239,6 @@ int CMoniteur::runBlock()
     return r;
 }
 
-// A command loop tries most of its alternatives against an input already pending: those that
-// wait for another input fail on their first cell, with the outcome of running them (the
-// cell counted, the scan on to the next alternative) but none of the calls. The first
-// alternative that may apply runs as a sequence.
-int CMoniteur::runAlternative()
-{
-    if (!m_pending || m_stop || m_nesting >= kMaxNesting || terminationRequested())
-        return RunSequence(Delimiters::Alternative);
-    const WORD* kinds = m_kinds.data();
-    const WORD* values = m_values.data();
-    const size_t cells = m_kinds.size();
-    const WORD code = m_code;
-    int position = m_position;
-    long counted = m_cellsSinceInput;
-    int r = kTrue;  // kTrue: an alternative that may apply, to be run
-    for (;;) {
-        const size_t at = size_t(position);
-        if (at >= cells || kinds[at] != kExpectInput || values[at] == code || counted >= kMaxCellsWithoutInput) break;
-        ++counted;
-        ++position;
-        const std::vector<int>& targets = m_skipTargets[int(Delimiters::Alternative)];
-        int target = size_t(position) < targets.size() ? targets[position] : -1;
-        if (target < 0) {
-            m_position = position;
-            target = learnSkipTarget(Delimiters::Alternative) ? m_position * 2 + 1 : m_position * 2;
-        }
-        position = target >> 1;
-        if ((target & 1) == 0) {
-            r = kError;
-            break;
-        }
-        if (kinds[position] != kPunctuation || values[position] != '+') {
-            r = kFalse;
-            break;
-        }
-        ++position;
-    }
-    m_position = position;
-    m_cellsSinceInput = counted;
-    return r == kTrue ? RunSequence(Delimiters::Alternative) : r;
-}
-
 int CMoniteur::runStar()
 {
     if (debugMode()) trace("*");

@@ -148,6 +148,19 @@ public:
     // the code never changes once bound, so a block's alternatives are skipped in one step.
     // Twice the stop cell, plus 1 when a delimiter was found; -1 not yet known.
     std::vector<int> m_skipTargets[3];
+    // Runs of alternatives that each wait for an input first, read once from the code: the
+    // index of the run that starts at a cell (-1 not yet read), and the runs.
+    struct AlternativeRun {
+        struct Entry {
+            WORD code;
+            int start;
+        };
+        std::vector<Entry> entries;
+        int end;     // where the interpreter goes on when no entry takes the input
+        int result;  // kFalse (all failed), kError (no delimiter), kTrue (run the one at end)
+    };
+    std::vector<int> m_alternativeRunAt;
+    std::vector<AlternativeRun> m_alternativeRuns;
 
     MonitorToolDescriptor* m_currentTool = nullptr;
     MonitorToolDescriptor* m_savedTool = nullptr;
@@ -169,6 +182,7 @@ private:
     bool scanToDelimiter(Delimiters delimiters);
     int runBlock();
     int runAlternative();
+    const AlternativeRun& alternativeRunAt(int position);
     int runStar();
     int runKeyword();
     int runInputFromSet();
