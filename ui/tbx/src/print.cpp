@@ -15,6 +15,7 @@ struct PrintGroup {
     HDC dc;
     const TBFPRINTINFO* info;
     const std::vector<int>* rows;
+    size_t firstPosition;           // position of the group's first column in the printed list
     std::vector<int> cols;          // the group's columns
     std::vector<int> widths;        // their printer widths
     int rowHeaderWidth;             // printer width of the row-header column (0 when not printed)
@@ -38,6 +39,21 @@ int measure(HDC dc, const std::string& text, int width) {
 
 void drawText(HDC dc, const std::string& text, RECT r, UINT format) {
     if (!text.empty()) DrawText(dc, text.c_str(), int(text.size()), &r, (format & ~UINT(DT_SINGLELINE)) | DT_WORDBREAK);
+}
+
+// With a paint hook the table's owner draws the corner and the column headers itself, as
+// on screen: it is handed the printed rectangle in screen units with the printer's scale,
+// and draws inside a clipping region of that rectangle. Row and columns are positions in
+// the printed lists: the page's first row, the group's first and last column.
+void callPrintHook(const PrintGroup& g, int part, const RECT& printed, size_t firstRow) {
+    const int saved = SaveDC(g.dc);
+    IntersectClipRect(g.dc, printed.left, printed.top, printed.right, printed.bottom);
+    RECT screen{int(std::lround(printed.left / g.ratioX)), int(std::lround(printed.top / g.ratioY)),
+                int(std::lround(printed.right / g.ratioX)), int(std::lround(printed.bottom / g.ratioY))};
+    const int lastPosition = int(g.firstPosition + g.cols.size()) - 1;
+    g.t->paintHook(part, g.t->hwnd, g.dc, &screen, int16_t(firstRow), int16_t(g.firstPosition), int16_t(lastPosition),
+                   float(g.ratioX), float(g.ratioY));
+    RestoreDC(g.dc, saved);
 }
 
 // Prints one column group, breaking pages as rows overflow.
@@ -65,37 +81,50 @@ void printGroup(PrintGroup& g) {
         headerHeight = tallest == lineHeight ? lineHeight : (tallest / lineHeight + 1) * lineHeight;
     }
     const int stepX = std::max(int(g.ratioX), 1), stepY = std::max(int(g.ratioY), 1);
-    auto printHeaders = [&] {
+    const bool hooked = t->paintHook != nullptr;
+    auto printHeaders = [&](size_t firstRow) {
         line(dc, left, y, g.right, y);
         int x = left;
         if ((flags & TBFPI_COLHEADERS) && (flags & TBFPI_ROWHEADERS)) {
             RECT corner{x, y, x + g.rowHeaderWidth, y + headerHeight};
-            if (flags & TBFPI_SHADEROWHDR) FillRect(dc, &corner, shade);
-            char text[256];
-            TBFGetButtonValue(handleOf(t), 1, text, sizeof text);
-            drawText(dc, text, corner, DT_CENTER);
+            if (hooked) {
+                callPrintHook(g, TBFP_BUTTON1, corner, firstRow);
+                line(dc, corner.right, corner.top, corner.right, corner.bottom);
+                line(dc, corner.left, corner.bottom, corner.right, corner.bottom);
+            } else {
+                if (flags & TBFPI_SHADEROWHDR) FillRect(dc, &corner, shade);
+                char text[256];
+                TBFGetButtonValue(handleOf(t), 1, text, sizeof text);
+                drawText(dc, text, corner, DT_CENTER);
+            }
             line(dc, x, y, x, y + headerHeight);
         }
         x += g.rowHeaderWidth;
         if (flags & TBFPI_COLHEADERS) {
-            if (flags & TBFPI_SHADECOLHDR) {
-                RECT strip{x, y, g.right, y + headerHeight};
-                FillRect(dc, &strip, shade);
+            if (hooked) {
+                callPrintHook(g, TBFP_COLHEADERS, {x, y, g.right, y + headerHeight}, firstRow);
+            } else {
+                if (flags & TBFPI_SHADECOLHDR) {
+                    RECT strip{x, y, g.right, y + headerHeight};
+                    FillRect(dc, &strip, shade);
+                }
+                for (size_t i = 0; i < g.cols.size(); ++i) {
+                    Style s;
+                    resolveStyle(t, -1, g.cols[i], &s, 0);
+                    drawText(dc, printedText(t, -1, g.cols[i]), {x + 1, y, x + g.widths[i] - 1, y + headerHeight},
+                             s.textFormat);
+                    line(dc, x, y, x, y + headerHeight);
+                    x += g.widths[i];
+                }
+                line(dc, g.right, y, g.right, y + headerHeight);
             }
-            for (size_t i = 0; i < g.cols.size(); ++i) {
-                Style s;
-                resolveStyle(t, -1, g.cols[i], &s, 0);
-                drawText(dc, printedText(t, -1, g.cols[i]), {x + 1, y, x + g.widths[i] - 1, y + headerHeight}, s.textFormat);
-                line(dc, x, y, x, y + headerHeight);
-                x += g.widths[i];
-            }
-            line(dc, g.right, y, g.right, y + headerHeight);
             y += headerHeight;
             line(dc, left, y, g.right, y);
         }
     };
     bool started = false;
-    for (int row : *g.rows) {
+    for (size_t position = 0; position < g.rows->size(); ++position) {
+        const int row = (*g.rows)[position];
         int tallest = 0;
         if (flags & TBFPI_ROWHEADERS) tallest = measure(dc, printedText(t, row, -1), g.rowHeaderWidth);
         for (size_t i = 0; i < g.cols.size(); ++i)
@@ -112,7 +141,7 @@ void printGroup(PrintGroup& g) {
             started = false;
         }
         if (!started) {
-            printHeaders();
+            printHeaders(position);
             started = true;
         }
         int x = left;
@@ -190,7 +219,7 @@ LONG WINAPI TBFPrint(HTBF table, HDC printer, HDC reference, const TBFPRINTINFO*
     size_t start = 0;
     bool first = true;
     while (start < cols->size() || (first && cols->empty())) {
-        PrintGroup g{t, printer, info, &*rows, {}, {}, headerPrinted, 0, ratioX, ratioY, horzRes, vertRes, ppiY, first};
+        PrintGroup g{t, printer, info, &*rows, start, {}, {}, headerPrinted, 0, ratioX, ratioY, horzRes, vertRes, ppiY, first};
         int sum = headerPrinted;
         size_t end = start;
         while (end < cols->size() && (end == start || sum + printed[end] < horzRes)) sum += printed[end++];

@@ -2,6 +2,7 @@
 
 #include "pdf_pages.h"
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -83,6 +84,87 @@ TEST_F(PrintTest, WideTablesSplitIntoColumnGroupsAndAHugeColumnEnds) {
     TBFSetRowHeight(table, 0, 32000);
     EXPECT_EQ(TBFPrint(table, printer, nullptr, &info), 1) << "a row taller than a page is clipped";
     EXPECT_GE(finish(), 1u);
+}
+
+// What a paint hook is handed while a table prints, and the clip box it draws in.
+struct HookCall {
+    int part;
+    HWND window;
+    HDC dc;
+    RECT rect, clip;
+    int row, firstCol, lastCol;
+    float scaleX, scaleY;
+};
+std::vector<HookCall>& hookCalls() {
+    static std::vector<HookCall> calls;
+    return calls;
+}
+void CALLBACK recordingHook(int part, HWND window, HDC dc, RECT* rect, int row, int col, int lastCol, float sx, float sy) {
+    RECT clip{};
+    GetClipBox(dc, &clip);
+    // Draws far beyond its part: the clip keeps it there.
+    RECT everything{-100000, -100000, 100000, 100000};
+    FillRect(dc, &everything, (HBRUSH)GetStockObject(BLACK_BRUSH));
+    hookCalls().push_back({part, window, dc, *rect, clip, row, col, lastCol, sx, sy});
+}
+
+TEST_F(PrintTest, APaintHookDrawsTheCornerAndTheColumnHeadersOfEveryGroupAndPage) {
+    fill(3, 3, 80);
+    hookCalls().clear();
+    TBFHookPaint(table, recordingHook);
+    HDC screen = GetDC(grid);
+    const float ratioX = float(GetDeviceCaps(printer, LOGPIXELSX)) / float(GetDeviceCaps(screen, LOGPIXELSX));
+    const float ratioY = float(GetDeviceCaps(printer, LOGPIXELSY)) / float(GetDeviceCaps(screen, LOGPIXELSY));
+    ReleaseDC(grid, screen);
+    TBFPRINTINFO info{0, nullptr, 0, nullptr, TBFPI_COLHEADERS | TBFPI_ROWHEADERS | TBFPI_SHADECOLHDR};
+    ASSERT_EQ(TBFPrint(table, printer, nullptr, &info), 1);
+    ASSERT_EQ(hookCalls().size(), 2u);
+    const HookCall corner = hookCalls()[0], headers = hookCalls()[1];
+    EXPECT_EQ(corner.part, TBFP_BUTTON1);
+    EXPECT_EQ(headers.part, TBFP_COLHEADERS);
+    for (const HookCall& c : hookCalls()) {
+        SCOPED_TRACE(c.part);
+        EXPECT_EQ(c.window, grid);
+        EXPECT_EQ(c.dc, printer);
+        EXPECT_FLOAT_EQ(c.scaleX, ratioX);
+        EXPECT_FLOAT_EQ(c.scaleY, ratioY);
+        EXPECT_EQ(c.row, 0);
+        EXPECT_EQ(c.firstCol, 0);
+        EXPECT_EQ(c.lastCol, 2);
+        // The rectangle is in screen units: scaled, it is the clip box the hook draws in.
+        EXPECT_NEAR(c.rect.left * ratioX, c.clip.left, ratioX);
+        EXPECT_NEAR(c.rect.top * ratioY, c.clip.top, ratioY);
+        EXPECT_NEAR(c.rect.right * ratioX, c.clip.right, ratioX);
+        EXPECT_NEAR(c.rect.bottom * ratioY, c.clip.bottom, ratioY);
+    }
+    EXPECT_NEAR(corner.rect.right - corner.rect.left, 50, 1) << "the row-header width";
+    EXPECT_EQ(headers.rect.left, corner.rect.right);
+    EXPECT_NEAR(headers.rect.right - headers.rect.left, 3 * 80, 2);
+    EXPECT_EQ(headers.rect.top, corner.rect.top);
+
+    // Three groups, each with its corner and its one column; a page break shows them again.
+    hookCalls().clear();
+    for (int c = 0; c < 3; ++c) TBFSetColWidth(table, c, 800);
+    TBFAppendRows(table, 300, 14);
+    ASSERT_EQ(TBFPrint(table, printer, nullptr, &info), 1);
+    std::vector<std::pair<int, int>> columns;
+    std::vector<int> pageRowsOfFirstGroup;
+    for (size_t i = 0; i < hookCalls().size(); ++i) {
+        const HookCall& c = hookCalls()[i];
+        EXPECT_EQ(c.part, i % 2 == 0 ? TBFP_BUTTON1 : TBFP_COLHEADERS);
+        EXPECT_EQ(c.firstCol, c.lastCol);
+        if (c.part == TBFP_COLHEADERS && (columns.empty() || columns.back().first != c.firstCol))
+            columns.push_back({c.firstCol, c.row});
+        if (c.part == TBFP_COLHEADERS && c.firstCol == 0) pageRowsOfFirstGroup.push_back(c.row);
+    }
+    EXPECT_EQ(columns, (std::vector<std::pair<int, int>>{{0, 0}, {1, 0}, {2, 0}}));
+    ASSERT_GE(pageRowsOfFirstGroup.size(), 2u) << "303 rows need more than a page";
+    EXPECT_EQ(pageRowsOfFirstGroup[0], 0);
+    EXPECT_TRUE(std::is_sorted(pageRowsOfFirstGroup.begin(), pageRowsOfFirstGroup.end()) &&
+                pageRowsOfFirstGroup[1] > 0)
+        << "each page's first row";
+    TBFHookPaint(table, nullptr);
+    finish();
 }
 
 TEST_F(PrintTest, ThePageEngineEndsEveryJob) {

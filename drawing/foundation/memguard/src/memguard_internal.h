@@ -48,11 +48,11 @@ void traceAt(const char* file, int line, const char* format, ...);
 void traceBare(const char* prefix, const char* format, ...);
 
 // --- registry (registry.cpp); every call below runs with the table locked ---
-// Locks the table for one operation; false (and a trace) when it cannot.
+// The table for one operation; false (and a trace) when there is none. The table itself
+// stays locked for its whole life.
 class TableLock {
 public:
     TableLock(const char* file, int line);
-    ~TableLock();
     bool ok() const { return table_ != nullptr; }
     Descriptor& at(WORD index) { return table_[index - 1]; }
     Descriptor* table_ = nullptr;

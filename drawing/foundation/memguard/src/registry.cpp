@@ -10,9 +10,19 @@ namespace memguard {
 namespace {
 
 HGLOBAL tableHandle = nullptr;
+// The table stays locked from its creation to its destruction (unlocked only to grow), so
+// that an operation's lock of the table is this address, not two system calls.
+Descriptor* tableAddress = nullptr;
 WORD tableCount = 0;
 WORD freeHead = 0;
 WORD chainHeads[256];
+// Descriptors whose handle another descriptor also carries (counted once per extra one).
+// Registering refuses a known handle, so only a reallocation that is handed a registered
+// handle makes one; while there is none, a lookup stops at its first match.
+WORD sharedHandles = 0;
+// The descriptor the last lookup found: a lock and its unlock ask for the same block. A
+// released descriptor's handle is 0, which no block has, so a stale entry never matches.
+WORD lastFound = 0;
 
 const UINT kTableFlags = GMEM_DDESHARE | GMEM_MOVEABLE | GMEM_ZEROINIT;
 
@@ -36,22 +46,22 @@ void chainFree(Descriptor* table, WORD first, WORD last) {
 
 // Grows the table when the free list is empty; false when it cannot grow.
 bool growTable(TableLock& table, const char* file, int line) {
-    GlobalUnlock(tableHandle);
-    table.table_ = nullptr;
     if (tableCount >= kMaxDescriptors) {
         traceAt(file, line, "FATAL - More than %lu MEM HANDLES\n", DWORD(kMaxDescriptors));
         return false;
     }
+    GlobalUnlock(tableHandle);
+    tableAddress = table.table_ = nullptr;
     WORD newCount = WORD(std::min<int>(tableCount + kGrowth, kMaxDescriptors));
     HGLOBAL grown = GlobalReAlloc(tableHandle, SIZE_T(newCount) * sizeof(Descriptor),
                                   GMEM_MOVEABLE | GMEM_ZEROINIT);
     if (!grown) {
         traceAt(file, line, "FATAL - Can't resize descriptor table\n");
-        table.table_ = static_cast<Descriptor*>(GlobalLock(tableHandle));
+        tableAddress = table.table_ = static_cast<Descriptor*>(GlobalLock(tableHandle));
         return false;
     }
     tableHandle = grown;
-    table.table_ = static_cast<Descriptor*>(GlobalLock(tableHandle));
+    tableAddress = table.table_ = static_cast<Descriptor*>(GlobalLock(tableHandle));
     if (!table.table_) {
         traceAt(file, line, "FATAL - Can't relock descriptor table\n");
         return false;
@@ -64,13 +74,8 @@ bool growTable(TableLock& table, const char* file, int line) {
 
 } // namespace
 
-TableLock::TableLock(const char* file, int line) {
-    if (tableHandle) table_ = static_cast<Descriptor*>(GlobalLock(tableHandle));
+TableLock::TableLock(const char* file, int line) : table_(tableAddress) {
     if (!table_) traceAt(file, line, "FATAL - Can't lock desc table\n");
-}
-
-TableLock::~TableLock() {
-    if (table_) GlobalUnlock(tableHandle);
 }
 
 WORD descriptorCount() { return tableCount; }
@@ -89,18 +94,23 @@ bool createTable() {
         return false;
     }
     tableCount = kInitialDescriptors;
+    sharedHandles = 0;
+    lastFound = 0;
     std::memset(chainHeads, 0, sizeof chainHeads);
     chainFree(table, 1, tableCount);
-    GlobalUnlock(tableHandle);
+    tableAddress = table;
     return true;
 }
 
 WORD findHandle(TableLock& table, DWORD h32, bool traceUnknown, const char* file, int line) {
+    if (sharedHandles == 0 && lastFound != 0 && lastFound <= tableCount && table.at(lastFound).h32 == h32 && h32 != 0)
+        return lastFound;
     WORD found = 0;
     for (WORD i = chainHeads[hashOf(h32)]; i != 0; i = table.at(i).next) {
         if (table.at(i).h32 != h32) continue;
         if (found == 0) {
             found = i;
+            if (sharedHandles == 0) break;
             continue;
         }
         char first[64], second[64];
@@ -110,6 +120,7 @@ WORD findHandle(TableLock& table, DWORD h32, bool traceUnknown, const char* file
         traceAt(file, line, "%s HGLOBAL MULTIPLE\n", second);
     }
     if (found == 0 && traceUnknown) traceAt(file, line, "H32=%x UNKNOWN\n", h32);
+    if (found != 0) lastFound = found;
     return found;
 }
 
@@ -135,8 +146,17 @@ WORD registerHandle(TableLock& table, HGLOBAL h, WORD state, const char* file, i
     return index;
 }
 
+// Whether another descriptor carries the handle of descriptor `index`.
+static bool handleShared(TableLock& table, WORD index) {
+    const DWORD h32 = table.at(index).h32;
+    for (WORD i = chainHeads[hashOf(h32)]; i != 0; i = table.at(i).next)
+        if (i != index && table.at(i).h32 == h32) return true;
+    return false;
+}
+
 // Takes a descriptor out of the hash chain it lives in.
 static void unlink(TableLock& table, WORD index) {
+    if (sharedHandles != 0 && handleShared(table, index)) --sharedHandles;
     WORD* link = &chainHeads[hashOf(table.at(index).h32)];
     while (*link != 0 && *link != index) link = &table.at(*link).next;
     if (*link == index) *link = table.at(index).next;
@@ -160,6 +180,7 @@ void rehashDescriptor(TableLock& table, WORD index, DWORD newH32) {
     BYTE chain = hashOf(newH32);
     d.next = chainHeads[chain];
     chainHeads[chain] = index;
+    if (handleShared(table, index)) ++sharedHandles;
 }
 
 void describe(TableLock& table, WORD index, char* out) {
@@ -199,6 +220,8 @@ void destroyTableWithLeakList() {
                           int(tableCount));
         }
     }
+    GlobalUnlock(tableHandle);
+    tableAddress = nullptr;
     GlobalFree(tableHandle);
     tableHandle = nullptr;
     tableCount = 0;

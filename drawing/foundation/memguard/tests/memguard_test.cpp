@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "foundation_testing.h"
 
@@ -80,6 +81,32 @@ TEST(MemguardBlocks, TheHundredAndFirstGrowsTheTableAndGetsHandle101) {
     m.free(blocks[41], HERE);
     HGLOBAL again = m.alloc(GMEM_MOVEABLE, 4, HERE);
     EXPECT_EQ(m.to16(again, HERE), 42u);
+}
+
+TEST(MemguardBlocks, LockCountsFollowEachBlockAcrossTheTableGrowth) {
+    Memguard m("[Memguard32]\nSORTIE=FICHIER\n");
+    std::vector<HGLOBAL> blocks;
+    for (int i = 0; i < 100; ++i) blocks.push_back(m.alloc(GMEM_MOVEABLE, 4, HERE));
+    HGLOBAL a = blocks[0], b = blocks[99];
+    m.lock(a, HERE);
+    m.lock(b, HERE);
+    m.lock(a, HERE);
+    blocks.push_back(m.alloc(GMEM_MOVEABLE, 4, HERE));  // the table grows and moves
+    EXPECT_EQ(m.to16(blocks[100], HERE), 101u);
+    m.unlock(b, HERE);
+    m.unlock(a, HERE);
+    m.unlock(b, HERE);  // b has no lock left
+    m.free(a, HERE);    // a still has one
+    std::string trace = m.trace();
+    const std::string expected[] = {
+        "CAN'T UNLOCK (H16=0064 H32=" + hex8(b) + " EXIS LCK=0)\n",
+        "TRY TO DELETE (H16=0001 H32=" + hex8(a) + " EXIS LCK=1)\n",
+    };
+    for (const std::string& line : expected) EXPECT_NE(trace.find(line), std::string::npos) << line << "in\n" << trace;
+    EXPECT_EQ(trace.find("FATAL"), std::string::npos) << trace;
+    EXPECT_EQ(m.lock(a, HERE), nullptr) << "a freed block is not found again";
+    EXPECT_NE(m.trace().find("H32=" + hex(a) + " UNKNOWN\n"), std::string::npos);
+    for (size_t i = 1; i < blocks.size(); ++i) m.free(blocks[i], HERE);
 }
 
 TEST(MemguardBlocks, ForgetAndManageMoveABlockOutOfAndIntoTheRegistry) {

@@ -1,8 +1,10 @@
 // Load of Dlgwatch: the export ordinals its callers bind by, and the library set-up that
-// joins the class library's list of extension libraries.
+// joins the extension libraries of the caller's module context.
 #include "dlgwatch/dlgwatch.h"
 
 #include <afxwin.h>
+
+#include <new>
 
 namespace {
 
@@ -34,30 +36,31 @@ const ExportOrdinal ordinals[] = {
     {42, "MO_DetruireToutesVariables"},
 };
 
-// The one place that ties the library to the class library's module context: until
-// per-client module states exist, the library object joins the process-wide list of
-// extension libraries.
-void joinExtensionLibraries()
+// This library's object in the current module context's list of extension libraries, if
+// that context has one.
+CDynLinkLibrary* libraryInCurrentContext()
 {
-    new CDynLinkLibrary(extensionModule);
+    for (CDynLinkLibrary* library = AfxGetModuleState()->m_pFirstLibrary; library != nullptr;
+         library = library->m_pNextDLL)
+        if (library->m_hModule == extensionModule.hModule && !library->m_bSystem) return library;
+    return nullptr;
 }
 
 } // namespace
 
-extern "C" BOOL InitDlgwatchDll()
+// The engine runs in the module context of whichever module calls it: each context that
+// calls the init gets one library object of its own, through which the engine's dialogs
+// are found.
+extern "C" CDynLinkLibrary* InitDlgwatchDll()
 {
-    static bool joined = false;
-    if (!joined) {
-        joined = true;
-        joinExtensionLibraries();
-    }
-    return TRUE;
+    if (CDynLinkLibrary* library = libraryInCurrentContext()) return library;
+    return new (std::nothrow) CDynLinkLibrary(extensionModule);
 }
 
 static BOOL WINAPI DllMain(HINSTANCE h, DWORD reason, LPVOID)
 {
-    if (reason == DLL_PROCESS_ATTACH) AfxInitExtensionModule(extensionModule, h);
-    if (reason == DLL_PROCESS_DETACH) AfxTermExtensionModule(extensionModule);
+    if (reason == DLL_PROCESS_ATTACH) return AfxInitExtensionModule(extensionModule, h);
+    if (reason == DLL_PROCESS_DETACH) AfxTermExtensionModule(extensionModule, FALSE);
     return TRUE;
 }
 

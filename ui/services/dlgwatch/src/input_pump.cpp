@@ -31,7 +31,7 @@ bool CMoniteur::MatchInput(WORD expected)
         const int saved = m_position;
         m_inGlobalRule = 1;
         m_position = m_globalRule;
-        RunSequence(";");
+        RunSequence(Delimiters::Rule);
         m_position = saved;
         m_inGlobalRule = 0;
         if (!m_toolNotSaved) {

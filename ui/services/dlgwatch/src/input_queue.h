@@ -28,7 +28,10 @@ public:
         if (data && elementSize_) memcpy(data, entries_.front().data.data(), elementSize_);
         entries_.pop_front();
     }
-    void clear() { entries_.clear(); }
+    void clear()
+    {
+        if (!entries_.empty()) entries_.clear();
+    }
     bool empty() const { return entries_.empty(); }
     const std::deque<Entry>& entries() const { return entries_; }
 

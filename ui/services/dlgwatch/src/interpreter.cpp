@@ -14,10 +14,26 @@
 using namespace dlgwatch;
 
 namespace {
-bool isDelimiter(const char* delimiters, WORD c)
+using Delimiters = CMoniteur::Delimiters;
+
+// The characters of a delimiter set, in the order a scan seeks them.
+const char* delimiterText(Delimiters set)
 {
-    for (; *delimiters; ++delimiters)
-        if (WORD(BYTE(*delimiters)) == c) return true;
+    switch (set) {
+    case Delimiters::Rule: return ";";
+    case Delimiters::Alternative: return "+}";
+    case Delimiters::Block: return "}";
+    }
+    return ";";
+}
+
+bool isDelimiter(Delimiters set, WORD c)
+{
+    switch (set) {
+    case Delimiters::Rule: return c == ';';
+    case Delimiters::Alternative: return c == '+' || c == '}';
+    case Delimiters::Block: return c == '}';
+    }
     return false;
 }
 } // namespace
@@ -49,7 +65,7 @@ void CMoniteur::Run()
     m_nesting = 0;
     if (debugMode()) m_traceDepth = 0;
     clearTermination();
-    RunSequence(";");
+    RunSequence(Delimiters::Rule);
     callHook(HookDesactiveOutil);
 }
 
@@ -134,7 +150,7 @@ int CMoniteur::executeCell()
     }
 }
 
-int CMoniteur::RunSequence(const char* delimiters)
+int CMoniteur::RunSequence(Delimiters delimiters)
 {
     int r = ExecuteCell();
     if (r == kFalse) return SkipToDelimiter(delimiters) ? kFalse : kError;
@@ -146,8 +162,32 @@ int CMoniteur::RunSequence(const char* delimiters)
     return r == kFalse ? kError : r;
 }
 
-bool CMoniteur::SkipToDelimiter(const char* delimiters)
+bool CMoniteur::SkipToDelimiter(Delimiters delimiters)
 {
+    const std::vector<int>& targets = m_skipTargets[int(delimiters)];
+    if (size_t(m_position) < targets.size()) {
+        const int target = targets[m_position];
+        if (target >= 0) {
+            m_position = target >> 1;
+            return (target & 1) != 0;
+        }
+    }
+    return learnSkipTarget(delimiters);
+}
+
+bool CMoniteur::learnSkipTarget(Delimiters delimiters)
+{
+    std::vector<int>& targets = m_skipTargets[int(delimiters)];
+    if (targets.size() != m_kinds.size()) targets.assign(m_kinds.size(), -1);
+    const int from = m_position;
+    const bool found = scanToDelimiter(delimiters);
+    if (from >= 0 && size_t(from) < targets.size()) targets[from] = m_position * 2 + (found ? 1 : 0);
+    return found;
+}
+
+bool CMoniteur::scanToDelimiter(Delimiters set)
+{
+    const char* delimiters = delimiterText(set);
     size_t last = 0;
     while (delimiters[last + 1] != '\0') ++last;
     const int start = m_position - 1;
@@ -172,7 +212,7 @@ bool CMoniteur::SkipToDelimiter(const char* delimiters)
         } else if (c == '}') {
             if (depth > 0)
                 --depth;
-            else if (isDelimiter(delimiters, '}'))
+            else if (isDelimiter(set, '}'))
                 return true;
         }
     }
@@ -182,13 +222,13 @@ int CMoniteur::runBlock()
 {
     if (debugMode()) trace("{");
     ++m_position;
-    int r = RunSequence("+}");
+    int r = runAlternative();
     while (r == kFalse && size_t(m_position) < m_kinds.size() && m_kinds[m_position] == kPunctuation && m_values[m_position] == '+') {
         ++m_position;
-        r = RunSequence("+}");
+        r = runAlternative();
     }
     if (r == kTrue) {
-        if (!SkipToDelimiter("}")) return kError;
+        if (!SkipToDelimiter(Delimiters::Block)) return kError;
         ++m_position;
         return kTrue;
     }
@@ -266,12 +306,12 @@ int CMoniteur::runKeyword()
 void CMoniteur::RunErrorHandler()
 {
     const int saved = m_position;
-    if (SkipToDelimiter(";") && size_t(m_position + 1) < m_kinds.size()) {
+    if (SkipToDelimiter(Delimiters::Rule) && size_t(m_position + 1) < m_kinds.size()) {
         ++m_position;
         if (m_kinds[m_position] == kKeyword && m_values[m_position] == kwErrorHandler) {
             if (debugMode()) trace("Execution du dialogue rompu");
             ++m_position;
-            RunSequence(";");
+            RunSequence(Delimiters::Rule);
             if (debugMode()) trace("Fin de l'execution");
         }
     }

@@ -59,7 +59,7 @@ int CMoniteur::CallNonTerminal()
         trace(ruleName(callee) + " ->");
         ++m_traceDepth;
     }
-    int r = RunSequence(";");
+    int r = RunSequence(Delimiters::Rule);
     while (!m_inGlobalRule && (r == kBack || (r == kError && m_committed == 1))) {
         if (r == kBack) {
             if (--m_backCounter != 0) {
@@ -70,12 +70,12 @@ int CMoniteur::CallNonTerminal()
                 return kBack;
             }
             m_position = m_ruleStarts[callee];
-            r = RunSequence(";");
+            r = RunSequence(Delimiters::Rule);
         } else {
             RunErrorHandler();
             m_position = m_ruleStarts[callee];
             m_committed = 0;
-            r = RunSequence(";");
+            r = RunSequence(Delimiters::Rule);
         }
     }
     const bool callerCommitted = m_frames.back().savedCommitted != 0;

@@ -40,6 +40,9 @@ bool CMoniteur::bindGrammar(dlgwatch::GrammarFile& g)
 {
     m_kinds = std::move(g.kinds);
     m_values = std::move(g.values);
+    for (std::vector<int>& targets : m_skipTargets) targets.clear();
+    m_alternativeRunAt.clear();
+    m_alternativeRuns.clear();
     LoadActionLibrary(g.libraryName);
     m_globals.assign(g.globalCount, 0);
     m_actionNames = std::move(g.actionNames);

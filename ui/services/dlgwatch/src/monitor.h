@@ -54,6 +54,9 @@ public:
     // Blocks, stars and calls nest through the interpreter's own calls; deeper than this a
     // cell is an error, so a crafted grammar cannot exhaust the stack.
     static constexpr int kMaxNesting = 4000;
+    // What a sequence runs to: a rule's end ";", a block's next alternative or its end "+}",
+    // a block's end "}".
+    enum class Delimiters { Rule, Alternative, Block };
 
     CMoniteur(const MonitorHostParameters& host);
     ~CMoniteur();
@@ -71,8 +74,8 @@ public:
     // Interpreter (interpreter.cpp, interpreter_calls.cpp, input_pump.cpp).
     void Run();
     int ExecuteCell();
-    int RunSequence(const char* delimiters);
-    bool SkipToDelimiter(const char* delimiters);
+    int RunSequence(Delimiters delimiters);
+    bool SkipToDelimiter(Delimiters delimiters);
     int CallNonTerminal();
     int CallAction();
     int SelectTool();
@@ -141,6 +144,23 @@ public:
     bool m_stop = false;
     long m_cellsSinceInput = 0;
     int m_nesting = 0;
+    // Where a scan for each delimiter set stops from each cell, filled as the scans run:
+    // the code never changes once bound, so a block's alternatives are skipped in one step.
+    // Twice the stop cell, plus 1 when a delimiter was found; -1 not yet known.
+    std::vector<int> m_skipTargets[3];
+    // Runs of alternatives that each wait for an input first, read once from the code: the
+    // index of the run that starts at a cell (-1 not yet read), and the runs.
+    struct AlternativeRun {
+        struct Entry {
+            WORD code;
+            int start;
+        };
+        std::vector<Entry> entries;
+        int end;     // where the interpreter goes on when no entry takes the input
+        int result;  // kFalse (all failed), kError (no delimiter), kTrue (run the one at end)
+    };
+    std::vector<int> m_alternativeRunAt;
+    std::vector<AlternativeRun> m_alternativeRuns;
 
     MonitorToolDescriptor* m_currentTool = nullptr;
     MonitorToolDescriptor* m_savedTool = nullptr;
@@ -158,7 +178,11 @@ private:
     bool readReference(int at, MonitorCell& value) const;
     MonitorCell* localCell(WORD index);
     int executeCell();
+    bool learnSkipTarget(Delimiters delimiters);
+    bool scanToDelimiter(Delimiters delimiters);
     int runBlock();
+    int runAlternative();
+    const AlternativeRun& alternativeRunAt(int position);
     int runStar();
     int runKeyword();
     int runInputFromSet();

@@ -25,6 +25,7 @@ struct MonitorStatusRecord {
 };
 
 class CMoniteur;
+class CDynLinkLibrary;
 
 // The event callback: waits for the host's next input, stores its code in *code and its
 // data (element size bytes) in data, and sets *pending to 1. `expected` is the code the
@@ -59,11 +60,12 @@ typedef MonitorStatusRecord* (*MonitorInitialiseHook)(MonitorCell record);
 
 extern "C" {
 
-// Library set-up: joins the class library's list of extension libraries, so that the
-// engine's dialogs are found from any module. On Windows its decorated name is
-// "_InitDlgwatchDll@0" (ordinal 1); ELF linkers read '@' as a symbol version, so the
-// undecorated name is the export here.
-BUSPLAN_EXPORT BOOL InitDlgwatchDll();
+// Library set-up: joins the extension libraries of the caller's module context, so that
+// the engine's dialogs are found from there, and answers this library's object in that
+// context (the same one on a second call; null when it cannot be made). On Windows its
+// decorated name is "_InitDlgwatchDll@0" (ordinal 1); ELF linkers read '@' as a symbol
+// version, so the undecorated name is the export here.
+BUSPLAN_EXPORT CDynLinkLibrary* InitDlgwatchDll();
 
 BUSPLAN_EXPORT CMoniteur* MO_CreerMoniteur(LPCSTR grammarName, LONG debug, MonitorEventCallback eventCallback,
                                            MonitorResolver resolver, void* dataBuffer, WORD elementSize,
