@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -16,6 +15,7 @@
 
 #include "ansi_text.h"
 #include "host_files.h"
+#include "host_folder_names.h"
 
 namespace kernel32 {
 namespace {
@@ -25,46 +25,56 @@ bool hasDriveLetter(std::string_view path) {
            ((path[0] >= 'A' && path[0] <= 'Z') || (path[0] >= 'a' && path[0] <= 'z'));
 }
 
-// The name in `folder` that equals `wanted` without regard to case, or "" when none does.
-// Several candidates (possible on a case-sensitive disk) give the first in byte order.
-std::string findNameNoCase(const std::string& folder, const std::string& wanted) {
-    DIR* dir = opendir(folder.empty() ? "." : folder.c_str());
-    if (!dir) return {};
-    const std::string wantedAnsi = utf8ToAnsi(wanted);
-    std::string best;
-    while (const dirent* entry = readdir(dir)) {
-        const std::string name = entry->d_name;
-        if (ansiEqualNoCase(utf8ToAnsi(name), wantedAnsi) && (best.empty() || name < best)) best = name;
-    }
-    closedir(dir);
-    return best;
-}
-
 // Follows `path` component by component, replacing each name that does not exist under
 // its own spelling by the existing one that differs only in case. Stops at the first
 // component that does not exist at all: what follows cannot exist either.
+//
+// Most paths asked for either exist as spelled or miss only their last names, so the walk
+// starts at the deepest folder that exists as spelled, found from the end: a path reaches
+// a folder only through every folder above it.
 std::string resolveCase(const std::string& path) {
     struct stat info;
     if (path.empty() || lstat(path.c_str(), &info) == 0) return path;
 
-    std::string resolved = path[0] == '/' ? "/" : "";
-    size_t pos = 0;
-    bool lookUp = true;
-    while (pos < path.size()) {
+    std::vector<std::string> names;
+    for (size_t pos = 0; pos < path.size();) {
         size_t end = path.find('/', pos);
         if (end == std::string::npos) end = path.size();
-        std::string name = path.substr(pos, end - pos);
-        if (!name.empty()) {
-            if (!resolved.empty() && resolved.back() != '/') resolved += '/';
-            const std::string candidate = resolved + name;
-            if (lookUp && name != "." && name != ".." && lstat(candidate.c_str(), &info) != 0) {
-                std::string found = findNameNoCase(resolved, name);
-                if (found.empty()) lookUp = false;
-                else name = found;
-            }
-            resolved += name;
-        }
+        if (end > pos) names.push_back(path.substr(pos, end - pos));
         pos = end + 1;
+    }
+    const std::string top = path[0] == '/' ? "/" : "";
+    auto prefixOf = [&](size_t count) {
+        std::string prefix = top;
+        for (size_t i = 0; i < count; ++i) {
+            if (!prefix.empty() && prefix.back() != '/') prefix += '/';
+            prefix += names[i];
+        }
+        return prefix;
+    };
+
+    // The whole path is missing: the deepest existing folder is above its last name.
+    size_t existing = names.empty() ? 0 : names.size() - 1;
+    bool haveInfo = false;
+    for (; existing > 0; --existing)
+        if (lstat(prefixOf(existing).c_str(), &info) == 0) {
+            haveInfo = true;
+            break;
+        }
+
+    std::string resolved = prefixOf(existing);
+    bool lookUp = true;
+    for (size_t i = existing; i < names.size(); ++i) {
+        std::string name = names[i];
+        if (!resolved.empty() && resolved.back() != '/') resolved += '/';
+        if (lookUp && name != "." && name != ".." &&
+            (i == existing || lstat((resolved + name).c_str(), &info) != 0)) {
+            const std::string folder = resolved.size() > 1 ? resolved.substr(0, resolved.size() - 1) : resolved;
+            const std::string found = findNameNoCase(folder, name, i == existing && haveInfo ? &info : nullptr);
+            if (found.empty()) lookUp = false;
+            else name = found;
+        }
+        resolved += name;
     }
     if (path.back() == '/' && resolved.back() != '/') resolved += '/';
     return resolved;

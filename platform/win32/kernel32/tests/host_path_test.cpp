@@ -1,3 +1,5 @@
+#include <chrono>
+
 #include <windows.h>
 
 #include "kernel_test_folder.h"
@@ -21,6 +23,39 @@ TEST_F(HostPath, FindsNamesWhateverTheirCaseAndSeparators) {
 
     std::filesystem::current_path(at("Cat"));
     EXPECT_EQ(win32HostPath("SUB DIR\\..\\sub dir\\mod\xC8le.ini"), "Sub Dir/../Sub Dir/Mod\xC3\xA8le.INI");
+}
+
+// A folder's names are kept between lookups once it has been left alone for a while (as
+// an installation's folders are); a file made, removed or renamed after that is still seen
+// at the next lookup.
+TEST_F(HostPath, LookupsWithoutRegardToCaseSeeEveryChangeOfTheFolder) {
+    writeText(at("Cat/Old.INI"), "x");
+    const auto settle = [&] {
+        std::filesystem::last_write_time(at("Cat"), std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+    };
+    const auto host = [&](const std::string& name) { return win32HostPath((root + "\\CAT\\" + name).c_str()); };
+
+    settle();
+    EXPECT_EQ(host("old.ini"), at("Cat/Old.INI"));
+    EXPECT_EQ(host("NEW.INI"), at("Cat/NEW.INI")) << "not there yet: the name as asked";
+    writeText(at("Cat/New.Ini"), "x");
+    EXPECT_EQ(host("NEW.INI"), at("Cat/New.Ini")) << "a new file is seen";
+
+    settle();
+    EXPECT_EQ(host("OLD.ini"), at("Cat/Old.INI"));
+    std::filesystem::remove(at("Cat/Old.INI"));
+    EXPECT_EQ(host("OLD.ini"), at("Cat/OLD.ini")) << "a removed file is not";
+
+    settle();
+    EXPECT_EQ(host("new.ini"), at("Cat/New.Ini"));
+    std::filesystem::rename(at("Cat/New.Ini"), at("Cat/Moved.ini"));
+    EXPECT_EQ(host("new.ini"), at("Cat/new.ini")) << "a renamed file is seen under its new name only";
+    EXPECT_EQ(host("MOVED.INI"), at("Cat/Moved.ini"));
+
+    settle();
+    writeText(at("Cat/moved.INI"), "x");  // two names equal without regard to case
+    EXPECT_EQ(host("Moved.Ini"), at("Cat/Moved.ini")) << "the first in byte order";
+    EXPECT_EQ(host("sub\\x.ini"), at("Cat/sub/x.ini")) << "nothing past a missing folder";
 }
 
 TEST_F(HostPath, FullPathsFoldDotsWithoutTheDisk) {
