@@ -100,6 +100,7 @@ BOOL CListHier::Init(UINT nStyle)
     m_nLastTipLine = -1;
     SetFont(CFont::FromHandle((HFONT)::GetStockObject(ANSI_VAR_FONT)), FALSE);
     m_pKeyMap = new CMapWordToPtr(10);
+    m_pKeyMap->InitHashTable(4093); // lists of thousands of items find their keys at once
     ModifyStyle(kClearedStyles, kForcedStyles);
     m_nStyleFlags = nStyle & 0xFFFF;
     if (m_nStyleFlags & LHS_SHAREDIMAGES) m_pImageList = GetSharedImageList();
