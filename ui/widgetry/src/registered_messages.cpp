@@ -1,6 +1,6 @@
 // The registered window messages between the lists, the tab dialog and their parents,
 // obtained once when the library is loaded.
-#include "widgetry/list_hier.h"
+#include "widgetry/registered_messages.h"
 
 namespace widgetry {
 UINT msgHierExpand = ::RegisterWindowMessage("LHM_EXPAND");

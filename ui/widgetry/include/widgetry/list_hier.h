@@ -7,6 +7,7 @@
 #include "afxcoll.h"
 
 #include "widgetry/img_list.h"
+#include "widgetry/registered_messages.h"
 
 // Style flags of Init.
 #define LHS_NOLINES 0x1
@@ -212,13 +213,3 @@ protected:
     BOOL m_bOwnImages = FALSE;
     mutable int m_nIndexHint = 0;
 };
-
-namespace widgetry {
-// The registered messages of the hierarchy list and the tab dialog, obtained at load.
-extern UINT msgHierExpand;         // "LHM_EXPAND"
-extern UINT msgHierCollapse;       // "LHM_COLLAPSE"
-extern UINT msgHierNotification;   // "LHM_NOTIFICATION"
-extern UINT msgHierRefreshPopup;   // "LHM_REFRESHPOPUP"
-extern UINT msgTabSwitchFrom;      // "tabdlg_SwitchFrom"
-extern UINT msgTabSwitchTo;        // "tabdlg_SwitchTo"
-} // namespace widgetry
