@@ -53,7 +53,7 @@ int CListHier::IndexOf(const HierItem* pItem) const
 {
     if (!pItem) return -1;
     void* const* records = m_pItems->GetData() + 1;
-    for (int d = 0; d < 3; ++d) {
+    for (int d = -8; d <= 8; ++d) {
         int i = m_nIndexHint + d;
         if (i >= 0 && i < m_nCount && records[i] == pItem) return m_nIndexHint = i;
     }
@@ -128,7 +128,8 @@ int CListHier::InsertItem(LPCTSTR lpszText, UINT nFlags, int nRefKey, int nImage
             level = short(ref->level + 1);
             visible = ref->visible && ref->expanded;
         }
-        int refLine = LineOfIndex(refIndex);
+        // Lines are counted only for an item that gets one.
+        int refLine = visible ? LineOfIndex(refIndex) : -1;
         if (mode == LHI_BEFORE) {
             index = refIndex;
             line = refLine;
