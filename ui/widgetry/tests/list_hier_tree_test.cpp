@@ -265,3 +265,18 @@ TEST_F(HierTree, InitEmptiesTheListAndSetsTheKeys)
 }
 
 } // namespace
+
+namespace {
+
+TEST(RegisteredMessages, ObtainedByNameWhenTheLibraryLoads)
+{
+    EXPECT_EQ(widgetry::msgHierExpand, ::RegisterWindowMessage("LHM_EXPAND"));
+    EXPECT_EQ(widgetry::msgHierCollapse, ::RegisterWindowMessage("LHM_COLLAPSE"));
+    EXPECT_EQ(widgetry::msgHierNotification, ::RegisterWindowMessage("LHM_NOTIFICATION"));
+    EXPECT_EQ(widgetry::msgHierRefreshPopup, ::RegisterWindowMessage("LHM_REFRESHPOPUP"));
+    EXPECT_EQ(widgetry::msgTabSwitchFrom, ::RegisterWindowMessage("tabdlg_SwitchFrom"));
+    EXPECT_EQ(widgetry::msgTabSwitchTo, ::RegisterWindowMessage("tabdlg_SwitchTo"));
+    EXPECT_GE(widgetry::msgHierExpand, 0xC000u);
+}
+
+} // namespace

@@ -252,6 +252,10 @@ TEST_F(HierView, DragAndDropAsksTheParent)
     list.Init(0);
     fill();
     list.SetDragCursors(1, NULL, NULL, NULL);
+    // The shared cursors come from the library's own resources.
+    EXPECT_NE(CListHier::s_hCopyCursor, (HCURSOR)NULL);
+    EXPECT_NE(CListHier::s_hMoveCursor, (HCURSOR)NULL);
+    EXPECT_NE(CListHier::s_hForbiddenCursor, (HCURSOR)NULL);
     at(0, 0);
     struct Case { int from, to; bool control; LRESULT answer; std::vector<Notice> notices; int current; };
     const Case cases[] = {
@@ -284,7 +288,9 @@ TEST_F(HierView, DragAndDropAsksTheParent)
             if (n.what != "selchange") asked.push_back(n);
         EXPECT_EQ(asked, c.notices) << c.from << "->" << c.to;
         win32AdvanceClock(2000); // the next press is no double click
-        if (c.answer == 0 || c.notices.empty()) EXPECT_EQ(list.GetCurSel(), c.from);
+        if (c.answer == 0 || c.notices.empty()) {
+            EXPECT_EQ(list.GetCurSel(), c.from);
+        }
         EXPECT_FALSE(list.m_bDragging);
     }
 }

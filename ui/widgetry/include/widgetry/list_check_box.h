@@ -9,6 +9,7 @@ class CListCheckBox : public CListHier {
     DECLARE_DYNAMIC(CListCheckBox)
 public:
     CListCheckBox() = default;
+    using CListHier::Init;
 
     // Initialises the list with the style flags and adds the two boxes (-1 and -1: the
     // library's own 99 and 98), white being transparent; empties the disabled flags.

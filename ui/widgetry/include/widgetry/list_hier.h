@@ -71,6 +71,7 @@ struct HierItem {
 class CListHierTip : public CWnd {
 public:
     CListHierTip() = default;
+    using CWnd::Create;
     BOOL Create(CWnd* pList);
     void Show(LPCTSTR lpszText, const RECT& rcScreen, COLORREF crBack, COLORREF crText, HFONT hFont);
     void Hide();
