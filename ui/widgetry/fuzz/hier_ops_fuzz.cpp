@@ -33,6 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         uint8_t op = data[i], x = data[i + 1], y = data[i + 2], z = data[i + 3];
         int key = x % 40 == 39 ? -1 : x % 40; // mostly keys in use, sometimes none
         int other = y % 40;
+        // Copies can double the list: past a few thousand items only the other operations run.
+        if (list.GetCount() > 3000 && (op % 12 < 3 || op % 12 == 4 || op % 12 == 8)) continue;
         switch (op % 12) {
         case 0: case 1: case 2:
             std::snprintf(text, sizeof text, "%c%d", 'A' + z % 26, z);
