@@ -158,6 +158,7 @@ TEST_F(HierTree, DeletionsFreeSubtreesAndKeepACurrentLine)
 
 TEST_F(HierTree, KeysWrapAfterSixtyFiveThousandInsertionsAndRunOut)
 {
+    list.ShowWindow(SW_HIDE); // nothing to paint while 65,536 lines come
     for (int i = 0; i < 3; ++i) list.InsertItem("keep", 0, -1, -1, -1); // keys 0 to 2
     for (int i = 3; i < 0x10000; ++i) ASSERT_EQ(list.InsertItem(NULL, 0, -1, -1, -1), i);
     // Every key is in use: no insertion and no copy is possible.
