@@ -354,6 +354,8 @@ void paintTree(HWND tree, TreeViewState& s, HDC dc) {
                 rowFont = SelectObject(dc, bold);
             }
             LRESULT itemAnswer = CDRF_DODEFAULT;
+            // A handler answering CDRF_NEWFONT selected a font for this item only.
+            HGDIOBJ itemFont = GetCurrentObject(dc, OBJ_FONT);
             if (paintAnswer & CDRF_NOTIFYITEMDRAW) {
                 cd.nmcd.dwItemSpec = DWORD_PTR(item.id);
                 cd.nmcd.uItemState = ((item.state & TVIS_SELECTED) ? CDIS_SELECTED : 0) |
@@ -373,6 +375,7 @@ void paintTree(HWND tree, TreeViewState& s, HDC dc) {
                 cd.nmcd.rc = RECT{0, y, client.right, y + s.itemHeight};
                 customDraw(tree, &cd.nmcd, CDDS_ITEMPOSTPAINT);
             }
+            if (GetCurrentObject(dc, OBJ_FONT) != itemFont) SelectObject(dc, itemFont);
             if (rowFont) SelectObject(dc, rowFont);
         }
         if (paintAnswer & CDRF_NOTIFYPOSTPAINT) {

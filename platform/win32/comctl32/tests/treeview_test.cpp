@@ -512,6 +512,42 @@ TEST_F(TreeViewTest, CustomDrawStagesAndTheirAnswers) {
     EXPECT_EQ(image.count(area(network), GetSysColor(COLOR_WINDOWTEXT)), 0) << "the skipped item is not drawn";
 }
 
+TEST_F(TreeViewTest, ANewFontFromCustomDrawServesItsItemOnly) {
+    HWND t = tree();
+    Sample s = sample(t);
+    HFONT big = CreateFont(-10, 14, 0, 0, FW_BOLD, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, "Arial");
+    onNotify = [&](NMHDR* h, LRESULT& r) {
+        if (h->code != NM_CUSTOMDRAW) return false;
+        auto* cd = reinterpret_cast<NMTVCUSTOMDRAW*>(h);
+        if (cd->nmcd.dwDrawStage == CDDS_PREPAINT) r = CDRF_NOTIFYITEMDRAW;
+        else if (cd->nmcd.dwDrawStage == CDDS_ITEMPREPAINT && cd->nmcd.lItemlParam == 1) {
+            SelectObject(cd->nmcd.hdc, big);
+            r = CDRF_NEWFONT;
+        } else r = CDRF_DODEFAULT;
+        return true;
+    };
+    InvalidateRect(t, nullptr, TRUE);
+    CapturedImage image = capture("tree_newfont");
+    POINT origin = screenPoint(t, 0, 0);
+    // The rightmost ink of a row, in tree coordinates.
+    auto inkEnd = [&](HTREEITEM item) {
+        RECT row = rectOf(t, item, false);
+        int end = -1;
+        for (int y = row.top; y < row.bottom; ++y)
+            for (int x = row.left; x < row.right; ++x) {
+                COLORREF c = image.at(x + origin.x, y + origin.y);
+                if (GetRValue(c) + GetGValue(c) + GetBValue(c) < 200) end = std::max(end, x);
+            }
+        return end;
+    };
+    // "Network" in the wide font runs well past its label rectangle measured in the tree's
+    // font; "Spare", drawn after it, is back in the tree's font.
+    EXPECT_GT(inkEnd(s.network), rectOf(t, s.network).right + 10);
+    EXPECT_LE(inkEnd(s.spare), rectOf(t, s.spare).right);
+    onNotify = nullptr;
+    DeleteObject(big);
+}
+
 TEST_F(TreeViewTest, PaintingShowsSelectionLinesButtonsAndImages) {
     HWND t = tree(TVS_HASLINES | TVS_HASBUTTONS | TVS_LINESATROOT | TVS_SHOWSELALWAYS);
     Sample s = sample(t);

@@ -145,8 +145,10 @@ using namespace gdi32;
 
 namespace {
 
-// Samples another DC's surface; a monochrome source turns black into the destination's
-// text colour and white into its background colour, as GDI converts it. A transfer within
+// Samples another DC's surface, converting as GDI does between colour and monochrome: a
+// monochrome source turns black (0) into the destination's text colour and white (1) into its
+// background colour; a colour source copied onto a monochrome bitmap gives 1 for exactly
+// the pixels of the source's background colour and 0 for all others. A transfer within
 // one surface samples a copy of the source rectangle, so a copy onto an overlapping place
 // (scrolling) reads the pixels as they were before it began.
 class SurfaceSampler : public Sampler {
@@ -155,9 +157,12 @@ public:
         px_ = beginPixels(src);
         box_ = RECT{0, 0, src.surfaceSize.cx, src.surfaceSize.cy};
         Bitmap* b = src.bitmap();
-        mono_ = b && b->bitsPixel == 1 && !(dst.bitmap() && dst.bitmap()->bitsPixel == 1);
+        bool srcMono = b && b->bitsPixel == 1, dstMono = dst.bitmap() && dst.bitmap()->bitsPixel == 1;
+        mono_ = srcMono && !dstMono;
+        toMono_ = dstMono && !srcMono;
         fore_ = toPixel(dst.s.textColour);
         back_ = toPixel(dst.s.bkColour);
+        srcBack_ = toPixel(src.s.bkColour);
         if (src.surface == dst.surface && px_.data) keepCopy(s1, s2);
     }
     bool at(long long u, long long v, uint32_t& out) const override {
@@ -166,11 +171,13 @@ public:
         if (mono_) {
             uint32_t lum = ((out >> 16 & 0xFF) * 30 + (out >> 8 & 0xFF) * 59 + (out & 0xFF) * 11) / 100;
             out = lum >= 128 ? back_ : fore_;
+        } else if (toMono_) {
+            out = out == srcBack_ ? 0xFFFFFF : 0;
         }
         return true;
     }
     const uint32_t* row(long long u, long long v, long long count) const override {
-        return mono_ || !inside(u, v, count) ? nullptr : &px_.at(LONG(u), LONG(v));
+        return mono_ || toMono_ || !inside(u, v, count) ? nullptr : &px_.at(LONG(u), LONG(v));
     }
 
 private:
@@ -194,8 +201,8 @@ private:
     Pixels px_;
     RECT box_;
     std::vector<uint32_t> copy_;
-    bool mono_ = false;
-    uint32_t fore_ = 0, back_ = 0;
+    bool mono_ = false, toMono_ = false;
+    uint32_t fore_ = 0, back_ = 0, srcBack_ = 0;
 };
 
 // Samples a DIB whose bits hold the rows [firstRow, firstRow + rows) of the picture

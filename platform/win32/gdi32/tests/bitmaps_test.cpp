@@ -250,6 +250,39 @@ TEST(Bitmaps, MonochromeBitmapsFollowTheWindowsRules) {
     DeleteDC(mem);
 }
 
+TEST(Bitmaps, ColourToMonochromeMakesExactlyTheBackgroundColourWhite) {
+    // The source's background colour becomes 1 (white); every other colour 0, however
+    // close to it or to white it is.
+    struct Case { COLORREF background, pixel; bool white; };
+    const Case cases[] = {
+        {RGB(255, 255, 255), RGB(255, 255, 255), true},  {RGB(255, 255, 255), RGB(254, 255, 255), false},
+        {RGB(0, 0, 128), RGB(0, 0, 128), true},          {RGB(0, 0, 128), RGB(255, 255, 255), false},
+        {RGB(0, 0, 0), RGB(0, 0, 0), true},              {RGB(0xFE, 0x80, 0x01), RGB(0xFE, 0x80, 0x01), true},
+        {RGB(0xFE, 0x80, 0x01), RGB(0xFE, 0x80, 0x00), false},
+    };
+    Canvas screen(1, 1);
+    HDC colour = CreateCompatibleDC(screen.dc()), mono = CreateCompatibleDC(nullptr);
+    HBITMAP picture = CreateCompatibleBitmap(screen.dc(), 1, 1), bits = CreateBitmap(1, 1, 1, 1, nullptr);
+    HGDIOBJ oldColour = SelectObject(colour, picture), oldMono = SelectObject(mono, bits);
+    for (const Case& c : cases) {
+        SetPixel(colour, 0, 0, c.pixel);
+        SetBkColor(colour, c.background);
+        BitBlt(mono, 0, 0, 1, 1, colour, 0, 0, SRCCOPY);
+        EXPECT_EQ(GetPixel(mono, 0, 0), c.white ? RGB(255, 255, 255) : RGB(0, 0, 0)) << std::hex << c.pixel;
+        // Back to colour: 1 takes the destination's background colour, 0 its text colour.
+        SetBkColor(colour, RGB(0x12, 0x34, 0x56));
+        SetTextColor(colour, RGB(0xAB, 0xCD, 0xEF));
+        BitBlt(colour, 0, 0, 1, 1, mono, 0, 0, SRCCOPY);
+        EXPECT_EQ(GetPixel(colour, 0, 0), c.white ? RGB(0x12, 0x34, 0x56) : RGB(0xAB, 0xCD, 0xEF));
+    }
+    SelectObject(colour, oldColour);
+    SelectObject(mono, oldMono);
+    DeleteObject(picture);
+    DeleteObject(bits);
+    DeleteDC(colour);
+    DeleteDC(mono);
+}
+
 TEST(Bitmaps, DibSectionBitsAndSurfaceStayTheSame) {
     Dib d = sample(8);
     void* bits = nullptr;

@@ -198,6 +198,9 @@ LRESULT WINAPI DefWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
         if (!top) return 0;
         if (wParam == VK_SPACE && (top->style & WS_SYSMENU)) return sendTo(top, WM_SYSCOMMAND, SC_KEYMENU, ' ');
         if (top->menu) return sendTo(top, WM_SYSCOMMAND, SC_KEYMENU, LPARAM(wParam));
+        // Without a menu bar the system menu takes the key: the window is asked with
+        // WM_MENUCHAR (MF_SYSMENU) before anything beeps.
+        if ((top->style & WS_SYSMENU) && wParam != VK_ESCAPE) return sendTo(top, WM_SYSCOMMAND, SC_KEYMENU, LPARAM(wParam));
         if (wParam != VK_ESCAPE) MessageBeep(0);
         return 0;
     }

@@ -400,7 +400,15 @@ void trackMenuBarFromKeyboard(Window* w, char key) {
         if (w->style & WS_SYSMENU) trackSystemMenu(w);
         return;
     }
-    if (w->menu) trackBar(w, key, -1);
+    if (w->menu) {
+        trackBar(w, key, -1);
+        return;
+    }
+    if (!(w->style & WS_SYSMENU)) return;
+    // A key that no menu bar takes: the window may use it (MNC_CLOSE closes quietly);
+    // an answer of 0 beeps.
+    LRESULT answer = sendTo(w, WM_MENUCHAR, MAKEWPARAM(BYTE(key), MF_SYSMENU), reinterpret_cast<LPARAM>(GetSystemMenu(w->handle, FALSE)));
+    if (HIWORD(answer) == MNC_IGNORE) MessageBeep(0);
 }
 
 void trackMenuBarFromMouse(Window* w, int hit, POINT screen) {

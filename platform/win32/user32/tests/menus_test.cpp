@@ -182,6 +182,52 @@ TEST_F(WindowTest, KeyboardMenuAccessOpensByMnemonicAndChoosesWithEnter) {
     EXPECT_TRUE(commands(from).empty());
 }
 
+TEST_F(WindowTest, AltAndAKeyWithOnlyASystemMenuAskTheWindow) {
+    // No menu bar: the key goes through WM_SYSCOMMAND (SC_KEYMENU, the character), then
+    // WM_MENUCHAR with MF_SYSMENU; MNC_CLOSE closes quietly, 0 beeps.
+    HWND w = top("s", WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_VISIBLE);
+    LRESULT answer = MAKELRESULT(0, MNC_CLOSE);
+    Recorder::get().handlers[w] = [&](HWND, UINT m, WPARAM, LPARAM, LRESULT& r) {
+        if (m != WM_MENUCHAR) return false;
+        r = answer;
+        return true;
+    };
+    win32PumpMessages();
+    for (LRESULT given : {LRESULT(MAKELRESULT(0, MNC_CLOSE)), LRESULT(0)}) {
+        answer = given;
+        UINT beeps = win32BeepCount(nullptr);
+        size_t from = mark();
+        win32KeyDown(VK_MENU);
+        win32KeyPress('G');
+        win32KeyUp(VK_MENU);
+        win32PumpMessages();
+        std::vector<Logged> seen;
+        for (size_t i = from; i < Recorder::get().log.size(); ++i)
+            if (Recorder::get().log[i].message == WM_SYSCOMMAND || Recorder::get().log[i].message == WM_MENUCHAR)
+                seen.push_back(Recorder::get().log[i]);
+        ASSERT_EQ(seen.size(), 2u);
+        EXPECT_EQ(seen[0].message, UINT(WM_SYSCOMMAND));
+        EXPECT_EQ(seen[0].wParam & 0xFFF0, WPARAM(SC_KEYMENU));
+        EXPECT_EQ(seen[0].lParam, LPARAM('g'));
+        EXPECT_EQ(seen[1].message, UINT(WM_MENUCHAR));
+        EXPECT_EQ(seen[1].wParam, WPARAM(MAKEWPARAM('g', MF_SYSMENU)));
+        EXPECT_EQ(win32BeepCount(nullptr), beeps + (given ? 0 : 1));
+    }
+    // Without a system menu either, the key only beeps.
+    HWND plain = top("p", WS_POPUP | WS_VISIBLE);
+    SetFocus(plain);
+    win32PumpMessages();
+    UINT beeps = win32BeepCount(nullptr);
+    size_t from = mark();
+    win32KeyDown(VK_MENU);
+    win32KeyPress('G');
+    win32KeyUp(VK_MENU);
+    win32PumpMessages();
+    EXPECT_EQ(names({{plain, "p"}}, from, [](UINT m) { return m == WM_MENUCHAR || m == WM_SYSCOMMAND; }), Strings{});
+    EXPECT_EQ(win32BeepCount(nullptr), beeps + 1);
+    Recorder::get().handlers.erase(w);
+}
+
 TEST_F(WindowTest, MenuTemplatesOfBothLayoutsLoadAndBadOnesAreRefused) {
     TemplateWriter plain;
     plain.u16(0).u16(0);
