@@ -23,7 +23,7 @@ struct BlockCaract {
 struct BlockAcc {
     char letter;
     std::string name;
-    uint16_t group = 1;
+    uint16_t group = 0;     // index of its list-A group
     uint16_t kind = 0;
     uint16_t word6 = 0;     // not 0: obliged
     uint16_t word10 = 0;
