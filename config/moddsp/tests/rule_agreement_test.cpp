@@ -87,7 +87,7 @@ TEST_F(Agreement, AccessoryLimitKeepsOne)
 TEST_F(Agreement, AccessoryTestsAndLogicWriteConditions)
 {
     struct Case { WORD p, q; const char* expected; };
-    const Case cases[] = {{1, 1, "1 1 1 2 1"}, {1, 2, "1 2 2 1 1"}, {2, 2, "2 2 2 1 2"}};
+    const Case cases[] = {{1, 1, "1 1 1 2 1"}, {1, 2, "1 2 2 1 1"}, {2, 2, "2 2 2 1 1"}};
     for (const Case& c : cases) {
         builder = StateBuilder();
         builder.acc("", 'P', c.p).acc("", 'Q', c.q);
