@@ -13,11 +13,7 @@ CRegles::CRegles()
     m_resultatsSauves.SetSize(0, 10);
 }
 
-CRegles::~CRegles()
-{
-    for (int i = 0; i < m_variables.GetSize(); ++i) delete static_cast<CVarCalc*>(m_variables[i]);
-    m_variables.RemoveAll();
-}
+CRegles::~CRegles() { supprimerVariables(); }
 
 void CRegles::Charger()
 {
@@ -63,6 +59,7 @@ void CRegles::ChargerProgramme(const CString& code, const CRegles* precedent, co
 
 void CRegles::AjouterCommande(const CCommande& commande)
 {
+    commandesChangees();
     switch (TypeListe(commande.code, commande.preOuverture)) {
     case LISTE_PRE_OUVERTURE: m_preOuverture.AjouterCopie(commande); break;
     case LISTE_INIT: m_init.AjouterCopie(commande); break;
@@ -113,6 +110,7 @@ WORD CRegles::ExporterResultats(WORD** resultats) const
 
 void CRegles::Vider()
 {
+    commandesChangees();
     for (CListeCommandes* l : {&m_enAttente, &m_init, &m_validation, &m_internes, &m_initInternes, &m_preOuverture})
         l->Vider();
 }

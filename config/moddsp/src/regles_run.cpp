@@ -2,6 +2,9 @@
 // init and validation runs (see moddsp/regles.h).
 #include "moddsp/regles.h"
 
+#include <array>
+#include <cstdint>
+
 #include "moddsp/ext_model.h"
 
 namespace {
@@ -10,7 +13,7 @@ enum Categorie { Aucune, Condition, Logique, SiVrai, SiFaux, Toujours };
 
 bool in(WORD code, WORD low, WORD high) { return code >= low && code <= high; }
 
-Categorie categorie(WORD c)
+Categorie classer(WORD c)
 {
     if (in(c, 1000, 1052) || in(c, 2000, 2099) || c == 3010) return Condition;
     if (c == 3000 || c == 3001) return Logique;
@@ -22,6 +25,17 @@ Categorie categorie(WORD c)
         return SiFaux;
     if (in(c, 1100, 1110) || c == 1900 || in(c, 2100, 2499)) return Toujours;
     return Aucune;
+}
+
+// The category of every code below 4000 (none above), decided once.
+Categorie categorie(WORD c)
+{
+    static const auto table = [] {
+        std::array<uint8_t, 4000> t{};
+        for (WORD code = 0; code < t.size(); ++code) t[code] = uint8_t(classer(code));
+        return t;
+    }();
+    return c < table.size() ? Categorie(table[c]) : Aucune;
 }
 
 // Comparison 0 equal, 1 different, 2 greater, 3 greater or equal, 4 less, 5 less or equal.
@@ -42,7 +56,7 @@ WORD comparer(LONG gauche, LONG droite, int operateur)
 
 } // namespace
 
-WORD CRegles::condition(const CCommande& c) const
+WORD CRegles::condition(const Pas& c) const
 {
     const WORD code = c.code;
     LONG gauche = 0, droite = 0;
@@ -69,7 +83,7 @@ WORD CRegles::condition(const CCommande& c) const
     return 0;
 }
 
-bool CRegles::quantiteAction(const CCommande& c)
+bool CRegles::quantiteAction(const Pas& c)
 {
     const WORD code = c.code;
     if (!in(code, 1100, 1107) && !in(code, 1400, 1415)) return false;
@@ -86,7 +100,7 @@ bool CRegles::quantiteAction(const CCommande& c)
     return true;
 }
 
-void CRegles::variableAction(const CCommande& c)
+void CRegles::variableAction(const Pas& c)
 {
     const WORD code = c.code;
     CVarCalc* cible = Trouver(c.op2);
@@ -106,7 +120,7 @@ void CRegles::variableAction(const CCommande& c)
     cible->Appliquer(unite % 5, operande);
 }
 
-void CRegles::action(const CCommande& c)
+void CRegles::action(const Pas& c)
 {
     const WORD code = c.code;
     if (quantiteAction(c)) return;
@@ -136,20 +150,28 @@ void CRegles::action(const CCommande& c)
     }
 }
 
-void CRegles::Executer(const CCommande& c)
+CRegles::Pas CRegles::decoder(const CCommande& c)
 {
-    switch (categorie(c.code)) {
-    case Condition: FixerSlot(c.Resultat(), condition(c)); break;
+    return Pas{c.code, c.op1, c.op2, c.op3, c.op4, c.Resultat(), c.Entree1(), c.Entree2(),
+               BYTE(categorie(c.code)), c.cible};
+}
+
+void CRegles::Executer(const CCommande& c) { executer(decoder(c)); }
+
+void CRegles::executer(const Pas& c)
+{
+    switch (Categorie(c.categorie)) {
+    case Condition: FixerSlot(c.resultat, condition(c)); break;
     case Logique: {
-        const WORD a = Slot(c.Entree1()), b = Slot(c.Entree2());
+        const WORD a = Slot(c.entree1), b = Slot(c.entree2);
         WORD r = 0;
         if (c.code == 3000) r = a == 1 && b == 1 ? 1 : a != 0 && b != 0 ? 2 : 0;
         else r = a == 1 || b == 1 ? 1 : a == 2 && b == 2 ? 2 : 0;
-        FixerSlot(c.Resultat(), r);
+        FixerSlot(c.resultat, r);
         break;
     }
-    case SiVrai: if (Slot(c.Resultat()) == 1) action(c); break;
-    case SiFaux: if (Slot(c.Resultat()) == 2) action(c); break;
+    case SiVrai: if (Slot(c.resultat) == 1) action(c); break;
+    case SiFaux: if (Slot(c.resultat) == 2) action(c); break;
     case Toujours: action(c); break;
     default: break;
     }
@@ -175,7 +197,11 @@ void CRegles::Valider(WORD n, const WORD* graines, DWORD quantite)
     m_quantite.FixerQuantite(LONG(quantite));
     m_quantite.FixerQuantiteSaisie(LONG(quantite));
     m_facteur = 1;
-    m_validation.Parcourir([&](const CCommande& c) { Executer(c); });
+    if (!m_validationAJour) {
+        m_validation.Parcourir([&](const CCommande& c) { m_validationDecodee.push_back(decoder(c)); });
+        m_validationAJour = true;
+    }
+    for (const Pas& c : m_validationDecodee) executer(c);
     m_resultatsSauves.Copy(m_resultats);
     m_resultats.Copy(avant);
 }

@@ -1,13 +1,13 @@
 // The rule set's calculation variables (see moddsp/regles.h).
 #include "moddsp/regles.h"
 
-CVarCalc* CRegles::Trouver(WORD id) const
+CVarCalc* CRegles::Trouver(WORD id) const { return id < m_parId.size() ? m_parId[id] : NULL; }
+
+void CRegles::supprimerVariables()
 {
-    for (int i = 0; i < m_variables.GetSize(); ++i) {
-        CVarCalc* v = static_cast<CVarCalc*>(m_variables[i]);
-        if (v->GetId() == id) return v;
-    }
-    return NULL;
+    for (int i = 0; i < m_variables.GetSize(); ++i) delete static_cast<CVarCalc*>(m_variables[i]);
+    m_variables.RemoveAll();
+    m_parId.clear();
 }
 
 BOOL CRegles::Valeur(WORD id, LONG& valeur) const
@@ -31,6 +31,8 @@ CVarCalc* CRegles::ObtenirVariable(WORD id, LONG valeur, LONG minimum, LONG maxi
     if (CVarCalc* v = Trouver(id)) return v;
     CVarCalc* v = new CVarCalc(id, valeur, minimum, maximum);
     m_variables.Add(v);
+    if (id >= m_parId.size()) m_parId.resize(size_t(id) + 1, NULL);
+    m_parId[id] = v;
     return v;
 }
 
@@ -73,13 +75,11 @@ void CRegles::RestaurerValeurs()
 void CRegles::CopierVariables(const CRegles& autre)
 {
     if (&autre == this) return;
-    for (int i = 0; i < m_variables.GetSize(); ++i) delete static_cast<CVarCalc*>(m_variables[i]);
-    m_variables.RemoveAll();
+    supprimerVariables();
     for (int i = 0; i < autre.m_variables.GetSize(); ++i) {
         const CVarCalc* o = static_cast<const CVarCalc*>(autre.m_variables[i]);
-        CVarCalc* v = new CVarCalc(o->GetId(), o->GetValeur(), o->GetMin(), o->GetMax());
+        CVarCalc* v = ObtenirVariable(o->GetId(), o->GetValeur(), o->GetMin(), o->GetMax());
         v->FixerValeurInitiale(o->GetValeurInitiale());
         v->FixerValeur(o->GetValeur());
-        m_variables.Add(v);
     }
 }

@@ -10,6 +10,8 @@
 
 #include <afxcoll.h>
 
+#include <vector>
+
 #include "moddsp/commands.h"
 #include "moddsp/record_lists.h"
 #include "moddsp/var_calc.h"
@@ -87,11 +89,22 @@ public:
     }
 
 private:
-    WORD condition(const CCommande& c) const;
-    void action(const CCommande& c);
-    bool quantiteAction(const CCommande& c);
-    void variableAction(const CCommande& c);
+    // A command decoded for a run: its category, operands, the slots it addresses, its target.
+    struct Pas {
+        WORD code, op1, op2, op3, op4;
+        WORD resultat, entree1, entree2;
+        BYTE categorie;
+        LPCSTR cible;
+    };
+    static Pas decoder(const CCommande& c);
+    void executer(const Pas& c);
+    WORD condition(const Pas& c) const;
+    void action(const Pas& c);
+    bool quantiteAction(const Pas& c);
+    void variableAction(const Pas& c);
+    void commandesChangees() { m_validationDecodee.clear(), m_validationAJour = false; }
     void traduire(const CListeCommandes& liste, CListeReglesLogiques& regles) const;
+    void supprimerVariables();
 
     CModExtModel* m_pModele = NULL;
     CListeCommandes m_enAttente;
@@ -103,8 +116,12 @@ private:
     CWordArray m_resultats;
     CWordArray m_resultatsSauves;
     CPtrArray m_variables;
+    std::vector<CVarCalc*> m_parId;  // the first variable of each id, by id
     CWordArray m_marquees;
     DWORD m_facteur = 1;
     CQuantiteRegles m_quantite;
     DWORD m_ouverture = 1;
+    // The validation rules decoded once for the runs, until the lists change.
+    std::vector<Pas> m_validationDecodee;
+    bool m_validationAJour = false;
 };
