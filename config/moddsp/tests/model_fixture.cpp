@@ -65,7 +65,7 @@ void ModelFixture::start(const std::vector<std::pair<std::string, std::string>>&
     session.SetDesignation(designation.data());
 }
 
-std::string ModelFixture::rules(const CModExtModel& model)
+std::string logicRules(const CModExtModel& model)
 {
     std::string s;
     const CListeReglesLogiques& l = model.GetLogicRules();

@@ -46,14 +46,16 @@ struct StateBuilder {
     ExtModelState state();
 };
 
+// The logic rule records of a model, one "w0 code op a b" a line.
+std::string logicRules(const CModExtModel& model);
+
 class ModelFixture : public ::testing::Test {
 protected:
     ModelFixture();
     ~ModelFixture() override;
     // Copies the state into the session and sets the designation.
     void start(const std::vector<std::pair<std::string, std::string>>& designation = {});
-    // The logic rule records of the model, one "w0 code op a b" a line.
-    static std::string rules(const CModExtModel& model);
+    static std::string rules(const CModExtModel& model) { return logicRules(model); }
 
     static DWORD nextHandle;
     DWORD handle;
