@@ -113,7 +113,7 @@ void openModel(benchmark::State& state, bool closed)
 {
     std::vector<uint8_t> block = largeModel(closed);
     ExtModelHeader header{};
-    header.catCode = "CAT", header.modelCode = "MOD", header.modeIhm = 2, header.modVis = 1;
+    header.catCode = "CAT"; header.modelCode = "MOD"; header.modeIhm = 2; header.modVis = 1;
     ExtModelState st{};
     st.entete = &header;
     CExtModelSession session;

@@ -30,7 +30,7 @@ constexpr DWORD handle = 0x6600;
 template <class Model> void runModel(std::vector<uint8_t>& block, const uint8_t* seeds, size_t seedBytes)
 {
     ExtModelHeader header{};
-    header.catCode = "CAT", header.modelCode = "MOD", header.modeIhm = 1, header.helpType = 2, header.modVis = 5;
+    header.catCode = "CAT"; header.modelCode = "MOD"; header.modeIhm = 1; header.helpType = 2; header.modVis = 5;
     ExtModelState state{};
     state.entete = &header;
     CExtModelSession session;

@@ -36,9 +36,11 @@ BOOL CInfoQte::Init(const CModExtModel& a, const CModExtModel& b, LPCSTR code, c
     if (regles.quantite != -1) m_nQuantity = regles.quantite;
 
     if (entree) {
-        m_nMin = std::max(m_nMin, entree->word6);
-        if (entree->word10 != -1) m_nMax = std::min(m_nMax, entree->word10);
-        if (entree->quantity != -1 && m_bEditable) m_nQuantity = entree->quantity;
+        // Read by value: the entry is packed.
+        const LONG minimum6 = entree->word6, maximum10 = entree->word10, quantite = entree->quantity;
+        m_nMin = std::max(m_nMin, minimum6);
+        if (maximum10 != -1) m_nMax = std::min(m_nMax, maximum10);
+        if (quantite != -1 && m_bEditable) m_nQuantity = quantite;
         if (entree->word18 == 2) m_bEditable = 0;
     }
     if (m_bQuantity == 0 && quantiteParent != 0) m_nQuantity = quantiteParent;

@@ -60,7 +60,7 @@ WORD CModExtModel::Open(WORD flag)
     descr.nomFonc = &d->nomFonc;
     if (etat && etat->nomFonc) d->nomFonc.word0 = etat->nomFonc->word8;
     d->nomFonc.name = PoolText(PoolIndex(m_strNomFonc));
-    if (etat && etat->nomFonc) d->nomFonc.word6 = etat->nomFonc->word0, d->nomFonc.word8 = etat->nomFonc->word2;
+    if (etat && etat->nomFonc) { d->nomFonc.word6 = etat->nomFonc->word0; d->nomFonc.word8 = etat->nomFonc->word2; }
     descr.cancelPossible = 1;
 
     // Characteristics with their values, parameters and comments.
@@ -80,7 +80,7 @@ WORD CModExtModel::Open(WORD flag)
         c.name = PoolText(PoolIndex(t.names[i]));
         c.display = t.words8[i];
         c.type = t.types[i] == 1 ? t.words6[i] : (h->modVis == 5 && t.types[i] == 2) ? 101 : 100;
-        if (i < np) c.x = p2[i], c.y = p3[i], c.width = p4[i], c.height = p5[i];
+        if (i < np) { c.x = p2[i]; c.y = p3[i]; c.width = p4[i]; c.height = p5[i]; }
         c.outOfTable = t.words4[i];
         c.groupId = t.words0[i];
         CWordArray valeurs, flags;
@@ -109,7 +109,7 @@ WORD CModExtModel::Open(WORD flag)
     d->tabs.resize(size_t(nb));
     for (int i = 0; i < nb; ++i) {
         ModelDescrTab& tab = d->tabs[size_t(i)];
-        tab.id = index[i], tab.title = PoolText(PoolIndex(textes[i])), tab.unused[0] = 1;
+        tab.id = index[i]; tab.title = PoolText(PoolIndex(textes[i])); tab.unused[0] = 1;
     }
     descr.nbTabs = WORD(nb);
     descr.tabs = firstOrNull(d->tabs);
@@ -126,8 +126,8 @@ WORD CModExtModel::Open(WORD flag)
     d->accs.resize(size_t(na));
     for (int g = 0; g < na; ++g) {
         ModelDescrAccGroup& group = d->groups[size_t(g)];
-        group.id = index[g], group.title = PoolText(PoolIndex(textes[g])), group.word = 1;
-        if (g < nap) group.x = a2[g], group.y = a3[g], group.width = a4[g], group.height = a5[g];
+        group.id = index[g]; group.title = PoolText(PoolIndex(textes[g])); group.word = 1;
+        if (g < nap) { group.x = a2[g]; group.y = a3[g]; group.width = a4[g]; group.height = a5[g]; }
         std::vector<ModelDescrAcc>& accs = d->accs[size_t(g)];
         for (int k = 0; k < nacc && k < acc.letters.GetLength(); ++k) {
             if (acc.words0[k] != index[g]) continue;
@@ -135,7 +135,7 @@ WORD CModExtModel::Open(WORD flag)
             a.letter = BYTE(acc.letters[k]);
             a.label = PoolText(PoolIndex(acc.names[k]));
             a.word = acc.kinds[k];
-            if (k < nq) a.x = q1[k], a.y = q2[k], a.width = q3[k], a.height = q4[k];
+            if (k < nq) { a.x = q1[k]; a.y = q2[k]; a.width = q3[k]; a.height = q4[k]; }
             accs.push_back(a);
         }
         group.nbAccs = WORD(accs.size());
@@ -188,7 +188,7 @@ WORD CModExtModel::Open(WORD flag)
     switch (h->modVis) {
     case 2: m_bShowDialog = IsDialogVisible(); break;
     case 3: m_bShowDialog = m_infoQte.GetQuantityFlag() && !IsSymbolModel() ? IsDialogVisible() : 0; break;
-    case 4: m_bShowDialog = 0, m_bShowQuantity = m_infoQte.GetQuantityFlag(); break;
+    case 4: m_bShowDialog = 0; m_bShowQuantity = m_infoQte.GetQuantityFlag(); break;
     default: break;
     }
     descr.descrLib = DWORD_PTR(m_pSession->GetDesignation().GetBlock());

@@ -16,7 +16,7 @@ void CModExtModel::FreeResults()
     delete[] m_pResCaracts;
     delete[] m_pResAccs;
     delete[] m_pResRefs;
-    m_pResHeader = NULL, m_pResCaracts = NULL, m_pResAccs = NULL, m_pResRefs = NULL;
+    m_pResHeader = NULL; m_pResCaracts = NULL; m_pResAccs = NULL; m_pResRefs = NULL;
 }
 
 void CModExtModel::CopyResult(const ModcorResult& res, bool references)
@@ -24,8 +24,8 @@ void CModExtModel::CopyResult(const ModcorResult& res, bool references)
     FreeResults();
     m_pResHeader = new ModcorResult(res);
     m_pResHeader->nomFonc = m_pSession->Pooler(res.nomFonc);
-    m_pResHeader->nbConditions = 0, m_pResHeader->conditions = NULL;
-    m_pResHeader->caracts = NULL, m_pResHeader->accs = NULL, m_pResHeader->refs = NULL;
+    m_pResHeader->nbConditions = 0; m_pResHeader->conditions = NULL;
+    m_pResHeader->caracts = NULL; m_pResHeader->accs = NULL; m_pResHeader->refs = NULL;
     if (!res.caracts) m_pResHeader->nbCaracts = 0;
     if (!res.accs) m_pResHeader->nbAccs = 0;
     if (!res.refs || !references) m_pResHeader->nbRefs = 0;
@@ -51,7 +51,7 @@ void CModExtModel::CopyResult(const ModcorResult& res, bool references)
             m_pResRefs[i].designation = m_pSession->Pooler(m_pResRefs[i].designation);
         }
     }
-    m_pResHeader->caracts = m_pResCaracts, m_pResHeader->accs = m_pResAccs, m_pResHeader->refs = m_pResRefs;
+    m_pResHeader->caracts = m_pResCaracts; m_pResHeader->accs = m_pResAccs; m_pResHeader->refs = m_pResRefs;
 }
 
 WORD CModExtModel::ReadResult(DWORD hModel, WORD& nbAcc)
@@ -126,9 +126,10 @@ BOOL CModExtModel::GetAccItem(int index, ExtResAcc& item) const
     item = ExtResAcc{};
     item.hierarchy = m_pSession->Pooler(m_strCode);
     item.letter = char(a.letter);
-    WORD mot12 = 0, mode = 0;
+    WORD modele = 0, mot12 = 0, mode = 0;
     DWORD minimum, maximum, troisieme;
-    GetAccInfo(char(a.letter), item.accModel, mot12, minimum, maximum, troisieme, mode);
+    GetAccInfo(char(a.letter), modele, mot12, minimum, maximum, troisieme, mode);
+    item.accModel = modele;
     item.state = a.state;
     return TRUE;
 }
@@ -197,7 +198,7 @@ BOOL CModExtModel::ReadDefaults(DWORD hModel, WORD modeleParent, BOOL construire
             ExtResAcc a;
             GetAccItem(i, a);
             BLBX_VPD_ITEM item{};
-            item.name = code, item.model = a.accModel, item.spare = BYTE(a.letter), item.mark = vpdState(a.state);
+            item.name = code; item.model = a.accModel; item.spare = BYTE(a.letter); item.mark = vpdState(a.state);
             items.push_back(item);
         }
         CaractTable t;
@@ -208,7 +209,7 @@ BOOL CModExtModel::ReadDefaults(DWORD hModel, WORD modeleParent, BOOL construire
             const WORD kind = t.words6[i];
             const WORD index = kind == 1 || kind == 2 || kind == 11 || kind == 12 ? c.valIndex : 0;
             BLBX_VPD_CHARACTERISTIC v{};
-            v.name = code, v.number = c.id, v.mark = BYTE(index), v.spare = BYTE(index >> 8);
+            v.name = code; v.number = c.id; v.mark = BYTE(index); v.spare = BYTE(index >> 8);
             v.value = in(kind, 3, 10) || in(kind, 20, 23) ? moddsp::decimalValue(c.value) : 0;
             characteristics.push_back(v);
         }

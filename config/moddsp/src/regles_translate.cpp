@@ -45,7 +45,7 @@ bool traduireCommande(const CCommande& k, const CModExtModel* modele, RegleLogiq
     r = RegleLogique{0, 0, 0, 0, 0};
     const WORD slot = k.Resultat();
     if (c == 3000 || c == 3001) {
-        r.code = 100, r.op = c == 3000 ? 1 : 2, r.condition = slot;
+        r.code = 100; r.op = c == 3000 ? 1 : 2; r.condition = slot;
         r.b = DWORD(k.Entree1()) | DWORD(k.Entree2()) << 16;
         return true;
     }
@@ -65,7 +65,7 @@ bool traduireCommande(const CCommande& k, const CModExtModel* modele, RegleLogiq
         r.code = oneOf(c, {1208, 1508, 1517}) ? 7 : 0;
         r.op = oneOf(c, {1205, 1505, 1514, 3055}) ? 1 : 0;
         r.condition = oneOf(c, {1205, 1208, 3055}) ? 0 : slot;
-        r.a = k.op2, r.b = k.op3;
+        r.a = k.op2; r.b = k.op3;
         return true;
     }
     if (oneOf(c, {1300, 1301, 1600, 1601, 1602, 1603})) {
@@ -77,17 +77,17 @@ bool traduireCommande(const CCommande& k, const CModExtModel* modele, RegleLogiq
     }
     if (in(c, 3100, 3105)) {
         static const WORD operators[] = {1, 2, 4, 3, 6, 5};
-        r.code = 400, r.op = operators[c - 3100], r.condition = slot, r.a = k.op2, r.b = comparedValue(k);
+        r.code = 400; r.op = operators[c - 3100]; r.condition = slot; r.a = k.op2; r.b = comparedValue(k);
         return true;
     }
     if (c == 3200 || c == 3201) {
-        r.code = 600, r.op = c == 3200 ? 1 : 2, r.condition = slot, r.a = k.op2;
+        r.code = 600; r.op = c == 3200 ? 1 : 2; r.condition = slot; r.a = k.op2;
         return true;
     }
     if (in(c, 3300, 3308)) {
         r.a = k.op2;
         if (in(c, 3302, 3304)) {
-            r.code = 510, r.op = WORD(c - 3301), r.b = DWORD(k.op2) | DWORD(k.op3) << 16;
+            r.code = 510; r.op = WORD(c - 3301); r.b = DWORD(k.op2) | DWORD(k.op3) << 16;
         } else {
             r.code = in(c, 3307, 3308) ? 501 : 500;
             r.op = oneOf(c, {3300, 3305, 3307}) ? 1 : 2;

@@ -83,8 +83,8 @@ BOOL CExtModelSession::CopierEtat(const ExtModelState& source)
     e->attributs = copyList(source.attributs, source.nbAttributs);
     for (WORD i = 0; e->attributs && i < e->nbAttributs; ++i) {
         ExtAttributEntry& a = e->attributs[i];
-        a.catStdCode = Pooler(a.catStdCode), a.familyId = Pooler(a.familyId);
-        a.attributeId = Pooler(a.attributeId), a.value = Pooler(a.value);
+        a.catStdCode = Pooler(a.catStdCode); a.familyId = Pooler(a.familyId);
+        a.attributeId = Pooler(a.attributeId); a.value = Pooler(a.value);
     }
     e->varCalc = copyList(source.varCalc, source.nbVarCalc);
     for (WORD i = 0; e->varCalc && i < e->nbVarCalc; ++i) e->varCalc[i].name = Pooler(e->varCalc[i].name);

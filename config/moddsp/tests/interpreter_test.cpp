@@ -2,6 +2,8 @@
 // the guards on slots and arithmetic.
 #include <gtest/gtest.h>
 
+#include "model_block.h"
+
 #include <climits>
 
 #include "moddsp/session.h"
@@ -11,7 +13,7 @@ namespace {
 CCommande command(WORD code, WORD op1, WORD op2, WORD op3, WORD op4, const char* target = "")
 {
     CCommande c;
-    c.code = code, c.op1 = op1, c.op2 = op2, c.op3 = op3, c.op4 = op4, c.cible = target;
+    c.code = code; c.op1 = op1; c.op2 = op2; c.op3 = op3; c.op4 = op4; c.cible = target;
     return c;
 }
 
@@ -23,18 +25,18 @@ protected:
     Interpreter() : CModExtModel(&session, nullptr)
     {
         auto model = std::make_unique<ExtResModel>();
-        model->hierarchy = session.Pooler("K"), model->quantity = 6;
+        model->hierarchy = session.Pooler("K"); model->quantity = 6;
         session.modelesRes.push_back(std::move(model));
         auto caract = std::make_unique<ExtResCaract>();
-        caract->hierarchy = session.Pooler("K"), caract->id = 3, caract->valIndex = 2, caract->value = "-12x";
+        caract->hierarchy = session.Pooler("K"); caract->id = 3; caract->valIndex = 2; caract->value = "-12x";
         session.caractsRes.push_back(std::move(caract));
         auto acc = std::make_unique<ExtResAcc>();
-        acc->hierarchy = session.Pooler("K"), acc->letter = 'B', acc->state = 3;
+        acc->hierarchy = session.Pooler("K"); acc->letter = 'B'; acc->state = 3;
         session.valeursRes.push_back(std::move(acc));
         ModcorCaractResult c{};
-        c.idLow = 8, c.value = " 40";
+        c.idLow = 8; c.value = " 40";
         ModcorResult res{};
-        res.nbCaracts = 1, res.caracts = &c;
+        res.nbCaracts = 1; res.caracts = &c;
         CopyResult(res, true);
         r().ObtenirVariable(5, 7, INT_MIN, INT_MAX);
         r().ObtenirVariable(6, 3, INT_MIN, INT_MAX);
@@ -158,24 +160,24 @@ TEST_F(Interpreter, QuantityActions)
     CQuantiteRegles& q = r().GetQuantite();
     r().FixerSlot(1, 1), r().FixerSlot(2, 2);
     r().Executer(command(1100, 0, 0, 5, 0));
-    EXPECT_EQ(q.quantite, 5);
-    EXPECT_EQ(q.modifiable, 0u);
+    EXPECT_EQ(moddsp_test::copyOf(q.quantite), 5);
+    EXPECT_EQ(moddsp_test::copyOf(q.modifiable), 0u);
     r().Executer(command(1107, 0, 0, 9, 0));
-    EXPECT_EQ(q.quantite, 9);
-    EXPECT_EQ(q.modifiable, 1u);
+    EXPECT_EQ(moddsp_test::copyOf(q.quantite), 9);
+    EXPECT_EQ(moddsp_test::copyOf(q.modifiable), 1u);
     r().Executer(command(1104, 0, 0, 6, 0));  // minimum := var(6)
-    EXPECT_EQ(q.quantiteMin, 3);
+    EXPECT_EQ(moddsp_test::copyOf(q.quantiteMin), 3);
     r().Executer(command(1105, 0, 0, 99, 0));  // no variable: nothing
-    EXPECT_EQ(q.quantiteMax, -1);
+    EXPECT_EQ(moddsp_test::copyOf(q.quantiteMax), -1);
     r().Executer(command(1402, 0, 0, 40, 1));
-    EXPECT_EQ(q.quantiteMax, 40);
+    EXPECT_EQ(moddsp_test::copyOf(q.quantiteMax), 40);
     r().Executer(command(1403, 0, 0, 41, 1));  // wants a false slot
-    EXPECT_EQ(q.quantite, 9);
+    EXPECT_EQ(moddsp_test::copyOf(q.quantite), 9);
     r().Executer(command(1403, 0, 0, 41, 2));
-    EXPECT_EQ(q.quantite, 41);
+    EXPECT_EQ(moddsp_test::copyOf(q.quantite), 41);
     r().Executer(command(1414, 0, 0, 5, 2));
-    EXPECT_EQ(q.quantite, 7);
-    EXPECT_EQ(q.modifiable, 1u);
+    EXPECT_EQ(moddsp_test::copyOf(q.quantite), 7);
+    EXPECT_EQ(moddsp_test::copyOf(q.modifiable), 1u);
 }
 
 TEST_F(Interpreter, VariablesMarksFactorAndOpenFlag)
@@ -254,8 +256,8 @@ TEST_F(Interpreter, ValidationRunsOnSeedsAndRestoresTheSlots)
     EXPECT_EQ(rules.Slot(2), 2);
     ASSERT_EQ(rules.GetResultatsSauves().GetSize(), 2);
     EXPECT_EQ(rules.GetResultatsSauves()[1], 1);
-    EXPECT_EQ(rules.GetQuantite().quantiteSaisie, 3);
-    EXPECT_EQ(rules.GetQuantite().modifiable, 0u);
+    EXPECT_EQ(moddsp_test::copyOf(rules.GetQuantite().quantiteSaisie), 3);
+    EXPECT_EQ(moddsp_test::copyOf(rules.GetQuantite().modifiable), 0u);
 }
 
 TEST_F(Interpreter, PreOpeningAndInitRunsTakeTheirListsInOrder)
@@ -269,7 +271,7 @@ TEST_F(Interpreter, PreOpeningAndInitRunsTakeTheirListsInOrder)
     r().ExecuterPreOuverture();
     EXPECT_EQ(var(5), 101);  // the table is read backwards: set, then add
     r().ExecuterInit();
-    EXPECT_EQ(r().GetQuantite().quantite, 8);
+    EXPECT_EQ(moddsp_test::copyOf(r().GetQuantite().quantite), 8);
     EXPECT_EQ(var(5), 101);
 }
 

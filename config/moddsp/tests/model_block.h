@@ -9,6 +9,10 @@
 
 namespace moddsp_test {
 
+// A field of a packed record read as a value (test macros take their arguments by
+// reference, which a packed field may not be aligned for).
+template <class T> T copyOf(T value) { return value; }
+
 struct BlockCaract {
     uint16_t id;
     std::vector<std::string> values;  // value ids 1, 2, ... in this order

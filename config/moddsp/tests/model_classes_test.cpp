@@ -130,18 +130,22 @@ TEST_F(StateInput, CharacteristicStatesOfTheCatalogueForm)
 TEST_F(StateInput, SymbolFormTakesTheCurrentSymbolsEntriesAndThePrefixedResults)
 {
     ExtSymbolVarCalc g[3] = {};
-    std::memcpy(g[0].symbol, "S1", 3), g[0].id = 1, g[0].value = 5, g[0].maximum = 10;
-    std::memcpy(g[1].symbol, "S2", 3), g[1].id = 2, g[1].value = 6, g[1].maximum = 10;
-    g[2].id = 3, g[2].value = 7, g[2].maximum = 10;  // empty code
+    std::memcpy(g[0].symbol, "S1", 3);
+    g[0].id = 1; g[0].value = 5; g[0].maximum = 10;
+    std::memcpy(g[1].symbol, "S2", 3);
+    g[1].id = 2; g[1].value = 6; g[1].maximum = 10;
+    g[2].id = 3; g[2].value = 7; g[2].maximum = 10;  // empty code
     ExtSymbolEtat h[2] = {};
-    std::memcpy(h[0].symbol, "S1", 3), h[0].caractId = 4, h[0].state = 3;
-    std::memcpy(h[1].symbol, "S2", 3), h[1].caractId = 5, h[1].state = 3;
+    std::memcpy(h[0].symbol, "S1", 3);
+    h[0].caractId = 4; h[0].state = 3;
+    std::memcpy(h[1].symbol, "S2", 3);
+    h[1].caractId = 5; h[1].state = 3;
     ExtModelState s = builder.state();
-    s.listeG = g, s.nbListeG = 3, s.listeH = h, s.nbListeH = 2;
+    s.listeG = g; s.nbListeG = 3; s.listeH = h; s.nbListeH = 2;
     ASSERT_EQ(session.Preparer(handle, &s, 0), 0);
     for (const char* hierarchy : {"AB", "AC", "B"}) {
         auto c = std::make_unique<ExtResCaract>();
-        c->hierarchy = session.Pooler(hierarchy), c->id = 9, c->valIndex = 2;
+        c->hierarchy = session.Pooler(hierarchy); c->id = 9; c->valIndex = 2;
         c->valueWordLow = std::string(hierarchy) == "AC" ? 1 : 0;
         session.caractsRes.push_back(std::move(c));
     }
@@ -173,7 +177,7 @@ TEST_F(StateInput, SymbolFormTakesTheCurrentSymbolsEntriesAndThePrefixedResults)
 TEST_F(StateInput, AttributesWithoutAStandardPartChangeNothing)
 {
     ExtAttributEntry a{};
-    a.catStdCode = "STD", a.familyId = "F", a.attributeId = "A", a.choice = 1;
+    a.catStdCode = "STD"; a.familyId = "F"; a.attributeId = "A"; a.choice = 1;
     builder.attributes.push_back(a);
     const auto block = buildModelBlock(ModelBlockSpec());
     start();

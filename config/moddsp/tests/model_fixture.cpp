@@ -15,7 +15,7 @@ StateBuilder::StateBuilder()
     header.helpType = 1;
     header.modVis = 1;
     nomFonc.text = "NF";
-    nomFonc.word0 = 10, nomFonc.word2 = 20, nomFonc.word8 = 80;
+    nomFonc.word0 = 10; nomFonc.word2 = 20; nomFonc.word8 = 80;
 }
 
 const char* StateBuilder::keep(const std::string& text) { return texts.emplace_back(text).c_str(); }
@@ -23,8 +23,8 @@ const char* StateBuilder::keep(const std::string& text) { return texts.emplace_b
 StateBuilder& StateBuilder::caract(const char* code, WORD id, WORD kind, WORD index1, const char* value, WORD index2)
 {
     ExtCaractEntry e{};
-    e.hierarchy = keep(code), e.id = id, e.word6 = 3, e.valIndex1 = index1, e.valIndex2 = index2;
-    e.choiceKind = kind, e.value = value ? keep(value) : nullptr;
+    e.hierarchy = keep(code); e.id = id; e.word6 = 3; e.valIndex1 = index1; e.valIndex2 = index2;
+    e.choiceKind = kind; e.value = value ? keep(value) : nullptr;
     caracts.push_back(e);
     return *this;
 }
@@ -32,7 +32,7 @@ StateBuilder& StateBuilder::caract(const char* code, WORD id, WORD kind, WORD in
 StateBuilder& StateBuilder::acc(const char* code, char letter, WORD state)
 {
     ExtAccStateEntry e{};
-    e.hierarchy = keep(code), e.letter = letter, e.word5 = 3, e.state = state;
+    e.hierarchy = keep(code); e.letter = letter; e.word5 = 3; e.state = state;
     accs.push_back(e);
     return *this;
 }
@@ -42,12 +42,12 @@ ExtModelState StateBuilder::state()
     ExtModelState s{};
     s.entete = &header;
     s.nomFonc = &nomFonc;
-    s.modeles = models.data(), s.nbModeles = WORD(models.size());
-    s.caracts = caracts.data(), s.nbCaracts = WORD(caracts.size());
-    s.valeurs = accs.data(), s.nbValeurs = WORD(accs.size());
-    s.varCalc = vars.data(), s.nbVarCalc = WORD(vars.size());
-    s.etats = etats.data(), s.nbEtats = WORD(etats.size());
-    s.attributs = attributes.data(), s.nbAttributs = WORD(attributes.size());
+    s.modeles = models.data(); s.nbModeles = WORD(models.size());
+    s.caracts = caracts.data(); s.nbCaracts = WORD(caracts.size());
+    s.valeurs = accs.data(); s.nbValeurs = WORD(accs.size());
+    s.varCalc = vars.data(); s.nbVarCalc = WORD(vars.size());
+    s.etats = etats.data(); s.nbEtats = WORD(etats.size());
+    s.attributs = attributes.data(); s.nbAttributs = WORD(attributes.size());
     return s;
 }
 
@@ -84,7 +84,7 @@ MessageRecorder::MessageRecorder()
 {
     text.clear(), caption.clear(), count = 0;
     win32SetMessageBoxHook([](HWND, LPCSTR t, LPCSTR c, UINT) {
-        text = t ? t : "", caption = c ? c : "<null>";
+        text = t ? t : ""; caption = c ? c : "<null>";
         ++count;
         return IDOK;
     });

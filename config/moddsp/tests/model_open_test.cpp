@@ -106,9 +106,9 @@ TEST_F(Opening, EachPreparationStepWritesItsRecords)
     WORD vis = 0;
     MODCOR_GetInfoNomFonc(handle, &nomFonc, &vis);
     EXPECT_STREQ(nomFonc.name, "NF");
-    EXPECT_EQ(nomFonc.word0, 80);
-    EXPECT_EQ(nomFonc.word6, 10);
-    EXPECT_EQ(nomFonc.word8, 20);
+    EXPECT_EQ(moddsp_test::copyOf(nomFonc.word0), 80);
+    EXPECT_EQ(moddsp_test::copyOf(nomFonc.word6), 10);
+    EXPECT_EQ(moddsp_test::copyOf(nomFonc.word8), 20);
 }
 
 TEST_F(Opening, AnEmptyModelStillOpens)
@@ -185,12 +185,12 @@ TEST_F(Opening, AnEarlierResultBecomesChoices)
     start();
     BlockModel model(&session, nullptr, block);
     ModcorCaractResult caracts[3] = {};
-    caracts[0].idLow = 1, caracts[0].code = 1;
-    caracts[1].idLow = 3, caracts[1].freeEntry = 1, caracts[1].value = "2.25";
-    caracts[2].idLow = 77, caracts[2].code = 1;  // not a characteristic of this model: no record
+    caracts[0].idLow = 1; caracts[0].code = 1;
+    caracts[1].idLow = 3; caracts[1].freeEntry = 1; caracts[1].value = "2.25";
+    caracts[2].idLow = 77; caracts[2].code = 1;  // not a characteristic of this model: no record
     ModcorAccState accs[1] = {{'P', 1}};
     ModcorResult res{};
-    res.nbCaracts = 3, res.caracts = caracts, res.nbAccs = 1, res.accs = accs;
+    res.nbCaracts = 3; res.caracts = caracts; res.nbAccs = 1; res.accs = accs;
     model.CopyResult(res, true);
     model.SetResultRead();
     EXPECT_EQ(model.Open(0), 0);
@@ -216,8 +216,8 @@ TEST(NumericChoice, DigitsScaleAndBounds)
         moddsp::NumericChoice n;
         EXPECT_EQ(moddsp::readNumericChoice(c.text, n), c.ok) << c.text;
         if (!c.ok) continue;
-        EXPECT_EQ(n.scale, c.scale) << c.text;
-        EXPECT_EQ(n.value, c.value) << c.text;
+        EXPECT_EQ(moddsp_test::copyOf(n.scale), c.scale) << c.text;
+        EXPECT_EQ(moddsp_test::copyOf(n.value), c.value) << c.text;
     }
 }
 

@@ -122,8 +122,8 @@ TEST(LogicRuleList, CheckedAccessStopsAtTheCount)
     l.Ajouter(1, 700, 7, 3, 0xFFFFFFFF);
     l.AjouterCopie(RegleLogique{0, 220, 1, 2, 4});
     ASSERT_EQ(l.GetSize(), 2);
-    EXPECT_EQ(l.Regle(0)->b, 0xFFFFFFFFu);
-    EXPECT_EQ(l.RegleVerifiee(1)->code, 220);
+    EXPECT_EQ(moddsp_test::copyOf(l.Regle(0)->b), 0xFFFFFFFFu);
+    EXPECT_EQ(moddsp_test::copyOf(l.RegleVerifiee(1)->code), 220);
     EXPECT_EQ(l.RegleVerifiee(2), nullptr);
     EXPECT_EQ(l.RegleVerifiee(-1), nullptr);
 }
@@ -192,18 +192,18 @@ TEST(CalculationVariables, ClampOnEveryChangeAndWrapAsTwosComplement)
 TEST(QuantityRuleState, SettersTellWhetherTheQuantityStaysEditable)
 {
     CQuantiteRegles q;
-    EXPECT_EQ(q.quantite, -1);
-    EXPECT_EQ(q.quantiteMin, -1);
-    EXPECT_EQ(q.quantiteMax, -1);
-    EXPECT_EQ(q.modifiable, 1u);
+    EXPECT_EQ(moddsp_test::copyOf(q.quantite), -1);
+    EXPECT_EQ(moddsp_test::copyOf(q.quantiteMin), -1);
+    EXPECT_EQ(moddsp_test::copyOf(q.quantiteMax), -1);
+    EXPECT_EQ(moddsp_test::copyOf(q.modifiable), 1u);
     q.FixerQuantiteModifiable(4);
-    EXPECT_EQ(q.modifiable, 1u);
+    EXPECT_EQ(moddsp_test::copyOf(q.modifiable), 1u);
     q.FixerQuantite(5);
-    EXPECT_EQ(q.modifiable, 0u);
+    EXPECT_EQ(moddsp_test::copyOf(q.modifiable), 0u);
     q.FixerQuantiteModifiable(6);
     q.FixerQuantiteSaisie(2);
-    EXPECT_EQ(q.modifiable, 0u);
-    EXPECT_EQ(q.quantite, 6);
+    EXPECT_EQ(moddsp_test::copyOf(q.modifiable), 0u);
+    EXPECT_EQ(moddsp_test::copyOf(q.quantite), 6);
 }
 
 TEST(TextPool, KeepsEveryTextAtItsAddressWhileItGrows)

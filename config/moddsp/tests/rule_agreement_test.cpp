@@ -65,8 +65,8 @@ TEST_F(Agreement, NumericRuleWithScaleTenGivesATenth)
     ASSERT_EQ(open({}), 0);
     ModcorFreeValue value{};
     ASSERT_EQ(MODCOR_GetValDefCaract(handle, 3, &value) & 0xFFFF, 0u);
-    EXPECT_EQ(value.isSet, 1);
-    EXPECT_FLOAT_EQ(value.value, 1.25f * 10);
+    EXPECT_EQ(moddsp_test::copyOf(value.isSet), 1);
+    EXPECT_FLOAT_EQ(moddsp_test::copyOf(value.value), 1.25f * 10);
 }
 
 TEST_F(Agreement, AccessoryRulesProposeAndOblige)
@@ -98,7 +98,7 @@ TEST_F(Agreement, AccessoryTestsAndLogicWriteConditions)
                   0);
         ModcorResult* res = nullptr;
         ASSERT_EQ(MODCOR_GetRes(handle, &res) & 0xFFFF, 0u);
-        ASSERT_EQ(res->nbConditions, 6);
+        ASSERT_EQ(moddsp_test::copyOf(res->nbConditions), 6);
         std::string s;
         for (WORD i = 1; i < res->nbConditions; ++i) s += (s.empty() ? "" : " ") + std::to_string(res->conditions[i]);
         EXPECT_EQ(s, c.expected) << c.p << c.q;

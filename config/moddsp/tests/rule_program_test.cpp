@@ -2,6 +2,8 @@
 // targets carried along the chain, clearing, export and the listing.
 #include <gtest/gtest.h>
 
+#include "model_block.h"
+
 #include <string>
 
 #include "afx.h"
@@ -81,9 +83,9 @@ TEST(RuleLoading, OffsetsSlotsAboveTheInheritedOnes)
     r.ChargerProgramme("A", &parent, program({{2001, 0, 0, 0, 5, "", 0}}));
     ASSERT_EQ(r.GetResultats().GetSize(), 9);
     r.GetValidation().Parcourir([](const CCommande& c) {
-        EXPECT_EQ(c.decalage, 3);
+        EXPECT_EQ(moddsp_test::copyOf(c.decalage), 3);
         EXPECT_EQ(c.Resultat(), 8);
-        EXPECT_EQ(c.proprietaire, CString("A"));
+        EXPECT_EQ(moddsp_test::copyOf(c.proprietaire), CString("A"));
     });
     // A slot sum past 16 bits wraps and grows the array to what it addresses.
     CRegles wide;
@@ -104,7 +106,7 @@ TEST(RuleLoading, CarriesPendingTargetsDownTheChainOnly)
     ab.ChargerProgramme("AB", &a, program({}));
     EXPECT_EQ(codes(ab.GetInit()), "1100");
     EXPECT_EQ(codes(ab.GetEnAttente()), "1101");
-    ab.GetInit().Parcourir([](const CCommande& c) { EXPECT_EQ(c.proprietaire, CString("A")); });
+    ab.GetInit().Parcourir([](const CCommande& c) { EXPECT_EQ(moddsp_test::copyOf(c.proprietaire), CString("A")); });
     same.ChargerProgramme("A", &a, program({}));
     EXPECT_EQ(codes(same.GetEnAttente()), "1101 1100");
     other.ChargerProgramme("X", &a, program({}));

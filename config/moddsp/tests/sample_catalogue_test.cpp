@@ -77,7 +77,7 @@ TEST_F(SampleCatalogue, TheRuleModelLoadsRunsItsProgramAndOpens)
     EXPECT_EQ(mx, 5);
     EXPECT_TRUE(rules.EstMarquee(4));
     EXPECT_EQ(rules.GetOuverture(), 1u);
-    EXPECT_EQ(rules.GetQuantite().quantite, 3);
+    EXPECT_EQ(moddsp_test::copyOf(rules.GetQuantite().quantite), 3);
     // Slots 2 to 5 from the init run, 7 to 9 from the chained-model conditions (no model yet).
     std::string slots;
     for (WORD i = 1; i <= 9; ++i) slots += std::to_string(rules.Slot(i));
@@ -107,7 +107,7 @@ TEST_F(SampleCatalogue, DefaultValuesAreWrittenAsStepByStepChoices)
     EXPECT_FALSE(model->ReadDefaults(session, 0, TRUE));  // read mode: refused
     ASSERT_EQ(BLBX_SetAccessMode(session, 2), 0);
     EXPECT_TRUE(model->ReadDefaults(session, 0, TRUE));
-    EXPECT_EQ(model->GetResHeader()->nbCaracts, 0);
+    EXPECT_EQ(moddsp_test::copyOf(model->GetResHeader()->nbCaracts), 0);
     EXPECT_TRUE(model->ReadDefaults(session, 0, FALSE));
 }
 
@@ -128,7 +128,7 @@ TEST_F(SampleCatalogue, PendingCommandsFollowTheAccessoryChain)
     EXPECT_EQ(supply.Open(1), 0);
     EXPECT_EQ(codes(supply.GetRegles().GetInit()), "1100@F");
     EXPECT_EQ(codes(supply.GetRegles().GetEnAttente()), "1101@FR");
-    EXPECT_EQ(supply.GetRegles().GetQuantite().quantite, 2);
+    EXPECT_EQ(moddsp_test::copyOf(supply.GetRegles().GetQuantite().quantite), 2);
     LONG v = 0;
     EXPECT_TRUE(supply.GetRegles().Valeur(50, v));
     MODCOR_FreeAll(session);
@@ -140,5 +140,5 @@ TEST_F(SampleCatalogue, PendingCommandsFollowTheAccessoryChain)
     EXPECT_EQ(repeater.Open(1), 0);
     EXPECT_EQ(codes(repeater.GetRegles().GetInit()), "1101@FR");
     EXPECT_EQ(codes(repeater.GetRegles().GetEnAttente()), "");
-    EXPECT_EQ(repeater.GetRegles().GetQuantite().quantiteMin, 1);
+    EXPECT_EQ(moddsp_test::copyOf(repeater.GetRegles().GetQuantite().quantiteMin), 1);
 }

@@ -14,23 +14,23 @@ TEST(SessionState, TheCopyIsTheSessionsOwn)
     b.caract("M", 1, 1, 1, "12").caract(b.keep("M"), 2, 1, 1, nullptr);
     ExtModelState s = b.state();
     ExtVarCalcEntry var{};
-    s.varCalc = &var, s.nbVarCalc = 0;  // a count of 0 makes no list
+    s.varCalc = &var; s.nbVarCalc = 0;  // a count of 0 makes no list
     CExtModelSession session;
     ASSERT_EQ(session.Preparer(0, &s, 1), 0);
     const ExtModelState* copy = session.GetEtat();
     ASSERT_NE(copy, nullptr);
-    EXPECT_NE(copy->entete, s.entete);
+    EXPECT_TRUE(copy->entete != s.entete);
     EXPECT_STREQ(copy->entete->catCode, "CAT");
     EXPECT_STREQ(copy->entete->texteInit, "");
-    EXPECT_EQ(copy->varCalc, nullptr);
-    EXPECT_EQ(copy->nbVarCalc, 0);
+    EXPECT_TRUE(copy->varCalc == nullptr);
+    EXPECT_EQ(WORD(copy->nbVarCalc), 0);
     std::string states;
     for (WORD i = 0; i < copy->nbValeurs; ++i) states += std::to_string(copy->valeurs[i].state);
     EXPECT_EQ(states, "1212227");
     // Equal texts share one pooled copy, which is not the caller's.
-    EXPECT_EQ(copy->caracts[0].hierarchy, copy->caracts[1].hierarchy);
-    EXPECT_EQ(copy->caracts[0].hierarchy, session.Pooler("M"));
-    EXPECT_NE(copy->caracts[0].hierarchy, s.caracts[0].hierarchy);
+    EXPECT_TRUE(copy->caracts[0].hierarchy == copy->caracts[1].hierarchy);
+    EXPECT_TRUE(copy->caracts[0].hierarchy == session.Pooler("M"));
+    EXPECT_TRUE(copy->caracts[0].hierarchy != s.caracts[0].hierarchy);
     EXPECT_STREQ(copy->caracts[0].value, "12");
     EXPECT_STREQ(copy->nomFonc->text, "NF");
     EXPECT_EQ(session.GetAfficherMessages(), 1u);
@@ -54,11 +54,11 @@ TEST(SessionLookups, AnswerTheFirstRecordOfAHierarchyText)
     EXPECT_EQ(session.ValeurNumerique("A", 1), 0);
     for (LONG q : {3, 9}) {
         auto m = std::make_unique<ExtResModel>();
-        m->hierarchy = session.Pooler("A"), m->quantity = q;
+        m->hierarchy = session.Pooler("A"); m->quantity = q;
         session.modelesRes.push_back(std::move(m));
     }
     auto c = std::make_unique<ExtResCaract>();
-    c->hierarchy = session.Pooler("A"), c->id = 1, c->valIndex = 4, c->value = session.Pooler("  -2147483648");
+    c->hierarchy = session.Pooler("A"); c->id = 1; c->valIndex = 4; c->value = session.Pooler("  -2147483648");
     session.caractsRes.push_back(std::move(c));
     EXPECT_EQ(session.QuantiteModele("A"), 3);
     EXPECT_EQ(session.QuantiteModele("a"), 0);
@@ -102,7 +102,7 @@ protected:
 TEST_F(Quantity, AMainModelTakesTheBlocksBoundsAndValue)
 {
     ModelBlockSpec spec;
-    spec.refMin = 2, spec.refMax = 8, spec.refThird = 5, spec.hierValue = 12, spec.hierWord = 3, spec.title = "Pieces";
+    spec.refMin = 2; spec.refMax = 8; spec.refThird = 5; spec.hierValue = 12; spec.hierWord = 3; spec.title = "Pieces";
     CInfoQte q = init(spec, nullptr);
     EXPECT_EQ(q.GetQuantity(), 8);
     EXPECT_EQ(q.GetMin(), 2);
@@ -122,7 +122,7 @@ TEST_F(Quantity, AMainModelTakesTheBlocksBoundsAndValue)
 
     // Crossing bounds leave the minimum.
     ExtModelEntry entry{};
-    entry.word6 = 7, entry.word10 = 3, entry.quantity = 1, entry.word18 = 2;
+    entry.word6 = 7; entry.word10 = 3; entry.quantity = 1; entry.word18 = 2;
     q = init(spec, &entry);
     EXPECT_EQ(q.GetQuantity(), 7);
     EXPECT_EQ(q.GetEditable(), 0u);
@@ -202,9 +202,9 @@ TEST_F(Results, TheResultIsCopiedAndValidated)
     ExtResCaract c{};
     ASSERT_TRUE(model->GetCaractItem(0, c));
     EXPECT_STREQ(c.hierarchy, "K");
-    EXPECT_EQ(c.hierarchy, session.Pooler("K"));
-    EXPECT_EQ(c.id, 1);
-    EXPECT_EQ(c.valIndex, 2);
+    EXPECT_EQ(moddsp_test::copyOf(c.hierarchy), session.Pooler("K"));
+    EXPECT_EQ(moddsp_test::copyOf(c.id), 1);
+    EXPECT_EQ(moddsp_test::copyOf(c.valIndex), 2);
     EXPECT_FALSE(model->GetCaractItem(3, c));
     LONG value = 0;
     EXPECT_TRUE(model->ValeurResultat(3, value));
@@ -213,8 +213,8 @@ TEST_F(Results, TheResultIsCopiedAndValidated)
 
     ExtResAcc a{};
     ASSERT_TRUE(model->GetAccItem(1, a));
-    EXPECT_EQ(a.letter, 'Q');
-    EXPECT_EQ(a.accModel, 8);
+    EXPECT_EQ(moddsp_test::copyOf(a.letter), 'Q');
+    EXPECT_EQ(moddsp_test::copyOf(a.accModel), 8);
     EXPECT_FALSE(model->GetAccItem(2, a));
 
     // The validation ran on the result's conditions: factor 3, the variable added to.
@@ -225,8 +225,8 @@ TEST_F(Results, TheResultIsCopiedAndValidated)
     ExtResRef r{};
     ASSERT_TRUE(model->GetRefItem(0, r));
     EXPECT_STREQ(r.code, "R-BX");
-    EXPECT_EQ(r.multiple, 3 * model->GetResHeader()->refs[0].lineValue);
-    EXPECT_EQ(r.globalQuantity,
+    EXPECT_EQ(moddsp_test::copyOf(r.multiple), 3 * model->GetResHeader()->refs[0].lineValue);
+    EXPECT_EQ(moddsp_test::copyOf(r.globalQuantity),
               LONG(model->GetResHeader()->refs[0].lineValue2) * 3 * model->GetInfoQte().GetQuantity());
     BYTE state = 0;
     EXPECT_TRUE(model->GetChoiceFlags().Chercher(1, 0, state));
@@ -238,7 +238,7 @@ TEST_F(Results, DefaultsRefusedByTheCatalogueStillEmptyTheCopy)
     WORD proposed = 0;
     model->ReadResult(handle, proposed);
     EXPECT_FALSE(model->ReadDefaults(handle, 0, TRUE));
-    EXPECT_EQ(model->GetResHeader()->nbCaracts, 0);
+    EXPECT_EQ(moddsp_test::copyOf(model->GetResHeader()->nbCaracts), 0);
     ExtResCaract c{};
     EXPECT_FALSE(model->GetCaractItem(0, c));
     EXPECT_FALSE(model->ReadDefaults(handle, 0, FALSE));

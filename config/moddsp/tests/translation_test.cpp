@@ -2,6 +2,8 @@
 // symbol rule tables.
 #include <gtest/gtest.h>
 
+#include "model_block.h"
+
 #include <string>
 
 #include "moddsp/session.h"
@@ -108,7 +110,7 @@ TEST(InternalRuleTranslation, ASymbolModelAnswersTheKindTestNo)
     CListeReglesLogiques l;
     model.GetRegles().TraduireInitInternes(l);
     ASSERT_EQ(l.GetSize(), 1);
-    EXPECT_EQ(l.Regle(0)->code, 220);
+    EXPECT_EQ(moddsp_test::copyOf(l.Regle(0)->code), 220);
 }
 
 namespace {
