@@ -52,8 +52,30 @@ private:
     CRuntimeClass* m_pClass;
 };
 
-// Diagnostic output has no use in this system; the type exists so that Dump overrides compile.
-class CDumpContext {};
+class CFile;
+
+// A diagnostic text stream on a file: texts as they are, numbers in decimal. Without a
+// file every write is dropped. Writes go straight to the file; Flush flushes it.
+class CDumpContext {
+public:
+    explicit CDumpContext(CFile* pFile = NULL) : m_pFile(pFile) {}
+    CDumpContext(const CDumpContext&) = delete;
+    CDumpContext& operator=(const CDumpContext&) = delete;
+
+    CDumpContext& operator<<(LPCSTR lpsz);
+    CDumpContext& operator<<(BYTE by);
+    CDumpContext& operator<<(WORD w);
+    CDumpContext& operator<<(UINT u);  // also DWORD
+    CDumpContext& operator<<(int n);   // also LONG
+    void Flush();
+
+    int GetDepth() const { return m_nDepth; }
+    void SetDepth(int nNewDepth) { m_nDepth = nNewDepth; }
+
+private:
+    CFile* m_pFile;
+    int m_nDepth = 0;
+};
 
 class CObject {
 public:

@@ -71,6 +71,10 @@ public:
     int GetCombis(int max, CombiRecord* records) const;
     int GetRefCount() const;
     int GetRefs(int max, RefRecord* records) const;
+    // Extents for the model logic's description: the matrix rows and the bytes from the
+    // string pool's start to the block's end (0 for a block that does not hold together).
+    WORD GetMatrixRowCount() const;
+    DWORD GetTextPoolSize() const;
     BOOL FindRefValues(LPCSTR reference, BOOL firstOnly, CString& chapterCode, WORD& word18, CWordArray& ids,
                        CByteArray& values) const;
 
