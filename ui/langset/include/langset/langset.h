@@ -90,3 +90,4 @@ BUSPLAN_EXPORT int NlsDefMessageBoxParamInst(HWND owner, HINSTANCE module, UINT 
                                              const void* parameters);
 
 } // extern "C"
+#include <langset/gauge.h>
