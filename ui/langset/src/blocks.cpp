@@ -90,4 +90,58 @@ bool fromHandle(HGLOBAL handle, Block& block) {
     return true;
 }
 
+LockedBlock::LockedBlock(HGLOBAL h) : handle(h) {
+    const size_t size = h ? GlobalSize(h) : 0;
+    if (size < sizeof(NlsBlockHeader)) return;
+    const auto* p = static_cast<const uint8_t*>(GlobalLock(h));
+    if (!p) return;
+    header = reinterpret_cast<const NlsBlockHeader*>(p);
+    entries = reinterpret_cast<const NlsEntry*>(p + sizeof(NlsBlockHeader));
+    count = std::min<size_t>(header->count, (size - sizeof(NlsBlockHeader)) / sizeof(NlsEntry));
+}
+
+LockedBlock LockedBlock::ofCache(HGLOBAL h) {
+    LockedBlock block;
+    block.handle = h;
+    const auto* p = h ? static_cast<const uint8_t*>(GlobalLock(h)) : nullptr;
+    if (!p) return block;
+    block.header = reinterpret_cast<const NlsBlockHeader*>(p);
+    block.entries = reinterpret_cast<const NlsEntry*>(p + sizeof(NlsBlockHeader));
+    block.count = block.header->count;
+    return block;
+}
+
+LockedBlock::LockedBlock(LockedBlock&& other) noexcept
+    : handle(other.handle), header(other.header), entries(other.entries), count(other.count) {
+    other.header = nullptr;
+}
+
+LockedBlock::~LockedBlock() {
+    if (header) GlobalUnlock(handle);
+}
+
+const NlsEntry* LockedBlock::find(WORD id) const {
+    for (size_t i = 0; i < count; ++i)
+        if (entries[i].id == id) return &entries[i];
+    return nullptr;
+}
+
+const NlsEntry* LockedBlock::find(WORD id, WORD level) const {
+    for (size_t i = 0; i < count; ++i)
+        if (entries[i].id == id && entries[i].level == level) return &entries[i];
+    return nullptr;
+}
+
+int copyAnsi(const NlsEntry& entry, char* buffer, int size) {
+    if (!buffer || size <= 0) return 0;
+    const size_t room = std::min<size_t>(size_t(size - 1), NLS_TEXT_CHARS - 1);
+    size_t length = 0;
+    for (; length < room && entry.text[length]; ++length) {
+        const int byte = codepage::windows1252RoundTripOf(entry.text[length]);
+        buffer[length] = byte < 0 ? '?' : char(byte);
+    }
+    buffer[length] = '\0';
+    return int(length);
+}
+
 } // namespace langset

@@ -87,6 +87,32 @@ void appendEntry(Block& block, WORD id, WORD level, const NlsEntry& text);
 HGLOBAL toHandle(const Block& block);
 bool fromHandle(HGLOBAL handle, Block& block);
 
+// A block handle locked for reading in place while the object lives; `count` is held to
+// what the memory holds.
+class LockedBlock {
+public:
+    explicit LockedBlock(HGLOBAL handle);
+    // A block of the cache: made here, its count matches its memory.
+    static LockedBlock ofCache(HGLOBAL handle);
+    ~LockedBlock();
+    LockedBlock(LockedBlock&& other) noexcept;
+    LockedBlock(const LockedBlock&) = delete;
+    LockedBlock& operator=(const LockedBlock&) = delete;
+    bool ok() const { return header != nullptr; }
+    const NlsEntry* find(WORD id) const;
+    const NlsEntry* find(WORD id, WORD level) const;
+    HGLOBAL handle = nullptr;
+    const NlsBlockHeader* header = nullptr;
+    const NlsEntry* entries = nullptr;
+    size_t count = 0;
+
+private:
+    LockedBlock() = default;
+};
+
+// The entry's text in Windows-1252 into `buffer`, cut to `size` - 1 characters; its length.
+int copyAnsi(const NlsEntry& entry, char* buffer, int size);
+
 // Instances and catalogue.
 WORD FindInstanceIndex(HINSTANCE module);
 HINSTANCE instanceAt(WORD index);  // null when none is registered there

@@ -55,17 +55,49 @@ bool goesBefore(const NlsBlockHeader& n, const NlsBlockHeader& b) {
     return n.language <= b.language;
 }
 
+// The whole file while a rebuild reads its blocks, so that it is read once, not per block.
+const std::vector<uint8_t>* loadedFile = nullptr;
+
 // The stored block an index entry points at, its header checked against what was wanted.
 bool readIndexedBlock(const IndexEntry& entry, const NlsBlockHeader& wanted, WORD otherLanguage,
                       std::vector<StoredRecord>& records) {
-    const auto head = readFileRange(state().path, entry.offset, headerSize);
     NlsBlockHeader h{};
-    if (!head || !readHeader(head->data(), head->size(), h)) return false;
+    if (loadedFile) {
+        const std::vector<uint8_t>& file = *loadedFile;
+        if (entry.offset > file.size() || !readHeader(file.data() + entry.offset, file.size() - entry.offset, h)) return false;
+    } else {
+        const auto head = readFileRange(state().path, entry.offset, headerSize);
+        if (!head || !readHeader(head->data(), head->size(), h)) return false;
+    }
     if (h.instance != wanted.instance || h.tag != wanted.tag || h.resourceId != wanted.resourceId ||
         (h.language != wanted.language && h.language != otherLanguage))
         return false;
+    if (loadedFile) {
+        const std::vector<uint8_t>& file = *loadedFile;
+        const size_t at = size_t(entry.offset) + headerSize;
+        return h.length <= file.size() - at && readRecords(file.data() + at, h.length, h.count, records);
+    }
     const auto body = readFileRange(state().path, entry.offset + uint32_t(headerSize), h.length);
     return body && body->size() == h.length && readRecords(body->data(), body->size(), h.count, records);
+}
+
+// Blocks in the order that storing them one after the other gives: by tag, resource id and
+// language, a later block before an earlier one of the same three, and a later block in
+// place of an earlier one of the same instance too.
+void orderAsStored(std::vector<Block>& blocks) {
+    std::vector<Block> kept;
+    kept.reserve(blocks.size());
+    for (auto b = blocks.rbegin(); b != blocks.rend(); ++b) {
+        const bool replaced = std::any_of(kept.begin(), kept.end(), [&](const Block& k) { return sameKey(k.header, b->header); });
+        if (!replaced) kept.push_back(std::move(*b));
+    }
+    std::stable_sort(kept.begin(), kept.end(), [](const Block& a, const Block& b) {
+        const NlsBlockHeader &x = a.header, &y = b.header;
+        if (x.tag != y.tag) return x.tag < y.tag;
+        if (x.resourceId != y.resourceId) return x.resourceId < y.resourceId;
+        return x.language < y.language;
+    });
+    blocks = std::move(kept);
 }
 
 NlsEntry* entryFor(Block& block, WORD id, WORD level) {
@@ -114,6 +146,45 @@ void storeInto(std::vector<Block>& blocks, const Block& block) {
     blocks = std::move(out);
 }
 
+// The first list block of a file's bytes, each header before it checked to fit; the
+// default list when there is none or the signature differs.
+Block languageListOf(const std::vector<uint8_t>* bytes) {
+    Block list = defaultLanguageList();
+    if (!bytes || !hasSignature(bytes->data(), bytes->size())) return list;
+    size_t at = signatureSize;
+    NlsBlockHeader h{};
+    std::vector<StoredRecord> records;
+    while (at < bytes->size() && readHeader(bytes->data() + at, bytes->size() - at, h) &&
+           h.length <= bytes->size() - at - headerSize) {
+        if (h.tag == NLS_TAG_LANGUAGES) {
+            if (readRecords(bytes->data() + at + headerSize, h.length, h.count, records)) {
+                list = newBlock(NLS_TAG_LANGUAGES, 0, 0, 0);
+                for (const StoredRecord& r : records) appendEntry(list, r.id, r.level, r.text);
+            }
+            break;
+        }
+        at += headerSize + h.length;
+    }
+    return list;
+}
+
+// Indexes the bytes of the language file; false (with its message) when they do not read.
+bool indexBytes(const std::vector<uint8_t>& bytes) {
+    State& s = state();
+    s.index.clear();
+    std::vector<FileBlock> blocks;
+    switch (walkFile(bytes.data(), bytes.size(), blocks)) {
+    case FileCheck::BadSignature: showError(damagedSignature); return false;
+    case FileCheck::Damaged: showError(damagedBlock); return false;
+    case FileCheck::Good: break;
+    }
+    s.index.reserve(blocks.size());
+    for (const FileBlock& b : blocks)
+        s.index.push_back({instanceAt(b.header.instance), b.header.instance, b.header.tag, b.header.resourceId,
+                           b.header.language, uint32_t(b.offset)});
+    return true;
+}
+
 HGLOBAL ReadLanguageList() {
     const std::string& path = state().path;
     auto bytes = readWholeFile(path);
@@ -121,43 +192,13 @@ HGLOBAL ReadLanguageList() {
         replaceFile(path, withExtension(path, ".~~~"), fileOf({defaultLanguageList()}));
         bytes = readWholeFile(path);
     }
-    Block list = defaultLanguageList();
-    if (bytes && hasSignature(bytes->data(), bytes->size())) {
-        // Headers one after the other up to the first list block, each checked to fit.
-        size_t at = signatureSize;
-        NlsBlockHeader h{};
-        std::vector<StoredRecord> records;
-        while (at < bytes->size() && readHeader(bytes->data() + at, bytes->size() - at, h) &&
-               h.length <= bytes->size() - at - headerSize) {
-            if (h.tag == NLS_TAG_LANGUAGES) {
-                if (readRecords(bytes->data() + at + headerSize, h.length, h.count, records)) {
-                    list = newBlock(NLS_TAG_LANGUAGES, 0, 0, 0);
-                    for (const StoredRecord& r : records) appendEntry(list, r.id, r.level, r.text);
-                }
-                break;
-            }
-            at += headerSize + h.length;
-        }
-    }
-    return toHandle(list);
+    return toHandle(languageListOf(bytes ? &*bytes : nullptr));
 }
 
 int IndexLanguageFile() {
-    State& s = state();
-    s.index.clear();
-    const auto bytes = readWholeFile(s.path);
-    if (!bytes) return 0;
-    std::vector<FileBlock> blocks;
-    switch (walkFile(bytes->data(), bytes->size(), blocks)) {
-    case FileCheck::BadSignature: showError(damagedSignature); return 0;
-    case FileCheck::Damaged: showError(damagedBlock); return 0;
-    case FileCheck::Good: break;
-    }
-    s.index.reserve(blocks.size());
-    for (const FileBlock& b : blocks)
-        s.index.push_back({instanceAt(b.header.instance), b.header.instance, b.header.tag, b.header.resourceId,
-                           b.header.language, uint32_t(b.offset)});
-    return 1;
+    state().index.clear();
+    const auto bytes = readWholeFile(state().path);
+    return bytes && indexBytes(*bytes) ? 1 : 0;
 }
 
 int MergeStoredTranslation(WORD language, WORD fallback, Block& block) {
@@ -211,22 +252,19 @@ int StoreBlock(HGLOBAL handle) {
     std::vector<Block> blocks;
     if (!bytes || !readBlocks(*bytes, blocks)) return 0;  // a damaged file is left as it is
     storeInto(blocks, block);
-    if (!replaceFile(path, withExtension(path, ".~~~"), fileOf(blocks))) return 0;
-    return IndexLanguageFile();
+    const std::vector<uint8_t> written = fileOf(blocks);
+    if (!replaceFile(path, withExtension(path, ".~~~"), written)) return 0;
+    return indexBytes(written) ? 1 : 0;
 }
 
 int RebuildLanguageFile() {
     const State& s = state();
     const auto bytes = readWholeFile(s.path);
     if (!bytes) return 0;
-    std::vector<Block> blocks;
-    Block list;
-    HGLOBAL listHandle = ReadLanguageList();
-    const bool haveList = fromHandle(listHandle, list);
-    GlobalFree(listHandle);
-    if (!haveList) return 0;
-    storeInto(blocks, list);
+    std::vector<Block> blocks{languageListOf(&*bytes)};
     const std::vector<IndexEntry> index = s.index;
+    blocks.reserve(index.size() + 1);
+    loadedFile = &*bytes;
     for (const IndexEntry& e : index) {
         if (!catalogued(e)) continue;  // no longer translatable: dropped
         HGLOBAL built = e.tag == NLS_TAG_MENU     ? BuildMenuBlock(e.language, e.language, e.module, e.resourceId)
@@ -235,11 +273,17 @@ int RebuildLanguageFile() {
         Block block;
         const bool ok = fromHandle(built, block);
         GlobalFree(built);
-        if (!ok) return 0;
-        storeInto(blocks, block);
+        if (!ok) {
+            loadedFile = nullptr;
+            return 0;
+        }
+        blocks.push_back(std::move(block));
     }
-    if (!replaceFile(s.path, s.path + ".TMP", fileOf(blocks))) return 0;
-    return IndexLanguageFile();
+    loadedFile = nullptr;
+    orderAsStored(blocks);
+    const std::vector<uint8_t> written = fileOf(blocks);
+    if (!replaceFile(s.path, s.path + ".TMP", written)) return 0;
+    return indexBytes(written) ? 1 : 0;
 }
 
 } // namespace langset

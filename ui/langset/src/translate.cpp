@@ -11,31 +11,17 @@ namespace {
 constexpr UINT minimiseCommand = 0xF020, restoreCommand = 0xF120, closeCommand = 0xF060;
 constexpr size_t deepestMenu = 32;  // a menu that holds itself still ends
 
-bool lockedBlock(HGLOBAL handle, Block& block) { return handle && fromHandle(handle, block); }
-
-const NlsEntry* firstEntry(const Block& block, WORD id) {
-    for (const NlsEntry& e : block.entries)
-        if (e.id == id) return &e;
-    return nullptr;
-}
-
-const NlsEntry* entryAt(const Block& block, WORD id, WORD level) {
-    for (const NlsEntry& e : block.entries)
-        if (e.id == id && e.level == level) return &e;
-    return nullptr;
-}
-
 bool isBarButton(UINT id) { return id == minimiseCommand || id == restoreCommand || id == closeCommand; }
 
-void translateMenu(const Block& block, HMENU bar) {
+void translateMenu(const LockedBlock& block, HMENU bar) {
     const int barItems = GetMenuItemCount(bar);
     int counted = 0, level0 = 0;
     for (int i = 0; i < barItems; ++i) {
         const UINT id = GetMenuItemID(bar, i);
         if (id != 0 && !isBarButton(id)) ++counted;
     }
-    for (const NlsEntry& e : block.entries)
-        if (e.level == 0) ++level0;
+    for (size_t i = 0; i < block.count; ++i)
+        if (block.entries[i].level == 0) ++level0;
     const int start = counted - level0;
     if (start < 0) return;  // the live bar lacks items of the resource: left as it is
 
@@ -57,13 +43,10 @@ void translateMenu(const Block& block, HMENU bar) {
         const WORD depth = WORD(stack.size() - 1);
         HMENU sub = GetSubMenu(menu, position);
         if (sub) {
-            const NlsEntry* entry = depth == 0 ? nullptr : entryAt(block, nested, depth);
+            const NlsEntry* entry = depth == 0 ? nullptr : block.find(nested, depth);
             if (depth == 0) {
-                for (const NlsEntry& e : block.entries)
-                    if (e.level == 0 && int(e.id) + start == position) {
-                        entry = &e;
-                        break;
-                    }
+                for (size_t i = 0; i < block.count && !entry; ++i)
+                    if (block.entries[i].level == 0 && int(block.entries[i].id) + start == position) entry = &block.entries[i];
             } else {
                 ++nested;
             }
@@ -75,7 +58,7 @@ void translateMenu(const Block& block, HMENU bar) {
         }
         const UINT id = GetMenuItemID(menu, position);
         if (id == 0 || id == UINT(-1)) continue;  // a separator
-        if (const NlsEntry* entry = firstEntry(block, WORD(id)))
+        if (const NlsEntry* entry = block.find(WORD(id)))
             ModifyMenu(menu, UINT(position), MF_BYPOSITION | MF_STRING | MF_ENABLED, id, ansiOf(*entry).c_str());
     }
 }
@@ -100,17 +83,18 @@ extern "C" {
 
 int NlsTranslateMenuInst(DWORD language, HINSTANCE module, UINT menuId, HMENU menu) {
     if (isUntranslated(WORD(language))) return 1;
-    Block block;
-    if (!lockedBlock(GetCachedBlock(NLS_TAG_MENU, WORD(language), module, WORD(menuId)), block)) return 0;
+    const LockedBlock block = LockedBlock::ofCache(GetCachedBlock(NLS_TAG_MENU, WORD(language), module, WORD(menuId)));
+    if (!block.ok()) return 0;
     translateMenu(block, menu);
     return 1;
 }
 
 int NlsTranslateDialogInst(DWORD language, HINSTANCE module, UINT dialogId, HWND dialog) {
     if (isUntranslated(WORD(language))) return 1;
-    Block block;
-    if (!lockedBlock(GetCachedBlock(NLS_TAG_DIALOG, WORD(language), module, WORD(dialogId)), block)) return 0;
-    for (const NlsEntry& e : block.entries) {
+    const LockedBlock block = LockedBlock::ofCache(GetCachedBlock(NLS_TAG_DIALOG, WORD(language), module, WORD(dialogId)));
+    if (!block.ok()) return 0;
+    for (size_t i = 0; i < block.count; ++i) {
+        const NlsEntry& e = block.entries[i];
         HWND target = e.id == 0 ? dialog : GetDlgItem(dialog, e.id);
         if (target) SetWindowText(target, ansiOf(e).c_str());
     }
@@ -120,11 +104,11 @@ int NlsTranslateDialogInst(DWORD language, HINSTANCE module, UINT dialogId, HWND
 int NlsLoadTranslatedDialogTitleInst(DWORD language, HINSTANCE module, UINT dialogId, LPSTR buffer, int size) {
     copyCut("", buffer, size);
     if (isUntranslated(WORD(language))) return 1;
-    Block block;
-    if (!lockedBlock(GetCachedBlock(NLS_TAG_DIALOG, WORD(language), module, WORD(dialogId)), block)) return 0;
-    const NlsEntry* caption = firstEntry(block, 0);
+    const LockedBlock block = LockedBlock::ofCache(GetCachedBlock(NLS_TAG_DIALOG, WORD(language), module, WORD(dialogId)));
+    if (!block.ok()) return 0;
+    const NlsEntry* caption = block.find(0);
     if (!caption) return 0;
-    copyCut(ansiOf(*caption), buffer, size);
+    copyAnsi(*caption, buffer, size);
     return 1;
 }
 
@@ -135,10 +119,10 @@ int NlsLoadTranslatedStringInst(DWORD language, HINSTANCE module, UINT stringId,
     if (isUntranslated(WORD(language))) return loaded;
     const StringSet* set = stringSetHolding(module, WORD(stringId));
     if (!set) return 0;
-    Block block;
-    if (!lockedBlock(GetCachedBlock(NLS_TAG_STRINGS, WORD(language), module, set->id), block)) return 0;
-    const NlsEntry* entry = firstEntry(block, WORD(stringId));
-    return entry ? copyCut(ansiOf(*entry), buffer, size) : 0;
+    const LockedBlock block = LockedBlock::ofCache(GetCachedBlock(NLS_TAG_STRINGS, WORD(language), module, set->id));
+    if (!block.ok()) return 0;
+    const NlsEntry* entry = block.find(WORD(stringId));
+    return entry ? copyAnsi(*entry, buffer, size) : 0;
 }
 
 int NlsLoadTranslatedStringParamInst(DWORD language, HINSTANCE module, UINT stringId, LPSTR buffer, int size,
