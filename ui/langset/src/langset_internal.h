@@ -141,6 +141,11 @@ void walkMenuTemplate(const uint8_t* data, size_t size, Block& block);
 void walkDialogTemplate(const uint8_t* data, size_t size, Block& block);
 void walkCatalogue(HINSTANCE module, const uint8_t* data, size_t size, bool& limitHit);
 
+// Text exchange with a ".tlt" file (the file dialog is the caller's). An export writes
+// the file only; an import stores every catalogued resource's block.
+int ExportImportAll(bool exporting, WORD reference, WORD language, const char* path);
+int ExportImportUntranslated(bool exporting, WORD reference, WORD language, const char* path);
+
 // The cache.
 HGLOBAL GetCachedBlock(WORD tag, WORD language, HINSTANCE module, WORD resourceId);
 void dropCached(WORD tag, WORD resourceId, WORD language, HINSTANCE module);

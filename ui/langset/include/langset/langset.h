@@ -89,5 +89,12 @@ BUSPLAN_EXPORT int NlsDefMessageBoxParam(HWND owner, UINT textId, UINT captionId
 BUSPLAN_EXPORT int NlsDefMessageBoxParamInst(HWND owner, HINSTANCE module, UINT textId, UINT captionId, UINT style,
                                              const void* parameters);
 
+// Escapes: bell, backspace, tab, line feed, vertical tab, form feed, carriage return and
+// backslash are written as a backslash and a, b, t, n, v, f, r or a backslash. `out`
+// holds twice the text's length plus one for the escaped form; the plain form is never
+// longer than the escaped one. Both return `out`; a null text gives an empty one.
+BUSPLAN_EXPORT char* strAsciiToEscape(char* out, const char* text);
+BUSPLAN_EXPORT char* strEscapeToAscii(char* out, const char* text);
+
 } // extern "C"
 #include <langset/gauge.h>
