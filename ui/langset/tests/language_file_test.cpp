@@ -186,6 +186,25 @@ TEST_F(LangsetTest, DamagedFilesAreReportedAndLeftAsTheyAre) {
     }
 }
 
+TEST_F(LangsetTest, LargeFilesAndLargeBlocksAreKeptWhole) {
+    AlsWriter file;
+    file.signature().list(frenchAndGerman);
+    for (uint16_t id = 0; id < 3000; ++id) file.block(NLS_TAG_STRINGS, 1, id, 0x040C, {{1, 0, u"x"}});
+    writeFile(file.bytes());
+    ASSERT_EQ(langset::IndexLanguageFile(), 1);
+    EXPECT_EQ(langset::state().index.size(), 3001u) << "the index grows past 2560 blocks";
+
+    // A body of more than 65535 bytes: 200 texts of 255 characters.
+    std::vector<AlsWriter::Record> records;
+    for (uint16_t id = 0; id < 200; ++id) records.push_back({id, 0, std::u16string(255, char16_t(u'à' + id % 20))});
+    ASSERT_TRUE(store(blockOf(NLS_TAG_STRINGS, 5000, 0x040C, records)));
+    AlsWriter expected;
+    expected.signature().list(frenchAndGerman);
+    for (uint16_t id = 0; id < 3000; ++id) expected.block(NLS_TAG_STRINGS, 1, id, 0x040C, {{1, 0, u"x"}});
+    expected.block(NLS_TAG_STRINGS, 1, 5000, 0x040C, records);
+    EXPECT_EQ(readFile(), expected.bytes());
+}
+
 TEST_F(LangsetTest, AnInstanceIndexBeyondTheRegisteredNamesNoModule) {
     writeFile(AlsWriter()
                   .signature()
