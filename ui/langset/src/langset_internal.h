@@ -146,6 +146,10 @@ void walkCatalogue(HINSTANCE module, const uint8_t* data, size_t size, bool& lim
 int ExportImportAll(bool exporting, WORD reference, WORD language, const char* path);
 int ExportImportUntranslated(bool exporting, WORD reference, WORD language, const char* path);
 
+// The dialogs.
+INT_PTR CALLBACK TranslationDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+WORD FindFreeUserLanguage(WORD language);
+
 // The cache.
 HGLOBAL GetCachedBlock(WORD tag, WORD language, HINSTANCE module, WORD resourceId);
 void dropCached(WORD tag, WORD resourceId, WORD language, HINSTANCE module);

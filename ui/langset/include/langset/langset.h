@@ -89,6 +89,27 @@ BUSPLAN_EXPORT int NlsDefMessageBoxParam(HWND owner, UINT textId, UINT captionId
 BUSPLAN_EXPORT int NlsDefMessageBoxParamInst(HWND owner, HINSTANCE module, UINT textId, UINT captionId, UINT style,
                                              const void* parameters);
 
+// The translation dialogs. Their parameter block travels in memory only.
+typedef struct NlsTranslateParams {
+    WORD language;  // the reference language
+    DWORD options;  // NLS_OPTION_...
+    WORD override;  // not 0: "Nouvelle traduction" opens even when the list is full
+} NlsTranslateParams;
+
+#define NLS_OPTION_PRIMARY_ONLY 1
+#define NLS_OPTION_SYSTEM_ONLY 2
+#define NLS_OPTION_EXCHANGE_ALL 4
+#define NLS_OPTION_MODULE 8
+
+BUSPLAN_EXPORT int NlsTranslateApplicationEx(DWORD language, HWND parent, DWORD options);
+BUSPLAN_EXPORT int NlsTranslateApplication(DWORD language, HWND parent);
+BUSPLAN_EXPORT int NlsDefTranslateApplicationEx(HWND parent, DWORD options);
+BUSPLAN_EXPORT int NlsDefTranslateApplication(HWND parent);
+BUSPLAN_EXPORT int NlsTranslateModule(LPCSTR path, HINSTANCE module);
+BUSPLAN_EXPORT INT_PTR CALLBACK NlsTranslateLanguageDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+BUSPLAN_EXPORT INT_PTR CALLBACK NlsTranslateLanguageDlgProcEx(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+BUSPLAN_EXPORT INT_PTR CALLBACK NlsTranslateTestDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+
 // Escapes: bell, backspace, tab, line feed, vertical tab, form feed, carriage return and
 // backslash are written as a backslash and a, b, t, n, v, f, r or a backslash. `out`
 // holds twice the text's length plus one for the escaped form; the plain form is never

@@ -1,0 +1,186 @@
+#include "langset_fixture.h"
+
+#include <commctrl.h>
+#include <commdlg.h>
+#include <tbx/tbx.h>
+
+namespace langset_test {
+namespace {
+
+class TranslationDialogTest : public LangsetTest {
+protected:
+    void SetUp() override {
+        LangsetTest::SetUp();
+        writeFile(AlsWriter()
+                      .signature()
+                      .list({{1024, 0, u"Generic"}, {0x0407, 0, u"German (Germany)"}, {0x0409, 0, u"English (United States)"}})
+                      .block(NLS_TAG_DIALOG, 1, 300, 0x0409, {{0, 0, u"Settings"}})
+                      .bytes());
+        ASSERT_EQ(NlsEnableTranslation(), 2);
+    }
+    void TearDown() override {
+        if (window && IsWindow(window)) DestroyWindow(window);
+        win32SetCommonDialogHook(nullptr);
+        LangsetTest::TearDown();
+    }
+    void open(DWORD options = 0) {
+        NlsTranslateParams params{1024, options, 0};
+        window = CreateDialogParam(langset::state().instances[0], MAKEINTRESOURCE(400), nullptr, langset::TranslationDlgProc,
+                                   reinterpret_cast<LPARAM>(&params));
+        ASSERT_TRUE(window);
+        win32PumpMessages();
+        grid = TBFGetHandle(GetDlgItem(window, 480));
+    }
+    void command(int id, int code = BN_CLICKED) {
+        SendMessage(window, WM_COMMAND, MAKEWPARAM(id, code), reinterpret_cast<LPARAM>(GetDlgItem(window, id)));
+        win32PumpMessages();
+    }
+    void chooseResource(const char* name) {
+        HWND list = GetDlgItem(window, 472);
+        const LRESULT at = SendMessage(list, LB_FINDSTRINGEXACT, WPARAM(-1), reinterpret_cast<LPARAM>(name));
+        ASSERT_NE(at, LB_ERR) << name;
+        SendMessage(list, LB_SETCURSEL, WPARAM(at), 0);
+        command(472, LBN_SELCHANGE);
+    }
+    std::string cell(int row) {
+        char text[256] = "";
+        TBFGetCellValue(grid, row, 0, text, sizeof text);
+        return text;
+    }
+    std::vector<std::string> languageItems() {
+        HWND list = GetDlgItem(window, 484);
+        std::vector<std::string> items;
+        for (int i = 0; i < ListView_GetItemCount(list); ++i) {
+            char name[64] = "", code[8] = "";
+            ListView_GetItemText(list, i, 0, name, sizeof name);
+            ListView_GetItemText(list, i, 1, code, sizeof code);
+            items.push_back(std::string(name) + "|" + code);
+        }
+        return items;
+    }
+    HWND window = nullptr;
+    HTBF grid = nullptr;
+};
+
+TEST_F(TranslationDialogTest, ListsLanguagesAndEditsADialogsTexts) {
+    open();
+    EXPECT_EQ(languageItems(), (std::vector<std::string>{"English (United States)|0409", "German (Germany)|0407"}));
+    EXPECT_EQ(IsDlgButtonChecked(window, 476), BST_CHECKED) << "the first language is chosen, then Menus";
+    EXPECT_GE(SendDlgItemMessage(window, 472, LB_FINDSTRINGEXACT, WPARAM(-1), reinterpret_cast<LPARAM>("Menu principal")), 0);
+
+    CheckRadioButton(window, 476, 478, 474);
+    command(474);
+    chooseResource("R\xE9glages");
+    ASSERT_EQ(TBFGetRowCount(grid), 3);
+    EXPECT_EQ(cell(0), "Settings");
+    EXPECT_EQ(cell(1), "Aide") << "untranslated: the reference language's text";
+    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(window, 464)));
+    EXPECT_TRUE(IsWindowEnabled(GetDlgItem(window, 466))) << "a dialog can be previewed";
+
+    // The user types a translation into the second row.
+    SetFocus(GetDlgItem(window, 480));
+    win32PumpMessages();
+    win32KeyPress(VK_DOWN);
+    win32TypeText("2");
+    win32KeyPress(VK_RETURN);
+    win32PumpMessages();
+    EXPECT_EQ(cell(1), "2") << "kept as text";
+    EXPECT_TRUE(IsWindowEnabled(GetDlgItem(window, 464)));
+    command(464);
+    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(window, 464)));
+    langset::Block stored = take(langset::BuildDialogBlock(0x0409, 0x0409, sampleModule(), 300));
+    ASSERT_EQ(stored.entries.size(), 3u);
+    EXPECT_EQ(text(stored.entries[0]), u"Settings");
+    EXPECT_EQ(text(stored.entries[1]), u"2");
+}
+
+TEST_F(TranslationDialogTest, PendingEditsAreConfirmedBeforeSwitching) {
+    open();
+    CheckRadioButton(window, 476, 478, 474);
+    command(474);
+    chooseResource("R\xE9glages");
+    const std::string before = readFile();
+    TBFSetCellValue(grid, 0, 0, TBFT_TEXT, "Changed", TRUE);
+    SendMessage(window, WM_COMMAND, MAKEWPARAM(480, TBFN_EDITOK), 0);
+    EXPECT_TRUE(IsWindowEnabled(GetDlgItem(window, 464)));
+    shownMessages().clear();
+    win32SetMessageBoxHook([](HWND, LPCSTR text, LPCSTR caption, UINT) {
+        recordMessage(nullptr, text, caption, 0);
+        return IDNO;
+    });
+    command(478);
+    ASSERT_EQ(shownMessages().size(), 1u);
+    EXPECT_EQ(shownMessages()[0], "Traduction de l'application: D\xE9sirez-vous valider les modifications en cours ?");
+    EXPECT_EQ(readFile(), before) << "No drops the edits";
+    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(window, 464)));
+    win32SetMessageBoxHook(recordMessage);
+}
+
+TEST_F(TranslationDialogTest, DeleteAsksThenRemovesTheLanguage) {
+    open();
+    win32SetMessageBoxHook([](HWND, LPCSTR text, LPCSTR caption, UINT) {
+        recordMessage(nullptr, text, caption, 0);
+        return IDYES;
+    });
+    shownMessages().clear();
+    command(454);
+    win32SetMessageBoxHook(recordMessage);
+    ASSERT_FALSE(shownMessages().empty());
+    EXPECT_EQ(shownMessages()[0],
+              "Traduction de l'application: Confirmez-vous la suppression de la langue <English (United States)> ?");
+    DWORD language = 1024;
+    ASSERT_TRUE(NlsGetLanguage(1024, &language, nullptr, 0));
+    EXPECT_EQ(language, 0x0407u);
+    EXPECT_FALSE(NlsGetLanguage(0x0407, &language, nullptr, 0)) << "English is gone";
+}
+
+TEST_F(TranslationDialogTest, ExportAsksThenWritesTheChosenFile) {
+    open();
+    static std::string chosen;
+    chosen = root + "/out.tlt";
+    win32SetCommonDialogHook([](HWND dialog, UINT, void*) { win32AnswerCommonDialog(dialog, chosen.c_str(), TRUE); });
+    win32SetMessageBoxHook([](HWND, LPCSTR text, LPCSTR caption, UINT) {
+        recordMessage(nullptr, text, caption, 0);
+        return IDNO;  // not only the untranslated entries: all of them
+    });
+    shownMessages().clear();
+    command(458);
+    win32SetMessageBoxHook(recordMessage);
+    ASSERT_FALSE(shownMessages().empty());
+    EXPECT_EQ(shownMessages()[0].substr(0, 8), "Export: ");
+    char value[64] = "";
+    GetPrivateProfileString("65836", "0", "", value, sizeof value, chosen.c_str());
+    EXPECT_STREQ(value, "Settings");
+}
+
+TEST_F(TranslationDialogTest, NewLanguageDialogFindsFreeUserLanguagesAndRefusesAFullList) {
+    EXPECT_EQ(langset::FindFreeUserLanguage(0x040C), 0x800C);
+
+    NlsTranslateParams params{1024, 0, 0};
+    HWND created = CreateDialogParam(langset::state().instances[0], MAKEINTRESOURCE(402), nullptr,
+                                     NlsTranslateLanguageDlgProcEx, reinterpret_cast<LPARAM>(&params));
+    ASSERT_TRUE(created);
+    CheckRadioButton(created, 206, 208, 208);
+    SendMessage(created, WM_COMMAND, MAKEWPARAM(208, BN_CLICKED), 0);
+    char code[8] = "";
+    GetDlgItemText(created, 200, code, sizeof code);
+    EXPECT_EQ(std::string(code).substr(0, 1), "8") << "a user sub-language";
+    SetDlgItemText(created, 200, "800C");
+    SetDlgItemText(created, 202, "Fran\xE7" "ais du bureau");
+    SendMessage(created, WM_COMMAND, IDOK, 0);
+    DestroyWindow(created);
+    DWORD language = 0x0409;
+    ASSERT_TRUE(NlsGetLanguage(0x0409, &language, nullptr, 0));
+    EXPECT_EQ(language, 0x800Cu);
+    EXPECT_EQ(langset::FindFreeUserLanguage(0x040C), 0x840C);
+
+    for (DWORD more : {0x0410, 0x0413, 0x0416, 0x041D, 0x0406}) ASSERT_TRUE(NlsAddLanguage(nullptr, more));
+    shownMessages().clear();
+    created = CreateDialogParam(langset::state().instances[0], MAKEINTRESOURCE(402), nullptr,
+                                NlsTranslateLanguageDlgProcEx, reinterpret_cast<LPARAM>(&params));
+    EXPECT_EQ(shownMessages(), (std::vector<std::string>{"Traduction de l'application: Trop de langues d\xE9" "finies !"}));
+    if (created) DestroyWindow(created);
+}
+
+} // namespace
+} // namespace langset_test
