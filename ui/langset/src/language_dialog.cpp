@@ -126,7 +126,8 @@ void confirm(HWND window) {
         SetFocus(GetDlgItem(window, idName));
         return;
     }
-    if (listed(language) || language <= NLS_GENERIC_LANGUAGE) {
+    if (listed(language) || language <= NLS_GENERIC_LANGUAGE ||
+        (state().genericLanguage && language == state().genericLanguage)) {
         const char* texts[] = {name};
         uint8_t params[2 + sizeof(const char*)];
         const WORD count = 1;

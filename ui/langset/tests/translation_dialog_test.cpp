@@ -153,6 +153,46 @@ TEST_F(TranslationDialogTest, ExportAsksThenWritesTheChosenFile) {
     EXPECT_STREQ(value, "Settings");
 }
 
+TEST_F(TranslationDialogTest, OnlyUserLanguagesAreRenamed) {
+    writeFile(AlsWriter()
+                  .signature()
+                  .list({{1024, 0, u"Generic"}, {0x0409, 0, u"English (United States)"}, {0x800C, 0, u"Bureau"}})
+                  .bytes());
+    open();
+    HWND list = GetDlgItem(window, 484);
+    EXPECT_EQ(languageItems(), (std::vector<std::string>{"Bureau|800C", "English (United States)|0409"}));
+    EXPECT_TRUE(IsWindowEnabled(GetDlgItem(window, 468))) << "the first item is the user language";
+    command(468);
+    HWND edit = ListView_GetEditControl(list);
+    ASSERT_TRUE(edit) << "a user language's label is edited";
+    SetWindowText(edit, "Atelier");
+    SendMessage(edit, WM_KEYDOWN, VK_RETURN, 0);
+    win32PumpMessages();
+    DWORD language = 0x0409;
+    char name[32] = "";
+    ASSERT_TRUE(NlsGetLanguage(0x0409, &language, name, sizeof name));
+    EXPECT_STREQ(name, "Atelier") << "the list in the file takes the new name";
+
+    ListView_SetItemState(list, 1, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+    win32PumpMessages();
+    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(window, 468)));
+    ListView_EditLabel(list, 1);
+    EXPECT_FALSE(ListView_GetEditControl(list)) << "a system language keeps its name";
+}
+
+TEST_F(TranslationDialogTest, ExchangeAllOptionExportsWithoutAsking) {
+    open(NLS_OPTION_EXCHANGE_ALL);
+    static std::string chosen;
+    chosen = root + "/all.tlt";
+    win32SetCommonDialogHook([](HWND dialog, UINT, void*) { win32AnswerCommonDialog(dialog, chosen.c_str(), TRUE); });
+    shownMessages().clear();
+    command(458);
+    EXPECT_TRUE(shownMessages().empty());
+    char value[64] = "";
+    GetPrivateProfileString("65836", "0", "", value, sizeof value, chosen.c_str());
+    EXPECT_STREQ(value, "Settings");
+}
+
 TEST_F(TranslationDialogTest, NewLanguageDialogFindsFreeUserLanguagesAndRefusesAFullList) {
     EXPECT_EQ(langset::FindFreeUserLanguage(0x040C), 0x800C);
 
