@@ -45,6 +45,14 @@ TEST_F(TranslateTest, MenuItemsAndPopupsTakeTheirTexts) {
     DestroyMenu(menu);
 }
 
+TEST_F(TranslateTest, MenuItemIdsTellPopupsAndSeparators) {
+    HMENU menu = LoadMenu(sampleModule(), MAKEINTRESOURCE(200));
+    EXPECT_EQ(GetMenuItemID(menu, 0), UINT(-1)) << "a pop-up";
+    EXPECT_EQ(GetMenuItemID(GetSubMenu(menu, 0), 1), 0u) << "a separator";
+    EXPECT_EQ(GetMenuItemID(menu, 2), 1030u);
+    DestroyMenu(menu);
+}
+
 TEST_F(TranslateTest, MenuOfAMaximisedChildSkipsItsLeadingPopupAndButtons) {
     HMENU menu = LoadMenu(sampleModule(), MAKEINTRESOURCE(200));
     HMENU childSystem = CreatePopupMenu();

@@ -4,8 +4,30 @@
 #include <commdlg.h>
 #include <tbx/tbx.h>
 
+#include <cairo.h>
+#include <memory>
+
 namespace langset_test {
 namespace {
+
+// Pixels of a captured window that are plainly red.
+int redPixels(HWND window, const std::string& png) {
+    UpdateWindow(window);
+    if (!win32CaptureWindow(window, png.c_str())) return -1;
+    std::unique_ptr<cairo_surface_t, void (*)(cairo_surface_t*)> image(cairo_image_surface_create_from_png(png.c_str()),
+                                                                       cairo_surface_destroy);
+    cairo_surface_t* s = image.get();
+    if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) return -1;
+    int red = 0;
+    for (int y = 0; y < cairo_image_surface_get_height(s); ++y) {
+        const auto* line = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(s) + y * cairo_image_surface_get_stride(s));
+        for (int x = 0; x < cairo_image_surface_get_width(s); ++x) {
+            const uint32_t v = line[x];
+            red += ((v >> 16) & 0xFF) > 200 && ((v >> 8) & 0xFF) < 80 && (v & 0xFF) < 80;
+        }
+    }
+    return red;
+}
 
 class TranslationDialogTest : public LangsetTest {
 protected:
@@ -28,6 +50,7 @@ protected:
         window = CreateDialogParam(langset::state().instances[0], MAKEINTRESOURCE(400), nullptr, langset::TranslationDlgProc,
                                    reinterpret_cast<LPARAM>(&params));
         ASSERT_TRUE(window);
+        ShowWindow(window, SW_SHOW);
         win32PumpMessages();
         grid = TBFGetHandle(GetDlgItem(window, 480));
     }
@@ -77,7 +100,8 @@ TEST_F(TranslationDialogTest, ListsLanguagesAndEditsADialogsTexts) {
     EXPECT_FALSE(IsWindowEnabled(GetDlgItem(window, 464)));
     EXPECT_TRUE(IsWindowEnabled(GetDlgItem(window, 466))) << "a dialog can be previewed";
 
-    // The user types a translation into the second row.
+    // The user types a translation into the second row: it shows red until it is stored.
+    EXPECT_EQ(redPixels(GetDlgItem(window, 480), root + "/before.png"), 0);
     SetFocus(GetDlgItem(window, 480));
     win32PumpMessages();
     win32KeyPress(VK_DOWN);
@@ -86,8 +110,10 @@ TEST_F(TranslationDialogTest, ListsLanguagesAndEditsADialogsTexts) {
     win32PumpMessages();
     EXPECT_EQ(cell(1), "2") << "kept as text";
     EXPECT_TRUE(IsWindowEnabled(GetDlgItem(window, 464)));
+    EXPECT_GT(redPixels(GetDlgItem(window, 480), root + "/edited.png"), 0);
     command(464);
     EXPECT_FALSE(IsWindowEnabled(GetDlgItem(window, 464)));
+    EXPECT_EQ(redPixels(GetDlgItem(window, 480), root + "/stored.png"), 0);
     langset::Block stored = take(langset::BuildDialogBlock(0x0409, 0x0409, sampleModule(), 300));
     ASSERT_EQ(stored.entries.size(), 3u);
     EXPECT_EQ(text(stored.entries[0]), u"Settings");
