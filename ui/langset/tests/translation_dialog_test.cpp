@@ -179,6 +179,48 @@ TEST_F(TranslationDialogTest, ExportAsksThenWritesTheChosenFile) {
     EXPECT_STREQ(value, "Settings");
 }
 
+// Answers each modal dialog as it waits: records its title and cancels it.
+std::vector<std::string>& modalTitles() {
+    static std::vector<std::string> titles;
+    return titles;
+}
+void cancelActiveDialog(void*) {
+    HWND active = GetActiveWindow();
+    char title[64] = "";
+    GetWindowText(active, title, sizeof title);
+    if (modalTitles().size() > 10) return;  // a dialog that does not close: the test fails, not hangs
+    modalTitles().push_back(title);
+    PostMessage(active, WM_COMMAND, IDCANCEL, 0);
+}
+
+TEST_F(TranslationDialogTest, RunsModallyAndForOneModule) {
+    modalTitles().clear();
+    win32SetIdleHook(cancelActiveDialog, nullptr);
+    EXPECT_EQ(NlsTranslateApplicationEx(1024, nullptr, 0), 1);
+    EXPECT_EQ(modalTitles(), std::vector<std::string>{"Traduction"});
+
+    const std::string other = root + "/module.als";
+    EXPECT_EQ(NlsTranslateModule(other.c_str(), sampleModule()), 1);
+    win32SetIdleHook(nullptr, nullptr);
+    EXPECT_TRUE(std::filesystem::exists(other)) << "the module's own language file";
+    EXPECT_EQ(langset::state().instances.size(), 2u) << "the registered modules are back";
+    EXPECT_EQ(langset::state().path, langset::lowerCased(alsPath.c_str()));
+    EXPECT_EQ(NlsGetDefaultResourceInstance(), sampleModule());
+}
+
+TEST_F(TranslationDialogTest, PreviewShowsTheGridsTextsUnEscaped) {
+    open();
+    CheckRadioButton(window, 476, 478, 474);
+    command(474);
+    chooseResource("R\xE9glages");
+    TBFSetCellValue(grid, 0, 0, TBFT_TEXT, "Aper\\tcu", TRUE);
+    modalTitles().clear();
+    win32SetIdleHook(cancelActiveDialog, nullptr);
+    command(466);
+    win32SetIdleHook(nullptr, nullptr);
+    EXPECT_EQ(modalTitles(), std::vector<std::string>{"Aper\tcu"});
+}
+
 TEST_F(TranslationDialogTest, OnlyUserLanguagesAreRenamed) {
     writeFile(AlsWriter()
                   .signature()
