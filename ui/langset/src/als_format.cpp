@@ -44,14 +44,14 @@ void appendSignature(std::vector<uint8_t>& out) {
 }
 
 bool readHeader(const uint8_t* data, size_t size, NlsBlockHeader& header) {
+    // Read into plain fields first: the header's members are packed, not aligned.
     win32::ByteReader in(data, size);
-    in.u16(header.tag);
-    in.u16(header.instance);
-    in.u16(header.resourceId);
-    in.u16(header.language);
-    in.u16(header.count);
-    in.u32(header.length);
-    return in.ok();
+    uint16_t tag = 0, instance = 0, resourceId = 0, language = 0, count = 0;
+    uint32_t length = 0;
+    in.u16(tag), in.u16(instance), in.u16(resourceId), in.u16(language), in.u16(count), in.u32(length);
+    if (!in.ok()) return false;
+    header = NlsBlockHeader{tag, instance, resourceId, language, count, length};
+    return true;
 }
 
 bool readRecords(const uint8_t* body, size_t length, WORD count, std::vector<StoredRecord>& records) {

@@ -98,8 +98,10 @@ TEST_F(GaugeTest, WithoutAnActiveWindowNothingIsDisabled) {
     HLOCAL gauge = GaugeWaitCreate("Attente", nullptr, nullptr, 2);
     ASSERT_TRUE(gauge);
     auto* record = static_cast<GaugeRecord*>(LocalLock(gauge));
-    EXPECT_EQ(record->signature, GAUGE_SIGNATURE);
-    EXPECT_EQ(record->owner, nullptr);
+    const WORD signature = record->signature;
+    const HWND recordedOwner = record->owner;  // copied out: the record's fields are packed
+    EXPECT_EQ(signature, GAUGE_SIGNATURE);
+    EXPECT_EQ(recordedOwner, nullptr);
     LocalUnlock(gauge);
     EXPECT_TRUE(IsWindow(GetDlgItem(GaugeGetHwnd(gauge), 1008)));
     GaugeDelete(gauge);
