@@ -2,6 +2,7 @@
 // its buffers, whatever its length and escapes.
 #include "langset_internal.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -21,6 +22,13 @@ struct Setup {
         if (!sample || !NlsAddResourceInstance(sample)) abort();
         NlsSetAlsFileName((folder + "/text.als").c_str());
         NlsEnableTranslation();
+        // One resource of each kind: every import stores each of them, which is the slow part.
+        langset::State& s = langset::state();
+        s.dialogs = {{sample, 300}};
+        s.menus = {{sample, 200}};
+        s.stringSets.erase(std::remove_if(s.stringSets.begin(), s.stringSets.end(),
+                                          [&](const langset::StringSet& set) { return set.module != sample; }),
+                           s.stringSets.end());
     }
 };
 
