@@ -36,6 +36,9 @@ typedef struct _OFSTRUCT {
 
 // Last-error codes of the file functions beyond those every part of the layer sets.
 #define ERROR_NOT_SAME_DEVICE 17L
+#define MOVEFILE_REPLACE_EXISTING 0x00000001
+#define MOVEFILE_COPY_ALLOWED 0x00000002
+#define MOVEFILE_WRITE_THROUGH 0x00000008
 #define ERROR_BUFFER_OVERFLOW 111L
 #define ERROR_NEGATIVE_SEEK 131L
 #define ERROR_DIR_NOT_EMPTY 145L
@@ -86,6 +89,7 @@ DWORD WINAPI GetFileAttributes(LPCSTR path);
 BOOL WINAPI DeleteFile(LPCSTR path);
 BOOL WINAPI CopyFile(LPCSTR from, LPCSTR to, BOOL failIfExists);
 BOOL WINAPI MoveFile(LPCSTR from, LPCSTR to);
+BOOL WINAPI MoveFileEx(LPCSTR from, LPCSTR to, DWORD flags);
 BOOL WINAPI CreateDirectory(LPCSTR path, LPSECURITY_ATTRIBUTES security);
 BOOL WINAPI RemoveDirectory(LPCSTR path);
 DWORD WINAPI GetCurrentDirectory(DWORD size, LPSTR buffer);

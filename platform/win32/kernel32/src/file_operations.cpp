@@ -150,22 +150,28 @@ BOOL WINAPI CopyFile(LPCSTR from, LPCSTR to, BOOL failIfExists) {
     return TRUE;
 }
 
-// Renames a file or folder; an existing target is never replaced, except by the same
-// file under another letter case. A file moves across disks by copy and delete.
-BOOL WINAPI MoveFile(LPCSTR from, LPCSTR to) {
-    if (!from || !to) return fail(ERROR_INVALID_PARAMETER);
+// Renames a file or folder; an existing target is replaced only when `flags` holds
+// MOVEFILE_REPLACE_EXISTING (a file, in one step: the target is never missing on the way),
+// or when it is the same file under another letter case. A file moves across disks by
+// copy and delete when MOVEFILE_COPY_ALLOWED is given.
+BOOL WINAPI MoveFileEx(LPCSTR from, LPCSTR to, DWORD flags) {
+    constexpr DWORD known = MOVEFILE_REPLACE_EXISTING | MOVEFILE_COPY_ALLOWED | MOVEFILE_WRITE_THROUGH;
+    if (!from || !to || (flags & ~known)) return fail(ERROR_INVALID_PARAMETER);
     const std::string source = win32HostPath(from);
     struct stat info;
     if (lstat(source.c_str(), &info) != 0) return failForPath(source);
-    const std::string target = hostPathForNewName(to);
+    std::string target = hostPathForNewName(to);
     struct stat existing;
     const std::string existingTarget = win32HostPath(to);
     if (lstat(existingTarget.c_str(), &existing) == 0 &&
-        !(existing.st_dev == info.st_dev && existing.st_ino == info.st_ino))
-        return fail(ERROR_ALREADY_EXISTS);
+        !(existing.st_dev == info.st_dev && existing.st_ino == info.st_ino)) {
+        if (!(flags & MOVEFILE_REPLACE_EXISTING)) return fail(ERROR_ALREADY_EXISTS);
+        if (S_ISDIR(existing.st_mode) || S_ISDIR(info.st_mode)) return fail(ERROR_ACCESS_DENIED);
+        target = existingTarget;  // the replaced file keeps its spelling, as CopyFile's does
+    }
     if (rename(source.c_str(), target.c_str()) == 0) return TRUE;
     if (errno != EXDEV) return failForPath(target);
-    if (!S_ISREG(info.st_mode)) return fail(ERROR_NOT_SAME_DEVICE);
+    if (!(flags & MOVEFILE_COPY_ALLOWED) || !S_ISREG(info.st_mode)) return fail(ERROR_NOT_SAME_DEVICE);
     const int fd = open(source.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return failForPath(source);
     const bool copied = copyContents(fd, info, target);
@@ -174,6 +180,8 @@ BOOL WINAPI MoveFile(LPCSTR from, LPCSTR to) {
     unlink(source.c_str());
     return TRUE;
 }
+
+BOOL WINAPI MoveFile(LPCSTR from, LPCSTR to) { return MoveFileEx(from, to, MOVEFILE_COPY_ALLOWED); }
 
 BOOL WINAPI CreateDirectory(LPCSTR path, LPSECURITY_ATTRIBUTES) {
     if (!path) return fail(ERROR_INVALID_PARAMETER);

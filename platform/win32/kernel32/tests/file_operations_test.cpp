@@ -94,6 +94,34 @@ TEST_F(FileOperations, MoveAndFolders) {
     EXPECT_FALSE(exists(at("New")));
 }
 
+TEST_F(FileOperations, MoveExReplacesInOneStepOnlyWhenAsked) {
+    writeText(at("new.als"), "new");
+    writeText(at("old.als"), "old");
+    EXPECT_FALSE(MoveFileEx(at("new.als").c_str(), at("OLD.ALS").c_str(), 0));
+    EXPECT_EQ(GetLastError(), DWORD(ERROR_ALREADY_EXISTS));
+    EXPECT_EQ(readText(at("old.als")), "old");
+
+    EXPECT_TRUE(MoveFileEx(at("new.als").c_str(), at("OLD.ALS").c_str(), MOVEFILE_REPLACE_EXISTING));
+    EXPECT_EQ(readText(at("old.als")), "new") << "the existing file, found whatever its case, is replaced";
+    EXPECT_FALSE(exists(at("new.als")));
+    EXPECT_FALSE(exists(at("OLD.ALS")));
+
+    EXPECT_TRUE(MoveFileEx(at("old.als").c_str(), at("fresh.als").c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        << "no target to replace";
+    EXPECT_EQ(readText(at("fresh.als")), "new");
+
+    EXPECT_TRUE(CreateDirectory(at("folder").c_str(), nullptr));
+    EXPECT_FALSE(MoveFileEx(at("fresh.als").c_str(), at("folder").c_str(), MOVEFILE_REPLACE_EXISTING));
+    EXPECT_EQ(GetLastError(), DWORD(ERROR_ACCESS_DENIED)) << "a folder is never replaced";
+    EXPECT_TRUE(exists(at("fresh.als")));
+    EXPECT_FALSE(MoveFileEx(at("missing").c_str(), at("fresh.als").c_str(), MOVEFILE_REPLACE_EXISTING));
+    EXPECT_EQ(GetLastError(), DWORD(ERROR_FILE_NOT_FOUND));
+    EXPECT_EQ(readText(at("fresh.als")), "new") << "a failed move leaves the target";
+    EXPECT_FALSE(MoveFileEx(at("fresh.als").c_str(), at("x").c_str(), 0x4)) << "moves at restart are not kept";
+    EXPECT_EQ(GetLastError(), DWORD(ERROR_INVALID_PARAMETER));
+    EXPECT_FALSE(MoveFileEx(at("fresh.als").c_str(), nullptr, MOVEFILE_REPLACE_EXISTING));
+}
+
 TEST_F(FileOperations, TemporaryNames) {
     setenv("TMPDIR", root.c_str(), 1);
     char folder[MAX_PATH];

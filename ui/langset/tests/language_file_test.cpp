@@ -1,0 +1,267 @@
+#include "langset_fixture.h"
+
+namespace langset_test {
+namespace {
+
+using langset::Block;
+
+const std::vector<AlsWriter::Record> frenchAndGerman = {
+    {1024, 0, u"Generic"}, {0x0407, 0, u"German (Germany)"}, {0x040C, 0, u"French (France)"}};
+
+TEST_F(LangsetTest, EnablingCreatesTheFileWithTheGenericListOnly) {
+    EXPECT_EQ(NlsEnableTranslation(), 2) << "Langset and the sample module";
+    const std::string expected = AlsWriter().signature().list({{1024, 0, u"Generic"}}).bytes();
+    EXPECT_EQ(expected.size(), 48u) << "14 bytes of signature, a list block of 34";
+    EXPECT_EQ(readFile(), expected);
+    EXPECT_TRUE(shownMessages().empty());
+    EXPECT_EQ(folderNames(), std::vector<std::string>{"prog.als"}) << "no file left aside";
+}
+
+TEST_F(LangsetTest, StoredBlocksSortByTagResourceAndLanguageAndReplaceInPlace) {
+    writeFile(AlsWriter().signature().list(frenchAndGerman).bytes());
+    ASSERT_TRUE(NlsEnableTranslation());
+    ASSERT_TRUE(store(blockOf(NLS_TAG_DIALOG, 300, 0x040C, {{0, 0, u"Settings FR"}})));
+    ASSERT_TRUE(store(blockOf(NLS_TAG_STRINGS, 150, 0x0407, {{100, 0, u"Beispiel"}})));
+    ASSERT_TRUE(store(blockOf(NLS_TAG_DIALOG, 300, 0x0407, {{0, 0, u"Einstellungen"}})));
+    ASSERT_TRUE(store(blockOf(NLS_TAG_MENU, 200, 0x040C, {{1001, 1, u"&New"}})));
+    ASSERT_TRUE(store(blockOf(NLS_TAG_DIALOG, 300, 0x040C, {{0, 0, u"Settings"}, {312, 0, u"Help"}})));
+    const std::string expected = AlsWriter()
+                                     .signature()
+                                     .list(frenchAndGerman)
+                                     .block(NLS_TAG_MENU, 1, 200, 0x040C, {{1001, 1, u"&New"}})
+                                     .block(NLS_TAG_DIALOG, 1, 300, 0x0407, {{0, 0, u"Einstellungen"}})
+                                     .block(NLS_TAG_DIALOG, 1, 300, 0x040C, {{0, 0, u"Settings"}, {312, 0, u"Help"}})
+                                     .block(NLS_TAG_STRINGS, 1, 150, 0x0407, {{100, 0, u"Beispiel"}})
+                                     .bytes();
+    EXPECT_EQ(readFile(), expected);
+    EXPECT_EQ(langset::state().index.size(), 5u) << "indexed again after the store";
+    EXPECT_EQ(folderNames(), std::vector<std::string>{"prog.als"});
+}
+
+TEST_F(LangsetTest, BlocksOfAnotherInstanceOrAnUnknownTagAreRefused) {
+    writeFile(AlsWriter().signature().list(frenchAndGerman).bytes());
+    ASSERT_TRUE(NlsEnableTranslation());
+    const std::string before = readFile();
+    EXPECT_FALSE(store(blockOf(NLS_TAG_DIALOG, 300, 0x040C, {{0, 0, u"x"}}, 2))) << "no module at position 2";
+    EXPECT_FALSE(store(blockOf(0x7B05, 300, 0x040C, {{0, 0, u"x"}})));
+    EXPECT_EQ(readFile(), before);
+}
+
+TEST_F(LangsetTest, AFailedReplacementLeavesTheFile) {
+    writeFile(AlsWriter().signature().list(frenchAndGerman).bytes());
+    ASSERT_TRUE(NlsEnableTranslation());
+    const std::string before = readFile();
+    // A folder where the new file would be written aside: the write fails.
+    std::filesystem::create_directory(root + "/prog.~~~");
+    std::filesystem::create_directory(root + "/prog.als.TMP");
+    EXPECT_FALSE(store(blockOf(NLS_TAG_DIALOG, 300, 0x040C, {{0, 0, u"x"}})));
+    EXPECT_EQ(readFile(), before);
+    EXPECT_EQ(langset::RebuildLanguageFile(), 0);
+    EXPECT_EQ(readFile(), before);
+    EXPECT_EQ(folderNames(), (std::vector<std::string>{"prog.als", "prog.als.TMP", "prog.~~~"}));
+}
+
+TEST_F(LangsetTest, LanguagesAreAddedInOrderAndRemovedWithTheirBlocks) {
+    ASSERT_TRUE(NlsEnableTranslation());
+    EXPECT_TRUE(NlsAddLanguage(nullptr, 0x040C));
+    EXPECT_TRUE(NlsAddLanguage(nullptr, 0x0407));
+    EXPECT_FALSE(NlsAddLanguage(nullptr, 0x0407)) << "already there";
+    ASSERT_TRUE(store(blockOf(NLS_TAG_DIALOG, 300, 0x040C, {{0, 0, u"Settings"}})));
+    ASSERT_TRUE(store(blockOf(NLS_TAG_MENU, 200, 0x040C, {{1001, 1, u"&New"}})));
+    ASSERT_TRUE(store(blockOf(NLS_TAG_DIALOG, 300, 0x0407, {{0, 0, u"Einstellungen"}})));
+    EXPECT_TRUE(NlsRemoveLanguage(nullptr, 0x040C));
+    EXPECT_FALSE(NlsRemoveLanguage(nullptr, 0x040C));
+    EXPECT_EQ(readFile(), AlsWriter()
+                              .signature()
+                              .list({{1024, 0, u"Generic"}, {0x0407, 0, u"German (Germany)"}})
+                              .block(NLS_TAG_DIALOG, 1, 300, 0x0407, {{0, 0, u"Einstellungen"}})
+                              .bytes());
+
+    // Refused: the generic entry's place, identifiers up to 1024, the generic identifier.
+    EXPECT_FALSE(NlsRemoveLanguage(nullptr, 1024));
+    for (DWORD refused : {DWORD(0), DWORD(9), DWORD(1024), DWORD(0x1040C)}) EXPECT_FALSE(NlsAddLanguage(nullptr, refused)) << refused;
+    NlsSetGenericLanguage(0x040C);
+    EXPECT_FALSE(NlsAddLanguage(nullptr, 0x040C));
+    NlsSetGenericLanguage(0);
+
+    // Nine entries at most: the generic one and eight languages.
+    const DWORD more[] = {0x0409, 0x0410, 0x0413, 0x0416, 0x041D, 0x0406, 0x040B};
+    for (DWORD language : more) EXPECT_TRUE(NlsAddLanguage(nullptr, language)) << std::hex << language;
+    EXPECT_FALSE(NlsAddLanguage(nullptr, 0x0C0C)) << "a 10th language";
+}
+
+TEST_F(LangsetTest, AddLanguageWithAPathWorksOnThatFileAndRestoresThePath) {
+    ASSERT_TRUE(NlsEnableTranslation());
+    const std::string other = root + "/Other.ALS";
+    EXPECT_TRUE(NlsAddLanguage(other.c_str(), 0x0409));
+    EXPECT_EQ(langset::state().path, langset::lowerCased(alsPath.c_str()));
+    DWORD language = 1024;
+    EXPECT_FALSE(NlsGetLanguage(1024, &language, nullptr, 0)) << "the current file still has Generic only";
+    std::ifstream in(root + "/other.als", std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+    EXPECT_EQ(bytes, AlsWriter().signature().list({{1024, 0, u"Generic"}, {0x0409, 0, u"English (United States)"}}).bytes())
+        << "the path is kept lower-cased";
+}
+
+TEST_F(LangsetTest, EnumerationWalksTheListAndEndsEvenWhenItHoldsTheGenericIdentifier) {
+    writeFile(AlsWriter().signature().list(frenchAndGerman).bytes());
+    NlsSetGenericLanguage(0x040C);
+    std::vector<DWORD> seen;
+    char name[8];
+    DWORD language = 1024;
+    for (int guard = 0; guard < 20 && NlsGetLanguage(language, &language, name, sizeof name); ++guard) seen.push_back(language);
+    EXPECT_EQ(seen, (std::vector<DWORD>{0x0407})) << "the generic identifier's entry is not enumerated";
+    language = 0x0407;
+    EXPECT_FALSE(NlsGetLanguage(0x0407, &language, name, sizeof name));
+
+    language = 1;
+    EXPECT_TRUE(NlsGetLanguage(0, &language, name, sizeof name));
+    EXPECT_EQ(language, 0x040Cu);
+    EXPECT_STREQ(name, "French ") << "the system name, cut to the buffer";
+    NlsSetGenericLanguage(0);
+    EXPECT_TRUE(NlsGetLanguage(0, &language, name, 0));
+    EXPECT_EQ(language, 1024u);
+    language = 1024;
+    name[0] = '#';
+    EXPECT_TRUE(NlsGetLanguage(1024, &language, name, 0));
+    EXPECT_EQ(name[0], '#') << "a size of 0 writes nothing";
+}
+
+TEST_F(LangsetTest, ALongListIsReadWhole) {
+    std::vector<AlsWriter::Record> twelve{{1024, 0, u"Generic"}};
+    for (uint16_t i = 0; i < 11; ++i) twelve.push_back({uint16_t(0x0401 + i), 0, u"L"});
+    writeFile(AlsWriter().signature().list(twelve).bytes());
+    Block list = take(langset::ReadLanguageList());
+    EXPECT_EQ(list.entries.size(), 12u);
+    EXPECT_FALSE(NlsAddLanguage(nullptr, 0x0C0C)) << "full already";
+    DWORD language = 1024;
+    int steps = 0;
+    while (NlsGetLanguage(language, &language, nullptr, 0) && steps < 100) ++steps;
+    EXPECT_EQ(steps, 11);
+}
+
+TEST_F(LangsetTest, SetDefaultLanguageTakesListedLanguagesOnly) {
+    writeFile(AlsWriter().signature().list(frenchAndGerman).bytes());
+    EXPECT_TRUE(NlsSetDefaultLanguage(0x0407));
+    EXPECT_EQ(NlsGetDefaultLanguage(), 0x0407);
+    EXPECT_FALSE(NlsSetDefaultLanguage(0x0409));
+    EXPECT_EQ(NlsGetDefaultLanguage(), 0x0407) << "nothing changes";
+    EXPECT_TRUE(NlsSetDefaultLanguage(1024));
+    EXPECT_EQ(NlsGetDefaultLanguage(), 1024);
+}
+
+struct Damage {
+    const char* name;
+    std::string bytes;
+    const char* message;
+};
+
+TEST_F(LangsetTest, DamagedFilesAreReportedAndLeftAsTheyAre) {
+    const std::string list = AlsWriter().signature().list(frenchAndGerman).bytes();
+    const Damage cases[] = {
+        {"bad signature", AlsWriter().signature("32-ALX").list(frenchAndGerman).bytes(), "(1)"},
+        {"unknown tag", list + AlsWriter().header(0x7B05, 1, 300, 0x040C, 0, 0).bytes(), "(2)"},
+        {"length past the end", list + AlsWriter().header(NLS_TAG_DIALOG, 1, 300, 0x040C, 1, 400).record(0, 0, u"x").bytes(), "(2)"},
+        {"record without terminator",
+         list + AlsWriter().header(NLS_TAG_DIALOG, 1, 300, 0x040C, 1, 8).record(0, 0, u"ab", false).bytes(), "(2)"},
+        {"count above the records", list + AlsWriter().header(NLS_TAG_DIALOG, 1, 300, 0x040C, 2, 8).record(0, 0, u"a").bytes(), "(2)"},
+        {"length above the records", list + AlsWriter().header(NLS_TAG_DIALOG, 1, 300, 0x040C, 1, 10).record(0, 0, u"a").bytes() + "xx", "(2)"},
+        {"header cut short", list + std::string("\x03\x7B\x01\x00", 4), "(2)"},
+    };
+    for (const Damage& c : cases) {
+        writeFile(c.bytes);
+        shownMessages().clear();
+        EXPECT_EQ(NlsEnableTranslation(), 2) << c.name;
+        ASSERT_EQ(shownMessages().size(), 1u) << c.name;
+        EXPECT_NE(shownMessages()[0].find(std::string("Erreur: NLS Fichier de traduction (.als) endommag\xE9. ") + c.message),
+                  std::string::npos)
+            << c.name << ": " << shownMessages()[0];
+        EXPECT_TRUE(langset::state().index.empty()) << c.name;
+        EXPECT_EQ(readFile(), c.bytes) << c.name << ": the file keeps its translations";
+        EXPECT_FALSE(store(blockOf(NLS_TAG_DIALOG, 300, 0x040C, {{0, 0, u"x"}}))) << c.name;
+        EXPECT_EQ(readFile(), c.bytes) << c.name;
+        langset::state().dialogs.clear();
+        langset::state().menus.clear();
+        langset::state().stringSets.clear();
+    }
+}
+
+TEST_F(LangsetTest, LargeFilesAndLargeBlocksAreKeptWhole) {
+    AlsWriter file;
+    file.signature().list(frenchAndGerman);
+    for (uint16_t id = 0; id < 3000; ++id) file.block(NLS_TAG_STRINGS, 1, id, 0x040C, {{1, 0, u"x"}});
+    writeFile(file.bytes());
+    ASSERT_EQ(langset::IndexLanguageFile(), 1);
+    EXPECT_EQ(langset::state().index.size(), 3001u) << "the index grows past 2560 blocks";
+
+    // A body of more than 65535 bytes: 200 texts of 255 characters.
+    std::vector<AlsWriter::Record> records;
+    for (uint16_t id = 0; id < 200; ++id) records.push_back({id, 0, std::u16string(255, char16_t(u'à' + id % 20))});
+    ASSERT_TRUE(store(blockOf(NLS_TAG_STRINGS, 5000, 0x040C, records)));
+    AlsWriter expected;
+    expected.signature().list(frenchAndGerman);
+    for (uint16_t id = 0; id < 3000; ++id) expected.block(NLS_TAG_STRINGS, 1, id, 0x040C, {{1, 0, u"x"}});
+    expected.block(NLS_TAG_STRINGS, 1, 5000, 0x040C, records);
+    EXPECT_EQ(readFile(), expected.bytes());
+}
+
+TEST_F(LangsetTest, AnInstanceIndexBeyondTheRegisteredNamesNoModule) {
+    writeFile(AlsWriter()
+                  .signature()
+                  .list(frenchAndGerman)
+                  .block(NLS_TAG_DIALOG, 200, 300, 0x040C, {{0, 0, u"Lost"}})
+                  .bytes());
+    ASSERT_EQ(langset::IndexLanguageFile(), 1);
+    ASSERT_EQ(langset::state().index.size(), 2u);
+    EXPECT_EQ(langset::state().index[1].module, nullptr);
+    Block block = take(langset::BuildDialogBlock(0x040C, 1024, sampleModule(), 300));
+    ASSERT_FALSE(block.entries.empty());
+    EXPECT_EQ(text(block.entries[0]), u"R\u00e9glages") << "not merged into the sample's dialog";
+}
+
+TEST_F(LangsetTest, RebuildDropsRemovedControlsAndAddsNewOnes) {
+    // As stored by an older resource: controls 399 and 310 have no text any more, and 312
+    // and 1 are new since.
+    writeFile(AlsWriter()
+                  .signature()
+                  .list(frenchAndGerman)
+                  .block(NLS_TAG_DIALOG, 1, 300, 0x040C, {{0, 0, u"Settings"}, {399, 0, u"Gone"}, {310, 0, u"Name"}})
+                  .block(NLS_TAG_DIALOG, 1, 777, 0x040C, {{0, 0, u"No longer catalogued"}})
+                  .bytes());
+    ASSERT_EQ(NlsEnableTranslation(), 2);
+    EXPECT_TRUE(shownMessages().empty());
+    EXPECT_EQ(readFile(), AlsWriter()
+                              .signature()
+                              .list(frenchAndGerman)
+                              .block(NLS_TAG_DIALOG, 1, 300, 0x040C,
+                                     {{0, 0, u"Settings"}, {312, 0, u"Aide"}, {1, 0, u"OK"}})
+                              .bytes());
+}
+
+TEST_F(LangsetTest, AModuleAtAnotherPositionDoesNotFindItsTranslations) {
+    writeFile(AlsWriter()
+                  .signature()
+                  .list(frenchAndGerman)
+                  .block(NLS_TAG_DIALOG, 2, 300, 0x040C, {{0, 0, u"Settings"}})
+                  .bytes());
+    ASSERT_EQ(langset::IndexLanguageFile(), 1);
+    Block block = take(langset::BuildDialogBlock(0x040C, 1024, sampleModule(), 300));
+    EXPECT_EQ(text(block.entries[0]), u"R\u00e9glages");
+}
+
+TEST_F(LangsetTest, MarkBlocksEmptyTheTranslatedEntries) {
+    writeFile(AlsWriter()
+                  .signature()
+                  .list(frenchAndGerman)
+                  .block(NLS_TAG_DIALOG, 1, 300, 0x040C, {{0, 0, u"Settings"}, {312, 0, u"Aide"}})
+                  .bytes());
+    ASSERT_EQ(langset::IndexLanguageFile(), 1);
+    Block marked = take(langset::BuildDialogMarkBlock(0x040C, sampleModule(), 300));
+    ASSERT_EQ(marked.entries.size(), 3u);
+    EXPECT_EQ(text(marked.entries[0]), u"") << "translated";
+    EXPECT_EQ(text(marked.entries[1]), u"Aide") << "stored equal to the resource: untranslated";
+    EXPECT_EQ(text(marked.entries[2]), u"OK") << "not stored: untranslated";
+}
+
+} // namespace
+} // namespace langset_test
