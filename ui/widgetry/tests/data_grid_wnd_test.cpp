@@ -1,8 +1,12 @@
 // The data grid window: typed cells and number formats, enumerations, yes/no values, the
 // records' bounds, rows and columns inserted and deleted with their sizes, the bold title
 // font, edits landing in the records whatever the parent answers, and printing.
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
 
 #include "grid_wnd_fixture.h"
 
@@ -242,41 +246,99 @@ TEST_F(DataGridTest, SettersTakeAnyInputs)
     EXPECT_EQ(text(grid, 1, 1).GetLength(), 2 + 24);
 }
 
-TEST_F(DataGridTest, PrintingPagesRowsAndNoFrame)
+namespace {
+// A data grid that records what reaches paper.
+class PaperGrid : public CDataGridWnd {
+public:
+    void DrawCellText(CDC* pDC, UINT row, UINT col, RECT* pRect, LPCTSTR text) override
+    {
+        if (pDC->IsPrinting()) printed.push_back(text);
+        CDataGridWnd::DrawCellText(pDC, row, col, pRect, text);
+    }
+    void DrawCurrentCellFrame(CDC* pDC, UINT row, UINT col, RECT* cell, DWORD pos) override
+    {
+        if (pDC->IsPrinting()) ++marksOnPaper;
+        CDataGridWnd::DrawCurrentCellFrame(pDC, row, col, cell, pos);
+    }
+    void DrawSelectedRow(CDC* pDC, UINT row, UINT col, RECT* r) override
+    {
+        if (pDC->IsPrinting()) ++marksOnPaper;
+        CDataGridWnd::DrawSelectedRow(pDC, row, col, r);
+    }
+    std::vector<std::string> printed;
+    int marksOnPaper = 0;
+};
+using PaperTest = widgetrytest::GridWndTestBase<PaperGrid>;
+
+int pdfPageCount(const std::string& path)
 {
-    make(120, 3);
-    for (UINT r = 1; r < 120; ++r) {
+    std::ifstream in(path, std::ios::binary);
+    std::string pdf((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    int pages = 0;
+    for (size_t at = pdf.find("/Type /Page"); at != std::string::npos; at = pdf.find("/Type /Page", at + 1))
+        if (pdf.compare(at, 12, "/Type /Pages") != 0) ++pages;
+    return pages;
+}
+} // namespace
+
+TEST_F(PaperTest, PrintingToThePdfPrinterPagesTheRowsWithoutFrameOrHighlight)
+{
+    make(80, 3);
+    grid.SetGridStyle(1, FALSE);
+    for (UINT r = 1; r < 80; ++r) {
         CString t;
         t.Format("ligne %u", r);
         grid.SetCellText(r, 1, t, FALSE);
     }
     CMyGridView& v = *grid.m_pView;
+    std::string path = testing::TempDir() + "grid_print_" + std::to_string(::GetCurrentProcessId()) + ".pdf";
     CDC dc;
-    ASSERT_TRUE(dc.CreateCompatibleDC(NULL));
+    // A small page keeps the job quick.
+    DEVMODE mode{};
+    mode.dmSize = sizeof mode;
+    mode.dmFields = DM_PAPERWIDTH | DM_PAPERLENGTH;
+    mode.dmPaperWidth = 400;
+    mode.dmPaperLength = 600;
+    ASSERT_TRUE(dc.Attach(::CreateDC(NULL, "PDF", NULL, &mode)));
     dc.m_bPrinting = TRUE;
-    CBitmap bitmap;
-    CClientDC screen(NULL);
-    bitmap.CreateCompatibleBitmap(&screen, 600, 900);
-    CBitmap* old = dc.SelectObject(&bitmap);
+    // Sizes set in pixels stay as set on paper: rows a 25th of the page high.
+    v.m_nSetRowHeight = dc.GetDeviceCaps(VERTRES) / 25;
     CPrintInfo info;
-    info.m_rectDraw.SetRect(0, 0, 600, 900);
     v.OnBeginPrinting(&dc, &info);
-    v.OnPrepareDC(&dc, &info);
-    UINT pages = info.GetMaxPage();
-    EXPECT_GT(pages, 1u);
-    EXPECT_LT(pages, 120u);
-    WORD firstOfPage2 = 0;
-    for (info.m_nCurPage = 1; info.m_bContinuePrinting && info.m_nCurPage <= pages + 1; ++info.m_nCurPage) {
+    DOCINFO doc{sizeof(DOCINFO), "Grille", path.c_str(), nullptr, 0};
+    ASSERT_GT(dc.StartDoc(&doc), 0);
+    std::vector<WORD> firstRows;
+    // The print loop of the class library's views.
+    for (info.m_nCurPage = 1; info.m_nCurPage < 1000; ++info.m_nCurPage) {
         v.OnPrepareDC(&dc, &info);
         if (!info.m_bContinuePrinting) break;
+        info.m_rectDraw.SetRect(0, 0, dc.GetDeviceCaps(HORZRES), dc.GetDeviceCaps(VERTRES));
+        dc.DPtoLP(&info.m_rectDraw);
+        ASSERT_GT(dc.StartPage(), 0);
+        v.OnPrepareDC(&dc, &info);
         v.OnPrint(&dc, &info);
-        if (info.m_nCurPage == 2) firstOfPage2 = v.m_nTopRow;
+        firstRows.push_back(v.m_nTopRow);
+        ASSERT_GT(dc.EndPage(), 0);
     }
-    EXPECT_EQ(info.m_nCurPage, pages + 1) << "the job ends after its last page";
-    EXPECT_GT(firstOfPage2, 1);
+    dc.EndDoc();
     v.OnEndPrinting(&dc, &info);
+    UINT pages = info.GetMaxPage();
+    EXPECT_GT(pages, 1u);
+    EXPECT_EQ(firstRows.size(), size_t(pages));
+    EXPECT_EQ(pdfPageCount(path), int(pages));
+    ASSERT_GE(firstRows.size(), 2u);
+    EXPECT_EQ(firstRows[0], 1);
+    int rowsPerPage = firstRows[1] - firstRows[0];
+    EXPECT_GT(rowsPerPage, 15);
+    for (size_t i = 1; i + 1 < firstRows.size(); ++i) EXPECT_EQ(firstRows[i + 1] - firstRows[i], rowsPerPage);
+    // Every body text reached paper, with the titles repeated on each page.
+    for (UINT r = 1; r < 80; ++r) {
+        std::string t = "ligne " + std::to_string(r);
+        EXPECT_GE(std::count(grid.printed.begin(), grid.printed.end(), t), 1) << t;
+    }
+    EXPECT_EQ(grid.marksOnPaper, 0) << "no current-cell frame or row highlight on paper";
     EXPECT_EQ(v.m_nTopRow, 1) << "the screen's rows come back";
-    dc.SelectObject(old);
+    std::remove(path.c_str());
 }
 
 TEST_F(DataGridTest, ARowHigherThanThePageStillEndsTheJob)
