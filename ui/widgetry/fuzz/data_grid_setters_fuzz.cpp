@@ -2,6 +2,7 @@
 // and drawn.
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "widgetry/data_grid_wnd.h"
@@ -35,13 +36,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         case 0: grid.SetCellType(row, col, next() | (next() & 1 ? 0 : 0xFF00), next() * 257u, text().c_str(), next() & 1); break;
         case 1: grid.SetCellText(row, col, text().c_str(), next() & 1); break;
         case 2: {
-            double v;
-            int32_t n;
+            // The value of the type the cell's kind takes: a string, a 32-bit integer or a double.
             std::string raw = text();
             raw.resize(8, '\0');
+            double v;
+            int32_t n;
             std::memcpy(&v, raw.data(), sizeof v);
             std::memcpy(&n, raw.data(), sizeof n);
-            grid.SetCellValue(row, col, (next() & 1) ? static_cast<const void*>(&v) : static_cast<const void*>(&n), FALSE);
+            GridCell* cell = grid.Cell(row, col);
+            DWORD kind = cell ? cell->nFlags & 15 : 0;
+            const void* value = kind == GCF_REAL ? static_cast<const void*>(&v)
+                              : kind == GCF_INTEGER ? static_cast<const void*>(&n)
+                                                    : static_cast<const void*>(raw.c_str());
+            grid.SetCellValue(row, col, (next() & 7) ? value : nullptr, FALSE);
             break;
         }
         case 3: {
