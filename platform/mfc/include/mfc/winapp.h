@@ -60,6 +60,12 @@ private:
 #define ID_FILE_MRU_FILE1 0xE110
 #define ID_FILE_MRU_FIRST 0xE110
 #define ID_FILE_MRU_LAST 0xE11F
+// Standard command ids of the Edit menu.
+#define ID_EDIT_CLEAR 0xE120
+#define ID_EDIT_COPY 0xE122
+#define ID_EDIT_CUT 0xE123
+#define ID_EDIT_PASTE 0xE125
+#define ID_EDIT_UNDO 0xE12B
 #define ID_APP_ABOUT 0xE140
 #define ID_APP_EXIT 0xE141
 #define ID_NEXT_PANE 0xE150

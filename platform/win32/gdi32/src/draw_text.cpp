@@ -28,6 +28,7 @@ struct Line {
     std::string text;
     int width;
     size_t start;
+    size_t kept = std::string::npos; // characters of the marked text; the rest is an ellipsis
 };
 
 int measure(const DeviceContext& dc, const RealFont& f, const std::string& s) {
@@ -97,8 +98,8 @@ void wrap(const DeviceContext& dc, const RealFont& f, const std::string& para, s
 void underlineMarks(HDC hdc, DeviceContext& dc, const RealFont& f, const Line& l, const MarkedText& s, int x, int top,
                     const RECT* clip) {
     std::vector<int> advances;
-    for (size_t i = 0; i < l.text.size(); ++i) {
-        if (!s.underlined[l.start + i]) continue;
+    for (size_t i = 0; i < l.text.size() && i < l.kept; ++i) {
+        if (l.start + i >= s.underlined.size() || !s.underlined[l.start + i]) continue;
         if (advances.empty()) advances = deviceAdvances(dc, f, l.text.data(), int(l.text.size()), nullptr);
         int left = x;
         for (size_t k = 0; k < i; ++k) left += advances[k];
@@ -116,6 +117,17 @@ void underlineMarks(HDC hdc, DeviceContext& dc, const RealFont& f, const Line& l
         SelectObject(hdc, old);
         DeleteObject(brush);
     }
+}
+
+// A line wider than `limit` loses characters at its end until it fits with "..." after
+// it; "..." alone when nothing fits beside it.
+void endEllipsis(const DeviceContext& dc, const RealFont& f, Line& l, int limit) {
+    if (l.width <= limit) return;
+    size_t keep = l.text.size();
+    while (keep > 0 && measure(dc, f, l.text.substr(0, keep) + "...") > limit) --keep;
+    l.text = l.text.substr(0, keep) + "...";
+    l.kept = keep;
+    l.width = measure(dc, f, l.text);
 }
 
 } // namespace
@@ -152,6 +164,16 @@ int WINAPI DrawText(HDC hdc, LPCSTR text, int count, LPRECT rect, UINT format) {
             else lines.push_back(Line{para, measure(*dc, *f, para), start});
             if (nl == std::string::npos) break;
             start = nl + ((s[nl] == '\r' && nl + 1 < s.size() && s[nl + 1] == '\n') ? 2 : 1);
+        }
+    }
+    if (format & DT_END_ELLIPSIS) {
+        for (Line& l : lines) endEllipsis(*dc, *f, l, box.right - box.left);
+        // The caller's buffer takes the shortened text of a single line (its room is the
+        // text's length plus four, as the caller must provide).
+        if ((format & DT_MODIFYSTRING) && lines.size() == 1 && lines[0].kept != std::string::npos) {
+            size_t room = (count < 0 ? std::strlen(text) : size_t(count)) + 3;
+            std::string out = lines[0].text.substr(0, room);
+            std::memcpy(const_cast<char*>(text), out.c_str(), out.size() + 1);
         }
     }
     int total = lineHeight * int(lines.size());

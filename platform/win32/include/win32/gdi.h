@@ -188,6 +188,7 @@
 #define DT_NOPREFIX 0x00000800
 #define DT_INTERNAL 0x00001000
 #define DT_END_ELLIPSIS 0x00008000
+#define DT_MODIFYSTRING 0x00010000
 
 // Fonts.
 #define LF_FACESIZE 32
@@ -433,6 +434,21 @@ COLORREF WINAPI GetPixel(HDC hdc, int x, int y);
 BOOL WINAPI TextOut(HDC hdc, int x, int y, LPCSTR text, int count);
 BOOL WINAPI ExtTextOut(HDC hdc, int x, int y, UINT options, const RECT* rect, LPCSTR text, UINT count, const INT* dx);
 int WINAPI DrawText(HDC hdc, LPCSTR text, int count, LPRECT rect, UINT format);
+// Text whose tabs jump to the given stops (device offsets from `origin`; none: every
+// eight average character widths; one: every that many). Answers the extent, width in the
+// low word and height in the high word.
+LONG WINAPI TabbedTextOut(HDC hdc, int x, int y, LPCSTR text, int count, int nStops, const INT* stops, int origin);
+
+// Region painting and visibility against the clip region.
+BOOL WINAPI FillRgn(HDC hdc, HRGN region, HBRUSH brush);
+BOOL WINAPI PtVisible(HDC hdc, int x, int y);
+BOOL WINAPI RectVisible(HDC hdc, const RECT* rect);
+
+// Driver escapes: only the queries below are answered, every other escape gives 0.
+#define QUERYESCSUPPORT 8
+#define GETPHYSPAGESIZE 12
+#define GETPRINTINGOFFSET 13
+int WINAPI Escape(HDC hdc, int escape, int cbInput, LPCSTR input, LPVOID output);
 BOOL WINAPI GetTextExtentPoint32(HDC hdc, LPCSTR text, int count, LPSIZE size);
 BOOL WINAPI GetTextExtentPoint(HDC hdc, LPCSTR text, int count, LPSIZE size);
 BOOL WINAPI GetTextMetrics(HDC hdc, LPTEXTMETRIC metrics);

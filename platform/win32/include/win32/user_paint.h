@@ -133,6 +133,12 @@ int WINAPI ScrollWindowEx(HWND window, int dx, int dy, const RECT* scroll, const
 BOOL WINAPI ScrollDC(HDC hdc, int dx, int dy, const RECT* scroll, const RECT* clip, HRGN update, LPRECT updateRect);
 BOOL WINAPI DrawEdge(HDC hdc, LPRECT rect, UINT edge, UINT flags);
 BOOL WINAPI DrawFocusRect(HDC hdc, const RECT* rect);
+// Disabled text in the system's solid grey (COLOR_GRAYTEXT), clipped to (x, y, width,
+// height); with a procedure, whatever it draws at the rectangle's origin. A zero width or
+// height is the text's own extent.
+typedef BOOL(CALLBACK* GRAYSTRINGPROC)(HDC, LPARAM, int);
+BOOL WINAPI GrayString(HDC hdc, HBRUSH brush, GRAYSTRINGPROC proc, LPARAM data, int count, int x, int y, int width,
+                       int height);
 
 int WINAPI SetScrollInfo(HWND window, int bar, LPCSCROLLINFO info, BOOL redraw);
 BOOL WINAPI GetScrollInfo(HWND window, int bar, LPSCROLLINFO info);
