@@ -1,0 +1,44 @@
+// Additional catalogues built at test time: a QBRA database from the dictionary with the
+// text records and root node a test asks for, and the caller's open request.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include <windows.h>
+
+namespace xtratest {
+
+// A scratch folder of its own, removed with everything in it.
+class TempFolder {
+public:
+    TempFolder();
+    ~TempFolder();
+    const std::string& path() const { return path_; }
+    std::string sub(const std::string& name) const;
+
+private:
+    std::string path_;
+};
+
+using Texts = std::map<int, std::string>;
+
+// Code "USR", title, label, version 1.2.3, three levels with part numbers on level 3,
+// manufacturers on level 1, groups on level 2, units "pce" and "m".
+Texts standardTexts();
+
+// Creates QBRA.dbd in `folder` with those text records and, unless told not to, a root
+// node; false with a test failure when it cannot.
+bool createCatalogue(const std::string& folder, const Texts& texts = standardTexts(), bool withRoot = true);
+
+// The 524-byte open request: code, task name base, database folder, task file, second
+// file, tree folder.
+std::vector<BYTE> openRequest(const std::string& code, const std::string& taskBase, const std::string& directory,
+                              const std::string& taskFile, const std::string& secondFile = "",
+                              const std::string& treeDirectory = "");
+
+std::string readFile(const std::string& path);
+void writeFile(const std::string& path, const std::string& content);
+
+} // namespace xtratest
