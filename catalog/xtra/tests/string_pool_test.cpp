@@ -38,7 +38,7 @@ TEST(StringPool, GrowsByStepsAndKeepsOffsetsValid)
     EXPECT_EQ(pool.GetCapacity(), 8192u);
     const std::string big(10000, 'b');
     const DWORD bigOffset = pool.Add(big.c_str());
-    EXPECT_EQ(pool.GetCapacity(), 20480u) << "as many steps as the text needs";
+    EXPECT_EQ(pool.GetCapacity(), 16384u) << "4098 used + 10001: as many steps as the text needs";
     EXPECT_STREQ(pool.GetText(first), "first");
     EXPECT_STREQ(pool.GetText(one), "g");
     EXPECT_EQ(std::string(pool.GetText(bigOffset)), big);
