@@ -60,10 +60,10 @@ void writeFile(const std::string& path, const std::string& content)
     out << content;
 }
 
-bool createCatalogue(const std::string& folder, const Texts& texts, bool withRoot)
+bool createCatalogue(const std::string& folder, const Texts& texts, bool withRoot, const std::string& schemaFile)
 {
     std::string error;
-    if (!rdm::createDatabase(readFile(XTRA_SCHEMA), folder + "/QBRA.dbd", error)) {
+    if (!rdm::createDatabase(readFile(schemaFile), folder + "/QBRA.dbd", error)) {
         ADD_FAILURE() << error;
         return false;
     }

@@ -30,7 +30,9 @@ Texts standardTexts();
 
 // Creates QBRA.dbd in `folder` with those text records and, unless told not to, a root
 // node; false with a test failure when it cannot.
-bool createCatalogue(const std::string& folder, const Texts& texts = standardTexts(), bool withRoot = true);
+// Another dictionary file may stand in for QBRA's.
+bool createCatalogue(const std::string& folder, const Texts& texts = standardTexts(), bool withRoot = true,
+                     const std::string& schemaFile = XTRA_SCHEMA);
 
 // The 524-byte open request: code, task name base, database folder, task file, second
 // file, tree folder.

@@ -9,6 +9,7 @@
 
 #include "prdx/vista.h"
 #include "xtra/caption_table.h"
+#include "xtra/db_record.h"
 #include "xtra/xtra_dialogs.h"
 
 // Statuses of the additional catalogue.
@@ -112,6 +113,32 @@ public:
     CString DefaultTreeFileName() const;
     void ClearHierList();
 
+    // Part numbers under a path of 52-byte level entries, with 22-byte quantity records
+    // and 84-byte part-number records (layouts in the library's README).
+    static short ValidateRefEntry(const BYTE* part, const BYTE* quantity);
+    static short ValidateHierEntry(const BYTE* entry);
+    short CreateRef(WORD pathCount, const BYTE* path, const BYTE* quantity, const BYTE* part);
+    short ModifyRef(const BYTE* quantity, const BYTE* part);
+    short MoveRef(const char* fabr, const char* reference, WORD pathCount, const BYTE* path, WORD mode);
+    short DeleteRef(const char* fabr, const char* reference, WORD mode);
+    // The 116-byte located part number; `names` takes up to `capacity` 32-byte names (-1:
+    // none, and no depth).
+    short LocatePart(BYTE* located, short capacity, WORD* depth, char* names);
+    short SelectPath(WORD levelCount, const char* names);
+    BOOL FindRef(const char* fabr, const char* reference, CRefRecord& ref) const;
+    short FillPartRecords(RdmAddr address, BYTE* quantity, BYTE* part);
+    BOOL FillIdentification(BYTE* description) const;
+    WORD GetUnitIndex(const char* unit);
+
+    // Levels of the tree (format 1500) and of the second tree (format 1501): names are
+    // 32 bytes each, one per level below the start.
+    short WalkHierPath(RdmAddr start, WORD level, WORD target, const char* names, LONG* count, WORD* kind);
+    short WalkTreePath(RdmAddr start, WORD level, WORD target, const char* names, LONG* count, WORD* kind);
+    short ListHierLevel(RdmAddr node, WORD capacity, WORD* count, char* names);
+    short ListTreeLevel(RdmAddr node, WORD capacity, WORD* count, char* names);
+    short CountNodeRefs(RdmAddr node, LONG* count);
+    short ListNodeRefs(RdmAddr node, WORD capacity, WORD* count, BYTE* quantities, BYTE* parts);
+
     // Accessors.
     LONG GetNumber() const { return m_nKey; }
     void SetNumber(LONG key) { m_nKey = key; }
@@ -141,6 +168,13 @@ public:
 private:
     void makeCurrent();
     short abandonOpen(short status);
+    short checkPath(WORD pathCount, const BYTE* path);
+    short EnsureHierPath(RdmAddr address, WORD level, WORD pathCount, const BYTE* path);
+    short removeEmptiedNodes(CFabrRecord node);
+    void FillRefRecord(CRefRecord& ref, const BYTE* quantity, const BYTE* part);
+    void fillQuantityAndPart(CRefRecord& ref, BYTE* quantity, BYTE* part, const char* prefix);
+    template <class Visit>
+    short walkRefsBelow(RdmAddr address, Visit visit);
 
     LONG m_nKey = 0;
     BOOL m_bRetry = FALSE;
