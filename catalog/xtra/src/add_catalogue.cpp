@@ -64,6 +64,7 @@ CAddCatalogue::~CAddCatalogue()
 {
     if (m_pDb != nullptr || m_pTask != nullptr) Close();
     ClearHierList();
+    ClearFormat();
     delete m_pCaptions;
 }
 
@@ -81,6 +82,7 @@ short CAddCatalogue::Open(const BYTE* request, WORD articleOption, const BYTE* a
     if (m_pTask != nullptr) return xtra::alreadyOpen;
     if (request == nullptr || mode == nullptr) return xtra::databaseNotValid;
     ClearHierList();
+    ClearFormat();
     const bool writable = std::strcmp(mode, "x") == 0;
     const CString code = xtra::fieldText(request + requestCode, 4);
     const CString directory = xtra::fieldText(request + requestDirectory, pathRoom);
@@ -145,6 +147,7 @@ short CAddCatalogue::Close()
         m_pDb = nullptr;
     }
     ClearHierList();
+    ClearFormat();
     m_nOpenMode = xtra::modeClosed;
     if (m_bRegistered) PRDXADD_AdmCloseCat(m_nKey);
     m_bRegistered = 0;

@@ -86,6 +86,59 @@ bool createCatalogue(const std::string& folder, const Texts& texts, bool withRoo
     return ok;
 }
 
+std::vector<DataType> standardDataTypes()
+{
+    return {{300, "Country", 30}, {302, "Big", 120}, {200, "Voltage", 2}, {5, "Price", 35},
+            {10, "Current", 2},   {85, "Labour", 2}, {150, "Excluded", 100}};
+}
+
+bool createArticleBase(const std::string& folder, const std::vector<DataType>& types)
+{
+    std::string error;
+    if (!rdm::createDatabase(readFile(XTRA_ARTICLE_SCHEMA), folder + "/QBAC.dbd", error)) {
+        ADD_FAILURE() << error;
+        return false;
+    }
+    RdmTask task{};
+    bool ok = dt_opentask(&task) == RDM_OKAY && dt_open((folder + "/QBAC").c_str(), "x", &task) == RDM_OKAY;
+    const int valueTypes[][2] = {{2, 2}, {30, 2}, {35, 12}};
+    for (const auto& vt : valueTypes) {
+        uint8_t record[36] = {};
+        foundation::storeU16(record, uint16_t(vt[0]));
+        foundation::storeU16(record + 2, uint16_t(vt[1]));
+        ok = ok && dt_createrec(10001, record, &task, 0) == RDM_OKAY;
+    }
+    uint8_t position = 0;
+    for (const DataType& t : types) {
+        uint8_t record[84] = {};
+        foundation::storeU16(record, uint16_t(t.number));
+        std::memcpy(record + 2, t.name.data(), std::min<size_t>(t.name.size(), 31));
+        record[42] = 0;
+        record[43] = position;
+        position = uint8_t(position + 6);
+        foundation::storeU16(record + 44, uint16_t(t.valueType));
+        ok = ok && dt_createrec(10002, record, &task, 0) == RDM_OKAY;
+    }
+    uint8_t info[34] = {};
+    foundation::storeU16(info, 0);
+    std::memcpy(info + 2, "ART", 3);
+    ok = ok && dt_createrec(10000, info, &task, 0) == RDM_OKAY;
+    dt_closeall(&task);
+    dt_closetask(&task);
+    if (!ok) ADD_FAILURE() << "cannot fill the article base " << folder;
+    return ok;
+}
+
+std::vector<BYTE> articleBlock(const std::string& folder)
+{
+    std::vector<BYTE> block(420, 0);
+    std::memcpy(&block[0], "ART", 3);
+    std::memcpy(&block[36], folder.data(), std::min<size_t>(folder.size(), 127));
+    const std::string taskFile = folder + "/";
+    std::memcpy(&block[164], taskFile.data(), std::min<size_t>(taskFile.size(), 127));
+    return block;
+}
+
 std::vector<BYTE> openRequest(const std::string& code, const std::string& taskBase, const std::string& directory,
                               const std::string& taskFile, const std::string& secondFile,
                               const std::string& treeDirectory)

@@ -40,6 +40,21 @@ std::vector<BYTE> openRequest(const std::string& code, const std::string& taskBa
                               const std::string& taskFile, const std::string& secondFile = "",
                               const std::string& treeDirectory = "");
 
+// A data type of the article base: its number (below 200 part numbers, below 300 groups,
+// else manufacturers), name and value type.
+struct DataType {
+    int number;
+    std::string name;
+    int valueType;
+};
+// Manufacturer 300 (value type 30) and 302 (120, not a standard type), group 200 (2), part
+// numbers 5 (money, 35), 10 (2), 85 (time, 2) and 150 (100).
+std::vector<DataType> standardDataTypes();
+// Creates the article base QBAC.dbd in `folder` with those data types.
+bool createArticleBase(const std::string& folder, const std::vector<DataType>& types = standardDataTypes());
+// The 420-byte article block naming the article base of `folder` (code "ART").
+std::vector<BYTE> articleBlock(const std::string& folder);
+
 std::string readFile(const std::string& path);
 void writeFile(const std::string& path, const std::string& content);
 

@@ -4,12 +4,14 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include <afxcoll.h>
 
 #include "prdx/vista.h"
 #include "xtra/caption_table.h"
 #include "xtra/db_record.h"
+#include "xtra/format_field.h"
 #include "xtra/xtra_dialogs.h"
 
 // Statuses of the additional catalogue.
@@ -139,6 +141,26 @@ public:
     short CountNodeRefs(RdmAddr node, LONG* count);
     short ListNodeRefs(RdmAddr node, WORD capacity, WORD* count, BYTE* quantities, BYTE* parts);
 
+    // The exchange format: the field list (filter field first), layout kind, separator,
+    // record length, and the import defaults.
+    BOOL BuildStandardFormat();
+    BOOL ReadFormatFile(const char* path);
+    BOOL ClearFormat();
+    static WORD GetDataTypeWidth(WORD type);
+    // Cuts the text in place to at most n characters, then drops trailing blanks; the length.
+    static int TrimValue(char* text, int n);
+    static CString TrimmedValue(const CString& text, int n);
+    static BOOL ConvertFieldValue(CFormatField& field, const char* text);
+    CObArray& GetFormatFields() { return m_fields; }
+    CFormatField* GetFormatField(int index) const;
+    WORD GetLayoutKind() const { return m_nLayoutKind; }
+    void SetLayoutKind(WORD kind) { m_nLayoutKind = kind; }
+    const CString& GetSeparator() const { return m_strSeparator; }
+    void SetSeparator(const char* separator) { m_strSeparator = separator; }
+    WORD GetRecordLength() const { return m_nRecordLength; }
+    void SetRecordLength(WORD length) { m_nRecordLength = length; }
+    const CString& GetImportDefault(int index) const { return m_importDefaults[index]; }
+
     // Accessors.
     LONG GetNumber() const { return m_nKey; }
     void SetNumber(LONG key) { m_nKey = key; }
@@ -175,6 +197,10 @@ private:
     void fillQuantityAndPart(CRefRecord& ref, BYTE* quantity, BYTE* part, const char* prefix);
     template <class Visit>
     short walkRefsBelow(RdmAddr address, Visit visit);
+    CString captionOf(const char* key, UINT stringId) const;
+    void addField(WORD level, WORD kind, WORD fieldClass, const CString& name, WORD maxLength);
+    void addDataFields(WORD level, WORD kind, const std::vector<uint8_t>& entries, WORD count);
+    bool columnShown(WORD column);
 
     LONG m_nKey = 0;
     BOOL m_bRetry = FALSE;
@@ -205,4 +231,8 @@ private:
     WORD m_nFabrLevel = 0;
     WORD m_nGroupLevel = 0;
     CXtraDialogs* m_pDialogs = nullptr;
+    CObArray m_fields;
+    WORD m_nLayoutKind = 0;
+    CString m_strSeparator;
+    WORD m_nRecordLength = 0;
 };
