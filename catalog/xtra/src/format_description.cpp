@@ -9,29 +9,13 @@
 #include "xtra/add_catalogue.h"
 #include "xtra/db_record.h"
 #include "xtra/format_field.h"
+#include "article_types.h"
 
 namespace {
 
-constexpr size_t structEntrySize = PRDX_STRUCT_ENTRY_SIZE;
+constexpr size_t structEntrySize = xtra::ArticleTypes::entrySize;
 constexpr WORD firstStandardDataType = 100;
 constexpr WORD maxLevels = 99;
-
-using CountTypes = SHORT (*)(LONG, WORD*);
-using DescribeTypes = SHORT (*)(LONG, WORD, WORD*, void*);
-
-// The data type descriptions of one kind, in buffers sized to the count the article
-// catalogue reports. A failing count is no data types; a failing description is a failure.
-bool describeTypes(LONG key, CountTypes count, DescribeTypes describe, std::vector<uint8_t>& entries, WORD& n)
-{
-    n = 0;
-    if (count(key, &n) != 0) n = 0;
-    entries.assign(size_t(n) * structEntrySize, 0);
-    if (n == 0) return true;
-    WORD got = 0;
-    if (describe(key, n, &got, entries.data()) != 0) return false;
-    n = std::min(n, got);
-    return true;
-}
 
 // A decimal number at `position` of a format-file line: leading blanks, an optional sign,
 // digits; 0 when the line is shorter or holds no digits there.
@@ -77,9 +61,11 @@ CString CAddCatalogue::captionOf(const char* key, UINT stringId) const
     return text;
 }
 
-void CAddCatalogue::addField(WORD level, WORD kind, WORD fieldClass, const CString& name, WORD maxLength)
+void CAddCatalogue::addField(WORD level, WORD kind, WORD item, const CString& name, WORD maxLength)
 {
-    CFormatField* field = new CFormatField(level, kind, fieldClass, name, maxLength);
+    CFormatField* field = new CFormatField(level, kind, item == xtra::itemData ? xtra::classData : xtra::classStandard,
+                                           name, maxLength);
+    field->m_nItem = item;
     field->m_nPosition = WORD(m_fields.GetSize());
     m_fields.Add(field);
 }
@@ -98,7 +84,7 @@ void CAddCatalogue::addDataFields(WORD level, WORD kind, const std::vector<uint8
         const WORD dataId = foundation::loadU16(entry + 4);
         const WORD type = foundation::loadU16(entry + 46);
         if (type >= firstStandardDataType) continue;
-        addField(level, kind, xtra::classData, xtra::fieldText(entry + 6, 32), GetDataTypeWidth(type));
+        addField(level, kind, xtra::itemData, xtra::fieldText(entry + 6, 32), GetDataTypeWidth(type));
         CFormatField* field = GetFormatField(int(m_fields.GetSize()) - 1);
         field->m_nDataId = dataId;
         if (kind == xtra::fieldReference && dataId <= 9) field->m_nConversion = xtra::convertMoney;
@@ -120,45 +106,44 @@ BOOL CAddCatalogue::BuildStandardFormat()
     m_nRecordLength = 0;
     m_strSeparator = captionOf("IDS_STRING28", 2027);
 
-    std::vector<uint8_t> fabrTypes, groupTypes, refTypes;
-    WORD fabrCount = 0, groupCount = 0, refCount = 0;
-    const bool described = describeTypes(m_nKey, PRDXADD_FabrInqStructNb, PRDXADD_FabrInqStruct, fabrTypes, fabrCount) &&
-                           describeTypes(m_nKey, PRDXADD_FamInqStructNb, PRDXADD_FamInqStruct, groupTypes, groupCount) &&
-                           describeTypes(m_nKey, PRDXADD_ArtInqStructNb, PRDXADD_ArtInqStruct, refTypes, refCount);
+    xtra::ArticleTypes types;
+    const bool described = types.Describe(m_nKey) == 0;
 
     CFormatField* filter = new CFormatField(0, xtra::fieldFilter, xtra::classStandard, captionOf("IDS_STRING38", 2037), 0);
     filter->m_nConversion = xtra::convertFilter;
+    filter->m_nItem = xtra::itemFilter;
     m_fields.Add(filter);
     if (!described) return FALSE;
     for (WORD level = 1; level <= m_nNbLevels; ++level) {
         if (level == m_nFabrLevel) {
-            addField(level, xtra::fieldFabr, xtra::classStandard, captionOf("IDS_STRING85", 2084), 31);
-            if (columnShown(400)) addField(level, xtra::fieldFabr, xtra::classStandard, captionOf("IDS_STRING86", 2085), 3);
-            if (columnShown(401)) addField(level, xtra::fieldFabr, xtra::classStandard, captionOf("IDS_STRING87", 2086), 3);
-            addDataFields(level, xtra::fieldFabr, fabrTypes, fabrCount);
+            addField(level, xtra::fieldFabr, xtra::itemName, captionOf("IDS_STRING85", 2084), 31);
+            if (columnShown(400)) addField(level, xtra::fieldFabr, xtra::itemCode, captionOf("IDS_STRING86", 2085), 3);
+            if (columnShown(401)) addField(level, xtra::fieldFabr, xtra::itemPrefix, captionOf("IDS_STRING87", 2086), 3);
+            addDataFields(level, xtra::fieldFabr, types.fabr, types.fabrCount);
         } else if (level == m_nGroupLevel) {
-            addField(level, xtra::fieldGroup, xtra::classStandard, captionOf("IDS_STRING88", 2087), 31);
-            if (columnShown(402)) addField(level, xtra::fieldGroup, xtra::classStandard, captionOf("IDS_STRING89", 2088), 9);
-            if (columnShown(403)) addField(level, xtra::fieldGroup, xtra::classStandard, captionOf("IDS_STRING90", 2089), 3);
-            addDataFields(level, xtra::fieldGroup, groupTypes, groupCount);
+            addField(level, xtra::fieldGroup, xtra::itemName, captionOf("IDS_STRING88", 2087), 31);
+            if (columnShown(402)) addField(level, xtra::fieldGroup, xtra::itemCode, captionOf("IDS_STRING89", 2088), 9);
+            if (columnShown(403)) addField(level, xtra::fieldGroup, xtra::itemPrefix, captionOf("IDS_STRING90", 2089), 3);
+            addDataFields(level, xtra::fieldGroup, types.group, types.groupCount);
         } else {
-            addField(level, xtra::fieldDirectory, xtra::classStandard, captionOf("IDS_STRING91", 2090), 31);
+            addField(level, xtra::fieldDirectory, xtra::itemName, captionOf("IDS_STRING91", 2090), 31);
             if (columnShown(405))
-                addField(level, xtra::fieldDirectory, xtra::classStandard, captionOf("IDS_STRING92", 2091), 3);
+                addField(level, xtra::fieldDirectory, xtra::itemPrefix, captionOf("IDS_STRING92", 2091), 3);
         }
     }
     const WORD refLevel = WORD(m_nNbLevels + 1);
-    addField(refLevel, xtra::fieldReference, xtra::classStandard, captionOf("IDS_STRING50", 2049), 17);
-    addField(refLevel, xtra::fieldReference, xtra::classStandard, captionOf("IDS_STRING51", 2050), 59);
+    addField(refLevel, xtra::fieldReference, xtra::itemReference, captionOf("IDS_STRING50", 2049), 17);
+    addField(refLevel, xtra::fieldReference, xtra::itemDescription, captionOf("IDS_STRING51", 2050), 59);
     const struct {
-        WORD column;
+        WORD column, item;
         const char* key;
         UINT id;
-    } quantities[] = {{411, "IDS_STRING52", 2051}, {412, "IDS_STRING53", 2052}, {413, "IDS_STRING54", 2053},
-                      {414, "IDS_STRING55", 2054}, {410, "IDS_STRING56", 2055}};
+    } quantities[] = {{411, xtra::itemMinimum, "IDS_STRING52", 2051}, {412, xtra::itemMaximum, "IDS_STRING53", 2052},
+                      {413, xtra::itemIncrement, "IDS_STRING54", 2053}, {414, xtra::itemBatch, "IDS_STRING55", 2054},
+                      {410, xtra::itemUnit, "IDS_STRING56", 2055}};
     for (const auto& q : quantities)
-        if (columnShown(q.column)) addField(refLevel, xtra::fieldReference, xtra::classStandard, captionOf(q.key, q.id), 4);
-    addDataFields(refLevel, xtra::fieldReference, refTypes, refCount);
+        if (columnShown(q.column)) addField(refLevel, xtra::fieldReference, q.item, captionOf(q.key, q.id), 4);
+    addDataFields(refLevel, xtra::fieldReference, types.ref, types.refCount);
     return TRUE;
 }
 

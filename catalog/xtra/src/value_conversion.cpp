@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "value_conversion.h"
 #include "xtra/add_catalogue.h"
 #include "xtra/format_field.h"
 
@@ -78,6 +79,16 @@ CString convertTime(const char* text, WORD subFormat)
 }
 
 } // namespace
+
+CString xtra::moneyInHundredths(const char* stored)
+{
+    const char* p = stored != nullptr ? stored : "";
+    const Number n = readNumber(p);
+    const long long hundredths = std::min(n.magnitude * 100 + fractionAfter(p, '.'), int32Max);
+    CString text;
+    text.Format("%lld", n.negative ? -hundredths : hundredths);
+    return text;
+}
 
 int CAddCatalogue::TrimValue(char* text, int n)
 {

@@ -4,6 +4,8 @@
 #include <stdlib.h>
 
 #include <cstring>
+#include <map>
+#include <set>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -92,6 +94,13 @@ std::vector<DataType> standardDataTypes()
             {10, "Current", 2},   {85, "Labour", 2}, {150, "Excluded", 100}};
 }
 
+std::vector<DataType> exchangeDataTypes(int extraColumns)
+{
+    std::vector<DataType> types = {{300, "Country", 31}, {200, "Voltage", 10}, {5, "Price", 35}, {85, "Labour", 15}};
+    for (int i = 0; i < extraColumns; ++i) types.push_back({20 + i, "D" + std::to_string(20 + i), 32});
+    return types;
+}
+
 bool createArticleBase(const std::string& folder, const std::vector<DataType>& types)
 {
     std::string error;
@@ -101,21 +110,32 @@ bool createArticleBase(const std::string& folder, const std::vector<DataType>& t
     }
     RdmTask task{};
     bool ok = dt_opentask(&task) == RDM_OKAY && dt_open((folder + "/QBAC").c_str(), "x", &task) == RDM_OKAY;
-    const int valueTypes[][2] = {{2, 2}, {30, 2}, {35, 12}};
-    for (const auto& vt : valueTypes) {
+    // Value types by their code's word count; text codes 30 to 45 take code - 29 words.
+    auto words = [](int code) { return code >= 30 && code <= 45 ? code - 29 : code >= 10 && code <= 18 ? 2 : 1; };
+    std::set<int> codes;
+    for (const DataType& t : types) codes.insert(t.valueType);
+    for (int code : codes) {
         uint8_t record[36] = {};
-        foundation::storeU16(record, uint16_t(vt[0]));
-        foundation::storeU16(record + 2, uint16_t(vt[1]));
+        foundation::storeU16(record, uint16_t(code));
+        foundation::storeU16(record + 2, uint16_t(2 * words(code)));
         ok = ok && dt_createrec(10001, record, &task, 0) == RDM_OKAY;
     }
-    uint8_t position = 0;
+    // Each kind packs its values into groups of 16 words (32 bytes).
+    std::map<int, std::pair<int, int>> next;  // kind -> (group, word)
     for (const DataType& t : types) {
+        const int kind = t.number < 200 ? 0 : t.number < 300 ? 1 : 2;
+        auto& [group, word] = next[kind];
+        const int width = t.valueType >= 100 ? 1 : words(t.valueType);
+        if (word + width > 16) {
+            ++group;
+            word = 0;
+        }
         uint8_t record[84] = {};
         foundation::storeU16(record, uint16_t(t.number));
         std::memcpy(record + 2, t.name.data(), std::min<size_t>(t.name.size(), 31));
-        record[42] = 0;
-        record[43] = position;
-        position = uint8_t(position + 6);
+        record[42] = uint8_t(group);
+        record[43] = uint8_t(2 * word);  // a byte offset within the group
+        word += width;
         foundation::storeU16(record + 44, uint16_t(t.valueType));
         ok = ok && dt_createrec(10002, record, &task, 0) == RDM_OKAY;
     }

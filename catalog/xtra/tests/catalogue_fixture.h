@@ -50,6 +50,9 @@ struct DataType {
 // Manufacturer 300 (value type 30) and 302 (120, not a standard type), group 200 (2), part
 // numbers 5 (money, 35), 10 (2), 85 (time, 2) and 150 (100).
 std::vector<DataType> standardDataTypes();
+// Manufacturer 300 (text of 3), group 200 (32-bit number), part numbers 5 (money, text of
+// 11), 85 (time, signed 32-bit) and `extraColumns` texts of 5 numbered from 20.
+std::vector<DataType> exchangeDataTypes(int extraColumns = 0);
 // Creates the article base QBAC.dbd in `folder` with those data types.
 bool createArticleBase(const std::string& folder, const std::vector<DataType>& types = standardDataTypes());
 // The 420-byte article block naming the article base of `folder` (code "ART").

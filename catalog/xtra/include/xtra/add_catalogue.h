@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include <afxcoll.h>
@@ -56,6 +57,10 @@ constexpr int32_t treeFileVersion = 100;
 
 // 1 when a file can be created in the folder (one of a fresh name, removed again).
 BUSPLAN_EXPORT BOOL ProbeWritable(const char* directory);
+
+namespace xtra {
+struct ArticleTypes;
+}
 
 class BUSPLAN_EXPORT CAddCatIdentity : public CObject {
 public:
@@ -161,6 +166,18 @@ public:
     void SetRecordLength(WORD length) { m_nRecordLength = length; }
     const CString& GetImportDefault(int index) const { return m_importDefaults[index]; }
 
+    // Export of every part number (the entry shows the file dialog when not given both
+    // names) and the writing of one file.
+    short ExportRef(HWND window, const char* file, const char* formatFile);
+    BOOL ExportFile(HWND window, const char* path);
+
+    // Import: the entry (the file dialog when not given both names), one file, and one
+    // line of values already read into the format fields.
+    short ImportRef(HWND window, const char* file, const char* formatFile);
+    BOOL ImportFile(HWND window, const char* path, BOOL interactive);
+    short ImportLine(HWND window);
+    BOOL GetRetry() const { return m_bRetry; }
+
     // Accessors.
     LONG GetNumber() const { return m_nKey; }
     void SetNumber(LONG key) { m_nKey = key; }
@@ -198,9 +215,19 @@ private:
     template <class Visit>
     short walkRefsBelow(RdmAddr address, Visit visit);
     CString captionOf(const char* key, UINT stringId) const;
-    void addField(WORD level, WORD kind, WORD fieldClass, const CString& name, WORD maxLength);
+    void addField(WORD level, WORD kind, WORD item, const CString& name, WORD maxLength);
     void addDataFields(WORD level, WORD kind, const std::vector<uint8_t>& entries, WORD count);
     bool columnShown(WORD column);
+    WORD field0Kind(WORD level) const;
+    void fillNodeFields(WORD level, const CFabrRecord& node, const xtra::ArticleTypes& types, CString& fabrCode);
+    void fillRefFields(CRefRecord& ref, const xtra::ArticleTypes& types, const CString& fabrCode);
+    std::string exportLine(char separator, WORD highest) const;
+    const CFormatField* nextField(int& index);
+    BOOL importLines(HWND window, const std::string& content, BOOL interactive);
+    bool confirmLineError(HWND window, long number);
+    bool takeDataFields(int& index, WORD kind, std::vector<uint8_t>& records, WORD count);
+    short importNode(int& index, WORD kind, const xtra::ArticleTypes& types, CFabrRecord& owner, CString& fabrCode,
+                     CString& groupCode);
 
     LONG m_nKey = 0;
     BOOL m_bRetry = FALSE;

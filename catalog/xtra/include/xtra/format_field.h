@@ -20,6 +20,20 @@ constexpr WORD convertNone = 0;
 constexpr WORD convertMoney = 1;
 constexpr WORD convertTime = 2;
 constexpr WORD convertFilter = 10;
+// What a field carries: the name, code or prefix of a node, one of the part number's
+// values, a data value of the article catalogue, or the filter.
+constexpr WORD itemName = 0;
+constexpr WORD itemCode = 1;
+constexpr WORD itemPrefix = 2;
+constexpr WORD itemReference = 3;
+constexpr WORD itemDescription = 4;
+constexpr WORD itemMinimum = 5;
+constexpr WORD itemMaximum = 6;
+constexpr WORD itemIncrement = 7;
+constexpr WORD itemBatch = 8;
+constexpr WORD itemUnit = 9;
+constexpr WORD itemData = 10;
+constexpr WORD itemFilter = 11;
 // Layout kinds.
 constexpr WORD layoutDelimited = 0;
 constexpr WORD layoutFixedWidth = 1;
@@ -46,6 +60,8 @@ public:
     WORD m_nMaxLength = 0;
     CString m_strFilter;
     CString m_strValue;
-    // A data field's data type in the article catalogue (its data id); 0 for the others.
+    // What the field carries (xtra::item...), and a data field's data type in the article
+    // catalogue (its data id; 0 for the others).
+    WORD m_nItem = xtra::itemName;
     WORD m_nDataId = 0;
 };

@@ -8,6 +8,7 @@
 
 class CFormatField;
 
+namespace xtra {
 // The exchange settings a file dialog shows and lets the user change.
 struct CXtraFileChoice {
     CString path;          // in: the initial name; out: the chosen file
@@ -15,6 +16,7 @@ struct CXtraFileChoice {
     CString separator;
     WORD recordLength = 0;
 };
+} // namespace xtra
 
 class CXtraDialogs {
 public:
@@ -24,9 +26,9 @@ public:
     // list and caption table, with their filter text and default extension: IDOK with
     // `choice` filled, anything else when cancelled.
     virtual int ChooseImportFile(HWND parent, const CObArray& fields, const CMapStringToString* captions,
-                                 const CString& filter, const CString& extension, CXtraFileChoice& choice) = 0;
+                                 const CString& filter, const CString& extension, xtra::CXtraFileChoice& choice) = 0;
     virtual int ChooseExportFile(HWND parent, const CObArray& fields, const CMapStringToString* captions,
-                                 const CString& filter, const CString& extension, CXtraFileChoice& choice) = 0;
+                                 const CString& filter, const CString& extension, xtra::CXtraFileChoice& choice) = 0;
     // The import management dialog: default manufacturer name, group name, manufacturer
     // code, group code and directory name (each possibly empty).
     virtual int AskImportDefaults(HWND parent, CString defaults[5]) = 0;
