@@ -215,6 +215,7 @@ bool buildSampleCatalogues(const SampleSources& sources, const std::string& targ
     }
     if (!buildSampleModels(sources, targetFolder, error)) return false;
     if (!buildQuerySamples(sources.dataFolder, targetFolder, error)) return false;
+    if (!buildSampleAdditional(sources, targetFolder, error)) return false;
     return writeEmptyRegistry(targetFolder, error);
 }
 

@@ -1,11 +1,11 @@
 // Any bytes as a caption file: read without fault, every key found again.
-#include "fuzz_catalogue.h"
+#include "scratch_catalogue.h"
 #include "xtra/caption_table.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const std::string path = xtrafuzz::scratchFolder() + "/captions.txt";
-    xtrafuzz::writeFile(path, data, size);
+    const std::string path = xtrascratch::scratchFolder() + "/captions.txt";
+    xtrascratch::writeFile(path, data, size);
     CFileConfig table(path.c_str(), "XTRA");
     CCaptionTable copy(table.GetMap());
     POSITION position = table.GetMap()->GetStartPosition();

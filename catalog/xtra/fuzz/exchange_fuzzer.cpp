@@ -1,7 +1,7 @@
 // Any bytes as an exchange file, imported into a fresh catalogue through dialogs that
 // answer yes to every question. The first byte chooses the layout (delimited, fixed-width,
 // fixed records) and, with the second, every field's position and length.
-#include "fuzz_catalogue.h"
+#include "scratch_catalogue.h"
 
 namespace {
 
@@ -36,13 +36,13 @@ int counter = 0;
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size < 2) return 0;
-    const std::string folder = xtrafuzz::scratchFolder() + "/run" + std::to_string(counter++);
-    if (!xtrafuzz::createCatalogue(folder)) __builtin_trap();
+    const std::string folder = xtrascratch::scratchFolder() + "/run" + std::to_string(counter++);
+    if (!xtrascratch::createCatalogue(folder)) __builtin_trap();
     {
         CAddCatalogue catalogue;
         YesDialogs dialogs;
         catalogue.SetDialogs(&dialogs);
-        if (!xtrafuzz::open(catalogue, folder)) __builtin_trap();
+        if (!xtrascratch::open(catalogue, folder)) __builtin_trap();
         catalogue.BuildStandardFormat();
         const WORD layout = WORD(data[0] % 3);
         catalogue.SetLayoutKind(layout);
@@ -60,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             catalogue.GetFormatField(0)->m_strFilter = "A";
         }
         const std::string path = folder + "/in.qma";
-        xtrafuzz::writeFile(path, data + 2, size - 2);
+        xtrascratch::writeFile(path, data + 2, size - 2);
         catalogue.ImportFile(NULL, path.c_str(), FALSE);
         catalogue.BuildStandardFormat();
         catalogue.ExportFile(NULL, (folder + "/out.qma").c_str());

@@ -1,16 +1,16 @@
 // Any bytes as a format file over the standard format of an open catalogue.
-#include "fuzz_catalogue.h"
+#include "scratch_catalogue.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static CAddCatalogue* catalogue = nullptr;
-    const std::string folder = xtrafuzz::scratchFolder();
+    const std::string folder = xtrascratch::scratchFolder();
     if (catalogue == nullptr) {
         catalogue = new CAddCatalogue;
-        if (!xtrafuzz::createCatalogue(folder + "/db") || !xtrafuzz::open(*catalogue, folder + "/db")) __builtin_trap();
+        if (!xtrascratch::createCatalogue(folder + "/db") || !xtrascratch::open(*catalogue, folder + "/db")) __builtin_trap();
     }
     const std::string path = folder + "/format.fma";
-    xtrafuzz::writeFile(path, data, size);
+    xtrascratch::writeFile(path, data, size);
     if (!catalogue->BuildStandardFormat()) __builtin_trap();
     const int fields = int(catalogue->GetFormatFields().GetSize());
     catalogue->ReadFormatFile(path.c_str());

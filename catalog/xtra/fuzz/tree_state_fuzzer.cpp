@@ -1,10 +1,10 @@
 // Any bytes as a tree state file: the load answers 0 or -510 and holds only whole entries.
-#include "fuzz_catalogue.h"
+#include "scratch_catalogue.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const std::string path = xtrafuzz::scratchFolder() + "/state.bin";
-    xtrafuzz::writeFile(path, data, size);
+    const std::string path = xtrascratch::scratchFolder() + "/state.bin";
+    xtrascratch::writeFile(path, data, size);
     CAddCatalogue catalogue;
     const short status = catalogue.LoadTree(path.c_str());
     if (status != 0 && status != xtra::treeFileFailed) __builtin_trap();

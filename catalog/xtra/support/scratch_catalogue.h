@@ -1,5 +1,5 @@
-// A small additional catalogue for the fuzz targets: created once per process in a scratch
-// folder of its own (three levels, manufacturers on 1, groups on 2), opened writable.
+// A small additional catalogue for the fuzz targets and benchmarks, in a scratch
+// folder of its own removed at exit (three levels, manufacturers on 1, groups on 2).
 #pragma once
 
 #include <stdlib.h>
@@ -15,13 +15,13 @@
 #include "rdm/rdm.h"
 #include "xtra/add_catalogue.h"
 
-namespace xtrafuzz {
+namespace xtrascratch {
 
 inline std::string scratchFolder()
 {
     static std::string folder;
     if (folder.empty()) {
-        std::string pattern = (std::filesystem::temp_directory_path() / "xtra_fuzzXXXXXX").string();
+        std::string pattern = (std::filesystem::temp_directory_path() / "xtra_scratchXXXXXX").string();
         std::vector<char> buffer(pattern.begin(), pattern.end());
         buffer.push_back(0);
         if (mkdtemp(buffer.data()) != nullptr) folder = buffer.data();
@@ -77,4 +77,4 @@ inline bool open(CAddCatalogue& catalogue, const std::string& folder)
     return catalogue.Open(request.data(), 0, nullptr, "x", 0) == 0;
 }
 
-} // namespace xtrafuzz
+} // namespace xtrascratch
