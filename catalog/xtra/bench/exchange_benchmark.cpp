@@ -48,28 +48,23 @@ std::string standardFile(const std::string& folder, int lines)
     return path;
 }
 
+// One iteration each (registered below): the catalogue is fresh for the timed work.
 void BM_Import(benchmark::State& state)
 {
-    for (auto _ : state) {
-        state.PauseTiming();
-        Fresh fresh;
-        const std::string path = standardFile(fresh.folder, int(state.range(0)));
-        fresh.catalogue.BuildStandardFormat();
-        state.ResumeTiming();
+    Fresh fresh;
+    const std::string path = standardFile(fresh.folder, int(state.range(0)));
+    fresh.catalogue.BuildStandardFormat();
+    for (auto _ : state)
         if (!fresh.catalogue.ImportFile(NULL, path.c_str(), FALSE)) state.SkipWithError("import failed");
-        state.PauseTiming();
-    }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
 // The floor: the same nodes and part numbers, created through the record layer.
 void BM_RecordLayerFloor(benchmark::State& state)
 {
+    Fresh fresh;
+    VistaDb* db = fresh.catalogue.GetDb();
     for (auto _ : state) {
-        state.PauseTiming();
-        Fresh fresh;
-        VistaDb* db = fresh.catalogue.GetDb();
-        state.ResumeTiming();
         std::vector<RdmAddr> fabrs(10), groups(100), dirs(1000);
         CFabrRecord root(db);
         root.SetAddress(fresh.catalogue.GetTopRecord());
@@ -95,7 +90,6 @@ void BM_RecordLayerFloor(benchmark::State& state)
             ref.SetFabr(("F" + std::to_string(f)).c_str());
             ref.Create(TRUE);
         }
-        state.PauseTiming();
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
