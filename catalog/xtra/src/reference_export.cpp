@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -160,6 +161,13 @@ BOOL CAddCatalogue::ExportFile(HWND window, const char* path)
     bool ok = true;
     long n = 0;
     std::vector<CFabrRecord> nodes;
+    // The values of a node's fields (and a manufacturer's code) kept per node: many part
+    // numbers share their nodes. A group's data depends on the manufacturer above it.
+    struct NodeValues {
+        std::vector<CString> values;
+        CString fabrCode;
+    };
+    std::map<std::pair<WORD, RdmAddr>, NodeValues> known;
     for (BOOL found = ref.First(); found && ok; found = ref.Next()) {
         ++n;
         if (m_pDialogs != nullptr) {
@@ -176,8 +184,24 @@ BOOL CAddCatalogue::ExportFile(HWND window, const char* path)
         // The levels the path has, counted from the root's child.
         CString fabrCode = ref.GetFabr();
         const WORD depth = WORD(nodes.size());
-        for (WORD level = 1; level <= depth && level <= m_nNbLevels; ++level)
-            fillNodeFields(level, nodes[depth - level], types, fabrCode);
+        for (WORD level = 1; level <= depth && level <= m_nNbLevels; ++level) {
+            const CFabrRecord& node = nodes[depth - level];
+            const auto key = std::make_pair(level, node.GetAddress());
+            auto found = known.find(key);
+            if (found == known.end() || (level == m_nGroupLevel && found->second.fabrCode != fabrCode)) {
+                fillNodeFields(level, node, types, fabrCode);
+                NodeValues& kept = known[key];
+                kept.values.clear();
+                for (int i = 1; i < int(m_fields.GetSize()); ++i)
+                    if (GetFormatField(i)->m_nLevel == level) kept.values.push_back(GetFormatField(i)->m_strValue);
+                kept.fabrCode = fabrCode;
+                continue;
+            }
+            size_t v = 0;
+            for (int i = 1; i < int(m_fields.GetSize()); ++i)
+                if (GetFormatField(i)->m_nLevel == level) GetFormatField(i)->m_strValue = found->second.values[v++];
+            if (level == m_nFabrLevel) fabrCode = found->second.fabrCode;
+        }
         fillRefFields(ref, types, fabrCode);
         const std::string line = exportLine(separator, highest);
         out.write(line.data(), std::streamsize(line.size()));
