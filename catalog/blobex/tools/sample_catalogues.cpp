@@ -54,6 +54,10 @@ void writeParameters(Filler& db, const std::string& ini, const std::string& sect
     }
 }
 
+// The parameter text's width: char[32] in the article base and the additional catalogue,
+// whose parameter record is their 34-byte text record; char[80] in the other kinds.
+size_t parameterTextSize(const std::string& type) { return type == "QBAC" || type == "QBRA" ? 32 : 80; }
+
 std::string schemaOf(const SampleSources& sources, const std::string& type)
 {
     if (type == "QBAC") return readFile(sources.articleSchema);
@@ -175,7 +179,7 @@ bool createDatabaseWithParameters(const SampleSources& sources, const std::strin
     std::filesystem::create_directories(folder, ignored);
     if (!rdm::createDatabase(schemaOf(sources, type), folder + "/" + type + ".dbd", error)) return false;
     Filler db(folder + "/" + type, error);
-    for (const auto& [number, text] : parameters) writeParameter(db, number, text, type == "QBAC" ? 32 : 80);
+    for (const auto& [number, text] : parameters) writeParameter(db, number, text, parameterTextSize(type));
     return db.finish();
 }
 
@@ -195,7 +199,7 @@ bool buildSampleCatalogues(const SampleSources& sources, const std::string& targ
         }
         Filler db(folder + "/" + type, error);
         if (!db.ok()) return false;
-        writeParameters(db, ini, section, article ? 32 : 80);
+        writeParameters(db, ini, section, parameterTextSize(type));
         if (article && !writeArticles(db, sources.dataFolder + "/" + profileText(ini, section, "ARTICLES"), error))
             return false;
         if (!db.finish()) return false;
@@ -211,6 +215,7 @@ bool buildSampleCatalogues(const SampleSources& sources, const std::string& targ
     }
     if (!buildSampleModels(sources, targetFolder, error)) return false;
     if (!buildQuerySamples(sources.dataFolder, targetFolder, error)) return false;
+    if (!buildSampleAdditional(sources, targetFolder, error)) return false;
     return writeEmptyRegistry(targetFolder, error);
 }
 

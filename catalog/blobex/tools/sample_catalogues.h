@@ -26,6 +26,10 @@ bool buildSampleCatalogues(const SampleSources& sources, const std::string& targ
 bool createDatabaseWithParameters(const SampleSources& sources, const std::string& folder, const std::string& type,
                                   const std::vector<std::pair<int, std::string>>& parameters, std::string& error);
 
+// Writes the additional catalogue of the installation's [ADDITIONAL] section (none: nothing):
+// its QBRA database, its article base and db.ini, and its caption file.
+bool buildSampleAdditional(const SampleSources& sources, const std::string& targetFolder, std::string& error);
+
 // Writes BLBX.INI of an installation with no catalogue: installation type PC and the file
 // list of every database kind.
 bool writeEmptyRegistry(const std::string& targetFolder, std::string& error);

@@ -102,6 +102,15 @@ int VistaDb::GetOwnerAddress(int set, RdmAddr* address)
 int VistaDb::MakeOwner(int set) { return keep(dt_setowner(set, m_pTaskHandle, m_nDbNumber)); }
 int VistaDb::MakeMember(int set) { return keep(dt_setmember(set, m_pTaskHandle, m_nDbNumber)); }
 int VistaDb::IsMember(int set) { return keep(dt_ismember(set, m_pTaskHandle, m_nDbNumber)); }
+int VistaDb::IsOwner(int set) { return keep(dt_isowner(set, m_pTaskHandle, m_nDbNumber)); }
+int VistaDb::FindOwner(int set) { return keep(dt_findowner(set, m_pTaskHandle, m_nDbNumber)); }
+int VistaDb::GetCurrentRecordType(int* recordType)
+{
+    int type = 0;
+    keep(dt_rectype(&type, m_pTaskHandle, m_nDbNumber));
+    if (recordType != nullptr) *recordType = type;
+    return m_nStatus;
+}
 int VistaDb::CreateRecord(int recordType, const void* data)
 {
     return keep(dt_createrec(recordType, data, m_pTaskHandle, m_nDbNumber));
@@ -114,9 +123,11 @@ int VistaDb::FindKey(int keyField, const void* value)
     return keep(dt_keyfind(keyField, value, m_pTaskHandle, m_nDbNumber));
 }
 int VistaDb::FirstKey(int keyField) { return keep(dt_keyfirst(keyField, m_pTaskHandle, m_nDbNumber)); }
+int VistaDb::LastKey(int keyField) { return keep(dt_keylast(keyField, m_pTaskHandle, m_nDbNumber)); }
 int VistaDb::NextKey(int keyField) { return keep(dt_keynext(keyField, m_pTaskHandle, m_nDbNumber)); }
 int VistaDb::PrevKey(int keyField) { return keep(dt_keyprev(keyField, m_pTaskHandle, m_nDbNumber)); }
 int VistaDb::FirstOfType(int recordType) { return keep(dt_firstoftype(recordType, m_pTaskHandle, m_nDbNumber)); }
+int VistaDb::LastOfType(int recordType) { return keep(dt_lastoftype(recordType, m_pTaskHandle, m_nDbNumber)); }
 int VistaDb::SetTypePosition(int recordType) { return keep(dt_settypepos(recordType, m_pTaskHandle, m_nDbNumber)); }
 int VistaDb::NextOfType() { return keep(dt_nextoftype(m_pTaskHandle, m_nDbNumber)); }
 int VistaDb::PrevOfType() { return keep(dt_prevoftype(m_pTaskHandle, m_nDbNumber)); }

@@ -1,8 +1,14 @@
-// Transaction scope of the record layer, on the task of the article catalogue in progress.
+// Transaction scope of the record layers: on the task of the article catalogue in
+// progress, or on a task the caller names.
 #include "catalogue.h"
 #include "prdx/vista.h"
 
 VistaTransaction::VistaTransaction(BOOL beginNow) : m_pTask(prdx::transactionTask())
+{
+    if (beginNow) Begin();
+}
+
+VistaTransaction::VistaTransaction(VistaAppTask* task, BOOL beginNow) : m_pTask(task)
 {
     if (beginNow) Begin();
 }

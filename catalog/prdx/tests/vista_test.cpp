@@ -144,3 +144,42 @@ TEST(VistaTransaction, WithoutACatalogueTaskDoesNothing)
     EXPECT_EQ(transaction.CommitCounted(), -1);
     EXPECT_EQ(transaction.AbortCounted(), -1);
 }
+
+// A catalogue's own task carries its transactions, whatever catalogue is in progress; the
+// record calls added for the additional catalogue answer the engine's statuses.
+TEST(VistaTransaction, OnAGivenTaskCommitsAndAbortsThere)
+{
+    TempFolder folder;
+    ASSERT_TRUE(prdxtest::createCatalogue(folder.path()));
+    VistaAppTask task("APP", (folder.path() + "/").c_str(), "x", 3, 4);
+    ASSERT_TRUE(task.IsReady());
+    VistaDb* db = task.GetDb((folder.path() + "/QBAC").c_str());
+    ASSERT_TRUE(db->Open());
+    const uint8_t fabrA[4] = {'A', 0, 0, 0}, fabrB[4] = {'B', 0, 0, 0};
+    {
+        VistaTransaction outer(&task);
+        EXPECT_EQ(task.GetTransactionDepth(), 1);
+        EXPECT_EQ(db->CreateRecord(10003, fabrA), RDM_OKAY);
+        VistaTransaction inner(&task);
+        EXPECT_EQ(inner.CommitCounted(), 1) << "an inner commit only counts down";
+        outer.Commit();
+    }
+    {
+        VistaTransaction aborted(&task);
+        EXPECT_EQ(db->CreateRecord(10003, fabrB), RDM_OKAY);
+    }
+    EXPECT_EQ(task.GetTransactionDepth(), 0);
+    EXPECT_EQ(db->FindKey(3000, fabrA), RDM_OKAY);
+    EXPECT_EQ(db->FindKey(3000, fabrB), RDM_NOTFOUND);
+
+    int type = 0;
+    EXPECT_EQ(db->LastKey(3000), RDM_OKAY);
+    EXPECT_EQ(db->GetCurrentRecordType(&type), RDM_OKAY);
+    EXPECT_EQ(type, 10003);
+    EXPECT_EQ(db->IsOwner(20001), RDM_END) << "a manufacturer without families";
+    EXPECT_EQ(db->LastOfType(10002), RDM_OKAY);
+    EXPECT_EQ(db->GetCurrentRecordType(&type), RDM_OKAY);
+    EXPECT_EQ(type, 10002);
+    EXPECT_EQ(db->FindOwner(20001), RDM_END) << "no current owner to fall back on";
+    EXPECT_EQ(db->LastOfType(10007), RDM_END);
+}

@@ -108,15 +108,23 @@ public:
     int MakeOwner(int set);
     int MakeMember(int set);
     int IsMember(int set);
+    // 0 when the current record owns members in the set, 1 when it owns none.
+    int IsOwner(int set);
+    // Makes the owner, in the set, of the current record the current record.
+    int FindOwner(int set);
+    // The type of the current record.
+    int GetCurrentRecordType(int* recordType);
     int CreateRecord(int recordType, const void* data);
     int DeleteCurrent();
     int ReadCurrent(void* buffer);
     int WriteCurrent(const void* buffer);
     int FindKey(int keyField, const void* value);
     int FirstKey(int keyField);
+    int LastKey(int keyField);
     int NextKey(int keyField);
     int PrevKey(int keyField);
     int FirstOfType(int recordType);
+    int LastOfType(int recordType);
     int SetTypePosition(int recordType);
     int NextOfType();
     int PrevOfType();
@@ -141,11 +149,13 @@ private:
     int m_nOpenCount = 0;
 };
 
-// A transaction scope on the task of the article catalogue in progress: aborts when left
-// without Commit, unless told to commit on exit.
+// A transaction scope: aborts when left without Commit, unless told to commit on exit.
+// Without a task it stands on the task of the article catalogue in progress; given one
+// (null allowed: then it does nothing), on that task.
 class BUSPLAN_EXPORT VistaTransaction {
 public:
     explicit VistaTransaction(BOOL beginNow = TRUE);
+    explicit VistaTransaction(VistaAppTask* task, BOOL beginNow = TRUE);
     ~VistaTransaction();
 
     VistaTransaction(const VistaTransaction&) = delete;

@@ -1,0 +1,123 @@
+// The caption table and the caption file reader.
+#include "xtra/caption_table.h"
+
+#include <windows.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "xtra_module.h"
+
+namespace {
+
+void copyPairs(const CMapStringToString* from, CMapStringToString& to)
+{
+    if (from == nullptr) return;
+    POSITION position = from->GetStartPosition();
+    while (position != NULL) {
+        CString key, text;
+        from->GetNextAssoc(position, key, text);
+        to.SetAt(key, text);
+    }
+}
+
+std::string trimmedSpaces(const std::string& text)
+{
+    const size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return std::string();
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+} // namespace
+
+CCaptionTable::CCaptionTable() : m_pMap(new CMapStringToString(10)) {}
+
+CCaptionTable::CCaptionTable(const CMapStringToString* map) : m_pMap(new CMapStringToString(10))
+{
+    copyPairs(map, *m_pMap);
+}
+
+CCaptionTable::CCaptionTable(const CCaptionTable& other) : CCaptionTable(other.m_pMap) {}
+
+CCaptionTable& CCaptionTable::operator=(const CCaptionTable& other)
+{
+    if (this != &other) {
+        m_pMap->RemoveAll();
+        copyPairs(other.m_pMap, *m_pMap);
+    }
+    return *this;
+}
+
+CCaptionTable::~CCaptionTable() { delete m_pMap; }
+
+BOOL CCaptionTable::GetText(LPCSTR key, CString& text, UINT stringId) const
+{
+    if (stringId != 0) text = xtra::loadString(stringId);
+    CString found;
+    if (key == nullptr || !m_pMap->Lookup(key, found)) return FALSE;
+    text = found;
+    return TRUE;
+}
+
+BOOL CCaptionTable::SetCtrlText(HWND dialog, LPCSTR key, int id) const
+{
+    if (dialog == NULL) return FALSE;
+    CString text;
+    if (key == nullptr || !m_pMap->Lookup(key, text)) return TRUE;
+    HWND target = id == 0 ? dialog : GetDlgItem(dialog, id);
+    if (target == NULL) return FALSE;
+    SetWindowText(target, text);
+    return TRUE;
+}
+
+BOOL CCaptionTable::HideCtrlIfNo(HWND dialog, LPCSTR key, int id) const
+{
+    if (dialog == NULL) return FALSE;
+    CString text;
+    if (key == nullptr || !m_pMap->Lookup(key, text) || (text != "NO" && text != "NON")) return TRUE;
+    HWND target = id == 0 ? dialog : GetDlgItem(dialog, id);
+    if (target == NULL) return FALSE;
+    ShowWindow(target, SW_HIDE);
+    return TRUE;
+}
+
+CFileConfig::CFileConfig(LPCSTR fileName, LPCSTR section)
+    : m_strFileName(fileName != nullptr ? fileName : ""), m_strSection(section != nullptr ? section : "")
+{
+    ParseFile(m_strFileName, m_strSection);
+}
+
+// Lines end with a line feed; a carriage return before it stays in the line, and the
+// text after the last line feed is a line too.
+BOOL CFileConfig::ParseFile(LPCSTR fileName, LPCSTR section)
+{
+    if (fileName == nullptr || section == nullptr) return FALSE;
+    std::ifstream in(win32HostPath(fileName), std::ios::binary);
+    if (!in) return FALSE;
+    const std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string wanted = section;
+    bool selected = false;
+    size_t start = 0;
+    while (start < content.size()) {
+        size_t end = content.find('\n', start);
+        if (end == std::string::npos) end = content.size();
+        std::string line = content.substr(start, std::min(end - start, size_t(maxLineLength)));
+        start = end + 1;
+        line.erase(line.find_last_not_of(' ') + 1);
+        if (!line.empty() && line[0] == '[') {
+            const size_t close = line.find(']');
+            selected = close != std::string::npos && line.compare(1, close - 1, wanted) == 0;
+            continue;
+        }
+        if (!selected) continue;
+        const size_t equals = line.find('=');
+        if (equals == std::string::npos) continue;
+        const size_t open = line.find('"', equals + 1);
+        if (open == std::string::npos) continue;
+        const size_t close = line.rfind('"');
+        if (close == open) continue;
+        GetMap()->SetAt(trimmedSpaces(line.substr(0, equals)).c_str(), line.substr(open + 1, close - open - 1).c_str());
+    }
+    return TRUE;
+}

@@ -1,0 +1,48 @@
+// The catalogue's captions, article data file and result-column views.
+#include <windows.h>
+
+#include "xtra/add_catalogue.h"
+#include "xtra/db_record.h"
+
+BOOL CAddCatalogue::SetResource(const char* path)
+{
+    if (path == nullptr || GetFileAttributes(path) == INVALID_FILE_ATTRIBUTES) return FALSE;
+    delete m_pCaptions;
+    m_pCaptions = new CFileConfig(path, "XTRA");
+    m_strCaptionFile = path;
+    return TRUE;
+}
+
+short CAddCatalogue::SetArticleDataFile(const char* path)
+{
+    m_strArticleDataFile = path != nullptr ? path : "";
+    return 0;
+}
+
+BOOL CAddCatalogue::GetCaption(LPCSTR key, CString& text, UINT stringId) const
+{
+    if (m_pCaptions != nullptr) return m_pCaptions->GetText(key, text, stringId);
+    return CCaptionTable().GetText(key, text, stringId);
+}
+
+BOOL CAddCatalogue::GetColumnVis(WORD column, WORD* view)
+{
+    CTextRecord text(m_pDb);
+    const bool hidden = m_pDb != nullptr && text.GetTextById(column) == "0";
+    if (view != nullptr) *view = hidden ? xtra::columnHidden : xtra::columnShown;
+    return TRUE;
+}
+
+BOOL CAddCatalogue::SetColumnVis(WORD view, WORD column)
+{
+    CTextRecord text(m_pDb);
+    const char* value = view == xtra::columnShown ? "1" : "0";
+    text.SetId(column);
+    if (text.FindKey()) {
+        text.SetText(value);
+        return text.Write();
+    }
+    text.SetId(column);
+    text.SetText(value);
+    return text.Create(FALSE);
+}

@@ -1,0 +1,198 @@
+// The import of an exchange file: the entry with its silent and interactive paths, and the
+// reader that splits the file into lines (delimited, fixed-width) or records, applies the
+// filter, fills the format fields, asks for confirmation and hands each line on. Lines and
+// records are read whole, whatever their length.
+#include <windows.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "xtra/add_catalogue.h"
+#include "xtra/format_field.h"
+#include "xtra/xtra_app.h"
+
+namespace {
+
+constexpr int filterRoom = 15;
+
+// One line or record of the file, and how its items are found.
+struct Line {
+    std::string text;     // without its line end
+    bool lineEnd = false; // delimited and fixed-width lines: a line end followed
+    size_t length = 0;    // bytes counted for the progress
+};
+
+std::vector<Line> splitFile(const std::string& content, WORD layout, WORD recordLength)
+{
+    std::vector<Line> lines;
+    if (layout == xtra::layoutFixedRecords) {
+        for (size_t at = 0; recordLength > 0 && at + recordLength <= content.size(); at += recordLength)
+            lines.push_back({content.substr(at, recordLength), false, recordLength});
+        return lines;
+    }
+    size_t start = 0;
+    while (start < content.size()) {
+        size_t end = content.find('\n', start);
+        const bool lineEnd = end != std::string::npos;
+        if (!lineEnd) end = content.size();
+        std::string text = content.substr(start, end - start);
+        // Text mode: a carriage return before the line feed belongs to the line end.
+        if (lineEnd && !text.empty() && text.back() == '\r') text.pop_back();
+        lines.push_back({text, lineEnd, text.size() + 1});
+        start = end + 1;
+    }
+    return lines;
+}
+
+// The item at position p (1-based) of a line; false when the line lacks it.
+bool itemAt(const Line& line, WORD layout, char separator, WORD position, WORD fileLength, std::string& item)
+{
+    if (position == 0) return false;
+    if (layout == xtra::layoutDelimited) {
+        size_t start = 0;
+        for (WORD p = 1; p < position; ++p) {
+            const size_t next = line.text.find(separator, start);
+            if (next == std::string::npos) return false;
+            start = next + 1;
+        }
+        const size_t end = line.text.find(separator, start);
+        if (end == std::string::npos && !line.lineEnd) return false;
+        item = line.text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        return true;
+    }
+    const size_t extent = line.text.size() + (line.lineEnd ? 1 : 0);
+    if (size_t(position - 1) >= extent) return false;
+    item = size_t(position - 1) < line.text.size() ? line.text.substr(position - 1, fileLength) : std::string();
+    return true;
+}
+
+} // namespace
+
+short CAddCatalogue::ImportRef(HWND window, const char* file, const char* formatFile)
+{
+    BuildStandardFormat();
+    if (formatFile != nullptr && !ReadFormatFile(formatFile)) return xtra::formatFileFailed;
+    if (file != nullptr && formatFile != nullptr) return ImportFile(window, file, FALSE) ? 0 : xtra::exchangeFailed;
+    BOOL last = TRUE;
+    m_bRetry = TRUE;
+    while (m_bRetry) {
+        m_bRetry = FALSE;
+        if (m_pDialogs == nullptr) return 1;
+        xtra::CXtraFileChoice choice;
+        choice.path = file != nullptr ? file : "";
+        choice.layoutKind = m_nLayoutKind;
+        choice.separator = m_strSeparator;
+        choice.recordLength = m_nRecordLength;
+        if (m_pDialogs->ChooseImportFile(window, m_fields, GetCaptionMap(), captionOf("IDS_OPEN_FILTER", 2500),
+                                         captionOf("IDS_FILTER", 2502), choice) != IDOK)
+            return 1;
+        m_nLayoutKind = choice.layoutKind;
+        m_strSeparator = choice.separator;
+        m_nRecordLength = choice.recordLength;
+        last = ImportFile(window, choice.path, TRUE);
+    }
+    return last ? 0 : xtra::exchangeFailed;
+}
+
+BOOL CAddCatalogue::ImportFile(HWND window, const char* path, BOOL interactive)
+{
+    if (path == nullptr || m_nLayoutKind > xtra::layoutFixedRecords) return FALSE;
+    if (m_nLayoutKind == xtra::layoutFixedRecords && m_nRecordLength == 0) return FALSE;
+    std::ifstream in(win32HostPath(path), std::ios::binary);
+    if (!in) return FALSE;
+    const std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (xtraApp() != nullptr) xtraApp()->DoWaitCursor(1);
+    const BOOL result = importLines(window, content, interactive);
+    if (xtraApp() != nullptr) xtraApp()->DoWaitCursor(-1);
+    if (m_pDialogs != nullptr) m_pDialogs->EndProgress();
+    return result;
+}
+
+// Asks whether to go on after line `number` failed; without dialogs a failed line stops.
+bool CAddCatalogue::confirmLineError(HWND window, long number)
+{
+    return m_pDialogs != nullptr && m_pDialogs->VerifyImport(window, m_fields, m_nLayoutKind, int(number)) == IDOK;
+}
+
+BOOL CAddCatalogue::importLines(HWND window, const std::string& content, BOOL interactive)
+{
+    const WORD layout = m_nLayoutKind;
+    const char separator = m_strSeparator.IsEmpty() ? '@' : m_strSeparator[0];
+    const long long total = std::max<long long>(1, (long long)content.size());
+    long long processed = 0;
+    CFormatField* filter = GetFormatField(0);
+    const bool filterActive = filter != nullptr && filter->m_nPosition != 0;
+    const CString filterText = filterActive ? TrimmedValue(filter->m_strFilter, filterRoom) : CString();
+
+    // Defaults for lines that give no manufacturer, asked once.
+    const CFormatField* fabrName = nullptr;
+    for (int i = 1; i < int(m_fields.GetSize()) && fabrName == nullptr; ++i)
+        if (GetFormatField(i)->m_nKind == xtra::fieldFabr && GetFormatField(i)->m_nItem == xtra::itemName)
+            fabrName = GetFormatField(i);
+    if (interactive && m_pDialogs != nullptr && (fabrName == nullptr || fabrName->m_nPosition == 0) &&
+        m_nNbLevels == 3 && m_nMinLevel == 3) {
+        CString answers[5];
+        if (m_pDialogs->AskImportDefaults(window, answers) == IDOK)
+            for (int i = 0; i < 5; ++i)
+                if (!answers[i].IsEmpty()) m_importDefaults[i] = answers[i];
+    }
+
+    bool firstLine = true;
+    long number = 0;
+    auto showProgress = [&] {
+        if (firstLine && m_pDialogs != nullptr) m_pDialogs->BeginProgress(window, captionOf("IDS_STRING48", 2047));
+        firstLine = false;
+    };
+    for (const Line& line : splitFile(content, layout, m_nRecordLength)) {
+        ++number;
+        std::string item;
+        if (filterActive) {
+            if (!itemAt(line, layout, separator, filter->m_nPosition, filter->m_nFileLength, item)) {
+                CString message;
+                message.Format(captionOf("IDS_STRING81", 2080), int(number));
+                MessageBox(window, message, captionOf("IDS_STRING48", 2047), MB_OK | MB_ICONSTOP);
+                return FALSE;
+            }
+            if (TrimmedValue(item.c_str(), filterRoom) != filterText) continue;
+        }
+        bool coherent = true;
+        for (int i = 1; i < int(m_fields.GetSize()); ++i) {
+            CFormatField* field = GetFormatField(i);
+            if (field->m_nPosition == 0) continue;
+            if (!itemAt(line, layout, separator, field->m_nPosition, field->m_nFileLength, item)) {
+                field->m_strValue = captionOf("IDS_STRING82", 2081);
+                coherent = false;
+                continue;
+            }
+            ConvertFieldValue(*field, TrimmedValue(item.c_str(), field->m_nMaxLength));
+        }
+        if (coherent) {
+            if (firstLine && interactive &&
+                (m_pDialogs == nullptr || m_pDialogs->VerifyImport(window, m_fields, layout, 0) != IDOK)) {
+                m_bRetry = TRUE;
+                return TRUE;
+            }
+            showProgress();
+            if (m_pDialogs != nullptr) m_pDialogs->SetProgressLine(number);
+            if (ImportLine(window) != 0 && !confirmLineError(window, number)) {
+                m_bRetry = TRUE;
+                return FALSE;
+            }
+        } else {
+            if (!confirmLineError(window, number)) {
+                m_bRetry = TRUE;
+                return FALSE;
+            }
+            showProgress();
+        }
+        processed += layout == xtra::layoutFixedRecords ? m_nRecordLength : (long long)line.length;
+        if (m_pDialogs != nullptr) {
+            m_pDialogs->SetProgressPercent(int(std::min<long long>(processed * 100 / total, 99)));
+            m_pDialogs->SetProgressLine(number);
+        }
+    }
+    if (m_pDialogs != nullptr) m_pDialogs->SetProgressPercent(100);
+    return TRUE;
+}
