@@ -11,6 +11,7 @@
 #include "win32/console.h"
 #include "win32/modules.h"
 #include "win32/resources.h"
+#include "win32/locale.h"
 #include "win32/version.h"
 #include "win32/format.h"
 #include "win32/unicode.h"

@@ -47,5 +47,11 @@ BOOL WINAPI GetFileVersionInfo(LPCSTR fileName, DWORD handle, DWORD size, LPVOID
 // WORD pairs; "\\StringFileInfo\\040C04E4\\FileVersion" a string, in Windows-1252, its
 // length in characters with the NUL. Keys compare without regard to case.
 BOOL WINAPI VerQueryValue(LPCVOID block, LPCSTR subBlock, LPVOID* buffer, PUINT length);
+// The English name of a language identifier ("French (France)" for 0x040C, the language
+// alone, "French", for its neutral sub-language, "Language Neutral" for an unknown one),
+// in Windows-1252. Writes at most `size` characters with the NUL, cutting the name, and
+// returns the characters written without the NUL; a null buffer or a size of 0 writes
+// nothing and returns 0.
+DWORD WINAPI VerLanguageName(DWORD language, LPSTR name, DWORD size);
 
 } // extern "C"

@@ -6,6 +6,7 @@
 // text of the value at offset o goes to o / 2 into the room, so two values never share
 // bytes and each text is converted where a later query finds it again.
 #include "host_files.h"
+#include "locale_table.h"
 #include "module_names.h"
 #include "module_registry.h"
 #include "version_block.h"
@@ -125,4 +126,22 @@ BOOL WINAPI VerQueryValue(LPCVOID block, LPCSTR subBlock, LPVOID* buffer, PUINT 
     *buffer = text;
     *length = UINT(count ? count + 1 : 0);  // characters with the NUL; 0 for an empty text
     return TRUE;
+}
+
+DWORD WINAPI VerLanguageName(DWORD language, LPSTR name, DWORD size) {
+    if (!name || size == 0) return 0;
+    const char* text = "Language Neutral";
+    const LANGID id = LANGID(language);
+    if (language <= 0xFFFF) {
+        if (const LocaleEntry* entry = findLocale(id)) {
+            text = entry->name;
+        } else if (SUBLANGID(id) == SUBLANG_NEUTRAL && PRIMARYLANGID(id) != LANG_NEUTRAL) {
+            if (const LocaleEntry* entry = findLocale(MAKELANGID(PRIMARYLANGID(id), SUBLANG_DEFAULT)))
+                text = entry->englishName;
+        }
+    }
+    const size_t length = std::min<size_t>(std::strlen(text), size - 1);
+    std::memcpy(name, text, length);
+    name[length] = '\0';
+    return DWORD(length);
 }
