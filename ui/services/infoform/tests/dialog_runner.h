@@ -33,7 +33,13 @@ public:
     }
     static bool enabled(HWND dialog, int id) { return IsWindowEnabled(GetDlgItem(dialog, id)) != FALSE; }
     static bool visible(HWND dialog, int id) { return IsWindowVisible(GetDlgItem(dialog, id)) != FALSE; }
-    // A click on a button through the input driver, as a person would.
+    // A button pressed at once (its command sent), for steps that go on in the same dialog.
+    static void press(HWND dialog, int id)
+    {
+        SendMessage(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(dialog, id)));
+    }
+    // A click on a button through the input driver, as a person would; it arrives once the
+    // step has returned.
     static void click(HWND dialog, int id)
     {
         RECT r;
