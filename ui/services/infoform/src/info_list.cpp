@@ -119,6 +119,7 @@ void CInfoGenListe::SupprimeElem(const CInfoGenElem& elem)
 BOOL CInfoGenListe::GetValeurInfo(LPCTSTR lpszCode, LPCTSTR lpszGroupe, CString& rValeur) const
 {
     rValeur.Empty();
+    if (lpszCode == nullptr || lpszGroupe == nullptr) return FALSE;
     if (std::strcmp(lpszGroupe, INFOGEN_GROUPE_INTERNE) == 0) {
         if (std::strcmp(lpszCode, "NUMPAGE") != 0) return FALSE;
         rValeur = INFOGEN_NUMPAGE;
