@@ -17,7 +17,6 @@
 #include "win32/unicode.h"
 #include "win32/msgbox.h"
 #include "win32/clipboard.h"
-#include "win32/crt.h"
 #if __has_include("win32/gdi.h")
 #include "win32/gdi.h"
 #endif

@@ -1,4 +1,5 @@
-// Additions of the Windows C library that the system's code calls beside <windows.h>.
+// Additions of the Windows C library (its <stdlib.h>) that the system's code calls; include
+// it beside <windows.h> where they are used.
 #pragma once
 
 #include "win32/types.h"

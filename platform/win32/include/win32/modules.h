@@ -23,12 +23,6 @@ HMODULE WINAPI LoadLibrary(LPCSTR fileName);
 BOOL WINAPI FreeLibrary(HMODULE module);
 // name is a function name, or an ordinal given as MAKEINTRESOURCE(n).
 FARPROC WINAPI GetProcAddress(HMODULE module, LPCSTR name);
-// Starts the program that the command line names, with the rest of the line as its
-// arguments (split by the Windows command-line rules; no shell sees the text), and does
-// not wait for it. Above 31 when it started; 0 when the system could not start a process,
-// 2 when the program file is not found, 3 when its folder is not, 11 when it is not a
-// program. The show mode is not used: the started program places its own windows.
-UINT WINAPI WinExec(LPCSTR cmdLine, UINT cmdShow);
 
 } // extern "C"
 

@@ -32,13 +32,12 @@ CString LoadInfoformString(UINT id)
 {
     CString text;
     if (text.LoadString(id)) return text;
-    HINSTANCE previous = SwitchInfoformResources(nullptr);
-    if (!text.LoadString(id)) {
-        // A client that never called the init still gets the library's texts.
-        AfxSetResourceHandle(extensionModule.hResource);
-        text.LoadString(id);
-    }
-    SwitchInfoformResources(previous);
+    // The library's own resources, also for a client that never called the init; the
+    // previous handle is put back as it was, null included.
+    const HINSTANCE previous = AfxGetModuleState()->m_hCurrentResourceHandle;
+    AfxSetResourceHandle(extensionModule.hResource);
+    text.LoadString(id);
+    AfxSetResourceHandle(previous);
     return text;
 }
 

@@ -3,6 +3,8 @@
 
 #include <ctime>
 
+#include <win32/crt.h>
+
 #include "clockfmt/clockfmt.h"
 #include "infoform_ids.h"
 
@@ -11,10 +13,9 @@ namespace {
 // The most a text keeps when the dialog ends.
 const int longestText = 256;
 
-// A time as a short date, a space and the time without seconds; empty for 0 ("never").
+// A local time as a short date, a space and the time without seconds.
 CString dateText(DWORD seconds)
 {
-    if (seconds == 0) return CString();
     const time_t time = time_t(seconds);
     struct tm local;
     const struct tm* brokenDown = localtime_r(&time, &local);
@@ -67,7 +68,8 @@ BOOL CDlgResume::OnInitDialog()
     SetDlgItemText(IDC_NOM_FICHIER, name);
     SetDlgItemText(IDC_REPERTOIRE, folderText(drive, dir));
     SetDlgItemText(IDC_DATE_CREATION, dateText(m_resume.m_tCreation));
-    SetDlgItemText(IDC_DATE_MODIFICATION, dateText(m_resume.m_tModification));
+    // A document never modified (time 0) shows no modification date.
+    SetDlgItemText(IDC_DATE_MODIFICATION, m_resume.m_tModification != 0 ? dateText(m_resume.m_tModification) : CString());
     if (m_bLectureSeule) GetDlgItem(IDCANCEL)->ShowWindow(SW_HIDE);
 
     CEdit* title = static_cast<CEdit*>(GetDlgItem(IDC_TITRE));
