@@ -3,6 +3,8 @@
 // reads it, so nothing in a setting or a catalogue can become shell syntax.
 #include <cerrno>
 #include <climits>
+#include <cstdio>
+#include <cstring>
 #include <cstdlib>
 #include <spawn.h>
 #include <string>
@@ -147,6 +149,21 @@ std::string locateProgram(const std::string& windowsName, UINT& failure)
     return {};
 }
 
+// A program is an executable file of the host's binary format or a script naming its
+// interpreter; anything else only a shell would run, and no shell is asked.
+bool isProgram(const std::string& hostPath)
+{
+    struct stat info;
+    if (stat(hostPath.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || access(hostPath.c_str(), X_OK) != 0)
+        return false;
+    char start[4] = {};
+    std::FILE* file = std::fopen(hostPath.c_str(), "rb");
+    if (file == nullptr) return false;
+    const size_t length = std::fread(start, 1, sizeof start, file);
+    std::fclose(file);
+    return (length == 4 && std::memcmp(start, "\x7F" "ELF", 4) == 0) || (length >= 2 && start[0] == '#' && start[1] == '!');
+}
+
 UINT spawnFailure(int error)
 {
     switch (error) {
@@ -168,9 +185,7 @@ UINT WINAPI WinExec(LPCSTR cmdLine, UINT)
     const std::string program = locateProgram(programName(line), failure);
     if (program.empty()) return failure;
 
-    struct stat info;
-    if (stat(program.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || access(program.c_str(), X_OK) != 0)
-        return notAProgram;
+    if (!isProgram(program)) return notAProgram;
 
     std::vector<std::string> args = arguments(line);
     for (std::string& arg : args) arg = kernel32::ansiToUtf8(arg);
