@@ -193,7 +193,16 @@ CObject* CArchive::ReadObject(const CRuntimeClass* pClassRefRequested)
         int& depth;
         ~DepthGuard() { --depth; }
     } guard{m_nReadDepth};
-    pOb->Serialize(*this);
+    // An object whose data could not be read is nobody's: it goes, and later mentions of
+    // its index find nothing.
+    const size_t entry = m_loadArray.size() - 1;
+    try {
+        pOb->Serialize(*this);
+    } catch (...) {
+        m_loadArray[entry].p = NULL;
+        delete pOb;
+        throw;
+    }
     m_nObjectSchema = nSchemaSave;
     return pOb;
 }

@@ -400,6 +400,7 @@ TEST(ArchiveDamage, EveryTruncationAndBadTagRaisesTheArchiveException)
         // A cut inside a class name reads as an unknown class, as with the class library.
         EXPECT_TRUE(cause == CArchiveException::endOfFile || cause == CArchiveException::badClass)
             << "cut at " << n << " gave " << cause;
+        EXPECT_TRUE(Node::live().empty()) << "an object whose data was cut is deleted, cut at " << n;
         Node::freeStrays();
     }
 

@@ -1,0 +1,108 @@
+// The title-block list through an archive, against the same texts written and read with
+// plain archive string operations.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <vector>
+
+#include "infoform/info_gen.h"
+
+namespace {
+
+const int groupCount = 50;
+
+CString text(const char* pattern, int n)
+{
+    char value[64];
+    std::snprintf(value, sizeof value, pattern, n);
+    return value;
+}
+
+// `items` items spread over 50 groups (built directly: the adding checks are not measured).
+void fill(CInfoGenListe& list, int items)
+{
+    for (int g = 0; g < groupCount; ++g) list.GetGroupes().Add(new CInfoGroupe(text("Groupe %d", g), text("GRP%d", g)));
+    for (int i = 0; i < items; ++i) {
+        auto* item = new CInfoGenElem;
+        item->SetCode(text("INFO%d", i));
+        item->SetLibelle(text("Libell\xE9 de l'information %d", i));
+        item->SetValeur(text("Valeur assez longue de l'information num\xE9ro %d", i));
+        item->SetGroupe(text("GRP%d", i % groupCount));
+        list.GetElems().Add(item);
+    }
+}
+
+void ListThroughArchive(benchmark::State& state)
+{
+    CInfoGenListe list;
+    fill(list, int(state.range(0)));
+    for (auto _ : state) {
+        CMemFile file(64 * 1024);
+        {
+            CArchive ar(&file, CArchive::store);
+            ar << &list;
+            ar.Close();
+        }
+        file.SeekToBegin();
+        CArchive ar(&file, CArchive::load);
+        CInfoGenListe* read = nullptr;
+        ar >> read;
+        benchmark::DoNotOptimize(read);
+        delete read;
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(ListThroughArchive)->Arg(500)->Arg(5000)->Arg(50000);
+
+// The same texts and words as plain archive operations.
+void PlainArchiveStrings(benchmark::State& state)
+{
+    CInfoGenListe list;
+    fill(list, int(state.range(0)));
+    for (auto _ : state) {
+        CMemFile file(64 * 1024);
+        {
+            CArchive ar(&file, CArchive::store);
+            ar.WriteCount(DWORD(list.GetElems().GetSize()));
+            for (int i = 0; i < list.GetElems().GetSize(); ++i) {
+                const auto* item = static_cast<CInfoGenElem*>(list.GetElems()[i]);
+                ar << item->GetCode() << item->GetLibelle() << item->GetValeur() << item->GetGroupe()
+                   << WORD(item->IsProtege());
+            }
+            ar.WriteCount(DWORD(list.GetGroupes().GetSize()));
+            for (int i = 0; i < list.GetGroupes().GetSize(); ++i) {
+                const auto* group = static_cast<CInfoGroupe*>(list.GetGroupes()[i]);
+                ar << group->GetLibelle() << group->GetCode();
+            }
+            ar.Close();
+        }
+        file.SeekToBegin();
+        CArchive ar(&file, CArchive::load);
+        std::vector<CString> texts;
+        texts.reserve(size_t(state.range(0)) * 4 + groupCount * 2);
+        const DWORD items = ar.ReadCount();
+        for (DWORD i = 0; i < items; ++i) {
+            CString code, label, value, group;
+            WORD flag;
+            ar >> code >> label >> value >> group >> flag;
+            texts.push_back(code);
+            texts.push_back(label);
+            texts.push_back(value);
+            texts.push_back(group);
+        }
+        const DWORD groups = ar.ReadCount();
+        for (DWORD i = 0; i < groups; ++i) {
+            CString label, code;
+            ar >> label >> code;
+            texts.push_back(label);
+            texts.push_back(code);
+        }
+        benchmark::DoNotOptimize(texts.data());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(PlainArchiveStrings)->Arg(500)->Arg(5000)->Arg(50000);
+
+} // namespace
+
+BENCHMARK_MAIN();
