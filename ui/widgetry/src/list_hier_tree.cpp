@@ -20,6 +20,8 @@ HierItem* newRecord()
     item->expanded = item->visible = item->leaf = 0;
     item->itemData = 0;
     item->buttonX = item->buttonY = 0;
+    // Empty until the row is drawn: an item never drawn shows no tip.
+    item->textRect = RECT{0, 0, 0, 0};
     return item;
 }
 

@@ -52,8 +52,12 @@ TEST_F(ProgressTest, FillsFollowThePositionWithoutText)
     for (const Case& c : cases) {
         bar.SetPos(c.pos);
         EXPECT_LE(bar.m_nPos, 1000);
-        if (c.end > 0) EXPECT_EQ(at(c.end - 1, 2), blue) << c.pos;
-        if (c.end < 200) EXPECT_EQ(at(c.end, 2), white) << c.pos;
+        if (c.end > 0) {
+            EXPECT_EQ(at(c.end - 1, 2), blue) << c.pos;
+        }
+        if (c.end < 200) {
+            EXPECT_EQ(at(c.end, 2), white) << c.pos;
+        }
     }
     EXPECT_EQ(bar.m_nPos, 1000);
     EXPECT_EQ(CProgressBar::clrRed, RGB(255, 0, 0));

@@ -78,6 +78,16 @@ cairo_t* DeviceContext::cairo() {
 
 RECT DeviceContext::clipBox() const {
     RECT box{0, 0, surfaceSize.cx, surfaceSize.cy};
+    if (hasPixels()) {
+        // A DC over a borrowed surface (a window's part of its top-level window) may be
+        // larger than what the surface holds: pixels are only ever written inside it.
+        box.left = std::max<LONG>(box.left, -origin.x);
+        box.top = std::max<LONG>(box.top, -origin.y);
+        box.right = std::min<LONG>(box.right, cairo_image_surface_get_width(surface) - origin.x);
+        box.bottom = std::min<LONG>(box.bottom, cairo_image_surface_get_height(surface) - origin.y);
+        if (box.right < box.left) box.right = box.left;
+        if (box.bottom < box.top) box.bottom = box.top;
+    }
     if (s.clip) {
         RECT b = s.clip->bounds();
         box.left = std::max(box.left, b.left);

@@ -114,3 +114,39 @@ TEST(Clipping, SaveAndRestoreBringBackTheClipAndObjects) {
     EXPECT_TRUE(DeleteObject(red)) << "no longer selected";
     EXPECT_FALSE(RestoreDC(c.dc(), -1)) << "nothing left to restore";
 }
+
+// A window reaching past its top-level window: its DC is larger than the borrowed surface
+// and may start left of it. Drawing over the whole DC writes only the surface's pixels.
+TEST(Clipping, ADcLargerThanItsBorrowedSurfaceDrawsOnlyInsideIt) {
+    struct Case { POINT origin; SIZE size; RECT box; };
+    const Case cases[] = {
+        {{10, 5}, {589816, 16}, {0, 0, 30, 16}},
+        {{-7, -3}, {100, 100}, {7, 3, 47, 33}},
+        {{0, 0}, {20, 10}, {0, 0, 20, 10}},
+    };
+    for (const Case& k : cases) {
+        cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 40, 30);
+        HDC hdc = gdi32::createSurfaceDC(surface, k.origin, k.size);
+        ASSERT_NE(hdc, nullptr);
+        RECT box;
+        GetClipBox(hdc, &box);
+        EXPECT_EQ(box.left, k.box.left);
+        EXPECT_EQ(box.top, k.box.top);
+        EXPECT_EQ(box.right, k.box.right);
+        EXPECT_EQ(box.bottom, k.box.bottom);
+        HPEN pen = CreatePen(PS_DOT, 0, RGB(0xFF, 0x80, 0x01));
+        HGDIOBJ old = SelectObject(hdc, pen);
+        SelectObject(hdc, GetStockObject(NULL_BRUSH));
+        EXPECT_TRUE(Rectangle(hdc, 0, 0, k.size.cx, k.size.cy));
+        EXPECT_TRUE(Rectangle(hdc, -100000, -100000, 100000, 100000));
+        MoveToEx(hdc, -5, -5, nullptr);
+        EXPECT_TRUE(LineTo(hdc, k.size.cx + 5, k.size.cy + 5));
+        // The top edge's first pixel inside the surface is the pen's.
+        EXPECT_EQ(GetPixel(hdc, std::max<LONG>(0, k.box.left), std::max<LONG>(0, k.box.top)) == RGB(0xFF, 0x80, 0x01),
+                  k.box.left == 0 && k.box.top == 0);
+        SelectObject(hdc, old);
+        DeleteObject(pen);
+        DeleteDC(hdc);
+        cairo_surface_destroy(surface);
+    }
+}
