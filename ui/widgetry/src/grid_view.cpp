@@ -276,38 +276,40 @@ void CGridView::HitTest(CPoint point, CGridHitInfo& info)
     info.Set(zone, WORD(row), WORD(col), rc);
 }
 
+namespace {
+
+// The nearest shown line (row or column) from `index` in the direction asked, for lines of
+// `count` of which the first `fixed` are titles; `hidden` tells whether a line is hidden.
+// Forward, a run of hidden lines to the end falls back on the last shown one; backward, a
+// run of hidden lines down to the titles goes forward again.
+template <class Hidden>
+UINT nextShownLine(UINT index, BOOL bForward, UINT count, UINT fixed, Hidden hidden)
+{
+    if (count == 0) return index;
+    const UINT last = count - 1u;
+    if (index > last) index = last;
+    if (bForward) {
+        while (hidden(index) && index < last) ++index;
+        if (index <= fixed) return index;
+        while (hidden(index) && index > fixed) --index;
+        return index;
+    }
+    while (hidden(index) && index > fixed) --index;
+    if (index != last)
+        while (hidden(index) && index < last) ++index;
+    return index;
+}
+
+} // namespace
+
 UINT CGridView::NextVisibleColumn(UINT col, BOOL bForward)
 {
-    if (m_nColCount == 0) return col;
-    UINT last = m_nColCount - 1u;
-    if (col > last) col = last;
-    if (bForward) {
-        while (GetColumnWidth(col) == 0 && col < last) ++col;
-        if (col <= m_nFixedCols) return col;
-        while (GetColumnWidth(col) == 0 && col > m_nFixedCols) --col;
-        return col;
-    }
-    while (GetColumnWidth(col) == 0 && col > m_nFixedCols) --col;
-    if (col != last)
-        while (GetColumnWidth(col) == 0 && col < last) ++col;
-    return col;
+    return nextShownLine(col, bForward, m_nColCount, m_nFixedCols, [this](UINT c) { return GetColumnWidth(c) == 0; });
 }
 
 UINT CGridView::NextVisibleRow(UINT row, BOOL bForward)
 {
-    if (m_nRowCount == 0) return row;
-    UINT last = m_nRowCount - 1u;
-    if (row > last) row = last;
-    if (bForward) {
-        while (GetRowHeight(row) == 0 && row < last) ++row;
-        if (row <= m_nFixedRows) return row;
-        while (GetRowHeight(row) == 0 && row > m_nFixedRows) --row;
-        return row;
-    }
-    while (GetRowHeight(row) == 0 && row > m_nFixedRows) --row;
-    if (row != last)
-        while (GetRowHeight(row) == 0 && row < last) ++row;
-    return row;
+    return nextShownLine(row, bForward, m_nRowCount, m_nFixedRows, [this](UINT r) { return GetRowHeight(r) == 0; });
 }
 
 // Shape.
