@@ -12,7 +12,7 @@ void copyPart(std::string_view part, char* buffer, size_t size)
 {
     if (buffer == nullptr) return;
     const size_t length = part.size() < size ? part.size() : size - 1;
-    std::memcpy(buffer, part.data(), length);
+    if (length != 0) std::memcpy(buffer, part.data(), length);
     buffer[length] = '\0';
 }
 } // namespace

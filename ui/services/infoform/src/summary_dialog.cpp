@@ -60,10 +60,9 @@ BOOL CDlgResume::OnInitDialog()
         {IDC_COMMENTAIRE, m_resume.m_strCommentaire, 256},
     };
     for (const auto& edit : edits) {
-        CEdit* control = static_cast<CEdit*>(GetDlgItem(edit.id));
-        control->LimitText(edit.limit);
-        control->SetWindowText(edit.text);
-        if (m_bLectureSeule) control->EnableWindow(FALSE);
+        SendDlgItemMessage(edit.id, EM_LIMITTEXT, WPARAM(edit.limit), 0);
+        SetDlgItemText(edit.id, edit.text);
+        if (m_bLectureSeule) GetDlgItem(edit.id)->EnableWindow(FALSE);
     }
     SetDlgItemText(IDC_NOM_FICHIER, name);
     SetDlgItemText(IDC_REPERTOIRE, folderText(drive, dir));
@@ -72,9 +71,8 @@ BOOL CDlgResume::OnInitDialog()
     SetDlgItemText(IDC_DATE_MODIFICATION, m_resume.m_tModification != 0 ? dateText(m_resume.m_tModification) : CString());
     if (m_bLectureSeule) GetDlgItem(IDCANCEL)->ShowWindow(SW_HIDE);
 
-    CEdit* title = static_cast<CEdit*>(GetDlgItem(IDC_TITRE));
-    title->SetFocus();
-    title->SetSel(0, -1);
+    GetDlgItem(IDC_TITRE)->SetFocus();
+    SendDlgItemMessage(IDC_TITRE, EM_SETSEL, 0, -1);
     return FALSE;
 }
 

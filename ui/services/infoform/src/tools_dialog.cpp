@@ -24,16 +24,17 @@ const int argumentsLimit = 256;
 
 CDlgOutils::CDlgOutils() : CDialog(IDD_OUTILS), m_outils(infoform::readTools()) {}
 
-CListBox& CDlgOutils::liste() { return *static_cast<CListBox*>(GetDlgItem(IDC_APPLICATIONS)); }
+CListBox& CDlgOutils::liste() { return m_liste; }
 
 BOOL CDlgOutils::OnInitDialog()
 {
     CDialog::OnInitDialog();
+    m_liste.SubclassDlgItem(IDC_APPLICATIONS, this);
     CenterWindow();
     for (const infoform::ToolEntry& tool : m_outils) liste().AddString(tool.nom);
-    static_cast<CEdit*>(GetDlgItem(IDC_COMMANDE))->LimitText(commandLimit);
-    static_cast<CEdit*>(GetDlgItem(IDC_TITRE_OUTIL))->LimitText(titleLimit);
-    static_cast<CEdit*>(GetDlgItem(IDC_ARGUMENTS))->LimitText(argumentsLimit);
+    SendDlgItemMessage(IDC_COMMANDE, EM_LIMITTEXT, commandLimit, 0);
+    SendDlgItemMessage(IDC_TITRE_OUTIL, EM_LIMITTEXT, titleLimit, 0);
+    SendDlgItemMessage(IDC_ARGUMENTS, EM_LIMITTEXT, argumentsLimit, 0);
     m_nCourant = m_outils.empty() ? -1 : 0;
     affiche(m_nCourant);
     majBoutons(m_nCourant);

@@ -32,4 +32,7 @@ private:
     void majBoutons(int index);
     void garde(int index);
     void echange(int with);
+
+    // The tools list, attached to the template's list box when the dialog starts.
+    CListBox m_liste;
 };
