@@ -86,7 +86,7 @@ BENCHMARK(BM_PlainSwitch);
 // 5,000 combinations.
 std::vector<uint8_t> largeModel(bool closed)
 {
-    moddsp_test::ModelBlockSpec s;
+    moddsp_test::ModelBlockShape s;
     for (WORD c = 1; c <= 200; ++c) {
         moddsp_test::BlockCaract caract{c, {}, WORD(c <= 4 ? 0 : 1), 0, 0, -2000000000, 1, 1};
         for (int v = 0; v < 10; ++v) caract.values.push_back("V" + std::to_string(v));

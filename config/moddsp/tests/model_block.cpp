@@ -39,7 +39,7 @@ public:
 
 } // namespace
 
-std::vector<uint8_t> buildModelBlock(const ModelBlockSpec& s)
+std::vector<uint8_t> buildModelBlock(const ModelBlockShape& s)
 {
     Writer w(s.tag == 300 ? 188 : 122);
     Pool pool;

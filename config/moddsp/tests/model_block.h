@@ -46,7 +46,7 @@ struct BlockLine {
     std::string reference;
 };
 
-struct ModelBlockSpec {
+struct ModelBlockShape {
     uint16_t tag = 300;
     std::string name = "Model";
     uint16_t modelKind = 0;        // header word 22
@@ -63,7 +63,7 @@ struct ModelBlockSpec {
     std::vector<std::pair<uint16_t, std::string>> variables;  // list E
 };
 
-std::vector<uint8_t> buildModelBlock(const ModelBlockSpec& spec);
+std::vector<uint8_t> buildModelBlock(const ModelBlockShape& shape);
 
 // A designation block (tag 9000) of key/value pairs.
 std::vector<uint8_t> buildDesignation(const std::vector<std::pair<std::string, std::string>>& pairs);

@@ -45,15 +45,15 @@ TEST(ModelClasses, ASymbolInstanceAnswersEmptyWhereItsBlockHasNoSuchPart)
 
 TEST(ModelClasses, ASymbolReferenceModelHidesItsKind)
 {
-    ModelBlockSpec spec;
-    spec.modelKind = 4;
-    const auto block = buildModelBlock(spec);
+    ModelBlockShape shape;
+    shape.modelKind = 4;
+    const auto block = buildModelBlock(shape);
     CExtModelSession session;
     BlockModel model(&session, nullptr, block);
     EXPECT_EQ(model.GetModelKind(), 0);
     EXPECT_TRUE(model.IsSymbolRef());
-    spec.modelKind = 3;
-    const auto other = buildModelBlock(spec);
+    shape.modelKind = 3;
+    const auto other = buildModelBlock(shape);
     BlockModel plain(&session, nullptr, other);
     EXPECT_EQ(plain.GetModelKind(), 3);
     EXPECT_FALSE(plain.IsSymbolRef());
@@ -79,11 +79,11 @@ TEST(ModelClasses, AnInstanceWithoutBlockAnswersEmptyAndIsDestroyedSafely)
 
 TEST(ModelClasses, TheBlockGivesTheAccessoryNamesAndExtents)
 {
-    ModelBlockSpec spec;
-    spec.caracts = {{1, {"A", "B"}}, {2, {"X"}}};
-    spec.lines = {{{1, 1}, "R1"}, {{2, 1}, "R2"}};
-    spec.accs = {{'P', "Plug"}};
-    const auto block = buildModelBlock(spec);
+    ModelBlockShape shape;
+    shape.caracts = {{1, {"A", "B"}}, {2, {"X"}}};
+    shape.lines = {{{1, 1}, "R1"}, {{2, 1}, "R2"}};
+    shape.accs = {{'P', "Plug"}};
+    const auto block = buildModelBlock(shape);
     CExtModelSession session;
     BlockModel model(&session, nullptr, block);
     CString name;
@@ -179,7 +179,7 @@ TEST_F(StateInput, AttributesWithoutAStandardPartChangeNothing)
     ExtAttributEntry a{};
     a.catStdCode = "STD"; a.familyId = "F"; a.attributeId = "A"; a.choice = 1;
     builder.attributes.push_back(a);
-    const auto block = buildModelBlock(ModelBlockSpec());
+    const auto block = buildModelBlock(ModelBlockShape());
     start();
     BlockModel model(&session, nullptr, block);
     session.SetPremierModele(&model);

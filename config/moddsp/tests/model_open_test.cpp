@@ -15,9 +15,9 @@ namespace {
 
 // Characteristics 1 (A B) and 2 (X Y) make the matrix; 3 is numeric with the default 25; 4
 // (L M N) stands outside the matrix. Lines A X, A Y, B X. Accessory P is free, Q obliged.
-ModelBlockSpec standardSpec()
+ModelBlockShape standardShape()
 {
-    ModelBlockSpec s;
+    ModelBlockShape s;
     s.caracts = {{1, {"A", "B"}, 0, 0, 0, -2000000000, 1, 1}, {2, {"X", "Y"}, 0, 0, 0, -2000000000, 1, 1},
                  {3, {"n"}, 1, 1, 1, 25, 1, 3}, {4, {"L", "M", "N"}, 1, 0, 0, -2000000000, 1, 1}};
     s.lines = {{{1, 1}, "R-AX"}, {{1, 2}, "R-AY"}, {{2, 1}, "R-BX"}};
@@ -60,9 +60,9 @@ class Opening : public ModelFixture {};
 
 TEST_F(Opening, EachPreparationStepWritesItsRecords)
 {
-    ModelBlockSpec spec = standardSpec();
-    spec.rules = {{3200, 0, 'P', 0, 1, ""}, {1201, 0, 4, 2, 0, ""}};
-    const auto block = buildModelBlock(spec);
+    ModelBlockShape shape = standardShape();
+    shape.rules = {{3200, 0, 'P', 0, 1, ""}, {1201, 0, 4, 2, 0, ""}};
+    const auto block = buildModelBlock(shape);
     builder.caract("", 1, 1, 2)
         .caract("X", 2, 1, 1)
         .caract("", 4, 2, 1)            // a choice kind without operator: no record
@@ -113,9 +113,9 @@ TEST_F(Opening, EachPreparationStepWritesItsRecords)
 
 TEST_F(Opening, AnEmptyModelStillOpens)
 {
-    ModelBlockSpec spec;
-    spec.accs.clear();
-    const auto block = buildModelBlock(spec);
+    ModelBlockShape shape;
+    shape.accs.clear();
+    const auto block = buildModelBlock(shape);
     start();
     BlockModel model(&session, nullptr, block);
     EXPECT_EQ(model.Open(1), 0);
@@ -128,9 +128,9 @@ TEST_F(Opening, AnEmptyModelStillOpens)
 
 TEST_F(Opening, ARuleSetThatClosesTheModelOpensNothing)
 {
-    ModelBlockSpec spec = standardSpec();
-    spec.rules = {{1055, 0, 0, 0, 1, "", }, {3010, 0, 0, 0, 1, ""}};
-    const auto block = buildModelBlock(spec);
+    ModelBlockShape shape = standardShape();
+    shape.rules = {{1055, 0, 0, 0, 1, "", }, {3010, 0, 0, 0, 1, ""}};
+    const auto block = buildModelBlock(shape);
     start();
     BlockModel model(&session, nullptr, block);
     EXPECT_EQ(model.Open(1), 0);
@@ -141,7 +141,7 @@ TEST_F(Opening, ARuleSetThatClosesTheModelOpensNothing)
 
 TEST_F(Opening, ARefusedModelTellsTheUserOnlyWhenAskedTo)
 {
-    const auto block = buildModelBlock(standardSpec());
+    const auto block = buildModelBlock(standardShape());
     builder.caract("", 1, 3, 2).caract("", 2, 3, 2);  // B and Y: no line
     start();
     MessageRecorder recorder;
@@ -157,7 +157,7 @@ TEST_F(Opening, ARefusedModelTellsTheUserOnlyWhenAskedTo)
 
 TEST_F(Opening, TheRefusalTextComesWholeFromTheDesignation)
 {
-    const auto block = buildModelBlock(standardSpec());
+    const auto block = buildModelBlock(standardShape());
     builder.caract("", 1, 3, 2).caract("", 2, 3, 2);
     const std::string longText(400, 'x');
     start({{"LIB_PLUS_COMBI1", "No line"}, {"LIB_PLUS_COMBI2", longText}, {"LIB_PLUS_COMBI3", "End"}});
@@ -180,8 +180,8 @@ TEST_F(Opening, TheRefusalTextComesWholeFromTheDesignation)
 
 TEST_F(Opening, AnEarlierResultBecomesChoices)
 {
-    ModelBlockSpec spec = standardSpec();
-    const auto block = buildModelBlock(spec);
+    ModelBlockShape shape = standardShape();
+    const auto block = buildModelBlock(shape);
     start();
     BlockModel model(&session, nullptr, block);
     ModcorCaractResult caracts[3] = {};
@@ -223,7 +223,7 @@ TEST(NumericChoice, DigitsScaleAndBounds)
 
 TEST_F(Opening, ChoiceKindsAndNumericTextsOfTheState)
 {
-    const auto block = buildModelBlock(standardSpec());
+    const auto block = buildModelBlock(standardShape());
     builder.caract("", 4, 7, 1, nullptr, 3)  // kind 7: a 5 record on the second index, then operator 3
         .caract("", 4, 0, 1)
         .caract("", 4, 8, 1)

@@ -15,7 +15,7 @@ protected:
     // A Y, B X; accessories P and Q, Q obliged when `obliged`.
     WORD open(std::vector<BlockRule> program, bool obliged = false)
     {
-        ModelBlockSpec s;
+        ModelBlockShape s;
         s.caracts = {{1, {"A", "B"}, 0, 0, 0, -2000000000, 1, 1}, {2, {"X", "Y"}, 0, 0, 0, -2000000000, 1, 1},
                      {3, {"n"}, 1, 1, 0, -2000000000, 1, 3}};
         s.lines = {{{1, 1}, "R-AX"}, {{1, 2}, "R-AY"}, {{2, 1}, "R-BX"}};

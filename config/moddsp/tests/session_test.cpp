@@ -68,9 +68,9 @@ TEST(SessionLookups, AnswerTheFirstRecordOfAHierarchyText)
 
 TEST(SessionVariables, EachIdIsRecordedOnceWithItsFirstName)
 {
-    ModelBlockSpec spec;
-    spec.variables = {{40, "Slots"}, {41, "Depth"}, {40, "Other"}};
-    const auto block = buildModelBlock(spec);
+    ModelBlockShape shape;
+    shape.variables = {{40, "Slots"}, {41, "Depth"}, {40, "Other"}};
+    const auto block = buildModelBlock(shape);
     CExtModelSession session;
     session.SetModele(new BlockModel(&session, nullptr, block));
     EXPECT_TRUE(session.RecenserVarCalc());
@@ -85,9 +85,9 @@ namespace {
 
 class Quantity : public ModelFixture {
 protected:
-    CInfoQte init(const ModelBlockSpec& spec, const ExtModelEntry* entry, const CQuantiteRegles& rules = {})
+    CInfoQte init(const ModelBlockShape& shape, const ExtModelEntry* entry, const CQuantiteRegles& rules = {})
     {
-        block = buildModelBlock(spec);
+        block = buildModelBlock(shape);
         model = std::make_unique<BlockModel>(&session, nullptr, block);
         CInfoQte q;
         q.Init(*model, *model, "", rules, entry, 0, 1);
@@ -101,9 +101,9 @@ protected:
 
 TEST_F(Quantity, AMainModelTakesTheBlocksBoundsAndValue)
 {
-    ModelBlockSpec spec;
-    spec.refMin = 2; spec.refMax = 8; spec.refThird = 5; spec.hierValue = 12; spec.hierWord = 3; spec.title = "Pieces";
-    CInfoQte q = init(spec, nullptr);
+    ModelBlockShape shape;
+    shape.refMin = 2; shape.refMax = 8; shape.refThird = 5; shape.hierValue = 12; shape.hierWord = 3; shape.title = "Pieces";
+    CInfoQte q = init(shape, nullptr);
     EXPECT_EQ(q.GetQuantity(), 8);
     EXPECT_EQ(q.GetMin(), 2);
     EXPECT_EQ(q.GetQte3(), 5);
@@ -114,7 +114,7 @@ TEST_F(Quantity, AMainModelTakesTheBlocksBoundsAndValue)
 
     CQuantiteRegles rules;
     rules.FixerMin(4), rules.FixerMax(6), rules.FixerQuantite(5);
-    q = init(spec, nullptr, rules);
+    q = init(shape, nullptr, rules);
     EXPECT_EQ(q.GetMin(), 4);
     EXPECT_EQ(q.GetMax(), 6);
     EXPECT_EQ(q.GetQuantity(), 5);
@@ -123,16 +123,16 @@ TEST_F(Quantity, AMainModelTakesTheBlocksBoundsAndValue)
     // Crossing bounds leave the minimum.
     ExtModelEntry entry{};
     entry.word6 = 7; entry.word10 = 3; entry.quantity = 1; entry.word18 = 2;
-    q = init(spec, &entry);
+    q = init(shape, &entry);
     EXPECT_EQ(q.GetQuantity(), 7);
     EXPECT_EQ(q.GetEditable(), 0u);
 }
 
 TEST_F(Quantity, AnAccessoryFollowsItsParentByMode)
 {
-    ModelBlockSpec spec;
-    spec.accs = {{'P', "Plug", 0, 0, 0, 0, 7, 0}, {'R', "Ring", 0, 0, 0, 0, 8, 2, 1, 50}};
-    block = buildModelBlock(spec);
+    ModelBlockShape shape;
+    shape.accs = {{'P', "Plug", 0, 0, 0, 0, 7, 0}, {'R', "Ring", 0, 0, 0, 0, 8, 2, 1, 50}};
+    block = buildModelBlock(shape);
     BlockModel parent(&session, nullptr, block);
     CInfoQte q;
     q.Init(parent, parent, "P", CQuantiteRegles(), nullptr, 4, 1);
@@ -151,9 +151,9 @@ TEST_F(Quantity, AnAccessoryFollowsItsParentByMode)
 TEST(QuantitySet, AProportionalQuantityIsMultiplied)
 {
     CExtModelSession session;
-    ModelBlockSpec spec;
-    spec.accs = {{'P', "Plug", 0, 0, 0, 0, 7, 1, 0, 100}};
-    const auto block = buildModelBlock(spec);
+    ModelBlockShape shape;
+    shape.accs = {{'P', "Plug", 0, 0, 0, 0, 7, 1, 0, 100}};
+    const auto block = buildModelBlock(shape);
     BlockModel parent(&session, nullptr, block);
     CInfoQte q;
     q.Init(parent, parent, "P", CQuantiteRegles(), nullptr, 3, 1);
@@ -167,7 +167,7 @@ class Results : public ModelFixture {
 protected:
     void SetUp() override
     {
-        ModelBlockSpec s;
+        ModelBlockShape s;
         s.caracts = {{1, {"A", "B"}, 0, 0, 0, -2000000000, 1, 1}, {2, {"X", "Y"}, 0, 0, 0, -2000000000, 1, 1},
                      {3, {"n"}, 1, 1, 0, -2000000000, 1, 3}};
         s.lines = {{{1, 1}, "R-AX"}, {{1, 2}, "R-AY"}, {{2, 1}, "R-BX"}};

@@ -70,7 +70,7 @@ TEST_F(ProcessStart, ArgumentsFollowTheWindowsRules)
 
 TEST_F(ProcessStart, ProgramsAreFoundThroughThePathMapping)
 {
-    writeText(at("Tools/placeholder"), "");
+    std::filesystem::create_directories(at("Tools"));
     std::filesystem::copy_file(W32MARKER_PROGRAM, at("Tools/Marker Prog"));
     // Windows spelling, another letter case, a drive letter and a blank in the name.
     std::string program = "C:" + root + "\\TOOLS\\marker prog";

@@ -77,7 +77,7 @@ public:
     // Replaces the content by the groups and items of the ini section; refused entries are
     // skipped (duplicates with a message). Always 0.
     int ChargeIni(LPCTSTR lpszFichier, LPCTSTR lpszSection);
-    // The value of an item, or of a computed one (page number placeholder, current date and
+    // The value of an item, or of a computed one (the page-number marker, current date and
     // time); `rValeur` is empty when the answer is FALSE.
     BOOL GetValeurInfo(LPCTSTR lpszCode, LPCTSTR lpszGroupe, CString& rValeur) const;
 
@@ -110,7 +110,7 @@ private:
     CObArray m_groupes;
 };
 
-// The group and code of the computed items, and the placeholder of the page number.
+// The group and code of the computed items, and the marker the sheet replaces with the page number.
 #define INFOGEN_GROUPE_INTERNE "GRPINF_INTERNE"
 #define INFOGEN_GROUPE_SYSTEME "GRPINF_SYSTEM"
 #define INFOGEN_NUMPAGE "\xB5NUMPAGE\xB5"
