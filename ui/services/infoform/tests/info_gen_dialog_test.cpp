@@ -229,6 +229,25 @@ TEST_F(InfoGenDialog, OkKeepsEveryEditWholeAndCancelLeavesTheList)
     EXPECT_TRUE(messages().empty());
 }
 
+TEST_F(InfoGenDialog, EnterAndEscapeOnAPageActForTheDialog)
+{
+    const std::vector<std::string> before = values(list);
+    EXPECT_EQ(run({[&](HWND d) { typeAt(d, 1, "abandon"); },
+                   [&](HWND d) {
+                       dialogOf(d).m_pages[0].GetDlgItem(IDC_PAR_DEFAUT)->SetFocus();
+                       win32KeyPress(VK_ESCAPE);
+                   }}),
+              0);
+    EXPECT_EQ(values(list), before);
+    EXPECT_EQ(run({[&](HWND d) { typeAt(d, 1, "gard\xE9"); },
+                   [&](HWND d) {
+                       dialogOf(d).m_pages[0].GetDlgItem(IDOK)->SetFocus();
+                       win32KeyPress(VK_RETURN);
+                   }}),
+              1);
+    EXPECT_EQ(values(list)[0], "gard\xE9");
+}
+
 TEST_F(InfoGenDialog, DefaultsAreAskedForThenWrittenInOneSection)
 {
     const std::string original = fileText();
