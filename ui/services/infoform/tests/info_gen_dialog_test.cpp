@@ -170,6 +170,10 @@ TEST_F(InfoGenDialog, EachPageIsAGridOfItsGroupsLabelsAndValues)
         EXPECT_EQ(grid.GetRowHeight(2), 20);
         EXPECT_EQ(grid.m_pView->GetRowHiddenState(0), 1u) << "no title row";
         EXPECT_NE(grid.Editor(), nullptr);
+        const LOGFONT& font = grid.m_pView->m_lfRequested;
+        EXPECT_STREQ(font.lfFaceName, "Arial");
+        EXPECT_EQ(font.lfHeight, 13);
+        EXPECT_EQ(font.lfCharSet, DEFAULT_CHARSET) << "without the glyph library";
         // The grid fills the frame's place; the percentages share its width.
         CRect frame, placed;
         dialog.m_pages[0].GetDlgItem(IDC_CADRE_GRILLE)->GetWindowRect(&frame);
