@@ -16,7 +16,7 @@ const char* skipBlanks(const char* p)
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 } // namespace
 
-long DecimalLong(const char* text)
+long long DecimalWide(const char* text)
 {
     if (text == nullptr) return 0;
     const char* p = skipBlanks(text);
@@ -25,9 +25,14 @@ long DecimalLong(const char* text)
     long long value = 0;
     for (; isDigit(*p); ++p) {
         value = value * 10 + (*p - '0');
-        if (value > 1LL << 32) value = 1LL << 32;  // saturated below
+        if (value > 1LL << 32) value = 1LL << 32;
     }
-    if (negative) value = -value;
+    return negative ? -value : value;
+}
+
+long DecimalLong(const char* text)
+{
+    const long long value = DecimalWide(text);
     if (value > LONG_MAX || value > INT_MAX) return INT_MAX;
     if (value < INT_MIN) return INT_MIN;
     return long(value);

@@ -3,8 +3,10 @@
 #pragma once
 
 namespace widgetry {
-// The leading decimal integer of `text` (blanks, sign, digits), saturated to 32 bits; 0
-// when there is none.
+// The leading decimal integer of `text` (blanks, sign, digits), saturated at 2^32 either
+// way (beyond every 32-bit value); 0 when there is none.
+long long DecimalWide(const char* text);
+// The same saturated to 32 bits.
 long DecimalLong(const char* text);
 // The leading decimal number of `text` (blanks, sign, digits, a point, digits, an
 // exponent); 0 when there is none.

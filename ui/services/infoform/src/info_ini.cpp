@@ -1,8 +1,9 @@
-// The title-block defaults read from an ini section: groups numbered from 1, then items
-// numbered from 1, each numbering ending at its first missing or empty code.
-#include <cstdio>
+// The title-block defaults in an ini section: groups numbered from 1, then items numbered
+// from 1, each numbering ending at its first missing or empty code when read.
+#include "info_defaults.h"
+#include "profile_section.h"
 
-#include "infoform/info_gen.h"
+using infoform::numberedKey;
 
 namespace {
 // Every value is read into a buffer of this size: at most 255 characters.
@@ -15,21 +16,15 @@ public:
     CString text(const char* keyPattern, int number, LPCTSTR fallback = "") const
     {
         char value[valueSize] = {};
-        GetPrivateProfileString(section_, key(keyPattern, number), fallback, value, valueSize, file_);
+        GetPrivateProfileString(section_, numberedKey(keyPattern, number), fallback, value, valueSize, file_);
         return value;
     }
     int integer(const char* keyPattern, int number) const
     {
-        return int(GetPrivateProfileInt(section_, key(keyPattern, number), 0, file_));
+        return int(GetPrivateProfileInt(section_, numberedKey(keyPattern, number), 0, file_));
     }
 
 private:
-    static CString key(const char* pattern, int number)
-    {
-        char name[32];
-        std::snprintf(name, sizeof name, pattern, number);
-        return name;
-    }
     LPCTSTR file_;
     LPCTSTR section_;
 };
@@ -56,4 +51,26 @@ int CInfoGenListe::ChargeIni(LPCTSTR lpszFichier, LPCTSTR lpszSection)
         AjouteElem(elem);
     }
     return 0;
+}
+
+BOOL infoform::EcritDefauts(CInfoGenListe& liste, LPCTSTR lpszFichier, LPCTSTR lpszSection)
+{
+    SectionBlock block;
+    const CObArray& groupes = liste.GetGroupes();
+    for (int i = 0; i < groupes.GetSize(); ++i) {
+        const auto* groupe = static_cast<const CInfoGroupe*>(groupes[i]);
+        block.add(numberedKey("CODEGRP%d", i + 1), groupe->GetCode());
+        block.add(numberedKey("LIBGRP%d", i + 1), groupe->GetLibelle());
+    }
+    const CObArray& elems = liste.GetElems();
+    for (int i = 0; i < elems.GetSize(); ++i) {
+        const auto* elem = static_cast<const CInfoGenElem*>(elems[i]);
+        block.add(numberedKey("INFO%d", i + 1), elem->GetCode());
+        block.add(numberedKey("LIB%d", i + 1), elem->GetLibelle());
+        block.add(numberedKey("VAL%d", i + 1), elem->GetValeur());
+        block.add(numberedKey("GRP%d", i + 1), elem->GetGroupe());
+        // The flag travels as a 16-bit word, in the project file as here.
+        block.add(numberedKey("PROTEGE%d", i + 1), numberedKey("%d", int(WORD(elem->IsProtege()))));
+    }
+    return block.write(lpszSection, lpszFichier);
 }

@@ -1,8 +1,7 @@
 // Reading and writing the section "OUTILS" of the application profile.
 #include "tools_profile.h"
 
-#include <cstdio>
-#include <string>
+#include "profile_section.h"
 
 namespace infoform {
 namespace {
@@ -10,12 +9,7 @@ const char section[] = "OUTILS";
 // Every value is read into a buffer of this size: at most 255 characters.
 const DWORD valueSize = 256;
 
-CString key(const char* pattern, int number)
-{
-    char name[32];
-    std::snprintf(name, sizeof name, pattern, number);
-    return name;
-}
+CString key(const char* pattern, int number) { return numberedKey(pattern, number); }
 
 CString text(const char* pattern, int number)
 {
@@ -49,11 +43,8 @@ std::vector<ToolEntry> readTools()
 
 BOOL writeTools(const std::vector<ToolEntry>& tools)
 {
-    std::string block;
-    auto line = [&block](const CString& name, const CString& value) {
-        block += std::string(name) + "=" + std::string(value);
-        block += '\0';
-    };
+    SectionBlock block;
+    auto line = [&block](const CString& name, const CString& value) { block.add(name, value); };
     line("NBOUTILS", key("%d", int(tools.size())));
     for (size_t i = 0; i < tools.size(); ++i) {
         const int n = int(i) + 1;
@@ -63,8 +54,7 @@ BOOL writeTools(const std::vector<ToolEntry>& tools)
         line(key("ARG%d", n), tools[i].arguments);
         line(key("PROTEGE%d", n), key("%d", int(tools[i].protege)));
     }
-    block += '\0';
-    return WritePrivateProfileSection(section, block.c_str(), toolsProfile());
+    return block.write(section, toolsProfile());
 }
 
 } // namespace infoform
