@@ -97,11 +97,20 @@ TEST_F(RuleSymbol, ThePreOpeningRunSetsSlotsVariablesAndQuantityAndTheModelOpens
     // Codes 3106 and 3202 give no record.
     EXPECT_EQ(logicRules(*model), "5 321 2 0 0\n5 320 1 0 0\n11 100 1 0 393218\n5 241 2 65 0\n5 240 1 65 0\n"
                                   "5 221 7 1 65537\n5 220 7 1 65537\n5 0 1 1 3\n5 0 1 1 3\n5 221 1 4 65538\n"
-                                  "6 220 2 3 65538\n"
+                                  "6 220 2 1 65538\n"
                                   "11 100 1 0 393218\n5 501 1 1 0\n5 500 2 1 0\n5 600 2 1 0\n5 400 4 1 65537\n");
     ModelDescrInfo info{};
     ASSERT_EQ(MODCOR_GetInfoModele(session, &info) & 0xFFFF, 0u);
     EXPECT_STREQ(info.modelName, "Rule symbol");
+    // The rules name the symbol model's own characteristic 1 (bit 16 of their value: the
+    // own flag of its id). The rule on the true slot 6 bans its value 2, which the model
+    // logic would otherwise choose; value 3 is left.
+    WORD count = 0;
+    ModcorValueState* values = nullptr;
+    ASSERT_EQ(MODCOR_GetValCaract(session, 0x10001, &count, &values) & 0xFFFF, 0u);
+    std::string states;
+    for (WORD i = 0; i < count; ++i) states += std::to_string(values[i].code) + ":" + std::to_string(values[i].state) + " ";
+    EXPECT_EQ(states, "1:1 2:1 3:3 ");
 }
 
 TEST_F(RuleSymbol, ValidationSetsTheReferenceFactorAndRestoresTheSlots)
