@@ -1,5 +1,5 @@
-// The rule interpreter: conditions, logic and actions of one command, the pre-opening,
-// init and validation runs (see moddsp/regles.h).
+// The rule interpreter: each command decoded into the operation it comes to (conditions,
+// logic and actions), and the pre-opening, init and validation runs (see moddsp/regles.h).
 #include "moddsp/regles.h"
 
 #include <algorithm>

@@ -130,7 +130,8 @@ private:
     DWORD m_facteur = 1;
     CQuantiteRegles m_quantite;
     DWORD m_ouverture = 1;
-    // The validation rules decoded once for the runs, until the lists change.
+    // The validation rules decoded once for the runs (with their commands), until the lists
+    // or the variables change.
     std::vector<Pas> m_validationDecodee;
     std::vector<const CCommande*> m_validationCommandes;
     bool m_validationAJour = false;
