@@ -46,13 +46,18 @@ protected:
         ASSERT_TRUE(model->ReadDefaults(session, 0, build));
         EXPECT_EQ(moddsp_test::copyOf(model->GetResHeader()->nbCaracts), 0) << "the result copy is left empty";
     }
-    // The first logic rules and the saved value of the model opened by the next chain.
-    std::string next(DWORD& saved)
+    // The model opened by the next chain, on a session of its own.
+    CModExtModel* reopen()
     {
         MODCOR_FreeAll(session);
         BLBX_End(&session);
         session = blobextest::beginSession(install.path());
-        CModExtModel* model = open();
+        return open();
+    }
+    // The first logic rules and the saved value of the model opened by the next chain.
+    std::string next(DWORD& saved)
+    {
+        CModExtModel* model = reopen();
         WORD word = 0;
         saved = 0;
         model->GetHierInfo(word, saved);
@@ -81,4 +86,24 @@ TEST_F(WrittenDefaults, TheNextChainOpensTheModelOnTheWrittenChoices)
     write(FALSE);
     EXPECT_EQ(next(saved), "");
     EXPECT_EQ(saved, 1u);
+}
+
+// Model 1 (the master): its accessory items 2 and 3 are obliged, so the model logic proposes
+// them; item 1 is free and left out.
+TEST_F(WrittenDefaults, AccessoryChoicesComeBackAsTheItemsSavedMarks)
+{
+    builder.header.modelId = 1;
+    auto marks = [](CModExtModel* model) {
+        AccTable t;
+        std::string s;
+        for (int i = 0; i < model->GetAccessories(t); ++i)
+            s += std::to_string(int(t.letters[i])) + ":" + std::to_string(t.words10[i]) + " ";
+        return s;
+    };
+    EXPECT_EQ(marks(reopen()), "1:2 2:2 3:2 ") << "no saved choice: mark 2";
+    write(TRUE);
+    // Proposed (1) is saved as 3, not proposed (2) as 2.
+    CModExtModel* model = reopen();
+    EXPECT_EQ(marks(model), "1:2 2:3 3:3 ");
+    EXPECT_EQ(logicRules(*model), "0 220 7 5 1\n0 240 2 1 0\n0 500 1 2 0\n0 500 1 3 0\n");
 }
