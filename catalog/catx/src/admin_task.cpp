@@ -49,6 +49,8 @@ void CAdminTask::freeSessionData()
     m_pModelSession = nullptr;
     m_textBuffer1.Free();
     m_textBuffer2.Free();
+    m_refEntries.Free();
+    m_modBlocks.Free();
     for (CObArray& objects : m_symbolArrays) {
         for (INT_PTR i = 0; i < objects.GetSize(); ++i) delete objects[i];
         objects.RemoveAll();

@@ -144,7 +144,9 @@ TEST_F(StandardQuery, AttributesAndTheirValues)
         std::vector<std::string> found;
         for (short i = 0; c.result == 0 && i < count; ++i) found.push_back(std::to_string(values[i].id) + "=" + values[i].text);
         EXPECT_EQ(found, c.values) << c.attribute;
-        if (c.result != 0) EXPECT_EQ(count, 0) << "the count is cleared first";
+        if (c.result != 0) {
+            EXPECT_EQ(count, 0) << "the count is cleared first";
+        }
     }
     CatxStdValueRecord one[1];
     EXPECT_EQ(CATX_StdInqAttrVal(nullptr, "NRM", "ADDR", 1, &count, one), 300);

@@ -141,10 +141,36 @@ public:
     void SetModeInterface(WORD value) { m_wModeInterface = value; }
     DWORD GetConsultFlag() const { return m_dwConsult; }
     void SetConsultFlag(DWORD flag) { m_dwConsult = flag; }
-    const CString& GetModelTitle() const { return m_strModelTitle; }
-    void SetModelTitle(LPCSTR text) { m_strModelTitle = text; }
+    // The title of the model dialog: the first window title.
+    CString GetModelTitle() const { return m_strTitles[0]; }
+    // The chosen model: the code whose hierarchy was shown (the last module text) and its
+    // number.
+    CString GetModelCode() const { return m_strModelCode; }
+    void SetModelCode(LPCSTR code) { m_strModelCode = code; }
     WORD GetModelNumber() const { return m_wModelNumber; }
     void SetModelNumber(WORD number) { m_wModelNumber = number; }
+    // The catalogue and chapter codes a consultation dialog saved when it opened.
+    CString GetOpenCatCode() const { return m_strOpenCat; }
+    void SetOpenCatCode(LPCSTR code) { m_strOpenCat = code; }
+    CString GetOpenChapCode() const { return m_strOpenChap; }
+    void SetOpenChapCode(LPCSTR code) { m_strOpenChap = code; }
+    // The chosen model's hierarchy path, written and read directly by the dialogs.
+    struct ModelPathEntry {
+        char code[32];
+        char designation[12];
+        DWORD value;
+    };
+    static_assert(sizeof(ModelPathEntry) == 48);
+    WORD& ModelPathCount() { return m_wModelPathCount; }
+    ModelPathEntry* GetModelPath() { return m_modelPath; }
+    // Part-model entries and model blocks of 100 bytes each, owned by the task.
+    void AllocRefEntries(size_t count) { m_refEntries.Renew(count); }
+    void AllocModBlocks(size_t count) { m_modBlocks.Renew(count); }
+    BYTE* GetRefEntries() { return m_refEntries.Get(); }
+    BYTE* GetModBlocks() { return m_modBlocks.Get(); }
+    // The address the model query fills the model reader's block through (null without
+    // a reader or when it already holds a block).
+    void** GetModBlocResultPtr() { return m_pModBloc ? m_pModBloc->GetResultPtr() : nullptr; }
     CHeritageStore& GetHeritage() { return m_heritage; }
 
     // What the open of a task stores.
@@ -195,8 +221,14 @@ private:
     WORD m_wQtyVis = 1370;
     WORD m_wModeInterface = 1;
     DWORD m_dwConsult = 1;
-    CString m_strModelTitle;
+    CString m_strModelCode;
     WORD m_wModelNumber = 0;
+    CString m_strOpenCat;
+    CString m_strOpenChap;
+    WORD m_wModelPathCount = 0;
+    ModelPathEntry m_modelPath[10] = {};
+    CTaskBuffer m_refEntries{100};
+    CTaskBuffer m_modBlocks{100};
     CHeritageStore m_heritage;
     CTaskBuffer m_heritChars{4};
     std::vector<CHeritageStore::PackedVariable> m_heritVars;
