@@ -3,6 +3,7 @@
 #include "connected_fixture.h"
 
 #include "catx/consult_dialogs.h"
+#include "catx/task_ecad.h"
 
 namespace {
 
@@ -158,6 +159,35 @@ TEST_F(CatalogueConnection, TheCallersWindowOwnsTheDialogs)
     EXPECT_EQ(catxApp()->GetMainWnd()->GetSafeHwnd(), window);
     catxApp()->SetMainWnd(NULL);
     DestroyWindow(window);
+}
+
+} // namespace
+
+namespace {
+
+using namespace catx_test;
+
+class TaskEcad : public ConnectedFixture {};
+
+TEST_F(TaskEcad, SectionsAreFirstVisibleChaptersAndBasesOpenUnderTheProcessKey)
+{
+    CTaskEcadCatalogues catalogues(*task());
+    struct Case {
+        const char* code;
+        int result;
+        const char* section;
+    };
+    ASSERT_EQ(CATX_CatSetCatVis("C1", 0), 0);
+    const Case cases[] = {{"ASI", 1, "C2"}, {"MK2", 1, "MK2"}, {"ZZZ", 0, ""}, {"C2", 0, ""}};
+    for (const Case& c : cases) {
+        CString section;
+        EXPECT_EQ(catalogues.EcadSection(c.code, section), c.result) << c.code;
+        EXPECT_EQ(std::string(section), c.section) << c.code;
+    }
+    LONG number = 0;
+    EXPECT_EQ(catalogues.OpenArticleCatalogue("ASI", "ART", 1, number), 0);
+    EXPECT_EQ(DWORD(number), task()->GetProcessKey());
+    EXPECT_EQ(catalogues.OpenArticleCatalogue("ASI", "NONE", 1, number), -201);
 }
 
 } // namespace
