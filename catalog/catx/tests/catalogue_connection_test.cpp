@@ -60,6 +60,37 @@ TEST_F(CatalogueConnection, BasesUnderTheAdditionalCatalogueAreArticleBasesOnly)
     EXPECT_EQ(CATX_CatSubConnectInt2(NULL, 1140, codes[0], "V2", install.folder("asi").c_str(), 203), -201);
 }
 
+TEST_F(CatalogueConnection, TheAdditionalCataloguesArticleBaseDisconnectsAndConnects)
+{
+    CStringArray codes, names;
+    list().GetAddList(codes, names);
+    ASSERT_EQ(codes.GetSize(), 1);
+    const CString additional = codes[0];
+    CStringArray bases;
+    ASSERT_EQ(list().GetArtList(bases, names, additional, RESBLOC_BASE_GENERAL, ""), 1) << "brought by its catalogue";
+    const CString base = bases[0];
+    ASSERT_EQ(CATX_CatSubConnectInt2(NULL, 1141, additional, base, NULL, 200), 0);
+    EXPECT_EQ(list().GetArtList(bases, names, additional, RESBLOC_BASE_GENERAL, ""), 0);
+    ASSERT_EQ(CATX_CatSubConnectInt2(NULL, 1140, additional, base, install.folder("useradd/art").c_str(), 200), 0);
+    EXPECT_EQ(list().GetArtList(bases, names, additional, RESBLOC_BASE_GENERAL, ""), 1);
+    // A general base is found through a code that names no maker catalogue.
+    SHORT count = 0;
+    EXPECT_EQ(CATX_ArtInqNbRefDataTyp(additional, base, &count), 0);
+    EXPECT_GT(count, 0);
+}
+
+TEST_F(CatalogueConnection, ABaseNamedByItsFolderUnderItsCatalogue)
+{
+    CStringArray bases, names;
+    ASSERT_EQ(CATX_CatSubConnectInt(NULL, 1141, "ASI", "SYM", 201, 1130), 0);
+    EXPECT_EQ(list().GetSymbList(bases, names, "ASI", RESBLOC_BASE_OF_CATALOGUE, ""), 0);
+    // The base's folder is the catalogue's folder and the base name.
+    ASSERT_EQ(CATX_CatSubConnectInt(NULL, 1140, "ASI", "sym", 201, 0), 0);
+    EXPECT_EQ(list().GetSymbList(bases, names, "ASI", RESBLOC_BASE_OF_CATALOGUE, ""), 1);
+    EXPECT_EQ(CATX_CatSubConnectInt(NULL, 1140, "ASI", "none", 200, 0), -201);
+    EXPECT_EQ(CATX_CatSubConnectInt(NULL, 1140, "ZZZ", "art", 200, 0), -201);
+}
+
 TEST_F(CatalogueConnection, ADirectoryDecidesBetweenCatalogueAndChapter)
 {
     ASSERT_EQ(CATX_CatConnectInt(NULL, 1141, "MK2", 102, NULL, 0, 1130), 0);

@@ -322,3 +322,34 @@ TEST_F(CatalogueInquiry, AFailedListReadsAsAnEmptyList)
 }
 
 } // namespace
+
+namespace {
+
+using namespace catx_test;
+
+class DefaultCatalogue : public ConnectedFixture {};
+
+TEST_F(DefaultCatalogue, GroupsAndChaptersBecomeTheConsultationsDefaults)
+{
+    ASSERT_EQ(CATX_CatSetCatVis("C3", 0), 0);
+    ASSERT_EQ(CATX_CatSetGroupVis("MK2", 0), 0);
+    struct Case {
+        const char* code;
+        bool chapterToo; // SetPdvDefaultCat rather than SetPdvDefaultGrp
+        short result;
+        const char* group;
+        const char* catalogue;
+    };
+    const Case cases[] = {
+        {"ASI", false, 0, "ASI", ""},     {"C1", false, -201, "ASI", ""}, {"MK2", false, -302, "ASI", ""},
+        {"ZZZ", false, -201, "ASI", ""},  {"C2", true, 0, "ASI", "C2"},   {"C3", true, -302, "ASI", "C2"},
+        {"ASI", true, 0, "ASI", "ASI"},   {"MK2", true, -302, "ASI", "ASI"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.chapterToo ? task()->SetPdvDefaultCat(c.code) : task()->SetPdvDefaultGrp(c.code), c.result) << c.code;
+        EXPECT_EQ(std::string(task()->GetCurChapCode()), c.group) << c.code;
+        EXPECT_EQ(std::string(task()->GetCurCatCode()), c.catalogue) << c.code;
+    }
+}
+
+} // namespace

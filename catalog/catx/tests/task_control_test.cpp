@@ -195,6 +195,27 @@ TEST_F(TaskControl, ClosingEmptiesTheTaskAndASecondOpenStartsAfresh)
     EXPECT_EQ(chars, 0);
 }
 
+TEST(TaskRegistry, OneTaskPerProcessKey)
+{
+    CAdminGen registry;
+    CAdminTask* own = registry.CreateTask(0);
+    ASSERT_NE(own, nullptr);
+    EXPECT_EQ(own->GetProcessKey(), CAdminGen::KeyOf(0)) << "key 0 is the calling process";
+    EXPECT_EQ(registry.CreateTask(CAdminGen::KeyOf(0)), nullptr) << "the same key twice";
+    CAdminTask* other = registry.CreateTask(42);
+    ASSERT_NE(other, nullptr);
+    own->SetIdentity("ONE", "", "", "", "", FALSE);
+    EXPECT_EQ(registry.FindTask(0), own);
+    EXPECT_EQ(registry.FindTask(42), other);
+    EXPECT_EQ(registry.FindTask(43), nullptr);
+    EXPECT_TRUE(registry.HasTaskNamed("ONE"));
+    EXPECT_FALSE(registry.HasTaskNamed("one")) << "names compare exactly";
+    EXPECT_TRUE(registry.RemoveTask(0));
+    EXPECT_FALSE(registry.RemoveTask(0));
+    EXPECT_FALSE(registry.HasTask(0));
+    EXPECT_TRUE(registry.HasTask(42));
+}
+
 // Two processes with tasks of the same name: each process has its own registry. The
 // second process is this test program again, running the child test below.
 TEST_F(TaskControl, TwoProcessesEachHaveTheirOwnTask)
