@@ -158,7 +158,8 @@ TEST_F(ArticleBase, WritingExportsOpenTheBaseForWritingAfterAReadingOne)
     PRDXCATX_AdmCloseCat(directNumber); // a base open elsewhere cannot be written
     char text[64] = {};
     ASSERT_EQ(CATX_ArtGetRefOneData("ASI", "ART", "ASI", "ZD-4I", designation, text), 0);
-    ASSERT_EQ(CATX_ArtSetRefData("ASI", "ART", "ASI", "ZD-4I", designation, "Renamed slave"), 0);
+    char value[128] = "Renamed slave"; // the value in the data type's stored form, whole
+    ASSERT_EQ(CATX_ArtSetRefData("ASI", "ART", "ASI", "ZD-4I", designation, value), 0);
     ASSERT_EQ(CATX_ArtGetRefOneData("ASI", "ART", "ASI", "ZD-4I", designation, text), 0);
     EXPECT_STREQ(text, "Renamed slave");
     EXPECT_EQ(CATX_ArtTransaction("ASI", "ART", 0), 0);

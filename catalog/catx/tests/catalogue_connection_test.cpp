@@ -175,10 +175,10 @@ TEST_F(CatalogueConnection, InteractiveConnectReloadsTheListAndRunsWithoutDialog
     CatxGroupRecord groups[3];
     WORD count = 0;
     ASSERT_EQ(CATX_CatInqGroup(3, &count, groups), 0);
-    EXPECT_EQ(groups[1].visible, 0u) << "consulting keeps the list";
+    EXPECT_EQ(+groups[1].visible, 0u) << "consulting keeps the list";
     EXPECT_EQ(CATX_CatConnect(NULL, 1122, 1132), 0);
     ASSERT_EQ(CATX_CatInqGroup(3, &count, groups), 0);
-    EXPECT_EQ(groups[1].visible, 1u) << "connecting reloads it";
+    EXPECT_EQ(+groups[1].visible, 1u) << "connecting reloads it";
 }
 
 TEST_F(CatalogueConnection, TheCallersWindowOwnsTheDialogs)

@@ -113,7 +113,7 @@ TEST_F(CatalogueInquiry, CataloguesOfAGroupWithTheirCapacities)
     list().GetAddList(addCodes, addNames);
     ASSERT_EQ(CATX_CatInqCatFromGroup(addCodes[0], 5, &count, records), 0);
     EXPECT_EQ(count, 1);
-    EXPECT_EQ(records[0].connect.type, 101);
+    EXPECT_EQ(+records[0].connect.type, 101);
     EXPECT_STREQ(records[0].group, addCodes[0]);
 }
 
@@ -129,7 +129,7 @@ TEST_F(CatalogueInquiry, EveryCatalogueUpToTheCapacityAndNothingBeyond)
     ASSERT_EQ(CATX_CatInqCatalog(6, &count, records), 0);
     EXPECT_TRUE(sameBytes(records[0], expectedCatalogue("ASI", nullptr)));
     EXPECT_TRUE(sameBytes(records[2], expectedCatalogue("ASI", "C2")));
-    EXPECT_EQ(records[5].connect.type, 101);
+    EXPECT_EQ(+records[5].connect.type, 101);
     EXPECT_TRUE(untouched(records[6]));
 }
 
@@ -253,7 +253,7 @@ TEST_F(CatalogueInquiry, TheIdentityOfADirectoryWithoutConnectingIt)
             continue;
         }
         EXPECT_STREQ(record.code, c.code);
-        EXPECT_EQ(record.type, c.type);
+        EXPECT_EQ(+record.type, c.type);
         EXPECT_EQ(record.text[0], '\0');
     }
     CatxConnectRecord record{};
@@ -293,16 +293,16 @@ TEST_F(CatalogueInquiry, VisibilityLivesInTheTasksListUntilItIsReloaded)
 
     EXPECT_EQ(CATX_CatSetCatVis(nullptr, 0), 0) << "every catalogue and chapter";
     ASSERT_EQ(CATX_CatInqCatalog(6, &count, records), 0);
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(records[i].visible, 0u) << records[i].connect.code;
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(+records[i].visible, 0u) << records[i].connect.code;
     EXPECT_EQ(CATX_CatSetCatGroupVis("ASI", nullptr, 1), 0) << "the group's chapters only";
     ASSERT_EQ(CATX_CatInqCatalog(6, &count, records), 0);
-    EXPECT_EQ(records[0].visible, 0u);
-    EXPECT_EQ(records[1].visible, 1u);
+    EXPECT_EQ(+records[0].visible, 0u);
+    EXPECT_EQ(+records[1].visible, 1u);
 
     // A connection reloads the list: the flags of the database layer come back.
     ASSERT_EQ(CATX_CatSubConnectInt2(NULL, 1141, "ASI", "SYM", NULL, 201), 0);
     ASSERT_EQ(CATX_CatInqCatalog(6, &count, records), 0);
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(records[i].visible, 1u) << records[i].connect.code;
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(+records[i].visible, 1u) << records[i].connect.code;
 }
 
 TEST_F(CatalogueInquiry, AFailedListReadsAsAnEmptyList)

@@ -78,17 +78,17 @@ TEST_F(Heritage, SettingAnIdTwiceKeepsOneEntryPerKeyAndCatalogue)
     ASSERT_EQ(CATX_CstrInqHeritCaract("", 4, &count, out), 0);
     ASSERT_EQ(count, 1);
     EXPECT_STREQ(out[0].value, "through null");
-    EXPECT_EQ(out[0].id, 9);
+    EXPECT_EQ(+out[0].id, 9);
     EXPECT_EQ(out[0].name[0], '\0') << "records are zeroed before they are filled";
     EXPECT_EQ(out[0].name[31], '\0');
-    EXPECT_EQ(out[1].id, 0x5555) << "nothing past the count";
+    EXPECT_EQ(+out[1].id, 0x5555) << "nothing past the count";
 
     // The key's summary counts both catalogues.
     CatxHeritKeyRecord keys[2];
     ASSERT_EQ(CATX_CstrInqHeritBloc(2, &count, keys), 0);
     ASSERT_EQ(count, 2);
     EXPECT_STREQ(keys[0].key, "P1");
-    EXPECT_EQ(keys[0].characteristics, 2);
+    EXPECT_EQ(+keys[0].characteristics, 2);
     EXPECT_EQ(CATX_CstrInqHeritBloc(1, &count, keys), -306);
     EXPECT_EQ(count, 2);
 }
@@ -111,9 +111,9 @@ TEST_F(Heritage, ModesReplaceDeleteAndEmpty)
     CatxHeritVarRecord out[2] = {};
     ASSERT_EQ(CATX_CstrInqHeritVarCalc("P1", 2, &count, out), 0);
     ASSERT_EQ(count, 1);
-    EXPECT_EQ(out[0].id, 11);
-    EXPECT_EQ(out[0].value, 70000);
-    EXPECT_EQ(out[0].minimum, -2147483647 - 1);
+    EXPECT_EQ(+out[0].id, 11);
+    EXPECT_EQ(+out[0].value, 70000);
+    EXPECT_EQ(+out[0].minimum, -2147483647 - 1);
     EXPECT_STREQ(out[0].name, "V11");
 
     // Deleting every entry of a block keeps the block and its key.
@@ -123,8 +123,8 @@ TEST_F(Heritage, ModesReplaceDeleteAndEmpty)
     ASSERT_EQ(CATX_CstrInqHeritBloc(2, &count, keys), 0);
     ASSERT_EQ(count, 2);
     EXPECT_STREQ(keys[1].key, "P1");
-    EXPECT_EQ(keys[1].characteristics, 0);
-    EXPECT_EQ(keys[1].variables, 0);
+    EXPECT_EQ(+keys[1].characteristics, 0);
+    EXPECT_EQ(+keys[1].variables, 0);
 
     ASSERT_EQ(CATX_CstrDelHerit(1383, 0, 0, nullptr, nullptr), 0);
     ASSERT_EQ(CATX_CstrInqNbHeritBloc(&count), 0);
@@ -141,7 +141,7 @@ TEST_F(Heritage, InquiriesRefuseSmallCapacitiesAndWriteNothing)
     memset(plain, 0x55, sizeof plain);
     EXPECT_EQ(CATX_CstrInqHeritCaract("P1", 1, &count, plain), -307);
     EXPECT_EQ(count, 2);
-    EXPECT_EQ(plain[0].id, 0x5555);
+    EXPECT_EQ(+plain[0].id, 0x5555);
     CatxHeritVarRecord plainVars[1];
     EXPECT_EQ(CATX_CstrInqHeritVarCalc("P1", 1, &count, plainVars), -308);
 
@@ -149,7 +149,7 @@ TEST_F(Heritage, InquiriesRefuseSmallCapacitiesAndWriteNothing)
     CatxHeritVarKeyRecord keyedVars[1];
     memset(keyed, 0, sizeof keyed);
     EXPECT_EQ(CATX_CstrInqHerit(2, 1, &count, &varCount, keyed, keyedVars), -308);
-    EXPECT_EQ(keyed[1].id, 2) << "the characteristics stay written";
+    EXPECT_EQ(+keyed[1].id, 2) << "the characteristics stay written";
     EXPECT_EQ(CATX_CstrInqHerit(1, 2, &count, &varCount, keyed, nullptr), -307);
 }
 

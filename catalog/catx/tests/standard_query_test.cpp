@@ -93,17 +93,17 @@ TEST_F(StandardQuery, AttributesOfAFamilyWithTheirMappedTypes)
     ASSERT_EQ(direct.GetAttrs(codes, kinds, words, types, labels, units, thirds), 6);
     for (int i = 0; i < 6; ++i) {
         EXPECT_STREQ(records[i].code, codes[i]);
-        EXPECT_EQ(records[i].type, types[i]);
+        EXPECT_EQ(+records[i].type, types[i]);
         EXPECT_STREQ(records[i].label, labels[i]);
         EXPECT_EQ(std::string(records[i].unit), std::string(units[i]).substr(0, 9)) << "cut to its field";
-        EXPECT_EQ(records[i].kind, kinds[i]);
-        EXPECT_EQ(records[i].word12, words[i]);
+        EXPECT_EQ(+records[i].kind, kinds[i]);
+        EXPECT_EQ(+records[i].word12, words[i]);
     }
     EXPECT_STREQ(records[0].code, "ADDR");
-    EXPECT_EQ(records[0].type, 1);
-    EXPECT_EQ(records[0].kind, 1);
+    EXPECT_EQ(+records[0].type, 1);
+    EXPECT_EQ(+records[0].kind, 1);
     EXPECT_STREQ(records[5].code, "COLOUR");
-    EXPECT_EQ(records[5].type, 0xFFFF) << "an attribute the catalogue does not describe";
+    EXPECT_EQ(+records[5].type, 0xFFFF) << "an attribute the catalogue does not describe";
     EXPECT_EQ(CATX_StdInqFamAttr("NRM", "NONE", 6, &count, records.data()), -700);
 }
 
@@ -121,7 +121,7 @@ TEST_F(StandardQuery, AttributesAndTheirValues)
     memset(&info, 0xAA, sizeof info);
     ASSERT_EQ(CATX_StdInqAttrInfo("NRM", "ADDR", &info), 0);
     EXPECT_STREQ(info.code, "ADDR");
-    EXPECT_EQ(info.type, 1);
+    EXPECT_EQ(+info.type, 1);
     EXPECT_STREQ(info.label, "Address type");
     EXPECT_TRUE(untouched(info, 82)) << "the 84 bytes of an attribute's information, no more";
     EXPECT_EQ(CATX_StdInqAttrInfo("NRM", "NONE", &info), -701);
