@@ -104,8 +104,9 @@ TEST(RoundTrip, ViewingHolderLeavesTheBlockToItsOwner)
         CStringArray codes, names;
         EXPECT_EQ(viewing.GetCatList(codes, names), 1);
     }
-    BLBX_MemDelResPtr(block);
     {
+        // The viewed block stays alive meanwhile, so the owning holder's block cannot reuse
+        // its address.
         CResBlocCat owning;
         ASSERT_EQ(BLBX_GetCat(registrySession.session(), BLBX_ALLOCATE, owning.GetResultSizePtr(),
                               owning.GetResultPtr()),
@@ -113,4 +114,5 @@ TEST(RoundTrip, ViewingHolderLeavesTheBlockToItsOwner)
         owning.Attach(block, size);
         EXPECT_NE(owning.GetBlock(), block) << "an owning holder keeps its own block";
     }
+    BLBX_MemDelResPtr(block);
 }

@@ -1,0 +1,209 @@
+// The standard catalogue's queries: its connected catalogues, families, attributes and
+// attribute values, each read from one block of the database layer into the caller's
+// fixed records. Nothing is kept between calls.
+#include "catx/catx_exports.h"
+
+#include "catalogue_records.h"
+#include "catx/res_bloc_std.h"
+#include "task_prologue.h"
+
+#include <blobex/blobex.h>
+
+using namespace catx;
+
+namespace {
+
+// The layer's codes of the standard queries.
+constexpr short unknownCatalogue = -31;
+constexpr short notFound = -33;
+
+enum : short { NoFamily = -700, NoAttribute = -701, QueryFailed = -901 };
+
+// A layer result as the export's status: 0, -201, `missing` for "no such item", or -901.
+short statusOf(short result, short missing)
+{
+    if (result == 0) return 0;
+    if (result == unknownCatalogue) return -201;
+    if (result == notFound && missing != 0) return missing;
+    return QueryFailed;
+}
+
+WORD capacityOf(short capacity) { return capacity > 0 ? WORD(capacity) : 0; }
+
+// The number of items against the capacity: 300 when they do not fit.
+bool fits(int count, short capacity) { return count <= int(capacityOf(capacity)); }
+
+} // namespace
+
+extern "C" {
+
+CATX_EXPORT short CATX_StdInqCatalog(short capacity, short* count, CatxStdCatalogueRecord* records)
+{
+    CAdminTask* task = nullptr;
+    const short status = activeTask(task);
+    if (status != 0) return status;
+    if (count != nullptr) *count = 0;
+    CResBlocCat* list = task->GetCatList();
+    if (list == nullptr) return -900;
+    CStringArray codes, names;
+    list->GetStdList(codes, names);
+    int found = 0;
+    for (INT_PTR i = 0; i < codes.GetSize(); ++i) {
+        CString name, path;
+        WORD d3 = 0, d2 = 0, d1 = 0;
+        if (!list->GetStdInfo(codes[i], name, path, d3, d2, d1)) continue;
+        if (records != nullptr && found < capacityOf(capacity))
+            fillConnect(records[found], codes[i], name, TypeStandard, d3, d2, d1);
+        ++found;
+    }
+    if (count != nullptr) *count = short(found);
+    return fits(found, capacity) ? 0 : 300;
+}
+
+CATX_EXPORT short CATX_StdInqFam(LPCSTR catalogue, short capacity, short* count, CatxStdFamilyRecord* records)
+{
+    CAdminTask* task = nullptr;
+    const short status = activeTask(task);
+    if (status != 0) return status;
+    CResBlocStdFam block;
+    const short result = statusOf(
+        BLBX_StdGetFam(task->GetDbaSession(), catalogue, BLBX_ALLOCATE, block.GetResultSizePtr(), block.GetResultPtr()), 0);
+    if (result != 0) return result;
+    CStringArray codes, names, texts;
+    const int n = block.GetFamilies(codes, names, texts);
+    if (count != nullptr) *count = short(n);
+    if (!fits(n, capacity)) return 300;
+    for (int i = 0; records != nullptr && i < n; ++i) {
+        putField(records[i].code, codes[i]);
+        putField(records[i].name, names[i]);
+    }
+    return 0;
+}
+
+CATX_EXPORT short CATX_StdInqFamInfo(LPCSTR catalogue, LPCSTR family, CatxStdFamilyRecord* record)
+{
+    CAdminTask* task = nullptr;
+    const short status = activeTask(task);
+    if (status != 0) return status;
+    CResBlocStdFamInfo block;
+    const short result = statusOf(BLBX_StdGetFamInfo(task->GetDbaSession(), catalogue, family, BLBX_ALLOCATE,
+                                                     block.GetResultSizePtr(), block.GetResultPtr()),
+                                  NoFamily);
+    if (result != 0) return result;
+    CString name, text;
+    if (!block.GetFamily(name, text)) return NoFamily;
+    if (record != nullptr) {
+        putField(record->code, family);
+        putField(record->name, name);
+    }
+    return 0;
+}
+
+CATX_EXPORT short CATX_StdInqFamAttr(LPCSTR catalogue, LPCSTR family, short capacity, short* count,
+                                     CatxStdAttributeRecord* records)
+{
+    CAdminTask* task = nullptr;
+    const short status = activeTask(task);
+    if (status != 0) return status;
+    CResBlocStdFamInfo block;
+    const short result = statusOf(BLBX_StdGetFamInfo(task->GetDbaSession(), catalogue, family, BLBX_ALLOCATE,
+                                                     block.GetResultSizePtr(), block.GetResultPtr()),
+                                  NoFamily);
+    if (result != 0) return result;
+    if (!block.IsValid()) return NoFamily;
+    CStringArray codes, labels, units, thirdTexts;
+    CWordArray kinds, words, types;
+    const int n = block.GetAttrs(codes, kinds, words, types, labels, units, thirdTexts);
+    if (count != nullptr) *count = short(n);
+    if (!fits(n, capacity)) return 300;
+    for (int i = 0; records != nullptr && i < n; ++i) {
+        CatxStdAttributeRecord& r = records[i];
+        putField(r.code, codes[i]);
+        r.type = types[i];
+        putField(r.label, labels[i]);
+        putField(r.unit, units[i]);
+        r.kind = kinds[i];
+        r.word12 = words[i];
+    }
+    return 0;
+}
+
+CATX_EXPORT short CATX_StdInqAttr(LPCSTR catalogue, short capacity, short* count, CatxStdAttrSummaryRecord* records)
+{
+    CAdminTask* task = nullptr;
+    const short status = activeTask(task);
+    if (status != 0) return status;
+    CResBlocStdAttr block;
+    const short result = statusOf(
+        BLBX_StdGetAttr(task->GetDbaSession(), catalogue, BLBX_ALLOCATE, block.GetResultSizePtr(), block.GetResultPtr()),
+        0);
+    if (result != 0) return result;
+    CStringArray codes, names, texts;
+    const int n = block.GetAttrs(codes, names, texts);
+    if (count != nullptr) *count = short(n);
+    if (!fits(n, capacity)) return 300;
+    for (int i = 0; records != nullptr && i < n; ++i) {
+        putField(records[i].code, codes[i]);
+        putField(records[i].name, names[i]);
+    }
+    return 0;
+}
+
+CATX_EXPORT short CATX_StdInqAttrInfo(LPCSTR catalogue, LPCSTR attribute, CatxStdAttributeRecord* record)
+{
+    CAdminTask* task = nullptr;
+    const short status = activeTask(task);
+    if (status != 0) return status;
+    CResBlocStdAttrInfo block;
+    const short result = statusOf(BLBX_StdGetAttrInfo(task->GetDbaSession(), catalogue, attribute, BLBX_ALLOCATE,
+                                                      block.GetResultSizePtr(), block.GetResultPtr()),
+                                  NoAttribute);
+    if (result != 0) return result;
+    WORD type = 0;
+    CString label, unit, third;
+    if (block.GetInfo(type, label, unit, third) == 0) return NoAttribute;
+    if (record != nullptr) {
+        putField(record->code, attribute);
+        record->type = type;
+        putField(record->label, label);
+        putField(record->unit, unit);
+    }
+    return 0;
+}
+
+CATX_EXPORT short CATX_StdInqAttrVal(LPCSTR selector, LPCSTR catalogue, LPCSTR attribute, short capacity,
+                                     short* count, CatxStdValueRecord* records)
+{
+    CAdminTask* task = nullptr;
+    const short status = activeTask(task);
+    if (status != 0) return status;
+    if (count != nullptr) *count = 0;
+    auto block = std::make_unique<CResBlocStdAttrInfo>();
+    short result = statusOf(BLBX_StdGetAttrInfo(task->GetDbaSession(), catalogue, attribute, BLBX_ALLOCATE,
+                                                block->GetResultSizePtr(), block->GetResultPtr()),
+                            NoAttribute);
+    if (result != 0) return result;
+    WORD type = 0;
+    CString label, unit, third;
+    if (block->GetInfo(type, label, unit, third) == 0) return NoAttribute;
+    if (type == 2) {
+        // Text values live in a table of their own.
+        block = std::make_unique<CResBlocStdAttrInfo>();
+        result = statusOf(BLBX_StdGetAttrTxtVal(task->GetDbaSession(), "", selector, catalogue, attribute,
+                                                BLBX_ALLOCATE, block->GetResultSizePtr(), block->GetResultPtr()),
+                          NoAttribute);
+        if (result != 0) return result;
+    }
+    CWordArray ids;
+    CStringArray texts;
+    const int n = block->GetValues(ids, texts);
+    if (count != nullptr) *count = short(n);
+    if (!fits(n, capacity)) return 300;
+    for (int i = 0; records != nullptr && i < n; ++i) {
+        records[i].id = ids[i];
+        putField(records[i].text, texts[i]);
+    }
+    return 0;
+}
+
+} // extern "C"
