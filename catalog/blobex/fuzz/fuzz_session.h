@@ -1,9 +1,9 @@
-// The session a catalogue fuzz target keeps for its whole process. Beginning a session
-// loads the registry and opens a task; doing that for every input cost more than the
-// queries themselves. Between inputs it is brought back to what a fresh session is for
-// the queries the targets make: no database open (the next query opens the file the input
-// just wrote, never pages of the previous one), nothing in its description caches, the
-// default interface mode. A finding therefore replays from its single input.
+// The session a catalogue fuzz target keeps for its whole process: beginning one loads
+// the registry and ending it closes the engine's task, work every input repeated.
+// Between inputs it is brought back to what a fresh session is for the queries the
+// targets make: no database open (the next query opens the file the input just wrote,
+// never pages of the previous one), nothing in its description caches, the default
+// interface mode. A finding therefore replays from its single input.
 #pragma once
 
 #include <strings.h>
