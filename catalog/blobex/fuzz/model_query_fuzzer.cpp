@@ -1,7 +1,8 @@
 // Fuzz target: a maker catalogue database file from anywhere, registered as a catalogue
 // and asked for model descriptions, accessory counts, reference information, searches and
 // characteristic information. Whatever its records, the queries answer with statuses and
-// blocks that hold together, never crash, overrun or hang.
+// blocks that hold together, never crash, overrun or hang. One session serves every input
+// (see fuzz_session.h).
 #include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -12,6 +13,7 @@
 
 #include "blobex/blobex.h"
 #include "fuzz_folder.h"
+#include "fuzz_session.h"
 
 namespace {
 
@@ -46,6 +48,10 @@ void release(void*& block)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    blobexfuzz::ReusedSession& reused = blobexfuzz::ReusedSession::on(installation());
+    const BLBXSESSION session = reused.handle();
+    if (!session) return 0;
+    reused.reset();
     // Spelled as the catalogue layer names it (in lower case), so that no access searches
     // the folder for it.
     const std::string file = installation() + "/cat/qbrc.dbd";
@@ -54,13 +60,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     std::fwrite(data, 1, size, out);
     std::fclose(out);
 
-    BLBXSESSION session = 0;
-    if (BLBX_Begin(installation().c_str(), "FUZZ", &session) != 0) return 0;
     void* block = nullptr;
     DWORD blockSize = 0;
     for (WORD model = 1; model <= 4; ++model) {
         BLBX_CstrGetAcm(session, "FUZ", nullptr, model, "parent", model, 2, 2, BLBX_ALLOCATE, &blockSize, &block);
         release(block);
+        // The first query opens the input's database: when it could not, every later
+        // query would only fail the same open again.
+        if (model == 1 && !reused.isOpen("qbrc")) return 0;
         BLBX_CstrGetAcm(session, "FUZ", nullptr, 0, "", model, 5, 2, BLBX_ALLOCATE, &blockSize, &block);
         release(block);
         WORD count = 0;
@@ -80,6 +87,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     release(block);
     BLBX_CstrGetModRef(session, "FUZ", "ZD-4O", BLBX_ALLOCATE, &blockSize, &block);
     release(block);
-    BLBX_End(&session);
+    reused.reset();
     return 0;
 }

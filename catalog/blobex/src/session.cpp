@@ -102,9 +102,9 @@ namespace {
 // What tells one state of a file from another without reading it: a write changes its
 // size or times, a replacement its inode. File times advance in clock ticks of a few
 // milliseconds, so a state changed less than a tick before it is examined could change
-// again under the same times: `settled` tells it from an older one. False when the file
-// cannot be examined.
-bool fileIdentity(const std::string& hostPath, RegistryFileIdentity& out, bool& settled)
+// again under the same times: `settled` tells a state older than `settleTime` from a
+// younger one. False when the file cannot be examined.
+bool fileIdentity(const std::string& hostPath, int64_t settleTime, RegistryFileIdentity& out, bool& settled)
 {
     struct stat st;
     if (hostPath.empty() || ::stat(hostPath.c_str(), &st) != 0) return false;
@@ -113,7 +113,7 @@ bool fileIdentity(const std::string& hostPath, RegistryFileIdentity& out, bool& 
     struct timespec now;
     clock_gettime(CLOCK_REALTIME, &now);
     const int64_t age = (int64_t(now.tv_sec) - st.st_ctim.tv_sec) * 1000000000 + (now.tv_nsec - st.st_ctim.tv_nsec);
-    settled = age > 100 * 1000000;
+    settled = age >= settleTime;
     return true;
 }
 
@@ -122,11 +122,11 @@ bool fileIdentity(const std::string& hostPath, RegistryFileIdentity& out, bool& 
 bool CBlbxSession::RefreshRegistry()
 {
     // The counter is read again only when the file changed since it was last read: every
-    // export asks, and a profile read parses the whole file.
+    // export asks, and a profile read resolves the path and looks the file up.
     if (registryHostPath_.empty()) registryHostPath_ = win32HostPath(registryFile_.c_str());
     RegistryFileIdentity now;
     bool settled = false;
-    const bool known = fileIdentity(registryHostPath_, now, settled);
+    const bool known = fileIdentity(registryHostPath_, registrySettleNanoseconds, now, settled);
     if (known && registryIdentity_ && *registryIdentity_ == now) return true;
     const UINT counter = GetPrivateProfileInt("GEN", "MODIF", 0, registryFile_.c_str());
     if (known && settled) registryIdentity_ = now;

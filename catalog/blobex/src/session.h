@@ -67,7 +67,13 @@ public:
     void SetStatus(short status) { status_ = status; }
     short Status() const { return status_; }
     const std::string& CurrentExport() const { return currentExport_; }
+    // Reloads the registry when BLBX.INI's counter changed. The file is examined (one
+    // `stat`) at every call and its counter read again only when size, times or inode
+    // changed since it was last read; a state younger than `registrySettleNanoseconds` is
+    // read again at every call (a change within the same clock tick can leave size and
+    // times alone). False when a needed reload failed.
     bool RefreshRegistry();
+    int64_t registrySettleNanoseconds = 100 * 1000000;
     CCallTrace& Trace() { return *trace_; }
 
     // Resource table (section "BLBX" of the resource file) and its designation block.

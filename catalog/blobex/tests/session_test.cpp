@@ -2,12 +2,15 @@
 // session-level exports and the registry reload when another session changed BLBX.INI.
 #include <spawn.h>
 #include <stdlib.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <afxcoll.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "blobex_fixture.h"
 #include "profile_access.h"
@@ -196,6 +199,61 @@ TEST(Sessions, ChangedCounterReloadsTheRegistryOnceAndKeepsVisibility)
     WritePrivateProfileString("GEN", "TYPE", "WRONG", install.registry().c_str());
     WritePrivateProfileString("GEN", "MODIF", "6", install.registry().c_str());
     EXPECT_EQ(BLBX_GetTypeLang(session, nullptr, language), -101) << "the reload fails, the call with it";
+    BLBX_End(&session);
+}
+
+// Every call examines BLBX.INI and reads it again only when its size, times or inode
+// changed. The file's state is taken as known at once here (in use, a state younger than
+// a tenth of a second is read at every call); before each change the file gets old times,
+// so that a change made in the same clock tick as the first look still shows.
+TEST(Sessions, ChangedRegistryFileIsSeenOnTheNextCall)
+{
+    SampleInstallation install;
+    const std::string ini = install.registry();
+    ASSERT_TRUE(WritePrivateProfileString("GEN", "LANG", "FR", ini.c_str()));
+    ASSERT_TRUE(WritePrivateProfileString("GEN", "MODIF", "10", ini.c_str()));
+    BLBXSESSION session = beginSession(install.path());
+    blobex::CBlbxSession& s = *blobex::findSession(session);
+    s.registrySettleNanoseconds = 0;
+    auto language = [&] {
+        char text[3] = "";
+        EXPECT_EQ(BLBX_GetTypeLang(session, nullptr, text), 0);
+        return std::string(text);
+    };
+    auto ageTheFile = [&] {
+        const struct timespec old[2] = {{1000000000, 0}, {1000000000, 0}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, ini.c_str(), old, 0), 0);
+    };
+    auto replaceInPlace = [&](const std::string& from, const std::string& to) {
+        std::string text = readFile(ini);
+        const size_t at = text.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        writeFile(ini, text.replace(at, from.size(), to));
+    };
+    const struct {
+        const char* change;
+        std::function<void()> make;
+        const char* language;
+    } changes[] = {
+        {"rewritten in place, same size",
+         [&] { replaceInPlace("LANG=FR", "LANG=EN"), replaceInPlace("MODIF=10", "MODIF=11"); }, "EN"},
+        {"rewritten in place, longer",
+         [&] { replaceInPlace("LANG=EN", "LANG=DE"), replaceInPlace("MODIF=11", "MODIF=1200"); }, "DE"},
+        {"replaced by a profile write",
+         [&] {
+             WritePrivateProfileString("GEN", "LANG", "IT", ini.c_str());
+             WritePrivateProfileString("GEN", "MODIF", "1201", ini.c_str());
+         },
+         "IT"},
+    };
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.change);
+        ageTheFile();
+        const std::string before = language();
+        EXPECT_EQ(language(), before) << "an unchanged file answers the same";
+        c.make();
+        EXPECT_EQ(language(), c.language);
+    }
     BLBX_End(&session);
 }
 

@@ -4,6 +4,8 @@
 // directories hold the part numbers.
 #include <benchmark/benchmark.h>
 
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -94,12 +96,24 @@ void BM_RecordLayerFloor(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+// The catalogue of `lines` imported lines that the export and its floor read, built once
+// per size and shared: neither changes it, so their runs can be repeated and interleaved.
+Fresh& imported(int lines)
+{
+    static std::map<int, std::unique_ptr<Fresh>> built;
+    std::unique_ptr<Fresh>& fresh = built[lines];
+    if (!fresh) {
+        fresh = std::make_unique<Fresh>();
+        const std::string path = standardFile(fresh->folder, lines);
+        fresh->catalogue.BuildStandardFormat();
+        if (!fresh->catalogue.ImportFile(NULL, path.c_str(), FALSE)) std::abort();
+    }
+    return *fresh;
+}
+
 void BM_Export(benchmark::State& state)
 {
-    Fresh fresh;
-    const std::string path = standardFile(fresh.folder, int(state.range(0)));
-    fresh.catalogue.BuildStandardFormat();
-    fresh.catalogue.ImportFile(NULL, path.c_str(), FALSE);
+    Fresh& fresh = imported(int(state.range(0)));
     const std::string out = fresh.folder + "/out.qma";
     for (auto _ : state) {
         fresh.catalogue.BuildStandardFormat();
@@ -111,10 +125,7 @@ void BM_Export(benchmark::State& state)
 // The floor: every part number in key order and the nodes of its path, read.
 void BM_KeyWalkFloor(benchmark::State& state)
 {
-    Fresh fresh;
-    const std::string path = standardFile(fresh.folder, int(state.range(0)));
-    fresh.catalogue.BuildStandardFormat();
-    fresh.catalogue.ImportFile(NULL, path.c_str(), FALSE);
+    Fresh& fresh = imported(int(state.range(0)));
     VistaDb* db = fresh.catalogue.GetDb();
     for (auto _ : state) {
         CRefRecord ref(db);
@@ -134,7 +145,7 @@ void BM_KeyWalkFloor(benchmark::State& state)
 
 BENCHMARK(BM_Import)->Arg(1000)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_RecordLayerFloor)->Arg(1000)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_Export)->Arg(1000)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_KeyWalkFloor)->Arg(1000)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_Export)->Arg(1000)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KeyWalkFloor)->Arg(1000)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

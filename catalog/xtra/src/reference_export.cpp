@@ -19,23 +19,36 @@
 namespace {
 
 // The nodes above a part number, nearest first, without the root; false when a record of
-// the path cannot be read or the path loops.
-bool pathOf(CRefRecord& ref, RdmAddr root, std::vector<CFabrRecord>& nodes)
+// the path cannot be read or the path loops. Many part numbers share their node and the
+// tree does not change while an export reads it, so the path above each node is climbed
+// once per export and kept in `above` (by the node's address).
+bool pathOf(CRefRecord& ref, RdmAddr root, std::map<RdmAddr, std::vector<CFabrRecord>>& above,
+            const std::vector<CFabrRecord>*& nodes)
 {
-    nodes.clear();
+    static const std::vector<CFabrRecord> none;
+    nodes = &none;
     CRefRecord probe = ref;
-    CFabrRecord node(ref.GetDb());
     if (!probe.IsMember(TRUE, xtra::nodeReferencesSet)) return true;  // filed under no node
+    VistaDb* db = ref.GetDb();
+    RdmAddr owner = 0;
+    if (db->GetCurrentAddress(&owner) != RDM_OKAY) return false;
+    if (const auto known = above.find(owner); known != above.end()) {
+        nodes = &known->second;
+        return true;
+    }
+    CFabrRecord node(db);
     if (!node.Read()) return false;
+    std::vector<CFabrRecord> path;
     std::set<RdmAddr> visited;
     while (node.GetAddress() != root) {
         if (!visited.insert(node.GetAddress()).second) return false;
-        nodes.push_back(node);
+        path.push_back(node);
         CFabrRecord parent = node;
-        if (!parent.IsMember(TRUE)) return true;
+        if (!parent.IsMember(TRUE)) break;
         if (!parent.Read()) return false;
         node = parent;
     }
+    nodes = &(above[owner] = std::move(path));
     return true;
 }
 
@@ -155,12 +168,15 @@ BOOL CAddCatalogue::ExportFile(HWND window, const char* path)
     for (int i = 0; i < int(m_fields.GetSize()); ++i) highest = std::max(highest, GetFormatField(i)->m_nPosition);
 
     CRefRecord ref(m_pDb);
+    // The count is only for the progress shown: without one, it would cost a second walk.
     long total = 1;
-    for (BOOL found = ref.First(); found; found = ref.Next()) ++total;
+    if (m_pDialogs != nullptr)
+        for (BOOL found = ref.First(); found; found = ref.Next()) ++total;
     if (m_pDialogs != nullptr) m_pDialogs->BeginProgress(window, captionOf("IDS_STRING48", 2047));
     bool ok = true;
     long n = 0;
-    std::vector<CFabrRecord> nodes;
+    std::map<RdmAddr, std::vector<CFabrRecord>> above;
+    const std::vector<CFabrRecord>* climbed = nullptr;
     // The values of a node's fields (and a manufacturer's code) kept per node: many part
     // numbers share their nodes. A group's data depends on the manufacturer above it.
     struct NodeValues {
@@ -176,13 +192,14 @@ BOOL CAddCatalogue::ExportFile(HWND window, const char* path)
             m_pDialogs->SetProgressLine(n);
         }
         CRefRecord current = ref;
-        if (!pathOf(current, m_root, nodes)) {
+        if (!pathOf(current, m_root, above, climbed)) {
             ok = false;
             break;
         }
         for (int i = 0; i < int(m_fields.GetSize()); ++i) GetFormatField(i)->m_strValue.Empty();
         // The levels the path has, counted from the root's child.
         CString fabrCode = ref.GetFabr();
+        const std::vector<CFabrRecord>& nodes = *climbed;
         const WORD depth = WORD(nodes.size());
         for (WORD level = 1; level <= depth && level <= m_nNbLevels; ++level) {
             const CFabrRecord& node = nodes[depth - level];
