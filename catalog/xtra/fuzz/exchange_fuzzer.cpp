@@ -7,12 +7,12 @@ namespace {
 
 class YesDialogs : public CXtraDialogs {
 public:
-    int ChooseImportFile(HWND, const CObArray&, const CMapStringToString*, const CString&, const CString&,
+    int ChooseImportFile(HWND, CObArray&, const CMapStringToString*, const CString&, const CString&,
                          xtra::CXtraFileChoice&) override
     {
         return IDCANCEL;
     }
-    int ChooseExportFile(HWND, const CObArray&, const CMapStringToString*, const CString&, const CString&,
+    int ChooseExportFile(HWND, CObArray&, const CMapStringToString*, const CString&, const CString&,
                          xtra::CXtraFileChoice&) override
     {
         return IDCANCEL;

@@ -3,6 +3,7 @@
 // still open.
 #include <windows.h>
 
+#include "exchange_dialog_set.h"
 #include "xtra/xtra_app.h"
 #include "xtra_module.h"
 
@@ -49,6 +50,9 @@ static BOOL WINAPI DllMain(HINSTANCE h, DWORD reason, LPVOID)
     if (reason == DLL_PROCESS_ATTACH) {
         instance = h;
         if (theApp == nullptr) theApp = new CXtraApp;
+        AfxWinInit(h, NULL, const_cast<LPTSTR>(""), 0);
+        // The library's own dialogs serve every catalogue opened through the application.
+        theApp->SetDefaultDialogs(&xtra::exchangeDialogs());
     } else if (reason == DLL_PROCESS_DETACH) {
         delete theApp;
         theApp = nullptr;
