@@ -66,6 +66,13 @@ BOOL CExchangeFileDlg::OnInitDialog()
 {
     CFileDialog::OnInitDialog();
     CenterWindow();
+    m_captions.SetCtrlText(m_hWnd, m_strButtonKey, formatButton);
+    return TRUE;
+}
+
+// The file dialog has its own texts once it is laid out.
+void CExchangeFileDlg::OnInitDone()
+{
     CWnd* frame = GetParent();
     // The child template's caption is the dialog's title.
     CString title;
@@ -73,8 +80,6 @@ BOOL CExchangeFileDlg::OnInitDialog()
     frame->SetWindowText(title);
     m_captions.SetCtrlText(frame->m_hWnd, m_strTitleKey, 0);
     setStandardTexts(m_captions, frame->m_hWnd);
-    m_captions.SetCtrlText(m_hWnd, m_strButtonKey, formatButton);
-    return TRUE;
 }
 
 void CExchangeFileDlg::OnOK()
@@ -168,12 +173,7 @@ CFormatFileDlg::CFormatFileDlg(const CMapStringToString* captions, BOOL load, LP
     keepFolder(m_szInitialFolder, initialFolder, m_ofn);
 }
 
-BOOL CFormatFileDlg::OnInitDialog()
-{
-    CFileDialog::OnInitDialog();
-    setStandardTexts(m_captions, GetParent()->m_hWnd);
-    return TRUE;
-}
+void CFormatFileDlg::OnInitDone() { setStandardTexts(m_captions, GetParent()->m_hWnd); }
 
 void CFormatFileDlg::OnOK()
 {

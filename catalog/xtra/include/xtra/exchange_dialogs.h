@@ -34,6 +34,7 @@ public:
 
 protected:
     BOOL OnInitDialog() override;
+    void OnInitDone() override;
     void OnOK() override;
     afx_msg void OnFormat();
     // The format dialog of the extra button.
@@ -78,7 +79,7 @@ public:
     CString m_strPath;
 
 protected:
-    BOOL OnInitDialog() override;
+    void OnInitDone() override;
     void OnOK() override;
 
     CCaptionTable m_captions;
