@@ -1,4 +1,5 @@
-// The catalogue's captions, article data file and result-column views.
+// The catalogue's captions, article data file, result-column views and the folders of
+// its exchange dialogs.
 #include <windows.h>
 
 #include "xtra/add_catalogue.h"

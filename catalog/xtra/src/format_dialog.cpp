@@ -17,14 +17,13 @@ namespace {
 
 // Controls.
 constexpr int typeStandard = 1100, typeFixed = 1101, typeRecords = 1102;
-constexpr int separatorCombo = 1150, otherEdit = 1250, lengthEdit = 1251, previewEdit = 1252;
+constexpr int separatorCombo = 1150, otherEdit = 1250, lengthEdit = 1251;
 constexpr int gridPlace = 800, loadButton = 1200, saveButton = 1201, assistantButton = 1204;
 // Grid columns.
 constexpr UINT colField = 1, colLocation = 2, colLength = 3, colType = 4;
 // Separator entries.
 constexpr int sepTab = 0, sepSemicolon = 1, sepComma = 2, sepSpace = 3, sepOther = 4;
 constexpr int rowHeight = 20;
-constexpr int previewRoom = 9191;
 
 bool moneyOrTime(const CFormatField* f)
 {

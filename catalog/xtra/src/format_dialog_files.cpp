@@ -17,7 +17,7 @@
 namespace {
 
 constexpr UINT colLocation = 2, colLength = 3, colType = 4;
-constexpr int otherEdit = 1250, previewEdit = 1252, assistantButton = 1204;
+constexpr int previewEdit = 1252, assistantButton = 1204;
 // The dialog reads format-file lines of at most this many characters.
 constexpr size_t dialogLineRoom = 254;
 constexpr size_t previewRoom = 9191;
