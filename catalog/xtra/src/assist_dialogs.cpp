@@ -125,7 +125,9 @@ BOOL CAssistDefDlg::OnInitDialog()
                 {"ASSISTDEF_ARTICLE", 1053},  {"ASSISTDEF_ADDLINK", linkButton}, {"ASSISTDEF_DELLINK", deleteButton}};
     for (const auto& k : keys) m_captions.SetCtrlText(m_hWnd, k.key, k.id);
     GetDlgItem(deleteButton)->ShowWindow(SW_HIDE);
-    CComboBox* combo = static_cast<CComboBox*>(GetDlgItem(fieldCombo));
+    m_fieldCombo.SubclassDlgItem(fieldCombo, this);
+    m_linkList.SubclassDlgItem(linkList, this);
+    CComboBox* combo = &m_fieldCombo;
     for (int i = 0; m_pFields != nullptr && i < int(m_pFields->GetSize()); ++i) combo->AddString(fieldName(i));
     combo->SetCurSel(0);
 
@@ -163,8 +165,8 @@ void CAssistDefDlg::showButtons(bool linked)
 
 void CAssistDefDlg::OnFieldChange()
 {
-    CComboBox* combo = static_cast<CComboBox*>(GetDlgItem(fieldCombo));
-    CListBox* list = static_cast<CListBox*>(GetDlgItem(linkList));
+    CComboBox* combo = &m_fieldCombo;
+    CListBox* list = &m_linkList;
     CString name;
     if (combo->GetCurSel() >= 0) combo->GetLBText(combo->GetCurSel(), name);
     const bool linked = !name.IsEmpty() && name[name.GetLength() - 1] == '*';
@@ -184,8 +186,8 @@ void CAssistDefDlg::OnFieldChange()
 
 void CAssistDefDlg::OnLinkChange()
 {
-    CListBox* list = static_cast<CListBox*>(GetDlgItem(linkList));
-    CComboBox* combo = static_cast<CComboBox*>(GetDlgItem(fieldCombo));
+    CListBox* list = &m_linkList;
+    CComboBox* combo = &m_fieldCombo;
     if (list->GetCurSel() < 0) return;
     CString entry;
     list->GetText(list->GetCurSel(), entry);
@@ -198,7 +200,7 @@ void CAssistDefDlg::OnLinkChange()
 
 void CAssistDefDlg::OnLink()
 {
-    CComboBox* combo = static_cast<CComboBox*>(GetDlgItem(fieldCombo));
+    CComboBox* combo = &m_fieldCombo;
     const int field = combo->GetCurSel();
     if (field < 0) return;
     const CString name = fieldName(field);
@@ -216,7 +218,7 @@ void CAssistDefDlg::OnLink()
                       static_cast<const char*>(name));
         std::snprintf(link, sizeof link, "%-3u@%-3u@", unsigned(start + 1), unsigned(end - start));
     }
-    static_cast<CListBox*>(GetDlgItem(linkList))->AddString(listText);
+    m_linkList.AddString(listText);
     if (m_links.GetSize() <= field) m_links.SetSize(field + 1);
     m_links[field] = link;
     combo->DeleteString(UINT(field));
@@ -227,8 +229,8 @@ void CAssistDefDlg::OnLink()
 
 void CAssistDefDlg::OnDeleteLink()
 {
-    CComboBox* combo = static_cast<CComboBox*>(GetDlgItem(fieldCombo));
-    CListBox* list = static_cast<CListBox*>(GetDlgItem(linkList));
+    CComboBox* combo = &m_fieldCombo;
+    CListBox* list = &m_linkList;
     const int field = combo->GetCurSel();
     if (field < 0) return;
     const CString name = fieldName(field);

@@ -117,6 +117,8 @@ protected:
 
     CCaptionTable m_captions;
     CColumnEdit m_preview;
+    CComboBox m_fieldCombo;
+    CListBox m_linkList;
 
     DECLARE_MESSAGE_MAP()
 };

@@ -96,7 +96,8 @@ BOOL CFormatDlg::OnInitDialog()
                 {"FORMAT_DATA", 1051},       {"ASSISTDEF_PREVIEW", 1052}};
     for (const auto& k : keys) m_captions.SetCtrlText(m_hWnd, k.key, k.id);
 
-    CComboBox* combo = static_cast<CComboBox*>(GetDlgItem(separatorCombo));
+    m_separators.SubclassDlgItem(separatorCombo, this);
+    CComboBox* combo = &m_separators;
     const struct {
         const char* key;
         UINT id;
@@ -132,7 +133,7 @@ void CFormatDlg::selectSeparator(char c, bool zeroIsTab)
         entry = sepSpace;
     else if (c != 0)
         other = CString(c, 1);
-    static_cast<CComboBox*>(GetDlgItem(separatorCombo))->SetCurSel(entry);
+    m_separators.SetCurSel(entry);
     m_strOther = other;
     SetDlgItemText(otherEdit, other);
     GetDlgItem(otherEdit)->EnableWindow(entry == sepOther);
@@ -140,7 +141,7 @@ void CFormatDlg::selectSeparator(char c, bool zeroIsTab)
 
 char CFormatDlg::GetSeparator()
 {
-    switch (static_cast<CComboBox*>(GetDlgItem(separatorCombo))->GetCurSel()) {
+    switch (m_separators.GetCurSel()) {
     case sepTab: return '\t';
     case sepSemicolon: return ';';
     case sepComma: return ',';
@@ -155,12 +156,12 @@ char CFormatDlg::GetSeparator()
 
 void CFormatDlg::OnSeparatorChange()
 {
-    GetDlgItem(otherEdit)->EnableWindow(static_cast<CComboBox*>(GetDlgItem(separatorCombo))->GetCurSel() == sepOther);
+    GetDlgItem(otherEdit)->EnableWindow(m_separators.GetCurSel() == sepOther);
 }
 
 void CFormatDlg::OnOtherFocus()
 {
-    static_cast<CComboBox*>(GetDlgItem(separatorCombo))->SetCurSel(sepOther);
+    m_separators.SetCurSel(sepOther);
     OnSeparatorChange();
 }
 

@@ -67,6 +67,7 @@ protected:
     std::vector<std::string> gridLines();
 
     CCaptionTable m_captions;
+    CComboBox m_separators;
     CDataGridWnd* m_pGrid = nullptr;
     int m_nChosenType = 0;
     CString m_strOther;
