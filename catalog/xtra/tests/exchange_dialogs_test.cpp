@@ -411,7 +411,17 @@ TEST_F(ExchangeDialogs, AssistantSeparationsFollowTheClicks)
             DialogSteps::clickAt(preview.m_hWnd, 30 * w + 1, 4);  // beyond the longest line
         },
         [&](HWND dialog) {
-            EXPECT_EQ(assistant.GetPreview().GetSeparationCount(), 2);
+            CColumnEdit& preview = assistant.GetPreview();
+            EXPECT_EQ(preview.GetSeparationCount(), 2);
+            // The separations are drawn over the text as vertical lines.
+            preview.Invalidate();
+            preview.UpdateWindow();
+            HDC dc = ::GetDC(preview.m_hWnd);
+            const int w = preview.GetCharWidth();
+            EXPECT_EQ(::GetPixel(dc, 8 * w, 40), RGB(0, 0, 255));
+            EXPECT_EQ(::GetPixel(dc, 4 * w, 40), RGB(0, 0, 255));
+            EXPECT_NE(::GetPixel(dc, 6 * w, 40), RGB(0, 0, 255));
+            ::ReleaseDC(preview.m_hWnd, dc);
             EXPECT_TRUE(assistant.GetPreview().RemoveSeparation(4));
             EXPECT_FALSE(assistant.GetPreview().RemoveSeparation(5)) << "none stands there";
             DialogSteps::click(dialog, IDOK);
