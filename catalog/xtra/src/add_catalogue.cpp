@@ -113,8 +113,10 @@ short CAddCatalogue::Open(const BYTE* request, WORD articleOption, const BYTE* a
     if (!ReadIdentity(code, directory)) return abandonOpen(xtra::databaseNotValid);
     m_strCode = code;
 
+    m_nArticleCount = 0;
     if (articleOption != 0 && articleBlock != nullptr) {
         std::memcpy(m_articleBlock, articleBlock, sizeof m_articleBlock);
+        m_nArticleCount = articleOption;
         // One database description: the article base's code and the three texts.
         BYTE description[PRDX_DBDESC_SIZE] = {};
         std::memcpy(description, articleBlock, articleCodeRoom);

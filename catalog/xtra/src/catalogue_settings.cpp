@@ -1,8 +1,10 @@
-// The catalogue's captions, article data file and result-column views.
+// The catalogue's captions, article data file, result-column views and the folders of
+// its exchange dialogs.
 #include <windows.h>
 
 #include "xtra/add_catalogue.h"
 #include "xtra/db_record.h"
+#include "xtra_module.h"
 
 BOOL CAddCatalogue::SetResource(const char* path)
 {
@@ -45,4 +47,19 @@ BOOL CAddCatalogue::SetColumnVis(WORD view, WORD column)
     text.SetId(column);
     text.SetText(value);
     return text.Create(FALSE);
+}
+
+CString CAddCatalogue::GetExchangeFolder(const CAddCatalogue* catalogue, const char* key)
+{
+    // The settings file answers "ERR" for a key it does not hold.
+    const CString absent = "ERR";
+    const CString iniName = catalogue != nullptr ? catalogue->m_strIniName : xtra::loadString(1);
+    const CString section = catalogue != nullptr ? catalogue->m_strSectionWord : xtra::loadString(2);
+    char folder[MAX_PATH] = "";
+    if (catalogue != nullptr && !catalogue->m_strOwnerTaskName.IsEmpty()) {
+        GetPrivateProfileString(catalogue->m_strOwnerTaskName, key, absent, folder, sizeof folder, iniName);
+        if (absent != folder) return folder;
+    }
+    GetPrivateProfileString(section, key, absent, folder, sizeof folder, iniName);
+    return absent != folder ? CString(folder) : CString();
 }

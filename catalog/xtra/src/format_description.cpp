@@ -10,35 +10,13 @@
 #include "xtra/db_record.h"
 #include "xtra/format_field.h"
 #include "article_types.h"
+#include "format_file_text.h"
 
 namespace {
 
 constexpr size_t structEntrySize = xtra::ArticleTypes::entrySize;
 constexpr WORD firstStandardDataType = 100;
 constexpr WORD maxLevels = 99;
-
-// A decimal number at `position` of a format-file line: leading blanks, an optional sign,
-// digits; 0 when the line is shorter or holds no digits there.
-long numberAt(const std::string& line, size_t position)
-{
-    if (position >= line.size()) return 0;
-    const char* p = line.c_str() + position;
-    while (*p == ' ') ++p;
-    bool negative = false;
-    if (*p == '-' || *p == '+') negative = *p++ == '-';
-    long value = 0;
-    while (*p >= '0' && *p <= '9') value = std::min(value * 10 + (*p++ - '0'), 0xFFFFL);
-    return negative ? -value : value;
-}
-
-// The next line without its line end (LF or CR LF), cut to 511 characters.
-bool nextLine(std::istream& in, std::string& line)
-{
-    if (!std::getline(in, line)) return false;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (line.size() > 511) line.resize(511);
-    return true;
-}
 
 } // namespace
 
@@ -152,30 +130,27 @@ BOOL CAddCatalogue::ReadFormatFile(const char* path)
     if (path == nullptr) return FALSE;
     std::ifstream in(win32HostPath(path), std::ios::binary);
     if (!in) return FALSE;
+    using xtra::formatNumberAt;
+    auto nextLine = [&in](std::string& line) { return xtra::nextFormatLine(in, line, 511); };
     std::string line;
-    if (!nextLine(in, line)) return FALSE;
-    const long version = numberAt(line, 8);
+    if (!nextLine(line)) return FALSE;
+    const long version = formatNumberAt(line, 8);
     if (version != 100 && version != 200) return FALSE;
-    if (!nextLine(in, line)) return FALSE;
-    const long kind = numberAt(line, 5);
+    if (!nextLine(line)) return FALSE;
+    const long kind = formatNumberAt(line, 5);
     if (kind < 0 || kind > 2) return FALSE;
     m_nLayoutKind = WORD(kind);
-    if (!nextLine(in, line)) return FALSE;
+    if (!nextLine(line)) return FALSE;
     m_strSeparator = line.size() > 4 ? CString(line.substr(4, 1).c_str()) : CString();
-    if (!nextLine(in, line)) return FALSE;
-    m_nRecordLength = WORD(std::max(0L, numberAt(line, 7)));
-    for (int i = 0; i < int(m_fields.GetSize()) && nextLine(in, line); ++i) {
+    if (!nextLine(line)) return FALSE;
+    m_nRecordLength = WORD(std::max(0L, formatNumberAt(line, 7)));
+    for (int i = 0; i < int(m_fields.GetSize()) && nextLine(line); ++i) {
         CFormatField* field = GetFormatField(i);
-        field->m_nPosition = WORD(std::max(0L, numberAt(line, 33)));
-        field->m_nFileLength = WORD(std::max(0L, numberAt(line, 37)));
+        field->m_nPosition = WORD(std::max(0L, formatNumberAt(line, xtra::formatLocationAt)));
+        field->m_nFileLength = WORD(std::max(0L, formatNumberAt(line, xtra::formatLengthAt)));
         if (field->m_nConversion == xtra::convertMoney || field->m_nConversion == xtra::convertTime)
-            field->m_nSubFormat = WORD(std::max(0L, numberAt(line, 41)));
-        if (field->m_nConversion == xtra::convertFilter) {
-            // The filter text ends before the line's closing "@".
-            std::string filter = line.size() > 41 ? line.substr(41) : std::string();
-            if (!filter.empty() && filter.back() == '@') filter.pop_back();
-            field->m_strFilter = filter.c_str();
-        }
+            field->m_nSubFormat = WORD(std::max(0L, formatNumberAt(line, xtra::formatThirdAt)));
+        if (field->m_nConversion == xtra::convertFilter) field->m_strFilter = xtra::formatFilterText(line).c_str();
     }
     return TRUE;
 }

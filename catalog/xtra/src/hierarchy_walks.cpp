@@ -56,7 +56,7 @@ bool ownBothSets(typename Tree::Node& node)
 
 template <class Tree>
 short walkPath(VistaDb* db, RdmAddr start, WORD level, WORD target, const char* names, LONG* count, WORD* kind,
-               WORD fabrLevel, WORD groupLevel, bool hierKinds)
+               WORD fabrLevel, WORD groupLevel, bool hierKinds, RdmAddr* reached)
 {
     typename Tree::Node node(db);
     if (!node.SetAddress(start)) return xtra::databaseFailed;
@@ -82,6 +82,7 @@ short walkPath(VistaDb* db, RdmAddr start, WORD level, WORD target, const char* 
             }
             if (count != nullptr) *count = n;
             if (kind != nullptr) *kind = found;
+            if (reached != nullptr) *reached = node.GetAddress();
             return 0;
         }
         const CString name = fieldText(reinterpret_cast<const BYTE*>(names) + size_t(level) * xtra::nameSize, 32);
@@ -97,6 +98,7 @@ short walkPath(VistaDb* db, RdmAddr start, WORD level, WORD target, const char* 
             if (!leafFound || level + 1 != target) return xtra::badLevelEntry;
             if (count != nullptr) *count = 0;
             if (kind != nullptr) *kind = 0;
+            if (reached != nullptr) *reached = 0;
             return 0;
         }
         node = child;
@@ -128,16 +130,26 @@ short listLevel(VistaDb* db, RdmAddr address, WORD capacity, WORD* count, char* 
 
 } // namespace
 
-short CAddCatalogue::WalkHierPath(RdmAddr start, WORD level, WORD target, const char* names, LONG* count, WORD* kind)
+short CAddCatalogue::WalkHierPath(RdmAddr start, WORD level, WORD target, const char* names, LONG* count, WORD* kind,
+                                  RdmAddr* reached)
 {
     if (m_pDb == nullptr) return xtra::notOpen;
-    return walkPath<HierTree>(m_pDb, start, level, target, names, count, kind, m_nFabrLevel, m_nGroupLevel, true);
+    return walkPath<HierTree>(m_pDb, start, level, target, names, count, kind, m_nFabrLevel, m_nGroupLevel, true,
+                              reached);
 }
 
-short CAddCatalogue::WalkTreePath(RdmAddr start, WORD level, WORD target, const char* names, LONG* count, WORD* kind)
+short CAddCatalogue::WalkTreePath(RdmAddr start, WORD level, WORD target, const char* names, LONG* count, WORD* kind,
+                                  RdmAddr* reached)
 {
     if (m_pDb == nullptr) return xtra::notOpen;
-    return walkPath<SecondTree>(m_pDb, start, level, target, names, count, kind, 0, 0, false);
+    return walkPath<SecondTree>(m_pDb, start, level, target, names, count, kind, 0, 0, false, reached);
+}
+
+RdmAddr CAddCatalogue::GetSecondTreeTop() const
+{
+    if (m_pDb == nullptr) return 0;
+    CTreeNodeRecord top(m_pDb);
+    return top.FirstOfType() ? top.GetAddress() : 0;
 }
 
 short CAddCatalogue::ListHierLevel(RdmAddr node, WORD capacity, WORD* count, char* names)

@@ -236,6 +236,7 @@ BOOL CAddCatalogue::ExportFile(HWND window, const char* path)
 short CAddCatalogue::ExportRef(HWND window, const char* file, const char* formatFile)
 {
     BuildStandardFormat();
+    if (m_pDialogs != nullptr) m_pDialogs->UseCaptions(GetCaptionMap());
     if (formatFile != nullptr && !ReadFormatFile(formatFile)) return xtra::formatFileFailed;
     if (file != nullptr && formatFile != nullptr) return ExportFile(window, file) ? 0 : xtra::exchangeFailed;
     if (m_pDialogs == nullptr) return 1;
@@ -244,6 +245,8 @@ short CAddCatalogue::ExportRef(HWND window, const char* file, const char* format
     choice.layoutKind = m_nLayoutKind;
     choice.separator = m_strSeparator;
     choice.recordLength = m_nRecordLength;
+    choice.initialFolder = GetExchangeFolder(this, "PATH_EXPORT");
+    choice.formatFolder = GetExchangeFolder(this, "PATH_FORMAT");
     if (m_pDialogs->ChooseExportFile(window, m_fields, GetCaptionMap(), captionOf("IDS_SAVE_FILTER", 2501),
                                      captionOf("IDS_FILTER", 2502), choice) != IDOK)
         return 1;

@@ -73,6 +73,7 @@ bool itemAt(const Line& line, WORD layout, char separator, WORD position, WORD f
 short CAddCatalogue::ImportRef(HWND window, const char* file, const char* formatFile)
 {
     BuildStandardFormat();
+    if (m_pDialogs != nullptr) m_pDialogs->UseCaptions(GetCaptionMap());
     if (formatFile != nullptr && !ReadFormatFile(formatFile)) return xtra::formatFileFailed;
     if (file != nullptr && formatFile != nullptr) return ImportFile(window, file, FALSE) ? 0 : xtra::exchangeFailed;
     BOOL last = TRUE;
@@ -85,6 +86,8 @@ short CAddCatalogue::ImportRef(HWND window, const char* file, const char* format
         choice.layoutKind = m_nLayoutKind;
         choice.separator = m_strSeparator;
         choice.recordLength = m_nRecordLength;
+        choice.initialFolder = GetExchangeFolder(this, "PATH_IMPORT");
+        choice.formatFolder = GetExchangeFolder(this, "PATH_FORMAT");
         if (m_pDialogs->ChooseImportFile(window, m_fields, GetCaptionMap(), captionOf("IDS_OPEN_FILTER", 2500),
                                          captionOf("IDS_FILTER", 2502), choice) != IDOK)
             return 1;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "foundation/byte_io.h"
+#include "format_file_text.h"
 #include "xtra/add_catalogue.h"
 
 namespace {
@@ -75,21 +76,7 @@ short CAddCatalogue::SaveTree(const char* fileName)
         writer.u16(entry->m_nPosition);
         writer.u32(entry->m_address);
     }
-    const std::string target = win32HostPath(name);
-    const std::string aside = target + ".tmp";
-    {
-        std::ofstream out(aside, std::ios::binary | std::ios::trunc);
-        if (!out) return xtra::treeFileFailed;
-        out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-        out.close();
-        if (!out) {
-            std::remove(aside.c_str());
-            return xtra::treeFileFailed;
-        }
-    }
-    if (std::rename(aside.c_str(), target.c_str()) != 0) {
-        std::remove(aside.c_str());
-        return xtra::treeFileFailed;
-    }
+    const std::string text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    if (!xtra::writeFileAside(name, text)) return xtra::treeFileFailed;
     return 0;
 }

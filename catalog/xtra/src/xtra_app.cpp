@@ -5,7 +5,18 @@
 
 CXtraApp::CXtraApp() : CWinApp("Diduvuvud Adevivirire") {}
 
-CXtraApp::~CXtraApp() { ExitInstance(); }
+CXtraApp::~CXtraApp()
+{
+    ExitInstance();
+    if (m_pMainWnd == &m_callerWindow) m_pMainWnd = nullptr;
+    m_callerWindow.m_hWnd = NULL;
+}
+
+void CXtraApp::SetCallerWindow(HWND window)
+{
+    m_callerWindow.m_hWnd = window;
+    m_pMainWnd = window != NULL ? &m_callerWindow : nullptr;
+}
 
 int CXtraApp::ExitInstance()
 {
@@ -44,6 +55,7 @@ short CXtraApp::OpenCatalogue(LONG key, const BYTE* request, WORD articleOption,
         catalogue->SetNumber(KeyOf(key));
         index = int(m_catalogues.Add(catalogue));
     }
+    if (catalogue->GetDialogs() == nullptr) catalogue->SetDialogs(m_pDefaultDialogs);
     return catalogue->Open(request, articleOption, articleBlock, mode, index);
 }
 

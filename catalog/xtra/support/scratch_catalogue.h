@@ -14,6 +14,7 @@
 #include "rdm/dictionary.h"
 #include "rdm/rdm.h"
 #include "xtra/add_catalogue.h"
+#include "xtra/xtra.h"
 
 namespace xtrascratch {
 
@@ -75,6 +76,23 @@ inline bool open(CAddCatalogue& catalogue, const std::string& folder)
     put(140, folder + "/");
     put(396, folder);
     return catalogue.Open(request.data(), 0, nullptr, "x", 0) == 0;
+}
+
+} // namespace xtrascratch
+
+namespace xtrascratch {
+
+// Opens the catalogue of `folder` through the export under `key` (tree folder: `folder`).
+inline bool openThroughExport(LONG key, const std::string& folder)
+{
+    XtraOpenRecord record{};
+    std::memcpy(record.code, "USR", 3);
+    std::memcpy(record.taskName, "FUZ", 3);
+    std::memcpy(record.databaseFolder, folder.data(), std::min<size_t>(folder.size(), 127));
+    const std::string taskFile = folder + "/";
+    std::memcpy(record.taskFile, taskFile.data(), std::min<size_t>(taskFile.size(), 127));
+    std::memcpy(record.treeFolder, folder.data(), std::min<size_t>(folder.size(), 127));
+    return XTRA_OpenActivCat(key, &record, 0, nullptr, XTRA_MODE_WRITE, "Fuzz") == 0;
 }
 
 } // namespace xtrascratch

@@ -29,12 +29,12 @@ public:
     std::vector<std::string> parts;
     int lastPercent = -1;
 
-    int ChooseImportFile(HWND, const CObArray&, const CMapStringToString*, const CString&, const CString&,
+    int ChooseImportFile(HWND, CObArray&, const CMapStringToString*, const CString&, const CString&,
                          xtra::CXtraFileChoice& choice) override
     {
         return answerFile(choice);
     }
-    int ChooseExportFile(HWND, const CObArray&, const CMapStringToString*, const CString&, const CString&,
+    int ChooseExportFile(HWND, CObArray&, const CMapStringToString*, const CString&, const CString&,
                          xtra::CXtraFileChoice& choice) override
     {
         return answerFile(choice);

@@ -1,8 +1,35 @@
 // CCommonDialog and CFileDialog: the owner found as CDialog finds it, the filter in the
-// library's '|' form, and the chosen paths read back, one or several.
+// library's '|' form, the chosen paths read back, one or several, and the object attached
+// to the child window of a caller's template or hook.
 #include "afxdlgs.h"
 
 #include <cstring>
+
+#include "window_state.h"
+
+namespace {
+
+// The file dialog whose DoModal runs on this thread (the innermost one).
+thread_local CFileDialog* runningDialog = NULL;
+
+// The explorer hook the object puts in place: the first message of the child window
+// attaches it to the running object (so the object's map sees every later message), and
+// WM_INITDIALOG calls its OnInitDialog, as the class library's dialog procedure does.
+UINT_PTR CALLBACK attachingHook(HWND child, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    CWnd* pWnd = CWnd::FromHandlePermanent(child);
+    if (pWnd == NULL && runningDialog != NULL && runningDialog->m_hWnd == NULL) {
+        mfc::subclassNow(runningDialog, child);
+        pWnd = runningDialog;
+    }
+    CFileDialog* dialog = pWnd != NULL && pWnd->IsKindOf(RUNTIME_CLASS(CFileDialog)) ? static_cast<CFileDialog*>(pWnd)
+                                                                                     : NULL;
+    if (dialog == NULL) return 0;
+    if (message == WM_INITDIALOG) return UINT_PTR(dialog->OnInitDialog());
+    return dialog->CallerHook(child, message, wParam, lParam);
+}
+
+} // namespace
 
 IMPLEMENT_DYNAMIC(CCommonDialog, CDialog)
 IMPLEMENT_DYNAMIC(CFileDialog, CCommonDialog)
@@ -54,9 +81,79 @@ CFileDialog::CFileDialog(BOOL bOpenFileDialog, LPCTSTR lpszDefExt, LPCTSTR lpszF
 int CFileDialog::DoModal()
 {
     m_ofn.hwndOwner = PreModal();
+    const DWORD flags = m_ofn.Flags;
+    const bool attach = (flags & (OFN_ENABLETEMPLATE | OFN_ENABLEHOOK)) != 0;
+    if (attach) {
+        m_pfnCallerHook = (flags & OFN_ENABLEHOOK) != 0 ? m_ofn.lpfnHook : NULL;
+        m_ofn.lpfnHook = attachingHook;
+        m_ofn.Flags |= OFN_ENABLEHOOK;
+    }
+    CFileDialog* outer = runningDialog;
+    runningDialog = this;
     BOOL chosen = m_bOpenFileDialog ? ::GetOpenFileName(&m_ofn) : ::GetSaveFileName(&m_ofn);
+    runningDialog = outer;
+    // The child window went with the dialog; a failed start may have left it attached.
+    if (m_hWnd != NULL) Detach();
+    if (attach) {
+        m_ofn.lpfnHook = m_pfnCallerHook;
+        m_ofn.Flags = (m_ofn.Flags & ~DWORD(OFN_ENABLEHOOK)) | (flags & OFN_ENABLEHOOK);
+    }
     PostModal();
     return chosen ? IDOK : IDCANCEL;
+}
+
+UINT_PTR CFileDialog::CallerHook(HWND child, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return m_pfnCallerHook != NULL ? m_pfnCallerHook(child, message, wParam, lParam) : 0;
+}
+
+BOOL CFileDialog::OnFileNameOK() { return FALSE; }
+void CFileDialog::OnInitDone() {}
+void CFileDialog::OnFolderChange() {}
+void CFileDialog::OnSelChange() {}
+void CFileDialog::OnTypeChange() {}
+void CFileDialog::OnOK() {}
+void CFileDialog::OnCancel() {}
+
+void CFileDialog::CenterWindow(CWnd* pAlternateOwner)
+{
+    if (m_hWnd != NULL && (GetStyle() & WS_CHILD) != 0) {
+        // The file dialog grows by the child after the child's initialisation: it is
+        // centred again once its layout is done.
+        m_pCentreOwner = pAlternateOwner;
+        m_bCentreWhenDone = TRUE;
+        if (CWnd* frame = GetParent()) frame->CenterWindow(pAlternateOwner);
+        return;
+    }
+    CWnd::CenterWindow(pAlternateOwner);
+}
+
+// The notifications of the file dialog reach the child window; a dialog's answer is its
+// DWLP_MSGRESULT.
+BOOL CFileDialog::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
+{
+    const OFNOTIFY* note = reinterpret_cast<const OFNOTIFY*>(lParam);
+    LRESULT answer = 0;
+    switch (note->hdr.code) {
+    case CDN_FILEOK:
+        answer = OnFileNameOK() ? 1 : 0;
+        if (answer == 0) OnOK();
+        break;
+    case CDN_INITDONE:
+        if (m_bCentreWhenDone) {
+            m_bCentreWhenDone = FALSE;
+            if (CWnd* frame = GetParent()) frame->CenterWindow(m_pCentreOwner);
+        }
+        OnInitDone();
+        break;
+    case CDN_FOLDERCHANGE: OnFolderChange(); break;
+    case CDN_SELCHANGE: OnSelChange(); break;
+    case CDN_TYPECHANGE: OnTypeChange(); break;
+    default: return CCommonDialog::OnNotify(wParam, lParam, pResult);
+    }
+    if (m_hWnd != NULL) ::SetWindowLongPtr(m_hWnd, DWLP_MSGRESULT, answer);
+    if (pResult != NULL) *pResult = answer;
+    return TRUE;
 }
 
 CString CFileDialog::GetPathName() const { return m_ofn.lpstrFile; }

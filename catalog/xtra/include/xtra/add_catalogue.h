@@ -139,8 +139,13 @@ public:
 
     // Levels of the tree (format 1500) and of the second tree (format 1501): names are
     // 32 bytes each, one per level below the start.
-    short WalkHierPath(RdmAddr start, WORD level, WORD target, const char* names, LONG* count, WORD* kind);
-    short WalkTreePath(RdmAddr start, WORD level, WORD target, const char* names, LONG* count, WORD* kind);
+    // `reached` (may be null) takes the node the walk ended on.
+    short WalkHierPath(RdmAddr start, WORD level, WORD target, const char* names, LONG* count, WORD* kind,
+                       RdmAddr* reached = nullptr);
+    short WalkTreePath(RdmAddr start, WORD level, WORD target, const char* names, LONG* count, WORD* kind,
+                       RdmAddr* reached = nullptr);
+    // The top node of the second tree (0 when it has none).
+    RdmAddr GetSecondTreeTop() const;
     short ListHierLevel(RdmAddr node, WORD capacity, WORD* count, char* names);
     short ListTreeLevel(RdmAddr node, WORD capacity, WORD* count, char* names);
     short CountNodeRefs(RdmAddr node, LONG* count);
@@ -199,6 +204,18 @@ public:
     BOOL IsRegistered() const { return m_bRegistered; }
     const CString& GetIniName() const { return m_strIniName; }
     const CString& GetSectionWord() const { return m_strSectionWord; }
+    // What the catalogue was opened with, kept to open it again after a switch.
+    const BYTE* GetOpenRequest() const { return m_openRequest; }
+    const BYTE* GetArticleBlock() const { return m_articleBlock; }
+    WORD GetArticleCount() const { return m_nArticleCount; }
+    // The owner's task name given at open: the section of the interface settings file that
+    // holds the exchange dialogs' folders; it survives a close.
+    const CString& GetOwnerTaskName() const { return m_strOwnerTaskName; }
+    void SetOwnerTaskName(const char* name) { m_strOwnerTaskName = name != nullptr ? name : ""; }
+    // The initial folder of an exchange dialog (`key` PATH_FORMAT, PATH_IMPORT or
+    // PATH_EXPORT) in the interface settings file: the owner task's section, then section
+    // "XTRA" (only that one without a catalogue); empty when neither holds it.
+    static CString GetExchangeFolder(const CAddCatalogue* catalogue, const char* key);
 
     // The dialogs of the part list library (not owned; null: none).
     void SetDialogs(CXtraDialogs* dialogs) { m_pDialogs = dialogs; }
@@ -258,6 +275,8 @@ private:
     WORD m_nFabrLevel = 0;
     WORD m_nGroupLevel = 0;
     CXtraDialogs* m_pDialogs = nullptr;
+    WORD m_nArticleCount = 0;
+    CString m_strOwnerTaskName;
     CObArray m_fields;
     WORD m_nLayoutKind = 0;
     CString m_strSeparator;

@@ -22,8 +22,21 @@ public:
     short CloseCatalogue(LONG key);
     int GetCatalogueCount() const { return int(m_catalogues.GetSize()); }
 
+    // The caller's window that owns the library's dialogs and message boxes until the next
+    // export that takes one. It wraps the caller's handle without entering the handle
+    // maps, so no idle clean-up deletes it while a dialog runs.
+    void SetCallerWindow(HWND window);
+    CWnd* GetCallerWindow() { return m_callerWindow.m_hWnd != NULL ? &m_callerWindow : nullptr; }
+
+    // The dialogs every catalogue opened through the application uses unless it was given
+    // others (the library's own are registered when it loads).
+    void SetDefaultDialogs(CXtraDialogs* dialogs) { m_pDefaultDialogs = dialogs; }
+    CXtraDialogs* GetDefaultDialogs() const { return m_pDefaultDialogs; }
+
 private:
     CObArray m_catalogues;
+    CWnd m_callerWindow;
+    CXtraDialogs* m_pDefaultDialogs = nullptr;
 };
 
 // The library's application object while the library is loaded.

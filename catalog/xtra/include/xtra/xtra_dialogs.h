@@ -15,6 +15,8 @@ struct CXtraFileChoice {
     WORD layoutKind = 0;   // 0 separator, 1 fixed width, 2 fixed records without line ends
     CString separator;
     WORD recordLength = 0;
+    CString initialFolder; // the file dialog's first folder (empty: the platform's default)
+    CString formatFolder;  // the first folder of the format files' dialog
 };
 } // namespace xtra
 
@@ -22,12 +24,17 @@ class CXtraDialogs {
 public:
     virtual ~CXtraDialogs() = default;
 
+    // The catalogue's caption table for the dialogs of one import or export (null: none);
+    // it stays the catalogue's and lives as long as the operation.
+    virtual void UseCaptions(const CMapStringToString* captions) { (void)captions; }
+
     // The open (import) and save (export) file dialogs over the catalogue's format field
     // list and caption table, with their filter text and default extension: IDOK with
-    // `choice` filled, anything else when cancelled.
-    virtual int ChooseImportFile(HWND parent, const CObArray& fields, const CMapStringToString* captions,
+    // `choice` filled, anything else when cancelled. The format dialog they open changes
+    // the fields' locations, lengths, format indexes and filter text.
+    virtual int ChooseImportFile(HWND parent, CObArray& fields, const CMapStringToString* captions,
                                  const CString& filter, const CString& extension, xtra::CXtraFileChoice& choice) = 0;
-    virtual int ChooseExportFile(HWND parent, const CObArray& fields, const CMapStringToString* captions,
+    virtual int ChooseExportFile(HWND parent, CObArray& fields, const CMapStringToString* captions,
                                  const CString& filter, const CString& extension, xtra::CXtraFileChoice& choice) = 0;
     // The import management dialog: default manufacturer name, group name, manufacturer
     // code, group code and directory name (each possibly empty).

@@ -39,10 +39,35 @@ public:
     POSITION GetStartPosition() const { return reinterpret_cast<POSITION>(m_ofn.lpstrFile); }
     CString GetNextPathName(POSITION& pos) const;
 
+    // With OFN_ENABLETEMPLATE (hInstance and lpTemplateName naming a child template) or
+    // OFN_ENABLEHOOK, the object is attached to the child window under the standard
+    // controls while the dialog runs: its OnInitDialog, message map and these
+    // notifications run there, and GetParent() is the file dialog itself. A hook the
+    // caller set in m_ofn.lpfnHook still receives what the object leaves unhandled.
+    // OnFileNameOK answers TRUE to keep the dialog open; otherwise OnOK runs, with the
+    // chosen path already in m_ofn.
+    virtual BOOL OnFileNameOK();
+    virtual void OnInitDone();
+    virtual void OnFolderChange();
+    virtual void OnSelChange();
+    virtual void OnTypeChange();
+    // On the child window, centres the whole file dialog.
+    void CenterWindow(CWnd* pAlternateOwner = NULL);
+    // The caller's own hook, for the messages the object leaves (0 without one).
+    UINT_PTR CallerHook(HWND child, UINT message, WPARAM wParam, LPARAM lParam);
+
     OPENFILENAME m_ofn;
 
 protected:
+    // The file dialog ends itself: OK and Cancel have nothing more to do here.
+    void OnOK() override;
+    void OnCancel() override;
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+
     BOOL m_bOpenFileDialog;
+    LPOFNHOOKPROC m_pfnCallerHook = NULL;
+    BOOL m_bCentreWhenDone = FALSE;
+    CWnd* m_pCentreOwner = NULL;
     CString m_strFilter;
     CString m_strDefExt;
     TCHAR m_szFileTitle[64];
