@@ -1,11 +1,13 @@
 // Closing the additional catalogue of a task when its session ends.
 #include "additional_catalogue.h"
 
+#include "xtra/xtra.h"
+
 namespace catx {
 
-void CloseAdditionalCatalogue(DWORD)
+void CloseAdditionalCatalogue(DWORD key)
 {
-    // The additional catalogue library is not linked yet: nothing of it can be open.
+    XTRA_CloseActivCat(LONG(key));
 }
 
 } // namespace catx
