@@ -74,6 +74,8 @@ BOOL CVarCalcDisplayDlg::AjouterLigne(LPCSTR texte, BOOL separateur)
             bouton->GetWindowRect(&b);
             liste->GetWindowRect(&l);
             ::SetWindowPos(m_hWnd, HWND_TOP, 0, 0, l.Width() + 10, b.Height() + l.Height() + 15, SWP_SHOWWINDOW);
+            // The frame is painted now, so that it does not paint over the list later.
+            UpdateWindow();
         }
         m_bPremiereLigne = FALSE;
     }
