@@ -53,6 +53,7 @@ void CExtModelSession::ResultatsDepuisEtat()
         auto r = std::make_unique<ExtResModel>();
         *r = ExtResModel{};
         r->hierarchy = Pooler(m.hierarchy);
+        m_collectes.insert(r->hierarchy);
         r->internalId = m.internalId;
         r->viewLevel = 4;
         r->quantity = m.quantity;
@@ -64,6 +65,7 @@ void CExtModelSession::ResultatsDepuisEtat()
         auto r = std::make_unique<ExtResCaract>();
         *r = ExtResCaract{};
         r->hierarchy = Pooler(c.hierarchy);
+        m_collectes.insert(r->hierarchy);
         r->id = c.id;
         r->valueKind = 2;
         r->word14 = 20;
@@ -78,6 +80,7 @@ void CExtModelSession::ResultatsDepuisEtat()
         auto r = std::make_unique<ExtResAcc>();
         *r = ExtResAcc{};
         r->hierarchy = Pooler(v.hierarchy);
+        m_collectes.insert(r->hierarchy);
         r->letter = v.letter;
         r->accKind = v.word5;
         r->state = v.state;

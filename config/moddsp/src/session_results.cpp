@@ -73,8 +73,9 @@ BOOL CExtModelSession::CollecterResultats()
         m_entete->functionalPrefix = Pooler(prefixe);
     }
     LPCSTR hierarchie = Pooler(m->GetCode());
+    const bool again = !m_collectes.insert(hierarchie).second;
 
-    removeOf(modelesRes, hierarchie);
+    if (again) removeOf(modelesRes, hierarchie);
     auto model = std::make_unique<ExtResModel>();
     *model = ExtResModel{};
     const CInfoQte& q = m->GetInfoQte();
@@ -93,7 +94,7 @@ BOOL CExtModelSession::CollecterResultats()
     model->quantityTitle = Pooler(q.GetTitle());
     modelesRes.push_back(std::move(model));
 
-    removeOf(caractsRes, hierarchie);
+    if (again) removeOf(caractsRes, hierarchie);
     CaractTable t;
     const int nc = m->GetCaracts(t);
     for (int i = 0; i < nc; ++i) {
@@ -106,7 +107,7 @@ BOOL CExtModelSession::CollecterResultats()
         caractsRes.push_back(std::move(c));
     }
 
-    removeOf(valeursRes, hierarchie);
+    if (again) removeOf(valeursRes, hierarchie);
     AccTable a;
     const int na = m->GetAccessories(a);
     for (int i = 0; i < na; ++i) {
@@ -116,7 +117,7 @@ BOOL CExtModelSession::CollecterResultats()
         valeursRes.push_back(std::move(v));
     }
 
-    removeOf(listeRes4, hierarchie);
+    if (again) removeOf(listeRes4, hierarchie);
     for (int i = 0; res && i < res->nbRefs; ++i) {
         auto r = std::make_unique<ExtResRef>();
         if (m->GetRefItem(i, *r)) listeRes4.push_back(std::move(r));
@@ -132,12 +133,15 @@ BOOL CExtModelSession::OublierResultats(LPCSTR hierarchie)
     removeBelow(caractsRes, h);
     removeBelow(valeursRes, h);
     removeBelow(listeRes4, h);
+    const size_t n = std::strlen(h);
+    std::erase_if(m_collectes, [&](LPCSTR c) { return std::strncmp(c, h, n) == 0; });
     return TRUE;
 }
 
 BOOL CExtModelSession::ConstruireResultat(ExtModelResult& r)
 {
     m_pResultat = &r;
+    m_collectes.clear();
     r = ExtModelResult{};
     r.header = m_entete;
     if (m_entete) m_entete->modelType = 1;

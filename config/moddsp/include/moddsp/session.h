@@ -8,6 +8,7 @@
 #include <afxcoll.h>
 
 #include <memory>
+#include <unordered_set>
 #include <vector>
 
 #include "moddsp/designation_block.h"
@@ -154,4 +155,7 @@ private:
     CVarCalcDisplayDlg* m_pDlgVarCalc = NULL;
     ExtGraphicValue* m_valGra = NULL;
     ExtGraphicValues* m_resValGra = NULL;
+    // The pooled hierarchy texts that have records in the lists: a model collected for the
+    // first time has none to replace, and the lists are not searched.
+    std::unordered_set<LPCSTR> m_collectes;
 };
