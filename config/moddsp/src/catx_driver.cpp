@@ -32,10 +32,13 @@ WORD CCatxModelDriver::dialogMode() const
 
 LONG CCatxModelDriver::openDialog(WORD mode)
 {
-    // The user's cursor while the dialog runs, the wait cursor again after.
-    WaitCursor::step(-1);
+    // The user's cursor while the dialog runs (the steps around it may each have asked for
+    // the wait cursor), the wait cursor again after.
+    CModdspApp* app = moddsp::application();
+    const int attentes = app ? app->m_nWaitCursorCount : 0;
+    for (int i = 0; i < attentes; ++i) WaitCursor::step(-1);
     const LONG answer = moddsp::openDialog(m_hSession, m_nextIhmId++, m_parent, mode);
-    WaitCursor::step(1);
+    for (int i = 0; i < attentes; ++i) WaitCursor::step(1);
     return answer;
 }
 

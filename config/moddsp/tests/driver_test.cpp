@@ -21,6 +21,8 @@ LONG scriptedDialog(DWORD hSession, DWORD number, HWND parent, WORD mode)
 {
     Script& s = *script;
     s.log += std::to_string(number) + ":" + std::to_string(mode) + " ";
+    // The user's own cursor while a dialog runs.
+    if (GetCursor() != nullptr && GetCursor() == LoadCursor(nullptr, IDC_WAIT)) s.log += "waiting ";
     while (!s.actions.empty()) {
         const std::string action = s.actions.front();
         s.actions.pop_front();
@@ -85,6 +87,7 @@ TEST_F(Driver, NestedDialogsConfigureTheWholeChain)
     EXPECT_EQ(s.log, "1:2 vpd0 2:2 3:2 ok1 ok1 ok1 ");
     EXPECT_EQ(QMAD_GetErr(session), 0);
     EXPECT_EQ(resultModels(), 3);
+    EXPECT_NE(GetCursor(), LoadCursor(nullptr, IDC_WAIT)) << "the wait cursor ends with the chain";
     // The chain is complete: a further OK or step finds no model.
     EXPECT_EQ(CATXIMA_Ok(session, nullptr), 0);
     EXPECT_EQ(QMAD_GetErr(session), -5);

@@ -331,3 +331,25 @@ TEST_F(SessionChain, AModelWithoutStandardTextAddsNoAttributes)
     EXPECT_TRUE(session.listeRes5.empty());
     EXPECT_TRUE(session.listeRes6.empty());
 }
+
+TEST_F(SessionChain, TheSymbolPhaseWithoutModelRecordsEndsAtOnce)
+{
+    start();
+    ExtSymbolCode codes[2] = {{"S1"}, {"S2"}};
+    ExtModelState s = builder.state();
+    s.symboles = codes;
+    s.nbSymboles = 2;
+    ASSERT_EQ(session.Preparer(handle, &s, 0), 0);
+    DWORD show = 4;
+    EXPECT_EQ(session.InitSymbole(handle, show), 6);
+    EXPECT_EQ(show, 0u);
+    EXPECT_EQ(session.GetModele(), nullptr);
+    EXPECT_EQ(session.GetPhaseSymbole(), 1u);
+    // Without a current model the chain's steps touch nothing.
+    WORD n = 3;
+    EXPECT_EQ(session.Valider(handle, n), 1);
+    EXPECT_EQ(n, 0);
+    EXPECT_EQ(session.Vpd(handle, 1), 1);
+    EXPECT_EQ(session.ModeleSuivant(handle, show), 1);
+    EXPECT_EQ(session.Annuler(), 0);
+}
