@@ -33,6 +33,7 @@ void CVarCalcDisplayDlg::DoDataExchange(CDataExchange* pDX)
 {
     CDialog::DoDataExchange(pDX);
     DDX_Control(pDX, IDOK, m_boutonFermer);
+    DDX_Control(pDX, IDC_VARCALC_LIST, m_liste);
 }
 
 BOOL CVarCalcDisplayDlg::OnInitDialog()
@@ -64,7 +65,7 @@ void CVarCalcDisplayDlg::OnSize(UINT nType, int cx, int cy)
 
 BOOL CVarCalcDisplayDlg::AjouterLigne(LPCSTR texte, BOOL separateur)
 {
-    CListBox* liste = m_bCree ? static_cast<CListBox*>(GetDlgItem(IDC_VARCALC_LIST)) : NULL;
+    CListBox* liste = m_bCree && m_liste.GetSafeHwnd() ? &m_liste : NULL;
     if (!liste) return FALSE;
     const CString ligne = texte ? texte : "";
     if (m_bPremiereLigne) {

@@ -62,10 +62,10 @@ TEST_F(RuleSlaveChain, SubModelsRunDepthFirstAndTheResultReachesTheRequest)
     EXPECT_EQ(caracts(*r), "[] 1=Standard\n[] 2=4\n[] 3=None\n[] 4=M12\n[F] 7=2.4 A\n");
     ASSERT_NE(r->header, nullptr);
     EXPECT_STREQ(r->header->catCode, "ASI");
-    ASSERT_EQ(r->nbVarCalc, 2);
-    EXPECT_EQ(r->varCalc[0].id, 50);
-    EXPECT_EQ(r->varCalc[0].valBefore, 3) << "the state's value";
-    EXPECT_EQ(r->varCalc[0].valAfter, 5);
+    ASSERT_EQ(copyOf(r->nbVarCalc), 2);
+    EXPECT_EQ(copyOf(r->varCalc[0].id), 50);
+    EXPECT_EQ(copyOf(r->varCalc[0].valBefore), 3) << "the state's value";
+    EXPECT_EQ(copyOf(r->varCalc[0].valAfter), 5);
     EXPECT_STREQ(r->varCalc[0].name, "Slots used");
     EXPECT_STREQ(r->varCalc[1].name, "") << "a variable no block names";
 
@@ -73,18 +73,18 @@ TEST_F(RuleSlaveChain, SubModelsRunDepthFirstAndTheResultReachesTheRequest)
     QREQ_InitRequete(&request);
     ASSERT_EQ(QREQ_InitRequeteFromModdsp(r, request), 1);
     const StructCATX& c = request->structCATX;
-    EXPECT_EQ(c.counts[CATX_MODELS], 3);
-    EXPECT_EQ(c.counts[CATX_ACCS], 3);
-    EXPECT_EQ(c.counts[CATX_CARACTS], 5);
-    EXPECT_EQ(c.counts[CATX_REFS], 2);
-    EXPECT_EQ(c.counts[CATX_VARCALC], 2);
+    EXPECT_EQ(copyOf(c.counts[CATX_MODELS]), 3);
+    EXPECT_EQ(copyOf(c.counts[CATX_ACCS]), 3);
+    EXPECT_EQ(copyOf(c.counts[CATX_CARACTS]), 5);
+    EXPECT_EQ(copyOf(c.counts[CATX_REFS]), 2);
+    EXPECT_EQ(copyOf(c.counts[CATX_VARCALC]), 2);
     EXPECT_STREQ(c.models[2].internalHierarchy, "FR");
-    EXPECT_EQ(c.models[1].quantity, 1);
+    EXPECT_EQ(copyOf(c.models[1].quantity), 1);
     EXPECT_STREQ(c.accs[0].accCode, "F");
-    EXPECT_EQ(c.accs[0].states[0], QREQ_CHOICE_PROPOSED);
+    EXPECT_EQ(copyOf(c.accs[0].states[0]), QREQ_CHOICE_PROPOSED);
     EXPECT_STREQ(c.accs[1].accCode, "R");
-    EXPECT_EQ(c.varCalc[0].valBefore, 3);
-    EXPECT_EQ(c.varCalc[0].valAfter, 5);
+    EXPECT_EQ(copyOf(c.varCalc[0].valBefore), 3);
+    EXPECT_EQ(copyOf(c.varCalc[0].valAfter), 5);
     QREQ_FreeRequete(&request);
 
     EXPECT_EQ(QMODEXT_End(session), 0);
@@ -129,7 +129,7 @@ TEST_F(RuleSlaveChain, ACompleteChainTouchesNoModel)
     ExtGraphicValues* values = nullptr;
     EXPECT_EQ(QMODEXT_GetCarValGra(session, 4, &values), 0);
     ASSERT_NE(values, nullptr);
-    EXPECT_EQ(values->count, 0);
+    EXPECT_EQ(copyOf(values->count), 0);
     DWORD show = 0;
     EXPECT_EQ(QMODEXT_GetNextMod(session, &show), 1);
     EXPECT_EQ(QMODEXT_Cancel(session), 0) << "an empty stack frees the model logic only";
@@ -137,10 +137,10 @@ TEST_F(RuleSlaveChain, ACompleteChainTouchesNoModel)
     ExtModelResult* first = nullptr;
     ExtModelResult* second = nullptr;
     ASSERT_EQ(QMODEXT_GetRes(session, &first), 0);
-    EXPECT_EQ(first->nbModels, 3);
+    EXPECT_EQ(copyOf(first->nbModels), 3);
     ASSERT_EQ(QMODEXT_GetRes(session, &second), 0);
-    EXPECT_EQ(second->nbModels, 0);
-    EXPECT_EQ(second->header, first->header == nullptr ? nullptr : second->header);
+    EXPECT_EQ(copyOf(second->nbModels), 0);
+    EXPECT_EQ(copyOf(second->header), first->header == nullptr ? nullptr : second->header);
 }
 
 TEST_F(RuleSlaveChain, ASecondInitKeepsTheFirstChain)
@@ -209,17 +209,17 @@ TEST_F(SampleChain, GraphicValuesOfTheCurrentModel)
     ExtGraphicValues* first = nullptr;
     const short n = QMODEXT_GetCarValGra(session, 4, &first);
     ASSERT_NE(first, nullptr);
-    EXPECT_EQ(first->count, n);
+    EXPECT_EQ(copyOf(first->count), n);
     ASSERT_EQ(n, 2) << "M12, Flat cable";
     // The sample has no pictures: no second texts, so no texts at all.
-    EXPECT_EQ(first->values[1].id, 2);
-    EXPECT_EQ(first->values[1].text1, nullptr);
-    EXPECT_EQ(first->values[1].text2, nullptr);
+    EXPECT_EQ(copyOf(first->values[1].id), 2);
+    EXPECT_EQ(copyOf(first->values[1].text1), nullptr);
+    EXPECT_EQ(copyOf(first->values[1].text2), nullptr);
     ExtGraphicValues* second = nullptr;
     EXPECT_EQ(QMODEXT_GetCarValGra(session, 99, &second), 0) << "no such characteristic";
     ASSERT_NE(second, nullptr);
-    EXPECT_EQ(second->count, 0);
-    EXPECT_EQ(second->values, nullptr);
+    EXPECT_EQ(copyOf(second->count), 0);
+    EXPECT_EQ(copyOf(second->values), nullptr);
     EXPECT_EQ(QMODEXT_GetCarValGra(session, 4, nullptr), n);
 }
 
@@ -244,7 +244,7 @@ TEST_F(SampleChain, SymbolPhaseFollowsTheModelPhase)
     int symbolRecords = 0;
     for (WORD i = 0; i < r->nbModels; ++i)
         if (std::strcmp(r->models[i].symbolCode, "SYM") == 0) ++symbolRecords;
-    EXPECT_EQ(r->nbModels, 5);
+    EXPECT_EQ(copyOf(r->nbModels), 5);
     EXPECT_EQ(symbolRecords, 2);
 }
 
@@ -267,6 +267,6 @@ TEST_F(SampleChain, SymbolOnlyStateOpensTheSymbolModelsAndKeepsOnlyDigitRecords)
     EXPECT_EQ(QMODEXT_InitSymb(session, &show), 6);
     ExtModelResult* r = nullptr;
     ASSERT_EQ(QMODEXT_GetRes(session, &r), 0);
-    EXPECT_EQ(r->nbModels, 0) << "the records' hierarchy texts begin with letters";
-    EXPECT_EQ(r->models, nullptr);
+    EXPECT_EQ(copyOf(r->nbModels), 0) << "the records' hierarchy texts begin with letters";
+    EXPECT_EQ(copyOf(r->models), nullptr);
 }

@@ -129,29 +129,29 @@ TEST_F(SessionChain, ASymbolOnlyResultKeepsDigitRecordsAndZeroedSlotsThatTheRequ
     // The session keeps the record it filled and frees it with its lists.
     ExtModelResult& r = *new ExtModelResult{};
     ASSERT_TRUE(session.ConstruireResultat(r));
-    ASSERT_EQ(r.nbModels, 2);
+    ASSERT_EQ(copyOf(r.nbModels), 2);
     EXPECT_STREQ(r.models[1].hierarchy, "2");
-    EXPECT_EQ(r.nbCaracts, 2);
-    EXPECT_EQ(r.nbAccs, 2);
-    EXPECT_EQ(r.nbRefs, 2);
+    EXPECT_EQ(copyOf(r.nbCaracts), 2);
+    EXPECT_EQ(copyOf(r.nbAccs), 2);
+    EXPECT_EQ(copyOf(r.nbRefs), 2);
     // The lists at 28, 34 and 40 keep their counts, with zeroed records.
-    ASSERT_EQ(r.nbStdFamilies, 1);
+    ASSERT_EQ(copyOf(r.nbStdFamilies), 1);
     EXPECT_EQ(static_cast<ExtResStdFamily*>(r.stdFamilies)[0].catStdCode, nullptr);
-    ASSERT_EQ(r.nbStdAttrs, 1);
-    EXPECT_EQ(r.stdAttrs[0].catStdCode, nullptr);
-    ASSERT_EQ(r.nbVarCalc, 1);
+    ASSERT_EQ(copyOf(r.nbStdAttrs), 1);
+    EXPECT_EQ(copyOf(r.stdAttrs[0].catStdCode), nullptr);
+    ASSERT_EQ(copyOf(r.nbVarCalc), 1);
     EXPECT_EQ(copyOf(r.varCalc[0].id), 0);
-    EXPECT_EQ(r.varCalc[0].name, nullptr);
-    ASSERT_EQ(r.nbSymbolVarCalc, 2);
+    EXPECT_EQ(copyOf(r.varCalc[0].name), nullptr);
+    ASSERT_EQ(copyOf(r.nbSymbolVarCalc), 2);
     EXPECT_EQ(copyOf(static_cast<ExtResSymbVarCalc*>(r.symbolVarCalc)[1].id), 2);
     EXPECT_TRUE(session.modelesRes.empty() && session.varCalcSymbRes.empty() && session.listeRes6.empty());
 
     Requete* request = nullptr;
     QREQ_InitRequete(&request);
     ASSERT_EQ(QREQ_InitRequeteFromModdsp(&r, request), 1);
-    EXPECT_EQ(request->structCATX.counts[CATX_VARCALC], 1);
+    EXPECT_EQ(copyOf(request->structCATX.counts[CATX_VARCALC]), 1);
     EXPECT_STREQ(request->structCATX.varCalc[0].name, "");
-    EXPECT_EQ(request->structCATX.counts[CATX_STD], 1);
+    EXPECT_EQ(copyOf(request->structCATX.counts[CATX_STD]), 1);
     EXPECT_STREQ(request->structCATX.standards[0].value, "");
     QREQ_FreeRequete(&request);
 }
@@ -182,7 +182,7 @@ TEST_F(SessionChain, TheChainTypeIsTheLastModelTypeOtherThanOne)
         if (c.header) {
             EXPECT_EQ(copyOf(r.header->modelType), c.expected);
         }
-        EXPECT_EQ(r.nbModels, c.types.size());
+        EXPECT_EQ(copyOf(r.nbModels), c.types.size());
     }
 }
 
@@ -274,17 +274,17 @@ TEST_F(SessionChain, GraphicValuesPoolTheirTextsOnlyWithASecondText)
     EXPECT_EQ(session.ValeursGraphiques(handle, 1, nullptr), 0);
     auto* first = new ExtGraphicValues{};
     ASSERT_EQ(session.ValeursGraphiques(handle, 1, first), 3);
-    ASSERT_EQ(first->count, 3);
+    ASSERT_EQ(copyOf(first->count), 3);
     EXPECT_EQ(copyOf(first->values[0].id), 10);
-    EXPECT_EQ(first->values[0].text1, nullptr);
+    EXPECT_EQ(copyOf(first->values[0].text1), nullptr);
     EXPECT_STREQ(first->values[1].text1, "two");
     EXPECT_STREQ(first->values[1].text2, "deux");
     EXPECT_TRUE(first->values[1].text2 == session.Pooler("deux"));
-    EXPECT_EQ(first->values[2].text2, nullptr);
+    EXPECT_EQ(copyOf(first->values[2].text2), nullptr);
     // The next call takes over: the first record is freed by the session.
     auto* second = new ExtGraphicValues{};
     EXPECT_EQ(session.ValeursGraphiques(handle, 2, second), 3);
-    EXPECT_EQ(second->count, 3);
+    EXPECT_EQ(copyOf(second->count), 3);
 }
 
 TEST_F(SessionChain, StandardAttributesOfTheModelsFamilies)

@@ -45,6 +45,15 @@ CModelDialog::CModelDialog(DWORD hSession, WORD mode, CWnd* parent)
 {
 }
 
+void CModelDialog::DoDataExchange(CDataExchange* pDX)
+{
+    CDialog::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_CARACTS, m_caracts);
+    DDX_Control(pDX, IDC_VALUES, m_values);
+    DDX_Control(pDX, IDC_ACCESSORIES, m_accessories);
+    DDX_Control(pDX, IDC_REFERENCES, m_references);
+}
+
 BOOL CModelDialog::OnInitDialog()
 {
     CDialog::OnInitDialog();
@@ -64,7 +73,7 @@ void CModelDialog::Refill()
 
 void CModelDialog::FillCaracts()
 {
-    CListBox& list = List(IDC_CARACTS);
+    CListBox& list = m_caracts;
     const int selected = list.GetCurSel();
     list.ResetContent();
     m_caractIds.RemoveAll();
@@ -84,10 +93,10 @@ void CModelDialog::FillCaracts()
 
 void CModelDialog::FillValues()
 {
-    CComboBox& combo = *static_cast<CComboBox*>(GetDlgItem(IDC_VALUES));
+    CComboBox& combo = m_values;
     combo.ResetContent();
     m_valueCodes.RemoveAll();
-    const int line = List(IDC_CARACTS).GetCurSel();
+    const int line = m_caracts.GetCurSel();
     if (line < 0 || line >= m_caractIds.GetSize()) return;
     const DWORD id = m_caractIds[line];
     WORD count = 0;
@@ -111,7 +120,7 @@ void CModelDialog::FillValues()
 
 void CModelDialog::FillAccessories()
 {
-    CListBox& list = List(IDC_ACCESSORIES);
+    CListBox& list = m_accessories;
     list.ResetContent();
     m_letters.RemoveAll();
     WORD groups = 0;
@@ -134,7 +143,7 @@ void CModelDialog::FillAccessories()
 
 void CModelDialog::FillReferences()
 {
-    CListBox& list = List(IDC_REFERENCES);
+    CListBox& list = m_references;
     list.ResetContent();
     WORD count = 0;
     ModcorRefEntry* refs = nullptr;
@@ -150,8 +159,8 @@ void CModelDialog::OnCaractChange() { FillValues(); }
 
 void CModelDialog::OnValueChange()
 {
-    const int line = List(IDC_CARACTS).GetCurSel();
-    const int value = static_cast<CComboBox*>(GetDlgItem(IDC_VALUES))->GetCurSel();
+    const int line = m_caracts.GetCurSel();
+    const int value = m_values.GetCurSel();
     if (line < 0 || line >= m_caractIds.GetSize() || value < 0 || value >= m_valueCodes.GetSize()) return;
     MODCOR_ModifCaract(m_hSession, m_caractIds[line], m_valueCodes[value]);
     Refill();
@@ -159,13 +168,13 @@ void CModelDialog::OnValueChange()
 
 void CModelDialog::OnAccessoryDblClk()
 {
-    const int line = List(IDC_ACCESSORIES).GetCurSel();
+    const int line = m_accessories.GetCurSel();
     if (line < 0 || line >= m_letters.GetSize()) return;
     LONG on = 0, selectable = 0;
     MODCOR_GetEtatAcc(m_hSession, m_letters[line], &on, &selectable);
     MODCOR_ModifAcc(m_hSession, m_letters[line], on ? 0 : 1);
     Refill();
-    List(IDC_ACCESSORIES).SetCurSel(line);
+    m_accessories.SetCurSel(line);
 }
 
 void CModelDialog::OnOK()

@@ -15,6 +15,7 @@ public:
     WORD GetMode() const { return m_mode; }
 
 protected:
+    void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
     void OnOK() override;
     afx_msg void OnCaractChange();
@@ -30,10 +31,11 @@ private:
     void FillValues();
     void FillAccessories();
     void FillReferences();
-    CListBox& List(int id) { return *static_cast<CListBox*>(GetDlgItem(id)); }
 
     DWORD m_hSession;
     WORD m_mode;
+    CListBox m_caracts, m_accessories, m_references;
+    CComboBox m_values;
     // The characteristic ids of the list's lines, the value codes of the combo's, the
     // accessory letters of the accessory list's.
     CDWordArray m_caractIds;

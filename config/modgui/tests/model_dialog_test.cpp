@@ -155,7 +155,7 @@ TEST_F(ModelDialog, AValueChosenAnAccessoryToggledAndOkConfigureTheChain)
                     "ZP-30-4A|ZR-REP");
     ExtModelResult* r = nullptr;
     ASSERT_EQ(QMAD_GetCurModRes(session, &r), 0);
-    ASSERT_EQ(r->nbModels, 3);
+    ASSERT_EQ(copyOf(r->nbModels), 3);
     EXPECT_STREQ(r->models[1].hierarchy, "F");
     EXPECT_STREQ(r->models[2].hierarchy, "FR");
     EXPECT_STREQ(r->caracts[0].value, "A/B");

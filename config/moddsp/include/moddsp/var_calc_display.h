@@ -31,6 +31,7 @@ private:
     void creer(UINT idTemplate, CWnd* parent);
 
     CButton m_boutonFermer;
+    CListBox m_liste;
     BOOL m_bCree = FALSE;
     BOOL m_bPremiereLigne = TRUE;
     CString m_texteFermer = "OK";
