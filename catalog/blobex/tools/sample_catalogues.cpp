@@ -213,6 +213,13 @@ bool buildSampleCatalogues(const SampleSources& sources, const std::string& targ
             WritePrivateProfileString("CSTR", "SYM_1", sym.c_str(), description.c_str());
         }
     }
+    // The resource file a session takes its designation parameters from, beside the registry.
+    if (const std::string resource = profileText(ini, "INSTALL", "RESOURCE"); !resource.empty() &&
+        !std::filesystem::copy_file(sources.dataFolder + "/" + resource, targetFolder + "/" + resource,
+                                    std::filesystem::copy_options::overwrite_existing, ignored)) {
+        error = "cannot copy " + resource;
+        return false;
+    }
     if (!buildSampleModels(sources, targetFolder, error)) return false;
     if (!buildQuerySamples(sources.dataFolder, targetFolder, error)) return false;
     if (!buildSampleAdditional(sources, targetFolder, error)) return false;

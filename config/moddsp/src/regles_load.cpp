@@ -59,7 +59,7 @@ void CRegles::ChargerProgramme(const CString& code, const CRegles* precedent, co
 
 void CRegles::AjouterCommande(const CCommande& commande)
 {
-    commandesChangees();
+    oublierDecodage();
     switch (TypeListe(commande.code, commande.preOuverture)) {
     case LISTE_PRE_OUVERTURE: m_preOuverture.AjouterCopie(commande); break;
     case LISTE_INIT: m_init.AjouterCopie(commande); break;
@@ -110,7 +110,7 @@ WORD CRegles::ExporterResultats(WORD** resultats) const
 
 void CRegles::Vider()
 {
-    commandesChangees();
+    oublierDecodage();
     for (CListeCommandes* l : {&m_enAttente, &m_init, &m_validation, &m_internes, &m_initInternes, &m_preOuverture})
         l->Vider();
 }

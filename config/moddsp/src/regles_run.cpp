@@ -2,6 +2,7 @@
 // init and validation runs (see moddsp/regles.h).
 #include "moddsp/regles.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -10,6 +11,27 @@
 namespace {
 
 enum Categorie { Aucune, Condition, Logique, SiVrai, SiFaux, Toujours };
+
+// What a decoded command comes to. The families a validation run meets most are done in
+// place with the variables found when decoding; the others take the general path.
+enum Operation : BYTE {
+    Rien,                  // no effect
+    ConditionGenerale,     // the condition's own lookups
+    ConditionVariable,     // variable against a constant
+    ConditionVariables,    // variable against variable
+    ConditionQuantite,     // entered quantity against a constant
+    ConditionQuantiteVar,  // entered quantity against a variable
+    ConditionVraie,        // always true
+    Et,
+    Ou,
+    ActionGenerale,        // the action's own lookups
+    Facteur,               // reference factor from a constant
+    FacteurVariable,       // reference factor from a variable
+    // Arithmetic on a variable by its operator, with a constant or another variable.
+    FixerConstante, AjouterConstante, SoustraireConstante, MultiplierConstante, DiviserConstante,
+    FixerVariable, AjouterVariable, SoustraireVariable, MultiplierVariable, DiviserVariable,
+    VariableResultat,      // arithmetic on a variable with a value of the model's result
+};
 
 bool in(WORD code, WORD low, WORD high) { return code >= low && code <= high; }
 
@@ -38,31 +60,23 @@ Categorie categorie(WORD c)
     return c < table.size() ? Categorie(table[c]) : Aucune;
 }
 
-// Comparison 0 equal, 1 different, 2 greater, 3 greater or equal, 4 less, 5 less or equal.
-WORD comparer(LONG gauche, LONG droite, int operateur)
+// Comparison 0 equal, 1 different, 2 greater, 3 greater or equal, 4 less, 5 less or equal;
+// 0 (unknown) for another operator. Without branches: the order of the two values picks one
+// bit of the operator's mask (bit 0 less, bit 1 equal, bit 2 greater).
+inline WORD comparer(LONG gauche, LONG droite, int operateur)
 {
-    bool vrai = false;
-    switch (operateur) {
-    case 0: vrai = gauche == droite; break;
-    case 1: vrai = gauche != droite; break;
-    case 2: vrai = gauche > droite; break;
-    case 3: vrai = gauche >= droite; break;
-    case 4: vrai = gauche < droite; break;
-    case 5: vrai = gauche <= droite; break;
-    default: return 0;
-    }
-    return vrai ? 1 : 2;
+    static constexpr uint8_t vraiSi[6] = {0b010, 0b101, 0b100, 0b110, 0b001, 0b011};
+    if (unsigned(operateur) > 5) return 0;
+    const int ordre = (gauche >= droite) + (gauche > droite);
+    return (vraiSi[operateur] >> ordre & 1) ? 1 : 2;
 }
 
 } // namespace
 
-WORD CRegles::condition(const Pas& c) const
+// The conditions on the chained models' results; the others are done in place.
+WORD CRegles::condition(const CCommande& c) const
 {
     const WORD code = c.code;
-    LONG gauche = 0, droite = 0;
-    if (in(code, 1000, 1005)) return Valeur(c.op2, gauche) ? comparer(gauche, LONG(c.op3), code - 1000) : 0;
-    if (in(code, 1012, 1017))
-        return Valeur(c.op2, gauche) && Valeur(c.op3, droite) ? comparer(gauche, droite, code - 1012) : 0;
     if (code == 1050 || code == 1051) {
         if (c.op3 > 5) return 0;
         const LONG valeur = !m_pModele ? 0
@@ -76,14 +90,10 @@ WORD CRegles::condition(const Pas& c) const
         if (c.op3 == 1) return s == 1 || s == 3 ? 1 : 2;
         return 0;
     }
-    if (in(code, 2001, 2006)) return comparer(m_quantite.quantiteSaisie, LONG(c.op3), code - 2001);
-    if (in(code, 2007, 2012))
-        return Valeur(c.op3, droite) ? comparer(m_quantite.quantiteSaisie, droite, code - 2007) : 0;
-    if (code == 3010) return 1;
     return 0;
 }
 
-bool CRegles::quantiteAction(const Pas& c)
+bool CRegles::quantiteAction(const CCommande& c)
 {
     const WORD code = c.code;
     if (!in(code, 1100, 1107) && !in(code, 1400, 1415)) return false;
@@ -100,27 +110,8 @@ bool CRegles::quantiteAction(const Pas& c)
     return true;
 }
 
-void CRegles::variableAction(const Pas& c)
-{
-    const WORD code = c.code;
-    CVarCalc* cible = Trouver(c.op2);
-    if (!cible) return;
-    LONG operande = 0;
-    if (in(code, 2200, 2209) || in(code, 2600, 2619)) {
-        operande = c.op3;
-    } else if (in(code, 2300, 2309) || in(code, 2700, 2719)) {
-        if (!m_pModele || !m_pModele->ValeurResultat(c.op3, operande)) return;
-    } else if (in(code, 2400, 2409) || in(code, 2800, 2819)) {
-        if (!Valeur(c.op3, operande)) return;
-    } else {
-        return;
-    }
-    const int unite = code % 10;
-    if (unite >= 5) operande = moddsp::wrapMul(operande, m_quantite.quantite);
-    cible->Appliquer(unite % 5, operande);
-}
-
-void CRegles::action(const Pas& c)
+// The actions other than the reference factor and the variable arithmetic.
+void CRegles::action(const CCommande& c)
 {
     const WORD code = c.code;
     if (quantiteAction(c)) return;
@@ -140,41 +131,125 @@ void CRegles::action(const Pas& c)
     } else if (code == 1902 || code == 1904) {
         CVarCalc* v = ObtenirVariable(c.op1, LONG(c.op2), LONG(c.op2), LONG(c.op3));
         v->FixerMin(c.op2), v->FixerMax(c.op3);
-    } else if (code == 2100 || code == 2500 || code == 2501) {
-        m_facteur = c.op3;
-    } else if (code == 2101 || code == 2502 || code == 2503) {
-        LONG v = 0;
-        if (Valeur(c.op3, v)) m_facteur = DWORD(v);
-    } else {
-        variableAction(c);
     }
 }
 
-CRegles::Pas CRegles::decoder(const CCommande& c)
+CRegles::Pas CRegles::decoder(const CCommande& c) const
 {
-    return Pas{c.code, c.op1, c.op2, c.op3, c.op4, c.Resultat(), c.Entree1(), c.Entree2(),
-               BYTE(categorie(c.code)), c.cible};
-}
-
-void CRegles::Executer(const CCommande& c) { executer(decoder(c)); }
-
-void CRegles::executer(const Pas& c)
-{
-    switch (Categorie(c.categorie)) {
-    case Condition: FixerSlot(c.resultat, condition(c)); break;
-    case Logique: {
-        const WORD a = Slot(c.entree1), b = Slot(c.entree2);
-        WORD r = 0;
-        if (c.code == 3000) r = a == 1 && b == 1 ? 1 : a != 0 && b != 0 ? 2 : 0;
-        else r = a == 1 || b == 1 ? 1 : a == 2 && b == 2 ? 2 : 0;
-        FixerSlot(c.resultat, r);
+    const Categorie k = categorie(c.code);
+    Pas p{NULL, NULL, c.op3, c.Resultat(), c.Entree1(), c.Entree2(), BYTE(k == SiVrai ? 1 : k == SiFaux ? 2 : 0),
+          Rien, 0, false};
+    const WORD code = c.code;
+    switch (k) {
+    case Condition:
+        p.operation = ConditionGenerale;
+        if (in(code, 1000, 1005)) {
+            p.variable = Trouver(c.op2), p.parametre = BYTE(code - 1000), p.operation = ConditionVariable;
+        } else if (in(code, 1012, 1017)) {
+            p.variable = Trouver(c.op2), p.source = Trouver(c.op3), p.parametre = BYTE(code - 1012);
+            p.operation = ConditionVariables;
+        } else if (in(code, 2001, 2006)) {
+            p.parametre = BYTE(code - 2001), p.operation = ConditionQuantite;
+        } else if (in(code, 2007, 2012)) {
+            p.source = Trouver(c.op3), p.parametre = BYTE(code - 2007), p.operation = ConditionQuantiteVar;
+        } else if (code == 3010) {
+            p.operation = ConditionVraie;
+        }
         break;
-    }
-    case SiVrai: if (Slot(c.resultat) == 1) action(c); break;
-    case SiFaux: if (Slot(c.resultat) == 2) action(c); break;
-    case Toujours: action(c); break;
+    case Logique: p.operation = code == 3000 ? Et : Ou; break;
+    case SiVrai:
+    case SiFaux:
+    case Toujours:
+        p.operation = ActionGenerale;
+        if (code == 2100 || code == 2500 || code == 2501) {
+            p.operation = Facteur;
+        } else if (code == 2101 || code == 2502 || code == 2503) {
+            p.source = Trouver(c.op3);
+            p.operation = p.source ? FacteurVariable : Rien;
+        } else if (in(code, 2200, 2209) || in(code, 2300, 2309) || in(code, 2400, 2409) || in(code, 2600, 2619) ||
+                   in(code, 2700, 2719) || in(code, 2800, 2819)) {
+            // The units digit: operator 0 to 4, by the current quantity from 5 on.
+            const BYTE operateur = BYTE(code % 10 % 5);
+            p.variable = Trouver(c.op2);
+            p.parametre = operateur;
+            p.parQuantite = code % 10 >= 5;
+            if (in(code, 2400, 2409) || in(code, 2800, 2819)) {
+                p.source = Trouver(c.op3);
+                p.operation = p.source ? BYTE(FixerVariable + operateur) : BYTE(Rien);
+            } else {
+                p.operation = in(code, 2300, 2309) || in(code, 2700, 2719) ? BYTE(VariableResultat)
+                                                                           : BYTE(FixerConstante + operateur);
+            }
+            if (!p.variable) p.operation = Rien;
+        } else if (code >= 2000) {
+            p.operation = Rien;  // no action of its own
+        }
+        break;
     default: break;
     }
+    return p;
+}
+
+// Inlined into both runs: the validation run spends its time here.
+[[gnu::always_inline]] inline void CRegles::executer(const Pas& p, const CCommande* const& c, WORD* slots, int n)
+{
+    auto lire = [&](WORD i) -> WORD { return i < n ? slots[i] : 0; };
+    auto ecrire = [&](WORD i, WORD v) {
+        if (i < n) slots[i] = v;
+    };
+    auto operande = [&](LONG v) { return p.parQuantite ? moddsp::wrapMul(v, m_quantite.quantite) : v; };
+    if (p.garde != 0 && lire(p.resultat) != p.garde) return;
+    switch (Operation(p.operation)) {
+    case Rien: break;
+    case ConditionGenerale: ecrire(p.resultat, condition(*c)); break;
+    case ConditionVariable:
+        ecrire(p.resultat, p.variable ? comparer(p.variable->GetValeur(), LONG(p.constante), p.parametre) : 0);
+        break;
+    case ConditionVariables:
+        ecrire(p.resultat, p.variable && p.source
+                               ? comparer(p.variable->GetValeur(), p.source->GetValeur(), p.parametre)
+                               : 0);
+        break;
+    case ConditionQuantite: ecrire(p.resultat, comparer(m_quantite.quantiteSaisie, LONG(p.constante), p.parametre)); break;
+    case ConditionQuantiteVar:
+        ecrire(p.resultat, p.source ? comparer(m_quantite.quantiteSaisie, p.source->GetValeur(), p.parametre) : 0);
+        break;
+    case ConditionVraie: ecrire(p.resultat, 1); break;
+    case Et: {
+        const WORD a = lire(p.entree1), b = lire(p.entree2);
+        ecrire(p.resultat, a == 1 && b == 1 ? 1 : a != 0 && b != 0 ? 2 : 0);
+        break;
+    }
+    case Ou: {
+        const WORD a = lire(p.entree1), b = lire(p.entree2);
+        ecrire(p.resultat, a == 1 || b == 1 ? 1 : a == 2 && b == 2 ? 2 : 0);
+        break;
+    }
+    case ActionGenerale: action(*c); break;
+    case Facteur: m_facteur = p.constante; break;
+    case FacteurVariable: m_facteur = DWORD(p.source->GetValeur()); break;
+    case FixerConstante: p.variable->FixerValeur(operande(p.constante)); break;
+    case AjouterConstante: p.variable->Ajouter(operande(p.constante)); break;
+    case SoustraireConstante: p.variable->Soustraire(operande(p.constante)); break;
+    case MultiplierConstante: p.variable->Multiplier(operande(p.constante)); break;
+    case DiviserConstante: p.variable->Diviser(operande(p.constante)); break;
+    case FixerVariable: p.variable->FixerValeur(operande(p.source->GetValeur())); break;
+    case AjouterVariable: p.variable->Ajouter(operande(p.source->GetValeur())); break;
+    case SoustraireVariable: p.variable->Soustraire(operande(p.source->GetValeur())); break;
+    case MultiplierVariable: p.variable->Multiplier(operande(p.source->GetValeur())); break;
+    case DiviserVariable: p.variable->Diviser(operande(p.source->GetValeur())); break;
+    case VariableResultat: {
+        LONG v = 0;
+        if (m_pModele && m_pModele->ValeurResultat(p.constante, v)) p.variable->Appliquer(p.parametre, operande(v));
+        break;
+    }
+    }
+}
+
+void CRegles::Executer(const CCommande& c)
+{
+    const CCommande* commande = &c;
+    executer(decoder(c), commande, m_resultats.GetData(), m_resultats.GetSize());
 }
 
 void CRegles::ExecuterPreOuverture()
@@ -189,21 +264,26 @@ void CRegles::ExecuterInit()
 
 void CRegles::Valider(WORD n, const WORD* graines, DWORD quantite)
 {
-    CWordArray avant;
-    avant.Copy(m_resultats);
-    m_resultats.SetSize(n, 10);
+    // The run works on the saved slots, so the slots themselves are left as they were.
     m_resultatsSauves.SetSize(n, 10);
-    for (WORD i = 0; i < n; ++i) m_resultats[i] = graines ? graines[i] : 0;
+    WORD* slots = m_resultatsSauves.GetData();
+    if (graines) std::copy(graines, graines + n, slots);
+    else std::fill(slots, slots + n, WORD(0));
     m_quantite.FixerQuantite(LONG(quantite));
     m_quantite.FixerQuantiteSaisie(LONG(quantite));
     m_facteur = 1;
     if (!m_validationAJour) {
-        m_validation.Parcourir([&](const CCommande& c) { m_validationDecodee.push_back(decoder(c)); });
+        m_validation.Parcourir([&](const CCommande& c) {
+            m_validationDecodee.push_back(decoder(c));
+            m_validationCommandes.push_back(&c);
+        });
         m_validationAJour = true;
     }
-    for (const Pas& c : m_validationDecodee) executer(c);
-    m_resultatsSauves.Copy(m_resultats);
-    m_resultats.Copy(avant);
+    // No validation rule makes a variable or changes a list (their codes, 2000 to 3010, have
+    // no such action), so the decoded list stays as it is during the run.
+    const Pas* pas = m_validationDecodee.data();
+    const CCommande* const* commandes = m_validationCommandes.data();
+    for (size_t i = 0, fin = m_validationDecodee.size(); i < fin; ++i) executer(pas[i], commandes[i], slots, n);
 }
 
 BOOL CRegles::EstMarquee(WORD id) const

@@ -5,6 +5,7 @@ CVarCalc* CRegles::Trouver(WORD id) const { return id < m_parId.size() ? m_parId
 
 void CRegles::supprimerVariables()
 {
+    oublierDecodage();
     for (int i = 0; i < m_variables.GetSize(); ++i) delete static_cast<CVarCalc*>(m_variables[i]);
     m_variables.RemoveAll();
     m_parId.clear();
@@ -29,6 +30,7 @@ BOOL CRegles::ValeurInitiale(WORD id, LONG& valeur) const
 CVarCalc* CRegles::ObtenirVariable(WORD id, LONG valeur, LONG minimum, LONG maximum)
 {
     if (CVarCalc* v = Trouver(id)) return v;
+    oublierDecodage();
     CVarCalc* v = new CVarCalc(id, valeur, minimum, maximum);
     m_variables.Add(v);
     if (id >= m_parId.size()) m_parId.resize(size_t(id) + 1, NULL);

@@ -260,6 +260,41 @@ TEST_F(Interpreter, ValidationRunsOnSeedsAndRestoresTheSlots)
     EXPECT_EQ(moddsp_test::copyOf(rules.GetQuantite().modifiable), 0u);
 }
 
+// The validation rules are decoded once with the variables they name; a variable made or
+// replaced later is the one the next validation changes.
+TEST_F(Interpreter, ValidationFollowsTheVariablesMadeOrReplacedBetweenRuns)
+{
+    CProgrammeRegles p;
+    // Loaded last first: variable 9 plus 4, then variable 6 takes variable 9.
+    p.Ajouter("", 2400, 0, 6, 9, 0, 0);
+    p.Ajouter("", 2201, 0, 9, 4, 0, 0);
+    CRegles& rules = r();
+    rules.ChargerProgramme("", nullptr, p);
+    rules.Valider(1, nullptr, 1);
+    EXPECT_EQ(var(9), -999) << "no variable 9 yet";
+    EXPECT_EQ(var(6), 3);
+
+    rules.ObtenirVariable(9, 10, 0, 100);
+    rules.Valider(1, nullptr, 1);
+    EXPECT_EQ(var(9), 14);
+    EXPECT_EQ(var(6), 14);
+
+    CRegles other;
+    other.ObtenirVariable(6, 1, 0, 100);
+    other.ObtenirVariable(9, 50, 0, 100);
+    rules.CopierVariables(other);
+    rules.Valider(1, nullptr, 1);
+    EXPECT_EQ(var(9), 54) << "the copied variable, not the one it replaced";
+    EXPECT_EQ(var(6), 54);
+    LONG v = 0;
+    ASSERT_TRUE(other.Valeur(9, v));
+    EXPECT_EQ(v, 50) << "the source rule set is left alone";
+
+    rules.CopierVariables(CRegles());
+    rules.Valider(1, nullptr, 1);
+    EXPECT_EQ(var(9), -999) << "no variable left to change";
+}
+
 TEST_F(Interpreter, PreOpeningAndInitRunsTakeTheirListsInOrder)
 {
     CProgrammeRegles p;

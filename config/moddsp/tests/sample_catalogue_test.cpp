@@ -2,57 +2,10 @@
 // of two levels.
 #include <gtest/gtest.h>
 
-#include <string>
-
-#include "blobex_fixture.h"
-#include "model_fixture.h"
 #include "modcor/modcor.h"
+#include "sample_session.h"
 
 using namespace moddsp_test;
-
-namespace {
-
-std::string codes(const CListeCommandes& l)
-{
-    std::string s;
-    l.Parcourir([&](const CCommande& c) {
-        s += (s.empty() ? "" : " ") + std::to_string(c.code) + (c.cible.IsEmpty() ? "" : "@" + std::string(c.cible));
-    });
-    return s;
-}
-
-class SampleCatalogue : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        session = blobextest::beginSession(install.path());
-        blobextest::ConnectBlock block;
-        block.catalogue(1, install.folder("asi"));
-        ASSERT_EQ(blobextest::connect(session, block), 0);
-        builder.header.catCode = "ASI";
-        builder.header.modelCode = nullptr;
-        builder.header.modelId = 15;
-        builder.header.modVis = 2;
-        builder.header.modeIhm = 2;
-    }
-    void TearDown() override
-    {
-        MODCOR_FreeAll(session);
-        BLBX_End(&session);
-    }
-    void prepare()
-    {
-        const ExtModelState s = builder.state();
-        ASSERT_EQ(chain.Preparer(session, &s, 1), 0);
-    }
-
-    blobextest::SampleInstallation install;
-    BLBXSESSION session = 0;
-    StateBuilder builder;
-    CExtModelSession chain;
-};
-
-} // namespace
 
 TEST_F(SampleCatalogue, TheRuleModelLoadsRunsItsProgramAndOpens)
 {

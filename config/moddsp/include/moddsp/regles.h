@@ -89,20 +89,29 @@ public:
     }
 
 private:
-    // A command decoded for a run: its category, operands, the slots it addresses, its target.
+    // A command decoded for a run: the operation it comes to, the slots it addresses, its
+    // constant and the variables it names, already found. The validation rules stay decoded
+    // between runs (beside their commands, which the general path reads), so the variables
+    // they hold are valid only until a variable is made or the variables are replaced.
     struct Pas {
-        WORD code, op1, op2, op3, op4;
+        CVarCalc* variable;
+        CVarCalc* source;
+        WORD constante;   // the third operand
         WORD resultat, entree1, entree2;
-        BYTE categorie;
-        LPCSTR cible;
+        BYTE garde;       // run only when the result slot holds it (1 true, 2 false); 0 always
+        BYTE operation;   // the specialised operation, or the general path
+        BYTE parametre;   // comparison or arithmetic operator
+        bool parQuantite; // the operand is multiplied by the current quantity
     };
-    static Pas decoder(const CCommande& c);
-    void executer(const Pas& c);
-    WORD condition(const Pas& c) const;
-    void action(const Pas& c);
-    bool quantiteAction(const Pas& c);
-    void variableAction(const Pas& c);
-    void commandesChangees() { m_validationDecodee.clear(), m_validationAJour = false; }
+    Pas decoder(const CCommande& c) const;
+    // Runs one decoded command on the slots `slots` (n of them); the command itself is read
+    // only on the general path. Inline for the runs.
+    inline void executer(const Pas& p, const CCommande* const& c, WORD* slots, int n);
+    WORD condition(const CCommande& c) const;
+    void action(const CCommande& c);
+    bool quantiteAction(const CCommande& c);
+    // The decoded validation rules are dropped when the lists or the variables change.
+    void oublierDecodage() { m_validationDecodee.clear(), m_validationCommandes.clear(), m_validationAJour = false; }
     void traduire(const CListeCommandes& liste, CListeReglesLogiques& regles) const;
     void supprimerVariables();
 
@@ -123,5 +132,6 @@ private:
     DWORD m_ouverture = 1;
     // The validation rules decoded once for the runs, until the lists change.
     std::vector<Pas> m_validationDecodee;
+    std::vector<const CCommande*> m_validationCommandes;
     bool m_validationAJour = false;
 };
