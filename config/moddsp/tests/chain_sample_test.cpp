@@ -270,3 +270,37 @@ TEST_F(SampleChain, SymbolOnlyStateOpensTheSymbolModelsAndKeepsOnlyDigitRecords)
     EXPECT_EQ(copyOf(r->nbModels), 0) << "the records' hierarchy texts begin with letters";
     EXPECT_EQ(copyOf(r->models), nullptr);
 }
+
+TEST_F(SampleChain, TheRuleSymbolRunsItsTableInTheSymbolPhase)
+{
+    builder.header.modeSymbole = 1;
+    ExtModelEntry e{};
+    e.hierarchy = "K"; e.internalId = 4; e.quantity = 1;
+    builder.models.push_back(e);
+    e.hierarchy = "KB"; e.internalId = 99; e.quantity = 2;
+    builder.models.push_back(e);
+    builder.caract("KB", 7, 1, 3, "5").acc("KB", 'A', 1);
+    ExtModelState s = state();
+    ExtSymbolCode codes[1] = {{"SYM"}};
+    s.symboles = codes;
+    s.nbSymboles = 1;
+    DWORD show = 0;
+    ASSERT_EQ(QMODEXT_Init(session, &s, &show, 0), 0);
+    // Symbol 4, the rule symbol, opens for the record K and shows its dialog; the record KB
+    // names no symbol.
+    ASSERT_EQ(QMODEXT_InitSymb(session, &show), 0);
+    EXPECT_EQ(show, 1u);
+    EXPECT_EQ(runToTheEnd(session), "0");
+    EXPECT_EQ(QMODEXT_InitSymb(session, &show), 6);
+    ExtModelResult* r = nullptr;
+    ASSERT_EQ(QMODEXT_GetRes(session, &r), 0);
+    // Its table's variables, under the symbol code.
+    ASSERT_EQ(copyOf(r->nbSymbolVarCalc), 4);
+    const auto* v = static_cast<const ExtResSymbVarCalc*>(r->symbolVarCalc);
+    EXPECT_STREQ(v[0].symbol, "SYM");
+    EXPECT_EQ(copyOf(v[0].id), 60);
+    EXPECT_EQ(copyOf(v[0].valAfter), 7);
+    EXPECT_EQ(copyOf(v[3].id), 63);
+    EXPECT_EQ(copyOf(v[3].valAfter), 12);
+    EXPECT_EQ(copyOf(r->nbVarCalc), 0);
+}
