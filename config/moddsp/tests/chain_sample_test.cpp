@@ -133,14 +133,15 @@ TEST_F(RuleSlaveChain, ACompleteChainTouchesNoModel)
     DWORD show = 0;
     EXPECT_EQ(QMODEXT_GetNextMod(session, &show), 1);
     EXPECT_EQ(QMODEXT_Cancel(session), 0) << "an empty stack frees the model logic only";
-    // A second result frees the first and finds the lists moved already.
+    // A second result frees the first (the caller no longer reads it) and finds the lists
+    // moved already.
     ExtModelResult* first = nullptr;
     ExtModelResult* second = nullptr;
     ASSERT_EQ(QMODEXT_GetRes(session, &first), 0);
     EXPECT_EQ(copyOf(first->nbModels), 3);
     ASSERT_EQ(QMODEXT_GetRes(session, &second), 0);
     EXPECT_EQ(copyOf(second->nbModels), 0);
-    EXPECT_EQ(copyOf(second->header), first->header == nullptr ? nullptr : second->header);
+    EXPECT_NE(copyOf(second->header), nullptr) << "the header stays the session's";
 }
 
 TEST_F(RuleSlaveChain, ASecondInitKeepsTheFirstChain)
