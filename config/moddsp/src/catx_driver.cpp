@@ -184,6 +184,9 @@ LONG CCatxModelDriver::GetCurModRes(ExtModelResult** resultat)
         m_lastError = -2;
         return -1;
     }
+    // The record is the session's: a chain ended behind the driver's back took it along.
+    const CExtModelSession* session = moddsp::findSession(m_hSession);
+    if (m_result && (!session || session->GetResultat() != m_result)) m_result = NULL;
     if (!m_result) {
         m_lastError = -7;
         return -1;

@@ -98,6 +98,16 @@ TEST_F(Driver, NestedDialogsConfigureTheWholeChain)
     EXPECT_EQ(QMODEXT_End(session), 3) << "the chain was ended";
 }
 
+TEST_F(Driver, AChainEndedBehindTheDriverLeavesItNoResult)
+{
+    EXPECT_EQ(run({"ok", "ok", "ok"}), 0);
+    EXPECT_EQ(QMODEXT_End(session), 0);
+    ExtModelResult* r = reinterpret_cast<ExtModelResult*>(0x10);
+    EXPECT_EQ(QMAD_GetCurModRes(session, &r), -1);
+    EXPECT_EQ(r, nullptr);
+    EXPECT_EQ(QMAD_GetErr(session), -7);
+}
+
 TEST_F(Driver, AnAbandonedSubModelLeavesItsParentsDialogOpen)
 {
     EXPECT_EQ(run({"ok", "cancel", "ok", "ok", "ok"}), 0);
