@@ -42,7 +42,7 @@ WORD CModExtModel::InitEpm(DWORD hSession, LPCSTR nom, WORD, LPCSTR, LPCSTR)
     m_strNomFonc = etat && etat->nomFonc ? text(etat->nomFonc->text) : "";
     LoadCalcVars();
     const WORD ouverture = Open(0);
-    m_pSession->RecenserVarCalc();
+    m_pSession->AfficherVarCalc();
     return ouverture;
 }
 
@@ -92,7 +92,7 @@ WORD CModExtSymbModel::InitEpm(DWORD hSession, LPCSTR, WORD variante, LPCSTR cod
     LoadCalcVars();
     LoadCaractStates();
     const WORD ouverture = Open(1);
-    m_pSession->RecenserVarCalc();
+    m_pSession->AfficherVarCalc();
     return ouverture;
 }
 

@@ -1,11 +1,12 @@
-// The model-chain session: the state copy, the string pool, the designation and the
-// lookups a model makes (see moddsp/session.h).
+// The model-chain session: construction and destruction, the state copy, the string pool,
+// the designation and the lookups a model makes (see moddsp/session.h).
 #include "moddsp/session.h"
 
 #include <cstring>
 
 #include "blobex/blobex.h"
 #include "decimal_text.h"
+#include "moddsp/var_calc_display.h"
 
 CExtModelSession::CExtModelSession()
 {
@@ -15,9 +16,22 @@ CExtModelSession::CExtModelSession()
 
 CExtModelSession::~CExtModelSession()
 {
-    delete m_pModele;
-    while (!PileVide()) delete Depiler();
-    LibererEtat();
+    SupprimerAffichage();
+    FreeEntete();
+    SupprimerModeleCourant();
+    while (!PileVide()) SupprimerModele(Depiler());
+    LibererResultats();
+    LibererValeursGraphiques();
+    delete m_resValGra;
+    m_resValGra = NULL;
+    MODCOR_FreeAll(m_hSession);
+}
+
+void CExtModelSession::SupprimerModele(CModExtModel* modele)
+{
+    if (!modele) return;
+    if (modele == m_pPremierModele) m_pPremierModele = NULL;
+    delete modele;
 }
 
 CModExtModel* CExtModelSession::Depiler()

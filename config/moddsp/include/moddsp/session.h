@@ -1,18 +1,23 @@
 // The session of one model chain, keyed by the catalogue-database session handle: its own
 // copy of the model state it was started with, the string pool its records point into,
-// the designation parameters of the catalogue session, the current model and the model
-// opened first, and the result lists the chain fills. Here is what a model reads of it.
+// the designation parameters of the catalogue session, the stack of models waiting for
+// their sub-models, the current model, and the result lists the chain fills until they
+// become the one result record of the chain.
 #pragma once
 
 #include <afxcoll.h>
 
 #include <memory>
+#include <unordered_set>
 #include <vector>
 
 #include "moddsp/designation_block.h"
 #include "moddsp/ext_model.h"
+#include "moddsp/result_records.h"
 #include "moddsp/text_pool.h"
 #include "qryset/ext_model.h"
+
+class CVarCalcDisplayDlg;
 
 class CExtModelSession : public CObject {
 public:
@@ -20,6 +25,37 @@ public:
     ~CExtModelSession() override;
     CExtModelSession(const CExtModelSession&) = delete;
     CExtModelSession& operator=(const CExtModelSession&) = delete;
+
+    // The chain operations. Statuses are those of the model-chain entry points.
+    WORD Initialiser(DWORD hSession, const ExtModelState* etat, DWORD& afficher, DWORD afficherMessages);
+    WORD InitSymbole(DWORD hSession, DWORD& afficher);
+    // 1 with count 0 when no model is current (the chain is complete).
+    WORD Valider(DWORD hSession, WORD& nombre);
+    WORD Vpd(DWORD hSession, DWORD flag);
+    WORD ModeleSuivant(DWORD hSession, DWORD& afficher);
+    WORD Annuler();
+    // Fills `resultat` and keeps it; a result kept from an earlier call is freed.
+    WORD Resultat(DWORD hSession, ExtModelResult* resultat);
+    WORD LibererResultats();
+    // Takes `record` (kept until the next call); the count of graphic values.
+    WORD ValeursGraphiques(DWORD hSession, WORD id, ExtGraphicValues* record);
+
+    // Result collection.
+    BOOL CollecterResultats();
+    BOOL OublierResultats(LPCSTR hierarchie);
+    BOOL ConstruireResultat(ExtModelResult& resultat);
+    int NbModelesSymbole() const;
+    BOOL GetCaractRes(int index, const ExtResCaract*& record) const;
+    BOOL CollecterAttributsStd();
+    const ExtResultHeader* GetEntete() const { return m_entete; }
+    const ExtModelResult* GetResultat() const { return m_pResultat; }
+
+    // The calculation-variable display.
+    void ActiverAffichage();
+    CVarCalcDisplayDlg* GetAffichage() const { return m_pDlgVarCalc; }
+    void SupprimerAffichage();
+    BOOL AfficherVarCalc();
+    void AjouterLigneSeparee(LPCSTR texte);
 
     // Keeps the handle and the show-messages flag, fetches the designation and copies the
     // state. A null state or one without header is refused (1).
@@ -75,9 +111,25 @@ public:
     std::vector<std::unique_ptr<ExtResModel>> modelesRes;
     std::vector<std::unique_ptr<ExtResCaract>> caractsRes;
     std::vector<std::unique_ptr<ExtResAcc>> valeursRes;
+    std::vector<std::unique_ptr<ExtResRef>> listeRes4;
+    std::vector<std::unique_ptr<ExtResStdFamily>> listeRes5;
+    std::vector<std::unique_ptr<ExtResStdAttr>> listeRes6;
+    std::vector<std::unique_ptr<ExtResVarCalc>> varCalcRes;
+    std::vector<std::unique_ptr<ExtResSymbVarCalc>> varCalcSymbRes;
 
 private:
     template <class Entry> Entry* copyList(const Entry* source, WORD count);
+    // A model leaves the session: the model opened first is forgotten with it.
+    void SupprimerModele(CModExtModel* modele);
+    void SupprimerModeleCourant() { SupprimerModele(m_pModele), m_pModele = NULL; }
+    // Creates the accessory model of `parent` for `lettre` and makes it current.
+    void OuvrirAccessoire(CModExtModel* parent, char lettre);
+    void ResultatsDepuisEtat();
+    void CollecterVarCalc();
+    void LibererResultat();
+    void LibererValeursGraphiques();
+    void FreeEntete();
+    void attributsFamille(LPCSTR catalogue, LPCSTR famille);
 
     CPtrArray m_pileModeles;
     CModExtModel* m_pModele = NULL;
@@ -98,4 +150,12 @@ private:
     CString m_codeSymbole;
     DWORD m_modeSymbole = 0;
     HWND m_fenetre = NULL;
+    ExtResultHeader* m_entete = NULL;
+    ExtModelResult* m_pResultat = NULL;
+    CVarCalcDisplayDlg* m_pDlgVarCalc = NULL;
+    ExtGraphicValue* m_valGra = NULL;
+    ExtGraphicValues* m_resValGra = NULL;
+    // The pooled hierarchy texts that have records in the lists: a model collected for the
+    // first time has none to replace, and the lists are not searched.
+    std::unordered_set<LPCSTR> m_collectes;
 };
