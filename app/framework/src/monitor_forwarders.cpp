@@ -68,19 +68,25 @@ extern "C" LONG BaoMessageRes(HINSTANCE module, UINT stringId, ...) {
     return handOver(text);
 }
 
-BOOL CBaoWinAppMoniteur::DemanderNomFichierOuvrir(int nRecent, LPSTR lpszNom, int nTaille) {
-    if (!lpszNom || nTaille <= 0) return FALSE;
-    CString nom;
-    if (nRecent != 0) {
-        if (nRecent < 1 || nRecent > 4 || !m_pRecentFileList || nRecent > m_pRecentFileList->GetSize()) return FALSE;
-        nom = (*m_pRecentFileList)[nRecent - 1];
-        if (nom.IsEmpty()) return FALSE;
-    } else if (!DoPromptFileName(nom, AFX_IDS_OPENFILE, OFN_HIDEREADONLY | OFN_FILEMUSTEXIST, TRUE, NULL)) {
-        return FALSE;
-    }
-    if (nom.GetLength() >= nTaille) return FALSE;
+namespace {
+BOOL copyName(const CString& nom, LPSTR lpszNom, int nTaille) {
+    if (nom.IsEmpty() || nom.GetLength() >= nTaille) return FALSE;
     std::strcpy(lpszNom, nom);
     return TRUE;
+}
+} // namespace
+
+BOOL CBaoWinAppMoniteur::GetNomFichierRecent(int nRecent, LPSTR lpszNom, int nTaille) {
+    if (!lpszNom || nTaille <= 0 || nRecent < 1 || nRecent > 4) return FALSE;
+    if (!m_pRecentFileList || nRecent > m_pRecentFileList->GetSize()) return FALSE;
+    return copyName((*m_pRecentFileList)[nRecent - 1], lpszNom, nTaille);
+}
+
+BOOL CBaoWinAppMoniteur::DemanderNomFichierOuvrir(LPSTR lpszNom, int nTaille) {
+    if (!lpszNom || nTaille <= 0) return FALSE;
+    CString nom;
+    if (!DoPromptFileName(nom, AFX_IDS_OPENFILE, OFN_HIDEREADONLY | OFN_FILEMUSTEXIST, TRUE, NULL)) return FALSE;
+    return copyName(nom, lpszNom, nTaille);
 }
 
 void CBaoWinAppMoniteur::NouveauDocument() {

@@ -60,8 +60,10 @@ public:
     BOOL FileVide() const { return m_pFileEvenements->IsEmpty(); }
 
     // Document services of the monitor's named functions.
-    // The n-th recent file (1 to 4) or, for 0... see the definition; 1 when a name was given.
-    BOOL DemanderNomFichierOuvrir(int nRecent, LPSTR lpszNom, int nTaille);
+    // A file name for opening, copied into the caller's buffer; 1 when a name was given:
+    // the n-th recent file (1 to 4), or the open dialog's choice.
+    BOOL GetNomFichierRecent(int nRecent, LPSTR lpszNom, int nTaille);
+    BOOL DemanderNomFichierOuvrir(LPSTR lpszNom, int nTaille);
     void NouveauDocument();
     BOOL OuvrirDocument(LPCTSTR lpszChemin);
     void ConfigurerImprimante();
