@@ -88,7 +88,7 @@ BOOL CMainFrame::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParent
         m_hMenuDefault = menu;
         ApplicationServices& application = framework::Application();
         if (application.GetModeQuotationSecond() && application.GetOptionB())
-            ::EnableMenuItem(menu, 5172, MF_BYCOMMAND | MF_DISABLED | MF_GRAYED);
+            ::EnableMenuItem(menu, IDM_TRANSFERT_DEVIS, MF_BYCOMMAND | MF_DISABLED | MF_GRAYED);
         ::SetMenu(m_hWnd, menu);
     }
     return TRUE;
