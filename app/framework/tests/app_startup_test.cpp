@@ -9,6 +9,8 @@
 
 #include "langset/langset.h"
 
+#include <win32/htmlhelp.h>
+
 #include <fstream>
 
 namespace {
@@ -408,8 +410,26 @@ TEST_F(StartupTest, LanguageCommandByMode) {
     framework::SetConfigurationServices(&fakes.configuration);
 }
 
-TEST_F(StartupTest, HelpCommandReportsAMissingFile) {
+std::vector<std::string>& helpShown() {
+    static std::vector<std::string> shown;
+    return shown;
+}
+BOOL recordHelp(HWND, const char* hostPath, UINT, DWORD_PTR) {
+    helpShown().push_back(hostPath);
+    return TRUE;
+}
+
+TEST_F(StartupTest, HelpCommandShowsTheHelpFileOrReportsItMissing) {
     CDezorodoApp app("Essai");
+    Win32HelpHook previous = win32SetHelpHook(recordHelp);
+    helpShown().clear();
+    std::string help = path("aide.chm");
+    std::ofstream(help) << "aide";
+    fakes.configuration.paths[12] = help;
+    app.OnCmdMsg(ID_HELP, CN_COMMAND, nullptr, nullptr);
+    EXPECT_EQ(helpShown(), std::vector<std::string>{help});
+    EXPECT_TRUE(boxes().empty());
+    win32SetHelpHook(previous);
     fakes.configuration.paths[12] = path("absent.chm");
     app.OnCmdMsg(ID_HELP, CN_COMMAND, nullptr, nullptr);
     ASSERT_EQ(boxes().size(), 1u);
