@@ -120,8 +120,7 @@ BOOL CDezorodoApp::InitInstance() {
     if (!iniValide) return FALSE;
 
     LoadStdProfileSettings(4);
-    // The process's file handles are not limited here; the profile's value is only checked.
-    LireHandleCount(int(GetProfileInt("Settings", "HandleCount", 128)));
+    ::SetHandleCount(UINT(LireHandleCount(int(GetProfileInt("Settings", "HandleCount", 128)))));
     std::srand(graineAleatoire());
 
     if (!ChargerRessources()) return FALSE;
@@ -234,8 +233,17 @@ BOOL CDezorodoApp::ChargerRessources() {
         if (HMODULE deja = ::GetModuleHandle(nom)) ::FreeLibrary(deja);
     m_hResources = ::LoadLibrary(bibliotheque);
     if (!m_hResources) {
+        DWORD erreur = ::GetLastError();
         CString message;
-        message.Format("Cannot load resource file <%s>\nError %d", (LPCTSTR)bibliotheque, int(::GetLastError()));
+        message.Format("Cannot load resource file <%s>\nError %d", (LPCTSTR)bibliotheque, int(erreur));
+        char texte[512] = "";
+        if (::FormatMessage(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, NULL, erreur, 0, texte,
+                            sizeof texte, NULL)) {
+            size_t fin = std::strlen(texte);
+            while (fin && (texte[fin - 1] == '\r' || texte[fin - 1] == '\n')) texte[--fin] = '\0';
+            message += ": ";
+            message += texte;
+        }
         AfxMessageBox(message, MB_OK | MB_ICONSTOP);
         return FALSE;
     }

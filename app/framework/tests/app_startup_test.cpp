@@ -194,7 +194,8 @@ TEST_F(StartupTest, AMissingResourceLibraryIsReportedAndEndsStartUp) {
     app.m_lpCmdLine = const_cast<LPTSTR>("");
     EXPECT_FALSE(app.InitInstance());
     ASSERT_EQ(boxes().size(), 1u);
-    EXPECT_EQ(boxes()[0].text.rfind("Cannot load resource file <" + missing + ">\nError ", 0), 0u) << boxes()[0].text;
+    EXPECT_EQ(boxes()[0].text, "Cannot load resource file <" + missing +
+                                   ">\nError 126: The specified module could not be found.");
     EXPECT_EQ(boxes()[0].style & MB_ICONMASK, UINT(MB_ICONSTOP));
     EXPECT_EQ(app.m_hResources, nullptr);
     EXPECT_EQ(app.m_pMainWnd, nullptr);

@@ -8,3 +8,5 @@ thread_local DWORD lastError = ERROR_SUCCESS;
 DWORD WINAPI GetLastError(void) { return lastError; }
 
 void WINAPI SetLastError(DWORD code) { lastError = code; }
+
+UINT WINAPI SetHandleCount(UINT number) { return number; }

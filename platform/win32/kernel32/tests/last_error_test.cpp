@@ -8,3 +8,7 @@ TEST(LastError, KeepsTheValueSetLastPerThread) {
     SetLastError(ERROR_SUCCESS);
     EXPECT_EQ(GetLastError(), DWORD(ERROR_SUCCESS));
 }
+
+TEST(SetHandleCount, AnswersItsArgumentAndChangesNothing) {
+    for (UINT n : {0u, 64u, 255u, 100000u}) EXPECT_EQ(SetHandleCount(n), n);
+}
