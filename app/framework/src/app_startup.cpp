@@ -13,6 +13,7 @@
 #include "widgetry/widgetry_state.h"
 
 #include <win32/crt.h>
+#include <win32/messages_text.h>
 
 #include <cstdlib>
 #include <cstring>

@@ -14,7 +14,6 @@
 #include "win32/locale.h"
 #include "win32/version.h"
 #include "win32/format.h"
-#include "win32/messages_text.h"
 #include "win32/unicode.h"
 #include "win32/msgbox.h"
 #include "win32/clipboard.h"

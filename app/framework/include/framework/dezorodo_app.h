@@ -10,6 +10,11 @@
 #include "framework/mode_integre.h"
 #include "framework/monitor_app.h"
 
+// The class library's help command.
+#ifndef ID_HELP
+#define ID_HELP 0xE146
+#endif
+
 class CInfoGenListe;
 class CPrintInfo;
 

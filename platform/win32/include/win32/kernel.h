@@ -7,8 +7,6 @@ extern "C" {
 
 DWORD WINAPI GetLastError(void);
 void WINAPI SetLastError(DWORD code);
-// As on Win32, where file handles are not counted: no effect, answers its argument.
-UINT WINAPI SetHandleCount(UINT number);
 
 DWORD WINAPI GetTickCount(void);
 void WINAPI GetLocalTime(LPSYSTEMTIME time);

@@ -1,4 +1,5 @@
-// KERNEL32 FormatMessage: the system's text of a last-error code.
+// KERNEL32 FormatMessage (the system's text of a last-error code) and SetHandleCount. Kept
+// beside <windows.h> rather than inside it (include it where they are called).
 #pragma once
 
 #include <cstdarg>
@@ -25,5 +26,8 @@ extern "C" {
 // (the texts hold no inserts).
 BUSPLAN_EXPORT DWORD WINAPI FormatMessage(DWORD flags, LPCVOID source, DWORD messageId, DWORD languageId,
                                           LPSTR buffer, DWORD size, va_list* arguments);
+
+// As on Win32, where file handles are not counted: no effect, answers its argument.
+BUSPLAN_EXPORT UINT WINAPI SetHandleCount(UINT number);
 
 } // extern "C"

@@ -1,5 +1,6 @@
 // FormatMessage from the system: the texts of the error codes the layer sets.
 #include <windows.h>
+#include <win32/messages_text.h>
 
 #include <cstring>
 

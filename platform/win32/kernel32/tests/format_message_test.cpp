@@ -1,6 +1,7 @@
 // FormatMessage from the system: the text of an error code into a buffer or an allocated
 // block; unknown codes, small buffers and other sources refused.
 #include <windows.h>
+#include <win32/messages_text.h>
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,5 @@
 #include <windows.h>
+#include <win32/messages_text.h>
 
 #include <gtest/gtest.h>
 
