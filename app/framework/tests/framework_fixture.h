@@ -6,6 +6,8 @@
 #include "afxwin.h"
 
 #include "framework/trace.h"
+#include "dlgwatch/dlgwatch.h"
+#include "infoform/infoform.h"
 #include "widgetry/widgetry_state.h"
 
 #include <gtest/gtest.h>
@@ -71,6 +73,10 @@ protected:
         }
         AfxSetResourceHandle(::GetModuleHandle(NULL));
         if (resources) ::FreeLibrary(resources);
+        // The libraries' objects the start-up joined to the test's module context go with
+        // it (a program keeps them for its whole run).
+        delete InitDlgwatchDll();
+        delete InitInfoformDll();
         delete widgetry;
         std::error_code ignored;
         std::filesystem::remove_all(folder, ignored);
