@@ -1,0 +1,95 @@
+// What the framework's tests share: a module context of the test's own with the component
+// library initialised in it, the resource library loaded as the class library's resource
+// handle, the manual clock, recorded message boxes and trace lines, and a scratch folder.
+#pragma once
+
+#include "afxwin.h"
+
+#include "framework/trace.h"
+#include "dlgwatch/dlgwatch.h"
+#include "infoform/infoform.h"
+#include "widgetry/widgetry_state.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace frameworktest {
+
+struct Box {
+    std::string text;
+    UINT style;
+};
+
+inline std::vector<Box>& boxes() {
+    static std::vector<Box> recorded;
+    return recorded;
+}
+
+inline std::vector<int>& boxAnswers() {
+    static std::vector<int> answers;
+    return answers;
+}
+
+inline int recordBox(HWND, LPCSTR text, LPCSTR, UINT style) {
+    boxes().push_back({text ? text : "", style});
+    if (boxAnswers().empty()) return IDOK;
+    int answer = boxAnswers().front();
+    boxAnswers().erase(boxAnswers().begin());
+    return answer;
+}
+
+class FrameworkTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        win32UseManualClock(true);
+        context.m_hCurrentInstanceHandle = ::GetModuleHandle(NULL);
+        widgetry = InitWidgetryDll();
+        resources = ::LoadLibrary(BPRES_LIBRARY);
+        ASSERT_NE(resources, nullptr);
+        AfxSetResourceHandle(resources);
+        previousBox = win32SetMessageBoxHook(recordBox);
+        boxes().clear();
+        boxAnswers().clear();
+        traces.clear();
+        framework::SetTraceSink([this](const std::string& line) { traces.push_back(line); });
+        folder = std::filesystem::path(::testing::TempDir()) / ("framework_" + std::to_string(::getpid()) + "_" +
+                                                                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(folder);
+    }
+    void TearDown() override {
+        framework::SetTraceSink(nullptr);
+        win32SetMessageBoxHook(previousBox);
+        CWnd::DeleteTempMap();
+        CGdiObject::DeleteTempMap();
+        CDC::DeleteTempMap();
+        CMenu::DeleteTempMap();
+        win32PumpMessages();
+        MSG quit;
+        while (::PeekMessage(&quit, NULL, WM_QUIT, WM_QUIT, PM_REMOVE)) {
+        }
+        AfxSetResourceHandle(::GetModuleHandle(NULL));
+        if (resources) ::FreeLibrary(resources);
+        // The libraries' objects the start-up joined to the test's module context go with
+        // it (a program keeps them for its whole run).
+        delete InitDlgwatchDll();
+        delete InitInfoformDll();
+        delete widgetry;
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
+    std::string path(const char* name) const { return (folder / name).string(); }
+
+    AFX_MODULE_STATE context{};
+    AFX_MAINTAIN_STATE2 current{&context};
+    CWidgetryDynLinkLibrary* widgetry = nullptr;
+    HINSTANCE resources = nullptr;
+    MessageBoxHook previousBox = nullptr;
+    std::vector<std::string> traces;
+    std::filesystem::path folder;
+};
+
+} // namespace frameworktest
