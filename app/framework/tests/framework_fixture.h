@@ -19,6 +19,7 @@ namespace frameworktest {
 using infoformtest::DialogRunner;
 
 inline CWinApp theApplication("framework_tests");
+inline CWinApp& theApp() { return theApplication; }
 
 // The resource library of the main program, loaded once.
 inline HINSTANCE resourceLibrary() {
