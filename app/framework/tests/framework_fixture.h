@@ -21,9 +21,14 @@ using infoformtest::DialogRunner;
 inline CWinApp theApplication("framework_tests");
 inline CWinApp& theApp() { return theApplication; }
 
-// The resource library of the main program, loaded once.
+// The resource library of the main program, loaded once and registered with the
+// translation library, as start-up does.
 inline HINSTANCE resourceLibrary() {
-    static HINSTANCE module = LoadLibrary("bpres");
+    static HINSTANCE module = [] {
+        HINSTANCE loaded = LoadLibrary("bpres");
+        if (loaded) NlsAddResourceInstance(loaded);
+        return loaded;
+    }();
     return module;
 }
 
