@@ -74,10 +74,16 @@ void CBasicData::Serialize(CArchive& ar) {
         m_nLecture = ++objectsRead;
         ar >> m_dwCle;
         DWORD count = ar.ReadCount();
-        for (DWORD i = 0; i < count; ++i) {
-            CBasicData* child = nullptr;
-            ReadObjectBasicData(ar, &child);
-            if (child) AjouterEnfant(child);
+        try {
+            for (DWORD i = 0; i < count; ++i) {
+                CBasicData* child = nullptr;
+                ReadObjectBasicData(ar, &child);
+                if (child) AjouterEnfant(child);
+            }
+        } catch (...) {
+            // The archive deletes an object whose reading failed; its subtree goes with it.
+            SupprimerEnfants(0);
+            throw;
         }
     }
 }
