@@ -1,5 +1,5 @@
 // The bases of the network's data objects and catalogue choices: the tree links of a data
-// object, its stored subtree, and the registration of the network model's services.
+// object and its stored subtree.
 #include "framework/network_objects.h"
 
 IMPLEMENT_DYNAMIC(CObjetInterface, CObject)
@@ -7,16 +7,11 @@ IMPLEMENT_DYNAMIC(CChoixCatalogue, CObjetInterface)
 IMPLEMENT_SERIAL(CBasicData, CObject, 0)
 
 namespace {
-NetworkServices* registeredServices = nullptr;
 // Counts the data objects read on this thread. Each object notes the count when its own
 // reading starts, so a reader can tell an object just read from a back-reference to one
 // read before: data objects form trees and are never shared.
 thread_local unsigned long objectsRead = 0;
 }
-
-void SetNetworkServices(NetworkServices* services) { registeredServices = services; }
-NetworkServices* GetNetworkServices() { return registeredServices; }
-CFont* GetFrameworkDefaultFont() { return registeredServices ? registeredServices->GetDefaultFont() : nullptr; }
 
 void CBasicData::ReadObjectBasicData(CArchive& ar, CBasicData** object) {
     *object = nullptr;

@@ -1,93 +1,89 @@
-// What the framework tests share: the program's application object, the resource library
-// of the main program loaded and made the resource module, every system message box
-// answered and recorded, and archives in memory.
+// What the framework's tests share: a module context of the test's own with the component
+// library initialised in it, the resource library loaded as the class library's resource
+// handle, the manual clock, recorded message boxes and trace lines, and a scratch folder.
 #pragma once
 
-#include <afxwin.h>
+#include "afxwin.h"
+
+#include "framework/trace.h"
+#include "widgetry/widgetry_state.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
+#include <unistd.h>
 #include <vector>
-
-#include <langset/langset.h>
-
-#include "../../../ui/services/infoform/tests/dialog_runner.h"
 
 namespace frameworktest {
 
-using infoformtest::DialogRunner;
+struct Box {
+    std::string text;
+    UINT style;
+};
 
-inline CWinApp theApplication("framework_tests");
-inline CWinApp& theApp() { return theApplication; }
+inline std::vector<Box>& boxes() {
+    static std::vector<Box> recorded;
+    return recorded;
+}
 
-// The resource library of the main program, loaded once and registered with the
-// translation library, as start-up does.
-inline HINSTANCE resourceLibrary() {
-    static HINSTANCE module = [] {
-        HINSTANCE loaded = LoadLibrary("bpres");
-        if (loaded) NlsAddResourceInstance(loaded);
-        return loaded;
-    }();
-    return module;
+inline std::vector<int>& boxAnswers() {
+    static std::vector<int> answers;
+    return answers;
+}
+
+inline int recordBox(HWND, LPCSTR text, LPCSTR, UINT style) {
+    boxes().push_back({text ? text : "", style});
+    if (boxAnswers().empty()) return IDOK;
+    int answer = boxAnswers().front();
+    boxAnswers().erase(boxAnswers().begin());
+    return answer;
 }
 
 class FrameworkTest : public ::testing::Test {
 protected:
     void SetUp() override {
         win32UseManualClock(true);
-        ASSERT_NE(resourceLibrary(), nullptr);
-        previousResources_ = AfxGetResourceHandle();
-        AfxSetResourceHandle(resourceLibrary());
-        NlsSetDefaultResourceInstance(resourceLibrary());
-        messages().clear();
-        previousHook_ = win32SetMessageBoxHook(record);
+        context.m_hCurrentInstanceHandle = ::GetModuleHandle(NULL);
+        widgetry = InitWidgetryDll();
+        resources = ::LoadLibrary(BPRES_LIBRARY);
+        ASSERT_NE(resources, nullptr);
+        AfxSetResourceHandle(resources);
+        previousBox = win32SetMessageBoxHook(recordBox);
+        boxes().clear();
+        boxAnswers().clear();
+        traces.clear();
+        framework::SetTraceSink([this](const std::string& line) { traces.push_back(line); });
+        folder = std::filesystem::path(::testing::TempDir()) / ("framework_" + std::to_string(::getpid()) + "_" +
+                                                                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(folder);
     }
     void TearDown() override {
-        win32SetMessageBoxHook(previousHook_);
-        AfxSetResourceHandle(previousResources_);
+        framework::SetTraceSink(nullptr);
+        win32SetMessageBoxHook(previousBox);
         CWnd::DeleteTempMap();
         CGdiObject::DeleteTempMap();
         CDC::DeleteTempMap();
         CMenu::DeleteTempMap();
         win32PumpMessages();
+        MSG quit;
+        while (::PeekMessage(&quit, NULL, WM_QUIT, WM_QUIT, PM_REMOVE)) {
+        }
+        AfxSetResourceHandle(::GetModuleHandle(NULL));
+        if (resources) ::FreeLibrary(resources);
+        delete widgetry;
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
     }
-    static std::vector<std::string>& messages() {
-        static std::vector<std::string> seen;
-        return seen;
-    }
+    std::string path(const char* name) const { return (folder / name).string(); }
 
-private:
-    static int record(HWND, LPCSTR text, LPCSTR, UINT) {
-        messages().push_back(text);
-        return IDOK;
-    }
-    MessageBoxHook previousHook_ = nullptr;
-    HINSTANCE previousResources_ = nullptr;
+    AFX_MODULE_STATE context{};
+    AFX_MAINTAIN_STATE2 current{&context};
+    CWidgetryDynLinkLibrary* widgetry = nullptr;
+    HINSTANCE resources = nullptr;
+    MessageBoxHook previousBox = nullptr;
+    std::vector<std::string> traces;
+    std::filesystem::path folder;
 };
 
-// The bytes written into a fresh archive by `write`.
-template <class Write>
-std::vector<BYTE> archiveBytes(Write write) {
-    CMemFile file;
-    {
-        CArchive ar(&file, CArchive::store);
-        write(ar);
-        ar.Close();
-    }
-    const DWORD length = file.GetLength();
-    BYTE* data = file.Detach();
-    std::vector<BYTE> bytes(data, data + length);
-    free(data);
-    return bytes;
-}
-
-// Runs `read` over an archive of the bytes.
-template <class Read>
-void readArchive(std::vector<BYTE> bytes, Read read) {
-    CMemFile file(bytes.data(), UINT(bytes.size()));
-    CArchive ar(&file, CArchive::load);
-    read(ar);
-}
-
-}  // namespace frameworktest
+} // namespace frameworktest

@@ -7,7 +7,7 @@
 
 #include "fake_network.h"
 #include "framework/names_registry.h"
-#include "framework_fixture.h"
+#include "document_fixture.h"
 
 namespace {
 

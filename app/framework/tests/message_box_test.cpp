@@ -7,13 +7,13 @@
 #include "../../../platform/mfc/tests/window_capture.h"
 #include "framework/dialog_ids.h"
 #include "framework/message_box.h"
-#include "framework_fixture.h"
+#include "document_fixture.h"
 
 namespace {
 
 using frameworktest::DialogRunner;
 
-class MessageBox : public frameworktest::FrameworkTest {};
+class MessageBox : public frameworktest::DocumentTest {};
 
 RECT clientRectOf(HWND dialog, int id) {
     RECT r;

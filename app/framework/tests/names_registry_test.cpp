@@ -7,14 +7,14 @@
 #include "fake_network.h"
 #include "framework/dialog_ids.h"
 #include "framework/names_registry.h"
-#include "framework_fixture.h"
+#include "document_fixture.h"
 
 namespace {
 
 using frameworktest::CDonneeEssai;
 using frameworktest::DialogRunner;
 
-class NamesRegistry : public frameworktest::FrameworkTest {
+class NamesRegistry : public frameworktest::DocumentTest {
 protected:
     void TearDown() override {
         registry.Vider();
@@ -83,8 +83,12 @@ TEST_F(NamesRegistry, RemovingAndChangingNames) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(registry.ChangerNomFonc(c.oldName, c.newName, &first), c.result) << c.oldName << "->" << c.newName;
-        if (c.inUse) EXPECT_NE(used(c.inUse), nullptr) << c.inUse;
-        if (c.releasedName) EXPECT_NE(released(c.releasedName), nullptr) << c.releasedName;
+        if (c.inUse) {
+            EXPECT_NE(used(c.inUse), nullptr) << c.inUse;
+        }
+        if (c.releasedName) {
+            EXPECT_NE(released(c.releasedName), nullptr) << c.releasedName;
+        }
     }
 }
 
@@ -165,7 +169,9 @@ TEST_F(NamesRegistry, QuestionsBeforeDeletingAskUntilAForAllAnswer) {
         ASSERT_FALSE(questions.empty());
         EXPECT_NE(questions[0].find("\"N1\""), std::string::npos) << questions[0];
         EXPECT_EQ(buttonCounts[0], 4) << "several named objects remain: four buttons";
-        if (c.questions == 3) EXPECT_EQ(buttonCounts[2], 2) << "the last named object: two buttons";
+        if (c.questions == 3) {
+            EXPECT_EQ(buttonCounts[2], 2) << "the last named object: two buttons";
+        }
         for (CDonneeEssai* o : {&a, &b, &x, &d}) EXPECT_STREQ(o->m_strNomFonc, "");
         EXPECT_EQ(utilises.GetCount(), 0);
         EXPECT_EQ(liberes.GetCount(), int(c.releasedNames.size()));

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "fake_network.h"
-#include "framework_fixture.h"
+#include "document_fixture.h"
 
 namespace frameworktest {
 IMPLEMENT_SERIAL(CDonneeEssai, CBasicData, 0)
@@ -22,7 +22,9 @@ std::vector<CString> childNames(const CBasicData* parent) {
         child->GetNom(name, 0);
         names.push_back(name);
         EXPECT_EQ(child->m_pParent, parent);
-        if (child->m_pSuivant) EXPECT_EQ(child->m_pSuivant->m_pPrecedent, child);
+        if (child->m_pSuivant) {
+            EXPECT_EQ(child->m_pSuivant->m_pPrecedent, child);
+        }
     }
     return names;
 }

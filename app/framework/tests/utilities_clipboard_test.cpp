@@ -9,11 +9,11 @@
 #include <sketch/sketch.h>
 
 #include "framework/utilities.h"
-#include "framework_fixture.h"
+#include "document_fixture.h"
 
 namespace {
 
-class Clipboard : public frameworktest::FrameworkTest {
+class Clipboard : public frameworktest::DocumentTest {
 protected:
     void SetUp() override {
         FrameworkTest::SetUp();
@@ -109,7 +109,7 @@ TEST_F(Clipboard, TextGoesOutUnderThePlainTextFormat) {
     owner.DestroyWindow();
 }
 
-class DrawingBlock : public frameworktest::FrameworkTest {};
+class DrawingBlock : public frameworktest::DocumentTest {};
 
 TEST_F(DrawingBlock, NoDrawingIsFourZeroBytesAndReadsAsNone) {
     CMemFile file;

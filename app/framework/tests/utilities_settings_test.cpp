@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "framework/utilities.h"
-#include "framework_fixture.h"
+#include "document_fixture.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ time_t localTimeOf(int year, int month, int day, int hour, int minute, int secon
 
 void setIntl(const char* key, const char* value) { WriteProfileString("intl", key, value); }
 
-class RegionalSettings : public frameworktest::FrameworkTest {
+class RegionalSettings : public frameworktest::DocumentTest {
 protected:
     void SetUp() override {
         FrameworkTest::SetUp();
@@ -89,7 +89,7 @@ TEST_F(RegionalSettings, TimesFollowTheClockSeparatorAndSuffixes) {
 }
 
 TEST_F(RegionalSettings, FontSettingsTakeProfileValuesAndDefaults) {
-    frameworktest::theApp().WriteProfileString("PoliceEssai", NULL, NULL);
+    theApp().WriteProfileString("PoliceEssai", NULL, NULL);
     LOGFONT font;
     std::memset(&font, 0x55, sizeof font);
     ASSERT_TRUE(LoadFontSettings("PoliceEssai", &font, -3, NULL, TRUE));
@@ -103,10 +103,10 @@ TEST_F(RegionalSettings, FontSettingsTakeProfileValuesAndDefaults) {
     EXPECT_EQ(font.lfHeight, 9);
     EXPECT_STREQ(font.lfFaceName, "Arial");
 
-    frameworktest::theApp().WriteProfileInt("PoliceEssai", "height", -17);
-    frameworktest::theApp().WriteProfileInt("PoliceEssai", "italic", 511);     // kept to its 8 bits
-    frameworktest::theApp().WriteProfileInt("PoliceEssai", "weight", 700);
-    frameworktest::theApp().WriteProfileString("PoliceEssai", "faceName", "Une police au nom bien trop long pour le champ");
+    theApp().WriteProfileInt("PoliceEssai", "height", -17);
+    theApp().WriteProfileInt("PoliceEssai", "italic", 511);     // kept to its 8 bits
+    theApp().WriteProfileInt("PoliceEssai", "weight", 700);
+    theApp().WriteProfileString("PoliceEssai", "faceName", "Une police au nom bien trop long pour le champ");
     ASSERT_TRUE(LoadFontSettings("PoliceEssai", &font, 9, "Courier", FALSE));
     EXPECT_EQ(font.lfHeight, -17);
     EXPECT_EQ(font.lfItalic, 0xFF);

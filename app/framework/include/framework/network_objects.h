@@ -97,17 +97,3 @@ public:
 private:
     unsigned long m_nLecture = 0;   // when this object was read (see ReadObjectBasicData)
 };
-
-// Services of the network model the framework asks for, registered by the network model at
-// start-up (tests register fakes). Without registration the framework uses none.
-class NetworkServices {
-public:
-    virtual ~NetworkServices() = default;
-    // The program's default screen font, or null.
-    virtual CFont* GetDefaultFont() = 0;
-};
-
-void SetNetworkServices(NetworkServices* services);
-NetworkServices* GetNetworkServices();
-// The default font of the registered services, or null.
-CFont* GetFrameworkDefaultFont();

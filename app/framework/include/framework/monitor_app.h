@@ -1,0 +1,114 @@
+// The application base that hands the program's session to the interaction engine: the
+// engine asks for events through a callback, and the application answers from a one-place
+// event record and a queue behind it, running its own message loop only while the engine
+// waits. Frames, views and named functions post events (command ids and a few codes of
+// their own) into that record.
+#pragma once
+
+#include "afxwin.h"
+#include "afxcoll.h"
+
+#include "framework/named_functions.h"
+
+// One queued event: its code and its own copy of the working rectangle.
+class CEvenementMoniteur : public CObject {
+public:
+    CEvenementMoniteur(LONG code, const LONG* rectangle);
+    ~CEvenementMoniteur() override;
+
+    LONG m_nCode;
+    LONG* m_pRect;  // four values: x1, y1, x2, y2
+};
+
+// Events posted while another one was pending, first in first out; deleting the queue
+// deletes the events it still holds.
+class CFileEvenements : public CObList {
+public:
+    explicit CFileEvenements(int nBlockSize = 10) : CObList(nBlockSize) {}
+    ~CFileEvenements() override;
+    void Ajouter(CEvenementMoniteur* pEvenement) { AddTail(pEvenement); }
+    CEvenementMoniteur* Retirer() { return static_cast<CEvenementMoniteur*>(RemoveHead()); }
+};
+
+class CBaoWinAppMoniteur : public CWinApp {
+    DECLARE_DYNAMIC(CBaoWinAppMoniteur)
+public:
+    explicit CBaoWinAppMoniteur(LPCTSTR lpszAppName = NULL);
+    ~CBaoWinAppMoniteur() override;
+
+    // Runs the whole interactive run of the grammar; a null resolver means the main
+    // window's GetAction. Destroys the main window when the run has ended.
+    void ExecuterMoniteur(LPCTSTR lpszGrammaire, LONG nOption, LONG nValeurUtilisateur, MonitorResolver pResolveur);
+    // The event callback's work: answers whether the delivered event's code is `attendu`.
+    LONG DonnerEvenement(LONG attendu, WORD* pEnAttente, WORD* pCode, LONG* pRect, MonitorCell valeur);
+    // Posts an event; the poster has written its coordinates into the working rectangle.
+    void PosterEvenement(LONG code);
+
+    int Run() override;
+    BOOL OnIdle(LONG lCount) override;
+
+    // The working rectangle and the value of the engine's last request.
+    void GetRectEvenement(LONG* pRect) const;
+    LONG* GetX1() { return &m_pRectEvenement[0]; }
+    LONG* GetY1() { return &m_pRectEvenement[1]; }
+    LONG* GetX2() { return &m_pRectEvenement[2]; }
+    LONG* GetY2() { return &m_pRectEvenement[3]; }
+    MonitorCell GetValeurEvenement() const { return m_valeurEvenement; }
+    LONG** GetAdresseRectEvenement() { return &m_pRectEvenement; }
+    LONG GetCodeEvenement() const { return m_nCodeEvenement; }
+    BOOL EvenementEnAttente() const { return m_bEvenementEnAttente; }
+    BOOL FileVide() const { return m_pFileEvenements->IsEmpty(); }
+
+    // Document services of the monitor's named functions.
+    // A file name for opening, copied into the caller's buffer; 1 when a name was given:
+    // the n-th recent file (1 to 4), or the open dialog's choice.
+    BOOL GetNomFichierRecent(int nRecent, LPSTR lpszNom, int nTaille);
+    BOOL DemanderNomFichierOuvrir(LPSTR lpszNom, int nTaille);
+    void NouveauDocument();
+    BOOL OuvrirDocument(LPCTSTR lpszChemin);
+    void ConfigurerImprimante();
+
+    CMoniteur* m_hMoniteur;
+
+protected:
+    LONG m_nCodeEvenement;
+    LONG m_bEvenementEnAttente;
+    CFileEvenements* m_pFileEvenements;
+    LONG* m_pRectEvenement;
+    LONG* m_pRectSauve;
+    MonitorCell m_valeurEvenement;
+};
+
+// The application of the calling module as a monitor application, or null.
+CBaoWinAppMoniteur* GetMonitorApp();
+
+extern "C" {
+// Static entry points of the windows and named functions.
+void BaoEvenement(LONG code);
+LONG* BaoGetX1();
+LONG* BaoGetX2();
+LONG* BaoGetY1();
+LONG* BaoGetY2();
+
+// The callbacks handed to the engine.
+FARPROC BaoGetFonctionParNom(LPCSTR name);
+LONG BaoEvenementMoniteur(LONG attendu, WORD* pEnAttente, WORD* pCode, void* pRect, MonitorCell valeur);
+
+// Forwarders to the engine.
+POINT BaoGetPointCourant();
+LONG BaoSetPointCourant(LONG x, LONG y);
+POINT BaoGetPointEnfonce();
+LONG BaoSetPointEnfonce(LONG x, LONG y);
+POINT BaoGetPointPrecedent();
+LONG BaoSetPointPrecedent(LONG x, LONG y);
+HCURSOR BaoChangeCurseur(HCURSOR cursor);
+HCURSOR BaoAfficheCurseur();
+LONG BaoEtatControle();
+LONG BaoGetAjustementGrille();
+LONG BaoSetAjustementGrille(LONG mode);
+RECT* BaoGetClipRect(RECT* rectangle);
+LONG BaoSetClipRect(LONG x1, LONG y1, LONG x2, LONG y2);
+// Formats at most 127 characters (a longer text is cut there) and hands the text over.
+LONG BaoMessage(LPCSTR format, ...);
+LONG BaoMessageRes(HINSTANCE module, UINT stringId, ...);
+}

@@ -1,0 +1,187 @@
+// The application's file dialogs (one working folder per kind of file, filters from the
+// templates or from a translated string, the model warnings before a project is saved)
+// and its printer services.
+#include "framework/dezorodo_app.h"
+
+#include "framework/upward_services.h"
+
+#include "bpres_ids.h"
+#include "langset/langset.h"
+
+#include <cstring>
+
+using framework::Application;
+
+namespace {
+
+enum { kProjets = 1, kExports = 2 };
+
+CDocument* documentActif() {
+    auto* frame = dynamic_cast<CMDIFrameWnd*>(AfxGetMainWnd());
+    CMDIChildWnd* child = frame ? frame->MDIGetActive() : nullptr;
+    return child ? child->GetActiveDocument() : nullptr;
+}
+
+CString texteTraduit(UINT nID) {
+    char tampon[512] = "";
+    if (NlsDefLoadTranslatedString(nID, tampon, sizeof tampon) > 0) return tampon;
+    CString texte;
+    texte.LoadString(nID);
+    return texte;
+}
+
+// The name proposed for an untitled document: its title cut to 8 characters, then at the
+// first character a file name cannot hold.
+CString nomDepuisTitre(const CString& titre) {
+    CString nom = titre.Left(8);
+    int coupe = nom.FindOneOf(" #%\\\"/:*?<>|");
+    return coupe >= 0 ? nom.Left(coupe) : nom;
+}
+
+CString nomDeFichier(const CString& chemin) {
+    int separateur = chemin.ReverseFind('\\');
+    int barre = chemin.ReverseFind('/');
+    if (barre > separateur) separateur = barre;
+    return chemin.Mid(separateur + 1);
+}
+
+CString sansExtension(const CString& nom) {
+    int point = nom.ReverseFind('.');
+    return point > 0 ? nom.Left(point) : nom;
+}
+
+// When saving, the catalogue information names the cable and console models: a project
+// without one of them is announced, and the user may give up the save.
+BOOL modelesPresents() {
+    CString infoCat;
+    if (!Application().GetIniPathname(infoCat, "InfoCat") || infoCat.IsEmpty()) return TRUE;
+    LONG cable = LONG(::GetPrivateProfileInt("MODELES", "CABLE", 0, infoCat));
+    LONG console = LONG(::GetPrivateProfileInt("MODELES", "CONSOLE", 0, infoCat));
+    CWnd* main = AfxGetMainWnd();
+    if (!Application().ContientModele(cable) &&
+        Application().DialogueInformation(main, texteTraduit(IDS_MODELE_CABLE_ABSENT)) == IDCANCEL)
+        return FALSE;
+    if (!Application().ContientModele(console) &&
+        Application().DialogueInformation(main, texteTraduit(IDS_MODELE_CONSOLE_ABSENT)) == IDCANCEL)
+        return FALSE;
+    return TRUE;
+}
+
+} // namespace
+
+void CDezorodoApp::FiltreModele(CString& rFiltre, OPENFILENAME& ofn, CDocTemplate* pModele, CString* pExtension) {
+    CString nom, extension;
+    if (!pModele || !pModele->GetDocString(nom, CDocTemplate::filterName) || nom.IsEmpty() ||
+        !pModele->GetDocString(extension, CDocTemplate::filterExt) || extension.IsEmpty())
+        return;
+    if (pExtension) *pExtension = extension[0] == '.' ? extension.Mid(1) : extension;
+    rFiltre += nom + "|*" + extension + "|";
+    ++ofn.nMaxCustFilter;
+}
+
+void CDezorodoApp::TesterSegmentsAlim() {
+    Application().TesterSegmentsAlim();
+}
+
+BOOL CDezorodoApp::DemanderNomFichier(CString& rNom, int nType, BOOL bSauver) {
+    CString propose;
+    CDocTemplate* modele = nullptr;
+    if (bSauver) {
+        CDocument* document = documentActif();
+        if (!document) return FALSE;
+        modele = document->GetDocTemplate();
+        propose = document->GetPathName();
+        if (propose.IsEmpty()) {
+            propose = nomDepuisTitre(document->GetTitle());
+            CString extension;
+            if (modele && modele->GetDocString(extension, CDocTemplate::filterExt)) propose += extension;
+        }
+    }
+
+    OPENFILENAME reglages{};
+    CString filtre, extensionDefaut;
+    if (nType == kProjets) {
+        if (modele) {
+            FiltreModele(filtre, reglages, modele, &extensionDefaut);
+        } else {
+            POSITION position = GetFirstDocTemplatePosition();
+            while (position) FiltreModele(filtre, reglages, GetNextDocTemplate(position), nullptr);
+        }
+    } else if (nType == kExports) {
+        CString texte = texteTraduit(IDS_FILTRE_EXPORT);
+        if (texte.GetLength() >= 2) texte = texte.Mid(1, texte.GetLength() - 2);
+        int pointVirgule = texte.Find(';');
+        CString description = pointVirgule >= 0 ? texte.Left(pointVirgule) : texte;
+        CString extension = pointVirgule >= 0 ? texte.Mid(pointVirgule + 1) : CString();
+        filtre += description + "|*" + extension + "|";
+        if (!propose.IsEmpty()) propose = sansExtension(nomDeFichier(propose)) + extension;
+        extensionDefaut = !extension.IsEmpty() && extension[0] == '.' ? extension.Mid(1) : extension;
+    }
+    if (nType == kProjets || nType == kExports) filtre += texteTraduit(AFX_IDS_ALLFILTER) + "|*.*|";
+    if (!filtre.IsEmpty()) filtre += "|";
+
+    // A proposed name without extension gets the template's.
+    if (bSauver && modele && !extensionDefaut.IsEmpty() && nomDeFichier(propose).Find('.') < 0)
+        propose += "." + extensionDefaut;
+
+    TesterSegmentsAlim();
+    if (bSauver && !modelesPresents()) return FALSE;
+
+    DWORD options = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | (bSauver ? OFN_PATHMUSTEXIST : OFN_FILEMUSTEXIST);
+    CFileDialog dialogue(!bSauver, extensionDefaut.IsEmpty() ? NULL : (LPCTSTR)extensionDefaut,
+                         bSauver ? (LPCTSTR)propose : NULL, options, filtre.IsEmpty() ? NULL : (LPCTSTR)filtre,
+                         m_pMainWnd);
+    CString titre = texteTraduit(bSauver ? AFX_IDS_SAVEFILE : AFX_IDS_OPENFILE);
+    dialogue.m_ofn.lpstrTitle = titre;
+    CString dossier;
+    if (nType >= 0 && nType < m_astrRepertoires.GetSize()) dossier = m_astrRepertoires[nType];
+    if (!dossier.IsEmpty()) dialogue.m_ofn.lpstrInitialDir = dossier;
+    if (dialogue.DoModal() != IDOK) return FALSE;
+
+    rNom = dialogue.GetPathName();
+    if (nType == kProjets || nType == kExports) {
+        if (m_astrRepertoires.GetSize() <= nType) m_astrRepertoires.SetSize(nType + 1);
+        m_astrRepertoires[nType] = rNom.Left(rNom.GetLength() - nomDeFichier(rNom).GetLength());
+    }
+    return TRUE;
+}
+
+void CDezorodoApp::SetPrinterOrientation(short nOrientation) {
+    UpdatePrinterSelection(FALSE);
+    if (!m_hDevMode) return;
+    auto* mode = static_cast<DEVMODE*>(::GlobalLock(m_hDevMode));
+    if (!mode) return;
+    mode->dmOrientation = nOrientation;
+    mode->dmFields |= DM_ORIENTATION;
+    ::GlobalUnlock(m_hDevMode);
+}
+
+BOOL CDezorodoApp::GetPrinterOrientation(short* pOrientation) {
+    UpdatePrinterSelection(FALSE);
+    if (!m_hDevMode || !pOrientation) return FALSE;
+    auto* mode = static_cast<DEVMODE*>(::GlobalLock(m_hDevMode));
+    if (!mode) return FALSE;
+    BOOL connue = (mode->dmFields & DM_ORIENTATION) != 0;
+    if (connue) *pOrientation = mode->dmOrientation;
+    ::GlobalUnlock(m_hDevMode);
+    return connue;
+}
+
+BOOL CDezorodoApp::PreparerImpression(CPrintInfo* pInfo) {
+    if (!pInfo || !pInfo->m_pPD) return FALSE;
+    CPrintDialog& dialogue = *pInfo->m_pPD;
+    dialogue.m_pd.nMinPage = WORD(pInfo->GetMinPage());
+    dialogue.m_pd.nFromPage = WORD(pInfo->GetMinPage());
+    if (pInfo->m_bPreview) {
+        if (!GetPrinterDeviceDefaults(&dialogue.m_pd) && DoPrintDialog(&dialogue) != IDOK) return FALSE;
+        if (!dialogue.m_pd.hDC && !dialogue.CreatePrinterDC()) return FALSE;
+    } else if (EstModeP()) {
+        if (!GetPrinterDeviceDefaults(&dialogue.m_pd)) return FALSE;
+        if (!dialogue.m_pd.hDC && !dialogue.CreatePrinterDC()) return FALSE;
+    } else if (DoPrintDialog(&dialogue) != IDOK) {
+        return FALSE;
+    }
+    pInfo->m_nNumPreviewPages = m_nNumPreviewPages;
+    pInfo->m_strPageDesc = texteTraduit(IDS_DESCRIPTION_IMPRESSION);
+    return TRUE;
+}

@@ -1,0 +1,276 @@
+// The application's start-up and end: the command line, the settings file, the
+// libraries, resources and languages, and the run of the grammar.
+#include "framework/dezorodo_app.h"
+
+#include "framework/trace.h"
+#include "framework/upward_services.h"
+
+#include "bpres_ids.h"
+#include "infoform/info_gen.h"
+#include "infoform/infoform.h"
+#include "langset/langset.h"
+#include "sketch/sketch.h"
+#include "widgetry/widgetry_state.h"
+
+#include <win32/crt.h>
+
+#include <cstdlib>
+#include <cstring>
+
+using framework::Configuration;
+using framework::Application;
+using framework::Trace;
+
+IMPLEMENT_DYNAMIC(CDezorodoApp, CBaoWinAppMoniteur)
+
+CFont* g_pPoliceDefaut = nullptr;
+HFONT g_hPoliceDefaut = nullptr;
+WORD g_nNiveauInterfaceCatalogue = 0x0500;
+
+BEGIN_MESSAGE_MAP(CDezorodoApp, CBaoWinAppMoniteur)
+    ON_COMMAND(ID_APP_ABOUT, OnAppAbout)
+    ON_COMMAND(ID_HELP, OnHelp)
+END_MESSAGE_MAP()
+
+CDezorodoApp::CDezorodoApp(LPCTSTR lpszAppName)
+    : CBaoWinAppMoniteur(lpszAppName), m_pModeIntegre(nullptr), m_pszCodeConfig(nullptr), m_nEchelleSymboles(10),
+      m_hResources(nullptr), m_bAideEnCours(0) {}
+
+CDezorodoApp::~CDezorodoApp() {
+    delete m_pModeIntegre;
+}
+
+CDezorodoApp* GetDezorodoApp() {
+    CWinApp* app = AfxGetApp();
+    return app && app->IsKindOf(RUNTIME_CLASS(CDezorodoApp)) ? static_cast<CDezorodoApp*>(app) : nullptr;
+}
+
+namespace {
+
+// A settings-file name is a bare file name: none of the nine characters, not starting
+// with a point; without a point it gets ".ini". Answers the accepted name, or empty.
+CString nomIniAccepte(const CString& candidat) {
+    if (candidat.IsEmpty() || candidat.FindOneOf("\"\\/:*?<>|") >= 0) return CString();
+    int point = candidat.Find('.');
+    if (point < 0) return candidat + ".ini";
+    if (point == 0) return CString();
+    return candidat;
+}
+
+// The seed of the random generator: the local time of day as one number.
+unsigned graineAleatoire() {
+    SYSTEMTIME now;
+    ::GetLocalTime(&now);
+    return now.wSecond + 10u * (now.wMinute + 100u * now.wHour);
+}
+
+CString cheminConfiguration(int n) {
+    CString chemin;
+    Configuration().GetPath(n, chemin);
+    return chemin;
+}
+
+} // namespace
+
+void CDezorodoApp::DecouperLigneCommande(LPCTSTR lpszLigne) {
+    m_strIniFile.Empty();
+    m_astrArguments.RemoveAll();
+    // Words between single spaces; two spaces in a row make no empty word.
+    const char* c = lpszLigne ? lpszLigne : "";
+    while (*c) {
+        const char* fin = std::strchr(c, ' ');
+        if (!fin) fin = c + std::strlen(c);
+        if (fin > c) m_astrArguments.Add(CString(c, int(fin - c)));
+        c = *fin ? fin + 1 : fin;
+    }
+    CString candidat;
+    for (int i = 0; i < m_astrArguments.GetSize(); ++i) {
+        if (m_astrArguments[i].CompareNoCase("/INIFILE") != 0) continue;
+        if (i + 1 < m_astrArguments.GetSize()) candidat = m_astrArguments[++i];
+    }
+    m_strIniFile = nomIniAccepte(candidat);
+}
+
+int CDezorodoApp::LireHandleCount(int nProfil) {
+    return nProfil < 64 ? 64 : nProfil > 255 ? 255 : nProfil;
+}
+
+BOOL CDezorodoApp::InitInstance() {
+    DecouperLigneCommande(m_lpCmdLine);
+    if (CModeIntegre* mode = CreerModeIntegre()) {
+        m_pModeIntegre = mode;
+        if (!mode->ReadInterfaceFile()) {
+            Trace("!!!\terreur d'initialisation du mode intégré\n");
+            mode->OnEchec(1);
+            return FALSE;
+        }
+    } else {
+        m_pModeIntegre = new CModeIntegre;
+    }
+    if (m_strIniFile.IsEmpty()) {
+        // The exchange's name passes the same check as the command line's.
+        CString nom;
+        if (m_pModeIntegre->GetIniFile(nom)) m_strIniFile = nomIniAccepte(nom);
+    }
+    BOOL iniValide = VerifierFichierIni();
+    CBaoWinAppMoniteur::InitInstance();
+    InitBibliotheques();
+    EnregistrerClasses();
+    CrochetVide();
+    if (!iniValide) return FALSE;
+
+    LoadStdProfileSettings(4);
+    // The process's file handles are not limited here; the profile's value is only checked.
+    LireHandleCount(int(GetProfileInt("Settings", "HandleCount", 128)));
+    std::srand(graineAleatoire());
+
+    if (!ChargerRessources()) return FALSE;
+    EnregistrerModeles();
+    m_pMainWnd = CreerCadrePrincipal();
+
+    m_astrRepertoires.SetSize(3);
+    m_astrRepertoires[1] = cheminConfiguration(2);
+    m_astrRepertoires[2] = cheminConfiguration(3);
+
+    CString grammaire = cheminConfiguration(11);
+    m_pModeIntegre->LoadExchangeLists();
+    ExecuterMoniteur(grammaire, 0, 0, nullptr);
+
+    if (m_hResources) ::FreeLibrary(m_hResources);
+    m_hResources = nullptr;
+    return FALSE;
+}
+
+int CDezorodoApp::ExitInstance() {
+    delete m_pModeIntegre;
+    m_pModeIntegre = nullptr;
+    if (m_hResources) {
+        if (AfxGetResourceHandle() == m_hResources) AfxSetResourceHandle(m_hInstance);
+        ::FreeLibrary(m_hResources);
+        m_hResources = nullptr;
+    }
+    Configuration().LibererConfigurations();
+    Application().LibererClassesChoix();
+    Configuration().LibererDonnees();
+    return CBaoWinAppMoniteur::ExitInstance();
+}
+
+void CDezorodoApp::InitBibliotheques() {
+    InitWidgetryDll();
+    InitInfoformDll();
+}
+
+BOOL CDezorodoApp::VerifierFichierIni() {
+    BOOL accepte = TRUE;
+    if (!m_strIniFile.IsEmpty()) {
+        char dossier[MAX_PATH + 1] = "";
+        UINT longueur = ::GetWindowsDirectory(dossier, sizeof dossier);
+        if (longueur == 0 || longueur >= MAX_PATH) {
+            AfxMessageBox("An error occured : Windows directory not found.", MB_OK | MB_ICONSTOP);
+            accepte = FALSE;
+        } else {
+            CString chemin = dossier;
+            if (chemin.Right(1) != "\\" && chemin.Right(1) != "/") chemin += "\\";
+            chemin += m_strIniFile;
+            if (::GetFileAttributes(chemin) == INVALID_FILE_ATTRIBUTES) {
+                CString message;
+                message.Format("An error occured : file \"%s\" not found.", (LPCTSTR)chemin);
+                AfxMessageBox(message, MB_OK | MB_ICONSTOP);
+                accepte = FALSE;
+            } else {
+                std::free(const_cast<char*>(m_pszProfileName));
+                m_pszProfileName = ::strdup(m_strIniFile);
+            }
+        }
+    }
+    Trace("???\tprofile name : \"%s\"\n", m_pszProfileName ? m_pszProfileName : "");
+    return accepte;
+}
+
+BOOL CDezorodoApp::ChoisirLangue() {
+    ConfigurationServices& configuration = Configuration();
+    configuration.SelectionnerConfiguration(m_pszCodeConfig ? m_pszCodeConfig : "amc");
+    LONG mode = 0;
+    configuration.ReadSetting(16393, &mode);
+    BOOL resultat;
+    if (m_pModeIntegre && m_pModeIntegre->IsIntegrated()) {
+        CString dialogue, impression;
+        m_pModeIntegre->GetLanguage(1, dialogue);
+        if (mode == 1) {
+            m_pModeIntegre->GetLanguage(2, impression);
+            resultat = !dialogue.IsEmpty() ? configuration.LoadConfigAffichage(dialogue) : configuration.ChoisirConfigs();
+            if (!impression.IsEmpty())
+                configuration.LoadConfigImpression(impression);
+            else if (!dialogue.IsEmpty())
+                configuration.LoadConfigImpression(dialogue);
+        } else {
+            resultat = configuration.ChoisirConfigs();
+            NlsSetDefaultLanguage(DWORD(std::atol(dialogue)));
+        }
+    } else {
+        resultat = configuration.ChoisirConfigs();
+        LONG langue = 0;
+        if (mode == 2 && configuration.ReadSetting(16394, &langue)) NlsSetDefaultLanguage(DWORD(langue));
+    }
+    return resultat;
+}
+
+BOOL CDezorodoApp::ChargerRessources() {
+    ConfigurationServices& configuration = Configuration();
+    configuration.SetParametresDonnees(m_nEchelleSymboles, m_nEchelleSymboles * 0.01);
+    if (!ChoisirLangue()) return FALSE;
+
+    g_pPoliceDefaut = configuration.GetDefaultFont();
+    g_hPoliceDefaut = g_pPoliceDefaut ? HFONT(g_pPoliceDefaut->GetSafeHandle()) : nullptr;
+    LONG niveau = 0;
+    if (configuration.ReadSetting(512, &niveau) && niveau) g_nNiveauInterfaceCatalogue = 0x0503;
+
+    configuration.ChargerIndexSymboles(cheminConfiguration(6), cheminConfiguration(7), 1);
+
+    CString bibliotheque = cheminConfiguration(10);
+    char nom[MAX_PATH] = "";
+    _splitpath(bibliotheque, nullptr, nullptr, nom, nullptr);
+    if (nom[0])
+        if (HMODULE deja = ::GetModuleHandle(nom)) ::FreeLibrary(deja);
+    m_hResources = ::LoadLibrary(bibliotheque);
+    if (!m_hResources) {
+        CString message;
+        message.Format("Cannot load resource file <%s>\nError %d", (LPCTSTR)bibliotheque, int(::GetLastError()));
+        AfxMessageBox(message, MB_OK | MB_ICONSTOP);
+        return FALSE;
+    }
+    AfxSetResourceHandle(m_hResources);
+    NlsAddResourceInstance(m_hResources);
+    NlsEnableTranslation();
+
+    BYTE octet = configuration.GetOctetDessin();
+    EG_GlobalSetBYTE(1, &octet, nullptr);
+
+    if (GetProfileInt("Settings", "Splash", 0)) {
+        CSplashWnd::EnableSplashScreen(TRUE);
+        CSplashWnd::SetBitmapPath(cheminConfiguration(13));
+        CSplashWnd::ShowSplashScreen(nullptr);
+    }
+
+    if (!m_pModeIntegre->IsIntegrated()) {
+        Application().SetNomTacheCatalogue(configuration.GetNomTache());
+    } else {
+        CString tache, langue;
+        m_pModeIntegre->GetTask(tache);
+        m_pModeIntegre->GetLanguage(1, langue);
+        Application().SetNomTacheCatalogue(tache + langue);
+        Application().SetNomTacheNavigation("CNAVI" + langue);
+    }
+    return TRUE;
+}
+
+CInfoGenListe* CDezorodoApp::CreerInfoGenerales(BOOL bSeulementIntegre) {
+    if (bSeulementIntegre && !(m_pModeIntegre && m_pModeIntegre->IsIntegrated())) return nullptr;
+    if (m_pModeIntegre)
+        if (CInfoGenListe* liste = m_pModeIntegre->LoadGeneralInfo()) return liste;
+    auto* liste = new CInfoGenListe;
+    CString fichier = cheminConfiguration(4);
+    if (!fichier.IsEmpty() && ::GetFileAttributes(fichier) != INVALID_FILE_ATTRIBUTES)
+        liste->ChargeIni(fichier, Configuration().GetCodeLangue());
+    return liste;
+}

@@ -1,0 +1,3 @@
+#include "framework/mode_integre.h"
+
+IMPLEMENT_DYNAMIC(CModeIntegre, CObject)

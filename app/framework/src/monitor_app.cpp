@@ -1,0 +1,150 @@
+// The monitor application: the event record, its queue, the message loop that runs while
+// the engine waits, and the run of the engine.
+#include "framework/monitor_app.h"
+
+#include <cstring>
+
+CEvenementMoniteur::CEvenementMoniteur(LONG code, const LONG* rectangle) : m_nCode(code), m_pRect(new LONG[4]) {
+    std::memcpy(m_pRect, rectangle, 4 * sizeof(LONG));
+}
+
+CEvenementMoniteur::~CEvenementMoniteur() {
+    delete[] m_pRect;
+}
+
+CFileEvenements::~CFileEvenements() {
+    while (!IsEmpty()) delete Retirer();
+}
+
+IMPLEMENT_DYNAMIC(CBaoWinAppMoniteur, CWinApp)
+
+CBaoWinAppMoniteur::CBaoWinAppMoniteur(LPCTSTR lpszAppName)
+    : CWinApp(lpszAppName), m_hMoniteur(nullptr), m_nCodeEvenement(0), m_bEvenementEnAttente(0),
+      m_pFileEvenements(new CFileEvenements(10)), m_pRectEvenement(new LONG[4]()), m_pRectSauve(new LONG[4]()),
+      m_valeurEvenement(0) {}
+
+CBaoWinAppMoniteur::~CBaoWinAppMoniteur() {
+    delete m_pFileEvenements;
+    delete[] m_pRectEvenement;
+    delete[] m_pRectSauve;
+}
+
+CBaoWinAppMoniteur* GetMonitorApp() {
+    CWinApp* app = AfxGetApp();
+    return app && app->IsKindOf(RUNTIME_CLASS(CBaoWinAppMoniteur)) ? static_cast<CBaoWinAppMoniteur*>(app) : nullptr;
+}
+
+void CBaoWinAppMoniteur::ExecuterMoniteur(LPCTSTR lpszGrammaire, LONG nOption, LONG nValeurUtilisateur,
+                                          MonitorResolver pResolveur) {
+    InitDlgwatchDll();
+    if (!pResolveur) pResolveur = BaoGetFonctionParNom;
+    HWND mainWindow = m_pMainWnd ? m_pMainWnd->GetSafeHwnd() : nullptr;
+    m_hMoniteur = MO_CreerMoniteur(lpszGrammaire, nValeurUtilisateur, BaoEvenementMoniteur, pResolveur,
+                                   m_pRectEvenement, 16, AfxGetResourceHandle(), mainWindow, nOption);
+    if (m_hMoniteur) MO_LancerMoniteur(m_hMoniteur);
+    if (m_pMainWnd) {
+        if (m_pMainWnd->GetSafeHwnd())
+            m_pMainWnd->DestroyWindow();
+        else
+            delete m_pMainWnd;
+        m_pMainWnd = nullptr;
+    }
+    MO_DetruireMoniteur(m_hMoniteur);
+    m_hMoniteur = nullptr;
+    // The engine's status record went with the monitor.
+    OublierActionStatus();
+}
+
+LONG CBaoWinAppMoniteur::DonnerEvenement(LONG attendu, WORD* pEnAttente, WORD* pCode, LONG* pRect,
+                                         MonitorCell valeur) {
+    std::memcpy(m_pRectEvenement, pRect, 4 * sizeof(LONG));
+    m_valeurEvenement = valeur;
+    m_bEvenementEnAttente = *pEnAttente;
+    m_nCodeEvenement = *pCode;
+    if (!m_pFileEvenements->IsEmpty()) {
+        CEvenementMoniteur* evenement = m_pFileEvenements->Retirer();
+        m_nCodeEvenement = evenement->m_nCode;
+        std::memcpy(m_pRectEvenement, evenement->m_pRect, 4 * sizeof(LONG));
+        m_bEvenementEnAttente = 1;
+        delete evenement;
+    } else {
+        Run();
+    }
+    std::memcpy(pRect, m_pRectEvenement, 4 * sizeof(LONG));
+    *pCode = WORD(m_nCodeEvenement);
+    *pEnAttente = WORD(m_bEvenementEnAttente);
+    return attendu == m_nCodeEvenement ? 1 : 0;
+}
+
+void CBaoWinAppMoniteur::PosterEvenement(LONG code) {
+    if (m_bEvenementEnAttente) {
+        m_pFileEvenements->Ajouter(new CEvenementMoniteur(code, m_pRectEvenement));
+        // The pending event keeps its own coordinates.
+        std::memcpy(m_pRectEvenement, m_pRectSauve, 4 * sizeof(LONG));
+    } else {
+        m_nCodeEvenement = code;
+        std::memcpy(m_pRectSauve, m_pRectEvenement, 4 * sizeof(LONG));
+        m_bEvenementEnAttente = 1;
+    }
+}
+
+int CBaoWinAppMoniteur::Run() {
+    if (m_bEvenementEnAttente) return 0;
+    for (;;) {
+        MSG message;
+        LONG idle = 0;
+        while (!::PeekMessage(&message, NULL, 0, 0, PM_NOREMOVE))
+            if (!OnIdle(idle++)) break;
+        if (!PumpMessage()) return 0;
+        if (m_bEvenementEnAttente) return 0;
+    }
+}
+
+BOOL CBaoWinAppMoniteur::OnIdle(LONG lCount) {
+    if (lCount == 0 && m_pMainWnd && m_pMainWnd->GetSafeHwnd()) {
+        HWND main = m_pMainWnd->GetSafeHwnd();
+        for (HWND window = ::GetWindow(::GetDesktopWindow(), GW_CHILD); window;
+             window = ::GetWindow(window, GW_HWNDNEXT)) {
+            if (::GetWindow(window, GW_OWNER) != main) continue;
+            if (::GetActiveWindow() == window && !::GetCapture()) m_pMainWnd->SetActiveWindow();
+            ::SendMessage(window, WM_IDLEUPDATECMDUI, TRUE, 0);
+        }
+    }
+    return CWinApp::OnIdle(lCount);
+}
+
+void CBaoWinAppMoniteur::GetRectEvenement(LONG* pRect) const {
+    std::memcpy(pRect, m_pRectEvenement, 4 * sizeof(LONG));
+}
+
+// Callbacks and static entry points.
+
+
+extern "C" LONG BaoEvenementMoniteur(LONG attendu, WORD* pEnAttente, WORD* pCode, void* pRect, MonitorCell valeur) {
+    CBaoWinAppMoniteur* app = GetMonitorApp();
+    if (!app || !pEnAttente || !pCode || !pRect) return 0;
+    return app->DonnerEvenement(attendu, pEnAttente, pCode, static_cast<LONG*>(pRect), valeur);
+}
+
+extern "C" void BaoEvenement(LONG code) {
+    if (CBaoWinAppMoniteur* app = GetMonitorApp()) app->PosterEvenement(code);
+}
+
+namespace {
+LONG dummyCoordinate[4];  // what a poster writes when there is no monitor application
+LONG* coordinate(int index) {
+    CBaoWinAppMoniteur* app = GetMonitorApp();
+    if (!app) return &dummyCoordinate[index];
+    switch (index) {
+    case 0: return app->GetX1();
+    case 1: return app->GetY1();
+    case 2: return app->GetX2();
+    default: return app->GetY2();
+    }
+}
+} // namespace
+
+extern "C" LONG* BaoGetX1() { return coordinate(0); }
+extern "C" LONG* BaoGetY1() { return coordinate(1); }
+extern "C" LONG* BaoGetX2() { return coordinate(2); }
+extern "C" LONG* BaoGetY2() { return coordinate(3); }

@@ -1,0 +1,331 @@
+// The application's start-up: the command line, the settings file, the integrated mode,
+// the resource library and the splash window.
+#include "framework_fixture.h"
+#include "fake_services.h"
+
+#include "framework/dezorodo_app.h"
+#include "framework/upward_services.h"
+
+#include "langset/langset.h"
+
+#include <fstream>
+
+namespace {
+
+using frameworktest::boxes;
+
+class StartupTest : public frameworktest::FrameworkTest {
+protected:
+    std::string windowsFolder() {
+        char folder[MAX_PATH] = "";
+        ::GetWindowsDirectory(folder, sizeof folder);
+        return folder;
+    }
+    frameworktest::RegisteredFakes fakes;
+};
+
+TEST_F(StartupTest, CommandLines) {
+    struct Case {
+        const char* line;
+        const char* iniFile;
+        std::vector<std::string> words;
+    } cases[] = {
+        {"/inifile Demo", "Demo.ini", {"/inifile", "Demo"}},
+        {"/INIFILE", "", {"/INIFILE"}},
+        {"projet.bpl /IniFile", "", {"projet.bpl", "/IniFile"}},
+        {"/inifile .x", "", {"/inifile", ".x"}},
+        {"/inifile a.cfg", "a.cfg", {"/inifile", "a.cfg"}},
+        {"/inifile x.y.z", "x.y.z", {"/inifile", "x.y.z"}},
+        {"/inifile c:demo", "", {"/inifile", "c:demo"}},
+        {"/inifile a\\b", "", {"/inifile", "a\\b"}},
+        {"/inifile a/b", "", {"/inifile", "a/b"}},
+        {"/inifile a\"b", "", {"/inifile", "a\"b"}},
+        {"/inifile a*", "", {"/inifile", "a*"}},
+        {"/inifile a?", "", {"/inifile", "a?"}},
+        {"/inifile a<b", "", {"/inifile", "a<b"}},
+        {"/inifile a>b", "", {"/inifile", "a>b"}},
+        {"/inifile a|b", "", {"/inifile", "a|b"}},
+        {"/inifile a /inifile b", "b.ini", {"/inifile", "a", "/inifile", "b"}},
+        {"/inifile a /inifile", "a.ini", {"/inifile", "a", "/inifile"}},
+        {"  un  deux   ", "", {"un", "deux"}},
+        {"", "", {}},
+    };
+    CDezorodoApp app("Demarrage");
+    for (const Case& c : cases) {
+        app.DecouperLigneCommande(c.line);
+        EXPECT_EQ(std::string(app.m_strIniFile), c.iniFile) << c.line;
+        std::vector<std::string> words;
+        for (int i = 0; i < app.m_astrArguments.GetSize(); ++i) words.emplace_back(app.m_astrArguments[i]);
+        EXPECT_EQ(words, c.words) << c.line;
+    }
+}
+
+TEST(HandleCount, KeptBetween64And255) {
+    struct Case {
+        int profile, count;
+    } cases[] = {{20, 64}, {63, 64}, {64, 64}, {128, 128}, {255, 255}, {256, 255}, {1000, 255}, {-5, 64}};
+    for (const Case& c : cases) EXPECT_EQ(CDezorodoApp::LireHandleCount(c.profile), c.count) << c.profile;
+}
+
+TEST_F(StartupTest, SettingsFileChecks) {
+    std::string existing = windowsFolder() + "/Present.ini";
+    std::ofstream(existing) << "[Settings]\nSplash=0\n";
+    struct Case {
+        const char* iniFile;
+        BOOL accepted;
+        std::string box;
+        std::string profile;
+    } cases[] = {
+        {"", TRUE, "", ""},
+        {"Present.ini", TRUE, "", "Present.ini"},
+        {"Absent.ini", FALSE, "An error occured : file \"" + windowsFolder() + "\\Absent.ini\" not found.", ""},
+    };
+    for (const Case& c : cases) {
+        CDezorodoApp app("Demarrage");
+        std::string before = app.m_pszProfileName ? app.m_pszProfileName : "";
+        boxes().clear();
+        traces.clear();
+        app.m_strIniFile = c.iniFile;
+        EXPECT_EQ(app.VerifierFichierIni(), c.accepted) << c.iniFile;
+        std::string profile = c.profile.empty() ? before : c.profile;
+        EXPECT_EQ(std::string(app.m_pszProfileName), profile) << c.iniFile;
+        if (c.box.empty()) {
+            EXPECT_TRUE(boxes().empty()) << c.iniFile;
+        } else {
+            ASSERT_EQ(boxes().size(), 1u);
+            EXPECT_EQ(boxes()[0].text, c.box);
+            EXPECT_EQ(boxes()[0].style & MB_ICONMASK, UINT(MB_ICONSTOP));
+        }
+        ASSERT_EQ(traces.size(), 1u);
+        EXPECT_EQ(traces[0], "???\tprofile name : \"" + profile + "\"\n");
+    }
+}
+
+TEST(ModeIntegre, ThePlainObjectDescribesAProgramOnItsOwn) {
+    CModeIntegre mode;
+    mode.m_bModeP = 1;
+    EXPECT_TRUE(mode.ReadInterfaceFile());
+    EXPECT_FALSE(mode.IsIntegrated());
+    EXPECT_FALSE(mode.IsModeP());
+    CString name = "kept?";
+    EXPECT_FALSE(mode.GetIniFile(name));
+    EXPECT_TRUE(name.IsEmpty());
+    EXPECT_TRUE(mode.Terminate(TRUE));
+    EXPECT_TRUE(mode.Terminate(FALSE));
+    EXPECT_EQ(mode.LoadGeneralInfo(), nullptr);
+    EXPECT_EQ(mode.GetChoiceIds(), nullptr);
+    LONG value = 9;
+    EXPECT_FALSE(mode.GetValue(0, &value));
+    EXPECT_EQ(value, 9);
+}
+
+// An integrated mode of the test's: its exchange names a settings file, and its reading
+// may fail.
+class ModeEssai : public CModeIntegre {
+public:
+    BOOL readable = TRUE;
+    CString iniFile;
+    std::vector<LONG>* failures = nullptr;
+    BOOL ReadInterfaceFile() override { return readable; }
+    BOOL IsIntegrated() override { return TRUE; }
+    BOOL GetIniFile(CString& rNom) override {
+        rNom = iniFile;
+        return !iniFile.IsEmpty();
+    }
+    BOOL GetLanguage(WORD code, CString& rLangue) override {
+        rLangue = code == 2 ? "" : "1036";
+        return TRUE;
+    }
+    BOOL GetTask(CString& rTache) override {
+        rTache = "KEV";
+        return TRUE;
+    }
+    void OnEchec(LONG value) override {
+        if (failures) failures->push_back(value);
+    }
+};
+
+class AppEssai : public CDezorodoApp {
+public:
+    AppEssai() : CDezorodoApp("Essai") {}
+    ModeEssai* mode = nullptr;
+    CModeIntegre* CreerModeIntegre() override { return mode; }
+};
+
+TEST_F(StartupTest, TheExchangesSettingsFilePassesTheCommandLinesCheck) {
+    struct Case {
+        const char* exchange;
+        const char* taken;
+    } cases[] = {{"Kev", "Kev.ini"}, {"..\\Kev.ini", ""}, {".Kev", ""}, {"C:Kev.ini", ""}};
+    for (const Case& c : cases) {
+        AppEssai app;
+        app.mode = new ModeEssai;
+        app.mode->iniFile = c.exchange;
+        fakes.configuration.choose = FALSE;  // start-up ends at the language choice
+        app.m_lpCmdLine = const_cast<LPTSTR>("");
+        boxes().clear();
+        EXPECT_FALSE(app.InitInstance());
+        EXPECT_EQ(std::string(app.m_strIniFile), c.taken) << c.exchange;
+    }
+}
+
+TEST_F(StartupTest, AnIntegratedModeThatCannotReadItsExchangeEndsStartUp) {
+    AppEssai app;
+    std::vector<LONG> failures;
+    app.mode = new ModeEssai;
+    app.mode->readable = FALSE;
+    app.mode->failures = &failures;
+    app.m_lpCmdLine = const_cast<LPTSTR>("");
+    EXPECT_FALSE(app.InitInstance());
+    EXPECT_EQ(failures, std::vector<LONG>{1});
+    EXPECT_EQ(std::vector<std::string>(traces.begin(), traces.end()),
+              std::vector<std::string>{"!!!\terreur d'initialisation du mode intégré\n"});
+    EXPECT_TRUE(fakes.configuration.calls.empty());
+    EXPECT_EQ(app.m_pMainWnd, nullptr);
+}
+
+TEST_F(StartupTest, AMissingResourceLibraryIsReportedAndEndsStartUp) {
+    CDezorodoApp app("Essai");
+    std::string missing = path("absent_bpres.so");
+    fakes.configuration.paths[10] = missing;
+    app.m_lpCmdLine = const_cast<LPTSTR>("");
+    EXPECT_FALSE(app.InitInstance());
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(boxes()[0].text.rfind("Cannot load resource file <" + missing + ">\nError ", 0), 0u) << boxes()[0].text;
+    EXPECT_EQ(boxes()[0].style & MB_ICONMASK, UINT(MB_ICONSTOP));
+    EXPECT_EQ(app.m_hResources, nullptr);
+    EXPECT_EQ(app.m_pMainWnd, nullptr);
+    // The symbol scale went to the data objects first, as the integer and its hundredth.
+    ASSERT_FALSE(fakes.configuration.calls.empty());
+    EXPECT_EQ(fakes.configuration.calls[0], "parameters 10 0.100000");
+}
+
+TEST_F(StartupTest, LanguageChoiceWithAndWithoutIntegration) {
+    struct Case {
+        BOOL integrated;
+        LONG mode;
+        std::vector<std::string> calls;
+        WORD language;
+    } cases[] = {
+        {FALSE, 0, {"select amc", "choose"}, 0},
+        {FALSE, 2, {"select amc", "choose"}, 1033},
+        {TRUE, 1, {"select amc", "display 1036", "print 1036"}, 0},
+        {TRUE, 0, {"select amc", "choose"}, 1036},
+    };
+    for (const Case& c : cases) {
+        AppEssai app;
+        app.m_pModeIntegre = c.integrated ? static_cast<CModeIntegre*>(new ModeEssai) : new CModeIntegre;
+        fakes.configuration.calls.clear();
+        fakes.configuration.settings = {{16393, c.mode}, {16394, 1033}};
+        // The language the case expects is the one the translation library accepts.
+        NlsSetDefaultLanguage(1024);
+        NlsSetGenericLanguage(c.language);
+        EXPECT_TRUE(app.ChoisirLangue());
+        EXPECT_EQ(fakes.configuration.calls, c.calls) << c.integrated << " " << c.mode;
+        if (c.language) {
+            EXPECT_EQ(NlsGetDefaultLanguage(), c.language) << c.integrated << " " << c.mode;
+        }
+    }
+    NlsSetGenericLanguage(0);
+    NlsSetDefaultLanguage(1024);
+}
+
+TEST_F(StartupTest, CommandIdentities) {
+    CDezorodoApp app("Essai");
+    struct Case {
+        UINT command;
+        BOOL option;
+        UINT text;
+    } cases[] = {{5052, 0, 5110}, {5053, 0, 5109}, {5054, 0, 5118}, {5055, 0, 5119}, {5056, 0, 57635},
+                 {5057, 0, 57634}, {5058, 0, 5078}, {5059, 0, 57632}, {5062, 0, 5100}, {5070, 0, 5121},
+                 {5071, 0, 0},     {5071, 1, 5107}, {5072, 0, 5079}, {5073, 0, 5091}, {5060, 0, 0},
+                 {5074, 1, 0}};
+    for (const Case& c : cases) {
+        UINT text = app.CommandeIdentite(c.command, c.option);
+        EXPECT_EQ(text, c.text) << c.command;
+        // Every text the table names is in the resource library.
+        if (text) {
+            CString loaded;
+            EXPECT_TRUE(loaded.LoadString(text)) << text;
+        }
+    }
+}
+
+TEST_F(StartupTest, ForwardersWithoutAnIntegratedModeObject) {
+    CDezorodoApp app("Essai");
+    char buffer[16] = "x";
+    EXPECT_EQ(app.GetIdsChoix(), nullptr);
+    EXPECT_TRUE(app.Terminer(TRUE));
+    EXPECT_FALSE(app.SauverFichierEchange(buffer));
+    EXPECT_FALSE(app.EstModeIntegre());
+    EXPECT_FALSE(app.EstModeP());
+    EXPECT_TRUE(app.GetFichierEchange(0, buffer, FALSE));
+    EXPECT_EQ(buffer[0], '\0');
+    LONG value = 5;
+    EXPECT_TRUE(app.LireOption(&value));
+    EXPECT_EQ(value, 0);
+    EXPECT_FALSE(app.TexteNonVide(nullptr));
+    EXPECT_FALSE(app.TexteNonVide(""));
+    EXPECT_TRUE(app.TexteNonVide("a"));
+}
+
+TEST_F(StartupTest, TheSplashWindowGoesAfterTwoAndAHalfSeconds) {
+    // A picture 50 x 30 of one colour, stretched to the window's 500 x 300.
+    std::string bitmap = path("splash.bmp");
+    {
+        std::ofstream file(bitmap, std::ios::binary);
+        const int width = 50, height = 30, stride = 152;
+        auto put32 = [&](uint32_t v) { file.write(reinterpret_cast<const char*>(&v), 4); };
+        auto put16 = [&](uint16_t v) { file.write(reinterpret_cast<const char*>(&v), 2); };
+        file.write("BM", 2);
+        put32(54 + stride * height); put32(0); put32(54);
+        put32(40); put32(width); put32(height); put16(1); put16(24); put32(0); put32(stride * height);
+        put32(2835); put32(2835); put32(0); put32(0);
+        std::string row(stride, '\0');
+        for (int x = 0; x < width; ++x) row[3 * x] = char(0x20), row[3 * x + 1] = char(0x40), row[3 * x + 2] = char(0xC0);
+        for (int y = 0; y < height; ++y) file.write(row.data(), stride);
+    }
+    CSplashWnd::EnableSplashScreen(TRUE);
+    CSplashWnd::SetBitmapPath(bitmap.c_str());
+    CSplashWnd::ShowSplashScreen(nullptr);
+    CSplashWnd* splash = CSplashWnd::GetSplash();
+    ASSERT_NE(splash, nullptr);
+    CRect rect;
+    splash->GetWindowRect(&rect);
+    EXPECT_EQ(rect.Width(), 500);
+    EXPECT_EQ(rect.Height(), 300);
+    CString title;
+    splash->GetWindowText(title);
+    EXPECT_EQ(std::string(title), "Busplan");
+    HDC dc = ::GetDC(splash->GetSafeHwnd());
+    EXPECT_EQ(::GetPixel(dc, 250, 150) & 0xFFFFFF, RGB(0xC0, 0x40, 0x20));
+    ::ReleaseDC(splash->GetSafeHwnd(), dc);
+    // A second show while one exists makes no other.
+    CSplashWnd::ShowSplashScreen(nullptr);
+    EXPECT_EQ(CSplashWnd::GetSplash(), splash);
+    win32AdvanceClock(2499);
+    win32PumpMessages();
+    EXPECT_EQ(CSplashWnd::GetSplash(), splash);
+    win32AdvanceClock(1);
+    win32PumpMessages();
+    EXPECT_EQ(CSplashWnd::GetSplash(), nullptr);
+    CSplashWnd::EnableSplashScreen(FALSE);
+}
+
+TEST_F(StartupTest, AnUnreadableSplashBitmapGivesABlankPicture) {
+    std::string bitmap = path("damaged.bmp");
+    std::ofstream(bitmap, std::ios::binary) << "BM this is no bitmap at all, and far too short";
+    CSplashWnd::EnableSplashScreen(TRUE);
+    CSplashWnd::SetBitmapPath(bitmap.c_str());
+    CSplashWnd::ShowSplashScreen(nullptr);
+    CSplashWnd* splash = CSplashWnd::GetSplash();
+    ASSERT_NE(splash, nullptr);
+    HDC dc = ::GetDC(splash->GetSafeHwnd());
+    EXPECT_EQ(::GetPixel(dc, 250, 150) & 0xFFFFFF, RGB(255, 255, 255));
+    ::ReleaseDC(splash->GetSafeHwnd(), dc);
+    splash->DestroyWindow();
+    EXPECT_EQ(CSplashWnd::GetSplash(), nullptr);
+    CSplashWnd::EnableSplashScreen(FALSE);
+}
+
+} // namespace

@@ -1,0 +1,157 @@
+// The real engine running a small grammar over the framework: the main frame made and
+// shown, a document made on the new command, and the events the frames post (commands
+// nobody handles, activations, closing a frame, closing the main frame) reaching the
+// grammar in order.
+#include "framework_fixture.h"
+
+#include "framework/main_frame.h"
+#include "framework/monitor_app.h"
+#include "framework/monitor_document.h"
+#include "framework/dezorodo_app.h"
+#include "template_classes.h"
+
+#include "bpres_ids.h"
+
+#include <functional>
+#include <map>
+
+namespace {
+
+struct Session {
+    CBaoWinAppMoniteur* app = nullptr;
+    CMainFrame* frame = nullptr;
+    std::vector<LONG> noted;
+    std::vector<std::string> hooks;
+    // What the test does when a code is noted, once each, in order.
+    std::vector<std::pair<LONG, std::function<void()>>> steps;
+    size_t next = 0;
+    std::vector<CFrameWnd*> documentFrames;
+};
+
+Session* session = nullptr;
+
+ActionStatus* testCreation(MonitorCell, MonitorCell, MonitorCell status) {
+    session->hooks.push_back("create");
+    auto* record = reinterpret_cast<ActionStatus*>(status);
+    record->hasValue = 1;
+    record->value = 4242;
+    return record;
+}
+ActionStatus* testActivation(MonitorCell document) {
+    session->hooks.push_back("activate " + std::to_string(document));
+    return ActionReussie();
+}
+ActionStatus* testSuppression(MonitorCell document) {
+    session->hooks.push_back("delete " + std::to_string(document));
+    return ActionReussie();
+}
+ActionStatus* creerCadreTest() {
+    BOOL made = session->frame->LoadFrame(IDR_MAINFRAME);
+    session->frame->ShowWindow(SW_SHOW);
+    // The user asks for a new document.
+    session->frame->PostMessage(WM_COMMAND, ID_FILE_NEW, 0);
+    return ActionResultat(made);
+}
+ActionStatus* nouveauDocumentTest() {
+    session->app->NouveauDocument();
+    return ActionReussie();
+}
+// Numbers of the grammar come as the addresses of the engine's constants.
+ActionStatus* noter(MonitorCell constant) {
+    LONG code = constant ? *reinterpret_cast<const LONG*>(constant) : 0;
+    session->noted.push_back(code);
+    if (session->next < session->steps.size() && session->steps[session->next].first == LONG(code))
+        session->steps[session->next++].second();
+    return ActionReussie();
+}
+
+FARPROC testNames(LPCSTR name) {
+    static const std::map<std::string, FARPROC> names = {
+        {"TestCreation", AsNamedFunction<3>(testCreation)},
+        {"TestActivation", AsNamedFunction<1>(testActivation)},
+        {"TestSuppression", AsNamedFunction<1>(testSuppression)},
+        {"CreerCadreTest", AsNamedFunction<0>(creerCadreTest)},
+        {"NouveauDocumentTest", AsNamedFunction<0>(nouveauDocumentTest)},
+        {"Noter", AsNamedFunction<1>(noter)},
+    };
+    auto found = names.find(name);
+    return found != names.end() ? found->second : nullptr;
+}
+
+class SessionTest : public frameworktest::FrameworkTest {
+protected:
+    void SetUp() override {
+        FrameworkTest::SetUp();
+        saved = GetMonitorDocumentHooks();
+        GetMonitorDocumentHooks() = {};
+        OublierDernierDocumentAnnonce();
+        state.app = &app;
+        session = &state;
+        app.AddDocTemplate(new CDezorodoDocTemplate(IDR_DEZORODO_TYPE, FrameworkDocumentClass(),
+                                                    RUNTIME_CLASS(CBaoMDIChildWndMoniteur), FrameworkViewClass()));
+        // The main frame exists before the run, so that the grammar's names resolve.
+        state.frame = new CMainFrame;
+        app.m_pMainWnd = state.frame;
+        framework::SetDrawingDocumentResolver(testNames);
+    }
+    void TearDown() override {
+        framework::SetDrawingDocumentResolver(nullptr);
+        GetMonitorDocumentHooks() = saved;
+        session = nullptr;
+        FrameworkTest::TearDown();
+    }
+    CDocument* onlyDocument() {
+        POSITION at = app.GetFirstDocTemplatePosition();
+        CDocTemplate* model = app.GetNextDocTemplate(at);
+        POSITION document = model->GetFirstDocPosition();
+        return document ? model->GetNextDoc(document) : nullptr;
+    }
+    CFrameWnd* activeFrame() { return state.frame->MDIGetActive(); }
+    MonitorDocumentHooks saved{};
+    CBaoWinAppMoniteur app{"Session"};
+    Session state;
+};
+
+TEST_F(SessionTest, EventsReachTheGrammarInOrderUntilTheExitCommand) {
+    CFrameWnd* second = nullptr;
+    state.steps = {
+        // A command nobody handles.
+        {65281, [&] { state.frame->PostMessage(WM_COMMAND, 5000, 0); }},
+        // A second frame on the same document: its activation names the same document.
+        {5000, [&] {
+             CDocument* document = onlyDocument();
+             CDocTemplate* model = document->GetDocTemplate();
+             second = model->CreateNewFrame(document, activeFrame());
+             model->InitialUpdateFrame(second, document);
+         }},
+        // Closing one of two frames of the document closes that frame only.
+        {65280, [&] { second->PostMessage(WM_SYSCOMMAND, SC_CLOSE, 0); }},
+        // The frame left is announced again; the window command goes to the grammar.
+        {65280, [&] { state.frame->PostMessage(WM_COMMAND, ID_WINDOW_NEW, 0); }},
+        // Closing the last frame of the document is the grammar's to decide.
+        {57648, [&] { activeFrame()->PostMessage(WM_SYSCOMMAND, SC_CLOSE, 0); }},
+        // The main frame's close request ends the run.
+        {57602, [&] { state.frame->PostMessage(WM_CLOSE, 0, 0); }},
+    };
+    app.ExecuterMoniteur(FRAMEWORK_GRAMMAR, 0, 0, nullptr);
+
+    EXPECT_EQ(state.next, state.steps.size());
+    EXPECT_EQ(state.noted, (std::vector<LONG>{65281, 5000, 65280, 65280, 57648, 57602}));
+    // The run ended: the main window is gone with its frames and the document.
+    EXPECT_EQ(app.m_pMainWnd, nullptr);
+    EXPECT_EQ(app.m_hMoniteur, nullptr);
+    EXPECT_EQ(onlyDocument(), nullptr);
+    ASSERT_GE(state.hooks.size(), 3u);
+    EXPECT_EQ(state.hooks[0], "create");
+    EXPECT_EQ(state.hooks[1], "activate 4242");
+    EXPECT_EQ(state.hooks.back(), "delete 4242");
+}
+
+TEST_F(SessionTest, AGrammarThatCannotBeLoadedEndsTheRunAndTheMainWindow) {
+    app.ExecuterMoniteur(path("absent.d32").c_str(), 0, 0, nullptr);
+    EXPECT_EQ(app.m_pMainWnd, nullptr);
+    EXPECT_EQ(app.m_hMoniteur, nullptr);
+    EXPECT_TRUE(state.noted.empty());
+}
+
+} // namespace
