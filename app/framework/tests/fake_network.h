@@ -5,6 +5,7 @@
 #include <afxcoll.h>
 
 #include "framework/network_objects.h"
+#include "widgetry/list_hier.h"
 
 namespace frameworktest {
 
@@ -47,6 +48,11 @@ public:
     int GetScore(LPARAM value) const override { return m_nScore * int(value); }
     WORD GetFlags() const override { return m_wFlags; }
     CChoixCatalogue* GetChoix(BOOL) const override { return m_pChoix; }
+    // Two property lines under the parent line.
+    void AjouterProprietes(CListHier* tree, int parent) const override {
+        tree->InsertItem("Nom : " + m_strNom, 33, parent, -1, -1);
+        tree->InsertItem("Fonction : " + m_strNomFonc, 33, parent, -1, -1);
+    }
     void Evenement(int code, LPARAM value) override {
         m_nDernierEvenement = code;
         m_lDerniereValeur = value;
