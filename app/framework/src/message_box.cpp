@@ -7,6 +7,7 @@
 #include "framework/dialog_ids.h"
 #include "framework/message_box.h"
 #include "framework/utilities.h"
+#include "framework_dialogs_common.h"
 
 namespace {
 
@@ -108,10 +109,7 @@ BOOL CDlgMessageBox::OnInitDialog() {
     if (previous) dc.SelectObject(previous);
     loadIcon();
 
-    if (messageBoxFont) {
-        for (CWnd* child = GetWindow(GW_CHILD); child; child = child->GetNextWindow())
-            child->SetFont(messageBoxFont);
-    }
+    SetFontOnControls(this, messageBoxFont);
     CenterWindow();
     if (m_nDefaut >= 0 && m_nDefaut < m_aBoutons.GetSize()) {
         static_cast<CButton*>(m_aBoutons[m_nDefaut])->SetFocus();
