@@ -11,6 +11,8 @@
 #include "bpres_ids.h"
 #include "langset/langset.h"
 
+#include <win32/htmlhelp.h>
+
 #include <cstring>
 
 using framework::Application;
@@ -184,12 +186,16 @@ void CDezorodoApp::CommandeAide() {
     m_bAideEnCours = 1;
     CString fichier;
     Configuration().GetPath(12, fichier);
-    if (!fichier.IsEmpty() && ::GetFileAttributes(fichier) == INVALID_FILE_ATTRIBUTES) {
+    HWND principale = m_pMainWnd ? m_pMainWnd->GetSafeHwnd() : NULL;
+    if (fichier.IsEmpty()) {
+        ::HtmlHelp(principale, NULL, HH_DISPLAY_TOPIC, 0);
+    } else if (::GetFileAttributes(fichier) != INVALID_FILE_ATTRIBUTES) {
+        ::HtmlHelp(principale, fichier, HH_DISPLAY_TOPIC, 0);
+    } else {
         CString format, message;
         format.LoadString(IDS_AIDE_ABSENTE);
         message.Format(format, (LPCTSTR)fichier);
         AfxMessageBox(message, MB_OK | MB_ICONSTOP);
     }
-    // Showing the help file waits for a help viewer of the platform.
     m_bAideEnCours = 0;
 }

@@ -5,8 +5,11 @@
 
 #include "framework/dezorodo_app.h"
 #include "framework/upward_services.h"
+#include "infoform/info_gen.h"
 
 #include "langset/langset.h"
+
+#include <win32/htmlhelp.h>
 
 #include <fstream>
 
@@ -326,6 +329,116 @@ TEST_F(StartupTest, AnUnreadableSplashBitmapGivesABlankPicture) {
     splash->DestroyWindow();
     EXPECT_EQ(CSplashWnd::GetSplash(), nullptr);
     CSplashWnd::EnableSplashScreen(FALSE);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(StartupTest, TheProgramsVersionIsTraced) {
+    CDezorodoApp app("Essai");
+    app.TracerVersion();
+    std::vector<std::string> expected = {
+        "???\t_______\n???\tVersion\n",
+        "???\t - CompanyName : Automatismes R\xE9unis\n",
+        "???\t - FileDescription : Concepteur de r\xE9seaux\n",
+        "???\t - FileVersion : 1.0.0.7\n",
+        "???\t - ProductName : Busplan\n",
+        "???\t_______\n\n",
+    };
+    EXPECT_EQ(traces, expected);
+}
+
+TEST_F(StartupTest, GeneralInformationFromTheConfigurationsFile) {
+    struct Case {
+        const char* path;
+        const char* language;
+        BOOL onlyIntegrated;
+        int items;  // -1: no list
+        const char* firstValue;
+    } cases[] = {{"infogen.ini", "FR", FALSE, 2, "Usine de Lyon"},
+                 {"infogen.ini", "EN", FALSE, 1, "Lyon plant"},
+                 {"infogen.ini", "DE", FALSE, 0, ""},
+                 {"absent.ini", "FR", FALSE, 0, ""},
+                 {"infogen.ini", "FR", TRUE, -1, ""}};
+    for (const Case& c : cases) {
+        fakes.configuration.paths[4] = std::string(BUSPLAN_TEST_DATA_DIR) + "/" + c.path;
+        fakes.configuration.languageCode = c.language;
+        CDezorodoApp app("Essai");
+        app.m_pModeIntegre = new CModeIntegre;
+        CInfoGenListe* list = app.CreerInfoGenerales(c.onlyIntegrated);
+        ASSERT_EQ(list != nullptr, c.items >= 0) << c.path << " " << c.language;
+        if (!list) continue;
+        ASSERT_EQ(list->GetElems().GetSize(), c.items) << c.path << " " << c.language;
+        if (c.items) {
+            EXPECT_EQ(std::string(static_cast<CInfoGenElem*>(list->GetElems()[0])->GetValeur()), c.firstValue);
+        }
+        delete list;
+    }
+}
+
+TEST_F(StartupTest, LanguageCommandByMode) {
+    struct Labels : DrawingDocumentServices {
+        std::vector<std::string> received;
+        void SetValeursCartouche(const CString* labels) override {
+            for (int i = 0; i < 7; ++i) received.emplace_back(labels[i]);
+        }
+    } drawing;
+    framework::SetDrawingDocumentServices(&drawing);
+    struct Configuration : frameworktest::FakeConfiguration {
+        BOOL confirmed = TRUE;
+        BOOL ChoisirEtChargerConfigs() override { return confirmed; }
+        BOOL GetLibellesCartouche(CString* labels) override {
+            const char* names[] = {"_NUM", "_NOM", "_CHAN", "_CLI", "_SCHEM", "_LIB", "_FOL"};
+            for (int i = 0; i < 7; ++i) labels[i] = names[i];
+            return TRUE;
+        }
+    } configuration;
+    framework::SetConfigurationServices(&configuration);
+    CDezorodoApp app("Essai");
+    configuration.settings[16393] = 0;
+    EXPECT_FALSE(app.CommandeLangue());
+    EXPECT_TRUE(drawing.received.empty());
+    configuration.settings[16393] = 1;
+    configuration.confirmed = FALSE;
+    EXPECT_FALSE(app.CommandeLangue());
+    EXPECT_TRUE(drawing.received.empty());
+    configuration.confirmed = TRUE;
+    EXPECT_TRUE(app.CommandeLangue());
+    EXPECT_EQ(drawing.received, (std::vector<std::string>{"_NUM", "_NOM", "_CHAN", "_CLI", "_SCHEM", "_LIB", "_FOL"}));
+    framework::SetDrawingDocumentServices(nullptr);
+    framework::SetConfigurationServices(&fakes.configuration);
+}
+
+std::vector<std::string>& helpShown() {
+    static std::vector<std::string> shown;
+    return shown;
+}
+BOOL recordHelp(HWND, const char* hostPath, UINT, DWORD_PTR) {
+    helpShown().push_back(hostPath);
+    return TRUE;
+}
+
+TEST_F(StartupTest, HelpCommandShowsTheHelpFileOrReportsItMissing) {
+    CDezorodoApp app("Essai");
+    Win32HelpHook previous = win32SetHelpHook(recordHelp);
+    helpShown().clear();
+    std::string help = path("aide.chm");
+    std::ofstream(help) << "aide";
+    fakes.configuration.paths[12] = help;
+    app.OnCmdMsg(ID_HELP, CN_COMMAND, nullptr, nullptr);
+    EXPECT_EQ(helpShown(), std::vector<std::string>{help});
+    EXPECT_TRUE(boxes().empty());
+    win32SetHelpHook(previous);
+    fakes.configuration.paths[12] = path("absent.chm");
+    app.OnCmdMsg(ID_HELP, CN_COMMAND, nullptr, nullptr);
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(boxes()[0].text, "Le fichier d'aide \"" + path("absent.chm") + "\" est introuvable.");
+    EXPECT_EQ(boxes()[0].style & MB_ICONMASK, UINT(MB_ICONSTOP));
+    // While a help command runs, another does nothing.
+    app.m_bAideEnCours = 1;
+    app.OnCmdMsg(ID_HELP, CN_COMMAND, nullptr, nullptr);
+    EXPECT_EQ(boxes().size(), 1u);
 }
 
 } // namespace

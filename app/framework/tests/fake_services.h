@@ -43,6 +43,8 @@ public:
     }
     void WriteSettingInt(UINT id, LONG value) override { settings[id] = value; }
     CString GetNomTache() override { return "TACHE"; }
+    std::string languageCode = "FR";
+    CString GetCodeLangue() override { return languageCode.c_str(); }
     void SetParametresDonnees(LONG n, double real) override {
         calls.push_back("parameters " + std::to_string(n) + " " + std::to_string(real));
     }

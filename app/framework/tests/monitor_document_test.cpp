@@ -4,6 +4,11 @@
 
 #include "framework/monitor_app.h"
 #include "framework/monitor_document.h"
+#include "framework/dezorodo_app.h"
+#include "framework/main_frame.h"
+#include "template_classes.h"
+
+#include "bpres_ids.h"
 
 #include <cstring>
 
@@ -196,6 +201,70 @@ TEST_F(MonitorDocumentTest, NamesProposedForSaving) {
         document.m_strPathName = c.path;
         EXPECT_EQ(std::string(document.NomPropose()), c.proposed) << c.title;
     }
+}
+
+} // namespace
+
+namespace {
+
+struct ViewCall {
+    HWND window;
+    HDC dc;
+    LPARAM argument;
+};
+std::vector<ViewCall> viewCalls;
+void eachView(HWND window, HDC dc, LPARAM argument) {
+    viewCalls.push_back({window, dc, argument});
+}
+
+struct PaintCall {
+    MonitorCell document, dc;
+    LONG area[4];
+    BOOL printing;
+};
+std::vector<PaintCall> paintCalls;
+ActionStatus* onPaint(MonitorCell document, MonitorCell dc, MonitorCell area, MonitorCell printing) {
+    PaintCall call{document, dc, {}, *reinterpret_cast<BOOL*>(printing)};
+    std::memcpy(call.area, reinterpret_cast<LONG*>(area), sizeof call.area);
+    paintCalls.push_back(call);
+    return GetActionStatus();
+}
+
+TEST_F(MonitorDocumentTest, EveryViewAndThePaintHook) {
+    CBaoWinAppMoniteur* monitor = &app;
+    monitor->AddDocTemplate(new CDezorodoDocTemplate(IDR_DEZORODO_TYPE, FrameworkDocumentClass(),
+                                                     RUNTIME_CLASS(CBaoMDIChildWndMoniteur), FrameworkViewClass()));
+    auto* frame = new CMainFrame;
+    ASSERT_TRUE(frame->LoadFrame(IDR_MAINFRAME));
+    frame->ShowWindow(SW_SHOW);
+    app.m_pMainWnd = frame;
+    GetMonitorDocumentHooks().paint = onPaint;
+    viewCalls.clear();
+    paintCalls.clear();
+    app.OnFileNew();
+    auto* document = dynamic_cast<CBaoDocumentMoniteur*>(frame->MDIGetActive()->GetActiveDocument());
+    ASSERT_NE(document, nullptr);
+    CView* view = frame->MDIGetActive()->GetActiveView();
+    document->PourToutesLesVues(eachView, 77);
+    ASSERT_EQ(viewCalls.size(), 1u);
+    EXPECT_EQ(viewCalls[0].window, view->GetSafeHwnd());
+    EXPECT_NE(viewCalls[0].dc, nullptr);
+    EXPECT_EQ(viewCalls[0].argument, 77);
+    document->PourToutesLesVues(nullptr, 0);
+    EXPECT_EQ(viewCalls.size(), 1u);
+    // The view's painting goes to the hook with the area and the printing flag.
+    paintCalls.clear();
+    view->Invalidate();
+    view->UpdateWindow();
+    ASSERT_FALSE(paintCalls.empty());
+    CRect client;
+    view->GetClientRect(&client);
+    EXPECT_EQ(paintCalls.back().document, document->GetHandle());
+    EXPECT_EQ(std::vector<LONG>(paintCalls.back().area, paintCalls.back().area + 4),
+              (std::vector<LONG>{0, 0, client.right, client.bottom}));
+    EXPECT_FALSE(paintCalls.back().printing);
+    frame->DestroyWindow();
+    app.m_pMainWnd = nullptr;
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "template_classes.h"
 
 #include "bpres_ids.h"
+#include "fake_services.h"
 
 #include <functional>
 #include <map>
@@ -18,8 +19,6 @@
 namespace {
 
 struct Session {
-    CBaoWinAppMoniteur* app = nullptr;
-    CMainFrame* frame = nullptr;
     std::vector<LONG> noted;
     std::vector<std::string> hooks;
     // What the test does when a code is noted, once each, in order.
@@ -45,15 +44,18 @@ ActionStatus* testSuppression(MonitorCell document) {
     session->hooks.push_back("delete " + std::to_string(document));
     return ActionReussie();
 }
+CMainFrame* mainFrame() {
+    return dynamic_cast<CMainFrame*>(AfxGetMainWnd());
+}
 ActionStatus* creerCadreTest() {
-    BOOL made = session->frame->LoadFrame(IDR_MAINFRAME);
-    session->frame->ShowWindow(SW_SHOW);
+    BOOL made = mainFrame()->LoadFrame(IDR_MAINFRAME);
+    mainFrame()->ShowWindow(SW_SHOW);
     // The user asks for a new document.
-    session->frame->PostMessage(WM_COMMAND, ID_FILE_NEW, 0);
+    mainFrame()->PostMessage(WM_COMMAND, ID_FILE_NEW, 0);
     return ActionResultat(made);
 }
 ActionStatus* nouveauDocumentTest() {
-    session->app->NouveauDocument();
+    GetMonitorApp()->NouveauDocument();
     return ActionReussie();
 }
 // Numbers of the grammar come as the addresses of the engine's constants.
@@ -85,13 +87,7 @@ protected:
         saved = GetMonitorDocumentHooks();
         GetMonitorDocumentHooks() = {};
         OublierDernierDocumentAnnonce();
-        state.app = &app;
         session = &state;
-        app.AddDocTemplate(new CDezorodoDocTemplate(IDR_DEZORODO_TYPE, FrameworkDocumentClass(),
-                                                    RUNTIME_CLASS(CBaoMDIChildWndMoniteur), FrameworkViewClass()));
-        // The main frame exists before the run, so that the grammar's names resolve.
-        state.frame = new CMainFrame;
-        app.m_pMainWnd = state.frame;
         framework::SetDrawingDocumentResolver(testNames);
     }
     void TearDown() override {
@@ -100,23 +96,35 @@ protected:
         session = nullptr;
         FrameworkTest::TearDown();
     }
-    CDocument* onlyDocument() {
+    CDocument* onlyDocument(CWinApp& app) {
         POSITION at = app.GetFirstDocTemplatePosition();
         CDocTemplate* model = app.GetNextDocTemplate(at);
         POSITION document = model->GetFirstDocPosition();
         return document ? model->GetNextDoc(document) : nullptr;
     }
-    CFrameWnd* activeFrame() { return state.frame->MDIGetActive(); }
+    CFrameWnd* activeFrame() { return mainFrame()->MDIGetActive(); }
     MonitorDocumentHooks saved{};
-    CBaoWinAppMoniteur app{"Session"};
     Session state;
 };
 
-TEST_F(SessionTest, EventsReachTheGrammarInOrderUntilTheExitCommand) {
+class MonitorSessionTest : public SessionTest {
+protected:
+    void SetUp() override {
+        SessionTest::SetUp();
+        app.AddDocTemplate(new CDezorodoDocTemplate(IDR_DEZORODO_TYPE, FrameworkDocumentClass(),
+                                                    RUNTIME_CLASS(CBaoMDIChildWndMoniteur), FrameworkViewClass()));
+        // The main frame exists before the run, so that the grammar's names resolve.
+        app.m_pMainWnd = new CMainFrame;
+    }
+    CDocument* onlyDocument() { return SessionTest::onlyDocument(app); }
+    CBaoWinAppMoniteur app{"Session"};
+};
+
+TEST_F(MonitorSessionTest, EventsReachTheGrammarInOrderUntilTheExitCommand) {
     CFrameWnd* second = nullptr;
     state.steps = {
         // A command nobody handles.
-        {65281, [&] { state.frame->PostMessage(WM_COMMAND, 5000, 0); }},
+        {65281, [&] { mainFrame()->PostMessage(WM_COMMAND, 5000, 0); }},
         // A second frame on the same document: its activation names the same document.
         {5000, [&] {
              CDocument* document = onlyDocument();
@@ -127,11 +135,11 @@ TEST_F(SessionTest, EventsReachTheGrammarInOrderUntilTheExitCommand) {
         // Closing one of two frames of the document closes that frame only.
         {65280, [&] { second->PostMessage(WM_SYSCOMMAND, SC_CLOSE, 0); }},
         // The frame left is announced again; the window command goes to the grammar.
-        {65280, [&] { state.frame->PostMessage(WM_COMMAND, ID_WINDOW_NEW, 0); }},
+        {65280, [&] { mainFrame()->PostMessage(WM_COMMAND, ID_WINDOW_NEW, 0); }},
         // Closing the last frame of the document is the grammar's to decide.
         {57648, [&] { activeFrame()->PostMessage(WM_SYSCOMMAND, SC_CLOSE, 0); }},
         // The main frame's close request ends the run.
-        {57602, [&] { state.frame->PostMessage(WM_CLOSE, 0, 0); }},
+        {57602, [&] { mainFrame()->PostMessage(WM_CLOSE, 0, 0); }},
     };
     app.ExecuterMoniteur(FRAMEWORK_GRAMMAR, 0, 0, nullptr);
 
@@ -147,11 +155,42 @@ TEST_F(SessionTest, EventsReachTheGrammarInOrderUntilTheExitCommand) {
     EXPECT_EQ(state.hooks.back(), "delete 4242");
 }
 
-TEST_F(SessionTest, AGrammarThatCannotBeLoadedEndsTheRunAndTheMainWindow) {
+TEST_F(MonitorSessionTest, AGrammarThatCannotBeLoadedEndsTheRunAndTheMainWindow) {
     app.ExecuterMoniteur(path("absent.d32").c_str(), 0, 0, nullptr);
     EXPECT_EQ(app.m_pMainWnd, nullptr);
     EXPECT_EQ(app.m_hMoniteur, nullptr);
     EXPECT_TRUE(state.noted.empty());
+}
+
+// The whole start-up of the framework's application: command line, settings, resource
+// library, template and main frame, the grammar's run, and the end.
+TEST_F(SessionTest, TheApplicationRunsItsGrammarFromStartToEnd) {
+    frameworktest::RegisteredFakes fakes;
+    fakes.configuration.paths = {{2, path("projets/")}, {3, path("exports/")}, {10, BPRES_LIBRARY},
+                                 {11, FRAMEWORK_GRAMMAR}};
+    state.steps = {{65281, [&] { mainFrame()->PostMessage(WM_CLOSE, 0, 0); }}};
+    {
+        CDezorodoApp app("Busplan");
+        app.m_lpCmdLine = const_cast<LPTSTR>("projet.bpl");
+        EXPECT_FALSE(app.InitInstance());
+        EXPECT_EQ(state.noted, std::vector<LONG>{65281});
+        EXPECT_EQ(app.m_pMainWnd, nullptr);
+        EXPECT_EQ(app.m_hResources, nullptr);
+        EXPECT_EQ(std::string(app.m_astrRepertoires[1]), path("projets/"));
+        EXPECT_EQ(std::string(app.m_astrRepertoires[2]), path("exports/"));
+        ASSERT_EQ(app.m_astrArguments.GetSize(), 1);
+        EXPECT_EQ(std::string(app.m_astrArguments[0]), "projet.bpl");
+        EXPECT_TRUE(frameworktest::boxes().empty());
+        // The template the application registered made the document.
+        EXPECT_EQ(onlyDocument(app), nullptr);
+        app.ExitInstance();
+    }
+    EXPECT_EQ(fakes.application.calls.front(), "register classes");
+    EXPECT_EQ(fakes.application.calls[1], "catalogue task TACHE");
+    EXPECT_EQ(fakes.application.calls.back(), "release classes");
+    std::vector<std::string> expected = {"release configurations", "release data"};
+    EXPECT_EQ(std::vector<std::string>(fakes.configuration.calls.end() - 2, fakes.configuration.calls.end()), expected);
+    EXPECT_EQ(state.hooks.front(), "create");
 }
 
 } // namespace

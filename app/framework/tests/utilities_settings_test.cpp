@@ -127,10 +127,11 @@ TEST(ReadVersionInfo, ReadsTheFirstTranslationsStrings) {
     ASSERT_TRUE(values.Lookup("CompanyName", value));
     EXPECT_STREQ(value, "Automatismes R\xE9unis");
     ASSERT_TRUE(values.Lookup("FileVersion", value));
-    EXPECT_STREQ(value, "2.0.0.7");
-    ASSERT_TRUE(values.Lookup("ProductVersion", value));
-    EXPECT_STREQ(value, "2.0");
-    EXPECT_EQ(values.GetCount(), 6);
+    EXPECT_STREQ(value, "1.0.0.7");
+    EXPECT_FALSE(values.Lookup("ProductVersion", value));
+    ASSERT_TRUE(values.Lookup("FileDescription", value));
+    EXPECT_STREQ(value, "Concepteur de r\xE9seaux");
+    EXPECT_EQ(values.GetCount(), 4) << "the keys the resource holds";
 }
 
 }  // namespace

@@ -1,0 +1,54 @@
+#include "bitmap_file.h"
+
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+namespace {
+DWORD le32(const BYTE* p) { return DWORD(p[0]) | DWORD(p[1]) << 8 | DWORD(p[2]) << 16 | DWORD(p[3]) << 24; }
+WORD le16(const BYTE* p) { return WORD(p[0] | p[1] << 8); }
+constexpr size_t kTailleMax = 64u * 1024 * 1024;
+} // namespace
+
+HBITMAP LireBitmapOctets(const BYTE* bytes, size_t size) {
+    if (!bytes || size < 14 + 40 || size > kTailleMax || bytes[0] != 'B' || bytes[1] != 'M') return nullptr;
+    const BYTE* info = bytes + 14;
+    DWORD headerSize = le32(info), offBits = le32(bytes + 10);
+    if (headerSize < 40 || headerSize > size - 14) return nullptr;
+    LONG width = LONG(le32(info + 4)), height = LONG(le32(info + 8));
+    WORD planes = le16(info + 12), bitCount = le16(info + 14);
+    DWORD compression = le32(info + 16), coloursUsed = le32(info + 32);
+    if (planes != 1 || width <= 0 || width > 20000 || height == 0 || height < -20000 || height > 20000 ||
+        compression != 0)
+        return nullptr;
+    if (bitCount != 1 && bitCount != 4 && bitCount != 8 && bitCount != 24 && bitCount != 32) return nullptr;
+    DWORD colours = bitCount <= 8 ? (coloursUsed ? coloursUsed : 1u << bitCount) : 0;
+    if (colours > 256) return nullptr;
+    size_t tableEnd = 14 + size_t(headerSize) + 4 * size_t(colours);
+    size_t stride = ((size_t(width) * bitCount + 31) / 32) * 4;
+    size_t rows = size_t(height < 0 ? -height : height);
+    if (tableEnd > size || offBits < tableEnd || offBits > size || stride * rows > size - offBits) return nullptr;
+    std::vector<BYTE> header(sizeof(BITMAPINFOHEADER) + 4 * colours);
+    std::memcpy(header.data(), info, sizeof(BITMAPINFOHEADER));
+    reinterpret_cast<BITMAPINFOHEADER*>(header.data())->biSize = sizeof(BITMAPINFOHEADER);
+    reinterpret_cast<BITMAPINFOHEADER*>(header.data())->biClrUsed = colours;
+    std::memcpy(header.data() + sizeof(BITMAPINFOHEADER), info + headerSize, 4 * colours);
+    auto* bitmapInfo = reinterpret_cast<BITMAPINFO*>(header.data());
+    HDC screen = ::GetDC(NULL);
+    HBITMAP bitmap =
+        ::CreateDIBitmap(screen, &bitmapInfo->bmiHeader, CBM_INIT, bytes + offBits, bitmapInfo, DIB_RGB_COLORS);
+    ::ReleaseDC(NULL, screen);
+    return bitmap;
+}
+
+HBITMAP LireBitmapFichier(LPCTSTR chemin) {
+    std::FILE* file = chemin && chemin[0] ? std::fopen(chemin, "rb") : nullptr;
+    if (!file) return nullptr;
+    std::vector<BYTE> bytes;
+    BYTE chunk[65536];
+    size_t got;
+    while (bytes.size() <= kTailleMax && (got = std::fread(chunk, 1, sizeof chunk, file)) > 0)
+        bytes.insert(bytes.end(), chunk, chunk + got);
+    std::fclose(file);
+    return LireBitmapOctets(bytes.data(), bytes.size());
+}

@@ -1,0 +1,80 @@
+// Bitmap files of the splash window: the kinds read, and damaged headers refused.
+#include "bitmap_file.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+namespace {
+
+// A 24-bit bitmap of 4 x 2 pixels, each row padded to 12 bytes.
+std::vector<BYTE> goodBitmap() {
+    std::vector<BYTE> b(14 + 40 + 24, 0);
+    auto put32 = [&](size_t at, DWORD v) { std::memcpy(&b[at], &v, 4); };
+    auto put16 = [&](size_t at, WORD v) { std::memcpy(&b[at], &v, 2); };
+    b[0] = 'B';
+    b[1] = 'M';
+    put32(2, DWORD(b.size()));
+    put32(10, 54);
+    put32(14, 40);
+    put32(18, 4);
+    put32(22, 2);
+    put16(26, 1);
+    put16(28, 24);
+    for (size_t i = 54; i < b.size(); ++i) b[i] = BYTE(i);
+    return b;
+}
+
+TEST(BitmapFile, DamagedHeadersAreRefused) {
+    struct Case {
+        const char* what;
+        size_t at;
+        DWORD value;
+        int width;  // of the field: 1, 2 or 4 bytes
+    } cases[] = {
+        {"no mark", 0, 'X', 1},           {"offset past the end", 10, 1000, 4}, {"offset inside the header", 10, 20, 4},
+        {"header too small", 14, 12, 4},  {"header past the end", 14, 4000, 4}, {"width 0", 18, 0, 4},
+        {"negative width", 18, 0xFFFFFFFF, 4}, {"huge width", 18, 1000000, 4}, {"height 0", 22, 0, 4},
+        {"rows past the end", 22, 3, 4},  {"two planes", 26, 2, 2},             {"16 bits", 28, 16, 2},
+        {"compressed", 30, 1, 4},
+    };
+    for (const Case& c : cases) {
+        std::vector<BYTE> b = goodBitmap();
+        std::memcpy(&b[c.at], &c.value, size_t(c.width));
+        EXPECT_EQ(LireBitmapOctets(b.data(), b.size()), nullptr) << c.what;
+    }
+    // An 8-bit bitmap whose colour table would hold more than 256 colours, or runs past the
+    // pixels' offset.
+    for (DWORD colours : {300u, 2u}) {
+        std::vector<BYTE> b = goodBitmap();
+        WORD eight = 8;
+        std::memcpy(&b[28], &eight, 2);
+        std::memcpy(&b[46], &colours, 4);
+        EXPECT_EQ(LireBitmapOctets(b.data(), b.size()), nullptr) << colours;
+    }
+    std::vector<BYTE> b = goodBitmap();
+    for (size_t cut = 0; cut < b.size(); ++cut) EXPECT_EQ(LireBitmapOctets(b.data(), cut), nullptr) << cut;
+    EXPECT_EQ(LireBitmapOctets(nullptr, 100), nullptr);
+}
+
+TEST(BitmapFile, AGoodBitmapKeepsItsSizeAndPixels) {
+    std::vector<BYTE> b = goodBitmap();
+    HBITMAP bitmap = LireBitmapOctets(b.data(), b.size());
+    ASSERT_NE(bitmap, nullptr);
+    BITMAP shape{};
+    ::GetObject(bitmap, sizeof shape, &shape);
+    EXPECT_EQ(shape.bmWidth, 4);
+    EXPECT_EQ(shape.bmHeight, 2);
+    HDC dc = ::CreateCompatibleDC(NULL);
+    HGDIOBJ old = ::SelectObject(dc, bitmap);
+    // The first stored row is the bottom one; its first pixel is bytes 54, 55, 56 (BGR).
+    EXPECT_EQ(::GetPixel(dc, 0, 1) & 0xFFFFFF, RGB(56, 55, 54));
+    ::SelectObject(dc, old);
+    ::DeleteDC(dc);
+    ::DeleteObject(bitmap);
+    EXPECT_EQ(LireBitmapFichier("/nonexistent/splash.bmp"), nullptr);
+    EXPECT_EQ(LireBitmapFichier(nullptr), nullptr);
+}
+
+} // namespace

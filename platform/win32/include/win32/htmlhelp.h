@@ -1,0 +1,28 @@
+// The help viewer: HtmlHelp shows a help file in the host's viewer, started through an
+// argument vector (no shell reads the path). Kept beside <windows.h>, as htmlhelp.h was.
+#pragma once
+
+#include "win32/types.h"
+
+#define HH_DISPLAY_TOPIC 0x0000
+#define HH_HELP_FINDER 0x0000
+#define HH_DISPLAY_TOC 0x0001
+#define HH_DISPLAY_INDEX 0x0002
+#define HH_CLOSE_ALL 0x0012
+
+extern "C" {
+
+// Shows the file (a "file::/topic" suffix names a page inside it; the file is what is
+// opened) for the display commands. There is no help window of ours: the answer is the
+// caller's window (the desktop's without one) when the viewer was started, NULL when the
+// file is missing (ERROR_FILE_NOT_FOUND), none is given, the command is not a display
+// command, or the viewer could not be started.
+BUSPLAN_EXPORT HWND WINAPI HtmlHelp(HWND caller, LPCSTR file, UINT command, DWORD_PTR data);
+
+// Layer helper (not Win32): called in place of the viewer with the file's host path; its
+// answer says whether the viewer "started". NULL restores the viewer. Answers the previous
+// hook.
+typedef BOOL (*Win32HelpHook)(HWND caller, const char* hostPath, UINT command, DWORD_PTR data);
+BUSPLAN_EXPORT Win32HelpHook win32SetHelpHook(Win32HelpHook hook);
+
+} // extern "C"

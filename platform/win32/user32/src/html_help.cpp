@@ -1,0 +1,51 @@
+// HtmlHelp: a help file shown by the host's viewer ("xdg-open"), started with an argument
+// vector, never through a shell.
+#include <windows.h>
+#include <win32/htmlhelp.h>
+
+#include <spawn.h>
+#include <string>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <thread>
+
+extern char** environ;
+
+namespace {
+
+Win32HelpHook helpHook = nullptr;
+
+bool startViewer(const std::string& hostPath) {
+    std::string program = "xdg-open", argument = hostPath;
+    char* argv[] = {program.data(), argument.data(), nullptr};
+    pid_t child = 0;
+    if (posix_spawnp(&child, program.c_str(), nullptr, nullptr, argv, environ) != 0) return false;
+    // The viewer runs on its own; its status is collected so it leaves no zombie.
+    std::thread([child] { waitpid(child, nullptr, 0); }).detach();
+    return true;
+}
+
+} // namespace
+
+Win32HelpHook win32SetHelpHook(Win32HelpHook hook) {
+    Win32HelpHook previous = helpHook;
+    helpHook = hook;
+    return previous;
+}
+
+HWND WINAPI HtmlHelp(HWND caller, LPCSTR file, UINT command, DWORD_PTR data) {
+    if (command != HH_DISPLAY_TOPIC && command != HH_DISPLAY_TOC && command != HH_DISPLAY_INDEX) return NULL;
+    if (!file || !file[0]) return NULL;
+    std::string name = file;
+    size_t topic = name.find("::");
+    if (topic != std::string::npos) name.erase(topic);
+    const std::string hostPath = win32HostPath(name.c_str());
+    struct stat info;
+    if (hostPath.empty() || stat(hostPath.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
+        SetLastError(ERROR_FILE_NOT_FOUND);
+        return NULL;
+    }
+    const bool started = helpHook ? helpHook(caller, hostPath.c_str(), command, data) : startViewer(hostPath);
+    if (!started) return NULL;
+    return caller ? caller : GetDesktopWindow();
+}

@@ -1,0 +1,67 @@
+// HtmlHelp: the display commands hand the file's host path to the viewer (here the test's
+// hook); a missing file, no file and other commands start nothing.
+#include <windows.h>
+#include <win32/htmlhelp.h>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+struct Shown {
+    HWND caller;
+    std::string path;
+    UINT command;
+};
+std::vector<Shown> shown;
+BOOL viewerStarts = TRUE;
+
+BOOL recordViewer(HWND caller, const char* hostPath, UINT command, DWORD_PTR) {
+    shown.push_back({caller, hostPath, command});
+    return viewerStarts;
+}
+
+TEST(HtmlHelp, DisplayCommandsOpenTheFileInTheViewer) {
+    std::string file = testing::TempDir() + "aide_" + std::to_string(getpid()) + ".chm";
+    std::ofstream(file) << "help";
+    Win32HelpHook previous = win32SetHelpHook(recordViewer);
+    HWND caller = reinterpret_cast<HWND>(0x10000);
+    struct Case {
+        std::string file;
+        UINT command;
+        BOOL starts;
+        bool answered;
+        size_t shownAfter;
+    } cases[] = {
+        {file, HH_DISPLAY_TOPIC, TRUE, true, 1},
+        {file + "::/index.htm", HH_DISPLAY_TOC, TRUE, true, 2},
+        {file, HH_DISPLAY_TOPIC, FALSE, false, 3},
+        {file + ".absent", HH_DISPLAY_TOPIC, TRUE, false, 3},
+        {"", HH_DISPLAY_TOPIC, TRUE, false, 3},
+        {file, HH_CLOSE_ALL, TRUE, false, 3},
+    };
+    for (const Case& c : cases) {
+        viewerStarts = c.starts;
+        HWND answer = HtmlHelp(caller, c.file.c_str(), c.command, 0);
+        EXPECT_EQ(answer != NULL, c.answered) << c.file << " " << c.command;
+        if (c.answered) {
+            EXPECT_EQ(answer, caller);
+        }
+        ASSERT_EQ(shown.size(), c.shownAfter) << c.file;
+    }
+    EXPECT_EQ(shown[0].path, file);
+    EXPECT_EQ(shown[1].path, file);
+    EXPECT_EQ(shown[1].command, UINT(HH_DISPLAY_TOC));
+    EXPECT_EQ(HtmlHelp(caller, NULL, HH_DISPLAY_TOPIC, 0), nullptr);
+    // Without a caller the answer is still a window.
+    viewerStarts = TRUE;
+    EXPECT_NE(HtmlHelp(NULL, file.c_str(), HH_DISPLAY_TOPIC, 0), nullptr);
+    EXPECT_EQ(win32SetHelpHook(previous), recordViewer);
+    std::remove(file.c_str());
+}
+
+} // namespace
