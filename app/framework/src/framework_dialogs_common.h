@@ -8,3 +8,7 @@
 void SetFontOnControls(CWnd* dialog, CFont* font);
 // The class library's initialisation, Traduire, the font on every control, centring.
 void OpenTranslatedDialog(CNlsDialog* dialog, CFont* font);
+// The text of line `index` of the list box `id` of the dialog.
+CString ListBoxText(CWnd* dialog, int id, int index);
+// The text of line `index` of the combo box `id`'s list.
+CString ComboBoxText(CWnd* dialog, int id, int index);

@@ -49,12 +49,12 @@ BOOL CDlgFondPlan::Afficher() {
 
 BOOL CDlgFondPlan::OnInitDialog() {
     OpenTranslatedDialog(this, m_pFont);
-    auto* formats = static_cast<CComboBox*>(GetDlgItem(IDC_FORMATS));
     CString names;
     CStringArray entries;
     if (CNlsString::ChargerTexte(IDS_FORMATS_FEUILLE, names)) SplitAtChar(names, entries, '\t');
-    for (int i = 0; i < entries.GetSize(); ++i) formats->AddString(entries[i]);
-    formats->SetCurSel(m_nFormat >= 0 && m_nFormat < entries.GetSize() ? m_nFormat : 0);
+    for (int i = 0; i < entries.GetSize(); ++i)
+        SendDlgItemMessage(IDC_FORMATS, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(LPCTSTR(entries[i])));
+    SendDlgItemMessage(IDC_FORMATS, CB_SETCURSEL, WPARAM(m_nFormat >= 0 && m_nFormat < entries.GetSize() ? m_nFormat : 0));
     CheckRadioButton(IDC_PAYSAGE, IDC_PORTRAIT, m_bPaysage ? IDC_PAYSAGE : IDC_PORTRAIT);
     remplirSymboles();
     return TRUE;
@@ -64,17 +64,15 @@ int CDlgFondPlan::formatChoisi() const { return m_nFormatCourant; }
 
 BOOL CDlgFondPlan::paysageChoisi() const { return IsDlgButtonChecked(IDC_PAYSAGE) == BST_CHECKED; }
 
-DWORD CDlgFondPlan::symboleChoisi() const {
-    auto* list = static_cast<CListBox*>(GetDlgItem(IDC_SYMBOLES_FOND));
-    int line = list->GetCurSel();
-    return line == LB_ERR ? 0 : DWORD(list->GetItemData(line));
+DWORD CDlgFondPlan::symboleChoisi() {
+    LRESULT line = SendDlgItemMessage(IDC_SYMBOLES_FOND, LB_GETCURSEL);
+    return line == LB_ERR ? 0 : DWORD(SendDlgItemMessage(IDC_SYMBOLES_FOND, LB_GETITEMDATA, WPARAM(line)));
 }
 
 void CDlgFondPlan::remplirSymboles() {
-    auto* list = static_cast<CListBox*>(GetDlgItem(IDC_SYMBOLES_FOND));
-    list->ResetContent();
+    SendDlgItemMessage(IDC_SYMBOLES_FOND, LB_RESETCONTENT);
     CSize target = GetTailleFormat(formatChoisi(), paysageChoisi());
-    int current = -1;
+    LRESULT current = -1;
     for (DWORD symbol = BG_SymGetNxt(m_hBibliotheque, 0); symbol; symbol = BG_SymGetNxt(m_hBibliotheque, symbol)) {
         LONG x = 0, y = 0;
         if (BG_AttGetLngDef(m_hBibliotheque, symbol, "XFORMAT", 0, &x) != 0 ||
@@ -85,22 +83,22 @@ void CDlgFondPlan::remplirSymboles() {
         BG_SymGetDef(m_hBibliotheque, symbol, name, label, nullptr, nullptr, nullptr, nullptr);
         CString line;
         line.Format("%s\t%s", name, label);
-        int index = list->AddString(line);
-        list->SetItemData(index, symbol);
+        LRESULT index = SendDlgItemMessage(IDC_SYMBOLES_FOND, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(LPCTSTR(line)));
+        SendDlgItemMessage(IDC_SYMBOLES_FOND, LB_SETITEMDATA, WPARAM(index), LPARAM(symbol));
         if (symbol == m_nSymbole) current = index;
     }
-    list->SetCurSel(current >= 0 ? current : 0);
+    SendDlgItemMessage(IDC_SYMBOLES_FOND, LB_SETCURSEL, WPARAM(current >= 0 ? current : 0));
     activerBoutons();
 }
 
 void CDlgFondPlan::activerBoutons() {
-    BOOL selected = static_cast<CListBox*>(GetDlgItem(IDC_SYMBOLES_FOND))->GetCurSel() != LB_ERR;
+    BOOL selected = SendDlgItemMessage(IDC_SYMBOLES_FOND, LB_GETCURSEL) != LB_ERR;
     GetDlgItem(IDOK)->EnableWindow(selected);
     GetDlgItem(IDC_FOND_PAR_DEFAUT)->EnableWindow(selected);
 }
 
 void CDlgFondPlan::OnChangementFormat() {
-    m_nFormatCourant = static_cast<CComboBox*>(GetDlgItem(IDC_FORMATS))->GetCurSel();
+    m_nFormatCourant = int(SendDlgItemMessage(IDC_FORMATS, CB_GETCURSEL));
     remplirSymboles();
 }
 

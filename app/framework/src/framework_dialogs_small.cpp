@@ -71,16 +71,15 @@ void CDlgNomObjet::Remplir(CBasicData* object) {
         if (designation.IsEmpty()) choice->GetTexte(designation);
     }
     SetDlgItemText(IDC_DESIGNATION, designation);
-    auto* references = static_cast<CListBox*>(GetDlgItem(IDC_REFERENCES));
     int stops[] = {16, 70, 85, 100};
-    references->SetTabStops(4, stops);
+    SendDlgItemMessage(IDC_REFERENCES, LB_SETTABSTOPS, 4, reinterpret_cast<LPARAM>(stops));
     if (choice) {
         CArray<ReferenceChoix, const ReferenceChoix&> lines;
         choice->GetReferences(lines);
         for (int i = 0; i < lines.GetSize(); ++i) {
             CString line;
             line.Format("%ld\t%s\t%s", lines[i].nNumero, (LPCTSTR)lines[i].strPremier, (LPCTSTR)lines[i].strSecond);
-            references->AddString(line);
+            SendDlgItemMessage(IDC_REFERENCES, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(LPCTSTR(line)));
         }
     }
     OnChangementNom();
@@ -89,7 +88,7 @@ void CDlgNomObjet::Remplir(CBasicData* object) {
 void CDlgNomObjet::Vider() {
     SetDlgItemText(IDC_NOM_OBJET, "");
     SetDlgItemText(IDC_DESIGNATION, "");
-    static_cast<CListBox*>(GetDlgItem(IDC_REFERENCES))->ResetContent();
+    SendDlgItemMessage(IDC_REFERENCES, LB_RESETCONTENT);
 }
 
 void CDlgNomObjet::Changer(CBasicData* object) {

@@ -187,7 +187,7 @@ void CDlgMessageBox::loadIcon() {
     } else if (m_nIconeRessource == 0 && m_nIconeSysteme != 0) {
         m_hIcone = LoadIcon(NULL, MAKEINTRESOURCE(m_nIconeSysteme));
     }
-    if (auto* icon = static_cast<CStatic*>(GetDlgItem(IDC_MESSAGE_ICONE))) icon->SetIcon(m_hIcone);
+    SendDlgItemMessage(IDC_MESSAGE_ICONE, STM_SETICON, reinterpret_cast<WPARAM>(m_hIcone));
 }
 
 BOOL CDlgMessageBox::OnCommand(WPARAM wParam, LPARAM lParam) {

@@ -21,27 +21,27 @@ CDlgNomFonc::CDlgNomFonc(CBasicData* object, const CMapStringToOb* used, const C
 
 BOOL CDlgNomFonc::OnInitDialog() {
     OpenTranslatedDialog(this, framework::Configuration().GetDefaultFont());
-    auto* combo = static_cast<CComboBox*>(GetDlgItem(IDC_NOUVEAU_NOM));
+    CWnd* combo = GetDlgItem(IDC_NOUVEAU_NOM);
     CRect place;
     combo->GetWindowRect(&place);
     ScreenToClient(&place);
     combo->SetWindowPos(NULL, 0, 0, place.Width(), place.Height() + kDropDownHeight,
                         SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 
-    auto* list = static_cast<CListBox*>(GetDlgItem(IDC_NOMS_UTILISES));
     POSITION position = m_pUtilises ? m_pUtilises->GetStartPosition() : NULL;
     while (position) {
         CString name;
         CObject* record = nullptr;
         m_pUtilises->GetNextAssoc(position, name, record);
-        if (name != m_strNom) list->AddString(name);
+        if (name != m_strNom)
+            SendDlgItemMessage(IDC_NOMS_UTILISES, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(LPCTSTR(name)));
     }
     position = m_pLiberes ? m_pLiberes->GetStartPosition() : NULL;
     while (position) {
         CString name;
         CObject* record = nullptr;
         m_pLiberes->GetNextAssoc(position, name, record);
-        combo->AddString(name);
+        SendDlgItemMessage(IDC_NOUVEAU_NOM, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(LPCTSTR(name)));
     }
     combo->SetWindowText(m_strNom);
     CString description;
@@ -51,16 +51,15 @@ BOOL CDlgNomFonc::OnInitDialog() {
 }
 
 void CDlgNomFonc::suivreNom(CString name) {
-    auto* list = static_cast<CListBox*>(GetDlgItem(IDC_NOMS_UTILISES));
-    list->SetCurSel(-1);
+    SendDlgItemMessage(IDC_NOMS_UTILISES, LB_SETCURSEL, WPARAM(-1));
     TrimBlanks(name);
     if (name.IsEmpty()) return;
-    for (int i = 0; i < list->GetCount(); ++i) {
-        CString entry;
-        list->GetText(i, entry);
+    int count = int(SendDlgItemMessage(IDC_NOMS_UTILISES, LB_GETCOUNT));
+    for (int i = 0; i < count; ++i) {
+        CString entry = ListBoxText(this, IDC_NOMS_UTILISES, i);
         if (entry.Left(name.GetLength()) != name) continue;
-        list->SetTopIndex(i);
-        if (entry == name) list->SetCurSel(i);
+        SendDlgItemMessage(IDC_NOMS_UTILISES, LB_SETTOPINDEX, WPARAM(i));
+        if (entry == name) SendDlgItemMessage(IDC_NOMS_UTILISES, LB_SETCURSEL, WPARAM(i));
         break;
     }
 }
@@ -72,21 +71,17 @@ void CDlgNomFonc::OnEditionNom() {
 }
 
 void CDlgNomFonc::OnChoixNom() {
-    auto* combo = static_cast<CComboBox*>(GetDlgItem(IDC_NOUVEAU_NOM));
-    CString name;
-    int chosen = combo->GetCurSel();
-    if (chosen != CB_ERR) combo->GetLBText(chosen, name);
-    suivreNom(name);
+    LRESULT chosen = SendDlgItemMessage(IDC_NOUVEAU_NOM, CB_GETCURSEL);
+    suivreNom(chosen != CB_ERR ? ComboBoxText(this, IDC_NOUVEAU_NOM, int(chosen)) : CString());
 }
 
 void CDlgNomFonc::OnOK() {
     CString name;
     GetDlgItemText(IDC_NOUVEAU_NOM, name);
     TrimBlanks(name);
-    auto* list = static_cast<CListBox*>(GetDlgItem(IDC_NOMS_UTILISES));
-    for (int i = 0; i < list->GetCount(); ++i) {
-        CString entry;
-        list->GetText(i, entry);
+    int count = int(SendDlgItemMessage(IDC_NOMS_UTILISES, LB_GETCOUNT));
+    for (int i = 0; i < count; ++i) {
+        CString entry = ListBoxText(this, IDC_NOMS_UTILISES, i);
         // The registry tells names apart by case; the user may not.
         if (entry.CompareNoCase(name) == 0) {
             CString message;

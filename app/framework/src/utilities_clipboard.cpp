@@ -3,6 +3,7 @@
 // arrays come back the same way. Failures are traced and told by the results; nothing
 // is thrown to the caller.
 #include <cstring>
+#include <set>
 #include <vector>
 
 #include <tracer/tracer.h>
@@ -159,6 +160,16 @@ int GetObjectsFromClipboard(UINT format, CObArray& objects) {
         // A block that does not read as an array gives nothing, not half an array.
         error->Delete();
         DeleteAllObjects(objects);
+        return 0;
+    }
+    // The same object twice in the array would be deleted twice by its owner: refused.
+    std::set<CObject*> distinct;
+    bool repeated = false;
+    for (int i = 0; i < objects.GetSize(); ++i)
+        if (objects[i] && !distinct.insert(objects[i]).second) repeated = true;
+    if (repeated) {
+        for (CObject* object : distinct) delete object;
+        objects.RemoveAll();
         return 0;
     }
     return int(objects.GetSize());

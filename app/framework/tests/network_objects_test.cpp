@@ -73,8 +73,13 @@ TEST(BasicData, AnotherClassOrASharedObjectIsRefused) {
     CStringArray other;
     auto wrong = frameworktest::archiveBytes([&](CArchive& ar) { ar << &other; });
     CBasicData* back = nullptr;
-    EXPECT_THROW(frameworktest::readArchive(wrong, [&](CArchive& ar) { CBasicData::ReadObjectBasicData(ar, &back); }),
-                 CArchiveException*);
+    try {
+        frameworktest::readArchive(wrong, [&](CArchive& ar) { CBasicData::ReadObjectBasicData(ar, &back); });
+        ADD_FAILURE() << "another class was accepted";
+    } catch (CArchiveException* error) {
+        EXPECT_EQ(error->m_cause, CArchiveException::badClass);
+        error->Delete();
+    }
 
     // A root whose second child is a back-reference to its first: the same object twice.
     CBasicData root;

@@ -80,6 +80,8 @@ TEST_F(Clipboard, DamagedBlocksGiveNoObjects) {
         {"an array of an unknown class", {8, 0, 0, 0, 1, 0, 0xFF, 0xFF, 0, 0, 1, 0}},
         {"a count without its objects", {2, 0, 0, 0, 3, 0}},
         {"an empty archive", {0, 0, 0, 0}},
+        {"one object twice", {24, 0, 0, 0, 2, 0, 0xFF, 0xFF, 0, 0, 12, 0, 'C', 'S', 't', 'r', 'i', 'n', 'g', 'A', 'r',
+                              'r', 'a', 'y', 0, 0, 2, 0}},
     };
     for (const Case& c : cases) {
         EmptyClipboard();

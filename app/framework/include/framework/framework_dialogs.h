@@ -37,7 +37,7 @@ protected:
 private:
     int formatChoisi() const;
     BOOL paysageChoisi() const;
-    DWORD symboleChoisi() const;
+    DWORD symboleChoisi();
     void remplirSymboles();
     void activerBoutons();
     int m_nFormatInitial = 5;
