@@ -70,10 +70,20 @@ void CBasicData::Serialize(CArchive& ar) {
         ar >> m_dwCle;
         DWORD count = ar.ReadCount();
         try {
+            // Appended after the last one read: a long chain of siblings reads in linear time.
+            CBasicData* last = m_pEnfant;
+            while (last && last->m_pSuivant) last = last->m_pSuivant;
             for (DWORD i = 0; i < count; ++i) {
                 CBasicData* child = nullptr;
                 ReadObjectBasicData(ar, &child);
-                if (child) AjouterEnfant(child);
+                if (!child) continue;
+                child->m_pParent = this;
+                child->m_pPrecedent = last;
+                if (last)
+                    last->m_pSuivant = child;
+                else
+                    m_pEnfant = child;
+                last = child;
             }
         } catch (...) {
             // The archive deletes an object whose reading failed; its subtree goes with it.
