@@ -1,0 +1,45 @@
+// Reads any bytes as a project file through the framework document's serialisation, with
+// a data object class of the fuzzer's own. Damage must end in the class library's archive
+// exception with nothing left behind, never in a crash, an overrun or a leak.
+#include <cstdint>
+
+#include "framework/framework_document.h"
+
+// The fuzzer's data object: a functional name after the tree.
+class CDonneeFuzz : public CBasicData {
+    DECLARE_SERIAL(CDonneeFuzz)
+public:
+    void GetNomFonc(CString& out) const override { out = m_strNomFonc; }
+    BOOL GetTexte(int index, CString& out) const override {
+        out = index == 3 ? m_strNomFonc : CString();
+        return index == 3;
+    }
+    void Serialize(CArchive& ar) override {
+        CBasicData::Serialize(ar);
+        try {
+            if (ar.IsStoring())
+                ar << m_strNomFonc;
+            else
+                ar >> m_strNomFonc;
+        } catch (...) {
+            SupprimerEnfants(0);
+            throw;
+        }
+    }
+    CString m_strNomFonc;
+};
+IMPLEMENT_SERIAL(CDonneeFuzz, CBasicData, 0)
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (size > 1 << 20) return 0;
+    CMemFile file(const_cast<BYTE*>(data), UINT(size));
+    CDezorodoDoc doc;
+    try {
+        CArchive ar(&file, CArchive::load, 512);
+        doc.Serialize(ar);
+        ar.Close();
+    } catch (CException* error) {
+        error->Delete();
+    }
+    return 0;
+}

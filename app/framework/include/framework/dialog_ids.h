@@ -1,0 +1,46 @@
+// Identifiers of the framework's dialog templates, controls and strings in the resource
+// library of the main program. Plain #defines, so that the resource scripts read them too.
+#pragma once
+
+// Dialog templates.
+#define IDD_NOM_FONCTIONNEL 302
+#define IDD_AUTO_SAVE 303
+#define IDD_MESSAGE_BOX 306
+#define IDD_FOND_PLAN 308
+#define IDD_DEUX_TEXTES 310
+#define IDD_PROGRESSION 312
+#define IDD_NOM_OBJET 313
+
+// Controls.
+#define IDC_NOMS_UTILISES 316
+#define IDC_DESCRIPTION_NOM 1001
+#define IDC_NOUVEAU_NOM 1002
+#define IDC_AUTO_SAVE_ACTIVE 1003
+#define IDC_AUTO_SAVE_INTERVALLE 1004
+#define IDC_AUTO_SAVE_LIBELLE 1005
+#define IDC_AUTO_SAVE_UNITE 1006
+#define IDC_MESSAGE_ICONE 1023
+#define IDC_MESSAGE_TEXTE 1024
+#define IDC_BARRE_PROGRESSION 1025
+#define IDC_FORMATS 1034
+#define IDC_PAYSAGE 1035
+#define IDC_PORTRAIT 1036
+#define IDC_SYMBOLES_FOND 1037
+#define IDC_FOND_PAR_DEFAUT 1038
+#define IDC_NOM_OBJET 1042
+#define IDC_DESIGNATION 1043
+#define IDC_REFERENCES 1044
+#define IDC_SECOND_TEXTE 1045
+#define IDC_PREMIER_TEXTE 1046
+
+// Strings.
+#define IDS_FORMATS_FEUILLE 5014
+#define IDS_BOUTONS_NOM_PLUSIEURS 5026
+#define IDS_QUESTION_NOM_LIBERE 5027
+#define IDS_BOUTONS_NOM_UN 5028
+#define IDS_FORMAT_TROP_PETIT 5046
+#define IDS_NOM_DEJA_UTILISE 5048
+#define IDS_INTERVALLE_SAUVEGARDE 5129
+#define IDS_BOUTON_OK 40960
+#define IDS_BOUTON_ANNULER 40961
+#define IDS_BOUTON_APPLIQUER 40962

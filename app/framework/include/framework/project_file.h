@@ -1,0 +1,39 @@
+// What the opening of every project file stores besides the document's own members: the
+// document data block (the network's root, the engine records by key and the title-block
+// attribute records) and the map of objects by 32-bit key it holds.
+#pragma once
+
+#include <afxcoll.h>
+
+#include "framework/network_objects.h"
+
+// Objects by 32-bit key. In the archive each entry is the word 1, the key and the object;
+// the word 0 ends the map.
+class CMapDWordToOb : public mfc::MapBase<DWORD, DWORD, CObject*, CObject*, mfc::ValueKeyTraits<DWORD>> {
+    DECLARE_SERIAL(CMapDWordToOb)
+public:
+    explicit CMapDWordToOb(int nBlockSize = 10) : MapBase(nBlockSize) {}
+    // Removes the entry, deleting its object when asked; FALSE when the key is absent.
+    BOOL RemoveKey(DWORD key, BOOL deleteObject);
+    // Empties the map, deleting the objects when asked.
+    void RemoveAll(BOOL deleteObjects);
+    using MapBase::RemoveAll;
+    using MapBase::RemoveKey;
+    void Serialize(CArchive& ar) override;
+};
+
+class CDocData : public CObject {
+    DECLARE_SERIAL(CDocData)
+public:
+    CDocData() = default;
+    explicit CDocData(CBasicData* racine) : m_pRacine(racine) {}
+    ~CDocData() override;
+    CDocData(const CDocData&) = delete;
+    CDocData& operator=(const CDocData&) = delete;
+
+    void Serialize(CArchive& ar) override;
+
+    CBasicData* m_pRacine = nullptr;   // owned, with its children
+    CMapDWordToOb m_mapElements;       // owned objects
+    CObArray m_aAttributs;             // owned objects
+};

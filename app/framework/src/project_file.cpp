@@ -1,0 +1,252 @@
+// The opening of every project file, written and read through the class library's archive:
+// the grammar's own data first (its serialise hook), then a signature banner, a version
+// text, the document data block, the store, the title-block information, the sheet
+// format and background plan, two fields from version 2 on, the properties and the two
+// maps of functional names. Every object read is checked against the class expected
+// there, and an object the file names twice is refused: each has one owner.
+#include <cstdlib>
+#include <cstring>
+#include <set>
+
+#include <infoform/info_gen.h>
+
+#include "framework/dezorodo_app.h"
+#include "framework/framework_document.h"
+
+IMPLEMENT_SERIAL(CMapDWordToOb, CObject, 0)
+IMPLEMENT_SERIAL(CDocData, CObject, 0)
+
+const char kBanniereProjet[] =
+    "\r\n\t______________\r\n\t\xa4 Apmin #001 \xa4\r\n\t\xa4 ZLT        \xa4\r\n";
+static_assert(sizeof kBanniereProjet - 1 == kLongueurBanniere, "the banner's length");
+
+namespace {
+
+constexpr short kVersionCourante = 2;
+
+// Objects a reader has taken ownership of; a second mention of one is refused.
+class OwnedObjects {
+public:
+    template <class T>
+    T* take(CArchive& ar, const CRuntimeClass* expected) {
+        CObject* object = ar.ReadObject(expected);
+        if (object && !owned_.insert(object).second) AfxThrowArchiveException(CArchiveException::badIndex);
+        return static_cast<T*>(object);
+    }
+
+private:
+    std::set<const CObject*> owned_;
+};
+
+// A text-to-object map of functional names as the class library stores one: a count, then
+// each name and its archived record. A name given twice keeps its last record.
+void writeNames(CArchive& ar, const CMapStringToOb& names) {
+    ar.WriteCount(DWORD(names.GetCount()));
+    POSITION position = names.GetStartPosition();
+    while (position) {
+        CString name;
+        CObject* record = nullptr;
+        names.GetNextAssoc(position, name, record);
+        ar << name;
+        ar.WriteObject(record);
+    }
+}
+
+void readNames(CArchive& ar, CMapStringToOb& names, OwnedObjects& owned) {
+    DWORD count = ar.ReadCount();
+    for (DWORD i = 0; i < count; ++i) {
+        CString name;
+        ar >> name;
+        auto* record = owned.take<CInfoNomFonc>(ar, RUNTIME_CLASS(CInfoNomFonc));
+        CObject* previous = nullptr;
+        if (names.Lookup(name, previous)) delete previous;
+        if (record)
+            names.SetAt(name, record);
+        else
+            names.RemoveKey(name);
+    }
+}
+
+}  // namespace
+
+// An object of the data block's map or array: one of the block's own records, never the
+// block itself, a data object of its tree (owned by the tree) or an object met before.
+static CObject* readRecord(CArchive& ar, const CObject* block, std::set<const CObject*>& owned) {
+    CObject* object = ar.ReadObject(RUNTIME_CLASS(CObject));
+    if (!object) return nullptr;
+    if (object == block || object->IsKindOf(RUNTIME_CLASS(CBasicData)) || object->IsKindOf(RUNTIME_CLASS(CDocData)) ||
+        !owned.insert(object).second)
+        AfxThrowArchiveException(CArchiveException::badIndex);
+    return object;
+}
+
+// ---- the map by key ----
+
+BOOL CMapDWordToOb::RemoveKey(DWORD key, BOOL deleteObject) {
+    CObject* object = nullptr;
+    if (!Lookup(key, object)) return FALSE;
+    MapBase::RemoveKey(key);
+    if (deleteObject) delete object;
+    return TRUE;
+}
+
+void CMapDWordToOb::RemoveAll(BOOL deleteObjects) {
+    if (deleteObjects) {
+        POSITION position = GetStartPosition();
+        while (position) {
+            DWORD key = 0;
+            CObject* object = nullptr;
+            GetNextAssoc(position, key, object);
+            delete object;
+        }
+    }
+    MapBase::RemoveAll();
+}
+
+void CMapDWordToOb::Serialize(CArchive& ar) {
+    if (ar.IsStoring()) {
+        POSITION position = GetStartPosition();
+        while (position) {
+            DWORD key = 0;
+            CObject* object = nullptr;
+            GetNextAssoc(position, key, object);
+            ar << WORD(1) << key;
+            ar.WriteObject(object);
+        }
+        ar << WORD(0);
+        return;
+    }
+    std::set<const CObject*> owned;
+    for (;;) {
+        WORD marker = 0;
+        ar >> marker;
+        if (marker == 0) break;
+        if (marker != 1) AfxThrowArchiveException(CArchiveException::badSchema);
+        DWORD key = 0;
+        ar >> key;
+        CObject* object = readRecord(ar, this, owned);
+        RemoveKey(key, TRUE);   // a key given twice keeps its last object
+        if (object) SetAt(key, object);
+    }
+}
+
+// ---- the document data block ----
+
+CDocData::~CDocData() {
+    if (m_pRacine) {
+        m_pRacine->SupprimerEnfants(0);
+        delete m_pRacine;
+    }
+    m_mapElements.RemoveAll(TRUE);
+    for (int i = 0; i < m_aAttributs.GetSize(); ++i) delete m_aAttributs[i];
+    m_aAttributs.RemoveAll();
+}
+
+void CDocData::Serialize(CArchive& ar) {
+    if (ar.IsStoring()) {
+        ar.WriteObject(m_pRacine);
+        m_mapElements.Serialize(ar);
+        m_aAttributs.Serialize(ar);
+        return;
+    }
+    CBasicData::ReadObjectBasicData(ar, &m_pRacine);
+    m_mapElements.Serialize(ar);
+    // The array as the class library stores one, each object checked as the map's are.
+    std::set<const CObject*> owned;
+    POSITION position = m_mapElements.GetStartPosition();
+    while (position) {
+        DWORD key = 0;
+        CObject* object = nullptr;
+        m_mapElements.GetNextAssoc(position, key, object);
+        owned.insert(object);
+    }
+    DWORD count = ar.ReadCount();
+    for (DWORD i = 0; i < count; ++i)
+        if (CObject* object = readRecord(ar, this, owned)) m_aAttributs.Add(object);
+}
+
+// ---- the project file ----
+
+LPCTSTR CDezorodoDoc::GetSignature() const { return kBanniereProjet; }
+
+void CDezorodoDoc::EcrireVersion() {
+    m_nVersion = kVersionCourante;
+    m_strVersion.Format("#%d#", int(m_nVersion));
+}
+
+void CDezorodoDoc::LireVersion(const CString& text) {
+    m_strVersion = text;
+    m_nVersion = 0;
+    if (text.GetLength() < 3 || text[0] != '#') return;
+    int close = text.Mid(1).Find('#');
+    if (close < 1) return;
+    m_nVersion = short(std::atoi(text.Mid(1, close)));
+}
+
+void CDezorodoDoc::Serialize(CArchive& ar) {
+    // The grammar's hook reads or writes through the file itself: what the archive holds
+    // goes to the file first, and the archive goes on from where the hook left the file.
+    if (ar.IsStoring()) ar.Flush();
+    CBaoDocumentMoniteur::Serialize(ar);
+    if (ar.IsStoring())
+        writeProject(ar);
+    else
+        readProject(ar);
+}
+
+void CDezorodoDoc::writeProject(CArchive& ar) {
+    EcrireVersion();
+    LPCTSTR banner = GetSignature();
+    DWORD length = DWORD(std::strlen(banner));
+    ar << length;
+    ar.Write(banner, length);
+    ar << m_strVersion;
+    ar.WriteObject(m_pDocData);
+    ar.WriteObject(m_pRacineMagasin);
+    ar.WriteObject(m_pInfoGen);
+    ar << m_nFormat << DWORD(m_bPaysage) << m_nFondPlan;
+    if (m_nVersion > 1) ar << m_wReserve << m_nDernierNumero;
+    m_mapProprietes.Serialize(ar);
+    writeNames(ar, m_mapNomsLiberes);
+    writeNames(ar, m_mapNomsUtilises);
+}
+
+void CDezorodoDoc::readProject(CArchive& ar) {
+    // A file that does not begin with the exact banner is not a project: nothing more is read.
+    LPCTSTR banner = GetSignature();
+    DWORD expected = DWORD(std::strlen(banner));
+    DWORD length = 0;
+    ar >> length;
+    if (length != expected) AfxThrowArchiveException(CArchiveException::badIndex);
+    char read[256];
+    if (expected > sizeof read || ar.Read(read, expected) != expected || std::memcmp(read, banner, expected) != 0)
+        AfxThrowArchiveException(CArchiveException::badIndex);
+
+    CString version;
+    ar >> version;
+    LireVersion(version);
+
+    deleteProjectData();
+    OwnedObjects owned;
+    m_pDocData = owned.take<CDocData>(ar, RUNTIME_CLASS(CDocData));
+    CBasicData::ReadObjectBasicData(ar, &m_pRacineMagasin);
+    m_pInfoGen = owned.take<CInfoGenListe>(ar, RUNTIME_CLASS(CInfoGenListe));
+    DWORD landscape = 0;
+    ar >> m_nFormat >> landscape >> m_nFondPlan;
+    m_bPaysage = LONG(landscape);
+    if (m_nVersion > 1) ar >> m_wReserve >> m_nDernierNumero;
+    m_mapProprietes.RemoveAll();
+    m_mapProprietes.Serialize(ar);
+    readNames(ar, m_mapNomsLiberes, owned);
+    readNames(ar, m_mapNomsUtilises, owned);
+
+    // In the integrated mode the partner's title-block information replaces the one read.
+    if (auto* app = dynamic_cast<CDezorodoApp*>(AfxGetApp()))
+        if (CInfoGenListe* integrated = app->CreerInfoGenerales(TRUE)) SetInfoGen(integrated);
+
+    // The names in use are those the objects read carry: the others stay released.
+    CRegistreNomsFonc registry = Registre();
+    registry.LibererTout();
+    registry.EnregistrerArbre(m_pRacineMagasin);
+    registry.EnregistrerArbre(m_pDocData ? m_pDocData->m_pRacine : nullptr);
+}

@@ -1,0 +1,321 @@
+// The project file: golden bytes of an empty project, projects written and read back, the
+// banner and version checks, objects of the wrong class or named twice, and the document's
+// formats, pages, numbering and store search.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include <infoform/info_gen.h>
+
+#include "document_fixture.h"
+#include "fake_network.h"
+#include "framework/framework_document.h"
+
+namespace {
+
+using frameworktest::CChoixEssai;
+using frameworktest::CDonneeEssai;
+
+CStringArray* texts(LPCTSTR text) {
+    auto* array = new CStringArray;
+    array->Add(text);
+    return array;
+}
+
+class ProjectFile : public frameworktest::DocumentTest {
+protected:
+    void SetUp() override {
+        DocumentTest::SetUp();
+        theApp().WriteProfileString("FondPlan", NULL, NULL);
+        GetMonitorDocumentHooks().serialize = nullptr;
+    }
+    std::vector<BYTE> save(CDezorodoDoc& doc) {
+        return frameworktest::archiveBytes([&](CArchive& ar) { doc.Serialize(ar); });
+    }
+    void load(CDezorodoDoc& doc, const std::vector<BYTE>& bytes) {
+        frameworktest::readArchive(bytes, [&](CArchive& ar) { doc.Serialize(ar); });
+    }
+    // The cause of the archive exception reading the bytes raises, or -1.
+    int loadFailure(const std::vector<BYTE>& bytes) {
+        CDezorodoDoc doc;
+        try {
+            load(doc, bytes);
+        } catch (CArchiveException* error) {
+            int cause = error->m_cause;
+            EXPECT_TRUE(error->m_strFileName.IsEmpty());
+            error->Delete();
+            return cause;
+        }
+        return -1;
+    }
+};
+
+std::vector<BYTE> banner() {
+    std::vector<BYTE> bytes(4 + 53);
+    bytes[0] = 53;
+    std::memcpy(bytes.data() + 4, kBanniereProjet, 53);
+    return bytes;
+}
+
+void append(std::vector<BYTE>& bytes, std::initializer_list<BYTE> more) { bytes.insert(bytes.end(), more); }
+
+TEST_F(ProjectFile, AnEmptyProjectsGoldenBytes) {
+    CDezorodoDoc doc;
+    std::vector<BYTE> expected = banner();
+    append(expected, {3, '#', '2', '#'});             // version text
+    append(expected, {0, 0, 0, 0, 0, 0});             // no data block, store, title block
+    append(expected, {4, 0, 1, 0, 0, 0, 3, 0, 8, 0}); // A4, landscape, plan 0x80003
+    append(expected, {0, 0, 0, 0, 0, 0});             // reserved word, last number
+    append(expected, {0, 0, 0, 0, 0, 0});             // properties, released and used names
+    EXPECT_EQ(save(doc), expected);
+    EXPECT_EQ(std::string(kBanniereProjet, 20), "\r\n\t______________\r\n\t");
+}
+
+TEST_F(ProjectFile, AProjectReadsBackWhole) {
+    CDezorodoDoc doc;
+    doc.SetFormat(2, FALSE, nullptr);
+    doc.m_nFondPlan = 0x12345678;
+    doc.m_nDernierNumero = 41;
+    doc.SetPropriete("Client", "Usine \xE9st");
+    CBasicData* root = doc.GetRacineDonnees(0);
+    auto* motor = new CDonneeEssai("moteur", "M1");
+    root->AjouterEnfant(motor);
+    motor->AjouterEnfant(new CDonneeEssai("capteur", "C1"));
+    doc.GetRacineMagasin(0)->AjouterEnfant(new CDonneeEssai("en stock", "S1"));
+    doc.GetDocData(0)->m_mapElements.SetAt(0x80000007, texts("sept"));
+    doc.GetDocData(0)->m_aAttributs.Add(texts("attribut"));
+    auto* info = new CInfoGenListe;
+    info->AjouteGroupe(CInfoGroupe("Projet", "_PRJ"));
+    doc.SetInfoGen(info);
+    doc.ReserverNomFonc("M1", motor);
+    doc.ReserverNomFonc("ORPHELIN", motor);   // in use, but carried by no object
+    doc.ReserverNomFonc("ANCIEN", motor);
+    doc.LibererNomFonc("ANCIEN");
+    std::vector<BYTE> bytes = save(doc);
+
+    CDezorodoDoc back;
+    load(back, bytes);
+    EXPECT_EQ(back.m_nVersion, 2);
+    EXPECT_STREQ(back.m_strVersion, "#2#");
+    EXPECT_EQ(back.m_nFormat, 2);
+    EXPECT_EQ(back.m_bPaysage, 0);
+    EXPECT_EQ(back.m_nFondPlan, 0x12345678u);
+    EXPECT_EQ(back.m_nDernierNumero, 41u);
+    CString value;
+    EXPECT_TRUE(back.GetPropriete("Client", value));
+    EXPECT_STREQ(value, "Usine \xE9st");
+    ASSERT_NE(back.m_pDocData, nullptr);
+    CBasicData* backRoot = back.m_pDocData->m_pRacine;
+    ASSERT_NE(backRoot, nullptr);
+    auto* backMotor = dynamic_cast<CDonneeEssai*>(backRoot->m_pEnfant);
+    ASSERT_NE(backMotor, nullptr);
+    EXPECT_STREQ(backMotor->m_strNom, "moteur");
+    ASSERT_NE(backMotor->m_pEnfant, nullptr);
+    CObject* element = nullptr;
+    ASSERT_TRUE(back.m_pDocData->m_mapElements.Lookup(0x80000007, element));
+    EXPECT_STREQ((*static_cast<CStringArray*>(element))[0], "sept");
+    ASSERT_EQ(back.m_pDocData->m_aAttributs.GetSize(), 1);
+    ASSERT_NE(back.GetRacineMagasin(-1), nullptr);
+    ASSERT_NE(back.GetInfoGen(FALSE), nullptr);
+    EXPECT_NE(back.GetInfoGen(FALSE)->FindGroupe("_PRJ"), nullptr);
+
+    // The names in use are rebuilt from the objects read.
+    CObject* record = nullptr;
+    ASSERT_TRUE(back.m_mapNomsUtilises.Lookup("M1", record));
+    EXPECT_EQ(static_cast<CInfoNomFonc*>(record)->m_pProprietaire, backMotor);
+    EXPECT_TRUE(back.m_mapNomsUtilises.Lookup("C1", record));
+    EXPECT_TRUE(back.m_mapNomsUtilises.Lookup("S1", record)) << "the store's names too";
+    EXPECT_FALSE(back.m_mapNomsUtilises.Lookup("ORPHELIN", record));
+    ASSERT_TRUE(back.m_mapNomsLiberes.Lookup("ORPHELIN", record)) << "a name nobody carries is released";
+    EXPECT_STREQ(static_cast<CInfoNomFonc*>(record)->m_strDescription, "Description de moteur");
+    EXPECT_TRUE(back.m_mapNomsLiberes.Lookup("ANCIEN", record));
+
+    std::vector<BYTE> again = save(back);
+    CDezorodoDoc third;
+    load(third, again);
+    EXPECT_EQ(save(third), again) << "what is read writes the same bytes";
+}
+
+TEST_F(ProjectFile, ABannerOffByOneIsRefusedWithCauseFive) {
+    std::vector<BYTE> good;
+    {
+        CDezorodoDoc doc;
+        good = save(doc);
+    }
+    EXPECT_EQ(loadFailure(good), -1);
+    struct Case { const char* what; size_t at; BYTE value; };
+    const Case cases[] = {
+        {"one underscore changed", 4 + 5, '-'},
+        {"the currency sign", 4 + 21, 0xA5},
+        {"the length one more", 0, 54},
+        {"the length one less", 0, 52},
+        {"a huge length", 3, 0x80},
+    };
+    for (const Case& c : cases) {
+        std::vector<BYTE> bytes = good;
+        bytes[c.at] = c.value;
+        EXPECT_EQ(loadFailure(bytes), CArchiveException::badIndex) << c.what;
+        EXPECT_EQ(CArchiveException::badIndex, 5);
+    }
+    std::vector<BYTE> cut(good.begin(), good.begin() + 30);
+    EXPECT_NE(loadFailure(cut), -1) << "a file cut in its banner";
+}
+
+TEST_F(ProjectFile, OlderVersionsReadWithoutTheTwoLaterFields) {
+    struct Case { const char* version; short expected; };
+    const Case cases[] = {{"#1#", 1}, {"#0#", 0}, {"1", 0}, {"##", 0}, {"#12", 0}, {"", 0}};
+    for (const Case& c : cases) {
+        std::vector<BYTE> bytes = banner();
+        bytes.push_back(BYTE(strlen(c.version)));
+        bytes.insert(bytes.end(), c.version, c.version + strlen(c.version));
+        append(bytes, {0, 0, 0, 0, 0, 0, 3, 0, 0, 0, 0, 0, 9, 0, 0, 0});   // A1, portrait, plan 9
+        append(bytes, {0, 0, 0, 0, 0, 0});
+        CDezorodoDoc doc;
+        doc.m_nDernierNumero = 77;
+        ASSERT_NO_THROW(load(doc, bytes)) << c.version;
+        EXPECT_EQ(doc.m_nVersion, c.expected) << c.version;
+        EXPECT_EQ(doc.m_nFormat, 3);
+        EXPECT_EQ(doc.m_bPaysage, 0);
+        EXPECT_EQ(doc.m_nFondPlan, 9u);
+        EXPECT_EQ(doc.m_nDernierNumero, 77u) << "not read before version 2";
+    }
+}
+
+TEST_F(ProjectFile, ObjectsOfAnotherClassOrNamedTwiceAreRefused) {
+    // A string array where the data block stands.
+    CStringArray other;
+    std::vector<BYTE> wrongClass = banner();
+    append(wrongClass, {3, '#', '2', '#'});
+    auto array = frameworktest::archiveBytes([&](CArchive& ar) { ar << &other; });
+    wrongClass.insert(wrongClass.end(), array.begin(), array.end());
+    EXPECT_EQ(loadFailure(wrongClass), CArchiveException::badClass);
+
+    // The used names' record is a back-reference to the released names' one.
+    std::vector<BYTE> shared = banner();
+    append(shared, {3, '#', '2', '#', 0, 0, 0, 0, 0, 0, 4, 0, 1, 0, 0, 0, 3, 0, 8, 0, 0, 0, 0, 0, 0, 0});
+    append(shared, {0, 0});                                            // no property
+    append(shared, {1, 0, 1, 'A', 0xFF, 0xFF, 0, 0, 12, 0});           // released "A": new class
+    shared.insert(shared.end(), {'C', 'I', 'n', 'f', 'o', 'N', 'o', 'm', 'F', 'o', 'n', 'c'});
+    append(shared, {0});                                               // its empty description
+    std::vector<BYTE> valid = shared;
+    append(valid, {0, 0});
+    EXPECT_EQ(loadFailure(valid), -1);
+    append(shared, {1, 0, 1, 'B', 2, 0});                              // used "B": object 2 again
+    EXPECT_EQ(loadFailure(shared), CArchiveException::badIndex);
+}
+
+TEST_F(ProjectFile, BackgroundPlanDefaultsComeTogether) {
+    struct Case { const char* id; const char* format; const char* orientation; WORD f; LONG landscape; DWORD plan; };
+    const Case cases[] = {
+        {"12", "2", "0", 2, 0, 12},
+        {"12", "2", "7", 2, 1, 12},
+        {"", "2", "0", 4, 1, 0x80003},          // no identifier: all defaults
+        {"12", nullptr, "0", 4, 1, 0x80003},    // a missing format
+        {"12", "3", nullptr, 4, 1, 0x80003},    // a missing orientation
+    };
+    for (const Case& c : cases) {
+        theApp().WriteProfileString("FondPlan", NULL, NULL);
+        theApp().WriteProfileString("FondPlan", "ID", c.id);
+        if (c.format) theApp().WriteProfileString("FondPlan", "Format", c.format);
+        if (c.orientation) theApp().WriteProfileString("FondPlan", "Orientation", c.orientation);
+        CDezorodoDoc doc;
+        EXPECT_EQ(doc.m_nFormat, c.f) << c.id;
+        EXPECT_EQ(doc.m_bPaysage, c.landscape) << c.id;
+        EXPECT_EQ(doc.m_nFondPlan, c.plan) << c.id;
+    }
+}
+
+TEST_F(ProjectFile, FormatAndPageRectangles) {
+    CDezorodoDoc doc;
+    RECT r;
+    doc.SetFormat(4, TRUE, &r);
+    EXPECT_EQ(CRect(r), CRect(-2970, 2100, 2970, -2100));
+    struct Case { int page; CRect expected; };
+    const Case cases[] = {{1, CRect(-2970, 0, 0, -2100)}, {2, CRect(0, 0, 2970, -2100)},
+                          {3, CRect(-2970, 2100, 0, 0)}, {4, CRect(0, 2100, 2970, 0)}};
+    for (const Case& c : cases) {
+        ASSERT_TRUE(doc.GetRectPage(c.page, &r));
+        EXPECT_EQ(CRect(r), c.expected) << "page " << c.page;
+    }
+    EXPECT_FALSE(doc.GetRectPage(0, &r));
+    EXPECT_FALSE(doc.GetRectPage(5, &r));
+    doc.SetFormat(0, FALSE, &r);
+    EXPECT_EQ(CRect(r), CRect(-8400, 11880, 8400, -11880));
+    doc.SetFormat(5, TRUE, &r);
+    EXPECT_TRUE(CRect(r).IsRectNull());
+    int format = -1;
+    BOOL landscape = FALSE;
+    EXPECT_FALSE(doc.GetRectFormat(&format, &landscape, &r));
+    EXPECT_EQ(format, 5);
+    EXPECT_TRUE(landscape);
+    EXPECT_FALSE(doc.GetRectPage(1, &r));
+}
+
+TEST_F(ProjectFile, ChoicesAreNumberedInTreeOrder) {
+    CDezorodoDoc doc;
+    doc.m_nDernierNumero = 10;
+    CBasicData* root = doc.GetRacineDonnees(0);
+    auto make = [](LPCTSTR name, DWORD number) {
+        auto* o = new CDonneeEssai(name);
+        o->m_pChoix = new CChoixEssai;
+        o->m_pChoix->m_dwNumero = number;
+        return o;
+    };
+    CDonneeEssai* a = make("a", 0);
+    CDonneeEssai* b = make("b", 0);
+    CDonneeEssai* c = make("c", 25);
+    CDonneeEssai* a1 = make("a1", 0);
+    CDonneeEssai* d = make("d", 0);
+    root->AjouterEnfant(a);
+    root->AjouterEnfant(b);
+    root->AjouterEnfant(c);
+    root->AjouterEnfant(d);
+    a->AjouterEnfant(a1);
+    doc.NumeroterDonnees(b, FALSE, TRUE);   // a and its child, then b
+    EXPECT_EQ(a->m_pChoix->m_dwNumero, 11u);
+    EXPECT_EQ(a1->m_pChoix->m_dwNumero, 12u);
+    EXPECT_EQ(b->m_pChoix->m_dwNumero, 13u);
+    EXPECT_EQ(d->m_pChoix->m_dwNumero, 0u) << "next siblings not followed";
+    doc.NumeroterDonnees(c, TRUE, FALSE);
+    EXPECT_EQ(doc.m_nDernierNumero, 26u) << "a larger number raises the last one";
+    EXPECT_EQ(d->m_pChoix->m_dwNumero, 26u);
+}
+
+TEST_F(ProjectFile, TheStoreAnswersItsBestScore) {
+    CDezorodoDoc doc;
+    EXPECT_EQ(doc.GetRacineMagasin(-1), nullptr) << "not made for -1";
+    CBasicData* store = doc.GetRacineMagasin(0);
+    ASSERT_NE(store, nullptr);
+    auto add = [&](LPCTSTR name, int score, WORD flags) {
+        auto* o = new CDonneeEssai(name);
+        o->m_nScore = score;
+        o->m_wFlags = flags;
+        store->AjouterEnfant(o);
+        return o;
+    };
+    add("hidden", 50, 0);
+    CDonneeEssai* good = add("good", 5, kDonneeDansMagasin);
+    add("tie", 5, kDonneeDansMagasin);
+    add("negative", -9, kDonneeDansMagasin);
+    EXPECT_EQ(doc.ChercherDansMagasin(1), good);
+    EXPECT_EQ(doc.ChercherDansMagasin(-1), store->m_pEnfant->m_pSuivant->m_pSuivant->m_pSuivant);
+    EXPECT_EQ(doc.ChercherDansMagasin(0), nullptr) << "no score above 0";
+}
+
+TEST_F(ProjectFile, TheDataBlockIsMadeOnFirstUse) {
+    CDezorodoDoc doc;
+    EXPECT_EQ(doc.m_pDocData, nullptr);
+    CDocData* data = doc.GetDocData(0);
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(doc.GetDocData(0), data);
+    EXPECT_NE(data->m_pRacine, nullptr);
+    EXPECT_EQ(doc.GetRacineDonnees(0), data->m_pRacine);
+    CString value = "stale";
+    EXPECT_FALSE(doc.GetPropriete(NULL, value));
+    EXPECT_FALSE(doc.GetPropriete("absent", value));
+    EXPECT_STREQ(value, "");
+    EXPECT_FALSE(doc.SetPropriete(NULL, "x"));
+}
+
+}  // namespace
