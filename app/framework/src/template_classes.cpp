@@ -1,6 +1,6 @@
 #include "template_classes.h"
 
-#include "framework/monitor_document.h"
+#include "framework/framework_document.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ IMPLEMENT_DYNCREATE(CVueDocumentMoniteur, CView)
 } // namespace
 
 CRuntimeClass* FrameworkDocumentClass() {
-    return RUNTIME_CLASS(CBaoDocumentMoniteur);
+    return RUNTIME_CLASS(CDezorodoDoc);
 }
 
 CRuntimeClass* FrameworkViewClass() {
