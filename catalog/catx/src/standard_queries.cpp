@@ -33,6 +33,20 @@ WORD capacityOf(short capacity) { return capacity > 0 ? WORD(capacity) : 0; }
 // The number of items against the capacity: 300 when they do not fit.
 bool fits(int count, short capacity) { return count <= int(capacityOf(capacity)); }
 
+// A list of codes and names: the count always, the records only when all of them fit.
+template <class Record>
+short putCodesAndNames(const CStringArray& codes, const CStringArray& names, int n, short capacity, short* count,
+                       Record* records)
+{
+    if (count != nullptr) *count = short(n);
+    if (!fits(n, capacity)) return 300;
+    for (int i = 0; records != nullptr && i < n; ++i) {
+        putField(records[i].code, codes[i]);
+        putField(records[i].name, names[i]);
+    }
+    return 0;
+}
+
 } // namespace
 
 extern "C" {
@@ -71,13 +85,7 @@ CATX_EXPORT short CATX_StdInqFam(LPCSTR catalogue, short capacity, short* count,
     if (result != 0) return result;
     CStringArray codes, names, texts;
     const int n = block.GetFamilies(codes, names, texts);
-    if (count != nullptr) *count = short(n);
-    if (!fits(n, capacity)) return 300;
-    for (int i = 0; records != nullptr && i < n; ++i) {
-        putField(records[i].code, codes[i]);
-        putField(records[i].name, names[i]);
-    }
-    return 0;
+    return putCodesAndNames(codes, names, n, capacity, count, records);
 }
 
 CATX_EXPORT short CATX_StdInqFamInfo(LPCSTR catalogue, LPCSTR family, CatxStdFamilyRecord* record)
@@ -140,13 +148,7 @@ CATX_EXPORT short CATX_StdInqAttr(LPCSTR catalogue, short capacity, short* count
     if (result != 0) return result;
     CStringArray codes, names, texts;
     const int n = block.GetAttrs(codes, names, texts);
-    if (count != nullptr) *count = short(n);
-    if (!fits(n, capacity)) return 300;
-    for (int i = 0; records != nullptr && i < n; ++i) {
-        putField(records[i].code, codes[i]);
-        putField(records[i].name, names[i]);
-    }
-    return 0;
+    return putCodesAndNames(codes, names, n, capacity, count, records);
 }
 
 CATX_EXPORT short CATX_StdInqAttrInfo(LPCSTR catalogue, LPCSTR attribute, CatxStdAttributeRecord* record)
