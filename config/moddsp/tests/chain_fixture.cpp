@@ -2,21 +2,11 @@
 #include "chain_fixture.h"
 
 #include "modcor/modcor.h"
+#include "sample_session.h"
 
 namespace moddsp_test {
 
-void SampleChain::SetUp()
-{
-    session = blobextest::beginSession(install.path());
-    blobextest::ConnectBlock block;
-    block.catalogue(1, install.folder("asi"));
-    ASSERT_EQ(blobextest::connect(session, block), 0);
-    builder.header.catCode = "ASI";
-    builder.header.modelCode = nullptr;
-    builder.header.modelId = 15;
-    builder.header.modVis = 2;
-    builder.header.modeIhm = 2;
-}
+void SampleChain::SetUp() { beginSampleSession(install, session, builder); }
 
 void SampleChain::TearDown()
 {

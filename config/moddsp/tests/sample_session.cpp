@@ -14,7 +14,7 @@ std::string codes(const CListeCommandes& l)
     return s;
 }
 
-void SampleCatalogue::SetUp()
+void beginSampleSession(blobextest::SampleInstallation& install, BLBXSESSION& session, StateBuilder& builder)
 {
     session = blobextest::beginSession(install.path());
     blobextest::ConnectBlock block;
@@ -26,6 +26,8 @@ void SampleCatalogue::SetUp()
     builder.header.modVis = 2;
     builder.header.modeIhm = 2;
 }
+
+void SampleCatalogue::SetUp() { beginSampleSession(install, session, builder); }
 
 void SampleCatalogue::TearDown()
 {

@@ -14,6 +14,10 @@ namespace moddsp_test {
 // The codes of a command list, "code@target" where a command has a target.
 std::string codes(const CListeCommandes& l);
 
+// Begins a session on the installation with ASI connected, and sets the builder's header
+// for the rule-program model 15.
+void beginSampleSession(blobextest::SampleInstallation& install, BLBXSESSION& session, StateBuilder& builder);
+
 class SampleCatalogue : public ::testing::Test {
 protected:
     void SetUp() override;
