@@ -2,6 +2,8 @@
 // settings and exchange files goes through.
 #include "framework/utilities.h"
 
+#include <set>
+
 namespace {
 
 // Appends text[begin, end) to out, one double quote off each end when asked.
@@ -86,13 +88,13 @@ void TrimBlanks(CString& text) {
 }
 
 int DeleteAllObjects(CObArray& objects) {
-    int deleted = 0;
+    // An array read from outside bytes may hold one object at several places: each is
+    // deleted once.
+    std::set<CObject*> deleted;
     for (int i = 0; i < objects.GetSize(); ++i) {
-        if (CObject* object = objects[i]) {
-            delete object;
-            ++deleted;
-        }
+        CObject* object = objects[i];
+        if (object && deleted.insert(object).second) delete object;
     }
     objects.RemoveAll();
-    return deleted;
+    return int(deleted.size());
 }

@@ -82,6 +82,8 @@ TEST_F(Clipboard, DamagedBlocksGiveNoObjects) {
         {"an empty archive", {0, 0, 0, 0}},
         {"one object twice", {24, 0, 0, 0, 2, 0, 0xFF, 0xFF, 0, 0, 12, 0, 'C', 'S', 't', 'r', 'i', 'n', 'g', 'A', 'r',
                               'r', 'a', 'y', 0, 0, 2, 0}},
+        {"one object twice, then the archive ends", {24, 0, 0, 0, 0xFE, 0, 0xFF, 0xFF, 0, 0, 12, 0, 'C', 'S', 't', 'r',
+                                                     'i', 'n', 'g', 'A', 'r', 'r', 'a', 'y', 0, 0, 2, 0}},
     };
     for (const Case& c : cases) {
         EmptyClipboard();

@@ -106,4 +106,14 @@ TEST(DeleteAllObjects, DeletesEveryObjectAndCountsThem) {
     EXPECT_EQ(DeleteAllObjects(objects), 0);
 }
 
+TEST(DeleteAllObjects, AnObjectHeldTwiceIsDeletedOnce) {
+    CObArray objects;
+    CObject* shared = new CStringArray;
+    objects.Add(shared);
+    objects.Add(new CObArray);
+    objects.Add(shared);
+    EXPECT_EQ(DeleteAllObjects(objects), 2);
+    EXPECT_EQ(objects.GetSize(), 0);
+}
+
 }  // namespace

@@ -27,7 +27,8 @@ int JoinStrings(const CStringArray& parts, CString& out, char separator, int cou
 int CombinePath(LPCTSTR base, LPCTSTR relative, CString& out);
 // Removes blanks and tabs at both ends, in place.
 void TrimBlanks(CString& text);
-// Deletes every non-null object of the array and empties it; returns how many were deleted.
+// Deletes every non-null object of the array once (one held twice is deleted once) and
+// empties it; returns how many were deleted.
 int DeleteAllObjects(CObArray& objects);
 
 // ---- menus and frames ----
