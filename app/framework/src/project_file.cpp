@@ -6,7 +6,9 @@
 // there, and an object the file names twice is refused: each has one owner.
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <set>
+#include <vector>
 
 #include <infoform/info_gen.h>
 
@@ -33,9 +35,14 @@ public:
         if (object && !owned_.insert(object).second) AfxThrowArchiveException(CArchiveException::badIndex);
         return static_cast<T*>(object);
     }
+    // An object the reading replaced lives until the reading ends: the archive still maps
+    // it, and a later mention of it must meet a live object (and be refused), never a freed
+    // one.
+    void retire(CObject* object) { retired_.emplace_back(object); }
 
 private:
     std::set<const CObject*> owned_;
+    std::vector<std::unique_ptr<CObject>> retired_;
 };
 
 // A text-to-object map of functional names as the class library stores one: a count, then
@@ -59,7 +66,7 @@ void readNames(CArchive& ar, CMapStringToOb& names, OwnedObjects& owned) {
         ar >> name;
         auto* record = owned.take<CInfoNomFonc>(ar, RUNTIME_CLASS(CInfoNomFonc));
         CObject* previous = nullptr;
-        if (names.Lookup(name, previous)) delete previous;
+        if (names.Lookup(name, previous)) owned.retire(previous);
         if (record)
             names.SetAt(name, record);
         else
