@@ -32,9 +32,11 @@ public:
     template <class T>
     T* take(CArchive& ar, const CRuntimeClass* expected) {
         CObject* object = ar.ReadObject(expected);
-        if (object && !owned_.insert(object).second) AfxThrowArchiveException(CArchiveException::badIndex);
+        if (object && !claim(object)) AfxThrowArchiveException(CArchiveException::badIndex);
         return static_cast<T*>(object);
     }
+    // FALSE when another reader of this file owns the object already.
+    bool claim(const CObject* object) { return owned_.insert(object).second; }
     // An object the reading replaced lives until the reading ends: the archive still maps
     // it, and a later mention of it must meet a live object (and be refused), never a freed
     // one.
@@ -44,6 +46,24 @@ private:
     std::set<const CObject*> owned_;
     std::vector<std::unique_ptr<CObject>> retired_;
 };
+
+// The project being read, so that the maps and arrays of its data block share its owners
+// and keep what they replace alive: an object belongs to one reader of the whole file.
+thread_local OwnedObjects* projectReading = nullptr;
+
+struct ProjectReadingScope {
+    explicit ProjectReadingScope(OwnedObjects& owned) : previous(projectReading) { projectReading = &owned; }
+    ~ProjectReadingScope() { projectReading = previous; }
+    OwnedObjects* previous;
+};
+
+// An object a key or name given twice replaced.
+void retireReplaced(CObject* object) {
+    if (projectReading)
+        projectReading->retire(object);
+    else
+        delete object;
+}
 
 // A text-to-object map of functional names as the class library stores one: a count, then
 // each name and its archived record. A name given twice keeps its last record.
@@ -82,7 +102,7 @@ static CObject* readRecord(CArchive& ar, const CObject* block, std::set<const CO
     CObject* object = ar.ReadObject(RUNTIME_CLASS(CObject));
     if (!object) return nullptr;
     if (object == block || object->IsKindOf(RUNTIME_CLASS(CBasicData)) || object->IsKindOf(RUNTIME_CLASS(CDocData)) ||
-        !owned.insert(object).second)
+        !owned.insert(object).second || (projectReading && !projectReading->claim(object)))
         AfxThrowArchiveException(CArchiveException::badIndex);
     return object;
 }
@@ -132,7 +152,12 @@ void CMapDWordToOb::Serialize(CArchive& ar) {
         DWORD key = 0;
         ar >> key;
         CObject* object = readRecord(ar, this, owned);
-        RemoveKey(key, TRUE);   // a key given twice keeps its last object
+        // A key given twice keeps its last object.
+        CObject* previous = nullptr;
+        if (Lookup(key, previous)) {
+            MapBase::RemoveKey(key);
+            retireReplaced(previous);
+        }
         if (object) SetAt(key, object);
     }
 }
@@ -235,6 +260,7 @@ void CDezorodoDoc::readProject(CArchive& ar) {
 
     deleteProjectData();
     OwnedObjects owned;
+    ProjectReadingScope reading(owned);
     m_pDocData = owned.take<CDocData>(ar, RUNTIME_CLASS(CDocData));
     CBasicData::ReadObjectBasicData(ar, &m_pRacineMagasin);
     m_pInfoGen = owned.take<CInfoGenListe>(ar, RUNTIME_CLASS(CInfoGenListe));
