@@ -39,7 +39,7 @@ BOOL CDocBas::Save(const char* fileName, LONG) {
         return FALSE;
     std::string aside = std::string(fileName) + ".tmp";
     OFSTRUCT info{};
-    HFILE file = OpenFile(aside.c_str(), &info, OF_CREATE);
+    HFILE file = OpenFile(aside.c_str(), &info, OF_CREATE | OF_WRITE);
     if (file == HFILE_ERROR)
         return FALSE;
     BOOL result = SerializeFile(file, 1, nullptr);
