@@ -83,13 +83,6 @@ void CDocBas::RefreshResizeGhost(HDC, int*, int*, int*) {}
 void CDocBas::DrawGhostInit(HDC) {}
 void CDocBas::DrawGhost(HDC) {}
 
-void CDocBas::ComputeResizeRect(POINT* point, const RECT* oldRect, int, BOOL, POINT* fixed, RECT* newRect, BOOL) {
-    if (fixed != nullptr && point != nullptr)
-        *fixed = *point;
-    if (newRect != nullptr && oldRect != nullptr)
-        *newRect = *oldRect;
-}
-
 BOOL CDocBas::SetDocClipRect(const RECT* rect) {
     if (rect == nullptr) {
         m_rectClip = RECT{-kClipLimit, kClipLimit, kClipLimit, -kClipLimit};

@@ -173,3 +173,72 @@ TEST_F(DocumentFiles, SaveReplacesTheFileOnlyWhenTheWriteSucceeds) {
 }
 
 } // namespace
+
+namespace {
+
+class ResizingDocument : public PlainDocument {
+public:
+    void SetAnchor(POINT p) { m_ptAnchor = p; }
+};
+
+TEST(DocumentBase, ComputeResizeRectForEveryHandle) {
+    struct Case {
+        int handle;
+        BOOL middle;
+        POINT p;
+        RECT expected;
+        POINT fixed;
+    };
+    const RECT old{0, 100, 200, 0};
+    const Case cases[] = {
+        {8, FALSE, {100, 80}, {0, 100, 40, 80}, {0, 100}},       // proportions kept: w 100 -> 40
+        {8 + 16, FALSE, {100, 80}, {0, 100, 40, 80}, {0, 100}},  // after the release: same handle
+        {8, TRUE, {100, 80}, {0, 100, 100, 80}, {0, 100}},       // free
+        {1, TRUE, {-50, 150}, {-50, 150, 200, 0}, {200, 0}},
+        {1, TRUE, {300, 150}, {0, 150, 200, 0}, {200, 0}},       // past the right side: left stays
+        {1, FALSE, {100, 90}, {100, 50, 200, 0}, {200, 0}},      // h 90 -> 50 for w 100
+        {2, TRUE, {77, 130}, {0, 130, 200, 0}, {200, 0}},
+        {3, TRUE, {260, -5}, {0, 100, 260, 0}, {0, 0}},          // below the bottom: top stays
+        {3, FALSE, {301, 150}, {0, 150, 300, 0}, {0, 0}},        // w 301 > 150 * 2: w -> 300
+        {3, FALSE, {301, 200}, {0, 151, 301, 0}, {0, 0}},        // h 301 / 2 = 150.5 -> 151 (half away from zero)
+        {4, TRUE, {-20, 3}, {-20, 100, 200, 0}, {200, 0}},
+        {5, TRUE, {220, 3}, {0, 100, 220, 0}, {0, 100}},
+        {6, TRUE, {10, -40}, {10, 100, 200, -40}, {200, 100}},
+        {6, FALSE, {-200, 50}, {100, 100, 200, 50}, {200, 100}}, // w 400 > 50 * 2: w -> 100, placed from the right
+        {7, TRUE, {5, 120}, {0, 100, 200, 0}, {0, 100}},          // above the top: bottom stays
+        {0, FALSE, {5, 5}, {0, 100, 200, 0}, {-1, -1}},           // no handle: nothing moves, no fixed point
+    };
+    for (const Case& c : cases) {
+        ResizingDocument document;
+        POINT p = c.p;
+        POINT fixed{-1, -1};
+        RECT out{};
+        document.ComputeResizeRect(&p, &old, c.handle, c.middle, &fixed, &out, FALSE);
+        EXPECT_EQ(out.left, c.expected.left) << c.handle << " " << c.p.x << "," << c.p.y;
+        EXPECT_EQ(out.top, c.expected.top) << c.handle << " " << c.p.x << "," << c.p.y;
+        EXPECT_EQ(out.right, c.expected.right) << c.handle << " " << c.p.x << "," << c.p.y;
+        EXPECT_EQ(out.bottom, c.expected.bottom) << c.handle << " " << c.p.x << "," << c.p.y;
+        EXPECT_EQ(fixed.x, c.fixed.x) << c.handle;
+        EXPECT_EQ(fixed.y, c.fixed.y) << c.handle;
+    }
+}
+
+TEST(DocumentBase, ResizeFromTheAnchorFollowsTheGrabbedHandleAndFlatRectanglesStayFree) {
+    ResizingDocument document;
+    const RECT old{0, 100, 200, 0};
+    document.SetAnchor(POINT{197, 3}); // pressed 3 units beside handle 8
+    POINT p{247, -47};
+    RECT out{};
+    POINT fixed{};
+    document.ComputeResizeRect(&p, &old, 8, TRUE, &fixed, &out, TRUE);
+    EXPECT_EQ(out.right, 250);
+    EXPECT_EQ(out.bottom, -50);
+
+    const RECT flat{0, 0, 200, 0};
+    POINT q{100, -30};
+    document.ComputeResizeRect(&q, &flat, 8, FALSE, &fixed, &out, FALSE);
+    EXPECT_EQ(out.right, 100);
+    EXPECT_EQ(out.bottom, -30);
+}
+
+} // namespace
