@@ -1,6 +1,7 @@
 // The application's hooks that the AS-i application may override, and its two commands
 // (about box and help).
 #include "framework/dezorodo_app.h"
+#include "framework/framework_document.h"
 
 #include "framework/main_frame.h"
 #include "framework/monitor_document.h"
@@ -25,14 +26,6 @@ namespace {
 const char* const versionNames[] = {"CompanyName", "FileDescription", "FileVersion", "InternalName",
                                     "LegalCopyright", "LegalTrademarks", "OriginalFilename", "ProductName",
                                     "ProductVersion", "Comments"};
-
-CDocument* documentActif() {
-    CWnd* main = AfxGetMainWnd();
-    auto* frame = dynamic_cast<CMDIFrameWnd*>(main);
-    if (!frame) return nullptr;
-    CMDIChildWnd* child = frame->MDIGetActive();
-    return child ? child->GetActiveDocument() : nullptr;
-}
 
 } // namespace
 
@@ -138,7 +131,7 @@ BOOL CDezorodoApp::SauverFichierEchange(LPSTR lpszChemin) {
     if (!lpszChemin || !m_pModeIntegre) return FALSE;
     BOOL reponse = m_pModeIntegre->SaveToExchangeFile(lpszChemin);
     if (reponse)
-        if (CDocument* document = documentActif()) document->SetPathName(lpszChemin, FALSE);
+        if (CDezorodoDoc* document = CDezorodoDoc::GetActiveDoc()) document->SetPathName(lpszChemin, FALSE);
     return reponse;
 }
 

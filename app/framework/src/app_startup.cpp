@@ -4,6 +4,7 @@
 
 #include "framework/trace.h"
 #include "framework/upward_services.h"
+#include "framework/utilities.h"
 
 #include "bpres_ids.h"
 #include "infoform/info_gen.h"
@@ -77,13 +78,10 @@ void CDezorodoApp::DecouperLigneCommande(LPCTSTR lpszLigne) {
     m_strIniFile.Empty();
     m_astrArguments.RemoveAll();
     // Words between single spaces; two spaces in a row make no empty word.
-    const char* c = lpszLigne ? lpszLigne : "";
-    while (*c) {
-        const char* fin = std::strchr(c, ' ');
-        if (!fin) fin = c + std::strlen(c);
-        if (fin > c) m_astrArguments.Add(CString(c, int(fin - c)));
-        c = *fin ? fin + 1 : fin;
-    }
+    CStringArray mots;
+    SplitAtChar(lpszLigne ? lpszLigne : "", mots, ' ');
+    for (int i = 0; i < mots.GetSize(); ++i)
+        if (!mots[i].IsEmpty()) m_astrArguments.Add(mots[i]);
     CString candidat;
     for (int i = 0; i < m_astrArguments.GetSize(); ++i) {
         if (m_astrArguments[i].CompareNoCase("/INIFILE") != 0) continue;

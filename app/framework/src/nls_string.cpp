@@ -34,6 +34,14 @@ CNlsString& CNlsString::operator=(const CNlsString& other) { m_strTexte = other.
 CNlsString& CNlsString::operator=(LPCTSTR text) { m_strTexte = text ? text : ""; return *this; }
 CNlsString& CNlsString::operator=(const CString& text) { m_strTexte = text; return *this; }
 
+CString TexteTraduit(UINT id) {
+    CNlsString traduit;
+    if (traduit.LoadString(id)) return traduit.GetText();
+    CString texte;
+    texte.LoadString(id);
+    return texte;
+}
+
 int CNlsString::take(const char* buffer, int length) { return result(m_strTexte, buffer, length); }
 
 int CNlsString::LoadString(UINT id) {

@@ -54,6 +54,10 @@ private:
     int take(const char* buffer, int length);
 };
 
+// The translated text of string `id`, else the resource text itself (the class library's
+// own strings have no translation).
+CString TexteTraduit(UINT id);
+
 class CNlsMenu {
 public:
     explicit CNlsMenu(CMenu* menu) : m_pMenu(menu) {}
