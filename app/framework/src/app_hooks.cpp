@@ -4,6 +4,8 @@
 #include "framework/framework_document.h"
 
 #include "framework/main_frame.h"
+#include "framework/message_box.h"
+#include "framework/nls_string.h"
 #include "framework/monitor_document.h"
 #include "framework/trace.h"
 #include "framework/upward_services.h"
@@ -185,10 +187,9 @@ void CDezorodoApp::CommandeAide() {
     } else if (::GetFileAttributes(fichier) != INVALID_FILE_ATTRIBUTES) {
         ::HtmlHelp(principale, fichier, HH_DISPLAY_TOPIC, 0);
     } else {
-        CString format, message;
-        format.LoadString(IDS_AIDE_ABSENTE);
-        message.Format(format, (LPCTSTR)fichier);
-        AfxMessageBox(message, MB_OK | MB_ICONSTOP);
+        CString message;
+        message.Format(TexteTraduit(IDS_AIDE_ABSENTE), (LPCTSTR)fichier);
+        MessageBoxChoix(message, NULL, kIconeErreur, 0, 0, -1);
     }
     m_bAideEnCours = 0;
 }

@@ -187,10 +187,8 @@ void CMainFrame::RemplirCombo() {
     if (!m_combo.GetSafeHwnd()) return;
     if (g_pPoliceDefaut) m_combo.SetFont(g_pPoliceDefaut);
     m_combo.SetItemHeight(-1, 16);
-    CNlsString entrees;
-    entrees.LoadString(IDS_COMBO_ENTREES);
     CStringArray pieces;
-    SplitString(entrees, pieces, '\t');
+    SplitString(TexteTraduit(IDS_COMBO_ENTREES), pieces, '\t');
     for (int i = 0; i < pieces.GetSize(); ++i) {
         int ligne = m_combo.AddString(pieces[i]);
         if (ligne >= 0) m_combo.SetItemData(ligne, DWORD_PTR(-1));
