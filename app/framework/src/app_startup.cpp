@@ -1,6 +1,7 @@
 // The application's start-up and end: the command line, the settings file, the
 // libraries, resources and languages, and the run of the grammar.
 #include "framework/dezorodo_app.h"
+#include "framework/info_windows.h"
 
 #include "framework/trace.h"
 #include "framework/upward_services.h"
@@ -64,6 +65,14 @@ unsigned graineAleatoire() {
     SYSTEMTIME now;
     ::GetLocalTime(&now);
     return now.wSecond + 10u * (now.wMinute + 100u * now.wHour);
+}
+
+// Plain tree lines, the resource library's images and the program's default font.
+void preparerFenetreInfo(CFenetreInfo* fenetre) {
+    if (!fenetre) return;
+    fenetre->m_nOptions &= ~3u;
+    fenetre->m_arbre.SetImages(13, 16, IDB_INFO_ELEMENTS, IDB_INFO_REFERENCES, IDB_INFO_PROPRIETES);
+    fenetre->SetFont(g_pPoliceDefaut);
 }
 
 CString cheminConfiguration(int n) {
@@ -148,6 +157,8 @@ int CDezorodoApp::ExitInstance() {
         m_hResources = nullptr;
     }
     Configuration().LibererConfigurations();
+    CFenetreInfoChoix::Destroy();
+    CFenetreInfoDonnees::Destroy();
     Application().LibererClassesChoix();
     Configuration().LibererDonnees();
     return CBaoWinAppMoniteur::ExitInstance();
@@ -252,6 +263,11 @@ BOOL CDezorodoApp::ChargerRessources() {
 
     BYTE octet = configuration.GetOctetDessin();
     EG_GlobalSetBYTE(1, &octet, nullptr);
+
+    // The program-wide information windows, made on their first display with the main
+    // window as their parent.
+    preparerFenetreInfo(CFenetreInfoChoix::Show("DataLib", nullptr));
+    preparerFenetreInfo(CFenetreInfoDonnees::Show("DataLib", nullptr));
 
     if (GetProfileInt("Settings", "Splash", 0)) {
         CSplashWnd::EnableSplashScreen(TRUE);
