@@ -8,7 +8,6 @@
 #include "framework/upward_services.h"
 
 #include "bpres_ids.h"
-#include "langset/langset.h"
 
 #include <cstring>
 

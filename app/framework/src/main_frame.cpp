@@ -9,7 +9,6 @@
 #include "framework/utilities.h"
 
 #include "bpres_ids.h"
-#include "langset/langset.h"
 
 #include <cstring>
 #include <iterator>
@@ -74,7 +73,7 @@ BOOL CMainFrame::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParent
     HMENU menu = ::LoadMenu(resources, MAKEINTRESOURCE(nIDResource));
     if (menu) {
         if (m_hMenuDefault) ::DestroyMenu(m_hMenuDefault);
-        NlsDefTranslateMenuInst(resources, nIDResource, menu);
+        CNlsMenu::TraduireMenu(menu, resources, nIDResource);
         m_hMenuDefault = menu;
         ApplicationServices& application = framework::Application();
         if (application.GetModeQuotationSecond() && application.GetOptionB())

@@ -110,6 +110,14 @@ int CNlsString::ChargerTexte(UINT id, WORD language, HINSTANCE instance, CString
 
 int CNlsMenu::NlsDefTranslateMenu(UINT id) { return ::NlsDefTranslateMenu(id, handle()); }
 int CNlsMenu::NlsTranslateMenu(WORD language, UINT id) { return ::NlsTranslateMenu(language, id, handle()); }
+int CNlsMenu::TraduireMenu(HMENU handle, HINSTANCE instance, UINT id) {
+    CMenu menu;
+    if (!menu.Attach(handle)) return 0;
+    int traduit = CNlsMenu(&menu).NlsDefTranslateMenuInst(instance, id);
+    menu.Detach();
+    return traduit;
+}
+
 int CNlsMenu::NlsDefTranslateMenuInst(HINSTANCE instance, UINT id) {
     return ::NlsDefTranslateMenuInst(instance, id, handle());
 }

@@ -66,6 +66,9 @@ public:
     int NlsDefTranslateMenuInst(HINSTANCE instance, UINT id);
     int NlsTranslateMenuInst(HINSTANCE instance, WORD language, UINT id);
 
+    // Translates the menu `handle`, which stays the caller's.
+    static int TraduireMenu(HMENU handle, HINSTANCE instance, UINT id);
+
 private:
     HMENU handle() const { return m_pMenu ? m_pMenu->GetSafeHmenu() : NULL; }
     CMenu* m_pMenu;
