@@ -2,11 +2,12 @@
 // templates or from a translated string, the model warnings before a project is saved)
 // and its printer services.
 #include "framework/dezorodo_app.h"
+#include "framework/framework_document.h"
+#include "framework/nls_string.h"
 
 #include "framework/upward_services.h"
 
 #include "bpres_ids.h"
-#include "langset/langset.h"
 
 #include <cstring>
 
@@ -15,20 +16,6 @@ using framework::Application;
 namespace {
 
 enum { kProjets = 1, kExports = 2 };
-
-CDocument* documentActif() {
-    auto* frame = dynamic_cast<CMDIFrameWnd*>(AfxGetMainWnd());
-    CMDIChildWnd* child = frame ? frame->MDIGetActive() : nullptr;
-    return child ? child->GetActiveDocument() : nullptr;
-}
-
-CString texteTraduit(UINT nID) {
-    char tampon[512] = "";
-    if (NlsDefLoadTranslatedString(nID, tampon, sizeof tampon) > 0) return tampon;
-    CString texte;
-    texte.LoadString(nID);
-    return texte;
-}
 
 // The name proposed for an untitled document: its title cut to 8 characters, then at the
 // first character a file name cannot hold.
@@ -59,10 +46,10 @@ BOOL modelesPresents() {
     LONG console = LONG(::GetPrivateProfileInt("MODELES", "CONSOLE", 0, infoCat));
     CWnd* main = AfxGetMainWnd();
     if (!Application().ContientModele(cable) &&
-        Application().DialogueInformation(main, texteTraduit(IDS_MODELE_CABLE_ABSENT)) == IDCANCEL)
+        Application().DialogueInformation(main, TexteTraduit(IDS_MODELE_CABLE_ABSENT)) == IDCANCEL)
         return FALSE;
     if (!Application().ContientModele(console) &&
-        Application().DialogueInformation(main, texteTraduit(IDS_MODELE_CONSOLE_ABSENT)) == IDCANCEL)
+        Application().DialogueInformation(main, TexteTraduit(IDS_MODELE_CONSOLE_ABSENT)) == IDCANCEL)
         return FALSE;
     return TRUE;
 }
@@ -87,7 +74,7 @@ BOOL CDezorodoApp::DemanderNomFichier(CString& rNom, int nType, BOOL bSauver) {
     CString propose;
     CDocTemplate* modele = nullptr;
     if (bSauver) {
-        CDocument* document = documentActif();
+        CDocument* document = CDezorodoDoc::GetActiveDoc();
         if (!document) return FALSE;
         modele = document->GetDocTemplate();
         propose = document->GetPathName();
@@ -108,7 +95,7 @@ BOOL CDezorodoApp::DemanderNomFichier(CString& rNom, int nType, BOOL bSauver) {
             while (position) FiltreModele(filtre, reglages, GetNextDocTemplate(position), nullptr);
         }
     } else if (nType == kExports) {
-        CString texte = texteTraduit(IDS_FILTRE_EXPORT);
+        CString texte = TexteTraduit(IDS_FILTRE_EXPORT);
         if (texte.GetLength() >= 2) texte = texte.Mid(1, texte.GetLength() - 2);
         int pointVirgule = texte.Find(';');
         CString description = pointVirgule >= 0 ? texte.Left(pointVirgule) : texte;
@@ -117,7 +104,7 @@ BOOL CDezorodoApp::DemanderNomFichier(CString& rNom, int nType, BOOL bSauver) {
         if (!propose.IsEmpty()) propose = sansExtension(nomDeFichier(propose)) + extension;
         extensionDefaut = !extension.IsEmpty() && extension[0] == '.' ? extension.Mid(1) : extension;
     }
-    if (nType == kProjets || nType == kExports) filtre += texteTraduit(AFX_IDS_ALLFILTER) + "|*.*|";
+    if (nType == kProjets || nType == kExports) filtre += TexteTraduit(AFX_IDS_ALLFILTER) + "|*.*|";
     if (!filtre.IsEmpty()) filtre += "|";
 
     // A proposed name without extension gets the template's.
@@ -131,7 +118,7 @@ BOOL CDezorodoApp::DemanderNomFichier(CString& rNom, int nType, BOOL bSauver) {
     CFileDialog dialogue(!bSauver, extensionDefaut.IsEmpty() ? NULL : (LPCTSTR)extensionDefaut,
                          bSauver ? (LPCTSTR)propose : NULL, options, filtre.IsEmpty() ? NULL : (LPCTSTR)filtre,
                          m_pMainWnd);
-    CString titre = texteTraduit(bSauver ? AFX_IDS_SAVEFILE : AFX_IDS_OPENFILE);
+    CString titre = TexteTraduit(bSauver ? AFX_IDS_SAVEFILE : AFX_IDS_OPENFILE);
     dialogue.m_ofn.lpstrTitle = titre;
     CString dossier;
     if (nType >= 0 && nType < m_astrRepertoires.GetSize()) dossier = m_astrRepertoires[nType];
@@ -182,6 +169,6 @@ BOOL CDezorodoApp::PreparerImpression(CPrintInfo* pInfo) {
         return FALSE;
     }
     pInfo->m_nNumPreviewPages = m_nNumPreviewPages;
-    pInfo->m_strPageDesc = texteTraduit(IDS_DESCRIPTION_IMPRESSION);
+    pInfo->m_strPageDesc = TexteTraduit(IDS_DESCRIPTION_IMPRESSION);
     return TRUE;
 }

@@ -1,8 +1,11 @@
 // The application's hooks that the AS-i application may override, and its two commands
 // (about box and help).
 #include "framework/dezorodo_app.h"
+#include "framework/framework_document.h"
 
 #include "framework/main_frame.h"
+#include "framework/message_box.h"
+#include "framework/nls_string.h"
 #include "framework/monitor_document.h"
 #include "framework/trace.h"
 #include "framework/upward_services.h"
@@ -25,14 +28,6 @@ namespace {
 const char* const versionNames[] = {"CompanyName", "FileDescription", "FileVersion", "InternalName",
                                     "LegalCopyright", "LegalTrademarks", "OriginalFilename", "ProductName",
                                     "ProductVersion", "Comments"};
-
-CDocument* documentActif() {
-    CWnd* main = AfxGetMainWnd();
-    auto* frame = dynamic_cast<CMDIFrameWnd*>(main);
-    if (!frame) return nullptr;
-    CMDIChildWnd* child = frame->MDIGetActive();
-    return child ? child->GetActiveDocument() : nullptr;
-}
 
 } // namespace
 
@@ -138,7 +133,7 @@ BOOL CDezorodoApp::SauverFichierEchange(LPSTR lpszChemin) {
     if (!lpszChemin || !m_pModeIntegre) return FALSE;
     BOOL reponse = m_pModeIntegre->SaveToExchangeFile(lpszChemin);
     if (reponse)
-        if (CDocument* document = documentActif()) document->SetPathName(lpszChemin, FALSE);
+        if (CDezorodoDoc* document = CDezorodoDoc::GetActiveDoc()) document->SetPathName(lpszChemin, FALSE);
     return reponse;
 }
 
@@ -192,10 +187,9 @@ void CDezorodoApp::CommandeAide() {
     } else if (::GetFileAttributes(fichier) != INVALID_FILE_ATTRIBUTES) {
         ::HtmlHelp(principale, fichier, HH_DISPLAY_TOPIC, 0);
     } else {
-        CString format, message;
-        format.LoadString(IDS_AIDE_ABSENTE);
-        message.Format(format, (LPCTSTR)fichier);
-        AfxMessageBox(message, MB_OK | MB_ICONSTOP);
+        CString message;
+        message.Format(TexteTraduit(IDS_AIDE_ABSENTE), (LPCTSTR)fichier);
+        MessageBoxChoix(message, NULL, kIconeErreur, 0, 0, -1);
     }
     m_bAideEnCours = 0;
 }

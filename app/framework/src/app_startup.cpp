@@ -1,9 +1,11 @@
 // The application's start-up and end: the command line, the settings file, the
 // libraries, resources and languages, and the run of the grammar.
 #include "framework/dezorodo_app.h"
+#include "framework/info_windows.h"
 
 #include "framework/trace.h"
 #include "framework/upward_services.h"
+#include "framework/utilities.h"
 
 #include "bpres_ids.h"
 #include "infoform/info_gen.h"
@@ -65,6 +67,14 @@ unsigned graineAleatoire() {
     return now.wSecond + 10u * (now.wMinute + 100u * now.wHour);
 }
 
+// Plain tree lines, the resource library's images and the program's default font.
+void preparerFenetreInfo(CFenetreInfo* fenetre) {
+    if (!fenetre) return;
+    fenetre->m_nOptions &= ~3u;
+    fenetre->m_arbre.SetImages(13, 16, IDB_INFO_ELEMENTS, IDB_INFO_REFERENCES, IDB_INFO_PROPRIETES);
+    fenetre->SetFont(g_pPoliceDefaut);
+}
+
 CString cheminConfiguration(int n) {
     CString chemin;
     Configuration().GetPath(n, chemin);
@@ -77,13 +87,10 @@ void CDezorodoApp::DecouperLigneCommande(LPCTSTR lpszLigne) {
     m_strIniFile.Empty();
     m_astrArguments.RemoveAll();
     // Words between single spaces; two spaces in a row make no empty word.
-    const char* c = lpszLigne ? lpszLigne : "";
-    while (*c) {
-        const char* fin = std::strchr(c, ' ');
-        if (!fin) fin = c + std::strlen(c);
-        if (fin > c) m_astrArguments.Add(CString(c, int(fin - c)));
-        c = *fin ? fin + 1 : fin;
-    }
+    CStringArray mots;
+    SplitAtChar(lpszLigne ? lpszLigne : "", mots, ' ');
+    for (int i = 0; i < mots.GetSize(); ++i)
+        if (!mots[i].IsEmpty()) m_astrArguments.Add(mots[i]);
     CString candidat;
     for (int i = 0; i < m_astrArguments.GetSize(); ++i) {
         if (m_astrArguments[i].CompareNoCase("/INIFILE") != 0) continue;
@@ -150,6 +157,8 @@ int CDezorodoApp::ExitInstance() {
         m_hResources = nullptr;
     }
     Configuration().LibererConfigurations();
+    CFenetreInfoChoix::Destroy();
+    CFenetreInfoDonnees::Destroy();
     Application().LibererClassesChoix();
     Configuration().LibererDonnees();
     return CBaoWinAppMoniteur::ExitInstance();
@@ -254,6 +263,11 @@ BOOL CDezorodoApp::ChargerRessources() {
 
     BYTE octet = configuration.GetOctetDessin();
     EG_GlobalSetBYTE(1, &octet, nullptr);
+
+    // The program-wide information windows, made on their first display with the main
+    // window as their parent.
+    preparerFenetreInfo(CFenetreInfoChoix::Show("DataLib", nullptr));
+    preparerFenetreInfo(CFenetreInfoDonnees::Show("DataLib", nullptr));
 
     if (GetProfileInt("Settings", "Splash", 0)) {
         CSplashWnd::EnableSplashScreen(TRUE);

@@ -2,7 +2,7 @@
 // accelerators of the same id.
 #include "framework/dezorodo_app.h"
 
-#include "langset/langset.h"
+#include "framework/nls_string.h"
 
 IMPLEMENT_DYNAMIC(CDezorodoDocTemplate, CMultiDocTemplate)
 
@@ -11,7 +11,7 @@ void CDezorodoDocTemplate::LoadTemplate() {
     HINSTANCE resources = AfxGetResourceHandle();
     HMENU menu = ::LoadMenu(resources, MAKEINTRESOURCE(m_nIDResource));
     if (menu) {
-        NlsDefTranslateMenuInst(resources, m_nIDResource, menu);
+        CNlsMenu::TraduireMenu(menu, resources, m_nIDResource);
         if (m_hMenuShared) ::DestroyMenu(m_hMenuShared);
         m_hMenuShared = menu;
     }

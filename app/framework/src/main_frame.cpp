@@ -3,11 +3,12 @@
 #include "framework/main_frame.h"
 
 #include "framework/dezorodo_app.h"
+#include "framework/nls_string.h"
 #include "framework/trace.h"
 #include "framework/upward_services.h"
+#include "framework/utilities.h"
 
 #include "bpres_ids.h"
-#include "langset/langset.h"
 
 #include <cstring>
 #include <iterator>
@@ -35,18 +36,6 @@ namespace {
 
 constexpr UINT kBarreEtat = 0xE801;  // the class library's status-bar id
 const UINT indicateurs[] = {0, IDS_NUMERO_PAGE, 0, ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCRL};
-
-// A translated string of the resource library.
-CString texteTraduit(UINT nID, int nTaille = 256) {
-    CString texte;
-    char tampon[1024] = "";
-    if (nTaille > int(sizeof tampon)) nTaille = sizeof tampon;
-    if (NlsDefLoadTranslatedString(nID, tampon, nTaille) > 0)
-        texte = tampon;
-    else
-        texte.LoadString(nID);
-    return texte;
-}
 
 } // namespace
 
@@ -84,7 +73,7 @@ BOOL CMainFrame::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParent
     HMENU menu = ::LoadMenu(resources, MAKEINTRESOURCE(nIDResource));
     if (menu) {
         if (m_hMenuDefault) ::DestroyMenu(m_hMenuDefault);
-        NlsDefTranslateMenuInst(resources, nIDResource, menu);
+        CNlsMenu::TraduireMenu(menu, resources, nIDResource);
         m_hMenuDefault = menu;
         ApplicationServices& application = framework::Application();
         if (application.GetModeQuotationSecond() && application.GetOptionB())
@@ -95,7 +84,7 @@ BOOL CMainFrame::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParent
 }
 
 void CMainFrame::GetMessageString(UINT nID, CString& rMessage) const {
-    rMessage = texteTraduit(nID, 256);
+    rMessage = TexteTraduit(nID);
     int lf = rMessage.Find('\n');
     if (lf >= 0) rMessage = rMessage.Left(lf);
 }
@@ -174,7 +163,7 @@ void CMainFrame::SetTextePanneau(int nPanneau, LPCTSTR lpszTexte) {
 void CMainFrame::SetNumeroPage(int n) {
     if (n < 0 || !m_pBarreEtat) return;
     CString texte;
-    if (n > 0) texte.Format(texteTraduit(IDS_NUMERO_PAGE), n, 4);
+    if (n > 0) texte.Format(TexteTraduit(IDS_NUMERO_PAGE), n, 4);
     SetTextePanneau(m_pBarreEtat->CommandToIndex(IDS_NUMERO_PAGE), texte);
 }
 
@@ -197,15 +186,11 @@ void CMainFrame::RemplirCombo() {
     if (!m_combo.GetSafeHwnd()) return;
     if (g_pPoliceDefaut) m_combo.SetFont(g_pPoliceDefaut);
     m_combo.SetItemHeight(-1, 16);
-    CString entrees = texteTraduit(IDS_COMBO_ENTREES, 1024);
-    // One entry per piece between tab characters.
-    const char* c = entrees;
-    while (*c) {
-        const char* fin = std::strchr(c, '\t');
-        if (!fin) fin = c + std::strlen(c);
-        int ligne = m_combo.AddString(CString(c, int(fin - c)));
+    CStringArray pieces;
+    SplitString(TexteTraduit(IDS_COMBO_ENTREES), pieces, '\t');
+    for (int i = 0; i < pieces.GetSize(); ++i) {
+        int ligne = m_combo.AddString(pieces[i]);
         if (ligne >= 0) m_combo.SetItemData(ligne, DWORD_PTR(-1));
-        c = *fin ? fin + 1 : fin;
     }
     m_combo.SetCurSel(0);
 }

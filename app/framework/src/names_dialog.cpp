@@ -16,7 +16,7 @@ BEGIN_MESSAGE_MAP(CDlgNomFonc, CNlsDialog)
     ON_CBN_SELCHANGE(IDC_NOUVEAU_NOM, OnChoixNom)
 END_MESSAGE_MAP()
 
-CDlgNomFonc::CDlgNomFonc(CBasicData* object, const CMapStringToOb* used, const CMapStringToOb* released, CWnd* pParent)
+CDlgNomFonc::CDlgNomFonc(CBasicData* object, const CMapNomsFonc* used, const CMapNomsFonc* released, CWnd* pParent)
     : CNlsDialog(IDD_NOM_FONCTIONNEL, pParent), m_pObjet(object), m_pUtilises(used), m_pLiberes(released) {}
 
 BOOL CDlgNomFonc::OnInitDialog() {

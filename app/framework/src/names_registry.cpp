@@ -18,12 +18,12 @@ void CInfoNomFonc::Serialize(CArchive& ar) {
 
 namespace {
 
-CInfoNomFonc* recordOf(const CMapStringToOb& map, LPCTSTR name) {
+CInfoNomFonc* recordOf(const CMapNomsFonc& map, LPCTSTR name) {
     CObject* record = nullptr;
     return map.Lookup(name, record) ? static_cast<CInfoNomFonc*>(record) : nullptr;
 }
 
-void deleteRecords(CMapStringToOb& map) {
+void deleteRecords(CMapNomsFonc& map) {
     POSITION position = map.GetStartPosition();
     while (position) {
         CString name;
@@ -148,7 +148,7 @@ void CRegistreNomsFonc::LibererNomsFonc(const CObArray& objects) {
     }
 }
 
-void CRegistreNomsFonc::ReprendreNomsLiberes(const CMapStringToOb& names) {
+void CRegistreNomsFonc::ReprendreNomsLiberes(const CMapNomsFonc& names) {
     Vider();
     POSITION position = names.GetStartPosition();
     while (position) {

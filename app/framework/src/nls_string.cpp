@@ -34,6 +34,14 @@ CNlsString& CNlsString::operator=(const CNlsString& other) { m_strTexte = other.
 CNlsString& CNlsString::operator=(LPCTSTR text) { m_strTexte = text ? text : ""; return *this; }
 CNlsString& CNlsString::operator=(const CString& text) { m_strTexte = text; return *this; }
 
+CString TexteTraduit(UINT id) {
+    CNlsString traduit;
+    if (traduit.LoadString(id)) return traduit.GetText();
+    CString texte;
+    texte.LoadString(id);
+    return texte;
+}
+
 int CNlsString::take(const char* buffer, int length) { return result(m_strTexte, buffer, length); }
 
 int CNlsString::LoadString(UINT id) {
@@ -102,6 +110,14 @@ int CNlsString::ChargerTexte(UINT id, WORD language, HINSTANCE instance, CString
 
 int CNlsMenu::NlsDefTranslateMenu(UINT id) { return ::NlsDefTranslateMenu(id, handle()); }
 int CNlsMenu::NlsTranslateMenu(WORD language, UINT id) { return ::NlsTranslateMenu(language, id, handle()); }
+int CNlsMenu::TraduireMenu(HMENU handle, HINSTANCE instance, UINT id) {
+    CMenu menu;
+    if (!menu.Attach(handle)) return 0;
+    int traduit = CNlsMenu(&menu).NlsDefTranslateMenuInst(instance, id);
+    menu.Detach();
+    return traduit;
+}
+
 int CNlsMenu::NlsDefTranslateMenuInst(HINSTANCE instance, UINT id) {
     return ::NlsDefTranslateMenuInst(instance, id, handle());
 }

@@ -67,7 +67,7 @@ void retireReplaced(CObject* object) {
 
 // A text-to-object map of functional names as the class library stores one: a count, then
 // each name and its archived record. A name given twice keeps its last record.
-void writeNames(CArchive& ar, const CMapStringToOb& names) {
+void writeNames(CArchive& ar, const CMapNomsFonc& names) {
     ar.WriteCount(DWORD(names.GetCount()));
     POSITION position = names.GetStartPosition();
     while (position) {
@@ -79,7 +79,7 @@ void writeNames(CArchive& ar, const CMapStringToOb& names) {
     }
 }
 
-void readNames(CArchive& ar, CMapStringToOb& names, OwnedObjects& owned) {
+void readNames(CArchive& ar, CMapNomsFonc& names, OwnedObjects& owned) {
     DWORD count = ar.ReadCount();
     for (DWORD i = 0; i < count; ++i) {
         CString name;
@@ -112,7 +112,7 @@ static CObject* readRecord(CArchive& ar, const CObject* block, std::set<const CO
 BOOL CMapDWordToOb::RemoveKey(DWORD key, BOOL deleteObject) {
     CObject* object = nullptr;
     if (!Lookup(key, object)) return FALSE;
-    MapBase::RemoveKey(key);
+    Map::RemoveKey(key);
     if (deleteObject) delete object;
     return TRUE;
 }
@@ -127,7 +127,7 @@ void CMapDWordToOb::RemoveAll(BOOL deleteObjects) {
             delete object;
         }
     }
-    MapBase::RemoveAll();
+    Map::RemoveAll();
 }
 
 void CMapDWordToOb::Serialize(CArchive& ar) {

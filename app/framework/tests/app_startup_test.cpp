@@ -4,6 +4,7 @@
 #include "fake_services.h"
 
 #include "framework/dezorodo_app.h"
+#include "framework/dialog_ids.h"
 #include "framework/upward_services.h"
 #include "infoform/info_gen.h"
 
@@ -11,11 +12,14 @@
 
 #include <win32/htmlhelp.h>
 
+#include "../../../ui/services/infoform/tests/dialog_runner.h"
+
 #include <fstream>
 
 namespace {
 
 using frameworktest::boxes;
+using infoformtest::DialogRunner;
 
 class StartupTest : public frameworktest::FrameworkTest {
 protected:
@@ -432,14 +436,25 @@ TEST_F(StartupTest, HelpCommandShowsTheHelpFileOrReportsItMissing) {
     EXPECT_TRUE(boxes().empty());
     win32SetHelpHook(previous);
     fakes.configuration.paths[12] = path("absent.chm");
-    app.OnCmdMsg(ID_HELP, CN_COMMAND, nullptr, nullptr);
-    ASSERT_EQ(boxes().size(), 1u);
-    EXPECT_EQ(boxes()[0].text, "Le fichier d'aide \"" + path("absent.chm") + "\" est introuvable.");
-    EXPECT_EQ(boxes()[0].style & MB_ICONMASK, UINT(MB_ICONSTOP));
+    // The framework's own message box tells it, with the translated text.
+    std::string shown;
+    {
+        DialogRunner runner({[&](HWND dialog) {
+            shown = DialogRunner::text(dialog, IDC_MESSAGE_TEXTE);
+            DialogRunner::click(dialog, IDOK);
+        }});
+        app.OnCmdMsg(ID_HELP, CN_COMMAND, nullptr, nullptr);
+        EXPECT_EQ(runner.remaining(), 0u);
+    }
+    EXPECT_EQ(shown, "Le fichier d'aide \"" + path("absent.chm") + "\" est introuvable.");
+    EXPECT_TRUE(boxes().empty()) << "not the system's box";
     // While a help command runs, another does nothing.
     app.m_bAideEnCours = 1;
-    app.OnCmdMsg(ID_HELP, CN_COMMAND, nullptr, nullptr);
-    EXPECT_EQ(boxes().size(), 1u);
+    {
+        DialogRunner runner({[&](HWND dialog) { DialogRunner::click(dialog, IDOK); }});
+        app.OnCmdMsg(ID_HELP, CN_COMMAND, nullptr, nullptr);
+        EXPECT_EQ(runner.remaining(), 1u);
+    }
 }
 
 } // namespace

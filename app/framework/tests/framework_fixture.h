@@ -6,8 +6,6 @@
 #include "afxwin.h"
 
 #include "framework/trace.h"
-#include "dlgwatch/dlgwatch.h"
-#include "infoform/infoform.h"
 #include "widgetry/widgetry_state.h"
 
 #include <gtest/gtest.h>
@@ -73,11 +71,12 @@ protected:
         }
         AfxSetResourceHandle(::GetModuleHandle(NULL));
         if (resources) ::FreeLibrary(resources);
-        // The libraries' objects the start-up joined to the test's module context go with
-        // it (a program keeps them for its whole run).
-        delete InitDlgwatchDll();
-        delete InitInfoformDll();
-        delete widgetry;
+        // Every library object joined to the test's module context (the component library's
+        // above, those the start-up and the engine's run join) goes with the context: a
+        // program keeps them for its whole run, a test's context ends with the test. Each
+        // object unlinks itself when deleted.
+        while (CDynLinkLibrary* library = context.m_pFirstLibrary) delete library;
+        widgetry = nullptr;
         std::error_code ignored;
         std::filesystem::remove_all(folder, ignored);
     }

@@ -43,7 +43,7 @@ protected:
         std::sort(items.begin(), items.end());
         return items;
     }
-    CMapStringToOb used{10}, released{10};
+    CMapNomsFonc used, released;
     CRegistreNomsFonc registry{used, released};
     CDonneeEssai object{"moteur"}, other{"autre"};
 };

@@ -28,7 +28,7 @@ protected:
         CObject* record = nullptr;
         return liberes.Lookup(name, record) ? static_cast<CInfoNomFonc*>(record) : nullptr;
     }
-    CMapStringToOb utilises{10}, liberes{10};
+    CMapNomsFonc utilises, liberes;
     CRegistreNomsFonc registry{utilises, liberes};
     CDonneeEssai first{"premier"}, second{"second"};
 };
@@ -122,7 +122,7 @@ TEST_F(NamesRegistry, TreesAreRegisteredDepthFirst) {
 }
 
 TEST_F(NamesRegistry, TakingOverReleasesEveryRecordWithoutOwner) {
-    CMapStringToOb other(10);
+    CMapNomsFonc other;
     other.SetAt("R1", new CInfoNomFonc("7", "desc 1", &first));
     other.SetAt("R2", new CInfoNomFonc("8", "desc 2", nullptr));
     registry.ReserverNomFonc("OLD", &first);

@@ -318,4 +318,40 @@ TEST_F(ProjectFile, TheDataBlockIsMadeOnFirstUse) {
     EXPECT_FALSE(doc.SetPropriete(NULL, "x"));
 }
 
+
+// The order a project lists its functional names and the entries of its data block's map
+// in is part of its bytes: a project of several hundred of each (accented names, keys
+// across the whole range, released names among the used ones) writes the same bytes, and
+// the same again once read back.
+TEST_F(ProjectFile, ManyNamesAndEntriesKeepTheirWrittenOrder) {
+    auto fingerprint = [](const std::vector<BYTE>& bytes) {
+        uint64_t hash = 14695981039346656037ull;  // 64-bit FNV-1a
+        for (BYTE b : bytes) hash = (hash ^ b) * 1099511628211ull;
+        return hash;
+    };
+    CDezorodoDoc doc;
+    CBasicData* root = doc.GetRacineDonnees(0);
+    CDocData* data = doc.GetDocData(0);
+    for (int i = 0; i < 600; ++i) {
+        CString name;
+        name.Format(i % 3 == 0 ? "M%d" : i % 3 == 1 ? "V\xE9nt%03d" : "\xFF%dz", i);
+        auto* object = new CDonneeEssai("objet", name);
+        root->AjouterEnfant(object);
+        ASSERT_TRUE(doc.ReserverNomFonc(name, object));
+        const DWORD keys[] = {DWORD(i), 0x80000000u + DWORD(i) * 37u, 0xFFFFFFFFu - DWORD(i) * 4099u};
+        data->m_mapElements.SetAt(keys[i % 3], texts(name));
+    }
+    for (int i = 0; i < 600; i += 7) {
+        CString name;
+        name.Format("M%d", i - i % 3);
+        doc.Registre().LibererNomFonc(name);
+    }
+    const std::vector<BYTE> written = save(doc);
+    EXPECT_EQ(fingerprint(written), 13501915142299370595ull);
+    CDezorodoDoc back;
+    load(back, written);
+    EXPECT_EQ(back.m_mapNomsUtilises.GetCount(), 600) << "the names the objects carry are in use again";
+    EXPECT_EQ(fingerprint(save(back)), 3499205190961452337ull);
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 #include "framework/monitor_app.h"
 #include "framework/monitor_document.h"
 #include "framework/dezorodo_app.h"
+#include "framework/info_windows.h"
 #include "template_classes.h"
 
 #include "bpres_ids.h"
@@ -168,7 +169,28 @@ TEST_F(SessionTest, TheApplicationRunsItsGrammarFromStartToEnd) {
     frameworktest::RegisteredFakes fakes;
     fakes.configuration.paths = {{2, path("projets/")}, {3, path("exports/")}, {10, BPRES_LIBRARY},
                                  {11, FRAMEWORK_GRAMMAR}};
-    state.steps = {{65281, [&] { mainFrame()->PostMessage(WM_CLOSE, 0, 0); }}};
+    // The information windows of the whole run, as the grammar's first event finds them.
+    struct Fenetre {
+        bool presente = false;
+        UINT options = 0;
+        int largeur = 0, hauteur = 0;
+        std::vector<int> images;
+        bool creee = true;
+    };
+    auto decrire = [](CFenetreInfo* fenetre) {
+        Fenetre vue;
+        if (!fenetre) return vue;
+        vue = {true, fenetre->m_nOptions, fenetre->m_arbre.m_cxImage, fenetre->m_arbre.m_cyImage,
+               std::vector<int>(fenetre->m_arbre.m_nBitmaps, fenetre->m_arbre.m_nBitmaps + 3),
+               fenetre->GetSafeHwnd() != NULL};
+        return vue;
+    };
+    Fenetre choix, donnees;
+    state.steps = {{65281, [&] {
+                        choix = decrire(CFenetreInfoChoix::Show(NULL, NULL));
+                        donnees = decrire(CFenetreInfoDonnees::Show(NULL, NULL));
+                        mainFrame()->PostMessage(WM_CLOSE, 0, 0);
+                    }}};
     {
         CDezorodoApp app("Busplan");
         app.m_lpCmdLine = const_cast<LPTSTR>("projet.bpl");
@@ -184,6 +206,17 @@ TEST_F(SessionTest, TheApplicationRunsItsGrammarFromStartToEnd) {
         // The template the application registered made the document.
         EXPECT_EQ(onlyDocument(app), nullptr);
         app.ExitInstance();
+        EXPECT_EQ(CFenetreInfoChoix::Show(NULL, NULL), nullptr) << "the end destroys them";
+        EXPECT_EQ(CFenetreInfoDonnees::Show(NULL, NULL), nullptr);
+    }
+    const std::vector<int> images = {IDB_INFO_ELEMENTS, IDB_INFO_REFERENCES, IDB_INFO_PROPRIETES};
+    for (const Fenetre& vue : {choix, donnees}) {
+        EXPECT_TRUE(vue.presente) << "made by the start-up";
+        EXPECT_EQ(vue.options, 0u) << "plain tree lines";
+        EXPECT_EQ(vue.largeur, 13);
+        EXPECT_EQ(vue.hauteur, 16);
+        EXPECT_EQ(vue.images, images);
+        EXPECT_FALSE(vue.creee) << "the window itself waits for its first display";
     }
     EXPECT_EQ(fakes.application.calls.front(), "register classes");
     EXPECT_EQ(fakes.application.calls[1], "catalogue task TACHE");

@@ -63,13 +63,13 @@ public:
     void EnregistrerNomsFonc(const CObArray& objects) { Registre().EnregistrerNomsFonc(objects); }
     void EnregistrerArbre(CBasicData* root) { Registre().EnregistrerArbre(root); }
     void LibererNomsFonc(const CObArray& objects) { Registre().LibererNomsFonc(objects); }
-    void ReprendreNomsLiberes(const CMapStringToOb& names) { Registre().ReprendreNomsLiberes(names); }
+    void ReprendreNomsLiberes(const CMapNomsFonc& names) { Registre().ReprendreNomsLiberes(names); }
     CRegistreNomsFonc Registre() { return CRegistreNomsFonc(m_mapNomsUtilises, m_mapNomsLiberes); }
 
     void Serialize(CArchive& ar) override;
 
-    CMapStringToOb m_mapNomsUtilises{10};
-    CMapStringToOb m_mapNomsLiberes{10};
+    CMapNomsFonc m_mapNomsUtilises;
+    CMapNomsFonc m_mapNomsLiberes;
     short m_nVersion = 2;
     WORD m_wReserve = 0;
     DWORD m_nDernierNumero = 0;

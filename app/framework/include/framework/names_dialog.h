@@ -5,12 +5,13 @@
 
 #include <afxcoll.h>
 
+#include "framework/bucket_order_map.h"
 #include "framework/network_objects.h"
 #include "framework/nls_bases.h"
 
 class CDlgNomFonc : public CNlsDialog {
 public:
-    CDlgNomFonc(CBasicData* object, const CMapStringToOb* used, const CMapStringToOb* released, CWnd* pParent = NULL);
+    CDlgNomFonc(CBasicData* object, const CMapNomsFonc* used, const CMapNomsFonc* released, CWnd* pParent = NULL);
 
     // In: the object's current name (shown); out: the new name, trimmed.
     CString m_strNom;
@@ -25,6 +26,6 @@ protected:
 private:
     void suivreNom(CString name);
     CBasicData* m_pObjet;
-    const CMapStringToOb* m_pUtilises;
-    const CMapStringToOb* m_pLiberes;
+    const CMapNomsFonc* m_pUtilises;
+    const CMapNomsFonc* m_pLiberes;
 };

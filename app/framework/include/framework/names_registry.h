@@ -6,6 +6,7 @@
 
 #include <afxcoll.h>
 
+#include "framework/bucket_order_map.h"
 #include "framework/network_objects.h"
 
 // One name's record: in the archive only its description is stored.
@@ -24,7 +25,7 @@ public:
 
 class CRegistreNomsFonc {
 public:
-    CRegistreNomsFonc(CMapStringToOb& utilises, CMapStringToOb& liberes)
+    CRegistreNomsFonc(CMapNomsFonc& utilises, CMapNomsFonc& liberes)
         : m_mapUtilises(utilises), m_mapLiberes(liberes) {}
 
     // Takes the name for the owner: a released record comes back in use, else a new record
@@ -44,15 +45,15 @@ public:
     // (a for-all answer stands for the following objects) and clears the objects' names.
     void LibererNomsFonc(const CObArray& objects);
     // Empties both maps and takes every record of `names` as a released name.
-    void ReprendreNomsLiberes(const CMapStringToOb& names);
+    void ReprendreNomsLiberes(const CMapNomsFonc& names);
     // Releases every name in use (after a project was read).
     void LibererTout();
     // Deletes every record of both maps.
     void Vider();
 
 private:
-    CMapStringToOb& m_mapUtilises;
-    CMapStringToOb& m_mapLiberes;
+    CMapNomsFonc& m_mapUtilises;
+    CMapNomsFonc& m_mapLiberes;
 };
 
 // Model names by 16-bit model identifier, read from a configuration file.

@@ -54,6 +54,10 @@ private:
     int take(const char* buffer, int length);
 };
 
+// The translated text of string `id`, else the resource text itself (the class library's
+// own strings have no translation).
+CString TexteTraduit(UINT id);
+
 class CNlsMenu {
 public:
     explicit CNlsMenu(CMenu* menu) : m_pMenu(menu) {}
@@ -61,6 +65,9 @@ public:
     int NlsTranslateMenu(WORD language, UINT id);
     int NlsDefTranslateMenuInst(HINSTANCE instance, UINT id);
     int NlsTranslateMenuInst(HINSTANCE instance, WORD language, UINT id);
+
+    // Translates the menu `handle`, which stays the caller's.
+    static int TraduireMenu(HMENU handle, HINSTANCE instance, UINT id);
 
 private:
     HMENU handle() const { return m_pMenu ? m_pMenu->GetSafeHmenu() : NULL; }

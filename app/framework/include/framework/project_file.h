@@ -5,20 +5,23 @@
 
 #include <afxcoll.h>
 
+#include "framework/bucket_order_map.h"
 #include "framework/network_objects.h"
 
 // Objects by 32-bit key. In the archive each entry is the word 1, the key and the object;
 // the word 0 ends the map.
-class CMapDWordToOb : public mfc::MapBase<DWORD, DWORD, CObject*, CObject*, mfc::ValueKeyTraits<DWORD>> {
+class CMapDWordToOb : public CObject, public framework::BucketOrderMap<framework::NumberKey> {
     DECLARE_SERIAL(CMapDWordToOb)
 public:
-    explicit CMapDWordToOb(int nBlockSize = 10) : MapBase(nBlockSize) {}
+    using Map = framework::BucketOrderMap<framework::NumberKey>;
+    // The block size of the class library's maps; entries here are allocated one by one.
+    explicit CMapDWordToOb(int = 10) {}
     // Removes the entry, deleting its object when asked; FALSE when the key is absent.
     BOOL RemoveKey(DWORD key, BOOL deleteObject);
     // Empties the map, deleting the objects when asked.
     void RemoveAll(BOOL deleteObjects);
-    using MapBase::RemoveAll;
-    using MapBase::RemoveKey;
+    using Map::RemoveAll;
+    using Map::RemoveKey;
     void Serialize(CArchive& ar) override;
 };
 

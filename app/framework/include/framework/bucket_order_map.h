@@ -1,0 +1,122 @@
+// Objects by key, listed in the order the class library's hash table of 17 buckets lists
+// them (bucket by bucket from 0, each bucket from its most recent entry), which is the
+// order project files hold their maps in, while every lookup, insertion and removal takes
+// constant time through an index beside the chains. A project of 100,000 names reads as
+// fast per name as one of 1,000, and writes the very bytes the class library's map wrote.
+#pragma once
+
+#include <afx.h>
+
+#include <mfc/map_base.h>
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+namespace framework {
+
+// Keys by kind: the stored key, the argument key, the bucket hash (the class library's)
+// and the key of the index.
+struct TextKey {
+    using Stored = CString;
+    using Argument = LPCTSTR;
+    using Indexed = std::string;
+    static UINT hash(LPCTSTR key) { return mfc::hashTextKey(key); }
+    static Indexed indexed(LPCTSTR key) { return key; }
+};
+
+struct NumberKey {
+    using Stored = DWORD;
+    using Argument = DWORD;
+    using Indexed = DWORD;
+    static UINT hash(DWORD key) { return mfc::hashValueKey(key); }
+    static Indexed indexed(DWORD key) { return key; }
+};
+
+template <class Key>
+class BucketOrderMap {
+public:
+    using Stored = typename Key::Stored;
+    using Argument = typename Key::Argument;
+
+    BucketOrderMap() = default;
+    BucketOrderMap(const BucketOrderMap&) = delete;
+    BucketOrderMap& operator=(const BucketOrderMap&) = delete;
+    ~BucketOrderMap() { RemoveAll(); }
+
+    int GetCount() const { return int(index_.size()); }
+    BOOL IsEmpty() const { return index_.empty(); }
+
+    BOOL Lookup(Argument key, CObject*& rValue) const {
+        auto found = index_.find(Key::indexed(key));
+        if (found == index_.end()) return FALSE;
+        rValue = found->second->value;
+        return TRUE;
+    }
+
+    // The value of the key; a new key is added at the head of its bucket with no value.
+    CObject*& operator[](Argument key) {
+        auto [at, added] = index_.try_emplace(Key::indexed(key), nullptr);
+        if (!added) return at->second->value;
+        auto entry = std::make_unique<Entry>();
+        entry->key = key;
+        entry->bucket = Key::hash(key) % kBuckets;
+        entry->next = heads_[entry->bucket];
+        if (entry->next) entry->next->previous = entry.get();
+        heads_[entry->bucket] = entry.get();
+        at->second = entry.release();
+        return at->second->value;
+    }
+    void SetAt(Argument key, CObject* value) { (*this)[key] = value; }
+
+    BOOL RemoveKey(Argument key) {
+        auto found = index_.find(Key::indexed(key));
+        if (found == index_.end()) return FALSE;
+        Entry* entry = found->second;
+        index_.erase(found);
+        (entry->previous ? entry->previous->next : heads_[entry->bucket]) = entry->next;
+        if (entry->next) entry->next->previous = entry->previous;
+        delete entry;
+        return TRUE;
+    }
+
+    // Forgets every entry (the objects are the caller's).
+    void RemoveAll() {
+        for (auto& [key, entry] : index_) delete entry;
+        index_.clear();
+        for (Entry*& head : heads_) head = nullptr;
+    }
+
+    POSITION GetStartPosition() const { return POSITION(firstFrom(0)); }
+    void GetNextAssoc(POSITION& rNextPosition, Stored& rKey, CObject*& rValue) const {
+        const Entry* entry = reinterpret_cast<const Entry*>(rNextPosition);
+        rKey = entry->key;
+        rValue = entry->value;
+        rNextPosition = POSITION(entry->next ? entry->next : firstFrom(entry->bucket + 1));
+    }
+
+private:
+    static constexpr UINT kBuckets = 17;
+
+    struct Entry {
+        Stored key{};
+        CObject* value = nullptr;
+        UINT bucket = 0;
+        Entry* previous = nullptr;   // towards the head of the bucket
+        Entry* next = nullptr;
+    };
+
+    const Entry* firstFrom(UINT bucket) const {
+        for (; bucket < kBuckets; ++bucket)
+            if (heads_[bucket]) return heads_[bucket];
+        return nullptr;
+    }
+
+    Entry* heads_[kBuckets] = {};
+    std::unordered_map<typename Key::Indexed, Entry*> index_;
+};
+
+}  // namespace framework
+
+// The document's maps of functional names: records by name.
+class CMapNomsFonc : public framework::BucketOrderMap<framework::TextKey> {};
