@@ -155,7 +155,7 @@ void CMapDWordToOb::Serialize(CArchive& ar) {
         // A key given twice keeps its last object.
         CObject* previous = nullptr;
         if (Lookup(key, previous)) {
-            MapBase::RemoveKey(key);
+            Map::RemoveKey(key);
             retireReplaced(previous);
         }
         if (object) SetAt(key, object);
