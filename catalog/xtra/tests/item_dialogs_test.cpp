@@ -347,4 +347,182 @@ TEST_F(ItemDialogs, DeletingOnePartNumber)
     EXPECT_FALSE(hasArticleData("P2"));
 }
 
+// The edit forms of manufacturers and groups: one run with a name and a code typed; a
+// refused run is cancelled after its message.
+struct EditRun {
+    const char* name;
+    const char* code;
+    bool refused;
+};
+
+int runEdit(CItemEditDlg& dialog, const EditRun& run)
+{
+    std::deque<DialogSteps::Step> script = {[run](HWND d) {
+        typeInto(d, 1250, run.name);
+        if (IsWindowEnabled(GetDlgItem(d, 1251)) && IsWindowVisible(GetDlgItem(d, 1251))) typeInto(d, 1251, run.code);
+        DialogSteps::click(d, IDOK);
+    }};
+    if (run.refused) script.push_back([](HWND d) { DialogSteps::click(d, IDCANCEL); });
+    DialogSteps steps(std::move(script));
+    const int result = int(dialog.DoModal());
+    EXPECT_EQ(steps.remaining(), 0u) << run.name;
+    return result;
+}
+
+std::string stop(const char* text) { return std::string(text) + "|Additional catalogue|" + std::to_string(MB_ICONSTOP); }
+
+TEST_F(ItemDialogs, ManufacturerCodesAndChecks)
+{
+    const RdmAddr top = catalogue().GetTopRecord();
+    directory(top, "Taken");
+    PRDXADD_FabrCreate(number(), "Abc", "Other", 0, nullptr);
+    PRDXADD_FabrCreate(number(), "A00", "Other", 0, nullptr);
+    PRDXADD_FabrCreate(number(), "A01", "Other", 0, nullptr);
+    PRDXADD_FabrCreate(number(), "SAM", "Same title", 0, nullptr);
+    PRDXADD_FabrCreate(number(), "OTH", "Someone", 0, nullptr);
+    const struct {
+        EditRun run;
+        const char* code;     // stored, when accepted
+        std::string message;  // shown, when refused
+    } cases[] = {
+        {{"Maker", "MK", false}, "MK", ""},
+        {{"Maker two", "", false}, "Mak", ""},
+        {{"Abcdef", "", false}, "A02", ""},  // Abc, A00 and A01 are in use
+        {{"Ab", "", false}, "Ab", ""},
+        {{"Same title", "SAM", false}, "SAM", ""},  // the article base's entry is taken over
+        {{"Taken", "TK", true}, nullptr, stop("Name already exists in this level ! ")},
+        {{"", "EM", true}, nullptr, stop("Name required")},
+        {{"New", "OTH", true}, nullptr,
+         "Manufacturer's code already exist ! You must modify it.|Additional catalogue|" +
+             std::to_string(MB_ICONEXCLAMATION)},
+    };
+    for (const auto& c : cases) {
+        messages.clear();
+        const std::vector<std::string> before = children(top);
+        CFabrEditDlg dialog(catalogue().GetCaptionMap(), &caller);
+        dialog.SetDatabase(db());
+        dialog.SetCatalogueNo(number());
+        CFabrRecord parent(db());
+        ASSERT_TRUE(parent.SetAddress(top) && parent.SetOwner());
+        EXPECT_EQ(runEdit(dialog, c.run), c.run.refused ? IDCANCEL : IDOK) << c.run.name;
+        if (c.run.refused) {
+            EXPECT_EQ(messages, std::vector<std::string>{c.message}) << c.run.name;
+            EXPECT_EQ(children(top), before) << c.run.name;
+            continue;
+        }
+        EXPECT_TRUE(messages.empty()) << c.run.name;
+        CFabrRecord item(db());
+        ASSERT_TRUE(item.SetAddress(dialog.GetRecord()));
+        EXPECT_EQ(item.GetText34(), c.code);
+        EXPECT_EQ(item.GetName(), c.run.name);
+        EXPECT_EQ(item.GetId(), 1);
+        EXPECT_EQ(children(top).back(), c.run.name) << "after the last manufacturer";
+        char title[60] = {};
+        EXPECT_EQ(PRDXADD_FabrInqTtl(number(), c.code, title), 0);
+        EXPECT_STREQ(title, c.run.name);
+    }
+}
+
+TEST_F(ItemDialogs, ManufacturerModifyKeepsItsCode)
+{
+    const RdmAddr top = catalogue().GetTopRecord();
+    CFabrEditDlg create(catalogue().GetCaptionMap(), &caller);
+    create.SetDatabase(db());
+    create.SetCatalogueNo(number());
+    CFabrRecord parent(db());
+    ASSERT_TRUE(parent.SetAddress(top) && parent.SetOwner());
+    ASSERT_EQ(runEdit(create, {"First", "F1", false}), IDOK);
+    directory(top, "Second");
+
+    CFabrEditDlg modify(catalogue().GetCaptionMap(), &caller);
+    modify.SetDatabase(db());
+    modify.SetCatalogueNo(number());
+    modify.SetRecord(create.GetRecord());
+    DialogSteps steps({[](HWND d) {
+        EXPECT_FALSE(IsWindowEnabled(GetDlgItem(d, 1251)));
+        EXPECT_EQ(DialogSteps::text(d, 1251), "F1");
+        typeInto(d, 1250, "First renamed");
+        DialogSteps::click(d, IDOK);
+    }});
+    EXPECT_EQ(modify.DoModal(), IDOK);
+    EXPECT_EQ(modify.GetRecord(), create.GetRecord());
+    EXPECT_EQ(children(top), (std::vector<std::string>{"First renamed", "Second"}));
+    char title[60] = {};
+    EXPECT_EQ(PRDXADD_FabrInqTtl(number(), "F1", title), 0);
+    EXPECT_STREQ(title, "First renamed");
+}
+
+TEST_F(ItemDialogs, HiddenCodeColumnGeneratesTheCode)
+{
+    ASSERT_TRUE(catalogue().SetColumnVis(xtra::columnHidden, 400));
+    CFabrEditDlg dialog(catalogue().GetCaptionMap(), &caller);
+    dialog.SetDatabase(db());
+    dialog.SetCatalogueNo(number());
+    CFabrRecord parent(db());
+    ASSERT_TRUE(parent.SetAddress(catalogue().GetTopRecord()) && parent.SetOwner());
+    DialogSteps steps({[](HWND d) {
+        EXPECT_FALSE(IsWindowVisible(GetDlgItem(d, 1251)));
+        EXPECT_FALSE(IsWindowVisible(GetDlgItem(d, 1051)));
+        typeInto(d, 1250, "Hidden");
+        DialogSteps::click(d, IDOK);
+    }});
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    CFabrRecord item(db());
+    ASSERT_TRUE(item.SetAddress(dialog.GetRecord()));
+    EXPECT_EQ(item.GetText34(), "Hid");
+}
+
+TEST_F(ItemDialogs, GroupCodesBelongToTheirManufacturer)
+{
+    const RdmAddr top = catalogue().GetTopRecord();
+    CFabrRecord maker(db());
+    maker.SetId(1);
+    maker.SetName("Maker");
+    maker.SetText34("M1");
+    CFabrRecord root(db());
+    ASSERT_TRUE(root.SetAddress(top) && root.SetOwner() && maker.CreateAtEnd());
+    ASSERT_EQ(PRDXADD_FabrCreate(number(), "M1", "Maker", 0, nullptr), 0);
+    PRDXADD_FamCreate(number(), "M1", "Longgroup", "Other", 0, nullptr);
+    PRDXADD_FamCreate(number(), "M1", "Longgro00", "Other", 0, nullptr);
+    PRDXADD_FamCreate(number(), "M1", "OTH", "Someone", 0, nullptr);
+    directory(maker.GetAddress(), "Taken");
+    const struct {
+        EditRun run;
+        const char* code;
+        std::string message;
+    } cases[] = {
+        {{"Longgroupname", "", false}, "Longgro01", ""},
+        {{"", "EMPTY", false}, "EMPTY", ""},  // a group may have no name
+        {{"Shortgroupname", "NINECHARSX", false}, "NINECHARS", ""},
+        {{"Taken", "TK", true}, nullptr, stop("Name already exists in this level ! ")},
+        {{"", "", true}, nullptr, stop("Group code required")},
+        {{"New", "OTH", true}, nullptr,
+         "Group code already exists ! You must modify it.|Additional catalogue|" + std::to_string(MB_ICONEXCLAMATION)},
+    };
+    for (const auto& c : cases) {
+        messages.clear();
+        const std::vector<std::string> before = children(maker.GetAddress());
+        CFamEditDlg dialog(catalogue().GetCaptionMap(), &caller);
+        dialog.SetDatabase(db());
+        dialog.SetCatalogueNo(number());
+        dialog.SetParentRecord(maker.GetAddress());
+        CFabrRecord parent(db());
+        ASSERT_TRUE(parent.SetAddress(maker.GetAddress()) && parent.SetOwner());
+        EXPECT_EQ(runEdit(dialog, c.run), c.run.refused ? IDCANCEL : IDOK) << c.run.name;
+        if (c.run.refused) {
+            EXPECT_EQ(messages, std::vector<std::string>{c.message}) << c.run.name;
+            EXPECT_EQ(children(maker.GetAddress()), before) << c.run.name;
+            continue;
+        }
+        EXPECT_TRUE(messages.empty()) << c.run.name;
+        CFabrRecord item(db());
+        ASSERT_TRUE(item.SetAddress(dialog.GetRecord()));
+        EXPECT_EQ(item.GetText34(), c.code);
+        EXPECT_EQ(item.GetId(), 2);
+        char title[60] = {};
+        EXPECT_EQ(PRDXADD_FamInqTtl(number(), "M1", c.code, title), 0) << c.code;
+        EXPECT_STREQ(title, c.run.name);
+    }
+}
+
 } // namespace
