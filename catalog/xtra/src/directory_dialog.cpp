@@ -61,17 +61,6 @@ BOOL CHierRef::OnInitDialog()
     return TRUE;
 }
 
-// Whether another member of the current owner's item set bears `name` (case counts).
-bool CHierRef::nameTaken(const CString& name)
-{
-    CFabrRecord sibling(m_pDb);
-    std::set<RdmAddr> seen;
-    for (BOOL found = sibling.FirstMember(xtra::childNodesSet); found && seen.insert(sibling.GetAddress()).second;
-         found = sibling.NextMember(xtra::childNodesSet))
-        if (sibling.GetAddress() != m_item && sibling.GetName() == name) return true;
-    return false;
-}
-
 void CHierRef::OnOK()
 {
     CString name, prefix;
@@ -87,7 +76,7 @@ void CHierRef::OnOK()
             !parent.Read() || !parent.SetOwner(xtra::childNodesSet))
             return;
     }
-    if (nameTaken(name)) {
+    if (xtra::nameInLevel(m_pDb, m_item, name)) {
         MessageBox(xtra::captionText(m_captions, "IDS_STRING46", 2045),
                    xtra::captionText(m_captions, "IDS_STRING48", 2047), MB_OK | MB_ICONSTOP);
         return;

@@ -16,19 +16,11 @@ constexpr int nameLabel = 1050, codeLabel = 1051, prefixLabel = 1052;
 constexpr int nameLength = 31, prefixLength = 3;
 // Generated codes: the name's first characters, then the stem with 00 to 98.
 constexpr int codeCandidates = 100;
-// A title of the article base: up to 59 characters and the NUL.
-constexpr size_t titleRoom = 60;
 } // namespace
 
-CItemEditDlg::CItemEditDlg(const Kind& kind, const CMapStringToString* captions, CWnd* parent)
-    : CDialog(kind.resource, parent), m_kind(kind), m_captions(captions)
+CItemEditDlg::CItemEditDlg(const CItemKind& kind, const CMapStringToString* captions, CWnd* parent)
+    : CItemDlgBase(kind, kind.editResource, captions, parent)
 {
-}
-
-void CItemEditDlg::message(const char* key, UINT id, UINT icon)
-{
-    MessageBox(xtra::captionText(m_captions, key, id), xtra::captionText(m_captions, "IDS_STRING48", 2047),
-               MB_OK | icon);
 }
 
 BOOL CItemEditDlg::OnInitDialog()
@@ -78,33 +70,12 @@ bool CItemEditDlg::generateCode(const CString& fabr, const CString& name, CStrin
     CString candidate = name.Left(m_kind.codeLength);
     for (int i = 0; i < codeCandidates; ++i) {
         if (i > 0) candidate.Format("%s%02d", (LPCSTR)name.Left(m_kind.codeStem), i - 1);
-        if (!codeInUse(fabr, candidate)) {
+        if (!xtra::itemCodeInUse(m_kind.calls(), m_nCatalogueNo, fabr, candidate)) {
             code = candidate;
             return true;
         }
     }
     return false;
-}
-
-// Creates the article base's entry with the default values of its data fields; a code
-// already there under the same title takes them instead.
-bool CItemEditDlg::storeInArticleBase(const CString& fabr, const CString& code, const CString& name)
-{
-    WORD count = 0;
-    std::vector<BYTE> descriptions;
-    if (describe(count, descriptions) != 0) count = 0;
-    const std::vector<uint8_t> values = xtra::defaultDataRecords(descriptions, count);
-    const SHORT status = create(fabr, code, name, count, values.data());
-    if (status == 0) return true;
-    if (status != m_kind.codeExists) return false;
-    char existing[titleRoom] = {};
-    title(fabr, code, existing);
-    existing[titleRoom - 1] = 0;
-    if (name != existing) {
-        message(m_kind.codeTakenKey, m_kind.codeTakenString, MB_ICONEXCLAMATION);
-        return false;
-    }
-    return modify(fabr, code, name, count, values.data()) == 0;
 }
 
 void CItemEditDlg::OnOK()
@@ -123,21 +94,11 @@ void CItemEditDlg::OnOK()
         return;
     }
 
-    VistaTransaction transaction(m_pDb != nullptr ? dynamic_cast<VistaAppTask*>(m_pDb->GetTask()) : nullptr);
-    if (m_record != 0) {
-        CFabrRecord parent(m_pDb);
-        if (!parent.SetAddress(m_record) || !parent.IsMember(TRUE, xtra::childNodesSet) || !parent.Read() ||
-            !parent.SetOwner(xtra::childNodesSet))
-            return;
-    }
-    CFabrRecord sibling(m_pDb);
-    std::set<RdmAddr> seen;
-    for (BOOL found = sibling.FirstMember(xtra::childNodesSet); found && seen.insert(sibling.GetAddress()).second;
-         found = sibling.NextMember(xtra::childNodesSet)) {
-        if (sibling.GetAddress() != m_record && sibling.GetName() == name) {
-            message("IDS_STRING46", 2045, MB_ICONSTOP);
-            return;
-        }
+    VistaTransaction transaction(task());
+    if (!positionOnParent()) return;
+    if (nameTaken(name)) {
+        message("IDS_STRING46", 2045, MB_ICONSTOP);
+        return;
     }
     if (m_kind.nameRequired && name.IsEmpty()) {
         message("IDS_STRING44", 2043, MB_ICONSTOP);
@@ -152,19 +113,14 @@ void CItemEditDlg::OnOK()
     item.SetText44(prefix);
     item.SetText34(code);
     if (m_record != 0) {
-        if (modify(fabr, code, name, 0, nullptr) != 0 || !item.Write()) return;
+        if (m_kind.calls().Modify(m_nCatalogueNo, fabr, code, code, name, 0, nullptr) != 0) return;
     } else {
-        if (!storeInArticleBase(fabr, code, name)) return;
-        if (m_insertAfter != 0) {
-            CFabrRecord after(m_pDb);
-            if (!after.SetAddress(m_insertAfter) || !after.SetMember(xtra::childNodesSet) ||
-                !item.CreateInSet(xtra::childNodesSet))
-                return;
-        } else if (!item.CreateAtEnd(xtra::childNodesSet)) {
-            return;
-        }
+        // New entries start with the default values of their data fields.
+        WORD count = 0;
+        std::vector<BYTE> descriptions;
+        if (xtra::describeItemFields(m_kind.calls(), m_nCatalogueNo, count, descriptions) != 0) count = 0;
+        const std::vector<uint8_t> values = xtra::defaultDataRecords(descriptions, count);
+        if (!storeInArticleBase(fabr, code, name, count, values.data())) return;
     }
-    transaction.Commit();
-    m_record = item.GetAddress();
-    CDialog::OnOK();
+    finish(item, transaction);
 }

@@ -1,164 +1,169 @@
-// The manufacturer's and the product group's edit forms: their captions, columns, code
-// rules and article-base calls (a group is named there by its manufacturer's code too).
+// What tells manufacturers from product groups in their forms: captions, columns, code
+// rules, messages, and their calls of the article base (a group is named there by its
+// manufacturer's code too).
 #include <windows.h>
 
 #include <algorithm>
 
 #include "article_types.h"
 #include "prdx/prdx.h"
-#include "xtra/db_record.h"
 #include "xtra/item_dialogs.h"
 
 namespace {
 
-using CountTypes = SHORT (*)(LONG, WORD*);
-using DescribeTypes = SHORT (*)(LONG, WORD, WORD*, void*);
+class FabrCalls : public CItemArticleCalls {
+public:
+    WORD Count(LONG number) const override
+    {
+        WORD n = 0;
+        return PRDXADD_FabrInqStructNb(number, &n) == 0 ? n : 0;
+    }
+    SHORT Describe(LONG number, WORD capacity, WORD* count, void* descriptions) const override
+    {
+        return PRDXADD_FabrInqStruct(number, capacity, count, descriptions);
+    }
+    SHORT Inquire(LONG number, const char*, const char* code, WORD capacity, WORD* count, void* values) const override
+    {
+        return PRDXADD_FabrInqData(number, code, capacity, count, values);
+    }
+    SHORT Create(LONG number, const char*, const char* code, const char* name, WORD count,
+                 const void* values) const override
+    {
+        return PRDXADD_FabrCreate(number, code, name, count, values);
+    }
+    SHORT Modify(LONG number, const char*, const char* oldCode, const char* code, const char* name, WORD count,
+                 const void* values) const override
+    {
+        return PRDXADD_FabrModify(number, oldCode, code, name, count, values);
+    }
+    SHORT Title(LONG number, const char*, const char* code, char* title) const override
+    {
+        return PRDXADD_FabrInqTtl(number, code, title);
+    }
+};
 
-// The data field descriptions, in a buffer sized to the count the article base reports.
-SHORT describeFields(LONG number, CountTypes countTypes, DescribeTypes describeTypes, WORD& count,
-                     std::vector<BYTE>& descriptions)
+class FamCalls : public CItemArticleCalls {
+public:
+    WORD Count(LONG number) const override
+    {
+        WORD n = 0;
+        return PRDXADD_FamInqStructNb(number, &n) == 0 ? n : 0;
+    }
+    SHORT Describe(LONG number, WORD capacity, WORD* count, void* descriptions) const override
+    {
+        return PRDXADD_FamInqStruct(number, capacity, count, descriptions);
+    }
+    SHORT Inquire(LONG number, const char* fabr, const char* code, WORD capacity, WORD* count,
+                  void* values) const override
+    {
+        return PRDXADD_FamInqData(number, fabr, code, capacity, count, values);
+    }
+    SHORT Create(LONG number, const char* fabr, const char* code, const char* name, WORD count,
+                 const void* values) const override
+    {
+        return PRDXADD_FamCreate(number, fabr, code, name, count, values);
+    }
+    SHORT Modify(LONG number, const char* fabr, const char* oldCode, const char* code, const char* name, WORD count,
+                 const void* values) const override
+    {
+        return PRDXADD_FamModify(number, fabr, oldCode, code, name, count, values);
+    }
+    SHORT Title(LONG number, const char* fabr, const char* code, char* title) const override
+    {
+        return PRDXADD_FamInqTtl(number, fabr, code, title);
+    }
+};
+
+} // namespace
+
+namespace xtra {
+
+const CItemArticleCalls& fabrArticleCalls()
+{
+    static const FabrCalls calls;
+    return calls;
+}
+
+const CItemArticleCalls& famArticleCalls()
+{
+    static const FamCalls calls;
+    return calls;
+}
+
+SHORT describeItemFields(const CItemArticleCalls& calls, LONG number, WORD& count, std::vector<BYTE>& descriptions)
 {
     count = 0;
-    descriptions.clear();
-    WORD n = 0;
-    if (const SHORT status = countTypes(number, &n)) return status;
-    descriptions.assign(size_t(n) * xtra::ArticleTypes::entrySize, 0);
+    const WORD n = calls.Count(number);
+    descriptions.assign(size_t(n) * ArticleTypes::entrySize, 0);
     if (n == 0) return 0;
     WORD got = 0;
-    if (const SHORT status = describeTypes(number, n, &got, descriptions.data())) return status;
+    if (const SHORT status = calls.Describe(number, n, &got, descriptions.data())) return status;
     count = std::min(n, got);
     return 0;
 }
 
-// Room for every data value of an entry, so an answer never overruns it.
-std::vector<BYTE> valueRoom(LONG number, CountTypes countTypes, WORD& room)
+bool itemCodeInUse(const CItemArticleCalls& calls, LONG number, const char* fabr, const char* code)
 {
-    WORD n = 0;
-    if (countTypes(number, &n) != 0) n = 0;
-    room = std::max<WORD>(n, 1);
-    return std::vector<BYTE>(size_t(room) * xtra::ArticleTypes::dataSize, 0);
+    const WORD room = std::max<WORD>(calls.Count(number), 1);
+    std::vector<BYTE> values(size_t(room) * ArticleTypes::dataSize, 0);
+    WORD got = 0;
+    return calls.Inquire(number, fabr, code, room, &got, values.data()) == 0;
 }
 
-const CItemEditDlg::Kind* fabrKind()
+const CItemKind& fabrKind()
 {
-    static const CItemEditDlg::Kind kind{144,
-                                         1,
-                                         {"GFAB_TITLE", "GFAB_NAME", "GFAB_CODE", "GFAB_PREFIX", "GFAB_OK",
-                                          "GFAB_CANCEL"},
-                                         400,
-                                         401,
-                                         3,
-                                         1,
-                                         PRDX_ERR_FABR,
-                                         "IDS_STRING40",
-                                         2039,
-                                         "IDS_STRING42",
-                                         2041,
-                                         true,
-                                         false};
-    return &kind;
+    static const CItemKind kind{144,
+                                133,
+                                1,
+                                {"GFAB_TITLE", "GFAB_NAME", "GFAB_CODE", "GFAB_PREFIX", "GFAB_OK", "GFAB_CANCEL"},
+                                400,
+                                401,
+                                3,
+                                1,
+                                PRDX_ERR_FABR,
+                                "IDS_STRING40",
+                                2039,
+                                "IDS_STRING42",
+                                2041,
+                                true,
+                                false,
+                                true,
+                                "Error !",
+                                fabrArticleCalls};
+    return kind;
 }
 
-const CItemEditDlg::Kind* famKind()
+const CItemKind& famKind()
 {
-    static const CItemEditDlg::Kind kind{145,
-                                         2,
-                                         {"GFAM_TITLE", "GFAM_NAME", "GFAM_CODE", "GFAM_PREFIX", "GFAM_OK",
-                                          "GFAM_CANCEL"},
-                                         402,
-                                         403,
-                                         9,
-                                         7,
-                                         PRDX_ERR_FAM,
-                                         "IDS_STRING41",
-                                         2040,
-                                         "IDS_STRING43",
-                                         2042,
-                                         false,
-                                         true};
-    return &kind;
+    static const CItemKind kind{145,
+                                134,
+                                2,
+                                {"GFAM_TITLE", "GFAM_NAME", "GFAM_CODE", "GFAM_PREFIX", "GFAM_OK", "GFAM_CANCEL"},
+                                402,
+                                403,
+                                9,
+                                7,
+                                PRDX_ERR_FAM,
+                                "IDS_STRING41",
+                                2040,
+                                "IDS_STRING43",
+                                2042,
+                                false,
+                                true,
+                                false,
+                                "Grid Error !",
+                                famArticleCalls};
+    return kind;
 }
 
-} // namespace
+} // namespace xtra
 
 CFabrEditDlg::CFabrEditDlg(const CMapStringToString* captions, CWnd* parent)
-    : CItemEditDlg(*fabrKind(), captions, parent)
+    : CItemEditDlg(xtra::fabrKind(), captions, parent)
 {
-}
-
-bool CFabrEditDlg::ownerCode(CString& fabr)
-{
-    fabr.Empty();
-    return true;
-}
-
-bool CFabrEditDlg::codeInUse(const CString&, const CString& code)
-{
-    WORD room = 0, got = 0;
-    std::vector<BYTE> values = valueRoom(m_nCatalogueNo, PRDXADD_FabrInqStructNb, room);
-    return PRDXADD_FabrInqData(m_nCatalogueNo, code, room, &got, values.data()) == 0;
-}
-
-SHORT CFabrEditDlg::describe(WORD& count, std::vector<BYTE>& descriptions)
-{
-    return describeFields(m_nCatalogueNo, PRDXADD_FabrInqStructNb, PRDXADD_FabrInqStruct, count, descriptions);
-}
-
-SHORT CFabrEditDlg::create(const CString&, const CString& code, const CString& name, WORD count, const void* values)
-{
-    return PRDXADD_FabrCreate(m_nCatalogueNo, code, name, count, values);
-}
-
-SHORT CFabrEditDlg::modify(const CString&, const CString& code, const CString& name, WORD count, const void* values)
-{
-    return PRDXADD_FabrModify(m_nCatalogueNo, code, code, name, count, values);
-}
-
-SHORT CFabrEditDlg::title(const CString&, const CString& code, char* title)
-{
-    return PRDXADD_FabrInqTtl(m_nCatalogueNo, code, title);
 }
 
 CFamEditDlg::CFamEditDlg(const CMapStringToString* captions, CWnd* parent)
-    : CItemEditDlg(*famKind(), captions, parent)
+    : CItemEditDlg(xtra::famKind(), captions, parent)
 {
-}
-
-bool CFamEditDlg::ownerCode(CString& fabr)
-{
-    fabr.Empty();
-    if (m_parentRecord == 0) return true;
-    CFabrRecord manufacturer(m_pDb);
-    if (!manufacturer.SetAddress(m_parentRecord)) return false;
-    fabr = manufacturer.GetText34();
-    return true;
-}
-
-bool CFamEditDlg::codeInUse(const CString& fabr, const CString& code)
-{
-    WORD room = 0, got = 0;
-    std::vector<BYTE> values = valueRoom(m_nCatalogueNo, PRDXADD_FamInqStructNb, room);
-    return PRDXADD_FamInqData(m_nCatalogueNo, fabr, code, room, &got, values.data()) == 0;
-}
-
-SHORT CFamEditDlg::describe(WORD& count, std::vector<BYTE>& descriptions)
-{
-    return describeFields(m_nCatalogueNo, PRDXADD_FamInqStructNb, PRDXADD_FamInqStruct, count, descriptions);
-}
-
-SHORT CFamEditDlg::create(const CString& fabr, const CString& code, const CString& name, WORD count,
-                          const void* values)
-{
-    return PRDXADD_FamCreate(m_nCatalogueNo, fabr, code, name, count, values);
-}
-
-SHORT CFamEditDlg::modify(const CString& fabr, const CString& code, const CString& name, WORD count,
-                          const void* values)
-{
-    return PRDXADD_FamModify(m_nCatalogueNo, fabr, code, code, name, count, values);
-}
-
-SHORT CFamEditDlg::title(const CString& fabr, const CString& code, char* title)
-{
-    return PRDXADD_FamInqTtl(m_nCatalogueNo, fabr, code, title);
 }

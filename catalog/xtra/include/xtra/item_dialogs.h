@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "prdx/vista.h"
+#include "xtra/db_record.h"
 #include "xtra/caption_table.h"
 
 class BUSPLAN_EXPORT CHierRef : public CDialog {
@@ -58,9 +59,61 @@ private:
     BOOL m_bArticleBase = FALSE;
 };
 
-// The edit form shared by manufacturers and product groups: name, code and prefix in
-// three edit boxes, the item stored in the tree and in the article base together.
-class BUSPLAN_EXPORT CItemEditDlg : public CDialog {
+// The article base's side of a manufacturer or a product group (a group is named there by
+// its manufacturer's code too; a manufacturer's calls ignore that code).
+class BUSPLAN_EXPORT CItemArticleCalls {
+public:
+    virtual ~CItemArticleCalls() = default;
+    // The number of data fields; 0 when the article base cannot tell.
+    virtual WORD Count(LONG number) const = 0;
+    virtual SHORT Describe(LONG number, WORD capacity, WORD* count, void* descriptions) const = 0;
+    virtual SHORT Inquire(LONG number, const char* fabr, const char* code, WORD capacity, WORD* count,
+                          void* values) const = 0;
+    virtual SHORT Create(LONG number, const char* fabr, const char* code, const char* name, WORD count,
+                         const void* values) const = 0;
+    virtual SHORT Modify(LONG number, const char* fabr, const char* oldCode, const char* code, const char* name,
+                         WORD count, const void* values) const = 0;
+    virtual SHORT Title(LONG number, const char* fabr, const char* code, char* title) const = 0;
+};
+
+namespace xtra {
+BUSPLAN_EXPORT const CItemArticleCalls& fabrArticleCalls();
+BUSPLAN_EXPORT const CItemArticleCalls& famArticleCalls();
+// The data field descriptions, in a buffer sized to the count the article base reports.
+SHORT describeItemFields(const CItemArticleCalls& calls, LONG number, WORD& count, std::vector<BYTE>& descriptions);
+// Whether `code` names an entry of the article base (the answer sized to its fields).
+bool itemCodeInUse(const CItemArticleCalls& calls, LONG number, const char* fabr, const char* code);
+// Whether an item of the current owner's level other than `except` bears `name` exactly.
+bool nameInLevel(VistaDb* db, RdmAddr except, const CString& name);
+} // namespace xtra
+
+// What tells the manufacturer's forms from the group's.
+struct CItemKind {
+    UINT editResource, gridResource;
+    WORD nodeKind;
+    const char* captionKeys[6];  // title, name, code, prefix, OK, Cancel
+    WORD codeColumn, prefixColumn;
+    int codeLength;
+    int codeStem;  // characters of the name before the two digits of a generated code
+    SHORT codeExists;
+    const char* codeRequiredKey;
+    UINT codeRequiredString;
+    const char* codeTakenKey;
+    UINT codeTakenString;
+    bool nameRequired;     // the edit form refuses an empty name
+    bool codeFirst;        // the edit form generates the code before the name checks
+    bool gridChecksNames;  // the grid form refuses duplicate and empty names
+    const char* gridError;
+    const CItemArticleCalls& (*calls)();
+};
+
+namespace xtra {
+BUSPLAN_EXPORT const CItemKind& fabrKind();
+BUSPLAN_EXPORT const CItemKind& famKind();
+} // namespace xtra
+
+// The context both forms of both items take from the management form.
+class BUSPLAN_EXPORT CItemDlgBase : public CDialog {
 public:
     void SetCatalogueNo(LONG number) { m_nCatalogueNo = number; }
     void SetDatabase(VistaDb* db) { m_pDb = db; }
@@ -69,68 +122,47 @@ public:
     void SetInsertAfter(RdmAddr sibling) { m_insertAfter = sibling; }
     void SetDefaultPrefix(const char* prefix) { m_strDefaultPrefix = prefix != nullptr ? prefix : ""; }
 
-    // What tells the two forms apart.
-    struct Kind {
-        UINT resource;
-        WORD nodeKind;
-        const char* captionKeys[6];  // title, name, code, prefix, OK, Cancel
-        WORD codeColumn, prefixColumn;
-        int codeLength;
-        int codeStem;  // characters of the name before the two digits of a generated code
-        SHORT codeExists;
-        const char* codeRequiredKey;
-        UINT codeRequiredString;
-        const char* codeTakenKey;
-        UINT codeTakenString;
-        bool nameRequired;
-        bool codeFirst;  // the code is generated before the name checks
-    };
-
 protected:
-    CItemEditDlg(const Kind& kind, const CMapStringToString* captions, CWnd* parent);
+    CItemDlgBase(const CItemKind& kind, UINT resource, const CMapStringToString* captions, CWnd* parent);
+    void message(const char* key, UINT id, UINT icon);
+    // The owning manufacturer's code (empty without one); false when it cannot be read.
+    bool ownerCode(CString& fabr);
+    // Makes the parent of the record modified the owner of its level; true for a create.
+    bool positionOnParent();
+    // Whether another item of the current owner's level bears `name` (case counts).
+    bool nameTaken(const CString& name);
+    // Creates the article base's entry with `values`; a code already there under the same
+    // title takes them instead.
+    bool storeInArticleBase(const CString& fabr, const CString& code, const CString& name, WORD count,
+                            const void* values);
+    // Stores `item` in the tree (a create at its place) and ends with OK.
+    void finish(CFabrRecord& item, VistaTransaction& transaction);
+    VistaAppTask* task() const;
 
+    const CItemKind& m_kind;
+    CCaptionTable m_captions;
+    LONG m_nCatalogueNo = 0;
+    VistaDb* m_pDb = nullptr;
+    RdmAddr m_record = 0;
+    RdmAddr m_insertAfter = 0;
+    RdmAddr m_parentRecord = 0;
+    CString m_strDefaultPrefix;
+};
+
+// The edit form: name, code and prefix in three edit boxes.
+class BUSPLAN_EXPORT CItemEditDlg : public CItemDlgBase {
+protected:
+    CItemEditDlg(const CItemKind& kind, const CMapStringToString* captions, CWnd* parent);
     BOOL OnInitDialog() override;
     void OnOK() override;
 
-    // The article base's side: the manufacturer code the calls name (groups), whether a
-    // code is in use, the count and descriptions of the data fields, create, modify, title.
-    virtual bool ownerCode(CString& fabr) = 0;
-    virtual bool codeInUse(const CString& fabr, const CString& code) = 0;
-    virtual SHORT describe(WORD& count, std::vector<BYTE>& descriptions) = 0;
-    virtual SHORT create(const CString& fabr, const CString& code, const CString& name, WORD count,
-                         const void* values) = 0;
-    virtual SHORT modify(const CString& fabr, const CString& code, const CString& name, WORD count,
-                         const void* values) = 0;
-    virtual SHORT title(const CString& fabr, const CString& code, char* title) = 0;
-
-    LONG m_nCatalogueNo = 0;
-    VistaDb* m_pDb = nullptr;
-
 private:
-    void message(const char* key, UINT id, UINT icon);
     bool generateCode(const CString& fabr, const CString& name, CString& code);
-    bool storeInArticleBase(const CString& fabr, const CString& code, const CString& name);
-
-    const Kind& m_kind;
-    CCaptionTable m_captions;
-    RdmAddr m_record = 0;
-    RdmAddr m_insertAfter = 0;
-    CString m_strDefaultPrefix;
 };
 
 class BUSPLAN_EXPORT CFabrEditDlg : public CItemEditDlg {
 public:
     CFabrEditDlg(const CMapStringToString* captions, CWnd* parent);
-
-protected:
-    bool ownerCode(CString& fabr) override;
-    bool codeInUse(const CString& fabr, const CString& code) override;
-    SHORT describe(WORD& count, std::vector<BYTE>& descriptions) override;
-    SHORT create(const CString& fabr, const CString& code, const CString& name, WORD count,
-                 const void* values) override;
-    SHORT modify(const CString& fabr, const CString& code, const CString& name, WORD count,
-                 const void* values) override;
-    SHORT title(const CString& fabr, const CString& code, char* title) override;
 };
 
 class BUSPLAN_EXPORT CFamEditDlg : public CItemEditDlg {
@@ -138,17 +170,4 @@ public:
     CFamEditDlg(const CMapStringToString* captions, CWnd* parent);
     // The manufacturer that owns the group; its code names the group in the article base.
     void SetParentRecord(RdmAddr manufacturer) { m_parentRecord = manufacturer; }
-
-protected:
-    bool ownerCode(CString& fabr) override;
-    bool codeInUse(const CString& fabr, const CString& code) override;
-    SHORT describe(WORD& count, std::vector<BYTE>& descriptions) override;
-    SHORT create(const CString& fabr, const CString& code, const CString& name, WORD count,
-                 const void* values) override;
-    SHORT modify(const CString& fabr, const CString& code, const CString& name, WORD count,
-                 const void* values) override;
-    SHORT title(const CString& fabr, const CString& code, char* title) override;
-
-private:
-    RdmAddr m_parentRecord = 0;
 };
