@@ -12,6 +12,7 @@
 #include "dialog_steps.h"
 #include "prdx/prdx.h"
 #include "win32/msgbox.h"
+#include "widgetry/data_grid_wnd.h"
 #include "xtra/add_catalogue.h"
 #include "xtra/db_record.h"
 #include "xtra/item_dialogs.h"
@@ -523,6 +524,137 @@ TEST_F(ItemDialogs, GroupCodesBelongToTheirManufacturer)
         EXPECT_EQ(PRDXADD_FamInqTtl(number(), "M1", c.code, title), 0) << c.code;
         EXPECT_STREQ(title, c.run.name);
     }
+}
+
+TEST(ItemGridCells, TypeCodesDecideCellAndKeptLength)
+{
+    const struct {
+        WORD type;
+        UINT kind;
+        const char* mask;
+        int kept;
+    } cases[] = {{0, 2, "", 6},     {5, 2, "", 6},      {1, 4, ".9", 6},    {7, 4, ".99", 6},   {8, 4, ".999", 6},
+                 {11, 4, ".9", 10}, {17, 4, ".99", 10}, {13, 4, ".999", 10}, {10, 4, ".", 10},  {21, 4, ".", 10},
+                 {20, 4, "", 15},   {25, 1, "", 8},     {26, 1, "", 6},     {30, 1, "", 1},     {45, 1, "", 31},
+                 {4, 0xFFFF, "", 31}, {22, 0xFFFF, "", 31}, {29, 0xFFFF, "", 31}, {46, 0xFFFF, "", 31},
+                 {99, 0xFFFF, "", 31}};
+    for (const auto& c : cases) {
+        const CItemGridDlg::FieldCell cell = CItemGridDlg::FieldCellOf(c.type);
+        EXPECT_EQ(cell.kind, c.kind) << c.type;
+        EXPECT_STREQ(cell.mask, c.mask) << c.type;
+        EXPECT_EQ(cell.kept, c.kept) << c.type;
+    }
+}
+
+std::string gridCell(CDataGridWnd* grid, UINT row, UINT col)
+{
+    CString text;
+    grid->GetCellText(row, col, text);
+    return std::string(text);
+}
+
+// The value of data field `id` among the records the article base answered.
+std::string fieldValue(const std::vector<BYTE>& values, WORD count, WORD id)
+{
+    for (WORD i = 0; i < count; ++i) {
+        const BYTE* r = &values[size_t(i) * 44];
+        if (WORD(r[4] | r[5] << 8) == id) return reinterpret_cast<const char*>(r + 6);
+    }
+    return "?";
+}
+
+TEST_F(ItemDialogs, ManufacturerGridStoresItsFields)
+{
+    const RdmAddr top = catalogue().GetTopRecord();
+    auto fill = [](const char* name, const char* code, const char* country) {
+        return [=](HWND d) {
+            CItemGridDlg* dialog = dynamic_cast<CItemGridDlg*>(CWnd::FromHandlePermanent(d));
+            ASSERT_NE(dialog, nullptr);
+            CDataGridWnd* grid = dialog->GetGrid();
+            ASSERT_NE(grid, nullptr);
+            EXPECT_EQ(grid->GetRowCount(), 5u) << "name, code, prefix and the one field below 100";
+            EXPECT_EQ(gridCell(grid, 1, 0), "Name");
+            EXPECT_EQ(gridCell(grid, 4, 0), "Country");
+            EXPECT_EQ(gridCell(grid, 0, 1), "Values");
+            EXPECT_EQ(gridCell(grid, 3, 1), "DP") << "the default prefix";
+            grid->SetCellText(1, 1, name, FALSE);
+            grid->SetCellText(2, 1, code, FALSE);
+            grid->SetCellText(4, 1, country, FALSE);
+            DialogSteps::click(d, IDOK);
+        };
+    };
+    messages.clear();
+    CFabrGridDlg refused(catalogue().GetCaptionMap(), &caller);
+    refused.SetDatabase(db());
+    refused.SetCatalogueNo(number());
+    refused.SetDefaultPrefix("DP");
+    CFabrRecord parent(db());
+    ASSERT_TRUE(parent.SetAddress(top) && parent.SetOwner());
+    {
+        DialogSteps steps({fill("No code", "", "F"), [](HWND d) { DialogSteps::click(d, IDCANCEL); }});
+        EXPECT_EQ(refused.DoModal(), IDCANCEL);
+    }
+    EXPECT_EQ(messages, std::vector<std::string>{stop("Manufacturer's code required")});
+
+    CFabrGridDlg dialog(catalogue().GetCaptionMap(), &caller);
+    dialog.SetDatabase(db());
+    dialog.SetCatalogueNo(number());
+    dialog.SetDefaultPrefix("DP");
+    ASSERT_TRUE(parent.SetAddress(top) && parent.SetOwner());
+    {
+        DialogSteps steps({fill("Grid maker", "GMKX", "FRA")});
+        EXPECT_EQ(dialog.DoModal(), IDOK);
+    }
+    CFabrRecord item(db());
+    ASSERT_TRUE(item.SetAddress(dialog.GetRecord()));
+    EXPECT_EQ(item.GetText34(), "GMK") << "cut to 3";
+    EXPECT_EQ(item.GetText44(), "DP");
+    std::vector<BYTE> values(16 * 44);
+    WORD count = 0;
+    ASSERT_EQ(PRDXADD_FabrInqData(number(), "GMK", 16, &count, values.data()), 0);
+    EXPECT_EQ(fieldValue(values, count, 300), "F") << "type 30 keeps one character";
+}
+
+TEST_F(ItemDialogs, GroupGridModifiesUnderItsOldCode)
+{
+    CFabrRecord maker(db()), root(db());
+    maker.SetId(1);
+    maker.SetName("Maker");
+    maker.SetText34("M1");
+    ASSERT_TRUE(root.SetAddress(catalogue().GetTopRecord()) && root.SetOwner() && maker.CreateAtEnd());
+    ASSERT_EQ(PRDXADD_FabrCreate(number(), "M1", "Maker", 0, nullptr), 0);
+    auto run = [&](RdmAddr record, const char* name, const char* code, const char* voltage) {
+        CFamGridDlg dialog(catalogue().GetCaptionMap(), &caller);
+        dialog.SetDatabase(db());
+        dialog.SetCatalogueNo(number());
+        dialog.SetParentRecord(maker.GetAddress());
+        dialog.SetRecord(record);
+        CFabrRecord parent(db());
+        EXPECT_TRUE(parent.SetAddress(maker.GetAddress()) && parent.SetOwner());
+        DialogSteps steps({[=](HWND d) {
+            CDataGridWnd* grid = dynamic_cast<CItemGridDlg*>(CWnd::FromHandlePermanent(d))->GetGrid();
+            EXPECT_EQ(gridCell(grid, 4, 0), "Voltage");
+            grid->SetCellText(1, 1, name, FALSE);
+            if (record == 0) grid->SetCellText(2, 1, code, FALSE);
+            grid->SetCellText(4, 1, voltage, FALSE);
+            DialogSteps::click(d, IDOK);
+        },
+                           [](HWND d) { DialogSteps::click(d, IDCANCEL); }});
+        EXPECT_EQ(dialog.DoModal(), IDOK) << name;
+        EXPECT_EQ(steps.remaining(), 1u) << "OK closed the form";
+        return dialog.GetRecord();
+    };
+    const RdmAddr first = run(0, "Same", "G1", "24.5");
+    run(0, "Same", "G2", "12") ;  // two groups of one maker may share a name here
+    EXPECT_EQ(children(maker.GetAddress()), (std::vector<std::string>{"Same", "Same"}));
+    EXPECT_EQ(run(first, "Renamed", "", "12.5"), first);
+    std::vector<BYTE> values(16 * 44);
+    WORD count = 0;
+    ASSERT_EQ(PRDXADD_FamInqData(number(), "M1", "G1", 16, &count, values.data()), 0);
+    EXPECT_EQ(fieldValue(values, count, 200), "12.50");
+    char title[60] = {};
+    ASSERT_EQ(PRDXADD_FamInqTtl(number(), "M1", "G1", title), 0);
+    EXPECT_STREQ(title, "Renamed");
 }
 
 } // namespace

@@ -171,3 +171,45 @@ public:
     // The manufacturer that owns the group; its code names the group in the article base.
     void SetParentRecord(RdmAddr manufacturer) { m_parentRecord = manufacturer; }
 };
+
+class CDataGridWnd;
+
+// The grid form: name, code and prefix, then one row per data field of the article base
+// whose type code is below 100.
+class BUSPLAN_EXPORT CItemGridDlg : public CItemDlgBase {
+public:
+    ~CItemGridDlg() override;
+    CDataGridWnd* GetGrid() const { return m_pGrid; }
+
+    // How a data field of type code `type` is edited and how much of its value is kept.
+    struct FieldCell {
+        UINT kind;         // 0 read-only, 1 text, 2 integer, 4 real; 0xFFFF: the grid's default
+        const char* mask;  // decimals shown
+        int kept;
+    };
+    static FieldCell FieldCellOf(WORD type);
+
+protected:
+    CItemGridDlg(const CItemKind& kind, const CMapStringToString* captions, CWnd* parent);
+    BOOL OnInitDialog() override;
+    void OnOK() override;
+
+private:
+    void fillValues(const std::vector<BYTE>& descriptions, std::vector<uint8_t>& values);
+    void close(int result);
+
+    CDataGridWnd* m_pGrid = nullptr;
+    WORD m_nFields = 0xFFFF;
+    CString m_strFabr;
+};
+
+class BUSPLAN_EXPORT CFabrGridDlg : public CItemGridDlg {
+public:
+    CFabrGridDlg(const CMapStringToString* captions, CWnd* parent);
+};
+
+class BUSPLAN_EXPORT CFamGridDlg : public CItemGridDlg {
+public:
+    CFamGridDlg(const CMapStringToString* captions, CWnd* parent);
+    void SetParentRecord(RdmAddr manufacturer) { m_parentRecord = manufacturer; }
+};
