@@ -1,0 +1,239 @@
+// The grid form of a manufacturer or a product group: name, code and prefix, then the
+// data fields of the article base, each edited as its type code says and cut to the
+// length it keeps.
+#include <windows.h>
+
+#include <cstring>
+
+#include "article_types.h"
+#include "foundation/byte_io.h"
+#include "widgetry/data_grid_wnd.h"
+#include "xtra/exchange_dialogs.h"
+#include "xtra/item_dialogs.h"
+#include "xtra_module.h"
+
+namespace {
+constexpr int gridPlace = 800;
+constexpr UINT nameRow = 1, codeRow = 2, prefixRow = 3, firstFieldRow = 4, valueCol = 1;
+constexpr UINT cellFormat = 0x24;  // vertically centred on one line
+constexpr WORD shownBelow = 100;   // type codes of 100 and above are hidden fields
+constexpr size_t typeAt = 46, nameAt = 6, defaultAt = 48, valueAt = 6;
+constexpr int nameLength = 31, prefixLength = 3, valueLength = 31;
+
+WORD typeOf(const std::vector<BYTE>& descriptions, WORD i)
+{
+    return foundation::loadU16(&descriptions[size_t(i) * xtra::ArticleTypes::entrySize + typeAt]);
+}
+} // namespace
+
+CItemGridDlg::FieldCell CItemGridDlg::FieldCellOf(WORD type)
+{
+    switch (type) {
+    case 0: case 5: return {2, "", 6};
+    case 1: case 6: return {4, ".9", 6};
+    case 2: case 7: return {4, ".99", 6};
+    case 3: case 8: return {4, ".999", 6};
+    case 11: case 16: return {4, ".9", 10};
+    case 12: case 17: return {4, ".99", 10};
+    case 13: case 18: return {4, ".999", 10};
+    case 10: case 15: case 21: return {4, ".", 10};
+    case 20: return {4, "", 15};
+    case 25: return {1, "", 8};
+    case 26: return {1, "", 6};
+    default: break;
+    }
+    if (type >= 30 && type <= 45) return {1, "", 2 * type - 59};
+    return {0xFFFF, "", valueLength};
+}
+
+CItemGridDlg::CItemGridDlg(const CItemKind& kind, const CMapStringToString* captions, CWnd* parent)
+    : CItemDlgBase(kind, kind.gridResource, captions, parent)
+{
+}
+
+CItemGridDlg::~CItemGridDlg() { delete m_pGrid; }
+
+void CItemGridDlg::close(int result)
+{
+    GetDlgItem(IDOK)->EnableWindow(FALSE);
+    EndDialog(result);
+}
+
+BOOL CItemGridDlg::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    m_captions.SetCtrlText(m_hWnd, m_kind.captionKeys[0], 0);
+    m_captions.SetCtrlText(m_hWnd, m_kind.captionKeys[4], IDOK);
+    m_captions.SetCtrlText(m_hWnd, m_kind.captionKeys[5], IDCANCEL);
+    if (m_pDb == nullptr || !ownerCode(m_strFabr)) {
+        EndDialog(0);
+        return TRUE;
+    }
+    std::vector<BYTE> descriptions;
+    WORD count = 0;
+    if (xtra::describeItemFields(m_kind.calls(), m_nCatalogueNo, count, descriptions) != 0) {
+        close(0);
+        return TRUE;
+    }
+    m_nFields = count;
+    WORD shown = 0;
+    for (WORD i = 0; i < count; ++i) shown += typeOf(descriptions, i) < shownBelow ? 1 : 0;
+
+    CWnd* place = GetDlgItem(gridPlace);
+    CRect rect;
+    place->GetWindowRect(&rect);
+    ScreenToClient(&rect);
+    m_pGrid = new CDataGridWnd;
+    if (!m_pGrid->Create(WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP, rect, this, gridPlace, TRUE, TRUE, FALSE)) {
+        delete m_pGrid;
+        m_pGrid = nullptr;
+        MessageBox(m_kind.gridError, xtra::captionText(m_captions, "IDS_STRING48", 2047), MB_OK | MB_ICONSTOP);
+        return TRUE;
+    }
+    LOGFONT font{};
+    if (CFont* own = GetFont()) {
+        own->GetLogFont(&font);
+    } else {
+        font.lfHeight = -8;
+        font.lfWeight = FW_NORMAL;
+        font.lfQuality = 1;
+        font.lfPitchAndFamily = VARIABLE_PITCH | FF_SWISS;
+        lstrcpyn(font.lfFaceName, xtra::loadString(2515), LF_FACESIZE);
+    }
+    m_pGrid->SetFont(&font, FALSE);
+    const UINT rows = firstFieldRow + shown;
+    m_pGrid->SetRowCount(rows);
+    m_pGrid->SetColCount(2);
+    m_pGrid->SetRowNumbers(FALSE);
+    m_pGrid->SetColumnLetters(FALSE);
+    m_pGrid->EnableColumnResize(FALSE);
+    m_pGrid->SetColumnWidth(0, 200, 1);
+    m_pGrid->SetColumnWidth(1, 100, 1);
+    for (UINT r = 0; r < rows; ++r) m_pGrid->SetRowHeight(r, 20);
+    const struct {
+        UINT row;
+        const char* key;
+        UINT id;
+    } titles[] = {{nameRow, "IDS_STRING24", 2023}, {codeRow, "IDS_STRING25", 2024}, {prefixRow, "IDS_STRING26", 2025}};
+    for (const auto& t : titles) {
+        m_pGrid->SetRowTitleType(t.row, 0, cellFormat, "", FALSE);
+        m_pGrid->SetRowType(t.row, 1, cellFormat, "", FALSE);
+        m_pGrid->SetRowTitle(t.row, xtra::captionText(m_captions, t.key, t.id), FALSE);
+    }
+    m_pGrid->SetColumnTitleType(valueCol, 1, cellFormat | 1, "", FALSE);
+    m_pGrid->SetColumnTitle(valueCol, xtra::captionText(m_captions, "IDS_STRING27", 2026), FALSE);
+
+    std::vector<uint8_t> values = xtra::defaultDataRecords(descriptions, count);
+    if (m_record != 0) {
+        CFabrRecord item(m_pDb);
+        if (!item.SetAddress(m_record)) {
+            close(0);
+            return TRUE;
+        }
+        m_pGrid->SetCellText(nameRow, valueCol, item.GetName(), FALSE);
+        m_pGrid->SetCellType(codeRow, valueCol, 0, cellFormat, "", FALSE);
+        m_pGrid->SetCellText(codeRow, valueCol, item.GetText34(), FALSE);
+        m_pGrid->SetCellText(prefixRow, valueCol, item.GetText44(), FALSE);
+        WORD got = 0;
+        if (shown > 0 &&
+            m_kind.calls().Inquire(m_nCatalogueNo, m_strFabr, item.GetText34(), count, &got, values.data()) != 0) {
+            close(0);
+            return TRUE;
+        }
+    } else {
+        m_pGrid->SetCellText(prefixRow, valueCol, m_strDefaultPrefix, FALSE);
+    }
+    UINT row = firstFieldRow;
+    for (WORD i = 0; i < count; ++i) {
+        const WORD type = typeOf(descriptions, i);
+        if (type >= shownBelow) continue;
+        const BYTE* d = &descriptions[size_t(i) * xtra::ArticleTypes::entrySize];
+        m_pGrid->SetRowTitleType(row, 1, cellFormat, "", FALSE);
+        m_pGrid->SetRowTitle(row, xtra::fieldText(d + nameAt, 32), FALSE);
+        const FieldCell cell = FieldCellOf(type);
+        if (cell.kind != 0xFFFF) m_pGrid->SetCellType(row, valueCol, cell.kind, cellFormat, cell.mask, FALSE);
+        m_pGrid->SetCellText(row, valueCol, xtra::fieldText(&values[size_t(i) * xtra::ArticleTypes::dataSize] + valueAt, 32),
+                             FALSE);
+        ++row;
+    }
+    m_pGrid->SetCurrentCell(nameRow, valueCol, FALSE);
+    m_pGrid->SetFocus();
+    return FALSE;
+}
+
+// The values to store: each shown field from its row, cut to what its type keeps; each
+// hidden field its default value.
+void CItemGridDlg::fillValues(const std::vector<BYTE>& descriptions, std::vector<uint8_t>& values)
+{
+    const WORD count = WORD(descriptions.size() / xtra::ArticleTypes::entrySize);
+    values = xtra::defaultDataRecords(descriptions, count);
+    UINT row = firstFieldRow;
+    for (WORD i = 0; i < count; ++i) {
+        const WORD type = typeOf(descriptions, i);
+        if (type >= shownBelow) continue;
+        CString text;
+        m_pGrid->GetCellText(row++, valueCol, text);
+        xtra::setFieldText(&values[size_t(i) * xtra::ArticleTypes::dataSize] + valueAt, 32,
+                           text.Left(valueLength).Left(FieldCellOf(type).kept));
+    }
+}
+
+void CItemGridDlg::OnOK()
+{
+    if (m_pGrid == nullptr) return;
+    CString fabr;
+    if (!ownerCode(fabr)) return;
+    CFabrRecord item(m_pDb);
+    if (m_record != 0 && !item.SetAddress(m_record)) return;
+    const CString oldCode = m_record != 0 ? item.GetText34() : CString();
+    CString name, code, prefix;
+    m_pGrid->GetCellText(nameRow, valueCol, name);
+    m_pGrid->GetCellText(codeRow, valueCol, code);
+    m_pGrid->GetCellText(prefixRow, valueCol, prefix);
+    name = name.Left(nameLength);
+    code = code.Left(m_kind.codeLength);
+    prefix = prefix.Left(prefixLength);
+    if (code.IsEmpty()) {
+        message(m_kind.codeRequiredKey, m_kind.codeRequiredString, MB_ICONSTOP);
+        return;
+    }
+    VistaTransaction transaction(task());
+    if (!positionOnParent()) return;
+    if (m_kind.gridChecksNames) {
+        if (nameTaken(name)) {
+            message("IDS_STRING46", 2045, MB_ICONSTOP);
+            return;
+        }
+        if (name.IsEmpty()) {
+            message("IDS_STRING44", 2043, MB_ICONSTOP);
+            return;
+        }
+    }
+    // The descriptions again, as many as the form shows.
+    std::vector<BYTE> descriptions;
+    WORD count = 0;
+    if (xtra::describeItemFields(m_kind.calls(), m_nCatalogueNo, count, descriptions) != 0 || count != m_nFields)
+        return;
+    std::vector<uint8_t> values;
+    fillValues(descriptions, values);
+    item.SetId(m_kind.nodeKind);
+    item.SetName(name);
+    item.SetText44(prefix);
+    item.SetText34(code);
+    if (m_record != 0) {
+        if (m_kind.calls().Modify(m_nCatalogueNo, fabr, oldCode, code, name, count, values.data()) != 0) return;
+    } else if (!storeInArticleBase(fabr, code, name, count, values.data())) {
+        return;
+    }
+    finish(item, transaction);
+}
+
+CFabrGridDlg::CFabrGridDlg(const CMapStringToString* captions, CWnd* parent)
+    : CItemGridDlg(xtra::fabrKind(), captions, parent)
+{
+}
+
+CFamGridDlg::CFamGridDlg(const CMapStringToString* captions, CWnd* parent)
+    : CItemGridDlg(xtra::famKind(), captions, parent)
+{
+}
