@@ -57,6 +57,13 @@ struct ProjectReadingScope {
     OwnedObjects* previous;
 };
 
+// How many classes and objects the archive has mapped: it grows when a read makes a new
+// object, never for a mention of one read before.
+struct ArchiveMapCount : CArchive {
+    using CArchive::m_nMapCount;
+};
+DWORD archiveMapCount(const CArchive& ar) { return ar.*(&ArchiveMapCount::m_nMapCount); }
+
 // An object a key or name given twice replaced.
 void retireReplaced(CObject* object) {
     if (projectReading)
@@ -99,10 +106,16 @@ void readNames(CArchive& ar, CMapNomsFonc& names, OwnedObjects& owned) {
 // An object of the data block's map or array: one of the block's own records, never the
 // block itself, a data object of its tree (owned by the tree) or an object met before.
 static CObject* readRecord(CArchive& ar, const CObject* block, std::set<const CObject*>& owned) {
+    const DWORD mapped = archiveMapCount(ar);
     CObject* object = ar.ReadObject(RUNTIME_CLASS(CObject));
     if (!object) return nullptr;
-    if (object == block || object->IsKindOf(RUNTIME_CLASS(CBasicData)) || object->IsKindOf(RUNTIME_CLASS(CDocData)) ||
-        !owned.insert(object).second || (projectReading && !projectReading->claim(object)))
+    if (object->IsKindOf(RUNTIME_CLASS(CBasicData)) || object->IsKindOf(RUNTIME_CLASS(CDocData))) {
+        // A data object or data block made by this very read belongs to nobody yet: it goes.
+        // One met before has its owner.
+        if (archiveMapCount(ar) > mapped) delete object;
+        AfxThrowArchiveException(CArchiveException::badIndex);
+    }
+    if (object == block || !owned.insert(object).second || (projectReading && !projectReading->claim(object)))
         AfxThrowArchiveException(CArchiveException::badIndex);
     return object;
 }
