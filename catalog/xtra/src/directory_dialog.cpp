@@ -49,8 +49,8 @@ BOOL CHierRef::OnInitDialog()
         GetDlgItem(prefixLabel)->ShowWindow(SW_HIDE);
         GetDlgItem(prefixEdit)->ShowWindow(SW_HIDE);
     }
-    static_cast<CEdit*>(GetDlgItem(nameEdit))->LimitText(nameLength);
-    static_cast<CEdit*>(GetDlgItem(prefixEdit))->LimitText(prefixLength);
+    SendDlgItemMessage(nameEdit, EM_LIMITTEXT, nameLength);
+    SendDlgItemMessage(prefixEdit, EM_LIMITTEXT, prefixLength);
     if (m_item != 0) {
         CFabrRecord item(m_pDb);
         if (item.SetAddress(m_item)) {

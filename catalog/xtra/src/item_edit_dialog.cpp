@@ -44,9 +44,9 @@ BOOL CItemEditDlg::OnInitDialog()
             GetDlgItem(c.edit)->ShowWindow(SW_HIDE);
         }
     }
-    static_cast<CEdit*>(GetDlgItem(nameEdit))->LimitText(nameLength);
-    static_cast<CEdit*>(GetDlgItem(codeEdit))->LimitText(m_kind.codeLength);
-    static_cast<CEdit*>(GetDlgItem(prefixEdit))->LimitText(prefixLength);
+    SendDlgItemMessage(nameEdit, EM_LIMITTEXT, nameLength);
+    SendDlgItemMessage(codeEdit, EM_LIMITTEXT, m_kind.codeLength);
+    SendDlgItemMessage(prefixEdit, EM_LIMITTEXT, prefixLength);
     if (m_record != 0) {
         CFabrRecord item(m_pDb);
         if (!item.SetAddress(m_record)) {
