@@ -26,6 +26,24 @@ Window* showWindow(Window*& current, LPCTSTR lpszModele, CWnd* pParent) {
     return current;
 }
 
+// Lists the objects of the array of `kind` (the class of `Object`), each a line named by
+// `name` with its properties below; answers the window's title.
+template <class Object, class Name>
+CString listObjects(CArbreInfo& tree, const CObArray* objects, const CRuntimeClass* kind, Name name) {
+    int shown = 0;
+    for (int i = 0; objects && i < objects->GetSize(); ++i) {
+        CObject* entry = objects->GetAt(i);
+        if (!entry || !entry->IsKindOf(kind)) continue;
+        auto* object = static_cast<Object*>(entry);
+        int line = tree.InsertItem(name(*object), kLineWithChildren, -1, -1, -1);
+        object->AjouterProprietes(&tree, line);
+        ++shown;
+    }
+    CString title;
+    title.Format("Liste de %d objets", shown);
+    return title;
+}
+
 template <class Window>
 void destroyWindow(Window*& current) {
     delete current;
@@ -195,20 +213,11 @@ BOOL CFenetreInfoChoix::SetObjet(const CObjetInterface* object) {
 
 BOOL CFenetreInfoChoix::SetListe(const CObArray* objects) {
     if (!Preparer()) return FALSE;
-    int shown = 0;
-    for (int i = 0; objects && i < objects->GetSize(); ++i) {
-        CObject* entry = objects->GetAt(i);
-        if (!entry || !entry->IsKindOf(RUNTIME_CLASS(CObjetInterface))) continue;
-        auto* object = static_cast<CObjetInterface*>(entry);
+    Montrer(listObjects<CObjetInterface>(m_arbre, objects, RUNTIME_CLASS(CObjetInterface), [](const CObjetInterface& object) {
         CString label;
-        object->GetLibelle(label);
-        int line = m_arbre.InsertItem(label, kLineWithChildren, -1, -1, -1);
-        object->AjouterProprietes(&m_arbre, line);
-        ++shown;
-    }
-    CString title;
-    title.Format("Liste de %d objets", shown);
-    Montrer(title);
+        object.GetLibelle(label);
+        return label;
+    }));
     return TRUE;
 }
 
@@ -233,20 +242,11 @@ BOOL CFenetreInfoDonnees::SetObjet(const CBasicData* object) {
 
 BOOL CFenetreInfoDonnees::SetListe(const CObArray* objects) {
     if (!Preparer()) return FALSE;
-    int shown = 0;
-    for (int i = 0; objects && i < objects->GetSize(); ++i) {
-        CObject* entry = objects->GetAt(i);
-        if (!entry || !entry->IsKindOf(RUNTIME_CLASS(CBasicData))) continue;
-        auto* object = static_cast<CBasicData*>(entry);
+    Montrer(listObjects<CBasicData>(m_arbre, objects, RUNTIME_CLASS(CBasicData), [](const CBasicData& object) {
         CString name;
-        object->GetNom(name, 0);
-        int line = m_arbre.InsertItem(name, kLineWithChildren, -1, -1, -1);
-        object->AjouterProprietes(&m_arbre, line);
-        ++shown;
-    }
-    CString title;
-    title.Format("Liste de %d objets", shown);
-    Montrer(title);
+        object.GetNom(name, 0);
+        return name;
+    }));
     return TRUE;
 }
 

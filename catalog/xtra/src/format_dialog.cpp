@@ -7,11 +7,11 @@
 #include <algorithm>
 
 #include "format_file_text.h"
+#include "grid_font.h"
 #include "widgetry/data_grid_wnd.h"
 #include "widgetry/grid_editors.h"
 #include "xtra/exchange_dialogs.h"
 #include "xtra/format_field.h"
-#include "xtra_module.h"
 
 namespace {
 
@@ -210,15 +210,7 @@ BOOL CFormatDlg::createGrid()
         m_pGrid = nullptr;
         return FALSE;
     }
-    LOGFONT font{};
-    if (CFont* own = GetFont()) {
-        own->GetLogFont(&font);
-    } else {
-        font.lfHeight = 8;
-        font.lfWeight = FW_NORMAL;
-        font.lfPitchAndFamily = VARIABLE_PITCH | FF_SWISS;
-        lstrcpyn(font.lfFaceName, xtra::loadString(2515), LF_FACESIZE);
-    }
+    LOGFONT font = xtra::exchangeGridFont(*this);
     m_pGrid->SetFont(&font, FALSE);
     return TRUE;
 }

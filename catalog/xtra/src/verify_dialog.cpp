@@ -2,10 +2,10 @@
 // question whether the format is right or, for a faulty line, whether to go on.
 #include <windows.h>
 
+#include "grid_font.h"
 #include "widgetry/data_grid_wnd.h"
 #include "xtra/exchange_dialogs.h"
 #include "xtra/format_field.h"
-#include "xtra_module.h"
 
 namespace {
 constexpr int question = 1050, gridPlace = 800;
@@ -58,15 +58,7 @@ BOOL CVerifImportDlg::OnInitDialog()
         MessageBox("Error !", NULL, MB_OK | MB_ICONSTOP);
         return TRUE;
     }
-    LOGFONT font{};
-    if (CFont* own = GetFont()) {
-        own->GetLogFont(&font);
-    } else {
-        font.lfHeight = 8;
-        font.lfWeight = FW_NORMAL;
-        font.lfPitchAndFamily = VARIABLE_PITCH | FF_SWISS;
-        lstrcpyn(font.lfFaceName, xtra::loadString(2515), LF_FACESIZE);
-    }
+    LOGFONT font = xtra::exchangeGridFont(*this);
     m_pGrid->SetFont(&font, FALSE);
     m_pGrid->SetRowCount(UINT(shown.size() + 1));
     m_pGrid->SetColCount(3);
