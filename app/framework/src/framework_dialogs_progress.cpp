@@ -72,10 +72,10 @@ int CDlgProgression::Creer(CWnd* pParent) {
 BOOL CDlgProgression::OnInitDialog() {
     CDialog::OnInitDialog();
     CRect place;
-    if (CWnd* placeholder = GetDlgItem(IDC_BARRE_PROGRESSION)) {
-        placeholder->GetWindowRect(&place);
+    if (CWnd* frame = GetDlgItem(IDC_BARRE_PROGRESSION)) {
+        frame->GetWindowRect(&place);
         ScreenToClient(&place);
-        placeholder->DestroyWindow();
+        frame->DestroyWindow();
     }
     m_barre.m_pFont = progressFont;
     m_barre.Create("", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, place, this, IDC_BARRE_PROGRESSION);

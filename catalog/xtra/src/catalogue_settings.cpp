@@ -63,3 +63,22 @@ CString CAddCatalogue::GetExchangeFolder(const CAddCatalogue* catalogue, const c
     GetPrivateProfileString(section, key, absent, folder, sizeof folder, iniName);
     return absent != folder ? CString(folder) : CString();
 }
+
+xtra::CXtraFileChoice CAddCatalogue::exchangeChoice(const char* file, const char* folderKey) const
+{
+    xtra::CXtraFileChoice choice;
+    choice.path = file != nullptr ? file : "";
+    choice.layoutKind = m_nLayoutKind;
+    choice.separator = m_strSeparator;
+    choice.recordLength = m_nRecordLength;
+    choice.initialFolder = GetExchangeFolder(this, folderKey);
+    choice.formatFolder = GetExchangeFolder(this, "PATH_FORMAT");
+    return choice;
+}
+
+void CAddCatalogue::takeLayout(const xtra::CXtraFileChoice& choice)
+{
+    m_nLayoutKind = choice.layoutKind;
+    m_strSeparator = choice.separator;
+    m_nRecordLength = choice.recordLength;
+}

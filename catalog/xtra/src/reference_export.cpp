@@ -240,19 +240,11 @@ short CAddCatalogue::ExportRef(HWND window, const char* file, const char* format
     if (formatFile != nullptr && !ReadFormatFile(formatFile)) return xtra::formatFileFailed;
     if (file != nullptr && formatFile != nullptr) return ExportFile(window, file) ? 0 : xtra::exchangeFailed;
     if (m_pDialogs == nullptr) return 1;
-    xtra::CXtraFileChoice choice;
-    choice.path = file != nullptr ? file : "";
-    choice.layoutKind = m_nLayoutKind;
-    choice.separator = m_strSeparator;
-    choice.recordLength = m_nRecordLength;
-    choice.initialFolder = GetExchangeFolder(this, "PATH_EXPORT");
-    choice.formatFolder = GetExchangeFolder(this, "PATH_FORMAT");
+    xtra::CXtraFileChoice choice = exchangeChoice(file, "PATH_EXPORT");
     if (m_pDialogs->ChooseExportFile(window, m_fields, GetCaptionMap(), captionOf("IDS_SAVE_FILTER", 2501),
                                      captionOf("IDS_FILTER", 2502), choice) != IDOK)
         return 1;
-    m_nLayoutKind = choice.layoutKind;
-    m_strSeparator = choice.separator;
-    m_nRecordLength = choice.recordLength;
+    takeLayout(choice);
     if (m_nLayoutKind != xtra::layoutDelimited &&
         MessageBox(window, captionOf("IDS_STRING80", 2079), captionOf("IDS_STRING48", 2047),
                    MB_OKCANCEL | MB_ICONQUESTION) != IDOK)

@@ -81,19 +81,11 @@ short CAddCatalogue::ImportRef(HWND window, const char* file, const char* format
     while (m_bRetry) {
         m_bRetry = FALSE;
         if (m_pDialogs == nullptr) return 1;
-        xtra::CXtraFileChoice choice;
-        choice.path = file != nullptr ? file : "";
-        choice.layoutKind = m_nLayoutKind;
-        choice.separator = m_strSeparator;
-        choice.recordLength = m_nRecordLength;
-        choice.initialFolder = GetExchangeFolder(this, "PATH_IMPORT");
-        choice.formatFolder = GetExchangeFolder(this, "PATH_FORMAT");
+        xtra::CXtraFileChoice choice = exchangeChoice(file, "PATH_IMPORT");
         if (m_pDialogs->ChooseImportFile(window, m_fields, GetCaptionMap(), captionOf("IDS_OPEN_FILTER", 2500),
                                          captionOf("IDS_FILTER", 2502), choice) != IDOK)
             return 1;
-        m_nLayoutKind = choice.layoutKind;
-        m_strSeparator = choice.separator;
-        m_nRecordLength = choice.recordLength;
+        takeLayout(choice);
         last = ImportFile(window, choice.path, TRUE);
     }
     return last ? 0 : xtra::exchangeFailed;

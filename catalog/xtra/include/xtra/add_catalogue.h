@@ -223,6 +223,10 @@ public:
 
 private:
     void makeCurrent();
+    // The file choice an exchange dialog starts from (the catalogue's layout, the folder
+    // under `folderKey` and the format folder), and the layout taken back from it.
+    xtra::CXtraFileChoice exchangeChoice(const char* file, const char* folderKey) const;
+    void takeLayout(const xtra::CXtraFileChoice& choice);
     short abandonOpen(short status);
     short checkPath(WORD pathCount, const BYTE* path);
     short EnsureHierPath(RdmAddr address, WORD level, WORD pathCount, const BYTE* path);
