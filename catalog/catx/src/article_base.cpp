@@ -6,39 +6,16 @@
 #include "catx/catx_records.h"
 #include "catx_settings.h"
 #include "record_fields.h"
+#include "task_files.h"
 
 #include <blobex/blobex.h>
 #include <prdx/prdx.h>
 
 #include <cstring>
 
-namespace {
-
-// A code that becomes a folder name: no separator, no drive colon, never "." or "..".
-bool safeFolderName(LPCSTR code)
-{
-    if (code == nullptr) return true;
-    if (strpbrk(code, "\\/:") != nullptr) return false;
-    return strcmp(code, ".") != 0 && strcmp(code, "..") != 0;
-}
-
-// Makes the folder when it does not exist.
-bool ensureFolder(const CString& folder)
-{
-    const DWORD attributes = GetFileAttributes(folder);
-    if (attributes != INVALID_FILE_ATTRIBUTES) return (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
-    return CreateDirectory(folder, NULL) != FALSE;
-}
-
-// Puts `text` into the field when it fits whole.
-template <size_t N> bool putWhole(char (&field)[N], const CString& text)
-{
-    if (size_t(text.GetLength()) >= N) return false;
-    catx::putField(field, text);
-    return true;
-}
-
-} // namespace
+using catx::ensureFolder;
+using catx::putWhole;
+using catx::safeFolderName;
 
 short CAdminTask::OpenArticleCatalogue(LPCSTR code, LPCSTR base, short mode)
 {
