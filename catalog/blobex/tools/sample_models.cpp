@@ -12,6 +12,7 @@
 #include "rdm/dictionary.h"
 #include "rdm/rdm.h"
 #include "sample_filler.h"
+#include "sample_maker_hierarchy.h"
 
 namespace blobexsamples {
 namespace {
@@ -113,7 +114,7 @@ bool createOwned(Writer& db, const std::map<unsigned, RdmAddr>& owners, unsigned
 // The models file, line by line; models and tables become owners of later lines.
 class ModelLoader {
 public:
-    explicit ModelLoader(Writer& db) : db_(db) {}
+    explicit ModelLoader(Writer& db) : db_(db), hierarchy_(db) {}
 
     bool line(const Fields& f, std::string& error)
     {
@@ -157,6 +158,8 @@ public:
             writeDesignation(db_, f[1], number(f[2]), f[3]);
             return db_.ok();
         }
+        if (kind == "HIER") return hierarchy_.line(Fields(f.begin() + 1, f.end()), error);
+        if (kind == "GENERATED" && f.size() == 8) return generated(f);
         error = "bad model line: " + f[0];
         return false;
     }
@@ -208,8 +211,43 @@ private:
     {
         return createOwned(db_, models_, number(model), type, image, set);
     }
+    // A model of n characteristics (numbered from `first`) of v values each, whose
+    // combination k holds the digits of k - 1 in base v (the first characteristic the
+    // lowest digit) plus one, so every row differs; its references are "G" and k.
+    bool generated(const Fields& f)
+    {
+        const unsigned model = number(f[1]), first = number(f[2]), n = number(f[3]), v = number(f[4]);
+        const unsigned count = number(f[5]), table = number(f[6]);
+        if (n == 0 || n > 16 || v == 0 || v > 255) return false;
+        std::vector<unsigned> characteristics;
+        for (unsigned c = 0; c < n; ++c) {
+            characteristics.push_back(first + c);
+            const RdmAddr owner =
+                db_.create(10010, Image(36).u16(0, first + c).text(2, 32, "Generated " + std::to_string(c + 1)));
+            for (unsigned value = 1; value <= v; ++value)
+                db_.createMember(10011, Image(34).text(0, 32, "G" + std::to_string(c + 1) + "." + std::to_string(value))
+                                            .u16(32, value),
+                                 20008, owner);
+        }
+        Image tableImage(34);
+        tableImage.u16(0, table);
+        for (unsigned c = 0; c < n; ++c) tableImage.u16(2 + 2 * c, characteristics[c]);
+        const RdmAddr owner = db_.create(10008, tableImage);
+        for (unsigned k = 1; k <= count && db_.ok(); ++k) {
+            Image image(40);
+            image.u16(0, k);
+            for (unsigned c = 0, rest = k - 1; c < n; ++c, rest /= v) image.u8(2 + c, rest % v + 1);
+            image.u16(18, 1).text(20, 18, "G" + std::to_string(k)).u16(38, 1);
+            db_.createMember(10009, image, 20007, owner);
+        }
+        models_[model] = db_.create(10004, modelImage(model, 'M', 'C', 0, model, std::string(n, 'L'),
+                                                      characteristics, table));
+        db_.create(10003, Image(62).u16(0, model).text(2, 32, f[7]).text(34, 4, "GEN").u32(50, 1).u32(54, 1).u32(58, 1));
+        return db_.ok();
+    }
 
     Writer& db_;
+    MakerHierarchyWriter hierarchy_;
     std::map<unsigned, RdmAddr> tables_, models_;
 };
 
