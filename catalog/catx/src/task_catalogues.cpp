@@ -49,11 +49,9 @@ BOOL CAdminTask::IsChapter(LPCSTR code)
 
 CString CAdminTask::GroupOf(LPCSTR code)
 {
-    CResBlocCat* list = GetCatList();
-    if (list == nullptr || isEmpty(code)) return CString(code != nullptr ? code : "");
-    CStringArray owners;
-    list->GetChapCodes(code, owners);
-    return owners.GetSize() > 0 ? owners[0] : CString(code);
+    CString catalogue, chapter;
+    ResolveCode(code, catalogue, chapter);
+    return catalogue;
 }
 
 int CAdminTask::ConnectCat(int kind, LPCSTR directory, LPCSTR code, LPCSTR group)

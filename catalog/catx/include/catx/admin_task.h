@@ -106,6 +106,19 @@ public:
     BOOL IsChapter(LPCSTR code);
     CString GroupOf(LPCSTR code);
 
+    // The catalogue and chapter a maker-catalogue code stands for: a chapter code with the
+    // first catalogue that owns it, any other code as a catalogue without chapter.
+    void ResolveCode(LPCSTR code, CString& catalogue, CString& chapter);
+    // Loaders of the readers (each renews its slot and fills it from the database layer;
+    // the layer's status). The model loaders take a content selector; LoadModAcm passes
+    // the visibility level of the task's module visibility.
+    short LoadHier(LPCSTR catalogue, LPCSTR chapter);
+    short LoadModAcm(LPCSTR catalogue, LPCSTR chapter, WORD model, DWORD selector);
+    short LoadModEpm(LPCSTR catalogue, LPCSTR chapter, WORD model, DWORD selector);
+    short LoadCarInfo(LPCSTR catalogue, LPCSTR chapter, WORD number);
+    // The visibility level (1 to 6) that the model queries receive for the module visibility.
+    WORD ModelVisibilityLevel() const;
+
     // Opens in the article database, under the process key, the article base `base` of the
     // catalogue or chapter `code` for reading (mode 0) or writing (1): 0 or a status.
     short OpenArticleCatalogue(LPCSTR code, LPCSTR base, short mode);
