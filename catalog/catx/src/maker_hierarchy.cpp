@@ -2,6 +2,7 @@
 // node names.
 #include "catx/catx_maker.h"
 
+#include "catalogue_entry.h"
 #include "record_fields.h"
 #include "task_prologue.h"
 
@@ -159,17 +160,9 @@ short CATX_CstrInqCatVis(LPCSTR code, WORD* visibility)
     if (status != 0) return status;
     if (code == nullptr || *code == '\0') return -201;
     CResBlocCat* list = task->GetCatList();
-    if (list == nullptr) return -201;
-    CString name, path;
-    BOOL visible = FALSE, hasAddOn = FALSE, flag = FALSE;
-    WORD d1 = 0, d2 = 0, d3 = 0;
-    if (!list->GetCatInfo(code, name, path, visible, d3, d2, d1, hasAddOn, flag)) {
-        CStringArray owners;
-        list->GetChapCodes(code, owners);
-        if (owners.GetSize() == 0 || !list->GetChapInfo(owners[0], code, name, path, visible, d3, d2, d1, flag))
-            return -201;
-    }
-    if (visibility != nullptr) *visibility = visible ? CATX_VIS_SHOWN : CATX_VIS_HIDDEN;
+    catx::CatalogueEntry entry;
+    if (list == nullptr || !catx::findCatalogueEntry(*list, code, entry)) return -201;
+    if (visibility != nullptr) *visibility = entry.visible ? CATX_VIS_SHOWN : CATX_VIS_HIDDEN;
     return 0;
 }
 

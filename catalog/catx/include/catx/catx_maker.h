@@ -43,3 +43,64 @@ CATX_EXPORT short CATX_CstrInqFrstHier(DWORD, DWORD, DWORD);
 CATX_EXPORT short CATX_CstrInqNbFrstHier(DWORD);
 
 } // extern "C"
+
+// Content selectors of the model queries: what each inquiry asks the database layer for.
+#define CATX_SELECT_HEADER 16
+#define CATX_SELECT_ACCESSORIES 64
+#define CATX_SELECT_CARACTS 128
+#define CATX_SELECT_VALUES 1408
+#define CATX_SELECT_COMBIS 1409
+
+// Output sizes of the texts below.
+#define CATX_MODEL_NAME_SIZE 32
+#define CATX_DATE_TEXT_SIZE 18
+#define CATX_NAME_VERSION_SIZE 80
+
+extern "C" {
+
+// One characteristic of a catalogue and its values.
+CATX_EXPORT short CATX_CstrInqCaractType(LPCSTR code, WORD number, CatxCaractTypeRecord* record);
+CATX_EXPORT short CATX_CstrInqCaractVal(LPCSTR code, WORD number, WORD capacity, WORD* count,
+                                        CatxValueRecord* records);
+CATX_EXPORT short CATX_CstrInqNbCaractVal(LPCSTR code, WORD number, WORD* count);
+CATX_EXPORT short CATX_CstrInqCaractGraVal(LPCSTR code, WORD number, WORD capacity, WORD* count,
+                                           CatxGraphicValueRecord* records);
+
+// A model's characteristics (at most 16), the allowed values of one of them, its
+// accessories and its name (CATX_MODEL_NAME_SIZE bytes).
+CATX_EXPORT short CATX_CstrInqModCaract(LPCSTR code, WORD model, WORD capacity, WORD* count,
+                                        CatxModCaractRecord* records);
+CATX_EXPORT short CATX_CstrInqModCaractVis(LPCSTR code, WORD model, WORD capacity, WORD* count,
+                                           CatxModCaractVisRecord* records);
+CATX_EXPORT short CATX_CstrInqModCaractVal(LPCSTR code, WORD model, WORD caract, WORD capacity, WORD* count,
+                                           CatxValueRecord* records);
+CATX_EXPORT short CATX_CstrInqModAcc(LPCSTR code, WORD model, WORD capacity, WORD* count,
+                                     CatxAccessoryRecord* records);
+CATX_EXPORT short CATX_CstrInqModAccVis(LPCSTR code, WORD model, WORD capacity, DWORD unused, WORD* count,
+                                        CatxAccessoryVisRecord* records);
+CATX_EXPORT short CATX_CstrInqModName(LPCSTR code, WORD model, LPSTR name);
+
+// The combinations of a model that remain when the first `fixedCount` selection records
+// fix a value each, or the value lists fix a set of values each.
+CATX_EXPORT short CATX_CstrInqModCombi(LPCSTR code, WORD model, WORD fixedCount, WORD selectionCapacity,
+                                       WORD* caractCount, CatxSelectionRecord* selections, WORD combiCapacity,
+                                       WORD* combiCount, CatxCombiRecord* combis);
+CATX_EXPORT short CATX_CstrInqModCombi2(LPCSTR code, WORD model, WORD fixedCount, WORD selectionCapacity,
+                                        WORD* caractCount, CatxSelectionRecord* selections, WORD first,
+                                        WORD combiCapacity, WORD* combiCount, WORD* total,
+                                        CatxLongCombiRecord* combis);
+CATX_EXPORT short CATX_CstrInqModCombiWithFixCar(LPCSTR code, WORD model, WORD listCount,
+                                                 const CatxValueListRecord* lists, WORD selectionCapacity,
+                                                 WORD* caractCount, CatxSelectionRecord* selections,
+                                                 WORD combiCapacity, WORD* combiCount, CatxCombiRecord* combis);
+// The values each characteristic can still take (one list record per characteristic).
+CATX_EXPORT short CATX_CstrInqModValCarWithFixCar(LPCSTR code, WORD model, WORD listCount,
+                                                  const CatxValueListRecord* lists, WORD* caractCount,
+                                                  CatxValueListRecord* values);
+
+// The date (CATX_DATE_TEXT_SIZE bytes, "d.m.y" as stored) and the name and version
+// (CATX_NAME_VERSION_SIZE bytes) of a catalogue or chapter.
+CATX_EXPORT short CATX_CstrInqCatDateVersion(LPCSTR code, LPSTR text);
+CATX_EXPORT short CATX_CstrInqCatNameVersion(LPCSTR code, LPSTR text);
+
+} // extern "C"
