@@ -240,8 +240,8 @@ private:
             image.u16(18, 1).text(20, 18, "G" + std::to_string(k)).u16(38, 1);
             db_.createMember(10009, image, 20007, owner);
         }
-        models_[model] = db_.create(10004, modelImage(model, 'M', 'C', 0, model, std::string(n, 'L'),
-                                                      characteristics, table));
+        // The table brings the characteristics: the model lists none of its own.
+        models_[model] = db_.create(10004, modelImage(model, 'M', 'C', 0, model, std::string(n, 'L'), {}, table));
         db_.create(10003, Image(62).u16(0, model).text(2, 32, f[7]).text(34, 4, "GEN").u32(50, 1).u32(54, 1).u32(58, 1));
         return db_.ok();
     }

@@ -14,6 +14,10 @@ constexpr int maxModelCaracts = 16;
 // the model loaded with the selector (-317): 0 with the task and its model reader.
 short loadTaskModel(LPCSTR code, WORD model, DWORD selector, CAdminTask*& task, const CResBlocMod*& reader);
 
+// The display letter of a characteristic from its display word d and type word t
+// (`current` for a d of 0, which leaves the caller's byte).
+char displayLetter(WORD d, WORD t, char current);
+
 // The characteristics of a model, in model order.
 struct ModelCaracts {
     CWordArray ids, kinds, displays, fourth, types, words14;

@@ -205,7 +205,9 @@ short CATX_CstrInqModValCarWithFixCar(LPCSTR code, WORD model, WORD listCount, c
                                       WORD* caractCount, CatxValueListRecord* values)
 {
     CombiModel m;
-    short status = m.Load(code, model, CATX_SELECT_VALUES, listCount, nullptr, caractCount);
+    // The values come from the combinations: the query asks for them with the values
+    // (the layer leaves them out of a description for CATX_SELECT_VALUES).
+    short status = m.Load(code, model, CATX_SELECT_COMBIS, listCount, nullptr, caractCount);
     if (status != 0) return status;
     ListFilter filter;
     if ((status = filter.Read(m, lists, listCount)) != 0) return status;

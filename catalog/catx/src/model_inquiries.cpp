@@ -28,6 +28,17 @@ short loadTaskModel(LPCSTR code, WORD model, DWORD selector, CAdminTask*& task, 
     return 0;
 }
 
+char displayLetter(WORD d, WORD t, char current)
+{
+    if (d == 0) return current;
+    if (d == 1) return t == 0 ? 'r' : 'R';
+    if (d == 2) return t == 0 ? 'l' : 'L';
+    if (d >= 3 && d <= 6) return 'l';
+    if (d >= 7 && d <= 10) return t == 0 ? 'l' : char('1' + d - 7);
+    if (d >= 20 && d <= 23) return char('1' + d - 20);
+    return '\0';
+}
+
 } // namespace catx
 
 namespace {
@@ -74,19 +85,6 @@ short inqCaractValues(LPCSTR code, WORD number, WORD capacity, WORD* count, Reco
     return 0;
 }
 
-// The display letter of a characteristic from its display word d and type word t; 0 for
-// a d that leaves the caller's byte.
-char displayLetter(WORD d, WORD t, char current)
-{
-    if (d == 0) return current;
-    if (d == 1) return t == 0 ? 'r' : 'R';
-    if (d == 2) return t == 0 ? 'l' : 'L';
-    if (d >= 3 && d <= 6) return 'l';
-    if (d >= 7 && d <= 10) return t == 0 ? 'l' : char('1' + d - 7);
-    if (d >= 20 && d <= 23) return char('1' + d - 20);
-    return '\0';
-}
-
 template <class Record> short inqModCaracts(LPCSTR code, WORD model, WORD capacity, WORD* count, Record* records)
 {
     CAdminTask* task = nullptr;
@@ -101,7 +99,7 @@ template <class Record> short inqModCaracts(LPCSTR code, WORD model, WORD capaci
         CatxModCaractRecord* record = nullptr;
         if constexpr (std::is_same_v<Record, CatxModCaractVisRecord>) {
             record = &records[i].caract;
-            records[i].display = displayLetter(caracts.displays[i], caracts.types[i], records[i].display);
+            records[i].display = catx::displayLetter(caracts.displays[i], caracts.types[i], records[i].display);
         } else {
             record = &records[i];
         }
