@@ -103,6 +103,15 @@ const ExportOrdinal ordinals[] = {
     {1804, "CATX_StdInqAttr"},
     {1805, "CATX_StdInqAttrInfo"},
     {1806, "CATX_StdInqAttrVal"},
+    // Symbol catalogue.
+    {1600, "CATXSYMB_InqModCombi"},
+    {1601, "CATXSYMB_InqCaractVal"},
+    {1602, "CATXSYMB_InqNbCaractVal"},
+    {1603, "CATXSYMB_InqRefLib"},
+    {1604, "CATXSYMB_SetCatState"},
+    {1605, "CATXSYMB_InqCatState"},
+    {1607, "CATXSYMB_SetHerit"},
+    {1608, "CATXSYMB_DelHerit"},
     // Additional catalogue.
     {1500, "CATXADD_OpenActivCat"},
     {1501, "CATXADD_CloseActivCat"},
