@@ -71,3 +71,11 @@ short CAdminTask::LoadCarInfo(LPCSTR catalogue, LPCSTR chapter, WORD number)
     return BLBX_CstrGetCarInfo(m_dwSession, catalogue, chapter, number, 0, nullptr, 1, BLBX_ALLOCATE,
                                reader->GetResultSizePtr(), reader->GetResultPtr());
 }
+
+short CAdminTask::LoadRefInfo(LPCSTR catalogue, LPCSTR chapter, WORD language, WORD count, const void* references)
+{
+    CCatxWait wait;
+    CResBlocRefInfo* reader = RenewRefInfoBloc();
+    return BLBX_CstrGetRefInfo(m_dwSession, catalogue, chapter, language, count, references, BLBX_ALLOCATE,
+                               reader->GetResultSizePtr(), reader->GetResultPtr());
+}

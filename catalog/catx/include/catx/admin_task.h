@@ -116,6 +116,8 @@ public:
     short LoadModAcm(LPCSTR catalogue, LPCSTR chapter, WORD model, DWORD selector);
     short LoadModEpm(LPCSTR catalogue, LPCSTR chapter, WORD model, DWORD selector);
     short LoadCarInfo(LPCSTR catalogue, LPCSTR chapter, WORD number);
+    // The reference information of `count` references of 18 bytes each.
+    short LoadRefInfo(LPCSTR catalogue, LPCSTR chapter, WORD language, WORD count, const void* references);
     // The visibility level (1 to 6) that the model queries receive for the module visibility.
     WORD ModelVisibilityLevel() const;
 

@@ -8,6 +8,8 @@
 #include "catx/catx_exports.h"
 #include "catx/catx_maker_records.h"
 
+#include <qryset/requete.h>
+
 extern "C" {
 
 // Visibility of a catalogue or chapter.
@@ -102,5 +104,27 @@ CATX_EXPORT short CATX_CstrInqModValCarWithFixCar(LPCSTR code, WORD model, WORD 
 // (CATX_NAME_VERSION_SIZE bytes) of a catalogue or chapter.
 CATX_EXPORT short CATX_CstrInqCatDateVersion(LPCSTR code, LPSTR text);
 CATX_EXPORT short CATX_CstrInqCatNameVersion(LPCSTR code, LPSTR text);
+
+} // extern "C"
+
+// References: partial search (mode: the first character of `mode`, "*" when empty;
+// language: the number of `language`, the task's when null, and 99 for the task's with
+// only the last reference found), check, text, written data; the quantity divisor of a
+// model entry in a module result.
+// The text of CATX_CstrGetRefStr holds CATX_REF_TEXT_SIZE bytes.
+#define CATX_REF_TEXT_SIZE 60
+
+extern "C" {
+
+CATX_EXPORT short CATX_CstrFindRefRes(LPCSTR code, LPCSTR text, LPCSTR mode, LPCSTR language, WORD capacity,
+                                      WORD* count, CatxRefSearchRecord* records);
+CATX_EXPORT short CATX_CstrFindRefResWithFirstRef(LPCSTR code, LPCSTR text, LPCSTR first, LPCSTR mode,
+                                                  LPCSTR language, WORD capacity, WORD* count,
+                                                  CatxRefSearchRecord* records);
+CATX_EXPORT short CATX_CstrModRefRes(LPCSTR code, LPCSTR language, WORD count, CatxRefCheckRecord* records);
+CATX_EXPORT short CATX_CstrGetRefStr(LPCSTR code, LPCSTR reference, WORD language, WORD* value, LPSTR text);
+CATX_EXPORT short CATX_CstrGetDivQty(WORD count, const CatxModelEntry* models, LPCSTR position, LONG* divisor);
+CATX_EXPORT short CATX_CstrUpdateRef(LPCSTR code, LPCSTR reference, WORD value, WORD language, LPCSTR text);
+CATX_EXPORT short CATX_CstrUpdateBlocRef(LPCSTR code, WORD language, WORD count, const CatxRefDataRecord* records);
 
 } // extern "C"

@@ -113,6 +113,30 @@ struct CatxAccessoryVisRecord {
     DWORD kind;
 };
 
+// A reference found by a partial search.
+struct CatxRefSearchRecord {
+    WORD one;
+    char reference[18];
+    BYTE language;
+    BYTE unused;
+    char text[60];
+};
+
+// A reference to check: in the reference, out its model and state (CATX_REF_*).
+struct CatxRefCheckRecord {
+    char reference[18];
+    WORD model;
+    WORD state;
+};
+
+// Reference data written into a catalogue.
+struct CatxRefDataRecord {
+    char reference[18];
+    char text[60];
+    WORD value;
+    WORD flag;
+};
+
 #pragma pack(pop)
 
 static_assert(sizeof(CatxLevelRecord) == 44);
@@ -131,6 +155,14 @@ static_assert(sizeof(CatxValueListRecord) == 514);
 static_assert(sizeof(CatxAccessoryRecord) == 36);
 static_assert(sizeof(CatxAccessoryVisRecord) == 41);
 static_assert(offsetof(CatxAccessoryVisRecord, kind) == 37);
+static_assert(sizeof(CatxRefSearchRecord) == 82);
+static_assert(sizeof(CatxRefCheckRecord) == 22);
+static_assert(sizeof(CatxRefDataRecord) == 82);
+
+// States of a checked reference.
+#define CATX_REF_WITH_MODEL 0
+#define CATX_REF_WITHOUT_MODEL 1
+#define CATX_REF_UNKNOWN 2
 
 // Visibility answers.
 #define CATX_VIS_SHOWN 1240
