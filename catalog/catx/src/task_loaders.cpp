@@ -6,6 +6,8 @@
 
 #include <blobex/blobex.h>
 
+#include <memory>
+
 namespace {
 
 // The second mode the model queries of the task always ask for.
@@ -29,6 +31,10 @@ void CAdminTask::ResolveCode(LPCSTR code, CString& catalogue, CString& chapter)
 
 short CAdminTask::LoadHier(LPCSTR catalogue, LPCSTR chapter)
 {
+    if (m_pBlockSeam != nullptr) {
+        m_pHierBloc = std::make_unique<CResBlocHier>(m_pBlockSeam->hier, m_pBlockSeam->hierSize);
+        return m_pBlockSeam->hier != nullptr ? 0 : -1;
+    }
     CCatxWait wait;
     CResBlocHier* hier = RenewHierBloc();
     return BLBX_CstrGetHier(m_dwSession, catalogue, chapter, BLBX_ALLOCATE, hier->GetResultSizePtr(),
@@ -47,8 +53,15 @@ WORD CAdminTask::ModelVisibilityLevel() const
     }
 }
 
+short CAdminTask::viewSeamModel()
+{
+    m_pModBloc = std::make_unique<CResBlocMod>(m_pBlockSeam->model, m_pBlockSeam->modelSize);
+    return m_pBlockSeam->model != nullptr ? 0 : -1;
+}
+
 short CAdminTask::LoadModAcm(LPCSTR catalogue, LPCSTR chapter, WORD model, DWORD selector)
 {
+    if (m_pBlockSeam != nullptr) return viewSeamModel();
     CCatxWait wait;
     CResBlocMod* reader = RenewModBloc();
     return BLBX_CstrGetAcmbyBloc(m_dwSession, catalogue, chapter, 0, "", model, ModelVisibilityLevel(),
@@ -58,6 +71,7 @@ short CAdminTask::LoadModAcm(LPCSTR catalogue, LPCSTR chapter, WORD model, DWORD
 
 short CAdminTask::LoadModEpm(LPCSTR catalogue, LPCSTR chapter, WORD model, DWORD selector)
 {
+    if (m_pBlockSeam != nullptr) return viewSeamModel();
     CCatxWait wait;
     CResBlocMod* reader = RenewModBloc();
     return BLBX_CstrGetEpmbyBloc(m_dwSession, catalogue, chapter, model, modelQueryMode, selector, BLBX_ALLOCATE,

@@ -137,7 +137,9 @@ TEST_F(MakerHierarchy, NodeVisibilityByTable)
     for (const auto& c : cases) {
         WORD visibility = 0;
         EXPECT_EQ(CATX_CstrInqHierVis(c.code, c.path, 1250, c.separator, &visibility), c.status) << c.path;
-        if (c.status == 0) EXPECT_EQ(visibility, c.visibility) << c.path;
+        if (c.status == 0) {
+            EXPECT_EQ(visibility, c.visibility) << c.path;
+        }
         WORD second = 0;
         EXPECT_EQ(CATX_CstrInqHierVis2(c.code, c.path, 1250, &c.separator, &second), c.status) << c.path;
         EXPECT_EQ(second, visibility);

@@ -118,6 +118,15 @@ public:
     short LoadCarInfo(LPCSTR catalogue, LPCSTR chapter, WORD number);
     // The reference information of `count` references of 18 bytes each.
     short LoadRefInfo(LPCSTR catalogue, LPCSTR chapter, WORD language, WORD count, const void* references);
+    // A test seam: blocks the hierarchy and model loaders view instead of asking the
+    // database layer (a null block: the load fails); null ends it.
+    struct BlockSeam {
+        void* hier = nullptr;
+        DWORD hierSize = 0;
+        void* model = nullptr;
+        DWORD modelSize = 0;
+    };
+    void SetBlockSeam(const BlockSeam* seam) { m_pBlockSeam = seam; }
     // The visibility level (1 to 6) that the model queries receive for the module visibility.
     WORD ModelVisibilityLevel() const;
 
@@ -211,6 +220,7 @@ public:
 
 private:
     void freeSessionData();
+    short viewSeamModel();
 
     DWORD m_dwProcessKey;
     DWORD m_dwSession = 0;
@@ -255,6 +265,7 @@ private:
     DWORD m_dwModelFlag1 = 0;
     DWORD m_dwModelFlag2 = 1;
     CObArray m_symbolArrays[3];
+    const BlockSeam* m_pBlockSeam = nullptr;
 };
 
 // The tasks of this process by process key; key 0 is the calling process.
