@@ -103,6 +103,7 @@ const ExportOrdinal ordinals[] = {
     {1804, "CATX_StdInqAttr"},
     {1805, "CATX_StdInqAttrInfo"},
     {1806, "CATX_StdInqAttrVal"},
+    {1853, "CATX_StdGetModFromEpm"},
     // Symbol catalogue.
     {1600, "CATXSYMB_InqModCombi"},
     {1601, "CATXSYMB_InqCaractVal"},
