@@ -22,13 +22,25 @@ short additionalPrologue(CAdminTask*& task, LONG& key)
     return 0;
 }
 
-// Runs `call` with the owner key after the prologue.
-template <class Call> short forward(Call call)
+// Runs `call` with the task and the owner key after the prologue.
+template <class Call> short forwardWithTask(Call call)
 {
     CAdminTask* task = nullptr;
     LONG key = 0;
     const short status = additionalPrologue(task, key);
-    return status != 0 ? status : call(key);
+    return status != 0 ? status : call(*task, key);
+}
+
+// Runs `call` with the owner key after the prologue.
+template <class Call> short forward(Call call)
+{
+    return forwardWithTask([&](CAdminTask&, LONG key) { return call(key); });
+}
+
+// A quantity mode of CATX_QTY_TASK becomes the task's quantity visibility.
+inline WORD quantityMode(const CAdminTask& task, WORD mode)
+{
+    return mode == CATX_QTY_TASK ? task.GetQtyVis() : mode;
 }
 
 } // namespace
@@ -37,20 +49,16 @@ extern "C" {
 
 short CATXADD_OpenActivCat(LPCSTR code, WORD mode)
 {
-    CAdminTask* task = nullptr;
-    LONG key = 0;
-    short status = additionalPrologue(task, key);
-    if (status != 0) return status;
-    AdditionalOpenRecords records;
-    status = catx::buildAdditionalRecords(*task, code, records);
-    if (status != 0) return status;
-    status = XTRA_OpenActivCat(key, &records.open, records.baseCount, records.basesOrNull(), mode,
-                               task->GetTaskName());
-    if (status == 0) {
-        const CString resourceFile = task->GetResourceFile();
-        CATXADD_SetResource(resourceFile);
-    }
-    return status;
+    return forwardWithTask([&](CAdminTask& task, LONG key) {
+        AdditionalOpenRecords records;
+        short status = catx::buildAdditionalRecords(task, code, records);
+        if (status != 0) return status;
+        status = XTRA_OpenActivCat(key, &records.open, records.baseCount, records.basesOrNull(), mode,
+                                   task.GetTaskName());
+        // The catalogue's dialogs take their captions from the task's resource file.
+        if (status == 0) CATXADD_SetResource(CString(task.GetResourceFile()));
+        return status;
+    });
 }
 
 short CATXADD_CloseActivCat(void)
@@ -119,15 +127,13 @@ short CATXADD_RefDelete(const char* fabr, const char* reference, WORD kind)
 short CATXADD_RefGetInvisRes(LPCSTR code, short pathCapacity, XtraQuantityRecord* quantity, XtraPartReference* part,
                              WORD* levelCount, XtraLevelName* levelNames, XtraIdentRecord* ident)
 {
-    CAdminTask* task = nullptr;
-    LONG key = 0;
-    short status = additionalPrologue(task, key);
-    if (status != 0) return status;
-    AdditionalOpenRecords records;
-    status = catx::buildAdditionalRecords(*task, code, records);
-    if (status != 0) return status;
-    return XTRA_RefGetInvisRes(key, &records.open, records.baseCount, records.basesOrNull(), pathCapacity,
-                               quantity, part, levelCount, levelNames, ident);
+    return forwardWithTask([&](CAdminTask& task, LONG key) {
+        AdditionalOpenRecords records;
+        const short status = catx::buildAdditionalRecords(task, code, records);
+        if (status != 0) return status;
+        return XTRA_RefGetInvisRes(key, &records.open, records.baseCount, records.basesOrNull(), pathCapacity,
+                                   quantity, part, levelCount, levelNames, ident);
+    });
 }
 
 short CATXADD_InqRefInfo(WORD* minLevel, WORD* levels, WORD* fabrLevel, WORD* groupLevel)

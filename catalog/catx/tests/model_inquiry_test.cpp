@@ -50,9 +50,9 @@ TEST_F(ModelInquiry, CharacteristicsOfAModelWithTheirKindsAndDisplayLetters)
     loadDirect(direct, 2, 128);
     catx::ModelCaracts caracts(direct);
     for (int i = 0; i < 4; ++i) {
-        EXPECT_EQ(records[i].caract.id, expected[i].id);
+        EXPECT_EQ(+records[i].caract.id, expected[i].id) << "a copy: the 37-byte records leave fields unaligned";
         EXPECT_STREQ(records[i].caract.name, expected[i].name);
-        EXPECT_EQ(records[i].caract.kind, expected[i].kind);
+        EXPECT_EQ(+records[i].caract.kind, expected[i].kind);
         // Type letters L L R 4 give display words 2 2 1 10.
         const WORD t = caracts.types[i];
         const char letters[4] = {t ? 'L' : 'l', t ? 'L' : 'l', t ? 'R' : 'r', t ? '4' : 'l'};
@@ -294,10 +294,10 @@ TEST_F(ModelInquiry, AccessoriesAndName)
         EXPECT_EQ(records[i].letter, letters[i]);
         EXPECT_EQ(records[i].zero, 0);
         EXPECT_STREQ(records[i].name, names[i]);
-        EXPECT_EQ(visRecords[i].id, ids[i]);
+        EXPECT_EQ(+visRecords[i].id, ids[i]);
         EXPECT_EQ(visRecords[i].unused[0], 0x11) << "not written";
-        EXPECT_EQ(visRecords[i].display, BYTE(displays[i]));
-        EXPECT_EQ(visRecords[i].kind, kinds[i]);
+        EXPECT_EQ(+visRecords[i].display, BYTE(displays[i]));
+        EXPECT_EQ(+visRecords[i].kind, kinds[i]);
     }
     EXPECT_EQ(CATX_CstrInqModAcc("ASI", 1, 2, &count, records), -318);
     EXPECT_EQ(count, 3);
