@@ -33,3 +33,7 @@
 #define IDC_DOCBAS_SIZE_RISING 30984
 #define IDC_DOCBAS_SIZE_VERTICAL 30985
 #define IDC_DOCBAS_SIZE_HORIZONTAL 30986
+
+// Titles of the decor's text dialog (a new text, an existing one).
+#define IDS_DECOR_TEXT_NEW 63246
+#define IDS_DECOR_TEXT_EDIT 63247
