@@ -11,23 +11,46 @@
 
 namespace {
 
-// A decor document holding that many small rectangles, the first one selected.
+// A decor document holding that many small objects, the first one selected. The kinds
+// take turns: the engine keeps each kind of record in a store of its own, of about ten
+// thousand objects.
 std::unique_ptr<CDocSketch> Drawing(int objects) {
     auto document = std::make_unique<CDocSketch>();
     char title[64] = {};
     RECT work{};
     document->New(&work, title);
+    const WORD drawing = document->GetSketch();
     DWORD first = 0;
     for (int i = 0; i < objects; ++i) {
         const LONG x = -14000 + (i % 280) * 100;
         const LONG y = -10000 + (i / 280) % 200 * 100;
         RECT r{x, y + 50, x + 50, y};
-        DWORD id = EG_CreateRectangle(document->GetSketch(), nullptr, &r, FALSE);
+        POINT p[3] = {{x, y}, {x + 50, y + 10}, {x + 20, y + 50}};
+        POINT centre{x + 25, y + 25};
+        DWORD id = 0;
+        switch (i % 8) {
+        case 0: id = EG_CreateRectangle(drawing, nullptr, &r, FALSE); break;
+        case 1: id = EG_CreateEllipse(drawing, nullptr, &r, FALSE); break;
+        case 2: id = EG_CreateSegment(drawing, nullptr, p, FALSE); break;
+        case 3: id = EG_CreatePolyline(drawing, nullptr, p, 3, FALSE); break;
+        case 4: id = EG_CreatePolygon(drawing, nullptr, p, 3, FALSE); break;
+        case 5: id = EG_CreateCircle(drawing, nullptr, &centre, 20, FALSE); break;
+        case 6: id = EG_CreateArc(drawing, nullptr, p, FALSE); break;
+        default: id = EG_CreateText(drawing, nullptr, "t", &centre, FALSE); break;
+        }
         if (first == 0)
             first = id;
     }
-    EG_SelectObject(document->GetSketch(), nullptr, first);
+    EG_SelectObject(drawing, nullptr, first);
     return document;
+}
+
+// The objects the drawing really holds (the engine may refuse some).
+double Count(const CDocSketch& document) {
+    int count = 0;
+    for (DWORD id = 0; (id = EG_GetNextObject(document.GetSketch(), DWORD(-1), id)) != 0;)
+        ++count;
+    return count;
 }
 
 void MoveOneSelected(benchmark::State& state) {
@@ -40,6 +63,7 @@ void MoveOneSelected(benchmark::State& state) {
         document->DoSelection(&select, &gesture, &area);
         step = -step;
     }
+    state.counters["objects"] = Count(*document);
 }
 BENCHMARK(MoveOneSelected)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
@@ -52,6 +76,7 @@ void CopyAndMoveFloor(benchmark::State& state) {
         EG_FreeSketch(copy);
         step = -step;
     }
+    state.counters["objects"] = Count(*document);
 }
 BENCHMARK(CopyAndMoveFloor)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
