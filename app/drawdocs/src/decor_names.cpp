@@ -8,6 +8,7 @@
 #include "drawdocs/shape_ghosts.h"
 #include "name_cells.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <iterator>
@@ -173,14 +174,10 @@ ActionStatus* DocCreateCircle(MonitorCell x, MonitorCell y, MonitorCell table, M
         const double dy = double(q.y) - o.y;
         WORD radius = WORD((long long)(std::sqrt(dx * dx + dy * dy) + 0.5));
         const RECT& work = *d.GetRectWork();
-        const long long sides[4] = {(long long)work.right - o.x, (long long)work.top - o.y,
-                                    (long long)o.x - work.left, (long long)o.y - work.bottom};
-        WORD nearest = WORD(sides[0]);
-        for (long long side : sides)
-            if (WORD(side) < nearest)
-                nearest = WORD(side);
-        if (nearest < radius)
-            radius = nearest;
+        const long long nearest = std::min({(long long)work.right - o.x, (long long)work.top - o.y,
+                                            (long long)o.x - work.left, (long long)o.y - work.bottom});
+        if (WORD(nearest) < radius)
+            radius = WORD(nearest);
         return d.CreateCircle(&o, short(radius), Points(area));
     });
 }
