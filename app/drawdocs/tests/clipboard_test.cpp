@@ -3,6 +3,7 @@
 #include "drawing_fixture.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -146,6 +147,24 @@ TEST_F(MetafileExport, AnExportedMetafileReadsBackWithAPlainHeader) {
     ASSERT_NE(selection, nullptr);
     EXPECT_LT(GetMetaFileBitsEx(selection, 0, nullptr), bytes.size()) << "the selection alone is smaller";
     DeleteMetaFile(selection);
+}
+
+// An outside reader converts the exported metafile, where the machine has one.
+TEST_F(MetafileExport, AnOutsideReaderConvertsTheExportedMetafile) {
+    if (std::system("command -v wmf2svg > /dev/null 2>&1") != 0)
+        GTEST_SKIP() << "no wmf2svg on this machine";
+    AddRectangle(RECT{0, 200, 400, 0});
+    POINT line[2] = {{-300, -300}, {900, 500}};
+    EG_CreateSegment(document.GetSketch(), nullptr, line, FALSE);
+    const std::string file = scratch("outside.wmf");
+    const std::string svg = scratch("outside.svg");
+    ASSERT_TRUE(document.ExportWmf(file.c_str(), 0));
+    ASSERT_EQ(std::system(("wmf2svg -o '" + svg + "' '" + file + "' > /dev/null 2>&1").c_str()), 0);
+    std::ifstream in(svg);
+    const std::string text((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_NE(text.find("<svg"), std::string::npos);
+    EXPECT_NE(text.find("<polygon"), std::string::npos) << "the rectangle: " << text.substr(0, 600);
+    EXPECT_NE(text.find("<line"), std::string::npos) << "the segment: " << text.substr(0, 600);
 }
 
 TEST_F(MetafileExport, AnExportThatCannotBeWrittenAnswersFalse) {
