@@ -57,5 +57,3 @@ void UpdateArea(benchmark::State& state) {
 BENCHMARK(UpdateArea)->Arg(30)->Arg(32);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -68,21 +68,6 @@ BOOL CDocBas::SetModified(BOOL modified) {
     return TRUE;
 }
 
-// The tracking gestures come with the drawing of their rubber bands and handles; until
-// then they leave the view and the state as they are.
-void CDocBas::SelectInit(HDC, int*, LONG) {}
-void CDocBas::SelectDown(HDC, int*, LONG) {}
-void CDocBas::SelectGhost(HDC, int*, LONG) {}
-void CDocBas::SelectUp(HDC, int*, LONG) {}
-void CDocBas::RefreshSelectGhost(HDC, int*, int*, LONG) {}
-void CDocBas::ResizeInit(HDC, int*, int*) {}
-void CDocBas::ResizeDown(HDC, int*, int*) {}
-void CDocBas::ResizeGhost(HDC, int*, int*) {}
-void CDocBas::ResizeUp(HDC, int*, int*) {}
-void CDocBas::RefreshResizeGhost(HDC, int*, int*, int*) {}
-void CDocBas::DrawGhostInit(HDC) {}
-void CDocBas::DrawGhost(HDC) {}
-
 BOOL CDocBas::SetDocClipRect(const RECT* rect) {
     if (rect == nullptr) {
         m_rectClip = RECT{-kClipLimit, kClipLimit, kClipLimit, -kClipLimit};

@@ -1,5 +1,7 @@
 #include "drawdocs/doc_names.h"
 
+#include "name_cells.h"
+
 #include <algorithm>
 #include <iterator>
 
@@ -7,20 +9,9 @@ namespace {
 
 CDocBas* activeDocument = nullptr;
 
-template <typename T> T* As(MonitorCell cell) { return reinterpret_cast<T*>(cell); }
+using namespace name_cells;
 
 CDocBas* Document(MonitorCell cell) { return As<CDocBas>(cell); }
-CPointArray* Points(MonitorCell cell) { return As<CPointArray>(cell); }
-HDC Dc(MonitorCell cell) { return reinterpret_cast<HDC>(cell); }
-LONG Value(MonitorCell cell) { return static_cast<LONG>(cell); }
-
-// A number of the grammar: the address of its variable; null when the cell is null.
-bool ReadInt(MonitorCell cell, int* out) {
-    if (cell == 0)
-        return false;
-    *out = *As<const LONG>(cell);
-    return true;
-}
 
 ActionStatus* DocPaint(MonitorCell document, MonitorCell hdc, MonitorCell area, MonitorCell value) {
     if (Document(document) == nullptr)

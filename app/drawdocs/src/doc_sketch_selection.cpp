@@ -119,22 +119,18 @@ BOOL CDocSketch::SelSketchHasOnlyGroups() {
 
 BOOL CDocSketch::IsTextSelected() { return EG_IsSelectObject(m_hSketch, kTextType) ? TRUE : FALSE; }
 
-namespace {
-
 // A group: a symbol whose generic definition has no name.
-bool IsGroup(WORD sketch, DWORD object) {
+BOOL IsUnnamedSymbol(WORD drawing, DWORD object) {
     if ((EG_GetObjectType(object) & 0xFFFF) != kSymbolType)
-        return false;
-    DWORD generic = EG_SymbolGetGeneric(sketch, object);
+        return FALSE;
+    DWORD generic = EG_SymbolGetGeneric(drawing, object);
     if (generic == 0)
-        return false;
+        return FALSE;
     char name[41] = {};
     char label[81] = {};
     WORD block = 0;
-    return EG_GetGenericSymDef(sketch, generic, &block, name, label) && name[0] == '\0';
+    return EG_GetGenericSymDef(drawing, generic, &block, name, label) && name[0] == '\0';
 }
-
-} // namespace
 
 BOOL CDocSketch::IsShapeSelected() {
     for (WORD type : {WORD(4), WORD(5), WORD(7), WORD(8), WORD(6)})
@@ -145,7 +141,7 @@ BOOL CDocSketch::IsShapeSelected() {
     int count = EG_GetNbSelObj(m_hSketch);
     DWORD object = 0;
     for (int i = 0; i < count && (object = EG_SelectionNext(m_hSketch, object)) != 0; ++i)
-        if (IsGroup(m_hSketch, object))
+        if (IsUnnamedSymbol(m_hSketch, object))
             return TRUE;
     return FALSE;
 }

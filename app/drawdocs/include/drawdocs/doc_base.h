@@ -76,6 +76,11 @@ public:
     const RECT& GetDocClipRect() const { return m_rectClip; }
 
 protected:
+    // The clip rectangle that keeps the whole ghost drawing inside the work rectangle.
+    void ClipToGhost();
+    // The outline of the selection resized by the handle to the point.
+    void DrawResizeOutline(HDC hdc, POINT point, int handle, BOOL withMiddle);
+
     HCURSOR m_hCursor;
     BOOL m_bModified;
     RECT m_rectWork;

@@ -7,21 +7,8 @@
 
 #include "drawdocs/doc_base.h"
 
-// String ids naming the undoable operations (texts in the resource library).
-enum : UINT {
-    IDS_UNDO_MOVE = 63237,
-    IDS_UNDO_COPY = 63238,
-    IDS_UNDO_DELETE = 63239,
-    IDS_UNDO_CREATE = 63240,
-    IDS_UNDO_RESIZE = 63241,
-    IDS_UNDO_MODIFY = 63242,
-    IDS_UNDO_FRONT = 63243,
-    IDS_UNDO_BACK = 63244,
-    IDS_UNDO_UNDO = 63245,
-    IDS_UNDO_ROTATE = 63248,
-    IDS_UNDO_GROUP = 63249,
-    IDS_UNDO_UNGROUP = 63250,
-};
+#include <bpres_drawdocs_ids.h>
+
 
 class CDocSketch : public CDocBas {
 public:
@@ -111,6 +98,78 @@ public:
     BOOL ImportQGS(LONG value);
     BOOL ExportQGS(LONG value, BOOL flat);
 
+    // Ghosts of the shape tools: each answers TRUE.
+    BOOL DrawRectangleGhost(HDC hdc);
+    BOOL DrawEllipseGhost(HDC hdc);
+    BOOL DrawCircleGhost(HDC hdc, CPointArray* table, int* state);
+    BOOL DrawArcGhost(HDC hdc, CPointArray* table, int* state, POINT* lastValid);
+    BOOL RedrawArcGhost(HDC hdc, const CPointArray* table);
+    // FALSE when no arc can be computed through the points (nothing drawn).
+    BOOL DrawArcThrough(HDC hdc, const CPointArray* table, const POINT* point);
+    BOOL DrawPolylineGhost(HDC hdc, CPointArray* table, int* state);
+    BOOL RedrawPolylineGhost(HDC hdc, const CPointArray* table);
+    BOOL DrawPolygonGhost(HDC hdc, CPointArray* table, int* state);
+    BOOL RedrawPolygonGhost(HDC hdc, const CPointArray* table);
+    BOOL DrawTextGhost(HDC hdc, const char* text);
+
+    // Lines, arcs and arrowheads added to any drawing, unselected and without repainting.
+    void AddLineWithArrows(WORD drawing, const POINT* points, int count, BOOL isArc);
+    void AddArrowTowards(WORD drawing, LONG x1, LONG y1, LONG x2, LONG y2);
+    void AddArrowHead(WORD drawing, LONG x, LONG y, double angle);
+    // The work rectangle less the arrow size on every side.
+    void GetDimensionLimits(RECT* out);
+
+    // Metafiles of the drawing (mode 0) or of the selection, to a file or the clipboard.
+    BOOL ExportWmf(const char* fileName, int modelMode);
+    BOOL ExportWmfToClipboard(HDC hdc);
+
+    // Entry points of the dimension tool: the dimension line's ends (or the radius point)
+    // are appended to the clicked points before the creation.
+    BOOL CreateHorizontalDimension(LONG y, CPointArray* table, CPointArray* area);
+    BOOL CreateVerticalDimension(LONG x, CPointArray* table, CPointArray* area);
+    BOOL CreateObliqueDimension(POINT through, CPointArray* table, CPointArray* area);
+    BOOL CreateAngularDimension(POINT radius, CPointArray* table, CPointArray* area);
+
+    // Attributes of the selection and of new texts (-1: the selected objects differ).
+    BOOL GetSelectionAttributes(int* lineColour, int* lineType, int* fillColour, int* fillPattern);
+    BOOL GetTextAttributes(int* colour, int* style, int* rotation);
+    BOOL SetTextAttributes(int colour, int style, int rotation);
+    BOOL GetCharSizes(BYTE* sizes);
+    BOOL SetCharSizes(const BYTE* sizes);
+    BOOL GetTextFlag() const { return m_bTextFlag; }
+    // FALSE when no text is selected.
+    BOOL GetSelectionTextAttributes(int* colour, int* style, int* rotation, int* styleMask, int* sameRotation);
+    BOOL SetSelectionTextAttributes(int colour, int style, int rotation, int styleMask, int sameRotation,
+                                    CPointArray* area);
+    LONG GetArrowKind() const { return m_nArrowKind; }
+    LONG GetArrowSize() const { return m_nArrowSize; }
+    void SetArrowAttributes(LONG kind, LONG size) {
+        m_nArrowKind = kind;
+        m_nArrowSize = size;
+    }
+    void SetCotesFactor(float factor) { m_fCotesFactor = factor; }
+
+    // Layers: one bit a layer (bit n - 1 for layer n).
+    BOOL SetActiveLayer(DWORD layer);
+    DWORD GetActiveLayer();
+    BOOL SetVisibleLayers(DWORD mask);
+    DWORD GetVisibleLayers();
+    BOOL SetCalqueOption1(int value);
+    int GetCalqueOption1();
+    BOOL SetCalqueOption2(int value);
+    int GetCalqueOption2();
+    BOOL SetLayerInfo(DWORD activeLayer, DWORD visibleMask, int option1, int option2, CPointArray* area);
+    DWORD GetSelectionLayers();
+    BOOL MoveSelectionToLayers(DWORD layer, CPointArray* area);
+
+    // Pictures read from files become the ghost drawing, scaled by their factor (0.001 to 100).
+    BOOL ReadBmp(const char* fileName);
+    BOOL ReadWmf(const char* fileName);
+    BOOL SetFactorWmf(double factor);
+    BOOL SetFactorBmp(double factor);
+    double GetFactorWmf() const { return m_dFactorWmf; }
+    double GetFactorBmp() const { return m_dFactorBmp; }
+
     WORD GetSketch() const { return m_hSketch; }
     WORD GetGhost() const { return m_hGhost; }
 
@@ -119,6 +178,24 @@ protected:
     // after, the commit and the modified flag.
     template <typename Change> void RunProtocol(UINT stringId, CPointArray* area, BOOL markModified, Change change);
     void FreeGhost();
+    // Selection results of the gestures.
+    BOOL SelectAtPoint(POINT point, BOOL emptyFirst, CPointArray* area);
+    void ToggleAtPoint(POINT point, CPointArray* area);
+    void ToggleInside(const RECT& box, CPointArray* area);
+    LONG MoveOrCopyDragged(int state, POINT pressed, POINT released, CPointArray* area);
+    // Ghost helpers.
+    void DraggedBox(POINT* pressed, POINT* current);
+    void DrawArcAtPointer(HDC hdc, const CPointArray* table, POINT* lastValid);
+    // A drawing with the document's attributes for building lines and dimensions; 0 when
+    // it cannot be made.
+    WORD MakeScratchDrawing();
+    // Inserts a compact model of the scratch drawing as selected objects, in one undo step
+    // that the caller closes; FALSE when the model cannot be made (nothing inserted).
+    BOOL InsertScratch(WORD scratch);
+    BOOL CreateLine(const POINT* points, int count, BOOL isArc, CPointArray* area);
+    void DrawAngleArc(HDC hdc, POINT vertex, POINT first, POINT second);
+    BOOL ReadPicture(const char* fileName, double factor);
+    class ArrowKindScope;
     void FreeUndo();
 
     WORD m_hSketch;
@@ -136,3 +213,6 @@ protected:
     double m_dFactorWmf;
     double m_dFactorBmp;
 };
+
+// A group: a symbol of the drawing whose generic definition has no name.
+BOOL IsUnnamedSymbol(WORD drawing, DWORD object);
