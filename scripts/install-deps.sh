@@ -25,6 +25,7 @@ libxml2-utils
 libxslt1-dev
 python3-ezdxf
 unrtf
+libwmf-bin
 libx11-dev
 libxtst-dev
 libxrender-dev
