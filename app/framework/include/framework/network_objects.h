@@ -192,7 +192,7 @@ public:
     virtual int Eclater(CObArray& objects);
     virtual LONG ModifierChoix(LPARAM context, LONG& result);
     virtual int GetReferencesDetail(CObArray& lines, BOOL children, BOOL next, BOOL previous, BOOL own);
-    virtual HBITMAP GetImage(int kind, UINT& id) { (void)kind; id = 0; return nullptr; }
+    virtual BOOL GetImage(int kind, UINT& id) { (void)kind; id = 0; return FALSE; }
     virtual LONG ValeurNulle(LPARAM, LPARAM) { return 0; }
     virtual BOOL EstMarque() const { return (m_dwEtat & 0x40) != 0; }
     virtual LONG TraitementNul(LPARAM, LPARAM, LPARAM) { return 0; }
