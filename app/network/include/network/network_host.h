@@ -78,6 +78,11 @@ public:
     virtual void FermerTache(LPCTSTR task) { (void)task; }
     // The codes of the catalogues connected under the current task; FALSE on failure.
     virtual BOOL CataloguesConnectes(CStringArray& codes) { codes.RemoveAll(); return FALSE; }
+    // The model number of a part number's reference result; 0 when none.
+    virtual WORD ModeleReference(LPCTSTR catalogue, LPCTSTR partNumber) {
+        (void)catalogue; (void)partNumber;
+        return 0;
+    }
     // The graphic values (value id, text) of a packed characteristic.
     virtual BOOL ValeursGraphiques(LPCTSTR catalogue, DWORD packed, CMapStringToString& values) {
         (void)catalogue; (void)packed;
