@@ -63,7 +63,8 @@ LONG CAsiData::SetChoix(CObjetInterface* choice, BOOL destroy) {
 }
 
 WORD CAsiData::ModifierChoixProfil(LPARAM context, LONG& result, WORD flag) {
-    WORD status = CInfoCat::ModifierDonneesModele(this, context, flag);
+    (void)context;
+    WORD status = CInfoCat::ModifierDonneesModele(this, flag);
     result = 0;
     if (dynamic_cast<CChoixConstructeur*>(m_pChoix)) lireProfil();
     MajTailleReferences();

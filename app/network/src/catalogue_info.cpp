@@ -15,6 +15,7 @@
 #include "network/network_host.h"
 #include "bpres_network_ids.h"
 #include "network/app_profile.h"
+#include "win32/drive_type.h"
 
 namespace {
 // The layer's program-wide state, built on first use and never destroyed.
@@ -360,10 +361,3 @@ BOOL CInfoCat::TesterConnFilNoir(const CBasicData* element) {
     return count == 1 && value == "1" ? FALSE : TRUE;
 }
 
-WORD CInfoCat::ModifierDonneesModele(CAsiData* element, LPARAM context, WORD flags) {
-    if (!element || !element->m_pChoix) return 1;
-    if (auto* maker = dynamic_cast<CChoixConstructeur*>(element->m_pChoix))
-        return WORD(network::Host().PreparerModification(nullptr, *maker, flags));
-    if (auto* choice = dynamic_cast<CChoixCatalogue*>(element->m_pChoix)) return choice->Modifier(context);
-    return 1;
-}

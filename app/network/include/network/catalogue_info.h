@@ -11,6 +11,7 @@
 
 class CBasicData;
 class CAsiData;
+class CChoixCatalogue;
 
 // Element kinds of catalogue models.
 constexpr DWORD kGenreEsclave = 3;
@@ -128,8 +129,19 @@ public:
     // The family key under which the catalogue model tree filed a model ("" when none).
     static CString GetFamilleModele(WORD model);
     static void SetFamilleModele(WORD model, LPCTSTR family);
-    // Lets the user change an element's product: its maker choice through a modification
-    // consultation, another choice through its own operation; the 16-bit result.
-    static WORD ModifierDonneesModele(CAsiData* element, LPARAM context, WORD flags);
+    // Model data creation and connector choice.
+    static BYTE* GetCombiModele(WORD model, LPCTSTR reference, int& count);
+    static int CreerDonneesModele(LPCTSTR family, WORD model, CObArray& objects, const BYTE* records, int recordCount);
+    static WORD ModifierDonneesModele(CAsiData* element, LPARAM mode, WORD unused = 0);
+    static int GetValeursRaccord(BYTE*& values, WORD& count);
+    static WORD GetModeConnecteur(WORD valueId);
+    static WORD GetModeRallonge(WORD valueId, const CBasicData* element);
+    static LONG ChoisirConnecteur(WORD valueId, CAsiData** connector, const CBasicData* existing);
+    static LONG ChoisirRallonge(WORD valueId, CAsiData** cable, const CBasicData* existing);
+    static int CreerRaccordDefaut(WORD valueId, CAsiData** connector, CAsiData** cable);
+    static LONG VerifierConnecteur(const CAsiData* element, const CAsiData* connector);
+    static BOOL DeclarerHeritage(LPCTSTR catalogue, const CPtrArray& conditions);
+    static CString GetReferenceChoix(const CChoixCatalogue* choice);
+    static BOOL IsPremierDefautNul();
     static BOOL TesterConnFilNoir(const CBasicData* element);
 };

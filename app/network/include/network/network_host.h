@@ -78,6 +78,24 @@ public:
     virtual void FermerTache(LPCTSTR task) { (void)task; }
     // The codes of the catalogues connected under the current task; FALSE on failure.
     virtual BOOL CataloguesConnectes(CStringArray& codes) { codes.RemoveAll(); return FALSE; }
+    // Declares characteristic values inherited by the next consultation (72-byte records);
+    // FALSE when the library refuses them.
+    virtual BOOL DeclarerHeritages(const BYTE* records, int count) { (void)records; (void)count; return FALSE; }
+    // The number of characteristic records of a model's result (model visibility 1273).
+    virtual LONG NombreCaractsModele(WORD model) { (void)model; return 0; }
+    // The values of a characteristic: 34-byte records (16-bit value id, text). Asked with
+    // room 0 it answers the count; asked again it fills at most `room` records.
+    virtual LONG ValeursCaract(LPCTSTR catalogue, WORD caract, BYTE* records, LONG room) {
+        (void)catalogue; (void)caract; (void)records; (void)room;
+        return -1;
+    }
+    // The inherited records (72 bytes each) of a model's combination whose text is
+    // `reference`; 0 records when none.
+    virtual int CombiModele(LPCTSTR catalogue, WORD model, LPCTSTR reference, CByteArray& records) {
+        (void)catalogue; (void)model; (void)reference;
+        records.RemoveAll();
+        return 0;
+    }
     // The model number of a part number's reference result; 0 when none.
     virtual WORD ModeleReference(LPCTSTR catalogue, LPCTSTR partNumber) {
         (void)catalogue; (void)partNumber;

@@ -86,16 +86,6 @@ BOOL WINAPI FindNextFile(HANDLE find, LPWIN32_FIND_DATA data);
 BOOL WINAPI FindClose(HANDLE find);
 
 DWORD WINAPI GetFileAttributes(LPCSTR path);
-
-// Kinds of drive: on this system, the kind of mount that holds a path.
-#define DRIVE_UNKNOWN 0
-#define DRIVE_NO_ROOT_DIR 1
-#define DRIVE_REMOVABLE 2
-#define DRIVE_FIXED 3
-#define DRIVE_REMOTE 4
-#define DRIVE_CDROM 5
-#define DRIVE_RAMDISK 6
-UINT WINAPI GetDriveType(LPCSTR rootPath);
 BOOL WINAPI DeleteFile(LPCSTR path);
 BOOL WINAPI CopyFile(LPCSTR from, LPCSTR to, BOOL failIfExists);
 BOOL WINAPI MoveFile(LPCSTR from, LPCSTR to);

@@ -2,6 +2,8 @@
 // drive letters are ignored.
 #include <windows.h>
 
+#include "win32/drive_type.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
