@@ -28,9 +28,11 @@ HWND foreground() { return ::GetForegroundWindow(); }
 
 CString asiCatalogue() { return CInfoCat::GetCatalogue("ASI"); }
 
+// A model of the catalogue-information file named by the profile, else of the file the
+// layer was started with.
 WORD iniModel(LPCTSTR name) {
     CString path;
-    network::GetIniPathname("InfoCat", path);
+    if (!network::GetIniPathname("InfoCat", path) || path.IsEmpty()) path = CInfoCat::GetCheminInfoCat();
     return WORD(::GetPrivateProfileInt("MODELES", name, 0, path));
 }
 
