@@ -35,7 +35,7 @@ void fill(CDezorodoDoc& doc, int n) {
     for (int i = 0; i < n; ++i) {
         auto* object = new CDonneeBanc;
         object->m_strNomFonc.Format("M%d", i);
-        root->AjouterEnfant(object, FALSE);  // at the front: the set-up stays linear too
+        root->AjouterEnfant(object, TRUE);  // at the front: the set-up stays linear too
         doc.ReserverNomFonc(object->m_strNomFonc, object);
         auto* record = new CStringArray;
         record->Add(object->m_strNomFonc);

@@ -75,7 +75,7 @@ void CDlgNomObjet::Remplir(CBasicData* object) {
     SendDlgItemMessage(IDC_REFERENCES, LB_SETTABSTOPS, 4, reinterpret_cast<LPARAM>(stops));
     if (choice) {
         CArray<ReferenceChoix, const ReferenceChoix&> lines;
-        choice->GetReferences(lines);
+        choice->GetReferencesChoix(lines);
         for (int i = 0; i < lines.GetSize(); ++i) {
             CString line;
             line.Format("%ld\t%s\t%s", lines[i].nNumero, (LPCTSTR)lines[i].strPremier, (LPCTSTR)lines[i].strSecond);

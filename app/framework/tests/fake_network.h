@@ -14,7 +14,7 @@ public:
     CChoixEssai(WORD model = 0, BOOL additional = FALSE) : m_wModele(model), m_bAdditionnel(additional) {}
     void GetDesignation(CString& out) const override { out = m_strDesignation; }
     void GetTexte(CString& out) const override { out = m_strTexte; }
-    void GetReferences(CArray<ReferenceChoix, const ReferenceChoix&>& out) const override {
+    void GetReferencesChoix(CArray<ReferenceChoix, const ReferenceChoix&>& out) const override {
         out.RemoveAll();
         for (int i = 0; i < m_aReferences.GetSize(); ++i) out.Add(m_aReferences[i]);
     }

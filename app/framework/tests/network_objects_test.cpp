@@ -36,7 +36,7 @@ TEST(BasicData, ChildrenAreLinkedAndDetached) {
     auto* c = new CDonneeEssai("c");
     root.AjouterEnfant(a);
     root.AjouterEnfant(b);
-    root.AjouterEnfant(c, FALSE);
+    root.AjouterEnfant(c, TRUE);
     EXPECT_EQ(childNames(&root), (std::vector<CString>{"c", "a", "b"}));
     a->AjouterEnfant(b);   // moves b under a
     EXPECT_EQ(childNames(&root), (std::vector<CString>{"c", "a"}));
@@ -81,28 +81,28 @@ TEST(BasicData, AnotherClassOrASharedObjectIsRefused) {
         error->Delete();
     }
 
-    // A root whose second child is a back-reference to its first: the same object twice.
+    // A root and, after it, a second mention of its child: the same object owned twice.
     CBasicData root;
-    root.AjouterEnfant(new CDonneeEssai("a"));
-    auto bytes = frameworktest::archiveBytes([&](CArchive& ar) { ar << &root; });
+    auto* child = new CDonneeEssai("a");
+    root.AjouterEnfant(child);
+    auto bytes = frameworktest::archiveBytes([&](CArchive& ar) { ar << &root << child; });
     root.SupprimerEnfants(0);
-    // Count 1 -> 2, then a reference to object 3 (the child, after the two classes... the
-    // root is object 2, its class 1, the child's class 3 and the child 4).
-    ASSERT_GT(bytes.size(), 12u);
-    // Find the count word after the root's key (class record "CBasicData", schema, name).
-    size_t countAt = 2 + 2 + 2 + 10 + 4;
-    ASSERT_EQ(bytes[countAt], 1);
-    bytes[countAt] = 2;
-    bytes.push_back(0x04);   // the object with index 4: the first child again
-    bytes.push_back(0x00);
+    CBasicData* first = nullptr;
     CBasicData* shared = nullptr;
     try {
-        frameworktest::readArchive(bytes, [&](CArchive& ar) { CBasicData::ReadObjectBasicData(ar, &shared); });
+        frameworktest::readArchive(bytes, [&](CArchive& ar) {
+            CBasicData::ReadObjectBasicData(ar, &first);
+            CBasicData::ReadObjectBasicData(ar, &shared);
+        });
         ADD_FAILURE() << "a child read twice was accepted";
     } catch (CArchiveException* error) {
         EXPECT_EQ(error->m_cause, CArchiveException::badIndex);
         error->Delete();
     }
+    EXPECT_EQ(shared, nullptr);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->GetNombreEnfants(), 1);
+    delete first;
 }
 
 }  // namespace

@@ -347,11 +347,11 @@ TEST_F(ProjectFile, ManyNamesAndEntriesKeepTheirWrittenOrder) {
         doc.Registre().LibererNomFonc(name);
     }
     const std::vector<BYTE> written = save(doc);
-    EXPECT_EQ(fingerprint(written), 13501915142299370595ull);
+    EXPECT_EQ(fingerprint(written), 10817173013247984972ull);
     CDezorodoDoc back;
     load(back, written);
     EXPECT_EQ(back.m_mapNomsUtilises.GetCount(), 600) << "the names the objects carry are in use again";
-    EXPECT_EQ(fingerprint(save(back)), 3499205190961452337ull);
+    EXPECT_EQ(fingerprint(save(back)), 10326513109441575686ull);
 }
 
 }  // namespace

@@ -1,0 +1,147 @@
+// The catalogue-information layer: the AS-i rules of the catalogue-information file
+// (catalogue codes and tasks, model, characteristic and value identifiers, connection
+// rules, element kinds, analog profiles, I/O codes, compatibility, safety, drawings),
+// loaded at start and answered to the rest of the program. Queries made before `Init`
+// answer as with empty files.
+#pragma once
+
+#include <afxcoll.h>
+
+#include "framework/info_raccord.h"
+
+class CBasicData;
+class CAsiData;
+class CChoixCatalogue;
+
+// Element kinds of catalogue models.
+constexpr DWORD kGenreEsclave = 3;
+constexpr DWORD kGenreRepActif = 7;
+constexpr DWORD kGenreMaitre = 10;
+constexpr DWORD kGenreRepeteur = 11;
+constexpr DWORD kGenreAlim = 12;
+constexpr DWORD kGenreModule = 13;
+constexpr DWORD kGenreDivers = 14;
+constexpr DWORD kGenreSansListe = 17;
+
+// The rule tables of one catalogue-information file.
+class CTableInfoCat {
+public:
+    CTableInfoCat() = default;
+    virtual ~CTableInfoCat();
+    CTableInfoCat(const CTableInfoCat&) = delete;
+    CTableInfoCat& operator=(const CTableInfoCat&) = delete;
+
+    int Charger(LPCTSTR path);
+    int ChargerSection(LPCTSTR section, CMapStringToPtr& map);
+    void ChargerRaccords();
+    void ChargerRaccordsDefaut();
+    void ChargerSecurite();
+    void ChargerCodesIO();
+    void ChargerHierarchie();
+
+    WORD GetIdModele(LPCTSTR name) const { return lookup(m_mapModeles, name); }
+    WORD GetIdCaract(LPCTSTR name) const { return lookup(m_mapCaracts, name); }
+    WORD GetIdValeur(LPCTSTR name) const { return lookup(m_mapValeurs, name); }
+    CInfoRaccord* GetRaccord(WORD valueId) const { return slot(m_aRaccords, valueId); }
+    CInfoRaccord* GetRaccordDefaut(WORD valueId) const { return slot(m_aRaccordsDefaut, valueId); }
+    BOOL EstMoniteur(WORD model) const;
+    BOOL EstProduit(WORD model) const;
+    BOOL EstInhibe(WORD model) const;
+    BOOL GetCodeIO(LPCTSTR code, WORD& first, WORD& second, WORD& third) const;
+    BOOL GetCaractsVoies(CDWordArray& direct, CDWordArray& inputs, CDWordArray& outputs) const;
+    const CString& GetChemin() const { return m_strChemin; }
+
+private:
+    static WORD lookup(const CMapStringToPtr& map, LPCTSTR name);
+    static CInfoRaccord* slot(const CPtrArray& array, WORD valueId);
+    // One [RACCORD] or [DEF_RACCORD] entry, or null when it is refused.
+    CInfoRaccord* lireRaccord(LPCTSTR key, LPCTSTR value, BOOL defaults) const;
+    BOOL lireSpecification(CString text, WORD& model, CPtrArray& conditions) const;
+    void viderRaccords(CPtrArray& array);
+    void chargerRaccords(LPCTSTR section, CPtrArray& array, BOOL defaults);
+
+    CMapStringToPtr m_mapModeles, m_mapCaracts, m_mapValeurs;
+    CPtrArray m_aRaccords, m_aRaccordsDefaut;
+    CMapWordToPtr m_mapInhibes;
+    CWordArray m_waMoniteurs, m_waProduits;
+    CMapStringToPtr m_mapCodesIO;   // owned records of three counts
+    CString m_strChemin;
+};
+
+// Profiles a master of a given version does not support.
+class CTableCompat {
+public:
+    CTableCompat() = default;
+    virtual ~CTableCompat() { Vider(); }
+    CTableCompat(const CTableCompat&) = delete;
+    CTableCompat& operator=(const CTableCompat&) = delete;
+
+    int Charger(LPCTSTR path);
+    void Vider();
+    BOOL EstCompatible(const CAsiData* master, LPCTSTR profile) const;
+    static BOOL Correspond(LPCTSTR pattern, LPCTSTR profile);
+
+private:
+    CMapStringToOb m_mapMotifs;   // decimal version value id -> owned CStringArray
+};
+
+// The layer's front: static queries over program-wide state.
+class CInfoCat {
+public:
+    CInfoCat() = default;
+    virtual ~CInfoCat() = default;
+
+    static int Init(LPCTSTR infoCatPath, LPCTSTR infoCatAddPath);
+    static void Exit();
+
+    static CString GetCatalogue(LPCTSTR key);
+    static CString GetTache(LPCTSTR key);
+    static CString GetProfilsAnalo();
+    static BOOL IsConnectCNAVI();
+    static void SetConnectCNAVI(BOOL connected);
+    static BOOL TesterTacheNavigation();
+    static BOOL EstCatalogueAsiConnecte();
+    static BOOL VerifierBases(CString& message);
+    static BOOL VerifierRepertoireTaf();
+
+    static CTableInfoCat* GetTables();
+    static WORD GetIdCaract(LPCTSTR name);
+    static WORD GetIdModele(LPCTSTR name);
+    static WORD GetIdValeur(LPCTSTR name);
+    static DWORD GetGenre(DWORD model);
+    static CString GetTacheAsi();
+    static CString GetTachePerso();
+    static CString GetTacheNavigation();
+    static BOOL IsNavigateurDisponible();
+    static WORD GetModeInterface();
+    static const CString& GetCheminInfoCat();
+    static const CString& GetCheminAdditionnel();
+
+    static BOOL EstMoniteurSecurite(const CBasicData* element);
+    static BOOL EstProduitSecurite(const CBasicData* element);
+    static BOOL EstProfilAnalogique(LPCTSTR profile);
+    static BOOL GetCodeIO(const CAsiData* element, WORD& first, WORD& second, WORD& third, BOOL& analog);
+    static LONG GetNbVoiesActif(const CAsiData* element);
+    static BOOL EstCompatible(const CAsiData* master, LPCTSTR profile);
+    static DWORD GetCaractDessin(const CBasicData* element);
+    static LONG GetNomValeurGraphique(DWORD packed, CString& text);
+
+    // The family key under which the catalogue model tree filed a model ("" when none).
+    static CString GetFamilleModele(WORD model);
+    static void SetFamilleModele(WORD model, LPCTSTR family);
+    // Model data creation and connector choice.
+    static BYTE* GetCombiModele(WORD model, LPCTSTR reference, int& count);
+    static int CreerDonneesModele(LPCTSTR family, WORD model, CObArray& objects, const BYTE* records, int recordCount);
+    static WORD ModifierDonneesModele(CAsiData* element, LPARAM mode, WORD unused = 0);
+    static int GetValeursRaccord(BYTE*& values, WORD& count);
+    static WORD GetModeConnecteur(WORD valueId);
+    static WORD GetModeRallonge(WORD valueId, const CBasicData* element);
+    static LONG ChoisirConnecteur(WORD valueId, CAsiData** connector, const CBasicData* existing);
+    static LONG ChoisirRallonge(WORD valueId, CAsiData** cable, const CBasicData* existing);
+    static int CreerRaccordDefaut(WORD valueId, CAsiData** connector, CAsiData** cable);
+    static LONG VerifierConnecteur(const CAsiData* element, const CAsiData* connector);
+    static BOOL DeclarerHeritage(LPCTSTR catalogue, const CPtrArray& conditions);
+    static CString GetReferenceChoix(const CChoixCatalogue* choice);
+    static BOOL IsPremierDefautNul();
+    static BOOL TesterConnFilNoir(const CBasicData* element);
+};
