@@ -137,6 +137,7 @@ bool createArticleBase(const std::string& folder, const std::vector<DataType>& t
         record[43] = uint8_t(2 * word);  // a byte offset within the group
         word += width;
         foundation::storeU16(record + 44, uint16_t(t.valueType));
+        std::memcpy(record + 46, t.initial.data(), std::min<size_t>(t.initial.size(), 31));
         ok = ok && dt_createrec(10002, record, &task, 0) == RDM_OKAY;
     }
     uint8_t info[34] = {};

@@ -46,6 +46,7 @@ struct DataType {
     int number;
     std::string name;
     int valueType;
+    std::string initial = "";  // the initial value text
 };
 // Manufacturer 300 (value type 30) and 302 (120, not a standard type), group 200 (2), part
 // numbers 5 (money, 35), 10 (2), 85 (time, 2) and 150 (100).
