@@ -161,3 +161,98 @@ private:
     CListHier* m_pList = nullptr;
     ItemState m_state;
 };
+
+// The three-list forms: one sorted list per level of a three-level catalogue (lists 1001
+// to 1003, each with its Create, Modify and Delete buttons 1200 + 3 (level - 1) on), each
+// list showing the children of the selection of the list on its left; the selections are
+// kept by the catalogue between two showings.
+class BUSPLAN_EXPORT CThreeListDlg : public CRefAdminBase {
+public:
+    enum : UINT { firstList = 1001, firstHeading = 1052, firstItemButton = 1200, selectionCount = 3 };
+    CListBox& GetListBox(int level) { return m_lists[level - 1]; }
+    // The item data of the selection of list `level` (1 to 3); 0 without one.
+    RdmAddr Selection(int level) const;
+
+    // Reads the selections and makes the record of `level` (1 the top record, 2 to 4 the
+    // selection of the list on its left) the owner of its sets; false when it cannot be read.
+    bool SelectLevel(int level);
+    void FillList(RdmAddr parent, int level, int line, int top = 0);
+    void EditItem(int level, bool modify);
+    void DeleteItem(int level);
+    void RefreshLists(int level, bool modify);
+
+protected:
+    CThreeListDlg(UINT resource, const CMapStringToString* captions, CWnd* parent);
+    // The lists, their headings and their first filling; then the saved selections, the part
+    // row kept with the third (0 when none).
+    bool initLists();
+    int restoreSelections();
+    // Saves the three selections (the part row with the third); false when the item of the
+    // third cannot be read.
+    bool saveSelections(int partRow);
+    void onListChange(int level);
+    void enable(UINT id, BOOL on);
+    virtual void UpdateButtons() = 0;
+    // The selection of list 3 changed to `item`.
+    virtual void onThirdSelection(RdmAddr item) { (void)item; }
+
+    afx_msg void OnItemCommand(UINT id);
+    afx_msg void OnListChange(UINT id);
+    afx_msg void OnListDoubleClick(UINT id);
+    DECLARE_MESSAGE_MAP()
+
+    CListBox m_lists[selectionCount];
+    RdmAddr m_kept[selectionCount] = {};
+    struct LevelState {
+        RdmAddr selection[selectionCount] = {};
+        RdmAddr record = 0;
+        bool hasChildren = false;
+        bool hasParts = false;
+        CString prefix;
+    } m_level;
+};
+
+// The three-list form of the part list management (143): the part numbers of the level-3
+// selection in a grid of 500 rows (499 part numbers and the title row).
+class BUSPLAN_EXPORT CRefAdminDlg : public CThreeListDlg {
+public:
+    CRefAdminDlg(const CMapStringToString* captions, CWnd* parent);
+    enum : UINT { createPart = 1209, modifyPart = 1210, deletePart = 1211, gridRows = 500 };
+    BOOL FillPartGrid(RdmAddr item, RdmAddr select);
+
+protected:
+    BOOL OnInitDialog() override;
+    void OnOK() override;
+    void UpdateButtons() override;
+    void onThirdSelection(RdmAddr item) override;
+    void UpdatePartButtons();
+
+    afx_msg void OnCreatePart();
+    afx_msg void OnModifyPart();
+    afx_msg void OnDeletePart();
+    DECLARE_MESSAGE_MAP()
+};
+
+// The import management (152): the three lists without part numbers, and the defaults that
+// imported lines naming no manufacturer receive.
+class BUSPLAN_EXPORT CImportMgmtDlg : public CThreeListDlg {
+public:
+    CImportMgmtDlg(const CMapStringToString* captions, CWnd* parent);
+    enum : UINT { selectFabr = 1209, selectFam = 1210, selectChap = 1211 };
+    // Manufacturer name, group name, manufacturer code, group code, directory name.
+    const CString& GetDefault(int index) const { return m_defaults[index]; }
+
+protected:
+    BOOL OnInitDialog() override;
+    void OnOK() override;
+    void UpdateButtons() override;
+
+    afx_msg void OnSelectFabr();
+    afx_msg void OnSelectFam();
+    afx_msg void OnSelectChap();
+    DECLARE_MESSAGE_MAP()
+
+private:
+    void showDefaults();
+    CString m_defaults[5];
+};
