@@ -16,7 +16,7 @@ const ExportOrdinal ordinals[] = {
     {1000, "XTRA_OpenActivCat"},   {1001, "XTRA_CloseActivCat"},  {1100, "XTRA_LoadTree"},
     {1101, "XTRA_SaveTree"},       {1102, "XTRA_ExportRef"},      {1103, "XTRA_ImportRef"},
     {1200, "XTRA_InqActivCat"},    {1201, "XTRA_InqNextHier"},    {1202, "XTRA_InqNextHierNb"},
-    {2001, "XTRA_RefCreate"},      {2002, "XTRA_RefModify"},      {2003, "XTRA_RefMove"},
+    {2000, "XTRA_RefSetAdmin"},    {2001, "XTRA_RefCreate"},      {2002, "XTRA_RefModify"},      {2003, "XTRA_RefMove"},
     {2004, "XTRA_RefDelete"},      {2202, "XTRA_RefGetInvisRes"}, {2500, "XTRA_InqRefInfo"},
     {2501, "XTRA_InqRefFabr"},     {2502, "XTRA_InqRefFabrNb"},   {2503, "XTRA_InqRefFam"},
     {2504, "XTRA_InqRefFamNb"},    {2505, "XTRA_InqRefHier"},     {2506, "XTRA_InqRefHierNb"},

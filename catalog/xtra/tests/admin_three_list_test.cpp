@@ -268,3 +268,27 @@ TEST_F(ThreeListForms, ImportDefaultsAreOnePathOfTheTree)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ThreeListForms, TheAdministrationExportOpensTheFormOfTheCatalogue)
+{
+    EXPECT_EQ(XTRA_RefSetAdmin(0, NULL), XTRA_ERR_WINDOW);
+    EXPECT_EQ(XTRA_RefSetAdmin(7, caller.m_hWnd), XTRA_ERR_NOT_OPEN);
+    const struct {
+        bool quit;
+        short result;
+    } cases[] = {{true, 0}, {false, 1}};
+    for (const auto& c : cases) {
+        bool threeLists = false;
+        DialogSteps steps({[&](HWND d) {
+            threeLists = formOf<CRefAdminDlg>(d) != nullptr;
+            if (c.quit) DialogSteps::click(d, IDOK);
+            else PostMessage(d, WM_SYSCOMMAND, SC_CLOSE, 0);
+        }});
+        EXPECT_EQ(XTRA_RefSetAdmin(0, caller.m_hWnd), c.result);
+        EXPECT_TRUE(threeLists);
+    }
+}
+
+} // namespace

@@ -132,6 +132,7 @@ TEST(ExportModule, OrdinalsReachTheExports)
     const std::pair<WORD, void*> expected[] = {
         {1000, (void*)&XTRA_OpenActivCat}, {1001, (void*)&XTRA_CloseActivCat},  {1103, (void*)&XTRA_ImportRef},
         {1202, (void*)&XTRA_InqNextHierNb}, {2202, (void*)&XTRA_RefGetInvisRes}, {2512, (void*)&XTRA_SetFileDataArticle},
+        {2000, (void*)&XTRA_RefSetAdmin},
     };
     for (const auto& [ordinal, address] : expected)
         EXPECT_EQ(reinterpret_cast<void*>(GetProcAddress(module, MAKEINTRESOURCE(ordinal))), address) << ordinal;

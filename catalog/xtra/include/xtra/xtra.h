@@ -197,6 +197,9 @@ BUSPLAN_EXPORT short XTRA_InqNextHier(LONG key, WORD format, WORD level, const X
 BUSPLAN_EXPORT short XTRA_InqNextHierNb(LONG key, WORD format, WORD level, const XtraLevelName* names,
                                         WORD* count, WORD* kind);
 
+// The part list management dialog (2000): 0 after Quit, 1 otherwise.
+BUSPLAN_EXPORT short XTRA_RefSetAdmin(LONG key, HWND window);
+
 // Part numbers (2001 to 2004).
 BUSPLAN_EXPORT short XTRA_RefCreate(LONG key, WORD level, const XtraPathEntry* path,
                                     const XtraQuantityRules* quantity, const XtraPartRecord* part);
