@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <set>
 
+#include "child_lists.h"
 #include "xtra/add_catalogue.h"
 #include "xtra/admin_dialogs.h"
 
@@ -30,13 +31,7 @@ void CThreeListDlg::enable(UINT id, BOOL on)
     if (CWnd* button = GetDlgItem(id)) button->EnableWindow(on);
 }
 
-RdmAddr CThreeListDlg::Selection(int level) const
-{
-    const CListBox& list = m_lists[level - 1];
-    if (list.m_hWnd == NULL) return 0;
-    const int line = list.GetCurSel();
-    return line < 0 ? 0 : RdmAddr(list.GetItemData(line));
-}
+RdmAddr CThreeListDlg::Selection(int level) const { return xtra::listSelection(m_lists[level - 1]); }
 
 bool CThreeListDlg::initLists()
 {
@@ -55,38 +50,7 @@ bool CThreeListDlg::initLists()
 
 void CThreeListDlg::FillList(RdmAddr parent, int level, int line, int top)
 {
-    CListBox& list = m_lists[level - 1];
-    list.SetRedraw(FALSE);
-    list.ResetContent();
-    if (parent != 0 && parent != RdmAddr(-1)) {
-        CFabrRecord owner(m_pDb), child(m_pDb);
-        if (owner.SetAddress(parent) && owner.SetOwner(xtra::childNodesSet)) {
-            CDC* dc = list.GetDC();
-            CFont* font = list.GetFont();
-            CFont* previous = dc != nullptr && font != nullptr ? dc->SelectObject(font) : nullptr;
-            int widest = 0;
-            std::set<RdmAddr> seen;
-            for (BOOL found = child.FirstMember(xtra::childNodesSet); found && seen.insert(child.GetAddress()).second;
-                 found = child.NextMember(xtra::childNodesSet)) {
-                const CString name = child.GetName();
-                const int index = list.AddString(name);
-                if (index < 0) break;
-                list.SetItemData(index, child.GetAddress());
-                if (dc != nullptr) widest = std::max(widest, int(dc->GetTextExtent(name).cx));
-            }
-            if (dc != nullptr) {
-                if (previous != nullptr) dc->SelectObject(previous);
-                list.ReleaseDC(dc);
-            }
-            list.SetHorizontalExtent(widest);
-        }
-    }
-    line = std::max(line, 0);
-    if (list.SetCurSel(line) == LB_ERR && line > 0) list.SetCurSel(line - 1);
-    if (top > 0) list.SetTopIndex(top);
-    list.SetRedraw(TRUE);
-    list.Invalidate();
-    list.UpdateWindow();
+    xtra::fillChildList(m_lists[level - 1], m_pDb, parent, line, top);
 }
 
 bool CThreeListDlg::SelectLevel(int level)
