@@ -139,4 +139,36 @@ short XTRA_RefUpdateRes(LONG key, XtraOpenRecord* open, WORD baseCount, const Xt
     return result;
 }
 
+short XTRA_RefSearchRes(LONG key, HWND window, WORD quantityMode, LONG quantity, const char* groupText,
+                        short pathCapacity, WORD* levelCount, XtraLevelName* levelNames, XtraIdentRecord* ident,
+                        XtraQuantityRecord* quantityRecord, XtraPartReference* partRecord)
+{
+    if (const short status = takeWindow(window)) return status;
+    if (const short status = checkQuantityMode(quantityMode, groupText, XTRA_ERR_MODE)) return status;
+    if (const short status = checkPathCapacity(pathCapacity)) return status;
+    short status = 0;
+    CAddCatalogue* catalogue = openCatalogue(key, status, true);
+    if (catalogue == nullptr) return status;
+    if (ident != nullptr) catalogue->FillIdentification(reinterpret_cast<BYTE*>(ident));
+    if (quantityRecord == nullptr || partRecord == nullptr) return XTRA_ERR_LEVEL_ENTRY;
+    {
+        CPartSearchDlg dialog(catalogue->GetCaptionMap(), CWnd::FromHandle(window));
+        dialog.SetQuantityMode(quantityMode);
+        dialog.SetGroupText(groupText != nullptr ? CString(groupText, int(boundedLength(groupText, 7))) : CString());
+        dialog.SetQuantity(quantity);
+        dialog.SetQuantityRecord(reinterpret_cast<BYTE*>(quantityRecord));
+        dialog.SetPartRecord(reinterpret_cast<BYTE*>(partRecord));
+        if (dialog.DoModal() != IDOK) return 1;
+    }
+    // The location completes the records; the text and mode chosen in the dialog stay.
+    char keptText[sizeof quantityRecord->groupText];
+    std::memcpy(keptText, quantityRecord->groupText, sizeof keptText);
+    const WORD keptMode = quantityRecord->mode;
+    const short located = XTRA_RefGetInvisRes(key, nullptr, 0, nullptr, pathCapacity, quantityRecord, partRecord,
+                                              levelCount, levelNames, ident);
+    std::memcpy(quantityRecord->groupText, keptText, sizeof keptText);
+    quantityRecord->mode = keptMode;
+    return located;
+}
+
 } // extern "C"

@@ -18,13 +18,19 @@
 
 class CAddCatalogue;
 class CListHier;
-class CPartSelectBase;
+
+// What a dialog holding a part-number grid is told by it.
+class BUSPLAN_EXPORT CPartGridOwner {
+public:
+    virtual ~CPartGridOwner() = default;
+    virtual void OnGridRowChanged(UINT row) = 0;
+};
 
 // The part-number grid of the selection dialogs: it tells its dialog when the current row
-// changes and when a row is double-clicked.
+// changes, and a double click is OK.
 class BUSPLAN_EXPORT CPartSelectGrid : public CDataGridWnd {
 public:
-    explicit CPartSelectGrid(CPartSelectBase& owner) : m_owner(owner) {}
+    explicit CPartSelectGrid(CPartGridOwner& owner) : m_owner(owner) {}
     void OnSelChange(UINT row, UINT col, DWORD* pFlags, DWORD* pCount, DWORD* pIndex) override;
 
 protected:
@@ -32,13 +38,13 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    CPartSelectBase& m_owner;
+    CPartGridOwner& m_owner;
     UINT m_nRow = 0;
 };
 
 // What both selection dialogs share: the inputs and outputs, the quantity controls, the
 // grid of part numbers and the building of the caller's records.
-class BUSPLAN_EXPORT CPartSelectBase : public CDialog {
+class BUSPLAN_EXPORT CPartSelectBase : public CDialog, public CPartGridOwner {
 public:
     ~CPartSelectBase() override;
 
@@ -65,7 +71,7 @@ public:
     };
 
     // The grid's current row changed (the quantity range follows its part number).
-    void OnGridRowChanged(UINT row);
+    void OnGridRowChanged(UINT row) override;
 
 protected:
     CPartSelectBase(UINT resource, const CMapStringToString* captions, CWnd* parent, UINT gridRows);
@@ -170,4 +176,75 @@ private:
     void onListChange(int level);
     int restoreState();
     CListBox m_lists[3];
+};
+
+// The part-number grid of the search dialog: the selection dialogs' grid.
+class BUSPLAN_EXPORT CPartSearchGrid : public CPartSelectGrid {
+public:
+    using CPartSelectGrid::CPartSelectGrid;
+};
+
+// The part-number search (131): every part number equal to the typed text, one line per
+// manufacturer, its neighbours in key order by "&+" and "&-", and a quantity or a
+// product-group text taken with the line chosen.
+class BUSPLAN_EXPORT CPartSearchDlg : public CDialog, public CPartGridOwner {
+public:
+    CPartSearchDlg(const CMapStringToString* captions, CWnd* parent);
+    ~CPartSearchDlg() override;
+    enum : UINT {
+        referenceEdit = 1250,
+        quantityEdit = 1251,
+        groupEdit = 1252,
+        nextButton = 1200,
+        previousButton = 1201,
+        modifyButton = 1202,
+        quantityRadio = 1100,
+        groupRadio = 1101,
+        plusButton = 500,
+        minusButton = 501,
+        gridRows = 50,
+    };
+    void SetQuantityMode(WORD mode) { m_nQuantityMode = mode; }
+    void SetGroupText(const char* text) { m_strGroupText = text != nullptr ? text : ""; }
+    void SetQuantity(LONG quantity) { m_nQuantity = quantity; }
+    // 24-byte quantity record and 116-byte part reference record (its part number is the
+    // first search text).
+    void SetQuantityRecord(BYTE* record) { m_pQuantityRecord = record; }
+    void SetPartRecord(BYTE* record) { m_pPartRecord = record; }
+    CPartSearchGrid* GetGrid() const { return m_pGrid; }
+    void OnGridRowChanged(UINT row) override;
+
+protected:
+    BOOL OnInitDialog() override;
+    void OnOK() override;
+    afx_msg void OnReferenceChange();
+    afx_msg void OnNext();
+    afx_msg void OnPrevious();
+    afx_msg void OnModify();
+    afx_msg void OnQuantityRadio();
+    afx_msg void OnGroupRadio();
+    afx_msg void OnPlus();
+    afx_msg void OnMinus();
+    afx_msg void OnQuantityFocus();
+    afx_msg void OnGroupFocus();
+    DECLARE_MESSAGE_MAP()
+
+private:
+    void fill();
+    void step(bool forward);
+    RdmAddr lineRecord(UINT row);
+    void setQuantity(LONG value);
+
+    CCaptionTable m_captions;
+    CAddCatalogue* m_pCatalogue = nullptr;
+    VistaDb* m_pDb = nullptr;
+    CPartSearchGrid* m_pGrid = nullptr;
+    CFilteredEdit m_quantityEdit;
+    CFilteredEdit m_groupEdit;
+    CString m_strReference;
+    WORD m_nQuantityMode = 1370;
+    CString m_strGroupText;
+    LONG m_nQuantity = 1;
+    BYTE* m_pQuantityRecord = nullptr;
+    BYTE* m_pPartRecord = nullptr;
 };

@@ -216,6 +216,12 @@ BUSPLAN_EXPORT short XTRA_RefUpdateRes(LONG key, XtraOpenRecord* open, WORD base
                                        short pathCapacity, XtraIdentRecord* ident, XtraQuantityRecord* quantityRecord,
                                        XtraPartReference* partRecord, WORD* levelCount, XtraLevelName* levelNames);
 
+// The part-number search (2204), then the part located as XTRA_RefGetInvisRes does.
+BUSPLAN_EXPORT short XTRA_RefSearchRes(LONG key, HWND window, WORD quantityMode, LONG quantity,
+                                       const char* groupText, short pathCapacity, WORD* levelCount,
+                                       XtraLevelName* levelNames, XtraIdentRecord* ident,
+                                       XtraQuantityRecord* quantityRecord, XtraPartReference* partRecord);
+
 // Part numbers (2001 to 2004).
 BUSPLAN_EXPORT short XTRA_RefCreate(LONG key, WORD level, const XtraPathEntry* path,
                                     const XtraQuantityRules* quantity, const XtraPartRecord* part);
