@@ -271,15 +271,10 @@ void CRefAdminHierDlg::insertChildren(int key, RdmAddr item, int level)
     CFabrRecord node(m_pDb);
     if (!node.SetAddress(item) || !node.SetOwner(xtra::childNodesSet)) return;
     std::set<RdmAddr> seen;
-    std::vector<RdmAddr> children;
     CFabrRecord child(m_pDb);
     for (BOOL found = child.FirstMember(xtra::childNodesSet); found && seen.insert(child.GetAddress()).second;
          found = child.NextMember(xtra::childNodesSet))
-        children.push_back(child.GetAddress());
-    for (const RdmAddr address : children) {
-        CFabrRecord one(m_pDb);
-        if (!one.SetAddress(address) || !insertChild(key, level, one)) return;
-    }
+        if (!insertChild(key, level, child)) return;
 }
 
 LRESULT CRefAdminHierDlg::OnExpand(WPARAM key, LPARAM)
