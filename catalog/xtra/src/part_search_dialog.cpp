@@ -114,7 +114,7 @@ BOOL CPartSearchDlg::OnInitDialog()
 
     m_quantityEdit.SubclassDlgItem(quantityEdit, this, FILTER_DIGITS);
     m_groupEdit.SubclassDlgItem(groupEdit, this, FILTER_DIGITS | FILTER_LETTERS);
-    static_cast<CEdit*>(GetDlgItem(referenceEdit))->LimitText(referenceLength);
+    SendDlgItemMessage(referenceEdit, EM_LIMITTEXT, referenceLength, 0);
     m_quantityEdit.LimitText(quantityLength);
     m_groupEdit.LimitText(groupLength);
     if (m_pPartRecord != nullptr) {
