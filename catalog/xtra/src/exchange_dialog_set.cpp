@@ -1,6 +1,7 @@
 // The library's dialogs behind the catalogue's dialog interface (see exchange_dialog_set.h).
 #include "exchange_dialog_set.h"
 
+#include "xtra/admin_dialogs.h"
 #include "xtra/xtra_app.h"
 
 namespace xtra {
@@ -60,7 +61,14 @@ int CExchangeDialogSet::ChooseExportFile(HWND parent, CObArray& fields, const CM
     return chooseFile<CExportFileDlg>(parent, fields, captions, filter, extension, OFN_OVERWRITEPROMPT, choice);
 }
 
-int CExchangeDialogSet::AskImportDefaults(HWND, CString[5]) { return IDCANCEL; }
+// However the dialog ends, the defaults chosen are handed to the import.
+int CExchangeDialogSet::AskImportDefaults(HWND parent, CString defaults[5])
+{
+    CImportMgmtDlg dialog(m_pCaptions, xtra::ownerOf(parent));
+    dialog.DoModal();
+    for (int i = 0; i < 5; ++i) defaults[i] = dialog.GetDefault(i);
+    return IDOK;
+}
 
 int CExchangeDialogSet::VerifyImport(HWND parent, const CObArray& fields, WORD layoutKind, int line)
 {

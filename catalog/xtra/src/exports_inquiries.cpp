@@ -7,6 +7,7 @@
 
 #include "export_checks.h"
 #include "part_layouts.h"
+#include "part_lookup.h"
 #include "xtra/xtra_app.h"
 
 using namespace xtra;
@@ -43,18 +44,6 @@ short itemOfPath(CAddCatalogue& catalogue, WORD level, const XtraLevelName* name
     LONG count = 0;
     WORD kind = 0;
     return walkNames(catalogue, XTRA_TREE_HIER, level, names, count, kind, reached);
-}
-
-// The part-number records of one part number in key order: those of the manufacturer
-// `fabr`, or of every manufacturer when it is empty.
-std::vector<RdmAddr> partsNamed(VistaDb* db, const CString& reference, const CString& fabr)
-{
-    std::vector<RdmAddr> found;
-    CRefRecord ref(db);
-    ref.SetDataText(reference);
-    for (BOOL at = ref.FindKey(); at && ref.GetDataText() == reference; at = ref.NextKey())
-        if (fabr.IsEmpty() || ref.GetFabr() == fabr) found.push_back(ref.GetAddress());
-    return found;
 }
 
 short checkPartQuery(const char* fabr, const char* reference)

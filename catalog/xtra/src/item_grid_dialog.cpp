@@ -6,16 +6,14 @@
 #include <cstring>
 
 #include "article_types.h"
+#include "form_grid.h"
 #include "foundation/byte_io.h"
 #include "widgetry/data_grid_wnd.h"
 #include "xtra/exchange_dialogs.h"
 #include "xtra/item_dialogs.h"
-#include "xtra_module.h"
 
 namespace {
-constexpr int gridPlace = 800;
 constexpr UINT nameRow = 1, codeRow = 2, prefixRow = 3, firstFieldRow = 4, valueCol = 1;
-constexpr UINT cellFormat = 0x24;  // vertically centred on one line
 constexpr WORD shownBelow = 100;   // type codes of 100 and above are hidden fields
 constexpr size_t typeAt = 46, nameAt = 6, defaultAt = 48, valueAt = 6;
 constexpr int nameLength = 31, prefixLength = 3, valueLength = 31;
@@ -79,49 +77,14 @@ BOOL CItemGridDlg::OnInitDialog()
     WORD shown = 0;
     for (WORD i = 0; i < count; ++i) shown += typeOf(descriptions, i) < shownBelow ? 1 : 0;
 
-    CWnd* place = GetDlgItem(gridPlace);
-    CRect rect;
-    place->GetWindowRect(&rect);
-    ScreenToClient(&rect);
-    m_pGrid = new CDataGridWnd;
-    if (!m_pGrid->Create(WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP, rect, this, gridPlace, TRUE, TRUE, FALSE)) {
-        delete m_pGrid;
-        m_pGrid = nullptr;
-        MessageBox(m_kind.gridError, xtra::captionText(m_captions, "IDS_STRING48", 2047), MB_OK | MB_ICONSTOP);
-        return TRUE;
-    }
-    LOGFONT font{};
-    if (CFont* own = GetFont()) {
-        own->GetLogFont(&font);
-    } else {
-        font.lfHeight = -8;
-        font.lfWeight = FW_NORMAL;
-        font.lfQuality = 1;
-        font.lfPitchAndFamily = VARIABLE_PITCH | FF_SWISS;
-        lstrcpyn(font.lfFaceName, xtra::loadString(2515), LF_FACESIZE);
-    }
-    m_pGrid->SetFont(&font, FALSE);
-    const UINT rows = firstFieldRow + shown;
-    m_pGrid->SetRowCount(rows);
-    m_pGrid->SetColCount(2);
-    m_pGrid->SetRowNumbers(FALSE);
-    m_pGrid->SetColumnLetters(FALSE);
-    m_pGrid->EnableColumnResize(FALSE);
-    m_pGrid->SetColumnWidth(0, 200, 1);
-    m_pGrid->SetColumnWidth(1, 100, 1);
-    for (UINT r = 0; r < rows; ++r) m_pGrid->SetRowHeight(r, 20);
+    m_pGrid = xtra::createFormGrid(*this, m_captions, m_kind.gridError, firstFieldRow + shown);
+    if (m_pGrid == nullptr) return TRUE;
     const struct {
         UINT row;
         const char* key;
         UINT id;
     } titles[] = {{nameRow, "IDS_STRING24", 2023}, {codeRow, "IDS_STRING25", 2024}, {prefixRow, "IDS_STRING26", 2025}};
-    for (const auto& t : titles) {
-        m_pGrid->SetRowTitleType(t.row, 0, cellFormat, "", FALSE);
-        m_pGrid->SetRowType(t.row, 1, cellFormat, "", FALSE);
-        m_pGrid->SetRowTitle(t.row, xtra::captionText(m_captions, t.key, t.id), FALSE);
-    }
-    m_pGrid->SetColumnTitleType(valueCol, 1, cellFormat | 1, "", FALSE);
-    m_pGrid->SetColumnTitle(valueCol, xtra::captionText(m_captions, "IDS_STRING27", 2026), FALSE);
+    for (const auto& t : titles) xtra::setFormRow(*m_pGrid, t.row, xtra::captionText(m_captions, t.key, t.id));
 
     std::vector<uint8_t> values = xtra::defaultDataRecords(descriptions, count);
     if (m_record != 0) {
@@ -131,7 +94,7 @@ BOOL CItemGridDlg::OnInitDialog()
             return TRUE;
         }
         m_pGrid->SetCellText(nameRow, valueCol, item.GetName(), FALSE);
-        m_pGrid->SetCellType(codeRow, valueCol, 0, cellFormat, "", FALSE);
+        m_pGrid->SetCellType(codeRow, valueCol, 0, xtra::formCellFormat, "", FALSE);
         m_pGrid->SetCellText(codeRow, valueCol, item.GetText34(), FALSE);
         m_pGrid->SetCellText(prefixRow, valueCol, item.GetText44(), FALSE);
         WORD got = 0;
@@ -148,10 +111,8 @@ BOOL CItemGridDlg::OnInitDialog()
         const WORD type = typeOf(descriptions, i);
         if (type >= shownBelow) continue;
         const BYTE* d = &descriptions[size_t(i) * xtra::ArticleTypes::entrySize];
-        m_pGrid->SetRowTitleType(row, 1, cellFormat, "", FALSE);
-        m_pGrid->SetRowTitle(row, xtra::fieldText(d + nameAt, 32), FALSE);
         const FieldCell cell = FieldCellOf(type);
-        if (cell.kind != 0xFFFF) m_pGrid->SetCellType(row, valueCol, cell.kind, cellFormat, cell.mask, FALSE);
+        xtra::setFormRow(*m_pGrid, row, xtra::fieldText(d + nameAt, 32), cell.kind, cell.mask);
         m_pGrid->SetCellText(row, valueCol, xtra::fieldText(&values[size_t(i) * xtra::ArticleTypes::dataSize] + valueAt, 32),
                              FALSE);
         ++row;

@@ -26,6 +26,29 @@ WORD CAddCatalogue::GetUnitIndex(const char* unit)
     return 0;
 }
 
+void CAddCatalogue::GetUnitList(CStringArray& units) const
+{
+    constexpr int captionUnits = 100;
+    constexpr WORD firstUnit = 100, lastUnit = 298;
+    constexpr DWORD unitRoom = 60;
+    units.RemoveAll();
+    if (!m_strCaptionFile.IsEmpty()) {
+        for (int n = 0; n < captionUnits; ++n) {
+            CString key;
+            key.Format("UNIT%d", n);
+            char unit[unitRoom] = {};
+            GetPrivateProfileString(m_strCode, key, "", unit, unitRoom, m_strCaptionFile);
+            unit[unitRoom - 1] = 0;
+            if (unit[0] == 0) break;
+            units.Add(unit);
+        }
+        if (units.GetSize() > 0) return;
+    }
+    CTextRecord text(m_pDb);
+    text.SetId(firstUnit);
+    for (BOOL found = text.FindKey(); found && text.GetId() <= lastUnit; found = text.NextKey()) units.Add(text.GetText());
+}
+
 void CAddCatalogue::fillQuantityAndPart(CRefRecord& ref, BYTE* quantity, BYTE* part, const char* prefix)
 {
     namespace q = xtra::quantityRecord;

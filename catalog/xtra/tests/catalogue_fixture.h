@@ -8,6 +8,8 @@
 
 #include <windows.h>
 
+#include "article_base_builder.h"
+
 namespace xtratest {
 
 // A scratch folder of its own, removed with everything in it.
@@ -42,11 +44,7 @@ std::vector<BYTE> openRequest(const std::string& code, const std::string& taskBa
 
 // A data type of the article base: its number (below 200 part numbers, below 300 groups,
 // else manufacturers), name and value type.
-struct DataType {
-    int number;
-    std::string name;
-    int valueType;
-};
+using DataType = xtrascratch::ArticleType;
 // Manufacturer 300 (value type 30) and 302 (120, not a standard type), group 200 (2), part
 // numbers 5 (money, 35), 10 (2), 85 (time, 2) and 150 (100).
 std::vector<DataType> standardDataTypes();

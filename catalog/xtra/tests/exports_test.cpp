@@ -132,6 +132,8 @@ TEST(ExportModule, OrdinalsReachTheExports)
     const std::pair<WORD, void*> expected[] = {
         {1000, (void*)&XTRA_OpenActivCat}, {1001, (void*)&XTRA_CloseActivCat},  {1103, (void*)&XTRA_ImportRef},
         {1202, (void*)&XTRA_InqNextHierNb}, {2202, (void*)&XTRA_RefGetInvisRes}, {2512, (void*)&XTRA_SetFileDataArticle},
+        {2000, (void*)&XTRA_RefSetAdmin}, {2200, (void*)&XTRA_RefGetRes}, {2201, (void*)&XTRA_RefGetHierRes},
+        {2203, (void*)&XTRA_RefUpdateRes}, {2204, (void*)&XTRA_RefSearchRes},
     };
     for (const auto& [ordinal, address] : expected)
         EXPECT_EQ(reinterpret_cast<void*>(GetProcAddress(module, MAKEINTRESOURCE(ordinal))), address) << ordinal;

@@ -136,6 +136,9 @@ public:
     short FillPartRecords(RdmAddr address, BYTE* quantity, BYTE* part);
     BOOL FillIdentification(BYTE* description) const;
     WORD GetUnitIndex(const char* unit);
+    // The names of the quantity units, by index: the keys "UNIT0" on of the caption file's
+    // section of the catalogue's code, else the texts of ids 100 to 298.
+    void GetUnitList(CStringArray& units) const;
 
     // Levels of the tree (format 1500) and of the second tree (format 1501): names are
     // 32 bytes each, one per level below the start.
@@ -198,6 +201,8 @@ public:
     const CString& GetTitle() const { return m_identity.m_strTitle; }
     const CAddCatIdentity& GetIdentity() const { return m_identity; }
     const CString& GetCode() const { return m_strCode; }
+    const CString& GetArticleCode() const { return m_strArticleCode; }
+    const CString& GetArticleDataFile() const { return m_strArticleDataFile; }
     CFileConfig* GetCaptionTable() const { return m_pCaptions; }
     CMapStringToString* GetCaptionMap() const { return m_pCaptions != nullptr ? m_pCaptions->GetMap() : nullptr; }
     CObArray& GetHierList() { return m_hierList; }

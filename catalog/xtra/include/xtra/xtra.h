@@ -197,6 +197,31 @@ BUSPLAN_EXPORT short XTRA_InqNextHier(LONG key, WORD format, WORD level, const X
 BUSPLAN_EXPORT short XTRA_InqNextHierNb(LONG key, WORD format, WORD level, const XtraLevelName* names,
                                         WORD* count, WORD* kind);
 
+// The part list management dialog (2000): 0 after Quit, 1 otherwise.
+BUSPLAN_EXPORT short XTRA_RefSetAdmin(LONG key, HWND window);
+
+// Part selections with the dialogs (2200, 2201, 2203): 0 after OK, 1 otherwise. Level
+// names are written as far as the path capacity allows (-1: none).
+BUSPLAN_EXPORT short XTRA_RefGetRes(LONG key, HWND window, WORD quantityMode, LONG quantity, const char* groupText,
+                                    short pathCapacity, WORD* levelCount, XtraLevelName* levelNames,
+                                    XtraIdentRecord* ident, XtraQuantityRecord* quantityRecord,
+                                    XtraPartReference* partRecord);
+BUSPLAN_EXPORT short XTRA_RefGetHierRes(LONG key, HWND window, WORD resultMode, WORD presetCount,
+                                        const XtraLevelName* presetNames, WORD quantityMode, LONG quantity,
+                                        const char* groupText, short pathCapacity, WORD* levelCount,
+                                        XtraLevelName* levelNames, XtraIdentRecord* ident,
+                                        XtraQuantityRecord* quantityRecord, XtraPartReference* partRecord);
+BUSPLAN_EXPORT short XTRA_RefUpdateRes(LONG key, XtraOpenRecord* open, WORD baseCount,
+                                       const XtraArticleBaseRecord* bases, HWND window, WORD resultMode,
+                                       short pathCapacity, XtraIdentRecord* ident, XtraQuantityRecord* quantityRecord,
+                                       XtraPartReference* partRecord, WORD* levelCount, XtraLevelName* levelNames);
+
+// The part-number search (2204), then the part located as XTRA_RefGetInvisRes does.
+BUSPLAN_EXPORT short XTRA_RefSearchRes(LONG key, HWND window, WORD quantityMode, LONG quantity,
+                                       const char* groupText, short pathCapacity, WORD* levelCount,
+                                       XtraLevelName* levelNames, XtraIdentRecord* ident,
+                                       XtraQuantityRecord* quantityRecord, XtraPartReference* partRecord);
+
 // Part numbers (2001 to 2004).
 BUSPLAN_EXPORT short XTRA_RefCreate(LONG key, WORD level, const XtraPathEntry* path,
                                     const XtraQuantityRules* quantity, const XtraPartRecord* part);

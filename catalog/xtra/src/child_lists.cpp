@@ -1,0 +1,53 @@
+// The list boxes of the three-list dialogs (see child_lists.h).
+#include "child_lists.h"
+
+#include <algorithm>
+#include <set>
+
+#include "xtra/db_record.h"
+
+namespace xtra {
+
+void fillChildList(CListBox& list, VistaDb* db, RdmAddr parent, int line, int top)
+{
+    list.SetRedraw(FALSE);
+    list.ResetContent();
+    if (parent != 0 && parent != RdmAddr(-1)) {
+        CFabrRecord owner(db), child(db);
+        if (owner.SetAddress(parent) && owner.SetOwner(xtra::childNodesSet)) {
+            CDC* dc = list.GetDC();
+            CFont* font = list.GetFont();
+            CFont* previous = dc != nullptr && font != nullptr ? dc->SelectObject(font) : nullptr;
+            int widest = 0;
+            std::set<RdmAddr> seen;
+            for (BOOL found = child.FirstMember(xtra::childNodesSet); found && seen.insert(child.GetAddress()).second;
+                 found = child.NextMember(xtra::childNodesSet)) {
+                const CString name = child.GetName();
+                const int index = list.AddString(name);
+                if (index < 0) break;
+                list.SetItemData(index, child.GetAddress());
+                if (dc != nullptr) widest = std::max(widest, int(dc->GetTextExtent(name).cx));
+            }
+            if (dc != nullptr) {
+                if (previous != nullptr) dc->SelectObject(previous);
+                list.ReleaseDC(dc);
+            }
+            list.SetHorizontalExtent(widest);
+        }
+    }
+    line = std::max(line, 0);
+    if (list.SetCurSel(line) == LB_ERR && line > 0) list.SetCurSel(line - 1);
+    if (top > 0) list.SetTopIndex(top);
+    list.SetRedraw(TRUE);
+    list.Invalidate();
+    list.UpdateWindow();
+}
+
+RdmAddr listSelection(const CListBox& list)
+{
+    if (list.m_hWnd == NULL) return 0;
+    const int line = list.GetCurSel();
+    return line < 0 ? 0 : RdmAddr(list.GetItemData(line));
+}
+
+} // namespace xtra

@@ -1,0 +1,62 @@
+// The two-column grid of the item and part-number forms.
+#include "form_grid.h"
+
+#include "widgetry/data_grid_wnd.h"
+#include "xtra/exchange_dialogs.h"
+#include "xtra_module.h"
+
+namespace xtra {
+namespace {
+constexpr int placeholder = 800;
+constexpr int labelWidth = 200, valueWidth = 100, rowHeight = 20;
+
+LOGFONT formFont(CWnd& dialog)
+{
+    LOGFONT font{};
+    if (CFont* own = dialog.GetFont()) {
+        own->GetLogFont(&font);
+    } else {
+        font.lfHeight = -8;
+        font.lfWeight = FW_NORMAL;
+        font.lfQuality = 1;
+        font.lfPitchAndFamily = VARIABLE_PITCH | FF_SWISS;
+        lstrcpyn(font.lfFaceName, loadString(2515), LF_FACESIZE);
+    }
+    return font;
+}
+} // namespace
+
+CDataGridWnd* createFormGrid(CDialog& dialog, const CCaptionTable& captions, const char* error, UINT rows)
+{
+    CRect rect;
+    dialog.GetDlgItem(placeholder)->GetWindowRect(&rect);
+    dialog.ScreenToClient(&rect);
+    auto* grid = new CDataGridWnd;
+    if (!grid->Create(WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP, rect, &dialog, placeholder, TRUE, TRUE, FALSE)) {
+        delete grid;
+        dialog.MessageBox(error, captionText(captions, "IDS_STRING48", 2047), MB_OK | MB_ICONSTOP);
+        return nullptr;
+    }
+    LOGFONT font = formFont(dialog);
+    grid->SetFont(&font, FALSE);
+    grid->SetRowCount(rows);
+    grid->SetColCount(2);
+    grid->SetRowNumbers(FALSE);
+    grid->SetColumnLetters(FALSE);
+    grid->EnableColumnResize(FALSE);
+    grid->SetColumnWidth(0, labelWidth, 1);
+    grid->SetColumnWidth(formValueColumn, valueWidth, 1);
+    for (UINT r = 0; r < rows; ++r) grid->SetRowHeight(r, rowHeight);
+    grid->SetColumnTitleType(formValueColumn, 1, formCellFormat | DT_CENTER, "", FALSE);
+    grid->SetColumnTitle(formValueColumn, captionText(captions, "IDS_STRING27", 2026), FALSE);
+    return grid;
+}
+
+void setFormRow(CDataGridWnd& grid, UINT row, const char* label, UINT kind, const char* mask)
+{
+    grid.SetRowTitleType(row, 1, formCellFormat, "", FALSE);
+    grid.SetRowTitle(row, label, FALSE);
+    if (kind != gridDefaultKind) grid.SetCellType(row, formValueColumn, kind, formCellFormat, mask, FALSE);
+}
+
+} // namespace xtra
