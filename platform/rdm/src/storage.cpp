@@ -74,6 +74,10 @@ const char* const statementTexts[] = {
     "COMMIT",
     "ROLLBACK",
     "BEGIN DEFERRED",
+    // MarkTransaction, ReleaseTransaction, RollbackTransaction: a transaction within a batch
+    "SAVEPOINT rdm_transaction",
+    "RELEASE rdm_transaction",
+    "ROLLBACK TO rdm_transaction",
 };
 static_assert(sizeof statementTexts / sizeof statementTexts[0] == size_t(Sql::Count));
 

@@ -26,6 +26,7 @@ enum class Sql : int {
     OwnerGet, OwnerPut, OwnerDelete,
     TypeFirst, TypeLast, TypeNext, TypePrev,
     Savepoint, Release, RollbackTo, Begin, Commit, Rollback, BeginRead,
+    MarkTransaction, ReleaseTransaction, RollbackTransaction,
     Count
 };
 
