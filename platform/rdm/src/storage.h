@@ -37,6 +37,11 @@ extern const size_t tableDefinitionCount;
 constexpr const char* formatName = "busplan-rdm";
 constexpr const char* formatVersion = "1";
 
+// Settings of the SQLite library for the whole process, made before its first use: no
+// count of allocated memory (nobody asks for it, and keeping it takes a global lock on
+// every allocation, of which SQLite as built here makes dozens per statement).
+void configureSqliteOnce();
+
 class Connection {
 public:
     Connection() = default;
