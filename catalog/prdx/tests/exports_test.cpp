@@ -293,6 +293,36 @@ TEST_F(ExportsTest, TransactionsOfTheCallerCommitOrDiscardSeveralWrites)
     EXPECT_EQ(PRDXCATX_Transaction(cat, 5), 0);
 }
 
+TEST_F(ExportsTest, ABatchKeepsEveryWriteOnItsOwnAndAClosedCatalogueKeepsItsPart)
+{
+    for (const bool closeFirst : {false, true}) {
+        SCOPED_TRACE(closeFirst);
+        const char* codes[] = {closeFirst ? "KL" : "GH", closeFirst ? "MN" : "IJ"};
+        {
+            VistaCommitBatch batch;
+            ASSERT_TRUE(batch.AddCatalogue(cat));
+            EXPECT_FALSE(batch.AddCatalogue(cat)) << "a task joins one batch at a time";
+            EXPECT_FALSE(batch.AddCatalogue(cat + 1)) << "no catalogue under that number";
+            EXPECT_EQ(PRDXADD_FabrCreate(cat, codes[0], "Un", 0, nullptr), 0);
+            EXPECT_EQ(PRDXADD_FabrCreate(cat, "AB", "x", 0, nullptr), -21) << "refused, and undone alone";
+            EXPECT_EQ(PRDXADD_FabrCreate(cat, codes[1], "Deux", 0, nullptr), 0);
+            if (closeFirst) {
+                ASSERT_EQ(PRDXADD_AdmCloseCat(cat), 0);
+            }
+            EXPECT_EQ(batch.End(), 0);
+        }
+        if (!closeFirst) prdx::prdxApp()->ExitInstance();
+        ASSERT_EQ(openAdditional(cat, 1, {a}), 0);
+        char title[64] = {};
+        EXPECT_EQ(PRDXADD_FabrInqTtl(cat, codes[0], title), 0);
+        EXPECT_STREQ(title, "Un");
+        EXPECT_EQ(PRDXADD_FabrInqTtl(cat, codes[1], title), 0);
+        EXPECT_STREQ(title, "Deux");
+        EXPECT_EQ(PRDXADD_FabrInqTtl(cat, "AB", title), 0);
+        EXPECT_STREQ(title, "Fabricant AB");
+    }
+}
+
 // A value's word count is fixed by its value-type code; a value type whose stored size
 // disagrees with its code is damage, never a byte count for the caller's buffer.
 TEST(ValueSizes, ComeFromTheCodeAndADisagreeingStoredSizeIsRefused)

@@ -16,6 +16,8 @@
 namespace {
 
 constexpr int filterRoom = 15;
+// Lines whose commits wait in one batch (see ImportBatch).
+constexpr int linesPerBatch = 256;
 
 // One line or record of the file, and how its items are found.
 struct Line {
@@ -67,6 +69,40 @@ bool itemAt(const Line& line, WORD layout, char separator, WORD position, WORD f
     item = size_t(position - 1) < line.text.size() ? line.text.substr(position - 1, fileLength) : std::string();
     return true;
 }
+
+// The commits of the catalogue's task and of its article catalogue's tasks wait in one
+// batch for a run of lines, so that an import reaches the disk once per run instead of
+// once per record. Every record operation still succeeds or is undone on its own, as
+// without the batch: what a refused line leaves and what the lines before keep is the
+// same. The batch ends (all imported so far is in the files) after a run of lines,
+// before any question to the user and at the end of the import, however it ends.
+class ImportBatch {
+public:
+    ImportBatch(VistaAppTask* task, LONG articleCatalogue) : task_(task), articleCatalogue_(articleCatalogue) {}
+
+    // Before a line is imported. A task that cannot join (its caller holds a transaction
+    // open on it) commits as it would without the batch.
+    void beforeLine()
+    {
+        if (lines_++ > 0) return;
+        batch_.Add(task_);
+        batch_.AddCatalogue(articleCatalogue_);
+    }
+    // After a line: false when a batch ended here and its commit failed.
+    bool afterLine() { return lines_ < linesPerBatch || end(); }
+    // False when the commit failed: the lines of this batch are not in the files.
+    bool end()
+    {
+        lines_ = 0;
+        return batch_.End() == 0;
+    }
+
+private:
+    VistaAppTask* task_;
+    LONG articleCatalogue_;
+    VistaCommitBatch batch_;
+    int lines_ = 0;
+};
 
 } // namespace
 
@@ -134,6 +170,7 @@ BOOL CAddCatalogue::importLines(HWND window, const std::string& content, BOOL in
                 if (!answers[i].IsEmpty()) m_importDefaults[i] = answers[i];
     }
 
+    ImportBatch batch(m_pTask, m_nKey);
     bool firstLine = true;
     long number = 0;
     auto showProgress = [&] {
@@ -145,6 +182,7 @@ BOOL CAddCatalogue::importLines(HWND window, const std::string& content, BOOL in
         std::string item;
         if (filterActive) {
             if (!itemAt(line, layout, separator, filter->m_nPosition, filter->m_nFileLength, item)) {
+                batch.end();
                 CString message;
                 message.Format(captionOf("IDS_STRING81", 2080), int(number));
                 MessageBox(window, message, captionOf("IDS_STRING48", 2047), MB_OK | MB_ICONSTOP);
@@ -171,11 +209,18 @@ BOOL CAddCatalogue::importLines(HWND window, const std::string& content, BOOL in
             }
             showProgress();
             if (m_pDialogs != nullptr) m_pDialogs->SetProgressLine(number);
-            if (ImportLine(window) != 0 && !confirmLineError(window, number)) {
-                m_bRetry = TRUE;
-                return FALSE;
+            batch.beforeLine();
+            const short status = ImportLine(window);
+            if (!batch.afterLine()) return FALSE;
+            if (status != 0) {
+                if (!batch.end()) return FALSE;
+                if (!confirmLineError(window, number)) {
+                    m_bRetry = TRUE;
+                    return FALSE;
+                }
             }
         } else {
+            if (!batch.end()) return FALSE;
             if (!confirmLineError(window, number)) {
                 m_bRetry = TRUE;
                 return FALSE;
@@ -188,6 +233,7 @@ BOOL CAddCatalogue::importLines(HWND window, const std::string& content, BOOL in
             m_pDialogs->SetProgressLine(number);
         }
     }
+    if (!batch.end()) return FALSE;
     if (m_pDialogs != nullptr) m_pDialogs->SetProgressPercent(100);
     return TRUE;
 }

@@ -111,11 +111,17 @@ protected:
         CAddCatalogue& catalogue = *catalogues.back();
         catalogue.SetNumber(LONG(9000 + catalogues.size()));
         catalogue.SetDialogs(&dialogs);
-        const std::vector<BYTE> request = openRequest("USR", "X" + std::to_string(catalogues.size()), database,
-                                                      folder.path() + "/");
-        const std::vector<BYTE> block = articleBlock(articles);
-        EXPECT_EQ(catalogue.Open(request.data(), 1, block.data(), "x", 0), 0);
+        EXPECT_EQ(openFiles(catalogue, name), 0);
         return catalogue;
+    }
+    // Opens the files of catalogue `name` again, as another session would find them.
+    short openFiles(CAddCatalogue& catalogue, const std::string& name)
+    {
+        const std::vector<BYTE> request =
+            openRequest("USR", "X" + std::to_string(catalogue.GetNumber() - 9000), folder.sub(name + "/db"),
+                        folder.path() + "/");
+        const std::vector<BYTE> block = articleBlock(folder.sub(name + "/art"));
+        return catalogue.Open(request.data(), 1, block.data(), "x", 0);
     }
     std::string file(const std::string& name, const std::string& content)
     {
@@ -289,6 +295,34 @@ TEST_F(Exchange, IncoherentLinesAskAndStop)
     catalogue.SetDialogs(nullptr);
     EXPECT_FALSE(importStandard(catalogue, "broken\r\n")) << "without dialogs a line error stops";
     EXPECT_TRUE(importStandard(catalogue, "")) << "an empty file";
+}
+
+// A long file goes to the disk in runs of lines: whatever the answer to a faulty line in
+// its middle, once the import returns the files hold exactly the lines it kept.
+TEST_F(Exchange, ALongImportLeavesInTheFilesWhatEachAnswerKeeps)
+{
+    std::string content;
+    for (int n = 1; n <= 700; ++n)
+        content += n == 350 ? "broken@line\r\n"
+                            : line({"Maker", "M1", "MK", "FR", "Group", "G1", "GP", "24", "Dir " + std::to_string(n % 7),
+                                    "DI", "P-" + std::to_string(n), "Part", "2", "10", "1", "5", "1", "1234", "230"});
+    for (const int answer : {IDOK, IDCANCEL}) {
+        SCOPED_TRACE(answer);
+        const std::string name = answer == IDOK ? "goes-on" : "stops";
+        CAddCatalogue& catalogue = open(name);
+        dialogs.verifications = {answer};
+        dialogs.verifiedLines.clear();
+        EXPECT_EQ(importStandard(catalogue, content), answer == IDOK);
+        EXPECT_EQ(dialogs.verifiedLines, (std::vector<int>{350}));
+        catalogue.Close();
+        ASSERT_EQ(openFiles(catalogue, name), 0);
+        CRefRecord ref(catalogue.GetDb());
+        for (const int n : {1, 256, 257, 349, 351, 512, 513, 700})
+            EXPECT_EQ(catalogue.FindRef("M1", ("P-" + std::to_string(n)).c_str(), ref) != FALSE,
+                      n < 350 || answer == IDOK)
+                << n;
+        EXPECT_EQ(articleValue(catalogue, "M1", "P-349", 5), "12.34");
+    }
 }
 
 TEST_F(Exchange, InteractiveImportAsksAgainAfterARejectedFirstLine)

@@ -41,7 +41,7 @@ void putFloat(BYTE* p, float v) {
     putU32(p, bits);
 }
 
-void unite(RECT& acc, const RECT& add) { QO_RcMaximize(&add, &acc); }
+void unite(RECT& acc, const RECT& add) { toolbelt::maximizeRect(add, acc); }
 
 void uniteInto(RECT* acc, const RECT& add) {
     if (acc) unite(*acc, add);

@@ -8,6 +8,7 @@
 #include "objects.h"
 #include "paint.h"
 #include "selection.h"
+#include "toolbelt/geometry.h"
 
 namespace sketch {
 namespace {
@@ -30,8 +31,8 @@ bool unionsOf(WORD zone, BYTE* header, const std::vector<DWORD>& ids, DWORD mask
         if (!readRecord(zone, id, image)) return false;
         RECT rect = getRect(image + kHeadRect), graphic{};
         IG_DataGraphRect(zone, header, id, image, nullptr, &graphic);
-        unite(all, rect);
-        unite(allGraphic, graphic);
+        toolbelt::maximizeRect(rect, all);
+        toolbelt::maximizeRect(graphic, allGraphic);
         if (everyLayer) continue;
         DWORD layer = 0;
         if (DM_RELInv(zone, id, kChainLayer, &layer) != 0) return false;

@@ -193,6 +193,7 @@ int dt_closeall(RdmTask* handle) {
     task->databases.clear();
     task->current = 0;
     task->readSnapshot = false;
+    task->inBatch = false;
     return RDM_OKAY;
 }
 

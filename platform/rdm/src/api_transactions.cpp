@@ -3,6 +3,11 @@
 // A task's transaction spans all its databases: each database joins it at its first
 // write, and the end commits (the abort rolls back) every database that joined. Outside
 // a transaction every write is committed before the call returns.
+//
+// A batch keeps one SQL transaction open per database that joins it, so that commits
+// reach the file together at its end: a write outside a transaction is released into the
+// batch, and a transaction within it is a savepoint that its end releases and its abort
+// rolls back. What each write and transaction undoes on failure is therefore unchanged.
 #include <sqlite3.h>
 
 #include <cstring>
@@ -25,10 +30,15 @@ int WriteScope::begin(int recordIndex) {
     // A shared open writes only the record types it holds a write lock on; an exclusive
     // open is the file's only user and needs none.
     if (!db_.exclusive && !holdsWriteLock(db_.file, recordIndex, &db_)) return RDM_NOTLOCKED;
-    if (task_.inTransaction && !db_.inTransaction) {
+    if ((task_.inTransaction || task_.inBatch) && !db_.inTransaction) {
         const int rc = Query(db_.connection, Sql::Begin).step();
         if (rc != SQLITE_DONE) return sqlStatus(rc);
         db_.inTransaction = true;
+    }
+    if (task_.inTransaction && task_.inBatch && !db_.transactionMark) {
+        const int rc = Query(db_.connection, Sql::MarkTransaction).step();
+        if (rc != SQLITE_DONE) return sqlStatus(rc);
+        db_.transactionMark = true;
     }
     const int rc = Query(db_.connection, Sql::Savepoint).step();
     if (rc != SQLITE_DONE) return sqlStatus(rc);
@@ -82,7 +92,39 @@ void dropVanishedCurrency(OpenDatabase& db) {
     }
 }
 
+// Undoes the savepoint of the task's transaction within a batch; the batch's earlier
+// commits stay.
+void rollBackTransactionMark(OpenDatabase& db) {
+    Query(db.connection, Sql::RollbackTransaction).step();
+    Query(db.connection, Sql::ReleaseTransaction).step();
+    db.transactionMark = false;
+    dataMayHaveChanged(db);
+    dropVanishedCurrency(db);
+}
+
+// Commits what a database holds of the task's transaction or batch; on failure nothing of
+// it stays, and the currency that named what vanished is dropped.
+int commitDatabase(OpenDatabase& db) {
+    int status = RDM_OKAY;
+    const int rc = Query(db.connection, Sql::Commit).step();
+    if (rc != SQLITE_DONE) {
+        status = sqlStatus(rc);
+        Query(db.connection, Sql::Rollback).step();
+        dataMayHaveChanged(db);
+        dropVanishedCurrency(db);
+    }
+    db.inTransaction = false;
+    return status;
+}
+
 } // namespace
+
+void finishBatch(OpenDatabase& db) {
+    if (!db.inTransaction) return;
+    if (db.transactionMark) rollBackTransactionMark(db);
+    commitDatabase(db);
+}
+
 } // namespace rdm
 
 using namespace rdm;
@@ -106,14 +148,14 @@ int dt_transend(RdmTask* handle) {
     int status = RDM_OKAY;
     for (auto& db : task->databases) {
         if (!db->inTransaction) continue;
-        const int rc = Query(db->connection, Sql::Commit).step();
-        if (rc != SQLITE_DONE) {
-            if (status == RDM_OKAY) status = sqlStatus(rc);
-            Query(db->connection, Sql::Rollback).step();
-            dataMayHaveChanged(*db);
-            dropVanishedCurrency(*db);
+        if (task->inBatch) {
+            // Kept in the batch: the transaction's savepoint joins what the batch holds.
+            if (db->transactionMark) Query(db->connection, Sql::ReleaseTransaction).step();
+            db->transactionMark = false;
+            continue;
         }
-        db->inTransaction = false;
+        const int s = commitDatabase(*db);
+        if (status == RDM_OKAY) status = s;
     }
     task->inTransaction = false;
     task->transactionId.clear();
@@ -126,6 +168,10 @@ int dt_transabort(RdmTask* handle) {
     if (!task->inTransaction) return RDM_TRANSACTION;
     for (auto& db : task->databases) {
         if (!db->inTransaction) continue;
+        if (task->inBatch) {
+            if (db->transactionMark) rollBackTransactionMark(*db);
+            continue;
+        }
         Query(db->connection, Sql::Rollback).step();
         db->inTransaction = false;
         dataMayHaveChanged(*db);
@@ -136,14 +182,39 @@ int dt_transabort(RdmTask* handle) {
     return RDM_OKAY;
 }
 
+int dt_batchbegin(RdmTask* handle) {
+    Task* task = findTask(handle);
+    if (!task) return RDM_BADTASK;
+    if (task->inTransaction || task->inBatch || task->readSnapshot) return RDM_TRANSACTION;
+    task->inBatch = true;
+    return RDM_OKAY;
+}
+
+// Commits every database that joined the batch; the first failing status is answered,
+// and a database whose commit fails keeps nothing of the batch.
+int dt_batchend(RdmTask* handle) {
+    Task* task = findTask(handle);
+    if (!task) return RDM_BADTASK;
+    if (!task->inBatch || task->inTransaction) return RDM_TRANSACTION;
+    int status = RDM_OKAY;
+    for (auto& db : task->databases) {
+        if (!db->inTransaction) continue;
+        const int s = commitDatabase(*db);
+        if (status == RDM_OKAY) status = s;
+    }
+    task->inBatch = false;
+    return status;
+}
+
 int dt_readbegin(RdmTask* handle) {
     Task* task = findTask(handle);
     if (!task) return RDM_BADTASK;
     if (task->inTransaction || task->readSnapshot) return RDM_TRANSACTION;
     // An exclusive open keeps its file lock anyway; only shared opens need the snapshot.
-    // The deferred begin takes no lock yet: the first read takes it and keeps it.
+    // The deferred begin takes no lock yet: the first read takes it and keeps it. A
+    // database that joined a batch holds its lock already and reads what the batch wrote.
     for (auto& db : task->databases) {
-        if (db->exclusive) continue;
+        if (db->exclusive || db->inTransaction) continue;
         const int rc = Query(db->connection, Sql::BeginRead).step();
         if (rc != SQLITE_DONE) {
             for (auto& begun : task->databases)

@@ -11,6 +11,7 @@
 #include "dictionary_file.h"
 #include "rdm/dictionary.h"
 #include "schema.h"
+#include "storage.h"
 
 namespace rdm {
 
@@ -39,6 +40,7 @@ bool createDatabase(const std::string& schemaText, const std::string& databaseFi
     ::close(fd);
 
     sqlite3* db = nullptr;
+    configureSqliteOnce();
     bool ok = sqlite3_open_v2(temporary.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK &&
               sqlite3_exec(db, "PRAGMA journal_mode = DELETE; BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK;
     if (ok) ok = writeDictionary(db, dictionary, error);

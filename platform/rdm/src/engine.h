@@ -49,7 +49,8 @@ struct OpenDatabase {
     SharedFile* file = nullptr;
     bool exclusive = false;
     bool readOnlyFile = false;
-    bool inTransaction = false;  // this database's part of the task's transaction has begun
+    bool inTransaction = false;  // this database's part of the task's transaction or batch has begun
+    bool transactionMark = false; // within a batch: the task's transaction has its savepoint here
     bool inReadSnapshot = false; // this database takes part in the task's read snapshot
     Connection connection;
     Dictionary dictionary;
@@ -81,6 +82,7 @@ struct Task {
     char mode = 0;  // 'x' or 's' once a first open has run
     int32_t options = 0;
     bool inTransaction = false;
+    bool inBatch = false;       // between dt_batchbegin and dt_batchend
     bool readSnapshot = false;  // between dt_readbegin and dt_readend
     std::string transactionId;
     std::string taskFile, logFile, userId;
@@ -95,6 +97,8 @@ int enterDatabase(const RdmTask* handle, int dbn, Task*& task, OpenDatabase*& db
 // Opening and closing one database of a task.
 int openDatabase(Task& task, const std::string& name, char mode, std::unique_ptr<OpenDatabase>& out);
 void closeDatabase(Task& task, OpenDatabase& db);
+// Commits what a database holds of the task's batch, less a transaction not ended.
+void finishBatch(OpenDatabase& db);
 
 // The engine status of a failed SQLite call.
 int sqlStatus(int sqliteCode);

@@ -81,8 +81,10 @@ int openDatabase(Task& task, const std::string& name, char mode, std::unique_ptr
     return RDM_OKAY;
 }
 
-void closeDatabase(Task&, OpenDatabase& db) {
+void closeDatabase(Task& task, OpenDatabase& db) {
     // A transaction that was not ended is not kept: closing undoes it, as an abort would.
+    // What a batch holds was committed as far as its writers know: closing keeps it.
+    if (task.inBatch) finishBatch(db);
     if (db.inTransaction || db.inReadSnapshot) sqlite3_exec(db.connection.handle(), "ROLLBACK", nullptr, nullptr, nullptr);
     db.inTransaction = false;
     db.inReadSnapshot = false;

@@ -74,13 +74,24 @@ const char* const statementTexts[] = {
     "COMMIT",
     "ROLLBACK",
     "BEGIN DEFERRED",
+    // MarkTransaction, ReleaseTransaction, RollbackTransaction: a transaction within a batch
+    "SAVEPOINT rdm_transaction",
+    "RELEASE rdm_transaction",
+    "ROLLBACK TO rdm_transaction",
 };
 static_assert(sizeof statementTexts / sizeof statementTexts[0] == size_t(Sql::Count));
 
 } // namespace
 
+void configureSqliteOnce() {
+    // Refused (and harmless) when something else in the process used SQLite first.
+    static const bool configured = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK;
+    (void)configured;
+}
+
 int Connection::open(const std::string& path, bool readOnly, bool exclusive) {
     close();
+    configureSqliteOnce();
     const int flags = (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_NOMUTEX;
     int rc = sqlite3_open_v2(path.c_str(), &db_, flags, nullptr);
     if (rc != SQLITE_OK) {

@@ -26,6 +26,7 @@ enum class Sql : int {
     OwnerGet, OwnerPut, OwnerDelete,
     TypeFirst, TypeLast, TypeNext, TypePrev,
     Savepoint, Release, RollbackTo, Begin, Commit, Rollback, BeginRead,
+    MarkTransaction, ReleaseTransaction, RollbackTransaction,
     Count
 };
 
@@ -35,6 +36,11 @@ extern const char* const tableDefinitions[];
 extern const size_t tableDefinitionCount;
 constexpr const char* formatName = "busplan-rdm";
 constexpr const char* formatVersion = "1";
+
+// Settings of the SQLite library for the whole process, made before its first use: no
+// count of allocated memory (nobody asks for it, and keeping it takes a global lock on
+// every allocation, of which SQLite as built here makes dozens per statement).
+void configureSqliteOnce();
 
 class Connection {
 public:

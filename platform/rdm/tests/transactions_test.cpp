@@ -175,3 +175,62 @@ TEST_F(Transactions, ReadSnapshotBracketsReadsOnlyAndNeverNests) {
         EXPECT_EQ(dt_readend(&task), RDM_TRANSACTION);
     }
 }
+
+TEST_F(Transactions, BatchKeepsEveryWriteAndTransactionOnItsOwnAndCommitsAtItsEnd) {
+    Task writer, reader;
+    ASSERT_EQ(dt_open(name.c_str(), "s", &writer), RDM_OKAY);
+    ASSERT_EQ(dt_open(name.c_str(), "s", &reader), RDM_OKAY);
+    ASSERT_EQ(dt_locktype(MAKER, "w", &writer, -1), RDM_OKAY);
+    ASSERT_NE(writer.create(MAKER, makerRecord("OLD", 1)), 0u);
+
+    EXPECT_EQ(dt_batchend(&writer), RDM_TRANSACTION) << "no batch to end";
+    ASSERT_EQ(dt_batchbegin(&writer), RDM_OKAY);
+    EXPECT_EQ(dt_batchbegin(&writer), RDM_TRANSACTION) << "batches never nest";
+    ASSERT_NE(writer.create(MAKER, makerRecord("A", 2)), 0u);
+    int status = 0;
+    EXPECT_EQ(writer.create(MAKER, makerRecord("A", 3), &status), 0u);
+    EXPECT_EQ(status, RDM_DUPLICATE) << "a refused write undoes only itself";
+
+    ASSERT_EQ(dt_transbegin("CIRQAL", &writer), RDM_OKAY);
+    ASSERT_NE(writer.create(MAKER, makerRecord("GON", 4)), 0u);
+    EXPECT_EQ(dt_batchend(&writer), RDM_TRANSACTION) << "not inside a transaction";
+    ASSERT_EQ(dt_transabort(&writer), RDM_OKAY);
+    ASSERT_EQ(dt_transbegin("CIRQAL", &writer), RDM_OKAY);
+    ASSERT_NE(writer.create(MAKER, makerRecord("KEP", 5)), 0u);
+    ASSERT_EQ(dt_transend(&writer), RDM_OKAY);
+
+    EXPECT_EQ(snapshot(writer), "A:2/0 KEP:5/0 OLD:1/0 ");
+    EXPECT_EQ(snapshot(reader), "OLD:1/0 ") << "others see the batch at its end";
+    ASSERT_EQ(dt_readbegin(&writer), RDM_OKAY) << "a snapshot reads what the batch wrote";
+    EXPECT_EQ(snapshot(writer), "A:2/0 KEP:5/0 OLD:1/0 ");
+    ASSERT_EQ(dt_readend(&writer), RDM_OKAY);
+    ASSERT_EQ(dt_batchend(&writer), RDM_OKAY);
+    EXPECT_EQ(snapshot(reader), "A:2/0 KEP:5/0 OLD:1/0 ");
+    ASSERT_NE(writer.create(MAKER, makerRecord("NOW", 6)), 0u);
+    EXPECT_EQ(snapshot(reader), "A:2/0 KEP:5/0 NOW:6/0 OLD:1/0 ") << "after the batch, writes commit at once";
+}
+
+TEST_F(Transactions, ClosingInsideABatchKeepsItsCommitsAndUndoesAnOpenTransaction) {
+    for (const bool closeAll : {false, true}) {
+        SCOPED_TRACE(closeAll);
+        TempFolder own;
+        const std::string file = createTestDatabase(own);
+        {
+            Task task;
+            ASSERT_EQ(dt_open(file.c_str(), "x", &task), RDM_OKAY);
+            ASSERT_EQ(dt_batchbegin(&task), RDM_OKAY);
+            ASSERT_NE(task.create(MAKER, makerRecord("KEP", 1)), 0u);
+            ASSERT_EQ(dt_transbegin("CIRQAL", &task), RDM_OKAY);
+            ASSERT_NE(task.create(MAKER, makerRecord("GON", 2)), 0u);
+            if (closeAll) {
+                ASSERT_EQ(dt_closeall(&task), RDM_OKAY);
+                EXPECT_EQ(dt_batchend(&task), RDM_TRANSACTION) << "closing everything ended the batch";
+            } else {
+                ASSERT_EQ(dt_dbclose(&task, 0), RDM_OKAY);
+            }
+        }
+        Task task;
+        ASSERT_EQ(dt_open(file.c_str(), "s", &task), RDM_OKAY);
+        EXPECT_EQ(snapshot(task), "KEP:1/0 ");
+    }
+}

@@ -5,6 +5,8 @@
 // catalogue's data layer build on these classes.
 #pragma once
 
+#include <vector>
+
 #include "rdm/rdm.h"
 #include "win32/types.h"
 
@@ -173,6 +175,31 @@ private:
     BOOL m_bActive = FALSE;
     BOOL m_bCommitOnExit = FALSE;
     VistaAppTask* m_pTask;
+};
+
+// Lets a long run of writes reach the files together: from the moment a task is taken in
+// until End, its commits wait in one engine batch (each write and each transaction still
+// succeeds or is undone on its own, and the task reads what it wrote). End before the
+// user or another process may wait on the files, such as before a dialog; a task closed
+// meanwhile commits its part at its close.
+class BUSPLAN_EXPORT VistaCommitBatch {
+public:
+    VistaCommitBatch() = default;
+    ~VistaCommitBatch() { End(); }
+
+    VistaCommitBatch(const VistaCommitBatch&) = delete;
+    VistaCommitBatch& operator=(const VistaCommitBatch&) = delete;
+
+    // Takes a task in (null: nothing); false when the engine refuses (a transaction or a
+    // batch of the task is open).
+    bool Add(VistaAppTask* task);
+    // Takes in the tasks of every database of the article catalogue open under `number`.
+    bool AddCatalogue(LONG number);
+    // Commits every task taken in and lets them go: 0, or the first failing engine status.
+    int End();
+
+private:
+    std::vector<RdmTask> m_tasks; // copies of the handles: a closed task's names nothing
 };
 
 // The id of every transaction of the record layer.

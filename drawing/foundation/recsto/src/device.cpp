@@ -329,9 +329,11 @@ bool devMemory(Device& d, HGLOBAL& block) {
     if (!bytesLeft(d, size)) return report(2080, 2041), false;
     HGLOBAL fresh = RECSTO_ALLOC(GMEM_MOVEABLE, size);
     if (!fresh) return report(2080, 122), false;
-    void* p = RECSTO_LOCK(fresh);
+    // A block made here and filled before anyone else sees it: locked directly, without the
+    // guard's bookkeeping (which would count the lock up and down again).
+    void* p = GlobalLock(fresh);
     bool ok = (p || !size) && deviceBytes(d, p, size, 2080);
-    RECSTO_UNLOCK(fresh);
+    GlobalUnlock(fresh);
     if (!ok) {
         RECSTO_FREE(fresh);
         return report(2080, 1), false;

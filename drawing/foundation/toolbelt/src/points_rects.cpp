@@ -119,16 +119,7 @@ RECT* QO_RcCorrect(RECT* r) {
 }
 
 RECT* QO_RcMaximize(const RECT* add, RECT* acc) {
-    if (!add || !acc) return acc;
-    if (add->left == add->right && add->bottom == add->top) return acc;
-    if (isEmpty(*acc)) {
-        *acc = *add;
-        return acc;
-    }
-    acc->left = std::min(acc->left, add->left);
-    acc->right = std::max(acc->right, add->right);
-    acc->bottom = std::min(acc->bottom, add->bottom);
-    acc->top = std::max(acc->top, add->top);
+    if (add && acc) toolbelt::maximizeRect(*add, *acc);
     return acc;
 }
 

@@ -81,6 +81,14 @@ RDM_EXPORT int dt_transbegin(const char* id, RdmTask* task);
 RDM_EXPORT int dt_transend(RdmTask* task);
 RDM_EXPORT int dt_transabort(RdmTask* task);
 
+// A batch of a task's commits: between the two calls every write outside a transaction
+// and every transaction end is kept in one open transaction per database and reaches the
+// file at dt_batchend, so that a long run of small writes pays for one commit. Each write
+// and each transaction still succeeds or is undone on its own; only the moment the file
+// holds them (for other tasks and after a crash) is the end of the batch.
+RDM_EXPORT int dt_batchbegin(RdmTask* task);
+RDM_EXPORT int dt_batchend(RdmTask* task);
+
 // A read snapshot of a task's shared databases: between the two calls the file's lock is
 // taken once (at the first read) instead of once per operation, and every read sees the
 // state of that moment; writes and transactions wait for the end.

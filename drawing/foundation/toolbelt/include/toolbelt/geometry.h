@@ -59,3 +59,21 @@ BUSPLAN_EXPORT int QO_DoArc(POINT points[3], RECT* circleBox, RECT* arcBox);
 BUSPLAN_EXPORT int QO_DPtArc(const POINT* start, double bulge, const POINT* end, const POINT* p, int* distance);
 
 } // extern "C"
+
+namespace toolbelt {
+
+// What QO_RcMaximize does, inline for loops over many rectangles: `acc` grows to hold
+// `add`; a rectangle of no extent adds nothing, and an all-zero `acc` is empty.
+inline void maximizeRect(const RECT& add, RECT& acc) {
+    if (add.left == add.right && add.bottom == add.top) return;
+    if (acc.left == 0 && acc.top == 0 && acc.right == 0 && acc.bottom == 0) {
+        acc = add;
+        return;
+    }
+    if (add.left < acc.left) acc.left = add.left;
+    if (add.right > acc.right) acc.right = add.right;
+    if (add.bottom < acc.bottom) acc.bottom = add.bottom;
+    if (add.top > acc.top) acc.top = add.top;
+}
+
+} // namespace toolbelt
