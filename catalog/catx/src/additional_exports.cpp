@@ -6,6 +6,8 @@
 
 #include <blobex/blobex.h>
 
+#include <cstring>
+
 using catx::AdditionalOpenRecords;
 
 namespace {
@@ -101,6 +103,60 @@ short CATXADD_InqNextHier(WORD format, WORD level, const XtraLevelName* names, W
 short CATXADD_InqNextHierNb(WORD format, WORD level, const XtraLevelName* names, WORD* count, WORD* kind)
 {
     return forward([&](LONG key) { return XTRA_InqNextHierNb(key, format, level, names, count, kind); });
+}
+
+short CATXADD_RefSetAdmin(HWND window)
+{
+    return forward([&](LONG key) { return XTRA_RefSetAdmin(key, window); });
+}
+
+short CATXADD_RefGetRes(HWND window, WORD mode, LONG quantity, const char* groupText, short pathCapacity,
+                        WORD* levelCount, XtraLevelName* levelNames, XtraIdentRecord* ident,
+                        XtraQuantityRecord* quantityRecord, XtraPartReference* part)
+{
+    return forwardWithTask([&](CAdminTask& task, LONG key) {
+        return XTRA_RefGetRes(key, window, quantityMode(task, mode), quantity, groupText, pathCapacity, levelCount,
+                              levelNames, ident, quantityRecord, part);
+    });
+}
+
+short CATXADD_RefGetHierRes(HWND window, WORD resultMode, WORD presetCount, const XtraLevelName* presetNames,
+                            WORD mode, LONG quantity, const char* groupText, short pathCapacity, WORD* levelCount,
+                            XtraLevelName* levelNames, XtraIdentRecord* ident, XtraQuantityRecord* quantityRecord,
+                            XtraPartReference* part)
+{
+    return forwardWithTask([&](CAdminTask& task, LONG key) {
+        return XTRA_RefGetHierRes(key, window, resultMode, presetCount, presetNames, quantityMode(task, mode),
+                                  quantity, groupText, pathCapacity, levelCount, levelNames, ident, quantityRecord,
+                                  part);
+    });
+}
+
+short CATXADD_RefSearchRes(HWND window, WORD mode, LONG quantity, const char* groupText, short pathCapacity,
+                           WORD* levelCount, XtraLevelName* levelNames, XtraIdentRecord* ident,
+                           XtraQuantityRecord* quantityRecord, XtraPartReference* part)
+{
+    return forwardWithTask([&](CAdminTask& task, LONG key) {
+        return XTRA_RefSearchRes(key, window, quantityMode(task, mode), quantity, groupText, pathCapacity,
+                                 levelCount, levelNames, ident, quantityRecord, part);
+    });
+}
+
+short CATXADD_RefUpdateRes(HWND window, WORD resultMode, short pathCapacity, XtraIdentRecord* ident,
+                           XtraQuantityRecord* quantityRecord, XtraPartReference* part, WORD* levelCount,
+                           XtraLevelName* levelNames)
+{
+    return forwardWithTask([&](CAdminTask& task, LONG key) {
+        // The code at the start of the identification names the catalogue (an absent
+        // record names none, which the catalogue list does not hold).
+        char code[sizeof(ident->code) + 1] = {};
+        if (ident != nullptr) memcpy(code, ident->code, sizeof(ident->code));
+        AdditionalOpenRecords records;
+        const short status = catx::buildAdditionalRecords(task, code, records);
+        if (status != 0) return status;
+        return XTRA_RefUpdateRes(key, &records.open, records.baseCount, records.basesOrNull(), window, resultMode,
+                                 pathCapacity, ident, quantityRecord, part, levelCount, levelNames);
+    });
 }
 
 short CATXADD_RefCreate(WORD level, const XtraPathEntry* path, const XtraQuantityRules* quantity,

@@ -5,6 +5,7 @@
 
 #include "additional_records.h"
 #include "catx/catx_additional.h"
+#include "catx/catx_settings_exports.h"
 
 #include <cstring>
 #include <filesystem>
@@ -315,6 +316,50 @@ TEST_F(AdditionalForwarding, ALocatedPartOpensTheCatalogueOfTheCodeForReading)
     EXPECT_EQ(0, memcmp(levels, levels2, sizeof levels));
     EXPECT_EQ(0, memcmp(&ident, &ident2, sizeof ident));
     EXPECT_STREQ(ident.code, code);
+}
+
+TEST_F(AdditionalForwarding, DialogSelectionsTakeTheTaskQuantityVisibilityForItsMode)
+{
+    ASSERT_EQ(CATXADD_OpenActivCat(code, 1561), 0);
+    ASSERT_EQ(CATX_CstrSetQtyVis(1371), 0);
+    HWND caller = CreateWindowEx(0, "STATIC", "caller", WS_POPUP, 0, 0, 10, 10, NULL, NULL, NULL, NULL);
+    ASSERT_NE(caller, nullptr);
+    WORD count = 0;
+    XtraLevelName names[4] = {};
+    XtraIdentRecord ident{};
+    XtraQuantityRecord quantity{};
+    XtraPartReference part{};
+    // With the task's mode in place the call passes the mode check and stops at the path
+    // capacity of 0; the catalogue itself does not know the task's mode.
+    EXPECT_EQ(CATXADD_RefGetRes(caller, CATX_QTY_TASK, 1, "", 0, &count, names, &ident, &quantity, &part),
+              XTRA_ERR_CAPACITY);
+    EXPECT_EQ(XTRA_RefGetRes(0, caller, CATX_QTY_TASK, 1, "", 0, &count, names, &ident, &quantity, &part),
+              XTRA_ERR_MOVE_KIND);
+    EXPECT_EQ(CATXADD_RefGetHierRes(caller, 1540, 0, nullptr, CATX_QTY_TASK, 1, "", 0, &count, names, &ident,
+                                    &quantity, &part),
+              XTRA_ERR_CAPACITY);
+    EXPECT_EQ(CATXADD_RefSearchRes(caller, CATX_QTY_TASK, 1, "", 0, &count, names, &ident, &quantity, &part),
+              XTRA_ERR_CAPACITY);
+    EXPECT_EQ(XTRA_RefSearchRes(0, caller, CATX_QTY_TASK, 1, "", 0, &count, names, &ident, &quantity, &part),
+              XTRA_ERR_MODE);
+    EXPECT_EQ(CATXADD_RefSetAdmin(NULL), XTRA_RefSetAdmin(0, NULL));
+    DestroyWindow(caller);
+}
+
+TEST_F(AdditionalForwarding, AnUpdateOpensTheCatalogueNamedByItsIdentification)
+{
+    XtraQuantityRecord quantity{};
+    XtraPartReference part{};
+    WORD count = 0;
+    XtraLevelName names[16] = {};
+    XtraIdentRecord ident{};
+    strcpy(ident.code, "ZZ");
+    EXPECT_EQ(CATXADD_RefUpdateRes(NULL, 1540, 16, &ident, &quantity, &part, &count, names), -501)
+        << "a code the task's list does not hold";
+    EXPECT_EQ(CATXADD_RefUpdateRes(NULL, 1540, 16, nullptr, &quantity, &part, &count, names), -501);
+    strcpy(ident.code, code);
+    EXPECT_EQ(CATXADD_RefUpdateRes(NULL, 1540, 16, &ident, &quantity, &part, &count, names), XTRA_ERR_WINDOW)
+        << "the records are built, then the catalogue refuses the missing window";
 }
 
 } // namespace

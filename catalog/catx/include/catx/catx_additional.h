@@ -33,12 +33,33 @@ CATX_EXPORT short CATXADD_InqNextHier(WORD format, WORD level, const XtraLevelNa
 CATX_EXPORT short CATXADD_InqNextHierNb(WORD format, WORD level, const XtraLevelName* names, WORD* count,
                                         WORD* kind);
 
+CATX_EXPORT short CATXADD_RefSetAdmin(HWND window);
 CATX_EXPORT short CATXADD_RefCreate(WORD level, const XtraPathEntry* path, const XtraQuantityRules* quantity,
                                     const XtraPartRecord* part);
 CATX_EXPORT short CATXADD_RefModify(const XtraQuantityRules* quantity, const XtraPartRecord* part);
 CATX_EXPORT short CATXADD_RefMove(const char* fabr, const char* reference, WORD level, const XtraPathEntry* path,
                                   WORD kind);
 CATX_EXPORT short CATXADD_RefDelete(const char* fabr, const char* reference, WORD kind);
+
+// Part selections with the additional catalogue's dialogs.
+CATX_EXPORT short CATXADD_RefGetRes(HWND window, WORD quantityMode, LONG quantity, const char* groupText,
+                                    short pathCapacity, WORD* levelCount, XtraLevelName* levelNames,
+                                    XtraIdentRecord* ident, XtraQuantityRecord* quantityRecord,
+                                    XtraPartReference* part);
+CATX_EXPORT short CATXADD_RefGetHierRes(HWND window, WORD resultMode, WORD presetCount,
+                                        const XtraLevelName* presetNames, WORD quantityMode, LONG quantity,
+                                        const char* groupText, short pathCapacity, WORD* levelCount,
+                                        XtraLevelName* levelNames, XtraIdentRecord* ident,
+                                        XtraQuantityRecord* quantityRecord, XtraPartReference* part);
+CATX_EXPORT short CATXADD_RefSearchRes(HWND window, WORD quantityMode, LONG quantity, const char* groupText,
+                                       short pathCapacity, WORD* levelCount, XtraLevelName* levelNames,
+                                       XtraIdentRecord* ident, XtraQuantityRecord* quantityRecord,
+                                       XtraPartReference* part);
+// Updates a stored selection in the additional catalogue whose code starts `ident`, opened
+// for reading for the call; `ident` then receives that catalogue's identification.
+CATX_EXPORT short CATXADD_RefUpdateRes(HWND window, WORD resultMode, short pathCapacity, XtraIdentRecord* ident,
+                                       XtraQuantityRecord* quantityRecord, XtraPartReference* part,
+                                       WORD* levelCount, XtraLevelName* levelNames);
 
 // Locates a part without dialog in the additional catalogue `code` of the task's list,
 // opened for reading for the call.
