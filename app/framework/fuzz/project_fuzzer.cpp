@@ -1,5 +1,5 @@
 // Reads any bytes as a project file through the framework document's serialisation, with
-// a data object class of the fuzzer's own. Damage must end in the class library's archive
+// a data object class and a record class of the fuzzer's own. Damage must end in the class library's archive
 // exception with nothing left behind, never in a crash, an overrun or a leak.
 #include <cstdint>
 
@@ -29,6 +29,22 @@ public:
     CString m_strNomFonc;
 };
 IMPLEMENT_SERIAL(CDonneeFuzz, CBasicData, 0)
+
+// The fuzzer's record of the data block: it owns an object read inside its own data, as a
+// title-block attribute owns its instances.
+class CRecordFuzz : public CObject {
+    DECLARE_SERIAL(CRecordFuzz)
+public:
+    ~CRecordFuzz() override { delete m_pItem; }
+    void Serialize(CArchive& ar) override {
+        if (ar.IsStoring())
+            ar.WriteObject(m_pItem);
+        else
+            m_pItem = ar.ReadObject(NULL);
+    }
+    CObject* m_pItem = nullptr;
+};
+IMPLEMENT_SERIAL(CRecordFuzz, CObject, 0)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size > 1 << 20) return 0;

@@ -196,6 +196,10 @@ void CBaoDocumentMoniteur::DeleteContents() {
 void CBaoDocumentMoniteur::Serialize(CArchive& ar) {
     const MonitorDocumentHooks& hooks = GetMonitorDocumentHooks();
     if (!hooks.serialize) return;
+    // The hook reads or writes through the file's handle itself: what the archive holds
+    // goes to the file first (storing), or the file goes back to where the archive stands
+    // (loading); the archive then goes on from where the hook left the file.
+    ar.Flush();
     CFile* file = ar.GetFile();
     MonitorCell handle = file ? MonitorCell(file->m_hFile) : 0;
     hooks.serialize(m_hDocument, handle, ar.IsStoring() ? 1 : 0, reinterpret_cast<MonitorCell>(&m_rectTravail));

@@ -34,6 +34,7 @@ extern "C" FARPROC BaoGetFonctionParNom(LPCSTR name) {
 BEGIN_MESSAGE_MAP(CBaoMDIFrameWndMoniteur, CBaoMDIFrameWnd)
     ON_WM_CREATE()
     ON_WM_CLOSE()
+    ON_WM_ACTIVATEAPP()
     ON_COMMAND_EX_RANGE(ID_WINDOW_NEW, ID_WINDOW_TILE_HORZ, OnCommandeFenetre)
     ON_UPDATE_COMMAND_UI(ID_EDIT_PASTE, OnUpdateEditPaste)
     ON_UPDATE_COMMAND_UI(ID_EDIT_UNDO, OnUpdateEditUndo)
@@ -73,6 +74,12 @@ int CBaoMDIFrameWndMoniteur::OnCreate(LPCREATESTRUCT lpCreateStruct) {
 
 void CBaoMDIFrameWndMoniteur::OnClose() {
     BaoEvenement(kEvenementQuitter);
+}
+
+void CBaoMDIFrameWndMoniteur::OnActivateApp(BOOL bActive, DWORD dwThreadID) {
+    CBaoMDIFrameWnd::OnActivateApp(bActive, dwThreadID);
+    if (!bActive) return;
+    if (CBaoWinAppMoniteur* app = GetMonitorApp(); app && app->m_hMoniteur) MO_ActiveMoniteur(app->m_hMoniteur);
 }
 
 BOOL CBaoMDIFrameWndMoniteur::OnCommandeFenetre(UINT nID) {

@@ -3,11 +3,11 @@
 // text, the document data block, the store, the title-block information, the sheet
 // format and background plan, two fields from version 2 on, the properties and the two
 // maps of functional names. Every object read is checked against the class expected
-// there, and an object the file names twice is refused: each has one owner.
+// there, and must be made where it is read: each has one owner, so a mention of an object
+// read before is refused.
 #include <cstdlib>
 #include <cstring>
 #include <memory>
-#include <set>
 #include <vector>
 
 #include <infoform/info_gen.h>
@@ -26,43 +26,54 @@ namespace {
 
 constexpr short kVersionCourante = 2;
 
-// Objects a reader has taken ownership of; a second mention of one is refused.
-class OwnedObjects {
-public:
-    template <class T>
-    T* take(CArchive& ar, const CRuntimeClass* expected) {
-        CObject* object = ar.ReadObject(expected);
-        if (object && !claim(object)) AfxThrowArchiveException(CArchiveException::badIndex);
-        return static_cast<T*>(object);
-    }
-    // FALSE when another reader of this file owns the object already.
-    bool claim(const CObject* object) { return owned_.insert(object).second; }
-    // An object the reading replaced lives until the reading ends: the archive still maps
-    // it, and a later mention of it must meet a live object (and be refused), never a freed
-    // one.
-    void retire(CObject* object) { retired_.emplace_back(object); }
-
-private:
-    std::set<const CObject*> owned_;
-    std::vector<std::unique_ptr<CObject>> retired_;
-};
-
-// The project being read, so that the maps and arrays of its data block share its owners
-// and keep what they replace alive: an object belongs to one reader of the whole file.
-thread_local OwnedObjects* projectReading = nullptr;
-
-struct ProjectReadingScope {
-    explicit ProjectReadingScope(OwnedObjects& owned) : previous(projectReading) { projectReading = &owned; }
-    ~ProjectReadingScope() { projectReading = previous; }
-    OwnedObjects* previous;
-};
-
 // How many classes and objects the archive has mapped: it grows when a read makes a new
 // object, never for a mention of one read before.
 struct ArchiveMapCount : CArchive {
     using CArchive::m_nMapCount;
 };
 DWORD archiveMapCount(const CArchive& ar) { return ar.*(&ArchiveMapCount::m_nMapCount); }
+
+// Deletes an object just read that nobody may keep; a data object with the children it read.
+void deleteObjectRead(CObject* object) {
+    if (auto* data = dynamic_cast<CBasicData*>(object)) data->SupprimerEnfants(0);
+    delete object;
+}
+
+// Reads an object that the reader will own, of the class expected there (null allowed).
+// Owned objects are never shared, so it must be made by this very read: a mention of an
+// object read before belongs to another owner (another reader of the file, or the object
+// that read it inside its own data, as a title-block item), or is one the reading already
+// let go. Such a mention is refused without the object being touched. A new object of
+// another class is deleted and refused.
+CObject* readOwnedObject(CArchive& ar, const CRuntimeClass* expected) {
+    const DWORD mapped = archiveMapCount(ar);
+    CObject* object = ar.ReadObject(NULL);
+    if (!object) return nullptr;
+    if (archiveMapCount(ar) == mapped) AfxThrowArchiveException(CArchiveException::badIndex);
+    if (!object->IsKindOf(expected)) {
+        deleteObjectRead(object);
+        AfxThrowArchiveException(CArchiveException::badClass);
+    }
+    return object;
+}
+
+// Objects the reading replaced live until it ends: the archive still maps them.
+class RetiredObjects {
+public:
+    void retire(CObject* object) { retired_.emplace_back(object); }
+
+private:
+    std::vector<std::unique_ptr<CObject>> retired_;
+};
+
+// The project being read, so that the maps of its data block keep what they replace alive.
+thread_local RetiredObjects* projectReading = nullptr;
+
+struct ProjectReadingScope {
+    explicit ProjectReadingScope(RetiredObjects& retired) : previous(projectReading) { projectReading = &retired; }
+    ~ProjectReadingScope() { projectReading = previous; }
+    RetiredObjects* previous;
+};
 
 // An object a key or name given twice replaced.
 void retireReplaced(CObject* object) {
@@ -86,14 +97,14 @@ void writeNames(CArchive& ar, const CMapNomsFonc& names) {
     }
 }
 
-void readNames(CArchive& ar, CMapNomsFonc& names, OwnedObjects& owned) {
+void readNames(CArchive& ar, CMapNomsFonc& names, RetiredObjects& retired) {
     DWORD count = ar.ReadCount();
     for (DWORD i = 0; i < count; ++i) {
         CString name;
         ar >> name;
-        auto* record = owned.take<CInfoNomFonc>(ar, RUNTIME_CLASS(CInfoNomFonc));
+        auto* record = static_cast<CInfoNomFonc*>(readOwnedObject(ar, RUNTIME_CLASS(CInfoNomFonc)));
         CObject* previous = nullptr;
-        if (names.Lookup(name, previous)) owned.retire(previous);
+        if (names.Lookup(name, previous)) retired.retire(previous);
         if (record)
             names.SetAt(name, record);
         else
@@ -103,20 +114,14 @@ void readNames(CArchive& ar, CMapNomsFonc& names, OwnedObjects& owned) {
 
 }  // namespace
 
-// An object of the data block's map or array: one of the block's own records, never the
-// block itself, a data object of its tree (owned by the tree) or an object met before.
-static CObject* readRecord(CArchive& ar, const CObject* block, std::set<const CObject*>& owned) {
-    const DWORD mapped = archiveMapCount(ar);
-    CObject* object = ar.ReadObject(RUNTIME_CLASS(CObject));
-    if (!object) return nullptr;
-    if (object->IsKindOf(RUNTIME_CLASS(CBasicData)) || object->IsKindOf(RUNTIME_CLASS(CDocData))) {
-        // A data object or data block made by this very read belongs to nobody yet: it goes.
-        // One met before has its owner.
-        if (archiveMapCount(ar) > mapped) delete object;
+// An object of the data block's map or array: one of the block's own records, made by this
+// read, never a data object of its tree (owned by the tree) nor a data block.
+static CObject* readRecord(CArchive& ar) {
+    CObject* object = readOwnedObject(ar, RUNTIME_CLASS(CObject));
+    if (object && (object->IsKindOf(RUNTIME_CLASS(CBasicData)) || object->IsKindOf(RUNTIME_CLASS(CDocData)))) {
+        deleteObjectRead(object);
         AfxThrowArchiveException(CArchiveException::badIndex);
     }
-    if (object == block || !owned.insert(object).second || (projectReading && !projectReading->claim(object)))
-        AfxThrowArchiveException(CArchiveException::badIndex);
     return object;
 }
 
@@ -156,7 +161,6 @@ void CMapDWordToOb::Serialize(CArchive& ar) {
         ar << WORD(0);
         return;
     }
-    std::set<const CObject*> owned;
     for (;;) {
         WORD marker = 0;
         ar >> marker;
@@ -164,7 +168,7 @@ void CMapDWordToOb::Serialize(CArchive& ar) {
         if (marker != 1) AfxThrowArchiveException(CArchiveException::badSchema);
         DWORD key = 0;
         ar >> key;
-        CObject* object = readRecord(ar, this, owned);
+        CObject* object = readRecord(ar);
         // A key given twice keeps its last object.
         CObject* previous = nullptr;
         if (Lookup(key, previous)) {
@@ -197,17 +201,9 @@ void CDocData::Serialize(CArchive& ar) {
     CBasicData::ReadObjectBasicData(ar, &m_pRacine);
     m_mapElements.Serialize(ar);
     // The array as the class library stores one, each object checked as the map's are.
-    std::set<const CObject*> owned;
-    POSITION position = m_mapElements.GetStartPosition();
-    while (position) {
-        DWORD key = 0;
-        CObject* object = nullptr;
-        m_mapElements.GetNextAssoc(position, key, object);
-        owned.insert(object);
-    }
     DWORD count = ar.ReadCount();
     for (DWORD i = 0; i < count; ++i)
-        if (CObject* object = readRecord(ar, this, owned)) m_aAttributs.Add(object);
+        if (CObject* object = readRecord(ar)) m_aAttributs.Add(object);
 }
 
 // ---- the project file ----
@@ -229,9 +225,7 @@ void CDezorodoDoc::LireVersion(const CString& text) {
 }
 
 void CDezorodoDoc::Serialize(CArchive& ar) {
-    // The grammar's hook reads or writes through the file itself: what the archive holds
-    // goes to the file first, and the archive goes on from where the hook left the file.
-    if (ar.IsStoring()) ar.Flush();
+    // The grammar's own data first, through the file's handle.
     CBaoDocumentMoniteur::Serialize(ar);
     if (ar.IsStoring())
         writeProject(ar);
@@ -272,19 +266,19 @@ void CDezorodoDoc::readProject(CArchive& ar) {
     LireVersion(version);
 
     deleteProjectData();
-    OwnedObjects owned;
-    ProjectReadingScope reading(owned);
-    m_pDocData = owned.take<CDocData>(ar, RUNTIME_CLASS(CDocData));
+    RetiredObjects retired;
+    ProjectReadingScope reading(retired);
+    m_pDocData = static_cast<CDocData*>(readOwnedObject(ar, RUNTIME_CLASS(CDocData)));
     CBasicData::ReadObjectBasicData(ar, &m_pRacineMagasin);
-    m_pInfoGen = owned.take<CInfoGenListe>(ar, RUNTIME_CLASS(CInfoGenListe));
+    m_pInfoGen = static_cast<CInfoGenListe*>(readOwnedObject(ar, RUNTIME_CLASS(CInfoGenListe)));
     DWORD landscape = 0;
     ar >> m_nFormat >> landscape >> m_nFondPlan;
     m_bPaysage = LONG(landscape);
     if (m_nVersion > 1) ar >> m_wReserve >> m_nDernierNumero;
     m_mapProprietes.RemoveAll();
     m_mapProprietes.Serialize(ar);
-    readNames(ar, m_mapNomsLiberes, owned);
-    readNames(ar, m_mapNomsUtilises, owned);
+    readNames(ar, m_mapNomsLiberes, retired);
+    readNames(ar, m_mapNomsUtilises, retired);
 
     // In the integrated mode the partner's title-block information replaces the one read.
     if (auto* app = dynamic_cast<CDezorodoApp*>(AfxGetApp()))

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <string>
 
 #include <infoform/info_gen.h>
@@ -11,6 +12,24 @@
 #include "document_fixture.h"
 #include "fake_network.h"
 #include "framework/framework_document.h"
+
+// A record of the data block that owns an object it reads inside its own data, as a
+// title-block attribute owns its instances.
+class CRecordEssai : public CObject {
+    DECLARE_SERIAL(CRecordEssai)
+public:
+    CRecordEssai() = default;
+    explicit CRecordEssai(CObject* item) : m_pItem(item) {}
+    ~CRecordEssai() override { delete m_pItem; }
+    void Serialize(CArchive& ar) override {
+        if (ar.IsStoring())
+            ar.WriteObject(m_pItem);
+        else
+            m_pItem = ar.ReadObject(NULL);
+    }
+    CObject* m_pItem = nullptr;   // owned
+};
+IMPLEMENT_SERIAL(CRecordEssai, CObject, 0)
 
 namespace {
 
@@ -203,6 +222,103 @@ TEST_F(ProjectFile, ObjectsOfAnotherClassOrNamedTwiceAreRefused) {
     EXPECT_EQ(loadFailure(valid), -1);
     append(shared, {1, 0, 1, 'B', 2, 0});                              // used "B": object 2 again
     EXPECT_EQ(loadFailure(shared), CArchiveException::badIndex);
+}
+
+// A mention of an object that another object read inside its own data (a record's item) is
+// refused wherever the file hands the object to an owner of its own: the data block's map
+// and array, and the maps of names. Nothing is freed twice, nothing is left behind.
+TEST_F(ProjectFile, AMentionOfAnItemOfAnotherObjectIsRefused) {
+    struct Case {
+        const char* where;
+        std::function<void(CDezorodoDoc&, CObject* item)> mention;   // puts the item a second time
+        std::function<void(CDezorodoDoc&)> forget;                   // takes it out before destruction
+    };
+    const Case cases[] = {
+        {"map", [](CDezorodoDoc& doc, CObject* item) { doc.GetDocData(0)->m_mapElements.SetAt(2, item); },
+         [](CDezorodoDoc& doc) { doc.GetDocData(0)->m_mapElements.RemoveKey(2, FALSE); }},
+        {"array", [](CDezorodoDoc& doc, CObject* item) { doc.GetDocData(0)->m_aAttributs.Add(item); },
+         [](CDezorodoDoc& doc) { doc.GetDocData(0)->m_aAttributs.RemoveAll(); }},
+        {"names", [](CDezorodoDoc& doc, CObject* item) { doc.m_mapNomsLiberes.SetAt("X", item); },
+         [](CDezorodoDoc& doc) { doc.m_mapNomsLiberes.RemoveKey("X"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        std::vector<BYTE> bytes;
+        {
+            CDezorodoDoc doc;
+            auto* item = new CInfoNomFonc;
+            // The record comes first in the file: in the map under key 1, alone in its bucket's
+            // chain with the mention (key 2) after it.
+            c.mention(doc, item);
+            doc.GetDocData(0)->m_mapElements.SetAt(1, new CRecordEssai(item));
+            bytes = save(doc);
+            c.forget(doc);
+        }
+        EXPECT_EQ(loadFailure(bytes), CArchiveException::badIndex);
+    }
+
+    // The same record alone reads back, with its item.
+    CDezorodoDoc doc;
+    doc.GetDocData(0)->m_mapElements.SetAt(1, new CRecordEssai(new CInfoNomFonc));
+    CDezorodoDoc back;
+    load(back, save(doc));
+    CObject* record = nullptr;
+    ASSERT_TRUE(back.m_pDocData->m_mapElements.Lookup(1, record));
+    ASSERT_TRUE(record->IsKindOf(RUNTIME_CLASS(CRecordEssai)));
+    EXPECT_NE(static_cast<CRecordEssai*>(record)->m_pItem, nullptr);
+}
+
+// The grammar's serialise hook reads and writes its own data through the file's handle;
+// the archive around it stays in step with the file on both sides.
+std::string hookSeen;
+ActionStatus* serialiseThroughTheHandle(MonitorCell, MonitorCell handle, MonitorCell storing, MonitorCell) {
+    HFILE file = HFILE(handle);
+    if (storing) {
+        _lwrite(file, "GRAMMAIRE", 9);
+    } else {
+        char read[9] = {};
+        UINT got = _lread(file, read, 9);
+        hookSeen.assign(read, got == UINT(HFILE_ERROR) ? 0 : got);
+    }
+    return ActionReussie();
+}
+
+TEST_F(ProjectFile, TheSerialiseHookWorksThroughTheFilesHandle) {
+    GetMonitorDocumentHooks().serialize = serialiseThroughTheHandle;
+    std::string name = path("hook.bpl");
+    {
+        CDezorodoDoc doc;
+        doc.m_nFondPlan = 0x1234;
+        CFile file(name.c_str(), CFile::modeCreate | CFile::modeWrite);
+        CArchive ar(&file, CArchive::store);
+        ar << DWORD(0xA1B2C3D4);   // what an enclosing reader wrote before
+        doc.Serialize(ar);
+        ar << WORD(0x7788);        // what the derived document writes after
+        ar.Close();
+        file.Close();
+    }
+    CFile check(name.c_str(), CFile::modeRead);
+    std::vector<BYTE> bytes(check.GetLength());
+    check.Read(bytes.data(), UINT(bytes.size()));
+    check.Close();
+    ASSERT_GT(bytes.size(), 13u + 57u);
+    EXPECT_EQ(std::string(bytes.begin() + 4, bytes.begin() + 13), "GRAMMAIRE") << "after what the archive held";
+    EXPECT_EQ(bytes[13], 53) << "the banner's length follows the hook's data";
+
+    hookSeen.clear();
+    CDezorodoDoc back;
+    CFile file(name.c_str(), CFile::modeRead);
+    CArchive ar(&file, CArchive::load);
+    DWORD before = 0;
+    ar >> before;
+    back.Serialize(ar);
+    WORD after = 0;
+    ar >> after;
+    EXPECT_EQ(before, 0xA1B2C3D4u);
+    EXPECT_EQ(hookSeen, "GRAMMAIRE") << "read where the archive stood, not where its buffer had read to";
+    EXPECT_EQ(back.m_nFondPlan, 0x1234u);
+    EXPECT_EQ(after, 0x7788);
+    GetMonitorDocumentHooks().serialize = nullptr;
 }
 
 TEST_F(ProjectFile, BackgroundPlanDefaultsComeTogether) {

@@ -156,6 +156,38 @@ TEST_F(MonitorSessionTest, EventsReachTheGrammarInOrderUntilTheExitCommand) {
     EXPECT_EQ(state.hooks.back(), "delete 4242");
 }
 
+// Whether the engine has an active monitor: only then does it give a variable.
+bool monitorActive() {
+    void* probe = MO_CreerVariable(4, 0);
+    if (probe) MO_DetruireVariable(probe);
+    return probe != nullptr;
+}
+
+TEST_F(MonitorSessionTest, TheProgramBecomingActiveMakesItsMonitorTheActiveOne) {
+    bool activeWhileAway = true, activeAgain = false;
+    HWND activeAfter = nullptr;
+    state.steps = {
+        {65281, [&] {
+             // The user goes to another program: activation leaves every window of this one.
+             ::SetActiveWindow(nullptr);
+             MO_DetruireMoniteur(nullptr);  // destroying no monitor leaves none active
+             activeWhileAway = monitorActive();
+             // And comes back to the main frame.
+             ::SetActiveWindow(mainFrame()->m_hWnd);
+             activeAgain = monitorActive();
+             activeAfter = ::GetActiveWindow();
+             mainFrame()->PostMessage(WM_CLOSE, 0, 0);
+         }},
+    };
+    app.ExecuterMoniteur(FRAMEWORK_GRAMMAR, 0, 0, nullptr);
+
+    EXPECT_EQ(state.next, state.steps.size());
+    EXPECT_FALSE(activeWhileAway);
+    EXPECT_TRUE(activeAgain) << "the main frame made the program's monitor the active one";
+    EXPECT_NE(activeAfter, nullptr);
+    EXPECT_EQ(app.m_pMainWnd, nullptr) << "the run ended on the close request";
+}
+
 TEST_F(MonitorSessionTest, AGrammarThatCannotBeLoadedEndsTheRunAndTheMainWindow) {
     app.ExecuterMoniteur(path("absent.d32").c_str(), 0, 0, nullptr);
     EXPECT_EQ(app.m_pMainWnd, nullptr);

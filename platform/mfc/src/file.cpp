@@ -1,5 +1,7 @@
 // CFile over a POSIX descriptor, with files created by modeCreate written aside and renamed
-// over their target when closed.
+// over their target when closed. m_hFile is the kernel layer's HFILE of that descriptor, so
+// that the old-style file calls (_lread, _lwrite, _llseek) work on the same open file, at the
+// same position, as a Win32 program expects of a CFile's handle.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -47,6 +49,28 @@ void CFile::closeFromDestructor()
 }
 
 void CFile::throwErrno(int error) const { CFileException::ThrowErrno(error, m_strFileName); }
+
+int CFile::descriptor() const
+{
+    int fd = win32DescriptorOfFile(HFILE(m_hFile));
+    if (fd < 0) CFileException::ThrowOsError(ERROR_INVALID_HANDLE, m_strFileName);
+    return fd;
+}
+
+BOOL CFile::attachDescriptor(int fd, CFileException* pError)
+{
+    HFILE file = win32FileFromDescriptor(fd);
+    if (file == HFILE_ERROR) {
+        if (pError != NULL) {
+            pError->m_cause = CFileException::tooManyOpenFiles;
+            pError->m_lOsError = ERROR_TOO_MANY_OPEN_FILES;
+            pError->m_strFileName = m_strFileName;
+        }
+        return FALSE;
+    }
+    m_hFile = UINT(file);
+    return TRUE;
+}
 
 namespace {
 CString asideNameFor(const CString& hostPath)
@@ -122,7 +146,11 @@ BOOL CFile::Open(LPCTSTR lpszFileName, UINT nOpenFlags, CFileException* pError)
     if (m_hFile != UINT(hFileNull)) Abort();
     int fd = openDescriptor(lpszFileName, nOpenFlags & ~UINT(typeText | typeBinary), pError);
     if (fd < 0) return FALSE;
-    m_hFile = UINT(fd);
+    if (!attachDescriptor(fd, pError)) {
+        close(fd);
+        finishAside(false);
+        return FALSE;
+    }
     m_bCloseOnDelete = TRUE;
     return TRUE;
 }
@@ -141,11 +169,12 @@ void CFile::finishAside(bool commit)
 void CFile::Close()
 {
     if (m_hFile == UINT(hFileNull)) return;
-    int fd = int(m_hFile);
+    // A handle closed behind the file's back (_lclose) leaves nothing to close.
+    int fd = win32DetachFile(HFILE(m_hFile));
     m_hFile = UINT(hFileNull);
-    int error = 0;
-    if (!m_strAsidePath.IsEmpty() && fsync(fd) != 0) error = errno;
-    if (close(fd) != 0 && error == 0) error = errno;
+    int error = fd < 0 ? EBADF : 0;
+    if (error == 0 && !m_strAsidePath.IsEmpty() && fsync(fd) != 0) error = errno;
+    if (fd >= 0 && close(fd) != 0 && error == 0) error = errno;
     if (error != 0) {
         finishAside(false);
         throwErrno(error);
@@ -156,7 +185,10 @@ void CFile::Close()
 
 void CFile::Abort()
 {
-    if (m_hFile != UINT(hFileNull)) close(int(m_hFile));
+    if (m_hFile != UINT(hFileNull)) {
+        int fd = win32DetachFile(HFILE(m_hFile));
+        if (fd >= 0) close(fd);
+    }
     m_hFile = UINT(hFileNull);
     finishAside(false);
     m_bCloseOnDelete = FALSE;
@@ -165,9 +197,10 @@ void CFile::Abort()
 UINT CFile::Read(void* lpBuf, UINT nCount)
 {
     BYTE* to = static_cast<BYTE*>(lpBuf);
+    const int fd = descriptor();
     UINT done = 0;
     while (done < nCount) {
-        ssize_t got = read(int(m_hFile), to + done, nCount - done);
+        ssize_t got = read(fd, to + done, nCount - done);
         if (got < 0 && errno == EINTR) continue;
         if (got < 0) throwErrno(errno);
         if (got == 0) break;
@@ -179,9 +212,10 @@ UINT CFile::Read(void* lpBuf, UINT nCount)
 void CFile::Write(const void* lpBuf, UINT nCount)
 {
     const BYTE* from = static_cast<const BYTE*>(lpBuf);
+    const int fd = descriptor();
     UINT done = 0;
     while (done < nCount) {
-        ssize_t put = write(int(m_hFile), from + done, nCount - done);
+        ssize_t put = write(fd, from + done, nCount - done);
         if (put < 0 && errno == EINTR) continue;
         if (put < 0) throwErrno(errno);
         if (put == 0) throwErrno(ENOSPC);
@@ -192,14 +226,14 @@ void CFile::Write(const void* lpBuf, UINT nCount)
 LONG CFile::Seek(LONG lOff, UINT nFrom)
 {
     int whence = nFrom == begin ? SEEK_SET : nFrom == current ? SEEK_CUR : SEEK_END;
-    off_t at = lseek(int(m_hFile), off_t(lOff), whence);
+    off_t at = lseek(descriptor(), off_t(lOff), whence);
     if (at < 0) AfxThrowFileException(CFileException::badSeek, ERROR_INVALID_PARAMETER, m_strFileName);
     return LONG(at);
 }
 
 DWORD CFile::GetPosition() const
 {
-    off_t at = lseek(int(m_hFile), 0, SEEK_CUR);
+    off_t at = lseek(descriptor(), 0, SEEK_CUR);
     if (at < 0) throwErrno(errno);
     return DWORD(at);
 }
@@ -207,28 +241,33 @@ DWORD CFile::GetPosition() const
 DWORD CFile::GetLength() const
 {
     struct stat st;
-    if (fstat(int(m_hFile), &st) != 0) throwErrno(errno);
+    if (fstat(descriptor(), &st) != 0) throwErrno(errno);
     return DWORD(st.st_size);
 }
 
 void CFile::SetLength(DWORD dwNewLen)
 {
-    if (ftruncate(int(m_hFile), off_t(dwNewLen)) != 0) throwErrno(errno);
+    if (ftruncate(descriptor(), off_t(dwNewLen)) != 0) throwErrno(errno);
 }
 
 void CFile::Flush()
 {
-    if (m_hFile != UINT(hFileNull) && fdatasync(int(m_hFile)) != 0 && errno != EINVAL) throwErrno(errno);
+    if (m_hFile != UINT(hFileNull) && fdatasync(descriptor()) != 0 && errno != EINVAL) throwErrno(errno);
 }
 
 CFile* CFile::Duplicate() const
 {
-    int fd = dup(int(m_hFile));
+    int fd = dup(descriptor());
     if (fd < 0) throwErrno(errno);
-    CFile* copy = new CFile(fd);
-    copy->m_bCloseOnDelete = TRUE;
+    CFile* copy = new CFile;
     copy->m_strFileName = m_strFileName;
     copy->m_strHostPath = m_strHostPath;
+    if (!copy->attachDescriptor(fd, NULL)) {
+        close(fd);
+        delete copy;
+        CFileException::ThrowOsError(ERROR_TOO_MANY_OPEN_FILES, m_strFileName);
+    }
+    copy->m_bCloseOnDelete = TRUE;
     return copy;
 }
 
@@ -268,7 +307,8 @@ BOOL statusOf(const struct stat& st, const CString& hostPath, CFileStatus& rStat
 BOOL CFile::GetStatus(CFileStatus& rStatus) const
 {
     struct stat st;
-    if (m_hFile == UINT(hFileNull) || fstat(int(m_hFile), &st) != 0) return FALSE;
+    int fd = m_hFile == UINT(hFileNull) ? -1 : win32DescriptorOfFile(HFILE(m_hFile));
+    if (fd < 0 || fstat(fd, &st) != 0) return FALSE;
     return statusOf(st, m_strHostPath, rStatus);
 }
 

@@ -17,9 +17,11 @@ const int ctrlZ = 0x1A;
 
 CStdioFile::CStdioFile() : m_pStream(NULL), m_bText(true) {}
 
+// The stream stays the caller's; its HFILE lives as long as this object.
 CStdioFile::CStdioFile(FILE* pOpenStream) : m_pStream(pOpenStream), m_bText(true)
 {
-    if (pOpenStream != NULL) m_hFile = UINT(fileno(pOpenStream));
+    if (pOpenStream != NULL && !attachDescriptor(fileno(pOpenStream), NULL))
+        CFileException::ThrowOsError(ERROR_TOO_MANY_OPEN_FILES);
 }
 
 CStdioFile::CStdioFile(LPCTSTR lpszFileName, UINT nOpenFlags) : CStdioFile()
@@ -32,6 +34,9 @@ CStdioFile::CStdioFile(LPCTSTR lpszFileName, UINT nOpenFlags) : CStdioFile()
 CStdioFile::~CStdioFile()
 {
     if (m_pStream != NULL) closeFromDestructor();
+    // A stream left open (the caller's) keeps its descriptor; only the handle goes.
+    if (m_hFile != UINT(hFileNull)) win32DetachFile(HFILE(m_hFile));
+    m_hFile = UINT(hFileNull);
 }
 
 BOOL CStdioFile::Open(LPCTSTR lpszFileName, UINT nOpenFlags, CFileException* pError)
@@ -61,7 +66,12 @@ BOOL CStdioFile::Open(LPCTSTR lpszFileName, UINT nOpenFlags, CFileException* pEr
         }
         return FALSE;
     }
-    m_hFile = UINT(fd);
+    if (!attachDescriptor(fd, pError)) {
+        fclose(m_pStream);
+        m_pStream = NULL;
+        finishAside(false);
+        return FALSE;
+    }
     m_bCloseOnDelete = TRUE;
     return TRUE;
 }
@@ -173,6 +183,7 @@ void CStdioFile::Close()
     if (m_pStream == NULL) return;
     FILE* stream = m_pStream;
     m_pStream = NULL;
+    win32DetachFile(HFILE(m_hFile));  // the stream closes the descriptor
     m_hFile = UINT(hFileNull);
     int error = 0;
     if (fflush(stream) != 0) error = errno;
@@ -188,6 +199,7 @@ void CStdioFile::Close()
 
 void CStdioFile::Abort()
 {
+    if (m_hFile != UINT(hFileNull)) win32DetachFile(HFILE(m_hFile));
     if (m_pStream != NULL) fclose(m_pStream);
     m_pStream = NULL;
     m_hFile = UINT(hFileNull);

@@ -74,6 +74,22 @@ BEGIN_MESSAGE_MAP(RecordingWnd, CWnd)
     ON_REGISTERED_MESSAGE(registeredPing, OnPing)
 END_MESSAGE_MAP()
 
+// Records the application's activation.
+class ActivationWnd : public CWnd {
+public:
+    std::vector<std::string> seen;
+    afx_msg void OnActivateApp(BOOL bActive, DWORD dwThreadID)
+    {
+        seen.push_back("OnActivateApp " + std::to_string(bActive) + " " + std::to_string(dwThreadID));
+        CWnd::OnActivateApp(bActive, dwThreadID);
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(ActivationWnd, CWnd)
+    ON_WM_ACTIVATEAPP()
+END_MESSAGE_MAP()
+
 // Deletes itself when its window is gone, as frames and views do.
 class SelfDeletingWnd : public CWnd {
 public:
@@ -116,6 +132,21 @@ TEST_F(WindowTest, CreationRunsThroughTheMapInOrder)
     EXPECT_EQ(wnd.m_hWnd, nullptr);
     EXPECT_EQ(CWnd::FromHandlePermanent(hWnd), nullptr);
     EXPECT_EQ(wnd.seen, (std::vector<std::string>{"OnDestroy", "PostNcDestroy"}));
+}
+
+TEST_F(WindowTest, ApplicationActivationReachesEveryTopLevelWindowsHandler)
+{
+    ASSERT_EQ(::GetActiveWindow(), nullptr);
+    ActivationWnd shown, hidden;
+    ASSERT_TRUE(hidden.CreateEx(0, NULL, "hidden", WS_POPUP, CRect(0, 0, 10, 10), NULL, 0));
+    ASSERT_TRUE(shown.CreateEx(0, NULL, "shown", WS_POPUP, CRect(0, 0, 10, 10), NULL, 0));
+    shown.ShowWindow(SW_SHOW);
+    EXPECT_EQ(hidden.seen, (std::vector<std::string>{"OnActivateApp 1 0"}));
+    EXPECT_EQ(shown.seen, (std::vector<std::string>{"OnActivateApp 1 0"}));
+
+    hidden.seen.clear();
+    ::SetActiveWindow(NULL);
+    EXPECT_EQ(hidden.seen, (std::vector<std::string>{"OnActivateApp 0 0"}));
 }
 
 TEST_F(WindowTest, RefusedCreationCleansUp)

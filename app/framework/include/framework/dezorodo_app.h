@@ -10,11 +10,6 @@
 #include "framework/mode_integre.h"
 #include "framework/monitor_app.h"
 
-// The class library's help command.
-#ifndef ID_HELP
-#define ID_HELP 0xE146
-#endif
-
 class CInfoGenListe;
 class CPrintInfo;
 

@@ -48,6 +48,8 @@ public:
     enum { hFileNull = -1 };
 
     CFile();
+    // A file already open as an HFILE (the old-style file calls); the handle stays the
+    // caller's when the object goes, but Close closes it.
     explicit CFile(int hFile);
     // Opens the file or throws CFileException.
     CFile(LPCTSTR lpszFileName, UINT nOpenFlags);
@@ -78,9 +80,15 @@ public:
     CString GetFileTitle() const;
     void SetFilePath(LPCTSTR lpszNewName) { m_strFileName = lpszNewName; }
 
+    // The file's HFILE: the old-style file calls (_lread, _lwrite, _llseek) work on it.
     UINT m_hFile;
 
 protected:
+    // The host descriptor of m_hFile; throws CFileException for a file not open.
+    int descriptor() const;
+    // Makes m_hFile the HFILE of a descriptor just opened; FALSE (pError filled) when the
+    // kernel layer's table is full.
+    BOOL attachDescriptor(int fd, CFileException* pError);
     // Opens the descriptor for Open and CStdioFile::Open; -1 with pError filled on failure.
     int openDescriptor(LPCTSTR lpszFileName, UINT nOpenFlags, CFileException* pError);
     // Renames the file written aside over its target (commit) or removes it.

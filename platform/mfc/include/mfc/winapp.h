@@ -68,6 +68,8 @@ private:
 #define ID_EDIT_UNDO 0xE12B
 #define ID_APP_ABOUT 0xE140
 #define ID_APP_EXIT 0xE141
+// The help command.
+#define ID_HELP 0xE146
 #define ID_NEXT_PANE 0xE150
 #define ID_PREV_PANE 0xE151
 #define ID_WINDOW_NEW 0xE130

@@ -107,3 +107,13 @@ UINT WINAPI GetTempFileName(LPCSTR folder, LPCSTR prefix, UINT unique, LPSTR tem
 // case-insensitive lookup applied to its existing parts.
 #include <string>
 BUSPLAN_EXPORT std::string win32HostPath(const char* windowsPath);
+
+// Layer helpers (not Win32): one open file shared by the HFILE calls and the class
+// library's files, as a Win32 file handle is. win32FileFromDescriptor makes an HFILE of a
+// host descriptor, which then belongs to the handle (_lclose closes it); HFILE_ERROR when
+// the descriptor is negative or the table is full. win32DescriptorOfFile answers the
+// descriptor of an open HFILE, -1 for any other value. win32DetachFile drops an open
+// HFILE and hands its descriptor back unclosed, -1 for any other value.
+BUSPLAN_EXPORT HFILE win32FileFromDescriptor(int descriptor);
+BUSPLAN_EXPORT int win32DescriptorOfFile(HFILE file);
+BUSPLAN_EXPORT int win32DetachFile(HFILE file);

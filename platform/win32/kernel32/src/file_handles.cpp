@@ -166,17 +166,30 @@ LONG WINAPI _llseek(HFILE file, LONG offset, int origin) {
 }
 
 HFILE WINAPI _lclose(HFILE file) {
-    OpenFiles& files = openFiles();
-    int fd;
-    {
-        std::lock_guard lock(files.mutex);
-        const int* found = file > 0 ? files.descriptors.find(uint32_t(file)) : nullptr;
-        if (!found) {
-            SetLastError(ERROR_INVALID_HANDLE);
-            return HFILE_ERROR;
-        }
-        fd = *found;
-        files.descriptors.remove(uint32_t(file));
+    const int fd = win32DetachFile(file);
+    if (fd < 0) {
+        SetLastError(ERROR_INVALID_HANDLE);
+        return HFILE_ERROR;
     }
     return close(fd) == 0 ? 0 : HFILE_ERROR;
+}
+
+HFILE win32FileFromDescriptor(int descriptor) {
+    if (descriptor < 0) return HFILE_ERROR;
+    OpenFiles& files = openFiles();
+    std::lock_guard lock(files.mutex);
+    const uint32_t handle = files.descriptors.add(descriptor);
+    return handle ? HFILE(handle) : HFILE_ERROR;
+}
+
+int win32DescriptorOfFile(HFILE file) { return fileDescriptor(file); }
+
+int win32DetachFile(HFILE file) {
+    OpenFiles& files = openFiles();
+    std::lock_guard lock(files.mutex);
+    const int* found = file > 0 ? files.descriptors.find(uint32_t(file)) : nullptr;
+    if (!found) return -1;
+    const int fd = *found;
+    files.descriptors.remove(uint32_t(file));
+    return fd;
 }

@@ -3,9 +3,26 @@
 // it; DefWindowProc's WM_ACTIVATE gives the focus to the activated window. Focus moves
 // with WM_KILLFOCUS to the old window and then WM_SETFOCUS to the new one. Windows that
 // go away or are hidden give up focus, activation and capture.
+//
+// The process is one application: it becomes active when one of its top-level windows is
+// activated while none was, and inactive when activation leaves all of them. Each time,
+// WM_ACTIVATEAPP goes to every top-level window of the thread owning the window concerned
+// (hidden ones too), topmost first: TRUE before the new window hears WM_NCACTIVATE, FALSE
+// after the old one heard WM_ACTIVATE and before it loses the focus. lParam names the
+// other application's thread: none here, so 0.
 #include "input_state.h"
 
 namespace user32 {
+
+namespace {
+void tellApplication(ThreadState* thread, BOOL active) {
+    std::vector<HWND> tops;
+    for (Window* t : state().desktop->children)
+        if (t->thread == thread && !t->destroyed) tops.push_back(t->handle);
+    for (HWND h : tops)
+        if (Window* t = findWindowQuiet(h); t && !t->destroyed) sendTo(t, WM_ACTIVATEAPP, active, 0);
+}
+} // namespace
 
 InputState& inputState() {
     static InputState* instance = new InputState;
@@ -26,6 +43,7 @@ void activateWindow(Window* w, WPARAM how) {
     }
     in.active = newHandle;
     if (!w) {
+        if (old) tellApplication(old->thread, FALSE);
         // Nothing active: the focus goes with the window that lost activation.
         if (in.focus && old && (in.focus == oldHandle || IsChild(oldHandle, in.focus))) SetFocus(nullptr);
         return;
@@ -38,6 +56,11 @@ void activateWindow(Window* w, WPARAM how) {
     for (Window* t : w->parent->children)
         if (t->owner == w) owned.push_back(t);
     for (auto it = owned.rbegin(); it != owned.rend(); ++it) linkChild(w->parent, *it, HWND_TOP);
+    if (!old) {
+        tellApplication(w->thread, TRUE);
+        // A window of the application may have taken the activation meanwhile.
+        if (w->destroyed || in.active != newHandle) return;
+    }
     sendTo(w, WM_NCACTIVATE, TRUE, 0);
     if (w->destroyed) return;
     sendTo(w, WM_ACTIVATE, MAKEWPARAM(how, (w->style & WS_MINIMIZE) != 0), reinterpret_cast<LPARAM>(oldHandle));

@@ -47,15 +47,16 @@ inline const char* messageName(UINT m) {
     NAME(WM_NCLBUTTONDOWN) NAME(WM_NCMOUSEMOVE) NAME(WM_NCLBUTTONUP) NAME(WM_CAPTURECHANGED) NAME(WM_INITDIALOG)
     NAME(WM_GETDLGCODE) NAME(WM_NEXTDLGCTL) NAME(WM_CONTEXTMENU) NAME(WM_ENTERMENULOOP) NAME(WM_EXITMENULOOP)
     NAME(WM_STYLECHANGING) NAME(WM_STYLECHANGED) NAME(WM_CANCELMODE) NAME(WM_SETFONT) NAME(WM_GETTEXT)
-    NAME(WM_DESTROYCLIPBOARD) NAME(WM_RENDERFORMAT) NAME(WM_USER)
+    NAME(WM_DESTROYCLIPBOARD) NAME(WM_RENDERFORMAT) NAME(WM_ACTIVATEAPP) NAME(WM_USER)
 #undef NAME
     }
     return nullptr;
 }
 
 // Messages tests look at; the rest (WM_GETTEXT from the frame, ...) stay out of logs.
+// Application activation has tests of its own.
 inline bool interesting(UINT m) {
-    return messageName(m) && m != WM_NCHITTEST && m != WM_SETCURSOR && m != WM_GETTEXT;
+    return messageName(m) && m != WM_NCHITTEST && m != WM_SETCURSOR && m != WM_GETTEXT && m != WM_ACTIVATEAPP;
 }
 
 inline LRESULT CALLBACK recordingProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
