@@ -91,3 +91,9 @@ int CSelection::GetIds(CDWordArray& ids, BOOL bVider) {
     if (bVider) m_adwIds.RemoveAll();
     return int(ids.GetSize());
 }
+
+CSelection* SelectionDuCadre(CWnd* pFenetre) {
+    CFrameWnd* cadre = pFenetre ? pFenetre->GetParentFrame() : nullptr;
+    auto* porteur = dynamic_cast<CCadreAvecSelection*>(cadre);
+    return porteur ? porteur->GetSelection() : nullptr;
+}

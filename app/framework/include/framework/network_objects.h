@@ -85,6 +85,8 @@ public:
     virtual CChoixCatalogue* GetChoix(BOOL copy) const { (void)copy; return nullptr; }
     virtual void Evenement(int code, LPARAM value) { (void)code; (void)value; }
     virtual void AjouterProprietes(CListHier* tree, int parent) const { (void)tree; (void)parent; }
+    // Mode 0: appends the identifiers of all the object's graphic objects.
+    virtual void GetIdsGraphiques(int mode, CDWordArray& ids) const { (void)mode; (void)ids; }
 
     void Serialize(CArchive& ar) override;
 

@@ -44,3 +44,15 @@ private:
     void oublierProprietaireDisparu();
     HWND m_hWndProprietaire;
 };
+
+// A document frame that keeps a selection for its windows (the split frame): its holder,
+// and what the frame's commands can do for given objects of a kind.
+class CCadreAvecSelection {
+public:
+    virtual ~CCadreAvecSelection() = default;
+    virtual CSelection* GetSelection() = 0;
+    virtual LONG GetActionsSelection(const CObArray& objets, WORD nType) = 0;
+};
+
+// The selection holder of a window's parent frame, or null.
+CSelection* SelectionDuCadre(CWnd* pFenetre);
