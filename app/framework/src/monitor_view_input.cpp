@@ -345,13 +345,12 @@ void CBaoViewMoniteur::OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags) {
 }
 
 void CBaoViewMoniteur::OnSysKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
+    // Alt during a clipped drag stops snapping instead of opening the menu; the moves
+    // waiting behind it are already taken without snapping.
+    BOOL accrochage = nChar == VK_MENU && m_bCurseurBloque;
+    if (accrochage) MO_SetAjustementGrille(0);
     retirerDeplacements();
-    // Alt during a clipped drag stops snapping instead of opening the menu.
-    if (nChar == VK_MENU && m_bCurseurBloque) {
-        MO_SetAjustementGrille(0);
-        return;
-    }
-    CView::OnSysKeyDown(nChar, nRepCnt, nFlags);
+    if (!accrochage) CView::OnSysKeyDown(nChar, nRepCnt, nFlags);
 }
 
 void CBaoViewMoniteur::OnSysKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags) {

@@ -3,6 +3,7 @@
 // grammar as the view's events, in order.
 #include "view_fixture.h"
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <sstream>
@@ -125,6 +126,12 @@ protected:
         win32MouseUp(Win32MouseButton::Left, p.x, p.y);
     }
     void quit() { AfxGetMainWnd()->PostMessage(WM_CLOSE, 0, 0); }
+    // Notes the view's window origin in the log.
+    void noteWindow() {
+        POINT origin;
+        view->GetFenetre(&origin, nullptr);
+        state.log.push_back({"window", origin.x, origin.y, 0, 0});
+    }
     // The log from the first entry noted after the start command.
     std::vector<Entry> afterStart() const {
         std::vector<Entry> after;
@@ -168,6 +175,169 @@ TEST_F(MonitorViewInputTest, AClickAndADragReachTheToolBetweenTheirEvents) {
                                 {"up", 400, 1810, 0, 0},
                                 {"FF03", 200, 2010, 400, 1810},
                             }));
+}
+
+
+TEST_F(MonitorViewInputTest, APressOutsideTheWorkAreaGivesNothingAndTheReleaseRestoresMoves) {
+    state.start = [this] {
+        view = openView();
+        setClientSize(view, 400, 300);
+        view->SetFocus();
+    };
+    state.steps = {
+        {kCommandeDepart, [&] {
+             // The margin around the whole document lies outside the work rectangle.
+             press(1, 1);
+             move(3, 3);
+             release(3, 3);
+             state.log.push_back({"following", view->m_bSuiviSouris, 0, 0, 0});
+             press(100, 100);
+             release(100, 100);
+         }},
+        {0xFF02, [&] { quit(); }},
+    };
+    execute();
+    std::vector<Entry> log = afterStart();
+    ASSERT_GE(log.size(), 2u);
+    EXPECT_EQ(log[0].what, "following");
+    EXPECT_EQ(log[0].a, 1);
+    EXPECT_EQ(log[1].what, "FF04");
+    EXPECT_EQ(log.back().what, "FF02");
+    EXPECT_EQ(std::count_if(log.begin(), log.end(), [](const Entry& e) { return e.what == "down"; }), 1);
+}
+
+TEST_F(MonitorViewInputTest, ControlDuringADragReachesTheToolBeforeAnyMove) {
+    state.steps = {
+        {kCommandeDepart, [&] { press(40, 60); }},
+        {0xFF04, [&] {
+             win32KeyDown(VK_CONTROL);
+             move(60, 80);
+             release(60, 80);
+             win32KeyUp(VK_CONTROL);
+         }},
+        {0xFF03, [&] { quit(); }},
+    };
+    execute();
+    EXPECT_EQ(afterStart(), (std::vector<Entry>{
+                                {"FF04", 200, 2010, 0, 0},
+                                {"move", 200, 2010, MK_LBUTTON, 0},
+                                {"down", 200, 2010, MK_LBUTTON, 0},
+                                {"move", 200, 2010, MK_LBUTTON | MK_CONTROL, 0},
+                                {"move", 300, 1910, MK_LBUTTON | MK_CONTROL, 0},
+                                {"up", 300, 1910, MK_LBUTTON | MK_CONTROL, 0},
+                                {"FF03", 200, 2010, 300, 1910},
+                            }));
+}
+
+TEST_F(MonitorViewInputTest, AltStopsSnappingWhileTheCursorIsClipped) {
+    state.steps = {
+        {kCommandeDepart, [&] { press(40, 60); }},
+        {0xFF04, [&] {
+             documentOf(view)->SetPasGrille(100, 100);
+             MO_SetAjustementGrille(1);
+             // Alt takes the moves waiting behind it: the last one, not snapped (235).
+             win32KeyDown(VK_MENU);
+             move(43, 60);
+             move(47, 60);
+             win32KeyUp(VK_MENU);
+             release(47, 60);  // snapped again: 200 from the pressed point
+         }},
+        {0xFF02, [&] { quit(); }},
+    };
+    execute();
+    EXPECT_EQ(afterStart(), (std::vector<Entry>{
+                                {"FF04", 200, 2010, 0, 0},
+                                {"move", 200, 2010, MK_LBUTTON, 0},
+                                {"down", 200, 2010, MK_LBUTTON, 0},
+                                {"move", 235, 2010, MK_LBUTTON, 0},
+                                {"move", 200, 2010, 0, 0},
+                                {"up", 200, 2010, 0, 0},
+                                {"FF02", 200, 2010, 200, 2010},
+                            }));
+}
+
+TEST_F(MonitorViewInputTest, ArrowsScrollOnlyAZoomedViewWhoseCursorIsFree) {
+    state.steps = {
+        {kCommandeDepart, [&] {
+             win32KeyPress(VK_RIGHT);
+             press(40, 60);
+         }},
+        {0xFF04, [&] {
+             noteWindow();  // one line of 20 pixels: 100 units
+             release(40, 60);
+         }},
+        {0xFF02, [&] { press(40, 60); }},
+        {0xFF04, [&] {
+             win32KeyPress(VK_RIGHT);  // during the drag: clipped
+             release(40, 60);
+         }},
+        {0xFF02, [&] {
+             noteWindow();
+             view->CentPourCent();
+             win32KeyPress(VK_RIGHT);  // the whole document
+             press(100, 100);
+         }},
+        {0xFF04, [&] {
+             noteWindow();
+             release(100, 100);
+         }},
+        {0xFF02, [&] { quit(); }},
+    };
+    execute();
+    std::vector<Entry> windows;
+    for (const Entry& e : afterStart())
+        if (e.what == "window") windows.push_back(e);
+    ASSERT_EQ(windows.size(), 3u);
+    EXPECT_EQ(windows[0].a, 100);
+    EXPECT_EQ(windows[1].a, 100);
+    EXPECT_EQ(windows[2].a, -212);
+}
+
+TEST_F(MonitorViewInputTest, AZoomedDragScrollsOneLineWithinFourPixelsOfTheEdgeAndTwoWithinTwo) {
+    state.steps = {
+        {kCommandeDepart, [&] { press(40, 60); }},
+        {0xFF04, [&] {
+             move(380, 60);  // 4 pixels from the right edge of 384
+             move(382, 60);  // 2 pixels
+             release(300, 60);
+         }},
+        {0xFF03, [&] { quit(); }},
+    };
+    execute();
+    std::vector<Entry> log = afterStart();
+    std::vector<LONG> moves;
+    for (const Entry& e : log)
+        if (e.what == "move") moves.push_back(e.a);
+    // Each point is 5 units a pixel from the scrolled origin: 0, then 100, then 300.
+    EXPECT_EQ(moves, (std::vector<LONG>{200, 100 + 1900, 300 + 1910, 300 + 1500}));
+}
+
+TEST_F(MonitorViewInputTest, AViewActivatedByADoubleClickDeliversItInTheActivationAndReplaysItOnce) {
+    CBaoViewMoniteur* first = nullptr;
+    state.steps = {
+        {kCommandeDepart, [&] {
+             first = view;
+             view = openView();  // another document becomes the active one
+             // The double click arrives before the first view's frame is activated.
+             first->m_bEngage = 1;
+             first->PostMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(40, 60));
+             first->GetParentFrame()->ActivateFrame();
+             frame->MDIActivate(first->GetParentFrame());
+         }},
+        {0xFF02, [&] { quit(); }},
+    };
+    state.steps.insert(state.steps.begin() + 1, {0xFF00, [&] {}});
+    execute();
+    std::vector<Entry> log = afterStart();
+    auto activation = std::find_if(log.begin(), log.end(), [](const Entry& e) { return e.what == "FF00" && e.a == 1; });
+    ASSERT_NE(activation, log.end());
+    EXPECT_EQ(*activation, (Entry{"FF00", 1, MK_LBUTTON, 40, 60}));
+    EXPECT_EQ(std::count_if(log.begin(), log.end(), [](const Entry& e) { return e.what == "down"; }), 1);
+    auto down = std::find_if(log.begin(), log.end(), [](const Entry& e) { return e.what == "down"; });
+    ASSERT_NE(down, log.end());
+    EXPECT_EQ(down->a, 200);
+    EXPECT_EQ(down->b, 2010);
+    EXPECT_EQ(MO_GetHwnd(), nullptr);
 }
 
 } // namespace
