@@ -25,6 +25,23 @@ inline std::ostream& operator<<(std::ostream& out, const Window& w) {
     return out << "(" << w.x << ", " << w.y << ", " << w.cx << ", " << w.cy << ")";
 }
 
+// The monitor application of the tests, which hands over the events posted so far.
+class CApplicationTest : public CBaoWinAppMoniteur {
+public:
+    using CBaoWinAppMoniteur::CBaoWinAppMoniteur;
+    std::vector<LONG> evenements() {
+        std::vector<LONG> codes;
+        if (m_bEvenementEnAttente) codes.push_back(m_nCodeEvenement);
+        while (!m_pFileEvenements->IsEmpty()) {
+            CEvenementMoniteur* evenement = m_pFileEvenements->Retirer();
+            codes.push_back(evenement->m_nCode);
+            delete evenement;
+        }
+        m_bEvenementEnAttente = 0;
+        return codes;
+    }
+};
+
 class ViewTest : public FrameworkTest {
 protected:
     void SetUp() override {
@@ -33,8 +50,7 @@ protected:
         GetMonitorDocumentHooks() = {};
         WORD on = 1;
         CBaoViewMoniteur::SetAutoScroll(&on);
-        app.AddDocTemplate(new CMultiDocTemplate(IDR_DEZORODO_TYPE, documentClass(), RUNTIME_CLASS(CDragFrame),
-                                                 viewClass()));
+        app.AddDocTemplate(new CMultiDocTemplate(IDR_DEZORODO_TYPE, documentClass(), frameClass(), viewClass()));
         frame = new CMainFrame;
         ASSERT_TRUE(frame->LoadFrame(IDR_MAINFRAME));
         frame->ShowWindow(SW_SHOW);
@@ -53,6 +69,7 @@ protected:
     }
     virtual CRuntimeClass* documentClass() { return RUNTIME_CLASS(CBaoDocumentMoniteur); }
     virtual CRuntimeClass* viewClass() { return RUNTIME_CLASS(CBaoViewMoniteur); }
+    virtual CRuntimeClass* frameClass() { return RUNTIME_CLASS(CDragFrame); }
 
     // A new document in a new frame; its view is the active one.
     CBaoViewMoniteur* openView() {
@@ -81,7 +98,7 @@ protected:
     }
     static void setWorkRect(CBaoViewMoniteur* view, RECT rect) { view->GetDocumentMoniteur()->m_rectTravail = rect; }
 
-    CBaoWinAppMoniteur app{"Vues"};
+    CApplicationTest app{"Vues"};
     CMainFrame* frame = nullptr;
     MonitorDocumentHooks savedHooks{};
 };
