@@ -4,6 +4,7 @@
 
 #include "framework/monitor_app.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -18,9 +19,14 @@ LONG tronque(double value) {
     if (value < -2147483648.0) return LONG(-2147483647 - 1);
     return LONG(value);
 }
+
+// Sums and differences of coordinates are taken in 64 bits and kept within 32 on storing.
+LONG borne(long long value) {
+    return LONG(std::clamp<long long>(value, -2147483647LL - 1, 2147483647LL));
+}
 } // namespace
 
-LONG DiviseurMarge(LONG taille) {
+LONG DiviseurMarge(double taille) {
     double s = std::fabs(double(taille));
     LONG d = 10;
     while ((1.0 + 1.0 / d) * s > 32767.0 && 2 * d < 32767) d *= 2;
@@ -105,20 +111,20 @@ void CBaoViewMoniteur::OnInitialUpdate() {
     m_bCentPourCent = 1;
     SIZE client{0, 0};
     AjusterFenetre(&client);
-    LONG w = r.right - r.left, h = r.top - r.bottom;
-    LONG d = DiviseurMarge(std::labs(h) > std::labs(w) ? h : w);
+    long long w = (long long)r.right - r.left, h = (long long)r.top - r.bottom;
+    LONG d = DiviseurMarge(double(std::llabs(h) > std::llabs(w) ? h : w));
     double marge = 1.0 + 1.0 / d;
     LONG cx, cy;
     // A view not sized yet takes the document's own proportions.
-    if (std::labs(h) > std::labs(w)) {
+    if (std::llabs(h) > std::llabs(w)) {
         cy = tronque(marge * h);
-        cx = client.cy != 0 ? tronque(double(std::labs(cy)) / client.cy * client.cx) : tronque(marge * w);
+        cx = client.cy != 0 ? tronque(std::fabs(double(cy)) / client.cy * client.cx) : tronque(marge * w);
     } else {
         cx = tronque(marge * w);
-        cy = client.cx != 0 ? tronque(double(std::labs(cx)) / client.cx * client.cy) : tronque(marge * h);
+        cy = client.cx != 0 ? tronque(std::fabs(double(cx)) / client.cx * client.cy) : tronque(marge * h);
     }
-    if (h > 0) cy = -cy;
-    SetFenetre(r.left - w / (2 * d), r.top + h / (2 * d), cx, cy);
+    if (h > 0) cy = borne(-(long long)cy);
+    SetFenetre(borne(r.left - w / (2 * d)), borne(r.top + h / (2 * d)), cx, cy);
     if (CBaoDocumentMoniteur* document = GetDocumentMoniteur())
         MajGrilleAffichable(document->GetPasGrilleX(), document->GetPasGrilleY());
     CView::OnInitialUpdate();
@@ -126,12 +132,12 @@ void CBaoViewMoniteur::OnInitialUpdate() {
 
 BOOL CBaoViewMoniteur::CentPourCent() {
     RECT r = rectTravail();
-    LONG w = r.right - r.left, h = r.top - r.bottom;
-    LONG d = DiviseurMarge(std::labs(h) > std::labs(w) ? h : w);
+    long long w = (long long)r.right - r.left, h = (long long)r.top - r.bottom;
+    LONG d = DiviseurMarge(double(std::llabs(h) > std::llabs(w) ? h : w));
     double marge = 1.0 + 1.0 / d;
     LONG cy = tronque(marge * h);
-    if (h > 0) cy = -cy;
-    SetFenetre(r.left - w / (2 * d), r.top + h / (2 * d), tronque(marge * w), cy);
+    if (h > 0) cy = borne(-(long long)cy);
+    SetFenetre(borne(r.left - w / (2 * d)), borne(r.top + h / (2 * d)), tronque(marge * w), cy);
     if (CBaoDocumentMoniteur* document = GetDocumentMoniteur())
         MajGrilleAffichable(document->GetPasGrilleX(), document->GetPasGrilleY());
     m_nEspaces = 0;
@@ -158,12 +164,13 @@ BOOL CBaoViewMoniteur::Zoom(LONG x, LONG y, LONG cx, LONG cy) {
     return TRUE;
 }
 
-void CBaoViewMoniteur::appliquerZoom(LONG x, LONG y, LONG cx, LONG cy) {
+void CBaoViewMoniteur::appliquerZoom(LONG xDemande, LONG yDemande, LONG cxDemande, LONG cyDemande) {
     if (m_hWnd) ShowScrollBar(SB_BOTH, TRUE);
     CRect client(0, 0, 0, 0);
     if (m_hWnd) GetClientRect(&client);
-    LONG largeurEcran = ::GetSystemMetrics(SM_CXFULLSCREEN), hauteurEcran = ::GetSystemMetrics(SM_CYFULLSCREEN);
+    long long largeurEcran = ::GetSystemMetrics(SM_CXFULLSCREEN), hauteurEcran = ::GetSystemMetrics(SM_CYFULLSCREEN);
     RECT doc = rectTravail();
+    long long x = xDemande, y = yDemande, cx = cxDemande, cy = cyDemande;
     // Never finer than the screen's size in units.
     if (cx < largeurEcran) {
         x -= (largeurEcran - cx) / 2;
@@ -195,7 +202,7 @@ void CBaoViewMoniteur::appliquerZoom(LONG x, LONG y, LONG cx, LONG cy) {
     if (x < doc.left) x = doc.left;
     if (y > doc.top) y = doc.top;
     // A whole number of units per pixel.
-    LONG vcx = m_szViewport.cx, vcy = m_szViewport.cy;
+    long long vcx = m_szViewport.cx, vcy = m_szViewport.cy;
     if (m_bEchelleEntiere && vcx > 0 && vcy > 0) {
         double rapportVue = double(vcx) / vcy;
         double rapport = cy != 0 ? double(cx) / cy : double(cx);
@@ -203,7 +210,7 @@ void CBaoViewMoniteur::appliquerZoom(LONG x, LONG y, LONG cx, LONG cy) {
             cx = tronque(double(cy) * vcx / vcy + 0.5);
         else
             cy = tronque(cx / rapportVue + 0.5);
-        LONG cxArrondi = ((vcx / 2 + cx) / vcx) * vcx, cyArrondi = ((vcy / 2 + cy) / vcy) * vcy;
+        long long cxArrondi = ((vcx / 2 + cx) / vcx) * vcx, cyArrondi = ((vcy / 2 + cy) / vcy) * vcy;
         if (x + cxArrondi <= doc.right && y - cyArrondi >= doc.bottom) {
             cx = cxArrondi;
             cy = -cyArrondi;
@@ -215,7 +222,7 @@ void CBaoViewMoniteur::appliquerZoom(LONG x, LONG y, LONG cx, LONG cy) {
         if (cx == 0) cx = vcx;
         if (cy == 0) cy = -vcy;
     }
-    SetFenetre(x, y, cx, cy);
+    SetFenetre(borne(x), borne(y), borne(cx), borne(cy));
     if (CBaoDocumentMoniteur* document = GetDocumentMoniteur())
         MajGrilleAffichable(document->GetPasGrilleX(), document->GetPasGrilleY());
     majBarresDefilement(TRUE);
@@ -225,10 +232,10 @@ void CBaoViewMoniteur::appliquerZoom(LONG x, LONG y, LONG cx, LONG cy) {
 void CBaoViewMoniteur::majBarresDefilement(BOOL bRedessiner) {
     if (!m_hWnd) return;
     RECT doc = rectTravail();
-    SetScrollRange(SB_HORZ, 0, doc.right - doc.left - m_szFenetre.cx, FALSE);
-    SetScrollPos(SB_HORZ, m_ptOrigineFenetre.x - doc.left, FALSE);
-    SetScrollRange(SB_VERT, 0, doc.top - doc.bottom + m_szFenetre.cy, FALSE);
-    SetScrollPos(SB_VERT, doc.top - m_ptOrigineFenetre.y, bRedessiner);
+    SetScrollRange(SB_HORZ, 0, borne((long long)doc.right - doc.left - m_szFenetre.cx), FALSE);
+    SetScrollPos(SB_HORZ, borne((long long)m_ptOrigineFenetre.x - doc.left), FALSE);
+    SetScrollRange(SB_VERT, 0, borne((long long)doc.top - doc.bottom + m_szFenetre.cy), FALSE);
+    SetScrollPos(SB_VERT, borne((long long)doc.top - m_ptOrigineFenetre.y), bRedessiner);
 }
 
 BOOL CBaoViewMoniteur::EspacePrecedent() {
@@ -283,8 +290,8 @@ void CBaoViewMoniteur::OnSize(UINT nType, int cx, int cy) {
         }
         LONG wx = tronque(ex), wy = tronque(ey);
         if (m_bEchelleEntiere) {
-            wx = (wx / cx) * cx;
-            wy = (wy / cy) * cy;
+            wx = LONG((wx / cx) * cx);
+            wy = LONG((wy / cy) * cy);
             // Less than one unit per pixel: one unit per pixel.
             if (wx == 0) wx = ex < 0 ? -cx : cx;
             if (wy == 0) wy = ey > 0 ? cy : -cy;
@@ -376,35 +383,35 @@ void CBaoViewMoniteur::deplacerOrigine(LONG x, LONG y) {
 void CBaoViewMoniteur::defiler(int nBar, UINT nCode, UINT nPos) {
     BOOL horizontal = nBar == SB_HORZ;
     RECT doc = rectTravail();
-    LONG x = m_ptOrigineFenetre.x, y = m_ptOrigineFenetre.y, cx = m_szFenetre.cx, cy = m_szFenetre.cy;
-    LONG vue = horizontal ? m_szViewport.cx : m_szViewport.cy;
-    LONG etendue = horizontal ? std::labs(cx) : std::labs(cy);
+    long long x = m_ptOrigineFenetre.x, y = m_ptOrigineFenetre.y, cx = m_szFenetre.cx, cy = m_szFenetre.cy;
+    long long vue = horizontal ? m_szViewport.cx : m_szViewport.cy;
+    long long etendue = horizontal ? std::llabs(cx) : std::llabs(cy);
     CClientDC dc(this);
     OnPrepareDC(&dc);
-    auto logique = [&](LONG pixels) {
-        POINT p[2] = {{0, 0}, {pixels, pixels}};
+    auto logique = [&](long long pixels) {
+        POINT p[2] = {{0, 0}, {borne(pixels), borne(pixels)}};
         dc.DPtoLP(p, 2);
-        return horizontal ? std::labs(p[1].x - p[0].x) : std::labs(p[1].y - p[0].y);
+        return horizontal ? std::llabs((long long)p[1].x - p[0].x) : std::llabs((long long)p[1].y - p[0].y);
     };
-    LONG pixelsLigne = 20;
-    LONG page = horizontal ? tronque(2.0 * cx / 3) : tronque(-2.0 * cy / 3);
+    long long pixelsLigne = 20;
+    long long page = horizontal ? tronque(2.0 * cx / 3) : tronque(-2.0 * cy / 3);
     if (m_bEchelleEntiere) {
         // Less than one unit per pixel counts as one.
-        LONG u = vue > 0 ? etendue / vue : 1;
+        long long u = vue > 0 ? etendue / vue : 1;
         if (u == 0) u = 1;
         pixelsLigne = 20 - (20 % u);
         if (pixelsLigne == 0) pixelsLigne = u;
-        LONG longueurU = logique(u);
+        long long longueurU = logique(u);
         if (longueurU > 0) {
             page = (page / longueurU) * longueurU;
             if (page == 0) page = longueurU;
         }
     }
-    LONG ligne = logique(pixelsLigne);
+    long long ligne = logique(pixelsLigne);
     switch (nCode) {
     case SB_LINEUP:
     case SB_PAGEUP: {
-        LONG pas = nCode == SB_LINEUP ? ligne : page;
+        long long pas = nCode == SB_LINEUP ? ligne : page;
         if (horizontal) {
             x = x > doc.left + pas ? x - pas : doc.left;
         } else {
@@ -414,7 +421,7 @@ void CBaoViewMoniteur::defiler(int nBar, UINT nCode, UINT nPos) {
     }
     case SB_LINEDOWN:
     case SB_PAGEDOWN: {
-        LONG pas = nCode == SB_LINEDOWN ? ligne : page;
+        long long pas = nCode == SB_LINEDOWN ? ligne : page;
         if (horizontal) {
             x = x + cx < doc.right - pas ? x + pas : doc.right - cx;
         } else {
@@ -423,15 +430,15 @@ void CBaoViewMoniteur::defiler(int nBar, UINT nCode, UINT nPos) {
         break;
     }
     case SB_THUMBPOSITION: {
-        LONG ecart = LONG(nPos) - GetScrollPos(nBar);
+        LONG ecart = borne((long long)LONG(nPos) - GetScrollPos(nBar));
         // Through device units, so that the origin moves by whole pixels.
         POINT p[2] = {{0, 0}, {ecart, ecart}};
         dc.LPtoDP(p, 2);
         dc.DPtoLP(p, 2);
         if (horizontal)
-            x += p[1].x - p[0].x;
+            x += (long long)p[1].x - p[0].x;
         else
-            y -= std::labs(p[1].y - p[0].y) * (ecart < 0 ? -1 : 1);
+            y -= std::llabs((long long)p[1].y - p[0].y) * (ecart < 0 ? -1 : 1);
         m_bDefilementPouce = 1;
         break;
     }
@@ -442,7 +449,7 @@ void CBaoViewMoniteur::defiler(int nBar, UINT nCode, UINT nPos) {
     default:
         return;
     }
-    if (x != m_ptOrigineFenetre.x || y != m_ptOrigineFenetre.y) deplacerOrigine(x, y);
+    if (x != m_ptOrigineFenetre.x || y != m_ptOrigineFenetre.y) deplacerOrigine(borne(x), borne(y));
 }
 
 void CBaoViewMoniteur::OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar) {

@@ -144,4 +144,4 @@ protected:
 
 // The margin divisor of a document of the larger side `taille`: 10, doubled while the
 // window of (1 + 1/d) times the document would leave 16-bit coordinates.
-LONG DiviseurMarge(LONG taille);
+LONG DiviseurMarge(double taille);
