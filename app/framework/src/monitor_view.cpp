@@ -346,13 +346,13 @@ SIZE* CBaoViewMoniteur::AjusterFenetre(SIZE* pTailleClient) {
 
 void CBaoViewMoniteur::GetPixelSize(const short* pPixels, short* pLogique) {
     if (!pPixels || !pLogique) return;
-    CRect r(0, 0, *pPixels, *pPixels);
+    POINT r[2] = {{0, 0}, {*pPixels, *pPixels}};
     if (m_hWnd) {
         CClientDC dc(this);
         OnPrepareDC(&dc);
-        dc.DPtoLP(&r);
+        dc.DPtoLP(r, 2);
     }
-    *pLogique = short(r.Width());
+    *pLogique = short((long long)r[1].x - r[0].x);
 }
 
 void CBaoViewMoniteur::MajGrilleAffichable(LONG gx, LONG gy) {
@@ -364,7 +364,7 @@ void CBaoViewMoniteur::MajGrilleAffichable(LONG gx, LONG gy) {
     OnPrepareDC(&dc);
     POINT points[2] = {{0, gy}, {gx, 0}};
     dc.LPtoDP(points, 2);
-    m_bGrilleAffichable = std::labs(points[1].x - points[0].x) >= 7 ? 1 : 0;
+    m_bGrilleAffichable = std::llabs((long long)points[1].x - points[0].x) >= 7 ? 1 : 0;
 }
 
 // Scrolling.

@@ -5,6 +5,7 @@
 #include "framework/monitor_app.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 BEGIN_MESSAGE_MAP(CBaoViewMoniteur, CView)
     ON_WM_PAINT()
@@ -66,8 +67,8 @@ void CBaoViewMoniteur::BloquerCurseur(CDC* pDC, RECT r) {
     // At least one pixel each way.
     POINT pixel[2] = {{0, 0}, {1, 1}};
     if (pDC) pDC->DPtoLP(pixel, 2);
-    LONG px = std::max<LONG>(1, std::labs(pixel[1].x - pixel[0].x));
-    LONG py = std::max<LONG>(1, std::labs(pixel[1].y - pixel[0].y));
+    LONG px = LONG(std::clamp<long long>(std::llabs((long long)pixel[1].x - pixel[0].x), 1, 0x7FFFFFFF));
+    LONG py = LONG(std::clamp<long long>(std::llabs((long long)pixel[1].y - pixel[0].y), 1, 0x7FFFFFFF));
     if (r.right - r.left < px) r.right = r.left + px;
     if (r.top - r.bottom < py) r.top = r.bottom + py;
     m_rcBlocage = r;

@@ -32,11 +32,8 @@ public:
     std::vector<LONG> evenements() {
         std::vector<LONG> codes;
         if (m_bEvenementEnAttente) codes.push_back(m_nCodeEvenement);
-        while (!m_pFileEvenements->IsEmpty()) {
-            CEvenementMoniteur* evenement = m_pFileEvenements->Retirer();
-            codes.push_back(evenement->m_nCode);
-            delete evenement;
-        }
+        LONG code, rectangle[4];
+        while (m_pFileEvenements->Retirer(code, rectangle)) codes.push_back(code);
         m_bEvenementEnAttente = 0;
         return codes;
     }
