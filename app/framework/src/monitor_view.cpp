@@ -273,20 +273,22 @@ void CBaoViewMoniteur::OnSize(UINT nType, int cx, int cy) {
     if (!m_bCentPourCent) {
         RECT doc = rectTravail();
         float ex = float(cx) * sx, ey = float(cy) * sy;
-        LONG x = m_ptOrigineFenetre.x, y = m_ptOrigineFenetre.y;
-        if (float(x) + ex > float(doc.right)) {
-            for (int i = 0; i < 64 && float(doc.right) - ex < float(doc.left); ++i) {
+        // Positions in whole numbers: single precision would move a window far from the
+        // origin off the document.
+        long long x = m_ptOrigineFenetre.x, y = m_ptOrigineFenetre.y;
+        if (x + tronque(ex) > doc.right) {
+            for (int i = 0; i < 64 && (long long)doc.right - tronque(ex) < doc.left; ++i) {
                 ex = ex * 2.0f / 3.0f;
                 ey = ey * 2.0f / 3.0f;
             }
-            x = tronque(float(doc.right) - ex);
+            x = std::max<long long>((long long)doc.right - tronque(ex), doc.left);
         }
-        if (float(y) + ey < float(doc.bottom)) {
-            for (int i = 0; i < 64 && float(doc.bottom) - ey > float(doc.top); ++i) {
+        if (y + tronque(ey) < doc.bottom) {
+            for (int i = 0; i < 64 && (long long)doc.bottom - tronque(ey) > doc.top; ++i) {
                 ex = ex * 2.0f / 3.0f;
                 ey = ey * 2.0f / 3.0f;
             }
-            y = tronque(float(doc.bottom) - ey);
+            y = std::min<long long>((long long)doc.bottom - tronque(ey), doc.top);
         }
         LONG wx = tronque(ex), wy = tronque(ey);
         if (m_bEchelleEntiere) {
@@ -296,7 +298,7 @@ void CBaoViewMoniteur::OnSize(UINT nType, int cx, int cy) {
             if (wx == 0) wx = ex < 0 ? -cx : cx;
             if (wy == 0) wy = ey > 0 ? cy : -cy;
         }
-        SetFenetre(x, y, wx, wy);
+        SetFenetre(borne(x), borne(y), wx, wy);
         majBarresDefilement(TRUE);
     }
     if (CBaoDocumentMoniteur* document = GetDocumentMoniteur())
