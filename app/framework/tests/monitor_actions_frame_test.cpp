@@ -6,6 +6,8 @@
 
 #include "bpres_views_ids.h"
 
+#include "afxpriv.h"
+
 #include <commdlg.h>
 
 #include <deque>
@@ -246,6 +248,53 @@ TEST(FileFilterTest, TheDescriptionsPatternThenAllFiles) {
     EXPECT_EQ(actions::FiltreFichiers("Dessins", "Tous"), "Dessins\0*.*\0Tous\0*.*\0"s);
     EXPECT_EQ(actions::FiltreFichiers("Plans (*.p1;*.p2", "Tous"), "Plans (*.p1;*.p2\0*.p1;*.p2\0Tous\0*.*\0"s);
     EXPECT_EQ(actions::FiltreFichiers(nullptr, nullptr), "\0*.*\0\0*.*\0"s);
+}
+
+} // namespace
+
+namespace {
+
+// The print preview greys the main frame's Close item; the view's end of the preview, by
+// Escape or by the preview's Close button, enables it again and posts its event.
+class PrintPreviewActionTest : public MonitorFrameActionsTest {
+protected:
+    void SetUp() override {
+        MonitorFrameActionsTest::SetUp();
+        view = openView();
+        ASSERT_NE(view, nullptr);
+        app.evenements();
+    }
+    void pump() {
+        MSG msg;
+        while (::PeekMessage(&msg, NULL, 0, 0, PM_REMOVE)) {
+            if (app.PreTranslateMessage(&msg)) continue;
+            ::TranslateMessage(&msg);
+            ::DispatchMessage(&msg);
+        }
+    }
+    bool closeEnabled() {
+        CMenu* system = frame->GetSystemMenu(FALSE);
+        return system && !(system->GetMenuState(SC_CLOSE, MF_BYCOMMAND) & MF_GRAYED);
+    }
+    CBaoViewMoniteur* view = nullptr;
+};
+
+TEST_F(PrintPreviewActionTest, EscapeAndTheCloseButtonEndThePreviewThroughTheView) {
+    for (int way = 0; way < 2; ++way) {
+        call("PrintPreview");
+        EXPECT_FALSE(closeEnabled());
+        CWnd* bar = frame->GetDlgItem(AFX_IDW_PREVIEW_BAR);
+        ASSERT_NE(bar, nullptr) << way;
+        if (way == 0) {
+            win32KeyPress(VK_ESCAPE);
+        } else {
+            frame->PostMessage(WM_COMMAND, AFX_ID_PREVIEW_CLOSE, 0);
+        }
+        pump();
+        EXPECT_EQ(frame->GetDlgItem(AFX_IDW_PREVIEW_BAR), nullptr) << way;
+        EXPECT_TRUE(closeEnabled()) << way;
+        EXPECT_EQ(app.evenements(), std::vector<LONG>{kEvenementFinApercu}) << way;
+    }
 }
 
 } // namespace
