@@ -3,9 +3,44 @@
 #include "view_fixture.h"
 #include "window_capture.h"
 
+#include <fstream>
+#include <iterator>
+
+// A view that prints straight to a PDF file of the test's.
+class CVueImpressionTest : public CBaoViewMoniteur {
+    DECLARE_DYNCREATE(CVueImpressionTest)
+public:
+    BOOL OnPreparePrinting(CPrintInfo* pInfo) override {
+        pInfo->m_bDirect = TRUE;
+        pInfo->m_strOutput = sortie.c_str();
+        return CBaoViewMoniteur::OnPreparePrinting(pInfo);
+    }
+    static std::string sortie;
+};
+std::string CVueImpressionTest::sortie;
+IMPLEMENT_DYNCREATE(CVueImpressionTest, CBaoViewMoniteur)
+
 namespace {
 
 class MonitorViewPaintTest : public frameworktest::ViewTest {};
+
+struct Painted {
+    RECT area;
+    BOOL printing;
+};
+std::vector<Painted>& painted() {
+    static std::vector<Painted> calls;
+    return calls;
+}
+ActionStatus* onPaint(MonitorCell, MonitorCell, MonitorCell area, MonitorCell printing) {
+    painted().push_back({*reinterpret_cast<RECT*>(area), *reinterpret_cast<BOOL*>(printing)});
+    return ActionReussie();
+}
+
+class MonitorViewPrintTest : public frameworktest::ViewTest {
+protected:
+    CRuntimeClass* viewClass() override { return RUNTIME_CLASS(CVueImpressionTest); }
+};
 
 TEST_F(MonitorViewPaintTest, BandsBorderGridAndAxesAroundTheSheet) {
     CBaoViewMoniteur* view = openView();
@@ -57,6 +92,33 @@ TEST_F(MonitorViewPaintTest, BandsBorderGridAndAxesAroundTheSheet) {
     for (LONG y = T; y < B; ++y) blue += axes.at(axis + dx, y + dy) == RGB(0, 0, 255);
     EXPECT_GT(blue, (B - T) / 2);
     EXPECT_LT(blue, B - T);
+}
+
+
+TEST_F(MonitorViewPrintTest, APrintIsOnePageHoldingTheWholeWorkRectangle) {
+    CBaoViewMoniteur* view = openView();
+    ASSERT_NE(view, nullptr);
+    view->Zoom(100, 2000, 1000, -800);  // what the screen shows does not matter
+    CVueImpressionTest::sortie = path("impression.pdf");
+    GetMonitorDocumentHooks().paint = onPaint;
+    painted().clear();
+    view->OnFilePrint();
+    std::ifstream file(CVueImpressionTest::sortie, std::ios::binary);
+    ASSERT_TRUE(file.good());
+    std::string pdf((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    size_t pages = 0;
+    for (size_t at = pdf.find("/Type /Page"); at != std::string::npos; at = pdf.find("/Type /Page", at + 1))
+        if (pdf.compare(at, 12, "/Type /Pages") != 0) ++pages;
+    EXPECT_EQ(pages, 1u);
+    // The document drew once for the page, in device units of the whole page.
+    std::vector<Painted> printed;
+    for (const Painted& p : painted())
+        if (p.printing) printed.push_back(p);
+    ASSERT_EQ(printed.size(), 1u);
+    EXPECT_EQ(printed[0].area.left, 0);
+    EXPECT_EQ(printed[0].area.top, 0);
+    EXPECT_GT(printed[0].area.right, 1000);
+    EXPECT_GT(printed[0].area.bottom, 1000);
 }
 
 } // namespace
