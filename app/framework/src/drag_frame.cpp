@@ -15,7 +15,8 @@ namespace {
 LPARAM adresse(CDragData* glisse) { return reinterpret_cast<LPARAM>(glisse); }
 } // namespace
 
-CDragFrame::CDragFrame() : m_pGlisse(nullptr), m_pCible(nullptr), m_nCurseur(0), m_hCurseurSauve(nullptr) {}
+CDragFrame::CDragFrame()
+    : m_pGlisse(nullptr), m_pCible(nullptr), m_nCurseur(0), m_hCurseurSauve(nullptr), m_hWndCible(nullptr) {}
 
 CDragFrame::~CDragFrame() = default;
 
@@ -52,10 +53,17 @@ void CDragFrame::SetDragCursor(WORD nIndex) {
     m_nCurseur = nIndex;
 }
 
+CWnd* CDragFrame::cibleVivante() const {
+    // A target destroyed during the drag is no longer told anything.
+    if (!m_pCible || !::IsWindow(m_hWndCible) || CWnd::FromHandlePermanent(m_hWndCible) != m_pCible) return nullptr;
+    return m_pCible;
+}
+
 void CDragFrame::DragEnter(CWnd* pFenetre) {
     if (!m_pGlisse) return;
     m_pGlisse->SetDropEffect(2);
     m_pCible = pFenetre;
+    m_hWndCible = pFenetre ? pFenetre->GetSafeHwnd() : nullptr;
     m_pGlisse->SetTarget(pFenetre);
     if (pFenetre) pFenetre->SendMessage(framework::msgDragEnter, 0, adresse(m_pGlisse));
     SetDragCursor(WORD(m_pGlisse->GetDropEffect()));
@@ -70,12 +78,14 @@ void CDragFrame::DragMove(CWnd* pFenetre) {
 void CDragFrame::DragLeave(CWnd* pFenetre) {
     if (pFenetre) pFenetre->SendMessage(framework::msgDragLeave, 0, adresse(m_pGlisse));
     m_pCible = nullptr;
+    m_hWndCible = nullptr;
     m_nCurseur = 0;
     if (m_pGlisse) m_pGlisse->SetTarget(nullptr);
 }
 
 void CDragFrame::DragOutside() {
     m_pCible = nullptr;
+    m_hWndCible = nullptr;
     m_nCurseur = 0;
     if (m_pGlisse) m_pGlisse->SetTarget(nullptr);
     SetDragCursor(2);
@@ -84,6 +94,7 @@ void CDragFrame::DragOutside() {
 void CDragFrame::Drop(CWnd* pFenetre) {
     if (m_pGlisse) m_pGlisse->EndDrag(pFenetre);
     m_pCible = nullptr;
+    m_hWndCible = nullptr;
 }
 
 void CDragFrame::OnMouseMove(UINT nFlags, CPoint point) {
@@ -93,14 +104,14 @@ void CDragFrame::OnMouseMove(UINT nFlags, CPoint point) {
     m_pGlisse->SetPosition(nFlags, ecran.x, ecran.y);
     CWnd* fenetre = WindowUnderPoint(nFlags, ecran);
     if (fenetre) {
-        if (fenetre == m_pCible) {
+        if (fenetre == m_pCible && cibleVivante()) {
             DragMove(fenetre);
         } else {
-            DragLeave(m_pCible);
+            DragLeave(cibleVivante());
             DragEnter(fenetre);
         }
     } else {
-        if (m_pCible) DragLeave(m_pCible);
+        if (CWnd* cible = cibleVivante()) DragLeave(cible);
         DragOutside();
     }
 }
@@ -116,14 +127,14 @@ void CDragFrame::OnLButtonUp(UINT nFlags, CPoint point) {
     CPoint ecran = point;
     ClientToScreen(&ecran);
     glisse->SetPosition(nFlags, ecran.x, ecran.y);
-    Drop(m_pCible);
+    Drop(cibleVivante());
     m_pGlisse = nullptr;
 }
 
 void CDragFrame::AnnulerGlisse() {
     CDragData* glisse = m_pGlisse;
     if (!glisse) return;
-    if (m_pCible) DragLeave(m_pCible);
+    if (CWnd* cible = cibleVivante()) DragLeave(cible);
     glisse->SetDropEffect(0);
     m_pGlisse = nullptr;
     if (CWnd* source = glisse->GetSource()) source->SendMessage(framework::msgDragDone, 0, adresse(glisse));

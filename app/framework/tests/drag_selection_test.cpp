@@ -35,6 +35,7 @@ protected:
         b = make("B", {200, 0, 250, 50});
     }
     void TearDown() override {
+        if (::GetCapture()) ::ReleaseCapture();
         windows.clear();
         ViewTest::TearDown();
     }
@@ -132,6 +133,16 @@ TEST_F(DragDropTest, ALostCaptureEndsTheDragAsACancelledDrop) {
     log.clear();
     releaseAt(120, 20);
     EXPECT_TRUE(log.empty());
+}
+
+TEST_F(DragDropTest, ATargetDestroyedDuringTheDragIsToldNothingMore) {
+    start();
+    moveTo(120, 20);
+    a->DestroyWindow();
+    log.clear();
+    moveTo(220, 20);
+    releaseAt(220, 20);
+    EXPECT_EQ(log, (Log{"B enter 0 effect 2", "S done 0 effect 2", "B done 0 effect 2", "S done 1 effect 2"}));
 }
 
 TEST_F(DragDropTest, CursorsComeFromTheTableAndOtherEffectsShowTheCursorOfTheStart) {

@@ -96,5 +96,8 @@ public:
     afx_msg void OnCaptureChanged(CWnd* pWnd);
 
 protected:
+    // The current target while its window lives, else null.
+    CWnd* cibleVivante() const;
+    HWND m_hWndCible;
     DECLARE_MESSAGE_MAP()
 };
