@@ -77,7 +77,10 @@ TEST_F(MonitorActionsTest, EveryNameTakesNullCellsAndAnswersTheStatusRecord) {
         std::string name = entry.name;
         // These would end the test's document or frame.
         if (name == "Fermer" || name == "CreerFenetrePrincipale" || name == "FinMenuSansDoc") continue;
-        EXPECT_EQ(callAction(entry, {}), GetActionStatus()) << name;
+        ActionStatus* record = callAction(entry, {});
+        EXPECT_EQ(record, GetActionStatus()) << name;
+        // The arrays belong to the grammar, which deletes them.
+        if (name.rfind("CreerTab", 0) == 0) callAction(("DetruireTab" + name.substr(8)).c_str(), {record->value});
     }
     EXPECT_NE(frame->MDIGetActive(), nullptr);
 }
