@@ -1,6 +1,7 @@
 // The application's hooks that the AS-i application may override, and its two commands
 // (about box and help).
 #include "framework/dezorodo_app.h"
+#include "framework/drag_drop.h"
 #include "framework/framework_document.h"
 
 #include "framework/main_frame.h"
@@ -83,7 +84,7 @@ void CDezorodoApp::EnregistrerModeles() {
     // The split frame and the framework view come with the next parts of the framework;
     // until then the template makes the monitor bases.
     AddDocTemplate(new CDezorodoDocTemplate(IDR_DEZORODO_TYPE, FrameworkDocumentClass(),
-                                            RUNTIME_CLASS(CBaoMDIChildWndMoniteur), FrameworkViewClass()));
+                                            RUNTIME_CLASS(CDragFrame), FrameworkViewClass()));
 }
 
 CWnd* CDezorodoApp::CreerCadrePrincipal() {

@@ -2,6 +2,8 @@
 // translated menu and the resolution of action names.
 #include "framework/main_frame.h"
 
+#include "framework/monitor_actions.h"
+
 #include "framework/dezorodo_app.h"
 #include "framework/nls_string.h"
 #include "framework/trace.h"
@@ -84,6 +86,11 @@ BOOL CMainFrame::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParent
 }
 
 void CMainFrame::GetMessageString(UINT nID, CString& rMessage) const {
+    // A button the grammar made shows the text it was given.
+    if (LPCSTR bulle = actions::BulleCommande(nID)) {
+        rMessage = bulle;
+        return;
+    }
     rMessage = TexteTraduit(nID);
     int lf = rMessage.Find('\n');
     if (lf >= 0) rMessage = rMessage.Left(lf);

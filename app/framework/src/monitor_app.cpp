@@ -4,23 +4,26 @@
 
 #include <cstring>
 
-CEvenementMoniteur::CEvenementMoniteur(LONG code, const LONG* rectangle) : m_nCode(code), m_pRect(new LONG[4]) {
-    std::memcpy(m_pRect, rectangle, 4 * sizeof(LONG));
+void CFileEvenements::Ajouter(LONG code, const LONG* rectangle) {
+    CEvenementMoniteur& evenement = m_file.emplace_back();
+    evenement.m_nCode = code;
+    std::memcpy(evenement.m_rect, rectangle, sizeof evenement.m_rect);
 }
 
-CEvenementMoniteur::~CEvenementMoniteur() {
-    delete[] m_pRect;
-}
-
-CFileEvenements::~CFileEvenements() {
-    while (!IsEmpty()) delete Retirer();
+BOOL CFileEvenements::Retirer(LONG& code, LONG* rectangle) {
+    if (m_file.empty()) return FALSE;
+    const CEvenementMoniteur& evenement = m_file.front();
+    code = evenement.m_nCode;
+    std::memcpy(rectangle, evenement.m_rect, sizeof evenement.m_rect);
+    m_file.pop_front();
+    return TRUE;
 }
 
 IMPLEMENT_DYNAMIC(CBaoWinAppMoniteur, CWinApp)
 
 CBaoWinAppMoniteur::CBaoWinAppMoniteur(LPCTSTR lpszAppName)
     : CWinApp(lpszAppName), m_hMoniteur(nullptr), m_nCodeEvenement(0), m_bEvenementEnAttente(0),
-      m_pFileEvenements(new CFileEvenements(10)), m_pRectEvenement(new LONG[4]()), m_pRectSauve(new LONG[4]()),
+      m_pFileEvenements(new CFileEvenements), m_pRectEvenement(new LONG[4]()), m_pRectSauve(new LONG[4]()),
       m_valeurEvenement(0) {}
 
 CBaoWinAppMoniteur::~CBaoWinAppMoniteur() {
@@ -61,12 +64,8 @@ LONG CBaoWinAppMoniteur::DonnerEvenement(LONG attendu, WORD* pEnAttente, WORD* p
     m_valeurEvenement = valeur;
     m_bEvenementEnAttente = *pEnAttente;
     m_nCodeEvenement = *pCode;
-    if (!m_pFileEvenements->IsEmpty()) {
-        CEvenementMoniteur* evenement = m_pFileEvenements->Retirer();
-        m_nCodeEvenement = evenement->m_nCode;
-        std::memcpy(m_pRectEvenement, evenement->m_pRect, 4 * sizeof(LONG));
+    if (m_pFileEvenements->Retirer(m_nCodeEvenement, m_pRectEvenement)) {
         m_bEvenementEnAttente = 1;
-        delete evenement;
     } else {
         Run();
     }
@@ -78,7 +77,7 @@ LONG CBaoWinAppMoniteur::DonnerEvenement(LONG attendu, WORD* pEnAttente, WORD* p
 
 void CBaoWinAppMoniteur::PosterEvenement(LONG code) {
     if (m_bEvenementEnAttente) {
-        m_pFileEvenements->Ajouter(new CEvenementMoniteur(code, m_pRectEvenement));
+        m_pFileEvenements->Ajouter(code, m_pRectEvenement);
         // The pending event keeps its own coordinates.
         std::memcpy(m_pRectEvenement, m_pRectSauve, 4 * sizeof(LONG));
     } else {

@@ -3,6 +3,7 @@
 #include "framework/monitor_document.h"
 
 #include "framework/monitor_app.h"
+#include "framework/monitor_view.h"
 
 #include "afxdlgs.h"
 
@@ -53,6 +54,9 @@ void CBaoDocumentMoniteur::redessinerVues() {
 void CBaoDocumentMoniteur::SetPasGrille(LONG x, LONG y) {
     m_nPasGrilleX = x;
     m_nPasGrilleY = y;
+    POSITION position = GetFirstViewPosition();
+    while (position)
+        if (auto* view = dynamic_cast<CBaoViewMoniteur*>(GetNextView(position))) view->MajGrilleAffichable(x, y);
     if (m_bGrilleVisible) redessinerVues();
 }
 
@@ -73,6 +77,9 @@ void CBaoDocumentMoniteur::SetAxesVisibles(BOOL bVisible) {
 
 void CBaoDocumentMoniteur::SetRectTravail(const RECT& rect) {
     m_rectTravail = rect;
+    POSITION position = GetFirstViewPosition();
+    while (position)
+        if (auto* view = dynamic_cast<CBaoViewMoniteur*>(GetNextView(position))) view->RecalculerEtendue();
     redessinerVues();
 }
 
@@ -80,7 +87,7 @@ void CBaoDocumentMoniteur::PourToutesLesVues(FonctionVue pFonction, LPARAM lArgu
     if (!pFonction) return;
     POSITION position = GetFirstViewPosition();
     while (position) {
-        CView* view = GetNextView(position);
+        auto* view = dynamic_cast<CBaoViewMoniteur*>(GetNextView(position));
         if (!view || !view->GetSafeHwnd()) continue;
         CClientDC dc(view);
         view->OnPrepareDC(&dc);

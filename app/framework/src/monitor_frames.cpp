@@ -3,6 +3,7 @@
 #include "framework/monitor_document.h"
 
 #include "framework/monitor_app.h"
+#include "framework/monitor_view.h"
 
 IMPLEMENT_DYNCREATE(CBaoMDIFrameWndMoniteur, CBaoMDIFrameWnd)
 IMPLEMENT_DYNCREATE(CBaoMDIChildWndMoniteur, CBaoMDIChildWnd)
@@ -160,6 +161,9 @@ void CBaoMDIChildWndMoniteur::OnMDIActivate(BOOL bActivate, CWnd* pActivateWnd, 
 }
 
 void CBaoMDIChildWndMoniteur::OnSysCommand(UINT nID, LPARAM lParam) {
+    // Nothing interrupts a press the engine has been told of.
+    if (auto* view = dynamic_cast<CBaoViewMoniteur*>(GetActiveView()))
+        if (view->GetEngage()) return;
     switch (nID & 0xFFF0) {
     case SC_MINIMIZE:
         BaoEvenement(kEvenementMinimiser);

@@ -1,7 +1,6 @@
-// The classes the application's document template makes. The framework document, its
-// split frame and its view come with later parts of the framework; until then the
-// template makes the monitor document, the monitor document frame and a plain view that
-// hands its painting to the document.
+// The classes the application's document template makes: the framework document and its
+// drawing view (the split frame comes with a later part of the framework; until then the
+// frame is the monitor document frame).
 #pragma once
 
 #include "afxwin.h"

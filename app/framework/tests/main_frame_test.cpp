@@ -132,7 +132,8 @@ TEST_F(MainFrameTest, NamesResolveToTheMostSpecialisedLayerAndTheRestIsTraced) {
         {"__Initialise", FindNamedFunction(MonitorFrameNames(), "__Initialise"), false},
         {"SetCreate", FindNamedFunction(MonitorFrameNames(), "SetCreate"), false},
         {"_Inconnue", nullptr, false},
-        {"__ActiveOutil", nullptr, false},
+        {"__ActiveOutil", FindNamedFunction(MonitorFrameNames(), "__ActiveOutil"), false},
+        {"__ActivationOutilSecours", nullptr, false},
         {"Inconnue", nullptr, true},
     };
     for (const Case& c : cases) {

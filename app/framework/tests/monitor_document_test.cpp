@@ -252,7 +252,8 @@ TEST_F(MonitorDocumentTest, EveryViewAndThePaintHook) {
     EXPECT_EQ(viewCalls[0].argument, 77);
     document->PourToutesLesVues(nullptr, 0);
     EXPECT_EQ(viewCalls.size(), 1u);
-    // The view's painting goes to the hook with the area and the printing flag.
+    // The view's painting goes to the hook with the area (the paint rectangle and 2 pixels
+    // around it) and the printing flag.
     paintCalls.clear();
     view->Invalidate();
     view->UpdateWindow();
@@ -261,7 +262,7 @@ TEST_F(MonitorDocumentTest, EveryViewAndThePaintHook) {
     view->GetClientRect(&client);
     EXPECT_EQ(paintCalls.back().document, document->GetHandle());
     EXPECT_EQ(std::vector<LONG>(paintCalls.back().area, paintCalls.back().area + 4),
-              (std::vector<LONG>{0, 0, client.right, client.bottom}));
+              (std::vector<LONG>{-2, -2, client.right + 2, client.bottom + 2}));
     EXPECT_FALSE(paintCalls.back().printing);
     frame->DestroyWindow();
     app.m_pMainWnd = nullptr;

@@ -145,7 +145,10 @@ TEST_F(MonitorSessionTest, EventsReachTheGrammarInOrderUntilTheExitCommand) {
     app.ExecuterMoniteur(FRAMEWORK_GRAMMAR, 0, 0, nullptr);
 
     EXPECT_EQ(state.next, state.steps.size());
-    EXPECT_EQ(state.noted, (std::vector<LONG>{65281, 5000, 65280, 65280, 57648, 57602}));
+    // The frames' announcements (65281, 65280) come with the views' own activation events
+    // (0xFF00, the same code as the announcement of a view of the same document).
+    EXPECT_EQ(state.noted,
+              (std::vector<LONG>{65280, 65281, 65280, 5000, 65280, 65280, 65280, 65280, 65280, 57648, 57602}));
     // The run ended: the main window is gone with its frames and the document.
     EXPECT_EQ(app.m_pMainWnd, nullptr);
     EXPECT_EQ(app.m_hMoniteur, nullptr);
@@ -227,7 +230,7 @@ TEST_F(SessionTest, TheApplicationRunsItsGrammarFromStartToEnd) {
         CDezorodoApp app("Busplan");
         app.m_lpCmdLine = const_cast<LPTSTR>("projet.bpl");
         EXPECT_FALSE(app.InitInstance());
-        EXPECT_EQ(state.noted, std::vector<LONG>{65281});
+        EXPECT_EQ(state.noted, (std::vector<LONG>{65280, 65281, 65280}));
         EXPECT_EQ(app.m_pMainWnd, nullptr);
         EXPECT_EQ(app.m_hResources, nullptr);
         EXPECT_EQ(std::string(app.m_astrRepertoires[1]), path("projets/"));

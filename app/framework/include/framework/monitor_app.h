@@ -10,24 +10,25 @@
 
 #include "framework/named_functions.h"
 
-// One queued event: its code and its own copy of the working rectangle.
-class CEvenementMoniteur : public CObject {
-public:
-    CEvenementMoniteur(LONG code, const LONG* rectangle);
-    ~CEvenementMoniteur() override;
+#include <deque>
 
+// One queued event: its code and its own copy of the working rectangle.
+struct CEvenementMoniteur {
     LONG m_nCode;
-    LONG* m_pRect;  // four values: x1, y1, x2, y2
+    LONG m_rect[4];  // x1, y1, x2, y2
 };
 
-// Events posted while another one was pending, first in first out; deleting the queue
-// deletes the events it still holds.
-class CFileEvenements : public CObList {
+// Events posted while another one was pending, first in first out, held by value (a
+// posted event costs no allocation of its own).
+class CFileEvenements {
 public:
-    explicit CFileEvenements(int nBlockSize = 10) : CObList(nBlockSize) {}
-    ~CFileEvenements() override;
-    void Ajouter(CEvenementMoniteur* pEvenement) { AddTail(pEvenement); }
-    CEvenementMoniteur* Retirer() { return static_cast<CEvenementMoniteur*>(RemoveHead()); }
+    BOOL IsEmpty() const { return m_file.empty(); }
+    void Ajouter(LONG code, const LONG* rectangle);
+    // The oldest event's code and rectangle (four values); FALSE when the queue is empty.
+    BOOL Retirer(LONG& code, LONG* rectangle);
+
+private:
+    std::deque<CEvenementMoniteur> m_file;
 };
 
 class CBaoWinAppMoniteur : public CWinApp {

@@ -95,17 +95,24 @@ public:
     virtual BOOL EstPressePapiersPlein();
 
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    // The class library's new-window command (another frame on the active document).
+    void NouvelleFenetre() { OnWindowNew(); }
 
     HWND m_hWndClipboardSuivant;
     BOOL m_bPressePapiers;
-    // The menu the grammar's menu actions are building.
+    // The menu the grammar's menu actions are building (its MenuBuildState): the source
+    // menu resource and the popup being filled, the current title, and the stacks of the
+    // enclosing submenus (the popup stack's first entry is the root of the build). Menu
+    // handles are pointer-sized, so the stacks are pointer arrays.
     HMENU m_hMenuSource;
     HMENU m_hMenuPopup;
     CString m_strTitreMenu;
     CString m_strAnnuler;  // what the undo command undoes ("" when nothing)
     CStringArray m_astrTitres;
-    CWordArray m_awMenusSource;
-    CWordArray m_awMenusPopup;
+    CPtrArray m_apMenusSource;
+    CPtrArray m_apMenusPopup;
+    // Per open submenu, whether its resource gave a title (and pushed the enclosing one).
+    CByteArray m_abTitrePousse;
 
 protected:
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);

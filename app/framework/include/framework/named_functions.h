@@ -63,7 +63,8 @@ struct MonitorDocumentHooks {
 
 MonitorDocumentHooks& GetMonitorDocumentHooks();
 
-// The monitor frame's names ("__Initialise" and the hook setters); any frame answers them.
+// The monitor frame's 122 names (the monitor action library, monitor_actions.h); any frame
+// answers them.
 const NameTable& MonitorFrameNames();
 
 // "__Initialise"(record): keeps the record as the program's status record and answers

@@ -236,6 +236,8 @@ public:
     virtual CChoixCatalogue* GetChoix(BOOL copy) const;
     virtual void Evenement(int code, LPARAM value) { (void)code; (void)value; }
     virtual void AjouterProprietes(CListHier* tree, int parent) const { AfficherDebug(tree, parent); }
+    // Mode 0: appends the identifiers of all the object's graphic objects.
+    virtual void GetIdsGraphiques(int mode, CDWordArray& ids) const { (void)mode; (void)ids; }
 
     // Class-wide operations.
     static void ReadObjectBasicData(CArchive& ar, CBasicData** object);

@@ -1,0 +1,300 @@
+// The monitor actions that build the main frame's menu, palettes and tool bars, and those
+// that drive documents through the application and the document hooks.
+#include "action_caller.h"
+#include "monitor_actions_common.h"
+#include "view_fixture.h"
+
+#include "bpres_views_ids.h"
+
+#include "afxpriv.h"
+
+#include <commdlg.h>
+
+#include <deque>
+#include <sstream>
+
+namespace {
+
+using frameworktest::callAction;
+using frameworktest::cell;
+
+// The identifiers the program's grammar shares with the resource library.
+constexpr WORD IDR_MENU_FICHIER = 201, IDR_MENU_EDITION = 202, IDR_MENU_AFFICHAGE = 203;
+constexpr WORD IDB_BARRE_OUTILS = 302, IDB_PALETTE_VUE = 303, IDS_PALETTE_VUE = 401, PALETTE_VUE = 1;
+constexpr WORD ID_VUE_ZOOM_BOITE = 32801, ID_VUE_CENT_POUR_CENT = 32802;
+
+// A menu as a text: items separated by '|', popups as "title{...}", separators as '-'.
+std::string tree(HMENU menu) {
+    std::string out;
+    int count = ::GetMenuItemCount(menu);
+    for (int i = 0; i < count; ++i) {
+        if (i) out += "|";
+        char text[128] = "";
+        ::GetMenuString(menu, i, text, sizeof text, MF_BYPOSITION);
+        UINT state = ::GetMenuState(menu, i, MF_BYPOSITION);
+        if (HMENU sub = ::GetSubMenu(menu, i))
+            out += std::string(text) + "{" + tree(sub) + "}";
+        else if (state & MF_SEPARATOR)
+            out += "-";
+        else
+            out += std::to_string(::GetMenuItemID(menu, i)) + ":" + text;
+    }
+    return out;
+}
+
+class MonitorFrameActionsTest : public frameworktest::ViewTest {
+protected:
+    ActionStatus* call(const char* name, std::vector<MonitorCell> cells = {}) { return callAction(name, cells); }
+    ActionStatus* callWord(const char* name, WORD value) {
+        words.push_back(value);
+        return call(name, {cell(&words.back())});
+    }
+    std::deque<WORD> words;  // the engine's 16-bit variables the test passes
+    HMENU root() const { return frame->m_apMenusPopup.GetSize() ? static_cast<HMENU>(frame->m_apMenusPopup[0]) : frame->m_hMenuPopup; }
+};
+
+TEST_F(MonitorFrameActionsTest, NestedSubmenusTakeTheirTextsFromTheResourcesAndSkipMissingCommands) {
+    call("InitMenuSansDoc");
+    callWord("DebutSousMenu", IDR_MENU_FICHIER);
+    callWord("AjouterElementMenu", ID_FILE_NEW);
+    callWord("AjouterElementMenu", ID_FILE_NEW);
+    callWord("AjouterElementMenu", ID_EDIT_COPY);  // not in this resource
+    call("AjouterSeparateurMenu");
+    callWord("DebutSousMenu", IDR_MENU_AFFICHAGE);
+    callWord("AjouterElementMenu", ID_VUE_ZOOM_BOITE);
+    call("FinSousMenu");
+    callWord("DebutSousMenu", 9999);  // does not load: nothing changes
+    callWord("DebutSousMenu", IDR_MENU_SANS_TITRE);  // no title: the enclosing one stays
+    callWord("AjouterElementMenu", ID_VUE_ZOOM_BOITE);
+    call("FinSousMenu");
+    callWord("AjouterElementMenu", ID_APP_EXIT);
+    call("FinSousMenu");
+    call("FinSousMenu");  // nothing open: ignored
+    callWord("DebutSousMenu", IDR_MENU_EDITION);
+    callWord("AjouterElementMenu", ID_EDIT_CUT);
+    call("FinSousMenu");
+    EXPECT_EQ(tree(root()), "&Fichier{57600:&Nouveau\tCtrl+N|57600:&Nouveau\tCtrl+N|-|&Affichage{32801:&Zoom}|"
+                            "&Fichier{32801:&Zoom}|57665:&Quitter}|&Edition{57635:&Couper\tCtrl+X}");
+    call("FinMenuSansDoc");
+    EXPECT_EQ(tree(::GetMenu(frame->GetSafeHwnd())), tree(root()));
+    EXPECT_EQ(frame->m_hMenuDefault, ::GetMenu(frame->GetSafeHwnd()));
+}
+
+TEST_F(MonitorFrameActionsTest, AnEmptyBuildInstallsAnEmptyMenuAndTheBuildWithDocumentInstallsNothing) {
+    HMENU before = ::GetMenu(frame->GetSafeHwnd());
+    call("InitMenuAvecDoc");
+    callWord("DebutSousMenu", IDR_MENU_EDITION);
+    callWord("AjouterElementMenu", ID_EDIT_CUT);
+    call("FinSousMenu");
+    call("FinMenuAvecDoc");
+    EXPECT_EQ(::GetMenu(frame->GetSafeHwnd()), before);
+    call("InitMenuSansDoc");
+    call("FinMenuSansDoc");
+    EXPECT_EQ(::GetMenuItemCount(::GetMenu(frame->GetSafeHwnd())), 0);
+}
+
+TEST_F(MonitorFrameActionsTest, PalettesAndToolBarsAreBuiltThroughTheComponentLibrary) {
+    CPaletteManager* manager = frame->GetPaletteManager();
+    callWord("CreerBarreOutils", IDB_BARRE_OUTILS);
+    words.push_back(ID_FILE_NEW);
+    call("CreerBoutonOutil", {cell("Nouveau projet"), cell(&words.back())});
+    call("AjouterSeparateurOutil");
+    words.push_back(ID_FILE_OPEN);
+    call("CreerBoutonOutil", {cell("Ouvrir un projet"), cell(&words.back())});
+    ASSERT_NE(manager->GetBarreOutils(), nullptr);
+    EXPECT_EQ(manager->GetBarreOutils()->GetButtonCount(), 3);
+    EXPECT_EQ(manager->GetBarreOutils()->GetItemID(2), UINT(ID_FILE_OPEN));
+    CString tip;
+    frame->GetMessageString(ID_FILE_OPEN, tip);
+    EXPECT_EQ(std::string(tip), "Ouvrir un projet");
+    // A palette whose title has a line feed: the menu name before it, the caption after.
+    WORD number = PALETTE_VUE, title = IDS_PALETTE_VUE, bitmap = IDB_PALETTE_VUE, columns = 1, resizable = 0;
+    call("CreerPalette", {cell(&number), cell(&title), cell(&bitmap), cell(&columns), cell(&resizable)});
+    CPaletteToolBar* palette = manager->GetPalette(PALETTE_VUE);
+    ASSERT_NE(palette, nullptr);
+    EXPECT_EQ(std::string(palette->GetCaption()), "Affichage");
+    EXPECT_EQ(std::string(manager->m_strMenuTexts[PALETTE_VUE]), "&Vue");
+    WORD command = ID_VUE_ZOOM_BOITE, absent = 7;
+    call("CreerBoutonPalette", {cell("Zoom"), cell(&number), cell(&command)});
+    EXPECT_EQ(palette->GetButtonCount(), 1);
+    // A palette never made takes nothing and registers nothing.
+    WORD other = ID_VUE_CENT_POUR_CENT;
+    call("CreerBoutonPalette", {cell("100 %"), cell(&absent), cell(&other)});
+    auto state = [&](UINT id) -> int {
+        for (INT_PTR i = 0; i < manager->m_nCommandIDs.GetSize(); ++i)
+            if (manager->m_nCommandIDs[i] == id) return manager->m_wCommandFlags[i];
+        return -1;
+    };
+    EXPECT_EQ(state(ID_VUE_CENT_POUR_CENT), -1);
+    EXPECT_EQ(state(ID_VUE_ZOOM_BOITE), 1);
+    // Checked then disabled: state 2; an unknown command checked: state 3.
+    WORD zero = 0, one = 1, unknown = 4321;
+    call("CheckEntree", {cell(&command), cell(&one)});
+    call("AutoriserEntree", {cell(&command), cell(&zero)});
+    EXPECT_EQ(state(ID_VUE_ZOOM_BOITE), 2);
+    call("CheckEntree", {cell(&unknown), cell(&one)});
+    EXPECT_EQ(state(4321), 3);
+    call("AutoriserEntree", {0, cell(&one)});
+    call("SetBoutonCourant", {cell(&command)});
+    WORD current = 0;
+    call("GetBoutonCourant", {cell(&current)});
+    EXPECT_EQ(current, ID_VUE_ZOOM_BOITE);
+    // A null first command lists nothing, even with a position.
+    HMENU menuBefore = ::GetMenu(frame->GetSafeHwnd());
+    int itemsBefore = ::GetMenuItemCount(::GetSubMenu(menuBefore, 0));
+    call("PositionnerMenuPalettes", {cell(&zero), 0, 0});
+    EXPECT_EQ(::GetMenuItemCount(::GetSubMenu(menuBefore, 0)), itemsBefore);
+    WORD corner = 7;
+    call("PositionnerPalettes", {cell(&corner), cell(&zero)});
+    EXPECT_EQ(frame->m_nPaletteCorner, 7);
+    EXPECT_FALSE(frame->m_bArrangePalettes);
+    EXPECT_EQ(call("SetNbColonnes", {1, 2})->result, 1);
+    call("AfficherPalette", {cell(&number), cell(&one)});
+    EXPECT_TRUE(palette->IsWindowVisible());
+    call("AfficherPalettes", {cell(&zero), cell(&one)});
+    EXPECT_FALSE(palette->IsWindowVisible());
+    callWord("CreerBarreOutilsEnBas", IDB_BARRE_OUTILS);
+    words.push_back(ID_FILE_SAVE);
+    call("CreerBoutonOutilEnBas", {cell("Enregistrer"), cell(&words.back())});
+    call("AjouterSeparateurOutilEnBas");
+    ASSERT_NE(manager->GetBarreOutilsEnBas(), nullptr);
+    EXPECT_EQ(manager->GetBarreOutilsEnBas()->GetButtonCount(), 2);
+}
+
+// Documents through the application and the recorded hooks.
+
+std::vector<std::string>& hooks() {
+    static std::vector<std::string> seen;
+    return seen;
+}
+ActionStatus savedRecord{0, 0, 0};
+LONG saveAnswer = 1;
+ActionStatus* onCreate(MonitorCell, MonitorCell rectangle, MonitorCell) {
+    LONG* r = *reinterpret_cast<LONG**>(rectangle);
+    hooks().push_back("create " + std::to_string(r[0]) + " " + std::to_string(r[1]));
+    savedRecord = {1, 1, 99};
+    return &savedRecord;
+}
+ActionStatus* onSave(MonitorCell, MonitorCell path, MonitorCell) {
+    hooks().push_back(std::string("save ") + reinterpret_cast<const char*>(path));
+    savedRecord = {saveAnswer, 0, 0};
+    return &savedRecord;
+}
+ActionStatus* failing(MonitorCell) {
+    hooks().push_back("clipboard");
+    savedRecord = {0, 0, 0};
+    return &savedRecord;
+}
+
+TEST_F(MonitorFrameActionsTest, DocumentsAreMadeSavedAndClosedThroughTheHooks) {
+    hooks().clear();
+    call("SetCreate", {reinterpret_cast<MonitorCell>(onCreate)});
+    call("SetSave", {reinterpret_cast<MonitorCell>(onSave)});
+    EXPECT_EQ(call("Fermer")->result, 1);  // no document: done
+    EXPECT_EQ(call("DocumentPresent")->result, 0);
+    call("NouveauDocument", {MonitorCell(0x00070005)});
+    ASSERT_EQ(hooks(), (std::vector<std::string>{"create 5 7"}));
+    EXPECT_EQ(call("DocumentPresent")->result, 1);
+    EXPECT_EQ(HandleOfDocument(frame->MDIGetActive()->GetActiveDocument()), 99);
+    WORD one = 1;
+    call("SetModify", {cell(&one)});
+    EXPECT_EQ(call("DocModifie")->result, 1);
+    EXPECT_EQ(call("DocNomme")->result, 0);
+    // A save that fails is reported as failed.
+    saveAnswer = 0;
+    std::string name = path("plan.dzo");
+    EXPECT_EQ(call("Sauver", {cell(name.c_str())})->result, 0);
+    EXPECT_EQ(call("DocNomme")->result, 0);
+    saveAnswer = 1;
+    EXPECT_EQ(call("Sauver", {cell(name.c_str())})->result, 1);
+    EXPECT_EQ(call("DocNomme")->result, 1);
+    char buffer[MAX_PATH] = "";
+    EXPECT_EQ(call("GetNomDocument", {cell(buffer)})->result, 1);
+    EXPECT_EQ(std::string(buffer), name);
+    // An action that fails with the clipboard open leaves it closed.
+    EXPECT_EQ(call("DoClipboardAction", {reinterpret_cast<MonitorCell>(failing)})->result, 0);
+    EXPECT_TRUE(::OpenClipboard(NULL));
+    ::CloseClipboard();
+    EXPECT_EQ(call("DoClipboardAction", {0})->result, 0);
+    call("SetCreate", {0});
+    EXPECT_EQ(GetMonitorDocumentHooks().create, nullptr);
+    EXPECT_EQ(call("Fermer")->result, 1);
+    EXPECT_EQ(frame->MDIGetActive(), nullptr);
+    EXPECT_EQ(call("CreerFenetrePrincipale", {0})->result, 0);
+    WORD rank = 0, fifth = 5;
+    EXPECT_EQ(call("GetNomOuvrirMRU", {cell(buffer), cell(&rank)})->result, 0);
+    EXPECT_EQ(call("GetNomOuvrirMRU", {cell(buffer), cell(&fifth)})->result, 0);
+    EXPECT_EQ(call("DlgDocModifie", {cell(&one)})->result, 0);
+}
+
+TEST_F(MonitorFrameActionsTest, TheSaveChangesQuestionNamesAnUntitledDocument) {
+    app.OnFileNew();
+    frameworktest::boxAnswers() = {IDNO, IDCANCEL};
+    WORD answer = 7;
+    EXPECT_EQ(call("DlgDocModifie", {cell(&answer)})->result, 1);
+    EXPECT_EQ(answer, 0);
+    ASSERT_EQ(frameworktest::boxes().size(), 1u);
+    CString untitled;
+    untitled.LoadString(AFX_IDS_UNTITLED);
+    EXPECT_NE(frameworktest::boxes()[0].text.find(std::string(untitled)), std::string::npos);
+    answer = 7;
+    EXPECT_EQ(call("DlgDocModifie", {cell(&answer)})->result, 0);
+    EXPECT_EQ(answer, 7);
+}
+
+TEST(FileFilterTest, TheDescriptionsPatternThenAllFiles) {
+    using namespace std::string_literals;
+    EXPECT_EQ(actions::FiltreFichiers("Dessins (*.abc)", "Tous"), "Dessins (*.abc)\0*.abc\0Tous\0*.*\0"s);
+    EXPECT_EQ(actions::FiltreFichiers("Dessins", "Tous"), "Dessins\0*.*\0Tous\0*.*\0"s);
+    EXPECT_EQ(actions::FiltreFichiers("Plans (*.p1;*.p2", "Tous"), "Plans (*.p1;*.p2\0*.p1;*.p2\0Tous\0*.*\0"s);
+    EXPECT_EQ(actions::FiltreFichiers(nullptr, nullptr), "\0*.*\0\0*.*\0"s);
+}
+
+} // namespace
+
+namespace {
+
+// The print preview greys the main frame's Close item; the view's end of the preview, by
+// Escape or by the preview's Close button, enables it again and posts its event.
+class PrintPreviewActionTest : public MonitorFrameActionsTest {
+protected:
+    void SetUp() override {
+        MonitorFrameActionsTest::SetUp();
+        view = openView();
+        ASSERT_NE(view, nullptr);
+        app.evenements();
+    }
+    void pump() {
+        MSG msg;
+        while (::PeekMessage(&msg, NULL, 0, 0, PM_REMOVE)) {
+            if (app.PreTranslateMessage(&msg)) continue;
+            ::TranslateMessage(&msg);
+            ::DispatchMessage(&msg);
+        }
+    }
+    bool closeEnabled() {
+        CMenu* system = frame->GetSystemMenu(FALSE);
+        return system && !(system->GetMenuState(SC_CLOSE, MF_BYCOMMAND) & MF_GRAYED);
+    }
+    CBaoViewMoniteur* view = nullptr;
+};
+
+TEST_F(PrintPreviewActionTest, EscapeAndTheCloseButtonEndThePreviewThroughTheView) {
+    for (int way = 0; way < 2; ++way) {
+        call("PrintPreview");
+        EXPECT_FALSE(closeEnabled());
+        CWnd* bar = frame->GetDlgItem(AFX_IDW_PREVIEW_BAR);
+        ASSERT_NE(bar, nullptr) << way;
+        if (way == 0) {
+            win32KeyPress(VK_ESCAPE);
+        } else {
+            frame->PostMessage(WM_COMMAND, AFX_ID_PREVIEW_CLOSE, 0);
+        }
+        pump();
+        EXPECT_EQ(frame->GetDlgItem(AFX_IDW_PREVIEW_BAR), nullptr) << way;
+        EXPECT_TRUE(closeEnabled()) << way;
+        EXPECT_EQ(app.evenements(), std::vector<LONG>{kEvenementFinApercu}) << way;
+    }
+}
+
+} // namespace
