@@ -98,60 +98,53 @@ void CDocSketch::GetDimensionLimits(RECT* out) {
 
 // ---- Ghosts ---------------------------------------------------------------------------------
 
-BOOL CDocSketch::CotesHorzGhost(HDC hdc, CPointArray* table, int* state) {
+namespace {
+
+// Ghost of a straight dimension: the mark of each point given, then the outline from the
+// first point out to the dimension line and back to the second point. A horizontal
+// dimension's line moves vertically with the current point, a vertical one's horizontally,
+// kept within the dimension limits once both points are given.
+BOOL StraightDimensionGhost(CDocSketch& doc, HDC hdc, CPointArray* table, int* state, bool horizontal) {
     if (table == nullptr || state == nullptr)
         return TRUE;
     const int n = table->GetSize();
+    // The outline from a to b with its line at `level` (a y when horizontal, else an x).
+    auto outline = [&](POINT a, POINT b, LONG level) {
+        if (horizontal)
+            DrawFourPoints(hdc, a, POINT{a.x, level}, POINT{b.x, level}, b);
+        else
+            DrawFourPoints(hdc, a, POINT{level, a.y}, POINT{level, b.y}, b);
+    };
     POINT q{};
     if (n > *state) {
         DrawPointMarks(hdc, &table->GetData()[n - 1], 1);
     } else if (n < *state) {
         const POINT removed = table->GetLastRemoved();
         if (*state == 2 && n > 0) {
-            GetCurrentPoint(&q);
-            const POINT p0 = At(*table, 0);
-            DrawFourPoints(hdc, p0, POINT{p0.x, q.y}, POINT{removed.x, q.y}, removed);
+            doc.GetCurrentPoint(&q);
+            outline(At(*table, 0), removed, horizontal ? q.y : q.x);
         }
         DrawPointMarks(hdc, &removed, 1);
     } else if (n == 2) {
-        GetCurrentPoint(&q);
+        doc.GetCurrentPoint(&q);
         RECT limits{};
-        GetDimensionLimits(&limits);
-        const LONG y = std::max(std::min(q.y, limits.top), limits.bottom);
-        const POINT p0 = At(*table, 0);
-        const POINT p1 = At(*table, 1);
-        DrawFourPoints(hdc, p0, POINT{p0.x, y}, POINT{p1.x, y}, p1);
+        doc.GetDimensionLimits(&limits);
+        const LONG level = horizontal ? std::max(std::min(q.y, limits.top), limits.bottom)
+                                      : std::max(std::min(q.x, limits.right), limits.left);
+        outline(At(*table, 0), At(*table, 1), level);
     }
     *state = n;
     return TRUE;
 }
 
+} // namespace
+
+BOOL CDocSketch::CotesHorzGhost(HDC hdc, CPointArray* table, int* state) {
+    return StraightDimensionGhost(*this, hdc, table, state, true);
+}
+
 BOOL CDocSketch::CotesVertGhost(HDC hdc, CPointArray* table, int* state) {
-    if (table == nullptr || state == nullptr)
-        return TRUE;
-    const int n = table->GetSize();
-    POINT q{};
-    if (n > *state) {
-        DrawPointMarks(hdc, &table->GetData()[n - 1], 1);
-    } else if (n < *state) {
-        const POINT removed = table->GetLastRemoved();
-        if (*state == 2 && n > 0) {
-            GetCurrentPoint(&q);
-            const POINT p0 = At(*table, 0);
-            DrawFourPoints(hdc, p0, POINT{q.x, p0.y}, POINT{q.x, removed.y}, removed);
-        }
-        DrawPointMarks(hdc, &removed, 1);
-    } else if (n == 2) {
-        GetCurrentPoint(&q);
-        RECT limits{};
-        GetDimensionLimits(&limits);
-        const LONG x = std::max(std::min(q.x, limits.right), limits.left);
-        const POINT p0 = At(*table, 0);
-        const POINT p1 = At(*table, 1);
-        DrawFourPoints(hdc, p0, POINT{x, p0.y}, POINT{x, p1.y}, p1);
-    }
-    *state = n;
-    return TRUE;
+    return StraightDimensionGhost(*this, hdc, table, state, false);
 }
 
 BOOL CDocSketch::CotesOblqGhost(HDC hdc, CPointArray* table, int* state, POINT* lastValid) {
