@@ -4,6 +4,7 @@
 
 #include "framework/utilities.h"
 #include "network/configuration.h"
+#include "configuration_shared.h"
 
 namespace {
 
@@ -60,7 +61,7 @@ UINT CConfiguration::GetClipboardFormat(SHORT index) {
     return table[index];
 }
 
-void CConfiguration::ExitConfigs() {
+void configuration::ReleaseFontsAndFormats() {
     sharedFont().reset();
     formatTable().reset();
 }

@@ -5,12 +5,40 @@
 
 #include <afxwin.h>
 
+#include <cstdio>
+
 class CConfiguration : public CObject {
     DECLARE_DYNAMIC(CConfiguration)
 
 public:
     CConfiguration() = default;
+    // Reads the configuration file (lines of KEY=VALUE); a file that cannot be opened
+    // leaves every field empty.
+    explicit CConfiguration(LPCTSTR fileName);
     ~CConfiguration() override = default;
+
+    // Registry of configurations and the table of paths.
+    static void InitConfigs(LPCTSTR ext);
+    static int GetDirFiles(LPCTSTR folder, CStringArray& names, LPCTSTR pattern);
+    static BOOL LoadConfig(LPCTSTR code);
+    static BOOL LoadConfigImpression(LPCTSTR code);
+    static int GetListeConfigs(CStringArray& codes, CStringArray& labels);
+    static BOOL GetPath(SHORT id, CString& rPath);
+    static CConfiguration* GetConfig(LPCTSTR code);
+    static void GetCodeConfig(CString& rCode);
+    static void GetCodeConfigImpression(CString& rCode);
+    static void GetTache(CString& rTask);
+    static void GetCodeLangue(CString& rLanguage);
+    static void GetRepertoireProgramme(CString& rFolder);
+    static CString GetCheminTache(LPCTSTR task);
+
+    virtual BOOL LoadConfig();
+    virtual BOOL LoadConfigImpression();
+    virtual void AddInfo(LPCTSTR key, LPCTSTR value, LPCTSTR extra);
+
+    const CString& GetCode() const { return m_strCode; }
+    const CString& GetLibelle() const { return m_strLibelle; }
+    CString GetNomTache() const { return m_strTache; }
 
     // Settings by identifier.
     static void GetCleSetting(WORD id, LPCTSTR* pStringKey, LPCTSTR* pIntKey);
@@ -38,6 +66,26 @@ public:
     // Releases what the class keeps for the program (the shared font, the format table).
     static void ExitConfigs();
 
+    CString m_strCode;
+    CString m_strLibelle;
+    CString m_strRessources;
+    CString m_strTache;
+    CString m_strAide;
+    CString m_strInfoGen;
+    CString m_strInfoGenLangue;
+    CString m_strFondPlan;
+    CString m_strBibSymboles;
+    CString m_strBibSymbolesAlt;
+    CString m_strIndexSymboles;
+    CString m_strFamilleModele;
+    CString m_strFamilleModeleAlt;
+    CString m_strMessageChangement;
+    CString m_strAttributsFondPlan;
+    CString m_strSplash;
+    CString m_strTitre;
+    CString m_strCaseACocher;
+    CString m_strOk;
+    CString m_strAnnuler;
     // The font defaults a configuration file gives.
     CString m_strPoliceEcran;
     CString m_strPoliceImprimante;
@@ -46,4 +94,7 @@ public:
 
 protected:
     static CConfiguration* s_pActive;
+
+private:
+    void LireFichier(FILE* file);
 };
