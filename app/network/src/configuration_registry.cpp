@@ -41,12 +41,7 @@ bool endsWithSeparator(const CString& path) {
     return !path.IsEmpty() && (path[path.GetLength() - 1] == '\\' || path[path.GetLength() - 1] == '/');
 }
 
-CString absolute(const CString& base, const CString& value) {
-    if (isAbsolute(value)) return value;
-    CString out;
-    CombinePath(base, value, out);
-    return out;
-}
+CString absolute(const CString& base, const CString& value) { return configuration::Absolute(base, value); }
 
 // Configuration files are named in the program's own path form.
 FILE* openText(LPCTSTR path) { return std::fopen(win32HostPath(path).c_str(), "r"); }
@@ -78,6 +73,13 @@ void splitLine(const std::string& line, CStringArray& pieces) {
 
 }  // namespace
 
+CString configuration::Absolute(const CString& base, const CString& value) {
+    if (isAbsolute(value)) return value;
+    CString out;
+    CombinePath(base, value, out);
+    return out;
+}
+
 CConfiguration::CConfiguration(LPCTSTR fileName) {
     FILE* file = fileName ? openText(fileName) : nullptr;
     if (!file) {
@@ -86,6 +88,7 @@ CConfiguration::CConfiguration(LPCTSTR fileName) {
     }
     LireFichier(file);
     std::fclose(file);
+    LoadRessources();
 }
 
 void CConfiguration::LireFichier(FILE* file) {
@@ -225,13 +228,7 @@ void CConfiguration::InitConfigs(LPCTSTR ext) {
         }
     }
     if (state.configurations.empty()) {
-        CConfiguration* made = new CConfiguration;
-        made->m_strCode = ".ini";
-        made->m_strLibelle = app->m_pszProfileName;
-        made->m_nHauteurPolice = LONG(app->GetProfileInt("Default_Config", "FontSize", 12));
-        made->m_nCharSet = LONG(app->GetProfileInt("Default_Config", "CharSet", 1));
-        made->m_strPoliceEcran = app->GetProfileString("Default_Config", "Screen", "MS Sans Serif");
-        made->m_strPoliceImprimante = app->GetProfileString("Default_Config", "Printer", "Arial");
+        CConfiguration* made = CreerConfigDefaut();
         state.defaultConfiguration = made;
         state.configurations.emplace(std::string(made->m_strCode), std::unique_ptr<CConfiguration>(made));
     }

@@ -1,7 +1,7 @@
 // What the network model answers to the framework below it: the data objects' two
 // program-wide parameters and their release at the end. Registered when the library
-// loads, with the settings and the shared font; the localisation configurations' queries
-// join it when they come.
+// loads, with the settings, the shared font and the localisation configurations (their
+// choice dialog comes later).
 #include "framework/network_objects.h"
 #include "framework/upward_services.h"
 #include "network/catalogue_info.h"
@@ -14,6 +14,21 @@ public:
     void LibererDonnees() override {
         CBasicData::LibererIndex();
         CInfoCat::Exit();
+    }
+    BOOL GetPath(int id, CString& rPath) override {
+        if (id < -32768 || id > 32767) {
+            rPath.Empty();
+            return FALSE;
+        }
+        return CConfiguration::GetPath(SHORT(id), rPath);
+    }
+    void SelectionnerConfiguration(LPCTSTR ext) override { CConfiguration::InitConfigs(ext); }
+    BOOL LoadConfigAffichage(LPCTSTR code) override { return CConfiguration::LoadConfig(code); }
+    BOOL LoadConfigImpression(LPCTSTR code) override { return CConfiguration::LoadConfigImpression(code); }
+    CString GetCodeLangue() override {
+        CString language;
+        CConfiguration::GetCodeLangue(language);
+        return language;
     }
     BOOL ReadSetting(UINT id, LONG* pValue) override { return CConfiguration::ReadSetting(WORD(id), pValue); }
     void WriteSettingInt(UINT id, LONG value) override { CConfiguration::WriteSettingInt(WORD(id), value); }

@@ -181,4 +181,56 @@ TEST_F(ConfigurationRegistryTest, LoadingFillsThePathsAndTheChoice) {
     std::remove((std::string(windows) + "/CATX.INI").c_str());
 }
 
+TEST_F(ConfigurationRegistryTest, TextsComeFromTheConfigurationsResourceLibrary) {
+    write("en.amc", "CODE=EN\nResource=libnetwork_test_english.so\nTITLE=From the file\n");
+    write("fr.amc", "CODE=FR\nResource=libbpres.so\n");
+    // Resource libraries are taken from the program's folder only.
+    write("xx.amc", "CODE=XX\nResource=sub/libnetwork_test_english.so\nTITLE=Kept\nOK=Yes\n");
+    write("yy.amc", "CODE=YY\nResource=/tmp/libnetwork_test_english.so\nTITLE=Kept\n");
+    useFolder();
+    CConfiguration::InitConfigs("amc");
+    struct Case {
+        const char* code;
+        const char* title;
+        const char* ok;
+        const char* first;    // the text list's first text
+        const char* fourth;
+        const char* columns;
+    } cases[] = {
+        {"EN", "Languages", "OK", "Quantity", "Maker", "Quantity\tPart number\tDescription\tMaker"},
+        {"FR", "Configuration", "OK", "Quantit\xe9", "Constructeur",
+         "Quantit\xe9\tR\xe9" "f\xe9rence\tD\xe9signation\tConstructeur"},  // resource texts are ANSI
+        {"XX", "Kept", "Yes", nullptr, nullptr, ""},
+        {"YY", "Kept", "", nullptr, nullptr, ""},
+    };
+    for (const Case& c : cases) {
+        CConfiguration* configuration = CConfiguration::GetConfig(c.code);
+        ASSERT_NE(configuration, nullptr) << c.code;
+        CString title, check, ok, cancel, display, print, caption, columns;
+        configuration->GetTextesDialogue(title, check, ok, cancel, display, print);
+        EXPECT_STREQ(title, c.title) << c.code;
+        EXPECT_STREQ(ok, c.ok) << c.code;
+        LONG value = -1;
+        configuration->GetLibellesReferences(caption, columns, value);
+        EXPECT_STREQ(columns, c.columns) << c.code;
+        EXPECT_EQ(value, 0);
+        const CStringArray& list = configuration->GetListeLibelles().m_saLibelles;
+        if (!c.first) {
+            EXPECT_EQ(list.GetSize(), 0) << c.code;
+            continue;
+        }
+        ASSERT_EQ(list.GetSize(), 4) << c.code;
+        EXPECT_STREQ(list[0], c.first) << c.code;
+        EXPECT_STREQ(list[3], c.fourth) << c.code;
+    }
+    CString first, second, message;
+    CConfiguration::GetConfig("EN")->GetLibellesListe(first, second, 0);
+    EXPECT_STREQ(first, "Parts list");
+    EXPECT_STREQ(second, "Bill of material");
+    ASSERT_TRUE(CConfiguration::LoadConfig("EN"));
+    EXPECT_FALSE(CConfiguration::GetConfig("EN")->GetMessageChangement(message));
+    EXPECT_TRUE(CConfiguration::GetConfig("FR")->GetMessageChangement(message));
+    EXPECT_STREQ(message, "Relancez le programme pour utiliser \xab %s \xbb.");
+}
+
 }  // namespace

@@ -7,6 +7,8 @@
 
 #include <cstdio>
 
+#include "network/choice_accumulator.h"
+
 class CConfiguration : public CObject {
     DECLARE_DYNAMIC(CConfiguration)
 
@@ -32,9 +34,22 @@ public:
     static void GetRepertoireProgramme(CString& rFolder);
     static CString GetCheminTache(LPCTSTR task);
 
+    static CConfiguration* CreerConfigDefaut();
+
     virtual BOOL LoadConfig();
     virtual BOOL LoadConfigImpression();
+    // Reads the texts from the configuration's resource library, which must lie in the
+    // program's folder; FALSE (nothing changed) when it cannot be loaded or lies elsewhere.
+    virtual BOOL LoadRessources();
     virtual void AddInfo(LPCTSTR key, LPCTSTR value, LPCTSTR extra);
+
+    // TRUE when the configuration is not the current display configuration.
+    BOOL GetMessageChangement(CString& rMessage) const;
+    void GetTextesDialogue(CString& rTitle, CString& rCheckBox, CString& rOk, CString& rCancel,
+                           CString& rDisplayLabel, CString& rPrintLabel) const;
+    void GetLibellesListe(CString& rFirst, CString& rSecond, WORD unused) const;
+    void GetLibellesReferences(CString& rCaption, CString& rColumns, LONG& rValue) const;
+    CLibellesImpression& GetListeLibelles() { return m_listeLibelles; }
 
     const CString& GetCode() const { return m_strCode; }
     const CString& GetLibelle() const { return m_strLibelle; }
@@ -86,6 +101,14 @@ public:
     CString m_strCaseACocher;
     CString m_strOk;
     CString m_strAnnuler;
+    CString m_strLibelleEcran;
+    CString m_strLibelleImpression;
+    CString m_strLibelleListe1;
+    CString m_strLibelleListe2;
+    CString m_strLibelleRefs;
+    CString m_strColonnesRefs;
+    WORD m_nValeurRefs = 0;
+    CLibellesImpression m_listeLibelles;
     // The font defaults a configuration file gives.
     CString m_strPoliceEcran;
     CString m_strPoliceImprimante;
@@ -97,4 +120,7 @@ protected:
 
 private:
     void LireFichier(FILE* file);
+    // Loads the resource library when it lies in the program's folder; null otherwise.
+    HMODULE ChargerBibliotheque() const;
+    void LireListe();
 };
