@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "configuration_shared.h"
+#include "framework/names_registry.h"
 #include "framework/utilities.h"
 #include "network/configuration.h"
 #include "tracer/tracer.h"
@@ -26,6 +27,7 @@ struct Registry {
     // Configurations of an earlier registration, kept alive until the end.
     std::vector<std::unique_ptr<CConfiguration>> retired;
     CConfiguration* defaultConfiguration = nullptr;
+    std::unique_ptr<CInfoModele> families;
 };
 
 Registry& registry() {
@@ -337,9 +339,44 @@ void CConfiguration::ExitConfigs() {
     Registry& state = registry();
     state.configurations.clear();
     state.retired.clear();
+    state.families.reset();
     state.defaultConfiguration = nullptr;
     s_pActive = nullptr;
     configuration::ReleaseFontsAndFormats();
     state.pattern.Empty();
     state.paths.RemoveAll();
+}
+
+void CConfiguration::GetFamilleModele(const CChoixCatalogue* pObject, CString& rFamily) {
+    std::unique_ptr<CInfoModele>& families = registry().families;
+    if (!families) {
+        CString file;
+        if (!GetPath(8, file)) return;
+        families.reset(CInfoModele::Charger(file));
+        if (!families) return;
+    }
+    families->GetNomModele(pObject, rFamily);
+}
+
+BOOL CConfiguration::GetLibellesCartouche(CString& rNum, CString& rNom, CString& rChan, CString& rCli,
+                                          CString& rSchem, CString& rLib, CString& rFol) const {
+    CString program;
+    GetRepertoireProgramme(program);
+    CString file = absolute(program, m_strAttributsFondPlan);
+    struct Label {
+        LPCTSTR key;
+        CString* out;
+    } labels[] = {{"_NUM", &rNum}, {"_NOM", &rNom}, {"_CHAN", &rChan}, {"_CLI", &rCli},
+                  {"_SCHEM", &rSchem}, {"_LIB", &rLib}, {"_FOL", &rFol}};
+    for (const Label& label : labels) {
+        char text[256] = {};
+        GetPrivateProfileString("TRADUCTION", label.key, "", text, sizeof text, file);
+        if (!*text) {
+            // A missing name keeps the caller's own; any other missing label ends the reading.
+            if (label.out == &rNom) continue;
+            return FALSE;
+        }
+        *label.out = text;
+    }
+    return TRUE;
 }

@@ -233,4 +233,35 @@ TEST_F(ConfigurationRegistryTest, TextsComeFromTheConfigurationsResourceLibrary)
     EXPECT_STREQ(message, "Relancez le programme pour utiliser \xab %s \xbb.");
 }
 
+TEST_F(ConfigurationRegistryTest, TitleBlockLabelsAndModelFamilies) {
+    fs::path attributes = folder / "attributes.ini";
+    std::ofstream(attributes) << "[TRADUCTION]\n_NUM=No.\n_CHAN=Site\n_CLI=Customer\n_SCHEM=Drawing\n_LIB=Title\n";
+    CConfiguration configuration;
+    configuration.AddInfo("AttributsFondPlan", attributes.string().c_str(), nullptr);  // absolute: as it stands
+    CString num, nom = "kept", chan, cli, schem, lib, fol = "before";
+    EXPECT_FALSE(configuration.GetLibellesCartouche(num, nom, chan, cli, schem, lib, fol));  // no "_FOL"
+    EXPECT_STREQ(num, "No.");
+    EXPECT_STREQ(nom, "kept");
+    EXPECT_STREQ(lib, "Title");
+    EXPECT_STREQ(fol, "before");
+    std::ofstream(attributes, std::ios::app) << "_FOL=Sheet\n";
+    EXPECT_TRUE(configuration.GetLibellesCartouche(num, nom, chan, cli, schem, lib, fol));
+    EXPECT_STREQ(fol, "Sheet");
+    EXPECT_STREQ(nom, "kept");
+    std::ofstream(attributes) << "[TRADUCTION]\n_NUM=No.\n_CHAN=Site\n_CLI=\n_SCHEM=Drawing\n_LIB=Title\n_FOL=Sheet\n";
+    EXPECT_FALSE(configuration.GetLibellesCartouche(num, nom, chan, cli, schem, lib, fol));
+
+    // No path 8 yet, then a family file that cannot be read: the output stays, and the
+    // next call tries again.
+    CString family = "unchanged";
+    CConfiguration::GetFamilleModele(nullptr, family);
+    EXPECT_STREQ(family, "unchanged");
+    write("en.amc", "CODE=EN\nFamilleModeleAlt=" + (folder / "absent.fam").string() + "\n");
+    useFolder();
+    CConfiguration::InitConfigs("amc");
+    ASSERT_TRUE(CConfiguration::LoadConfig("EN"));
+    CConfiguration::GetFamilleModele(nullptr, family);
+    EXPECT_STREQ(family, "unchanged");
+}
+
 }  // namespace

@@ -9,6 +9,8 @@
 
 #include "network/choice_accumulator.h"
 
+class CChoixCatalogue;
+
 class CConfiguration : public CObject {
     DECLARE_DYNAMIC(CConfiguration)
 
@@ -35,6 +37,9 @@ public:
     static CString GetCheminTache(LPCTSTR task);
 
     static CConfiguration* CreerConfigDefaut();
+    // The model family of a catalogue choice from the file of path 8, loaded once; out is
+    // left as it was while the file cannot be read.
+    static void GetFamilleModele(const CChoixCatalogue* pObject, CString& rFamily);
 
     virtual BOOL LoadConfig();
     virtual BOOL LoadConfigImpression();
@@ -49,6 +54,10 @@ public:
                            CString& rDisplayLabel, CString& rPrintLabel) const;
     void GetLibellesListe(CString& rFirst, CString& rSecond, WORD unused) const;
     void GetLibellesReferences(CString& rCaption, CString& rColumns, LONG& rValue) const;
+    // The seven translated title-block labels of the background-attributes file; a missing
+    // label ends the reading with FALSE, but a missing "_NOM" only leaves its output as it was.
+    BOOL GetLibellesCartouche(CString& rNum, CString& rNom, CString& rChan, CString& rCli, CString& rSchem,
+                              CString& rLib, CString& rFol) const;
     CLibellesImpression& GetListeLibelles() { return m_listeLibelles; }
 
     const CString& GetCode() const { return m_strCode; }
