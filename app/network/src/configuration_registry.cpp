@@ -191,12 +191,12 @@ void CConfiguration::InitConfigs(LPCTSTR ext) {
         size_t length = std::strlen(ext);
         if (length < 4) {
             state.pattern.Format("*.%s", ext);
-        } else if (length <= 5) {
+        } else if (length <= 5 && state.pattern.IsEmpty()) {
             state.pattern = ext;
         }
-    } else if (state.pattern.IsEmpty()) {
-        state.pattern = "*.txt";
     }
+    // Longer patterns are not supported: the default stands for them.
+    if (state.pattern.IsEmpty()) state.pattern = "*.txt";
     // Configurations already registered stay alive: callers may still hold them.
     for (auto& entry : state.configurations) state.retired.push_back(std::move(entry.second));
     state.configurations.clear();

@@ -30,6 +30,19 @@ public:
         CConfiguration::GetCodeLangue(language);
         return language;
     }
+    CString GetNomTache() override {
+        CString task;
+        CConfiguration::GetTache(task);
+        return task;
+    }
+    // The print configuration's labels, applied when the choice changes.
+    BOOL GetLibellesCartouche(CString* labels) override {
+        CString code;
+        CConfiguration::GetCodeConfigImpression(code);
+        CConfiguration* print = CConfiguration::GetConfig(code);
+        return labels && print &&
+               print->GetLibellesCartouche(labels[0], labels[1], labels[2], labels[3], labels[4], labels[5], labels[6]);
+    }
     BOOL ReadSetting(UINT id, LONG* pValue) override { return CConfiguration::ReadSetting(WORD(id), pValue); }
     void WriteSettingInt(UINT id, LONG value) override { CConfiguration::WriteSettingInt(WORD(id), value); }
     CFont* GetDefaultFont() override { return CConfiguration::GetDefaultFont(); }

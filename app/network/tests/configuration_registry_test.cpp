@@ -115,8 +115,10 @@ TEST_F(ConfigurationRegistryTest, RegistryFromTheFolderElseTheDefaultConfigurati
 TEST_F(ConfigurationRegistryTest, LoadingFillsThePathsAndTheChoice) {
     char windows[MAX_PATH] = {};
     GetWindowsDirectory(windows, MAX_PATH);
-    fs::path task = folder / "task";
-    fs::create_directories(task);
+    // The task folder is read at most 99 characters long: a short one of its own.
+    char shortFolder[] = "/tmp/cfgtaskXXXXXX";
+    ASSERT_NE(mkdtemp(shortFolder), nullptr);
+    fs::path task = shortFolder;
     std::ofstream(task / "present.bib") << "x";
     WritePrivateProfileString("TASK_EN", "PATH", task.string().c_str(), "CATX.INI");
     write("en.amc",
@@ -179,6 +181,7 @@ TEST_F(ConfigurationRegistryTest, LoadingFillsThePathsAndTheChoice) {
     EXPECT_FALSE(CConfiguration::GetPath(0, out));
     EXPECT_EQ(CConfiguration::GetConfigActive(), nullptr);
     std::remove((std::string(windows) + "/CATX.INI").c_str());
+    fs::remove_all(task);
 }
 
 TEST_F(ConfigurationRegistryTest, TextsComeFromTheConfigurationsResourceLibrary) {
