@@ -23,7 +23,7 @@ constexpr LPCTSTR kFormatNames[] = {"#Données Basic Dezorodo", "#Données Sketc
 
 }  // namespace
 
-LONG CConfiguration::GetCharSet() { return s_pActive ? s_pActive->m_nCharSet : 0; }
+BYTE CConfiguration::GetCharSet() { return s_pActive ? BYTE(s_pActive->m_nCharSet) : 0; }
 
 BOOL CConfiguration::GetLogFont(LPCTSTR name, LOGFONT* pLogFont, BOOL bScreen) {
     if (!name || !pLogFont) return FALSE;
@@ -36,7 +36,7 @@ BOOL CConfiguration::GetLogFont(LPCTSTR name, LOGFONT* pLogFont, BOOL bScreen) {
     }
     CString section = CString(bScreen ? "ScreenFont_" : "PrintFont_") + name;
     BOOL result = LoadFontSettings(section, pLogFont, height, face, bScreen);
-    if (result) pLogFont->lfCharSet = BYTE(GetCharSet());
+    if (result) pLogFont->lfCharSet = GetCharSet();
     return result;
 }
 

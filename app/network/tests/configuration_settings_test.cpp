@@ -213,6 +213,9 @@ TEST_F(ConfigurationTest, FontsTakeTheActiveConfigurationsDefaultsAndCharacterSe
         ASSERT_TRUE(CConfiguration::GetLogFont("Refs", &font, TRUE));
         EXPECT_EQ(font.lfHeight, 12);
         EXPECT_EQ(CConfiguration::GetCharSet(), 238);
+        config.m_nCharSet = 300;  // a character set is a byte
+        ASSERT_TRUE(CConfiguration::GetLogFont("Refs", &font, TRUE));
+        EXPECT_EQ(font.lfCharSet, 44);
     }
     EXPECT_EQ(CConfiguration::GetCharSet(), 0);
 }

@@ -1,6 +1,8 @@
-// The localisation configuration and the program-wide services kept with it: settings by
-// numeric identifier in the profile's [Settings], the background-plan format, the screen
-// and printer fonts with the active configuration's defaults, and the clipboard formats.
+// The localisation configurations (the files, texts and paths of one language or market,
+// their registry and the display and print choices) and the program-wide services kept
+// with them: settings by numeric identifier in the profile's [Settings], the
+// background-plan format, the screen and printer fonts with the active configuration's
+// defaults, and the clipboard formats.
 #pragma once
 
 #include <afxwin.h>
@@ -84,8 +86,8 @@ public:
     // 0 basic data objects, 1 drawing data, 2 placeable objects; 0 for any other index.
     static UINT GetClipboardFormat(SHORT index);
 
-    // The active configuration's character set, 0 when none is active.
-    static LONG GetCharSet();
+    // The active configuration's character set as a byte, 0 when none is active.
+    static BYTE GetCharSet();
     static CConfiguration* GetConfigActive() { return s_pActive; }
     // Releases what the class keeps for the program (the shared font, the format table).
     static void ExitConfigs();
