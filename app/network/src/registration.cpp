@@ -1,9 +1,11 @@
 // What the network model answers to the framework below it: the data objects' two
 // program-wide parameters and their release at the end. Registered when the library
-// loads; the configurations' queries join it when the configurations come.
+// loads, with the settings, the shared font and the localisation configurations (their
+// choice dialog comes later).
 #include "framework/network_objects.h"
 #include "framework/upward_services.h"
 #include "network/catalogue_info.h"
+#include "network/configuration.h"
 
 namespace {
 class NetworkConfigurationServices : public ConfigurationServices {
@@ -13,6 +15,38 @@ public:
         CBasicData::LibererIndex();
         CInfoCat::Exit();
     }
+    BOOL GetPath(int id, CString& rPath) override {
+        if (id < -32768 || id > 32767) {
+            rPath.Empty();
+            return FALSE;
+        }
+        return CConfiguration::GetPath(SHORT(id), rPath);
+    }
+    void SelectionnerConfiguration(LPCTSTR ext) override { CConfiguration::InitConfigs(ext); }
+    BOOL LoadConfigAffichage(LPCTSTR code) override { return CConfiguration::LoadConfig(code); }
+    BOOL LoadConfigImpression(LPCTSTR code) override { return CConfiguration::LoadConfigImpression(code); }
+    CString GetCodeLangue() override {
+        CString language;
+        CConfiguration::GetCodeLangue(language);
+        return language;
+    }
+    CString GetNomTache() override {
+        CString task;
+        CConfiguration::GetTache(task);
+        return task;
+    }
+    // The print configuration's labels, applied when the choice changes.
+    BOOL GetLibellesCartouche(CString* labels) override {
+        CString code;
+        CConfiguration::GetCodeConfigImpression(code);
+        CConfiguration* print = CConfiguration::GetConfig(code);
+        return labels && print &&
+               print->GetLibellesCartouche(labels[0], labels[1], labels[2], labels[3], labels[4], labels[5], labels[6]);
+    }
+    BOOL ReadSetting(UINT id, LONG* pValue) override { return CConfiguration::ReadSetting(WORD(id), pValue); }
+    void WriteSettingInt(UINT id, LONG value) override { CConfiguration::WriteSettingInt(WORD(id), value); }
+    CFont* GetDefaultFont() override { return CConfiguration::GetDefaultFont(); }
+    void LibererConfigurations() override { CConfiguration::ExitConfigs(); }
 };
 
 __attribute__((constructor)) void registerNetwork() {
