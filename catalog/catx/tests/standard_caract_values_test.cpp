@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstring>
 #include <map>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -210,6 +211,18 @@ TEST_F(StandardCaractValues, RefusalsOfTheTaskAndTheModel)
     count = -1;
     EXPECT_EQ(CATX_StdInqCstrMod("ASI", 2, 1, &e, 1, &count, nullptr), -2);
     EXPECT_EQ(count, 0);
+}
+
+TEST(StandardExports, ReachedByNameAndOrdinal)
+{
+    HMODULE module = GetModuleHandle("catx");
+    ASSERT_NE(module, nullptr);
+    for (const auto& [ordinal, name, address] :
+         {std::tuple{WORD(1853), "CATX_StdGetModFromEpm", (void*)&CATX_StdGetModFromEpm},
+          std::tuple{WORD(1856), "CATX_StdInqCstrMod", (void*)&CATX_StdInqCstrMod}}) {
+        EXPECT_EQ(reinterpret_cast<void*>(GetProcAddress(module, MAKEINTRESOURCE(ordinal))), address) << ordinal;
+        EXPECT_EQ(reinterpret_cast<void*>(GetProcAddress(module, name)), address) << name;
+    }
 }
 
 } // namespace
