@@ -6,9 +6,11 @@
 #include "task_support.h"
 
 #include "catx/catx_maker.h"
+#include "catx/catx_standard_model.h"
 
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 using namespace catx_fuzz;
@@ -43,6 +45,21 @@ void hierarchyInquiries(const std::vector<std::string>& paths)
         }
 }
 
+// The characteristic values that standard attribute values stand for, with the codes of
+// the seeds' standard part and the input's first word as value id and bound.
+void standardInquiries(WORD id)
+{
+    CatxStdAttrEntry entries[2] = {};
+    for (CatxStdAttrEntry& e : entries) memcpy(e.catStdCode, "STD", 4), memcpy(e.familyId, "FAM2", 5), e.choice = 1;
+    memcpy(entries[0].attributeId, "ATT1", 5), entries[0].valAttrId = id;
+    memcpy(entries[1].attributeId, "ATT2", 5), entries[1].valAttrId = 1, entries[1].valMin = -id, entries[1].valMax = id;
+    for (short capacity = 0; capacity <= 3; ++capacity) {
+        short count = 0;
+        std::vector<CatxCaractValueRecord> records;
+        CATX_StdInqCstrMod("ASI", 1, 2, entries, capacity, &count, recordsOf(records, WORD(capacity)));
+    }
+}
+
 void modelInquiries(const uint8_t* data, size_t size)
 {
     for (WORD capacity = 0; capacity <= 3; ++capacity) {
@@ -72,6 +89,7 @@ void modelInquiries(const uint8_t* data, size_t size)
     }
     char name[CATX_MODEL_NAME_SIZE];
     CATX_CstrInqModName("ASI", 1, name);
+    standardInquiries(size >= 2 ? WORD(data[0] | data[1] << 8) : 1);
 }
 
 } // namespace

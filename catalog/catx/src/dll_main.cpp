@@ -104,6 +104,7 @@ const ExportOrdinal ordinals[] = {
     {1805, "CATX_StdInqAttrInfo"},
     {1806, "CATX_StdInqAttrVal"},
     {1853, "CATX_StdGetModFromEpm"},
+    {1856, "CATX_StdInqCstrMod"},
     // Symbol catalogue.
     {1600, "CATXSYMB_InqModCombi"},
     {1601, "CATXSYMB_InqCaractVal"},

@@ -4,6 +4,7 @@
 #include "catx/catx_exports.h"
 
 #include "catalogue_records.h"
+#include "standard_status.h"
 #include "catx/res_bloc_std.h"
 #include "task_prologue.h"
 
@@ -13,20 +14,9 @@ using namespace catx;
 
 namespace {
 
-// The layer's codes of the standard queries.
-constexpr short unknownCatalogue = -31;
-constexpr short notFound = -33;
+enum : short { NoFamily = -700, NoAttribute = -701 };
 
-enum : short { NoFamily = -700, NoAttribute = -701, QueryFailed = -901 };
-
-// A layer result as the export's status: 0, -201, `missing` for "no such item", or -901.
-short statusOf(short result, short missing)
-{
-    if (result == 0) return 0;
-    if (result == unknownCatalogue) return -201;
-    if (result == notFound && missing != 0) return missing;
-    return QueryFailed;
-}
+short statusOf(short result, short missing) { return stdQueryStatus(result, missing); }
 
 WORD capacityOf(short capacity) { return capacity > 0 ? WORD(capacity) : 0; }
 

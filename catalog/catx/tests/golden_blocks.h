@@ -29,6 +29,7 @@ struct ModelShape {
     int refs = 3;
     uint16_t combiMode = 0;
     bool standardPart = true;
+    bool imposableLinks = false;
 };
 Block goldenModelBlock(const ModelShape& shape = ModelShape());
 Block goldenSymbolModelBlock(uint16_t tag = 3000, char marker = 'Y');

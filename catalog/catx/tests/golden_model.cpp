@@ -8,7 +8,9 @@ namespace catx_test {
 namespace {
 
 // The standard-catalogue part: families, links, attributes, attribute values, selections.
-void standardPart(BlockBuilder& b)
+// With `imposable`, FAM2 also links ATT1 by value id to characteristic 101 and ATT2 by
+// range to 102 (unnamed links), and a named link of ATT1 to 100, with their selections.
+void standardPart(BlockBuilder& b, bool imposable)
 {
     PoolBuilder pool;
     auto& out = b.out();
@@ -30,26 +32,32 @@ void standardPart(BlockBuilder& b)
     }
     const uint32_t links = b.here();
     struct Link { uint16_t family, attribute, kind, value; const char* text; uint32_t low, high; };
-    const Link linkTable[] = {
+    std::vector<Link> linkTable = {
         {0, 0, 1, 0, "", 2, 0},        {0, 0, 1, 0, "", 2, 0},         {0, 0, 1, 0, "", 1, 0},
         {0, 65535, 1, 0, "", 0, 0},    {0, 1, 1, 0, "", 10, 20},       {0, 1, 4, 7, "12", 0, 0},
         {1, 0, 3, 3, "clair", 3, 0},   {1, 0, 3, 3, "clair", 1, 0},    {1, 1, 3, 0, "moyen", 5, 50},
         {1, 0, 2, 9, "deux", 0, 0},    {1, 2, 5, 4, "cinq", 0, 0},     {1, 2, 4, 8, "", 0, 0},
     };
+    if (imposable)
+        linkTable.insert(linkTable.end(), {{1, 0, 2, 101, "", 0, 0}, {1, 1, 5, 102, "", 0, 0}, {1, 0, 2, 100, "nom", 0, 0}});
     for (const Link& l : linkTable) {
         out.u16(l.family), out.u16(l.attribute), out.u16(l.kind), out.u16(l.value), out.u32(pool.add(l.text));
         out.u32(l.low), out.u32(l.high);
     }
     const uint32_t selections = b.here();
     struct Selection { uint16_t key1, key2, attribute; int32_t low, high; };
-    for (const Selection& s : {Selection{1, 2, 0, 1, 0}, Selection{1, 2, 0, 3, 0}, Selection{1, 3, 0, 1, 0},
-                               Selection{1, 4, 1, -5, 100}}) {
+    std::vector<Selection> selectionTable = {{1, 2, 0, 1, 0}, {1, 2, 0, 3, 0}, {1, 3, 0, 1, 0}, {1, 4, 1, -5, 100}};
+    if (imposable)
+        selectionTable.insert(selectionTable.end(), {{101, 2, 0, 1, 0}, {101, 3, 0, 1, 0}, {101, 1, 0, 2, 0},
+                                                     {100, 1, 0, 1, 0}, {102, 1, 1, 0, 50}, {102, 3, 1, 10, 20},
+                                                     {102, 2, 1, 30, 40}});
+    for (const Selection& s : selectionTable) {
         out.u16(s.key1), out.u16(s.key2), out.u16(s.attribute), out.i32(s.low), out.i32(s.high);
     }
     const uint32_t poolAt = b.here();
     b.u32(146, pool.add("Texte standard"));
     out.bytes(pool.bytes().data(), pool.size());
-    const uint16_t counts[] = {2, uint16_t(sizeof linkTable / sizeof linkTable[0]), 3, 4, 4};
+    const uint16_t counts[] = {2, uint16_t(linkTable.size()), 3, 4, uint16_t(selectionTable.size())};
     for (int i = 0; i < 5; ++i) b.u16(150 + 2 * i, counts[i]);
     const uint32_t offsets[] = {families, links, attributes, values, selections, poolAt};
     for (int i = 0; i < 6; ++i) b.u32(164 + 4 * i, offsets[i]);
@@ -131,7 +139,7 @@ Block goldenModelBlock(const ModelShape& s)
     out.bytes(pool.bytes().data(), pool.size());
     const uint32_t designationsAt = b.here();
     out.bytes(designations.bytes().data(), designations.size());
-    if (s.tag == 300 && s.standardPart) standardPart(b);
+    if (s.tag == 300 && s.standardPart) standardPart(b, s.imposableLinks);
 
     const int counts[] = {s.caracts, s.caracts * s.valuesPerCaract, 2, 1, 2, 1, s.width, s.combis, rows, s.refs, 1};
     for (int i = 0; i < 11; ++i) b.u16(44 + 2 * i, uint16_t(counts[i]));
