@@ -254,7 +254,7 @@ bool CRefAdminHierDlg::insertChild(int parentKey, int parentLevel, CFabrRecord& 
     if (level == m_pCatalogue->GetParam3()) {
         image = fabrImage;
         open = fabrOpenImage;
-    } else if (child.IsOwner(xtra::nodeReferencesSet) || m_pCatalogue->GetNbLevels() == level) {
+    } else if (m_pCatalogue->GetNbLevels() == level || child.IsOwner(xtra::nodeReferencesSet)) {
         flags = LHI_LEAF;
         image = leafImage;
         open = -1;

@@ -48,6 +48,14 @@ VistaAppTask* CDbRecord::task() const
 
 BOOL CDbRecord::makeCurrent() { return m_pDb != nullptr && m_pDb->SetCurrent(m_address) == RDM_OKAY; }
 
+BOOL CDbRecord::currentForReading()
+{
+    RdmAddr current = 0;
+    if (m_pDb != nullptr && m_address != 0 && m_pDb->GetCurrentAddress(&current) == RDM_OKAY && current == m_address)
+        return TRUE;
+    return makeCurrent();
+}
+
 BOOL CDbRecord::positioned(int status)
 {
     if (status != RDM_OKAY) return FALSE;

@@ -24,7 +24,10 @@ BOOL CDbRecord::IsMember(BOOL findOwner, WORD set)
     return !findOwner || m_pDb->FindOwner(s) == RDM_OKAY;
 }
 
-BOOL CDbRecord::IsOwner(WORD set) { return makeCurrent() && m_pDb->IsOwner(ownedSetOr(set)) == RDM_OKAY; }
+BOOL CDbRecord::IsOwner(WORD set)
+{
+    return currentForReading() && m_pDb->IsOwner(ownedSetOr(set)) == RDM_OKAY;
+}
 
 BOOL CDbRecord::SetOwner(WORD set) { return makeCurrent() && m_pDb->MakeOwner(ownedSetOr(set)) == RDM_OKAY; }
 

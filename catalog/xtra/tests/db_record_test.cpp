@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "catalogue_fixture.h"
@@ -240,6 +241,28 @@ TEST_F(RecordLayer, SetWalksCountsAndPlacement)
     ASSERT_TRUE(text.Create());
     EXPECT_TRUE(text.Connect()) << "a type without member set";
     EXPECT_TRUE(text.Disconnect());
+}
+
+// IsOwner answers for its own record whether that record is the current one (as after a
+// walk's step) or another record became current since.
+TEST_F(RecordLayer, IsOwnerAnswersForItsRecordWhateverIsCurrent)
+{
+    CFabrRecord top = root();
+    CFabrRecord full = addNode(top, "Full");
+    CFabrRecord empty = addNode(top, "Empty");
+    addRef(full, "P-1", "AAA");
+
+    ASSERT_TRUE(top.SetOwner());
+    std::vector<std::pair<std::string, bool>> seen;
+    CFabrRecord child(db);
+    for (BOOL found = child.FirstMember(); found; found = child.NextMember())
+        seen.emplace_back(child.GetName(), child.IsOwner(xtra::nodeReferencesSet) != FALSE);
+    EXPECT_EQ(seen, (std::vector<std::pair<std::string, bool>>{{"Full", true}, {"Empty", false}}));
+
+    ASSERT_TRUE(empty.Reread());
+    EXPECT_TRUE(full.IsOwner(xtra::nodeReferencesSet)) << "asked while another record is current";
+    EXPECT_FALSE(empty.IsOwner(xtra::nodeReferencesSet));
+    EXPECT_TRUE(top.IsOwner()) << "the root's children";
 }
 
 TEST_F(RecordLayer, FileOrderWalksEveryNodeBothWays)

@@ -127,6 +127,9 @@ private:
     // The answer of a positioning whose engine status is `status`.
     BOOL positioned(int status);
     BOOL makeCurrent();
+    // makeCurrent, without asking the engine again when this record is already its
+    // current one (as after a walk's step): for questions that only read.
+    BOOL currentForReading();
     VistaAppTask* task() const;
     BOOL createInTransaction(const void* data, WORD type, BOOL connect, WORD set);
 
