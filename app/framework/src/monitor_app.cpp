@@ -2,21 +2,12 @@
 // the engine waits, and the run of the engine.
 #include "framework/monitor_app.h"
 
-#include <cstring>
-
-void CFileEvenements::Ajouter(LONG code, const LONG* rectangle) {
-    CEvenementMoniteur& evenement = m_file.emplace_back();
-    evenement.m_nCode = code;
-    std::memcpy(evenement.m_rect, rectangle, sizeof evenement.m_rect);
-}
-
-BOOL CFileEvenements::Retirer(LONG& code, LONG* rectangle) {
-    if (m_file.empty()) return FALSE;
-    const CEvenementMoniteur& evenement = m_file.front();
-    code = evenement.m_nCode;
-    std::memcpy(rectangle, evenement.m_rect, sizeof evenement.m_rect);
-    m_file.pop_front();
-    return TRUE;
+void CFileEvenements::Agrandir() {
+    std::vector<CEvenementMoniteur> anneau(m_anneau.empty() ? 16 : 2 * m_anneau.size());
+    for (size_t i = 0; i < m_nombre; ++i) anneau[i] = m_anneau[(m_debut + i) & m_masque];
+    m_anneau.swap(anneau);
+    m_masque = m_anneau.size() - 1;
+    m_debut = 0;
 }
 
 IMPLEMENT_DYNAMIC(CBaoWinAppMoniteur, CWinApp)
@@ -60,16 +51,18 @@ void CBaoWinAppMoniteur::ExecuterMoniteur(LPCTSTR lpszGrammaire, LONG nOption, L
 
 LONG CBaoWinAppMoniteur::DonnerEvenement(LONG attendu, WORD* pEnAttente, WORD* pCode, LONG* pRect,
                                          MonitorCell valeur) {
-    std::memcpy(m_pRectEvenement, pRect, 4 * sizeof(LONG));
+    // The engine normally hands back the working rectangle itself (its data buffer); a
+    // queued event overwrites all of it, so only the message loop needs the engine's copy.
     m_valeurEvenement = valeur;
-    m_bEvenementEnAttente = *pEnAttente;
-    m_nCodeEvenement = *pCode;
     if (m_pFileEvenements->Retirer(m_nCodeEvenement, m_pRectEvenement)) {
         m_bEvenementEnAttente = 1;
     } else {
+        if (pRect != m_pRectEvenement) CopierRectangle(m_pRectEvenement, pRect);
+        m_bEvenementEnAttente = *pEnAttente;
+        m_nCodeEvenement = *pCode;
         Run();
     }
-    std::memcpy(pRect, m_pRectEvenement, 4 * sizeof(LONG));
+    if (pRect != m_pRectEvenement) CopierRectangle(pRect, m_pRectEvenement);
     *pCode = WORD(m_nCodeEvenement);
     *pEnAttente = WORD(m_bEvenementEnAttente);
     return attendu == m_nCodeEvenement ? 1 : 0;
@@ -79,10 +72,10 @@ void CBaoWinAppMoniteur::PosterEvenement(LONG code) {
     if (m_bEvenementEnAttente) {
         m_pFileEvenements->Ajouter(code, m_pRectEvenement);
         // The pending event keeps its own coordinates.
-        std::memcpy(m_pRectEvenement, m_pRectSauve, 4 * sizeof(LONG));
+        CopierRectangle(m_pRectEvenement, m_pRectSauve);
     } else {
         m_nCodeEvenement = code;
-        std::memcpy(m_pRectSauve, m_pRectEvenement, 4 * sizeof(LONG));
+        CopierRectangle(m_pRectSauve, m_pRectEvenement);
         m_bEvenementEnAttente = 1;
     }
 }
@@ -113,7 +106,7 @@ BOOL CBaoWinAppMoniteur::OnIdle(LONG lCount) {
 }
 
 void CBaoWinAppMoniteur::GetRectEvenement(LONG* pRect) const {
-    std::memcpy(pRect, m_pRectEvenement, 4 * sizeof(LONG));
+    CopierRectangle(pRect, m_pRectEvenement);
 }
 
 // Callbacks and static entry points.

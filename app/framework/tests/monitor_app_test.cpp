@@ -95,6 +95,39 @@ TEST_F(MonitorAppTest, EventsBetweenRequestsAreQueuedAndDeliveredOldestFirst) {
     EXPECT_TRUE(::PeekMessage(&left, poster, WM_USER + 1, WM_USER + 1, PM_NOREMOVE));
 }
 
+// The queue grows while its oldest events sit anywhere in its storage: taking some before
+// posting more moves the oldest away from the start before the queue must grow.
+TEST_F(MonitorAppTest, ManyQueuedEventsKeepTheirOrderAndRectanglesAcrossGrowth) {
+    ::PostMessage(poster, WM_USER + 1, 0, 0);
+    ask(100);
+    LONG posted = 1000, delivered = 1000;
+    auto post = [&](int count) {
+        for (int i = 0; i < count; ++i, ++posted) {
+            *BaoGetX1() = posted;
+            *BaoGetY1() = -posted;
+            *BaoGetX2() = posted * 2;
+            *BaoGetY2() = LONG(0x7FFFFFFF) - posted;
+            BaoEvenement(posted);
+        }
+    };
+    auto take = [&](int count) {
+        for (int i = 0; i < count; ++i, ++delivered) {
+            Request r = ask(delivered);
+            ASSERT_EQ(r.answer, 1);
+            ASSERT_EQ(r.code, WORD(delivered));
+            ASSERT_EQ(std::vector<LONG>(r.rect, r.rect + 4),
+                      (std::vector<LONG>{delivered, -delivered, delivered * 2, LONG(0x7FFFFFFF) - delivered}));
+        }
+    };
+    post(12);
+    take(10);
+    post(30);
+    take(20);
+    post(40);
+    take(int(posted - delivered));
+    EXPECT_TRUE(app.FileVide());
+}
+
 TEST_F(MonitorAppTest, AnEventBeforeTheFirstRequestIsReplacedByTheEnginesAndTheLoopRuns) {
     *BaoGetX1() = 55;
     BaoEvenement(300);

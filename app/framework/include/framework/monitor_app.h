@@ -10,7 +10,7 @@
 
 #include "framework/named_functions.h"
 
-#include <deque>
+#include <vector>
 
 // One queued event: its code and its own copy of the working rectangle.
 struct CEvenementMoniteur {
@@ -18,17 +18,52 @@ struct CEvenementMoniteur {
     LONG m_rect[4];  // x1, y1, x2, y2
 };
 
-// Events posted while another one was pending, first in first out, held by value (a
-// posted event costs no allocation of its own).
+// Copies a rectangle of four values, reading one value at a time. Posters write single
+// coordinates just before posting; a copy reading the four at once (as the compiler makes
+// of a plain copy) cannot take them from the processor's pending stores and waits for them
+// to reach the cache, which cost more than the rest of posting and delivering an event
+// together. The volatile reads keep the four reads apart.
+inline void CopierRectangle(LONG* vers, const LONG* depuis) {
+    const volatile LONG* lu = depuis;
+    LONG x1 = lu[0], y1 = lu[1], x2 = lu[2], y2 = lu[3];
+    vers[0] = x1;
+    vers[1] = y1;
+    vers[2] = x2;
+    vers[3] = y2;
+}
+
+// Events posted while another one was pending, first in first out, held by value in a ring
+// that doubles when full (a posted event costs no allocation of its own, and adding and
+// taking are inline: they sit on the path of every event the engine asks for).
 class CFileEvenements {
 public:
-    BOOL IsEmpty() const { return m_file.empty(); }
-    void Ajouter(LONG code, const LONG* rectangle);
+    BOOL IsEmpty() const { return m_nombre == 0; }
+    void Ajouter(LONG code, const LONG* rectangle) {
+        if (m_nombre == m_anneau.size()) Agrandir();
+        CEvenementMoniteur& evenement = m_anneau[(m_debut + m_nombre) & m_masque];
+        evenement.m_nCode = code;
+        CopierRectangle(evenement.m_rect, rectangle);
+        ++m_nombre;
+    }
     // The oldest event's code and rectangle (four values); FALSE when the queue is empty.
-    BOOL Retirer(LONG& code, LONG* rectangle);
+    BOOL Retirer(LONG& code, LONG* rectangle) {
+        if (m_nombre == 0) return FALSE;
+        const CEvenementMoniteur& evenement = m_anneau[m_debut];
+        code = evenement.m_nCode;
+        CopierRectangle(rectangle, evenement.m_rect);
+        m_debut = (m_debut + 1) & m_masque;
+        --m_nombre;
+        return TRUE;
+    }
 
 private:
-    std::deque<CEvenementMoniteur> m_file;
+    // Doubles the ring (its size stays a power of two), the oldest event first.
+    void Agrandir();
+
+    std::vector<CEvenementMoniteur> m_anneau;
+    size_t m_masque = 0;  // the ring's size less one
+    size_t m_debut = 0;
+    size_t m_nombre = 0;
 };
 
 class CBaoWinAppMoniteur : public CWinApp {
