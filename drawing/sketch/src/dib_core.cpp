@@ -73,11 +73,13 @@ bool dibLayout(const BYTE* block, DWORD size, DibLayout* layout) {
         if (size < 40) return false;
         l.width = getI32(block + 4);
         int stored = getI32(block + 8);
+        // A negative height stores the rows top down; the most negative one has no size.
+        if (stored == INT32_MIN) return false;
         l.height = stored < 0 ? -stored : stored;
         l.bitCount = getU16(block + 14);
         DWORD used = getU32(block + 32);
         int natural = colourCountFor(l.bitCount);
-        if (natural < 0 || stored == INT32_MIN) return false;
+        if (natural < 0) return false;
         if (used > (natural ? DWORD(natural) : 256u)) return false;
         l.colours = used ? int(used) : natural;
         l.tableSize = DWORD(l.colours) * 4;

@@ -75,6 +75,12 @@ TEST(Dib, LayoutIsCheckedAgainstTheBlock) {
     wrong = good;
     putU32(wrong.data(), 0xFFFFFFF0);
     EXPECT_FALSE(dibLayout(wrong.data(), DWORD(wrong.size()), nullptr));
+    auto topDown = good;
+    putU32(topDown.data() + 8, uint32_t(-2));
+    EXPECT_TRUE(dibLayout(topDown.data(), DWORD(topDown.size()), nullptr)) << "rows stored top down";
+    wrong = good;
+    putU32(wrong.data() + 8, 0x80000000u);
+    EXPECT_FALSE(dibLayout(wrong.data(), DWORD(wrong.size()), nullptr)) << "the most negative height";
 }
 
 TEST(Dib, RotationTurnsThePixelsCounterClockwise) {
