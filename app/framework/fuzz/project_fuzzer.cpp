@@ -30,17 +30,29 @@ public:
 };
 IMPLEMENT_SERIAL(CDonneeFuzz, CBasicData, 0)
 
+// How many classes and objects the archive has mapped: a mention of an object read before
+// leaves it as it was.
+struct ArchiveMapCount : CArchive {
+    using CArchive::m_nMapCount;
+};
+
 // The fuzzer's record of the data block: it owns an object read inside its own data, as a
-// title-block attribute owns its instances.
+// title-block attribute owns its instances, so it refuses a mention of an object read
+// before (itself or an ancestor among them), as every owner must.
 class CRecordFuzz : public CObject {
     DECLARE_SERIAL(CRecordFuzz)
 public:
     ~CRecordFuzz() override { delete m_pItem; }
     void Serialize(CArchive& ar) override {
-        if (ar.IsStoring())
+        if (ar.IsStoring()) {
             ar.WriteObject(m_pItem);
-        else
-            m_pItem = ar.ReadObject(NULL);
+            return;
+        }
+        const DWORD mapped = ar.*(&ArchiveMapCount::m_nMapCount);
+        CObject* item = ar.ReadObject(NULL);
+        if (item && ar.*(&ArchiveMapCount::m_nMapCount) == mapped)
+            AfxThrowArchiveException(CArchiveException::badIndex);
+        m_pItem = item;
     }
     CObject* m_pItem = nullptr;
 };
