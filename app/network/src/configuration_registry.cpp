@@ -148,18 +148,18 @@ void CConfiguration::AddInfo(LPCTSTR key, LPCTSTR value, LPCTSTR /* extra */) {
 int CConfiguration::GetDirFiles(LPCTSTR folder, CStringArray& names, LPCTSTR pattern) {
     names.RemoveAll();
     if (!folder) return 0;
-    CString spec = folder;
-    if (!endsWithSeparator(spec)) spec += '\\';
-    if (pattern) spec += pattern;
-    if (spec.IsEmpty()) return 0;
+    CString searchPath = folder;
+    if (!endsWithSeparator(searchPath)) searchPath += '\\';
+    if (pattern) searchPath += pattern;
+    if (searchPath.IsEmpty()) return 0;
     WIN32_FIND_DATA found;
-    HANDLE search = FindFirstFile(spec, &found);
+    HANDLE search = FindFirstFile(searchPath, &found);
     if (search == INVALID_HANDLE_VALUE) {
         DWORD error = GetLastError();
         const char* why = error == ERROR_FILE_NOT_FOUND       ? "file specification could not be matched\n"
                           : error == ERROR_INVALID_NAME ? "invalid filename specification\n"
                                                         : "erreur\n";
-        MSG_Debug("!!!\tCConfiguration::GetDirFiles (%s) - %s", LPCTSTR(spec), why);
+        MSG_Debug("!!!\tCConfiguration::GetDirFiles (%s) - %s", LPCTSTR(searchPath), why);
         return 0;
     }
     do {

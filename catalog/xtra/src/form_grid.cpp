@@ -7,7 +7,7 @@
 
 namespace xtra {
 namespace {
-constexpr int placeholder = 800;
+constexpr int gridFrame = 800;
 constexpr int labelWidth = 200, valueWidth = 100, rowHeight = 20;
 
 LOGFONT formFont(CWnd& dialog)
@@ -29,10 +29,10 @@ LOGFONT formFont(CWnd& dialog)
 CDataGridWnd* createFormGrid(CDialog& dialog, const CCaptionTable& captions, const char* error, UINT rows)
 {
     CRect rect;
-    dialog.GetDlgItem(placeholder)->GetWindowRect(&rect);
+    dialog.GetDlgItem(gridFrame)->GetWindowRect(&rect);
     dialog.ScreenToClient(&rect);
     auto* grid = new CDataGridWnd;
-    if (!grid->Create(WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP, rect, &dialog, placeholder, TRUE, TRUE, FALSE)) {
+    if (!grid->Create(WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP, rect, &dialog, gridFrame, TRUE, TRUE, FALSE)) {
         delete grid;
         dialog.MessageBox(error, captionText(captions, "IDS_STRING48", 2047), MB_OK | MB_ICONSTOP);
         return nullptr;

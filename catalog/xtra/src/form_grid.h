@@ -1,5 +1,5 @@
 // The two-column grid of the item and part-number forms: row labels on the left, values on
-// the right, created in place of the form's placeholder.
+// the right, created in place of the form's grid frame.
 #pragma once
 
 #include <afxwin.h>
@@ -17,7 +17,7 @@ constexpr UINT formValueColumn = 1;
 constexpr UINT gridDefaultKind = 0xFFFF;
 
 // A grid of `rows` rows (row 0 the header "Values") and two columns (labels 200 pixels,
-// values 100, every row 20 high) in the rectangle of the placeholder 800, in the dialog's
+// values 100, every row 20 high) in the rectangle of the grid frame 800, in the dialog's
 // font; null after telling the user `error` when the window cannot be created.
 CDataGridWnd* createFormGrid(CDialog& dialog, const CCaptionTable& captions, const char* error, UINT rows);
 

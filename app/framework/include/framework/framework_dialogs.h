@@ -59,7 +59,7 @@ protected:
     void OnOK() override;
 };
 
-// The bar of the progress dialog: an owner-drawn button over the template's placeholder.
+// The bar of the progress dialog: an owner-drawn button over the template's bar frame.
 class CBarreProgression : public CButton {
 public:
     void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) override;

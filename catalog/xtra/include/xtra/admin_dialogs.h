@@ -54,7 +54,7 @@ protected:
     CRefAdminBase(UINT resource, const CMapStringToString* captions, CWnd* parent);
     // The calling process's catalogue and its database; false without them.
     bool findCatalogue();
-    // The part-number grid over the placeholder: `rows` rows, columns mark, part number and
+    // The part-number grid over the template's grid frame: `rows` rows, columns mark, part number and
     // description; false after "Error !" when it cannot be created.
     bool createGrid(UINT commandId, UINT rows);
     void message(const CString& text, UINT type);
