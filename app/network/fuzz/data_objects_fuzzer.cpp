@@ -18,9 +18,12 @@ template <class Read> void readAll(const uint8_t* data, size_t size, Read read) 
     }
 }
 
-void deleteRoot(CBasicData* object) {
+// The object read belongs to a tree whose top level may be a chain of siblings: all of
+// it goes.
+void deleteTree(CBasicData* object) {
     if (!object) return;
     while (object->m_pParent) object = object->m_pParent;
+    object->SupprimerEnfants(TRUE);
     delete object;
 }
 }  // namespace
@@ -30,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     readAll(data, size, [](CArchive& ar) {
         CBasicData* object = nullptr;
         CBasicData::ReadObjectBasicData(ar, &object);
-        deleteRoot(object);
+        deleteTree(object);
     });
     readAll(data, size, [](CArchive& ar) {
         CObArray objects;
