@@ -201,6 +201,13 @@ void readGraphic(CArchive& ar, BYTE*& buffer, DWORD& size) {
     if (ar.Read(buffer, size) != size) AfxThrowArchiveException(CArchiveException::endOfFile, ar.m_strFileName);
 }
 
+// Frees the tree an object belongs to, its top-level siblings included.
+void deleteWholeTree(CBasicData* object) {
+    while (object->m_pParent) object = object->m_pParent;
+    object->SupprimerEnfants(TRUE);
+    delete object;
+}
+
 void writeGraphic(CArchive& ar, const BYTE* buffer, DWORD size) {
     DWORD written = buffer ? size : 0;
     ar << written;
@@ -359,6 +366,11 @@ int CBasicData::LireTableau(CArchive& ar, CObArray& objects) {
             CBasicData* object = nullptr;
             ReadObjectBasicData(ar, &object);
             if (!object) continue;
+            // The block holds lone subtrees; an element with a parent or siblings is damage.
+            if (object->m_pParent || object->m_pSuivant || object->m_pPrecedent) {
+                deleteWholeTree(object);
+                AfxThrowArchiveException(CArchiveException::badIndex, ar.m_strFileName);
+            }
             objects.Add(object);
             object->ApresCollage();
         }
