@@ -183,6 +183,13 @@ void ForgetLoadedObject(CBasicData* object) {
     if (DataObjectLoad* load = DataObjectLoad::Courant()) load->Oublier(object);
 }
 
+// Frees the tree an object belongs to, its top-level siblings included.
+void DeleteWholeTree(CBasicData* object) {
+    while (object->m_pParent) object = object->m_pParent;
+    object->SupprimerEnfants(TRUE);
+    delete object;
+}
+
 namespace {
 CBasicData* readDataObject(CArchive& ar) {
     return static_cast<CBasicData*>(ar.ReadObject(RUNTIME_CLASS(CBasicData)));
@@ -199,13 +206,6 @@ void readGraphic(CArchive& ar, BYTE*& buffer, DWORD& size) {
     if (file && size > file->GetLength()) AfxThrowArchiveException(CArchiveException::endOfFile, ar.m_strFileName);
     buffer = new BYTE[size];
     if (ar.Read(buffer, size) != size) AfxThrowArchiveException(CArchiveException::endOfFile, ar.m_strFileName);
-}
-
-// Frees the tree an object belongs to, its top-level siblings included.
-void deleteWholeTree(CBasicData* object) {
-    while (object->m_pParent) object = object->m_pParent;
-    object->SupprimerEnfants(TRUE);
-    delete object;
 }
 
 void writeGraphic(CArchive& ar, const BYTE* buffer, DWORD size) {
@@ -368,7 +368,7 @@ int CBasicData::LireTableau(CArchive& ar, CObArray& objects) {
             if (!object) continue;
             // The block holds lone subtrees; an element with a parent or siblings is damage.
             if (object->m_pParent || object->m_pSuivant || object->m_pPrecedent) {
-                deleteWholeTree(object);
+                DeleteWholeTree(object);
                 AfxThrowArchiveException(CArchiveException::badIndex, ar.m_strFileName);
             }
             objects.Add(object);

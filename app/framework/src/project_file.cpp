@@ -22,6 +22,8 @@ const char kBanniereProjet[] =
     "\r\n\t______________\r\n\t\xa4 Apmin #001 \xa4\r\n\t\xa4 ZLT        \xa4\r\n";
 static_assert(sizeof kBanniereProjet - 1 == kLongueurBanniere, "the banner's length");
 
+void DeleteWholeTree(CBasicData* object);   // basic_data_storage.cpp
+
 namespace {
 
 constexpr short kVersionCourante = 2;
@@ -33,10 +35,12 @@ struct ArchiveMapCount : CArchive {
 };
 DWORD archiveMapCount(const CArchive& ar) { return ar.*(&ArchiveMapCount::m_nMapCount); }
 
-// Deletes an object just read that nobody may keep; a data object with the children it read.
+// Deletes an object just read that nobody may keep; a data object with the whole tree it read.
 void deleteObjectRead(CObject* object) {
-    if (auto* data = dynamic_cast<CBasicData*>(object)) data->SupprimerEnfants(0);
-    delete object;
+    if (auto* data = dynamic_cast<CBasicData*>(object))
+        DeleteWholeTree(data);
+    else
+        delete object;
 }
 
 // Reads an object that the reader will own, of the class expected there (null allowed).
@@ -199,6 +203,14 @@ void CDocData::Serialize(CArchive& ar) {
         return;
     }
     CBasicData::ReadObjectBasicData(ar, &m_pRacine);
+    // The root heads the tree: one read with a parent or an earlier sibling is damage, and
+    // the document would never reach (nor free) what lies above or before it.
+    if (m_pRacine && (m_pRacine->m_pParent || m_pRacine->m_pPrecedent)) {
+        CBasicData* root = m_pRacine;
+        m_pRacine = nullptr;
+        DeleteWholeTree(root);
+        AfxThrowArchiveException(CArchiveException::badIndex);
+    }
     m_mapElements.Serialize(ar);
     // The array as the class library stores one, each object checked as the map's are.
     DWORD count = ar.ReadCount();

@@ -268,6 +268,33 @@ TEST_F(ProjectFile, AMentionOfAnItemOfAnotherObjectIsRefused) {
     EXPECT_NE(static_cast<CRecordEssai*>(record)->m_pItem, nullptr);
 }
 
+// The data block's root heads its tree: a root saved below a parent or after a sibling
+// (the whole tree goes with it) is refused, and nothing of that tree outlives the load.
+TEST_F(ProjectFile, ARootThatIsNotTheTopIsRefused) {
+    for (bool parent : {true, false}) {
+        SCOPED_TRACE(parent ? "parent" : "earlier sibling");
+        std::vector<BYTE> bytes;
+        {
+            CDezorodoDoc doc;
+            CBasicData* root = doc.GetRacineDonnees(0);
+            auto* other = new CDonneeEssai("autre", "A1");
+            if (parent) {
+                other->AjouterEnfant(root);
+            } else {
+                other->InsererApres(root);
+            }
+            root->AjouterEnfant(new CDonneeEssai("moteur", "M1"));
+            bytes = save(doc);
+            ASSERT_EQ(parent ? root->m_pParent : root->m_pPrecedent, other);
+            root->Detacher();
+            delete other;
+        }
+        const long before = CBasicData::GetNombreObjets();
+        EXPECT_EQ(loadFailure(bytes), CArchiveException::badIndex);
+        EXPECT_EQ(CBasicData::GetNombreObjets(), before);
+    }
+}
+
 // The grammar's serialise hook reads and writes its own data through the file's handle;
 // the archive around it stays in step with the file on both sides.
 std::string hookSeen;
