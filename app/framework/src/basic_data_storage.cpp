@@ -28,12 +28,13 @@ public:
     }
     static DataObjectLoad* Courant() { return current; }
 
-    // Links every object read, or deletes them all and throws when the claims disagree.
-    static void Fermer(CArchive& ar) {
+    // Links every object read, or deletes them all (but `spared`, which the archive deletes
+    // as its reading fails) and throws when the claims disagree.
+    static void Fermer(CArchive& ar, CBasicData* spared = nullptr) {
         DataObjectLoad* load = current;
         current = nullptr;
         bool linked = load->lier();
-        if (!linked) load->toutSupprimer(nullptr);
+        if (!linked) load->toutSupprimer(spared);
         delete load;
         if (!linked) AfxThrowArchiveException(CArchiveException::badIndex, ar.m_strFileName);
     }
@@ -307,7 +308,9 @@ void CBasicData::Serialize(CArchive& ar) {
         if (opened) DataObjectLoad::Abandonner(this);
         throw;
     }
-    if (opened) DataObjectLoad::Fermer(ar);
+    // This object opened the load (the archive read it directly): when the load fails, the
+    // archive deletes this object, so the load spares it.
+    if (opened) DataObjectLoad::Fermer(ar, this);
 }
 
 // Reads one data object (or null); the tree it brings is linked when its whole load is

@@ -344,6 +344,11 @@ TEST(BasicDataTrees, DamagedLinksFailTheLoad) {
     EXPECT_EQ(readFailure(ownParent, [](CArchive& ar) { CBasicData* o; CBasicData::ReadObjectBasicData(ar, &o); }),
               CArchiveException::badIndex);
     EXPECT_EQ(CBasicData::GetNombreObjets(), before + 5) << "only the test's own tree is alive";
+    // The same through the archive's own object reading, where the archive deletes the
+    // object it made when the load fails: freed once.
+    EXPECT_EQ(readFailure(ownParent, [](CArchive& ar) { ar.ReadObject(RUNTIME_CLASS(CBasicData)); }),
+              CArchiveException::badIndex);
+    EXPECT_EQ(CBasicData::GetNombreObjets(), before + 5);
 
     // Every truncation fails cleanly or reads a whole tree.
     for (size_t size = 0; size < good.size(); ++size) {
