@@ -47,17 +47,13 @@ void deleteObjectRead(CObject* object) {
 // Owned objects are never shared, so it must be made by this very read: a mention of an
 // object read before belongs to another owner (another reader of the file, or the object
 // that read it inside its own data, as a title-block item), or is one the reading already
-// let go. Such a mention is refused without the object being touched. A new object of
-// another class is deleted and refused.
+// let go. Such a mention is refused without the object being touched. An object of
+// another class is refused by the archive before it is made: once made, a collection
+// would leave behind the objects it read, as it does not own them.
 CObject* readOwnedObject(CArchive& ar, const CRuntimeClass* expected) {
     const DWORD mapped = archiveMapCount(ar);
-    CObject* object = ar.ReadObject(NULL);
-    if (!object) return nullptr;
-    if (archiveMapCount(ar) == mapped) AfxThrowArchiveException(CArchiveException::badIndex);
-    if (!object->IsKindOf(expected)) {
-        deleteObjectRead(object);
-        AfxThrowArchiveException(CArchiveException::badClass);
-    }
+    CObject* object = ar.ReadObject(expected);
+    if (object && archiveMapCount(ar) == mapped) AfxThrowArchiveException(CArchiveException::badIndex);
     return object;
 }
 

@@ -210,6 +210,18 @@ TEST_F(ProjectFile, ObjectsOfAnotherClassOrNamedTwiceAreRefused) {
     wrongClass.insert(wrongClass.end(), array.begin(), array.end());
     EXPECT_EQ(loadFailure(wrongClass), CArchiveException::badClass);
 
+    // An object array holding a data object there: refused before anything is made.
+    CObArray holder;
+    holder.Add(new CDonneeEssai("moteur", "M1"));
+    std::vector<BYTE> arrayOfData = banner();
+    append(arrayOfData, {3, '#', '2', '#'});
+    auto held = frameworktest::archiveBytes([&](CArchive& ar) { ar << &holder; });
+    arrayOfData.insert(arrayOfData.end(), held.begin(), held.end());
+    delete holder[0];
+    const long before = CBasicData::GetNombreObjets();
+    EXPECT_EQ(loadFailure(arrayOfData), CArchiveException::badClass);
+    EXPECT_EQ(CBasicData::GetNombreObjets(), before);
+
     // The used names' record is a back-reference to the released names' one.
     std::vector<BYTE> shared = banner();
     append(shared, {3, '#', '2', '#', 0, 0, 0, 0, 0, 0, 4, 0, 1, 0, 0, 0, 3, 0, 8, 0, 0, 0, 0, 0, 0, 0});
