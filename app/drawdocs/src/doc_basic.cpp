@@ -162,20 +162,17 @@ LONG CDocBasic::DoSelection(int* selectState, const RECT* gesture, CPointArray* 
         }
     };
     switch (*selectState) {
-    case 0: {
-        POINT at = pressed;
-        RECT r{0, 0, 0, 0};
-        const DWORD under = EG_SearchSingleObject(m_hSketch, &at, &r);
-        if (under == 0 || !EG_IsObjectSelected(m_hSketch, under)) {
+    case 0:
+        // A click on a selected object changes nothing.
+        if (!HitSelection(&pressed)) {
             if (!docmini::ShiftDown())
                 EmptySelection(area);
-            if (under != 0) {
-                selectOne(under);
+            if (const DWORD found = objectUnder(pressed); found != 0) {
+                selectOne(found);
                 m_bClickSelected = TRUE;
             }
         }
         break;
-    }
     case 2:
         if (degenerate) {
             if (!m_bClickSelected) {

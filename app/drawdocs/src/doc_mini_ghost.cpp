@@ -99,11 +99,12 @@ void CDocMini::OnDebutDrag(int, int, POINT point) {
 
 BOOL CDocMini::SelectionPoint(LONG x, LONG y, CPointArray* area) {
     POINT at{x, y};
-    RECT r{0, 0, 0, 0};
-    const DWORD under = m_hSketch != 0 ? EG_SearchSingleObject(m_hSketch, &at, &r) : 0;
-    if (under == 0) {
+    DWORD under = 0;
+    if (m_hSketch != 0 && !HitSelection(&at))
+        EG_TestPointForSelection(m_hSketch, 0, &at, nullptr, nullptr, &under);
+    if (under == 0 && !HitSelection(&at)) {
         EmptySelection(area);
-    } else if (!EG_IsObjectSelected(m_hSketch, under)) {
+    } else if (under != 0) {
         EmptySelection(area);
         CDWordArray ids;
         ids.Add(under);

@@ -14,6 +14,7 @@
 #include "framework/project_file.h"
 #include "framework/trace.h"
 
+#include <langset/langset.h>
 #include <sketch/sketch.h>
 
 #include <afxwin.h>
@@ -141,12 +142,53 @@ protected:
     }
 };
 
+// Answers the framework's message boxes while it lives: each box shown is noted and ended
+// with the next answer (the button's index).
+class BoxAnswers {
+public:
+    explicit BoxAnswers(std::vector<int> answers) : answers_(std::move(answers)) {
+        previous_ = win32SetIdleHook(idle, this);
+    }
+    ~BoxAnswers() { win32SetIdleHook(previous_, nullptr); }
+    BoxAnswers(const BoxAnswers&) = delete;
+    BoxAnswers& operator=(const BoxAnswers&) = delete;
+    std::vector<std::string> asked;
+
+private:
+    static void idle(void* context) {
+        auto* self = static_cast<BoxAnswers*>(context);
+        HWND box = GetActiveWindow();
+        if (box == nullptr || box == self->answered_ || GetDlgItem(box, IDC_MESSAGE_TEXTE) == nullptr ||
+            self->next_ >= self->answers_.size())
+            return;
+        self->answered_ = box;
+        char text[512] = {};
+        GetDlgItemText(box, IDC_MESSAGE_TEXTE, text, sizeof text);
+        self->asked.push_back(text);
+        // A click as a person would make it; it arrives once the idle moment is over.
+        RECT r;
+        GetWindowRect(GetDlgItem(box, 100 + self->answers_[self->next_++]), &r);
+        win32MouseClick(Win32MouseButton::Left, (r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    }
+    std::vector<int> answers_;
+    size_t next_ = 0;
+    HWND answered_ = nullptr;
+    Win32IdleHook previous_ = nullptr;
+};
+
 class MiniTest : public ::testing::Test {
 protected:
     void SetUp() override {
         resources = ::LoadLibrary(BPRES_LIBRARY);
         ASSERT_NE(resources, nullptr);
         AfxSetResourceHandle(resources);
+        // The message box's captions are translated texts: the library is registered with
+        // the translation library once, as the program's start-up does.
+        static const bool translated = [] {
+            NlsAddResourceInstance(::LoadLibrary(BPRES_LIBRARY));
+            return true;
+        }();
+        (void)translated;
         traces.clear();
         framework::SetTraceSink([this](const std::string& line) { traces.push_back(line); });
         data.m_pRacine = new CBasicData;
@@ -203,6 +245,13 @@ protected:
     bool Exists(DWORD id) {
         RECT r;
         return EG_GetRectObject(Sketch(), id, FALSE, &r) != 0;
+    }
+    // Holds a key down (or lets it go) as the keyboard state the document reads.
+    static void HoldKey(int key, bool down) {
+        BYTE state[256] = {};
+        GetKeyboardState(state);
+        state[key] = down ? 0x80 : 0;
+        SetKeyboardState(state);
     }
     // A main frame with an active child frame that notes the data notices.
     CCadreNotant* OpenChildFrame() {
