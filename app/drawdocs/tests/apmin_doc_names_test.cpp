@@ -139,15 +139,7 @@ TEST_F(ApminNames, StraddlingObjectsLeaveOnePageInUse) {
 }
 
 TEST_F(ApminNames, SuppressionOfTheFramesSelectionDestroysAndStillAnswersFailure) {
-    if (AfxGetApp() == nullptr)
-        app = std::make_unique<CWinApp>("Essai");
-    frame = new CMDIFrameWnd;
-    ASSERT_TRUE(frame->Create(nullptr, "Essai"));
-    AfxGetApp()->m_pMainWnd = frame;
-    auto* child = new CCadreSelection;
-    ASSERT_TRUE(child->Create(nullptr, "Sch\xE9ma", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW,
-                              CFrameWnd::rectDefault, frame));
-    frame->MDIActivate(child);
+    auto* child = OpenChild(new CCadreSelection);
     Activate(&document);
     const DWORD s1 = AddSymbol(0, 0), s2 = AddSymbol(300, 0);
     AddData("a", {s1, s2});

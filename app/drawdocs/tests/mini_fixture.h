@@ -176,6 +176,26 @@ private:
     Win32IdleHook previous_ = nullptr;
 };
 
+// The application object of the tests that need a main window: one for the whole program,
+// since the class library keeps the current application for the process.
+inline CWinApp& TestApplication() {
+    static CWinApp* application = AfxGetApp() != nullptr ? AfxGetApp() : new CWinApp("Essai");
+    return *application;
+}
+
+// The main window of the tests that need one, made once for the program as the program
+// makes its own.
+inline CMDIFrameWnd& TestMainFrame() {
+    static CMDIFrameWnd* frame = [] {
+        TestApplication();
+        auto* made = new CMDIFrameWnd;
+        made->Create(nullptr, "Essai");
+        AfxGetApp()->m_pMainWnd = made;
+        return made;
+    }();
+    return *frame;
+}
+
 class MiniTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -200,10 +220,8 @@ protected:
     }
     void TearDown() override {
         framework::SetTraceSink(nullptr);
-        if (frame != nullptr) {
-            frame->DestroyWindow();
-            AfxGetApp()->m_pMainWnd = nullptr;
-        }
+        if (child != nullptr)
+            child->DestroyWindow();
         AfxSetResourceHandle(::GetModuleHandle(nullptr));
         if (resources != nullptr)
             ::FreeLibrary(resources);
@@ -255,24 +273,22 @@ protected:
     }
     // A main frame with an active child frame that notes the data notices.
     CCadreNotant* OpenChildFrame() {
-        if (AfxGetApp() == nullptr)
-            app = std::make_unique<CWinApp>("Essai");
-        frame = new CMDIFrameWnd;
-        EXPECT_TRUE(frame->Create(nullptr, "Essai"));
-        AfxGetApp()->m_pMainWnd = frame;
-        auto* child = new CCadreNotant;
-        EXPECT_TRUE(child->Create(nullptr, "Sch\xE9ma", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW,
-                                  CFrameWnd::rectDefault, frame));
-        frame->MDIActivate(child);
-        return child;
+        return OpenChild(new CCadreNotant);
+    }
+    template <class Child> Child* OpenChild(Child* made) {
+        CMDIFrameWnd& frame = TestMainFrame();
+        EXPECT_TRUE(made->Create(nullptr, "Sch\xE9ma", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW,
+                                 CFrameWnd::rectDefault, &frame));
+        frame.MDIActivate(made);
+        child = made;
+        return made;
     }
 
     HINSTANCE resources = nullptr;
     std::vector<std::string> traces;
     CDocData data;
     CDocMini document;
-    std::unique_ptr<CWinApp> app;
-    CMDIFrameWnd* frame = nullptr;
+    CMDIChildWnd* child = nullptr;
 };
 
 } // namespace minitest
