@@ -529,6 +529,8 @@ BOOL CDocMini::DeposerGhost(LONG x, LONG y, CPointArray* area) {
         }
     }
     m_hCurseurSauve = nullptr;
+    // Owned ghost data the drop did not adopt are deleted, not merely forgotten.
+    ViderGhostData(TRUE);
     SetDraggedData(0, nullptr, TRUE);
     return result;
 }
