@@ -104,6 +104,14 @@ TEST_F(Clipboard, OneDataObjectWithoutDrawingBecomesItsOwnGhost) {
     RECT ghost{0, 0, 0, 0};
     ASSERT_TRUE(EG_GetRectCompact(document.GetGhost(), &ghost));
     EXPECT_EQ(ghost.right - ghost.left, 100) << "the pasted object's own compact drawing";
+    // Dropped, it joins the document with its symbol.
+    auto* pasted = static_cast<CBasicData*>(document.GetGhostData()[0]);
+    document.SetPage(4);
+    ASSERT_TRUE(document.DeposerGhost(500, 500, nullptr));
+    EXPECT_EQ(pasted->m_pParent, data.m_pRacine);
+    ASSERT_NE(pasted->m_dwCle, 0u);
+    EXPECT_EQ(document.GetDonnee(pasted->m_dwCle), pasted);
+    EXPECT_EQ(document.GetGhostData().GetSize(), 0);
 
     // Two data objects without a drawing are refused.
     objects.Add(&object);
