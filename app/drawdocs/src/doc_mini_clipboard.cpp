@@ -44,10 +44,13 @@ void KeepRecords(CObArray& objects) {
         if (object == nullptr || seen.Lookup(object, unused))
             continue;
         seen.SetAt(object, nullptr);
-        if (dynamic_cast<CSketchData*>(object) != nullptr)
+        if (dynamic_cast<CSketchData*>(object) != nullptr) {
             kept.Add(object);
-        else
+        } else {
+            if (auto* data = dynamic_cast<CBasicData*>(object))
+                data->SupprimerEnfants(0);
             delete object;
+        }
     }
     objects.Copy(kept);
 }

@@ -22,6 +22,7 @@ namespace {
 // Title-block attributes come from the plan's positions that have all three flags.
 constexpr BYTE kTitleBlockFlags = 0x2 | 0x4 | 0x8;
 constexpr int kPathPlans = 5;
+constexpr int kMaxPositions = 4096;
 
 const char* const kCaptionNames[] = {"_NUM", "_NOM", "_CHAN", "_CLI", "_SCHEM", "_LIB", "_FOL"};
 
@@ -187,7 +188,9 @@ BOOL CDocMini::SetFondPlan(DWORD plan) {
             delete m_pAttributs->GetAt(i);
         m_pAttributs->RemoveAll();
     }
-    for (DWORD placement = BG_AttPosGetNxt(library, symbol, 0, 0); placement != 0;
+    // Bounded: a damaged library's chain of positions must not loop for ever.
+    int positions = 0;
+    for (DWORD placement = BG_AttPosGetNxt(library, symbol, 0, 0); placement != 0 && positions++ < kMaxPositions;
          placement = BG_AttPosGetNxt(library, symbol, 0, placement)) {
         char name[9] = {};
         char label[80] = {};

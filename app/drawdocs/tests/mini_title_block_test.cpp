@@ -1,6 +1,6 @@
-// The background plan and its title block, from a symbol library of plans made here: an A4
-// plan whose attribute positions carry the title-block names (flags 0x2, 0x4 and 0x8) and
-// whose "UTOP", "UBOTTOM", "ULEFT", "URIGHT" give the useful area.
+// The background plan and its title block, from a symbol library of plans A0 to A4 written
+// here with Symlib: attribute positions carry the title-block names (flags 0x2, 0x4 and 0x8)
+// and "UTOP", "UBOTTOM", "ULEFT", "URIGHT" give the useful area.
 #include "mini_fixture.h"
 
 #include "drawdocs/title_block.h"
@@ -21,8 +21,10 @@ using minitest::MiniTest;
 const char* const kTitleNames[] = {"NPROJ", "LIBAFF", "LIBCHA", "NOMCLI", "LIBFOL", "RADICA", "_NUM", "_NOM",
                                    "_CHAN",  "_CLI",   "_SCHEM", "_LIB",  "NUMFOL", "NBPGT",  "_FOL"};
 
-// Writes a library of one A4 landscape plan (a frame of 2970 x 2100) into the file; the
-// plan's identifier in the restored library, 0 on failure.
+// Writes a library of landscape plans A0 to A4 (each a frame of the format, its size in
+// "XFORMAT" and "YFORMAT", its useful area in "UTOP", "UBOTTOM", "ULEFT", "URIGHT", and the
+// fifteen title-block positions); the A4 plan's identifier in the restored library, 0 on
+// failure.
 DWORD WritePlanLibrary(const std::string& path) {
     WORD library = BG_BibCreate();
     auto type = [&](const char* name, BYTE kind, BYTE bits) {
@@ -41,29 +43,36 @@ DWORD WritePlanLibrary(const std::string& path) {
     ok = ok && type("URIGHT", 3, 0);
     for (const char* name : kTitleNames)
         ok = ok && type(name, 1, 0x2 | 0x4 | 0x8);
-    WORD drawing = EG_InitSketch();
-    RECT frame{0, 2100, 2970, 0};
-    EG_CreateRectangle(drawing, nullptr, &frame, FALSE);
-    DWORD graphic = EG_VCompactCreate(drawing, nullptr, 0);
-    EG_FreeSketch(drawing);
-    const DWORD symbol = ok ? BG_SymCreate(library, "A4", WORD(graphic), "Plan A4", 0, 0) : 0;
-    ok = symbol != 0;
-    auto longValue = [&](const char* name, LONG value) {
-        POINT at{0, 0};
-        DWORD attribute = BG_AttCreate(library, symbol, name, nullptr, 0, 0, &at);
-        return attribute != 0 && BG_AttSetLngDef(library, 0, nullptr, attribute, value) == 0;
+    struct Plan {
+        const char* name;
+        LONG w, h;
     };
-    ok = ok && longValue("XFORMAT", 297) && longValue("YFORMAT", 210) && longValue("UTOP", 2000) &&
-         longValue("UBOTTOM", 300) && longValue("ULEFT", 100);
-    if (ok) {
-        POINT at{0, 0};
-        DWORD attribute = BG_AttCreate(library, symbol, "URIGHT", nullptr, 0, 0, &at);
-        ok = attribute != 0 && BG_AttSetFltDef(library, 0, nullptr, attribute, 2870.9f) == 0;
-    }
-    for (int i = 0; ok && i < int(std::size(kTitleNames)); ++i) {
-        POINT at{2000 + 60 * i, 100};
-        BYTE bits = 0x2 | 0x4 | 0x8;
-        ok = BG_AttCreate(library, symbol, kTitleNames[i], &bits, 0x1003, 0, &at) != 0;
+    const Plan plans[] = {{"A0", 1189, 841}, {"A1", 841, 594}, {"A2", 594, 420}, {"A3", 420, 297}, {"A4", 297, 210}};
+    for (const Plan& p : plans) {
+        WORD drawing = EG_InitSketch();
+        RECT frame{0, 10 * p.h, 10 * p.w, 0};
+        EG_CreateRectangle(drawing, nullptr, &frame, FALSE);
+        DWORD graphic = EG_VCompactCreate(drawing, nullptr, 0);
+        EG_FreeSketch(drawing);
+        const DWORD symbol = ok ? BG_SymCreate(library, p.name, WORD(graphic), p.name, 0, 0) : 0;
+        ok = symbol != 0;
+        auto longValue = [&](const char* name, LONG value) {
+            POINT at{0, 0};
+            DWORD attribute = BG_AttCreate(library, symbol, name, nullptr, 0, 0, &at);
+            return attribute != 0 && BG_AttSetLngDef(library, 0, nullptr, attribute, value) == 0;
+        };
+        ok = ok && longValue("XFORMAT", p.w) && longValue("YFORMAT", p.h) && longValue("UTOP", 10 * p.h - 100) &&
+             longValue("UBOTTOM", 300) && longValue("ULEFT", 100);
+        if (ok) {
+            POINT at{0, 0};
+            DWORD attribute = BG_AttCreate(library, symbol, "URIGHT", nullptr, 0, 0, &at);
+            ok = attribute != 0 && BG_AttSetFltDef(library, 0, nullptr, attribute, float(10 * p.w - 100) + 0.9f) == 0;
+        }
+        for (int i = 0; ok && i < int(std::size(kTitleNames)); ++i) {
+            POINT at{10 * p.w - 970 + 60 * i, 100};
+            BYTE bits = 0x2 | 0x4 | 0x8;
+            ok = BG_AttCreate(library, symbol, kTitleNames[i], &bits, 0x1003, 0, &at) != 0;
+        }
     }
     ok = ok && BG_BibFicSav(library, path.c_str(), 0) == 0;
     BG_BibDelete(&library);
