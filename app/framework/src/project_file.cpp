@@ -298,3 +298,5 @@ void CDezorodoDoc::readProject(CArchive& ar) {
     registry.EnregistrerArbre(m_pRacineMagasin);
     registry.EnregistrerArbre(m_pDocData ? m_pDocData->m_pRacine : nullptr);
 }
+
+CObject* framework::ReadOwnedObject(CArchive& ar, const CRuntimeClass* expected) { return readOwnedObject(ar, expected); }

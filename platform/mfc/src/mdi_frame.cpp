@@ -57,7 +57,8 @@ BOOL CMDIFrameWnd::OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext*)
 BOOL CMDIFrameWnd::CreateClient(LPCREATESTRUCT lpCreateStruct, CMenu* pWindowMenu)
 {
     CLIENTCREATESTRUCT ccs;
-    ccs.hWindowMenu = pWindowMenu->GetSafeHmenu();
+    // A frame without a menu, or without a "Window" popup, has no window menu.
+    ccs.hWindowMenu = pWindowMenu != NULL ? pWindowMenu->m_hMenu : NULL;
     ccs.idFirstChild = AFX_IDM_FIRST_MDICHILD;
     DWORD dwStyle = WS_VISIBLE | WS_CHILD | WS_CLIPCHILDREN | WS_CLIPSIBLINGS | MDIS_ALLCHILDSTYLES;
     DWORD scrollBars = lpCreateStruct != NULL ? lpCreateStruct->style & (WS_HSCROLL | WS_VSCROLL) : 0;

@@ -238,6 +238,15 @@ public:
     virtual void AjouterProprietes(CListHier* tree, int parent) const { AfficherDebug(tree, parent); }
     // Mode 0: appends the identifiers of all the object's graphic objects.
     virtual void GetIdsGraphiques(int mode, CDWordArray& ids) const { (void)mode; (void)ids; }
+    // What the framework drawing document asks of an object it draws; nothing by default.
+    // Draws its functional-name texts in the drawing (their ids appended, their rectangles
+    // added to the area, a drawing document's point array); whether it can be turned in the
+    // drawing; turns its graphic object `id` (0: all of them); whether a drop makes one
+    // symbol per object of its drawing.
+    virtual void DessinerNomsFonc(WORD drawing, CDWordArray& ids, LPVOID area) { (void)drawing; (void)ids; (void)area; }
+    virtual BOOL EstOrientable(WORD drawing) { (void)drawing; return FALSE; }
+    virtual BOOL Orienter(WORD drawing, DWORD id, LPVOID area) { (void)drawing; (void)id; (void)area; return FALSE; }
+    virtual BOOL EstMultiSymbole(LPARAM unused, LPVOID buffer) { (void)unused; (void)buffer; return FALSE; }
 
     // Class-wide operations.
     static void ReadObjectBasicData(CArchive& ar, CBasicData** object);

@@ -40,3 +40,11 @@ public:
     CMapDWordToOb m_mapElements;       // owned objects
     CObArray m_aAttributs;             // owned objects
 };
+
+namespace framework {
+// Reads an object the caller will own, of the class expected there (null allowed): a
+// mention of an object read before is refused (badIndex) without touching it, a new object
+// of another class is deleted and refused (badClass). Records that own objects read inside
+// their own data (a title-block attribute's instances) read them through it.
+CObject* ReadOwnedObject(CArchive& ar, const CRuntimeClass* expected);
+} // namespace framework
