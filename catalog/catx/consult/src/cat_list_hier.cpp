@@ -41,3 +41,9 @@ void CCatListHier::OnChar(UINT nChar, UINT nRepCnt, UINT nFlags)
     default: CListHier::OnChar(nChar, nRepCnt, nFlags);
     }
 }
+
+int LineOfKey(const CListHier& list, int key)
+{
+    const WORD line = WORD(DWORD(list.FindItem(key, -1, 0)) >> 16);
+    return line == 0xFFFF ? -1 : int(line);
+}

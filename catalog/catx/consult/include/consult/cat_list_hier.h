@@ -28,6 +28,9 @@ protected:
     DECLARE_MESSAGE_MAP()
 };
 
+// The list line of an item key, -1 when the item is not shown or does not exist.
+int LineOfKey(const CListHier& list, int key);
+
 // The list of the model pages, the same class under its own name.
 class CModListHier : public CCatListHier {};
 // The catalogue list of the part-number dialog.
