@@ -89,6 +89,7 @@ CGetPartNumberDlg& dialogFor(int size)
     if (!dialog) {
         dialog = std::make_unique<CGetPartNumberDlg>(nullptr);
         dialog->SetTask(catxApp()->GetTask(0));
+        dialog->SetSettingsDir(scratch().path.c_str()); // its settings files stay in the run's folder
         dialog->Create(4011, nullptr);
         dialog->SetInitText1(code(size).c_str());
     }

@@ -336,6 +336,9 @@ void CGetPartNumberDlg::SelectInitialCatalogue()
     CResBlocCat* list = m_pTask ? m_pTask->GetCatBloc() : nullptr;
     if (m_pTask && list == nullptr && m_pTask->LoadCatBloc() == 0) list = m_pTask->GetCatBloc();
     if (list == nullptr) return;
+    // The catalogue the wanted code names before a chapter replaces it: its line is the
+    // one to select when no line has the chapter's code.
+    CString owner = wanted;
     CStringArray chapters, names;
     if (list->GetChapList(wanted, chapters, names) > 0) {
         wanted = chapters[0];
@@ -344,7 +347,7 @@ void CGetPartNumberDlg::SelectInitialCatalogue()
         BOOL visible = FALSE, addOn = FALSE, flag = FALSE;
         WORD d1 = 0, d2 = 0, d3 = 0;
         if (!list->GetCatInfo(wanted, name, path, visible, d3, d2, d1, addOn, flag)) {
-            wanted = currentChapter(*m_pTask);
+            wanted = owner = currentChapter(*m_pTask);
             wanted = list->GetChapList(wanted, chapters, names) > 0 ? chapters[0] : CString();
         }
     }
@@ -352,8 +355,12 @@ void CGetPartNumberDlg::SelectInitialCatalogue()
     m_editSearch.SetWindowText(m_strSearch);
     m_editSearch.SetSel(0, -1);
     UpdateData(FALSE);
-    for (int i = 0; i < m_catInfos.GetCount(); ++i)
-        if (m_catInfos.At(i)->GetCode() == wanted) SelectCatalogueLine(LineOfKey(m_listCat, i));
+    int line = -1;
+    for (int i = 0; i < m_catInfos.GetCount() && line < 0; ++i)
+        if (m_catInfos.At(i)->GetCode() == wanted) line = LineOfKey(m_listCat, i);
+    for (int i = 0; i < m_catInfos.GetCount() && line < 0; ++i)
+        if (m_catInfos.At(i)->GetCode() == owner) line = LineOfKey(m_listCat, i);
+    if (line >= 0) SelectCatalogueLine(line);
     if (!wanted.IsEmpty() && !m_strSearch.IsEmpty()) {
         OnSearch();
         return;

@@ -120,7 +120,9 @@ TEST_F(PartNumberDialog, PagingButtonsWalkTheCatalogueAndKeepTheirStates)
         steps.push_back([&dialog, e] {
             EXPECT_EQ(cell(dialog, 1), partNumber(e.first)) << e.button;
             EXPECT_EQ(cell(dialog, e.lastRow), partNumber(e.last)) << e.button;
-            if (e.lastRow < 99) EXPECT_EQ(cell(dialog, e.lastRow + 1), "") << e.button;
+            if (e.lastRow < 99) {
+                EXPECT_EQ(cell(dialog, e.lastRow + 1), "") << e.button;
+            }
             EXPECT_EQ(enabled(dialog, 609), e.begin) << e.button;
             EXPECT_EQ(enabled(dialog, 612), e.begin) << e.button;
             EXPECT_EQ(enabled(dialog, 611), e.end) << e.button;
@@ -241,7 +243,9 @@ TEST_F(PartNumberDialog, QuantityModesHideTheirControls)
                          EXPECT_EQ(visible(dialog, 1251), c.name) << c.mode;
                          EXPECT_EQ(visible(dialog, 1102), c.name) << c.mode;
                          EXPECT_FALSE(visible(dialog, 1609)) << c.mode;
-                         if (c.mode == 1373) EXPECT_TRUE(::IsDlgButtonChecked(dialog.m_hWnd, 1251));
+                         if (c.mode == 1373) {
+                             EXPECT_TRUE(::IsDlgButtonChecked(dialog.m_hWnd, 1251));
+                         }
                      },
                      [&] { close(dialog, IDCANCEL); }});
     }
@@ -329,6 +333,78 @@ TEST_F(PartNumberDialog, ARecordOfAListedCatalogueOpensOnItsPartNumber)
                      EXPECT_EQ(field(dialog, 1103), "7");
                  },
                  [&] { close(dialog, IDCANCEL); }});
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PartNumberDialog, GridKeysPageAndValidate)
+{
+    CGetPartNumberDlg dialog(nullptr);
+    prepare(dialog);
+    const int result = run(dialog, {[&] {
+                                        dialog.GetGrid()->SendMessage(WM_CHAR, 0x22);
+                                        EXPECT_EQ(cell(dialog, 1), partNumber(100)) << "page down: next page";
+                                        dialog.GetGrid()->SendMessage(WM_CHAR, 0x21);
+                                        EXPECT_EQ(cell(dialog, 1), partNumber(1)) << "page up: previous page";
+                                        dialog.GetGrid()->SetCurrentCell(5, 0, FALSE);
+                                        EXPECT_EQ(field(dialog, 1100), partNumber(5));
+                                        dialog.GetGrid()->SendMessage(WM_CHAR, VK_TAB);
+                                        EXPECT_EQ(::GetFocus(), ::GetDlgItem(dialog.m_hWnd, IDOK));
+                                    },
+                                    [&] { dialog.GetGrid()->SendMessage(WM_CHAR, VK_RETURN); }});
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(entry + 20)), partNumber(5));
+}
+
+TEST_F(PartNumberDialog, WithoutTaskTheDialogStaysEmptyAndOkDoesNothing)
+{
+    CGetPartNumberDlg dialog(nullptr);
+    dialog.SetPartEntry(entry);
+    dialog.SetModelBlock(block);
+    const int result = run(dialog, {[&] {
+                                        EXPECT_EQ(dialog.GetCatalogueList().GetCount(), 0);
+                                        EXPECT_EQ(cell(dialog, 1), "");
+                                        EXPECT_TRUE(visible(dialog, 1609)) << "no task: the +/- buttons stay";
+                                    },
+                                    [&] { press(dialog, IDOK); },
+                                    [&] { close(dialog, IDCANCEL); }});
+    EXPECT_EQ(result, IDCANCEL);
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(entry), 100), std::string(100, '\0'));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PartNumberDialog, TheLastCatalogueOfCatxIniIsReopened)
+{
+    for (const char* last : {"GEN", "CHP"}) {
+        WritePrivateProfileString("COMMON", "CAT", last, "CATX.INI");
+        CGetPartNumberDlg dialog(nullptr);
+        prepare(dialog, false);
+        run(dialog, {[&] {
+                         char name[64] = {};
+                         CPartCatListHier& list = dialog.GetCatalogueList();
+                         ASSERT_GE(list.GetCurSel(), 0) << last;
+                         list.GetText(list.GetCurSel(), name, sizeof name);
+                         EXPECT_EQ(std::string(name), std::string("Generated catalogue ") + last);
+                         EXPECT_EQ(cell(dialog, 1), partNumber(1)) << last;
+                     },
+                     [&] { close(dialog, IDCANCEL); }});
+    }
+}
+
+TEST_F(PartNumberDialog, AnEmptyCatEntryIsWrittenAsZero)
+{
+    WritePrivateProfileString("COMMON", "CAT", NULL, "CATX.INI");
+    CGetPartNumberDlg dialog(nullptr);
+    prepare(dialog, false);
+    run(dialog, {[&] { close(dialog, IDCANCEL); }});
+    char last[16] = {};
+    GetPrivateProfileString("COMMON", "CAT", "", last, sizeof last, "CATX.INI");
+    EXPECT_STREQ(last, "0");
 }
 
 } // namespace
