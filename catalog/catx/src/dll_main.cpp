@@ -4,6 +4,7 @@
 
 #include "catx/catx_app.h"
 #include "catx_module.h"
+#include "consult/consult_dialogs_impl.h"
 
 namespace {
 
@@ -173,6 +174,9 @@ static BOOL WINAPI DllMain(HINSTANCE h, DWORD reason, LPVOID)
         if (theApp == nullptr) {
             theApp = new CCatxApp;
             theApp->InitInstance();
+            // The consultation dialogs' templates are found through the module's instance.
+            AfxWinInit(h, NULL, const_cast<LPTSTR>(""), 0);
+            theApp->SetConsultDialogs(catx::consult::consultDialogs());
         }
     } else if (reason == DLL_PROCESS_DETACH) {
         if (theApp != nullptr) theApp->ExitInstance();

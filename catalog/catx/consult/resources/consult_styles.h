@@ -1,0 +1,22 @@
+// The window, dialog and control styles of the consultation dialogs' templates.
+#pragma once
+#define WS_POPUP 0x80000000
+#define WS_CHILD 0x40000000
+#define WS_VISIBLE 0x10000000
+#define WS_CLIPSIBLINGS 0x04000000
+#define WS_CAPTION 0x00C00000
+#define WS_BORDER 0x00800000
+#define WS_VSCROLL 0x00200000
+#define WS_SYSMENU 0x00080000
+#define WS_GROUP 0x00020000
+#define WS_TABSTOP 0x00010000
+#define DS_MODALFRAME 0x80
+#define DS_CONTROL 0x0400
+#define ES_UPPERCASE 0x0008
+#define ES_MULTILINE 0x0004
+#define ES_AUTOVSCROLL 0x0040
+#define ES_AUTOHSCROLL 0x0080
+#define ES_READONLY 0x0800
+#define SS_BLACKFRAME 0x0007
+#define SS_GRAYFRAME 0x0008
+#define BS_OWNERDRAW 0x000B

@@ -1,0 +1,49 @@
+// The dialogs as the task code opens them: each built on the application's main window
+// (the caller's), given the request's inputs, and run modally.
+#include "consult/consult_dialogs_impl.h"
+
+#include "consult/part_number_dlg.h"
+
+#include "catx/catx_app.h"
+
+namespace catx::consult {
+namespace {
+
+CWnd* mainWindow()
+{
+    CCatxApp* app = catxApp();
+    return app ? app->m_pMainWnd : nullptr;
+}
+
+class ConsultDialogs : public CCatxConsultDialogs {
+public:
+    // The consultation tab dialog is not built yet: as if the user cancelled.
+    int Consult(const CatxConsultRequest&) override { return IDCANCEL; }
+    // The model picking dialog is not built yet: as if the user cancelled.
+    int GetModel(const CatxGetModelRequest&) override { return 0; }
+
+    int GetPartNumber(const CatxPartNumberRequest& request) override
+    {
+        CGetPartNumberDlg dialog(mainWindow());
+        dialog.SetTask(request.task);
+        dialog.SetSettingsDir(request.treeDir);
+        dialog.SetTitle(request.title);
+        dialog.SetSearchText(request.reference);
+        dialog.SetInitText1(request.presetCatalogue);
+        dialog.SetInitText2(request.presetGroup);
+        dialog.SetPartEntry(request.partModels);
+        dialog.SetModelBlock(request.modelBlock);
+        dialog.SetQtyVis(request.quantityVisibility);
+        return dialog.DoModal() == IDOK ? 1 : 0;
+    }
+};
+
+} // namespace
+
+CCatxConsultDialogs* consultDialogs()
+{
+    static ConsultDialogs dialogs;
+    return &dialogs;
+}
+
+} // namespace catx::consult
