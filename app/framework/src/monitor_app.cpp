@@ -3,7 +3,7 @@
 #include "framework/monitor_app.h"
 
 void CFileEvenements::Agrandir() {
-    std::vector<CEvenementMoniteur> anneau(m_anneau.empty() ? 16 : 2 * m_anneau.size());
+    std::vector<CEvenementMoniteur> anneau(2 * m_anneau.size());
     for (size_t i = 0; i < m_nombre; ++i) anneau[i] = m_anneau[(m_debut + i) & m_masque];
     m_anneau.swap(anneau);
     m_masque = m_anneau.size() - 1;
@@ -54,18 +54,22 @@ LONG CBaoWinAppMoniteur::DonnerEvenement(LONG attendu, WORD* pEnAttente, WORD* p
     // The engine normally hands back the working rectangle itself (its data buffer); a
     // queued event overwrites all of it, so only the message loop needs the engine's copy.
     m_valeurEvenement = valeur;
-    if (m_pFileEvenements->Retirer(m_nCodeEvenement, m_pRectEvenement)) {
+    if (m_pFileEvenements->Retirer(m_nCodeEvenement, m_pRectEvenement)) [[likely]]
         m_bEvenementEnAttente = 1;
-    } else {
-        if (pRect != m_pRectEvenement) CopierRectangle(m_pRectEvenement, pRect);
-        m_bEvenementEnAttente = *pEnAttente;
-        m_nCodeEvenement = *pCode;
-        Run();
-    }
+    else
+        AttendreEvenement(*pEnAttente, *pCode, pRect);
     if (pRect != m_pRectEvenement) CopierRectangle(pRect, m_pRectEvenement);
     *pCode = WORD(m_nCodeEvenement);
     *pEnAttente = WORD(m_bEvenementEnAttente);
     return attendu == m_nCodeEvenement ? 1 : 0;
+}
+
+// Kept out of the path of a queued event, whose delivery then needs no saved registers.
+void CBaoWinAppMoniteur::AttendreEvenement(WORD enAttente, WORD code, const LONG* pRect) {
+    if (pRect != m_pRectEvenement) CopierRectangle(m_pRectEvenement, pRect);
+    m_bEvenementEnAttente = enAttente;
+    m_nCodeEvenement = code;
+    Run();
 }
 
 void CBaoWinAppMoniteur::PosterEvenement(LONG code) {

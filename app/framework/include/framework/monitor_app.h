@@ -37,9 +37,10 @@ inline void CopierRectangle(LONG* vers, const LONG* depuis) {
 // taking are inline: they sit on the path of every event the engine asks for).
 class CFileEvenements {
 public:
+    CFileEvenements() : m_anneau(16), m_masque(15) {}
     BOOL IsEmpty() const { return m_nombre == 0; }
     void Ajouter(LONG code, const LONG* rectangle) {
-        if (m_nombre == m_anneau.size()) Agrandir();
+        if (m_nombre > m_masque) [[unlikely]] Agrandir();
         CEvenementMoniteur& evenement = m_anneau[(m_debut + m_nombre) & m_masque];
         evenement.m_nCode = code;
         CopierRectangle(evenement.m_rect, rectangle);
@@ -58,10 +59,10 @@ public:
 
 private:
     // Doubles the ring (its size stays a power of two), the oldest event first.
-    void Agrandir();
+    __attribute__((noinline, cold)) void Agrandir();
 
     std::vector<CEvenementMoniteur> m_anneau;
-    size_t m_masque = 0;  // the ring's size less one
+    size_t m_masque;  // the ring's size less one (the ring is never empty)
     size_t m_debut = 0;
     size_t m_nombre = 0;
 };
@@ -107,6 +108,9 @@ public:
     CMoniteur* m_hMoniteur;
 
 protected:
+    // No event queued: takes the engine's event record and runs the message loop.
+    __attribute__((noinline)) void AttendreEvenement(WORD enAttente, WORD code, const LONG* pRect);
+
     LONG m_nCodeEvenement;
     LONG m_bEvenementEnAttente;
     CFileEvenements* m_pFileEvenements;
