@@ -76,7 +76,7 @@ void CBaoWinAppMoniteur::PosterEvenement(LONG code) {
     if (m_bEvenementEnAttente) {
         m_pFileEvenements->Ajouter(code, m_pRectEvenement);
         // The pending event keeps its own coordinates.
-        CopierRectangle(m_pRectEvenement, m_pRectSauve);
+        CopierRectangleEntier(m_pRectEvenement, m_pRectSauve);
     } else {
         m_nCodeEvenement = code;
         CopierRectangle(m_pRectSauve, m_pRectEvenement);

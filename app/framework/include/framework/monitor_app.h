@@ -10,6 +10,7 @@
 
 #include "framework/named_functions.h"
 
+#include <cstring>
 #include <vector>
 
 // One queued event: its code and its own copy of the working rectangle.
@@ -32,6 +33,12 @@ inline void CopierRectangle(LONG* vers, const LONG* depuis) {
     vers[3] = y2;
 }
 
+// Copies a rectangle that this code wrote whole (a queued event's, the saved one): one
+// wide move, which the processor serves from its pending stores.
+inline void CopierRectangleEntier(LONG* vers, const LONG* depuis) {
+    std::memcpy(vers, depuis, 4 * sizeof(LONG));
+}
+
 // Events posted while another one was pending, first in first out, held by value in a ring
 // that doubles when full (a posted event costs no allocation of its own, and adding and
 // taking are inline: they sit on the path of every event the engine asks for).
@@ -51,7 +58,7 @@ public:
         if (m_nombre == 0) return FALSE;
         const CEvenementMoniteur& evenement = m_anneau[m_debut];
         code = evenement.m_nCode;
-        CopierRectangle(rectangle, evenement.m_rect);
+        CopierRectangleEntier(rectangle, evenement.m_rect);
         m_debut = (m_debut + 1) & m_masque;
         --m_nombre;
         return TRUE;
