@@ -53,23 +53,27 @@ LONG CBaoWinAppMoniteur::DonnerEvenement(LONG attendu, WORD* pEnAttente, WORD* p
                                          MonitorCell valeur) {
     // The engine normally hands back the working rectangle itself (its data buffer); a
     // queued event overwrites all of it, so only the message loop needs the engine's copy.
+    // A queued event is delivered without calling anything (the wait is a tail call).
     m_valeurEvenement = valeur;
-    if (m_pFileEvenements->Retirer(m_nCodeEvenement, m_pRectEvenement)) [[likely]]
-        m_bEvenementEnAttente = 1;
-    else
-        AttendreEvenement(*pEnAttente, *pCode, pRect);
+    if (!m_pFileEvenements->Retirer(m_nCodeEvenement, m_pRectEvenement))
+        return AttendreEvenement(attendu, pEnAttente, pCode, pRect);
+    m_bEvenementEnAttente = 1;
+    return Rendre(attendu, pEnAttente, pCode, pRect);
+}
+
+LONG CBaoWinAppMoniteur::AttendreEvenement(LONG attendu, WORD* pEnAttente, WORD* pCode, LONG* pRect) {
+    if (pRect != m_pRectEvenement) CopierRectangle(m_pRectEvenement, pRect);
+    m_bEvenementEnAttente = *pEnAttente;
+    m_nCodeEvenement = *pCode;
+    Run();
+    return Rendre(attendu, pEnAttente, pCode, pRect);
+}
+
+inline LONG CBaoWinAppMoniteur::Rendre(LONG attendu, WORD* pEnAttente, WORD* pCode, LONG* pRect) {
     if (pRect != m_pRectEvenement) CopierRectangle(pRect, m_pRectEvenement);
     *pCode = WORD(m_nCodeEvenement);
     *pEnAttente = WORD(m_bEvenementEnAttente);
     return attendu == m_nCodeEvenement ? 1 : 0;
-}
-
-// Kept out of the path of a queued event, whose delivery then needs no saved registers.
-void CBaoWinAppMoniteur::AttendreEvenement(WORD enAttente, WORD code, const LONG* pRect) {
-    if (pRect != m_pRectEvenement) CopierRectangle(m_pRectEvenement, pRect);
-    m_bEvenementEnAttente = enAttente;
-    m_nCodeEvenement = code;
-    Run();
 }
 
 void CBaoWinAppMoniteur::PosterEvenement(LONG code) {
@@ -77,6 +81,7 @@ void CBaoWinAppMoniteur::PosterEvenement(LONG code) {
         m_pFileEvenements->Ajouter(code, m_pRectEvenement);
         // The pending event keeps its own coordinates.
         CopierRectangleEntier(m_pRectEvenement, m_pRectSauve);
+        m_pFileEvenements->GarderUnePlace();
     } else {
         m_nCodeEvenement = code;
         CopierRectangle(m_pRectSauve, m_pRectEvenement);

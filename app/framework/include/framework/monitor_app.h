@@ -40,18 +40,23 @@ inline void CopierRectangleEntier(LONG* vers, const LONG* depuis) {
 }
 
 // Events posted while another one was pending, first in first out, held by value in a ring
-// that doubles when full (a posted event costs no allocation of its own, and adding and
-// taking are inline: they sit on the path of every event the engine asks for).
+// that always keeps a free place: it doubles as soon as it is full (a posted event costs no
+// allocation of its own, and adding and taking are inline: they sit on the path of every
+// event the engine asks for).
 class CFileEvenements {
 public:
     CFileEvenements() : m_anneau(16), m_masque(15) {}
     BOOL IsEmpty() const { return m_nombre == 0; }
     void Ajouter(LONG code, const LONG* rectangle) {
-        if (m_nombre > m_masque) [[unlikely]] Agrandir();
         CEvenementMoniteur& evenement = m_anneau[(m_debut + m_nombre) & m_masque];
         evenement.m_nCode = code;
         CopierRectangle(evenement.m_rect, rectangle);
         ++m_nombre;
+    }
+    // Gives the ring its free place again after an event was added (called last, so that
+    // adding itself calls nothing).
+    void GarderUnePlace() {
+        if (m_nombre > m_masque) [[unlikely]] Agrandir();
     }
     // The oldest event's code and rectangle (four values); FALSE when the queue is empty.
     BOOL Retirer(LONG& code, LONG* rectangle) {
@@ -115,8 +120,12 @@ public:
     CMoniteur* m_hMoniteur;
 
 protected:
-    // No event queued: takes the engine's event record and runs the message loop.
-    __attribute__((noinline)) void AttendreEvenement(WORD enAttente, WORD code, const LONG* pRect);
+    // No event queued: takes the engine's event record, runs the message loop and answers
+    // as DonnerEvenement does.
+    __attribute__((noinline)) LONG AttendreEvenement(LONG attendu, WORD* pEnAttente, WORD* pCode, LONG* pRect);
+    // Hands the delivered event to the engine: its code, the pending flag and (when the
+    // engine has a buffer of its own) the rectangle; answers whether the code is `attendu`.
+    LONG Rendre(LONG attendu, WORD* pEnAttente, WORD* pCode, LONG* pRect);
 
     LONG m_nCodeEvenement;
     LONG m_bEvenementEnAttente;
