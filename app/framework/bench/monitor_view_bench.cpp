@@ -42,26 +42,41 @@ public:
     void eventPris() { m_bEvenementEnAttente = 0; }
 };
 
-void BM_PostAndDeliver(benchmark::State& state) {
-    CApplicationBanc app("Banc");
-    LONG rect[4] = {0, 0, 0, 0};
+// Posts 1,000 events and delivers them as the engine asks for them: the engine holds the
+// pending event and asks for the next one while the queue has events. `engineBuffer` is
+// the rectangle the engine hands with each request.
+void postAndDeliver(benchmark::State& state, CApplicationBanc& app, LONG* engineBuffer) {
     for (auto _ : state) {
         for (int i = 0; i < kEvents; ++i) {
             *app.GetX1() = 1;
             *app.GetY2() = i;
             app.PosterEvenement(0xFF02);
         }
-        // The engine holds the pending event and asks for the next one while the queue
-        // has events.
         for (int i = 0; i < kEvents - 1; ++i) {
             WORD pending = 1, code = 0xFF02;
-            benchmark::DoNotOptimize(app.DonnerEvenement(0xFF02, &pending, &code, rect, 0));
+            benchmark::DoNotOptimize(app.DonnerEvenement(0xFF02, &pending, &code, engineBuffer, 0));
+            benchmark::DoNotOptimize(engineBuffer[3]);
         }
         app.eventPris();
     }
     state.SetItemsProcessed(state.iterations() * kEvents);
 }
+
+// As in the program: the engine was given the working rectangle as its data buffer when
+// the monitor was made, hands it back with each request and reads the event in place.
+void BM_PostAndDeliver(benchmark::State& state) {
+    CApplicationBanc app("Banc");
+    postAndDeliver(state, app, *app.GetAdresseRectEvenement());
+}
 BENCHMARK(BM_PostAndDeliver);
+
+// An engine with a buffer of its own: each delivery also copies the event out into it.
+void BM_PostAndDeliverOwnBuffer(benchmark::State& state) {
+    CApplicationBanc app("Banc");
+    LONG rect[4] = {0, 0, 0, 0};
+    postAndDeliver(state, app, rect);
+}
+BENCHMARK(BM_PostAndDeliverOwnBuffer);
 
 // A view of 1,000 x 1,000 pixels on a document of 10,000 units with a grid of 100.
 struct GridView {

@@ -3,7 +3,7 @@
 #include "framework/monitor_app.h"
 
 void CFileEvenements::Agrandir() {
-    std::vector<CEvenementMoniteur> anneau(m_anneau.empty() ? 16 : 2 * m_anneau.size());
+    std::vector<CEvenementMoniteur> anneau(2 * m_anneau.size());
     for (size_t i = 0; i < m_nombre; ++i) anneau[i] = m_anneau[(m_debut + i) & m_masque];
     m_anneau.swap(anneau);
     m_masque = m_anneau.size() - 1;
@@ -53,15 +53,23 @@ LONG CBaoWinAppMoniteur::DonnerEvenement(LONG attendu, WORD* pEnAttente, WORD* p
                                          MonitorCell valeur) {
     // The engine normally hands back the working rectangle itself (its data buffer); a
     // queued event overwrites all of it, so only the message loop needs the engine's copy.
+    // A queued event is delivered without calling anything (the wait is a tail call).
     m_valeurEvenement = valeur;
-    if (m_pFileEvenements->Retirer(m_nCodeEvenement, m_pRectEvenement)) {
-        m_bEvenementEnAttente = 1;
-    } else {
-        if (pRect != m_pRectEvenement) CopierRectangle(m_pRectEvenement, pRect);
-        m_bEvenementEnAttente = *pEnAttente;
-        m_nCodeEvenement = *pCode;
-        Run();
-    }
+    if (!m_pFileEvenements->Retirer(m_nCodeEvenement, m_pRectEvenement))
+        return AttendreEvenement(attendu, pEnAttente, pCode, pRect);
+    m_bEvenementEnAttente = 1;
+    return Rendre(attendu, pEnAttente, pCode, pRect);
+}
+
+LONG CBaoWinAppMoniteur::AttendreEvenement(LONG attendu, WORD* pEnAttente, WORD* pCode, LONG* pRect) {
+    if (pRect != m_pRectEvenement) CopierRectangle(m_pRectEvenement, pRect);
+    m_bEvenementEnAttente = *pEnAttente;
+    m_nCodeEvenement = *pCode;
+    Run();
+    return Rendre(attendu, pEnAttente, pCode, pRect);
+}
+
+inline LONG CBaoWinAppMoniteur::Rendre(LONG attendu, WORD* pEnAttente, WORD* pCode, LONG* pRect) {
     if (pRect != m_pRectEvenement) CopierRectangle(pRect, m_pRectEvenement);
     *pCode = WORD(m_nCodeEvenement);
     *pEnAttente = WORD(m_bEvenementEnAttente);
@@ -72,7 +80,8 @@ void CBaoWinAppMoniteur::PosterEvenement(LONG code) {
     if (m_bEvenementEnAttente) {
         m_pFileEvenements->Ajouter(code, m_pRectEvenement);
         // The pending event keeps its own coordinates.
-        CopierRectangle(m_pRectEvenement, m_pRectSauve);
+        CopierRectangleEntier(m_pRectEvenement, m_pRectSauve);
+        m_pFileEvenements->GarderUnePlace();
     } else {
         m_nCodeEvenement = code;
         CopierRectangle(m_pRectSauve, m_pRectEvenement);

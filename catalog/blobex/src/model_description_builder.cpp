@@ -386,7 +386,8 @@ void CModelDescBuilder::buildExtras()
         if (mark == 1900) extraNumbers_.push_back(number);
         return true;
     });
-    if (!has(ExtraTexts)) return;
+    // The text buffer holds the largest field and is cleared: made only when a text is read.
+    if (!has(ExtraTexts) || extraNumbers_.empty()) return;
     std::vector<char> text(32768 + 1, 0);
     for (uint16_t number : extraNumbers_) {
         ByteWriter w(extraTextSection_);

@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <set>
+#include <string_view>
 #include <vector>
 
 #include "storage.h"
@@ -55,17 +56,20 @@ bool integerColumn(sqlite3_stmt* s, int column, int64_t low, int64_t high, int64
 }
 
 bool hasExactlyOurTables(sqlite3* db) {
-    std::set<std::string> expected(tableDefinitions, tableDefinitions + tableDefinitionCount);
-    expected.insert("CREATE TABLE sqlite_sequence(name,seq)");
+    // Made once: every open compares the file's schema with it.
+    static const std::set<std::string, std::less<>> expected = [] {
+        std::set<std::string, std::less<>> texts(tableDefinitions, tableDefinitions + tableDefinitionCount);
+        texts.insert("CREATE TABLE sqlite_sequence(name,seq)");
+        return texts;
+    }();
     Statement s(db, "SELECT sql FROM sqlite_master");
     size_t seen = 0;
     int rc;
     while ((rc = s.step()) == SQLITE_ROW) {
-        std::string sql;
         if (sqlite3_column_type(s.get(), 0) != SQLITE_TEXT) return false;
+        const unsigned char* text = sqlite3_column_text(s.get(), 0);
         const int size = sqlite3_column_bytes(s.get(), 0);
-        sql.assign(reinterpret_cast<const char*>(sqlite3_column_text(s.get(), 0)), size_t(size));
-        if (!expected.count(sql)) return false;
+        if (!text || !expected.count(std::string_view(reinterpret_cast<const char*>(text), size_t(size)))) return false;
         ++seen;
     }
     return rc == SQLITE_DONE && seen == expected.size();

@@ -10,6 +10,7 @@
 
 #include "framework/named_functions.h"
 
+#include <cstring>
 #include <vector>
 
 // One queued event: its code and its own copy of the working rectangle.
@@ -32,25 +33,37 @@ inline void CopierRectangle(LONG* vers, const LONG* depuis) {
     vers[3] = y2;
 }
 
+// Copies a rectangle that this code wrote whole (a queued event's, the saved one): one
+// wide move, which the processor serves from its pending stores.
+inline void CopierRectangleEntier(LONG* vers, const LONG* depuis) {
+    std::memcpy(vers, depuis, 4 * sizeof(LONG));
+}
+
 // Events posted while another one was pending, first in first out, held by value in a ring
-// that doubles when full (a posted event costs no allocation of its own, and adding and
-// taking are inline: they sit on the path of every event the engine asks for).
+// that always keeps a free place: it doubles as soon as it is full (a posted event costs no
+// allocation of its own, and adding and taking are inline: they sit on the path of every
+// event the engine asks for).
 class CFileEvenements {
 public:
+    CFileEvenements() : m_anneau(16), m_masque(15) {}
     BOOL IsEmpty() const { return m_nombre == 0; }
     void Ajouter(LONG code, const LONG* rectangle) {
-        if (m_nombre == m_anneau.size()) Agrandir();
         CEvenementMoniteur& evenement = m_anneau[(m_debut + m_nombre) & m_masque];
         evenement.m_nCode = code;
         CopierRectangle(evenement.m_rect, rectangle);
         ++m_nombre;
+    }
+    // Gives the ring its free place again after an event was added (called last, so that
+    // adding itself calls nothing).
+    void GarderUnePlace() {
+        if (m_nombre > m_masque) [[unlikely]] Agrandir();
     }
     // The oldest event's code and rectangle (four values); FALSE when the queue is empty.
     BOOL Retirer(LONG& code, LONG* rectangle) {
         if (m_nombre == 0) return FALSE;
         const CEvenementMoniteur& evenement = m_anneau[m_debut];
         code = evenement.m_nCode;
-        CopierRectangle(rectangle, evenement.m_rect);
+        CopierRectangleEntier(rectangle, evenement.m_rect);
         m_debut = (m_debut + 1) & m_masque;
         --m_nombre;
         return TRUE;
@@ -58,10 +71,10 @@ public:
 
 private:
     // Doubles the ring (its size stays a power of two), the oldest event first.
-    void Agrandir();
+    __attribute__((noinline, cold)) void Agrandir();
 
     std::vector<CEvenementMoniteur> m_anneau;
-    size_t m_masque = 0;  // the ring's size less one
+    size_t m_masque;  // the ring's size less one (the ring is never empty)
     size_t m_debut = 0;
     size_t m_nombre = 0;
 };
@@ -107,6 +120,13 @@ public:
     CMoniteur* m_hMoniteur;
 
 protected:
+    // No event queued: takes the engine's event record, runs the message loop and answers
+    // as DonnerEvenement does.
+    __attribute__((noinline)) LONG AttendreEvenement(LONG attendu, WORD* pEnAttente, WORD* pCode, LONG* pRect);
+    // Hands the delivered event to the engine: its code, the pending flag and (when the
+    // engine has a buffer of its own) the rectangle; answers whether the code is `attendu`.
+    LONG Rendre(LONG attendu, WORD* pEnAttente, WORD* pCode, LONG* pRect);
+
     LONG m_nCodeEvenement;
     LONG m_bEvenementEnAttente;
     CFileEvenements* m_pFileEvenements;
