@@ -110,15 +110,10 @@ int CListeInfo::AddObjectLines(CBasicData* pObjet, int nParent) {
     if (pObjet->GetTexte(3, nomFonc) && !nomFonc.IsEmpty()) texte += " : " + nomFonc;
     int ligne = InsertItem(texte, LHI_EXPANDED, nParent, IDB_INFO_ELEMENTS, IDB_INFO_REFERENCES);
     if (CChoixCatalogue* choix = pObjet->GetChoix(FALSE)) {
-        CStringArray references, designations;
-        CDWordArray quantites, secondes;
-        choix->GetReferences(references, designations, quantites, secondes);
-        INT_PTR n = references.GetSize();
-        if (designations.GetSize() < n) n = designations.GetSize();
-        if (quantites.GetSize() < n) n = quantites.GetSize();
-        for (INT_PTR i = 0; i < n; ++i)
-            AddReferenceLine(ligne, references[i], designations[i], quantites[i],
-                             i < secondes.GetSize() ? secondes[i] : 0);
+        CArray<ReferenceChoix, const ReferenceChoix&> references;
+        choix->GetReferencesChoix(references);
+        for (INT_PTR i = 0; i < references.GetSize(); ++i)
+            AddReferenceLine(ligne, references[i].strPremier, references[i].strSecond, DWORD(references[i].nNumero), 0);
     }
     for (CBasicData* enfant = pObjet->m_pEnfant; enfant; enfant = enfant->m_pSuivant) AddObjectLines(enfant, ligne);
     return ligne;
