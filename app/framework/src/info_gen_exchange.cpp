@@ -1,6 +1,8 @@
 // Reading and writing the general-information exchange file.
 #include "framework/info_gen_exchange.h"
 
+#include "ini_aside.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -85,42 +87,35 @@ BOOL CInfoGenExchange::Read(LPCTSTR lpszChemin) {
 }
 
 BOOL CInfoGenExchange::Write(LPCTSTR lpszChemin) {
-    if (!lpszChemin || !*lpszChemin) return FALSE;
-    CString aCote = CString(lpszChemin) + ".tmp";
-    ::DeleteFile(aCote);
-    if (::GetFileAttributes(lpszChemin) != INVALID_FILE_ATTRIBUTES && !::CopyFile(lpszChemin, aCote, FALSE))
-        return FALSE;
-    BOOL ok = TRUE;
-    auto ecrire = [&](LPCTSTR s, LPCTSTR k, LPCTSTR v) { ok = ::WritePrivateProfileString(s, k, v, aCote) && ok; };
-    CObArray& groupes = GetGroupes();
-    int n = 1;
-    for (INT_PTR g = 0; g < groupes.GetSize(); ++g, ++n) {
-        auto* groupe = static_cast<CInfoGroupe*>(groupes[g]);
-        CString nomSection = section(n);
-        ecrire(nomSection, "NOM", groupe->GetLibelle());
-        ecrire(nomSection, "CODE", groupe->GetCode());
-        CObArray elements;
-        GetElemsGroupe(groupe->GetCode(), elements);
-        for (INT_PTR e = 0; e < elements.GetSize(); ++e) {
-            auto* element = static_cast<CInfoGenElem*>(elements[e]);
-            int m = int(e + 1);
-            ecrire(nomSection, cle("NOM", m), element->GetLibelle());
-            ecrire(nomSection, cle("CHAMP", m), element->GetCode());
-            ecrire(nomSection, cle("VAL", m), element->GetValeur());
+    return EcrireIniACote(lpszChemin, [this](LPCTSTR aCote) {
+        BOOL ok = TRUE;
+        auto ecrire = [&](LPCTSTR s, LPCTSTR k, LPCTSTR v) { ok = ::WritePrivateProfileString(s, k, v, aCote) && ok; };
+        CObArray& groupes = GetGroupes();
+        int n = 1;
+        for (INT_PTR g = 0; g < groupes.GetSize(); ++g, ++n) {
+            auto* groupe = static_cast<CInfoGroupe*>(groupes[g]);
+            CString nomSection = section(n);
+            ecrire(nomSection, "NOM", groupe->GetLibelle());
+            ecrire(nomSection, "CODE", groupe->GetCode());
+            CObArray elements;
+            GetElemsGroupe(groupe->GetCode(), elements);
+            for (INT_PTR e = 0; e < elements.GetSize(); ++e) {
+                auto* element = static_cast<CInfoGenElem*>(elements[e]);
+                int m = int(e + 1);
+                ecrire(nomSection, cle("NOM", m), element->GetLibelle());
+                ecrire(nomSection, cle("CHAMP", m), element->GetCode());
+                ecrire(nomSection, cle("VAL", m), element->GetValeur());
+            }
+            // Items of a longer earlier list would read back as items still there.
+            for (const CString& nomCle : clesDe(nomSection, aCote))
+                if (numeroItem(nomCle) > elements.GetSize()) ecrire(nomSection, nomCle, nullptr);
         }
-        // Items of a longer earlier list would read back as items still there.
-        for (const CString& nomCle : clesDe(nomSection, aCote))
-            if (numeroItem(nomCle) > elements.GetSize()) ecrire(nomSection, nomCle, nullptr);
-    }
-    // So would the groups after the last one.
-    for (;; ++n) {
-        CString nomSection = section(n);
-        if (!sectionPresente(nomSection, aCote)) break;
-        ecrire(nomSection, nullptr, nullptr);
-    }
-    if (!ok || !::MoveFileEx(aCote, lpszChemin, MOVEFILE_REPLACE_EXISTING)) {
-        ::DeleteFile(aCote);
-        return FALSE;
-    }
-    return TRUE;
+        // So would the groups after the last one.
+        for (;; ++n) {
+            CString nomSection = section(n);
+            if (!sectionPresente(nomSection, aCote)) break;
+            ecrire(nomSection, nullptr, nullptr);
+        }
+        return ok;
+    });
 }

@@ -23,11 +23,6 @@ namespace {
 MonitorResolver drawingDocumentResolver = nullptr;
 }
 
-const NameTable& MainFrameNames() {
-    static const NameTable table = {nullptr, 0};
-    return table;
-}
-
 void SetDrawingDocumentResolver(MonitorResolver resolver) {
     drawingDocumentResolver = resolver;
 }

@@ -157,6 +157,12 @@ CDezorodoDoc* CSplitFrame::GetFrameDocument() {
     return vue ? dynamic_cast<CDezorodoDoc*>(vue->GetDocument()) : nullptr;
 }
 
+CDocument* CSplitFrame::GetActiveDocument() {
+    if (CDocument* document = CDragFrame::GetActiveDocument()) return document;
+    CView* magasin = GetPaneView(1);
+    return magasin ? magasin->GetDocument() : nullptr;
+}
+
 CView* CSplitFrame::vueInfo() { return GetPaneView(m_bDeuxNiveaux ? 0 : 1); }
 
 void CSplitFrame::MajListeInfo(const CObArray* pObjets) {

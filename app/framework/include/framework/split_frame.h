@@ -84,6 +84,9 @@ public:
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     void ActivateFrame(int nCmdShow = -1) override;
     BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext) override;
+    // The active view's document, or before any view is active the frame's project
+    // document (so that the frame's activation at its creation names its document).
+    CDocument* GetActiveDocument() override;
 
     // The selection holder and what the frame's commands can do for given objects.
     CSelection* GetSelection() override { return &m_selection; }

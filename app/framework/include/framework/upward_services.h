@@ -38,6 +38,9 @@ public:
     virtual void SetParametresDonnees(LONG, double) {}
     virtual void LibererDonnees() {}
     virtual BOOL ChargerIndexSymboles(LPCTSTR, LPCTSTR, LONG) { return FALSE; }
+    // Shows the symbol index in a new window of the dialog template with the font (the
+    // network model's opener, through CIndexInfoWnd::Ouvrir); FALSE when none is shown.
+    virtual BOOL AfficherIndexSymboles(LPCTSTR, CFont*) { return FALSE; }
     // How many configurations are registered.
     virtual int GetNombreConfigurations() { return 0; }
 };
@@ -85,6 +88,12 @@ public:
     // Asks a data object to delete itself for the frame: 1 done, 0 to be detached from the
     // parent it reports (here its tree parent), other answers refused.
     virtual int SupprimerDonnee(CBasicData* pObjet, CWnd* pCadre, CBasicData** ppParent);
+    // The interface files of the integrated mode: the objects read (new, owned by the
+    // caller; their count) and the writing of objects to one (TRUE when written).
+    virtual int LireFichierInterface(LPCTSTR, CObArray&) { return 0; }
+    virtual BOOL EcrireFichierInterface(LPCTSTR, const CObArray&) { return FALSE; }
+    // Text n of the summary of a document (empty when none).
+    virtual CString GetTexteResume(CDocument*, int) { return CString(); }
 };
 
 // The drawing documents' part: title-block labels handed to the active drawing document.
@@ -92,6 +101,9 @@ class DrawingDocumentServices {
 public:
     virtual ~DrawingDocumentServices() = default;
     virtual void SetValeursCartouche(const CString* /* seven labels */) {}
+    // Empties a point list of the drawing documents and puts the rectangle in it as two
+    // points with a 0 word for the pair.
+    virtual void RemplacerParRectangle(CObject* /* point list */, const RECT&) {}
 };
 
 namespace framework {
