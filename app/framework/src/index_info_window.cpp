@@ -120,7 +120,9 @@ void CIndexInfoWnd::OnSize(UINT, int, int) { Layout(); }
 
 void CIndexInfoWnd::PostNcDestroy() {
     CDialog::PostNcDestroy();
-    delete this;
+    // A window that failed during its creation is the opener's to free (Show is still
+    // running); one that was shown frees itself when it goes.
+    if (m_nEtat == 0) delete this;
 }
 
 BOOL CIndexInfoWnd::Ouvrir(LPCTSTR lpszModele, CFont* pFont, const CMapStringToString* pProprietes,
