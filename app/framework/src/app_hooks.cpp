@@ -81,10 +81,10 @@ void CDezorodoApp::OnAppAbout() {
 }
 
 void CDezorodoApp::EnregistrerModeles() {
-    // The split frame and the framework view come with the next parts of the framework;
-    // until then the template makes the monitor bases.
-    AddDocTemplate(new CDezorodoDocTemplate(IDR_DEZORODO_TYPE, FrameworkDocumentClass(),
-                                            RUNTIME_CLASS(CDragFrame), FrameworkViewClass()));
+    // The split frame makes its panes itself; the template's view class is the page its
+    // working view shows first.
+    AddDocTemplate(new CDezorodoDocTemplate(IDR_DEZORODO_TYPE, FrameworkDocumentClass(), FrameworkFrameClass(),
+                                            FrameworkViewClass()));
 }
 
 CWnd* CDezorodoApp::CreerCadrePrincipal() {

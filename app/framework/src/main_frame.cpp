@@ -1,6 +1,7 @@
 // The framework main frame: status bar and its panes, the tool-bar combo box, the
 // translated menu and the resolution of action names.
 #include "framework/main_frame.h"
+#include "framework/split_frame.h"
 
 #include "framework/monitor_actions.h"
 
@@ -21,11 +22,6 @@ namespace framework {
 
 namespace {
 MonitorResolver drawingDocumentResolver = nullptr;
-}
-
-const NameTable& MainFrameNames() {
-    static const NameTable table = {nullptr, 0};
-    return table;
 }
 
 void SetDrawingDocumentResolver(MonitorResolver resolver) {
@@ -203,9 +199,9 @@ void CMainFrame::RemplirCombo() {
 }
 
 void CMainFrame::ChoixCombo(int nIndex) {
-    // The value goes to the active document frame's split frame, which the next parts of
-    // the framework bring; without one nothing happens.
-    (void)nIndex;
+    // The entry's value goes to the active document frame's split frame.
+    LONG valeur = nIndex >= 0 && m_combo.GetSafeHwnd() ? LONG(m_combo.GetItemData(nIndex)) : -1;
+    if (auto* cadre = dynamic_cast<CSplitFrame*>(MDIGetActive())) cadre->SetValeurCombo(valeur);
 }
 
 BOOL CMainFrame::SelectionnerCombo(LONG nValeur, BOOL bAfficher) {

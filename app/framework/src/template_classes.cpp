@@ -2,6 +2,8 @@
 
 #include "framework/dezorodo_view.h"
 #include "framework/framework_document.h"
+#include "framework/split_frame.h"
+#include "framework/working_view.h"
 
 CRuntimeClass* FrameworkDocumentClass() {
     return RUNTIME_CLASS(CDezorodoDoc);
@@ -9,4 +11,8 @@ CRuntimeClass* FrameworkDocumentClass() {
 
 CRuntimeClass* FrameworkViewClass() {
     return RUNTIME_CLASS(CDezorodoView);
+}
+
+CRuntimeClass* FrameworkFrameClass() {
+    return RUNTIME_CLASS(CSplitFrame);
 }

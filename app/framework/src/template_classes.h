@@ -1,9 +1,9 @@
-// The classes the application's document template makes: the framework document and its
-// drawing view (the split frame comes with a later part of the framework; until then the
-// frame is the monitor document frame).
+// The classes the application's document template makes: the framework document in a split
+// frame, whose working view holds the framework's drawing view.
 #pragma once
 
 #include "afxwin.h"
 
 CRuntimeClass* FrameworkDocumentClass();
 CRuntimeClass* FrameworkViewClass();
+CRuntimeClass* FrameworkFrameClass();

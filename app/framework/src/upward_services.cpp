@@ -1,5 +1,7 @@
 #include "framework/upward_services.h"
 
+#include "framework/network_objects.h"
+
 namespace framework {
 
 namespace {
@@ -22,3 +24,8 @@ ApplicationServices& Application() { return orDefault(application); }
 DrawingDocumentServices& DrawingDocuments() { return orDefault(drawingDocuments); }
 
 } // namespace framework
+
+int ApplicationServices::SupprimerDonnee(CBasicData* pObjet, CWnd*, CBasicData** ppParent) {
+    if (ppParent) *ppParent = pObjet ? pObjet->m_pParent : nullptr;
+    return 0;
+}

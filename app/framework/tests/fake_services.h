@@ -5,6 +5,7 @@
 #include "framework/upward_services.h"
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -87,6 +88,20 @@ public:
     void TesterSegmentsAlim() override { calls.push_back("power segments"); }
     BOOL GetModeQuotationSecond() override { return quotationMode; }
     BOOL GetOptionB() override { return optionB; }
+    std::set<int> missingTabs;
+    BOOL OngletDisponible(int tab) override { return missingTabs.count(tab) == 0; }
+    BOOL quotationInstalled = FALSE;
+    std::string quotationFolder, quotationList, partner;
+    BOOL IsQuotationSecondInstalle() override { return quotationInstalled; }
+    BOOL GetDossierQuotationSecond(CString& folder) override {
+        folder = quotationFolder.c_str();
+        return !quotationFolder.empty();
+    }
+    BOOL GetFichierListeQuotationSecond(CString& name) override {
+        name = quotationList.c_str();
+        return !quotationList.empty();
+    }
+    CString GetNomModeIntegre() override { return partner.c_str(); }
 };
 
 // Registers the fakes for one test.

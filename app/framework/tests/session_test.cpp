@@ -230,7 +230,10 @@ TEST_F(SessionTest, TheApplicationRunsItsGrammarFromStartToEnd) {
         CDezorodoApp app("Busplan");
         app.m_lpCmdLine = const_cast<LPTSTR>("projet.bpl");
         EXPECT_FALSE(app.InitInstance());
-        EXPECT_EQ(state.noted, (std::vector<LONG>{65280, 65281, 65280}));
+        // The split frame names its document when it is activated at its creation (65281);
+        // then its working view shows the drawing page (its own activation, 65280) and
+        // announces the tab (65286, which this grammar notes as 0).
+        EXPECT_EQ(state.noted, (std::vector<LONG>{65281, 65280, 0}));
         EXPECT_EQ(app.m_pMainWnd, nullptr);
         EXPECT_EQ(app.m_hResources, nullptr);
         EXPECT_EQ(std::string(app.m_astrRepertoires[1]), path("projets/"));

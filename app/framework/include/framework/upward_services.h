@@ -38,7 +38,16 @@ public:
     virtual void SetParametresDonnees(LONG, double) {}
     virtual void LibererDonnees() {}
     virtual BOOL ChargerIndexSymboles(LPCTSTR, LPCTSTR, LONG) { return FALSE; }
+    // Shows the symbol index in a new window of the dialog template with the font (the
+    // network model's opener, through CIndexInfoWnd::Ouvrir); FALSE when none is shown.
+    virtual BOOL AfficherIndexSymboles(LPCTSTR, CFont*) { return FALSE; }
+    // How many configurations are registered.
+    virtual int GetNombreConfigurations() { return 0; }
 };
+
+class CAccesCatalogue;
+class CBasicData;
+class CObjetInterface;
 
 // The AS-i application's services the framework calls.
 class ApplicationServices {
@@ -61,6 +70,30 @@ public:
     // Flags of the second quotation program: its mode, and its "/B" option.
     virtual BOOL GetModeQuotationSecond() { return FALSE; }
     virtual BOOL GetOptionB() { return FALSE; }
+    // Whether the working view may have the logical tab (0 drawing, 1 references, 2
+    // assembly, 3 second drawing page).
+    virtual BOOL OngletDisponible(int) { return TRUE; }
+    // The second quotation program: installed, its data folder and the list file named in
+    // its interface settings (FALSE when unknown).
+    virtual BOOL IsQuotationSecondInstalle() { return FALSE; }
+    virtual BOOL GetDossierQuotationSecond(CString& rDossier) { rDossier.Empty(); return FALSE; }
+    virtual BOOL GetFichierListeQuotationSecond(CString& rNom) { rNom.Empty(); return FALSE; }
+    // The partner program of the integrated mode ([Integre] NAME), empty when unset.
+    virtual CString GetNomModeIntegre() { return CString(); }
+    // A new accessor of the catalogue (1 maker, 2 additional), owned by the caller; null
+    // when none.
+    virtual CAccesCatalogue* CreerAccesCatalogue(int) { return nullptr; }
+    // The network object to create for a catalogue choice (new, owned by the caller), or null.
+    virtual CBasicData* CreerObjetReseau(CObjetInterface*) { return nullptr; }
+    // Asks a data object to delete itself for the frame: 1 done, 0 to be detached from the
+    // parent it reports (here its tree parent), other answers refused.
+    virtual int SupprimerDonnee(CBasicData* pObjet, CWnd* pCadre, CBasicData** ppParent);
+    // The interface files of the integrated mode: the objects read (new, owned by the
+    // caller; their count) and the writing of objects to one (TRUE when written).
+    virtual int LireFichierInterface(LPCTSTR, CObArray&) { return 0; }
+    virtual BOOL EcrireFichierInterface(LPCTSTR, const CObArray&) { return FALSE; }
+    // Text n of the summary of a document (empty when none).
+    virtual CString GetTexteResume(CDocument*, int) { return CString(); }
 };
 
 // The drawing documents' part: title-block labels handed to the active drawing document.
@@ -68,6 +101,9 @@ class DrawingDocumentServices {
 public:
     virtual ~DrawingDocumentServices() = default;
     virtual void SetValeursCartouche(const CString* /* seven labels */) {}
+    // Empties a point list of the drawing documents and puts the rectangle in it as two
+    // points with a 0 word for the pair.
+    virtual void RemplacerParRectangle(CObject* /* point list */, const RECT&) {}
 };
 
 namespace framework {
