@@ -1,6 +1,10 @@
 // The application object: the registry of tasks, the caller's window and the wait cursor.
 #include "catx/catx_app.h"
 
+#include "catx/catx_model_logic.h"
+
+#include <moddsp/moddsp.h>
+
 CCatxApp::CCatxApp() : CWinApp("CATX") {}
 
 CCatxApp::~CCatxApp()
@@ -49,4 +53,10 @@ CCatxWait::CCatxWait()
 CCatxWait::~CCatxWait()
 {
     if (CCatxApp* app = catxApp()) app->EndWait();
+}
+
+const CatxModelLogic& CCatxApp::GetModelLogic() const
+{
+    static const CatxModelLogic own = {QMAD_InitMod, QMAD_GetCurModRes, QMAD_EndMod};
+    return m_pModelLogic != nullptr ? *m_pModelLogic : own;
 }
