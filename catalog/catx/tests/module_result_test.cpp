@@ -510,6 +510,56 @@ TEST_F(ModuleResults, TheModelAtTheEndOfAHierarchyPath)
     }
 }
 
+TEST_F(ModuleResults, TheModelOfAReferenceConfiguredWithItsCombination)
+{
+    ResultBuffers r;
+    r.Allocate(std::vector<short>{0, 5, 10, 10, 10, 5, 0, 0}.data());
+    char code[4] = "ASI";
+    ASSERT_EQ(CATX_CstrSearchRefRes(NULL, code, "ZD-4I", "", r.capacities, r.out, &r.block, nullptr, r.varCalc.data(),
+                                    r.models.data(), r.caracts.data(), r.accs.data(), r.refs.data(), nullptr),
+              0);
+    EXPECT_EQ(logic.last(), (Lines{
+                                "header ASI [] 2 ihm 1 qty 1/1 help 2 vis 2 start 9/3 symb 0",
+                                "name 0 9 []",
+                                "caract [] 1 3 1 1 1 []",
+                                "caract [] 2 3 3 3 1 []",
+                                "caract [] 3 3 1 1 1 []",
+                            }))
+        << "an update of model 2 with the values of the reference's combination";
+    EXPECT_EQ(r.out[2], 6);
+    EXPECT_STREQ(r.refs[0].code, "ZD-4I");
+    EXPECT_STREQ(code, "ASI");
+
+    // Without a code: the first catalogue that knows the reference, then the chapter whose
+    // shown hierarchy holds its model (the sample's chapters hold no model descriptions).
+    char none[4] = "";
+    EXPECT_EQ(CATX_CstrSearchRefRes(NULL, none, "ZM-2100-PB", "", r.capacities, r.out, &r.block, nullptr,
+                                    r.varCalc.data(), r.models.data(), r.caracts.data(), r.accs.data(), r.refs.data(),
+                                    nullptr),
+              -317);
+    EXPECT_STREQ(none, "C1");
+    char hidden[4] = "";
+    EXPECT_EQ(CATX_CstrSearchRefRes(NULL, hidden, "ZD-4I", "", r.capacities, r.out, &r.block, nullptr, nullptr,
+                                    nullptr, nullptr, nullptr, nullptr, nullptr),
+              303)
+        << "model 2 hangs in C1 under a hidden level only";
+    EXPECT_STREQ(hidden, "");
+
+    const int starts = logic.starts;
+    char asi[4] = "ASI", unknown[4] = "XYZ";
+    EXPECT_EQ(CATX_CstrSearchRefRes(NULL, asi, "QQ-NONE", "", r.capacities, r.out, &r.block, nullptr, nullptr,
+                                    nullptr, nullptr, nullptr, nullptr, nullptr),
+              303);
+    EXPECT_EQ(CATX_CstrSearchRefRes(NULL, asi, "ZX-DOC-001", "", r.capacities, r.out, &r.block, nullptr, nullptr,
+                                    nullptr, nullptr, nullptr, nullptr, nullptr),
+              303)
+        << "a reference without model";
+    EXPECT_EQ(CATX_CstrSearchRefRes(NULL, unknown, "ZD-4I", "", r.capacities, r.out, &r.block, nullptr, nullptr,
+                                    nullptr, nullptr, nullptr, nullptr, nullptr),
+              -201);
+    EXPECT_EQ(logic.starts, starts);
+}
+
 TEST_F(ModuleResults, SessionsEndThroughTheModelLogic)
 {
     ResultBuffers r;
