@@ -11,6 +11,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
+#include <unordered_map>
+#include <vector>
 
 namespace catx {
 
@@ -72,18 +75,27 @@ WORD accessoryChoice(WORD word)
     }
 }
 
-bool samePosition(const char* a, const char* b) { return strcmp(a != nullptr ? a : "", b != nullptr ? b : "") == 0; }
+// The accessories of each model position, in session order.
+using AccessoriesByPosition = std::unordered_map<std::string, std::vector<const ExtResAcc*>>;
+
+AccessoriesByPosition accessoriesByPosition(const ExtModelResult& res)
+{
+    AccessoriesByPosition byPosition;
+    for (WORD i = 0; res.accs != nullptr && i < res.nbAccs; ++i)
+        byPosition[res.accs[i].hierarchy != nullptr ? res.accs[i].hierarchy : ""].push_back(&res.accs[i]);
+    return byPosition;
+}
 
 // The accessories of one model, in session order, at most twenty.
-void fillAccessories(CatxAccEntry& to, const ExtResModel& model, const ExtModelResult& res)
+void fillAccessories(CatxAccEntry& to, const ExtResModel& model, const AccessoriesByPosition& byPosition)
 {
     putField(to.internalHierarchy, model.hierarchy);
-    int next = 0;
-    for (WORD i = 0; res.accs != nullptr && i < res.nbAccs && next < CATX_ACC_LETTERS; ++i) {
-        if (!samePosition(res.accs[i].hierarchy, model.hierarchy)) continue;
-        to.accCode[next] = res.accs[i].letter;
-        to.states[next] = accessoryChoice(res.accs[i].state);
-        ++next;
+    const auto found = byPosition.find(model.hierarchy != nullptr ? model.hierarchy : "");
+    if (found == byPosition.end()) return;
+    const size_t n = std::min<size_t>(found->second.size(), CATX_ACC_LETTERS);
+    for (size_t k = 0; k < n; ++k) {
+        to.accCode[k] = found->second[k]->letter;
+        to.states[k] = accessoryChoice(found->second[k]->state);
     }
 }
 
@@ -288,10 +300,12 @@ short BuildModuleResult(CAdminTask& task, LPCSTR heritKey, const CatxResultArray
             fillList<CatxCaractEntry>(out, first, session.lists[list],
                                       [&](CatxCaractEntry& e, WORD i) { fillCaract(e, res->caracts[i]); });
             break;
-        case listAccs:
+        case listAccs: {
+            const AccessoriesByPosition byPosition = accessoriesByPosition(*res);
             fillList<CatxAccEntry>(out, first, session.lists[list],
-                                   [&](CatxAccEntry& e, WORD i) { fillAccessories(e, res->models[i], *res); });
+                                   [&](CatxAccEntry& e, WORD i) { fillAccessories(e, res->models[i], byPosition); });
             break;
+        }
         case listRefs:
             fillList<CatxRefEntry>(out, first, session.lists[list],
                                    [&](CatxRefEntry& e, WORD i) { fillRef(e, res->refs[i]); });
