@@ -183,8 +183,8 @@ void AddRemembered(CAdminTask& task, LPCSTR heritKey)
     // The remembered characteristics as (id, value id) pairs, byte for byte the model
     // logic's characteristic states; the variables after the handed-in ones.
     task.PackHeritage(heritKey, work.code);
-    const CTaskBuffer& pairs = task.GetHeritCharBuffer();
-    const BYTE* bytes = const_cast<CTaskBuffer&>(pairs).Get();
+    CTaskBuffer& pairs = task.GetHeritCharBuffer();
+    const BYTE* bytes = pairs.Get();
     for (size_t i = 0; i < pairs.GetCount(); ++i) {
         ExtEtatEntry state;
         memcpy(&state, bytes + i * sizeof state, sizeof state);

@@ -560,6 +560,29 @@ TEST_F(ModuleResults, TheModelOfAReferenceConfiguredWithItsCombination)
     EXPECT_EQ(logic.starts, starts);
 }
 
+TEST_F(ModuleResults, TaskOperationsOfTheConsultationDialogs)
+{
+    ASSERT_EQ(task()->LoadHierBloc("ASI", ""), 0);
+    EXPECT_EQ(task()->GetHierBloc()->GetCount(), 17);
+    ASSERT_EQ(task()->LoadHierBloc("ASI", "C1"), 0);
+    EXPECT_EQ(task()->GetHierBloc()->GetCount(), 4);
+    ASSERT_EQ(task()->InqRefInfo("ASI", "", "ZD-4I", 0), 0);
+    WORD model = 0;
+    char reference[18] = "ZD-4I";
+    EXPECT_TRUE(task()->GetRefInfoBloc()->GetRefWord(reference, model));
+    EXPECT_EQ(model, 2);
+    // A model session that ends without a result asks the dialog to let the user choose again.
+    logic.startAnswers = {1};
+    short none[CATX_MAKER_LISTS] = {}, counts[CATX_MAKER_LISTS] = {};
+    EXPECT_EQ(task()->RunModelConsultation(NULL, "ASI", 2, "", none, counts, nullptr, nullptr, nullptr, nullptr,
+                                           nullptr, nullptr, nullptr, nullptr),
+              304);
+    EXPECT_EQ(task()->RunModelConsultation(NULL, "ASI", 2, "", none, counts, nullptr, nullptr, nullptr, nullptr,
+                                           nullptr, nullptr, nullptr, nullptr),
+              300);
+    EXPECT_EQ(counts[5], 3);
+}
+
 TEST_F(ModuleResults, SessionsEndThroughTheModelLogic)
 {
     ResultBuffers r;
