@@ -123,7 +123,10 @@ void PrepareModelData(CAdminTask& task, bool update, LPCSTR functionalName)
     const WORD mode = task.GetModeInterface();
     h.modeIhm = mode >= 1 && mode <= 5 ? mode : 1;
     if (work.code == "ZR3" && mode != 5) h.modeIhm = 3;
-    quantityLevel(task.GetQtyVis(), h.visQteNF, h.word16);
+    WORD level = 1;
+    DWORD flag = 1;
+    quantityLevel(task.GetQtyVis(), level, flag);
+    h.visQteNF = level, h.word16 = flag;
     h.helpType = 2;
     h.modVis = task.ModelVisibilityLevel();
     h.texteInit = nullptr;

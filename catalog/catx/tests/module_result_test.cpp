@@ -109,9 +109,9 @@ TEST_F(ModuleResults, CountThenFillByTheConversionTable)
     EXPECT_STREQ(r.accs[0].internalHierarchy, "1");
     EXPECT_EQ(std::string(r.accs[0].accCode, 8), std::string("ABCDEFG\0", 8));
     const WORD choices[] = {1330, 1331, 1332, 1333, 1333, 1333, 1330, 0};
-    for (int i = 0; i < 8; ++i) EXPECT_EQ(r.accs[0].states[i], choices[i]) << i;
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(+r.accs[0].states[i], choices[i]) << i;
     EXPECT_STREQ(r.accs[1].accCode, "Z");
-    EXPECT_EQ(r.accs[1].states[0], 1332);
+    EXPECT_EQ(+r.accs[1].states[0], 1332);
     EXPECT_STREQ(r.accs[5].internalHierarchy, "X");
     EXPECT_EQ(r.accs[5].accCode[0], '\0');
     EXPECT_EQ(lines(r.refs, ref), (Lines{
@@ -135,8 +135,8 @@ TEST_F(ModuleResults, AListBelowItsCountIsLeftAsItWas)
     r.Allocate(sizes);
     r.capacities[3] = short(r.out[3] - 1);
     ASSERT_EQ(r.Repeat(), 300);
-    for (const CatxCaractEntry& c : r.caracts) EXPECT_EQ(c.id, 0x7777) << "untouched";
-    EXPECT_EQ(r.models[0].internalId, 2) << "the other lists are filled";
+    for (const CatxCaractEntry& c : r.caracts) EXPECT_EQ(+c.id, 0x7777) << "untouched";
+    EXPECT_EQ(+r.models[0].internalId, 2) << "the other lists are filled";
     EXPECT_STREQ(r.refs[2].code, "SY-1");
     EXPECT_EQ(r.out[3], 7);
 
@@ -206,7 +206,7 @@ TEST_F(ModuleResults, ModelDataOfANewConsultationBySettings)
         r.FromModId(c.code, 2);
         ASSERT_FALSE(logic.received.empty());
         EXPECT_EQ(logic.last().at(0), c.header) << c.code;
-        EXPECT_EQ(r.block.qtyVisibility, c.qtyVis);
+        EXPECT_EQ(+r.block.qtyVisibility, c.qtyVis);
     }
     ASSERT_EQ(CATX_CstrSetCatVis("C2", 1241), 0);
     ResultBuffers hidden;
@@ -393,8 +393,8 @@ TEST_F(ModuleResults, SymbolModeKeepsWhatDoesNotComeFromTheCatalogue)
     EXPECT_FALSE(task()->IsSymbolMode());
     // Kept first: the variable above 500, the entries of positions S and X.
     EXPECT_EQ(big.out[1], 1 + 3);
-    EXPECT_EQ(big.varCalc[0].id, 600);
-    EXPECT_EQ(big.varCalc[1].id, 1);
+    EXPECT_EQ(+big.varCalc[0].id, 600);
+    EXPECT_EQ(+big.varCalc[1].id, 1);
     EXPECT_EQ(big.out[2], 2 + 6);
     EXPECT_STREQ(big.models[0].internalHierarchy, "S");
     EXPECT_STREQ(big.models[1].internalHierarchy, "X");
@@ -405,7 +405,7 @@ TEST_F(ModuleResults, SymbolModeKeepsWhatDoesNotComeFromTheCatalogue)
     EXPECT_EQ(big.out[5], 1 + 3);
     EXPECT_STREQ(big.refs[0].code, "SY-1");
     EXPECT_STREQ(big.block.catName, "Kept block") << "the previous block";
-    EXPECT_EQ(big.block.versionYear, 2026);
+    EXPECT_EQ(+big.block.versionYear, 2026);
 
     // Outside symbol mode the update keeps nothing.
     std::copy(r.in, r.in + 7, big.in);

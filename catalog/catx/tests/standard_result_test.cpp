@@ -77,9 +77,9 @@ TEST_F(StandardResults, ImposedAttributesGoInAndTheSessionsComeOutAsTheEighthLis
     EXPECT_EQ(task()->GetQtyVis(), 1372);
     EXPECT_EQ(r.out[7], 3);
     EXPECT_EQ(r.out[2], 6);
-    EXPECT_EQ(r.models[5].internalId, 19) << "the maker lists are written";
-    EXPECT_EQ(r.standards[0].valAttrId, 2) << "the value id found is written into the caller's entry";
-    EXPECT_EQ(r.standards[1].valAttrId, 0);
+    EXPECT_EQ(+r.models[5].internalId, 19) << "the maker lists are written";
+    EXPECT_EQ(+r.standards[0].valAttrId, 2) << "the value id found is written into the caller's entry";
+    EXPECT_EQ(+r.standards[1].valAttrId, 0);
     const Lines& data = logic.last();
     EXPECT_EQ(data[0], "header ASI [] 2 ihm 1 qty 3/1 help 2 vis 2 start 9/3 symb 0");
     EXPECT_EQ(data[1], "name 0 9 []");
