@@ -4,6 +4,7 @@
 
 #include "additional_catalogue.h"
 #include "catx/catx_app.h"
+#include "model_work.h"
 
 #include <blobex/blobex.h>
 #include <prdx/prdx.h>
@@ -46,7 +47,7 @@ void CAdminTask::freeSessionData()
     m_heritChars.Free();
     m_heritVars.clear();
     // The model session belongs to the model logic, which ends it with its own call.
-    m_pModelSession = nullptr;
+    FreeModelWork();
     m_textBuffer1.Free();
     m_textBuffer2.Free();
     m_refEntries.Free();

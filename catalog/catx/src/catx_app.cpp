@@ -1,6 +1,9 @@
 // The application object: the registry of tasks, the caller's window and the wait cursor.
 #include "catx/catx_app.h"
 
+#include "catx/catx_model_logic.h"
+
+
 CCatxApp::CCatxApp() : CWinApp("CATX") {}
 
 CCatxApp::~CCatxApp()
@@ -49,4 +52,39 @@ CCatxWait::CCatxWait()
 CCatxWait::~CCatxWait()
 {
     if (CCatxApp* app = catxApp()) app->EndWait();
+}
+
+namespace {
+
+LONG noSession(DWORD, HWND, const ExtModelState*) { return -1; }
+LONG noResult(DWORD, ExtModelResult** result)
+{
+    if (result != nullptr) *result = nullptr;
+    return -1;
+}
+LONG noEnd(DWORD) { return 0; }
+
+// The model external logic's own exports, its library loaded by name at the first
+// consultation and kept until the process ends (a process that never consults a model
+// does not load it). Without it every model session fails.
+const CatxModelLogic& ownModelLogic()
+{
+    static const CatxModelLogic logic = [] {
+        CatxModelLogic own = {noSession, noResult, noEnd};
+        HMODULE library = LoadLibrary("MODDSP.DLL");
+        if (library == NULL) return own;
+        auto init = reinterpret_cast<decltype(own.initMod)>(GetProcAddress(library, "QMAD_InitMod"));
+        auto result = reinterpret_cast<decltype(own.getCurModRes)>(GetProcAddress(library, "QMAD_GetCurModRes"));
+        auto end = reinterpret_cast<decltype(own.endMod)>(GetProcAddress(library, "QMAD_EndMod"));
+        if (init != nullptr && result != nullptr && end != nullptr) own = {init, result, end};
+        return own;
+    }();
+    return logic;
+}
+
+} // namespace
+
+const CatxModelLogic& CCatxApp::GetModelLogic() const
+{
+    return m_pModelLogic != nullptr ? *m_pModelLogic : ownModelLogic();
 }

@@ -104,7 +104,13 @@ const ExportOrdinal ordinals[] = {
     {1804, "CATX_StdInqAttr"},
     {1805, "CATX_StdInqAttrInfo"},
     {1806, "CATX_StdInqAttrVal"},
+    {1850, "CATX_StdRepeatModRes"},
+    {1851, "CATX_StdUpdateModRes"},
+    {1852, "CATX_StdGetModResFromModId"},
     {1853, "CATX_StdGetModFromEpm"},
+    {1855, "CATX_StdRepeatModFamAttrRes"},
+    {1857, "CATX_StdXMLUpdateModRes"},
+    {1858, "CATX_StdGetModResXML"},
     {1856, "CATX_StdInqCstrMod"},
     // Symbol catalogue.
     {1600, "CATXSYMB_InqModCombi"},
@@ -113,6 +119,7 @@ const ExportOrdinal ordinals[] = {
     {1603, "CATXSYMB_InqRefLib"},
     {1604, "CATXSYMB_SetCatState"},
     {1605, "CATXSYMB_InqCatState"},
+    {1606, "CATXSYMB_UpdateModRes"},
     {1607, "CATXSYMB_SetHerit"},
     {1608, "CATXSYMB_DelHerit"},
     // Additional catalogue.

@@ -11,9 +11,15 @@
 #include "catx/res_bloc_mod.h"
 
 #include <afxcoll.h>
+#include <qryset/ext_model.h>
 
 #include <memory>
 #include <vector>
+
+namespace catx {
+class ModelWork;
+}
+struct CatxResultArrays;
 
 // Database states of a task.
 #define CATX_DBMS_READ 1000
@@ -206,9 +212,32 @@ public:
     std::vector<CHeritageStore::PackedVariable>& GetHeritVarBuffer() { return m_heritVars; }
     // Packs the store's entries of (key, catalogue) into the two heritage buffers.
     void PackHeritage(LPCSTR key, LPCSTR catalogue);
-    // Model session of the model logic (ended by its owner), text buffers, model path.
-    void* GetModelSession() const { return m_pModelSession; }
-    void SetModelSession(void* session) { m_pModelSession = session; }
+    // The model consultation: the model work (the model data of eleven buffers and what the
+    // result keeps of an update) and the result of the model session. Renewing frees the
+    // previous work; freeing ends a model session through the model logic first.
+    catx::ModelWork* GetModelWork() const { return m_pModelWork.get(); }
+    catx::ModelWork& RenewModelWork();
+    void FreeModelWork();
+    ExtModelResult* GetModelSession() const { return m_pModelSession; }
+    void SetModelSession(ExtModelResult* session) { m_pModelSession = session; }
+    // Symbol mode: on while a symbol-mode update runs.
+    BOOL IsSymbolMode() const { return m_bSymbolMode; }
+    void SetSymbolMode(BOOL on) { m_bSymbolMode = on; }
+    // The hierarchy of a catalogue or chapter (empty for the whole catalogue) into the
+    // hierarchy reader; the reference information of one part number of 18 bytes or less.
+    short LoadHierBloc(LPCSTR catalogue, LPCSTR chapter) { return LoadHier(catalogue, chapter); }
+    short InqRefInfo(LPCSTR catalogue, LPCSTR chapter, LPCSTR reference, WORD mode);
+    // A model session of the model `model` of the catalogue or chapter `code`, its result
+    // written through the result group of the maker exports (304: the model logic ended
+    // without a result, the caller may let the user choose again).
+    short RunModelConsultation(HWND parent, LPCSTR code, WORD model, LPCSTR heritKey, const short* capacities,
+                               short* outCounts, CatxModelBlock* block, CatxHierEntry* hier,
+                               CatxVarCalcEntry* varCalc, CatxModelEntry* models, CatxCaractEntry* caracts,
+                               CatxAccEntry* accs, CatxRefEntry* refs, CatxSeventhEntry* seventh);
+    // The standard module result of model `model` of `code`, updated from the in-lists of
+    // the arrays (the eight lists), with their standard attributes imposed.
+    short ComputeStdModRes(HWND parent, LPCSTR code, WORD model, LPCSTR heritKey, const CatxResultArrays& arrays);
+    // Text buffers.
     CTaskBuffer& GetTextBuffer(int index) { return index == 0 ? m_textBuffer1 : m_textBuffer2; }
     // The three symbol-catalogue arrays: objects owned by the task.
     CObArray& GetSymbolArray(int index) { return m_symbolArrays[index]; }
@@ -257,7 +286,9 @@ private:
     CHeritageStore m_heritage;
     CTaskBuffer m_heritChars{4};
     std::vector<CHeritageStore::PackedVariable> m_heritVars;
-    void* m_pModelSession = nullptr;
+    ExtModelResult* m_pModelSession = nullptr;
+    std::unique_ptr<catx::ModelWork> m_pModelWork;
+    BOOL m_bSymbolMode = FALSE;
     CTaskBuffer m_textBuffer1{100};
     CTaskBuffer m_textBuffer2{100};
     char m_textPairs[10][32 + 16] = {};

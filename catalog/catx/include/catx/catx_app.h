@@ -7,6 +7,7 @@
 #include <afxwin.h>
 
 class CCatxConsultDialogs;
+struct CatxModelLogic;
 
 class BUSPLAN_EXPORT CCatxApp : public CWinApp {
 public:
@@ -32,10 +33,16 @@ public:
     CCatxConsultDialogs* GetConsultDialogs() const { return m_pDialogs; }
     void SetConsultDialogs(CCatxConsultDialogs* dialogs) { m_pDialogs = dialogs; }
 
+    // The model external logic the model consultations run on (its three exports unless
+    // another is set; null sets them back).
+    const CatxModelLogic& GetModelLogic() const;
+    void SetModelLogic(const CatxModelLogic* logic) { m_pModelLogic = logic; }
+
 private:
     CAdminGen* m_pAdminGen = nullptr;
     CWnd m_callerWindow;
     CCatxConsultDialogs* m_pDialogs = nullptr;
+    const CatxModelLogic* m_pModelLogic = nullptr;
 };
 
 // The library's application object while it is loaded (null otherwise).
