@@ -81,7 +81,7 @@ void CDocFolio::AdoptFolio(WORD folio) {
 
 // A read sheet is taken only with its drawing and, when the caller asks for the work
 // rectangle, only when its title block gives one: a failure leaves the document as it was.
-template <typename WorkStep> BOOL CDocFolio::ReadFolio(HFILE file, WorkStep workStep) {
+BOOL CDocFolio::ReadFolio(HFILE file, const std::function<bool(WORD folio)>& workStep) {
     const WORD folio = FL_FolFicRst(nullptr, file, TRUE, nullptr, nullptr);
     if (folio == 0)
         return FALSE;

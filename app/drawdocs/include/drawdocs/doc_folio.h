@@ -10,6 +10,8 @@
 
 #include <afxcoll.h>
 
+#include <functional>
+
 class CDocFolio : public CDocSketch {
 public:
     CDocFolio();
@@ -111,7 +113,7 @@ protected:
     // Reads a sheet with its drawing from the file's position into a new sheet; only when
     // the whole read succeeded does it replace the document's sheet and drawing. The work
     // rectangle step runs before the replacement, on the new sheet.
-    template <typename WorkStep> BOOL ReadFolio(HFILE file, WorkStep workStep);
+    BOOL ReadFolio(HFILE file, const std::function<bool(WORD folio)>& workStep);
     // Replaces the document's sheet (and drawing) by a sheet already read.
     void AdoptFolio(WORD folio);
     // Installs the callbacks of both masks on the document's sheet.
