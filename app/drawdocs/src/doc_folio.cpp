@@ -181,8 +181,10 @@ HMETAFILE CDocFolio::GetMetaFile(int selectionOnly) {
     if (HDC meta = CreateMetaFile(nullptr); meta != nullptr) {
         SetWindowOrgEx(meta, frame.left - 5, frame.top + 5, nullptr);
         SetWindowExtEx(meta, frame.right - frame.left + 15, frame.bottom - frame.top - 15, nullptr);
-        if (m_bLogicVisible)
-            FL_GraReDrawRect(meta, source, 1, &m_rectWork);
+        if (m_bLogicVisible) {
+            RECT work = m_rectWork; // the sheet library empties the rectangle it draws
+            FL_GraReDrawRect(meta, source, 1, &work);
+        }
         const WORD drawing = WORD(FL_FolGetSketch(source));
         if (m_bVisible && drawing != 0 && !EG_IsObjectNull(drawing)) {
             if (WORD compact = EG_CreateCompactModel(drawing, 0); compact != 0) {

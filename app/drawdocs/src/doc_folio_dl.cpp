@@ -174,8 +174,10 @@ BOOL CDocFolioDl::PrintPage(HDC hdc, RECT* area, LPARAM pageWord, DWORD word) {
 
     SetWindowOrgEx(hdc, column * m_nPageWidth - cell.left, height - row * m_nPageHeight - cell.top, nullptr);
     CDocSketch::Paint(hdc, area, pageWord);
-    if (m_bLogicVisible)
-        FL_GraReDrawRect(hdc, m_wFolio, 10, &page);
+    if (m_bLogicVisible) {
+        RECT drawn = page; // the sheet library empties the rectangle it draws
+        FL_GraReDrawRect(hdc, m_wFolio, 10, &drawn);
+    }
     const RECT& work = m_rectWork;
     const RECT strips[4] = {{work.left, work.top, page.left, work.bottom},
                             {page.left, work.top, page.right, page.top},

@@ -85,7 +85,8 @@ BOOL CDocFolio::CopySelection(HDC hdc) {
                 EG_FreeSketch(compact);
             }
         }
-        FL_GraReDrawRect(meta, copy, 1, &m_rectWork);
+        RECT work = m_rectWork; // the sheet library empties the rectangle it draws
+        FL_GraReDrawRect(meta, copy, 1, &work);
         if (HMETAFILE metafile = CloseMetaFile(meta); metafile != nullptr) {
             const RECT extent = clipboard_picture::ToHimetric(hdc, selection, true);
             clipboard_picture::GiveMetafilePicture(metafile, extent.right - extent.left, extent.top - extent.bottom,
