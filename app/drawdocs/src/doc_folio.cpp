@@ -5,11 +5,23 @@
 #include "folio_support.h"
 
 #include <sketch/sketch.h>
+#include <toolbelt/toolbelt.h>
 #include <tracer/tracer.h>
 
 #include <cstring>
 
 using namespace folio_support;
+
+std::string folio_support::LibraryPath(const char* path) {
+    if (path == nullptr)
+        return std::string();
+    if (path[0] == '/')
+        return std::string(path);
+    std::string joined(std::strlen(path) + 1, '\0');
+    QO_catdir(joined.data(), path);
+    joined.resize(std::strlen(joined.c_str()));
+    return joined;
+}
 
 CDocFolio::CDocFolio()
     : m_wFolio(FL_FolCreate(0, 0)), m_bLogicVisible(TRUE), m_bLogicActive(TRUE), m_wStandardState(0),

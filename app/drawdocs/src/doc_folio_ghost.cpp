@@ -166,7 +166,8 @@ LONG CDocFolio::AddGhost(const POINT* point, CPointArray* area) {
     POINT at = *point;
     AdjustPoint(&at);
     int count = 0;
-    if (FL_LstStdGetDef(m_wFolio, &count, nullptr) != 0)
+    int perKind[7] = {};
+    if (FL_LstStdGetDef(m_wFolio, &count, perKind) != 0)
         return FALSE;
     FL_GraStdDeplac(m_wFolio, &at);
     RECT placed = kZeroRect;

@@ -7,8 +7,6 @@
 
 #include "folio_support.h"
 
-#include <toolbelt/toolbelt.h>
-
 using namespace folio_support;
 
 namespace {
@@ -65,9 +63,7 @@ BOOL CDocFolio::CreateStandardObject(WORD code, WORD* mode, const char* libraryF
         next = code == 63497 ? 7 : 9;
         break;
     case 63490: {
-        char path[MAX_PATH] = {};
-        QO_catdir(path, GetSelectedSymbolLibrary().c_str());
-        LibraryFile library(path);
+        LibraryFile library(LibraryPath(GetSelectedSymbolLibrary().c_str()).c_str());
         char name[16] = {};
         if (!library || BG_SymGetDef(library.handle(), GetSelectedSymbol(), name, nullptr, nullptr, nullptr, nullptr,
                                      nullptr) != 0)
@@ -142,7 +138,10 @@ BOOL CDocFolio::ValidateNewStandard(CPointArray* area) {
 BOOL CDocFolio::PushStandard(LONG x, LONG y, WORD* mode, CPointArray* area, LONG* result) {
     if (result != nullptr)
         *result = 1;
-    if (FL_EdtStdNewMov(m_wFolio, nullptr) != 0) {
+    // No creation is under way when the standard list is empty or the sheet library says so.
+    int count = 0;
+    int perKind[7] = {};
+    if (FL_LstStdGetDef(m_wFolio, &count, perKind) != 0 || count == 0 || FL_EdtStdNewMov(m_wFolio, nullptr) != 0) {
         if (result != nullptr)
             *result = 0;
         return TRUE;

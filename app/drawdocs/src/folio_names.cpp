@@ -7,11 +7,11 @@
 #include "drawdocs/decor_names.h"
 #include "drawdocs/doc_folio_dl.h"
 #include "drawdocs/doc_names.h"
+#include "folio_support.h"
 #include "name_cells.h"
 
 #include <bpres_drawdocs_sheet_ids.h>
 #include <symlib/symlib.h>
-#include <toolbelt/toolbelt.h>
 
 #include <iterator>
 #include <new>
@@ -137,9 +137,7 @@ ActionStatus* Nothing() { return ActionReussie(); }
 ActionStatus* SelectFdp(MonitorCell library, MonitorCell answer) {
     if (library == 0 || answer == 0)
         return ActionEchouee();
-    char path[MAX_PATH] = {};
-    QO_catdir(path, As<const char>(library));
-    WORD handle = BG_BibFicRst(path, 0, nullptr);
+    WORD handle = BG_BibFicRst(folio_support::LibraryPath(As<const char>(library)).c_str(), 0, nullptr);
     if (handle == 0)
         return ActionEchouee();
     char caption[256] = {};

@@ -7,6 +7,8 @@
 #include <sheetset/sheetset.h>
 #include <symlib/symlib.h>
 
+#include <string>
+
 namespace folio_support {
 
 constexpr RECT kZeroRect{0, 0, 0, 0};
@@ -50,6 +52,10 @@ public:
 private:
     WORD handle_;
 };
+
+// The library file a palette's path names: the path without its leading backslashes (a
+// path from the root of the current drive); a host path from the root ("/...") stays whole.
+std::string LibraryPath(const char* path);
 
 // A LONG default of the library symbol's attribute; false when missing or of another type.
 inline bool ReadLongDefault(DWORD library, DWORD symbol, const char* name, LONG* out) {
