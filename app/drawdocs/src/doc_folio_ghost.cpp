@@ -107,7 +107,8 @@ BOOL CDocFolio::ReadClipboard(LPARAM area) {
     if (pasted == 0)
         return FALSE;
     m_wStandardState = kFromClipboard;
-    FL_LstStdGetFol(m_wFolio, pasted, &reference, nullptr);
+    RECT taken = kZeroRect;
+    FL_LstStdGetFol(m_wFolio, pasted, &reference, &taken);
     FL_FolDelete(pasted, TRUE);
     CDocSketch::DestroyGhost();
     return TRUE;
@@ -149,7 +150,8 @@ BOOL CDocFolio::ReadGhost(LPARAM fileName) {
     POINT reference{};
     const WORD read = FL_FolFicRst(nullptr, file, FALSE, &reference, nullptr);
     if (read != 0) {
-        FL_LstStdGetFol(m_wFolio, read, &reference, nullptr);
+        RECT taken = kZeroRect;
+        FL_LstStdGetFol(m_wFolio, read, &reference, &taken);
         FL_FolDelete(read, TRUE);
         CDocSketch::DestroyGhost();
         m_wStandardState = kFromClipboard;

@@ -15,6 +15,9 @@ constexpr WORD kRotationPending = 1;
 constexpr DWORD kStandardDrawing = 31;
 constexpr BYTE kNextRotation = 255;
 const POINT kOrigin{0, 0};
+// The byte a symbol was created with (library symbol, black box, cross-reference...): the
+// copy of a placed symbol is created with the same.
+constexpr WORD kSymbolKindField = 68;
 
 // The single entity of the standard list, 0 when it holds none or several.
 DWORD SingleStandard(WORD folio) {
@@ -191,13 +194,13 @@ BOOL CDocFolio::PushStandard(LONG x, LONG y, WORD* mode, CPointArray* area, LONG
     case 3: {
         const DWORD symbol = SingleStandard(m_wFolio);
         char name[16] = {};
-        BYTE header[26] = {};
+        BYTE kind = 0;
         if (symbol == 0 || FL_FolSymGetBib(m_wFolio, symbol, name, nullptr, nullptr) != 0)
             return FALSE;
-        FL_FolGetNbytes(m_wFolio, symbol, 65, sizeof header, header);
+        FL_FolGetBYTE(m_wFolio, symbol, kSymbolKindField, &kind);
         if (!ValidateNewStandard(area))
             return FALSE;
-        FL_EdtCreSym(m_wFolio, 0, name, header[25], &point);
+        FL_EdtCreSym(m_wFolio, 0, name, kind, &point);
         // The copy stands at the click point, which the sheet library keeps as the list's
         // position: the clip rectangle is taken from there.
         ClipStandardTo(point);

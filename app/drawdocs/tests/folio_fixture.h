@@ -105,6 +105,7 @@ protected:
         int accepted = 0;
         EXPECT_EQ(FL_EdtValid_New(sheet, &placed, &accepted), 0);
         EXPECT_TRUE(accepted);
+        FL_LstSelRemove(sheet, nullptr);
         return symbol;
     }
     // A connection segment from a to b, inserted.
@@ -114,6 +115,20 @@ protected:
         RECT placed{};
         int accepted = 0;
         EXPECT_LE(FL_EdtValid_New(sheet, &placed, &accepted), 0);
+        FL_LstSelRemove(sheet, nullptr);
+    }
+    // A rectangle of the decor layer, selected.
+    DWORD AddDecor(RECT r) {
+        const DWORD id = EG_CreateRectangle(folio().GetSketch(), nullptr, &r, FALSE);
+        EXPECT_NE(id, 0u);
+        EG_SelectObject(folio().GetSketch(), nullptr, id);
+        return id;
+    }
+    int DecorObjects() {
+        int count = 0;
+        for (DWORD id = 0; (id = EG_GetNextObject(folio().GetSketch(), DWORD(-1), id)) != 0 && count < 100000;)
+            ++count;
+        return count;
     }
     int Count(DWORD kind) const {
         int n = 0;
