@@ -82,7 +82,7 @@ TEST(FolioNameTable, CreationAnswersTheDocumentAsAValue) {
     Named<1>("DocDelete")(Cell(grid));
 }
 
-class FolioNames : public FolioTest {
+class FolioNamesOnASheet : public FolioTest {
 protected:
     void SetUp() override {
         FolioTest::SetUp();
@@ -94,7 +94,7 @@ protected:
     }
 };
 
-TEST_F(FolioNames, LayerFlagsAndStandardThroughTheNames) {
+TEST_F(FolioNamesOnASheet, LayerFlagsAndStandardThroughTheNames) {
     LONG hidden = 0;
     CPointArray area;
     EXPECT_EQ(Named<2>("FolSetLogicVisible")(Cell(&hidden), Cell(&area))->result, 1);
@@ -120,7 +120,7 @@ TEST_F(FolioNames, LayerFlagsAndStandardThroughTheNames) {
               0);
 }
 
-TEST_F(FolioNames, AttributesOnlyWithAPictureOnSuccess) {
+TEST_F(FolioNamesOnASheet, AttributesOnlyWithAPictureOnSuccess) {
     CStringArray names, values;
     CWordArray kinds, aspects;
     HMETAFILE picture = reinterpret_cast<HMETAFILE>(uintptr_t(0x1234));
@@ -140,7 +140,7 @@ TEST_F(FolioNames, AttributesOnlyWithAPictureOnSuccess) {
     EXPECT_EQ(Named<5>("FolSetObjAttributes")(Cell(&names), Cell(&values), Cell(&kinds), Cell(&aspects), 0)->result, 1);
 }
 
-TEST_F(FolioNames, DebugDumpGoesToTheCurrentFolder) {
+TEST_F(FolioNamesOnASheet, DebugDumpGoesToTheCurrentFolder) {
     char previous[MAX_PATH] = {};
     GetCurrentDirectory(sizeof previous, previous);
     ASSERT_TRUE(SetCurrentDirectory(testing::TempDir().c_str()));
@@ -151,7 +151,7 @@ TEST_F(FolioNames, DebugDumpGoesToTheCurrentFolder) {
 }
 
 // The title-block choice: cancelled, the first line, an unreadable library.
-TEST_F(FolioNames, SelectFdpAnswersTheChosenPosition) {
+TEST_F(FolioNamesOnASheet, SelectFdpAnswersTheChosenPosition) {
     DWORD answer = 77;
     std::string caption;
     int lines = 0;
@@ -186,7 +186,7 @@ TEST_F(FolioNames, SelectFdpAnswersTheChosenPosition) {
     EXPECT_EQ(answer, 77u);
 }
 
-class FolioDlNames : public FolioNames {
+class FolioDlNames : public FolioNamesOnASheet {
 protected:
     std::unique_ptr<CDocFolio> MakeDocument() override { return std::make_unique<CDocFolioDl>(FALSE); }
 };
