@@ -184,7 +184,10 @@ void CDecorTextAttribDlg::SelectCells() {
     }
 }
 
+// The rotation edit's change notices of the start read no control: the boxes are not yet
+// three-state and would read a mixed element back as ticked.
 BOOL CDecorTextAttribDlg::OnInitDialog() {
+    m_bCheckingRotation = true;
     CDialog::OnInitDialog();
     for (int i = 0; i < 8; ++i)
         m_cells[i].SubclassDlgItem(IDC_DECOR_FIRST_COLOUR + i, this);
