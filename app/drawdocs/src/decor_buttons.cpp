@@ -165,7 +165,8 @@ void CDecorTextAttribButton::DrawItem(LPDRAWITEMSTRUCT item) {
                             (m_nStyle & 0x800) != 0, 0, OUT_DEFAULT_PRECIS, 18, DEFAULT_QUALITY, FF_SWISS, nullptr);
     HGDIOBJ oldFont = SelectObject(dc, font);
     const int oldMode = SetBkMode(dc, TRANSPARENT);
-    const COLORREF oldColour = SetTextColor(dc, DecorColour(m_nColour));
+    // Light grey is a fill colour only: a text of that code shows white.
+    const COLORREF oldColour = SetTextColor(dc, m_nColour == 103 ? RGB(255, 255, 255) : DecorColour(m_nColour));
     const UINT oldAlign = SetTextAlign(dc, TA_CENTER | TA_TOP);
     const CString label = Label(m_nStyle);
     TextOut(dc, (g.w - 3) / 2 + o, o + (underline ? 0 : 1), label, label.GetLength());
