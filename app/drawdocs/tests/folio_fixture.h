@@ -60,6 +60,8 @@ inline const std::string& LibraryFile() {
         POINT pin{0, 0};
         BG_PtcCreate(library, black, 1, &pin, 0);
         BG_SymCreate(library, "RENVEN", BoxGraphic(RECT{-100, 100, 100, -100}), "Renvoi", 0, 0);
+        BG_SymCreate(library, "LARGE", BoxGraphic(RECT{0, 1000, 2000, 0}), "Deux fois plus large", 0, 0);
+        BG_SymCreate(library, "NOGRAPH", 0, "Sans dessin", 0, 0);
         EXPECT_EQ(BG_BibFicSav(library, file.c_str(), 0), 0u);
         BG_BibDelete(&library);
         return file;
