@@ -212,6 +212,14 @@ HMETAFILE CDocFolio::GetMetaFile(int selectionOnly) {
     return metafile;
 }
 
+BOOL CDocFolio::Undo(CPointArray* area) {
+    if (!CDocSketch::Undo(area))
+        return FALSE;
+    if (m_wFolio != 0)
+        FL_FolSetSketch(m_wFolio, m_hSketch, FALSE);
+    return TRUE;
+}
+
 BOOL CDocFolio::DebugOut() {
     FL_FolPrintAsci(m_wFolio, "DEBUG.OUT", 0);
     return TRUE;

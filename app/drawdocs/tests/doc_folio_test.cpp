@@ -126,6 +126,19 @@ TEST_F(FolioTest, FailedReadsLeaveTheDocumentAsItWas) {
     EXPECT_NE(folio().GetFolio(), 0);
 }
 
+// Undo replaces the drawing: the sheet follows it and paints on.
+TEST_F(FolioTest, UndoKeepsTheSheetOnTheDocumentsDrawing) {
+    Place("SLAVE", POINT{0, 0});
+    folio().BeginUndo(IDS_UNDO_CREATE);
+    AddDecor(RECT{-9000, 9000, -8000, 8000});
+    folio().EndUndo(TRUE, nullptr);
+    ASSERT_TRUE(folio().Undo(nullptr));
+    EXPECT_EQ(WORD(FL_FolGetSketch(sheet)), folio().GetSketch());
+    EXPECT_EQ(DecorObjects(), 0);
+    PaintAll(folio(), canvas);
+    EXPECT_GT(Inked(canvas), 0);
+}
+
 TEST_F(FolioTest, LayerSwitchesKeepAHiddenLayerInactive) {
     Place("SLAVE", POINT{0, 0});
     FL_LstSelPutObj(sheet, FL_FolRecNxt(sheet, 3, 0), nullptr);

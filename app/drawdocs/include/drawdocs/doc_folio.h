@@ -49,6 +49,9 @@ public:
                          const RECT* newRect) override;
     DWORD GroupSelection(CPointArray* area) override;
     BOOL UngroupSelection(CPointArray* area) override;
+    // The drawing-engine document's undo gives the document a new drawing: the sheet is
+    // bound to it, so that the sheet never keeps the drawing undo freed.
+    BOOL Undo(CPointArray* area) override;
     // A new drawing holding both layers (the caller frees it), 0 when there is nothing.
     WORD GetGraphisme() override;
     // A metafile of both layers, or of the selection only (the caller deletes it).
