@@ -3,6 +3,7 @@
 #include "drawdocs/symbol_palette.h"
 
 #include "folio_support.h"
+#include "symbol_pictures.h"
 
 #include <afxpriv.h>
 #include <sketch/sketch.h>
@@ -107,22 +108,27 @@ BOOL CSymbolPalette::Create(CWnd* parent, DWORD style) {
     return TRUE;
 }
 
-BOOL CSymbolPalette::RenderSymbol(CBitmap* bitmap, DWORD graphic) {
-    if (bitmap == nullptr || graphic == 0)
-        return FALSE;
-    HDC screen = ::GetDC(nullptr);
-    const int planes = GetDeviceCaps(screen, PLANES);
-    const int bits = GetDeviceCaps(screen, BITSPIXEL);
-    HDC memory = CreateCompatibleDC(screen);
-    ::ReleaseDC(nullptr, screen);
-    if (memory == nullptr || !bitmap->CreateBitmap(m_nImageWidth, m_nImageHeight, UINT(planes), UINT(bits), nullptr)) {
-        if (memory != nullptr)
-            DeleteDC(memory);
-        return FALSE;
-    }
-    HGDIOBJ old = SelectObject(memory, bitmap->m_hObject);
-    const RECT all{0, 0, m_nImageWidth, m_nImageHeight};
+namespace symbol_pictures {
+
+const ScreenFormat& Screen() {
+    static const ScreenFormat format = [] {
+        HDC screen = ::GetDC(nullptr);
+        ScreenFormat f{GetDeviceCaps(screen, PLANES), GetDeviceCaps(screen, BITSPIXEL)};
+        ::ReleaseDC(nullptr, screen);
+        return f;
+    }();
+    return format;
+}
+
+void FillFace(HDC memory, int width, int height) {
+    SetMapMode(memory, MM_TEXT);
+    SetViewportOrgEx(memory, 0, 0, nullptr);
+    SetWindowOrgEx(memory, 0, 0, nullptr);
+    const RECT all{0, 0, width, height};
     FillRect(memory, &all, GetSysColorBrush(COLOR_BTNFACE));
+}
+
+void DrawPicture(HDC memory, int x, int width, int height, DWORD graphic) {
     SetMapMode(memory, MM_ANISOTROPIC);
     RECT rect{};
     EG_VCompactGetRect(graphic, TRUE, &rect);
@@ -132,33 +138,38 @@ BOOL CSymbolPalette::RenderSymbol(CBitmap* bitmap, DWORD graphic) {
         sw = 10;
     if (sh == 0)
         sh = 10;
-    // The symbol keeps its proportions, centred.
     int mx = 0;
     int my = 0;
     if (sw > sh)
-        my = int((sw - sh) * m_nImageHeight / (2 * sw));
+        my = int((sw - sh) * height / (2 * sw));
     else
-        mx = int((sh - sw) * m_nImageWidth / (2 * sh));
-    SetViewportOrgEx(memory, mx, my, nullptr);
-    SetViewportExtEx(memory, m_nImageWidth - 2 * mx - 1, m_nImageHeight - 2 * my - 1, nullptr);
+        mx = int((sh - sw) * width / (2 * sh));
+    SetViewportOrgEx(memory, x + mx, my, nullptr);
+    SetViewportExtEx(memory, width - 2 * mx - 1, height - 2 * my - 1, nullptr);
     SetWindowOrgEx(memory, rect.left, rect.top, nullptr);
     SetWindowExtEx(memory, int(sw), -int(sh), nullptr);
     EG_VCompactDraw(memory, graphic, 0, DWORD(-1), FALSE, FALSE, nullptr, nullptr, 1.0, 1.0, 0);
-    SelectObject(memory, old);
-    DeleteDC(memory);
-    return TRUE;
 }
 
-BOOL CSymbolPalette::AddSymbolButton(DWORD graphic, DWORD symbol, const CString& toolTip) {
-    CBitmap picture;
-    if (!RenderSymbol(&picture, graphic))
+} // namespace symbol_pictures
+
+
+BOOL CSymbolPalette::RenderSymbol(CBitmap* bitmap, DWORD graphic) {
+    if (bitmap == nullptr || graphic == 0)
         return FALSE;
-    const int image = AddBitmap(&picture, -1);
-    if (image < 0)
+    HDC memory = CreateCompatibleDC(nullptr);
+    if (memory == nullptr ||
+        !bitmap->CreateBitmap(m_nImageWidth, m_nImageHeight, UINT(symbol_pictures::Screen().planes),
+                                UINT(symbol_pictures::Screen().bits), nullptr)) {
+        if (memory != nullptr)
+            DeleteDC(memory);
         return FALSE;
-    SetButtonInfo(image, 0, TBBS_BUTTON, image);
-    m_astrToolTips.Add(toolTip);
-    m_adwSymbols.Add(symbol);
+    }
+    HGDIOBJ old = SelectObject(memory, bitmap->m_hObject);
+    symbol_pictures::FillFace(memory, m_nImageWidth, m_nImageHeight);
+    symbol_pictures::DrawPicture(memory, 0, m_nImageWidth, m_nImageHeight, graphic);
+    SelectObject(memory, old);
+    DeleteDC(memory);
     return TRUE;
 }
 
@@ -171,8 +182,7 @@ BOOL CSymbolPalette::FillFromLibrary(const char* libraryFile) {
     int count = 0;
     for (DWORD s = 0; count < kMaxSymbols && (s = BG_SymGetNxt(library, s)) != 0;)
         ++count;
-    SetButtons(nullptr, count);
-    ResetButtons();
+    PictureStrip strip(*this, count);
     DWORD symbol = 0;
     for (int i = 0; i < count && (symbol = BG_SymGetNxt(library, symbol)) != 0; ++i) {
         char name[16] = {};
@@ -180,8 +190,12 @@ BOOL CSymbolPalette::FillFromLibrary(const char* libraryFile) {
         WORD graphic = 0;
         if (BG_SymGetDef(library, symbol, name, label, &graphic, nullptr, nullptr, nullptr) != 0 || graphic == 0)
             continue;
-        AddSymbolButton(graphic, symbol, CString(name) + " : " + label);
+        if (strip.Add(graphic)) {
+            m_astrToolTips.Add(CString(name) + " : " + label);
+            m_adwSymbols.Add(symbol);
+        }
     }
+    strip.Finish();
     BG_BibDelete(&library);
     return TRUE;
 }

@@ -3,6 +3,8 @@
 // 255 characters.
 #include "drawdocs/symbol_palette.h"
 
+#include "symbol_pictures.h"
+
 #include <symlib/symlib.h>
 #include <win32/crt.h>
 
@@ -117,8 +119,7 @@ BOOL CIndirectSymbolPalette::FillFromLibrary(const char* indirectionFile) {
     }
     if (count == 0)
         return TRUE;
-    SetButtons(nullptr, int(count));
-    ResetButtons();
+    PictureStrip strip(*this, int(count));
     for (const auto& [path, lines] : libraries) {
         WORD library = BG_BibFicRst(path, 0, nullptr);
         if (library == 0)
@@ -134,10 +135,14 @@ BOOL CIndirectSymbolPalette::FillFromLibrary(const char* indirectionFile) {
                 BG_SymGetDef(library, symbol, nullptr, label, nullptr, nullptr, nullptr, nullptr);
                 tip = label;
             }
-            if (AddSymbolButton(graphic, symbol, tip))
+            if (strip.Add(graphic)) {
+                m_astrToolTips.Add(tip);
+                m_adwSymbols.Add(symbol);
                 m_astrLibraries.Add(path);
+            }
         }
         BG_BibDelete(&library);
     }
+    strip.Finish();
     return TRUE;
 }

@@ -43,8 +43,7 @@ public:
     CString m_strLibrary;
 
 protected:
-    // Adds a picture of the graphic and the button that shows it; FALSE when it cannot.
-    BOOL AddSymbolButton(DWORD graphic, DWORD symbol, const CString& toolTip);
+    class PictureStrip;
     afx_msg void OnLButtonUp(UINT flags, CPoint point);
     afx_msg LRESULT OnIdleUpdateCmdUI(WPARAM, LPARAM);
     DECLARE_MESSAGE_MAP()
