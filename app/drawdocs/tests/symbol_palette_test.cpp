@@ -1,11 +1,13 @@
 // Symbol palettes: the picture of a symbol, palettes filled from a library and from an
 // indirection file (every form of its lines), reopening, cascading, titles, the pick and
 // the picked symbol as a drawing.
+#include "drawdocs/decor_buttons.h"
 #include "drawdocs/decor_names.h"
 #include "drawdocs/symbol_palette.h"
 #include "folio_fixture.h"
 
 #include <sketch/sketch.h>
+#include <widgetry/bao_mdi.h>
 
 #include <cctype>
 #include <fstream>
@@ -270,6 +272,35 @@ TEST_F(PaletteTest, ShowingAndHidingEveryPalette) {
     Palette(0)->DestroyWindow();
     EXPECT_EQ(SymbolPalettesAlive(), 0);
     EXPECT_TRUE(OpenSymbolPaletteWindows().empty());
+}
+
+// An attribute button of the tool bar: a new separator at its end, 22 pixels wide, carrying
+// the command, with the button's window on it.
+TEST_F(PaletteTest, AButtonOfTheToolBarTakesANewSeparatorsPlace) {
+    auto* main = new CBaoMDIFrameWnd;
+    ASSERT_TRUE(main->Create(nullptr, "Cadre", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 800, 600)));
+    AfxGetApp()->m_pMainWnd = main;
+    ASSERT_TRUE(main->GetPaletteManager()->CreerBarreOutils(main, "", 0, FALSE));
+    CPaletteToolBar* bar = main->GetPaletteManager()->GetBarreOutils();
+    const int before = bar->GetButtonCount();
+    LONG palette = -1, command = 5123;
+    ActionStatus* made = Named<2>("CreateButtonArrowAttributes")(Cell(&palette), Cell(&command));
+    auto* button = reinterpret_cast<CDecorArrowButton*>(made->value);
+    ASSERT_NE(button, nullptr);
+    ASSERT_NE(button->GetSafeHwnd(), nullptr);
+    EXPECT_EQ(bar->GetButtonCount(), before + 1);
+    EXPECT_EQ(button->GetDlgCtrlID(), 5123);
+    EXPECT_EQ(button->GetParent(), bar);
+    CRect place;
+    bar->GetItemRect(before, &place);
+    CRect window;
+    button->GetWindowRect(&window);
+    bar->ScreenToClient(&window);
+    EXPECT_EQ(window, place);
+    EXPECT_EQ(place.Width(), 22);
+    Named<1>("DestroyButtonArrowAttributes")(Cell(button));
+    AfxGetApp()->m_pMainWnd = frame;
+    main->DestroyWindow();
 }
 
 } // namespace
