@@ -62,7 +62,7 @@ template <size_t N> int ValueOf(const Choice (&table)[N], int radio) {
 
 } // namespace
 
-void LayCellsOut(CWnd& dialog, CWnd* cells, int count) {
+void LayCellsOut(CWnd& dialog, CDecorColorCell* cells, int count) {
     if (count <= 0 || cells[0].GetSafeHwnd() == nullptr)
         return;
     CRect previous;

@@ -51,13 +51,23 @@ std::vector<bool> InkedRows(CBitmap& bitmap, int width, int height) {
     return rows;
 }
 
+// A multiple-document frame whose client has a window menu of its own.
+template <typename Base> class WithWindowMenu : public Base {
+public:
+    BOOL OnCreateClient(LPCREATESTRUCT create, CCreateContext*) override {
+        windowMenu.CreatePopupMenu();
+        return this->CreateClient(create, &windowMenu);
+    }
+    CMenu windowMenu;
+};
+
 class PaletteTest : public DrawingTest {
 protected:
     void SetUp() override {
         DrawingTest::SetUp();
         if (AfxGetApp() == nullptr)
             app = std::make_unique<CWinApp>("drawdocs_palettes");
-        frame = new CMDIFrameWnd;
+        frame = new WithWindowMenu<CMDIFrameWnd>;
         ASSERT_TRUE(frame->Create(nullptr, "Cadre", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 800, 600)));
         AfxGetApp()->m_pMainWnd = frame;
     }
@@ -146,11 +156,11 @@ TEST_F(PaletteTest, ATwoLineTitleKeepsItsSecondLine) {
 }
 
 TEST_F(PaletteTest, APickBeforeAnyEntryCommandSends65535) {
-    class Recorder : public CMDIFrameWnd {
+    class Recorder : public WithWindowMenu<CMDIFrameWnd> {
     public:
         BOOL OnCommand(WPARAM wParam, LPARAM lParam) override {
             commands.push_back(LOWORD(wParam));
-            return CMDIFrameWnd::OnCommand(wParam, lParam);
+            return WithWindowMenu<CMDIFrameWnd>::OnCommand(wParam, lParam);
         }
         std::vector<UINT> commands;
     };
@@ -277,7 +287,7 @@ TEST_F(PaletteTest, ShowingAndHidingEveryPalette) {
 // An attribute button of the tool bar: a new separator at its end, 22 pixels wide, carrying
 // the command, with the button's window on it.
 TEST_F(PaletteTest, AButtonOfTheToolBarTakesANewSeparatorsPlace) {
-    auto* main = new CBaoMDIFrameWnd;
+    auto* main = new WithWindowMenu<CBaoMDIFrameWnd>;
     ASSERT_TRUE(main->Create(nullptr, "Cadre", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 800, 600)));
     AfxGetApp()->m_pMainWnd = main;
     ASSERT_TRUE(main->GetPaletteManager()->CreerBarreOutils(main, "", 0, FALSE));
