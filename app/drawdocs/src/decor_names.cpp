@@ -4,6 +4,8 @@
 // this table does not know is answered by the base document names.
 #include "drawdocs/decor_names.h"
 
+#include "decor_dialog_names.h"
+
 #include "drawdocs/doc_names.h"
 #include "drawdocs/shape_ghosts.h"
 #include "name_cells.h"
@@ -602,6 +604,30 @@ const NameTable& DecorNames() {
         {"CotesOblqGhost", AsNamedFunction<4>(FallbackGhost<&CDocSketch::CotesOblqGhost>), 4},
         {"CotesAnglGhost", AsNamedFunction<3>(CountingGhost<&CDocSketch::CotesAnglGhost>), 3},
         {"RefreshCotesGhost", AsNamedFunction<3>(RefreshMarks<&RedrawDimensionMarks>), 3},
+        // Entries 70 to 92: dialogs, symbol palettes and attribute buttons.
+        {"DlgEditText", AsNamedFunction<2>(decor_dialog_names::DlgEditText), 2},
+        {"DlgEditGlobalAttributes", AsNamedFunction<4>(decor_dialog_names::DlgEditGlobalAttributes), 4},
+        {"DlgEditSelAtt", AsNamedFunction<4>(decor_dialog_names::DlgEditSelAtt), 4},
+        {"DlgEditTxtSelAtt", AsNamedFunction<5>(decor_dialog_names::DlgEditTxtSelAtt), 5},
+        {"DlgEditGlobalTxtAtt", AsNamedFunction<3>(decor_dialog_names::DlgEditGlobalTxtAtt), 3},
+        {"DlgEditArrowAttributes", AsNamedFunction<2>(decor_dialog_names::DlgEditArrowAttributes), 2},
+        {"OpenBib", AsNamedFunction<4>(decor_dialog_names::OpenBib), 4},
+        {"OpenBibIndirect", AsNamedFunction<4>(decor_dialog_names::OpenBibIndirect), 4},
+        {"AfficherBib", AsNamedFunction<1>(decor_dialog_names::AfficherBib), 1},
+        {"SetEntreeBib", AsNamedFunction<1>(decor_dialog_names::SetEntreeBib), 1},
+        {"GetCompactSymbole", AsNamedFunction<0>(decor_dialog_names::GetCompactSymbole), 0},
+        {"CreateButtonAttributes", AsNamedFunction<2>(decor_dialog_names::CreateButtonAttributes), 2},
+        {"SetButtonAttributes", AsNamedFunction<5>(decor_dialog_names::SetButtonAttributes), 5},
+        {"DestroyButtonAttributes", AsNamedFunction<1>(decor_dialog_names::DestroyButtonAttributes), 1},
+        {"RedrawButtonAttributes", AsNamedFunction<1>(decor_dialog_names::RedrawButtonAttributes), 1},
+        {"CreateButtonTextAttributes", AsNamedFunction<2>(decor_dialog_names::CreateButtonTextAttributes), 2},
+        {"SetButtonTextAttributes", AsNamedFunction<3>(decor_dialog_names::SetButtonTextAttributes), 3},
+        {"DestroyButtonTextAttributes", AsNamedFunction<1>(decor_dialog_names::DestroyButtonTextAttributes), 1},
+        {"RedrawButtonTextAttributes", AsNamedFunction<1>(decor_dialog_names::RedrawButtonTextAttributes), 1},
+        {"CreateButtonArrowAttributes", AsNamedFunction<2>(decor_dialog_names::CreateButtonArrowAttributes), 2},
+        {"SetButtonArrowAttributes", AsNamedFunction<2>(decor_dialog_names::SetButtonArrowAttributes), 2},
+        {"DestroyButtonArrowAttributes", AsNamedFunction<1>(decor_dialog_names::DestroyButtonArrowAttributes), 1},
+        {"RedrawButtonArrowAttributes", AsNamedFunction<1>(decor_dialog_names::RedrawButtonArrowAttributes), 1},
         {"GetXCoordOfPoint", AsNamedFunction<3>(CoordinateOfPoint<&POINT::x>), 3},
         {"GetYCoordOfPoint", AsNamedFunction<3>(CoordinateOfPoint<&POINT::y>), 3},
         {"GetPointCoords", AsNamedFunction<3>(GetPointCoords), 3},
@@ -609,8 +635,10 @@ const NameTable& DecorNames() {
         {"CrossRetCursor", AsNamedFunction<2>(CrossRetCursor), 2},
         {"DocSetInfoOnCalque", AsNamedFunction<5>(DocSetInfoOnCalque), 5},
         {"DocGetInfoOnCalque", AsNamedFunction<4>(DocGetInfoOnCalque), 4},
+        {"DlgCalque", AsNamedFunction<4>(decor_dialog_names::DlgCalque), 4},
         {"DocGetCalqueSelection", AsNamedFunction<1>(DocGetCalqueSelection), 1},
         {"DocSetCalqueSelection", AsNamedFunction<2>(DocSetCalqueSelection), 2},
+        {"DlgCalqueDest", AsNamedFunction<1>(decor_dialog_names::DlgCalqueDest), 1},
         {"DocReadBmp", AsNamedFunction<1>(ReadPictureFile<&CDocSketch::ReadBmp>), 1},
         {"DocReadWmf", AsNamedFunction<1>(ReadPictureFile<&CDocSketch::ReadWmf>), 1},
         {"DocSetFactorWmf", AsNamedFunction<1>(SetFactor<&CDocSketch::SetFactorWmf>), 1},

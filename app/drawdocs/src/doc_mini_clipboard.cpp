@@ -140,7 +140,7 @@ BOOL CDocMini::CollerDonnees() {
     return m_aGhostData.GetSize() > 0;
 }
 
-BOOL CDocMini::ReadClipboard(LONG value) {
+BOOL CDocMini::ReadClipboard(LPARAM value) {
     ViderGhostData(TRUE);
     const BOOL withData = CollerDonnees();
     const BOOL drawing = CDocSketch::ReadClipboard(value);

@@ -16,7 +16,7 @@ CDocBas* Document(MonitorCell cell) { return As<CDocBas>(cell); }
 ActionStatus* DocPaint(MonitorCell document, MonitorCell hdc, MonitorCell area, MonitorCell value) {
     if (Document(document) == nullptr)
         return ActionEchouee();
-    Document(document)->Paint(Dc(hdc), As<RECT>(area), Value(value));
+    Document(document)->Paint(Dc(hdc), As<RECT>(area), value);
     return ActionReussie();
 }
 
@@ -125,19 +125,19 @@ ActionStatus* DocCopySelection(MonitorCell hdc) {
 ActionStatus* DocReadClipboard(MonitorCell value) {
     if (activeDocument == nullptr)
         return ActionEchouee();
-    return ActionResultat(activeDocument->ReadClipboard(Value(value)));
+    return ActionResultat(activeDocument->ReadClipboard(value));
 }
 
 ActionStatus* DocWriteSelection(MonitorCell first, MonitorCell second) {
     if (activeDocument == nullptr)
         return ActionEchouee();
-    return ActionResultat(activeDocument->WriteSelection(Value(first), Value(second)));
+    return ActionResultat(activeDocument->WriteSelection(first, second));
 }
 
 ActionStatus* DocReadGhost(MonitorCell value) {
     if (activeDocument == nullptr)
         return ActionEchouee();
-    return ActionResultat(activeDocument->ReadGhost(Value(value)));
+    return ActionResultat(activeDocument->ReadGhost(value));
 }
 
 ActionStatus* DocAddGhost(MonitorCell x, MonitorCell y, MonitorCell area) {

@@ -49,7 +49,7 @@ void CDocSketch::FreeUndo() {
     m_hUndo = 0;
 }
 
-BOOL CDocSketch::Paint(HDC hdc, RECT* area, LONG) {
+BOOL CDocSketch::Paint(HDC hdc, RECT* area, LPARAM) {
     if (!m_bVisible)
         return TRUE;
     POINT origin{};

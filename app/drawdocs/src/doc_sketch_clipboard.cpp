@@ -4,18 +4,15 @@
 // selection to a file or to the clipboard. The caller opens and closes the clipboard.
 #include "drawdocs/doc_sketch.h"
 
+#include "clipboard_picture.h"
+
 #include <sketch/sketch.h>
 #include <toolbelt/geometry.h>
 
 #include <afxwin.h>
 
-namespace {
+namespace clipboard_picture {
 
-const RECT kZeroRect{0, 0, 0, 0};
-
-// The logical rectangle, as the view shows it, in hundredths of a millimetre: converted to
-// device units on the view's context, one pixel added round it, then back under the
-// metric mapping; the view's mapping mode is given back.
 RECT ToHimetric(HDC hdc, RECT rect, bool toOrigin) {
     POINT corners[2] = {{rect.left, rect.top}, {rect.right, rect.bottom}};
     LPtoDP(hdc, corners, 2);
@@ -31,8 +28,6 @@ RECT ToHimetric(HDC hdc, RECT rect, bool toOrigin) {
     return RECT{corners[0].x, corners[0].y, corners[1].x, corners[1].y};
 }
 
-// Hands the metafile to the clipboard as a picture of the given extents (hundredths of a
-// millimetre). The metafile is deleted when the record cannot be made.
 void GiveMetafilePicture(HMETAFILE metafile, LONG xExtent, LONG yExtent, bool emptyFirst) {
     HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_DDESHARE, sizeof(METAFILEPICT));
     if (block == nullptr) {
@@ -57,6 +52,14 @@ void GiveMetafilePicture(HMETAFILE metafile, LONG xExtent, LONG yExtent, bool em
         DeleteMetaFile(metafile);
     }
 }
+
+} // namespace clipboard_picture
+
+namespace {
+
+using namespace clipboard_picture;
+
+const RECT kZeroRect{0, 0, 0, 0};
 
 // A compact model of one picture of the clipboard, scaled by the factor; 0 when the
 // clipboard holds none of that format.
@@ -112,7 +115,7 @@ BOOL CDocSketch::CopySelection(HDC hdc) {
     return TRUE;
 }
 
-BOOL CDocSketch::ReadClipboard(LONG) {
+BOOL CDocSketch::ReadClipboard(LPARAM) {
     FreeGhost();
     if (HANDLE engine = EG_GetClipboardData(); engine != nullptr)
         m_hGhost = EG_ReadMemSketch(HGLOBAL(engine));

@@ -88,9 +88,9 @@ BOOL CDocSketch::SetCompact(WORD drawing) {
 
 void CDocSketch::SetProximity(int value) { EG_ChangeProximity(m_hSketch, BYTE(value)); }
 
-BOOL CDocSketch::WriteSelection(LONG, LONG) { return TRUE; }
+BOOL CDocSketch::WriteSelection(LPARAM, LPARAM) { return TRUE; }
 
-BOOL CDocSketch::ReadGhost(LONG) { return TRUE; }
+BOOL CDocSketch::ReadGhost(LPARAM) { return TRUE; }
 
 WORD CDocSketch::GetGraphisme() { return EG_CopySketch(m_hSketch); }
 

@@ -20,13 +20,13 @@ MonitorCell Cell(const void* p) { return reinterpret_cast<MonitorCell>(p); }
 LONG Result(ActionStatus* status) { return status->result; }
 
 TEST(DecorNameTable, NamesResolveExactlyAndFallBackToTheBaseNames) {
-    EXPECT_EQ(DecorNames().count, 84u) << "entries 1 to 69, 93 to 99, 101, 102 and 104 to 109";
+    EXPECT_EQ(DecorNames().count, 109u);
     for (size_t i = 0; i < DecorNames().count; ++i)
         EXPECT_EQ(GetDecorFunctionByName(DecorNames().entries[i].name), DecorNames().entries[i].function);
     EXPECT_EQ(std::string(DecorNames().entries[0].name), "DocCreateSketch");
     EXPECT_EQ(std::string(DecorNames().entries[DecorNames().count - 1].name), "DocGetFactorBmp");
     EXPECT_EQ(GetDecorFunctionByName("DocPaint"), GetDocBaseFunctionByName("DocPaint"));
-    for (const char* unknown : {"doccreatesketch", "DocCreateSketch ", "", "DlgCalque", "OpenBib"})
+    for (const char* unknown : {"doccreatesketch", "DocCreateSketch ", "", "dlgcalque", "OpenBib2"})
         EXPECT_EQ(GetDecorFunctionByName(unknown), nullptr) << unknown;
     CMainFrame frame;
     EXPECT_EQ(frame.GetAction("DocCreateSketch"), GetDecorFunctionByName("DocCreateSketch"));

@@ -19,7 +19,7 @@ public:
     int serializeCalls = 0;
     std::string read;
 
-    BOOL Paint(HDC, RECT*, LONG) override { return TRUE; }
+    BOOL Paint(HDC, RECT*, LPARAM) override { return TRUE; }
     BOOL New(RECT*, char*) override { return TRUE; }
     BOOL SerializeFile(HFILE file, int mode, RECT*) override {
         ++serializeCalls;
@@ -39,9 +39,9 @@ public:
     BOOL ResizeSelection(int*, int*, const POINT*, CPointArray*) override { return TRUE; }
     BOOL IsClipboardEmpty() override { return TRUE; }
     BOOL CopySelection(HDC) override { return TRUE; }
-    BOOL ReadClipboard(LONG) override { return TRUE; }
-    BOOL WriteSelection(LONG, LONG) override { return TRUE; }
-    BOOL ReadGhost(LONG) override { return TRUE; }
+    BOOL ReadClipboard(LPARAM) override { return TRUE; }
+    BOOL WriteSelection(LPARAM, LPARAM) override { return TRUE; }
+    BOOL ReadGhost(LPARAM) override { return TRUE; }
     LONG AddGhost(const POINT*, CPointArray*) override { return 0; }
     BOOL GetSelectionArea(CPointArray*) override { return TRUE; }
     BOOL HitSelection(const POINT*) override { return FALSE; }

@@ -15,7 +15,9 @@ public:
     CDocBas();
     ~CDocBas() override = default;
 
-    virtual BOOL Paint(HDC hdc, RECT* area, LONG unused) = 0;
+    // The values of Paint, ReadClipboard, WriteSelection and ReadGhost are pointer-sized:
+    // derived documents pass a page word's address, an area or a file name through them.
+    virtual BOOL Paint(HDC hdc, RECT* area, LPARAM value) = 0;
     virtual BOOL New(RECT* work, char* title) = 0;
     // mode 0 reads (work rectangle out), 1 writes, 2 writes without compacting.
     virtual BOOL SerializeFile(HFILE file, int mode, RECT* work) = 0;
@@ -28,9 +30,9 @@ public:
     virtual BOOL ResizeSelection(int* handle, int* withMiddle, const POINT* point, CPointArray* area) = 0;
     virtual BOOL IsClipboardEmpty() = 0;
     virtual BOOL CopySelection(HDC hdc) = 0;
-    virtual BOOL ReadClipboard(LONG unused) = 0;
-    virtual BOOL WriteSelection(LONG first, LONG second) = 0;
-    virtual BOOL ReadGhost(LONG value) = 0;
+    virtual BOOL ReadClipboard(LPARAM value) = 0;
+    virtual BOOL WriteSelection(LPARAM first, LPARAM second) = 0;
+    virtual BOOL ReadGhost(LPARAM value) = 0;
     virtual LONG AddGhost(const POINT* point, CPointArray* area) = 0;
     virtual BOOL SetRectWork(const RECT* rect);
     virtual void SetProximity(int value);

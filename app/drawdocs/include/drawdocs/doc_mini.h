@@ -92,7 +92,7 @@ public:
                          CPointArray* area) override;
     LONG DrawGhostAt(HDC hdc, const POINT* point) override;
     BOOL CopySelection(HDC hdc) override;
-    BOOL ReadClipboard(LONG value) override;
+    BOOL ReadClipboard(LPARAM value) override;
 
     // Overrides of the hooks of CDocBasic.
     BOOL OnPreDelete(CDWordArray& ids) override;

@@ -16,7 +16,7 @@ public:
     ~CDocSketch() override;
 
     // The document base's operations over the engine.
-    BOOL Paint(HDC hdc, RECT* area, LONG unused) override;
+    BOOL Paint(HDC hdc, RECT* area, LPARAM value) override;
     BOOL New(RECT* work, char* title) override;
     BOOL SerializeFile(HFILE file, int mode, RECT* work) override;
     BOOL IsSelectionEmpty() override;
@@ -26,9 +26,9 @@ public:
     BOOL ResizeSelection(int* handle, int* withMiddle, const POINT* point, CPointArray* area) override;
     BOOL IsClipboardEmpty() override;
     BOOL CopySelection(HDC hdc) override;
-    BOOL ReadClipboard(LONG unused) override;
-    BOOL WriteSelection(LONG first, LONG second) override;
-    BOOL ReadGhost(LONG value) override;
+    BOOL ReadClipboard(LPARAM value) override;
+    BOOL WriteSelection(LPARAM first, LPARAM second) override;
+    BOOL ReadGhost(LPARAM value) override;
     LONG AddGhost(const POINT* point, CPointArray* area) override;
     BOOL SetRectWork(const RECT* rect) override;
     void SetProximity(int value) override;
