@@ -152,7 +152,7 @@ void CAsiDocMat::GetAlimentations(CObArray& list) const {
     }
 }
 
-void CAsiDocMat::tousElements(CObArray& list) const {
+void CAsiDocMat::GetTousElements(CObArray& list) const {
     parcourir(m_racine, [&](CAsiDataVueMat* data) { list.Add(data); });
 }
 

@@ -48,7 +48,7 @@ int CAsiDocMat::CalculerResume(CStringArray& out, double variableFactor, double 
     int io[3] = {0, 0, 0};
     double total = 0.0;
     CObArray elements;
-    tousElements(elements);
+    GetTousElements(elements);
     for (int i = 0; i < elements.GetSize(); ++i) {
         auto* e = static_cast<CAsiDataVueMat*>(elements[i]);
         switch (e->m_nType) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "bpres_network_ids.h"
 #include "catalogue_info_fixture.h"
 #include "network/hardware_part.h"
 #include "win32/msgbox.h"
@@ -23,6 +24,9 @@ struct Produit {
     const char* reference = "";
     const char* designation = "";
     const char* texte = "";
+    WORD modele = 100;
+    WORD version = 0;       // the VERSION value index, none when 0
+    bool filNoir = false;   // fed from the black auxiliary cable
 };
 
 // A box shown during a test: its text and style; the answers given in turn (IDOK without).
@@ -69,9 +73,11 @@ protected:
         e->m_nType = p.type;
         std::vector<Caract> caracts = {{6, 1, currentText(p.courant)}, {7, 1, currentText(p.constant)}};
         if (*p.profil) caracts.push_back({5, 1, p.profil});
+        if (p.version) caracts.push_back({4, p.version, "V"});
+        if (p.filNoir) caracts.push_back({3, 1, "1"});
         std::vector<Part> parts;
         if (*p.reference) parts.push_back({p.reference, p.texte, 1});
-        e->SetChoix(makerChoice({{100, 1, "A", p.designation}}, caracts, parts), TRUE);
+        e->SetChoix(makerChoice({{p.modele, 1, "A", p.designation}}, caracts, parts), TRUE);
         e->m_strProfil = p.profil;
         return e;
     }

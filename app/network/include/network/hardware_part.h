@@ -45,6 +45,8 @@ public:
     void GetEsclaves(CObArray& list) const;
     void GetAlimentations(CObArray& list) const;
     int GetDescendants(CAsiData* element, CObArray& list) const;
+    // Every element of the tree, in tree order.
+    void GetTousElements(CObArray& list) const;
     int ExporterEsclaves(CStdioFile& file) const;
     int CalculerResume(CStringArray& out, double variableFactor, double globalFactor) const;
     void Serialize(CArchive& ar) override;
@@ -61,7 +63,6 @@ public:
 private:
     CNoeudMat* chercher(const CAsiData* element, CNoeudMat** parent = nullptr) const;
     void reconstruireAdresses(CArchive& ar);
-    void tousElements(CObArray& list) const;
 
     CNoeudMat m_racine;
     CTableAdresses* m_pTableAdresses = nullptr;

@@ -92,7 +92,8 @@ protected:
         ASSERT_TRUE(blobexsamples::buildSampleCatalogues({BLOBEX_SAMPLE_DATA, BLOBEX_SCHEMA_DIR, BLOBEX_ARTICLE_SCHEMA},
                                                          folder, error))
             << error;
-        std::ofstream(windowsFolder() + "/CATX.INI") << "[TEST]\r\nPATH=" << folder << "\r\n";
+        std::ofstream(folder + "/catx.res") << "[CATX]\r\n";
+        std::ofstream(windowsFolder() + "/CATX.INI") << "[TEST]\r\nPATH=" << folder << "\r\nRESSOURCE=catx.res\r\n";
         ASSERT_EQ(CATX_CtrlOpenTask("TEST"), 0);
         ASSERT_EQ(CATX_CtrlActivDbms(1001), 0);
         ASSERT_EQ(CATX_CatConnectInt(NULL, 1140, "", 102, (folder + "/asi").c_str(), 1120, 0), 0);
