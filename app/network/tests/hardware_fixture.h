@@ -86,6 +86,11 @@ protected:
         texts.push_back(std::make_unique<std::string>(std::to_string(value)));
         return texts.back()->c_str();
     }
+    static std::vector<std::string> messages() {
+        std::vector<std::string> out;
+        for (auto& box : BoxRecorder::boxes()) out.push_back(box.first);
+        return out;
+    }
     static std::string message(UINT id) {
         CString text;
         text.LoadString(id);

@@ -101,11 +101,6 @@ protected:
         EXPECT_EQ(t.GetNbA(), a);
         EXPECT_EQ(t.GetNbB(), b);
     }
-    std::vector<std::string> messages() const {
-        std::vector<std::string> out;
-        for (auto& box : BoxRecorder::boxes()) out.push_back(box.first);
-        return out;
-    }
 
     CWnd host;
     CTreeCtrl tree;
