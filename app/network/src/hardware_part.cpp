@@ -2,6 +2,8 @@
 // the views their lists, and the consumption factors.
 #include "network/hardware_part.h"
 
+#include "hardware_walk.h"
+
 #include "network/app_profile.h"
 #include "network/asi_data.h"
 
@@ -14,14 +16,7 @@ bool estEsclave(const CAsiData* data) {
     return data && (data->m_nType == kTypeEsclave || data->m_nType == kTypeAsiTiers || data->m_nType == kTypeRepActif);
 }
 
-// Depth first, a node's element before its children; a bounded walk over an owned tree.
-template <class Visit> void parcourir(const CNoeudMat& node, Visit visit) {
-    for (POSITION pos = node.m_listeEnfants.GetHeadPosition(); pos;) {
-        const auto* child = static_cast<const CNoeudMat*>(node.m_listeEnfants.GetNext(pos));
-        if (child->m_pData) visit(child->m_pData);
-        parcourir(*child, visit);
-    }
-}
+template <class Visit> void parcourir(const CNoeudMat& node, Visit visit) { network::parcourirNoeuds(node, visit); }
 
 int compterEsclaves(const CNoeudMat& node) {
     int count = estEsclave(node.m_pData) ? 1 : 0;

@@ -1,12 +1,22 @@
 // What the hardware part tells of the network as text: the slave list (addresses, part
 // numbers, profiles, names and cycle times) and the nine summary strings of the network.
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "network/asi_data.h"
 #include "network/catalogue_info.h"
 #include "network/hardware_part.h"
 
+#include "hardware_walk.h"
+
 namespace {
+
+struct CodeIO {
+    BOOL lu = FALSE;
+    BOOL analogique = FALSE;
+    WORD entrees[3] = {0, 0, 0};
+};
 
 CString joindre(const CStringArray& texts, const char* separator) {
     CString out;
@@ -47,10 +57,10 @@ int CAsiDocMat::CalculerResume(CStringArray& out, double variableFactor, double 
     int segments = 1, slaves = 0, analog = 0;
     int io[3] = {0, 0, 0};
     double total = 0.0;
-    CObArray elements;
-    GetTousElements(elements);
-    for (int i = 0; i < elements.GetSize(); ++i) {
-        auto* e = static_cast<CAsiDataVueMat*>(elements[i]);
+    std::unordered_map<std::string, CodeIO> codes;
+    const CodeIO* lastCode = nullptr;
+    const CString* lastProfile = nullptr;
+    network::parcourirNoeuds(m_racine, [&](CAsiDataVueMat* e) {
         switch (e->m_nType) {
         case kTypeMaitre: {
             e->GetDesignation(master);
@@ -75,15 +85,23 @@ int CAsiDocMat::CalculerResume(CStringArray& out, double variableFactor, double 
         case kTypeAsiTiers:
         case kTypeRepActif: {
             ++slaves;
-            WORD first = 0, second = 0, third = 0;
-            BOOL analogue = FALSE;
-            if (CInfoCat::GetCodeIO(e, first, second, third, analogue)) {
-                if (analogue) {
+            // The counts depend on the profile alone: each profile is looked up once.
+            if (!lastProfile || *lastProfile != e->m_strProfil) {
+                auto known = codes.find(std::string(LPCTSTR(e->m_strProfil)));
+                if (known == codes.end()) {
+                    CodeIO code;
+                    code.lu = CInfoCat::GetCodeIO(e, code.entrees[0], code.entrees[1], code.entrees[2], code.analogique);
+                    known = codes.emplace(std::string(LPCTSTR(e->m_strProfil)), code).first;
+                }
+                lastCode = &known->second;
+                lastProfile = &e->m_strProfil;
+            }
+            const CodeIO& code = *lastCode;
+            if (code.lu) {
+                if (code.analogique) {
                     ++analog;
                 } else {
-                    io[0] += first;
-                    io[1] += second;
-                    io[2] += third;
+                    for (int k = 0; k < 3; ++k) io[k] += code.entrees[k];
                 }
             }
             total += e->GetCourantConso(variableFactor);
@@ -96,7 +114,7 @@ int CAsiDocMat::CalculerResume(CStringArray& out, double variableFactor, double 
         default:
             break;
         }
-    }
+    });
     total *= globalFactor;
     auto number = [](int n) {
         CString text;

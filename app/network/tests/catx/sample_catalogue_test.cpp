@@ -70,6 +70,11 @@ public:
         }
         return TRUE;
     }
+    short StatutModele(LPCTSTR catalogue, WORD model) override {
+        WORD count = 0;
+        CatxModCaractRecord records[16] = {};
+        return CATX_CstrInqModCaract(catalogue, model, 16, &count, records);
+    }
     BOOL DeclarerHeritages(const BYTE* records, int count) override {
         return CATX_CstrSetHeritCaract("", WORD(count), reinterpret_cast<const CatxHeritCharRecord*>(records)) == 0;
     }
@@ -164,6 +169,27 @@ TEST_F(SampleCatalogueTest, OldPartNumbersAndExtensionLengthsAreCatalogueValues)
     ASSERT_EQ(network::Catalogue().ValeursCaract("ASI", CInfoCat::GetIdCaract("LONG_CABLE"), record, 3), 3);
     EXPECT_EQ(record[0] | record[1] << 8, CInfoCat::GetIdValeur("NULL"));
     EXPECT_STREQ(reinterpret_cast<const char*>(record + 2), "NULL");
+}
+
+TEST_F(SampleCatalogueTest, OldPartNumbersOfTheInterfaceAndItsModel) {
+    const CInfoCat::ParametresVerification settings = CInfoCat::LireParametresVerification();
+    EXPECT_EQ(settings.modeleInterface, 290);
+    EXPECT_EQ(settings.modeleConnecteur, 270);
+    CTacheCatalogue::SetNomTache(settings.tache);
+    CTacheCatalogue guard;
+    CArray<CInfoCat::ValeurAncienne, const CInfoCat::ValeurAncienne&> values;
+    ASSERT_TRUE(CInfoCat::GetValeursAncienneReference(settings, values));
+    ASSERT_EQ(values.GetSize(), 3);
+    const char* old[] = {"Z2-OLD-4I", "Z2-OLD-8", "Z2-OLD-2O"};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(values[i].id, i + 1);
+        EXPECT_EQ(CInfoCat::ExtraireAncienneReference(values[i].texte), old[i]);
+    }
+    // The interface model and the products' models are described; a model the catalogue
+    // does not hold is not.
+    EXPECT_EQ(CInfoCat::VerifierModele(settings.catalogue, settings.modeleInterface), 0);
+    EXPECT_EQ(CInfoCat::VerifierModele(settings.catalogue, 210), 0);
+    EXPECT_NE(CInfoCat::VerifierModele(settings.catalogue, 299), 0);
 }
 
 TEST_F(SampleCatalogueTest, DrawingValueNamesTheCatalogueGraphic) {
