@@ -307,12 +307,9 @@ HTREEITEM CArbreReseau::InsererItem(HTREEITEM item, CAsiDataVueMat* element, int
         parent = m_pArbre->GetParentItem(item);
         HTREEITEM previous = m_pArbre->GetPrevSiblingItem(item);
         after = previous ? previous : TVI_FIRST;
-    } else if (mode != 0) {
-        // Any other mode is an existing item that receives the element.
-        auto* existing = reinterpret_cast<HTREEITEM>(static_cast<INT_PTR>(mode));
-        parent = m_pArbre->GetParentItem(existing);
-        after = existing;
     }
+    // Any other mode: the given item receives the element as its last child (a mode is
+    // never taken for an item handle, which an int cannot hold).
     if (!parent) parent = TVI_ROOT;
     HTREEITEM added = m_pArbre->InsertItem(element->m_strTexteVue, image, image, parent, after);
     if (!added) return nullptr;

@@ -123,3 +123,93 @@ TEST_F(TreeImagesTest, DrawingValuesGetTheirPictureOnce) {
 
 }  // namespace
 }  // namespace networktest
+
+namespace networktest {
+namespace {
+
+// The view's part: the tree's custom-draw notifications go to the controller.
+class DrawingHost : public CWnd {
+public:
+    CArbreReseau* arbre = nullptr;
+    afx_msg void OnCustomDraw(NMHDR* notification, LRESULT* result) {
+        if (arbre) arbre->OnCustomDraw(notification, result);
+    }
+    DECLARE_MESSAGE_MAP()
+};
+BEGIN_MESSAGE_MAP(DrawingHost, CWnd)
+    ON_NOTIFY(NM_CUSTOMDRAW, 200, OnCustomDraw)
+END_MESSAGE_MAP()
+
+int compter(HWND window, const CRect& area, COLORREF colour) {
+    HDC dc = ::GetDC(window);
+    int found = 0;
+    for (int y = area.top; y < area.bottom; ++y)
+        for (int x = area.left; x < area.right; ++x) found += ::GetPixel(dc, x, y) == colour;
+    ::ReleaseDC(window, dc);
+    return found;
+}
+
+TEST_F(TreeImagesTest, TheAddressLineIsDrawnInBlueAndInItsSelectedColour) {
+    DrawingHost drawing;
+    ASSERT_TRUE(drawing.CreateEx(0, AfxRegisterWndClass(0), "", WS_POPUP | WS_VISIBLE, CRect(0, 0, 300, 200), NULL, 0));
+    CTreeCtrl view;
+    ASSERT_TRUE(view.Create(WS_CHILD | WS_VISIBLE | TVS_SHOWSELALWAYS, CRect(0, 0, 300, 200), &drawing, 200));
+    CArbreReseau own(&view);
+    drawing.arbre = &own;
+    CAsiDocMat part;
+    auto* slave = produit({kTypeEsclave, 30, 0, "S-3.F", "ZD-4I"});
+    slave->m_strAdresse = "12";
+    slave->SetLibelle("Vanne");
+    slave->m_strTexteVue = "ZD-4I\n";
+    ASSERT_EQ(part.AjouterNoeud(nullptr, nullptr, nullptr, nullptr, slave), 1);
+    own.Init(&part);
+    HTREEITEM item = own.TrouverItem(own.GetItemRacine(), slave);
+    ASSERT_NE(item, nullptr);
+    view.SetItemHeight(40);
+    CRect text;
+    view.GetItemRect(item, &text, TRUE);
+    const CRect area(text.left, text.top, 300, text.bottom + 30);
+    view.SelectItem(own.GetItemRacine());
+    view.Invalidate();
+    view.UpdateWindow();
+    EXPECT_GT(compter(view.GetSafeHwnd(), area, RGB(0, 0, 0xFF)), 0) << "0xFF0000: the address in blue";
+    EXPECT_TRUE(win32CaptureWindow(drawing.GetSafeHwnd(), "test-output/network_tree_address.png"));
+    view.SelectItem(item);
+    view.Invalidate();
+    view.UpdateWindow();
+    EXPECT_GT(compter(view.GetSafeHwnd(), area, RGB(0x3C, 0xF0, 0xFA)), 0) << "0xFAF03C when selected";
+    EXPECT_EQ(compter(view.GetSafeHwnd(), area, RGB(0, 0, 0xFF)), 0);
+    EXPECT_TRUE(win32CaptureWindow(drawing.GetSafeHwnd(), "test-output/network_tree_address_selected.png"));
+    drawing.arbre = nullptr;
+    view.DestroyWindow();
+    drawing.DestroyWindow();
+}
+
+TEST_F(TreeImagesTest, DragFeedbackShowsTheTarget) {
+    CAsiDataVueMat* active = poser({kTypeRepActif, 20, 0, "S-3.F"});
+    active->m_nNbVoies = 1;
+    CAsiDataVueMat* master = poser({kTypeMaitre, 100, 0, "M3"});
+    HTREEITEM activeItem = arbre->TrouverItem(arbre->GetItemRacine(), active);
+    HTREEITEM masterItem = arbre->TrouverItem(arbre->GetItemRacine(), master);
+    CAsiDataVueMat io;
+    io.m_nType = kTypeNonAsi;
+    CAsiDataVueMat slave;
+    slave.m_nType = kTypeEsclave;
+    arbre->DebutDrag(&slave, CPoint(5, 5), &tree);
+    EXPECT_EQ(arbre->DeplacerDrag(sur(arbre->GetItemRacine()), &slave, &tree), arbre->GetItemRacine());
+    EXPECT_EQ(tree.GetDropHilightItem(), arbre->GetItemRacine());
+    EXPECT_EQ(arbre->DeplacerDrag(sur(masterItem), &slave, &tree), masterItem);
+    EXPECT_EQ(tree.GetDropHilightItem(), nullptr) << "first level: an insert mark, no connector";
+    EXPECT_TRUE(win32CaptureWindow(host.GetSafeHwnd(), "test-output/network_tree_insert_mark.png"));
+    EXPECT_EQ(arbre->DeplacerDrag(sur(activeItem), &io, &tree), activeItem);
+    EXPECT_EQ(tree.GetDropHilightItem(), activeItem);
+    EXPECT_EQ(arbre->m_hCibleDrag, activeItem);
+    EXPECT_EQ(arbre->DeplacerDrag(sur(arbre->GetItemRacine()), &io, &tree), nullptr);
+    EXPECT_EQ(tree.GetDropHilightItem(), nullptr);
+    EXPECT_EQ(arbre->m_hCibleDrag, nullptr);
+    arbre->FinDrag(&tree);
+    EXPECT_EQ(tree.GetDropHilightItem(), nullptr);
+}
+
+}  // namespace
+}  // namespace networktest

@@ -327,3 +327,50 @@ TEST_F(NetworkTreeTest, EmptyTreeHasOneSegment) {
 
 }  // namespace
 }  // namespace networktest
+
+namespace networktest {
+namespace {
+
+// The catalogue keeps the connector's part numbers when asked again: the element suits it.
+class ConnectorHost : public NetworkHost {
+public:
+    short PreparerModification(HWND, CChoixCatalogue&, WORD) override { return 0; }
+};
+
+TEST_F(NetworkTreeTest, DroppingOnAPassiveDistributor) {
+    ConnectorHost connectorHost;
+    network::SetHost(&connectorHost);
+    CAsiDataVueMat* tap = poser({kTypeConnecteur, 0, 0, "", "ZT-M12"});
+    tap->m_nNbVoies = 1;
+    HTREEITEM tapItem = arbre->TrouverItem(arbre->GetItemRacine(), tap);
+    CRect rect;
+    tree.GetItemRect(tapItem, &rect, FALSE);
+    ASSERT_GT(rect.Height(), 11);
+    // The lower part of a distributor with a free channel: its last child, one channel less.
+    auto* below = produit(kEsclave);
+    ASSERT_EQ(deposer(below, CPoint(rect.left + 30, rect.top + 11)), 0);
+    EXPECT_EQ(tree.GetParentItem(arbre->TrouverItem(arbre->GetItemRacine(), below)), tapItem);
+    EXPECT_EQ(tap->m_nNbVoies, 0);
+    CObArray under;
+    doc->GetDescendants(tap, under);
+    ASSERT_EQ(under.GetSize(), 1);
+    EXPECT_EQ(under[0], below);
+    // Without a free channel, and on the upper part, the element goes in front of it.
+    tree.GetItemRect(tapItem, &rect, FALSE);
+    auto* before = produit(kEsclave);
+    ASSERT_EQ(deposer(before, CPoint(rect.left + 30, rect.top + 11)), 0);
+    EXPECT_EQ(tree.GetNextSiblingItem(arbre->TrouverItem(arbre->GetItemRacine(), before)), tapItem);
+    // Under a distributor with no free channel no element is placed in front of another.
+    HTREEITEM target;
+    int mode;
+    EXPECT_FALSE(arbre->GetCibleDepot(sur(arbre->TrouverItem(arbre->GetItemRacine(), below)), target, mode));
+    // Removing the element gives the channel back and keeps the distributor.
+    ASSERT_EQ(retirer(below), 0);
+    EXPECT_EQ(tap->m_nNbVoies, 1);
+    EXPECT_NE(arbre->TrouverItem(arbre->GetItemRacine(), tap), nullptr);
+    EXPECT_EQ(arbre->m_nEsclaves, 1);
+    verifierComptes();
+}
+
+}  // namespace
+}  // namespace networktest
