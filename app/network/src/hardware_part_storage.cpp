@@ -73,7 +73,6 @@ void CAsiDocMat::Serialize(CArchive& ar) {
     delete m_racine.m_pData;
     m_racine.m_pData = nullptr;
     m_nEsclaves = 0;
-    m_pTableAdresses->Initialiser(0);
     try {
         m_racine.lire(ar, 0);
         if (m_racine.m_pData) AfxThrowArchiveException(CArchiveException::badClass, ar.m_strFileName);
@@ -81,9 +80,12 @@ void CAsiDocMat::Serialize(CArchive& ar) {
         ar >> word >> slaves;
         m_dwMot = word;
     } catch (...) {
+        // Nothing of a failed load stays: an empty tree and a free address table.
         while (!m_racine.m_listeEnfants.IsEmpty()) delete static_cast<CNoeudMat*>(m_racine.m_listeEnfants.RemoveHead());
         delete m_racine.m_pData;
         m_racine.m_pData = nullptr;
+        delete m_pTableAdresses;
+        m_pTableAdresses = new CTableAdresses(m_nMaxEsclaves);
         throw;
     }
     reconstruireAdresses(ar);

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "win32/image_loading.h"
+
 #include "bpres_network_ids.h"
 #include "network/app_profile.h"
 #include "network/asi_data.h"

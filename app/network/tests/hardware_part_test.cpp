@@ -345,6 +345,8 @@ TEST_F(HardwarePartTest, DamagedFilesFailTheLoad) {
     CAsiDocMat third;
     EXPECT_EQ(readFailure(deep, [&](CArchive& ar) { third.Serialize(ar); }), CArchiveException::badIndex);
     EXPECT_EQ(third.GetNbEsclaves(), 0);
+    EXPECT_EQ(third.GetTableAdresses()->GetTaille(), 31);
+    EXPECT_EQ(third.GetTableAdresses()->GetNbUtilisees(), 0);
 
     std::vector<BYTE> cut(bytes.begin(), bytes.begin() + bytes.size() / 2);
     CAsiDocMat fourth;

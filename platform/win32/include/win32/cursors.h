@@ -42,7 +42,6 @@
 #define LR_MONOCHROME 0x0001
 #define LR_DEFAULTSIZE 0x0040
 #define LR_SHARED 0x8000
-#define LR_LOADFROMFILE 0x0010
 
 #define ERROR_INVALID_CURSOR_HANDLE 1402L
 #define ERROR_INVALID_ICON_HANDLE 1414L
@@ -65,10 +64,6 @@ HCURSOR WINAPI LoadCursor(HINSTANCE instance, LPCSTR name);
 HICON WINAPI LoadIcon(HINSTANCE instance, LPCSTR name);
 // The module's RT_BITMAP resource as a bitmap of the screen's format; the caller deletes it.
 HBITMAP WINAPI LoadBitmap(HINSTANCE instance, LPCSTR name);
-// Bitmaps only (IMAGE_BITMAP): with LR_LOADFROMFILE `name` is a ".bmp" file (file header,
-// then a packed DIB), else the module's RT_BITMAP resource as LoadBitmap; the size is the
-// image's own (cx and cy are not used). The caller deletes the bitmap.
-HANDLE WINAPI LoadImage(HINSTANCE instance, LPCSTR name, UINT type, int cx, int cy, UINT flags);
 
 // `andBits` and `xorBits` are monochrome rows padded to 16 bits, top row first; an icon's
 // XOR bits may have `planes` x `bitsPixel` bits per pixel.
