@@ -102,6 +102,8 @@ LONG CAsiDataMat::GetCourantConso(double factor) const {
 
 CAsiDataVueMat::CAsiDataVueMat() { MajNbVoies(); }
 
+CAsiDataVueMat::CAsiDataVueMat(const CBasicData* source) : CAsiDataMat(source) { MajNbVoies(); }
+
 void CAsiDataVueMat::Serialize(CArchive& ar) {
     CAsiDataMat::Serialize(ar);
     if (ar.IsStoring())

@@ -19,8 +19,9 @@ constexpr short kRienChoisi = -324;
 constexpr int kTailleHeritage = 72;
 
 // Keeps the AS-i task open around a piece of work.
+// The task is named before the guard opens it (members are made in declaration order).
 struct AsiTask {
-    AsiTask() { CTacheCatalogue::SetNomTache(CInfoCat::GetTacheAsi()); }
+    BOOL named = CTacheCatalogue::SetNomTache(CInfoCat::GetTacheAsi());
     CTacheCatalogue guard;
 };
 

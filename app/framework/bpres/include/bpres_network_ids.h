@@ -30,3 +30,36 @@
 #define IDS_CONFIG_REFERENCES 5037
 #define IDS_CONFIG_COLONNES 5038        // the references grid's columns, tab-separated
 #define IDS_CONFIG_TEXTE_4 5044
+
+// The network tree, its editing rules, its catalogue check and the consumption report.
+#define IDS_PRODUIT_FIL_NOIR 5142        // the product is fed from the black cable
+#define IDS_REFERENCE_INCONNUE 5143      // %1 the part number
+#define IDS_REMPLACER_REFERENCE 5144     // %1 the old, %2 the new part number
+#define IDS_ELEMENTS_RETIRES 5145        // %1 the removed part numbers, one a line
+#define IDS_CONSO_COLONNES 5150
+#define IDS_CONSO_CABLE_JAUNE 6040
+#define IDS_CONSO_CABLE_NOIR 6041
+#define IDS_CONSO_CAPACITE 6043
+#define IDS_CONSO_COURANT_TOTAL 6047
+#define IDS_CONSO_DEMANDE 6049
+#define IDS_CONSO_SEGMENT 6053
+#define IDS_CONNECTEUR_INADAPTE 6061
+#define IDS_SEGMENT_ALIMENTE 6062
+#define IDS_TROP_DE_SEGMENTS 6063
+#define IDS_RETIRER_ALIMENTATION 6064
+#define IDS_MAITRE_PRESENT 6073
+#define IDS_RACINE_RESEAU 6086
+#define IDS_PROFIL_NON_GERE 6099
+#define IDS_RETIRER_ESCLAVE 6101         // %1 the slave's label
+#define IDS_TROP_D_ESCLAVES 6102         // %1 the maximum
+#define IDS_CONVERTIR_ADRESSES 6103
+#define IDS_PLUS_D_ADRESSE 6104
+#define IDS_MONITEUR_ABSENT 6108
+
+#define IDB_ARBRE_VIDE 119
+#define IDB_ARBRE_RALLONGE 121
+#define IDB_ARBRE_DERIVATION 122
+#define IDB_ARBRE_RACINE 124
+#define IDB_ARBRE_NON_ASI 134
+#define IDB_ARBRE_ASI 135
+#define IDB_ARBRE_MODULE 352

@@ -91,6 +91,8 @@ class CAsiDataVueMat : public CAsiDataMat {
     DECLARE_SERIAL(CAsiDataVueMat)
 public:
     CAsiDataVueMat();
+    // A hardware view element made from another element (its channels counted again).
+    explicit CAsiDataVueMat(const CBasicData* source);
     ~CAsiDataVueMat() override = default;
 
     void Serialize(CArchive& ar) override;

@@ -5,6 +5,7 @@
 // answer as with empty files.
 #pragma once
 
+#include <afxtempl.h>
 #include <afxcoll.h>
 
 #include "framework/info_raccord.h"
@@ -144,4 +145,33 @@ public:
     static CString GetReferenceChoix(const CChoixCatalogue* choice);
     static BOOL IsPremierDefautNul();
     static BOOL TesterConnFilNoir(const CBasicData* element);
+
+    // The catalogue check of a stored product, shared by the document at load and the
+    // network tree at display: the settings, the old part numbers the catalogue keeps
+    // for its all-or-nothing interface, the look-up of a part number, the model check
+    // and the consultation of the interface for an old part number.
+    struct ParametresVerification {
+        CString catalogue;        // [CATALOGUES] ASI, default "VKD"
+        CString tache;            // [TACHE] ASI
+        WORD caractAncienne = 0;  // [CARACTS] ANCIENNE_REFERENCE
+        WORD modeleInterface = 0; // [MODELES] INTERF_TT_OU_RIEN
+        WORD modeleConnecteur = 0;// [MODELES] CONNECTEUR
+    };
+    struct ValeurAncienne {
+        WORD id = 0;
+        CString texte;
+    };
+    static ParametresVerification LireParametresVerification();
+    // The values of the old-reference characteristic; FALSE when the inquiry failed.
+    static BOOL GetValeursAncienneReference(const ParametresVerification& settings, CArray<ValeurAncienne, const ValeurAncienne&>& values);
+    // The old part number a value holds: the text before its "+" less the character
+    // just before it; a value without "+", or starting with it, as a whole.
+    static CString ExtraireAncienneReference(const CString& value);
+    // The status of a part number's look-up (0 known, 305 not a current reference) and
+    // the model number of its record.
+    static short ChercherReference(const ParametresVerification& settings, LPCTSTR partNumber, WORD& model);
+    static short VerifierModele(LPCTSTR catalogue, WORD model);
+    // Declares the old-reference value inherited and consults the interface model: the
+    // configured choice (the caller's), or null when the consultation failed.
+    static CChoixCatalogue* ConsulterInterface(const ParametresVerification& settings, const ValeurAncienne& value);
 };

@@ -101,6 +101,15 @@ public:
         (void)catalogue; (void)partNumber;
         return 0;
     }
+    // A part number's reference result: the status (0 known, 305 not a current
+    // reference) and the model number its record carries.
+    virtual short ResultatReference(LPCTSTR catalogue, LPCTSTR partNumber, WORD& model) {
+        (void)catalogue; (void)partNumber;
+        model = 0;
+        return -1;
+    }
+    // The status of the inquiry of a model's characteristics (up to 16).
+    virtual short StatutModele(LPCTSTR catalogue, WORD model) { (void)catalogue; (void)model; return -1; }
     // The graphic values (value id, text) of a packed characteristic.
     virtual BOOL ValeursGraphiques(LPCTSTR catalogue, DWORD packed, CMapStringToString& values) {
         (void)catalogue; (void)packed;

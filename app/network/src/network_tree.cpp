@@ -1,0 +1,383 @@
+// The network tree: its life and filling from the hardware part, its queries, the images
+// of its items and the drawing of their texts.
+#include "network/network_tree.h"
+
+#include <algorithm>
+
+#include "win32/image_loading.h"
+
+#include "bpres_network_ids.h"
+#include "network/app_profile.h"
+#include "network/asi_data.h"
+#include "network/bitmap_resize.h"
+#include "network/catalogue_info.h"
+#include "network/hardware_part.h"
+
+namespace {
+
+constexpr COLORREF kBlanc = RGB(255, 255, 255);
+
+DWORD cleType(WORD type) { return DWORD(type) << 16; }
+
+bool estEsclave(const CAsiData* e) {
+    return e && (e->m_nType == kTypeEsclave || e->m_nType == kTypeAsiTiers || e->m_nType == kTypeRepActif);
+}
+
+// A bitmap of the given size, the source stretched over it.
+HBITMAP etirer(HBITMAP source, int width, int height, int size) {
+    HDC screen = ::GetDC(nullptr);
+    HDC from = ::CreateCompatibleDC(screen), to = ::CreateCompatibleDC(screen);
+    HBITMAP out = CreerBitmapEcran(size, size);
+    HGDIOBJ oldFrom = ::SelectObject(from, source), oldTo = ::SelectObject(to, out);
+    ::StretchBlt(to, 0, 0, size, size, from, 0, 0, width, height, SRCCOPY);
+    ::SelectObject(from, oldFrom);
+    ::SelectObject(to, oldTo);
+    ::DeleteDC(from);
+    ::DeleteDC(to);
+    ::ReleaseDC(nullptr, screen);
+    return out;
+}
+
+// A picture that is not square is first centred on a white square of its larger side.
+HBITMAP carre(HBITMAP source, int width, int height) {
+    if (width == height) return nullptr;
+    const int side = std::max(width, height);
+    HDC screen = ::GetDC(nullptr);
+    HDC from = ::CreateCompatibleDC(screen), to = ::CreateCompatibleDC(screen);
+    HBITMAP out = CreerBitmapEcran(side, side);
+    HGDIOBJ oldFrom = ::SelectObject(from, source), oldTo = ::SelectObject(to, out);
+    RECT all = {0, 0, side, side};
+    HBRUSH white = ::CreateSolidBrush(kBlanc);
+    ::FillRect(to, &all, white);
+    ::DeleteObject(white);
+    ::BitBlt(to, (side - width) / 2, (side - height) / 2, width, height, from, 0, 0, SRCCOPY);
+    ::SelectObject(from, oldFrom);
+    ::SelectObject(to, oldTo);
+    ::DeleteDC(from);
+    ::DeleteDC(to);
+    ::ReleaseDC(nullptr, screen);
+    return out;
+}
+
+}  // namespace
+
+// The picture of an item at the icon size: centred on a white square, then reduced by
+// averaging when larger (both sides beyond `slack` more than the size), stretched otherwise.
+// The source stays the caller's.
+HBITMAP ImageArbre(HBITMAP source, int size, int slack) {
+    BITMAP info = {};
+    if (!source || !::GetObject(source, sizeof info, &info) || info.bmWidth <= 0 || info.bmHeight <= 0) return nullptr;
+    HBITMAP square = carre(source, info.bmWidth, info.bmHeight);
+    const int side = std::max(info.bmWidth, info.bmHeight);
+    HBITMAP from = square ? square : source;
+    HBITMAP out = side > size + slack ? RedimensionnerBitmap(from, size, size) : etirer(from, side, side, size);
+    if (square) ::DeleteObject(square);
+    return out;
+}
+
+CArbreReseau::CArbreReseau(CTreeCtrl* tree) : m_pArbre(tree) {}
+
+CArbreReseau::~CArbreReseau() {
+    delete m_pListeImages;
+    delete[] m_phAlimentations;
+    m_mapImages.clear();
+}
+
+void CArbreReseau::CreerImages() {
+    delete m_pListeImages;
+    m_pListeImages = new CImageList;
+    m_pListeImages->Create(m_nTailleIcone, m_nTailleIcone, ILC_COLOR32 | ILC_MASK, 2, 4);
+    m_pListeImages->SetBkColor(CLR_NONE);
+    const struct {
+        UINT bitmap;
+        std::initializer_list<int> types;  // -1: the key 0
+    } images[] = {
+        {IDB_ARBRE_VIDE, {}},
+        {IDB_ARBRE_RACINE, {-1}},
+        {IDB_ARBRE_RALLONGE, {kTypeRallonge}},
+        {IDB_ARBRE_DERIVATION, {kTypeConnecteur}},
+        {IDB_ARBRE_ASI, {kTypeMaitre, kTypeAlim, kTypeEsclave, kTypeAsiTiers, kTypeRepeteur}},
+        {IDB_ARBRE_NON_ASI, {kTypeNonAsi, kTypeNonAsiTiers}},
+        {IDB_ARBRE_MODULE, {kTypeModule}},
+    };
+    for (const auto& image : images) {
+        HBITMAP loaded = ::LoadBitmap(AfxGetResourceHandle(), MAKEINTRESOURCE(image.bitmap));
+        HBITMAP scaled = ImageArbre(loaded, m_nTailleIcone, 1);
+        if (!scaled) scaled = CreerBitmapEcran(m_nTailleIcone, m_nTailleIcone);
+        const int index = ImageList_AddMasked(m_pListeImages->GetSafeHandle(), scaled, kBlanc);
+        if (loaded) ::DeleteObject(loaded);
+        ::DeleteObject(scaled);
+        for (int type : image.types) m_mapImages[type < 0 ? 0 : cleType(WORD(type))] = index;
+    }
+}
+
+void CArbreReseau::Init(CAsiDocMat* hardware) {
+    m_nTailleIcone = network::GetTailleIcone();
+    if (m_nTailleIcone <= 0) m_nTailleIcone = 64;
+    CreerImages();
+    if (m_pArbre) m_pArbre->SetImageList(m_pListeImages, TVSIL_NORMAL);
+    m_nSegments = 3;
+    delete[] m_phAlimentations;
+    m_phAlimentations = new HTREEITEM[size_t(m_nSegments)]();
+    m_nMaxEsclaves = network::GetNbMaxEsclaves();
+    CString root;
+    if (!root.LoadString(IDS_RACINE_RESEAU)) AfxMessageBox("pb load string");
+    if (hardware) VerifierCatalogue(hardware);
+    if (m_pArbre) m_hRacine = m_pArbre->InsertItem(root, 1, 1, TVI_ROOT, TVI_LAST);
+    m_pTableAdresses = hardware ? hardware->GetTableAdresses() : nullptr;
+    if (hardware) Remplir(hardware);
+}
+
+void CArbreReseau::Remplir(CAsiDocMat* hardware) {
+    if (!m_pArbre || !hardware) return;
+    ::LockWindowUpdate(m_pArbre->GetSafeHwnd());
+    RemplirNoeud(m_hRacine, hardware, nullptr);
+    ::LockWindowUpdate(nullptr);
+}
+
+void CArbreReseau::RemplirNoeud(HTREEITEM item, CAsiDocMat* hardware, CNoeudMat* node) {
+    POSITION pos = hardware->GetPremierePosition(node);
+    while (pos) {
+        CAsiData *extension = nullptr, *element = nullptr;
+        CNoeudMat* step = hardware->GetSuivant(pos, extension, element);
+        if (!step || !element) continue;
+        HTREEITEM under = item;
+        if (extension) under = InsererItem(item, static_cast<CAsiDataVueMat*>(extension), 0);
+        HTREEITEM own = InsererItem(under, static_cast<CAsiDataVueMat*>(element), 0);
+        m_pArbre->Expand(own, TVE_EXPAND);
+        if (element->m_nType == kTypeAlim) entrerAlimentation(static_cast<CAsiDataVueMat*>(element), own);
+        RemplirNoeud(own, hardware, step);
+    }
+    m_pArbre->Expand(item, TVE_EXPAND);
+}
+
+void CArbreReseau::entrerAlimentation(CAsiDataVueMat* element, HTREEITEM item) {
+    const int segment = int(element->m_nSegment);
+    if (m_phAlimentations && segment >= 1 && segment <= m_nSegments) m_phAlimentations[segment - 1] = item;
+}
+
+// ---- queries ----
+
+CAsiDataVueMat* CArbreReseau::GetData(HTREEITEM item) const {
+    if (!m_pArbre || !item || item == m_hRacine) return nullptr;
+    return reinterpret_cast<CAsiDataVueMat*>(m_pArbre->GetItemData(item));
+}
+
+CAsiDataVueMat* CArbreReseau::GetDataSelection() const { return m_pArbre ? GetData(m_pArbre->GetSelectedItem()) : nullptr; }
+
+CAsiDataVueMat* CArbreReseau::GetDataParentSelection() const {
+    HTREEITEM selected = m_pArbre ? m_pArbre->GetSelectedItem() : nullptr;
+    return selected ? GetData(m_pArbre->GetParentItem(selected)) : nullptr;
+}
+
+HTREEITEM CArbreReseau::GetItemParent(HTREEITEM item) const {
+    HTREEITEM parent = m_pArbre && item ? m_pArbre->GetParentItem(item) : nullptr;
+    return parent == m_hRacine ? nullptr : parent;
+}
+
+HTREEITEM CArbreReseau::GetItemSelection(HTREEITEM& item) const {
+    item = m_pArbre ? m_pArbre->GetSelectedItem() : nullptr;
+    return item;
+}
+
+void CArbreReseau::SelectionnerItem(HTREEITEM item) {
+    if (m_pArbre) m_pArbre->SelectItem(item);
+}
+
+CAsiDataVueMat* CArbreReseau::SelectionnerAuPoint(CPoint point) {
+    HTREEITEM hit = m_pArbre ? m_pArbre->HitTest(point) : nullptr;
+    if (!hit) return nullptr;
+    m_pArbre->SelectItem(hit);
+    return GetData(hit);
+}
+
+HTREEITEM CArbreReseau::TrouverItem(HTREEITEM item, const CAsiData* element) const {
+    if (!element || !item || !m_pArbre) return nullptr;
+    if (GetData(item) == element) return item;
+    for (HTREEITEM child = m_pArbre->GetChildItem(item); child; child = m_pArbre->GetNextSiblingItem(child))
+        if (HTREEITEM found = TrouverItem(child, element)) return found;
+    return nullptr;
+}
+
+void CArbreReseau::GetDescendants(HTREEITEM item, CObArray& array, BOOL recursive) const {
+    if (!item || !m_pArbre) return;
+    for (HTREEITEM child = m_pArbre->GetChildItem(item); child; child = m_pArbre->GetNextSiblingItem(child)) {
+        if (CAsiDataVueMat* e = GetData(child)) array.Add(e);
+        if (recursive) GetDescendants(child, array, TRUE);
+    }
+}
+
+CAsiDataVueMat* CArbreReseau::GetDernierDescendant(HTREEITEM item) const {
+    CObArray all;
+    GetDescendants(item, all, TRUE);
+    return all.GetSize() ? static_cast<CAsiDataVueMat*>(all[all.GetSize() - 1]) : nullptr;
+}
+
+void CArbreReseau::GetTousItems(HTREEITEM item, CArray<HTREEITEM, HTREEITEM>& items) const {
+    if (!item || !m_pArbre) return;
+    for (HTREEITEM child = m_pArbre->GetChildItem(item); child; child = m_pArbre->GetNextSiblingItem(child))
+        items.Add(child);
+    for (HTREEITEM child = m_pArbre->GetChildItem(item); child; child = m_pArbre->GetNextSiblingItem(child))
+        GetTousItems(child, items);
+}
+
+BOOL CArbreReseau::GetConnecteurRallonge(HTREEITEM item, HTREEITEM& connector, HTREEITEM& extension) const {
+    connector = extension = nullptr;
+    if (!item || item == m_hRacine) return TRUE;
+    HTREEITEM parent = GetItemParent(item);
+    if (!parent) return TRUE;
+    if (const CAsiData* p = GetData(parent); p && p->m_nType == kTypeRallonge) {
+        extension = parent;
+        parent = GetItemParent(parent);
+        if (!parent) return FALSE;
+    }
+    const CAsiData* p = GetData(parent);
+    if (!p || p->m_nType != kTypeConnecteur) return FALSE;
+    connector = parent;
+    return TRUE;
+}
+
+int CArbreReseau::GetSegment(HTREEITEM item) const {
+    if (!item || !m_pArbre || item == m_hRacine) return 0;
+    if (HTREEITEM previous = m_pArbre->GetPrevSiblingItem(item)) {
+        const CAsiDataVueMat* e = GetData(previous);
+        return e ? int(e->m_nSegment) : 0;
+    }
+    HTREEITEM parent = m_pArbre->GetParentItem(item);
+    if (!parent) return 0;
+    if (parent == m_hRacine) return 1;
+    const CAsiDataVueMat* e = GetData(parent);
+    return e ? int(e->m_nSegment) : 0;
+}
+
+int CArbreReseau::GetDernierSegment() const {
+    HTREEITEM last = nullptr;
+    if (m_pArbre && m_hRacine)
+        for (HTREEITEM child = m_pArbre->GetChildItem(m_hRacine); child; child = m_pArbre->GetNextSiblingItem(child))
+            last = child;
+    const CAsiDataVueMat* e = GetData(last);
+    return e ? int(e->m_nSegment) : 1;
+}
+
+int CArbreReseau::GetIndexImage(const CAsiData* element) {
+    if (!element) return 1;
+    const DWORD drawing = CInfoCat::GetCaractDessin(element);
+    if (drawing) {
+        auto found = m_mapImages.find(drawing);
+        if (found != m_mapImages.end()) return found->second;
+        CString file;
+        if (m_pListeImages && CInfoCat::GetNomValeurGraphique(drawing, file) == 0) {
+            HBITMAP picture = HBITMAP(::LoadImage(nullptr, file, IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE));
+            HBITMAP scaled = ImageArbre(picture, m_nTailleIcone, 0);
+            if (picture) ::DeleteObject(picture);
+            if (scaled) {
+                const int index = ImageList_AddMasked(m_pListeImages->GetSafeHandle(), scaled, kBlanc);
+                ::DeleteObject(scaled);
+                if (index >= 0) {
+                    m_mapImages[drawing] = index;
+                    return index;
+                }
+            }
+        }
+    }
+    auto found = m_mapImages.find(cleType(element->m_nType));
+    return found != m_mapImages.end() ? found->second : 1;
+}
+
+int CArbreReseau::MajConnecteur(CAsiDataVueMat* element) {
+    HTREEITEM item = nullptr;
+    if (!element) {
+        element = GetDataSelection();
+        if (!element) return 1;
+    }
+    item = TrouverItem(m_hRacine, element);
+    if (!item) return 1;
+    element->MajTexteVue();
+    m_pArbre->SetItemText(item, element->m_strTexteVue);
+    return 0;
+}
+
+// ---- items ----
+
+HTREEITEM CArbreReseau::InsererItem(HTREEITEM item, CAsiDataVueMat* element, int mode) {
+    if (!m_pArbre || !element) return nullptr;
+    const int image = GetIndexImage(element);
+    HTREEITEM parent = item, after = TVI_LAST;
+    if (mode == 2) {
+        after = TVI_FIRST;
+    } else if (mode == 1) {
+        parent = m_pArbre->GetParentItem(item);
+        HTREEITEM previous = m_pArbre->GetPrevSiblingItem(item);
+        after = previous ? previous : TVI_FIRST;
+    }
+    // Any other mode: the given item receives the element as its last child (a mode is
+    // never taken for an item handle, which an int cannot hold).
+    if (!parent) parent = TVI_ROOT;
+    HTREEITEM added = m_pArbre->InsertItem(element->m_strTexteVue, image, image, parent, after);
+    if (!added) return nullptr;
+    m_pArbre->SetItemData(added, reinterpret_cast<DWORD_PTR>(element));
+    m_pArbre->Expand(item, TVE_EXPAND);
+    if (element->m_nType == kTypeMaitre) {
+        m_pMaitre = element;
+        m_bMaitre = TRUE;
+        if (m_pTableAdresses) m_pTableAdresses->m_bAdressageAB = element->EstAdressageAB();
+    }
+    if (estEsclave(element)) ++m_nEsclaves;
+    if (element->EstMoniteurSecurite()) ++m_nMoniteursSecurite;
+    return added;
+}
+
+HTREEITEM CArbreReseau::InsererItems(HTREEITEM& item, CAsiDataVueMat* connector, CAsiDataVueMat* extension,
+                                     CAsiDataVueMat* element, int mode) {
+    if (!element) return nullptr;
+    HTREEITEM first = nullptr, last = nullptr;
+    if (connector) first = last = InsererItem(item, connector, mode);
+    if (extension) {
+        HTREEITEM added = last ? InsererItem(last, extension, 0) : InsererItem(item, extension, mode);
+        if (!first) first = added;
+        last = added;
+    }
+    HTREEITEM own = last ? InsererItem(last, element, 0) : InsererItem(item, element, mode);
+    if (!first) first = own;
+    if (own) {
+        m_pArbre->SelectItem(own);
+        m_pArbre->EnsureVisible(own);
+    }
+    return own ? first : nullptr;
+}
+
+// ---- drawing ----
+
+void CArbreReseau::OnCustomDraw(NMHDR* notification, LRESULT* result) {
+    auto* draw = reinterpret_cast<NMTVCUSTOMDRAW*>(notification);
+    *result = CDRF_DODEFAULT;
+    switch (draw->nmcd.dwDrawStage) {
+    case CDDS_PREPAINT:
+        *result = CDRF_NOTIFYITEMDRAW;
+        break;
+    case CDDS_ITEMPREPAINT: {
+        auto item = reinterpret_cast<HTREEITEM>(draw->nmcd.dwItemSpec);
+        if (item != m_hRacine && GetData(item)) {
+            draw->clrText = draw->clrTextBk;
+            *result = CDRF_NOTIFYPOSTPAINT;
+        }
+        break;
+    }
+    case CDDS_ITEMPOSTPAINT: {
+        auto item = reinterpret_cast<HTREEITEM>(draw->nmcd.dwItemSpec);
+        CAsiDataVueMat* element = item != m_hRacine ? GetData(item) : nullptr;
+        if (!element) break;
+        const UINT state = m_pArbre->GetItemState(item, TVIS_SELECTED | TVIS_DROPHILITED);
+        const BOOL selected = (state & (TVIS_SELECTED | TVIS_DROPHILITED)) != 0;
+        CDC* dc = CDC::FromHandle(draw->nmcd.hdc);
+        dc->SetTextColor(::GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
+        dc->SetBkMode(TRANSPARENT);
+        CRect text;
+        m_pArbre->GetItemRect(item, &text, TRUE);
+        element->Dessiner(dc, text, selected);
+        break;
+    }
+    default:
+        break;
+    }
+}
