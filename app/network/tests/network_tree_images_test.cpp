@@ -2,6 +2,7 @@
 // the icon size, fixed images by element type, and bitmap files read by the window layer.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 
 #include "network_tree_fixture.h"
@@ -174,6 +175,7 @@ TEST_F(TreeImagesTest, TheAddressLineIsDrawnInBlueAndInItsSelectedColour) {
     view.Invalidate();
     view.UpdateWindow();
     EXPECT_GT(compter(view.GetSafeHwnd(), area, RGB(0, 0, 0xFF)), 0) << "0xFF0000: the address in blue";
+    std::filesystem::create_directories("test-output");
     EXPECT_TRUE(win32CaptureWindow(drawing.GetSafeHwnd(), "test-output/network_tree_address.png"));
     view.SelectItem(item);
     view.Invalidate();
@@ -201,6 +203,7 @@ TEST_F(TreeImagesTest, DragFeedbackShowsTheTarget) {
     EXPECT_EQ(tree.GetDropHilightItem(), arbre->GetItemRacine());
     EXPECT_EQ(arbre->DeplacerDrag(sur(masterItem), &slave, &tree), masterItem);
     EXPECT_EQ(tree.GetDropHilightItem(), nullptr) << "first level: an insert mark, no connector";
+    std::filesystem::create_directories("test-output");
     EXPECT_TRUE(win32CaptureWindow(host.GetSafeHwnd(), "test-output/network_tree_insert_mark.png"));
     EXPECT_EQ(arbre->DeplacerDrag(sur(activeItem), &io, &tree), activeItem);
     EXPECT_EQ(tree.GetDropHilightItem(), activeItem);
