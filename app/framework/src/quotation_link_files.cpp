@@ -54,36 +54,30 @@ void LireLignesNoms(const char* donnees, size_t taille, std::vector<LigneNomFonc
 // ---- the list file ----
 
 BOOL CLiaisonKevProtoBase::ReadListFile() {
-    ViderListes();
-    CString chemin;
-    MakeFileName(chemin, "LST", FALSE, nullptr);
-    CObArray objets;
-    framework::Application().LireFichierInterface(chemin, objets);
-    for (INT_PTR i = 0; i < objets.GetSize(); ++i) {
-        CChoixCatalogue* choix = choixDe(objets[i]);
-        if (choix && champ(choix->m_strOrigine, 1).CompareNoCase("cfg") == 0)
-            m_aChoixAPlacer.Add(objets[i]);
-        else if (objets[i])
-            m_aAutres.Add(objets[i]);
-    }
+    LireFichierListe([](const CChoixCatalogue& choix) { return champ(choix.m_strOrigine, 1).CompareNoCase("cfg") == 0; });
     return TRUE;
 }
 
 BOOL CLiaisonKev::ReadListFile() {
+    const CString partenaire = framework::Application().GetNomModeIntegre();
+    LireFichierListe([&](const CChoixCatalogue& choix) { return choix.m_strOrigine.CompareNoCase(partenaire) == 0; });
+    return TRUE;
+}
+
+// Reads the list file into the choices to place (those `aPlacer` takes) and the others.
+void CLiaisonKevProtoBase::LireFichierListe(const std::function<bool(const CChoixCatalogue&)>& aPlacer) {
     ViderListes();
     CString chemin;
     MakeFileName(chemin, "LST", FALSE, nullptr);
     CObArray objets;
     framework::Application().LireFichierInterface(chemin, objets);
-    CString partenaire = framework::Application().GetNomModeIntegre();
     for (INT_PTR i = 0; i < objets.GetSize(); ++i) {
         CChoixCatalogue* choix = choixDe(objets[i]);
-        if (choix && choix->m_strOrigine.CompareNoCase(partenaire) == 0)
+        if (choix && aPlacer(*choix))
             m_aChoixAPlacer.Add(objets[i]);
         else if (objets[i])
             m_aAutres.Add(objets[i]);
     }
-    return TRUE;
 }
 
 // ---- the names file ----

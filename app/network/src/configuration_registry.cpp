@@ -156,9 +156,9 @@ int CConfiguration::GetDirFiles(LPCTSTR folder, CStringArray& names, LPCTSTR pat
     HANDLE search = FindFirstFile(searchPath, &found);
     if (search == INVALID_HANDLE_VALUE) {
         DWORD error = GetLastError();
-        const char* why = error == ERROR_FILE_NOT_FOUND       ? "file specification could not be matched\n"
-                          : error == ERROR_INVALID_NAME ? "invalid filename specification\n"
-                                                        : "erreur\n";
+        const char* why = error == ERROR_FILE_NOT_FOUND ? "no file matches the pattern\n"
+                          : error == ERROR_INVALID_NAME  ? "invalid file name or pattern\n"
+                                                         : "erreur\n";
         MSG_Debug("!!!\tCConfiguration::GetDirFiles (%s) - %s", LPCTSTR(searchPath), why);
         return 0;
     }

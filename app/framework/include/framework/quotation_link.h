@@ -9,9 +9,12 @@
 #include "afxwin.h"
 #include "afxcoll.h"
 
+#include <functional>
+
 #include "framework/mode_integre.h"
 
 class CBasicData;
+class CChoixCatalogue;
 class CDezorodoDoc;
 class CSplitFrame;
 
@@ -96,6 +99,7 @@ public:
     CMapStringToOb& GetNoms() { return m_mapNoms; }
     void ViderListes();
     void ViderNoms();
+    void LireFichierListe(const std::function<bool(const CChoixCatalogue&)>& aPlacer);
 
     CString m_strIni;
     CString m_strExtension;

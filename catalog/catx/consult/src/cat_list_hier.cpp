@@ -1,4 +1,4 @@
-// The consultation lists' keys and their creation over a placeholder.
+// The consultation lists' keys and their creation in the place of a dialog control.
 #include "consult/cat_list_hier.h"
 
 BEGIN_MESSAGE_MAP(CCatListHier, CListHier)
@@ -9,11 +9,11 @@ namespace {
 constexpr COLORREF maskColour = RGB(192, 192, 192);
 } // namespace
 
-BOOL CCatListHier::CreateOver(CWnd* parent, UINT placeholder, DWORD style, UINT options, const UINT* bitmaps,
+BOOL CCatListHier::CreateOver(CWnd* parent, UINT standIn, DWORD style, UINT options, const UINT* bitmaps,
                               int count)
 {
     CRect rect(0, 0, 0, 0);
-    if (CWnd* place = parent->GetDlgItem(placeholder)) {
+    if (CWnd* place = parent->GetDlgItem(standIn)) {
         place->GetWindowRect(&rect);
         parent->ScreenToClient(&rect);
     }

@@ -44,7 +44,7 @@ struct CatListHierTest : ::testing::Test {
     void TearDown() override { parent.DestroyWindow(); }
 };
 
-TEST_F(CatListHierTest, ListTakesThePlaceOfItsPlaceholder)
+TEST_F(CatListHierTest, ListTakesThePlaceOfItsStandInControl)
 {
     CRect place, made;
     ::GetWindowRect(other, &place);

@@ -18,10 +18,10 @@ public:
     CCatListHier() = default;
     ~CCatListHier() override = default;
 
-    // Creates the list over the parent's control `placeholder` (its rectangle, in the
+    // Creates the list over the parent's control `standIn` (its rectangle, in the
     // parent's client coordinates), initialises it and registers the bitmaps with the
     // light-grey mask; the parent's font when it has one. FALSE when not created.
-    BOOL CreateOver(CWnd* parent, UINT placeholder, DWORD style, UINT options, const UINT* bitmaps, int count);
+    BOOL CreateOver(CWnd* parent, UINT standIn, DWORD style, UINT options, const UINT* bitmaps, int count);
 
 protected:
     afx_msg void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags);
