@@ -167,6 +167,21 @@ BOOL CDezorodoApp::PreparerImpression(CPrintInfo* pInfo) {
         if (!dialogue.m_pd.hDC && !dialogue.CreatePrinterDC()) return FALSE;
     } else if (DoPrintDialog(&dialogue) != IDOK) {
         return FALSE;
+    } else {
+        pInfo->m_bPageNumbers = dialogue.PrintRange();
+        pInfo->m_nFromPage = dialogue.m_pd.nFromPage;
+        pInfo->m_nToPage = dialogue.m_pd.nToPage;
+    }
+    // The job prints on the DC the dialog or the defaults made; it owns it from here on.
+    if (dialogue.m_pd.hDC) {
+        if (pInfo->m_hPrinterDC) ::DeleteDC(pInfo->m_hPrinterDC);
+        pInfo->m_hPrinterDC = dialogue.m_pd.hDC;
+        dialogue.m_pd.hDC = NULL;
+    }
+    if (!pInfo->m_hPrinterDC) {
+        CDC imprimante;
+        if (!CreatePrinterDC(imprimante)) return FALSE;
+        pInfo->m_hPrinterDC = imprimante.Detach();
     }
     pInfo->m_nNumPreviewPages = m_nNumPreviewPages;
     pInfo->m_strPageDesc = TexteTraduit(IDS_DESCRIPTION_IMPRESSION);

@@ -72,6 +72,7 @@ TEST_F(PrinterTest, IntegratedWithThePSwitchPrintingShowsNoDialog) {
         EXPECT_EQ(info.m_pPD->m_pd.nFromPage, 2);
         if (c.prepared) {
             EXPECT_EQ(std::string(info.m_strPageDesc), "Page %u\nPages %u-%u\n");
+            EXPECT_NE(info.m_hPrinterDC, nullptr) << "the job prints on the printer's DC";
         }
         if (info.m_pPD->m_pd.hDC) ::DeleteDC(info.m_pPD->m_pd.hDC);
     }

@@ -310,6 +310,13 @@ void CGridWnd::RedrawCell(UINT row, UINT col)
 WORD CGridWnd::GetRowCount() { return m_pView ? m_pView->m_nRowCount : 0; }
 WORD CGridWnd::GetColCount() { return m_pView ? m_pView->m_nColCount : 0; }
 
+COLORREF CGridWnd::GetCellColor(UINT row, UINT col)
+{
+    if (!m_pView) return RGB(255, 255, 255);
+    bool title = row < m_pView->m_nFixedRows || col < m_pView->m_nFixedCols;
+    return title ? m_pView->m_crTitle : m_pView->m_crCell;
+}
+
 void CGridWnd::SetFont(LOGFONT* pFont, BOOL bRedraw)
 {
     if (!m_pView) return;

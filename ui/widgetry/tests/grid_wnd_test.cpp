@@ -267,3 +267,18 @@ TEST_F(GridWndTest, ShapeOperationsAndColumnWidthFlags)
     rows.Add(3);
     EXPECT_TRUE(grid.SetSelectedRows(rows, TRUE));
 }
+
+TEST_F(GridWndTest, CellColoursAreThoseThePaintUses)
+{
+    CGridWnd alone;
+    EXPECT_EQ(alone.GetCellColor(1, 1), RGB(255, 255, 255)) << "no view yet";
+    make(4, 3);
+    grid.m_pView->m_crTitle = RGB(0xC8, 0xD0, 0xD4);
+    grid.m_pView->m_crCell = RGB(0xFE, 0xFD, 0x01);
+    struct Case {
+        UINT row, col;
+        COLORREF colour;
+    } cases[] = {{0, 0, RGB(0xC8, 0xD0, 0xD4)}, {0, 2, RGB(0xC8, 0xD0, 0xD4)}, {3, 0, RGB(0xC8, 0xD0, 0xD4)},
+                 {1, 1, RGB(0xFE, 0xFD, 0x01)}, {3, 2, RGB(0xFE, 0xFD, 0x01)}};
+    for (const Case& c : cases) EXPECT_EQ(grid.GetCellColor(c.row, c.col), c.colour) << c.row << "," << c.col;
+}

@@ -112,6 +112,9 @@ public:
     void RedrawCell(UINT row, UINT col);
     WORD GetRowCount();
     WORD GetColCount();
+    // The background a cell is painted with: the title colour in the title rows and
+    // columns, the body colour elsewhere; white without a view.
+    COLORREF GetCellColor(UINT row, UINT col);
     void SetFont(LOGFONT* pFont, BOOL bRedraw);
     void AdjustColumnWidths(int ignored, int fromColumn);
     BOOL CommitEdit();
