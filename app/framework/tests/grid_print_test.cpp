@@ -228,7 +228,7 @@ TEST_F(GridPrintTest, RowsColumnsAndTitlesReadFromTheSource) {
     CString date;
     FormatLocalDate(view.m_page.m_tImpression, date, FALSE);
     EXPECT_EQ(std::string(view.m_page.m_strDate), std::string(date)) << "the short form";
-    EXPECT_EQ(view.m_page.m_strHeure.GetLength(), 8) << "hours, minutes and seconds";
+    EXPECT_EQ(view.m_page.m_strHeure.Find(':'), view.m_page.m_strHeure.GetLength() - 6) << "with the seconds";
 }
 
 // The page is 2480 pixels wide less two margins of 100: narrow and wide sources alike fill
@@ -331,6 +331,51 @@ TEST(GridPrintElements, MarkersAndTheTitle) {
     EXPECT_EQ(line.m_nAlignement, UINT(DT_VCENTER));
     EXPECT_EQ(line.m_crFond, COLORREF(0xFFFFFF));
     EXPECT_EQ(line.m_nTransparent, 1);
+}
+
+// A text element draws what DrawText draws of its text with the markers replaced, in its
+// band and alignment.
+TEST_F(GridPrintTest, TextElementsDrawTheirTextWithTheMarkersReplaced) {
+    CImpressionPage page;
+    page.m_nPage = 2;
+    page.m_nPages = 3;
+    page.m_strDate = "15/12/2026";
+    page.m_strHeure = "16:05:09";
+    page.m_strTitre = "Consommation";
+    struct Case {
+        int type;
+        const char* text;
+        const char* shown;
+        UINT alignment;
+    } cases[] = {{CImpressionElement::kTexte, "Texte %P", "Texte %P", 4},
+                 {CImpressionElement::kTextePages, "Page %P / %T", "Page 2 / 3", 5},
+                 {CImpressionElement::kTexteDate, "Le %D à %H", "Le 15/12/2026 à 16:05:09", 6},
+                 {CImpressionElement::kTexteTitre, "Liste %s (100%%)", "Liste Consommation (100%)", 4},
+                 {CImpressionElement::kTextePage, "%P/%T", "2/%T", 2},
+                 {CImpressionElement::kBande, "Rien", "", 4}};
+    for (const Case& c : cases) {
+        Canvas drawn(400, 40), expected(400, 40);
+        CImpressionElement element(c.type, c.text);
+        element.m_nAlignement = c.alignment;
+        element.m_nTaille = 14;
+        element.m_crTexte = RGB(0x20, 0x40, 0xC0);
+        ASSERT_TRUE(element.CreateGdiObjects(&drawn.dc, nullptr));
+        element.Draw(&drawn.dc, RECT{10, 5, 390, 35}, page);
+        CFont* old = expected.dc.SelectObject(&element.m_police);
+        expected.dc.SetTextColor(RGB(0x20, 0x40, 0xC0));
+        expected.dc.SetBkMode(TRANSPARENT);
+        RECT band{10, 5, 390, 35};
+        expected.dc.DrawText(c.shown, -1, &band, c.alignment | DT_SINGLELINE);
+        expected.dc.SelectObject(old);
+        int differences = 0, inked = 0;
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 400; ++x) {
+                differences += drawn.at(x, y) != expected.at(x, y);
+                inked += drawn.at(x, y) != RGB(255, 255, 255);
+            }
+        EXPECT_EQ(differences, 0) << c.text;
+        EXPECT_EQ(inked > 0, *c.shown != 0) << c.text;
+    }
 }
 
 // A line of the band: its length a share of the band, centred; at the top, middle or
