@@ -1,6 +1,7 @@
 // The network tree: its life and filling from the hardware part, its queries, the images
 // of its items and the drawing of their texts.
 #include "network/network_tree.h"
+#include "network/tree_printer.h"
 
 #include <algorithm>
 
@@ -78,6 +79,7 @@ HBITMAP ImageArbre(HBITMAP source, int size, int slack) {
 CArbreReseau::CArbreReseau(CTreeCtrl* tree) : m_pArbre(tree) {}
 
 CArbreReseau::~CArbreReseau() {
+    delete m_pImpression;
     delete m_pListeImages;
     delete[] m_phAlimentations;
     m_mapImages.clear();

@@ -10,6 +10,8 @@
 #include "framework/network_objects.h"
 
 class CChoixAdditionnel;
+class CTreeCtrl;
+class ImprimanteArbre;
 
 // The application's catalogue consultations, additional catalogue and windows.
 class NetworkHost : public ChoiceHost {
@@ -40,6 +42,9 @@ public:
     virtual void SetTopoActive(BOOL) {}
     virtual BOOL DemanderNomFichier(CString&, DWORD, BOOL) { return FALSE; }
     virtual int EcrireFichierInterface(LPCTSTR, const CObArray&, WORD) { return 0; }
+    // The tree printer of a tree control, owned by the caller; null when the application
+    // prints no tree.
+    virtual ImprimanteArbre* CreerImpressionArbre(CTreeCtrl*) { return nullptr; }
 };
 
 // The catalogue access library's queries the network model makes.

@@ -17,6 +17,7 @@ class CAsiDataVueMat;
 class CAsiDocMat;
 class CNoeudMat;
 class CTableAdresses;
+class ImprimanteArbre;
 
 class CArbreReseau {
 public:
@@ -82,6 +83,10 @@ public:
     static void SignalerReference(LPCTSTR partNumber);
     static int DemanderRemplacement(LPCTSTR oldPart, LPCTSTR newPart);
 
+    // Printing through the application's tree printer, made on first use.
+    BOOL PreparerImpression(CPrintInfo* pInfo);
+    void Imprimer(CDC* pDC, CPrintInfo* pInfo, const RECT& rZone);
+
     // Bookkeeping, read by the view and the tests.
     CTreeCtrl* m_pArbre = nullptr;
     int m_nTailleIcone = 0;
@@ -97,6 +102,7 @@ public:
     int m_nMaxEsclaves = 0;
     int m_nMoniteursSecurite = 0;
     HTREEITEM m_hCibleDrag = nullptr;
+    ImprimanteArbre* m_pImpression = nullptr;  // owned
 
 private:
     void CreerImages();
