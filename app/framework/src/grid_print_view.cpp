@@ -22,6 +22,27 @@ WORD enMot(LONGLONG n) { return WORD(std::clamp<LONGLONG>(n, 0, 0xFFFF)); }
 
 }  // namespace
 
+// The preview of a grid printout: its Print button prints the grid, which is not the
+// active view the main window would send the command to.
+class CApercuGrille : public CPreviewView {
+    DECLARE_DYNCREATE(CApercuGrille)
+protected:
+    afx_msg void OnImprimerGrille();
+    DECLARE_MESSAGE_MAP()
+};
+
+IMPLEMENT_DYNCREATE(CApercuGrille, CPreviewView)
+
+BEGIN_MESSAGE_MAP(CApercuGrille, CPreviewView)
+    ON_COMMAND(AFX_ID_PREVIEW_PRINT, OnImprimerGrille)
+END_MESSAGE_MAP()
+
+void CApercuGrille::OnImprimerGrille() {
+    auto* grille = dynamic_cast<CImpressionGrille*>(m_pPrintView);
+    OnPreviewClose();  // this window and object go here
+    if (grille) grille->Imprimer(FALSE, grille->m_nValeur);
+}
+
 int LignesParPage(int nHauteur, int nEntete, int nHauteurLigne) {
     int lignes = (nHauteur - nEntete) / std::max(1, nHauteurLigne) - 1;
     return std::max(1, lignes);
@@ -86,10 +107,13 @@ LONG CImpressionGrille::Imprimer(BOOL bApercu, LONG nValeur) {
     m_nValeur = nValeur;
     m_nResultat = 0;
     if (!GetSafeHwnd()) return 0;
-    if (bApercu)
-        OnFilePrintPreview();
-    else
+    if (!bApercu) {
         OnFilePrint();
+    } else if (auto* etat = new CPrintPreviewState;
+               !DoPrintPreview(AFX_IDD_PREVIEW_TOOLBAR, this, RUNTIME_CLASS(CApercuGrille), etat)) {
+        AfxMessageBox(AFX_IDP_COMMAND_FAILURE);
+        delete etat;
+    }
     return m_nResultat;
 }
 

@@ -461,7 +461,7 @@ TEST_F(GridPrintTest, ThirtyOneRowsAtTwelveAPagePrintThreePages) {
 
 // The preview runs in the main frame from the hidden view: the header's title row in its
 // fill, each cell on its source cell's colour (the number column on the title colour), and
-// white paper below the rows. Deleting the view ends the preview.
+// white paper below the rows. Its Print prints the grid; deleting the view ends it.
 TEST_F(GridPrintTest, APreviewedPageOnTheScreen) {
     frame->MoveWindow(0, 0, 1200, 1000);
     auto view = std::make_unique<CImpressionGrille>();
@@ -501,6 +501,13 @@ TEST_F(GridPrintTest, APreviewedPageOnTheScreen) {
     EXPECT_EQ(onPage(100 + width0 - 30, middleOfRow2), kTitre) << "the number column";
     EXPECT_EQ(onPage(1240, 100 + header + 6 * row), RGB(255, 255, 255)) << "below the rows";
 
+    // The preview's Print prints the grid (the main window's active view is another).
+    frame->SendMessage(WM_COMMAND, AFX_ID_PREVIEW_PRINT);
+    pane = frame->GetDlgItem(AFX_IDW_PANE_FIRST);
+    EXPECT_FALSE(pane && pane->IsKindOf(RUNTIME_CLASS(CPreviewView)));
+    EXPECT_EQ(pdfPages(path("grille.pdf")), 1);
+
+    EXPECT_EQ(view->Imprimer(TRUE, 1), 1);
     view.reset();
     pane = frame->GetDlgItem(AFX_IDW_PANE_FIRST);
     EXPECT_FALSE(pane && pane->IsKindOf(RUNTIME_CLASS(CPreviewView))) << "the preview ended with its view";
