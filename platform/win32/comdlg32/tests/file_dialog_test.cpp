@@ -79,7 +79,9 @@ TEST_F(FileDialogTest, ShowsTheInitialFolderThroughTheFilterAndAnswersThePath) {
     EXPECT_EQ(std::string(current), folder.string()) << "the current folder follows the choice";
 }
 
-TEST_F(FileDialogTest, TheShownFolderIsTheCurrentOneUnlessTheRequestSaysNot) {
+// OFN_NOCHANGEDIR: the shown folder is the current one while the dialog runs, and the
+// caller's comes back at the end.
+TEST_F(FileDialogTest, TheShownFolderIsTheCurrentOneWhileTheDialogRuns) {
     auto current = [] {
         char text[MAX_PATH] = {};
         GetCurrentDirectory(sizeof text, text);
@@ -105,9 +107,7 @@ TEST_F(FileDialogTest, TheShownFolderIsTheCurrentOneUnlessTheRequestSaysNot) {
         };
         EXPECT_FALSE(GetOpenFileName(&ofn));
         const std::string top = folder.string(), sub = (folder / "Sub").string();
-        const std::vector<std::string> expected =
-            follows ? std::vector<std::string>{top, sub, top} : std::vector<std::string>{before, before, before};
-        EXPECT_EQ(seen, expected);
+        EXPECT_EQ(seen, (std::vector<std::string>{top, sub, top}));
         EXPECT_EQ(current(), follows ? (folder / "Zeta").string() : before) << "a cancelled dialog leaves where it went";
     }
 }
