@@ -41,6 +41,8 @@ enum : UINT {
 };
 
 constexpr int translationBuffer = 80;
+// The file dialog's title, as the older style's template gives it.
+constexpr char dialogTitle[] = "Connect a catalog";
 // Longer folder names are not examined, nor anything below them.
 constexpr int longestFolder = 247;
 // A folder name longer than this is shown as its first 3 characters, "..." and its last 24.
@@ -114,6 +116,7 @@ CConnectCatDlg::CConnectCatDlg(LPCSTR defaultExt, LPCSTR, LPCSTR filter, DWORD f
 {
     SetTemplate(idOlderTemplate, idChildTemplate);
     m_ofn.hInstance = catx::moduleInstance();
+    m_ofn.lpstrTitle = dialogTitle;
 }
 
 CConnectCatDlg::~CConnectCatDlg()
@@ -201,12 +204,6 @@ void CConnectCatDlg::LayOutFileDialog()
 void CConnectCatDlg::Translate()
 {
     CWnd* frame = GetParent();
-    if (frame != nullptr) {
-        // The dialog's title is the child template's caption.
-        CString title;
-        GetWindowText(title);
-        if (!title.IsEmpty()) frame->SetWindowText(title);
-    }
     const struct {
         CWnd* window;
         UINT control, key;

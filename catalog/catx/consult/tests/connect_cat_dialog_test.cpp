@@ -280,17 +280,16 @@ TEST_F(ConnectCatTest, TheLastLineChosenLeavesTheSelectionOnTheNewLastLine)
     EXPECT_EQ(chosenCodes(dialog), Lines{"MK1"});
 }
 
-// The folder-name limit: a folder of 247 characters is examined, one of 248 is not, nor
-// reached by Search from the folder above it.
-TEST_F(ConnectCatTest, FoldersLongerThan247CharactersAreNotExamined)
+// The folder-name limit: a folder of more than 247 characters lists nothing, also with
+// Search from it; one of 245 (the database layer's own limit for a database's files is
+// 254 characters) is listed, also when Search reaches it from above.
+TEST_F(ConnectCatTest, FoldersLongerThan247CharactersListNothing)
 {
     const std::string base = install.folder("long");
-    const std::string fits = base + "/" + std::string(247 - base.size() - 1, 'a');
-    const std::string over = base + "/" + std::string(248 - base.size() - 1, 'b');
-    ASSERT_EQ(fits.size(), 247u);
-    ASSERT_EQ(over.size(), 248u);
-    makeMaker("long/" + std::string(247 - base.size() - 1, 'a'), "LG1", "Long one", "LG1");
-    makeMaker("long/" + std::string(248 - base.size() - 1, 'b'), "LG2", "Long two", "LG2");
+    const std::string fitsName(245 - base.size() - 1, 'a'), overName(248 - base.size() - 1, 'b');
+    const std::string fits = base + "/" + fitsName, over = base + "/" + overName;
+    makeMaker("long/" + fitsName, "LG1", "Long one", "LG1");
+    std::filesystem::create_directories(over + "/c");
     struct Case {
         std::string folder;
         bool search;
@@ -348,6 +347,8 @@ TEST_F(ConnectCatTest, TheFolderShownIsShortenedPast30Characters)
 // come from the task's resource file where it gives one.
 TEST_F(ConnectCatTest, TheFileDialogIsLaidOutAroundTheCatalogues)
 {
+    char startFolder[MAX_PATH] = {};
+    GetCurrentDirectory(sizeof startFolder, startFolder);
     CConnectCatDlg dialog(NULL, NULL, NULL, pageFlags, NULL, NULL);
     prepare(dialog, 0x103, "", install.path());
     run(dialog, {[&] {
@@ -377,7 +378,12 @@ TEST_F(ConnectCatTest, TheFileDialogIsLaidOutAroundTheCatalogues)
         EXPECT_EQ(DialogSteps::text(dialog.m_hWnd, 1400), "&Directories:") << "an empty value keeps the text";
         EXPECT_EQ(DialogSteps::text(dialog.m_hWnd, 608), "&Search");
         search(dialog);
+        // The dialog's folder is the current one: the picture goes where the others go.
+        char shown[MAX_PATH] = {};
+        GetCurrentDirectory(sizeof shown, shown);
+        SetCurrentDirectory(startFolder);
         expectSnapshot(f, "connect_cat_dialog");
+        SetCurrentDirectory(shown);
     }});
 }
 
