@@ -100,7 +100,14 @@ TEST_F(FileDialogTest, TheShownFolderIsTheCurrentOneWhileTheDialogRuns) {
             seen.push_back(current());
             win32AnswerCommonDialog(dialog, "Sub", TRUE);
             seen.push_back(current());
-            command(dialog, 0x04A0); // up one level
+            // Up one level: the button of the toolbar (ctl1), pressed and released.
+            HWND toolbar = FindWindowEx(dialog, nullptr, "ToolbarWindow32", nullptr);
+            EXPECT_EQ(toolbar, GetDlgItem(dialog, ctl1));
+            RECT button{};
+            SendMessage(toolbar, TB_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&button));
+            const LPARAM at = MAKELPARAM((button.left + button.right) / 2, (button.top + button.bottom) / 2);
+            SendMessage(toolbar, WM_LBUTTONDOWN, MK_LBUTTON, at);
+            SendMessage(toolbar, WM_LBUTTONUP, 0, at);
             seen.push_back(current());
             win32AnswerCommonDialog(dialog, "Zeta", TRUE);
             command(dialog, IDCANCEL);
