@@ -46,7 +46,7 @@ protected:
         std::filesystem::create_directory_symlink(install.path(), install.folder("tree/up"));
         catx_test::writeText(install.folder("catx.res"),
                              "[CATX]\nTITLE_CONNECT_CAT=Catalogue finder\nBUT_CONNECT_CAT=Attach\nBUT_QUIT=Leave\n"
-                             "LIB_DIR=\nLIB_DRIVES=Folders\nLIB_CAT_ADD=Own catalog\nLIB_CAT_STD=\n");
+                             "LIB_DIR=\nLIB_DRIVES=Folders\nLIB_CAT_ADD=Own catalog\nLIB_CAT_STD=\nLIB_DATE2=Issued\n");
         writeIni({"[TEST]", "PATH=" + install.path(), "RESSOURCE=catx.res"});
         openActive(1001);
     }
@@ -206,18 +206,25 @@ TEST_F(ConnectCatTest, SearchListsTheCatalogueOfEachKindThatBelongs)
     }
 }
 
+// The date label comes from the resource file; the list scrolls as wide as its widest line.
 TEST_F(ConnectCatTest, ALineNamesTheCatalogueItsFolderCodeAndDate)
 {
     CConnectCatDlg dialog(NULL, NULL, NULL, pageFlags, NULL, NULL);
     prepare(dialog, 0x40, "XYZ", install.folder("tree/odd"));
     Lines listed;
     int selected = -1;
+    LRESULT extent = 0, emptyExtent = -1;
     run(dialog, {[&] {
         listed = lines(dialog);
         selected = selection(dialog);
+        extent = ::SendDlgItemMessage(dialog.m_hWnd, 1000, LB_GETHORIZONTALEXTENT, 0, 0);
+        openFolder(dialog, install.folder("tree"));
+        emptyExtent = ::SendDlgItemMessage(dialog.m_hWnd, 1000, LB_GETHORIZONTALEXTENT, 0, 0);
     }});
-    EXPECT_EQ(listed, Lines{"Odd one  -  " + install.folder("tree/odd") + "   ( Code = ODD , Date (M/D/Y) = 12 - 25 - 1998 )"});
+    EXPECT_EQ(listed, Lines{"Odd one  -  " + install.folder("tree/odd") + "   ( Code = ODD , Issued = 12 - 25 - 1998 )"});
     EXPECT_EQ(selected, 0);
+    EXPECT_GT(extent, 300) << "the width of the line";
+    EXPECT_EQ(emptyExtent, 0);
 }
 
 // Connect takes the selected line to the chosen list and keeps the dialog open; after a
