@@ -110,10 +110,43 @@ UINT_PTR CFileDialog::CallerHook(HWND child, UINT message, WPARAM wParam, LPARAM
 BOOL CFileDialog::OnFileNameOK() { return FALSE; }
 void CFileDialog::OnInitDone() {}
 void CFileDialog::OnFolderChange() {}
-void CFileDialog::OnSelChange() {}
+void CFileDialog::OnFileNameChange() {}
+void CFileDialog::OnLBSelChangedNotify(UINT, UINT, UINT) {}
 void CFileDialog::OnTypeChange() {}
 void CFileDialog::OnOK() {}
 void CFileDialog::OnCancel() {}
+
+void CFileDialog::SetTemplate(UINT nWin3ID, UINT nWin4ID)
+{
+    m_ofn.Flags |= OFN_ENABLETEMPLATE;
+    m_ofn.hInstance = AfxGetResourceHandle();
+    m_ofn.lpTemplateName = MAKEINTRESOURCE((m_ofn.Flags & OFN_EXPLORER) != 0 ? nWin4ID : nWin3ID);
+}
+
+// The file dialog answers the CDM_ messages sent to it by its child.
+CString CFileDialog::GetFolderPath() const
+{
+    CString folder;
+    HWND frame = m_hWnd != NULL ? ::GetParent(m_hWnd) : NULL;
+    if (frame == NULL) return folder;
+    const LRESULT needed = ::SendMessage(frame, CDM_GETFOLDERPATH, 0, 0);
+    if (needed <= 0 || needed > 0x7FFFFFFF) return folder;
+    LPTSTR buffer = folder.GetBuffer(int(needed));
+    ::SendMessage(frame, CDM_GETFOLDERPATH, WPARAM(needed), reinterpret_cast<LPARAM>(buffer));
+    buffer[needed - 1] = '\0';
+    folder.ReleaseBuffer();
+    return folder;
+}
+
+void CFileDialog::SetControlText(int nID, LPCSTR lpsz)
+{
+    if (m_hWnd != NULL) ::SendMessage(::GetParent(m_hWnd), CDM_SETCONTROLTEXT, WPARAM(nID), reinterpret_cast<LPARAM>(lpsz));
+}
+
+void CFileDialog::HideControl(int nID)
+{
+    if (m_hWnd != NULL) ::SendMessage(::GetParent(m_hWnd), CDM_HIDECONTROL, WPARAM(nID), 0);
+}
 
 void CFileDialog::CenterWindow(CWnd* pAlternateOwner)
 {
@@ -147,7 +180,7 @@ BOOL CFileDialog::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
         OnInitDone();
         break;
     case CDN_FOLDERCHANGE: OnFolderChange(); break;
-    case CDN_SELCHANGE: OnSelChange(); break;
+    case CDN_SELCHANGE: OnFileNameChange(); break;
     case CDN_TYPECHANGE: OnTypeChange(); break;
     default: return CCommonDialog::OnNotify(wParam, lParam, pResult);
     }

@@ -147,3 +147,69 @@ TEST(FileDialogTemplate, ACallersHookStillHearsTheRest)
 }
 
 } // namespace
+
+namespace {
+
+// SetTemplate picks the child template; from the child, the object reads the shown folder
+// (the current one while the dialog runs, given back at the end with OFN_NOCHANGEDIR),
+// sets and hides the file dialog's controls and hears a new file selection.
+class CFolderReadingDialog : public CFileDialog {
+public:
+    CFolderReadingDialog() : CFileDialog(TRUE, NULL, NULL, OFN_HIDEREADONLY | OFN_NOCHANGEDIR)
+    {
+        SetTemplate(0, extraTemplate);
+        m_ofn.hInstance = ::GetModuleHandle(NULL);
+    }
+    void OnFolderChange() override
+    {
+        char current[MAX_PATH] = "";
+        ::GetCurrentDirectory(sizeof current, current);
+        folders.push_back(std::string(GetFolderPath()) + "|" + current);
+    }
+    void OnFileNameChange() override { ++nameChanges; }
+
+    std::vector<std::string> folders;
+    int nameChanges = 0;
+};
+
+TEST(FileDialogTemplate, TheChildReachesTheFileDialogsControlsAndFolder)
+{
+    std::filesystem::path scratch =
+        std::filesystem::temp_directory_path() / ("mfc_filefolder_" + std::to_string(getpid()));
+    std::filesystem::create_directories(scratch / "inner");
+    std::ofstream(scratch / "inner" / "one.txt") << "x";
+    const std::string top = scratch.string(), inner = (scratch / "inner").string();
+    char before[MAX_PATH] = "";
+    ::GetCurrentDirectory(sizeof before, before);
+
+    CFolderReadingDialog dialog;
+    EXPECT_NE(dialog.m_ofn.Flags & OFN_ENABLETEMPLATE, 0u);
+    EXPECT_EQ(dialog.m_ofn.lpTemplateName, MAKEINTRESOURCE(extraTemplate)) << "the explorer style's template";
+    dialog.m_ofn.lpstrInitialDir = top.c_str();
+    static CFolderReadingDialog* current;
+    current = &dialog;
+    win32SetCommonDialogHook([](HWND frame, UINT, void*) {
+        current->SetControlText(IDOK, "Take");
+        char text[32] = "";
+        ::GetDlgItemText(frame, IDOK, text, sizeof text);
+        EXPECT_STREQ(text, "Take");
+        current->HideControl(edt1);
+        EXPECT_FALSE(::IsWindowVisible(::GetDlgItem(frame, edt1)));
+        win32AnswerCommonDialog(frame, "inner", TRUE);
+        LVITEM item{};
+        item.stateMask = item.state = LVIS_SELECTED;
+        ::SendDlgItemMessage(frame, lst1, LVM_SETITEMSTATE, 0, reinterpret_cast<LPARAM>(&item));
+        win32AnswerCommonDialog(frame, NULL, FALSE);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    win32SetCommonDialogHook(NULL);
+    current = nullptr;
+    EXPECT_EQ(dialog.folders, (std::vector<std::string>{top + "|" + top, inner + "|" + inner}));
+    EXPECT_EQ(dialog.nameChanges, 1);
+    char after[MAX_PATH] = "";
+    ::GetCurrentDirectory(sizeof after, after);
+    EXPECT_STREQ(after, before);
+    std::filesystem::remove_all(scratch);
+}
+
+} // namespace

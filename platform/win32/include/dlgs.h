@@ -31,4 +31,6 @@
 #define edt1 0x0480
 #define edt2 0x0481
 #define edt3 0x0482
+// The file dialog's toolbar (a "ToolbarWindow32" child).
+#define ctl1 0x04A0
 

@@ -49,8 +49,21 @@ public:
     virtual BOOL OnFileNameOK();
     virtual void OnInitDone();
     virtual void OnFolderChange();
-    virtual void OnSelChange();
+    // CDN_SELCHANGE: the selection of the file list changed.
+    virtual void OnFileNameChange();
     virtual void OnTypeChange();
+    // The selection of a list box of the older dialog style changed; this layer's dialog
+    // is always the explorer one, so it never calls it.
+    virtual void OnLBSelChangedNotify(UINT nIDBox, UINT iCurSel, UINT nCode);
+
+    // The dialog's template from the resource module: nWin3ID for the older style, nWin4ID
+    // (a child template) for the explorer style; sets OFN_ENABLETEMPLATE.
+    void SetTemplate(UINT nWin3ID, UINT nWin4ID);
+    // While the dialog runs (explorer style, on the child window): the shown folder, and
+    // the text and visibility of the file dialog's own controls.
+    CString GetFolderPath() const;
+    void SetControlText(int nID, LPCSTR lpsz);
+    void HideControl(int nID);
     // On the child window, centres the whole file dialog.
     void CenterWindow(CWnd* pAlternateOwner = NULL);
     // The caller's own hook, for the messages the object leaves (0 without one).

@@ -18,7 +18,8 @@ DialogTemplate fileTemplate(const OPENFILENAME& ofn) {
                  WS_GROUP | (ofn.Flags & OFN_ALLOWMULTISELECT ? 0 : LVS_SINGLESEL);
     t.add(ItemClass::Static, "Look &in:", SS_LEFT, 7, 8, 38, 8, stc4);
     t.add(ItemClass::ComboBox, "", CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP | WS_GROUP, 48, 6, 170, 120, cmb2);
-    t.add(ItemClass::Button, "Up", BS_PUSHBUTTON | WS_TABSTOP, 222, 5, 24, 14, kUpFolderId);
+    t.add(TOOLBARCLASSNAME, "", TBSTYLE_FLAT | TBSTYLE_LIST | CCS_NORESIZE | CCS_NOPARENTALIGN | CCS_NODIVIDER, 222,
+          5, 40, 14, ctl1);
     t.add(WC_LISTVIEW, "", list, 7, 24, 266, 84, lst1);
     t.add(ItemClass::Static, "File &name:", SS_LEFT, 7, 117, 50, 8, stc3);
     t.add(ItemClass::Edit, "", ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP | WS_GROUP, 60, 115, 150, 12, edt1);
@@ -32,8 +33,22 @@ DialogTemplate fileTemplate(const OPENFILENAME& ofn) {
     return t;
 }
 
+// The toolbar beside the look-in list: one text button that opens the parent folder.
+void fillToolbar(HWND toolbar) {
+    SendMessage(toolbar, TB_BUTTONSTRUCTSIZE, sizeof(TBBUTTON), 0);
+    SendMessage(toolbar, TB_SETBITMAPSIZE, 0, MAKELONG(0, 0));
+    TBBUTTON up{};
+    up.iBitmap = -1;
+    up.idCommand = kUpFolderId;
+    up.fsState = TBSTATE_ENABLED;
+    up.fsStyle = TBSTYLE_BUTTON;
+    up.iString = reinterpret_cast<INT_PTR>("Up");
+    SendMessage(toolbar, TB_ADDBUTTONS, 1, reinterpret_cast<LPARAM>(&up));
+}
+
 void initialise(FileDialog& d) {
     OPENFILENAME& ofn = *d.ofn;
+    fillToolbar(GetDlgItem(d.dialog, ctl1));
     SetWindowText(d.dialog, ofn.lpstrTitle ? ofn.lpstrTitle : d.save ? "Save As" : "Open");
     SetDlgItemText(d.dialog, IDOK, d.save ? "&Save" : "&Open");
     SendDlgItemMessage(d.dialog, chx1, BM_SETCHECK, ofn.Flags & OFN_READONLY ? BST_CHECKED : BST_UNCHECKED, 0);
@@ -174,9 +189,15 @@ BOOL runFileDialog(OPENFILENAME* ofn, bool save) {
             d.typedPatterns.assign(description + skip, strnlen(description + skip, ofn->nMaxCustFilter - skip));
     }
     d.defaultExt = ofn->lpstrDefExt ? ofn->lpstrDefExt : "";
+    // The shown folder is the current one while the dialog runs; OFN_NOCHANGEDIR puts the
+    // caller's back at the end.
+    char before[MAX_PATH] = {};
+    const DWORD beforeLength = GetCurrentDirectory(sizeof before, before);
     DialogTemplate t = fileTemplate(*ofn);
     INT_PTR result = runCommonDialog(t, ofn->hwndOwner, fileDialogProc, reinterpret_cast<LPARAM>(&d),
                                      save ? WIN32_CD_SAVE : WIN32_CD_OPEN, ofn);
+    if ((ofn->Flags & OFN_NOCHANGEDIR) && beforeLength > 0 && beforeLength < sizeof before)
+        SetCurrentDirectory(before);
     if (result == -1 && CommDlgExtendedError() == 0) setExtendedError(CDERR_DIALOGFAILURE);
     return result == IDOK;
 }

@@ -9,8 +9,8 @@
 
 namespace comdlg {
 
-// Ids of the dialog's own controls beside the standard ones of <dlgs.h>.
-constexpr int kUpFolderId = 0x04A0;
+// The command of the toolbar's up-folder button: the toolbar's own id (ctl1).
+constexpr int kUpFolderId = ctl1;
 
 struct FileFilter {
     std::string description;

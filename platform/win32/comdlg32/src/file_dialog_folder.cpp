@@ -106,9 +106,10 @@ std::pair<std::string, std::string> splitPath(const std::string& path) {
 void showFolder(FileDialog& d, const std::string& path) {
     if (!isFolder(path)) return;
     d.folder = path;
-    // The folder shown is the process's current one as the user moves, as on Windows: a
-    // dialog whose OK is taken over answers the folder it shows by asking for it.
-    if (!(d.ofn->Flags & OFN_NOCHANGEDIR)) SetCurrentDirectory(path.c_str());
+    // The folder shown is the process's current one as the user moves, as on Windows (also
+    // with OFN_NOCHANGEDIR, which restores the caller's at the end): a dialog whose OK is
+    // taken over answers the folder it shows by asking for it.
+    SetCurrentDirectory(path.c_str());
     fillLookIn(d);
     fillList(d);
     notifyHook(d, CDN_FOLDERCHANGE);

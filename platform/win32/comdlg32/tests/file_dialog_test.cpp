@@ -79,7 +79,9 @@ TEST_F(FileDialogTest, ShowsTheInitialFolderThroughTheFilterAndAnswersThePath) {
     EXPECT_EQ(std::string(current), folder.string()) << "the current folder follows the choice";
 }
 
-TEST_F(FileDialogTest, TheShownFolderIsTheCurrentOneUnlessTheRequestSaysNot) {
+// OFN_NOCHANGEDIR: the shown folder is the current one while the dialog runs, and the
+// caller's comes back at the end.
+TEST_F(FileDialogTest, TheShownFolderIsTheCurrentOneWhileTheDialogRuns) {
     auto current = [] {
         char text[MAX_PATH] = {};
         GetCurrentDirectory(sizeof text, text);
@@ -98,16 +100,21 @@ TEST_F(FileDialogTest, TheShownFolderIsTheCurrentOneUnlessTheRequestSaysNot) {
             seen.push_back(current());
             win32AnswerCommonDialog(dialog, "Sub", TRUE);
             seen.push_back(current());
-            command(dialog, 0x04A0); // up one level
+            // Up one level: the button of the toolbar (ctl1), pressed and released.
+            HWND toolbar = FindWindowEx(dialog, nullptr, "ToolbarWindow32", nullptr);
+            EXPECT_EQ(toolbar, GetDlgItem(dialog, ctl1));
+            RECT button{};
+            SendMessage(toolbar, TB_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&button));
+            const LPARAM at = MAKELPARAM((button.left + button.right) / 2, (button.top + button.bottom) / 2);
+            SendMessage(toolbar, WM_LBUTTONDOWN, MK_LBUTTON, at);
+            SendMessage(toolbar, WM_LBUTTONUP, 0, at);
             seen.push_back(current());
             win32AnswerCommonDialog(dialog, "Zeta", TRUE);
             command(dialog, IDCANCEL);
         };
         EXPECT_FALSE(GetOpenFileName(&ofn));
         const std::string top = folder.string(), sub = (folder / "Sub").string();
-        const std::vector<std::string> expected =
-            follows ? std::vector<std::string>{top, sub, top} : std::vector<std::string>{before, before, before};
-        EXPECT_EQ(seen, expected);
+        EXPECT_EQ(seen, (std::vector<std::string>{top, sub, top}));
         EXPECT_EQ(current(), follows ? (folder / "Zeta").string() : before) << "a cancelled dialog leaves where it went";
     }
 }

@@ -12,6 +12,8 @@
 
 #include <windows.h>
 
+#include "win32/reparse_point.h"
+
 #include "ansi_text.h"
 #include "file_info.h"
 #include "handle_table.h"
@@ -76,6 +78,9 @@ HANDLE WINAPI FindFirstFile(LPCSTR pattern, LPWIN32_FIND_DATA data) {
         if (name.size() >= MAX_PATH || !matchesWildcard(namePattern, name)) continue;
         WIN32_FIND_DATA found{};
         if (!describeHostFile(hostFolder + entry->d_name, found)) continue;  // vanished meanwhile
+        struct stat link;
+        if (lstat((hostFolder + entry->d_name).c_str(), &link) == 0 && S_ISLNK(link.st_mode))
+            found.dwFileAttributes |= FILE_ATTRIBUTE_REPARSE_POINT;
         lstrcpyn(found.cFileName, name.c_str(), MAX_PATH);
         search.found.push_back(found);
     }

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "kernel_test_folder.h"
+#include "win32/reparse_point.h"
 
 namespace {
 
@@ -71,6 +72,26 @@ TEST_F(FindFiles, ReportsAttributesSizesAndErrors) {
     for (const Case& c : cases) {
         EXPECT_EQ(FindFirstFile(c.pattern.c_str(), &data), INVALID_HANDLE_VALUE) << c.pattern;
         EXPECT_EQ(GetLastError(), c.error) << c.pattern;
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A symbolic link carries the link attribute beside those of what it reaches; a folder
+// reached through it still reads as a folder.
+TEST_F(FindFiles, LinksCarryTheReparsePointAttribute) {
+    std::filesystem::create_directories(at("l/real"));
+    std::filesystem::create_directory_symlink(at("l/real"), at("l/link"));
+    struct Case { const char* name; DWORD attributes; };
+    for (const Case& c : {Case{"real", FILE_ATTRIBUTE_DIRECTORY},
+                          Case{"link", FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT}}) {
+        WIN32_FIND_DATA data;
+        HANDLE find = FindFirstFile((root + "/l/" + c.name).c_str(), &data);
+        ASSERT_NE(find, INVALID_HANDLE_VALUE) << c.name;
+        EXPECT_EQ(data.dwFileAttributes, c.attributes) << c.name;
+        FindClose(find);
     }
 }
 

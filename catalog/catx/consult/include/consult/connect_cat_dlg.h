@@ -35,6 +35,27 @@ public:
     const CCatInfoList& GetChosen() const { return m_chosen; }
 
 protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    BOOL OnInitDialog() override;
+    // "Connect": the selected catalogue goes to the chosen list; the dialog stays open.
+    void OnOK() override;
+    void OnInitDone() override;
+    void OnFolderChange() override;
+    void OnLBSelChangedNotify(UINT nIDBox, UINT iCurSel, UINT nCode) override;
+    afx_msg void OnDblClkCatalogue();
+    afx_msg void OnSelChangeKind();
+    afx_msg void OnSearch();
+    afx_msg void OnPaint();
+
+    // Lists the catalogues of the selected kind in the current folder (and below it with
+    // `search`); FALSE before the list has a window.
+    BOOL Refresh(BOOL search);
+    void Scan(const CString& folder, BOOL search, WORD& widest);
+    BOOL Listed(DWORD kind, const CString& code, const CString& master) const;
+    void FillKinds();
+    void LayOutFileDialog();
+    void Translate();
+
     CButton m_button;
     CComboBox m_kindCombo;
     CListBox m_catalogueList;
@@ -50,4 +71,7 @@ protected:
     CString m_strUnused1;
     CString m_strUnused2;
     CCatInfoList m_chosen;
+    CString m_strResourceFile;
+
+    DECLARE_MESSAGE_MAP()
 };

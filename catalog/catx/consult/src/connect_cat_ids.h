@@ -1,0 +1,23 @@
+// String ids of the connect-a-catalogue dialog in the library's string table: the key
+// names of its translations and its own texts.
+#pragma once
+
+#define IDS_CONNECT_TITLE_CONNECT_CAT 2666
+#define IDS_CONNECT_LIB_DIR 2667
+#define IDS_CONNECT_LIB_DRIVES 2669
+#define IDS_CONNECT_LIB_LISTFILE 2670
+#define IDS_CONNECT_LIB_CAT_GRP 2671
+#define IDS_CONNECT_LIB_CAT_CHAP 2672
+#define IDS_CONNECT_LIB_CAT_ART 2673
+#define IDS_CONNECT_LIB_CAT_SYMB 2674
+#define IDS_CONNECT_LIB_CAT_ADD 2677
+#define IDS_CONNECT_LIB_CODE 2678
+#define IDS_CONNECT_LIB_DATE2 2679
+#define IDS_CONNECT_MASTER 5010
+#define IDS_CONNECT_DIVISION 5011
+#define IDS_CONNECT_SYMBOL 5012
+#define IDS_CONNECT_ARTICLE 5013
+#define IDS_CONNECT_LINE 5014
+#define IDS_CONNECT_CODE 5018
+#define IDS_CONNECT_DATE 5019
+#define IDS_CONNECT_USER 5024
