@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <string>
 
+#include "bench_folder.h"
 #include "blobex/blobex.h"
 #include "catalogue_list.h"
 #include "session.h"
@@ -17,13 +18,7 @@ namespace {
 
 std::string scratch()
 {
-    static const std::string folder = [] {
-        char name[] = "/tmp/blbx_bench_XXXXXX";
-        const char* made = ::mkdtemp(name);
-        const std::string path = made ? made : "/tmp";
-        ::setenv("BUSPLAN_WINDIR", path.c_str(), 1);
-        return path;
-    }();
+    static const std::string folder = blobexbench::scratchFolder("blbx_bench_");
     return folder;
 }
 

@@ -1,8 +1,9 @@
 // Benchmarks of the maker catalogue queries on a generated catalogue of 5,000 models and
 // 50,000 references: model descriptions built (cold) and from the session's cache,
 // reference search exact and by pattern, beside one indexed lookup in a plain SQLite
-// table of the same references; the exact search in a shared (read) and an exclusive
-// (write) open.
+// table of the same references and beside the same lookups as plain SQLite statements on
+// the catalogue's own file; the exact search in a shared (read) and an exclusive (write)
+// open.
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -14,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_folder.h"
 #include "blobex/blobex.h"
 #include "model_cache.h"
 #include "sample_models.h"
@@ -35,9 +37,7 @@ std::string windowsPath(std::string path)
 const std::string& installation()
 {
     static const std::string folder = [] {
-        char name[] = "/tmp/blbx_models_XXXXXX";
-        const std::string root = ::mkdtemp(name) ? name : "/tmp";
-        ::setenv("BUSPLAN_WINDIR", root.c_str(), 1);
+        const std::string root = blobexbench::scratchFolder("blbx_models_");
         std::string error;
         const std::string catalogue = root + "/gen";
         if (!blobexsamples::buildGeneratedCatalogue({BLOBEX_SAMPLE_DATA, BLOBEX_SCHEMA_DIR, BLOBEX_ARTICLE_SCHEMA},
@@ -160,6 +160,47 @@ void RawSqliteLookup(benchmark::State& state)
     sqlite3_close(db);
 }
 BENCHMARK(RawSqliteLookup)->Unit(benchmark::kMicrosecond);
+
+// What the exact search reads, as plain SQLite statements on the catalogue's own file, in
+// one read transaction as the shared search takes it: the reference's key entry with its
+// record, then its designation lines '1' and '2' in language '0' (the engine's key
+// encoding: each text up to its end and a zero byte).
+void RawSqliteSameReads(benchmark::State& state)
+{
+    sqlite3* db = nullptr;
+    sqlite3_open_v2((installation() + "/gen/QBRC.dbd").c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt *begin = nullptr, *find = nullptr, *end = nullptr;
+    sqlite3_prepare_v2(db, "BEGIN DEFERRED", -1, &begin, nullptr);
+    sqlite3_prepare_v2(db,
+                       "SELECT k.addr, d.type, d.body FROM rdm_keys k LEFT JOIN rdm_data d ON d.addr = k.addr "
+                       "WHERE k.field = ?1 AND k.value = ?2 ORDER BY k.addr LIMIT 1",
+                       -1, &find, nullptr);
+    sqlite3_prepare_v2(db, "COMMIT", -1, &end, nullptr);
+    auto lookUp = [&](int field, const std::string& value) {
+        sqlite3_bind_int(find, 1, field);
+        sqlite3_bind_blob(find, 2, value.data(), int(value.size()), SQLITE_STATIC);
+        const bool found = sqlite3_step(find) == SQLITE_ROW && sqlite3_column_bytes(find, 2) > 0;
+        if (found) benchmark::DoNotOptimize(sqlite3_column_blob(find, 2));
+        sqlite3_reset(find);
+        return found;
+    };
+    unsigned i = 0;
+    for (auto _ : state) {
+        const std::string part = partNumber(i += 7919);
+        sqlite3_step(begin);
+        sqlite3_reset(begin);
+        const std::string key(part.c_str(), part.size() + 1);
+        if (!lookUp(17000, key) || !lookUp(18000, key + std::string("0\0" "1\0", 4))) state.SkipWithError("missing");
+        lookUp(18000, key + std::string("0\0" "2\0", 4));
+        sqlite3_step(end);
+        sqlite3_reset(end);
+    }
+    sqlite3_finalize(begin);
+    sqlite3_finalize(find);
+    sqlite3_finalize(end);
+    sqlite3_close(db);
+}
+BENCHMARK(RawSqliteSameReads)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

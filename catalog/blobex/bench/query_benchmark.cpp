@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_folder.h"
 #include "blobex/blobex.h"
 #include "foundation/byte_io.h"
 #include "model_cache.h"
@@ -55,9 +56,7 @@ HGLOBAL connectRequest(const std::vector<std::string>& folders)
 const std::string& installation()
 {
     static const std::string folder = [] {
-        char name[] = "/tmp/blbx_query_bench_XXXXXX";
-        const std::string path = ::mkdtemp(name) ? name : "/tmp";
-        ::setenv("BUSPLAN_WINDIR", path.c_str(), 1);
+        const std::string path = blobexbench::scratchFolder("blbx_query_bench_");
         std::string error;
         blobexsamples::buildSampleCatalogues(sources, path, error);
         const std::string big = path + "/big";
