@@ -12,6 +12,7 @@
 #include "consult/connect_cat_dlg.h"
 
 #include <gtest/gtest.h>
+#include <win32/msgbox.h>
 
 #include <filesystem>
 #include <functional>
@@ -54,6 +55,26 @@ private:
     };
 };
 
+// Answers the message boxes with one button and remembers what they asked.
+struct BoxAnswer {
+    static inline int answer = IDCANCEL;
+    static inline std::string text;
+    static inline std::string caption;
+    static inline UINT type = 0;
+    static inline int count = 0;
+    static int hook(HWND, LPCSTR t, LPCSTR c, UINT ty)
+    {
+        text = t ? t : "", caption = c ? c : "", type = ty, ++count;
+        return answer;
+    }
+    explicit BoxAnswer(int value)
+    {
+        answer = value, count = 0, text.clear();
+        win32SetMessageBoxHook(hook);
+    }
+    ~BoxAnswer() { win32SetMessageBoxHook(nullptr); }
+};
+
 class ConsultTabsFixture : public catx_test::ConnectedFixture {
 protected:
     void SetUp() override
@@ -93,11 +114,13 @@ protected:
         EXPECT_EQ(driver.remaining(), 0u);
         return result;
     }
+    // The lines a list shows (its items are counted apart).
+    static int lineTotal(CCatListHier& list) { return int(::SendMessage(list.m_hWnd, LB_GETCOUNT, 0, 0)); }
     // The texts of a list's lines.
     static std::vector<std::string> lines(CCatListHier& list)
     {
         std::vector<std::string> out;
-        for (int i = 0; i < list.GetCount(); ++i) {
+        for (int i = 0; i < lineTotal(list); ++i) {
             char text[256] = {};
             list.GetText(i, text, sizeof text);
             out.emplace_back(text);
@@ -117,7 +140,11 @@ protected:
     }
     static void press(CDialog& page, int id) { page.SendMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), 0); }
     static std::string text(CWnd& window, int id) { return DialogSteps::text(window.m_hWnd, id); }
-    static bool shown(CWnd& window, int id) { return ::IsWindowVisible(::GetDlgItem(window.m_hWnd, id)); }
+    // Whether a control is shown on its page (the page itself may be hidden behind another).
+    static bool shown(CWnd& window, int id)
+    {
+        return (::GetWindowLong(::GetDlgItem(window.m_hWnd, id), GWL_STYLE) & WS_VISIBLE) != 0;
+    }
     static bool enabled(CWnd& window, int id) { return ::IsWindowEnabled(::GetDlgItem(window.m_hWnd, id)); }
     static std::vector<std::string> codes(const CCatInfoList& records)
     {

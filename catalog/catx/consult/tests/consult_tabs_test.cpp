@@ -6,8 +6,6 @@
 #include "consult_snapshot.h"
 #include "scratch_folder.h"
 
-#include <win32/msgbox.h>
-
 using namespace consulttest;
 
 namespace {
@@ -27,26 +25,6 @@ std::vector<std::string> tabLabels(CCatConsultDlg& dialog)
     for (int i = 0; i < dialog.m_nPages; ++i) labels.emplace_back(dialog.m_pStrip->Page(i)->m_pszLabel);
     return labels;
 }
-
-// Answers the message boxes with one button and remembers what they asked.
-struct BoxAnswer {
-    static inline int answer = IDCANCEL;
-    static inline std::string text;
-    static inline std::string caption;
-    static inline UINT type = 0;
-    static inline int count = 0;
-    static int hook(HWND, LPCSTR t, LPCSTR c, UINT ty)
-    {
-        text = t ? t : "", caption = c ? c : "", type = ty, ++count;
-        return answer;
-    }
-    explicit BoxAnswer(int value)
-    {
-        answer = value, count = 0, text.clear();
-        win32SetMessageBoxHook(hook);
-    }
-    ~BoxAnswer() { win32SetMessageBoxHook(nullptr); }
-};
 
 TEST_F(ConsultTabs, ExportsRefuseBadModesAndStatesWithoutShowingAnything)
 {
