@@ -198,9 +198,8 @@ void CCatListPage::OnConnect()
     CCatxWait wait;
     for (int i = 0; i < chosen.GetCount(); ++i) {
         const CCatInfo* record = chosen.At(i);
-        const int kind = record->GetKind() == CATX_KIND_CATALOGUE        ? CATX_KIND_CATALOGUE
-                         : record->GetKind() == CATX_KIND_ADDITIONAL ? CATX_KIND_ADDITIONAL
-                                                               : CATX_KIND_STANDARD;
+        const DWORD found = record->GetKind();
+        const int kind = found == CATX_KIND_CATALOGUE || found == CATX_KIND_ADDITIONAL ? int(found) : CATX_KIND_STANDARD;
         task->ConnectCat(kind, record->GetPath(), "", nullptr);
     }
     dialog->SaveAll();

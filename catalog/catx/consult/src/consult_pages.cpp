@@ -110,7 +110,8 @@ void TranslatePageCaptions(CWnd* page, const CString& file, BOOL information)
 
 BOOL ConfirmDisconnect(CWnd* page, const CString& file)
 {
-    const CString question = TranslatedString(file, IDS_CONSULT_LIB_SUPP_CAT, IDS_CONSULT_ASK_DISCONNECT, questionBuffer);
+    const CString question =
+        TranslatedString(file, IDS_CONSULT_LIB_SUPP_CAT, IDS_CONSULT_ASK_DISCONNECT, questionBuffer);
     return page->MessageBox(question, "", MB_OKCANCEL | MB_ICONQUESTION | MB_DEFBUTTON2) == IDOK;
 }
 

@@ -162,8 +162,10 @@ int CSubCatPage::Fill(DWORD key)
                     addRoot(CATX_KIND_CATALOGUE, catalogue, catalogue,
                             MakerText(labels, name, path, date, catalogue, catalogue, standard, visible), bookPicture,
                             openBookPicture);
-                addBases(m_list, m_records, labels, *list, catalogue, RESBLOC_BASE_OF_CATALOGUE, "", catalogue, root, FALSE);
-                addBases(m_list, m_records, labels, *list, catalogue, RESBLOC_BASE_OF_CATALOGUE, "", catalogue, root, TRUE);
+                addBases(m_list, m_records, labels, *list, catalogue, RESBLOC_BASE_OF_CATALOGUE, "", catalogue, root,
+                         FALSE);
+                addBases(m_list, m_records, labels, *list, catalogue, RESBLOC_BASE_OF_CATALOGUE, "", catalogue, root,
+                         TRUE);
             } else {
                 CStringArray chapters, chapterNames;
                 list->GetChapList(catalogue, chapters, chapterNames);
@@ -175,8 +177,10 @@ int CSubCatPage::Fill(DWORD key)
                         addRoot(CATX_KIND_CHAPTER, chapter, catalogue,
                                 MakerText(labels, name, path, date, chapter, catalogue, standard, visible),
                                 bookPicture, openBookPicture);
-                    addBases(m_list, m_records, labels, *list, catalogue, RESBLOC_BASE_OF_CHAPTER, chapter, chapter, root, FALSE);
-                    addBases(m_list, m_records, labels, *list, catalogue, RESBLOC_BASE_OF_CHAPTER, chapter, chapter, root, TRUE);
+                    addBases(m_list, m_records, labels, *list, catalogue, RESBLOC_BASE_OF_CHAPTER, chapter, chapter,
+                             root, FALSE);
+                    addBases(m_list, m_records, labels, *list, catalogue, RESBLOC_BASE_OF_CHAPTER, chapter, chapter,
+                             root, TRUE);
                 }
             }
         } else {
@@ -262,9 +266,9 @@ void CSubCatPage::OnConnect()
     CCatxWait wait;
     for (int i = 0; i < chosen.GetCount(); ++i) {
         const CCatInfo* record = chosen.At(i);
-        const int kind = !maker                                          ? CATX_KIND_ADDITIONAL_ARTICLE_BASE
+        const int kind = !maker                                         ? CATX_KIND_ADDITIONAL_ARTICLE_BASE
                          : record->GetKind() == CATX_KIND_ARTICLE_BASE ? CATX_KIND_ARTICLE_BASE
-                                                                        : CATX_KIND_SYMBOL_BASE;
+                                                                       : CATX_KIND_SYMBOL_BASE;
         task->ConnectCat(kind, record->GetPath(), code, nullptr);
     }
     dialog->SaveAll();

@@ -51,9 +51,10 @@ TEST_F(ContentsPage, ListsAMakerCatalogueWithItsChaptersAndTheirTexts)
                      // translated name label and the path label kept (empty value).
                      EXPECT_EQ(list.GetCurSel(), 0);
                      const CString path = page.GetRecords().At(0)->GetPath();
-                     EXPECT_EQ(text(page, 605), "Title : AS-Interface components\r\nPath : " + std::string(LPCSTR(path)) +
-                                                    "\r\nDate :  1 -  2 -    0\r\nCatalog code : ASI\r\nMaster code : "
-                                                    "ASI\r\nStandard catalog : no\r\nVisibility : yes\r\n");
+                     EXPECT_EQ(text(page, 605),
+                               "Title : AS-Interface components\r\nPath : " + std::string(LPCSTR(path)) +
+                                   "\r\nDate :  1 -  2 -    0\r\nCatalog code : ASI\r\nMaster code : ASI\r\n"
+                                   "Standard catalog : no\r\nVisibility : yes\r\n");
                      EXPECT_TRUE(enabled(page, 600));
                      EXPECT_FALSE(enabled(page, 601));
                      EXPECT_TRUE(shown(page, 600));
