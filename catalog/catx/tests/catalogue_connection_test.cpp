@@ -168,8 +168,16 @@ TEST_F(CatalogueConnection, InteractiveExportsShowTheDialogWithTitlesAndFlags)
     EXPECT_EQ(dialogs.task, task());
 }
 
+// Takes the registered consultation dialogs away for a test, and gives them back.
+struct WithoutDialogs {
+    WithoutDialogs() : registered(catxApp()->GetConsultDialogs()) { catxApp()->SetConsultDialogs(nullptr); }
+    ~WithoutDialogs() { catxApp()->SetConsultDialogs(registered); }
+    CCatxConsultDialogs* registered;
+};
+
 TEST_F(CatalogueConnection, InteractiveConnectReloadsTheListAndRunsWithoutDialogs)
 {
+    WithoutDialogs none;
     ASSERT_EQ(CATX_CatSetGroupVis("MK2", 0), 0);
     EXPECT_EQ(CATX_CatConsult(NULL, 1150), 0) << "no dialogs: as if cancelled";
     CatxGroupRecord groups[3];
@@ -183,6 +191,7 @@ TEST_F(CatalogueConnection, InteractiveConnectReloadsTheListAndRunsWithoutDialog
 
 TEST_F(CatalogueConnection, TheCallersWindowOwnsTheDialogs)
 {
+    WithoutDialogs none;
     HWND window = CreateWindow("STATIC", "caller", WS_OVERLAPPEDWINDOW, 0, 0, 10, 10, NULL, NULL, NULL, NULL);
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(CATX_CatConsult(window, 1150), 0);

@@ -2,6 +2,7 @@
 // (the caller's), given the request's inputs, and run modally.
 #include "consult/consult_dialogs_impl.h"
 
+#include "consult/cat_consult_dlg.h"
 #include "consult/part_number_dlg.h"
 
 #include "catx/catx_app.h"
@@ -17,8 +18,16 @@ CWnd* mainWindow()
 
 class ConsultDialogs : public CCatxConsultDialogs {
 public:
-    // The consultation tab dialog is not built yet: as if the user cancelled.
-    int Consult(const CatxConsultRequest&) override { return IDCANCEL; }
+    int Consult(const CatxConsultRequest& request) override
+    {
+        CCatConsultDlg dialog(mainWindow());
+        dialog.SetTask(request.task);
+        dialog.SetTitle(request.title);
+        dialog.SetSettingsDir(request.treeDir);
+        dialog.SetSubCatPage(request.modify ? 1 : 0);
+        dialog.SetConnectMode(request.connect ? 1 : 0);
+        return int(dialog.DoModal());
+    }
     // The model picking dialog is not built yet: as if the user cancelled.
     int GetModel(const CatxGetModelRequest&) override { return 0; }
 

@@ -72,6 +72,7 @@ bool readString(ByteReader& in, CString& text)
 
 bool save(LPCSTR path, const std::vector<uint8_t>& bytes)
 {
+    if (path == nullptr || *path == 0) return false;
     return writeWholeFile(path, std::string(bytes.begin(), bytes.end()));
 }
 
@@ -100,6 +101,8 @@ template <class Array, class Read> bool parseArray(const std::string& bytes, Arr
 
 CString SettingsFileName(const CString& folder, const CString& base, LPCSTR extension)
 {
+    // Codes come from the catalogues: one that would leave the folder names no file.
+    if (base == "." || base == ".." || base.FindOneOf("\\/:") >= 0) return CString();
     CString name;
     if (folder.IsEmpty())
         name.Format("%s.%s", LPCSTR(base), extension);

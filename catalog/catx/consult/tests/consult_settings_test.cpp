@@ -21,6 +21,13 @@ TEST_F(ConsultSettingsTest, NamesLieInTheFolderOrTheCurrentOne)
 {
     EXPECT_EQ(SettingsFileName("C:\\tree", "ASI", "h02"), "C:\\tree\\ASI.h02");
     EXPECT_EQ(SettingsFileName("", "ASI", "m05"), "ASI.m05");
+    // A code that would lead out of the folder names no file, and nothing is written.
+    for (const char* code : {"..", ".", "..\\", "a/b", "C:x"}) {
+        EXPECT_EQ(SettingsFileName(scratch.path().c_str(), code, "h02"), "") << code;
+        CWordArray words;
+        words.Add(1);
+        EXPECT_FALSE(SaveWordArray(SettingsFileName(scratch.path().c_str(), code, "h02"), words)) << code;
+    }
     EXPECT_EQ(LineWord(-1), 0xFFFF);
     EXPECT_EQ(LineWord(3), 3);
 }

@@ -14,7 +14,8 @@
 
 namespace catx::consult {
 
-// "folder\base.ext", or "base.ext" (the current folder) when the folder is empty.
+// "folder\base.ext", or "base.ext" (the current folder) when the folder is empty; empty
+// (no file) for a base that is a folder name or holds a separator.
 CString SettingsFileName(const CString& folder, const CString& base, LPCSTR extension);
 
 // The word array of ".h01", ".h02", ".h03", ".m02" and ".m04"; false when not written.

@@ -1,0 +1,269 @@
+// The contents page: a catalogue with its chapters, the information text of the selected
+// line, the remembered selection per catalogue, connecting and disconnecting chapters.
+#include "consult/cat_contents_page.h"
+
+#include "consult/cat_consult_dlg.h"
+#include "consult/connect_cat_dlg.h"
+#include "consult/consult_settings.h"
+#include "consult/task_codes.h"
+#include "consult_pages.h"
+
+#include "catx/catx_app.h"
+
+using namespace catx::consult;
+
+BEGIN_MESSAGE_MAP(CCatContentsPage, CDialog)
+    ON_LBN_SELCHANGE(CATX_LIST_ID, OnSelChangeList)
+    ON_LBN_DBLCLK(CATX_LIST_ID, OnDblClkList)
+    ON_BN_CLICKED(600, OnConnect)
+    ON_BN_CLICKED(601, OnDisconnect)
+END_MESSAGE_MAP()
+
+namespace {
+constexpr UINT pageTemplate = 4001;
+constexpr UINT idPlace = 501;
+constexpr UINT idInfo = 605;
+constexpr UINT idConnect = 600;
+constexpr UINT idDisconnect = 601;
+// Only division catalogues are connected to a maker catalogue.
+constexpr DWORD connectKinds = 0x40;
+
+enum : int {
+    rootFlags = 0x11,         // root level, expanded
+    chapterFlags = 0x02,      // last child of the root
+    plainChapterFlags = 0x22, // the same, marked: a chapter without bases
+};
+enum : UINT {
+    shelfPicture = 400,
+    bookPicture = 401,
+    openBookPicture = 403,
+    hiddenBookPicture = 132,
+    hiddenOpenBookPicture = 133,
+    redPagePicture = 134,
+    pagePicture = 135,
+};
+} // namespace
+
+CCatContentsPage::CCatContentsPage() = default;
+
+BOOL CCatContentsPage::Create(CWnd* pParent) { return CDialog::Create(pageTemplate, pParent); }
+
+CCatConsultDlg* CCatContentsPage::Dialog() const
+{
+    CWnd* parent = m_hWnd ? GetParent() : nullptr;
+    return parent && parent->IsKindOf(RUNTIME_CLASS(CCatConsultDlg)) ? static_cast<CCatConsultDlg*>(parent) : nullptr;
+}
+
+DWORD CCatContentsPage::GetSelContent() const { return CCatConsultDlg::GetSelContent(); }
+void CCatContentsPage::SetSelContent(DWORD key) { CCatConsultDlg::SetSelContent(key); }
+DWORD CCatContentsPage::GetSelCat() const { return CCatConsultDlg::GetSelCat(); }
+
+void CCatContentsPage::DoDataExchange(CDataExchange* pDX)
+{
+    CDialog::DoDataExchange(pDX);
+    DDX_Control(pDX, idPlace, m_staticPlace);
+    DDX_Control(pDX, idInfo, m_editInfo);
+    DDX_Control(pDX, idConnect, m_btnConnect);
+    DDX_Control(pDX, idDisconnect, m_btnDisconnect);
+}
+
+BOOL CCatContentsPage::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    const UINT pictures[] = {shelfPicture,      bookPicture,           openBookPicture, pagePicture,
+                             hiddenBookPicture, hiddenOpenBookPicture, redPagePicture};
+    m_list.CreateOver(this, idPlace, WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | WS_TABSTOP, CATX_LIST_OPTIONS,
+                      pictures, int(std::size(pictures)));
+    m_list.SetFocus();
+    CCatConsultDlg* dialog = Dialog();
+    if (dialog && dialog->IsConnectMode()) {
+        m_btnConnect.ShowWindow(SW_SHOW);
+        m_btnDisconnect.ShowWindow(SW_SHOW);
+    }
+    TranslatePageCaptions(this, ResourceFileOf(dialog ? dialog->GetTask() : nullptr), TRUE);
+    return FALSE;
+}
+
+void CCatContentsPage::OnOK() {}
+
+void CCatContentsPage::OnCancel()
+{
+    if (CWnd* parent = GetParent()) parent->PostMessage(WM_COMMAND, IDCANCEL, 0);
+}
+
+int CCatContentsPage::Clear()
+{
+    if (m_list.m_hWnd) m_list.ResetContent();
+    if (m_editInfo.m_hWnd) m_editInfo.SetWindowText("");
+    m_records.RemoveAll();
+    return 1;
+}
+
+int CCatContentsPage::Fill(DWORD index)
+{
+    CCatConsultDlg* dialog = Dialog();
+    CAdminTask* task = dialog ? dialog->GetTask() : nullptr;
+    const InfoLabels labels = InfoLabels::Load(ResourceFileOf(task));
+    CCatxWait wait;
+    Clear();
+    CResBlocCat* list = task ? task->GetCatBloc() : nullptr;
+    if (list) {
+        CStringArray codes, names, addCodes, addNames, stdCodes, stdNames;
+        const DWORD makers = DWORD(list->GetCatList(codes, names));
+        const DWORD additionals = DWORD(list->GetAddList(addCodes, addNames));
+        const DWORD standards = DWORD(list->GetStdList(stdCodes, stdNames));
+        CString name, path;
+        BOOL visible = FALSE, addOn = FALSE, standard = FALSE;
+        CatalogueDate date;
+        auto addRoot = [&](DWORD kind, const CString& code, const CString& text) {
+            m_strCatCode = code;
+            m_records.Add(new CCatInfo(kind, code, code, code, name, path, text, DWORD(visible)));
+            m_list.InsertItem(name, rootFlags, -1, shelfPicture, -1);
+            SelectLine(m_list, 0);
+        };
+        if (index < makers) {
+            const CString code = codes[INT_PTR(index)];
+            list->GetCatInfo(code, name, path, visible, date.d1, date.d2, date.d3, addOn, standard);
+            addRoot(CATX_KIND_CATALOGUE, code, MakerText(labels, name, path, date, code, code, standard, visible));
+            CStringArray chapters, chapterNames, bases, baseNames;
+            list->GetChapList(code, chapters, chapterNames);
+            for (INT_PTR j = 0; j < chapters.GetSize(); ++j) {
+                const CString& chapter = chapters[j];
+                list->GetChapInfo(code, chapter, name, path, visible, date.d1, date.d2, date.d3, standard);
+                const CString text = MakerText(labels, name, path, date, chapter, code, standard, visible);
+                m_records.Add(new CCatInfo(CATX_KIND_CHAPTER, chapter, code, code, name, path, text, DWORD(visible)));
+                const int withBases = list->GetArtList(bases, baseNames, code, RESBLOC_BASE_OF_CHAPTER, chapter) +
+                                      list->GetSymbList(bases, baseNames, code, RESBLOC_BASE_OF_CHAPTER, chapter);
+                if (withBases > 0)
+                    m_list.InsertItem(name, chapterFlags, 0, visible ? bookPicture : hiddenBookPicture,
+                                      visible ? openBookPicture : hiddenOpenBookPicture);
+                else
+                    m_list.InsertItem(name, plainChapterFlags, 0, visible ? pagePicture : hiddenBookPicture, -1);
+            }
+        } else if (index < makers + additionals) {
+            const CString code = addCodes[INT_PTR(index - makers)];
+            list->GetAddInfo(code, name, path, visible, date.d1, date.d2, date.d3);
+            addRoot(CATX_KIND_ADDITIONAL, code, CatalogueText(labels, name, path, date, code, visible));
+        } else if (index < makers + additionals + standards) {
+            const CString code = stdCodes[INT_PTR(index - makers - additionals)];
+            list->GetStdInfo(code, name, path, date.d1, date.d2, date.d3);
+            visible = FALSE;
+            addRoot(CATX_KIND_STANDARD, code, CatalogueText(labels, name, path, date, code, FALSE));
+        }
+    }
+    SelectLine(m_list, LineOfKey(m_list, int(GetSelCat())));
+    LoadSettings();
+    OnSelChangeList();
+    return 1;
+}
+
+CString CCatContentsPage::SettingsPath() const
+{
+    CCatConsultDlg* dialog = Dialog();
+    return SettingsFileName(dialog ? dialog->GetSettingsDir() : CString(), m_strCatCode, "h02");
+}
+
+int CCatContentsPage::SaveSettings()
+{
+    SaveSelectedLine(m_list, SettingsPath());
+    return 1;
+}
+
+int CCatContentsPage::LoadSettings()
+{
+    CCatConsultDlg* dialog = Dialog();
+    CAdminTask* task = dialog ? dialog->GetTask() : nullptr;
+    if (!task) return 0;
+    const CString current = currentChapter(*task);
+    if (!current.IsEmpty()) {
+        for (int i = 0; i < m_records.GetCount(); ++i) {
+            if (m_records.At(i)->GetCode() != current) continue;
+            SelectLine(m_list, i);
+            return 1;
+        }
+    }
+    RestoreSelectedLine(m_list, SettingsPath());
+    if (m_list.GetCurSel() < 0) SelectLine(m_list, 0);
+    return 1;
+}
+
+void CCatContentsPage::OnSelChangeList()
+{
+    if (!m_hWnd) return;
+    m_btnConnect.EnableWindow(FALSE);
+    m_btnDisconnect.EnableWindow(FALSE);
+    CCatConsultDlg* dialog = Dialog();
+    const int key = SelectedKey(m_list);
+    if (key < 0) {
+        if (dialog) dialog->ClearSubCat();
+        return;
+    }
+    if (CCatInfo* record = m_records.At(key)) {
+        CAdminTask* task = dialog ? dialog->GetTask() : nullptr;
+        if (!task) return;
+        setCurrentChapter(*task, record->GetCode());
+        m_editInfo.SetWindowText(record->GetExtra());
+    }
+    m_btnConnect.EnableWindow(key == 0);
+    m_btnDisconnect.EnableWindow(key != 0);
+    SetSelContent(DWORD(key));
+    if (!dialog) return;
+    dialog->SaveSubCat();
+    dialog->FillSubCat(DWORD(key));
+}
+
+void CCatContentsPage::OnDblClkList()
+{
+    const int key = SelectedKey(m_list);
+    if (key < 0 || m_list.GetItemInfo(LHQ_LEAF, key) == 1) return;
+    if (m_list.GetItemInfo(LHQ_LEVEL, key) == 0 && m_list.GetItemInfo(LHQ_EXPANDED, key) == 0) m_list.Expand(key, 0);
+    if (CCatConsultDlg* dialog = Dialog()) dialog->ShowSubCatPage();
+}
+
+void CCatContentsPage::OnConnect()
+{
+    if (SelectedKey(m_list) != 0) return;
+    CCatConsultDlg* dialog = Dialog();
+    CAdminTask* task = dialog ? dialog->GetTask() : nullptr;
+    CResBlocCat* list = task ? task->GetCatBloc() : nullptr;
+    if (!list) return;
+    CStringArray codes, names;
+    list->GetCatList(codes, names);
+    const DWORD index = GetSelCat();
+    if (index >= DWORD(codes.GetSize())) return;
+    const CString catalogue = codes[INT_PTR(index)];
+    const CCatInfo* root = m_records.At(0);
+    const CString folder = root ? root->GetPath() : CString();
+
+    CConnectCatDlg connect(nullptr, nullptr, nullptr, 0x4E, nullptr, this);
+    connect.SetCatKinds(connectKinds);
+    connect.SetMasterCode(m_strCatCode);
+    connect.SetDbaSession(task->GetDbaSession());
+    connect.SetInitialDir(folder);
+    dialog->RunConnectDialog(connect);
+    const CCatInfoList& chosen = connect.GetChosen();
+    if (chosen.GetCount() == 0) return;
+    CCatxWait wait;
+    for (int i = 0; i < chosen.GetCount(); ++i)
+        task->ConnectCat(CATX_KIND_CHAPTER, chosen.At(i)->GetPath(), catalogue, catalogue);
+    dialog->SaveAll();
+    dialog->RefreshCatalogues();
+}
+
+void CCatContentsPage::OnDisconnect()
+{
+    const int key = SelectedKey(m_list);
+    CCatInfo* record = key >= 0 ? m_records.At(key) : nullptr;
+    if (!record) return;
+    CCatConsultDlg* dialog = Dialog();
+    CAdminTask* task = dialog ? dialog->GetTask() : nullptr;
+    if (!ConfirmDisconnect(this, ResourceFileOf(task))) return;
+    CCatxWait wait;
+    if (task)
+        task->DeconnectCat(int(record->GetKind()), record->GetCode(), record->GetCode2(), record->GetMasterCode());
+    if (!dialog) return;
+    dialog->SaveAll();
+    dialog->RefreshCatalogues();
+    SelectLine(m_list, key > 0 ? key - 1 : 0);
+    OnSelChangeList();
+}
