@@ -271,6 +271,62 @@ TEST_F(ConsultTabs, CatalogueListConnectsTheChosenCatalogues)
                  [&] { dialog.PostMessage(WM_COMMAND, IDCANCEL, 0); }});
 }
 
+// The page's Connect through the real finder: the user opens the folder of a catalogue,
+// connects the one listed and returns; the page then connects it.
+TEST_F(ConsultTabs, CatalogueListConnectsWhatTheFinderChose)
+{
+    std::string error;
+    ASSERT_TRUE(blobexsamples::createDatabaseWithParameters(
+        catx_test::sampleSources(), install.folder("mk3"), "QBRC", {{0, "MK3"}, {1, "Third maker"}, {3, "1.2.3"}},
+        error))
+        << error;
+    // The finder is the file dialog's child holding the kind combo and the catalogue list.
+    const auto finder = [] {
+        HWND found = nullptr;
+        EnumChildWindows(
+            ::GetActiveWindow(),
+            [](HWND child, LPARAM out) {
+                if (!::GetDlgItem(child, 1500) || !::GetDlgItem(child, 1000)) return TRUE;
+                *reinterpret_cast<HWND*>(out) = child;
+                return FALSE;
+            },
+            LPARAM(&found));
+        return found;
+    };
+    CCatConsultDlg dialog(nullptr);
+    prepare(dialog, true, true);
+    std::vector<std::string> listed;
+    run(dialog, {[&] {
+                     CCatListPage& page = dialog.GetCatListPage();
+                     choose(page, page.GetList(), 1);
+                     // Posted: the finder's own modal loop then runs the next steps.
+                     page.PostMessage(WM_COMMAND, MAKEWPARAM(600, BN_CLICKED), 0);
+                 },
+                 [&] {
+                     HWND child = finder();
+                     ASSERT_NE(child, nullptr);
+                     win32AnswerCommonDialog(::GetParent(child), install.folder("mk3").c_str(), TRUE);
+                 },
+                 [&] {
+                     HWND child = finder();
+                     ASSERT_NE(child, nullptr);
+                     listed.push_back(DialogSteps::text(child, 1088));
+                     ASSERT_EQ(::SendDlgItemMessage(child, 1000, LB_GETCOUNT, 0, 0), 1);
+                     ::SendDlgItemMessage(child, 1000, LB_SETCURSEL, 0, 0);
+                     ::SendMessage(child, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+                     EXPECT_EQ(::SendDlgItemMessage(child, 1000, LB_GETCOUNT, 0, 0), 0);
+                     ::PostMessage(::GetParent(child), WM_COMMAND, IDCANCEL, 0);
+                 },
+                 [&] {
+                     CCatListPage& page = dialog.GetCatListPage();
+                     EXPECT_EQ(codes(page.GetRecords()), (std::vector<std::string>{"ASI", "MK2", "MK3", "USR", "NRM"}));
+                     EXPECT_EQ(lines(page.GetList())[2], "Third maker");
+                     dialog.PostMessage(WM_COMMAND, IDCANCEL, 0);
+                 }});
+    ASSERT_EQ(listed.size(), 1u);
+    EXPECT_NE(listed[0].find("mk3"), std::string::npos);
+}
+
 TEST_F(ConsultTabs, CatalogueListDisconnectsAfterAskingAndSelectsTheLineBefore)
 {
     TestConsultDlg dialog(nullptr);
