@@ -7,6 +7,7 @@ target_sources(catx PRIVATE ${consult_sources})
 target_include_directories(catx PUBLIC ${consult_dir}/include PRIVATE ${consult_dir}/src)
 target_link_libraries(catx PUBLIC widgetry PRIVATE foundation_bytes)
 busplan_add_resources(catx ${consult_dir}/resources/consult.rc)
+busplan_add_resources(catx ${consult_dir}/resources/consult_model.rc)
 
 file(GLOB consult_test_sources CONFIGURE_DEPENDS ${consult_dir}/tests/*_test.cpp)
 busplan_test_suite(catx_consult_tests SOURCES ${consult_test_sources}

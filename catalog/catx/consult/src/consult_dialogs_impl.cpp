@@ -2,6 +2,7 @@
 // (the caller's), given the request's inputs, and run modally.
 #include "consult/consult_dialogs_impl.h"
 
+#include "consult/get_model_dlg.h"
 #include "consult/part_number_dlg.h"
 
 #include "catx/catx_app.h"
@@ -19,8 +20,15 @@ class ConsultDialogs : public CCatxConsultDialogs {
 public:
     // The consultation tab dialog is not built yet: as if the user cancelled.
     int Consult(const CatxConsultRequest&) override { return IDCANCEL; }
-    // The model picking dialog is not built yet: as if the user cancelled.
-    int GetModel(const CatxGetModelRequest&) override { return 0; }
+    // On OK the dialog has stored the chosen model's code and number in the task.
+    int GetModel(const CatxGetModelRequest& request) override
+    {
+        CGetModelDlg dialog(mainWindow());
+        dialog.SetTask(request.task);
+        dialog.SetSettingsDir(request.treeDir);
+        dialog.SetTitle(request.title);
+        return dialog.DoModal() == IDOK ? 1 : 0;
+    }
 
     int GetPartNumber(const CatxPartNumberRequest& request) override
     {
