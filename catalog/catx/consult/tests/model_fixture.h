@@ -82,6 +82,13 @@ protected:
         if (list.GetCurSel() >= 0) list.GetText(list.GetCurSel(), text, sizeof text);
         return text;
     }
+    // The selected line as `lines` shows it.
+    static std::string selectedLine(CModListHier& list)
+    {
+        const std::vector<std::string> shown = lines(list);
+        const int line = list.GetCurSel();
+        return line >= 0 && line < int(shown.size()) ? shown[size_t(line)] : std::string();
+    }
     // The line of a text as `lines` shows it, -1 when none.
     static int lineOf(CModListHier& list, const std::string& text)
     {
