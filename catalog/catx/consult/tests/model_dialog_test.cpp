@@ -149,6 +149,12 @@ TEST_F(ModelDialog, ExpandingReadsTheChildrenAndCollapsingDropsThem)
                                                    "  Network", "  Test models"}));
                      expandProduct(dialog, "    Digital");
                      EXPECT_EQ(list.GetCount(), 8);
+                     // Pictures: the root, a level, a model; a catalogue and a chapter.
+                     EXPECT_EQ(pictures(list, asi), std::make_pair(401, 403));
+                     EXPECT_EQ(pictures(list, "    Digital"), std::make_pair(305, 304));
+                     EXPECT_EQ(pictures(list, "      Digital slave"), std::make_pair(136, 136));
+                     EXPECT_EQ(pictures(dialog.GetContentsPage().GetList(), asi), std::make_pair(400, 400));
+                     EXPECT_EQ(pictures(dialog.GetContentsPage().GetList(), "  Chapter 1"), std::make_pair(401, 403));
                      selectProduct(dialog, "  Slaves");
                      key(list, VK_RETURN);
                      EXPECT_EQ(list.GetCount(), 5) << "the children are gone, not hidden";

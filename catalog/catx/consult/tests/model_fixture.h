@@ -97,6 +97,12 @@ protected:
             if (shown[line] == text) return int(line);
         return -1;
     }
+    // The bitmaps of a line's item: its picture and its picture when selected.
+    static std::pair<int, int> pictures(CModListHier& list, const std::string& line)
+    {
+        const int key = list.GetItemId(lineOf(list, line));
+        return {list.GetItemInfo(64, key), list.GetItemInfo(80, key)};
+    }
     // Selects a contents line as a click would.
     static void chooseContents(CGetModelDlg& dialog, const std::string& text)
     {
