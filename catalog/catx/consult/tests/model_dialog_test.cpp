@@ -249,3 +249,24 @@ TEST_F(ModelDialog, AModelChosenThreeLevelsDownIsStoredWithItsPath)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ModelDialog, WithoutTaskBothPagesStayEmptyAndTheCaptionIsTheTemplates)
+{
+    CGetModelDlg dialog(nullptr);
+    const int result = run(dialog, {[&] {
+                                        EXPECT_EQ(DialogSteps::text(dialog.m_hWnd), "Get model");
+                                        EXPECT_EQ(lines(dialog.GetContentsPage().GetList()), Lines{});
+                                        EXPECT_EQ(lines(dialog.GetProductPage().GetList()), Lines{});
+                                        EXPECT_EQ(dialog.GetCurrentPage(), 0);
+                                        key(dialog.GetContentsPage().GetList(), VK_RETURN);
+                                        EXPECT_EQ(dialog.GetCurrentPage(), 0);
+                                    },
+                                    [&] { dialog.GetContentsPage().GetList().SendMessage(WM_CHAR, VK_ESCAPE); }});
+    EXPECT_EQ(result, IDCANCEL);
+    EXPECT_TRUE(messages().empty());
+    EXPECT_TRUE(std::filesystem::is_empty(tree)) << "nothing to remember";
+}
+
+} // namespace
