@@ -10,6 +10,8 @@ busplan_add_resources(catx ${consult_dir}/resources/consult.rc)
 busplan_add_resources(catx ${consult_dir}/resources/consult_connect.rc)
 busplan_add_resources(catx ${consult_dir}/resources/consult_tabs.rc)
 
+busplan_add_resources(catx ${consult_dir}/resources/consult_model.rc)
+
 file(GLOB consult_test_sources CONFIGURE_DEPENDS ${consult_dir}/tests/*_test.cpp)
 busplan_test_suite(catx_consult_tests SOURCES ${consult_test_sources}
   LINK catx widgetry blobex blobex_sample_builder mfc kernel32 user32 gdi32 foundation_bytes)

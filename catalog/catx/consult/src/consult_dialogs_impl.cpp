@@ -3,6 +3,7 @@
 #include "consult/consult_dialogs_impl.h"
 
 #include "consult/cat_consult_dlg.h"
+#include "consult/get_model_dlg.h"
 #include "consult/part_number_dlg.h"
 
 #include "catx/catx_app.h"
@@ -28,8 +29,15 @@ public:
         dialog.SetConnectMode(request.connect ? 1 : 0);
         return int(dialog.DoModal());
     }
-    // The model picking dialog is not built yet: as if the user cancelled.
-    int GetModel(const CatxGetModelRequest&) override { return 0; }
+    // On OK the dialog has stored the chosen model's code and number in the task.
+    int GetModel(const CatxGetModelRequest& request) override
+    {
+        CGetModelDlg dialog(mainWindow());
+        dialog.SetTask(request.task);
+        dialog.SetSettingsDir(request.treeDir);
+        dialog.SetTitle(request.title);
+        return dialog.DoModal() == IDOK ? 1 : 0;
+    }
 
     int GetPartNumber(const CatxPartNumberRequest& request) override
     {

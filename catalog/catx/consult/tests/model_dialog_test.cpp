@@ -1,0 +1,272 @@
+// The "Get model" dialog on the sample catalogues: the contents page's lines, selections
+// and settings file, the products page's lazy tree, its settings file and the chosen model
+// with its path, the codes put back at closing, captions and labels.
+#include "model_fixture.h"
+
+#include "consult_snapshot.h"
+#include "scratch_folder.h"
+
+#include <cstring>
+
+using namespace consulttest;
+
+namespace {
+
+using ModelDialog = ModelFixture;
+using Lines = std::vector<std::string>;
+
+const char asi[] = "AS-Interface components";
+
+std::string dwords(std::initializer_list<DWORD> values)
+{
+    std::string bytes(1, char(values.size()));
+    bytes += '\0';
+    for (DWORD v : values) bytes.append(reinterpret_cast<const char*>(&v), 4);
+    return bytes;
+}
+
+TEST_F(ModelDialog, OpensOnTheProductsOfTheFirstCatalogue)
+{
+    CGetModelDlg dialog(nullptr);
+    prepare(dialog);
+    const int result = run(dialog, {[&] {
+                                        EXPECT_EQ(lines(dialog.GetContentsPage().GetList()),
+                                                  (Lines{asi, "  Chapter 1", "  Chapter 2", "  Chapter 3", "Second maker"}));
+                                        EXPECT_EQ(selected(dialog.GetContentsPage().GetList()), asi);
+                                        // The hidden nodes of the hierarchy are left out.
+                                        EXPECT_EQ(lines(dialog.GetProductPage().GetList()),
+                                                  (Lines{asi, "  Masters", "  Slaves", "  Network", "  Test models"}));
+                                        EXPECT_EQ(dialog.GetCurrentPage(), 1);
+                                        EXPECT_EQ(std::string(dialog.GetSelContentCode()), "ASI");
+                                        expectSnapshot(dialog.m_hWnd, "get_model_products");
+                                        dialog.SelectPage(0);
+                                        expectSnapshot(dialog.m_hWnd, "get_model_contents");
+                                    },
+                                    [&] { dialog.PostMessage(WM_COMMAND, IDCANCEL); }});
+    EXPECT_EQ(result, IDCANCEL);
+    EXPECT_TRUE(messages().empty());
+}
+
+TEST_F(ModelDialog, HiddenCataloguesAreLeftOutButTheLastStillNamesTheSettingsFile)
+{
+    ASSERT_EQ(CATX_CatSetGroupVis("MK2", 0), 0);
+    ASSERT_EQ(CATX_CatSetCatVis("C2", 0), 0);
+    CGetModelDlg dialog(nullptr);
+    prepare(dialog);
+    run(dialog, {[&] {
+                     CModContentsPage& contents = dialog.GetContentsPage();
+                     EXPECT_EQ(lines(contents.GetList()), (Lines{asi, "  Chapter 1", "  Chapter 3"}));
+                     EXPECT_EQ(std::string(contents.GetBaseName()), "MK2");
+                     ASSERT_NE(contents.RecordOf(2), nullptr);
+                     EXPECT_EQ(contents.RecordOf(2)->GetKind(), 2u);
+                     EXPECT_EQ(std::string(contents.RecordOf(2)->GetMasterCode()), "ASI");
+                     chooseContents(dialog, "  Chapter 3");
+                 },
+                 // Esc in the list quits the dialog.
+                 [&] { dialog.GetContentsPage().GetList().SendMessage(WM_CHAR, VK_ESCAPE); }});
+    // One selected line: its count, then its index.
+    EXPECT_EQ(readBytes(tree + "/MK2.m02"), std::string("\x01\x00\x02\x00", 4));
+}
+
+TEST_F(ModelDialog, ASelectionLoadsTheHierarchyOfItsCatalogueOrChapter)
+{
+    const struct {
+        const char* line;
+        const char* code;
+        Lines products;
+        int page; // after Enter on the line
+    } cases[] = {
+        {asi, "ASI", {asi, "  Masters", "  Slaves", "  Network", "  Test models"}, 1},
+        {"  Chapter 1", "C1", {"Chapter 1", "  Chapter masters"}, 1},
+        // A hierarchy with its title only: one line, and the contents stay shown.
+        {"  Chapter 2", "C2", {"Chapter 2"}, 0},
+        {"Second maker", "MK2", {"Second maker"}, 0},
+    };
+    CGetModelDlg dialog(nullptr);
+    prepare(dialog);
+    std::deque<DialogSteps::Step> steps;
+    for (const auto& c : cases)
+        steps.push_back([&] {
+            dialog.SelectPage(0);
+            chooseContents(dialog, c.line);
+            EXPECT_EQ(std::string(task()->GetCurChapCode()), c.code) << c.line;
+            EXPECT_EQ(std::string(dialog.GetSelContentCode()), c.code) << c.line;
+            EXPECT_EQ(lines(dialog.GetProductPage().GetList()), c.products) << c.line;
+            key(dialog.GetContentsPage().GetList(), VK_RETURN);
+            EXPECT_EQ(dialog.GetCurrentPage(), c.page) << c.line;
+        });
+    steps.push_back([&] {
+        // Enter on a collapsed catalogue expands it; with a title-only hierarchy page 0 stays.
+        CModListHier& list = dialog.GetContentsPage().GetList();
+        dialog.SelectPage(0);
+        chooseContents(dialog, "Second maker");
+        list.Collapse(list.GetItemId(list.GetCurSel()), FALSE);
+        list.SetCurSel(0);
+        list.Collapse(list.GetItemId(0), FALSE);
+        EXPECT_EQ(lines(list), (Lines{asi, "Second maker"}));
+        key(list, VK_RETURN);
+        EXPECT_EQ(lines(list), (Lines{asi, "  Chapter 1", "  Chapter 2", "  Chapter 3", "Second maker"}));
+        EXPECT_EQ(dialog.GetCurrentPage(), 0);
+    });
+    steps.push_back([&] { dialog.PostMessage(WM_COMMAND, IDCANCEL); });
+    run(dialog, std::move(steps));
+    EXPECT_TRUE(messages().empty());
+}
+
+TEST_F(ModelDialog, AHierarchyThatCannotBeLoadedIsReportedAndEmptiesTheProducts)
+{
+    CATX_CtrlCloseAllDB();
+    std::filesystem::remove_all(install.folder("asi/c3"));
+    resources("[CATX]\nERR_CAT_WRITE=Read only here\nERR_CAT_READ=\n");
+    for (short state : {1001, 1000}) {
+        messages().clear();
+        // Each pass opens on the first catalogue.
+        std::filesystem::remove(tree + "/MK2.m02");
+        task()->SetDbmsState(state);
+        CGetModelDlg dialog(nullptr);
+        prepare(dialog);
+        run(dialog, {[&] {
+                         chooseContents(dialog, "  Chapter 3");
+                         EXPECT_EQ(lines(dialog.GetProductPage().GetList()), Lines{});
+                         EXPECT_EQ(std::string(dialog.GetSelContentCode()), "C3");
+                     },
+                     [&] { dialog.PostMessage(WM_COMMAND, IDCANCEL); }});
+        EXPECT_EQ(messages(), Lines{state == 1001 ? "CATX: Read only here" : "CATX: Open error on this catalog"});
+    }
+}
+
+TEST_F(ModelDialog, ExpandingReadsTheChildrenAndCollapsingDropsThem)
+{
+    CGetModelDlg dialog(nullptr);
+    prepare(dialog);
+    run(dialog, {[&] {
+                     CModListHier& list = dialog.GetProductPage().GetList();
+                     EXPECT_EQ(list.GetCount(), 5) << "the levels below are not read yet";
+                     // Enter on a node expands it, and again collapses it.
+                     selectProduct(dialog, "  Slaves");
+                     key(list, VK_RETURN);
+                     EXPECT_EQ(lines(list), (Lines{asi, "  Masters", "  Slaves", "    Digital", "    Analogue",
+                                                   "  Network", "  Test models"}));
+                     expandProduct(dialog, "    Digital");
+                     EXPECT_EQ(list.GetCount(), 8);
+                     // Pictures: the root, a level, a model; a catalogue and a chapter.
+                     EXPECT_EQ(pictures(list, asi), std::make_pair(401, 403));
+                     EXPECT_EQ(pictures(list, "    Digital"), std::make_pair(305, 304));
+                     EXPECT_EQ(pictures(list, "      Digital slave"), std::make_pair(136, 136));
+                     EXPECT_EQ(pictures(dialog.GetContentsPage().GetList(), asi), std::make_pair(400, 400));
+                     EXPECT_EQ(pictures(dialog.GetContentsPage().GetList(), "  Chapter 1"), std::make_pair(401, 403));
+                     selectProduct(dialog, "  Slaves");
+                     key(list, VK_RETURN);
+                     EXPECT_EQ(list.GetCount(), 5) << "the children are gone, not hidden";
+                     expandProduct(dialog, "  Slaves");
+                     EXPECT_EQ(lines(list), (Lines{asi, "  Masters", "  Slaves", "    Digital", "    Analogue",
+                                                   "  Network", "  Test models"}));
+                     // Enter on the root goes back to the contents.
+                     list.SetCurSel(0);
+                     key(list, VK_RETURN);
+                     EXPECT_EQ(dialog.GetCurrentPage(), 0);
+                 },
+                 [&] { dialog.PostMessage(WM_COMMAND, IDCANCEL); }});
+}
+
+TEST_F(ModelDialog, TheProductsSettingsFileRestoresExpansionsInOrderAndTheSelection)
+{
+    {
+        CGetModelDlg dialog(nullptr);
+        prepare(dialog);
+        run(dialog, {[&] {
+                         expandProduct(dialog, "  Masters");
+                         selectProduct(dialog, "    Gateway master");
+                     },
+                     [&] { dialog.PostMessage(WM_COMMAND, IDCANCEL); }});
+    }
+    // The selected model, then the expanded lines: the root (0) and Masters (node 1). The
+    // block numbers the nodes level by level: Masters 1, Slaves 2, Network 3, Test models
+    // 4, Gateway master 5, Digital 6, ..., Digital slave 13.
+    EXPECT_EQ(readBytes(tree + "/ASI.m03"), dwords({5, 0, 1}));
+
+    const struct {
+        const char* what;
+        std::string bytes;
+        Lines products;
+        const char* selection;
+    } cases[] = {
+        {"as saved", dwords({5, 0, 1}), {asi, "  Masters", "    Gateway master", "  Slaves", "  Network", "  Test models"},
+         "Gateway master"},
+        {"in order: a child after its parent", dwords({13, 0, 2, 6}),
+         {asi, "  Masters", "  Slaves", "    Digital", "      Digital slave", "    Analogue", "  Network", "  Test models"},
+         "Digital slave"},
+        {"unknown nodes skipped, the last restored stays selected", dwords({99, 0, 77, 2}),
+         {asi, "  Masters", "  Slaves", "    Digital", "    Analogue", "  Network", "  Test models"}, "Slaves"},
+        {"a child before its parent is not there yet", dwords({0xFFFFFFFF, 6, 0}),
+         {asi, "  Masters", "  Slaves", "  Network", "  Test models"}, asi},
+        {"no selection and nothing expanded", dwords({0xFFFFFFFF}), {asi, "  Masters", "  Slaves", "  Network", "  Test models"}, asi},
+        {"shorter than its count: as missing", dwords({5, 0, 1}).substr(0, 9),
+         {asi, "  Masters", "  Slaves", "  Network", "  Test models"}, asi},
+    };
+    for (const auto& c : cases) {
+        writeBytes(tree + "/ASI.m03", c.bytes);
+        CGetModelDlg dialog(nullptr);
+        prepare(dialog);
+        run(dialog, {[&] {
+                         CModListHier& list = dialog.GetProductPage().GetList();
+                         EXPECT_EQ(lines(list), c.products) << c.what;
+                         EXPECT_EQ(selected(list), c.selection) << c.what;
+                     },
+                     [&] { dialog.PostMessage(WM_COMMAND, IDCANCEL); }});
+    }
+}
+
+TEST_F(ModelDialog, AModelChosenThreeLevelsDownIsStoredWithItsPath)
+{
+    std::memset(task()->GetModelPath(), 0x77, 10 * sizeof(CAdminTask::ModelPathEntry));
+    CGetModelDlg dialog(nullptr);
+    prepare(dialog);
+    const int result = run(dialog, {[&] {
+                                        expandProduct(dialog, "  Slaves");
+                                        expandProduct(dialog, "    Digital");
+                                        selectProduct(dialog, "      Digital slave");
+                                    },
+                                    // Enter on a model closes the dialog with OK.
+                                    [&] { dialog.GetProductPage().GetList().SendMessage(WM_CHAR, VK_RETURN); }});
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(task()->GetModelNumber(), 2);
+    EXPECT_EQ(std::string(task()->GetModelCode()), "ASI");
+    ASSERT_EQ(task()->ModelPathCount(), 3);
+    const CAdminTask::ModelPathEntry* path = task()->GetModelPath();
+    const std::pair<std::string, std::string> expected[] = {{"Slaves", "SLV"}, {"Digital", "DIG"}, {"Digital slave", "ZD"}};
+    for (int i = 0; i < 3; ++i) {
+        CAdminTask::ModelPathEntry entry{};
+        std::strcpy(entry.code, expected[i].first.c_str());
+        std::strcpy(entry.designation, expected[i].second.c_str());
+        EXPECT_EQ(std::string(reinterpret_cast<const char*>(&path[i]), sizeof entry),
+                  std::string(reinterpret_cast<const char*>(&entry), sizeof entry))
+            << i << ": zero-filled fields, value 0";
+    }
+    // Both pages wrote their settings before closing.
+    EXPECT_EQ(readBytes(tree + "/ASI.m03"), dwords({13, 0, 2, 6}));
+    EXPECT_EQ(readBytes(tree + "/MK2.m02"), std::string("\x01\x00\x00\x00", 4));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ModelDialog, WithoutTaskBothPagesStayEmptyAndTheCaptionIsTheTemplates)
+{
+    CGetModelDlg dialog(nullptr);
+    const int result = run(dialog, {[&] {
+                                        EXPECT_EQ(DialogSteps::text(dialog.m_hWnd), "Get model");
+                                        EXPECT_EQ(lines(dialog.GetContentsPage().GetList()), Lines{});
+                                        EXPECT_EQ(lines(dialog.GetProductPage().GetList()), Lines{});
+                                        EXPECT_EQ(dialog.GetCurrentPage(), 0);
+                                        key(dialog.GetContentsPage().GetList(), VK_RETURN);
+                                        EXPECT_EQ(dialog.GetCurrentPage(), 0);
+                                    },
+                                    [&] { dialog.GetContentsPage().GetList().SendMessage(WM_CHAR, VK_ESCAPE); }});
+    EXPECT_EQ(result, IDCANCEL);
+    EXPECT_TRUE(messages().empty());
+    EXPECT_TRUE(std::filesystem::is_empty(tree)) << "nothing to remember";
+}
+
+} // namespace
