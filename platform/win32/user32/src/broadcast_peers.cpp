@@ -36,6 +36,10 @@ namespace {
 
 // At most this many entries of the rendezvous folder are looked at per broadcast.
 constexpr int kMostPeers = 256;
+// A receiver's queue holds few datagrams (net.unix.max_dgram_qlen, often 10) and its
+// receiving thread empties it at once; a sender waits for room at most this long (a
+// stopped process), then that process misses the message, as a full queue refuses a post.
+constexpr time_t kSendWaitSeconds = 2;
 
 struct Endpoint {
     int folder = -1; // the rendezvous folder (O_PATH)
@@ -58,6 +62,7 @@ struct Peers {
     };
     std::vector<Pending*> pending;
     std::atomic<uint64_t> nextRequest{1};
+    std::atomic<bool> topLevelMade{false};
 };
 
 Peers& peers() {
@@ -132,6 +137,8 @@ void openEndpoint() {
         e = Endpoint{};
         return;
     }
+    const timeval wait{kSendWaitSeconds, 0};
+    setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &wait, sizeof wait);
     e.socket = fd;
     e.owner = getpid();
     // The name goes with the process; a process that dies without this is cleaned up by
@@ -153,7 +160,7 @@ void sendDatagram(const std::string& to, const std::vector<uint8_t>& bytes, int*
         *error = ENAMETOOLONG;
         return;
     }
-    if (sendto(e.socket, bytes.data(), bytes.size(), MSG_DONTWAIT | MSG_NOSIGNAL, reinterpret_cast<sockaddr*>(&address),
+    if (sendto(e.socket, bytes.data(), bytes.size(), MSG_NOSIGNAL, reinterpret_cast<sockaddr*>(&address),
                sizeof address) < 0)
         *error = errno;
 }
@@ -329,7 +336,18 @@ void rememberRegisteredMessage(UINT number) {
         std::lock_guard<std::mutex> guard(p.lock);
         p.registered.insert(number);
     }
-    std::call_once(p.opened, openEndpoint);
+    if (p.topLevelMade) std::call_once(p.opened, openEndpoint);
+}
+
+void topLevelWindowMade() {
+    Peers& p = peers();
+    if (p.topLevelMade.exchange(true)) return;
+    bool registered;
+    {
+        std::lock_guard<std::mutex> guard(p.lock);
+        registered = !p.registered.empty();
+    }
+    if (registered) std::call_once(p.opened, openEndpoint);
 }
 
 void broadcastToPeers(BroadcastKind kind, UINT message, WPARAM wParam, LPARAM lParam, DWORD timeout) {
@@ -338,6 +356,7 @@ void broadcastToPeers(BroadcastKind kind, UINT message, WPARAM wParam, LPARAM lP
         std::lock_guard<std::mutex> guard(p.lock);
         if (!p.registered.count(message)) return;
     }
+    std::call_once(p.opened, openEndpoint);
     if (!endpointOpen()) return;
     char name[kLongestMessageName + 1];
     if (!GlobalGetAtomName(ATOM(message), name, sizeof name)) return;

@@ -17,8 +17,12 @@ namespace user32 {
 enum class BroadcastKind : uint8_t;
 
 // Called by RegisterWindowMessage with the number it gave: the number may now cross
-// processes, and the process's endpoint is opened (once) to receive it.
+// processes. The process's endpoint is opened (once) when it has both a registered
+// message and a top-level window to receive it, or when it first broadcasts one: not
+// while static objects are made, before the program chose its Windows directory.
 void rememberRegisteredMessage(UINT number);
+// Called when a top-level window is made.
+void topLevelWindowMade();
 
 // Hands a broadcast message to the other processes when it is a registered one. Post and
 // Notify return at once; Send waits, at most `timeout` milliseconds, until every process

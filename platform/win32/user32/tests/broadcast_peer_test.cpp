@@ -207,6 +207,9 @@ TEST_F(BroadcastPeerTest, RegisteredMessagesReachTheOtherProcessByName) {
         EXPECT_TRUE(PostMessage(HWND_BROADCAST, c.message, c.wParam, c.lParam));
         EXPECT_EQ(peer.line(), c.line);
     }
+    // A burst longer than a receiver's datagram queue: every message arrives, in order.
+    for (int i = 0; i < 64; ++i) PostMessage(HWND_BROADCAST, a, WPARAM(i), 0);
+    for (int i = 0; i < 64; ++i) EXPECT_EQ(peer.line(), "BroadcastA posted " + std::to_string(i) + " 0");
     // A name the peer never registered, and a message that is not registered at all, stay
     // here; the peer's next line is the message after them.
     PostMessage(HWND_BROADCAST, RegisterWindowMessage("BroadcastOnlyHere"), 1, 1);
@@ -299,7 +302,7 @@ TEST_F(BroadcastPeerTest, MalformedDatagramsAreDropped) {
     Peer peer("BroadcastA");
     ASSERT_EQ(peer.line(), "ready");
     std::vector<std::string> names = endpoints();
-    ASSERT_GE(names.size(), 2u) << "this process and the peer";
+    ASSERT_GE(names.size(), 1u) << "the peer";
     const int fd = socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0);
     FolderAddress addresses;
     size_t delivered = 0;
@@ -309,7 +312,7 @@ TEST_F(BroadcastPeerTest, MalformedDatagramsAreDropped) {
             delivered += sendto(fd, b.data(), b.size(), 0, reinterpret_cast<sockaddr*>(&address), sizeof address) >= 0;
     }
     close(fd);
-    EXPECT_GE(delivered, 2 * bad.size()) << "both processes were given every bad datagram";
+    EXPECT_GE(delivered, bad.size()) << "the peer was given every bad datagram";
     PostMessage(HWND_BROADCAST, RegisterWindowMessage("BroadcastA"), 9, 9);
     EXPECT_EQ(peer.line(), "BroadcastA posted 9 9");
     quit(peer);
@@ -318,6 +321,8 @@ TEST_F(BroadcastPeerTest, MalformedDatagramsAreDropped) {
 // A process that died leaves its endpoint; the next broadcast removes it, and leaves what
 // is not an endpoint alone.
 TEST_F(BroadcastPeerTest, ADeadProcesssEndpointIsRemoved) {
+    // The endpoint opens with the first broadcast of a process that has no window.
+    PostMessage(HWND_BROADCAST, RegisterWindowMessage("BroadcastA"), 0, 0);
     const fs::path folder = rendezvousFolder();
     ASSERT_TRUE(fs::is_directory(folder));
     EXPECT_EQ(fs::status(folder).permissions() & (fs::perms::group_all | fs::perms::others_all), fs::perms::none);
