@@ -243,4 +243,35 @@ TEST_F(QuotationProgramTest, TheBaseClassWritesTheGeneralInformationBack) {
     EXPECT_EQ(files["CLE_MAX"], "25");
 }
 
+// With the second quotation program installed the final class leaves the list and the
+// names file to it, but answers the summary, saves the project and records CLE_MAX.
+TEST_F(QuotationProgramTest, WithTheSecondQuotationProgramTheListAndNamesStayTheirs) {
+    frameworktest::QuotationProgram program(work(), "/I");
+    ASSERT_TRUE(program.started());
+    const std::string ini = start(program, "/I");
+    ASSERT_FALSE(ini.empty());
+    CDezorodoDoc* document = openDocument();
+    ASSERT_NE(document, nullptr);
+    application.quotationInstalled = TRUE;
+    {
+        CLiaisonKev link(ini.c_str(), "asi", 0, FALSE);
+        ASSERT_TRUE(link.ReadInterfaceFile());
+        link.LoadExchangeLists();
+        EXPECT_TRUE(link.Terminate(FALSE));
+        document->m_nDernierNumero = 40;
+        link.WriteBack(TRUE);
+        char exchange[MAX_PATH] = {};
+        EXPECT_TRUE(link.GetExchangeFile(exchange));
+        EXPECT_STREQ(exchange, (work() + "/DATA\\12.asi").c_str());
+    }
+    EXPECT_EQ(program.line(), "end 77 0");
+    auto files = program.report();
+    EXPECT_EQ(files["exit"], "0");
+    EXPECT_EQ(files["12.lst"], fakequotation::kListFile);
+    EXPECT_EQ(files["12.NF"], fakequotation::kNamesFile);
+    EXPECT_EQ(files["12.DBC"], std::string(fakequotation::kSummaryFile) + "VAL1=texte 0\r\nVAL3=texte 2\r\n");
+    EXPECT_NE(files["12.asi"], "-");
+    EXPECT_EQ(files["CLE_MAX"], "40");
+}
+
 } // namespace

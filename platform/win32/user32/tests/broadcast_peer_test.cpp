@@ -186,7 +186,8 @@ protected:
 };
 
 TEST_F(BroadcastPeerTest, RegisteredMessagesReachTheOtherProcessByName) {
-    Peer peer("BroadcastA,BroadcastB");
+    // The peer spells one name otherwise: names are compared without regard to case.
+    Peer peer("BroadcastA,broadcastb");
     ASSERT_TRUE(peer.started());
     ASSERT_EQ(peer.line(), "ready");
     const UINT a = RegisterWindowMessage("BroadcastA"), b = RegisterWindowMessage("broadcastb");
@@ -200,7 +201,7 @@ TEST_F(BroadcastPeerTest, RegisteredMessagesReachTheOtherProcessByName) {
         const char* line;
     } const cases[] = {
         {a, 77, 1, "BroadcastA posted 77 1"},
-        {b, 0, -5, "BroadcastB posted 0 -5"},
+        {b, 0, -5, "broadcastb posted 0 -5"},
         {a, ~WPARAM(0), LPARAM(INT64_MIN), "BroadcastA posted 18446744073709551615 -9223372036854775808"},
     };
     for (const Case& c : cases) {
@@ -215,14 +216,14 @@ TEST_F(BroadcastPeerTest, RegisteredMessagesReachTheOtherProcessByName) {
     PostMessage(HWND_BROADCAST, RegisterWindowMessage("BroadcastOnlyHere"), 1, 1);
     PostMessage(HWND_BROADCAST, WM_USER + 5, 2, 2);
     SendNotifyMessage(HWND_BROADCAST, b, 3, 4);
-    EXPECT_EQ(peer.line(), "BroadcastB sent 3 4");
+    EXPECT_EQ(peer.line(), "broadcastb sent 3 4");
 
     // SendMessage returns once the peer has handled the message: its line is written then.
     SendMessage(HWND_BROADCAST, a, 5, 6);
     EXPECT_EQ(peer.line(0), "BroadcastA sent 5 6");
     DWORD_PTR result = 0;
     EXPECT_TRUE(SendMessageTimeout(HWND_BROADCAST, b, 7, 8, SMTO_NORMAL, 10000, &result));
-    EXPECT_EQ(peer.line(0), "BroadcastB sent 7 8");
+    EXPECT_EQ(peer.line(0), "broadcastb sent 7 8");
     quit(peer);
 }
 
