@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <chrono>
 
+#include "broadcast_datagram.h"
+#include "broadcast_peers.h"
 #include "display_port.h"
 #include "input_state.h"
 #include "timers.h"
@@ -212,6 +214,7 @@ BOOL WINAPI PostMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
         std::vector<HWND> tops;
         for (Window* w : state().desktop->children) tops.push_back(w->handle);
         for (HWND h : tops) PostMessage(h, message, wParam, lParam);
+        broadcastToPeers(BroadcastKind::Post, message, wParam, lParam, 0);
         return TRUE;
     }
     if (!window) return PostThreadMessage(GetCurrentThreadId(), message, wParam, lParam);
@@ -241,21 +244,37 @@ void WINAPI PostQuitMessage(int exitCode) {
     t.wake.notify_all();
 }
 
+namespace {
+
+// Sends to this process's top-level windows, then (a registered message) to those of the
+// other processes: `kind` says whether their handling is waited for, at most `timeout`.
+void sendToAllTopLevel(UINT message, WPARAM wParam, LPARAM lParam, BroadcastKind kind, DWORD timeout) {
+    std::vector<HWND> tops;
+    for (Window* w : state().desktop->children) tops.push_back(w->handle);
+    for (HWND h : tops)
+        if (Window* w = findWindowQuiet(h)) sendTo(w, message, wParam, lParam);
+    broadcastToPeers(kind, message, wParam, lParam, timeout);
+}
+
+} // namespace
+
 LRESULT WINAPI SendMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (window == HWND_BROADCAST) {
-        std::vector<HWND> tops;
-        for (Window* w : state().desktop->children) tops.push_back(w->handle);
-        for (HWND h : tops)
-            if (Window* w = findWindowQuiet(h)) sendTo(w, message, wParam, lParam);
+        sendToAllTopLevel(message, wParam, lParam, BroadcastKind::Send, kBroadcastSendTimeout);
         return 1;
     }
     Window* w = findWindow(window);
     return w ? sendTo(w, message, wParam, lParam) : 0;
 }
 
-LRESULT WINAPI SendMessageTimeout(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT, UINT,
+LRESULT WINAPI SendMessageTimeout(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT, UINT timeout,
                                   DWORD_PTR* result) {
-    if (window != HWND_BROADCAST && !findWindow(window)) return 0;
+    if (window == HWND_BROADCAST) {
+        sendToAllTopLevel(message, wParam, lParam, BroadcastKind::Send, timeout);
+        if (result) *result = 1;
+        return 1;
+    }
+    if (!findWindow(window)) return 0;
     LRESULT r = SendMessage(window, message, wParam, lParam);
     if (result) *result = DWORD_PTR(r);
     return 1;
@@ -263,7 +282,7 @@ LRESULT WINAPI SendMessageTimeout(HWND window, UINT message, WPARAM wParam, LPAR
 
 BOOL WINAPI SendNotifyMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (window == HWND_BROADCAST) {
-        SendMessage(window, message, wParam, lParam);
+        sendToAllTopLevel(message, wParam, lParam, BroadcastKind::Notify, 0);
         return TRUE;
     }
     Window* w = findWindow(window);
@@ -297,7 +316,9 @@ UINT WINAPI RegisterWindowMessage(LPCSTR name) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return 0;
     }
-    return GlobalAddAtom(name);
+    const UINT number = GlobalAddAtom(name);
+    rememberRegisteredMessage(number);
+    return number;
 }
 
 DWORD WINAPI GetQueueStatus(UINT flags) {

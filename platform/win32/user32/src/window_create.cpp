@@ -6,6 +6,7 @@
 //            window and then its children (parent first), WM_NCDESTROY to the children and
 //            then the window (children first); the handle dies after WM_NCDESTROY.
 #include "window_manager.h"
+#include "broadcast_peers.h"
 
 #include <algorithm>
 
@@ -125,6 +126,7 @@ Window* createWindow(DWORD exStyle, LPCSTR className, LPCSTR name, DWORD style, 
     w->cls = cls;
     w->thread = &currentThread();
     ++w->thread->windows;
+    if (parentWindow == state().desktop) topLevelWindowMade();
     w->style = style & ~WS_VISIBLE;
     w->exStyle = exStyle;
     w->proc = cls->proc;

@@ -14,6 +14,7 @@
 #include <cairo.h>
 
 #include <array>
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <map>
@@ -110,6 +111,10 @@ struct CrossThreadSend {
     LRESULT result = 0;
     bool done = false;
     ThreadState* sender = nullptr;
+    // Set for work another process handed in (broadcast_peers.cpp): run on the owner's
+    // thread instead of a procedure call; it owns the record.
+    void (*deliver)(ThreadState& owner, CrossThreadSend* self) = nullptr;
+    void* context = nullptr;
 };
 
 // An input message with the key state that came with it: GetKeyState answers with
@@ -140,7 +145,7 @@ struct ThreadState {
     std::vector<Timer> timers;
     int sendDepth = 0; // procedure calls of messages sent from another thread
     MSG last{};        // the last message retrieved (GetMessagePos, GetMessageTime)
-    int windows = 0;   // live windows owned by this thread
+    std::atomic<int> windows{0}; // live windows owned by this thread (read by other threads)
     int paintPending = 0; // windows of this thread with an update region, frame or internal paint
 };
 

@@ -155,6 +155,10 @@ void runIncomingSends(ThreadState& t) {
             send = t.incoming.front();
             t.incoming.pop_front();
         }
+        if (send->deliver) {
+            send->deliver(t, send);
+            continue;
+        }
         LRESULT result = 0;
         if (Window* w = findWindowQuiet(send->window)) {
             ++t.sendDepth;

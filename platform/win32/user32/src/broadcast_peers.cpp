@@ -1,0 +1,396 @@
+// The endpoint of this process for broadcasts between processes, its receiving thread and
+// the waits of a broadcast SendMessage (rules in broadcast_peers.h and the README).
+//
+// Threads: the receiving thread only reads datagrams and hands each one, as an arrival, to
+// the threads that own windows (through their queue of incoming sends, so that the loops
+// they already run deliver it); it never touches a window. An arrival enumerates its own
+// thread's top-level windows there. A Send is answered when every arrival made for it has
+// run (the last reference to its answer goes).
+#include "broadcast_peers.h"
+
+#include "broadcast_datagram.h"
+#include "window_manager.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <mutex>
+#include <set>
+#include <sys/random.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <thread>
+#include <unistd.h>
+
+#include "win32/files.h"
+
+namespace user32 {
+namespace {
+
+// At most this many entries of the rendezvous folder are looked at per broadcast.
+constexpr int kMostPeers = 256;
+// A receiver's queue holds few datagrams (net.unix.max_dgram_qlen, often 10) and its
+// receiving thread empties it at once; a sender waits for room at most this long (a
+// stopped process), then that process misses the message, as a full queue refuses a post.
+constexpr time_t kSendWaitSeconds = 2;
+
+struct Endpoint {
+    int folder = -1; // the rendezvous folder (O_PATH)
+    int socket = -1;
+    std::string name;
+    pid_t owner = 0;
+};
+
+// Made once and never torn down: the receiving thread may still run while the process ends.
+struct Peers {
+    std::once_flag opened;
+    Endpoint endpoint;
+    std::mutex lock; // guards registered, pending
+    std::set<UINT> registered;
+    struct Pending {
+        uint64_t request;
+        ThreadState* waiter;
+        std::set<std::string> awaited;    // endpoints reached that have not answered yet
+        std::set<std::string> answeredBy; // answers come in while the datagrams go out
+    };
+    std::vector<Pending*> pending;
+    std::atomic<uint64_t> nextRequest{1};
+    std::atomic<bool> topLevelMade{false};
+};
+
+Peers& peers() {
+    static auto* instance = new Peers;
+    return *instance;
+}
+
+// The folder name of this session: "default" when $BUSPLAN_SESSION is unset, "s-<name>"
+// for a plain name, else "h-" and a hash of it, so that any session text is a safe name.
+std::string sessionFolderName() {
+    const char* session = std::getenv("BUSPLAN_SESSION");
+    if (!session || !*session) return "default";
+    const std::string_view text(session);
+    const bool plain = text.size() <= 64 && std::all_of(text.begin(), text.end(), [](char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '-' ||
+               c == '.';
+    });
+    if (plain) return "s-" + std::string(text);
+    uint64_t hash = 14695981039346656037ull;
+    for (unsigned char c : text) hash = (hash ^ c) * 1099511628211ull;
+    char buffer[24];
+    std::snprintf(buffer, sizeof buffer, "h-%016llx", static_cast<unsigned long long>(hash));
+    return buffer;
+}
+
+// The address of an entry of the rendezvous folder. Through the folder's descriptor, so
+// that a deep Windows directory does not overflow the socket address.
+bool addressOf(const Endpoint& e, const std::string& name, sockaddr_un& address) {
+    address = sockaddr_un{};
+    address.sun_family = AF_UNIX;
+    const int n = std::snprintf(address.sun_path, sizeof address.sun_path, "/proc/self/fd/%d/%s", e.folder, name.c_str());
+    return n > 0 && size_t(n) < sizeof address.sun_path;
+}
+
+// The rendezvous folder, made with mode 0700; refused unless it is a real folder of this
+// user that nobody else may enter.
+int openRendezvousFolder() {
+    char windows[MAX_PATH];
+    const UINT length = GetWindowsDirectory(windows, sizeof windows);
+    if (length == 0 || length >= sizeof windows) return -1;
+    std::string folder = win32HostPath(windows) + "/Broadcast";
+    mkdir(folder.c_str(), 0700);
+    folder += "/" + sessionFolderName();
+    mkdir(folder.c_str(), 0700);
+    const int fd = open(folder.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return -1;
+    struct stat info;
+    if (fstat(fd, &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != geteuid() || (info.st_mode & 077) != 0) {
+        close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+void receive();
+
+void openEndpoint() {
+    Endpoint& e = peers().endpoint;
+    const int folder = openRendezvousFolder();
+    if (folder < 0) return;
+    uint64_t random = 0;
+    if (getrandom(&random, sizeof random, 0) != ssize_t(sizeof random)) random = uint64_t(clock()) ^ uint64_t(getpid()) << 20;
+    char name[kLongestEndpointName + 1];
+    std::snprintf(name, sizeof name, "%d-%016llx", int(getpid()), static_cast<unsigned long long>(random));
+    e.folder = folder;
+    e.name = name;
+    sockaddr_un address;
+    const int fd = socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    if (fd < 0 || !addressOf(e, e.name, address) || bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+        if (fd >= 0) close(fd);
+        close(folder);
+        e = Endpoint{};
+        return;
+    }
+    const timeval wait{kSendWaitSeconds, 0};
+    setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &wait, sizeof wait);
+    e.socket = fd;
+    e.owner = getpid();
+    // The name goes with the process; a process that dies without this is cleaned up by
+    // the next sender (its address refuses).
+    std::atexit([] {
+        const Endpoint& own = peers().endpoint;
+        if (own.owner == getpid()) unlinkat(own.folder, own.name.c_str(), 0);
+    });
+    std::thread(receive).detach();
+}
+
+bool endpointOpen() { return peers().endpoint.socket >= 0; }
+
+void sendDatagram(const std::string& to, const std::vector<uint8_t>& bytes, int* error) {
+    const Endpoint& e = peers().endpoint;
+    sockaddr_un address;
+    *error = 0;
+    if (!addressOf(e, to, address)) {
+        *error = ENAMETOOLONG;
+        return;
+    }
+    if (sendto(e.socket, bytes.data(), bytes.size(), MSG_NOSIGNAL, reinterpret_cast<sockaddr*>(&address),
+               sizeof address) < 0)
+        *error = errno;
+}
+
+// ---- arrivals: run by the threads that own windows ----
+
+// Answers a Send once the last arrival made for it has run.
+struct Answer {
+    Answer(std::string sender, uint64_t number) : to(std::move(sender)), request(number) {}
+    Answer(const Answer&) = delete;
+    Answer& operator=(const Answer&) = delete;
+    std::string to;
+    uint64_t request;
+    ~Answer() {
+        BroadcastDatagram d;
+        d.kind = BroadcastKind::Answer;
+        d.request = request;
+        d.sender = peers().endpoint.name;
+        int error;
+        sendDatagram(to, encodeBroadcast(d), &error);
+    }
+};
+
+struct Arrival {
+    BroadcastKind kind;
+    UINT message;
+    WPARAM wParam;
+    LPARAM lParam;
+    std::shared_ptr<Answer> answer;
+};
+
+void deliverArrival(ThreadState& t, CrossThreadSend* send) {
+    std::unique_ptr<CrossThreadSend> own(send);
+    std::unique_ptr<Arrival> a(static_cast<Arrival*>(send->context));
+    std::vector<HWND> tops;
+    for (Window* w : state().desktop->children)
+        if (w->thread == &t && !w->destroyed) tops.push_back(w->handle);
+    for (HWND h : tops) {
+        if (a->kind == BroadcastKind::Post) {
+            PostMessage(h, a->message, a->wParam, a->lParam);
+        } else if (Window* w = findWindowQuiet(h)) {
+            ++t.sendDepth;
+            callProcedure(w, w->proc, a->message, a->wParam, a->lParam);
+            --t.sendDepth;
+        }
+    }
+}
+
+// Hands a message that arrived to every thread that owns windows.
+void handOut(const BroadcastDatagram& d, UINT message) {
+    std::shared_ptr<Answer> answer;
+    if (d.kind == BroadcastKind::Send) answer = std::make_shared<Answer>(d.sender, d.request);
+    std::vector<ThreadState*> owners;
+    {
+        State& s = state();
+        std::lock_guard<std::mutex> guard(s.lock);
+        for (auto& t : s.threads)
+            if (t->windows > 0) owners.push_back(t.get());
+    }
+    if (!message) return; // not registered here: dropped (a Send is answered at once)
+    for (ThreadState* t : owners) {
+        auto* send = new CrossThreadSend{nullptr, 0, 0, 0};
+        send->deliver = deliverArrival;
+        send->context = new Arrival{d.kind, message, WPARAM(d.wParam), LPARAM(d.lParam), answer};
+        {
+            std::lock_guard<std::mutex> guard(t->lock);
+            t->incoming.push_back(send);
+        }
+        t->wake.notify_all();
+    }
+}
+
+void answered(const BroadcastDatagram& d) {
+    ThreadState* waiter = nullptr;
+    {
+        Peers& p = peers();
+        std::lock_guard<std::mutex> guard(p.lock);
+        for (Peers::Pending* pending : p.pending) {
+            if (pending->request != d.request || pending->answeredBy.size() >= size_t(kMostPeers)) continue;
+            pending->answeredBy.insert(d.sender);
+            pending->awaited.erase(d.sender);
+            waiter = pending->waiter;
+        }
+    }
+    if (!waiter) return;
+    { std::lock_guard<std::mutex> guard(waiter->lock); }
+    waiter->wake.notify_all();
+}
+
+// The receiving thread: reads datagrams for as long as the process lives.
+void receive() {
+    const int fd = peers().endpoint.socket;
+    uint8_t buffer[kLongestBroadcastDatagram + 1];
+    for (;;) {
+        const ssize_t n = recv(fd, buffer, sizeof buffer, MSG_TRUNC);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return;
+        }
+        BroadcastDatagram d;
+        if (size_t(n) > kLongestBroadcastDatagram || !decodeBroadcast(buffer, size_t(n), d)) continue;
+        if (d.sender == peers().endpoint.name) continue;
+        if (d.kind == BroadcastKind::Answer) {
+            answered(d);
+            continue;
+        }
+        UINT message = GlobalFindAtom(d.name.c_str());
+        {
+            Peers& p = peers();
+            std::lock_guard<std::mutex> guard(p.lock);
+            if (!p.registered.count(message)) message = 0;
+        }
+        handOut(d, message);
+    }
+}
+
+// ---- sending ----
+
+// Sends the datagram to every other endpoint of the folder; the names reached. An entry
+// whose address refuses belongs to a process that died: it is removed.
+std::set<std::string> sendToAll(const std::vector<uint8_t>& bytes) {
+    std::set<std::string> reached;
+    const Endpoint& e = peers().endpoint;
+    const int fd = openat(e.folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return reached;
+    DIR* folder = fdopendir(fd);
+    if (!folder) {
+        close(fd);
+        return reached;
+    }
+    int looked = 0;
+    while (dirent* entry = readdir(folder)) {
+        const std::string name = entry->d_name;
+        if (!isEndpointName(name) || name == e.name) continue;
+        if (++looked > kMostPeers) break;
+        int error;
+        sendDatagram(name, bytes, &error);
+        if (error == 0) reached.insert(name);
+        else if (error == ECONNREFUSED) unlinkat(e.folder, name.c_str(), 0);
+    }
+    closedir(folder);
+    return reached;
+}
+
+// Waits until every endpoint reached has answered, or the time is up, running what other
+// threads and arrivals send to this thread meanwhile.
+void awaitAnswers(Peers::Pending& pending, DWORD timeout) {
+    Peers& p = peers();
+    ThreadState& me = *pending.waiter;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout);
+    std::unique_lock<std::mutex> lock(me.lock);
+    for (;;) {
+        if (!me.incoming.empty()) {
+            lock.unlock();
+            runIncomingSends(me);
+            lock.lock();
+            continue;
+        }
+        {
+            std::lock_guard<std::mutex> guard(p.lock);
+            if (pending.awaited.empty()) return;
+        }
+        if (me.wake.wait_until(lock, deadline) == std::cv_status::timeout) return;
+    }
+}
+
+} // namespace
+
+void rememberRegisteredMessage(UINT number) {
+    if (number < 0xC000 || number > 0xFFFF) return;
+    Peers& p = peers();
+    {
+        std::lock_guard<std::mutex> guard(p.lock);
+        p.registered.insert(number);
+    }
+    if (p.topLevelMade) std::call_once(p.opened, openEndpoint);
+}
+
+void topLevelWindowMade() {
+    Peers& p = peers();
+    if (p.topLevelMade.exchange(true)) return;
+    bool registered;
+    {
+        std::lock_guard<std::mutex> guard(p.lock);
+        registered = !p.registered.empty();
+    }
+    if (registered) std::call_once(p.opened, openEndpoint);
+}
+
+void broadcastToPeers(BroadcastKind kind, UINT message, WPARAM wParam, LPARAM lParam, DWORD timeout) {
+    Peers& p = peers();
+    {
+        std::lock_guard<std::mutex> guard(p.lock);
+        if (!p.registered.count(message)) return;
+    }
+    std::call_once(p.opened, openEndpoint);
+    if (!endpointOpen()) return;
+    char name[kLongestMessageName + 1];
+    if (!GlobalGetAtomName(ATOM(message), name, sizeof name)) return;
+    BroadcastDatagram d;
+    d.kind = kind;
+    d.request = kind == BroadcastKind::Send ? p.nextRequest++ : 0;
+    d.wParam = uint64_t(wParam);
+    d.lParam = uint64_t(lParam);
+    d.sender = p.endpoint.name;
+    d.name = name;
+    const std::vector<uint8_t> bytes = encodeBroadcast(d);
+    if (bytes.empty()) return;
+    if (kind != BroadcastKind::Send) {
+        sendToAll(bytes);
+        return;
+    }
+    // Registered before sending, so that no answer comes before its record.
+    Peers::Pending pending{d.request, &currentThread(), {}, {}};
+    {
+        std::lock_guard<std::mutex> guard(p.lock);
+        p.pending.push_back(&pending);
+    }
+    std::set<std::string> reached = sendToAll(bytes);
+    {
+        // Answers may already have come: keep awaiting only those reached and not answered.
+        std::lock_guard<std::mutex> guard(p.lock);
+        std::set<std::string> waiting;
+        for (const std::string& name : reached)
+            if (!pending.answeredBy.count(name)) waiting.insert(name);
+        pending.awaited = std::move(waiting);
+    }
+    awaitAnswers(pending, timeout);
+    std::lock_guard<std::mutex> guard(p.lock);
+    p.pending.erase(std::find(p.pending.begin(), p.pending.end(), &pending));
+}
+
+} // namespace user32
