@@ -257,4 +257,35 @@ TEST_F(SampleCatalogueTest, ModelResultsCountTheirCharacteristics) {
     catxApp()->SetModelLogic(nullptr);
 }
 
+// The product hierarchy of the rules level, as the catalogue model tree walks it: every
+// model the rules name stands in one family level; the inhibited interface is shown, the
+// IP20 accessories stand under a hidden level.
+TEST_F(SampleCatalogueTest, TheRulesModelsHaveAProductHierarchy) {
+    CTacheCatalogue::SetNomTache("TEST");
+    CTacheCatalogue guard;
+    const char at = '@';
+    struct Level {
+        const char* path;
+        std::vector<WORD> models;
+    } levels[] = {
+        {"Reseau AS-i@Maitres", {200, 201}},
+        {"Reseau AS-i@Esclaves", {210, 211, 212, 290}},
+        {"Reseau AS-i@Infrastructure", {220, 230, 240, 250, 260, 270}},
+        {"Reseau AS-i@Accessoires", {280}},
+    };
+    for (const Level& level : levels) {
+        CatxLevelModelRecord records[8] = {};
+        WORD kind = 0, count = 0;
+        ASSERT_EQ(CATX_CstrInqHierCatMod("ASI", 1250, level.path, &at, 8, &kind, &count, records), 0) << level.path;
+        std::vector<WORD> models;
+        for (WORD i = 0; i < count; ++i) models.push_back(records[i].model);
+        EXPECT_EQ(models, level.models) << level.path;
+    }
+    WORD visibility = 0;
+    ASSERT_EQ(CATX_CstrInqHierVis("ASI", "Reseau AS-i@Esclaves@Interface tout ou rien", 1250, at, &visibility), 0);
+    EXPECT_EQ(visibility, 1240);
+    ASSERT_EQ(CATX_CstrInqHierVis("ASI", "Reseau AS-i@Accessoires@Accessoires IP20", 1250, at, &visibility), 0);
+    EXPECT_EQ(visibility, 1242);
+}
+
 }  // namespace
