@@ -152,8 +152,9 @@ int CatxCatalogueQueries::CombiModele(LPCTSTR catalogue, WORD model, LPCTSTR ref
     CatxSelectionRecord selections[16] = {};
     CatxCombiRecord combis[10] = {};
     WORD selected = 0, combiCount = 0;
-    if (CATX_CstrInqModCombi(catalogue, model, 0, caracts, &selected, selections, 10, &combiCount, combis) != 0)
-        return 0;
+    // More than 10 combinations: the first 10 were given and are searched.
+    const short status = CATX_CstrInqModCombi(catalogue, model, 0, caracts, &selected, selections, 10, &combiCount, combis);
+    if (status != 0 && status != -318) return 0;
     if (selected > caracts) selected = caracts;
     const CString wanted = reference ? reference : "";
     for (WORD k = 0; k < combiCount && k < 10; ++k) {
