@@ -380,3 +380,15 @@ BOOL CConfiguration::GetLibellesCartouche(CString& rNum, CString& rNom, CString&
     }
     return TRUE;
 }
+
+CConfiguration* configuration::DefaultConfiguration() {
+    Registry& state = registry();
+    CConfiguration* made = state.defaultConfiguration;
+    // A default of an earlier registration no longer counts.
+    return made && CConfiguration::GetConfig(made->m_strCode) == made ? made : nullptr;
+}
+
+void configuration::SetCurrentCodes(LPCTSTR displayCode, LPCTSTR printCode) {
+    registry().displayCode = displayCode ? displayCode : "";
+    registry().printCode = printCode ? printCode : "";
+}

@@ -1,7 +1,8 @@
 // What the hardware part tells of the network as text: the slave list (addresses, part
 // numbers, profiles, names and cycle times) and the nine summary strings of the network.
-#include <string>
-#include <unordered_map>
+#include <charconv>
+#include <cstring>
+#include <utility>
 #include <vector>
 
 #include "network/asi_data.h"
@@ -17,6 +18,51 @@ struct CodeIO {
     BOOL analogique = FALSE;
     WORD entrees[3] = {0, 0, 0};
 };
+
+// The I/O counts of the profiles met in one walk: a network holds few profiles, each is
+// looked up once; the last one found answers first, since neighbours tend to share it.
+class ProfilsIO {
+public:
+    const CodeIO& Chercher(CAsiDataVueMat* e) {
+        const CString& profile = e->m_strProfil;
+        if (m_dernier < m_profils.size() && memeTexte(m_profils[m_dernier].first, profile)) return m_profils[m_dernier].second;
+        for (size_t i = 0; i < m_profils.size(); ++i)
+            if (memeTexte(m_profils[i].first, profile)) return m_profils[m_dernier = i].second;
+        CodeIO code;
+        code.lu = CInfoCat::GetCodeIO(e, code.entrees[0], code.entrees[1], code.entrees[2], code.analogique);
+        m_profils.emplace_back(profile, code);
+        return m_profils[m_dernier = m_profils.size() - 1].second;
+    }
+
+private:
+    static bool memeTexte(const CString& a, const CString& b) {
+        const int n = a.GetLength();
+        return n == b.GetLength() && std::memcmp(LPCTSTR(a), LPCTSTR(b), size_t(n)) == 0;
+    }
+    std::vector<std::pair<CString, CodeIO>> m_profils;
+    size_t m_dernier = 0;
+};
+
+// Decimal texts of the summary, written without the formatting engine: the summary is
+// asked at every change of the network.
+CString texteEntier(int n) {
+    char text[16];
+    const auto end = std::to_chars(text, text + sizeof text, n).ptr;
+    return CString(text, int(end - text));
+}
+
+// "%.0f mA": the current rounded to the nearest whole milliampere, ties to even.
+CString texteCourant(double milliamperes) {
+    char text[400];
+    auto [end, error] = std::to_chars(text, text + sizeof text - 4, milliamperes, std::chars_format::fixed, 0);
+    if (error != std::errc()) {
+        CString fallback;
+        fallback.Format("%.0f mA", milliamperes);
+        return fallback;
+    }
+    std::memcpy(end, " mA", 3);
+    return CString(text, int(end + 3 - text));
+}
 
 CString joindre(const CStringArray& texts, const char* separator) {
     CString out;
@@ -57,9 +103,7 @@ int CAsiDocMat::CalculerResume(CStringArray& out, double variableFactor, double 
     int segments = 1, slaves = 0, analog = 0;
     int io[3] = {0, 0, 0};
     double total = 0.0;
-    std::unordered_map<std::string, CodeIO> codes;
-    const CodeIO* lastCode = nullptr;
-    const CString* lastProfile = nullptr;
+    ProfilsIO profils;
     network::parcourirNoeuds(m_racine, [&](CAsiDataVueMat* e) {
         switch (e->m_nType) {
         case kTypeMaitre: {
@@ -86,17 +130,7 @@ int CAsiDocMat::CalculerResume(CStringArray& out, double variableFactor, double 
         case kTypeRepActif: {
             ++slaves;
             // The counts depend on the profile alone: each profile is looked up once.
-            if (!lastProfile || *lastProfile != e->m_strProfil) {
-                auto known = codes.find(std::string(LPCTSTR(e->m_strProfil)));
-                if (known == codes.end()) {
-                    CodeIO code;
-                    code.lu = CInfoCat::GetCodeIO(e, code.entrees[0], code.entrees[1], code.entrees[2], code.analogique);
-                    known = codes.emplace(std::string(LPCTSTR(e->m_strProfil)), code).first;
-                }
-                lastCode = &known->second;
-                lastProfile = &e->m_strProfil;
-            }
-            const CodeIO& code = *lastCode;
+            const CodeIO& code = profils.Chercher(e);
             if (code.lu) {
                 if (code.analogique) {
                     ++analog;
@@ -116,19 +150,14 @@ int CAsiDocMat::CalculerResume(CStringArray& out, double variableFactor, double 
         }
     });
     total *= globalFactor;
-    auto number = [](int n) {
-        CString text;
-        text.Format("%d", n);
-        return text;
-    };
-    out.Add(master);
-    out.Add(number(slaves));
-    for (int n : io) out.Add(number(n));
-    out.Add(number(analog));
-    out.Add(number(segments));
-    out.Add(supplies);
-    CString current;
-    current.Format("%.0f mA", total);
-    out.Add(current);
+    const INT_PTR first = out.GetSize();
+    out.SetSize(first + 9);
+    out[first] = master;
+    out[first + 1] = texteEntier(slaves);
+    for (int k = 0; k < 3; ++k) out[first + 2 + k] = texteEntier(io[k]);
+    out[first + 5] = texteEntier(analog);
+    out[first + 6] = texteEntier(segments);
+    out[first + 7] = supplies;
+    out[first + 8] = texteCourant(total);
     return 1;
 }

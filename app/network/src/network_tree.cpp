@@ -24,21 +24,6 @@ bool estEsclave(const CAsiData* e) {
     return e && (e->m_nType == kTypeEsclave || e->m_nType == kTypeAsiTiers || e->m_nType == kTypeRepActif);
 }
 
-// A bitmap of the given size, the source stretched over it.
-HBITMAP etirer(HBITMAP source, int width, int height, int size) {
-    HDC screen = ::GetDC(nullptr);
-    HDC from = ::CreateCompatibleDC(screen), to = ::CreateCompatibleDC(screen);
-    HBITMAP out = CreerBitmapEcran(size, size);
-    HGDIOBJ oldFrom = ::SelectObject(from, source), oldTo = ::SelectObject(to, out);
-    ::StretchBlt(to, 0, 0, size, size, from, 0, 0, width, height, SRCCOPY);
-    ::SelectObject(from, oldFrom);
-    ::SelectObject(to, oldTo);
-    ::DeleteDC(from);
-    ::DeleteDC(to);
-    ::ReleaseDC(nullptr, screen);
-    return out;
-}
-
 // A picture that is not square is first centred on a white square of its larger side.
 HBITMAP carre(HBITMAP source, int width, int height) {
     if (width == height) return nullptr;
@@ -63,7 +48,8 @@ HBITMAP carre(HBITMAP source, int width, int height) {
 }  // namespace
 
 // The picture of an item at the icon size: centred on a white square, then reduced by
-// averaging when larger (both sides beyond `slack` more than the size), stretched otherwise.
+// averaging when larger (both sides beyond `slack` more than the size), stretched by the
+// system's image copy otherwise.
 // The source stays the caller's.
 HBITMAP ImageArbre(HBITMAP source, int size, int slack) {
     BITMAP info = {};
@@ -71,7 +57,8 @@ HBITMAP ImageArbre(HBITMAP source, int size, int slack) {
     HBITMAP square = carre(source, info.bmWidth, info.bmHeight);
     const int side = std::max(info.bmWidth, info.bmHeight);
     HBITMAP from = square ? square : source;
-    HBITMAP out = side > size + slack ? RedimensionnerBitmap(from, size, size) : etirer(from, side, side, size);
+    HBITMAP out = side > size + slack ? RedimensionnerBitmap(from, size, size)
+                                      : HBITMAP(::CopyImage(from, IMAGE_BITMAP, size, size, 0));
     if (square) ::DeleteObject(square);
     return out;
 }

@@ -1,11 +1,12 @@
 // What the network model answers to the framework below it: the data objects' two
 // program-wide parameters and their release at the end. Registered when the library
-// loads, with the settings, the shared font and the localisation configurations (their
-// choice dialog comes later).
+// loads, with the settings, the shared font, the localisation configurations and their
+// choice.
 #include "framework/network_objects.h"
 #include "framework/upward_services.h"
 #include "network/catalogue_info.h"
 #include "network/configuration.h"
+#include "network/configuration_choice.h"
 
 namespace {
 class NetworkConfigurationServices : public ConfigurationServices {
@@ -47,6 +48,15 @@ public:
     void WriteSettingInt(UINT id, LONG value) override { CConfiguration::WriteSettingInt(WORD(id), value); }
     CFont* GetDefaultFont() override { return CConfiguration::GetDefaultFont(); }
     void LibererConfigurations() override { CConfiguration::ExitConfigs(); }
+    BOOL ChoisirConfigs() override { return CConfiguration::ChoisirConfigs(AfxGetMainWnd()); }
+    // The choice dialog of the localisation command; a confirmed new choice is stored and
+    // takes effect at the next start.
+    BOOL ChoisirEtChargerConfigs() override {
+        CChoixConfigDlg dialog(AfxGetMainWnd());
+        CString code, label, printCode, printLabel;
+        LONG alwaysAsk = 0;
+        return dialog.Choisir(code, label, printCode, printLabel, alwaysAsk, TRUE);
+    }
 };
 
 __attribute__((constructor)) void registerNetwork() {

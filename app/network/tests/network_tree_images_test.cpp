@@ -80,6 +80,10 @@ TEST_F(TreeImagesTest, APictureIsCentredOnWhiteAndReducedToTheIconSize) {
     HBITMAP small = ImageArbre(picture, 200, 0);
     ::GetObject(small, sizeof info, &info);
     EXPECT_EQ(info.bmWidth, 200);
+    EXPECT_EQ(info.bmHeight, 200);
+    EXPECT_EQ(pixel(small, 100, 38), RGB(255, 255, 255)) << "the white band, twice as high";
+    EXPECT_EQ(pixel(small, 100, 42), RGB(200, 0, 0));
+    EXPECT_EQ(pixel(small, 199, 199), RGB(255, 255, 255));
     ::DeleteObject(small);
     ::DeleteObject(picture);
     EXPECT_EQ(ImageArbre(nullptr, 64, 0), nullptr);

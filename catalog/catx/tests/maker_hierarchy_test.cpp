@@ -35,9 +35,11 @@ TEST_F(MakerHierarchy, WalksByPathAndSeparator)
         WORD kind;
         Names names;
     } cases[] = {
-        {"ASI", "", '@', 0, 1210, {"Masters", "Slaves", "Network", "Test models"}},
-        {"ASI", nullptr, '@', 0, 1210, {"Masters", "Slaves", "Network", "Test models"}},
+        {"ASI", "", '@', 0, 1210, {"Masters", "Slaves", "Network", "Test models", "Reseau AS-i"}},
+        {"ASI", nullptr, '@', 0, 1210, {"Masters", "Slaves", "Network", "Test models", "Reseau AS-i"}},
         {"ASI", "Slaves@Digital", '@', 0, 1211, {"Digital slave", "Rule slave"}},
+        {"ASI", "Reseau AS-i", '@', 0, 1210, {"Maitres", "Esclaves", "Infrastructure", "Accessoires"}},
+        {"ASI", "Reseau AS-i@Accessoires", '@', 0, 1211, {"Accessoires IP20"}},
         {"ASI", "Slaves/Digital", '/', 0, 1211, {"Digital slave", "Rule slave"}},
         {"ASI", "Slaves@", '@', 0, 1210, {"Digital", "Analogue"}},
         {"ASI", "Network", 0, 0, 1211, {"Power supply", "Cabling", "Repeater"}}, // the first child decides
@@ -70,7 +72,7 @@ TEST_F(MakerHierarchy, WalksByPathAndSeparator)
 
 TEST_F(MakerHierarchy, ChildRecordsByteForByteWithinTheCapacity)
 {
-    CatxLevelRecord records[4];
+    CatxLevelRecord records[5];
     memset(records, 0xAB, sizeof records);
     WORD kind = 0, count = 0;
     EXPECT_EQ(CATX_CstrInqHierCat("ASI", 1250, "Network", '@', 2, &kind, &count, records), -315);
@@ -92,8 +94,8 @@ TEST_F(MakerHierarchy, ChildRecordsByteForByteWithinTheCapacity)
     const char slash = '/';
     EXPECT_EQ(CATX_CstrInqNbHierCat2("ASI", 1250, "Network/Cabling", &slash, &nb), 0);
     EXPECT_EQ(nb, 2);
-    EXPECT_EQ(CATX_CstrInqHierCat2("ASI", 1250, "", nullptr, 4, &kind, &count, records), 0);
-    EXPECT_EQ(count, 4);
+    EXPECT_EQ(CATX_CstrInqHierCat2("ASI", 1250, "", nullptr, 5, &kind, &count, records), 0);
+    EXPECT_EQ(count, 5);
     EXPECT_EQ(task()->GetHierBloc(), nullptr) << "released after a walk";
 }
 

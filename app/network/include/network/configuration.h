@@ -39,6 +39,12 @@ public:
     static CString GetCheminTache(LPCTSTR task);
 
     static CConfiguration* CreerConfigDefaut();
+    // The stored display and print configurations loaded, else the user's choice (the
+    // choice dialog until a choice loads); FALSE when cancelled without a default
+    // configuration to fall back on.
+    static BOOL ChoisirConfigs(CWnd* parent);
+    // Stores the choice in the profile ([Settings]) and makes its codes the current ones.
+    static BOOL SaveChoixConfigs(LPCTSTR code, LPCTSTR printCode, LONG alwaysAsk);
     // The model family of a catalogue choice from the file of path 8, loaded once; out is
     // left as it was while the file cannot be read.
     static void GetFamilleModele(const CChoixCatalogue* pObject, CString& rFamily);

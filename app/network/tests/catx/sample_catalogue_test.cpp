@@ -9,76 +9,21 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
+#include "catx/catx_app.h"
 #include "catx/catx_exports.h"
 #include "catx/catx_maker.h"
+#include "catx/catx_model_logic.h"
+#include "catx/catx_settings_exports.h"
 #include "catx/catx_records.h"
 #include "network/catalogue_info.h"
 #include "network/catalogue_task.h"
+#include "network/catx_catalogue_queries.h"
 #include "network/network_host.h"
 #include "sample_catalogues.h"
 
 namespace {
-
-// The catalogue queries the network model makes, answered by the catalogue access
-// library's exports (the application's binding, as far as the exports exist).
-class CatxQueries : public CatalogueQueries {
-public:
-    LONG OuvrirTache(LPCTSTR task) override {
-        const short opened = CATX_CtrlOpenTask(task);
-        if (opened != 0) return opened;
-        const short active = CATX_CtrlActivDbms(1001);
-        if (active != 0) CATX_CtrlCloseTask();
-        return active;
-    }
-    void FermerTache(LPCTSTR) override {
-        CATX_CtrlDesactivDbms();
-        CATX_CtrlCloseTask();
-    }
-    BOOL CataloguesConnectes(CStringArray& codes) override {
-        codes.RemoveAll();
-        WORD count = 0;
-        CatxConnectRecord records[32] = {};
-        if (CATX_CatInqConnect(32, &count, records) != 0) return FALSE;
-        for (WORD i = 0; i < count && i < 32; ++i) codes.Add(CString(records[i].code, int(strnlen(records[i].code, 4))));
-        return TRUE;
-    }
-    LONG ValeursCaract(LPCTSTR catalogue, WORD caract, BYTE* out, LONG room) override {
-        WORD count = 0;
-        if (room <= 0) {
-            const short status = CATX_CstrInqCaractVal(catalogue, caract, 0, &count, nullptr);
-            return status == 0 || status == -304 ? LONG(count) : -1;
-        }
-        std::vector<CatxValueRecord> records(static_cast<size_t>(room));
-        if (CATX_CstrInqCaractVal(catalogue, caract, WORD(room), &count, records.data()) != 0) return -1;
-        for (WORD i = 0; i < count; ++i) {
-            out[34 * i] = BYTE(records[i].id);
-            out[34 * i + 1] = BYTE(records[i].id >> 8);
-            std::memcpy(out + 34 * i + 2, records[i].text, 32);
-        }
-        return count;
-    }
-    BOOL ValeursGraphiques(LPCTSTR catalogue, DWORD packed, CMapStringToString& values) override {
-        values.RemoveAll();
-        WORD count = 0;
-        CatxGraphicValueRecord records[16] = {};
-        if (CATX_CstrInqCaractGraVal(catalogue, WORD(packed), 16, &count, records) != 0) return FALSE;
-        for (WORD i = 0; i < count; ++i) {
-            CString key;
-            key.Format("%u", unsigned(records[i].id));
-            values.SetAt(key, CString(records[i].graphic, int(strnlen(records[i].graphic, 256))));
-        }
-        return TRUE;
-    }
-    short StatutModele(LPCTSTR catalogue, WORD model) override {
-        WORD count = 0;
-        CatxModCaractRecord records[16] = {};
-        return CATX_CstrInqModCaract(catalogue, model, 16, &count, records);
-    }
-    BOOL DeclarerHeritages(const BYTE* records, int count) override {
-        return CATX_CstrSetHeritCaract("", WORD(count), reinterpret_cast<const CatxHeritCharRecord*>(records)) == 0;
-    }
-};
 
 std::string windowsFolder() {
     char folder[MAX_PATH] = {};
@@ -106,19 +51,22 @@ protected:
         CATX_CtrlCloseTask();
         infoCat = folder + "/infocat.ini";
         std::filesystem::copy_file(std::filesystem::path(NETWORK_TEST_DATA) / "infocat_sample.ini", infoCat);
-        network::SetCatalogueQueries(&queries);
         CInfoCat::Init(infoCat.c_str(), nullptr);
     }
     void TearDown() override {
         CInfoCat::Exit();
-        network::SetCatalogueQueries(nullptr);
         std::remove((windowsFolder() + "/CATX.INI").c_str());
         std::filesystem::remove_all(folder);
     }
 
     std::string folder, infoCat;
-    CatxQueries queries;
 };
+
+// The program's binding registered itself when its library loaded: every query below
+// goes through it.
+TEST(CatalogueBinding, RegisteredWhenTheLibraryLoads) {
+    EXPECT_EQ(&network::Catalogue(), &network::CatalogueCatx());
+}
 
 TEST_F(SampleCatalogueTest, TheRulesLevelIsConnectedUnderTheAsiTask) {
     EXPECT_EQ(CInfoCat::GetCatalogue("ASI"), "ASI");
@@ -198,6 +146,146 @@ TEST_F(SampleCatalogueTest, DrawingValueNamesTheCatalogueGraphic) {
     EXPECT_EQ(CInfoCat::GetNomValeurGraphique(packed, text), 0);
     EXPECT_EQ(CInfoCat::GetNomValeurGraphique(DWORD(9) << 16 | CInfoCat::GetIdCaract("PLAN"), text), 1);
     EXPECT_EQ(CTacheCatalogue::GetNombreGardes(), 0);
+}
+
+// The part-number look-up: a current part number gives its model; an old part number of
+// the interface and an unknown text are not current references.
+TEST_F(SampleCatalogueTest, PartNumbersAreLookedUpWithTheirModel) {
+    const CInfoCat::ParametresVerification settings = CInfoCat::LireParametresVerification();
+    CTacheCatalogue::SetNomTache(settings.tache);
+    CTacheCatalogue guard;
+    struct Case {
+        const char* partNumber;
+        short status;
+        WORD model;
+    } cases[] = {
+        {"Z2-S4I", 0, 210},     {"Z2-S4O-M8", 0, 210}, {"Z2-TOR-AB", 0, 290}, {"Z2-CON-M12", 0, 270},
+        {"Z2-OLD-4I", 305, 0},  {"ZZ-NOWHERE", 305, 0},
+        // A text longer than a part number's field is cut, not run past.
+        {"Z2-S4I-AB-AND-FAR-TOO-LONG", 305, 0},
+    };
+    for (const Case& c : cases) {
+        WORD model = 0xFFFF;
+        EXPECT_EQ(CInfoCat::ChercherReference(settings, c.partNumber, model), c.status) << c.partNumber;
+        EXPECT_EQ(model, c.model) << c.partNumber;
+        EXPECT_EQ(network::Catalogue().ModeleReference(settings.catalogue, c.partNumber), c.model) << c.partNumber;
+    }
+    // In a catalogue that is not connected nothing is found.
+    WORD model = 0xFFFF;
+    EXPECT_NE(network::Catalogue().ResultatReference("XYZ", "Z2-S4I", model), 0);
+    EXPECT_EQ(model, 0);
+}
+
+// The inherited records of a model's combination: one per characteristic of the model in
+// the table's order, the combination's values in place, ready for the next consultation.
+TEST_F(SampleCatalogueTest, ACombinationGivesItsInheritedValues) {
+    int count = -1;
+    BYTE* records = CInfoCat::GetCombiModele(210, "Z2-S4O-M8", count);
+    ASSERT_NE(records, nullptr);
+    ASSERT_EQ(count, 6);
+    const WORD caracts[] = {200, 204, 205, 206, 202, 209};
+    const WORD values[] = {2, 2, 4, 2, 1, 2};
+    for (int i = 0; i < count; ++i) {
+        const BYTE* r = records + 72 * i;
+        EXPECT_STREQ(reinterpret_cast<const char*>(r), "ASI") << i;
+        EXPECT_EQ(r[4] | r[5] << 8, caracts[i]) << i;
+        EXPECT_EQ(r[6] | r[7] << 8, values[i]) << i;
+    }
+    // The records are what the library takes back as inherited values.
+    {
+        CTacheCatalogue::SetNomTache("TEST");
+        CTacheCatalogue guard;
+        EXPECT_TRUE(network::Catalogue().DeclarerHeritages(records, count));
+    }
+    delete[] records;
+    EXPECT_EQ(CTacheCatalogue::GetNombreGardes(), 0);
+
+    // No combination with that text, a model the catalogue does not hold, the empty text.
+    for (auto [model, reference] : {std::pair<WORD, const char*>{210, "Z2-A2I"}, {299, "Z2-S4I"}, {210, ""}}) {
+        count = -1;
+        EXPECT_EQ(CInfoCat::GetCombiModele(model, reference, count), nullptr) << model << " " << reference;
+        EXPECT_EQ(count, 0) << model << " " << reference;
+    }
+}
+
+// A stand-in for the model logic behind the library's model results: each session gives
+// `caracts` characteristics and notes the model and module visibility it was started with.
+struct ModelLogicStandIn {
+    static inline WORD caracts = 0, model = 0, visibility = 0;
+    static inline std::vector<ExtResCaract> entries;
+    static inline ExtModelResult result{};
+    static LONG initMod(DWORD, HWND, const ExtModelState* state) {
+        model = state && state->entete ? state->entete->modelId : 0;
+        visibility = state && state->entete ? state->entete->modVis : 0;
+        return 0;
+    }
+    static LONG getCurModRes(DWORD, ExtModelResult** out) {
+        entries.assign(caracts, ExtResCaract{});
+        for (ExtResCaract& c : entries) c.hierarchy = "1", c.name = "Caract", c.value = "1";
+        result = ExtModelResult{};
+        result.nbCaracts = caracts;
+        result.caracts = entries.data();
+        *out = &result;
+        return 0;
+    }
+    static LONG endMod(DWORD) { return 0; }
+};
+
+// The number of characteristic records of a model's result, as the connector step adds
+// them up for the models before the connector: asked without user interaction, counted,
+// not copied.
+TEST_F(SampleCatalogueTest, ModelResultsCountTheirCharacteristics) {
+    static const CatxModelLogic logic = {ModelLogicStandIn::initMod, ModelLogicStandIn::getCurModRes,
+                                         ModelLogicStandIn::endMod};
+    catxApp()->SetModelLogic(&logic);
+    CTacheCatalogue::SetNomTache("TEST");
+    {
+        CTacheCatalogue guard;
+        for (WORD n : {WORD(6), WORD(1), WORD(0)}) {
+            ModelLogicStandIn::caracts = n;
+            EXPECT_EQ(network::Catalogue().NombreCaractsModele(210), n);
+            EXPECT_EQ(ModelLogicStandIn::model, 210);
+        }
+        const WORD shown = ModelLogicStandIn::visibility;
+        ModelLogicStandIn::caracts = 3;
+        // The visibility the session was started with is the one of the references only,
+        // whatever the task had before.
+        CATX_CstrSetModVis(1275);
+        EXPECT_EQ(network::Catalogue().NombreCaractsModele(210), 3);
+        EXPECT_EQ(ModelLogicStandIn::visibility, shown);
+    }
+    catxApp()->SetModelLogic(nullptr);
+}
+
+// The product hierarchy of the rules level, as the catalogue model tree walks it: every
+// model the rules name stands in one family level; the inhibited interface is shown, the
+// IP20 accessories stand under a hidden level.
+TEST_F(SampleCatalogueTest, TheRulesModelsHaveAProductHierarchy) {
+    CTacheCatalogue::SetNomTache("TEST");
+    CTacheCatalogue guard;
+    const char at = '@';
+    struct Level {
+        const char* path;
+        std::vector<WORD> models;
+    } levels[] = {
+        {"Reseau AS-i@Maitres", {200, 201}},
+        {"Reseau AS-i@Esclaves", {210, 211, 212, 290}},
+        {"Reseau AS-i@Infrastructure", {220, 230, 240, 250, 260, 270}},
+        {"Reseau AS-i@Accessoires", {280}},
+    };
+    for (const Level& level : levels) {
+        CatxLevelModelRecord records[8] = {};
+        WORD kind = 0, count = 0;
+        ASSERT_EQ(CATX_CstrInqHierCatMod("ASI", 1250, level.path, &at, 8, &kind, &count, records), 0) << level.path;
+        std::vector<WORD> models;
+        for (WORD i = 0; i < count; ++i) models.push_back(records[i].model);
+        EXPECT_EQ(models, level.models) << level.path;
+    }
+    WORD visibility = 0;
+    ASSERT_EQ(CATX_CstrInqHierVis("ASI", "Reseau AS-i@Esclaves@Interface tout ou rien", 1250, at, &visibility), 0);
+    EXPECT_EQ(visibility, 1240);
+    ASSERT_EQ(CATX_CstrInqHierVis("ASI", "Reseau AS-i@Accessoires@Accessoires IP20", 1250, at, &visibility), 0);
+    EXPECT_EQ(visibility, 1242);
 }
 
 }  // namespace
