@@ -11,6 +11,7 @@
 #include "framework/network_objects.h"
 
 class CChoixAdditionnel;
+class GrilleConso;
 
 // One child record of a node of the catalogue's hierarchy: its name and, for a model, the
 // model's id (0 for a folder).
@@ -58,6 +59,8 @@ public:
     virtual LONG ExporterReferences(HWND) { return 0; }
     virtual LONG ImporterReferences(HWND) { return 0; }
     virtual void SetVisibiliteTypeDonnee(LPCTSTR, LPCTSTR, WORD, BOOL) {}
+    // The consumption view's grid (the caller's); null: the view shows no grid.
+    virtual GrilleConso* CreerGrilleConso() { return nullptr; }
 };
 
 // The catalogue access library's queries the network model makes.
