@@ -19,6 +19,8 @@ BEGIN_MESSAGE_MAP(CAsiDoc, CDezorodoDoc)
     ON_COMMAND(IDM_EXPORTER_ESCLAVES, OnExporterEsclaves)
 END_MESSAGE_MAP()
 
+void DeleteWholeTree(CBasicData* object);   // the framework's: the tree an object belongs to
+
 namespace {
 
 constexpr WORD kCodeGroupe = 2;
@@ -147,7 +149,8 @@ void CAsiDoc::ReorganiserDonnees() {
     }
     for (CBasicData* product : dropped) supprimerArbre(product);
     for (CBasicData* group : oldGroups) supprimerArbre(group);
-    supprimerArbre(old);
+    // A damaged file may give the old root earlier siblings or a parent: all of it goes.
+    if (old) DeleteWholeTree(old);
     m_pRacineMagasin = root;
     // The names in use are those of the objects that stayed.
     CRegistreNomsFonc registry = Registre();

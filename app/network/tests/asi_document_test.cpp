@@ -139,6 +139,17 @@ TEST_F(AsiDocTest, DamagedAsiPartsAreRefused) {
          CArchiveException::endOfFile},
     };
     for (const auto& c : cases) EXPECT_EQ(loadFailure(c.bytes), c.cause) << c.what;
+    // A store root that is not the top of its tree (an earlier sibling) is refused whole.
+    {
+        CAsiDoc damaged;
+        auto* before = new CGroupeDonnees(2, "AVANT", "Avant");
+        damaged.m_pRacineMagasin = new CBasicData;
+        before->InsererApres(damaged.m_pRacineMagasin);
+        const auto bytes = save(damaged);
+        EXPECT_EQ(loadFailure(bytes), CArchiveException::badIndex);
+        damaged.m_pRacineMagasin->Detacher();
+        delete before;
+    }
     // Every truncation of a whole project fails cleanly.
     doc.GetDocConso();
     doc.m_mapGroupes.SetAt("ASI TIERS", group);
