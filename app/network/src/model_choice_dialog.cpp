@@ -45,7 +45,7 @@ BOOL CChoixModeleDlg::OnInitDialog() {
     delete m_pImages;
     m_pImages = new CImageList;
     m_pImages->Create(32, 32, TRUE, 2, 4);
-    m_pImages->Add(AfxGetApp()->LoadIcon(IDI_CHOIX_MODELE));
+    if (CWinApp* app = AfxGetApp()) m_pImages->Add(app->LoadIcon(IDI_CHOIX_MODELE));
     if (auto* list = static_cast<CListCtrl*>(GetDlgItem(IDC_CHOIX_MODELE_LISTE))) list->SetImageList(m_pImages, LVSIL_NORMAL);
     if (auto* combo = static_cast<CComboBox*>(GetDlgItem(IDC_CHOIX_MODELE_GROUPES))) {
         combo->ResetContent();

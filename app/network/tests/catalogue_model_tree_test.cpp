@@ -232,6 +232,10 @@ TEST_F(DocumentTest, NavigatorPicksAskTheCurrentOncePerChoice) {
 }
 
 TEST_F(DocumentTest, TheAdditionalCatalogueAdministrationImportAndExport) {
+    // The program's settings file of this test alone.
+    const std::string profile = (folder / "programme.ini").string();
+    LPCTSTR previousProfile = AfxGetApp()->m_pszProfileName;
+    AfxGetApp()->m_pszProfileName = profile.c_str();
     AfxGetApp()->WriteProfileInt("Catalogue_article", "407", 1);
     AfxGetApp()->WriteProfileInt("Catalogue_article", "406", 0);
     EXPECT_EQ(CInfoCat::AdministrerArticles(), 0);
@@ -256,7 +260,7 @@ TEST_F(DocumentTest, TheAdditionalCatalogueAdministrationImportAndExport) {
     CInfoCat::ExporterArticlesPerso();
     EXPECT_EQ(host.calls, (std::vector<std::string>{"open ZID 1561 PERSOTASK", "export", "close", "open ZID 1561 PERSOTASK",
                                                     "import", "close", "open ZID 1561 PERSOTASK", "export", "close"}));
-    AfxGetApp()->WriteProfileString("Catalogue_article", nullptr, nullptr);
+    AfxGetApp()->m_pszProfileName = previousProfile;
 }
 
 }  // namespace
