@@ -278,6 +278,13 @@ void CDezorodoDoc::readProject(CArchive& ar) {
     ProjectReadingScope reading(retired);
     m_pDocData = static_cast<CDocData*>(readOwnedObject(ar, RUNTIME_CLASS(CDocData)));
     CBasicData::ReadObjectBasicData(ar, &m_pRacineMagasin);
+    // The store's root heads its tree as the data block's does.
+    if (m_pRacineMagasin && (m_pRacineMagasin->m_pParent || m_pRacineMagasin->m_pPrecedent)) {
+        CBasicData* root = m_pRacineMagasin;
+        m_pRacineMagasin = nullptr;
+        DeleteWholeTree(root);
+        AfxThrowArchiveException(CArchiveException::badIndex);
+    }
     m_pInfoGen = static_cast<CInfoGenListe*>(readOwnedObject(ar, RUNTIME_CLASS(CInfoGenListe)));
     DWORD landscape = 0;
     ar >> m_nFormat >> landscape >> m_nFondPlan;

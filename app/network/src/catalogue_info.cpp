@@ -152,6 +152,7 @@ void CInfoCat::Exit() {
     s.kinds.clear();
     s.analogPrefixes.clear();
     s.modelFamilies.clear();
+    viderArbreCatalogue();
 }
 
 CString CInfoCat::GetCatalogue(LPCTSTR key) { return profileText("CATALOGUES", key, "VKD", 64); }

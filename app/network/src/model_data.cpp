@@ -307,3 +307,7 @@ LONG CInfoCat::VerifierConnecteur(const CAsiData* element, const CAsiData* conne
         if (a[i] != b[i]) return 1;
     return 0;
 }
+
+BOOL CInfoCat::ConfigurerConnecteurs(CChoixConstructeur& product, WORD kind, LPCTSTR family) {
+    return connectorsOfProduct(product, kind, family) ? TRUE : FALSE;
+}

@@ -122,3 +122,8 @@ BOOL CWinApp::OnOpenRecentFile(UINT nID)
     if (OpenDocumentFile(path) == NULL) m_pRecentFileList->Remove(index);
     return TRUE;
 }
+
+// Icons come from the resource module, as the application's other resources.
+HICON CWinApp::LoadIcon(LPCTSTR lpszResourceName) const { return ::LoadIcon(AfxGetResourceHandle(), lpszResourceName); }
+
+HICON CWinApp::LoadIcon(UINT nIDResource) const { return ::LoadIcon(AfxGetResourceHandle(), MAKEINTRESOURCE(nIDResource)); }

@@ -13,6 +13,7 @@
 class CBasicData;
 class CAsiData;
 class CChoixCatalogue;
+class CChoixConstructeur;
 
 // Element kinds of catalogue models.
 constexpr DWORD kGenreEsclave = 3;
@@ -174,4 +175,41 @@ public:
     // Declares the old-reference value inherited and consults the interface model: the
     // configured choice (the caller's), or null when the consultation failed.
     static CChoixCatalogue* ConsulterInterface(const ParametresVerification& settings, const ValeurAncienne& value);
+    // The connectors a configured product brings (its accessory entries name the connector
+    // model): consulted with the product's values inherited, each unit filed in the active
+    // frame's product map. FALSE when the connector's consultation failed.
+    static BOOL ConfigurerConnecteurs(CChoixConstructeur& product, WORD kind, LPCTSTR family);
+
+    // The catalogue model tree: the AS-i catalogue's folders holding models the program
+    // offers, as data groups, with each group's models (kept until `Exit`).
+    struct ModeleGroupe {
+        WORD m_nId = 0;
+        CString m_strNom;
+        DWORD m_nGenre = kGenreSansListe;
+        ModeleGroupe* m_pSuivant = nullptr;
+    };
+    static int ChargerArbreCatalogue(CBasicData* root);
+    static int ParcourirHierarchie(CBasicData* parent, LPCTSTR path, BOOL fill);
+    static const ModeleGroupe* GetModelesGroupe(LPCTSTR family);
+    static void GetClesGroupes(CStringArray& keys);
+    // Walks deeper than this, or paths longer, are not followed: the answers are outside data.
+    static constexpr int kProfondeurHierarchieMax = 32;
+    static constexpr int kLongueurCheminMax = 1023;
+
+    // Products from outside the AS-i catalogue: navigator picks, parts of the additional
+    // catalogue, and that catalogue's administration, import and export.
+    static int ChoisirProduitsNavigateur(CObArray& objects, WORD kind, BOOL askCurrent);
+    static int AjouterProduitsTiers(int mode, CObArray& objects);
+    static int AjouterProduitsNonAsi(CObArray& objects) { return AjouterProduitsTiers(0, objects); }
+    static int AjouterProduitsAsiTiers(CObArray& objects) { return AjouterProduitsTiers(1, objects); }
+    static int AjouterProduitsNonAsiTiers(CObArray& objects) { return AjouterProduitsTiers(2, objects); }
+    static void SetTypeAsiDefaut(int mode);
+    static int AdministrerArticles();
+    static void AppliquerVisibiliteArticles();
+    static int ExporterArticles();
+    static int ImporterArticles();
+    static int ExporterArticlesPerso();
+
+private:
+    static void viderArbreCatalogue();
 };

@@ -5,13 +5,22 @@
 // a test can fake the catalogue without faking the application.
 #pragma once
 
+#include <afxtempl.h>
 #include <afxwin.h>
 
 #include "framework/network_objects.h"
 
 class CChoixAdditionnel;
 class CTreeCtrl;
+class GrilleConso;
 class ImprimanteArbre;
+
+// One child record of a node of the catalogue's hierarchy: its name and, for a model, the
+// model's id (0 for a folder).
+struct NoeudHierarchie {
+    CString nom;
+    WORD modele = 0;
+};
 
 // The application's catalogue consultations, additional catalogue and windows.
 class NetworkHost : public ChoiceHost {
@@ -45,6 +54,19 @@ public:
     // The tree printer of a tree control, owned by the caller; null when the application
     // prints no tree.
     virtual ImprimanteArbre* CreerImpressionArbre(CTreeCtrl*) { return nullptr; }
+
+    // The additional catalogue's part-number administration, import and export: opening
+    // (0, or the error code), the visibility of its data, the articles' data-type file.
+    virtual LONG OuvrirCatalogueAdditionnel(LPCTSTR, WORD) { return -1; }
+    virtual void FermerCatalogueAdditionnel() {}
+    virtual void SetVisibiliteDonnee(WORD, WORD) {}
+    virtual void SetFichierDonneesArticle(LPCTSTR) {}
+    virtual LONG AdministrerReferences(HWND) { return 0; }
+    virtual LONG ExporterReferences(HWND) { return 0; }
+    virtual LONG ImporterReferences(HWND) { return 0; }
+    virtual void SetVisibiliteTypeDonnee(LPCTSTR, LPCTSTR, WORD, BOOL) {}
+    // The consumption view's grid (the caller's); null: the view shows no grid.
+    virtual GrilleConso* CreerGrilleConso() { return nullptr; }
 };
 
 // The catalogue access library's queries the network model makes.
@@ -116,6 +138,19 @@ public:
     // The status of the inquiry of a model's characteristics (up to 16).
     virtual short StatutModele(LPCTSTR catalogue, WORD model) { (void)catalogue; (void)model; return -1; }
     // The graphic values (value id, text) of a packed characteristic.
+    // The child records of the hierarchy node named by `path` (folder names joined by "@");
+    // FALSE when the inquiry fails.
+    virtual BOOL HierarchieCatalogue(LPCTSTR catalogue, WORD mode, LPCTSTR path,
+                                     CArray<NoeudHierarchie, const NoeudHierarchie&>& records) {
+        (void)catalogue; (void)mode; (void)path;
+        records.RemoveAll();
+        return FALSE;
+    }
+    // A model's visibility code in the hierarchy (1240 shown unless inhibited, 1242 shown).
+    virtual WORD VisibiliteHierarchie(LPCTSTR catalogue, LPCTSTR path, WORD mode, const NoeudHierarchie& record) {
+        (void)catalogue; (void)path; (void)mode; (void)record;
+        return 0;
+    }
     virtual BOOL ValeursGraphiques(LPCTSTR catalogue, DWORD packed, CMapStringToString& values) {
         (void)catalogue; (void)packed;
         values.RemoveAll();

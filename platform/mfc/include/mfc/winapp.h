@@ -127,6 +127,9 @@ public:
 
     // Recent files ("Recent File List", entries File1..FileN) and the preview page count.
     void LoadStdProfileSettings(UINT nMaxMRU = 4);
+    // An icon of the resource module (the application's resources), as ::LoadIcon gives it.
+    HICON LoadIcon(LPCTSTR lpszResourceName) const;
+    HICON LoadIcon(UINT nIDResource) const;
     void SaveStdProfileSettings();
     virtual void AddToRecentFileList(LPCTSTR lpszPathName);
 

@@ -1,0 +1,190 @@
+// Products from outside the AS-i catalogue: products picked in the catalogue navigator,
+// parts of the user's additional catalogue (AS-i and non-AS-i products of other makers),
+// and the additional catalogue's part-number administration, import and export.
+#include <cstdlib>
+#include <memory>
+
+#include "bpres_network_doc_ids.h"
+#include "framework/utilities.h"
+#include "network/asi_data.h"
+#include "network/catalogue_choices.h"
+#include "network/catalogue_info.h"
+#include "network/catalogue_task.h"
+#include "network/current_dialog.h"
+#include "network/network_host.h"
+#include "record_fields.h"
+
+namespace {
+
+constexpr WORD kModeOuverture = 1561;
+constexpr WORD kDonneesVisibles = 421;
+// A product of another maker outside the AS-i lists.
+constexpr WORD kTypeProduitAutre = 16;
+
+// The quantity of a choice's first result (a choice without results is one unit).
+LONG firstResultQuantity(const CChoixCatalogue* choice) {
+    auto* maker = dynamic_cast<const CChoixConstructeur*>(choice);
+    if (!maker) return choice ? choice->GetQuantite() : 0;
+    const BYTE* first = maker->Enregistrement(CChoixConstructeur::ModelesPieces, 0);
+    return first ? LONG(network::champ32(first, 10)) : 1;
+}
+
+CString articleData(CChoixCatalogue* choice, LPCTSTR caract) {
+    CString value;
+    if (auto* additional = dynamic_cast<CChoixAdditionnel*>(choice))
+        network::Host().GetDonneeArticle(*additional, CInfoCat::GetIdCaract(caract), value);
+    return value;
+}
+
+void warn(UINT id) {
+    CString text;
+    text.LoadString(id);
+    AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
+}
+
+void reportError(LONG code) {
+    CString format, text;
+    format.LoadString(IDS_ERREUR_ARTICLES);
+    text.Format(format, int(code));
+    AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
+}
+
+// Opens the additional catalogue under the named task for one exchange of part numbers.
+int exchangeArticles(LPCTSTR task, bool exporting) {
+    CTacheCatalogue::SetNomTache(task);
+    CTacheCatalogue guard;
+    NetworkHost& host = network::Host();
+    if (host.OuvrirCatalogueAdditionnel(CInfoCat::GetCatalogue("ADD"), kModeOuverture) != 0) return -1;
+    if (exporting)
+        host.ExporterReferences(::GetForegroundWindow());
+    else
+        host.ImporterReferences(::GetForegroundWindow());
+    host.FermerCatalogueAdditionnel();
+    return 0;
+}
+
+}  // namespace
+
+int CInfoCat::ChoisirProduitsNavigateur(CObArray& objects, WORD kind, BOOL askCurrent) {
+    CAsiDlgSaisieCourant dialog;
+    if (!IsNavigateurDisponible()) return 1;
+    CString message;
+    if (!VerifierBases(message)) {
+        AfxMessageBox(message, MB_OK | MB_ICONEXCLAMATION);
+        return 1;
+    }
+    CTacheCatalogue::SetNomTache(GetTacheNavigation());
+    CTacheCatalogue guard;
+    CObArray choices;
+    const int count = network::Host().ConsulterNavigateur(AfxGetMainWnd(), choices, 0);
+    for (int i = 0; i < count && i < choices.GetSize(); ++i) {
+        std::unique_ptr<CChoixCatalogue> choice(dynamic_cast<CChoixCatalogue*>(choices[i]));
+        if (!choice) {
+            delete choices[i];
+            continue;
+        }
+        if (askCurrent) {
+            dialog.m_strCourant.Empty();
+            dialog.DoModal();
+        }
+        const LONG units = firstResultQuantity(choice.get());
+        choice->RamenerALUnite();
+        for (LONG u = 0; u < units; ++u) {
+            auto* element = new CAsiData(kind);
+            element->SetChoix(choice->Dupliquer(TRUE), TRUE);
+            element->m_nCourantAsi = 0;
+            element->m_nCourantAux = std::atol(dialog.m_strCourant);
+            objects.Add(element);
+        }
+    }
+    return 0;
+}
+
+int CInfoCat::AjouterProduitsTiers(int mode, CObArray& objects) {
+    CTacheCatalogue::SetNomTache(GetTacheAsi());
+    CTacheCatalogue guard;
+    SetTypeAsiDefaut(mode);
+    CObArray choices;
+    const int count = network::Host().ChoisirArticles(AfxGetMainWnd(), choices, 0);
+    for (int i = 0; i < count && i < choices.GetSize(); ++i) {
+        std::unique_ptr<CChoixCatalogue> choice(dynamic_cast<CChoixCatalogue*>(choices[i]));
+        if (!choice) {
+            delete choices[i];
+            continue;
+        }
+        const LONG units = choice->GetQuantite();
+        choice->RamenerALUnite();
+        const CString asiType = articleData(choice.get(), "TYPE_ASI");
+        WORD kind = kTypeProduitAutre;
+        if (mode == 1) {
+            kind = asiType == "1" ? kTypeAsiTiers : kTypeNonAsiTiers;
+            if (asiType != "1") warn(IDS_ARTICLE_NON_ASI);
+        } else if (mode == 2) {
+            kind = asiType == "0" ? kTypeNonAsiTiers : kTypeAsiTiers;
+            if (asiType != "0") warn(IDS_ARTICLE_ASI);
+        }
+        const CString asiCurrent = articleData(choice.get(), "CONSO_TIERS");
+        const CString auxCurrent = articleData(choice.get(), "CONSO_SEC");
+        const CString profile = articleData(choice.get(), "PROFIL_TIERS");
+        for (LONG u = 0; u < units; ++u) {
+            auto* element = new CAsiData(kind);
+            element->SetChoix(choice->Dupliquer(TRUE), TRUE);
+            element->SetCourants(asiCurrent, auxCurrent);
+            element->m_strProfil = profile;
+            CString name;
+            element->GetLibelleAffiche(name);
+            if (name.IsEmpty()) {
+                name.LoadString(IDS_ARTICLE_SANS_NOM);
+                element->SetLibelle(name);
+            }
+            objects.Add(element);
+        }
+    }
+    return 0;
+}
+
+void CInfoCat::SetTypeAsiDefaut(int mode) {
+    CString section;
+    section.Format("%s_%s_0%u", (LPCTSTR)GetCatalogue("ADD"), (LPCTSTR)GetCatalogue("ADD_ART"), unsigned(GetIdCaract("TYPE_ASI")));
+    ::WritePrivateProfileString(section, "Default", mode == 1 ? "1" : "0", GetCheminAdditionnel());
+}
+
+int CInfoCat::AdministrerArticles() {
+    CTacheCatalogue::SetNomTache(GetTacheAsi());
+    CTacheCatalogue guard;
+    NetworkHost& host = network::Host();
+    const LONG opened = host.OuvrirCatalogueAdditionnel(GetCatalogue("ADD"), kModeOuverture);
+    if (opened != 0) {
+        reportError(opened);
+        return -1;
+    }
+    AppliquerVisibiliteArticles();
+    host.SetVisibiliteDonnee(kDonneesVisibles, 416);
+    host.SetVisibiliteDonnee(kDonneesVisibles, 406);
+    host.SetVisibiliteDonnee(kDonneesVisibles, 407);
+    host.SetFichierDonneesArticle(GetCheminAdditionnel());
+    if (const LONG result = host.AdministrerReferences(::GetForegroundWindow())) reportError(result);
+    host.FermerCatalogueAdditionnel();
+    return 0;
+}
+
+// Hidden data types first, then the visible ones.
+void CInfoCat::AppliquerVisibiliteArticles() {
+    CWinApp* app = AfxGetApp();
+    if (!app || !app->m_pszProfileName) return;
+    char keys[256] = {};
+    const DWORD length = ::GetPrivateProfileString("Catalogue_article", nullptr, "", keys, sizeof keys, app->m_pszProfileName);
+    const CString catalogue = GetCatalogue("ADD"), chapter = GetCatalogue("ADD_ART");
+    for (int visible = 0; visible <= 1; ++visible)
+        for (DWORD at = 0; at < length && keys[at];) {
+            const CString key(keys + at);
+            at += DWORD(key.GetLength()) + 1;
+            const BOOL shown = int(::GetPrivateProfileInt("Catalogue_article", key, 1, app->m_pszProfileName)) != 0;
+            if (shown == BOOL(visible))
+                network::Host().SetVisibiliteTypeDonnee(catalogue, chapter, WORD(std::atoi(key)), shown);
+        }
+}
+
+int CInfoCat::ExporterArticles() { return exchangeArticles(GetTachePerso(), true); }
+int CInfoCat::ImporterArticles() { return exchangeArticles(GetTachePerso(), false); }
+int CInfoCat::ExporterArticlesPerso() { return exchangeArticles(GetTache("PERSO"), true); }

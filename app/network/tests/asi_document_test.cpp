@@ -1,0 +1,386 @@
+// The AS-i document: its store groups, the AS-i part of the project file (hand-written
+// bytes after the framework's part, a network saved and loaded again, damaged files), the
+// store rebuilt at load with its catalogue check, the interface file, the summary and the
+// slave list.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "bpres_network_doc_ids.h"
+#include "document_fixture.h"
+#include "network/app_profile.h"
+#include "network/asi_document.h"
+
+namespace networktest {
+namespace {
+
+class AsiDocTest : public DocumentTest {
+protected:
+    static std::vector<BYTE> save(CAsiDoc& doc) {
+        return archiveBytes([&](CArchive& ar) { doc.Serialize(ar); });
+    }
+    static void load(CAsiDoc& doc, const std::vector<BYTE>& bytes) {
+        readArchive(bytes, [&](CArchive& ar) { doc.Serialize(ar); });
+    }
+    static int loadFailure(const std::vector<BYTE>& bytes) {
+        CAsiDoc doc;
+        return readFailure(bytes, [&](CArchive& ar) { doc.Serialize(ar); });
+    }
+    // A stored product of a type with a maker choice of one part number.
+    static CAsiData* stocke(WORD type, const char* part, WORD model, const char* name) {
+        auto* product = new CAsiData(type);
+        product->SetChoix(makerChoice({{model, 1, "A", name}}, {}, {{part, name, 1}}), TRUE);
+        product->SetLibelle(name);
+        return product;
+    }
+    static std::string part(const CBasicData* object) {
+        CStringArray parts;
+        auto* data = dynamic_cast<const CAsiData*>(object);
+        return data && data->GetReferences(parts) && parts.GetSize() ? std::string(LPCTSTR(parts[0])) : "-";
+    }
+};
+
+TEST_F(AsiDocTest, ANewStoreHasTheCatalogueGroupsAndTheFixedOnes) {
+    answers.nodes[""] = {{"Esclaves", 0}};
+    answers.nodes["Esclaves"] = {{"Esclave", 110}};
+    CAsiDoc doc;
+    CRuntimeClass* made = RUNTIME_CLASS(CAsiDoc);
+    std::unique_ptr<CObject> dynamic(made->CreateObject());
+    EXPECT_TRUE(dynamic->IsKindOf(RUNTIME_CLASS(CDezorodoDoc)));
+    CBasicData* root = doc.GetRacineMagasin(0);
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(children(root), (std::vector<std::string>{"CONNEXION", message(IDS_GROUPE_AUTRES), message(IDS_GROUPE_ASI_TIERS), "Esclaves"}));
+    CGroupeDonnees* nested = doc.GetGroupe("NON ASI");
+    ASSERT_NE(nested, nullptr);
+    EXPECT_EQ(nested->m_pParent, doc.GetGroupe("NONE"));
+    EXPECT_EQ(children(doc.GetGroupe("NONE")), (std::vector<std::string>{message(IDS_GROUPE_NON_ASI_TIERS), message(IDS_GROUPE_NON_ASI)}));
+    EXPECT_EQ(doc.GetGroupe("Esclaves")->m_pParent, root);
+    EXPECT_EQ(doc.GetGroupe("ASI TIERS")->m_nSousType, 2);
+    EXPECT_EQ(doc.GetGroupe("ABSENT"), nullptr);
+    EXPECT_EQ(doc.ChercherDansMagasin(LPARAM("CONNEXION")), doc.GetGroupe("CONNEXION"));
+    EXPECT_EQ(doc.m_mapGroupes.GetCount(), 6);
+    // The parts come on first use.
+    EXPECT_EQ(doc.m_pDocMat, nullptr);
+    EXPECT_NE(doc.GetDocMat(), nullptr);
+    EXPECT_DOUBLE_EQ(doc.GetDocConso()->m_dFacteurVariable, 0.5);
+    EXPECT_DOUBLE_EQ(doc.GetDocConso()->m_dFacteurGlobal, 1.0);
+    // The hook does nothing for the data root or the id -1.
+    CBasicData other;
+    doc.CreerGroupes(-1, &other, TRUE);
+    doc.CreerGroupes(0, &other, FALSE);
+    EXPECT_EQ(other.m_pEnfant, nullptr);
+}
+
+// The AS-i part after the framework's: no hardware part, the factors, the map naming the
+// group the store brought.
+TEST_F(AsiDocTest, TheAsiPartsBytesAfterTheFrameworksPart) {
+    CAsiDoc doc;
+    doc.m_pRacineMagasin = new CBasicData;
+    auto* group = new CGroupeDonnees(2, "ASI TIERS", "Tiers");
+    doc.m_pRacineMagasin->AjouterEnfant(group);
+    doc.m_mapGroupes.SetAt("ASI TIERS", group);
+    doc.GetDocConso()->m_nSegmentSelectionne = 2;
+    doc.GetDocConso()->m_dFacteurVariable = 0.75;
+    const auto framework = archiveBytes([&](CArchive& ar) { doc.CDezorodoDoc::Serialize(ar); });
+    std::vector<BYTE> expected = framework;
+    append(expected, {0x00, 0x00});                                  // no hardware part
+    append(expected, {0xFF, 0xFF, 0x00, 0x00, 0x0C, 0x00});          // new class, schema 0, name length 12
+    for (char c : std::string("CAsiDocConso")) expected.push_back(BYTE(c));
+    append(expected, {0x02, 0, 0, 0});                               // selected segment 2
+    append(expected, {0, 0, 0, 0, 0, 0, 0xE8, 0x3F});                // 0.75
+    append(expected, {0, 0, 0, 0, 0, 0, 0xF0, 0x3F});                // 1.0
+    append(expected, {0x01, 0x00});                                  // one group
+    appendText(expected, "ASI TIERS");
+    append(expected, {0x04, 0x00});                                  // the group, object 4 of the file
+    EXPECT_EQ(save(doc), expected);
+
+    // Read back: the factors, and the store rebuilt from today's catalogue information.
+    CAsiDoc back;
+    load(back, expected);
+    EXPECT_EQ(back.m_pDocMat, nullptr);
+    ASSERT_NE(back.m_pDocConso, nullptr);
+    EXPECT_EQ(back.m_pDocConso->m_nSegmentSelectionne, 2);
+    EXPECT_DOUBLE_EQ(back.m_pDocConso->m_dFacteurVariable, 0.75);
+    EXPECT_EQ(back.m_mapGroupes.GetCount(), 5);
+    EXPECT_NE(back.GetGroupe("NON ASI TIERS"), nullptr);
+    // A file written before the hardware part existed: an empty one on first use.
+    EXPECT_NE(back.GetDocMat(), nullptr);
+    EXPECT_EQ(back.GetDocMat()->GetNbEsclaves(), 0);
+}
+
+TEST_F(AsiDocTest, DamagedAsiPartsAreRefused) {
+    CAsiDoc doc;
+    doc.m_pRacineMagasin = new CBasicData;
+    auto* group = new CGroupeDonnees(2, "ASI TIERS", "Tiers");
+    doc.m_pRacineMagasin->AjouterEnfant(group);
+    const auto framework = archiveBytes([&](CArchive& ar) { doc.CDezorodoDoc::Serialize(ar); });
+    auto withPart = [&](std::function<void(CArchive&)> part) {
+        auto tail = archiveBytes(part);
+        std::vector<BYTE> bytes = framework;
+        bytes.insert(bytes.end(), tail.begin(), tail.end());
+        return bytes;
+    };
+    CAsiDocConso conso;
+    const struct { const char* what; std::vector<BYTE> bytes; int cause; } cases[] = {
+        {"factors where the hardware part stands",
+         withPart([&](CArchive& ar) { ar.WriteObject(&conso); ar.WriteObject(nullptr); ar.WriteCount(0); }), CArchiveException::badClass},
+        {"a part naming an earlier object", [&] { auto b = framework; append(b, {0x02, 0x00}); return b; }(), CArchiveException::badIndex},
+        {"a group that is the store root", [&] { auto b = framework; append(b, {0, 0, 0, 0, 1, 0}); appendText(b, "X"); append(b, {0x02, 0x00}); return b; }(),
+         CArchiveException::badIndex},
+        {"a group made in the map", [&] {
+             auto tail = archiveBytes([&](CArchive& ar) { ar.WriteObject(nullptr); ar.WriteObject(nullptr); ar.WriteCount(1); ar << CString("X"); CGroupeDonnees g; ar.WriteObject(&g); });
+             auto b = framework; b.insert(b.end(), tail.begin(), tail.end()); return b; }(), CArchiveException::badIndex},
+        {"a group beyond the objects read", [&] { auto b = framework; append(b, {0, 0, 0, 0, 1, 0}); appendText(b, "X"); append(b, {0x7F, 0x00}); return b; }(),
+         CArchiveException::badIndex},
+        {"a big tag beyond them", [&] { auto b = framework; append(b, {0, 0, 0, 0, 1, 0}); appendText(b, "X"); append(b, {0xFF, 0x7F, 0x04, 0, 0, 0x80}); return b; }(),
+         CArchiveException::badIndex},
+        {"a count without entries", [&] { auto b = framework; append(b, {0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F}); return b; }(),
+         CArchiveException::endOfFile},
+    };
+    for (const auto& c : cases) EXPECT_EQ(loadFailure(c.bytes), c.cause) << c.what;
+    // A store root that is not the top of its tree (an earlier sibling) is refused whole.
+    {
+        CAsiDoc damaged;
+        auto* before = new CGroupeDonnees(2, "AVANT", "Avant");
+        damaged.m_pRacineMagasin = new CBasicData;
+        before->InsererApres(damaged.m_pRacineMagasin);
+        const auto bytes = save(damaged);
+        EXPECT_EQ(loadFailure(bytes), CArchiveException::badIndex);
+        damaged.m_pRacineMagasin->Detacher();
+        delete before;
+    }
+    // Every truncation of a whole project fails cleanly.
+    doc.GetDocConso();
+    doc.m_mapGroupes.SetAt("ASI TIERS", group);
+    const auto whole = save(doc);
+    for (size_t cut = framework.size(); cut < whole.size(); ++cut)
+        EXPECT_NE(loadFailure(std::vector<BYTE>(whole.begin(), whole.begin() + long(cut))), -1) << cut;
+    EXPECT_EQ(loadFailure(whole), -1);
+}
+
+// A network of a supply, a master, a connector with a slave below it and a repeater, and a
+// store of two products in one group: what was saved comes back; every load reverses the
+// products inside a group (each is moved to the head of its new group).
+TEST_F(AsiDocTest, ANetworkAndAStoreSavedAndLoadedAgain) {
+    answers.references["ZS-1"] = {0, 110};
+    CAsiDoc doc;
+    CGroupeDonnees* thirdParty = doc.GetGroupe("ASI TIERS");
+    ASSERT_EQ(thirdParty, nullptr) << "groups come with the store";
+    doc.GetRacineMagasin(0);
+    thirdParty = doc.GetGroupe("ASI TIERS");
+    thirdParty->AjouterEnfant(stocke(kTypeAsiTiers, "ZT-1", 0, "Tiers 1"));
+    thirdParty->AjouterEnfant(stocke(kTypeAsiTiers, "ZT-2", 0, "Tiers 2"));
+    doc.GetGroupe("NON ASI")->AjouterEnfant(stocke(kTypeNonAsi, "ZN-1", 0, "Moteur"));
+    CAsiDocMat* hardware = doc.GetDocMat();
+    CAsiDataVueMat* supply = produit({kTypeAlim, 0, 0, "", "ZA-1", "Alim"});
+    CAsiDataVueMat* master = produit({kTypeMaitre, 0, 0, "M3", "ZM-1", "Maitre"});
+    CAsiDataVueMat* connector = produit({kTypeConnecteur, 0, 0, "", "ZC-1", "Connecteur", "", 170});
+    CAsiDataVueMat* slave = produit({kTypeEsclave, 30, 0, "S-7.F", "ZS-1", "Esclave"});
+    slave->m_strAdresse = "5";
+    CAsiDataVueMat* repeater = produit({kTypeRepeteur, 0, 0, "", "ZR-1", "Repeteur"});
+    ASSERT_EQ(hardware->AjouterNoeud(nullptr, nullptr, nullptr, nullptr, supply), 1);
+    ASSERT_EQ(hardware->AjouterNoeud(nullptr, supply, nullptr, nullptr, master), 1);
+    ASSERT_EQ(hardware->AjouterNoeud(master, nullptr, connector, nullptr, slave), 1);
+    ASSERT_EQ(hardware->AjouterNoeud(nullptr, master, nullptr, nullptr, repeater), 1);
+    doc.GetDocConso()->m_nSegmentSelectionne = 1;
+    const auto first = save(doc);
+
+    CAsiDoc back;
+    load(back, first);
+    ASSERT_NE(back.m_pDocMat, nullptr);
+    std::vector<std::string> network;
+    CObArray all;
+    back.m_pDocMat->GetTousElements(all);
+    for (int i = 0; i < all.GetSize(); ++i) network.push_back(part(static_cast<CBasicData*>(all[i])));
+    EXPECT_EQ(network, (std::vector<std::string>{"ZA-1", "ZM-1", "ZC-1", "ZS-1", "ZR-1"}));
+    EXPECT_STREQ(static_cast<CAsiDataMat*>(all[3])->GetAdresse(), "5");
+    EXPECT_EQ(back.m_pDocMat->GetNbEsclaves(), 1);
+    EXPECT_DOUBLE_EQ(back.m_pDocConso->m_dFacteurVariable, 0.5);
+    EXPECT_DOUBLE_EQ(back.m_pDocConso->m_dFacteurGlobal, 1.0);
+    EXPECT_EQ(back.m_pDocConso->m_nSegmentSelectionne, 1);
+    EXPECT_EQ(children(back.GetGroupe("ASI TIERS")), (std::vector<std::string>{"Tiers 2", "Tiers 1"}));
+    EXPECT_EQ(children(back.GetGroupe("NON ASI")), (std::vector<std::string>{"Moteur"}));
+    const auto second = save(back);
+    EXPECT_NE(second, first) << "the two products of a group in the other order";
+    EXPECT_EQ(second.size(), first.size());
+    CAsiDoc again;
+    load(again, second);
+    EXPECT_EQ(save(again), first);
+}
+
+// The store rebuilt at load, with a fake catalogue: unchecked kinds kept, unknown kinds
+// dropped with their old group, a checked product dropped, one replaced.
+TEST_F(AsiDocTest, TheStoreIsRebuiltFromTodaysCatalogue) {
+    answers.nodes[""] = {{"Esclaves", 0}};
+    answers.nodes["Esclaves"] = {{"Esclave", 110}};
+    answers.references["ZS-KEPT"] = {0, 110};
+    answers.references["ZS-GONE"] = {0, 99};
+    answers.oldValues = {"ZS-OLD +interface"};
+    host.products[190] = [] { return makerChoice({{190, 1, "A", "Interface"}}, {}, {{"ZI-NEW", "Interface", 1}}); };
+    CAsiDoc doc;
+    CBasicData* root = doc.GetRacineMagasin(0);
+    CGroupeDonnees* slaves = doc.GetGroupe("Esclaves");
+    for (WORD type : {4, 8, 9, 15, 16, 17}) {
+        CAsiData* product = stocke(type, "ZX-UNCHECKED", 0, "Sans controle");
+        product->SetFamille("Esclaves");
+        slaves->AjouterEnfant(product);
+    }
+    CAsiData* connection = stocke(kTypeConnecteur, "ZC-1", 0, "Raccord");
+    connection->SetFamille("CONNEXION");
+    doc.GetGroupe("CONNEXION")->AjouterEnfant(connection);
+    slaves->AjouterEnfant(stocke(kTypeEsclave, "ZS-KEPT", 110, "Garde"));
+    slaves->AjouterEnfant(stocke(kTypeEsclave, "ZS-GONE", 110, "Perdu"));
+    slaves->AjouterEnfant(stocke(kTypeEsclave, "ZS-OLD", 110, "Ancien"));
+    auto* stale = new CGroupeDonnees(2, "DISPARU", "Disparu");
+    root->AjouterEnfant(stale);
+    CAsiData* orphan = stocke(kTypeEsclave, "ZS-ORPHAN", 0, "Orphelin");
+    orphan->SetFamille("DISPARU");
+    stale->AjouterEnfant(orphan);
+    const auto bytes = save(doc);
+
+    CAsiDoc back;
+    load(back, bytes);
+    std::vector<std::string> kept;
+    for (CBasicData* c = back.GetGroupe("Esclaves")->m_pEnfant; c; c = c->m_pSuivant) kept.push_back(part(c) + ":" + std::to_string(c->m_nType));
+    EXPECT_EQ(kept, (std::vector<std::string>{"ZI-NEW:3", "ZS-KEPT:3", "ZX-UNCHECKED:17", "ZX-UNCHECKED:16", "ZX-UNCHECKED:15",
+                                              "ZX-UNCHECKED:9", "ZX-UNCHECKED:8", "ZX-UNCHECKED:4"}));
+    EXPECT_EQ(children(back.GetGroupe("CONNEXION")), (std::vector<std::string>{"Raccord"}));
+    EXPECT_EQ(back.GetGroupe("DISPARU"), nullptr);
+    // Only the three products of type 3 were checked; the known one refreshed.
+    EXPECT_EQ(answers.looked, (std::vector<std::string>{"ZS-KEPT", "ZS-GONE", "ZS-OLD"}));
+    EXPECT_EQ(host.refreshed, (std::vector<std::string>{"Garde"}));
+    // The replaced product took the replacement's name, kind and choice; 5143 for the lost one.
+    CBasicData* replaced = back.GetGroupe("Esclaves")->m_pEnfant;
+    CString name;
+    replaced->GetLibelleAffiche(name);
+    EXPECT_STREQ(name, "Interface");
+    CString text, ask;
+    AfxFormatString1(text, IDS_REFERENCE_INCONNUE, "ZS-GONE");
+    AfxFormatString2(ask, IDS_REMPLACER_REFERENCE, "ZS-OLD", "ZI-NEW");
+    EXPECT_EQ(messages(), (std::vector<std::string>{std::string(LPCTSTR(text)), std::string(LPCTSTR(ask))}));
+    network::Avertissement() = FALSE;
+}
+
+// ---- the catalogue check of one product ----
+
+TEST_F(AsiDocTest, TheCatalogueCheckOfAStoredProduct) {
+    CAsiDoc doc;
+    CAsiData* replacement = reinterpret_cast<CAsiData*>(1);
+    EXPECT_EQ(doc.MettreAJourReference(nullptr, &replacement), 1);
+    EXPECT_EQ(replacement, nullptr);
+    CAsiData bare(kTypeEsclave);
+    EXPECT_EQ(doc.MettreAJourReference(&bare, &replacement), 1) << "no part number";
+    host.products[190] = [] { return makerChoice({{190, 2, "A", "Interface"}}, {}, {{"ZI-NEW", "Interface", 2}}); };
+    const struct {
+        const char* part;
+        std::vector<std::string> values;
+        int answer;
+        int result;
+        bool replaced;
+        std::vector<std::string> shown;   // "5143" or "5144"
+    } cases[] = {
+        {"ABC123", {"ABC123 +x"}, IDYES, 1, true, {"5144"}},
+        {"ABC123", {"ABC123+x"}, IDYES, 0, false, {"5143"}},
+        {"ABC12", {"ABC123+x"}, IDYES, 1, true, {"5144"}},
+        {"ABC123", {"ABC123 +x"}, IDNO, 0, false, {"5144"}},
+        {"ABC123", {"+ABC123"}, IDYES, 0, false, {"5143"}},
+        {"+ABC123", {"+ABC123"}, IDYES, 1, true, {"5144"}},
+        {"ABC123", {}, IDYES, 1, false, {}},
+        {"OLD99", {"OLD99 +x"}, IDYES, 0, false, {"5143"}},   // its model is gone (-317)
+    };
+    for (const auto& c : cases) {
+        BoxRecorder::boxes().clear();
+        BoxRecorder::answers() = {c.answer};
+        answers.references.clear();
+        answers.references["OLD99"] = {0, 99};
+        answers.oldValues = c.values;
+        std::unique_ptr<CAsiData> product(stocke(kTypeEsclave, c.part, 110, "Produit"));
+        replacement = nullptr;
+        EXPECT_EQ(doc.MettreAJourReference(product.get(), &replacement), c.result) << c.part << " " << (c.values.empty() ? "" : c.values[0]);
+        std::unique_ptr<CAsiData> owned(replacement);
+        EXPECT_EQ(replacement != nullptr, c.replaced) << c.part;
+        std::vector<std::string> shown;
+        for (auto& box : BoxRecorder::boxes()) shown.push_back(box.first.find("ZI-NEW") != std::string::npos ? "5144" : "5143");
+        EXPECT_EQ(shown, c.shown) << c.part;
+        if (!replacement) continue;
+        // Two units of the interface: the object of the second, named " 2".
+        CString name;
+        replacement->GetLibelleAffiche(name);
+        EXPECT_STREQ(name, "Interface 2");
+        EXPECT_EQ(replacement->m_nType, 17);
+    }
+    // A value inquiry that fails leaves the product as it is.
+    answers.failValues = true;
+    std::unique_ptr<CAsiData> product(stocke(kTypeEsclave, "ABC123", 110, "Produit"));
+    BoxRecorder::boxes().clear();
+    EXPECT_EQ(doc.MettreAJourReference(product.get(), &replacement), 1);
+    EXPECT_TRUE(BoxRecorder::boxes().empty());
+    network::Avertissement() = FALSE;
+}
+
+// ---- what the document gives out ----
+
+TEST_F(AsiDocTest, TheInterfaceFileOfTheStoreAndTheNetwork) {
+    CAsiDoc doc;
+    doc.GetRacineMagasin(0);
+    doc.GetGroupe("NON ASI")->AjouterEnfant(stocke(kTypeNonAsi, "ZN-1", 0, "Moteur"));
+    doc.GetGroupe("CONNEXION")->AjouterEnfant(stocke(kTypeConnecteur, "ZC-STORED", 170, "Raccord"));
+    CAsiDocMat* hardware = doc.GetDocMat();
+    CAsiDataVueMat* master = produit({kTypeMaitre, 0, 0, "M3", "ZM-1", "Maitre"});
+    ASSERT_EQ(hardware->AjouterNoeud(nullptr, nullptr, nullptr, nullptr, master), 1);
+    ASSERT_EQ(hardware->AjouterNoeud(master, nullptr, produit({kTypeConnecteur, 0, 0, "", "ZC-1", "", "", 170}), nullptr,
+                                     produit({kTypeEsclave, 30, 0, "S-7.F", "ZS-1"})), 1);
+    ASSERT_EQ(hardware->AjouterNoeud(master, nullptr, nullptr, nullptr, produit({kTypeEsclave, 30, 0, "S-7.F", "ZS-1"})), 1);
+    CObArray extra;
+    std::unique_ptr<CChoixCatalogue> added(makerChoice({{300, 1}}, {}, {{"ZE-1", "", 1}}));
+    extra.Add(added.get());
+    EXPECT_EQ(doc.EcrireFichierInterface("devis.txt", extra), 4);
+    // In the accumulator's order, the extra objects last.
+    EXPECT_EQ(host.written, (std::vector<std::pair<std::string, LONG>>{{"ZM-1", 1}, {"ZN-1", 1}, {"ZS-1", 2}, {"ZE-1", 1}}));
+    EXPECT_EQ(host.interfacePath, "devis.txt");
+    EXPECT_EQ(host.interfaceFlag, 1);
+    // Without a connector model, products without a model stay.
+    write("MODELES", "CONNECTEUR", "0");
+    CAsiDoc store;
+    store.GetRacineMagasin(0);
+    store.GetGroupe("ASI TIERS")->AjouterEnfant(stocke(kTypeAsiTiers, "ZT-1", 0, "Tiers"));
+    EXPECT_EQ(store.EcrireFichierInterface("devis.txt", CObArray()), 1);
+}
+
+TEST_F(AsiDocTest, TheSummaryAndTheSlaveList) {
+    CAsiDoc doc;
+    CAsiDataVueMat* slave = produit({kTypeEsclave, 30, 0, "S-7.F", "ZS-1", "Esclave"});
+    slave->m_strAdresse = "5";
+    ASSERT_EQ(doc.GetDocMat()->AjouterNoeud(nullptr, nullptr, nullptr, nullptr, slave), 1);
+    CStringArray summary, direct;
+    doc.GetDocConso()->m_dFacteurVariable = 0.75;
+    EXPECT_EQ(doc.GetResume(summary), doc.GetDocMat()->CalculerResume(direct, 0.75, 1.0));
+    EXPECT_EQ(summary.GetSize(), 9);
+    for (int i = 0; i < summary.GetSize() && i < direct.GetSize(); ++i) EXPECT_STREQ(summary[i], direct[i]);
+
+    const auto folder = std::filesystem::path(testing::TempDir()) / "asidoc_slaves";
+    std::filesystem::create_directories(folder);
+    const std::string path = (folder / "esclaves.txt").string();
+    host.fileName = path;
+    doc.OnExporterEsclaves();
+    std::ifstream in(path, std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("ZS-1"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
+    EXPECT_TRUE(BoxRecorder::boxes().empty());
+    // A folder that does not exist: the path is reported.
+    host.fileName = (folder / "absent" / "esclaves.txt").string();
+    doc.OnExporterEsclaves();
+    CString expected;
+    AfxFormatString1(expected, IDS_FICHIER_NON_ECRIT, host.fileName.c_str());
+    EXPECT_EQ(messages(), (std::vector<std::string>{std::string(LPCTSTR(expected))}));
+    // Cancelled: nothing.
+    host.fileName.clear();
+    doc.OnExporterEsclaves();
+    EXPECT_EQ(BoxRecorder::boxes().size(), 1u);
+    std::filesystem::remove_all(folder);
+}
+
+}  // namespace
+}  // namespace networktest

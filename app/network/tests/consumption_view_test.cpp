@@ -1,0 +1,345 @@
+// The consumption view over a real document and a recording grid: opening on a network,
+// the sliders' ends, the overload colours on a capture, the rows following
+// "#DataMiseAJour", the overload warnings and the consumption report.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "bpres_network_doc_ids.h"
+#include "document_fixture.h"
+#include "framework/frame_messages.h"
+#include "network/asi_document.h"
+#include "network/consumption_view.h"
+#include "../../../platform/mfc/tests/window_capture.h"
+
+namespace networktest {
+namespace {
+
+// A grid that keeps its rows as "name current".
+class RecordingGrid : public GrilleConso {
+public:
+    BOOL Creer(const CRect& r, CWnd*, UINT id) override {
+        rect = r;
+        created = id;
+        return TRUE;
+    }
+    void Reinitialiser() override { rows.clear(); }
+    void InsererLigne(int row, const CConsoLigne& line) override {
+        if (row < 1 || row > int(rows.size()) + 1) return;
+        rows.insert(rows.begin() + (row - 1), text(line));
+    }
+    void AfficherLigne(int row, const CConsoLigne& line) override {
+        if (row >= 1 && row <= int(rows.size())) rows[size_t(row - 1)] = text(line);
+    }
+    void SupprimerLigne(int row) override {
+        if (row >= 1 && row <= int(rows.size())) rows.erase(rows.begin() + (row - 1));
+    }
+    void SelectionnerLigne(int row) override { selected = row; }
+    BOOL PlusDUneLigne() const override { return rows.size() > 1; }
+    void SetRedessin(BOOL) override {}
+    void ClicGauche(CPoint point) override { clicks.push_back(point); }
+    void ClicDroit(CPoint point) override { clicks.push_back(point); }
+    void Deplacer(const CRect& r) override { rect = r; }
+    BOOL EstVisible() const override { return TRUE; }
+    LRESULT Imprimer(CObArray&, LPCTSTR, BOOL, BOOL, LPARAM) override { return 0; }
+    static std::string text(const CConsoLigne& line) {
+        CString t;
+        t.Format("%s %.0f%s", (LPCTSTR)line.m_strNom, line.m_dCourant, line.m_bFilNoir ? " noir" : "");
+        return std::string(LPCTSTR(t));
+    }
+    std::vector<std::string> rows;
+    CRect rect;
+    UINT created = 0;
+    int selected = 0;
+    std::vector<CPoint> clicks;
+};
+
+class ConsoHost : public DocumentHost {
+public:
+    GrilleConso* CreerGrilleConso() override { return grid = new RecordingGrid; }
+    RecordingGrid* grid = nullptr;
+};
+
+class ConsumptionViewTest : public DocumentTest {
+protected:
+    void SetUp() override {
+        DocumentTest::SetUp();
+        network::SetHost(&consoHost);
+        ASSERT_TRUE(frame.CreateEx(0, AfxRegisterWndClass(0), "", WS_POPUP | WS_VISIBLE, CRect(0, 0, 700, 520), NULL, 0));
+        doc = new CAsiDoc;
+        doc->m_bAutoDelete = FALSE;   // the test deletes it, not its last view
+    }
+    void TearDown() override {
+        // The view deletes itself with its window.
+        frame.DestroyWindow();
+        delete doc;
+        CWnd::DeleteTempMap();
+        win32PumpMessages();
+        DocumentTest::TearDown();
+    }
+    CAsiDataVueMat* ajouter(const Produit& p, LONG segment, CAsiData* parent = nullptr, CAsiData* after = nullptr) {
+        CAsiDataVueMat* e = produit(p);
+        e->SetLibelle(p.designation);
+        e->m_nSegment = segment;
+        EXPECT_EQ(doc->GetDocMat()->AjouterNoeud(parent, after, nullptr, nullptr, e), 1);
+        return e;
+    }
+    void ouvrir() {
+        view = new CAsiConsoView;
+        CCreateContext context;
+        context.m_pCurrentDoc = doc;
+        ASSERT_TRUE(view->Create(NULL, NULL, WS_CHILD | WS_VISIBLE, CRect(0, 0, 700, 520), &frame, AFX_IDW_PANE_FIRST, &context));
+        view->OnInitialUpdate();
+    }
+    std::string champ(int id) {
+        CString text;
+        view->GetDlgItemText(id, text);
+        return std::string(LPCTSTR(text));
+    }
+    std::vector<std::string> segments() {
+        auto* list = static_cast<CComboBox*>(view->GetDlgItem(IDC_CONSO_SEGMENTS));
+        std::vector<std::string> out;
+        for (int i = 0; i < list->GetCount(); ++i) {
+            CString text;
+            list->GetLBText(i, text);
+            out.push_back(std::string(LPCTSTR(text)));
+        }
+        return out;
+    }
+    LRESULT notifier(WPARAM code, LPARAM data) { return view->SendMessage(framework::msgDataMiseAJour, code, data); }
+    void glisser(int id, int position) {
+        CWnd* slider = view->GetDlgItem(id);
+        slider->SendMessage(TBM_SETPOS, TRUE, position);
+        view->SendMessage(WM_HSCROLL, MAKEWPARAM(TB_ENDTRACK, 0), LPARAM(slider->GetSafeHwnd()));
+    }
+    // A supply of 2,000 mA and two slaves of 300 and 200 mA in segment 1.
+    void reseau() {
+        supply = ajouter({kTypeAlim, 2000, 0, "", "ZA-1", "Alim"}, 1);
+        master = ajouter({kTypeMaitre, 100, 0, "M3", "ZM-1", "Maitre"}, 1, nullptr, supply);
+        first = ajouter({kTypeEsclave, 300, 0, "S-7.F", "ZS-1", "Esclave 1"}, 1, master);
+        second = ajouter({kTypeEsclave, 200, 0, "S-7.F", "ZS-2", "Esclave 2"}, 1, master, first);
+    }
+
+    ConsoHost consoHost;
+    CWnd frame;
+    CAsiDoc* doc = nullptr;
+    CAsiConsoView* view = nullptr;
+    CAsiDataVueMat *supply = nullptr, *master = nullptr, *first = nullptr, *second = nullptr;
+};
+
+TEST_F(ConsumptionViewTest, OpeningOnANetworkShowsItsSegment) {
+    reseau();
+    ouvrir();
+    ASSERT_NE(consoHost.grid, nullptr);
+    EXPECT_EQ(consoHost.grid->created, UINT(IDC_CONSO_GRILLE));
+    EXPECT_EQ(segments(), (std::vector<std::string>{"1"}));
+    EXPECT_EQ(view->m_nSegment, 1);
+    EXPECT_EQ(consoHost.grid->rows, (std::vector<std::string>{"Maitre 100", "Esclave 1 300", "Esclave 2 200"}));
+    EXPECT_EQ(champ(IDC_CONSO_CAPACITE), "2.000 A");
+    EXPECT_EQ(champ(IDC_CONSO_COURANT), "0.600 A");
+    EXPECT_EQ(champ(IDC_CONSO_FACTEUR), "0.500");
+    EXPECT_EQ(champ(IDC_CONSO_VARIABLE_MIN), "0.25");
+    EXPECT_EQ(champ(IDC_CONSO_VARIABLE_MAX), "1.0");
+    EXPECT_EQ(champ(IDC_CONSO_GLOBAL_MIN), "1.0");
+    EXPECT_EQ(champ(IDC_CONSO_GLOBAL_MAX), "1.3");
+    EXPECT_EQ(view->m_strCapacite, "2.000 A");
+    EXPECT_EQ(doc->GetDocConso()->m_nSegmentSelectionne, 1);
+    EXPECT_TRUE(BoxRecorder::boxes().empty());
+    // The grid area ends 10 above control 1068.
+    CRect below;
+    view->GetDlgItem(IDC_CONSO_BAS_GRILLE)->GetWindowRect(&below);
+    view->ScreenToClient(&below);
+    EXPECT_EQ(consoHost.grid->rect.bottom, below.top - 10);
+    // A click in the grid area reaches the grid relative to it.
+    const CPoint at = consoHost.grid->rect.TopLeft() + CPoint(5, 7);
+    view->SendMessage(WM_PARENTNOTIFY, WM_LBUTTONDOWN, MAKELPARAM(at.x, at.y));
+    ASSERT_EQ(consoHost.grid->clicks.size(), 1u);
+    EXPECT_EQ(consoHost.grid->clicks[0], CPoint(5, 7));
+}
+
+TEST_F(ConsumptionViewTest, TheSlidersEndsAndTheModifiedDocument) {
+    reseau();
+    ouvrir();
+    EXPECT_FALSE(doc->IsModified());
+    const struct { int variable, global; double v, g; } ends[] = {{100, 100, 1.0, 1.3}, {0, 0, 0.25, 1.0}};
+    for (const auto& e : ends) {
+        glisser(IDC_CONSO_CURSEUR_VARIABLE, e.variable);
+        glisser(IDC_CONSO_CURSEUR_GLOBAL, e.global);
+        EXPECT_DOUBLE_EQ(view->m_dFacteurVariable, e.v);
+        EXPECT_DOUBLE_EQ(view->m_dFacteurGlobal, e.g);
+        EXPECT_DOUBLE_EQ(doc->GetDocConso()->m_dFacteurVariable, e.v);
+        EXPECT_DOUBLE_EQ(doc->GetDocConso()->m_dFacteurGlobal, e.g);
+        EXPECT_DOUBLE_EQ(view->GetSegment(1)->m_dFacteurVariable, e.v);
+    }
+    EXPECT_TRUE(doc->IsModified());
+    EXPECT_EQ(champ(IDC_CONSO_FACTEUR), "0.250");
+}
+
+TEST_F(ConsumptionViewTest, OverloadedFieldsAreShownOnRed) {
+    supply = ajouter({kTypeAlim, 100, 0, "", "ZA-1", "Alim"}, 1);
+    first = ajouter({kTypeEsclave, 3000, 3000, "S-7.F", "ZS-1", "Gros"}, 1, nullptr, supply);
+    ouvrir();
+    CString warning;
+    warning.Format(message(IDS_CONSO_SURCHARGE).c_str(), 1);
+    EXPECT_EQ(messages(), (std::vector<std::string>{std::string(LPCTSTR(warning))}));
+    EXPECT_TRUE(view->m_bSurchargeAffichee);
+    view->UpdateWindow();
+    auto redIn = [&](const Capture& capture, int id) {
+        CRect r, window;
+        view->GetDlgItem(id)->GetWindowRect(&r);
+        frame.GetWindowRect(&window);
+        r.OffsetRect(-window.left, -window.top);
+        return capture.count(r, RGB(255, 0, 0));
+    };
+    {
+        Capture capture(frame.GetSafeHwnd(), "network_consumption_overload");
+        EXPECT_GT(redIn(capture, IDC_CONSO_CAPACITE), 0);
+        EXPECT_GT(redIn(capture, IDC_CONSO_DEMANDE), 0);
+        EXPECT_EQ(redIn(capture, IDC_CONSO_COURANT), 0);
+    }
+    // A bigger supply: no longer overloaded, no red.
+    notifier(29, LPARAM(static_cast<CBasicData*>(supply)));
+    supply->m_nSegment = 1;
+    CAsiDataVueMat* big = produit({kTypeAlim, 8000, 0, "", "ZA-8", "Grosse alim"});
+    big->m_nSegment = 1;
+    doc->GetDocMat()->AjouterNoeud(nullptr, nullptr, nullptr, nullptr, big);
+    notifier(28, LPARAM(static_cast<CBasicData*>(big)));
+    EXPECT_FALSE(view->m_bSurchargeAffichee);
+    view->Invalidate();
+    view->UpdateWindow();
+    Capture capture(frame.GetSafeHwnd(), "network_consumption_normal");
+    EXPECT_EQ(redIn(capture, IDC_CONSO_CAPACITE), 0);
+}
+
+TEST_F(ConsumptionViewTest, RowsFollowTheDataUpdates) {
+    reseau();
+    ouvrir();
+    auto* grid = consoHost.grid;
+    auto send = [&](WPARAM code, CBasicData* object) { EXPECT_EQ(notifier(code, LPARAM(object)), 0x10000); };
+    // 23 and 24: a consumer comes and goes.
+    CAsiDataVueMat* third = ajouter({kTypeEsclave, 50, 0, "S-7.F", "ZS-3", "Esclave 3"}, 1, master, second);
+    send(23, third);
+    EXPECT_EQ(grid->rows.back(), "Esclave 3 50");
+    EXPECT_EQ(champ(IDC_CONSO_COURANT), "0.650 A");
+    send(24, third);
+    EXPECT_EQ(grid->rows.size(), 3u);
+    // 20: a repeater of segment 2 counts in segments 2 and 1; 21 takes it out of both.
+    CAsiDataVueMat* repeater = ajouter({kTypeRepeteur, 20, 0, "", "ZR-1", "Repeteur"}, 2, nullptr, master);
+    send(20, repeater);
+    EXPECT_EQ(segments(), (std::vector<std::string>{"1", "2"}));
+    EXPECT_EQ(grid->rows.back(), "Repeteur 20");
+    EXPECT_EQ(view->GetSegment(2)->m_listeConsommateurs.GetCount(), 1);
+    // 22: moved to segment 3, it leaves 1 (and 2 empties away).
+    repeater->m_nSegment = 3;
+    send(22, repeater);
+    EXPECT_EQ(segments(), (std::vector<std::string>{"1", "3", "2"}));
+    EXPECT_EQ(grid->rows.size(), 3u);
+    send(21, repeater);
+    EXPECT_EQ(segments(), (std::vector<std::string>{"1"}));
+    // 25: an element moved to another segment; the list selects the first remaining one.
+    second->m_nSegment = 2;
+    send(25, second);
+    EXPECT_EQ(segments(), (std::vector<std::string>{"1", "2"}));
+    EXPECT_EQ(grid->rows, (std::vector<std::string>{"Maitre 100", "Esclave 1 300"}));
+    second->m_nSegment = 1;
+    CObArray changed;
+    changed.Add(second);
+    EXPECT_EQ(notifier(26, LPARAM(&changed)), 0x10000);
+    EXPECT_EQ(segments(), (std::vector<std::string>{"1"}));
+    EXPECT_EQ(grid->rows, (std::vector<std::string>{"Maitre 100", "Esclave 1 300", "Esclave 2 200"}));
+    // 27: row 2 changes cable.
+    EXPECT_EQ(notifier(27, 2), 0x10000);
+    EXPECT_TRUE(first->m_bFilNoir);
+    EXPECT_EQ(grid->rows[1], "Esclave 1 0 noir") << "fed from the black cable, nothing from the AS-i cable";
+    EXPECT_EQ(grid->selected, 2);
+    // 28 to 30: supplies.
+    send(29, supply);
+    EXPECT_EQ(champ(IDC_CONSO_CAPACITE), "0.000 A");
+    send(28, supply);
+    EXPECT_EQ(champ(IDC_CONSO_CAPACITE), "2.000 A");
+    send(30, supply);
+    EXPECT_EQ(champ(IDC_CONSO_CAPACITE), "2.000 A");
+    // Other codes, and elements no segment holds, change nothing.
+    for (WPARAM code : {0, 6, 19, 31, 106, 112, 500}) send(code, first);
+    CAsiDataVueMat stray;
+    send(7, &stray);
+    send(24, &stray);
+    EXPECT_EQ(grid->rows.size(), 3u);
+    // Printing queries: something to print, the orientation property.
+    LONG printable = -1;
+    EXPECT_EQ(view->SendMessage(framework::msgSelectionImpression, 3, LPARAM(&printable)), 0x10000);
+    EXPECT_EQ(printable, 1);
+    EXPECT_EQ(view->SendMessage(framework::msgSelectionImpression, 1, 0), 1);
+    view->SendMessage(framework::msgSelectionImpression, 2, 2);
+    EXPECT_EQ(view->SendMessage(framework::msgSelectionImpression, 1, 0), 2);
+}
+
+TEST_F(ConsumptionViewTest, WithoutSupplyEverySegmentWarnsWith6065) {
+    ajouter({kTypeEsclave, 300, 0, "S-7.F", "ZS-1", "Esclave"}, 1);
+    ajouter({kTypeEsclave, 300, 0, "S-7.F", "ZS-2", "Autre"}, 2);
+    ajouter({kTypeEsclave, 0, 0, "S-7.F", "ZS-3", "Sans courant"}, 3);
+    ouvrir();
+    std::vector<std::string> expected;
+    for (int n : {2, 1}) {
+        CString text;
+        text.Format(message(IDS_CONSO_SANS_ALIMENTATION).c_str(), n);
+        expected.push_back(std::string(LPCTSTR(text)));
+    }
+    auto shown = messages();
+    std::sort(shown.begin(), shown.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(shown, expected);
+    BoxRecorder::boxes().clear();
+    view->VerifierSegments();
+    EXPECT_EQ(BoxRecorder::boxes().size(), 2u);
+}
+
+TEST_F(ConsumptionViewTest, TheReportOfATwoSegmentNetwork) {
+    supply = ajouter({kTypeAlim, 2000, 0, "", "ZA-1", "Alim"}, 1);
+    master = ajouter({kTypeMaitre, 100, 0, "M3", "ZM-1", "Maitre"}, 1, nullptr, supply);
+    ajouter({kTypeEsclave, 300, 0, "S-7.F", "ZS-1", "Esclave 1"}, 1, master);
+    CAsiDataVueMat* repeater = ajouter({kTypeRepeteur, 20, 0, "", "ZR-1", "Repeteur"}, 2, nullptr, master);
+    ajouter({kTypeEsclave, 200, 0, "S-7.F", "ZS-2", "Esclave 2"}, 2, nullptr, repeater);
+    ouvrir();
+    CString noSupply;
+    noSupply.Format(message(IDS_CONSO_SANS_ALIMENTATION).c_str(), 2);
+    EXPECT_EQ(messages(), (std::vector<std::string>{std::string(LPCTSTR(noSupply))}));
+    BoxRecorder::boxes().clear();
+    const auto folder = std::filesystem::path(testing::TempDir()) / "consumption_report";
+    std::filesystem::create_directories(folder);
+    const std::string path = (folder / "conso.txt").string();
+    view->ExporterConso(path.c_str());
+    std::ifstream in(path, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // Segments 1 and 2 share a bucket: the segment made last comes first.
+    std::string segmentsPart;
+    {
+        const std::string part = (folder / "segments.txt").string();
+        CStdioFile file(part.c_str(), CFile::modeCreate | CFile::modeWrite | CFile::typeText);
+        view->GetSegment(2)->EcrireRapport(file, 2);
+        view->GetSegment(1)->EcrireRapport(file, 1);
+        file.Close();
+        std::ifstream p(part, std::ios::binary);
+        segmentsPart.assign((std::istreambuf_iterator<char>(p)), std::istreambuf_iterator<char>());
+    }
+    const std::string expected = message(IDS_CONSO_NOMBRE_SEGMENTS) + " 2\r\n\r\n" + message(IDS_CONSO_FACTEUR_VARIABLE) +
+                                 " 0.500\r\n" + message(IDS_CONSO_FACTEUR_GLOBAL) + " 1.000\r\n" +
+                                 message(IDS_CONSO_FACTEUR_AFFICHE) + " 0.500\r\n\r\n" + message(IDS_CONSO_TOTAL_RESEAU) +
+                                 " 0.320 A\r\n" + segmentsPart;
+    EXPECT_EQ(text, expected);
+    CString done;
+    done.Format(message(IDS_CONSO_RAPPORT_ECRIT).c_str(), 2, path.c_str());
+    EXPECT_EQ(messages(), (std::vector<std::string>{std::string(LPCTSTR(done))}));
+    // A folder that does not exist: the path is reported, no report message.
+    BoxRecorder::boxes().clear();
+    const std::string absent = (folder / "absent" / "conso.txt").string();
+    view->ExporterConso(absent.c_str());
+    CString failed;
+    AfxFormatString1(failed, IDS_FICHIER_NON_ECRIT, absent.c_str());
+    EXPECT_EQ(messages(), (std::vector<std::string>{std::string(LPCTSTR(failed))}));
+    std::filesystem::remove_all(folder);
+}
+
+}  // namespace
+}  // namespace networktest
