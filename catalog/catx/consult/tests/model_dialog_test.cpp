@@ -35,7 +35,8 @@ TEST_F(ModelDialog, OpensOnTheProductsOfTheFirstCatalogue)
                                         EXPECT_EQ(selected(dialog.GetContentsPage().GetList()), asi);
                                         // The hidden nodes of the hierarchy are left out.
                                         EXPECT_EQ(lines(dialog.GetProductPage().GetList()),
-                                                  (Lines{asi, "  Masters", "  Slaves", "  Network", "  Test models"}));
+                                                  (Lines{asi, "  Masters", "  Slaves", "  Network", "  Test models",
+                                                         "  Reseau AS-i"}));
                                         EXPECT_EQ(dialog.GetCurrentPage(), 1);
                                         EXPECT_EQ(std::string(dialog.GetSelContentCode()), "ASI");
                                         expectSnapshot(dialog.m_hWnd, "get_model_products");
@@ -76,7 +77,7 @@ TEST_F(ModelDialog, ASelectionLoadsTheHierarchyOfItsCatalogueOrChapter)
         Lines products;
         int page; // after Enter on the line
     } cases[] = {
-        {asi, "ASI", {asi, "  Masters", "  Slaves", "  Network", "  Test models"}, 1},
+        {asi, "ASI", {asi, "  Masters", "  Slaves", "  Network", "  Test models", "  Reseau AS-i"}, 1},
         {"  Chapter 1", "C1", {"Chapter 1", "  Chapter masters"}, 1},
         // A hierarchy with its title only: one line, and the contents stay shown.
         {"  Chapter 2", "C2", {"Chapter 2"}, 0},
@@ -141,14 +142,14 @@ TEST_F(ModelDialog, ExpandingReadsTheChildrenAndCollapsingDropsThem)
     prepare(dialog);
     run(dialog, {[&] {
                      CModListHier& list = dialog.GetProductPage().GetList();
-                     EXPECT_EQ(list.GetCount(), 5) << "the levels below are not read yet";
+                     EXPECT_EQ(list.GetCount(), 6) << "the levels below are not read yet";
                      // Enter on a node expands it, and again collapses it.
                      selectProduct(dialog, "  Slaves");
                      key(list, VK_RETURN);
                      EXPECT_EQ(lines(list), (Lines{asi, "  Masters", "  Slaves", "    Digital", "    Analogue",
-                                                   "  Network", "  Test models"}));
+                                                   "  Network", "  Test models", "  Reseau AS-i"}));
                      expandProduct(dialog, "    Digital");
-                     EXPECT_EQ(list.GetCount(), 8);
+                     EXPECT_EQ(list.GetCount(), 9);
                      // Pictures: the root, a level, a model; a catalogue and a chapter.
                      EXPECT_EQ(pictures(list, asi), std::make_pair(401, 403));
                      EXPECT_EQ(pictures(list, "    Digital"), std::make_pair(305, 304));
@@ -157,10 +158,10 @@ TEST_F(ModelDialog, ExpandingReadsTheChildrenAndCollapsingDropsThem)
                      EXPECT_EQ(pictures(dialog.GetContentsPage().GetList(), "  Chapter 1"), std::make_pair(401, 403));
                      selectProduct(dialog, "  Slaves");
                      key(list, VK_RETURN);
-                     EXPECT_EQ(list.GetCount(), 5) << "the children are gone, not hidden";
+                     EXPECT_EQ(list.GetCount(), 6) << "the children are gone, not hidden";
                      expandProduct(dialog, "  Slaves");
                      EXPECT_EQ(lines(list), (Lines{asi, "  Masters", "  Slaves", "    Digital", "    Analogue",
-                                                   "  Network", "  Test models"}));
+                                                   "  Network", "  Test models", "  Reseau AS-i"}));
                      // Enter on the root goes back to the contents.
                      list.SetCurSel(0);
                      key(list, VK_RETURN);
@@ -182,8 +183,8 @@ TEST_F(ModelDialog, TheProductsSettingsFileRestoresExpansionsInOrderAndTheSelect
     }
     // The selected model, then the expanded lines: the root (0) and Masters (node 1). The
     // block numbers the nodes level by level: Masters 1, Slaves 2, Network 3, Test models
-    // 4, Gateway master 5, Digital 6, ..., Digital slave 13.
-    EXPECT_EQ(readBytes(tree + "/ASI.m03"), dwords({5, 0, 1}));
+    // 4, Reseau AS-i 5, Gateway master 6, Digital 7, ..., Digital slave 18.
+    EXPECT_EQ(readBytes(tree + "/ASI.m03"), dwords({6, 0, 1}));
 
     const struct {
         const char* what;
@@ -191,18 +192,22 @@ TEST_F(ModelDialog, TheProductsSettingsFileRestoresExpansionsInOrderAndTheSelect
         Lines products;
         const char* selection;
     } cases[] = {
-        {"as saved", dwords({5, 0, 1}), {asi, "  Masters", "    Gateway master", "  Slaves", "  Network", "  Test models"},
+        {"as saved", dwords({6, 0, 1}),
+         {asi, "  Masters", "    Gateway master", "  Slaves", "  Network", "  Test models", "  Reseau AS-i"},
          "Gateway master"},
-        {"in order: a child after its parent", dwords({13, 0, 2, 6}),
-         {asi, "  Masters", "  Slaves", "    Digital", "      Digital slave", "    Analogue", "  Network", "  Test models"},
+        {"in order: a child after its parent", dwords({18, 0, 2, 7}),
+         {asi, "  Masters", "  Slaves", "    Digital", "      Digital slave", "    Analogue", "  Network", "  Test models",
+          "  Reseau AS-i"},
          "Digital slave"},
         {"unknown nodes skipped, the last restored stays selected", dwords({99, 0, 77, 2}),
-         {asi, "  Masters", "  Slaves", "    Digital", "    Analogue", "  Network", "  Test models"}, "Slaves"},
-        {"a child before its parent is not there yet", dwords({0xFFFFFFFF, 6, 0}),
-         {asi, "  Masters", "  Slaves", "  Network", "  Test models"}, asi},
-        {"no selection and nothing expanded", dwords({0xFFFFFFFF}), {asi, "  Masters", "  Slaves", "  Network", "  Test models"}, asi},
-        {"shorter than its count: as missing", dwords({5, 0, 1}).substr(0, 9),
-         {asi, "  Masters", "  Slaves", "  Network", "  Test models"}, asi},
+         {asi, "  Masters", "  Slaves", "    Digital", "    Analogue", "  Network", "  Test models", "  Reseau AS-i"},
+         "Slaves"},
+        {"a child before its parent is not there yet", dwords({0xFFFFFFFF, 7, 0}),
+         {asi, "  Masters", "  Slaves", "  Network", "  Test models", "  Reseau AS-i"}, asi},
+        {"no selection and nothing expanded", dwords({0xFFFFFFFF}),
+         {asi, "  Masters", "  Slaves", "  Network", "  Test models", "  Reseau AS-i"}, asi},
+        {"shorter than its count: as missing", dwords({6, 0, 1}).substr(0, 9),
+         {asi, "  Masters", "  Slaves", "  Network", "  Test models", "  Reseau AS-i"}, asi},
     };
     for (const auto& c : cases) {
         writeBytes(tree + "/ASI.m03", c.bytes);
@@ -244,7 +249,7 @@ TEST_F(ModelDialog, AModelChosenThreeLevelsDownIsStoredWithItsPath)
             << i << ": zero-filled fields, value 0";
     }
     // Both pages wrote their settings before closing.
-    EXPECT_EQ(readBytes(tree + "/ASI.m03"), dwords({13, 0, 2, 6}));
+    EXPECT_EQ(readBytes(tree + "/ASI.m03"), dwords({18, 0, 2, 7}));
     EXPECT_EQ(readBytes(tree + "/MK2.m02"), std::string("\x01\x00\x00\x00", 4));
 }
 
