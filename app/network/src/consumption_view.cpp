@@ -4,7 +4,9 @@
 #include <cstdlib>
 
 #include "bpres_network_doc_ids.h"
+#include "bpres_network_ids.h"
 #include "framework/frame_messages.h"
+#include "framework/grid_print.h"
 #include "network/asi_data.h"
 #include "network/asi_document.h"
 #include "network/configuration.h"
@@ -321,13 +323,39 @@ LRESULT CAsiConsoView::OnSelectionImpression(WPARAM query, LPARAM value) {
     }
 }
 
-// The printed header (segment, capacity, factors, currents) is made of the grid printing's
-// items; until the grid printing is there, nothing is printed.
+// The printed header: the grid's title and heading lines, then the segment, its capacity,
+// the two factors and the currents, as items of the grid printing.
 LRESULT CAsiConsoView::ImprimerGrille(BOOL preview, BOOL exporting, LPARAM value) {
-    (void)preview;
-    (void)exporting;
-    (void)value;
-    return 0;
+    if (!m_pGrille) return 0;
+    CObArray entete;
+    CString titre, lignes[4];
+    if (m_pGrille->GetEntetes(titre, lignes)) {
+        const auto ajouter = [&](const CString& text) {
+            entete.Add(new CImpressionElement(CImpressionElement::kTexte, (LPCTSTR)text));
+        };
+        ajouter(titre);
+        if (!exporting) ajouter(lignes[0]);
+        ajouter(lignes[1]);
+        ajouter(lignes[exporting ? 3 : 2]);
+        CString text;
+        text.Format("%s %d", (LPCTSTR)texte(IDS_CONSO_TITRE_SEGMENT), int(m_nSegment));
+        ajouter(text);
+        ajouter(texte(IDS_CONSO_CAPACITE) + " " + m_strCapacite);
+        text.Format("%s %.3f", (LPCTSTR)texte(IDS_CONSO_FACTEUR_VARIABLE), m_dFacteurVariable);
+        ajouter(text);
+        text.Format("%s %.3f", (LPCTSTR)texte(IDS_CONSO_FACTEUR_GLOBAL), m_dFacteurGlobal);
+        ajouter(text);
+        text.Format("%s %.3f A", (LPCTSTR)texte(IDS_CONSO_COURANT_TOTAL), m_dCourantTotal);
+        ajouter(text);
+        text.Format("%s %.3f A", (LPCTSTR)texte(IDS_CONSO_DEMANDE), m_dDemande);
+        ajouter(text);
+        text.Format("%s %.3f A", (LPCTSTR)texte(IDS_CONSO_TOTAL_RESEAU), m_dTotalReseau);
+        ajouter(text);
+    }
+    CDocument* doc = GetDocument();
+    const LRESULT result = m_pGrille->Imprimer(entete, doc ? (LPCTSTR)doc->GetTitle() : "", preview, exporting, value);
+    for (INT_PTR i = 0; i < entete.GetSize(); ++i) delete entete[i];
+    return result;
 }
 
 // The report is written aside; 6051 tells where, once it is there.

@@ -5,10 +5,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <tuple>
 
 #include "bpres_network_doc_ids.h"
+#include "bpres_network_ids.h"
 #include "document_fixture.h"
 #include "framework/frame_messages.h"
+#include "framework/grid_print.h"
 #include "network/asi_document.h"
 #include "network/consumption_view.h"
 #include "../../../platform/mfc/tests/window_capture.h"
@@ -42,7 +45,26 @@ public:
     void ClicDroit(CPoint point) override { clicks.push_back(point); }
     void Deplacer(const CRect& r) override { rect = r; }
     BOOL EstVisible() const override { return TRUE; }
-    LRESULT Imprimer(CObArray&, LPCTSTR, BOOL, BOOL, LPARAM) override { return 0; }
+    BOOL GetEntetes(CString& titre, CString (&lignes)[4]) const override {
+        if (entetes.empty()) return FALSE;
+        titre = entetes[0].c_str();
+        for (int i = 0; i < 4; ++i) lignes[i] = entetes[size_t(i) + 1].c_str();
+        return TRUE;
+    }
+    // Keeps what it was asked to print; takes the first header item, as a printer that
+    // adopts items would, and leaves the others to the view.
+    LRESULT Imprimer(CObArray& header, LPCTSTR title, BOOL preview, BOOL exporting, LPARAM value) override {
+        printed.clear();
+        for (INT_PTR i = 0; i < header.GetSize(); ++i)
+            printed.push_back(LPCTSTR(static_cast<CImpressionElement*>(header[i])->m_strTexte));
+        if (header.GetSize() > 0) {
+            delete header[0];
+            header.RemoveAt(0);
+        }
+        printTitle = title;
+        printFlags = {preview, exporting, value};
+        return 42;
+    }
     static std::string text(const CConsoLigne& line) {
         CString t;
         t.Format("%s %.0f%s", (LPCTSTR)line.m_strNom, line.m_dCourant, line.m_bFilNoir ? " noir" : "");
@@ -53,6 +75,10 @@ public:
     UINT created = 0;
     int selected = 0;
     std::vector<CPoint> clicks;
+    std::vector<std::string> entetes;   // title, then heading lines 0 to 3
+    std::vector<std::string> printed;
+    std::string printTitle;
+    std::tuple<BOOL, BOOL, LPARAM> printFlags{};
 };
 
 class ConsoHost : public DocumentHost {
@@ -339,6 +365,53 @@ TEST_F(ConsumptionViewTest, TheReportOfATwoSegmentNetwork) {
     AfxFormatString1(failed, IDS_FICHIER_NON_ECRIT, absent.c_str());
     EXPECT_EQ(messages(), (std::vector<std::string>{std::string(LPCTSTR(failed))}));
     std::filesystem::remove_all(folder);
+}
+
+TEST_F(ConsumptionViewTest, PrintingPutsTheSegmentsFiguresUnderTheGridsHeadings) {
+    reseau();
+    doc->SetTitle("Projet");
+    ouvrir();
+    RecordingGrid& grid = *consoHost.grid;
+    const auto print = [&](WPARAM code, LPARAM value) { return view->SendMessage(framework::msgSelectionImpression, code, value); };
+    // Without heading texts the grid prints without a header.
+    EXPECT_EQ(print(5, 0), 0x10000);
+    EXPECT_EQ(grid.printed, std::vector<std::string>{});
+    EXPECT_EQ(grid.printTitle, "Projet");
+    EXPECT_EQ(grid.printFlags, std::make_tuple(FALSE, FALSE, LPARAM(0)));
+
+    grid.entetes = {"Consumption", "line 0", "line 1", "line 2", "line 3"};
+    const auto figures = [&] {
+        CString capacity, variable, global, full, demand, total;
+        variable.Format(" %.3f", view->m_dFacteurVariable);
+        global.Format(" %.3f", view->m_dFacteurGlobal);
+        full.Format(" %.3f A", view->m_dCourantTotal);
+        demand.Format(" %.3f A", view->m_dDemande);
+        total.Format(" %.3f A", view->m_dTotalReseau);
+        return std::vector<std::string>{
+            message(IDS_CONSO_TITRE_SEGMENT) + " 1", message(IDS_CONSO_CAPACITE) + " " + LPCTSTR(view->m_strCapacite),
+            message(IDS_CONSO_FACTEUR_VARIABLE) + LPCTSTR(variable), message(IDS_CONSO_FACTEUR_GLOBAL) + LPCTSTR(global),
+            message(IDS_CONSO_COURANT_TOTAL) + LPCTSTR(full), message(IDS_CONSO_DEMANDE) + LPCTSTR(demand),
+            message(IDS_CONSO_TOTAL_RESEAU) + LPCTSTR(total)};
+    };
+    const struct {
+        WPARAM code;
+        LPARAM value;
+        LRESULT answer;
+        std::vector<std::string> headings;
+        std::tuple<BOOL, BOOL, LPARAM> flags;
+    } cases[] = {
+        {5, 0, 0x10000, {"Consumption", "line 0", "line 1", "line 2"}, {FALSE, FALSE, 0}},
+        {6, 0, 0x10000, {"Consumption", "line 0", "line 1", "line 2"}, {TRUE, FALSE, 0}},
+        // Exporting: no line 0, line 3 for line 2, and the grid's own answer.
+        {7, 9, 42, {"Consumption", "line 1", "line 3"}, {FALSE, TRUE, 9}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(print(c.code, c.value), c.answer) << c.code;
+        std::vector<std::string> expected = c.headings;
+        for (const std::string& line : figures()) expected.push_back(line);
+        EXPECT_EQ(grid.printed, expected) << c.code;
+        EXPECT_EQ(grid.printFlags, c.flags) << c.code;
+    }
 }
 
 }  // namespace

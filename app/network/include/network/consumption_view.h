@@ -32,7 +32,12 @@ public:
     virtual void ClicDroit(CPoint point) = 0;
     virtual void Deplacer(const CRect& rect) = 0;
     virtual BOOL EstVisible() const = 0;
-    // The grid's printing: header items, title, preview, export and its value.
+    // The grid's heading texts for its printouts: its title and heading lines 0 to 3; FALSE
+    // when it has none (the printout then has no header).
+    virtual BOOL GetEntetes(CString& titre, CString (&lignes)[4]) const = 0;
+    // The grid's printing: header items (`CImpressionElement`, the grid's to lay out with
+    // its printing settings; those it leaves in the array are the caller's to delete),
+    // title, preview, export and its value.
     virtual LRESULT Imprimer(CObArray& header, LPCTSTR title, BOOL preview, BOOL exporting, LPARAM value) = 0;
 };
 
@@ -63,7 +68,7 @@ public:
     void SignalerSurcharge(CConsoSegment* segment, LONG number, BOOL force);
     void SelectionnerSegment(LONG number);
     void SupprimerSegment(LONG number);
-    // The printed header and the grid's printing (its body comes with the grid printing).
+    // The printed header and the grid's printing.
     LRESULT ImprimerGrille(BOOL preview, BOOL exporting, LPARAM value);
 
     CConsoSegment* GetSegment(LONG number) const;
