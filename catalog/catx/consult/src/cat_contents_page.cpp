@@ -48,11 +48,7 @@ CCatContentsPage::CCatContentsPage() = default;
 
 BOOL CCatContentsPage::Create(CWnd* pParent) { return CDialog::Create(pageTemplate, pParent); }
 
-CCatConsultDlg* CCatContentsPage::Dialog() const
-{
-    CWnd* parent = m_hWnd ? GetParent() : nullptr;
-    return parent && parent->IsKindOf(RUNTIME_CLASS(CCatConsultDlg)) ? static_cast<CCatConsultDlg*>(parent) : nullptr;
-}
+CCatConsultDlg* CCatContentsPage::Dialog() const { return ConsultDialogOf(*this); }
 
 DWORD CCatContentsPage::GetSelContent() const { return CCatConsultDlg::GetSelContent(); }
 void CCatContentsPage::SetSelContent(DWORD key) { CCatConsultDlg::SetSelContent(key); }
@@ -86,16 +82,11 @@ BOOL CCatContentsPage::OnInitDialog()
 
 void CCatContentsPage::OnOK() {}
 
-void CCatContentsPage::OnCancel()
-{
-    if (CWnd* parent = GetParent()) parent->PostMessage(WM_COMMAND, IDCANCEL, 0);
-}
+void CCatContentsPage::OnCancel() { CancelTabDialog(*this); }
 
 int CCatContentsPage::Clear()
 {
-    if (m_list.m_hWnd) m_list.ResetContent();
-    if (m_editInfo.m_hWnd) m_editInfo.SetWindowText("");
-    m_records.RemoveAll();
+    ClearPage(m_list, &m_editInfo, m_records);
     return 1;
 }
 

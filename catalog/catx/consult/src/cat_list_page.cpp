@@ -34,11 +34,7 @@ CCatListPage::CCatListPage() = default;
 
 BOOL CCatListPage::Create(CWnd* pParent) { return CDialog::Create(pageTemplate, pParent); }
 
-CCatConsultDlg* CCatListPage::Dialog() const
-{
-    CWnd* parent = GetParent();
-    return parent && parent->IsKindOf(RUNTIME_CLASS(CCatConsultDlg)) ? static_cast<CCatConsultDlg*>(parent) : nullptr;
-}
+CCatConsultDlg* CCatListPage::Dialog() const { return ConsultDialogOf(*this); }
 
 void CCatListPage::DoDataExchange(CDataExchange* pDX)
 {
@@ -66,15 +62,11 @@ BOOL CCatListPage::OnInitDialog()
 
 void CCatListPage::OnOK() {}
 
-void CCatListPage::OnCancel()
-{
-    if (CWnd* parent = GetParent()) parent->PostMessage(WM_COMMAND, IDCANCEL, 0);
-}
+void CCatListPage::OnCancel() { CancelTabDialog(*this); }
 
 int CCatListPage::Clear()
 {
-    if (m_list.m_hWnd) m_list.ResetContent();
-    m_records.RemoveAll();
+    ClearPage(m_list, nullptr, m_records);
     return 1;
 }
 

@@ -2,6 +2,7 @@
 // the disconnection question.
 #include "consult_pages.h"
 
+#include "consult/cat_consult_dlg.h"
 #include "consult/consult_ids.h"
 #include "consult/consult_settings.h"
 #include "consult/consult_text.h"
@@ -9,6 +10,24 @@
 #include "catx_module.h"
 
 namespace catx::consult {
+
+CCatConsultDlg* ConsultDialogOf(const CWnd& page)
+{
+    CWnd* parent = page.m_hWnd ? page.GetParent() : nullptr;
+    return parent && parent->IsKindOf(RUNTIME_CLASS(CCatConsultDlg)) ? static_cast<CCatConsultDlg*>(parent) : nullptr;
+}
+
+void CancelTabDialog(const CWnd& page)
+{
+    if (CWnd* parent = page.m_hWnd ? page.GetParent() : nullptr) parent->PostMessage(WM_COMMAND, IDCANCEL, 0);
+}
+
+void ClearPage(CListHier& list, CWnd* info, CCatInfoList& records)
+{
+    if (list.m_hWnd) list.ResetContent();
+    if (info && info->m_hWnd) info->SetWindowText("");
+    records.RemoveAll();
+}
 
 namespace {
 constexpr int labelBuffer = 50;

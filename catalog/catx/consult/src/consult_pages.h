@@ -1,13 +1,26 @@
-// What the three catalogue pages of the consultation tab dialog share: the selected line
-// of their list and its settings file, the information texts of their lines, their
-// translated captions and the question asked before a disconnection.
+// What the three catalogue pages of the consultation tab dialog share: the dialog they
+// stand in, their emptying, the selected line of their list and its settings file, the
+// information texts of their lines, their translated captions and the question asked
+// before a disconnection.
 #pragma once
+
+#include "consult/cat_info.h"
 
 #include "catx/admin_task.h"
 
 #include <widgetry/list_hier.h>
 
+class CCatConsultDlg;
+
 namespace catx::consult {
+
+// The consultation dialog a page stands in; null when the page's window has another parent
+// or none (the page then behaves as without a task).
+CCatConsultDlg* ConsultDialogOf(const CWnd& page);
+// Esc in a page cancels the tab dialog.
+void CancelTabDialog(const CWnd& page);
+// Empties a page: its list, its information field (null: none) and its records.
+void ClearPage(CListHier& list, CWnd* info, CCatInfoList& records);
 
 // The key of the selected line's item, -1 when no line is selected.
 int SelectedKey(const CListHier& list);

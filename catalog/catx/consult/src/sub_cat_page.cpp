@@ -77,11 +77,7 @@ CSubCatPage::CSubCatPage() = default;
 
 BOOL CSubCatPage::Create(CWnd* pParent) { return CDialog::Create(pageTemplate, pParent); }
 
-CCatConsultDlg* CSubCatPage::Dialog() const
-{
-    CWnd* parent = m_hWnd ? GetParent() : nullptr;
-    return parent && parent->IsKindOf(RUNTIME_CLASS(CCatConsultDlg)) ? static_cast<CCatConsultDlg*>(parent) : nullptr;
-}
+CCatConsultDlg* CSubCatPage::Dialog() const { return ConsultDialogOf(*this); }
 
 DWORD CSubCatPage::GetSelContent() const { return CCatConsultDlg::GetSelContent(); }
 void CSubCatPage::SetSelContent(DWORD key) { CCatConsultDlg::SetSelContent(key); }
@@ -116,16 +112,11 @@ BOOL CSubCatPage::OnInitDialog()
 
 void CSubCatPage::OnOK() {}
 
-void CSubCatPage::OnCancel()
-{
-    if (CWnd* parent = GetParent()) parent->PostMessage(WM_COMMAND, IDCANCEL, 0);
-}
+void CSubCatPage::OnCancel() { CancelTabDialog(*this); }
 
 int CSubCatPage::Clear()
 {
-    if (m_list.m_hWnd) m_list.ResetContent();
-    if (m_editInfo.m_hWnd) m_editInfo.SetWindowText("");
-    m_records.RemoveAll();
+    ClearPage(m_list, &m_editInfo, m_records);
     return 1;
 }
 
