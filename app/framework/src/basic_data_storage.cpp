@@ -14,6 +14,7 @@
 #include <cstdlib>
 
 #include "framework/network_objects.h"
+#include "framework/project_file.h"
 #include "framework/utilities.h"
 
 // ---- one load's objects and their claimed links ----
@@ -276,7 +277,9 @@ void CBasicData::Serialize(CArchive& ar) {
         ar >> m_nCx >> m_nCy;
         delete m_pChoix;
         m_pChoix = nullptr;
-        m_pChoix = static_cast<CObjetInterface*>(ar.ReadObject(RUNTIME_CLASS(CObjetInterface)));
+        // The object owns its choice: a mention of a choice read before (another object's) is
+        // refused, or both owners would delete it.
+        m_pChoix = static_cast<CObjetInterface*>(framework::ReadOwnedObject(ar, RUNTIME_CLASS(CObjetInterface)));
         if (!(m_dwEtat & 1)) {
             load->Parent(ar, this, readDataObject(ar));
             if (!(m_dwEtat & 2)) {

@@ -31,6 +31,12 @@ public:
 };
 IMPLEMENT_SERIAL(CRecordEssai, CObject, 0)
 
+// A choice the archive can make again.
+class CChoixEnregistre : public frameworktest::CChoixEssai {
+    DECLARE_SERIAL(CChoixEnregistre)
+};
+IMPLEMENT_SERIAL(CChoixEnregistre, CChoixCatalogue, 0)
+
 namespace {
 
 using frameworktest::CChoixEssai;
@@ -278,6 +284,30 @@ TEST_F(ProjectFile, AMentionOfAnItemOfAnotherObjectIsRefused) {
     ASSERT_TRUE(back.m_pDocData->m_mapElements.Lookup(1, record));
     ASSERT_TRUE(record->IsKindOf(RUNTIME_CLASS(CRecordEssai)));
     EXPECT_NE(static_cast<CRecordEssai*>(record)->m_pItem, nullptr);
+}
+
+// Each data object owns its choice: a file in which a second object names the choice of
+// the first is refused, and the choice is deleted once.
+TEST_F(ProjectFile, AChoiceNamedByTwoObjectsIsRefused) {
+    std::vector<BYTE> bytes;
+    {
+        CDezorodoDoc doc;
+        CBasicData* root = doc.GetRacineDonnees(0);
+        auto* first = new CDonneeEssai("moteur", "M1");
+        auto* second = new CDonneeEssai("pompe", "P1");
+        // The framework's own choice member (the test class keeps one of its own).
+        CBasicData& a = *first;
+        CBasicData& b = *second;
+        a.m_pChoix = new CChoixEnregistre;
+        b.m_pChoix = a.m_pChoix;
+        root->AjouterEnfant(first);
+        root->AjouterEnfant(second);
+        bytes = save(doc);
+        b.m_pChoix = nullptr;
+    }
+    const long before = CBasicData::GetNombreObjets();
+    EXPECT_EQ(loadFailure(bytes), CArchiveException::badIndex);
+    EXPECT_EQ(CBasicData::GetNombreObjets(), before);
 }
 
 // The data block's root heads its tree: a root saved below a parent or after a sibling
