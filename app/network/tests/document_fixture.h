@@ -87,7 +87,8 @@ public:
         choice = nullptr;
         auto found = products.find(model);
         if (found == products.end()) return -324;
-        choice = found->second()->Dupliquer(TRUE);
+        const std::unique_ptr<CChoixCatalogue> product(found->second());
+        choice = product->Dupliquer(TRUE);
         return 0;
     }
     short PreparerModification(HWND, CChoixCatalogue& choice, WORD) override {
