@@ -1,6 +1,7 @@
 // The choice of the display and print configurations: the dialog over the registered
 // configurations, the stored choice in the profile and the start-up's loop until a choice
 // loads.
+#include "dialog_control.h"
 #include "network/configuration_choice.h"
 
 #include "bpres_network_config_ids.h"
@@ -117,7 +118,8 @@ BOOL CChoixConfigDlg::Choisir(CString& code, CString& label, CString& printCode,
 }
 
 void CChoixConfigDlg::RemplirListe(int control, WORD setting) {
-    CListBox* list = static_cast<CListBox*>(GetDlgItem(control));
+    network::ControleDialogue<CListBox> listControle(*this, control);
+    CListBox* list = listControle.get();
     if (!list) return;
     const CString stored = reglage(setting);
     int selected = -1;
@@ -136,7 +138,8 @@ void CChoixConfigDlg::RemplirListe(int control, WORD setting) {
 }
 
 LONG CChoixConfigDlg::IndexSelectionne(int control) const {
-    const CListBox* list = static_cast<const CListBox*>(GetDlgItem(control));
+    network::ControleDialogue<CListBox> listControle(*this, control);
+    const CListBox* list = listControle.get();
     const int item = list ? list->GetCurSel() : LB_ERR;
     if (item < 0) return -1;
     const LONG index = LONG(list->GetItemData(item));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "dialog_control.h"
 #include "bpres_network_doc_ids.h"
 #include "bpres_network_ids.h"
 #include "framework/frame_messages.h"
@@ -138,8 +139,10 @@ void CAsiConsoView::OnInitialUpdate() {
 }
 
 void CAsiConsoView::afficherFacteurs() {
-    auto* variable = static_cast<CSliderCtrl*>(GetDlgItem(IDC_CONSO_CURSEUR_VARIABLE));
-    auto* global = static_cast<CSliderCtrl*>(GetDlgItem(IDC_CONSO_CURSEUR_GLOBAL));
+    network::ControleDialogue<CSliderCtrl> variableControle(*this, IDC_CONSO_CURSEUR_VARIABLE);
+    CSliderCtrl* variable = variableControle.get();
+    network::ControleDialogue<CSliderCtrl> globalControle(*this, IDC_CONSO_CURSEUR_GLOBAL);
+    CSliderCtrl* global = globalControle.get();
     for (CSliderCtrl* slider : {variable, global}) {
         if (!slider) continue;
         slider->SetRange(0, 100);
@@ -206,7 +209,8 @@ void CAsiConsoView::OnHScroll(UINT code, UINT position, CScrollBar* bar) {
         CFormView::OnHScroll(code, position, bar);
         return;
     }
-    const int at = static_cast<CSliderCtrl*>(GetDlgItem(id))->GetPos();
+    network::ControleDialogue<CSliderCtrl> slider(*this, id);
+    const int at = slider.get() ? slider.get()->GetPos() : 0;
     if (id == IDC_CONSO_CURSEUR_VARIABLE)
         m_dFacteurVariable = FacteurVariable(at);
     else
@@ -248,7 +252,8 @@ HBRUSH CAsiConsoView::OnCtlColor(CDC* dc, CWnd* wnd, UINT kind) {
 void CAsiConsoView::OnMajCapacite() { GetDlgItemText(IDC_CONSO_CAPACITE, m_strCapacite); }
 
 void CAsiConsoView::SelectionnerSegment(LONG number) {
-    auto* list = static_cast<CComboBox*>(GetDlgItem(IDC_CONSO_SEGMENTS));
+    network::ControleDialogue<CComboBox> listControle(*this, IDC_CONSO_SEGMENTS);
+    CComboBox* list = listControle.get();
     if (!list) return;
     CString text;
     text.Format("%d", int(number));
@@ -258,7 +263,8 @@ void CAsiConsoView::SelectionnerSegment(LONG number) {
 }
 
 void CAsiConsoView::OnChangerSegment() {
-    auto* list = static_cast<CComboBox*>(GetDlgItem(IDC_CONSO_SEGMENTS));
+    network::ControleDialogue<CComboBox> listControle(*this, IDC_CONSO_SEGMENTS);
+    CComboBox* list = listControle.get();
     CString text;
     if (list && list->GetCurSel() >= 0) list->GetLBText(list->GetCurSel(), text);
     m_nSegment = std::atoi(text);

@@ -2,6 +2,7 @@
 // go, change or move, dropped when empty, and checked for overloads.
 #include <cstdlib>
 
+#include "dialog_control.h"
 #include "bpres_network_doc_ids.h"
 #include "network/asi_data.h"
 #include "network/consumption_view.h"
@@ -42,7 +43,8 @@ CConsoSegment* CAsiConsoView::segment(LONG number, BOOL create) {
 }
 
 void CAsiConsoView::ajouterNumero(LONG number) {
-    auto* list = static_cast<CComboBox*>(GetDlgItem(IDC_CONSO_SEGMENTS));
+    network::ControleDialogue<CComboBox> listControle(*this, IDC_CONSO_SEGMENTS);
+    CComboBox* list = listControle.get();
     if (!list) return;
     CString text;
     text.Format("%d", int(number));
@@ -132,7 +134,8 @@ void CAsiConsoView::SupprimerSegment(LONG number) {
     if (!s) return;
     m_mapSegments.RemoveKey(number);
     delete s;
-    auto* list = static_cast<CComboBox*>(GetDlgItem(IDC_CONSO_SEGMENTS));
+    network::ControleDialogue<CComboBox> listControle(*this, IDC_CONSO_SEGMENTS);
+    CComboBox* list = listControle.get();
     if (!list) return;
     CString text;
     text.Format("%d", int(number));

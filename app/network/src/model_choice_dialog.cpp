@@ -1,6 +1,7 @@
 // The model choice: the groups offered in a combo box, the selected group's models from
 // the catalogue model tree in a large-icon list, the chosen model's data objects made on
 // OK (the dialog stays open when they cannot be made).
+#include "dialog_control.h"
 #include "bpres_network_doc_ids.h"
 #include "network/catalogue_info.h"
 #include "network/data_groups.h"
@@ -46,8 +47,10 @@ BOOL CChoixModeleDlg::OnInitDialog() {
     m_pImages = new CImageList;
     m_pImages->Create(32, 32, TRUE, 2, 4);
     if (CWinApp* app = AfxGetApp()) m_pImages->Add(app->LoadIcon(IDI_CHOIX_MODELE));
-    if (auto* list = static_cast<CListCtrl*>(GetDlgItem(IDC_CHOIX_MODELE_LISTE))) list->SetImageList(m_pImages, LVSIL_NORMAL);
-    if (auto* combo = static_cast<CComboBox*>(GetDlgItem(IDC_CHOIX_MODELE_GROUPES))) {
+    network::ControleDialogue<CListCtrl> listControle(*this, IDC_CHOIX_MODELE_LISTE);
+    network::ControleDialogue<CComboBox> comboControle(*this, IDC_CHOIX_MODELE_GROUPES);
+    if (CListCtrl* list = listControle.get()) list->SetImageList(m_pImages, LVSIL_NORMAL);
+    if (CComboBox* combo = comboControle.get()) {
         combo->ResetContent();
         for (int i = 0; i < m_aGroupes.GetSize(); ++i) {
             CString name;
@@ -62,7 +65,8 @@ BOOL CChoixModeleDlg::OnInitDialog() {
 
 // The first model lands at position 0, each later one at position 1.
 void CChoixModeleDlg::remplirModeles(LPCTSTR family) {
-    auto* list = static_cast<CListCtrl*>(GetDlgItem(IDC_CHOIX_MODELE_LISTE));
+    network::ControleDialogue<CListCtrl> listControle(*this, IDC_CHOIX_MODELE_LISTE);
+    CListCtrl* list = listControle.get();
     if (!list) return;
     list->DeleteAllItems();
     for (const CInfoCat::ModeleGroupe* m = CInfoCat::GetModelesGroupe(family); m; m = m->m_pSuivant) {
@@ -73,7 +77,8 @@ void CChoixModeleDlg::remplirModeles(LPCTSTR family) {
 }
 
 void CChoixModeleDlg::OnChangerGroupe() {
-    auto* combo = static_cast<CComboBox*>(GetDlgItem(IDC_CHOIX_MODELE_GROUPES));
+    network::ControleDialogue<CComboBox> comboControle(*this, IDC_CHOIX_MODELE_GROUPES);
+    CComboBox* combo = comboControle.get();
     if (!combo) return;
     const CString family = familleGroupe(combo->GetCurSel());
     if (!family.IsEmpty()) remplirModeles(family);
@@ -85,8 +90,10 @@ void CChoixModeleDlg::OnDoubleClicModele(NMHDR*, LRESULT* result) {
 }
 
 void CChoixModeleDlg::OnOK() {
-    auto* combo = static_cast<CComboBox*>(GetDlgItem(IDC_CHOIX_MODELE_GROUPES));
-    auto* list = static_cast<CListCtrl*>(GetDlgItem(IDC_CHOIX_MODELE_LISTE));
+    network::ControleDialogue<CComboBox> comboControle(*this, IDC_CHOIX_MODELE_GROUPES);
+    CComboBox* combo = comboControle.get();
+    network::ControleDialogue<CListCtrl> listControle(*this, IDC_CHOIX_MODELE_LISTE);
+    CListCtrl* list = listControle.get();
     m_strGroupe = familleGroupe(combo ? combo->GetCurSel() : -1);
     const int selected = list ? list->GetNextItem(-1, LVNI_SELECTED) : -1;
     if (selected < 0) return;

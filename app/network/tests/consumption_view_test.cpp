@@ -124,12 +124,12 @@ protected:
         return std::string(LPCTSTR(text));
     }
     std::vector<std::string> segments() {
-        auto* list = static_cast<CComboBox*>(view->GetDlgItem(IDC_CONSO_SEGMENTS));
         std::vector<std::string> out;
-        for (int i = 0; i < list->GetCount(); ++i) {
-            CString text;
-            list->GetLBText(i, text);
-            out.push_back(std::string(LPCTSTR(text)));
+        const int count = int(view->SendDlgItemMessage(IDC_CONSO_SEGMENTS, CB_GETCOUNT, 0, 0));
+        for (int i = 0; i < count; ++i) {
+            char text[64] = {};
+            view->SendDlgItemMessage(IDC_CONSO_SEGMENTS, CB_GETLBTEXT, WPARAM(i), LPARAM(text));
+            out.push_back(text);
         }
         return out;
     }
