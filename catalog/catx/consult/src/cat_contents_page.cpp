@@ -243,18 +243,8 @@ void CCatContentsPage::OnConnect()
 
 void CCatContentsPage::OnDisconnect()
 {
-    const int key = SelectedKey(m_list);
-    CCatInfo* record = key >= 0 ? m_records.At(key) : nullptr;
-    if (!record) return;
-    CCatConsultDlg* dialog = Dialog();
-    CAdminTask* task = dialog ? dialog->GetTask() : nullptr;
-    if (!ConfirmDisconnect(this, ResourceFileOf(task))) return;
-    CCatxWait wait;
-    if (task)
-        task->DeconnectCat(int(record->GetKind()), record->GetCode(), record->GetCode2(), record->GetMasterCode());
-    if (!dialog) return;
-    dialog->SaveAll();
-    dialog->RefreshCatalogues();
-    SelectLine(m_list, key > 0 ? key - 1 : 0);
+    const int line = DisconnectSelected(*this, m_list, m_records, [](const CCatInfo& record) { return int(record.GetKind()); });
+    if (line < 0) return;
+    SelectLine(m_list, line);
     OnSelChangeList();
 }

@@ -7,6 +7,7 @@
 #include "consult/consult_settings.h"
 #include "consult/consult_text.h"
 
+#include "catx/catx_app.h"
 #include "catx_module.h"
 
 namespace catx::consult {
@@ -27,6 +28,23 @@ void ClearPage(CListHier& list, CWnd* info, CCatInfoList& records)
     if (list.m_hWnd) list.ResetContent();
     if (info && info->m_hWnd) info->SetWindowText("");
     records.RemoveAll();
+}
+
+int DisconnectSelected(CWnd& page, const CListHier& list, const CCatInfoList& records,
+                       const std::function<int(const CCatInfo&)>& kind)
+{
+    const int key = SelectedKey(list);
+    const CCatInfo* record = key >= 0 ? records.At(key) : nullptr;
+    if (!record) return -1;
+    CCatConsultDlg* dialog = ConsultDialogOf(page);
+    CAdminTask* task = dialog ? dialog->GetTask() : nullptr;
+    if (!ConfirmDisconnect(&page, ResourceFileOf(task))) return -1;
+    CCatxWait wait;
+    if (task) task->DeconnectCat(kind(*record), record->GetCode(), record->GetCode2(), record->GetMasterCode());
+    if (!dialog) return -1;
+    dialog->SaveAll();
+    dialog->RefreshCatalogues();
+    return key > 0 ? key - 1 : 0;
 }
 
 namespace {

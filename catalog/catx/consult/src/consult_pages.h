@@ -10,6 +10,8 @@
 
 #include <widgetry/list_hier.h>
 
+#include <functional>
+
 class CCatConsultDlg;
 
 namespace catx::consult {
@@ -21,6 +23,11 @@ CCatConsultDlg* ConsultDialogOf(const CWnd& page);
 void CancelTabDialog(const CWnd& page);
 // Empties a page: its list, its information field (null: none) and its records.
 void ClearPage(CListHier& list, CWnd* info, CCatInfoList& records);
+// A page's Disconnect: asks, disconnects the element of the selected line (its kind given
+// by `kind`) and refreshes the pages. Answers the line to select afterwards (the line
+// before), or -1 when nothing is to be selected (no line, the user said no, no dialog).
+int DisconnectSelected(CWnd& page, const CListHier& list, const CCatInfoList& records,
+                       const std::function<int(const CCatInfo&)>& kind);
 
 // The key of the selected line's item, -1 when no line is selected.
 int SelectedKey(const CListHier& list);

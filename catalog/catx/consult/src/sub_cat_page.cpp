@@ -268,20 +268,10 @@ void CSubCatPage::OnConnect()
 
 void CSubCatPage::OnDisconnect()
 {
-    const int key = SelectedKey(m_list);
-    CCatInfo* record = key >= 0 ? m_records.At(key) : nullptr;
-    if (!record) return;
-    CCatConsultDlg* dialog = Dialog();
-    CAdminTask* task = dialog ? dialog->GetTask() : nullptr;
-    if (!ConfirmDisconnect(this, ResourceFileOf(task))) return;
-    CCatxWait wait;
-    if (task) {
-        const int kind = m_bMaker ? int(record->GetKind()) : CATX_KIND_ADDITIONAL_ARTICLE_BASE;
-        task->DeconnectCat(kind, record->GetCode(), record->GetCode2(), record->GetMasterCode());
-    }
-    if (!dialog) return;
-    dialog->SaveAll();
-    dialog->RefreshCatalogues();
-    SelectLine(m_list, key > 0 ? key - 1 : 0);
+    const int line = DisconnectSelected(*this, m_list, m_records, [this](const CCatInfo& record) {
+        return m_bMaker ? int(record.GetKind()) : CATX_KIND_ADDITIONAL_ARTICLE_BASE;
+    });
+    if (line < 0) return;
+    SelectLine(m_list, line);
     OnSelChangeList();
 }
