@@ -1,11 +1,12 @@
 // The AS-i document: its store groups, the AS-i part of the project file (hand-written
 // bytes after the framework's part, a network saved and loaded again, damaged files), the
 // store rebuilt at load with its catalogue check, the interface file, the summary and the
-// slave list.
+// slave list; the whole project file against one written by hand (tests/data).
 #include <gtest/gtest.h>
 
 #include <cctype>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -415,9 +416,10 @@ std::vector<BYTE> hexFixture(const char* name) {
             at += 2;
             size_t count = 1;
             if (at < text.size() && text[at] == '*') {
-                size_t digits = 0;
-                count = std::stoul(text.substr(at + 1), &digits);
-                at += 1 + digits;
+                char* end = nullptr;
+                count = std::strtoul(text.c_str() + at + 1, &end, 10);
+                if (end == text.c_str() + at + 1) ADD_FAILURE() << name << ": a repeat without its count at " << at;
+                at = size_t(end - text.c_str());
             }
             bytes.insert(bytes.end(), count, value);
         } else {
