@@ -2,6 +2,9 @@
 // stored product walked) a project of 250 network elements and N stored products.
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
+#include <sys/resource.h>
+
 #include "network/asi_data.h"
 #include "network/asi_document.h"
 #include "network/data_groups.h"
@@ -24,7 +27,7 @@ void remplir(CAsiDoc& doc, int products) {
     for (int i = 0; i < products; ++i) {
         auto* product = new CAsiData(types[i % 3]);
         product->SetLibelle("Produit");
-        groups[i % 3]->AjouterEnfant(product);
+        groups[i % 3]->AjouterEnfant(product, TRUE);   // at the head: no walk to the last child
     }
     CAsiDocMat* hardware = doc.GetDocMat();
     CAsiData* last = nullptr;
@@ -34,6 +37,14 @@ void remplir(CAsiDoc& doc, int products) {
         last = e;
     }
     doc.GetDocConso();
+}
+
+// Pages the process took from the system so far: a load that hands large blocks back and
+// takes them again pays for each page, and that cost swings with the machine's load.
+long defautsDePage() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt;
 }
 
 std::vector<BYTE> enregistrer(CAsiDoc& doc) {
@@ -58,11 +69,19 @@ void BM_SaveAsiProject(benchmark::State& state) {
     state.SetComplexityN(state.range(0));
 }
 
+// Every iteration frees a whole document and loads the next: left to itself, the C library
+// hands the freed heap back to the system once a large block is freed, and the next load
+// takes every page again (on this machine a page fault costs tens of microseconds, more
+// than reading the objects on it). The trimming is held so that the figures are the
+// load's; the page faults per load are reported beside them.
 void BM_LoadAsiProject(benchmark::State& state) {
     static CWinApp app("AsiDocumentBench");
+    mallopt(M_TRIM_THRESHOLD, 512 << 20);
+    mallopt(M_MMAP_THRESHOLD, 64 << 20);
     CAsiDoc source;
     remplir(source, int(state.range(0)));
     std::vector<BYTE> bytes = enregistrer(source);
+    const long faults = defautsDePage();
     for (auto _ : state) {
         CAsiDoc doc;
         CMemFile file(bytes.data(), UINT(bytes.size()));
@@ -70,6 +89,7 @@ void BM_LoadAsiProject(benchmark::State& state) {
         doc.Serialize(ar);
         benchmark::DoNotOptimize(doc.m_pRacineMagasin);
     }
+    state.counters["page_faults"] = benchmark::Counter(double(defautsDePage() - faults), benchmark::Counter::kAvgIterations);
     state.SetComplexityN(state.range(0));
 }
 

@@ -1,9 +1,12 @@
 // The AS-i document: its store groups, the AS-i part of the project file (hand-written
 // bytes after the framework's part, a network saved and loaded again, damaged files), the
 // store rebuilt at load with its catalogue check, the interface file, the summary and the
-// slave list.
+// slave list; the whole project file against one written by hand (tests/data).
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -380,6 +383,171 @@ TEST_F(AsiDocTest, TheSummaryAndTheSlaveList) {
     doc.OnExporterEsclaves();
     EXPECT_EQ(BoxRecorder::boxes().size(), 1u);
     std::filesystem::remove_all(folder);
+}
+
+// ---- the hand-written project file ----
+
+// The bytes a hex fixture describes: two hex digits are a byte, XX*N the byte XX N times,
+// "text" the bytes of the text; # runs to the end of the line.
+std::vector<BYTE> hexFixture(const char* name) {
+    std::ifstream in(std::filesystem::path(NETWORK_TEST_DATA) / name, std::ios::binary);
+    EXPECT_TRUE(in) << name;
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<BYTE> bytes;
+    size_t at = 0;
+    auto hexDigit = [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; };
+    while (at < text.size()) {
+        const char c = text[at];
+        if (std::isspace(static_cast<unsigned char>(c))) {
+            ++at;
+        } else if (c == '#') {
+            at = text.find('\n', at);
+            if (at == std::string::npos) break;
+        } else if (c == '"') {
+            const size_t close = text.find('"', at + 1);
+            if (close == std::string::npos) {
+                ADD_FAILURE() << name << ": a text without its closing quote at " << at;
+                break;
+            }
+            bytes.insert(bytes.end(), text.begin() + long(at + 1), text.begin() + long(close));
+            at = close + 1;
+        } else if (at + 1 < text.size() && hexDigit(c) && hexDigit(text[at + 1])) {
+            const BYTE value = BYTE(std::stoi(text.substr(at, 2), nullptr, 16));
+            at += 2;
+            size_t count = 1;
+            if (at < text.size() && text[at] == '*') {
+                char* end = nullptr;
+                count = std::strtoul(text.c_str() + at + 1, &end, 10);
+                if (end == text.c_str() + at + 1) ADD_FAILURE() << name << ": a repeat without its count at " << at;
+                at = size_t(end - text.c_str());
+            }
+            bytes.insert(bytes.end(), count, value);
+        } else {
+            ADD_FAILURE() << name << ": unexpected '" << c << "' at " << at;
+            break;
+        }
+    }
+    return bytes;
+}
+
+// Where two files part, for a readable failure.
+std::string firstDifference(const std::vector<BYTE>& a, const std::vector<BYTE>& b) {
+    size_t at = 0;
+    while (at < a.size() && at < b.size() && a[at] == b[at]) ++at;
+    if (at == a.size() && at == b.size()) return "the same";
+    char text[96];
+    std::snprintf(text, sizeof text, "sizes %zu and %zu, first difference at %zu: %02X against %02X", a.size(), b.size(), at,
+                  at < a.size() ? a[at] : 0, at < b.size() ? b[at] : 0);
+    return text;
+}
+
+// The project of golden_project.hex: today's catalogue has one folder "Esclaves" holding
+// the slave model 110, and it knows both stored part numbers.
+class GoldenProjectTest : public AsiDocTest {
+protected:
+    void SetUp() override {
+        AsiDocTest::SetUp();
+        CObjetInterface::SetOrigineParDefaut(nullptr);
+        answers.nodes[""] = {{"Esclaves", 0}};
+        answers.nodes["Esclaves"] = {{"Esclave", 110}};
+        answers.references["ZS-1"] = {0, 110};
+        answers.references["ZS-2"] = {0, 110};
+        golden = hexFixture("golden_project.hex");
+    }
+    static CAsiDataVueMat* element(WORD type, WORD model, const char* part, const char* name, const char* profile = "") {
+        auto* e = new CAsiDataVueMat;
+        e->m_nType = type;
+        e->SetChoix(makerChoice({{model, 1, "A", name}}, {}, {{part, name, 1}}), TRUE);
+        e->m_strProfil = profile;
+        return e;
+    }
+    static void build(CAsiDoc& doc) {
+        doc.GetRacineMagasin(0);
+        CGroupeDonnees* slaves = doc.GetGroupe("Esclaves");
+        ASSERT_NE(slaves, nullptr);
+        slaves->AjouterEnfant(stocke(kTypeEsclave, "ZS-1", 110, "Capteur"));
+        slaves->AjouterEnfant(stocke(kTypeEsclave, "ZS-2", 110, "Vanne"));
+        CAsiDocMat* hardware = doc.GetDocMat();
+        CAsiDataVueMat* supply = element(kTypeAlim, 120, "ZA-1", "Alim");
+        CAsiDataVueMat* master = element(kTypeMaitre, 100, "ZM-1", "Maitre", "M3");
+        CAsiDataVueMat* connector = element(kTypeConnecteur, 170, "ZC-1", "Connecteur");
+        CAsiDataVueMat* slave = element(kTypeEsclave, 110, "ZS-1", "Esclave", "S-7.F");
+        slave->m_strAdresse = "5";
+        ASSERT_EQ(hardware->AjouterNoeud(nullptr, nullptr, nullptr, nullptr, supply), 1);
+        ASSERT_EQ(hardware->AjouterNoeud(nullptr, supply, nullptr, nullptr, master), 1);
+        ASSERT_EQ(hardware->AjouterNoeud(master, nullptr, connector, nullptr, slave), 1);
+        ASSERT_EQ(hardware->AjouterNoeud(nullptr, master, nullptr, nullptr, element(kTypeRepeteur, 130, "ZR-1", "Repeteur")), 1);
+        doc.GetDocConso()->m_nSegmentSelectionne = 1;
+    }
+    std::vector<BYTE> golden;
+};
+
+TEST_F(GoldenProjectTest, SavingTheProjectWritesTheHandWrittenFile) {
+    ASSERT_GT(golden.size(), 2000u);
+    CAsiDoc doc;
+    build(doc);
+    const auto saved = save(doc);
+    EXPECT_TRUE(saved == golden) << firstDifference(saved, golden);
+}
+
+TEST_F(GoldenProjectTest, LoadingTheFileGivesTheSameObjectsAddressesAndFactors) {
+    CAsiDoc doc;
+    load(doc, golden);
+    // The store: today's groups, both products kept after their check (refreshed from the
+    // catalogue), in the reverse of the file's order.
+    EXPECT_EQ(children(doc.GetRacineMagasin(-1)),
+              (std::vector<std::string>{"CONNEXION", message(IDS_GROUPE_AUTRES), message(IDS_GROUPE_ASI_TIERS), "Esclaves"}));
+    EXPECT_EQ(children(doc.GetGroupe("NONE")), (std::vector<std::string>{message(IDS_GROUPE_NON_ASI_TIERS), message(IDS_GROUPE_NON_ASI)}));
+    CGroupeDonnees* slaves = doc.GetGroupe("Esclaves");
+    ASSERT_NE(slaves, nullptr);
+    EXPECT_EQ(children(slaves), (std::vector<std::string>{"Vanne", "Capteur"}));
+    EXPECT_EQ(part(slaves->m_pEnfant), "ZS-2");
+    EXPECT_EQ(slaves->m_pEnfant->m_nType, kTypeEsclave);
+    EXPECT_EQ(answers.looked, (std::vector<std::string>{"ZS-1", "ZS-2"}));
+    EXPECT_EQ(host.refreshed, (std::vector<std::string>{"Capteur", "Vanne"}));
+    EXPECT_TRUE(messages().empty());
+    EXPECT_EQ(doc.m_mapGroupes.GetCount(), 6);
+    // The network, in wiring order, with the slave's address recorded again.
+    ASSERT_NE(doc.m_pDocMat, nullptr);
+    CObArray all;
+    doc.m_pDocMat->GetTousElements(all);
+    std::vector<std::string> network;
+    for (int i = 0; i < all.GetSize(); ++i) {
+        auto* e = static_cast<CAsiDataVueMat*>(all[i]);
+        network.push_back(part(e) + " " + std::to_string(e->m_nType) + " " + LPCTSTR(e->GetProfil()) + " " + LPCTSTR(e->GetAdresse()));
+    }
+    EXPECT_EQ(network, (std::vector<std::string>{"ZA-1 12  ", "ZM-1 10 M3 ", "ZC-1 6  ", "ZS-1 3 S-7.F 5", "ZR-1 11  "}));
+    EXPECT_EQ(static_cast<CAsiDataVueMat*>(all[2])->m_nNbVoies, 1000);
+    EXPECT_EQ(doc.m_pDocMat->GetNbEsclaves(), 1);
+    CTableAdresses* addresses = doc.m_pDocMat->GetTableAdresses();
+    ASSERT_NE(addresses, nullptr);
+    EXPECT_EQ(addresses->GetEtat(5), CTableAdresses::Simple);
+    EXPECT_EQ(addresses->GetNbUtilisees(), 1);
+    // The consumption part.
+    ASSERT_NE(doc.m_pDocConso, nullptr);
+    EXPECT_EQ(doc.m_pDocConso->m_nSegmentSelectionne, 1);
+    EXPECT_DOUBLE_EQ(doc.m_pDocConso->m_dFacteurVariable, 0.5);
+    EXPECT_DOUBLE_EQ(doc.m_pDocConso->m_dFacteurGlobal, 1.0);
+}
+
+// Every load moves each stored product to the head of its new group, so a group's products
+// come back in the reverse order: saved again, the file differs only by that order.
+TEST_F(GoldenProjectTest, EveryLoadReversesTheProductsOfAGroup) {
+    CAsiDoc once;
+    load(once, golden);
+    const auto reversed = save(once);
+    EXPECT_EQ(reversed.size(), golden.size());
+    EXPECT_NE(reversed, golden);
+    CAsiDoc twice;
+    load(twice, reversed);
+    EXPECT_EQ(children(twice.GetGroupe("Esclaves")), (std::vector<std::string>{"Capteur", "Vanne"}));
+    const auto again = save(twice);
+    EXPECT_TRUE(again == golden) << "loaded twice: " << firstDifference(again, golden);
+    // Put back in the file's order, the products save the file itself.
+    CGroupeDonnees* slaves = once.GetGroupe("Esclaves");
+    slaves->AjouterEnfant(slaves->m_pEnfant);
+    const auto restored = save(once);
+    EXPECT_TRUE(restored == golden) << "reordered: " << firstDifference(restored, golden);
 }
 
 }  // namespace
