@@ -227,7 +227,12 @@ LONG CAsiDocFolio::DoSelection(int* mode, const RECT* gesture, CPointArray* area
                 continue;
             RECT changed{};
             if (step == 2) {
-                FL_LstSelPutObj(m_wFolio, CibleSelection(object), &changed);
+                // A symbol is taken only when the band holds all of it: a connection
+                // point or an attribute inside the band does not bring the rest along.
+                const DWORD target = CibleSelection(object);
+                EnTete whole{};
+                if (target == object || (LireEnTete(m_wFolio, target, &whole) && QO_RcRctCntRct(&box, &whole.rect)))
+                    FL_LstSelPutObj(m_wFolio, target, &changed);
             } else if (GetSymboleProprietaire(object) == object) {
                 if (FL_LstIsObjSel(m_wFolio, object))
                     DeselectionnerObjet(object, &changed);
