@@ -75,10 +75,9 @@ BOOL CAsiDocFolio::New(RECT* work, char* title) {
 
 void CAsiDocFolio::SetSymboleAPlacer(LPCTSTR folder, LPCTSTR file, LPCTSTR symbol, LPCTSTR text) {
     CString path = folder != nullptr ? folder : "";
-    if (!path.IsEmpty() && path[path.GetLength() - 1] != '\\' && path[path.GetLength() - 1] != '/')
+    const int length = path.GetLength();
+    if (length == 0 || (path[length - 1] != '\\' && path[length - 1] != '/'))
         path += '\\';
-    else if (path.IsEmpty())
-        path = "\\";
     path += file != nullptr ? file : "";
     s_strBibliotheque = path;
     s_strSymbole = symbol != nullptr ? symbol : "";

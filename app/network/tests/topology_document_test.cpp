@@ -370,3 +370,20 @@ TEST_F(TopologyTest, PlacingNotifiesTheFrameAndLetsTheElementGo) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(TopologyTest, TheSelectedSymbolsElementsAreMarkedPlaced) {
+    CAsiData* master = Element(kTypeMaitre);
+    CAsiData* other = Element();
+    const LONG uid = Place(master, "TMAITRE", POINT{0, 0});
+    Place(other, "TESCL", POINT{5000, 0});
+    master->SetEtat(kPlace, FALSE);
+    other->SetEtat(kPlace, FALSE);
+    FL_LstSelPutObj(sheet, SymbolOf(uid), nullptr);
+    EXPECT_TRUE(document->MajRefSelection()) << "without a document frame as well";
+    EXPECT_TRUE(master->m_dwEtat & kPlace);
+    EXPECT_FALSE(other->m_dwEtat & kPlace);
+}
+
+} // namespace

@@ -265,8 +265,9 @@ protected:
     // A symbol of the sample AS-i library (whose slave turns), placed without element.
     DWORD PlaceAsi(const char* name, POINT at) {
         const std::string file = Path("asi.bib");
-        if (!std::filesystem::exists(file))
+        if (!std::filesystem::exists(file)) {
             EXPECT_TRUE(symlib_samples::writeAsiLibrary(file.c_str()));
+        }
         WORD library = BG_BibFicRst(file.c_str(), 0, nullptr);
         const DWORD symbol = FL_EdtCreSym(sheet, library, name, 0, &at);
         BG_BibDelete(&library);
