@@ -199,6 +199,32 @@ TEST_F(TopologyNames, TheMetafileFramesAndMapsTheWorkRectangle) {
     EXPECT_FALSE(std::filesystem::exists(Path("absent")));
 }
 
+// Played back, the metafile shows each cable in the colour it has on screen.
+TEST_F(TopologyNames, TheMetafilePlaysTheCablesBackInTheirColours) {
+    Activate(document.get());
+    Canvas screen;
+    Cable(0xE003, POINT{-1000, 500}, POINT{1000, 500});
+    screen.Paint(*document);
+    Cable(0xE004, POINT{-1000, -500}, POINT{1000, -500});
+    screen.Paint(*document);
+    const COLORREF yellow = EG_ColorToRGB(125), pen = EG_ColorToRGB(10);
+    const std::string file = Path("cables.emf");
+    ASSERT_EQ(Call("AsiDocExportWmf", file.c_str()), 1);
+    HENHMETAFILE metafile = GetEnhMetaFile(file.c_str());
+    ASSERT_NE(metafile, nullptr);
+    Canvas played;
+    SetMapMode(played.dc(), MM_TEXT);
+    SetViewportOrgEx(played.dc(), 0, 0, nullptr);
+    const RECT all{0, 0, Canvas::kSize, Canvas::kSize};
+    EXPECT_TRUE(PlayEnhMetaFile(played.dc(), metafile, &all));
+    DeleteEnhMetaFile(metafile);
+    const int playedYellow = played.CountInRows(-1200, 1200, yellow);
+    const int playedPen = played.CountInRows(-1200, 1200, pen);
+    EXPECT_GT(playedYellow, 0);
+    EXPECT_GT(playedPen, 0);
+    EXPECT_GT(screen.CountInRows(-1200, 1200, yellow), 0);
+}
+
 TEST_F(TopologyNames, OnlyATopologyViewWithTheFocusIsTheActiveTopology) {
     CMDIFrameWnd& frame = MainFrame();
     struct Case {
