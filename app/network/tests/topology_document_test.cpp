@@ -387,3 +387,34 @@ TEST_F(TopologyTest, TheSelectedSymbolsElementsAreMarkedPlaced) {
 }
 
 } // namespace
+
+namespace {
+
+class RefusingTopology : public CAsiDocFolio {
+public:
+    LONG ValidateSymbol(DWORD, DWORD, DWORD, DWORD, DWORD, DWORD) override { return -1; }
+};
+
+// A drop the sheet library refuses lets the element go; the link written at creation stays.
+TEST_F(TopologyTest, ARefusedDropLetsTheElementGo) {
+    RefusingTopology refusing;
+    char title[64] = {};
+    RECT work{};
+    refusing.New(&work, title);
+    refusing.SetEditCallbacks(0x100);
+    CAsiData* slave = Element();
+    CAsiDocFolio::SetSymboleAPlacer(folder.string().c_str(), kLibrary, "TESCL", "ZS-1");
+    CAsiDocFolio::SetDataAPlacer(slave);
+    WORD mode = 0;
+    ASSERT_TRUE(refusing.CreateStandardObject(0xF802, &mode, nullptr));
+    LONG result = 0;
+    EXPECT_FALSE(refusing.PushStandard(0, 0, &mode, nullptr, &result));
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(CAsiDocFolio::s_pDataAPlacer, nullptr);
+    EXPECT_FALSE(slave->m_dwEtat & kPlace);
+    EXPECT_NE(slave->m_nPositionTopo, -1);
+    EXPECT_EQ(refusing.GetDataSymbole(DWORD(slave->m_nPositionTopo)), slave);
+    refusing.DestroyStandard();
+}
+
+} // namespace
