@@ -1,0 +1,77 @@
+// Speed of the topology sheet's cable drawing: redrawing a sheet of N connection segments
+// with each segment's colour looked up in the document (DrawSegment), against the same
+// sheet drawn by the sheet library's default segment drawing.
+#include <benchmark/benchmark.h>
+
+#include "network/topology_document.h"
+
+#include <sheetset/sheetset.h>
+
+#include <afxwin.h>
+
+namespace {
+
+// N horizontal segments in rows across the work rectangle, inserted.
+void Cables(CDocFolio& document, int count) {
+    const WORD sheet = document.GetFolio();
+    for (int i = 0; i < count; ++i) {
+        const LONG x = -14000 + (i % 20) * 1400, y = -10000 + (i / 20) * 200;
+        POINT a{x, y}, b{x + 1000, y};
+        FL_EdtCrePt1Seg(sheet, 1, &a);
+        FL_EdtCrePt2Seg(sheet, &b);
+        RECT placed{};
+        int accepted = 0;
+        FL_EdtValid_New(sheet, &placed, &accepted);
+        FL_LstSelRemove(sheet, nullptr);
+    }
+}
+
+class Surface {
+public:
+    Surface() {
+        HDC screen = GetDC(nullptr);
+        dc_ = CreateCompatibleDC(screen);
+        bitmap_ = CreateCompatibleBitmap(screen, 600, 440);
+        ReleaseDC(nullptr, screen);
+        old_ = SelectObject(dc_, bitmap_);
+        SetMapMode(dc_, MM_ANISOTROPIC);
+        SetWindowExtEx(dc_, 30000, 22000, nullptr);
+        SetViewportExtEx(dc_, 600, -440, nullptr);
+        SetViewportOrgEx(dc_, 300, 220, nullptr);
+    }
+    ~Surface() {
+        SelectObject(dc_, old_);
+        DeleteObject(bitmap_);
+        DeleteDC(dc_);
+    }
+    HDC dc() const { return dc_; }
+
+private:
+    HDC dc_;
+    HBITMAP bitmap_;
+    HGDIOBJ old_;
+};
+
+template <class Document> void Redraw(benchmark::State& state) {
+    Document document;
+    char title[256] = {};
+    RECT work{};
+    document.New(&work, title);
+    Cables(document, int(state.range(0)));
+    Surface surface;
+    for (auto _ : state) {
+        RECT area = work;
+        FL_GraReDrawRect(surface.dc(), document.GetFolio(), 1, &area);
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+void BM_TopologyRedrawColoured(benchmark::State& state) { Redraw<CAsiDocFolio>(state); }
+void BM_SheetRedrawDefault(benchmark::State& state) { Redraw<CDocFolio>(state); }
+
+BENCHMARK(BM_TopologyRedrawColoured)->Arg(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SheetRedrawDefault)->Arg(2000)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
