@@ -33,9 +33,17 @@ public:
     // Called before an input's file is written and after its queries.
     void reset()
     {
+        if (!blobex::findSession(handle_)) return;
+        BLBX_RdmCloseDb(handle_);
+        forgetAnswers();
+    }
+
+    // What a previous input's queries left in the session, for targets whose databases
+    // never change: the description caches and the interface mode. The databases stay open.
+    void forgetAnswers()
+    {
         blobex::CBlbxSession* session = blobex::findSession(handle_);
         if (!session) return;
-        BLBX_RdmCloseDb(handle_);
         BLBX_SetModeInterface(handle_, 0);
         session->modelCache.reset();
         session->symbolCache.reset();

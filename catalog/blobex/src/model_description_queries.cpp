@@ -1,7 +1,9 @@
 // The model description queries: descriptions of models and accessories (tags 300, 301,
 // 302) built by CModelDescBuilder with the add-on directory, answered from the session's
 // cache when asked again; the model of a reference; the count of accessory models.
+#include <algorithm>
 #include <deque>
+#include <unordered_map>
 
 #include "blobex/blobex.h"
 #include "block_delivery.h"
@@ -184,15 +186,52 @@ short countAccessoryModels(CBlbxSession& session, const std::string& catalogueCo
         });
         return true;
     };
-    std::vector<uint16_t> list;
-    if (!accessoriesOf(model, list)) return -15;
-    // Every visit counts, also a model reached along several paths; links that go round
-    // would make the list endless, so it ends where the count's word does.
-    for (size_t next = 0; next < list.size(); ++next) {
-        if (list.size() > 0xFFFF) return AccessoryCycle;
-        accessoriesOf(list[next], list);
+    // Every visit counts, also a model reached along several paths: the count is the
+    // number of paths from the model through its accessories. Each model's list is read
+    // once and its paths counted once (a walk of every path took one engine lookup per
+    // visit, 65,535 of them before a cycle was given up). Links that go round make the
+    // paths endless and a count beyond the word cannot be answered: both end the same way.
+    struct Visit {
+        std::vector<uint16_t> accessories;
+        bool onPath = false;
+        bool counted = false;
+        uint32_t paths = 0;  // stops at beyondWord
+    };
+    constexpr uint32_t beyondWord = 0x10000;
+    std::unordered_map<uint16_t, Visit> visits;
+    if (!accessoriesOf(model, visits[model].accessories)) return -15;
+    visits[model].onPath = true;
+    // The path walked, each model with the index of its next accessory. At most one entry
+    // per model number, since a model met again on the path is a cycle.
+    std::vector<std::pair<uint16_t, size_t>> path{{model, 0}};
+    while (!path.empty()) {
+        Visit& at = visits[path.back().first];
+        if (path.back().second == at.accessories.size()) {
+            at.onPath = false;
+            at.counted = true;
+            const uint32_t paths = at.paths;
+            path.pop_back();
+            if (!path.empty()) {
+                Visit& parent = visits[path.back().first];
+                parent.paths = std::min(beyondWord, parent.paths + 1 + paths);
+            }
+            continue;
+        }
+        const uint16_t next = at.accessories[path.back().second++];
+        Visit& accessory = visits[next];
+        if (accessory.onPath) return AccessoryCycle;
+        if (accessory.counted) {
+            at.paths = std::min(beyondWord, at.paths + 1 + accessory.paths);
+            continue;
+        }
+        // A model whose record is missing uses nothing: it counts as the visit alone.
+        accessoriesOf(next, accessory.accessories);
+        accessory.onPath = true;
+        path.emplace_back(next, 0);
     }
-    if (count) *count = WORD(list.size());
+    const uint32_t paths = visits[model].paths;
+    if (paths >= beyondWord) return AccessoryCycle;
+    if (count) *count = WORD(paths);
     return 0;
 }
 

@@ -4,8 +4,13 @@
 
 #include <cstring>
 #include <filesystem>
+#include <iterator>
+#include <utility>
 
+#include "catalogue_records.h"
+#include "foundation/byte_io.h"
 #include "model_catalogue.h"
+#include "rdm/rdm.h"
 
 using namespace blobextest;
 
@@ -137,6 +142,58 @@ TEST_F(References, AccessoryModelCountsEndEvenOnCycles)
     EXPECT_EQ(BLBX_CstrGetModAcmNb(session, "ASI", "", 9, &count), -30) << "models 9 and 10 use each other";
     EXPECT_EQ(BLBX_CstrGetModAcmNb(session, "ASI", "C9", 1, &count), -7);
     EXPECT_EQ(BLBX_CstrGetModAcmNb(session, "XYZ", "", 1, &count), -6);
+}
+
+// Accessory links added to the test's copy of the sample catalogue, before the session
+// opens it: each pair is a model and one accessory model it uses.
+void addAccessories(const std::string& database, const std::vector<std::pair<uint16_t, uint16_t>>& links)
+{
+    RdmTask task{};
+    ASSERT_EQ(dt_opentask(&task), RDM_OKAY);
+    ASSERT_EQ(dt_open(database.c_str(), "x", &task), RDM_OKAY);
+    for (const auto& [model, accessory] : links) {
+        RdmAddr owner = 0, member = 0;
+        ASSERT_EQ(dt_keyfind(blobex::qbrc::ModelKey, blobex::wordKey(model).data(), &task, 0), RDM_OKAY) << model;
+        ASSERT_EQ(dt_getaddr(&owner, &task, 0), RDM_OKAY);
+        std::vector<uint8_t> link(blobex::qbrc::AccessoryLinkSize, 0);
+        foundation::storeU16(link.data(), accessory);
+        ASSERT_EQ(dt_createrec(blobex::qbrc::AccessoryLink, link.data(), &task, 0), RDM_OKAY);
+        ASSERT_EQ(dt_getaddr(&member, &task, 0), RDM_OKAY);
+        ASSERT_EQ(dt_setowneraddr(blobex::qbrc::AccessorySet, &owner, &task, 0), RDM_OKAY);
+        ASSERT_EQ(dt_setaddr(&member, &task, 0), RDM_OKAY);
+        ASSERT_EQ(dt_connect(blobex::qbrc::AccessorySet, &task, 0), RDM_OKAY);
+    }
+    dt_closeall(&task);
+    dt_closetask(&task);
+}
+
+// A model reached along several paths counts once per path; a count beyond the word and a
+// cycle away from the model asked for end as the sample's cycle does.
+TEST_F(References, AccessoryModelCountsCountEveryPath)
+{
+    BLBX_RdmCloseDb(session);
+    // 2 uses 6 and 5 already, 15 uses 16, which uses 17.
+    std::vector<std::pair<uint16_t, uint16_t>> links = {{6, 5}, {17, 16}};
+    // A ladder of 17 models, each using the next twice: 2^(n+1) - 2 paths over n steps.
+    const uint16_t ladder[] = {11, 12, 13, 14, 200, 201, 210, 211, 212, 220, 230, 240, 250, 260, 270, 280, 290};
+    for (size_t i = 0; i + 1 < std::size(ladder); ++i) {
+        links.emplace_back(ladder[i], ladder[i + 1]);
+        links.emplace_back(ladder[i], ladder[i + 1]);
+    }
+    addAccessories(install.folder("asi") + "/QBRC", links);
+    const struct {
+        uint16_t model;
+        short status;
+        WORD count;
+    } cases[] = {{2, 0, 3}, {6, 0, 1}, {212, 0, 510}, {14, 0, 16382}, {13, 0, 32766}, {12, 0, 65534},
+                 {11, -30, 0}, {15, -30, 0}, {1, 0, 3}};
+    for (const auto& c : cases) {
+        WORD count = 0;
+        EXPECT_EQ(BLBX_CstrGetModAcmNb(session, "ASI", "", c.model, &count), c.status) << c.model;
+        if (c.status == 0) {
+            EXPECT_EQ(count, c.count) << c.model;
+        }
+    }
 }
 
 TEST_F(References, SavedChoicesShowInTheNextDescriptionOnly)
