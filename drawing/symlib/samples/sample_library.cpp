@@ -1,8 +1,10 @@
-// Builds the sample library from asi_symbols.inc: each symbol's graphic is drawn in a
-// scratch drawing and packed into a very-compact block that the library takes.
+// Builds the sample libraries from their data files (asi_symbols.inc and the topology
+// symbols): each symbol's graphic is drawn in a scratch drawing and packed into a
+// very-compact block that the library takes.
 #include "sample_library.h"
 
 #include <cstdlib>
+#include <iterator>
 #include <vector>
 
 #include "sketch/sketch.h"
@@ -29,10 +31,17 @@ struct Step {
 #define POSITION(n) {Step::Position, nullptr, nullptr, n},
 #define PTC(number, x, y, code) {Step::Point, nullptr, nullptr, number, x, y, code},
 #define ATT(type, x, y, value) {Step::Attribute, type, value, x, y},
+#define ATT_AT(type, x, y, turns, style, value) {Step::Attribute, type, value, x, y, turns, style},
 #define PTC_ATT(type, x, y, value) {Step::PointAttribute, type, value, x, y},
 #define END() {Step::End},
-const Step kSteps[] = {
+const Step kAsiSteps[] = {
 #include "asi_symbols.inc"
+};
+const Step kTopologySteps[] = {
+#include "topology_symbols.inc"
+};
+const Step kTopologyExtraSteps[] = {
+#include "topology_extra_symbols.inc"
 };
 #undef TYPE
 #undef SYMBOL
@@ -42,6 +51,7 @@ const Step kSteps[] = {
 #undef POSITION
 #undef PTC
 #undef ATT
+#undef ATT_AT
 #undef PTC_ATT
 #undef END
 
@@ -57,7 +67,7 @@ bool defineType(WORD library, const Step& s) {
 
 bool addAttribute(WORD library, DWORD parent, const Step& s) {
     POINT at{s.a, s.b};
-    DWORD attribute = BG_AttCreate(library, parent, s.name, nullptr, 0, 0, &at);
+    DWORD attribute = BG_AttCreate(library, parent, s.name, nullptr, DWORD(s.d), BYTE(s.c), &at);
     if (!attribute) return false;
     BYTE kind = 0;
     BG_AttTypGetDef(library, s.name, nullptr, nullptr, &kind, nullptr, nullptr);
@@ -105,26 +115,33 @@ bool addSymbol(WORD library, const Step* steps, size_t count, size_t& i) {
     return i < count;
 }
 
-} // namespace
-
-WORD buildAsiLibrary() {
+WORD buildLibrary(const Step* steps, size_t count) {
     WORD library = BG_BibCreate();
-    const size_t count = sizeof kSteps / sizeof kSteps[0];
     bool ok = library != 0;
     for (size_t i = 0; ok && i < count; ++i) {
-        if (kSteps[i].what == Step::Type) ok = defineType(library, kSteps[i]);
-        else ok = kSteps[i].what == Step::Symbol && addSymbol(library, kSteps, count, i);
+        if (steps[i].what == Step::Type) ok = defineType(library, steps[i]);
+        else ok = steps[i].what == Step::Symbol && addSymbol(library, steps, count, i);
     }
     if (!ok && library) BG_BibDelete(&library);
     return ok ? library : 0;
 }
 
-bool writeAsiLibrary(const char* fileName) {
-    WORD library = buildAsiLibrary();
+bool writeLibrary(WORD library, const char* fileName) {
     if (!library) return false;
     bool ok = BG_BibFicSav(library, fileName, 0) == 0;
     BG_BibDelete(&library);
     return ok;
 }
+
+} // namespace
+
+WORD buildAsiLibrary() { return buildLibrary(kAsiSteps, std::size(kAsiSteps)); }
+bool writeAsiLibrary(const char* fileName) { return writeLibrary(buildAsiLibrary(), fileName); }
+
+WORD buildTopologyLibrary() { return buildLibrary(kTopologySteps, std::size(kTopologySteps)); }
+bool writeTopologyLibrary(const char* fileName) { return writeLibrary(buildTopologyLibrary(), fileName); }
+
+WORD buildTopologyExtraLibrary() { return buildLibrary(kTopologyExtraSteps, std::size(kTopologyExtraSteps)); }
+bool writeTopologyExtraLibrary(const char* fileName) { return writeLibrary(buildTopologyExtraLibrary(), fileName); }
 
 } // namespace symlib_samples
