@@ -1,36 +1,24 @@
 // The symbol index: built from a folder of symbol libraries, written to its index file
 // byte for byte, read back while the folder has not changed, rebuilt when it has or when
 // the file is not a good index, and shown in the index window.
-#include "framework_fixture.h"
+#include "symbol_fixture.h"
 
 #include <cstdlib>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <regex>
 #include <utime.h>
 
 #include "afxwin.h"
-#include "framework/network_objects.h"
-#include "sample_library.h"
 
 namespace {
 
-using Bytes = std::vector<BYTE>;
+using frameworktest::Bytes;
+using frameworktest::readBytes;
+using frameworktest::writeBytes;
 
 // 2026-02-03 04:05:06 UTC: 2026-02-02 23:05:06 in the tests' time zone (UTC-5).
 constexpr time_t kLibraryTime = 1770091506;
 constexpr const char kLibraryState[] = "1\t033/2026,23:05:06";
-
-Bytes readBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void writeBytes(const std::string& path, const Bytes& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-}
 
 void setModified(const std::string& path, time_t when) {
     utimbuf times{when, when};
@@ -61,36 +49,29 @@ BOOL readIndex(Bytes bytes, CMapStringToString* info, CMapStringToString& symbol
     return read;
 }
 
-class SymbolIndexTest : public frameworktest::FrameworkTest {
+class SymbolIndexTest : public frameworktest::SymbolFolderTest {
 protected:
     void SetUp() override {
-        FrameworkTest::SetUp();
         const char* zone = std::getenv("TZ");
         savedZone = zone ? zone : "";
         hadZone = zone != nullptr;
         setenv("TZ", "EST5", 1);
         tzset();
-        libraries = (folder / "bib").string();
-        std::filesystem::create_directories(libraries);
-        ASSERT_TRUE(symlib_samples::writeTopologyLibrary(library("TOPO.BIB").c_str()));
-        ASSERT_TRUE(symlib_samples::writeTopologyExtraLibrary(library("TOPO2.BIB").c_str()));
-        writeBytes(library("LISEZMOI.TXT"), Bytes{'n', 'o', 't', 'e', '\n'});
+        SymbolFolderTest::SetUp();
         setModified(library("TOPO.BIB"), kLibraryTime);
         setModified(library("TOPO2.BIB"), kLibraryTime);
         index = library("SYMBOLES.IDX");
     }
     void TearDown() override {
-        CBasicData::LibererIndex();
+        SymbolFolderTest::TearDown();
         if (hadZone)
             setenv("TZ", savedZone.c_str(), 1);
         else
             unsetenv("TZ");
         tzset();
-        FrameworkTest::TearDown();
     }
 
-public:   // the cases of a table reach the folder through the fixture
-    std::string library(const char* name) const { return (std::filesystem::path(libraries) / name).string(); }
+public:
     BOOL open(BOOL verify = TRUE) {
         traces.clear();
         return CBasicData::InitialiserIndex(libraries.c_str(), index.c_str(), verify);
@@ -106,7 +87,7 @@ public:   // the cases of a table reach the folder through the fixture
     }
 
     CWinApp application{"Busplan"};
-    std::string libraries, index, savedZone;
+    std::string index, savedZone;
     bool hadZone = false;
 };
 
