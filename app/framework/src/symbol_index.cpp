@@ -18,6 +18,7 @@ constexpr char kIndexSignature[] = "#idx";
 constexpr UINT kSignatureSize = 16;
 constexpr LPCTSTR kTimeFormat = "%j/%Y,%H:%M:%S";
 constexpr LPCTSTR kDefaultTemplate = "DataLib";
+constexpr UINT kReadBuckets = 8191;
 
 // The module-wide index: the folder (always ending with a backslash once opened), the
 // symbol map and the information map ("version", "createur", "date").
@@ -84,13 +85,14 @@ CString listedName(LPCTSTR indexFile) {
 
 // Reads the index file into the maps; false on a wrong signature or version, a damaged
 // file or a library name that is not a plain file name.
-bool readIndexFile(LPCTSTR indexFile, CMapStringToString& files) {
+bool readIndexFile(LPCTSTR indexFile, CMapStringToString& info, CMapStringToString& symbols,
+                   CMapStringToString& files) {
     CFile file;
     if (!file.Open(indexFile, CFile::modeRead | CFile::shareDenyWrite)) return false;
     bool read = false;
     try {
         CArchive ar(&file, CArchive::load, 4096);
-        read = CBasicData::SerialiserIndex(ar, informationMap, symbolMap, &files) && namesArePlain(*symbolMap);
+        read = CBasicData::SerialiserIndex(ar, &info, &symbols, &files) && namesArePlain(symbols);
         ar.Close();
     } catch (CException* error) {
         error->Delete();
@@ -130,14 +132,26 @@ BOOL CBasicData::InitialiserIndex(LPCTSTR folder, LPCTSTR indexFile, BOOL verify
     if (stored.Right(1) != "\\" && stored.Right(1) != "/") stored += '\\';
     // Opening the index again replaces the old maps.
     freeMaps();
+    const bool withFile = indexFile && *indexFile;
+    if (withFile && ::GetFileAttributes(indexFile) != INVALID_FILE_ATTRIBUTES) {
+        // Read into maps of many buckets, so that reading thousands of symbols stays linear;
+        // a rebuilt index keeps the class library's 17 buckets, whose order the file takes.
+        auto* symbols = new CMapStringToString(10);
+        auto* info = new CMapStringToString(10);
+        CMapStringToString files(10);
+        symbols->InitHashTable(kReadBuckets);
+        files.InitHashTable(kReadBuckets);
+        if (readIndexFile(indexFile, *info, *symbols, files) && (!verify || IndexAJour(files, stored))) {
+            symbolMap = symbols;
+            informationMap = info;
+            return TRUE;
+        }
+        delete symbols;
+        delete info;
+    }
     symbolMap = new CMapStringToString(10);
     informationMap = new CMapStringToString(10);
     CMapStringToString files(10);
-    const bool withFile = indexFile && *indexFile;
-    if (withFile && ::GetFileAttributes(indexFile) != INVALID_FILE_ATTRIBUTES) {
-        if (readIndexFile(indexFile, files) && (!verify || IndexAJour(files, stored))) return TRUE;
-        informationMap->RemoveAll();
-    }
     ConstruireIndex(stored, informationMap, symbolMap, &files);
     if (!withFile) return FALSE;
     files.SetAt(listedName(indexFile), "0");
@@ -185,7 +199,7 @@ BOOL CBasicData::IndexAJour(const CMapStringToString& files, LPCTSTR folder) {
         CString state;
         if (!files.Lookup(entry.cFileName, state))
             upToDate = false;
-        else if (state.Left(1) == "1" && state != libraryState(entry))
+        else if (!state.IsEmpty() && state[0] == '1' && state != libraryState(entry))
             upToDate = false;
         return upToDate;
     });
