@@ -212,6 +212,25 @@ TEST_F(SymbolIndexTest, RebuiltWhenTheFolderOrTheFileNoLongerFits) {
     }
 }
 
+// The index file is recorded under the name the folder lists, whatever the spelling of its
+// path, so that the next opening finds it and does not rebuild.
+TEST_F(SymbolIndexTest, IndexFileRecordedUnderItsListedName) {
+    index = library("symboles.idx");
+    ASSERT_TRUE(open());
+    EXPECT_TRUE(rebuilt());
+    ASSERT_TRUE(open());
+    EXPECT_FALSE(rebuilt());
+    index = library("SYMBOLES.idx");   // the same file, found without regard to case
+    ASSERT_TRUE(open());
+    EXPECT_FALSE(rebuilt());
+    CMapStringToString symbols, files;
+    ASSERT_TRUE(readIndex(readBytes(library("symboles.idx")), nullptr, symbols, files));
+    CString state;
+    EXPECT_TRUE(files.Lookup("symboles.idx", state));
+    EXPECT_STREQ(state, "0");
+    EXPECT_EQ(files.GetCount(), 6);
+}
+
 TEST_F(SymbolIndexTest, UncheckedOpeningKeepsAnOldIndex) {
     ASSERT_TRUE(open());
     writeBytes(library("AUTRE.TXT"), Bytes{'x'});
