@@ -54,9 +54,9 @@ template <class Visit> bool forEachEntry(LPCTSTR folder, Visit visit) {
 }
 
 // A library name read from an index file is a plain file name of the folder: one naming
-// another folder (a separator, a drive or "..") is not opened.
+// another folder (a separator, a drive, "." or "..") is not opened.
 bool isPlainFileName(const CString& name) {
-    return !name.IsEmpty() && name.FindOneOf("\\/:") < 0 && name.Find("..") < 0;
+    return !name.IsEmpty() && name.FindOneOf("\\/:") < 0 && name != "." && name != "..";
 }
 
 bool namesArePlain(const CMapStringToString& symbols) {

@@ -80,6 +80,13 @@ public:
         return std::find(traces.begin(), traces.end(),
                          "   \tConstruction de l'index des symboles dans '" + libraries + "\\'\n") != traces.end();
     }
+    // Rewrites the index file with "ASDEF" in the library `name`.
+    void nameLibrary(const char* name) {
+        CMapStringToString symbols, files;
+        ASSERT_TRUE(readIndex(readBytes(index), nullptr, symbols, files));
+        symbols["ASDEF"] = name;
+        writeBytes(index, archived([&](CArchive& ar) { CBasicData::SerialiserIndex(ar, nullptr, &symbols, &files); }));
+    }
     static CString fileOf(const char* symbol) {
         CString file;
         CBasicData::GetFichierSymbole(symbol, file);
@@ -185,13 +192,9 @@ TEST_F(SymbolIndexTest, RebuiltWhenTheFolderOrTheFileNoLongerFits) {
              writeBytes(t.index, bytes);
          }},
         {"empty", [](SymbolIndexTest& t) { writeBytes(t.index, Bytes{}); }},
-        {"a library outside the folder",
-         [](SymbolIndexTest& t) {
-             CMapStringToString symbols, files;
-             ASSERT_TRUE(readIndex(readBytes(t.index), nullptr, symbols, files));
-             symbols["ASDEF"] = "..\\TOPO.BIB";
-             writeBytes(t.index, archived([&](CArchive& ar) { CBasicData::SerialiserIndex(ar, nullptr, &symbols, &files); }));
-         }},
+        {"a library outside the folder", [](SymbolIndexTest& t) { t.nameLibrary("..\\TOPO.BIB"); }},
+        {"a library on another drive", [](SymbolIndexTest& t) { t.nameLibrary("C:TOPO.BIB"); }},
+        {"the parent folder as library", [](SymbolIndexTest& t) { t.nameLibrary(".."); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
