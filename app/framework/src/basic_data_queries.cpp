@@ -442,7 +442,7 @@ void CBasicData::AfficherDebug(CListHier* list, int parent) const {
     if (m_pChoix) m_pChoix->AfficherProprietes(list, WORD(choice));
 }
 
-// ---- graphics kept as bytes; building them from symbols comes with the symbol index ----
+// ---- graphics kept as bytes; building them from symbols is in symbol_graphics.cpp ----
 
 void CBasicData::SetGraf(char kind, BYTE* buffer, DWORD size) {
     if (kind == '4') {
@@ -473,17 +473,6 @@ BOOL CBasicData::GetGraf(char kind, BYTE*& buffer, DWORD& size) const {
     size = 0;
     return FALSE;
 }
-
-void CBasicData::InitialiserGraphismes() {}
-void CBasicData::InitialisationSymboles(const CStringArray&, const CStringArray&, const CStringArray&) {}
-BOOL CBasicData::ChargerSymbole(WORD&, LPCTSTR, LPCTSTR) { return FALSE; }
-void CBasicData::AjouterSymbole(LPVOID, WORD, LPVOID, LPVOID, LPCTSTR) {}
-WORD CBasicData::GetGraphisme(int) { return 0; }
-DWORD CBasicData::TrouverTexte(WORD, int&) { return 0; }
-DWORD CBasicData::SupprimerTexte(WORD, int&) { return 0; }
-DWORD CBasicData::LireTexte(WORD, int&, CString&) { return 0; }
-DWORD CBasicData::CreerTexte(WORD, int&, LPCTSTR, LONG, LONG, DWORD, LONG) { return 0; }
-void CBasicData::LibererIndex() {}
 
 // ---- reference lines ----
 

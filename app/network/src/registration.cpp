@@ -1,7 +1,7 @@
 // What the network model answers to the framework below it: the data objects' two
-// program-wide parameters and their release at the end. Registered when the library
-// loads, with the settings, the shared font, the localisation configurations and their
-// choice.
+// program-wide parameters, the symbol index and their release at the end. Registered
+// when the library loads, with the settings, the shared font, the localisation
+// configurations and their choice.
 #include "framework/network_objects.h"
 #include "framework/upward_services.h"
 #include "network/catalogue_info.h"
@@ -15,6 +15,13 @@ public:
     void LibererDonnees() override {
         CBasicData::LibererIndex();
         CInfoCat::Exit();
+    }
+    // The symbol index of the configuration's library folder, and its window.
+    BOOL ChargerIndexSymboles(LPCTSTR library, LPCTSTR index, LONG verify) override {
+        return CBasicData::InitialiserIndex(library, index, verify != 0);
+    }
+    BOOL AfficherIndexSymboles(LPCTSTR templateName, CFont* font) override {
+        return CBasicData::OuvrirFenetreIndex(templateName, font) != 0;
     }
     BOOL GetPath(int id, CString& rPath) override {
         if (id < -32768 || id > 32767) {

@@ -168,7 +168,7 @@ public:
                                         const CStringArray& files);
     virtual BOOL ChargerSymbole(WORD& drawing, LPCTSTR name, LPCTSTR file);
     virtual BOOL AccepterSymbole(LPCTSTR name, LPCTSTR file) { (void)name; (void)file; return TRUE; }
-    virtual void AjouterSymbole(LPVOID library, WORD drawing, LPVOID symbol, LPVOID graphic, LPCTSTR file);
+    virtual void AjouterSymbole(WORD library, WORD drawing, DWORD symbol, WORD graphic, LPCTSTR file);
     virtual void NotifierSymboles(BOOL avant) { (void)avant; }
     virtual LONG ModifierChoixCatalogue(LPARAM context);
     virtual LONG MajTailleReferences();
@@ -259,6 +259,23 @@ public:
     static UINT GetMessageMiseAJour();
     static CBasicData* CreerObjetParNom(LPCTSTR family);
     static void LibererIndex();
+    // The symbol index: symbol name -> library file of the symbol library folder, read
+    // from its index file or built from the folder's libraries (symbol_index.cpp).
+    static BOOL InitialiserIndex(LPCTSTR folder, LPCTSTR indexFile, BOOL verify);
+    static void ConstruireIndex(LPCTSTR folder, CMapStringToString* info, CMapStringToString* symbols,
+                                CMapStringToString* files);
+    static BOOL SerialiserIndex(CArchive& ar, CMapStringToString* info, CMapStringToString* symbols,
+                                CMapStringToString* files);
+    static BOOL IndexAJour(const CMapStringToString& files, LPCTSTR folder);
+    // Opens the symbol index window under `parent` (the dialog template `text`, "DataLib"
+    // when none); 0 without parent or index.
+    static LONG AfficherInfoIndex(CWnd* parent, LPCTSTR text);
+    // The index window of the template with the font; 0 without template or index.
+    static LONG OuvrirFenetreIndex(LPCTSTR templateName, CFont* font);
+    // The folder of the symbol libraries (ending with a backslash; empty before the index
+    // is opened) and the library file holding a symbol (FALSE when the index has none).
+    static CString GetDossierSymboles();
+    static BOOL GetFichierSymbole(LPCTSTR name, CString& file);
     static BOOL CopierVersPressePapiers(UINT format, const CObArray& objects);
     static int CollerDepuisPressePapiers(UINT format, CObArray& objects);
     static BOOL EcrireTableau(CArchive& ar, const CObArray& objects);

@@ -15,4 +15,8 @@ DWORD attributesOf(unsigned mode);
 // `hostPath`; false when it cannot be examined. A dangling link describes itself.
 bool describeHostFile(const std::string& hostPath, WIN32_FIND_DATA& found);
 
+// The same for the entry `name` of the open folder `folder` (a descriptor), with one
+// examination for an entry that is no link; `link` tells whether it is one.
+bool describeFolderEntry(int folder, const char* name, WIN32_FIND_DATA& found, bool& link);
+
 } // namespace kernel32

@@ -73,9 +73,8 @@ DWORD attributesOf(unsigned mode) {
     return attributes ? attributes : FILE_ATTRIBUTE_NORMAL;
 }
 
-bool describeHostFile(const std::string& hostPath, WIN32_FIND_DATA& found) {
-    struct stat info;
-    if (stat(hostPath.c_str(), &info) != 0 && lstat(hostPath.c_str(), &info) != 0) return false;
+namespace {
+void describeStat(const struct stat& info, WIN32_FIND_DATA& found) {
     found.dwFileAttributes = attributesOf(info.st_mode);
     found.ftCreationTime = fileTimeOf(info.st_ctim);
     found.ftLastAccessTime = fileTimeOf(info.st_atim);
@@ -84,6 +83,24 @@ bool describeHostFile(const std::string& hostPath, WIN32_FIND_DATA& found) {
     found.nFileSizeHigh = DWORD(size >> 32);
     found.nFileSizeLow = DWORD(size);
     found.cAlternateFileName[0] = 0;
+}
+} // namespace
+
+bool describeHostFile(const std::string& hostPath, WIN32_FIND_DATA& found) {
+    struct stat info;
+    if (stat(hostPath.c_str(), &info) != 0 && lstat(hostPath.c_str(), &info) != 0) return false;
+    describeStat(info, found);
+    return true;
+}
+
+bool describeFolderEntry(int folder, const char* name, WIN32_FIND_DATA& found, bool& link) {
+    struct stat info;
+    if (fstatat(folder, name, &info, AT_SYMLINK_NOFOLLOW) != 0) return false;
+    link = S_ISLNK(info.st_mode);
+    struct stat target;
+    // A link describes what it points to; a dangling one itself.
+    if (link && fstatat(folder, name, &target, 0) == 0) info = target;
+    describeStat(info, found);
     return true;
 }
 

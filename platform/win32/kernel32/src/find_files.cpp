@@ -73,16 +73,19 @@ HANDLE WINAPI FindFirstFile(LPCSTR pattern, LPWIN32_FIND_DATA data) {
         return INVALID_HANDLE_VALUE;
     }
     Search search;
+    search.found.reserve(64);
     while (const dirent* entry = readdir(dir)) {
         const std::string name = utf8ToAnsi(entry->d_name);
         if (name.size() >= MAX_PATH || !matchesWildcard(namePattern, name)) continue;
-        WIN32_FIND_DATA found{};
-        if (!describeHostFile(hostFolder + entry->d_name, found)) continue;  // vanished meanwhile
-        struct stat link;
-        if (lstat((hostFolder + entry->d_name).c_str(), &link) == 0 && S_ISLNK(link.st_mode))
-            found.dwFileAttributes |= FILE_ATTRIBUTE_REPARSE_POINT;
+        WIN32_FIND_DATA& found = search.found.emplace_back();
+        bool link = false;
+        // Examined relative to the open folder: no walk of the whole path for each entry.
+        if (!describeFolderEntry(dirfd(dir), entry->d_name, found, link)) {  // vanished meanwhile
+            search.found.pop_back();
+            continue;
+        }
+        if (link) found.dwFileAttributes |= FILE_ATTRIBUTE_REPARSE_POINT;
         lstrcpyn(found.cFileName, name.c_str(), MAX_PATH);
-        search.found.push_back(found);
     }
     closedir(dir);
     if (search.found.empty()) {
