@@ -60,8 +60,8 @@ bool isPlainFileName(const CString& name) {
 }
 
 bool namesArePlain(const CMapStringToString& symbols) {
+    CString symbol, library;  // kept across the walk: their buffers are reused
     for (POSITION pos = symbols.GetStartPosition(); pos;) {
-        CString symbol, library;
         symbols.GetNextAssoc(pos, symbol, library);
         if (!isPlainFileName(library)) return false;
     }

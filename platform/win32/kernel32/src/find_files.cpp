@@ -8,6 +8,7 @@
 #include <dirent.h>
 #include <mutex>
 #include <sys/stat.h>
+#include <tuple>
 #include <vector>
 
 #include <windows.h>
@@ -72,33 +73,37 @@ HANDLE WINAPI FindFirstFile(LPCSTR pattern, LPWIN32_FIND_DATA data) {
         SetLastError(errno == ENOENT || errno == ENOTDIR ? ERROR_PATH_NOT_FOUND : win32ErrorFromErrno(errno));
         return INVALID_HANDLE_VALUE;
     }
-    Search search;
-    search.found.reserve(64);
+    // The names first, sorted; then each entry examined once, straight into its place, so
+    // that a large folder costs one allocation of find data and no copies of it.
+    struct Name {
+        std::string upper, ansi, host;
+        bool operator<(const Name& other) const { return std::tie(upper, host) < std::tie(other.upper, other.host); }
+    };
+    std::vector<Name> names;
     while (const dirent* entry = readdir(dir)) {
-        const std::string name = utf8ToAnsi(entry->d_name);
+        std::string name = utf8ToAnsi(entry->d_name);
         if (name.size() >= MAX_PATH || !matchesWildcard(namePattern, name)) continue;
+        names.push_back({upperCased(name.c_str()), std::move(name), entry->d_name});
+    }
+    std::sort(names.begin(), names.end());
+    Search search;
+    search.found.reserve(names.size());
+    for (const Name& name : names) {
         WIN32_FIND_DATA& found = search.found.emplace_back();
         bool link = false;
         // Examined relative to the open folder: no walk of the whole path for each entry.
-        if (!describeFolderEntry(dirfd(dir), entry->d_name, found, link)) {  // vanished meanwhile
+        if (!describeFolderEntry(dirfd(dir), name.host.c_str(), found, link)) {  // vanished meanwhile
             search.found.pop_back();
             continue;
         }
         if (link) found.dwFileAttributes |= FILE_ATTRIBUTE_REPARSE_POINT;
-        lstrcpyn(found.cFileName, name.c_str(), MAX_PATH);
+        lstrcpyn(found.cFileName, name.ansi.c_str(), MAX_PATH);
     }
     closedir(dir);
     if (search.found.empty()) {
         SetLastError(ERROR_FILE_NOT_FOUND);
         return INVALID_HANDLE_VALUE;
     }
-    std::vector<std::pair<std::string, size_t>> order;
-    for (size_t i = 0; i < search.found.size(); ++i) order.emplace_back(upperCased(search.found[i].cFileName), i);
-    std::sort(order.begin(), order.end());
-    std::vector<WIN32_FIND_DATA> sorted;
-    sorted.reserve(order.size());
-    for (const auto& entry : order) sorted.push_back(search.found[entry.second]);
-    search.found = std::move(sorted);
     *data = search.found[0];
     search.next = 1;
 
