@@ -59,6 +59,7 @@ void MarquerPlace(CBasicData* element, int depth) {
 CAsiDocFolio::CAsiDocFolio() : m_cCouleurSegment(kCouleurCableNoir) { SetDrawCallbacks(kRoutageSegments); }
 
 CAsiDocFolio::~CAsiDocFolio() {
+    RendreSelection();
     m_mapCouleurSegments.RemoveAll();
     m_mapSymboleData.RemoveAll();
 }
@@ -335,6 +336,25 @@ BOOL CAsiDocFolio::MajRefSelection() {
         frame->MajListeInfo(&m_tabSelection);
     }
     return TRUE;
+}
+
+// The array dies with the sheet, and a frame's commands read every object of their
+// selection: each document frame of the main window lets it go.
+void CAsiDocFolio::RendreSelection() {
+    auto* main = dynamic_cast<CMDIFrameWnd*>(AfxGetMainWnd());
+    if (main == nullptr || main->m_hWndMDIClient == nullptr)
+        return;
+    int count = 0;
+    for (HWND window = ::GetWindow(main->m_hWndMDIClient, GW_CHILD); window != nullptr && count < kMaxWalk;
+         window = ::GetWindow(window, GW_HWNDNEXT), ++count) {
+        auto* frame = dynamic_cast<CSplitFrame*>(CWnd::FromHandlePermanent(window));
+        if (frame == nullptr)
+            continue;
+        CObArray& objects = frame->GetSelection()->m_aObjets;
+        for (INT_PTR i = objects.GetSize() - 1; i >= 0; --i)
+            if (objects[i] == &m_tabSelection)
+                objects.RemoveAt(i);
+    }
 }
 
 BOOL CAsiDocFolio::NotifierFrame(WPARAM code, CAsiData* element) {

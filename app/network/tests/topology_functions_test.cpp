@@ -2,6 +2,7 @@
 // and without a current topology sheet; the topology view's focus question; the metafile
 // export read back from its file.
 #include "topology_fixture.h"
+#include "topology_view.h"
 
 #include "network/topology_functions.h"
 
@@ -15,16 +16,20 @@
 
 using namespace topologytest;
 
-// The topology view is the application's: the tests' stand-in carries its class name.
-class CAsiTopoView : public CWnd {
-    DECLARE_DYNAMIC(CAsiTopoView)
-};
-IMPLEMENT_DYNAMIC(CAsiTopoView, CWnd)
+// A view made by a split frame goes with its window.
+CObject* PASCAL CAsiTopoView::CreateObject() {
+    auto* view = new CAsiTopoView;
+    view->m_bAvecSaFenetre = TRUE;
+    return view;
+}
+IMPLEMENT_RUNTIMECLASS(CAsiTopoView, CView, 0xFFFF, CAsiTopoView::CreateObject)
 
-class CVueTopoDerivee : public CAsiTopoView {
-    DECLARE_DYNAMIC(CVueTopoDerivee)
-};
-IMPLEMENT_DYNAMIC(CVueTopoDerivee, CAsiTopoView)
+CObject* PASCAL CVueTopoDerivee::CreateObject() {
+    auto* view = new CVueTopoDerivee;
+    view->m_bAvecSaFenetre = TRUE;
+    return view;
+}
+IMPLEMENT_RUNTIMECLASS(CVueTopoDerivee, CAsiTopoView, 0xFFFF, CVueTopoDerivee::CreateObject)
 
 namespace {
 
@@ -49,18 +54,6 @@ const char* const kNames[] = {"AsiFolCreate",
                               "AsiIsTopoActive",
                               "AsiSetFocusTopo",
                               "AsiTest"};
-
-template <typename... Cells> LONG Call(const char* name, Cells... cells) {
-    FARPROC function = GetAsiFolioFunctionByName(name);
-    EXPECT_NE(function, nullptr) << name;
-    if (function == nullptr)
-        return -1;
-    auto typed = reinterpret_cast<MonitorActionFn<sizeof...(Cells)>>(function);
-    return typed(MonitorCell(cells)...)->result;
-}
-
-void Activate(CDocBas* document) { reinterpret_cast<MonitorActionFn<1>>(GetDocBaseFunctionByName("DocActivate"))(
-    reinterpret_cast<MonitorCell>(document)); }
 
 class TopologyNames : public TopologyTest {
 protected:

@@ -95,6 +95,9 @@ private:
         return EngineDoSelection(mode, gesture, area);
     }
 
+    // Takes m_tabSelection back from the selections of the document frames it was handed to.
+    void RendreSelection();
+
     // The elements the frame's selection holds after MajRefSelection.
     CObArray m_tabSelection;
 };
