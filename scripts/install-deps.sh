@@ -26,6 +26,7 @@ libxslt1-dev
 python3-ezdxf
 unrtf
 libwmf-bin
+fonts-urw-base35
 libx11-dev
 libxtst-dev
 libxrender-dev
