@@ -18,20 +18,6 @@ constexpr BYTE kOutOfShiftRectangle = 64;
 // More records than a sheet holds: bounds the walks over a damaged sheet.
 constexpr int kMaxRecords = 1 << 20;
 
-struct Header {
-    RECT rect;
-    BYTE flags;
-};
-
-bool ReadHeader(WORD folio, DWORD entity, Header* out) {
-    BYTE bytes[26] = {};
-    if (FL_FolGetEntet(folio, entity, sizeof bytes, bytes) != 0)
-        return false;
-    std::memcpy(&out->rect, bytes, sizeof out->rect);
-    out->flags = bytes[24];
-    return true;
-}
-
 DWORD EntityAt(WORD folio, POINT point) {
     DWORD entity = 0;
     FL_FolLocByPnt(folio, kAny, &point, &entity);
@@ -39,6 +25,15 @@ DWORD EntityAt(WORD folio, POINT point) {
 }
 
 } // namespace
+
+bool CDocFolio::ReadEntityHeader(WORD folio, DWORD entity, EntityHeader* out) {
+    BYTE bytes[26] = {};
+    if (FL_FolGetEntet(folio, entity, sizeof bytes, bytes) != 0)
+        return false;
+    std::memcpy(&out->rect, bytes, sizeof out->rect);
+    out->flags = bytes[24];
+    return true;
+}
 
 int CDocFolio::SelectedEntityCount(int* perKind) {
     int count = 0;
@@ -89,8 +84,8 @@ BOOL CDocFolio::GetSelectionArea(CPointArray* area) {
     }
     DWORD entity = 0;
     for (int i = 0; i < count && (entity = FL_LstSelGetNxt(m_wFolio, entity)) != 0; ++i) {
-        Header header{};
-        if (ReadHeader(m_wFolio, entity, &header))
+        EntityHeader header{};
+        if (ReadEntityHeader(m_wFolio, entity, &header))
             AddRect(area, header.rect);
     }
     return TRUE;
@@ -172,8 +167,8 @@ LONG CDocFolio::DoSelection(int* selectState, const RECT* gesture, CPointArray* 
         if (!click) {
             DWORD entity = 0;
             for (int i = 0; i < kMaxRecords && (entity = FL_FolRecNxt(m_wFolio, kAny, entity)) != 0; ++i) {
-                Header header{};
-                if (ReadHeader(m_wFolio, entity, &header) && QO_RcRctCntRct(&box, &header.rect) &&
+                EntityHeader header{};
+                if (ReadEntityHeader(m_wFolio, entity, &header) && QO_RcRctCntRct(&box, &header.rect) &&
                     !(header.flags & kOutOfShiftRectangle))
                     ToggleEntity(entity, area);
             }

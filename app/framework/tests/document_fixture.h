@@ -88,22 +88,6 @@ protected:
     CWinApp application{"framework_tests"};
 };
 
-// The bytes written into a fresh archive by `write`.
-template <class Write>
-std::vector<BYTE> archiveBytes(Write write) {
-    CMemFile file;
-    {
-        CArchive ar(&file, CArchive::store);
-        write(ar);
-        ar.Close();
-    }
-    const DWORD length = file.GetLength();
-    BYTE* data = file.Detach();
-    std::vector<BYTE> bytes(data, data + length);
-    free(data);
-    return bytes;
-}
-
 // Runs `read` over an archive of the bytes.
 template <class Read>
 void readArchive(std::vector<BYTE> bytes, Read read) {

@@ -1,6 +1,7 @@
 // What the framework's tests share: a module context of the test's own with the component
 // library initialised in it, the resource library loaded as the class library's resource
-// handle, the manual clock, recorded message boxes and trace lines, and a scratch folder.
+// handle, the manual clock, recorded message boxes and trace lines, a scratch folder, and the
+// bytes an archive writes.
 #pragma once
 
 #include "afxwin.h"
@@ -90,5 +91,21 @@ protected:
     std::vector<std::string> traces;
     std::filesystem::path folder;
 };
+
+// The bytes written into a fresh archive by `write`.
+template <class Write>
+std::vector<BYTE> archiveBytes(Write write) {
+    CMemFile file;
+    {
+        CArchive ar(&file, CArchive::store);
+        write(ar);
+        ar.Close();
+    }
+    const DWORD length = file.GetLength();
+    BYTE* data = file.Detach();
+    std::vector<BYTE> bytes(data, data + length);
+    free(data);
+    return bytes;
+}
 
 } // namespace frameworktest

@@ -25,21 +25,6 @@ void setModified(const std::string& path, time_t when) {
     ASSERT_EQ(::utime(path.c_str(), &times), 0);
 }
 
-// What `write` puts into an archive.
-Bytes archived(const std::function<void(CArchive&)>& write) {
-    CMemFile file;
-    {
-        CArchive ar(&file, CArchive::store);
-        write(ar);
-        ar.Close();
-    }
-    const DWORD length = file.GetLength();
-    BYTE* data = file.Detach();
-    Bytes bytes(data, data + length);
-    free(data);
-    return bytes;
-}
-
 // Runs SerialiserIndex over the bytes; its result.
 BOOL readIndex(Bytes bytes, CMapStringToString* info, CMapStringToString& symbols, CMapStringToString& files) {
     CMemFile file(bytes.data(), UINT(bytes.size()));
@@ -85,7 +70,7 @@ public:
         CMapStringToString symbols, files;
         ASSERT_TRUE(readIndex(readBytes(index), nullptr, symbols, files));
         symbols["ASDEF"] = name;
-        writeBytes(index, archived([&](CArchive& ar) { CBasicData::SerialiserIndex(ar, nullptr, &symbols, &files); }));
+        writeBytes(index, frameworktest::archiveBytes([&](CArchive& ar) { CBasicData::SerialiserIndex(ar, nullptr, &symbols, &files); }));
     }
     static CString fileOf(const char* symbol) {
         CString file;
@@ -125,12 +110,12 @@ TEST_F(SymbolIndexTest, BuiltWrittenByteForByteAndReadBack) {
     files["TOPO2.BIB"] = kLibraryState;
     files["SYMBOLES.IDX"] = "0";
     const CString creator = CString("Busplan\t") + application.m_pszExeName;
-    const Bytes head = archived([&](CArchive& ar) {
+    const Bytes head = frameworktest::archiveBytes([&](CArchive& ar) {
         const char signature[16] = "#idx";
         ar.Write(signature, 16);
         ar << WORD(2) << creator;
     });
-    const Bytes tail = archived([&](CArchive& ar) {
+    const Bytes tail = frameworktest::archiveBytes([&](CArchive& ar) {
         ar << CString();
         symbols.Serialize(ar);
         files.Serialize(ar);
@@ -289,7 +274,7 @@ TEST_F(SymbolIndexTest, IndexWindow) {
 
 TEST(SymbolIndexArchiveTest, NothingWithoutApplicationOrMaps) {
     CMapStringToString symbols, files;
-    EXPECT_TRUE(archived([&](CArchive& ar) { EXPECT_FALSE(CBasicData::SerialiserIndex(ar, nullptr, &symbols, &files)); })
+    EXPECT_TRUE(frameworktest::archiveBytes([&](CArchive& ar) { EXPECT_FALSE(CBasicData::SerialiserIndex(ar, nullptr, &symbols, &files)); })
                     .empty());
 }
 

@@ -262,8 +262,8 @@ void CAsiDocFolio::EffacerTopologie() {
     EmptySelection(nullptr);
     DWORD symbol = 0;
     for (int n = 0; n < kMaxWalk && (symbol = FL_FolRecNxt(m_wFolio, kSymbol, symbol)) != 0; ++n) {
-        EnTete header{};
-        if (LireEnTete(m_wFolio, symbol, &header) && !(header.flags & kHorsSelection))
+        EntityHeader header{};
+        if (ReadEntityHeader(m_wFolio, symbol, &header) && !(header.flags & kHorsSelection))
             FL_LstSelPutObj(m_wFolio, symbol, nullptr);
     }
     FL_LstSelDelete(m_wFolio, 0, nullptr);
@@ -379,11 +379,3 @@ CMDIChildWnd* topology_support::ActiveChildFrame() {
     return main != nullptr ? main->MDIGetActive() : nullptr;
 }
 
-bool topology_support::LireEnTete(WORD folio, DWORD entity, EnTete* out) {
-    BYTE bytes[26] = {};
-    if (FL_FolGetEntet(folio, entity, sizeof bytes, bytes) != 0)
-        return false;
-    std::memcpy(&out->rect, bytes, sizeof out->rect);
-    out->flags = bytes[24];
-    return true;
-}

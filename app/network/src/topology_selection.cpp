@@ -221,8 +221,8 @@ LONG CAsiDocFolio::DoSelection(int* mode, const RECT* gesture, CPointArray* area
             EmptySelection(area);
         DWORD object = 0;
         for (int n = 0; n < kMaxWalk && (object = FL_FolRecNxt(m_wFolio, kAny, object)) != 0; ++n) {
-            EnTete header{};
-            if (!LireEnTete(m_wFolio, object, &header) || !QO_RcRctCntRct(&box, &header.rect) ||
+            EntityHeader header{};
+            if (!ReadEntityHeader(m_wFolio, object, &header) || !QO_RcRctCntRct(&box, &header.rect) ||
                 (header.flags & kHorsSelection))
                 continue;
             RECT changed{};
@@ -230,8 +230,8 @@ LONG CAsiDocFolio::DoSelection(int* mode, const RECT* gesture, CPointArray* area
                 // A symbol is taken only when the band holds all of it: a connection
                 // point or an attribute inside the band does not bring the rest along.
                 const DWORD target = CibleSelection(object);
-                EnTete whole{};
-                if (target == object || (LireEnTete(m_wFolio, target, &whole) && QO_RcRctCntRct(&box, &whole.rect)))
+                EntityHeader whole{};
+                if (target == object || (ReadEntityHeader(m_wFolio, target, &whole) && QO_RcRctCntRct(&box, &whole.rect)))
                     FL_LstSelPutObj(m_wFolio, target, &changed);
             } else if (GetSymboleProprietaire(object) == object) {
                 if (FL_LstIsObjSel(m_wFolio, object))

@@ -21,13 +21,6 @@ constexpr char kTypfam[] = "TYPFAM";
 constexpr int kMaxWalk = 1 << 20;
 constexpr int kMaxDepth = 64;
 
-struct EnTete {
-    RECT rect;
-    BYTE flags;
-};
-
-// The object's rectangle and flags; false when the sheet does not give them.
-bool LireEnTete(WORD folio, DWORD entity, EnTete* out);
 // The main window's active document frame, null when none.
 CMDIChildWnd* ActiveChildFrame();
 

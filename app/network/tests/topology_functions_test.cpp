@@ -142,12 +142,9 @@ TEST_F(TopologyNames, TheNamesActOnTheCurrentSheet) {
 TEST_F(TopologyNames, TheMetafileFramesAndMapsTheWorkRectangle) {
     Activate(document.get());
     Cable(0xE003, POINT{-10000, 0}, POINT{10000, 0});
-    const std::string file = Path("topologie.emf");
-    ASSERT_EQ(Call("AsiDocExportWmf", file.c_str()), 1);
-    HENHMETAFILE metafile = GetEnhMetaFile(file.c_str());
-    ASSERT_NE(metafile, nullptr);
     ENHMETAHEADER header{};
-    ASSERT_GT(GetEnhMetaFileHeader(metafile, sizeof header, &header), 0u);
+    HENHMETAFILE metafile = ExportMetafile(Path("topologie.emf"), header);
+    ASSERT_NE(metafile, nullptr);
     EXPECT_EQ(header.rclFrame.left, -75000);
     EXPECT_EQ(header.rclFrame.top, -55000);
     EXPECT_EQ(header.rclFrame.right, 75000);
@@ -201,9 +198,8 @@ TEST_F(TopologyNames, TheMetafilePlaysTheCablesBackInTheirColours) {
     Cable(0xE004, POINT{-1000, -500}, POINT{1000, -500});
     screen.Paint(*document);
     const COLORREF yellow = EG_ColorToRGB(125), pen = EG_ColorToRGB(10);
-    const std::string file = Path("cables.emf");
-    ASSERT_EQ(Call("AsiDocExportWmf", file.c_str()), 1);
-    HENHMETAFILE metafile = GetEnhMetaFile(file.c_str());
+    ENHMETAHEADER header{};
+    HENHMETAFILE metafile = ExportMetafile(Path("cables.emf"), header);
     ASSERT_NE(metafile, nullptr);
     Canvas played;
     SetMapMode(played.dc(), MM_TEXT);

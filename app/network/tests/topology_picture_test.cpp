@@ -231,12 +231,9 @@ TEST_F(TopologyPicture, ASelectionShowsOnItsSymbolOrCableAloneAndLeavesNothingBe
 // the rectangle), so the picture comes back moved by that much.
 TEST_F(TopologyPicture, TheMetafilePlaysBackLikeTheScreen) {
     const Picture screen = Shot();
-    const std::string file = Path("topologie.emf");
-    ASSERT_EQ(Call("AsiDocExportWmf", file.c_str()), 1);
-    HENHMETAFILE metafile = GetEnhMetaFile(file.c_str());
-    ASSERT_NE(metafile, nullptr);
     ENHMETAHEADER header{};
-    ASSERT_GT(GetEnhMetaFileHeader(metafile, sizeof header, &header), 0u);
+    HENHMETAFILE metafile = ExportMetafile(Path("topologie.emf"), header);
+    ASSERT_NE(metafile, nullptr);
     ASSERT_GT(header.szlMillimeters.cx, 0);
     ASSERT_GT(header.szlMillimeters.cy, 0);
 

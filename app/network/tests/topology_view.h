@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -60,6 +61,19 @@ template <typename... Cells> LONG Call(const char* name, Cells... cells) {
 inline void Activate(CDocBas* document) {
     reinterpret_cast<MonitorActionFn<1>>(GetDocBaseFunctionByName("DocActivate"))(
         reinterpret_cast<MonitorCell>(document));
+}
+
+// The current sheet exported through "AsiDocExportWmf" into the file, read back with its
+// header; null when the export or the reading failed.
+inline HENHMETAFILE ExportMetafile(const std::string& file, ENHMETAHEADER& header) {
+    if (Call("AsiDocExportWmf", file.c_str()) != 1)
+        return nullptr;
+    HENHMETAFILE metafile = GetEnhMetaFile(file.c_str());
+    if (metafile != nullptr && GetEnhMetaFileHeader(metafile, sizeof header, &header) == 0) {
+        DeleteEnhMetaFile(metafile);
+        return nullptr;
+    }
+    return metafile;
 }
 
 } // namespace topologytest

@@ -8,6 +8,8 @@
 
 #include <strings.h>
 
+#include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -36,6 +38,19 @@ public:
         if (!blobex::findSession(handle_)) return;
         BLBX_RdmCloseDb(handle_);
         forgetAnswers();
+    }
+
+    // For the targets whose input is a whole database file: the session brought back to a
+    // fresh one, then the input written as the file at `path` (within the installation).
+    // False when there is no session or the file cannot be written.
+    bool takeFile(const std::string& path, const uint8_t* data, size_t size)
+    {
+        if (!handle_) return false;
+        reset();
+        FILE* out = std::fopen(path.c_str(), "wb");
+        if (!out) return false;
+        const bool whole = std::fwrite(data, 1, size, out) == size;
+        return std::fclose(out) == 0 && whole;
     }
 
     // What a previous input's queries left in the session, for targets whose databases

@@ -50,16 +50,10 @@ void release(void*& block)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     blobexfuzz::ReusedSession& reused = blobexfuzz::ReusedSession::on(installation());
-    const BLBXSESSION session = reused.handle();
-    if (!session) return 0;
-    reused.reset();
     // Spelled as the catalogue layer names it (in lower case), so that no access searches
     // the folder for it.
-    const std::string file = installation() + "/cat/qbrc.dbd";
-    FILE* out = std::fopen(file.c_str(), "wb");
-    if (!out) return 0;
-    std::fwrite(data, 1, size, out);
-    std::fclose(out);
+    if (!reused.takeFile(installation() + "/cat/qbrc.dbd", data, size)) return 0;
+    const BLBXSESSION session = reused.handle();
 
     void* block = nullptr;
     DWORD blockSize = 0;

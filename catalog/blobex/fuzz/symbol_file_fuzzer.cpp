@@ -25,14 +25,8 @@ const std::string& installation()
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     blobexfuzz::ReusedSession& reused = blobexfuzz::ReusedSession::on(installation());
+    if (!reused.takeFile(installation() + "/asi/sym/qbrs.dbd", data, size)) return 0;
     const BLBXSESSION session = reused.handle();
-    if (!session) return 0;
-    reused.reset();
-    const std::string file = installation() + "/asi/sym/qbrs.dbd";
-    FILE* out = std::fopen(file.c_str(), "wb");
-    if (!out) return 0;
-    std::fwrite(data, 1, size, out);
-    std::fclose(out);
 
     void* block = nullptr;
     DWORD blockSize = 0;

@@ -113,6 +113,13 @@ public:
     LONG GetEditCallbacks() const { return m_nEditCallbacks; }
 
 protected:
+    // A sheet entity's rectangle and flags as the sheet library keeps them in its header.
+    struct EntityHeader {
+        RECT rect;
+        BYTE flags;
+    };
+    // False when the sheet does not give the entity's header.
+    static bool ReadEntityHeader(WORD folio, DWORD entity, EntityHeader* out);
     // Reads a sheet with its drawing from the file's position into a new sheet; only when
     // the whole read succeeded does it replace the document's sheet and drawing. The work
     // rectangle step runs before the replacement, on the new sheet.
