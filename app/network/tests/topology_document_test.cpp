@@ -103,16 +103,16 @@ TEST_F(TopologyTest, TheLibraryPathGetsOneSeparator) {
 // through its file; a segment drawn later (a copy: a new UID) takes the last tool's.
 TEST_F(TopologyTest, CablesKeepTheColoursOfTheirToolsThroughTheFile) {
     // Each cable is drawn while its tool is the current one, as on screen.
-    Canvas first;
+    SheetCanvas first;
     const DWORD flat = Cable(0xE003, POINT{-1000, 500}, POINT{1000, 500});
     first.Paint(*document);
     const DWORD black = Cable(0xE004, POINT{-1000, -500}, POINT{1000, -500});
     const COLORREF yellow = EG_ColorToRGB(125), pen = EG_ColorToRGB(10);
     ASSERT_NE(yellow, pen);
     {
-        Canvas canvas;
+        SheetCanvas canvas;
         canvas.Paint(*document);
-        EXPECT_LT(canvas.CountInRows(-1200, 1200, RGB(255, 255, 255)), Canvas::kSize * Canvas::kSize);
+        EXPECT_LT(canvas.CountInRows(-1200, 1200, RGB(255, 255, 255)), SheetCanvas::kSize * SheetCanvas::kSize);
         EXPECT_GT(canvas.CountInRows(400, 600, yellow), 100);
         EXPECT_EQ(canvas.CountInRows(400, 600, pen), 0);
         EXPECT_GT(canvas.CountInRows(-600, -400, pen), 100);
@@ -128,7 +128,7 @@ TEST_F(TopologyTest, CablesKeepTheColoursOfTheirToolsThroughTheFile) {
     CAsiDocFolio loaded;
     ASSERT_TRUE(Load(loaded, path));
     EXPECT_EQ(loaded.m_mapCouleurSegments.GetCount(), 2);
-    Canvas canvas;
+    SheetCanvas canvas;
     canvas.Paint(loaded);
     EXPECT_GT(canvas.CountInRows(400, 600, yellow), 100) << "the flat cable stays yellow";
     EXPECT_GT(canvas.CountInRows(-600, -400, pen), 100);
@@ -136,7 +136,7 @@ TEST_F(TopologyTest, CablesKeepTheColoursOfTheirToolsThroughTheFile) {
     // The copy is a segment the map does not know: it takes the colour current when it is
     // first drawn, the second tool's.
     const DWORD copy = Wire(POINT{-1000, 0}, POINT{1000, 0});
-    Canvas again;
+    SheetCanvas again;
     again.Paint(*document);
     ASSERT_TRUE(document->m_mapCouleurSegments.Lookup(FL_FolGetUID(sheet, copy), colour));
     EXPECT_EQ(colour, 10);
@@ -144,7 +144,7 @@ TEST_F(TopologyTest, CablesKeepTheColoursOfTheirToolsThroughTheFile) {
 
 TEST_F(TopologyTest, SegmentsDrawnBeforeAnyCableToolTakeTheDefaultPen) {
     const DWORD segment = Wire(POINT{-1000, 0}, POINT{1000, 0});
-    Canvas canvas;
+    SheetCanvas canvas;
     canvas.Paint(*document);
     BYTE colour = 0;
     ASSERT_TRUE(document->m_mapCouleurSegments.Lookup(FL_FolGetUID(sheet, segment), colour));
@@ -155,7 +155,7 @@ TEST_F(TopologyTest, DeletingASelectedSymbolTellsTheFrameAndUntiesIt) {
     CCadreNotant* frame = OpenChildFrame();
     CAsiData* slave = Element();
     const LONG uid = Place(slave, "TESCL", POINT{0, 0});
-    Canvas canvas;
+    SheetCanvas canvas;
     const DWORD cable = Cable(0xE003, POINT{-1000, 800}, POINT{1000, 800});
     canvas.Paint(*document);
     ASSERT_EQ(document->m_mapCouleurSegments.GetCount(), 1);

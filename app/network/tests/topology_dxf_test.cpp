@@ -106,7 +106,7 @@ TEST_F(TopologyDxf, TheSheetWrittenAsDxfPassesTheOutsideReader) {
         p.uid = Place(Element(p.type), p.symbol, p.at, p.typfam != nullptr ? p.typfam : "");
         ASSERT_NE(p.uid, -1) << p.symbol;
     }
-    Canvas canvas;
+    SheetCanvas canvas;
     Cable(0xE003, POINT{-1000, 600}, POINT{1000, 600});
     canvas.Paint(*document);
     Cable(0xE004, POINT{-1000, -600}, POINT{1000, -600});

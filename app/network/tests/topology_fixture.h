@@ -1,14 +1,16 @@
 // What the topology sheet's tests share: the sample topology library written into the
 // test's own folder, a topology sheet over the real sheet library, elements placed through
-// the AS-i symbol tool and the drop as the topology view drives them, cables, a canvas
-// mapped like a view (10 units a pixel, y upwards, the origin in the middle), and a main
-// window whose active child frame notes every "#DataMiseAJour".
+// the AS-i symbol tool and the drop as the topology view drives them, cables, the drawing
+// documents' canvas (mapped like a view) painted with a sheet, and a main window whose
+// active child frame notes every "#DataMiseAJour".
 #pragma once
 
 #include "network/asi_data.h"
 #include "network/topology_document.h"
 
 #include "framework/frame_messages.h"
+
+#include "../../drawdocs/tests/view_canvas.h"
 
 #include <sample_library.h>
 #include <sheetset/sheetset.h>
@@ -30,63 +32,25 @@ namespace topologytest {
 
 constexpr DWORD kPlace = 0x2000;
 
-class Canvas {
+// The drawing documents' canvas, painted with a document and counted by rows.
+class SheetCanvas : public Canvas {
 public:
-    static constexpr int kSize = 240;
-
-    Canvas() {
-        HDC screen = GetDC(nullptr);
-        dc_ = CreateCompatibleDC(screen);
-        bitmap_ = CreateCompatibleBitmap(screen, kSize, kSize);
-        ReleaseDC(nullptr, screen);
-        old_ = SelectObject(dc_, bitmap_);
-        RECT all{0, 0, kSize, kSize};
-        FillRect(dc_, &all, HBRUSH(GetStockObject(WHITE_BRUSH)));
-        SetMapMode(dc_, MM_ANISOTROPIC);
-        SetWindowExtEx(dc_, 10 * kSize, 10 * kSize, nullptr);
-        SetViewportExtEx(dc_, kSize, -kSize, nullptr);
-        SetViewportOrgEx(dc_, kSize / 2, kSize / 2, nullptr);
-    }
-    ~Canvas() {
-        SelectObject(dc_, old_);
-        DeleteObject(bitmap_);
-        DeleteDC(dc_);
-    }
-    Canvas(const Canvas&) = delete;
-    Canvas& operator=(const Canvas&) = delete;
-
-    HDC dc() const { return dc_; }
     void Paint(CDocBas& document) {
         RECT device{0, 0, kSize, kSize};
-        document.Paint(dc_, &device, 0);
+        document.Paint(dc(), &device, 0);
     }
     // The pixels of the rows of logical y from `low` to `high` that have the colour.
     int CountInRows(LONG low, LONG high, COLORREF colour) const {
-        std::vector<BYTE> bits(size_t(kSize) * kSize * 4);
-        BITMAPINFO info{};
-        info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-        info.bmiHeader.biWidth = kSize;
-        info.bmiHeader.biHeight = -kSize; // top row first
-        info.bmiHeader.biPlanes = 1;
-        info.bmiHeader.biBitCount = 32;
-        info.bmiHeader.biCompression = BI_RGB;
-        SelectObject(dc_, old_);
-        GetDIBits(dc_, bitmap_, 0, kSize, bits.data(), &info, DIB_RGB_COLORS);
-        SelectObject(dc_, bitmap_);
+        const std::vector<BYTE> bits = Pixels(); // the bottom row first
         int count = 0;
         for (int row = std::max(0, kSize / 2 - int(high) / 10); row <= std::min(kSize - 1, kSize / 2 - int(low) / 10); ++row)
             for (int column = 0; column < kSize; ++column) {
-                const BYTE* p = &bits[(size_t(row) * kSize + size_t(column)) * 4];
+                const BYTE* p = &bits[(size_t(kSize - 1 - row) * kSize + size_t(column)) * 4];
                 if (RGB(p[2], p[1], p[0]) == colour)
                     ++count;
             }
         return count;
     }
-
-private:
-    HDC dc_;
-    HBITMAP bitmap_;
-    HGDIOBJ old_;
 };
 
 // A child frame that notes every "#DataMiseAJour" it is sent with its code and object.

@@ -192,7 +192,7 @@ TEST_F(TopologyNames, TheMetafileFramesAndMapsTheWorkRectangle) {
 // Played back, the metafile shows each cable in the colour it has on screen.
 TEST_F(TopologyNames, TheMetafilePlaysTheCablesBackInTheirColours) {
     Activate(document.get());
-    Canvas screen;
+    SheetCanvas screen;
     Cable(0xE003, POINT{-1000, 500}, POINT{1000, 500});
     screen.Paint(*document);
     Cable(0xE004, POINT{-1000, -500}, POINT{1000, -500});
@@ -201,10 +201,10 @@ TEST_F(TopologyNames, TheMetafilePlaysTheCablesBackInTheirColours) {
     ENHMETAHEADER header{};
     HENHMETAFILE metafile = ExportMetafile(Path("cables.emf"), header);
     ASSERT_NE(metafile, nullptr);
-    Canvas played;
+    SheetCanvas played;
     SetMapMode(played.dc(), MM_TEXT);
     SetViewportOrgEx(played.dc(), 0, 0, nullptr);
-    const RECT all{0, 0, Canvas::kSize, Canvas::kSize};
+    const RECT all{0, 0, SheetCanvas::kSize, SheetCanvas::kSize};
     EXPECT_TRUE(PlayEnhMetaFile(played.dc(), metafile, &all));
     DeleteEnhMetaFile(metafile);
     const int playedYellow = played.CountInRows(-1200, 1200, yellow);

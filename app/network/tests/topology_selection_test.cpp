@@ -213,7 +213,7 @@ public:
 
 TEST_F(TopologySelection, MovesAreValidatedAndACopiedCableTakesTheCurrentColour) {
     const DWORD cable = Cable(0xE003, POINT{-1000, 500}, POINT{1000, 500});
-    Canvas canvas;
+    SheetCanvas canvas;
     canvas.Paint(*document);
     Cable(0xE004, POINT{-1000, -800}, POINT{1000, -800});
     document->ViderSelection();
@@ -261,7 +261,7 @@ TEST_F(TopologySelection, AMoveTheSheetLibraryRefusesEndsTheGesture) {
     FL_LstSelPutObj(own, symbol, nullptr);
     POINT reference{0, 0};
     refusing.BuildSelectionGhost(&reference);
-    Canvas canvas;
+    SheetCanvas canvas;
     POINT to{3000, 0};
     refusing.DrawGhostAt(canvas.dc(), &to);
     int state = 5;
