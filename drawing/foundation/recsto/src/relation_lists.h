@@ -33,7 +33,9 @@ public:
     uint8_t* arrival(Link d) const;
     // The arrival table that holds destinations of that type (a relation has one).
     WORD arrivalTable(int type) const;
-    Link next(const uint8_t* arr) const;
+    Link next(const uint8_t* arr) const {
+        return {chain_ ? int(get16(arr)) : destination_, gets32(arr + 2)};
+    }
     void setNext(uint8_t* arr, Link l) const;
     int sourceOcc(const uint8_t* arr) const { return gets32(arr + 6); }
     int sourceTypeOf(const uint8_t* arr) const { return chain_ ? source_ : get16(arr); }
@@ -58,7 +60,14 @@ private:
 class ArrivalWalk {
 public:
     ArrivalWalk(ZoneView& z, const RelationTables& t) : t_(t), tables_(t.chain() ? size_t(z.count()) + 1 : 1) {}
-    uint8_t* entry(Link d);
+    // Inline: a walk asks once per element.
+    uint8_t* entry(Link d) {
+        size_t k = t_.chain() ? size_t(d.type) : 0;
+        if (d.occ <= 0 || k >= tables_.size()) return nullptr;
+        Resolved& r = tables_[k];
+        if (!r.done) r = Resolved{true, FixedTable(t_.arrivalTable(d.type), kArrivalSize)};
+        return r.table.entry(d.occ);
+    }
 
 private:
     struct Resolved {

@@ -54,19 +54,6 @@ WORD RelationTables::arrivalTable(int type) const {
     return chain_ ? chainArrivalSegment(z_, relation_, type) : z_.type(relation_).w(kRelArrival);
 }
 
-uint8_t* ArrivalWalk::entry(Link d) {
-    size_t k = t_.chain() ? size_t(d.type) : 0;
-    if (d.occ <= 0 || k >= tables_.size()) return nullptr;
-    Resolved& r = tables_[k];
-    if (!r.done) r = Resolved{true, FixedTable(t_.arrivalTable(d.type), kArrivalSize)};
-    return r.table.entry(d.occ);
-}
-
-Link RelationTables::next(const uint8_t* arr) const {
-    if (chain_) return {get16(arr), gets32(arr + 2)};
-    return {destination_, gets32(arr + 2)};
-}
-
 void RelationTables::setNext(uint8_t* arr, Link l) const {
     if (chain_) put16(arr, uint32_t(l.occ ? l.type : 0));
     put32(arr + 2, uint32_t(l.occ));
