@@ -3,6 +3,8 @@
 // same bytes, the floor any format has), and packing and expanding very-compact blocks.
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
+
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -30,9 +32,20 @@ std::vector<BYTE> picture() {
     return bytes;
 }
 
+// Each run frees the drawing it read, the C library hands the heap's top back to the
+// system, and the next run takes every page of its zones again (a fifth of the pair's
+// time went to page faults), while the plain pair reads into a buffer it keeps. The
+// trimming is held so that both pairs read into memory already taken; the README gives
+// the figures of both ways.
+void holdHeapTrimming() {
+    static const bool held = mallopt(M_TRIM_THRESHOLD, 512 << 20) && mallopt(M_MMAP_THRESHOLD, 64 << 20);
+    (void)held;
+}
+
 // Ten object kinds in turn: segment, polyline, polygon, rectangle, arc, ellipse, text,
 // symbol (four named generic symbols), attribute text, bitmap.
 WORD everyType(int count) {
+    holdHeapTrimming();
     WORD zone = newDrawing(FALSE);
     BYTE* h = headerOf(zone);
     WORD scratch = newDrawing(FALSE);

@@ -2,6 +2,7 @@
 // rectangle unions, the header, private images of object records, and the walk of the
 // layers and their display chains.
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "objects.h"
@@ -112,13 +113,19 @@ bool objectsOfLayer(WORD zone, DWORD layer, std::vector<DWORD>& objects) {
     // object, so one walk is enough unless the chain is damaged.
     size_t objectCount = 0;
     for (int type = kSeg; type <= kBmp; ++type) objectCount += size_t(std::max(DM_RECNbr(zone, WORD(type)), 0));
-    objects.resize(std::max<size_t>({objects.capacity(), objectCount, 64}));
+    // The walk fills a scratch array rather than the vector: a vector sized to every object
+    // for each layer is zeroed each time, which on a drawing whose objects sit on one layer
+    // cost as much as the walks of the others.
+    size_t room = std::max<size_t>(objectCount, 64);
+    std::unique_ptr<DWORD[]> found(new DWORD[room]);
     int count = 0;
-    if (DM_RELAll(zone, layer, kChainLayer, int(objects.size()), &count, objects.data()) != 0) return false;
-    if (size_t(count) > objects.size()) {
-        objects.resize(size_t(count));
-        if (DM_RELAll(zone, layer, kChainLayer, count, &count, objects.data()) != 0) return false;
+    if (DM_RELAll(zone, layer, kChainLayer, int(room), &count, found.get()) != 0) return false;
+    if (size_t(count) <= room) {
+        objects.assign(found.get(), found.get() + count);
+        return true;
     }
+    objects.resize(size_t(count));
+    if (DM_RELAll(zone, layer, kChainLayer, count, &count, objects.data()) != 0) return false;
     objects.resize(size_t(std::min<size_t>(size_t(count), objects.size())));
     return true;
 }

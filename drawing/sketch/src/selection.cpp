@@ -28,9 +28,16 @@ bool unionsOf(WORD zone, BYTE* header, const std::vector<DWORD>& ids, DWORD mask
     const bool everyLayer = mask == 0xFFFFFFFF;
     BYTE image[kObjectBufferSize];
     for (DWORD id : ids) {
-        if (!readRecord(zone, id, image)) return false;
-        RECT rect = getRect(image + kHeadRect), graphic{};
-        IG_DataGraphRect(zone, header, id, image, nullptr, &graphic);
+        // An object's record is read where it lies, not copied: every drawing has this
+        // library's schema (a stream's zone is carried into it), whose record of each
+        // object type holds every field read here, and a drawing read from a file unites
+        // all its objects. Anything else a chain may name is copied as before.
+        const BYTE* record = nullptr;
+        if (isObjectType(idType(id))) record = static_cast<const BYTE*>(DM_RECAdr(zone, id));
+        else if (readRecord(zone, id, image)) record = image;
+        if (!record) return false;
+        RECT rect = getRect(record + kHeadRect), graphic{};
+        IG_DataGraphRect(zone, header, id, record, nullptr, &graphic);
         toolbelt::maximizeRect(rect, all);
         toolbelt::maximizeRect(graphic, allGraphic);
         if (everyLayer) continue;

@@ -127,6 +127,64 @@ TEST_F(LifecycleTest, EveryObjectTypeMakesTheRoundTripThroughFileMemoryAndClipbo
     EXPECT_EQ(EG_FreeSketch(fromMemory), 0);
 }
 
+TEST_F(LifecycleTest, AFileReadRebuildsTheExtentsFromEveryObjectOfEveryLayer) {
+    fill(drawing);
+    // A second layer holds a segment reaching nearly to the bottom of the range, drawn 20
+    // units wide (line type 48 + 20), so that its graphic rectangle passes the object's.
+    BYTE* h = header();
+    putU32(h + hdr::kCurrentLayer, layerId(2));
+    const POINT low[2] = {{-3, -2000000000}, {-7, -1}};
+    DWORD wide = IG_SegCreate(drawing, h, low);
+    ASSERT_NE(wide, 0u);
+    std::vector<BYTE> image = record(wide);
+    image[kLineTypeAt] = 48 + 20;
+    ASSERT_TRUE(writeRecord(drawing, wide, image.data()));
+    // The extents written are wrong on purpose: a file's are rebuilt, never taken.
+    putRect(h + hdr::kExtent, RECT{1, 1, 1, 1});
+    putRect(h + hdr::kGraphExtent, RECT{1, 1, 1, 1});
+    std::string path = tempPath("extents.skt");
+    OFSTRUCT info{};
+    HFILE out = OpenFile(path.c_str(), &info, OF_CREATE | OF_WRITE);
+    ASSERT_EQ(EG_WriteFileSketch(drawing, out), 1);
+    _lclose(out);
+    HFILE in = OpenFile(path.c_str(), &info, OF_READ);
+    WORD back = EG_ReadFileSketch(in);
+    _lclose(in);
+    ASSERT_NE(back, 0);
+
+    // Every object by type, each record copied out: what the extents must unite.
+    BYTE* b = headerOf(back);
+    RECT objects{}, graphic{};
+    int count = 0;
+    for (int type = kSeg; type <= kBmp; ++type) {
+        DWORD id = 0;
+        while (DM_RECNxt(back, WORD(type), id, &id) == 0 && id) {
+            BYTE copy[kObjectBufferSize];
+            ASSERT_TRUE(readRecord(back, id, copy));
+            RECT g{};
+            IG_DataGraphRect(back, b, id, nullptr, nullptr, &g);
+            unite(objects, getRect(copy + kHeadRect));
+            unite(graphic, g);
+            ++count;
+        }
+    }
+    EXPECT_EQ(count, 10) << "six shapes, a bitmap, a symbol, its attribute and the wide segment";
+    RECT extent = getRect(b + hdr::kExtent), graphicExtent = getRect(b + hdr::kGraphExtent);
+    auto text = [](const RECT& r) {
+        return std::to_string(r.left) + " " + std::to_string(r.top) + " " + std::to_string(r.right) + " " +
+               std::to_string(r.bottom);
+    };
+    EXPECT_EQ(text(extent), text(objects));
+    EXPECT_EQ(text(graphicExtent), text(graphic));
+    EXPECT_EQ(extent.left, -2000000000);
+    EXPECT_EQ(extent.right, 2000000000);
+    EXPECT_EQ(std::min(extent.top, extent.bottom), -2000000000);
+    EXPECT_EQ(std::min(graphicExtent.top, graphicExtent.bottom), -2000000000 - 10) << "half the wide segment's width";
+    DM_Unlock(back);
+    EXPECT_EQ(EG_FreeSketch(back), 0);
+    std::remove(path.c_str());
+}
+
 TEST_F(LifecycleTest, VertexRelationsKeepTheirFlagsThroughAReload) {
     HGLOBAL block = EG_WriteMemSketch(drawing);
     WORD back = EG_ReadMemSketch(block);

@@ -155,6 +155,15 @@ bool deviceBytes(Device& d, void* bytes, size_t n, UINT title) {
         return true;
     }
     if (d.kind != kDeviceFile) return report(title, 2002), false;
+    // A value that lies within the bytes buffered (reading) or leaves the buffer short of
+    // full (writing): most exchanges are a few bytes, and the loop below would do the same.
+    if (d.direction == kDirectionRead ? n <= size_t(d.filled - std::min(d.position, d.filled))
+                                      : n < size_t(kFileBufferSize - std::min<DWORD>(d.position, kFileBufferSize))) {
+        std::memcpy(d.direction == kDirectionRead ? p : d.data + d.position,
+                    d.direction == kDirectionRead ? d.data + d.position : p, n);
+        d.position += DWORD(n);
+        return true;
+    }
     while (n > 0) {
         // A large exchange goes straight to or from the file once the buffer is empty
         // (written out, or its bytes taken): the same bytes in the same order, without the

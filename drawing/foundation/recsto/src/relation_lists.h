@@ -24,20 +24,39 @@ public:
     int destinationType() const { return destination_; }
 
     uint8_t* departure(int sourceOcc) const;
-    Link first(const uint8_t* dep) const;
-    Link last(const uint8_t* dep) const;
-    void setFirst(uint8_t* dep, Link l) const;
-    void setLast(uint8_t* dep, Link l) const;
+    // The entries' fields, inline: list walks and links read and write them per element.
+    Link first(const uint8_t* dep) const {
+        return chain_ ? Link{get16(dep), gets32(dep + 2)} : Link{destination_, gets32(dep)};
+    }
+    Link last(const uint8_t* dep) const {
+        return chain_ ? Link{get16(dep + 6), gets32(dep + 8)} : Link{destination_, gets32(dep + 4)};
+    }
+    void setFirst(uint8_t* dep, Link l) const {
+        if (chain_) put16(dep, uint32_t(l.occ ? l.type : 0));
+        put32(chain_ ? dep + 2 : dep, uint32_t(l.occ));
+    }
+    void setLast(uint8_t* dep, Link l) const {
+        if (chain_) put16(dep + 6, uint32_t(l.occ ? l.type : 0));
+        put32(dep + (chain_ ? 8 : 4), uint32_t(l.occ));
+    }
 
     // Arrival entry of a destination; null when its table is missing or too short.
     uint8_t* arrival(Link d) const;
     // The arrival table that holds destinations of that type (a relation has one).
     WORD arrivalTable(int type) const;
-    Link next(const uint8_t* arr) const;
-    void setNext(uint8_t* arr, Link l) const;
+    Link next(const uint8_t* arr) const {
+        return {chain_ ? int(get16(arr)) : destination_, gets32(arr + 2)};
+    }
+    void setNext(uint8_t* arr, Link l) const {
+        if (chain_) put16(arr, uint32_t(l.occ ? l.type : 0));
+        put32(arr + 2, uint32_t(l.occ));
+    }
     int sourceOcc(const uint8_t* arr) const { return gets32(arr + 6); }
     int sourceTypeOf(const uint8_t* arr) const { return chain_ ? source_ : get16(arr); }
-    void setSource(uint8_t* arr, int occ) const;
+    void setSource(uint8_t* arr, int occ) const {
+        if (!chain_) put16(arr, uint32_t(source_));
+        put32(arr + 6, uint32_t(occ));
+    }
     void clearArrival(uint8_t* arr) const;
     // Upper bound of a list's length, so that a damaged list never loops for ever.
     int stepLimit() const;
@@ -58,7 +77,14 @@ private:
 class ArrivalWalk {
 public:
     ArrivalWalk(ZoneView& z, const RelationTables& t) : t_(t), tables_(t.chain() ? size_t(z.count()) + 1 : 1) {}
-    uint8_t* entry(Link d);
+    // Inline: a walk asks once per element.
+    uint8_t* entry(Link d) {
+        size_t k = t_.chain() ? size_t(d.type) : 0;
+        if (d.occ <= 0 || k >= tables_.size()) return nullptr;
+        Resolved& r = tables_[k];
+        if (!r.done) r = Resolved{true, FixedTable(t_.arrivalTable(d.type), kArrivalSize)};
+        return r.table.entry(d.occ);
+    }
 
 private:
     struct Resolved {

@@ -18,63 +18,12 @@ uint8_t* RelationTables::departure(int sourceOcc) const {
     return tableEntry(z_.type(relation_).w(kRelDeparture), sourceOcc, chain_ ? kChainDepartureSize : kRelDepartureSize);
 }
 
-Link RelationTables::first(const uint8_t* dep) const {
-    if (chain_) return {get16(dep), gets32(dep + 2)};
-    return {destination_, gets32(dep)};
-}
-
-Link RelationTables::last(const uint8_t* dep) const {
-    if (chain_) return {get16(dep + 6), gets32(dep + 8)};
-    return {destination_, gets32(dep + 4)};
-}
-
-void RelationTables::setFirst(uint8_t* dep, Link l) const {
-    if (chain_) {
-        put16(dep, uint32_t(l.occ ? l.type : 0));
-        put32(dep + 2, uint32_t(l.occ));
-    } else {
-        put32(dep, uint32_t(l.occ));
-    }
-}
-
-void RelationTables::setLast(uint8_t* dep, Link l) const {
-    if (chain_) {
-        put16(dep + 6, uint32_t(l.occ ? l.type : 0));
-        put32(dep + 8, uint32_t(l.occ));
-    } else {
-        put32(dep + 4, uint32_t(l.occ));
-    }
-}
-
 uint8_t* RelationTables::arrival(Link d) const {
     return d.occ > 0 ? tableEntry(arrivalTable(d.type), d.occ, kArrivalSize) : nullptr;
 }
 
 WORD RelationTables::arrivalTable(int type) const {
     return chain_ ? chainArrivalSegment(z_, relation_, type) : z_.type(relation_).w(kRelArrival);
-}
-
-uint8_t* ArrivalWalk::entry(Link d) {
-    size_t k = t_.chain() ? size_t(d.type) : 0;
-    if (d.occ <= 0 || k >= tables_.size()) return nullptr;
-    Resolved& r = tables_[k];
-    if (!r.done) r = Resolved{true, FixedTable(t_.arrivalTable(d.type), kArrivalSize)};
-    return r.table.entry(d.occ);
-}
-
-Link RelationTables::next(const uint8_t* arr) const {
-    if (chain_) return {get16(arr), gets32(arr + 2)};
-    return {destination_, gets32(arr + 2)};
-}
-
-void RelationTables::setNext(uint8_t* arr, Link l) const {
-    if (chain_) put16(arr, uint32_t(l.occ ? l.type : 0));
-    put32(arr + 2, uint32_t(l.occ));
-}
-
-void RelationTables::setSource(uint8_t* arr, int occ) const {
-    if (!chain_) put16(arr, uint32_t(source_));
-    put32(arr + 6, uint32_t(occ));
 }
 
 void RelationTables::clearArrival(uint8_t* arr) const {

@@ -22,6 +22,12 @@ SegmentZoneState* zone = nullptr;
 
 Segment& tableDescriptor() { return zone->table[0]; }
 
+// After the table was made, grown or deleted.
+void refreshLookup() {
+    segmentLookup = zone ? SegmentLookup{zone->table.data(), zone->used.data(), tableDescriptor().blockCount}
+                         : SegmentLookup{};
+}
+
 // The process number, asked of the system once and again in a forked child only: every
 // segment lookup compares it with the zone's owner.
 DWORD processNumber = 0;
@@ -51,6 +57,7 @@ bool ensureZone() {
     t.blockSize = kTableBlockSize;
     t.byteSize = kTableBlockSize + 1;
     zone->owner = currentProcess();
+    refreshLookup();
     return true;
 }
 
@@ -69,6 +76,7 @@ int allocateNumber() {
         t.blockCount = current + step;
         t.freeCount += step;
         t.byteSize = uint32_t(t.blockCount) * (kTableBlockSize + 1);
+        refreshLookup();
     }
     for (int i = t.firstFree; i < t.blockCount; ++i) {
         if (zone->used[size_t(i)]) continue;
@@ -92,6 +100,8 @@ void releaseNumber(int n) {
 
 } // namespace
 
+SegmentLookup segmentLookup;
+
 SizeVerdict sizeRule(bool subBlocks, int blockSize, int64_t count, int currentCount, uint32_t* bytes) {
     if (count >= kBlockCountLimit) {
         MSG_Debug("Too many blocks are requested\n");
@@ -108,13 +118,6 @@ SizeVerdict sizeRule(bool subBlocks, int blockSize, int64_t count, int currentCo
     if (total == 0) total = 1;
     if (bytes) *bytes = uint32_t(total);
     return SizeVerdict::Allowed;
-}
-
-Segment* peekSegment(WORD handle) {
-    if (!zone || (handle >> 12) != kZoneNumber) return nullptr;
-    int n = handle & 0xFFF;
-    if (n == 0 || n >= tableDescriptor().blockCount || !zone->used[size_t(n)]) return nullptr;
-    return &zone->table[size_t(n)];
 }
 
 Segment* findSegment(WORD handle, UINT title) {
@@ -325,6 +328,7 @@ void deleteAllSegmentsAtUnload() {
     }
     delete zone;
     zone = nullptr;
+    refreshLookup();
 }
 
 } // namespace recsto

@@ -51,8 +51,23 @@ SizeVerdict sizeRule(bool subBlocks, int blockSize, int64_t count, int currentCo
 // Looks a handle up, tracing under `title` why it is not a usable segment. Number 0 (the
 // table) is refused with 191. The descriptor stays valid until the segment is deleted.
 Segment* findSegment(WORD handle, UINT title);
-// The same without any trace, for readers that only ask.
-Segment* peekSegment(WORD handle);
+
+// The descriptor table and its allocation map as the quiet lookup reads them (count 0: no
+// zone yet). A record access looks several handles up, so that lookup is inline; the
+// segment zone keeps this in step whenever its table grows or goes.
+struct SegmentLookup {
+    Segment* table = nullptr;
+    const uint8_t* used = nullptr;
+    int count = 0;
+};
+extern SegmentLookup segmentLookup;
+
+// The same as findSegment without any trace, for readers that only ask.
+inline Segment* peekSegment(WORD handle) {
+    int n = handle & 0xFFF;
+    if ((handle >> 12) != kZoneNumber || n == 0 || n >= segmentLookup.count || !segmentLookup.used[n]) return nullptr;
+    return &segmentLookup.table[n];
+}
 
 // Locks the segment's memory on first use; null after a trace under 110. Every table
 // access asks, so the answer for a segment already locked stays inline.

@@ -14,17 +14,7 @@ void Type::setName(const char* n) {
     if (n) std::strncpy(reinterpret_cast<char*>(p + kName), n, kNameSize - 1);
 }
 
-bool ZoneView::openQuiet(WORD zone) {
-    Segment* s = peekSegment(zone);
-    if (!s || s->subBlocks || s->blockSize != kDescriptorSize || s->blockCount < 1 || !lockSegment(*s)) return false;
-    if (s->block(1)[kKind] != 1) return false;
-    table_ = s;
-    handle = zone;
-    return true;
-}
-
-bool ZoneView::open(WORD zone, UINT title) {
-    if (openQuiet(zone)) return true;
+bool ZoneView::refuse(UINT title) {
     report(title, 531);
     return false;
 }
@@ -34,13 +24,6 @@ uint8_t* tableEntry(WORD segment, int n, int size) { return FixedTable(segment, 
 FixedTable::FixedTable(WORD segment, int size) {
     Segment* s = peekSegment(segment);
     if (s && !s->subBlocks && s->blockSize == size && lockSegment(*s)) s_ = s;
-}
-
-Segment* occurrences(const ZoneView& z, int record) {
-    Type t = z.type(record);
-    if (!t || t.kind() != 20) return nullptr;
-    Segment* s = peekSegment(t.w(kRecOccurrences));
-    return s && s->subBlocks && lockSegment(*s) ? s : nullptr;
 }
 
 bool occurrenceExists(const ZoneView& z, int record, int n) { return occurrenceIn(occurrences(z, record), n); }

@@ -53,10 +53,19 @@ inline void clearType(Type t) {
 
 class ZoneView {
 public:
-    // Validates a zone handle (531 under `title` when it names no zone).
-    bool open(WORD zone, UINT title);
+    // Validates a zone handle (531 under `title` when it names no zone). Every export
+    // starts here, so both stay inline.
+    bool open(WORD zone, UINT title) { return openQuiet(zone) || refuse(title); }
     // Whether the handle names a zone, without trace.
-    bool openQuiet(WORD zone);
+    bool openQuiet(WORD zone) {
+        Segment* s = peekSegment(zone);
+        if (!s || s->subBlocks || s->blockSize != kDescriptorSize || s->blockCount < 1 || !lockSegment(*s) ||
+            s->block(1)[kKind] != 1)
+            return false;
+        table_ = s;
+        handle = zone;
+        return true;
+    }
 
     WORD handle = 0;
     int count() const { return table_->blockCount; }
@@ -72,6 +81,8 @@ public:
     Segment& table() const { return *table_; }
 
 private:
+    static bool refuse(UINT title);
+
     Segment* table_ = nullptr;
 };
 
@@ -93,8 +104,13 @@ private:
     Segment* s_ = nullptr;
 };
 
-// Occurrence segment of a record type; null when missing.
-Segment* occurrences(const ZoneView& z, int record);
+// Occurrence segment of a record type; null when missing. Inline: every record access asks.
+inline Segment* occurrences(const ZoneView& z, int record) {
+    Type t = z.type(record);
+    if (!t || t.kind() != 20) return nullptr;
+    Segment* s = peekSegment(t.w(kRecOccurrences));
+    return s && s->subBlocks && lockSegment(*s) ? s : nullptr;
+}
 // Whether occurrence n of the record type exists.
 bool occurrenceExists(const ZoneView& z, int record, int n);
 // The same in a type's occurrence segment already found (null: none exists).
