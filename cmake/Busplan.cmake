@@ -26,8 +26,11 @@ function(busplan_test_suite name)
   target_link_libraries(${name} PRIVATE ${ARG_LINK} GTest::gtest GTest::gmock)
   target_compile_definitions(${name} PRIVATE
     BUSPLAN_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/tests/data")
+  # Listing a suite's tests before the run takes several seconds under the address
+  # sanitizer on a busy machine; past the listing's time limit the whole suite is lost.
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 120
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
     TEST_LIST ${name}_TESTS)
   # gtest_discover_tests hands each word of its PROPERTIES on alone, which splits a list
