@@ -2,6 +2,8 @@
 // that every database file of ours holds.
 #include "storage.h"
 
+#include "sqlite_memory.h"
+
 namespace rdm {
 
 const char* const tableDefinitions[] = {
@@ -85,7 +87,7 @@ static_assert(sizeof statementTexts / sizeof statementTexts[0] == size_t(Sql::Co
 
 void configureSqliteOnce() {
     // Refused (and harmless) when something else in the process used SQLite first.
-    static const bool configured = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK;
+    static const bool configured = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK && useKeptSmallBlocks();
     (void)configured;
 }
 

@@ -39,7 +39,8 @@ constexpr const char* formatVersion = "1";
 
 // Settings of the SQLite library for the whole process, made before its first use: no
 // count of allocated memory (nobody asks for it, and keeping it takes a global lock on
-// every allocation, of which SQLite as built here makes dozens per statement).
+// every allocation, of which SQLite as built here makes dozens per statement), and small
+// blocks kept per thread for reuse (`sqlite_memory.h`).
 void configureSqliteOnce();
 
 class Connection {

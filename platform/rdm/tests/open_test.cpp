@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <fstream>
+#include <thread>
 
 #include "rdm/dictionary.h"
 #include "test_support.h"
@@ -131,6 +132,39 @@ TEST(OpenDatabase, FindsNamesWrittenWithBackslashesDriveAndOtherCase) {
         if (c == '/') c = '\\';
     Task task;
     EXPECT_EQ(dt_open(windowsName.c_str(), "x", &task), RDM_OKAY) << windowsName;
+}
+
+// SQLite's small blocks are kept per thread for reuse: a thread's tasks work and end with
+// it, and blocks its connection allocated go back from the thread that closes it.
+TEST(OpenDatabase, TasksOfThreadsThatEndBeforeOrAfterTheirDatabasesClose) {
+    TempFolder folder;
+    const std::string name = createTestDatabase(folder);
+    {
+        Task writer;
+        ASSERT_EQ(dt_open(name.c_str(), "x", &writer), RDM_OKAY);
+        for (const char* code : {"A", "B", "C"}) ASSERT_NE(writer.create(MAKER, makerRecord(code, 1)), 0u);
+    }
+    auto findAll = [&](Task& task) {
+        int found = 0;
+        for (const char* code : {"A", "B", "C", "D"})
+            found += dt_keyfind(MAKER_CODE, makerRecord(code, 0).data(), task.get(), -1) == RDM_OKAY;
+        return found;
+    };
+    Task kept;
+    int foundInThreads[2] = {};
+    std::thread closing([&] {
+        Task task;
+        if (dt_open(name.c_str(), "s", &task) == RDM_OKAY) foundInThreads[0] = findAll(task);
+    });
+    closing.join();
+    std::thread leaving([&] {
+        if (dt_open(name.c_str(), "s", &kept) == RDM_OKAY) foundInThreads[1] = findAll(kept);
+    });
+    leaving.join();
+    EXPECT_EQ(foundInThreads[0], 3) << "a task opened, used and closed within its thread";
+    EXPECT_EQ(foundInThreads[1], 3) << "a task opened and used within a thread that ended";
+    EXPECT_EQ(findAll(kept), 3) << "the same task from the main thread";
+    EXPECT_EQ(dt_closeall(kept.get()), RDM_OKAY);
 }
 
 TEST(TaskHandle, NamesNothingOnceClosedOrNeverOpened) {
