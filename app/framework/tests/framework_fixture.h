@@ -9,6 +9,8 @@
 #include "framework/trace.h"
 #include "widgetry/widgetry_state.h"
 
+#include "../../../platform/mfc/tests/archive_bytes.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -93,19 +95,6 @@ protected:
 };
 
 // The bytes written into a fresh archive by `write`.
-template <class Write>
-std::vector<BYTE> archiveBytes(Write write) {
-    CMemFile file;
-    {
-        CArchive ar(&file, CArchive::store);
-        write(ar);
-        ar.Close();
-    }
-    const DWORD length = file.GetLength();
-    BYTE* data = file.Detach();
-    std::vector<BYTE> bytes(data, data + length);
-    free(data);
-    return bytes;
-}
+using mfctest::archiveBytes;
 
 } // namespace frameworktest

@@ -9,6 +9,8 @@
 #include "network/asi_document.h"
 #include "network/data_groups.h"
 
+#include "../../../platform/mfc/tests/archive_bytes.h"
+
 namespace {
 
 CAsiDataVueMat* networkElement(WORD type, int number) {
@@ -48,17 +50,7 @@ long defautsDePage() {
 }
 
 std::vector<BYTE> enregistrer(CAsiDoc& doc) {
-    CMemFile file;
-    {
-        CArchive ar(&file, CArchive::store);
-        doc.Serialize(ar);
-        ar.Close();
-    }
-    const DWORD length = file.GetLength();
-    BYTE* data = file.Detach();
-    std::vector<BYTE> bytes(data, data + length);
-    free(data);
-    return bytes;
+    return mfctest::archiveBytes([&](CArchive& ar) { doc.Serialize(ar); });
 }
 
 void BM_SaveAsiProject(benchmark::State& state) {

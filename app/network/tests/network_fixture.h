@@ -14,21 +14,11 @@
 #include "network/network_host.h"
 #include "record_fields.h"
 
+#include "../../../platform/mfc/tests/archive_bytes.h"
+
 namespace networktest {
 
-template <class Write> std::vector<BYTE> archiveBytes(Write write) {
-    CMemFile file;
-    {
-        CArchive ar(&file, CArchive::store);
-        write(ar);
-        ar.Close();
-    }
-    const DWORD length = file.GetLength();
-    BYTE* data = file.Detach();
-    std::vector<BYTE> bytes(data, data + length);
-    free(data);
-    return bytes;
-}
+using mfctest::archiveBytes;
 
 template <class Read> void readArchive(std::vector<BYTE> bytes, Read read) {
     CMemFile file(bytes.data(), UINT(bytes.size()));

@@ -11,6 +11,8 @@
 
 #include "infoform/infoform.h"
 
+#include "../../../../platform/mfc/tests/archive_bytes.h"
+
 namespace infoformtest {
 
 struct MessageSeen {
@@ -54,17 +56,7 @@ private:
 // The bytes an object writes into a fresh archive.
 inline std::vector<BYTE> archiveBytes(const CObject* object)
 {
-    CMemFile file;
-    {
-        CArchive ar(&file, CArchive::store);
-        ar << object;
-        ar.Close();
-    }
-    const DWORD length = file.GetLength();
-    BYTE* data = file.Detach();
-    std::vector<BYTE> bytes(data, data + length);
-    free(data);
-    return bytes;
+    return mfctest::archiveBytes([&](CArchive& ar) { ar << object; });
 }
 
 // Appends a class-library archive string of `text` to `bytes`.
