@@ -167,24 +167,26 @@ bool deviceBytes(Device& d, void* bytes, size_t n, UINT title) {
     while (n > 0) {
         // A large exchange goes straight to or from the file once the buffer is empty
         // (written out, or its bytes taken): the same bytes in the same order, without the
-        // copy and with fewer system calls.
-        bool bufferEmpty = d.direction == kDirectionWrite ? d.position == 0 : d.position >= d.filled;
-        if (n >= kFileBufferSize && n <= 0x7FFFFFFF && bufferEmpty) {
-            UINT done = d.direction == kDirectionWrite
-                            ? _lwrite(HFILE(d.handle), reinterpret_cast<LPCSTR>(p), UINT(n))
-                            : _lread(HFILE(d.handle), p, UINT(n));
-            if (done != UINT(n)) {
+        // copy and with fewer system calls. Writing, the buffer is filled up first and only
+        // whole buffers go straight out, so that every write starts at a multiple of the
+        // buffer size: the file system takes aligned writes much faster than the same bytes
+        // cut at odd offsets.
+        if (d.direction == kDirectionWrite && d.position == 0 && n >= kFileBufferSize) {
+            size_t whole = std::min<size_t>(n, 0x7FFFFFFF);
+            whole -= whole % kFileBufferSize;
+            if (_lwrite(HFILE(d.handle), reinterpret_cast<LPCSTR>(p), UINT(whole)) != UINT(whole))
+                return report(2060, 1), report(title, 1), false;
+            p += whole;
+            n -= whole;
+            continue;
+        }
+        if (d.direction == kDirectionRead && n >= kFileBufferSize && n <= 0x7FFFFFFF && d.position >= d.filled) {
+            if (_lread(HFILE(d.handle), p, UINT(n)) != UINT(n)) {
                 d.position = d.filled = 0;
-                return report(2060, 1), report(title, d.direction == kDirectionWrite ? 1 : 2041), false;
+                return report(2060, 1), report(title, 2041), false;
             }
             d.position = d.filled = 0;
             return true;
-        }
-        if (d.direction == kDirectionWrite && n >= kFileBufferSize && n > kFileBufferSize - d.position) {
-            if (_lwrite(HFILE(d.handle), reinterpret_cast<LPCSTR>(d.data), d.position) != UINT(d.position))
-                return report(2060, 1), report(title, 1), false;
-            d.position = 0;
-            continue;
         }
         if (d.direction == kDirectionWrite) {
             size_t room = kFileBufferSize - d.position;

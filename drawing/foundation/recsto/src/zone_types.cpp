@@ -7,9 +7,15 @@
 namespace recsto {
 
 int typeByName(ZoneView& z, const char* name) {
-    for (int i = 1; i <= z.count(); ++i) {
-        Type t = z.type(i);
-        if (t.kind() && std::strcmp(t.name(), name) == 0) return i;
+    // Every type created asks whether its name is taken: a schema of a hundred types is
+    // built by ten thousand of these looks, so the table is locked once and walked in
+    // place, and the first letter decides before the whole name is compared.
+    Type first = z.type(1);
+    if (!first) return 0;
+    uint8_t* p = first.p;
+    for (int i = 1, n = z.count(); i <= n; ++i, p += kDescriptorSize) {
+        if (!p[kKind] || p[kName] != uint8_t(name[0])) continue;
+        if (std::strcmp(Type{p}.name(), name) == 0) return i;
     }
     return 0;
 }

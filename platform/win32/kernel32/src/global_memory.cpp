@@ -7,10 +7,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
-#include <unordered_map>
 
 #include <windows.h>
 
+#include "address_index.h"
 #include "handle_table.h"
 
 namespace kernel32 {
@@ -32,7 +32,7 @@ struct Block {
 struct GlobalHeap {
     std::mutex mutex;
     HandleTable<Block> blocks{HandleKind::GlobalMemory};
-    std::unordered_map<const void*, uint32_t> handleOfAddress;  // for GlobalHandle
+    AddressIndex handleOfAddress;  // for GlobalHandle
 };
 
 GlobalHeap& heap() {
@@ -82,7 +82,7 @@ HGLOBAL WINAPI GlobalAlloc(UINT flags, SIZE_T bytes) {
         SetLastError(ERROR_NOT_ENOUGH_MEMORY);
         return nullptr;
     }
-    if (data) h.handleOfAddress.emplace(data, handle);
+    if (data) h.handleOfAddress.set(data, handle);
     return pointerHandleOf(handle);
 }
 
@@ -209,7 +209,7 @@ HGLOBAL WINAPI GlobalReAlloc(HGLOBAL mem, SIZE_T bytes, UINT flags) {
         }
         block->size = bytes;
         block->capacity = bytes ? bytes : 1;
-        h.handleOfAddress.emplace(block->data, handle);
+        h.handleOfAddress.set(block->data, handle);
         return mem;
     }
     if (bytes > block->capacity) {
@@ -227,7 +227,7 @@ HGLOBAL WINAPI GlobalReAlloc(HGLOBAL mem, SIZE_T bytes, UINT flags) {
         }
         if (moved != block->data) {
             h.handleOfAddress.erase(block->data);
-            h.handleOfAddress.emplace(moved, handle);
+            h.handleOfAddress.set(moved, handle);
             block->data = moved;
         }
         block->capacity = bytes;
@@ -241,10 +241,10 @@ HGLOBAL WINAPI GlobalReAlloc(HGLOBAL mem, SIZE_T bytes, UINT flags) {
 HGLOBAL WINAPI GlobalHandle(LPCVOID address) {
     GlobalHeap& h = heap();
     std::lock_guard lock(h.mutex);
-    const auto found = h.handleOfAddress.find(address);
-    if (found == h.handleOfAddress.end()) {
+    const uint32_t found = h.handleOfAddress.find(address);
+    if (!found) {
         SetLastError(ERROR_INVALID_HANDLE);
         return nullptr;
     }
-    return pointerHandleOf(found->second);
+    return pointerHandleOf(found);
 }

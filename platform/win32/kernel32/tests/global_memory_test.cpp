@@ -1,6 +1,7 @@
 #include <windows.h>
 
 #include <cstring>
+#include <vector>
 #include <gtest/gtest.h>
 
 namespace {
@@ -20,6 +21,34 @@ TEST(GlobalMemory, HandlesFitIn32BitsAndKeepTheirBlock) {
         GlobalUnlock(h);
         EXPECT_EQ(GlobalFree(h), nullptr);
     }
+}
+
+// Thousands of blocks born, moved and freed in a mixed order: every live block's address
+// still leads to its handle, and an address inside a block or of no block leads nowhere.
+TEST(GlobalMemory, AddressesLeadToTheirHandlesThroughFreesAndMoves) {
+    std::vector<HGLOBAL> blocks;
+    for (int i = 0; i < 6000; ++i) blocks.push_back(GlobalAlloc(i % 2 ? GMEM_MOVEABLE : GMEM_FIXED, SIZE_T(16 + i % 200)));
+    for (size_t i = 0; i < blocks.size(); ++i) {
+        if (i % 3 == 0) {
+            ASSERT_EQ(GlobalFree(blocks[i]), nullptr);
+            blocks[i] = nullptr;
+        } else if (i % 5 == 0) {
+            ASSERT_EQ(GlobalReAlloc(blocks[i], 4096 + i, GMEM_MOVEABLE), blocks[i]);
+        }
+    }
+    for (int i = 0; i < 500; ++i) blocks.push_back(GlobalAlloc(GMEM_FIXED, 24));
+    for (HGLOBAL h : blocks) {
+        if (!h) continue;
+        auto* p = static_cast<char*>(GlobalLock(h));
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(GlobalHandle(p), h);
+        EXPECT_EQ(GlobalHandle(p + 1), nullptr) << "an address inside a block is not the block's";
+        GlobalUnlock(h);
+    }
+    int local = 0;
+    EXPECT_EQ(GlobalHandle(&local), nullptr);
+    EXPECT_EQ(GlobalHandle(nullptr), nullptr);
+    for (HGLOBAL h : blocks) EXPECT_EQ(GlobalFree(h), nullptr);
 }
 
 TEST(GlobalMemory, ZeroInitClearsNewBlocksAndGrowth) {
