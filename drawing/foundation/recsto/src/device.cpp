@@ -248,11 +248,13 @@ bool deviceClose(Device& d, bool freeBlock) {
 
 // Whether `size` bytes are left to read, so that a size read from a stream is checked
 // before anything of that size is allocated. Sizes within the buffered bytes need no
-// look at the file's end.
+// look at the file's end, nor do sizes no larger than the buffer: allocating that much
+// for a read that then comes up short costs less than the three calls that ask the file
+// (a drawing holds thousands of such blocks).
 static bool bytesLeft(Device& d, uint64_t size) {
     if (d.kind == kDeviceMemory) return size <= (d.size > d.position ? d.size - d.position : 0);
     uint64_t buffered = d.filled - d.position;
-    if (size <= buffered) return true;
+    if (size <= buffered || size <= kFileBufferSize) return true;
     HFILE f = HFILE(d.handle);
     LONG here = _llseek(f, 0, FILE_CURRENT);
     LONG end = _llseek(f, 0, FILE_END);

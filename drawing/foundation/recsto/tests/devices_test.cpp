@@ -206,3 +206,31 @@ TEST(DeviceStream, FileExchangesAcrossTheBufferKeepTheirBytesAndPosition) {
     std::remove(path.c_str());
     std::remove(cut.c_str());
 }
+
+TEST(DeviceStream, AFileBlockLongerThanTheFileIsRefusedWithoutABlock) {
+    // A block whose stored size runs past the file's end, small (read and found short) or
+    // beyond the buffer (refused before anything is allocated): no block either way, and
+    // the device can still be closed.
+    const std::string path = ::testing::TempDir() + "recsto_device_short_block.bin";
+    for (DWORD claimed : {DWORD(100), DWORD(65536), DWORD(70000), DWORD(0x7FFFFFF0)}) {
+        OFSTRUCT info{};
+        HFILE out = OpenFile(path.c_str(), &info, OF_CREATE | OF_WRITE);
+        ASSERT_NE(out, HFILE_ERROR);
+        WORD dev = DM_DevCreFil(DM_DEV_WRITE, nullptr, out);
+        DWORD mark = 0xF0F0F0F0, size = claimed;  // the mark of a block, then its size
+        char few[10] = "123456789";
+        ASSERT_EQ(DM_DevDWORD(dev, &mark) | DM_DevDWORD(dev, &size) | DM_DevValue(dev, sizeof few, few), 0);
+        ASSERT_EQ(DM_DevRemove(TRUE, &dev), 0);
+        _lclose(out);
+
+        HFILE in = OpenFile(path.c_str(), &info, OF_READ);
+        dev = DM_DevCreFil(DM_DEV_READ, nullptr, in);
+        ASSERT_NE(dev, 0);
+        HGLOBAL got = HGLOBAL(1);
+        EXPECT_NE(DM_DevMemory(dev, &got), 0) << claimed;
+        EXPECT_EQ(got, nullptr) << claimed;
+        EXPECT_EQ(DM_DevRemove(TRUE, &dev), 0);
+        _lclose(in);
+    }
+    std::remove(path.c_str());
+}

@@ -158,6 +158,8 @@ LONG WINAPI _llseek(HFILE file, LONG offset, int origin) {
         SetLastError(target < 0 ? ERROR_NEGATIVE_SEEK : ERROR_INVALID_PARAMETER);
         return HFILE_ERROR;
     }
+    // Asking where the file stands (readers do before and after each block) moves nothing.
+    if (origin == FILE_CURRENT && offset == 0) return LONG(target);
     if (lseek(fd, off_t(target), SEEK_SET) < 0) {
         SetLastError(win32ErrorFromErrno(errno));
         return HFILE_ERROR;
