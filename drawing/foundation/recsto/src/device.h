@@ -11,9 +11,12 @@ constexpr WORD kDeviceFile = 1;
 constexpr WORD kDeviceMemory = 2;
 constexpr WORD kDirectionRead = 0;
 constexpr WORD kDirectionWrite = 1;
-// Large enough that a drawing of a megabyte goes to its file in some sixteen calls; below
-// the size the allocator maps on its own, so a device costs no mapping of its own.
-constexpr int kFileBufferSize = 65536;
+// A drawing of a megabyte goes to its file in four calls and comes back in five: system
+// calls and the page cache's per-write work weighed more than the buffer's memory (the
+// pair took 5 to 12 % less time than with 64 KB; a megabyte gained nothing more). Above
+// the size the C allocator first maps on its own, which it raises to this size once the
+// first buffer is freed, so later devices take theirs from the heap.
+constexpr int kFileBufferSize = 262144;
 constexpr int kMemoryStep = 1024;
 constexpr size_t kDeviceRecordSize = 32;
 

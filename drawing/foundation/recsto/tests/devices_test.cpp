@@ -154,9 +154,11 @@ TEST(DeviceClipboard, StreamsRoundTripThroughTheClipboard) {
 }
 
 TEST(DeviceStream, FileExchangesAcrossTheBufferKeepTheirBytesAndPosition) {
-    // Sizes below, at and above the file buffer (64 KB), starting at and off its
+    // Sizes below, at and above the file buffer (256 KB), starting at and off its
     // boundaries; a large one that does not fit in what is left of a filled buffer.
-    const std::vector<size_t> sizes = {3, 150000, 5, 65536, 70000, 1, 65535, 131072, 8192, 100, 65536, 65437, 70000};
+    const std::vector<size_t> sizes = {3,      150000, 5,      65536,  70000,  1,      65535,  131072, 8192,
+                                       100,    65536,  65437,  70000,  262144, 262143, 1,      262145, 600000,
+                                       262144, 524288, 200000, 262144, 7};
     std::vector<std::vector<char>> blocks;
     for (size_t i = 0; i < sizes.size(); ++i) {
         std::vector<char> b(sizes[i]);
@@ -212,7 +214,7 @@ TEST(DeviceStream, AFileBlockLongerThanTheFileIsRefusedWithoutABlock) {
     // beyond the buffer (refused before anything is allocated): no block either way, and
     // the device can still be closed.
     const std::string path = ::testing::TempDir() + "recsto_device_short_block.bin";
-    for (DWORD claimed : {DWORD(100), DWORD(65536), DWORD(70000), DWORD(0x7FFFFFF0)}) {
+    for (DWORD claimed : {DWORD(100), DWORD(262144), DWORD(300000), DWORD(0x7FFFFFF0)}) {
         OFSTRUCT info{};
         HFILE out = OpenFile(path.c_str(), &info, OF_CREATE | OF_WRITE);
         ASSERT_NE(out, HFILE_ERROR);
