@@ -1,6 +1,9 @@
 // Defining a zone's schema: finding free indices and names, creating types of each kind
 // with their tables and list links, deleting them with what depends on them, and packing
 // the type table.
+#include <algorithm>
+#include <cstring>
+
 #include "recsto/recsto.h"
 #include "zone.h"
 
@@ -9,13 +12,23 @@ namespace recsto {
 int typeByName(ZoneView& z, const char* name) {
     // Every type created asks whether its name is taken: a schema of a hundred types is
     // built by ten thousand of these looks, so the table is locked once and walked in
-    // place, and the first letter decides before the whole name is compared.
+    // place, and the first eight bytes of each name (or fewer, up to the sought name's
+    // end) are compared as one word before the whole name is.
     Type first = z.type(1);
     if (!first) return 0;
+    const size_t head = std::min<size_t>(std::strlen(name) + 1, 8);
+    uint64_t wanted = 0;
+    std::memcpy(&wanted, name, head);
+    uint8_t maskBytes[8] = {};
+    std::memset(maskBytes, 0xFF, head);
+    uint64_t mask = 0;
+    std::memcpy(&mask, maskBytes, 8);
     uint8_t* p = first.p;
     for (int i = 1, n = z.count(); i <= n; ++i, p += kDescriptorSize) {
-        if (!p[kKind] || p[kName] != uint8_t(name[0])) continue;
-        if (std::strcmp(Type{p}.name(), name) == 0) return i;
+        if (!p[kKind]) continue;
+        uint64_t known = 0;
+        std::memcpy(&known, p + kName, 8);
+        if (((known ^ wanted) & mask) == 0 && std::strcmp(Type{p}.name(), name) == 0) return i;
     }
     return 0;
 }

@@ -1,5 +1,6 @@
 // Data zones: type tables, records, keys, fields, relations and chains.
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "zone_fixture.h"
@@ -26,6 +27,15 @@ TEST(ZoneTypes, IndicesNamesAndRefusals) {
     EXPECT_EQ(DM_TypN_I(zone, "f2"), 7);
     EXPECT_EQ(DM_TypN_I(zone, "ZDM"), 1);
     EXPECT_EQ(DM_TypN_I(zone, "none"), 0);
+    // Names that share their first bytes, shorter, as long as and longer than one word.
+    EXPECT_EQ(DM_TypCre(zone, 10, DM_KIND_RECORD, "abcdefgh", 4, 0, 0), 0);
+    EXPECT_EQ(DM_TypCre(zone, 11, DM_KIND_RECORD, "abcdefghX", 4, 0, 0), 0);
+    EXPECT_EQ(DM_TypCre(zone, 12, DM_KIND_RECORD, "abcdefg", 4, 0, 0), 0);
+    const std::pair<const char*, int> lookups[] = {
+        {"abcdefgh", 10}, {"abcdefghX", 11}, {"abcdefg", 12}, {"abcdefghY", 0}, {"abcdef", 0}, {"a", 0},
+        {"", 0}, {"abcdefghijklmnopqrs", 8}, {"abcdefghijklmnopqrst", 0}, {"f", 0}, {"f22", 0},
+    };
+    for (const auto& [name, index] : lookups) EXPECT_EQ(DM_TypN_I(zone, name), index) << '"' << name << '"';
     int kind = -1, next = -1;
     char name[20];
     EXPECT_EQ(DM_TypGnr(zone, 0, &kind, name, &next), 0);
