@@ -69,10 +69,11 @@ private:
         return size_t(bits >> 32) & mask();
     }
 
+    // The larger table is made before anything moves: when it cannot be had, the index
+    // stays as it was.
     void grow() {
-        std::vector<Slot> old;
+        std::vector<Slot> old(slots_.empty() ? 64 : slots_.size() * 2);
         old.swap(slots_);
-        slots_.assign(old.empty() ? 64 : old.size() * 2, Slot{});
         count_ = 0;
         for (const Slot& s : old)
             if (s.address) set(s.address, s.handle);
