@@ -4,6 +4,8 @@
 
 #include "drawdocs/title_block.h"
 
+#include "../../../platform/mfc/tests/archive_bytes.h"
+
 #include <algorithm>
 #include <cstring>
 #include <memory>
@@ -19,17 +21,7 @@ using minitest::CDonneeTest;
 using minitest::MiniTest;
 
 std::vector<BYTE> Store(CObject* object) {
-    CMemFile file;
-    {
-        CArchive ar(&file, CArchive::store);
-        ar.WriteObject(object);
-        ar.Close();
-    }
-    const UINT size = UINT(file.GetLength());
-    BYTE* bytes = file.Detach();
-    std::vector<BYTE> out(bytes, bytes + size);
-    free(bytes);
-    return out;
+    return mfctest::archiveBytes([&](CArchive& ar) { ar.WriteObject(object); });
 }
 
 // Reads one object back; null when the archive refused the bytes.
