@@ -121,10 +121,19 @@ int IG_TxtGetPoints(LPCSTR text, const TextPlacement& t, POINT* baseline, POINT*
     return 0;
 }
 
+bool textHeightInRange(LONG height) {
+    double smallestDivisor = kFaces[1].heightDivisor;
+    for (const Face& face : kFaces) smallestDivisor = std::min(smallestDivisor, face.heightDivisor);
+    return std::fabs(double(height)) / smallestDivisor <= 2147483647.0;
+}
+
 HFONT IG_TxtCreTTfont(short angle, DWORD style, LONG height, float expansion) {
     int font = textFont(style);
     if (font == 0) return report(3550, 3551), nullptr;
     if (font > 5) return report(3550, 3552), nullptr;
+    // The font is asked for minus the scaled height: a height out of range would saturate
+    // and its negation overflow.
+    if (!textHeightInRange(height)) return report(3550, 1), nullptr;
     const Face& face = kFaces[font];
     LONG scaled = clampLong(height / face.heightDivisor);
     LONG width = clampLong(expansion / face.widthDivisor * scaled);

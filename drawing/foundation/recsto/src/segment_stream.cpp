@@ -6,6 +6,17 @@
 
 namespace recsto {
 
+namespace {
+
+int32_t freeBlocksInMap(const Segment& s) {
+    const uint8_t* map = s.map();
+    int32_t free = 0;
+    for (int32_t i = 0; i < s.blockCount; ++i) free += map[i] == 0;
+    return free;
+}
+
+} // namespace
+
 bool writeSegmentStream(Device& d, WORD segment) {
     Segment* s = findSegment(segment, 350);
     if (!s || !lockSegment(*s)) return report(350, 101, int(kZoneNumber)), false;
@@ -37,6 +48,10 @@ WORD readSegmentStream(Device& d) {
     if (ok && sub) {
         int32_t freeCount = 0;
         ok = devINT(d, freeCount) && deviceBytes(d, s->map(), size_t(count));
+        // The count is only a summary of the map: allocation trusts it to know whether a
+        // free block exists and deletion adds to it, so a count that disagrees with the
+        // map (or would overflow on the next deletion) makes the segment unusable.
+        ok = ok && freeCount == freeBlocksInMap(*s);
         s->freeCount = freeCount;
         s->firstFree = 0;
     }

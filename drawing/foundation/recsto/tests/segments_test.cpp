@@ -111,3 +111,53 @@ TEST(SegmentStream, FileRoundTripKeepsBlocksMapAndStopsAfterTheData) {
     SG_DeleteSeg(seg);
     SG_DeleteSeg(back);
 }
+
+// The free count stored after a sub-block segment's blocks must agree with its allocation
+// map: a count taken as read would overflow on the next deletion (0x7FFFFFFF) or make the
+// next allocation fail instead of growing the segment (a count above the free slots).
+TEST(SegmentStream, FreeCountThatDisagreesWithTheMapFailsTheRead) {
+    const std::string path = std::string(getenv("BUSPLAN_WINDIR")) + "/free_count.bin";
+    WORD seg = SG_CreateSeg(TRUE, 3, 4);
+    int allocated = 0;
+    SG_ForSegBlk(seg, 3, &allocated, nullptr);
+    HFILE f = _lcreat(path.c_str(), 0);
+    ASSERT_NE(f, HFILE_ERROR);
+    ASSERT_EQ(SG_FicEcrSeg(f, 0, seg), 0);
+    _lclose(f);
+    SG_DeleteSeg(seg);
+
+    // The device's signature (16 bytes) and format (4), then the segment: block count (4),
+    // kind (3), four blocks of 3 bytes, the free count (three of four blocks are free).
+    const long freeCountAt = 16 + 4 + 4 + 3 + 4 * 3;
+    {
+        FILE* raw = std::fopen(path.c_str(), "rb");
+        ASSERT_NE(raw, nullptr);
+        uint8_t written[4] = {};
+        std::fseek(raw, freeCountAt, SEEK_SET);
+        ASSERT_EQ(std::fread(written, 1, 4, raw), 4u);
+        std::fclose(raw);
+        ASSERT_EQ(written[0] | written[1] << 8 | written[2] << 16 | written[3] << 24, 3);
+    }
+    struct Case { int32_t freeCount; bool accepted; };
+    const Case cases[] = {{3, true}, {0x7FFFFFFF, false}, {4, false}, {2, false}, {-1, false},
+                          {int32_t(0x80000000u), false}};
+    for (const Case& c : cases) {
+        FILE* raw = std::fopen(path.c_str(), "r+b");
+        ASSERT_NE(raw, nullptr);
+        std::fseek(raw, freeCountAt, SEEK_SET);
+        const uint8_t le[4] = {uint8_t(c.freeCount), uint8_t(c.freeCount >> 8), uint8_t(c.freeCount >> 16),
+                               uint8_t(uint32_t(c.freeCount) >> 24)};
+        std::fwrite(le, 1, 4, raw);
+        std::fclose(raw);
+        f = _lopen(path.c_str(), OF_READ);
+        WORD back = SG_FicLirSeg(f);
+        _lclose(f);
+        EXPECT_EQ(back != 0, c.accepted) << "free count " << c.freeCount;
+        if (!back) continue;
+        // An accepted segment keeps allocating and freeing sensibly.
+        int block = 0;
+        EXPECT_EQ(SG_CreSegBlk(back, &block, nullptr), 0);
+        EXPECT_EQ(block, 1);
+        SG_DeleteSeg(back);
+    }
+}
