@@ -120,8 +120,11 @@ int IG_DataObjDuplic(WORD sourceZone, BYTE* sourceHeader, DWORD id, const EgTran
     }
     DWORD copy = 0;
     if (IG_DataObjCreate(targetZone, targetHeader, type, nullptr, &copy) != 0) return report(1745, 1);
-    if (kCopyTable[type - kSeg](sourceZone, sourceHeader, id, transform, targetZone, targetHeader, copy) != 0)
+    if (kCopyTable[type - kSeg](sourceZone, sourceHeader, id, transform, targetZone, targetHeader, copy) != 0) {
+        // The refused copy leaves no empty object of its type behind in the target.
+        IG_DataObjDelete(targetZone, targetHeader, copy, FALSE, nullptr);
         return report(1745, 1);
+    }
     if (select && IG_ListSelPutObj(targetZone, targetHeader, copy, nullptr) != 0) return report(1745, 1);
     if (!readRecord(targetZone, copy, image)) return report(1745, 1);
     growExtents(targetZone, targetHeader, copy, image);

@@ -115,6 +115,11 @@ int IG_TxtCopy(WORD sourceZone, BYTE* sourceHeader, DWORD sourceId, const EgTran
     BYTE image[kObjectBufferSize];
     if (idType(sourceId) != kTxt || idType(targetId) != kTxt || !readRecord(targetZone, targetId, image))
         return report(3510, 1);
+    // A pasted drawing is outside data: a text whose height no font can take is refused
+    // before the target keeps anything of it.
+    BYTE source[kObjectBufferSize];
+    if (!readRecord(sourceZone, sourceId, source) || !textHeightInRange(getI32(source + kTxtHeight)))
+        return report(3510, 1);
     if (WORD old = getU16(image + kTxtAtom)) ST_ModStrTab(stringTable(targetHeader), old, -1);
     if (!copyRecordBody(sourceZone, sourceId, targetZone, targetId, image, kTxtRecordSize)) return report(3510, 1);
     std::string text = textString(sourceHeader, getU16(image + kTxtAtom));

@@ -48,6 +48,9 @@ int IG_TxtDimTTtext(LPCSTR text, const TextPlacement& t, RECT* box, LONG* width,
 int IG_TxtGetRect(LPCSTR text, const TextPlacement& t, RECT* box);
 int IG_TxtUpdateRct(LPCSTR text, BYTE* record);
 HFONT IG_TxtCreTTfont(short angle, DWORD style, LONG height, float expansion);
+// Whether every TrueType face can make a font of a text this high (up or down): the height
+// divided by the face's divisor, which is below 1 for some faces, must stay a LONG.
+bool textHeightInRange(LONG height);
 
 // Drawing on a DC inside a drawing pass.
 int IG_TxtDrawSktc(HDC dc, const BYTE* header, LPCSTR text, const TextPlacement& t, BOOL ghost, BOOL selected,

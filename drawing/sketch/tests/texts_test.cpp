@@ -263,3 +263,39 @@ TEST_F(TextPaintTest, TrueTypeTextsAreMeasuredAndDrawn) {
     EXPECT_NE(traces.find("avec police Sketch impossible"), std::string::npos);
     EXPECT_NE(traces.find("TRUE TYPE inconnu"), std::string::npos);
 }
+
+// A TrueType text is drawn with a font of minus its height over the face's divisor (0.6 at
+// the smallest): heights beyond what that can hold come only from outside data (a pasted or
+// read drawing) and are refused, where negating them used to overflow.
+TEST_F(DrawingTest, PastedTextHeightMustFitAFont) {
+    const DWORD arial = (2u << 20) | kTxtExplicitSize;
+    struct Case { LONG height; bool pasted; };
+    const Case cases[] = {{40, true},          {-40, true},          {1288490188, true}, {-1288490188, true},
+                          {1288490189, false}, {-1288490189, false}, {LONG(0x7FFFFFFF), false},
+                          {LONG(-2147483647 - 1), false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.height);
+        EXPECT_EQ(textHeightInRange(c.height), c.pasted);
+        WORD source = newDrawing(FALSE);
+        POINT at{100, 100};
+        DWORD text = IG_TxtCreate(source, headerOf(source), "Hello", &at, &arial, 0, 0, 0.75f, 40);
+        ASSERT_NE(text, 0u);
+        BYTE image[kObjectBufferSize];
+        ASSERT_TRUE(readRecord(source, text, image));
+        putU32(image + kTxtHeight, uint32_t(c.height));
+        ASSERT_TRUE(writeRecord(source, text, image));
+
+        WORD target = newDrawing(FALSE);
+        int appended = IG_DataAppend(source, headerOf(source), 0xFFFFFFFF, FALSE, FALSE, nullptr, target,
+                                     headerOf(target), FALSE, FALSE);
+        EXPECT_EQ(appended == 0, c.pasted);
+        DWORD copy = 0;
+        DM_RECNxt(target, kTxt, 0, &copy);
+        EXPECT_EQ(copy != 0, c.pasted) << "a refused paste leaves no text in the target";
+        HFONT font = IG_TxtCreTTfont(0, arial, c.height, 0.75f);
+        EXPECT_EQ(font != nullptr, c.pasted);
+        if (font) DeleteObject(font);
+        EXPECT_EQ(freeDrawing(target), 0);
+        EXPECT_EQ(freeDrawing(source), 0);
+    }
+}
