@@ -20,13 +20,13 @@ def bmp4(path, size, pixel):
         f.write(b'BM' + struct.pack('<IHHI', offset + len(data), 0, 0, offset) + header + table + data)
 
 def box(x, y, cross):
-    # A sunken 13 x 13 box at (1, 1) on light grey: grey and black on the top and left
-    # edges, white and light grey on the bottom and right ones, white inside.
+    # A sunken 13 x 13 box at (1, 1) on light grey, framed in grey and dark grey only:
+    # dark grey on the outer top and left edges, white on the outer bottom and right ones,
+    # a grey inner ring, white inside. Black is the cross's alone.
     if not (1 <= x <= 13 and 1 <= y <= 13): return 7
     if x == 1 or y == 1: return 8
     if x == 13 or y == 13: return 15
-    if x == 2 or y == 2: return 0
-    if x == 12 or y == 12: return 7
+    if x in (2, 12) or y in (2, 12): return 7
     if cross and 4 <= x <= 10 and (x - y in (0, 1) or x + y in (14, 15)): return 0
     return 15
 

@@ -110,4 +110,20 @@ TEST_F(CheckList, TheLibrarysBoxesShowTheState)
     EXPECT_EQ(clientPixel(list.m_hWnd, 2 + 0, 5), RGB(192, 192, 192));
 }
 
+TEST_F(CheckList, TheUncheckedBoxIsFramedInGreysAndOnlyTheCrossIsBlack)
+{
+    win32PumpMessages();
+    list.UpdateWindow();
+    // Row 0 shows box 99, row 1 box 98: the boxes are 16 x 16 at x = 2.
+    for (int y = 0; y < 16; ++y) {
+        for (int x = 0; x < 16; ++x) {
+            COLORREF unchecked = clientPixel(list.m_hWnd, 2 + x, y);
+            COLORREF checked = clientPixel(list.m_hWnd, 2 + x, 16 + y);
+            EXPECT_NE(unchecked, RGB(0, 0, 0)) << x << "," << y;
+            if (checked != unchecked) EXPECT_EQ(checked, RGB(0, 0, 0)) << x << "," << y;
+        }
+    }
+    EXPECT_EQ(clientPixel(list.m_hWnd, 2 + 2, 5), RGB(192, 192, 192)) << "the inner frame";
+}
+
 } // namespace
