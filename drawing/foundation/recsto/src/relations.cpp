@@ -17,6 +17,19 @@ uint8_t* sourceDeparture(ZoneView& z, RelationTables& t, DWORD source, UINT titl
     return de;
 }
 
+// The first or the last destination of a source's list (0 when the list is empty).
+template <class End> int listEnd(WORD zone, DWORD source, WORD relation, DWORD* out, UINT title, End end) {
+    if (out) *out = 0;
+    ZoneView z;
+    if (!z.open(zone, title)) return report(title, 1);
+    RelationTables t(z, relation);
+    uint8_t* de = sourceDeparture(z, t, source, title);
+    if (!de) return 1;
+    Link l = (t.*end)(de);
+    if (out && l.occ) *out = makeId(l.type, l.occ);
+    return 0;
+}
+
 } // namespace
 
 extern "C" {
@@ -49,27 +62,11 @@ int DM_RELZer(WORD zone, DWORD source, WORD relation) {
 }
 
 int DM_RELDir(WORD zone, DWORD source, WORD relation, DWORD* first) {
-    if (first) *first = 0;
-    ZoneView z;
-    if (!z.open(zone, 620)) return report(620, 1);
-    RelationTables t(z, relation);
-    uint8_t* de = sourceDeparture(z, t, source, 620);
-    if (!de) return 1;
-    Link l = t.first(de);
-    if (first && l.occ) *first = makeId(l.type, l.occ);
-    return 0;
+    return listEnd(zone, source, relation, first, 620, &RelationTables::first);
 }
 
 int DM_RELLst(WORD zone, DWORD source, WORD relation, DWORD* last) {
-    if (last) *last = 0;
-    ZoneView z;
-    if (!z.open(zone, 1185)) return report(1185, 1);
-    RelationTables t(z, relation);
-    uint8_t* de = sourceDeparture(z, t, source, 1185);
-    if (!de) return 1;
-    Link l = t.last(de);
-    if (last && l.occ) *last = makeId(l.type, l.occ);
-    return 0;
+    return listEnd(zone, source, relation, last, 1185, &RelationTables::last);
 }
 
 int DM_RELNxt(WORD zone, WORD relation, DWORD current, DWORD* next) {
