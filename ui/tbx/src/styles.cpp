@@ -195,12 +195,37 @@ bool isEditable(Table* t, int row, int col) {
 
 using namespace tbx;
 
-LONG WINAPI TBFSetDefBackground(HTBF table, int scope, int row, int col, HBRUSH brush, BOOL redraw) {
-    return setAttr(table, false, scope, row, col, redraw, [&](Style& s) {
+namespace {
+
+// The changes of one attribute, the same for a cell's default and for a header.
+auto setBackground(HBRUSH brush) {
+    return [brush](Style& s) {
         s.mask |= TBFM_BACKGROUND;
         s.background = brush;
         return true;
-    });
+    };
+}
+
+auto setTextColor(COLORREF color) {
+    return [color](Style& s) {
+        s.mask |= TBFM_TEXTCOLOR;
+        s.textColor = color;
+        return true;
+    };
+}
+
+auto setFont(HFONT font) {
+    return [font](Style& s) {
+        s.mask |= TBFM_FONT;
+        s.font = font;
+        return true;
+    };
+}
+
+} // namespace
+
+LONG WINAPI TBFSetDefBackground(HTBF table, int scope, int row, int col, HBRUSH brush, BOOL redraw) {
+    return setAttr(table, false, scope, row, col, redraw, setBackground(brush));
 }
 
 LONG WINAPI TBFResetDefBackground(HTBF table, int scope, int row, int col, BOOL redraw) {
@@ -208,11 +233,7 @@ LONG WINAPI TBFResetDefBackground(HTBF table, int scope, int row, int col, BOOL 
 }
 
 LONG WINAPI TBFSetDefTextColor(HTBF table, int scope, int row, int col, COLORREF color, BOOL redraw) {
-    return setAttr(table, false, scope, row, col, redraw, [&](Style& s) {
-        s.mask |= TBFM_TEXTCOLOR;
-        s.textColor = color;
-        return true;
-    });
+    return setAttr(table, false, scope, row, col, redraw, setTextColor(color));
 }
 
 LONG WINAPI TBFResetDefTextColor(HTBF table, int scope, int row, int col, BOOL redraw) {
@@ -220,11 +241,7 @@ LONG WINAPI TBFResetDefTextColor(HTBF table, int scope, int row, int col, BOOL r
 }
 
 LONG WINAPI TBFSetDefFont(HTBF table, int scope, int row, int col, HFONT font, BOOL redraw) {
-    return setAttr(table, false, scope, row, col, redraw, [&](Style& s) {
-        s.mask |= TBFM_FONT;
-        s.font = font;
-        return true;
-    });
+    return setAttr(table, false, scope, row, col, redraw, setFont(font));
 }
 
 LONG WINAPI TBFResetDefFont(HTBF table, int scope, int row, int col, BOOL redraw) {
@@ -253,11 +270,7 @@ LONG WINAPI TBFResetDefFormat(HTBF table, int scope, int row, int col, BOOL redr
 }
 
 LONG WINAPI TBFSetHdrBackground(HTBF table, int scope, int index, HBRUSH brush, BOOL redraw) {
-    return setAttr(table, true, scope, headerRow(scope, index), headerCol(scope, index), redraw, [&](Style& s) {
-        s.mask |= TBFM_BACKGROUND;
-        s.background = brush;
-        return true;
-    });
+    return setAttr(table, true, scope, headerRow(scope, index), headerCol(scope, index), redraw, setBackground(brush));
 }
 
 LONG WINAPI TBFResetHdrBackground(HTBF table, int scope, int index, BOOL redraw) {
@@ -265,11 +278,7 @@ LONG WINAPI TBFResetHdrBackground(HTBF table, int scope, int index, BOOL redraw)
 }
 
 LONG WINAPI TBFSetHdrTextColor(HTBF table, int scope, int index, COLORREF color, BOOL redraw) {
-    return setAttr(table, true, scope, headerRow(scope, index), headerCol(scope, index), redraw, [&](Style& s) {
-        s.mask |= TBFM_TEXTCOLOR;
-        s.textColor = color;
-        return true;
-    });
+    return setAttr(table, true, scope, headerRow(scope, index), headerCol(scope, index), redraw, setTextColor(color));
 }
 
 LONG WINAPI TBFResetHdrTextColor(HTBF table, int scope, int index, BOOL redraw) {
@@ -277,11 +286,7 @@ LONG WINAPI TBFResetHdrTextColor(HTBF table, int scope, int index, BOOL redraw) 
 }
 
 LONG WINAPI TBFSetHdrFont(HTBF table, int scope, int index, HFONT font, BOOL redraw) {
-    return setAttr(table, true, scope, headerRow(scope, index), headerCol(scope, index), redraw, [&](Style& s) {
-        s.mask |= TBFM_FONT;
-        s.font = font;
-        return true;
-    });
+    return setAttr(table, true, scope, headerRow(scope, index), headerCol(scope, index), redraw, setFont(font));
 }
 
 LONG WINAPI TBFResetHdrFont(HTBF table, int scope, int index, BOOL redraw) {
