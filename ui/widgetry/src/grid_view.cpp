@@ -160,6 +160,27 @@ BOOL CGridView::IsColumnVisible(UINT col)
 
 bool CGridView::IsJoinedLeft(UINT row, UINT col) { return col > 0 && (GetCellStyle(row, col - 1) & 3) != 0; }
 
+namespace {
+
+// The top and bottom of `row` in `r`, walking the rows in their display order from `top`;
+// false when the row is not among the first `count` shown.
+bool rowSpan(CGridView& view, UINT row, UINT count, int top, CRect& r)
+{
+    for (UINT n = 0;; ++n) {
+        UINT shown = view.RowFromOrdinal(n);
+        if (shown >= count) return false;
+        int h = view.GetRowHeight(shown);
+        if (shown == row) {
+            r.top = top;
+            r.bottom = top + h;
+            return true;
+        }
+        top += h;
+    }
+}
+
+} // namespace
+
 CRect CGridView::GetCellRect(DWORD pos, CDC* pDC)
 {
     UINT row = GridRow(pos), col = GridCol(pos);
@@ -178,18 +199,7 @@ CRect CGridView::GetCellRect(DWORD pos, CDC* pDC)
         x += w;
     }
     for (UINT c = col; (GetCellStyle(row, c) & 3) && c + 1 < m_nColCount; ++c) r.right += GetColumnWidth(c + 1);
-    int y = m_rcGrid.top;
-    for (UINT n = 0;; ++n) {
-        UINT rr = RowFromOrdinal(n);
-        if (rr >= m_nRowCount) return CRect(r.left, m_rcGrid.top, r.left, m_rcGrid.top);
-        int h = GetRowHeight(rr);
-        if (rr == row) {
-            r.top = y;
-            r.bottom = y + h;
-            break;
-        }
-        y += h;
-    }
+    if (!rowSpan(*this, row, m_nRowCount, m_rcGrid.top, r)) return CRect(r.left, m_rcGrid.top, r.left, m_rcGrid.top);
     if (pDC && pDC->m_hAttribDC) ::LPtoDP(pDC->m_hAttribDC, reinterpret_cast<LPPOINT>(&r), 2);
     return r;
 }
@@ -203,18 +213,7 @@ CRect CGridView::GetRowRect(UINT row, CDC* pDC)
         if (c >= m_nColCount) break;
         r.right += GetColumnWidth(c);
     }
-    int y = m_rcGrid.top;
-    for (UINT n = 0;; ++n) {
-        UINT rr = RowFromOrdinal(n);
-        if (rr >= m_nRowCount) return CRect(0, 0, 0, 0);
-        int h = GetRowHeight(rr);
-        if (rr == row) {
-            r.top = y;
-            r.bottom = y + h;
-            break;
-        }
-        y += h;
-    }
+    if (!rowSpan(*this, row, m_nRowCount, m_rcGrid.top, r)) return CRect(0, 0, 0, 0);
     if (pDC && pDC->m_hAttribDC) ::LPtoDP(pDC->m_hAttribDC, reinterpret_cast<LPPOINT>(&r), 2);
     return r;
 }
