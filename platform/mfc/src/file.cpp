@@ -12,6 +12,7 @@
 #include <random>
 
 #include "afx.h"
+#include "win32/file_status.h"
 #include "host_path.h"
 #include "os_errors.h"
 
@@ -287,9 +288,9 @@ CString CFile::GetFileTitle() const
 }
 
 namespace {
-BOOL statusOf(const struct stat& st, const CString& hostPath, CFileStatus& rStatus)
+BOOL statusOf(const struct stat& st, const timespec& created, const CString& hostPath, CFileStatus& rStatus)
 {
-    rStatus.m_ctime = CTime(st.st_mtime);
+    rStatus.m_ctime = CTime(created.tv_sec);
     rStatus.m_mtime = CTime(st.st_mtime);
     rStatus.m_atime = CTime(st.st_atime);
     rStatus.m_size = LONG(st.st_size);
@@ -307,9 +308,10 @@ BOOL statusOf(const struct stat& st, const CString& hostPath, CFileStatus& rStat
 BOOL CFile::GetStatus(CFileStatus& rStatus) const
 {
     struct stat st;
+    timespec created;
     int fd = m_hFile == UINT(hFileNull) ? -1 : win32DescriptorOfFile(HFILE(m_hFile));
-    if (fd < 0 || fstat(fd, &st) != 0) return FALSE;
-    return statusOf(st, m_strHostPath, rStatus);
+    if (fd < 0 || !win32FileStatus(fd, "", AT_EMPTY_PATH, st, created)) return FALSE;
+    return statusOf(st, created, m_strHostPath, rStatus);
 }
 
 BOOL PASCAL CFile::GetStatus(LPCTSTR lpszFileName, CFileStatus& rStatus)
@@ -317,8 +319,9 @@ BOOL PASCAL CFile::GetStatus(LPCTSTR lpszFileName, CFileStatus& rStatus)
     if (lpszFileName == NULL) return FALSE;
     CString host = mfc::hostPath(lpszFileName);
     struct stat st;
-    if (stat(host, &st) != 0) return FALSE;
-    return statusOf(st, host, rStatus);
+    timespec created;
+    if (!win32FileStatus(AT_FDCWD, host, 0, st, created)) return FALSE;
+    return statusOf(st, created, host, rStatus);
 }
 
 // Windows refuses to rename onto an existing file; so do we.

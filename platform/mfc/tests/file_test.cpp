@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <ctime>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -106,6 +109,35 @@ TEST_F(FileTest, OpenFailuresGiveTheirCause)
     EXPECT_TRUE(CFile::GetStatus(path("doc"), status));
     EXPECT_EQ(status.m_size, 1);
     EXPECT_FALSE(CFile::GetStatus(path("missing"), status));
+}
+
+// One file has one creation time, whichever call reads it: the status of a name, of an
+// open file, and the find data of a search. A file whose modification time was set back
+// shows it only where the file system keeps no birth time.
+TEST_F(FileTest, CreationTimeIsTheSameForEveryCaller)
+{
+    const time_t started = time(nullptr);
+    put("old.txt", "x");
+    const time_t year2001 = 978307200;
+    const timespec times[2] = {{year2001, 0}, {year2001, 0}};
+    ASSERT_EQ(utimensat(AT_FDCWD, path("old.txt"), times, 0), 0);
+
+    CFileStatus byName, byFile;
+    ASSERT_TRUE(CFile::GetStatus(path("old.txt"), byName));
+    CFile open(path("old.txt"), CFile::modeRead);
+    ASSERT_TRUE(open.GetStatus(byFile));
+    WIN32_FIND_DATA found;
+    HANDLE find = FindFirstFile(path("old.txt"), &found);
+    ASSERT_NE(find, INVALID_HANDLE_VALUE);
+    FindClose(find);
+    const uint64_t steps = uint64_t(found.ftCreationTime.dwHighDateTime) << 32 | found.ftCreationTime.dwLowDateTime;
+    const time_t searched = time_t(steps / 10000000ull - 11644473600ull);
+
+    const time_t created = byName.m_ctime.GetTime();
+    EXPECT_TRUE(created == year2001 || created >= started - 1) << created;
+    EXPECT_EQ(byFile.m_ctime.GetTime(), created) << "status of the open file";
+    EXPECT_EQ(searched, created) << "FindFirstFile";
+    EXPECT_EQ(byName.m_mtime.GetTime(), year2001);
 }
 
 TEST_F(FileTest, TextModeWritesAndReadsCrLf)

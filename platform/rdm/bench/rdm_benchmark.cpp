@@ -160,6 +160,36 @@ void rawKeyFind(benchmark::State& state, bool exclusive) {
     sqlite3_finalize(s);
 }
 
+// A key find and the read of the record it reaches, in an exclusive open, beside the one
+// raw statement that looks the key up and reads the record with it.
+void EngineKeyFindAndReadExclusive(benchmark::State& state) {
+    Fixture f(state.range(0), true, true);
+    std::uniform_int_distribution<int64_t> pick(0, state.range(0) - 1);
+    uint8_t buffer[PART_SIZE];
+    for (auto _ : state) {
+        const auto image = partImage(pick(f.random), 0);
+        if (dt_keyfind(PART_CODE, image.data(), &f.task, -1) == RDM_OKAY) dt_readrec(buffer, &f.task, -1);
+        benchmark::DoNotOptimize(buffer);
+    }
+}
+
+void RawKeyFindAndReadExclusive(benchmark::State& state) {
+    Fixture f(state.range(0), true, false);
+    sqlite3_stmt* s = f.prepare("SELECT k.addr, d.type, d.body FROM rdm_keys k LEFT JOIN rdm_data d ON d.addr = k.addr "
+                                "WHERE k.field = ?1 AND k.value = ?2 ORDER BY k.addr LIMIT 1");
+    std::uniform_int_distribution<int64_t> pick(0, state.range(0) - 1);
+    uint8_t buffer[PART_SIZE];
+    for (auto _ : state) {
+        const std::string key = encodedCode(pick(f.random));
+        sqlite3_bind_int(s, 1, PART_CODE);
+        sqlite3_bind_blob(s, 2, key.data(), int(key.size()), SQLITE_STATIC);
+        if (sqlite3_step(s) == SQLITE_ROW) std::memcpy(buffer, sqlite3_column_blob(s, 2), PART_SIZE);
+        sqlite3_reset(s);
+        benchmark::DoNotOptimize(buffer);
+    }
+    sqlite3_finalize(s);
+}
+
 void EngineNextKey(benchmark::State& state) {
     Fixture f(state.range(0));
     dt_keyfirst(PART_CODE, &f.task, -1);
@@ -280,6 +310,8 @@ BENCHMARK(EngineKeyFind) SIZES;
 BENCHMARK(RawKeyFind) SIZES;
 BENCHMARK(EngineKeyFindExclusive) SIZES;
 BENCHMARK(RawKeyFindExclusive) SIZES;
+BENCHMARK(EngineKeyFindAndReadExclusive) SIZES;
+BENCHMARK(RawKeyFindAndReadExclusive) SIZES;
 BENCHMARK(QueryKeyFindsShared) SIZES;
 BENCHMARK(QueryKeyFindsSharedSnapshot) SIZES;
 BENCHMARK(QueryKeyFindsExclusive) SIZES;

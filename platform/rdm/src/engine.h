@@ -57,11 +57,11 @@ struct OpenDatabase {
     Currency currency;
     std::string keyScratch;            // reused key encodings: no allocation per lookup
     std::vector<uint8_t> bodyScratch;  // reused record images
-    // The image of the record that the last key find reached, read by the same statement,
-    // so that the read which usually follows costs no second lookup. It stands for the
-    // record while the file cannot change under it (an exclusive open, or within a read
-    // snapshot, which holds other writers off) and no write or rollback of this task ran
-    // since: `changes` counts those, and the image is good while its count is current.
+    // The image of the record that the last key find within a read snapshot reached, read
+    // by the same statement, so that the read which usually follows costs no second
+    // lookup. It stands for the record while the snapshot holds other writers off and no
+    // write or rollback of this task ran since: `changes` counts those (the snapshot's end
+    // too), and the image is good while its count is current.
     struct FoundImage {
         RdmAddr addr = 0;
         int recordIndex = -1;

@@ -52,7 +52,12 @@ int findKeyHolder(OpenDatabase& db, const Field& field, const std::string& value
 }
 
 int findKeyHolderWithImage(OpenDatabase& db, const Field& field, const std::string& value, RdmAddr& holder) {
-    if (!db.exclusive && !db.inReadSnapshot) return findKeyHolder(db, field, value, holder);
+    // Only a read snapshot brings the image: reading it costs a second descent into the
+    // data, as much as the key lookup itself, and in an exclusive open, where a statement
+    // pays no lock or change check, the read that follows costs little more on its own,
+    // while a find that no read follows (a check that a key exists, the start of a key
+    // walk) would pay it for nothing.
+    if (!db.inReadSnapshot) return findKeyHolder(db, field, value, holder);
     Query q(db.connection, Sql::KeyFindRecord);
     q.bind(1, field.number).bind(2, value.data(), value.size());
     const int rc = q.step();

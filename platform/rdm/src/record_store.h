@@ -14,8 +14,8 @@ int recordIndexAt(OpenDatabase& db, RdmAddr addr, int& recordIndex);
 
 // The lowest address holding value on the key field: RDM_OKAY, RDM_NOTFOUND.
 int findKeyHolder(OpenDatabase& db, const Field& field, const std::string& value, RdmAddr& holder);
-// The same, and where the file cannot change under it (an exclusive open, a read
-// snapshot) the holder's image in the same lookup, kept as the found image.
+// The same, and within a read snapshot (where the file cannot change under it) the
+// holder's image in the same lookup, kept as the found image.
 int findKeyHolderWithImage(OpenDatabase& db, const Field& field, const std::string& value, RdmAddr& holder);
 // Copies from the found image when it is the record at addr, of recordIndex's type, and
 // still current: RDM_OKAY, else RDM_NOTFOUND (and nothing copied).

@@ -11,7 +11,9 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -122,6 +124,20 @@ void dropIgnorableSpace(xmlDocPtr doc)
     }
 }
 
+// Hands libxml2 the input a piece at a time.
+struct MemoryReader {
+    std::string_view left;
+
+    static int read(void* context, char* buffer, int length)
+    {
+        auto* reader = static_cast<MemoryReader*>(context);
+        const size_t n = std::min(reader->left.size(), size_t(length > 0 ? length : 0));
+        std::memcpy(buffer, reader->left.data(), n);
+        reader->left.remove_prefix(n);
+        return int(n);
+    }
+};
+
 // The first characters of the input as UTF-8, enough to read an XML declaration.
 std::string headAsUtf8(std::string_view bytes)
 {
@@ -204,8 +220,11 @@ ParseOutcome parse(std::string_view bytes, const std::string& url, ParseSettings
     // libxml2 drops most white-space-only text itself, never under xml:space="preserve",
     // which spares making those nodes; dropIgnorableSpace takes the rest.
     if (!settings.preserveWhiteSpace) options |= XML_PARSE_NOBLANKS;
-    xmlDocPtr doc = xmlCtxtReadMemory(ctxt, bytes.data(), int(bytes.size()), url.empty() ? nullptr : url.c_str(),
-                                      encoding, options);
+    // Read in pieces as from a file: handed the whole text at once, libxml2 copies it into
+    // one buffer as large as the document and keeps it to the end of the parse.
+    MemoryReader reader{bytes};
+    xmlDocPtr doc = xmlCtxtReadIO(ctxt, MemoryReader::read, nullptr, &reader, url.empty() ? nullptr : url.c_str(),
+                                  encoding, options);
     const bool wellFormed = ctxt->wellFormed != 0;
     xmlFreeParserCtxt(ctxt);
 

@@ -202,14 +202,18 @@ public:
             pendingSpace_ = false;
             return;
         }
-        for (const char* p = text; *p != 0; ++p) {
+        // Words are appended whole; the white space between them becomes one space.
+        for (const char* p = text; *p != 0;) {
             if (isXmlSpace(*p)) {
                 pendingSpace_ = !out_.empty();
+                ++p;
                 continue;
             }
+            const char* word = p;
+            while (*p != 0 && !isXmlSpace(*p)) ++p;
             if (pendingSpace_) out_ += ' ';
             pendingSpace_ = false;
-            out_ += *p;
+            out_.append(word, size_t(p - word));
         }
     }
     std::string take() { return std::move(out_); }

@@ -1,27 +1,68 @@
 // UTF-16 <-> UTF-8 for the strings that cross the COM interfaces.
 #include "text_convert.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace xmldom {
 
 namespace {
 
-void appendUtf8(std::string& out, char32_t c)
+// How many of the first `size` bytes are ASCII, eight at a time where it can: most text
+// of the system's documents is, and ASCII converts without decoding.
+size_t asciiPrefix(const char* bytes, size_t size)
+{
+    size_t at = 0;
+    for (; at + 8 <= size; at += 8) {
+        uint64_t word;
+        std::memcpy(&word, bytes + at, 8);
+        if (word & 0x8080808080808080ull) break;
+    }
+    while (at < size && static_cast<unsigned char>(bytes[at]) < 0x80) ++at;
+    return at;
+}
+
+// How many of the first `length` UTF-16 units are ASCII.
+size_t asciiPrefix(const OLECHAR* text, size_t length)
+{
+    size_t at = 0;
+    while (at < length && text[at] < 0x80) ++at;
+    return at;
+}
+
+// Bytes of a character in UTF-8.
+size_t utf8Length(char32_t c)
+{
+    return c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
+}
+
+char* putUtf8(char* out, char32_t c)
 {
     if (c < 0x80) {
-        out += char(c);
+        *out++ = char(c);
     } else if (c < 0x800) {
-        out += char(0xC0 | (c >> 6));
-        out += char(0x80 | (c & 0x3F));
+        *out++ = char(0xC0 | (c >> 6));
+        *out++ = char(0x80 | (c & 0x3F));
     } else if (c < 0x10000) {
-        out += char(0xE0 | (c >> 12));
-        out += char(0x80 | ((c >> 6) & 0x3F));
-        out += char(0x80 | (c & 0x3F));
+        *out++ = char(0xE0 | (c >> 12));
+        *out++ = char(0x80 | ((c >> 6) & 0x3F));
+        *out++ = char(0x80 | (c & 0x3F));
     } else {
-        out += char(0xF0 | (c >> 18));
-        out += char(0x80 | ((c >> 12) & 0x3F));
-        out += char(0x80 | ((c >> 6) & 0x3F));
-        out += char(0x80 | (c & 0x3F));
+        *out++ = char(0xF0 | (c >> 18));
+        *out++ = char(0x80 | ((c >> 12) & 0x3F));
+        *out++ = char(0x80 | ((c >> 6) & 0x3F));
+        *out++ = char(0x80 | (c & 0x3F));
     }
+    return out;
+}
+
+// Decodes one UTF-16 character at `at`, moving past it; a lone surrogate is U+FFFD.
+char32_t decodeUtf16(const OLECHAR* text, size_t length, size_t& at)
+{
+    char32_t c = text[at++];
+    if (c >= 0xD800 && c <= 0xDBFF && at < length && text[at] >= 0xDC00 && text[at] <= 0xDFFF)
+        return 0x10000 + ((c - 0xD800) << 10) + (text[at++] - 0xDC00);
+    return c >= 0xD800 && c <= 0xDFFF ? 0xFFFD : c;
 }
 
 // Decodes one UTF-8 character at `at`, moving past it; U+FFFD for a malformed one.
@@ -43,19 +84,25 @@ char32_t decodeUtf8(std::string_view s, size_t& at)
 
 } // namespace
 
+// Both directions count first and then write into text of the exact size, copying runs
+// of ASCII as they are and decoding only what lies between them.
 std::string utf8FromUtf16(const OLECHAR* text, size_t length)
 {
-    std::string out;
-    out.reserve(length);
-    for (size_t i = 0; i < length; ++i) {
-        char32_t c = text[i];
-        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < length && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
-            c = 0x10000 + ((c - 0xD800) << 10) + (text[i + 1] - 0xDC00);
-            ++i;
-        } else if (c >= 0xD800 && c <= 0xDFFF) {
-            c = 0xFFFD;
-        }
-        appendUtf8(out, c);
+    size_t bytes = 0;
+    for (size_t at = 0; at < length;) {
+        const size_t run = asciiPrefix(text + at, length - at);
+        bytes += run;
+        at += run;
+        if (at < length) bytes += utf8Length(decodeUtf16(text, length, at));
+    }
+    std::string out(bytes, '\0');
+    char* p = out.data();
+    for (size_t at = 0; at < length;) {
+        const size_t run = asciiPrefix(text + at, length - at);
+        for (size_t i = 0; i < run; ++i) p[i] = char(text[at + i]);
+        p += run;
+        at += run;
+        if (at < length) p = putUtf8(p, decodeUtf16(text, length, at));
     }
     return out;
 }
@@ -70,14 +117,23 @@ std::string utf8FromBstr(const OLECHAR* text)
 
 BSTR bstrFromUtf8(std::string_view utf8)
 {
-    // Counted first, so that the characters go straight into the BSTR.
     size_t units = 0;
-    for (size_t at = 0; at < utf8.size();) units += decodeUtf8(utf8, at) >= 0x10000 ? 2 : 1;
+    for (size_t at = 0; at < utf8.size();) {
+        const size_t run = asciiPrefix(utf8.data() + at, utf8.size() - at);
+        units += run;
+        at += run;
+        if (at < utf8.size()) units += decodeUtf8(utf8, at) >= 0x10000 ? 2 : 1;
+    }
     if (units > 0x3FFFFFF0u) return nullptr;
     BSTR text = SysAllocStringLen(nullptr, UINT(units));
     if (text == nullptr) return nullptr;
     OLECHAR* out = text;
     for (size_t at = 0; at < utf8.size();) {
+        const size_t run = asciiPrefix(utf8.data() + at, utf8.size() - at);
+        for (size_t i = 0; i < run; ++i) out[i] = OLECHAR(static_cast<unsigned char>(utf8[at + i]));
+        out += run;
+        at += run;
+        if (at == utf8.size()) break;
         char32_t c = decodeUtf8(utf8, at);
         if (c >= 0x10000) {
             c -= 0x10000;

@@ -273,3 +273,34 @@ TEST_F(BuildSave, AUtf16DeclarationSavesAFileThatLoadsAgain)
     ASSERT_TRUE(loadFile(back.get(), path));
     EXPECT_EQ(xmlOf(back.get()), xmlOf(document.get()));
 }
+
+// Texts cross between the caller's UTF-16 and the tree's UTF-8 unchanged, whatever mix of
+// ASCII runs (shorter and longer than a machine word) and other characters they hold; a
+// lone surrogate, which no UTF-8 text can hold, reads back as U+FFFD.
+TEST_F(BuildSave, TextsOfEveryKindOfCharacterComeBackAsTheyWent)
+{
+    struct Case { std::u16string sent, expected; };
+    const std::u16string longRun(37, u'a');
+    const Case cases[] = {
+        {u"", u""},
+        {u"abcdefg", u"abcdefg"},
+        {u"abcdefgh", u"abcdefgh"},
+        {u"abcdefghi\u00e9", u"abcdefghi\u00e9"},
+        {u"\u00e9" + longRun + u"\u20ac" + longRun, u"\u00e9" + longRun + u"\u20ac" + longRun},
+        {u"12345678\U0001F600" u"12345678", u"12345678\U0001F600" u"12345678"},
+        {u"\u00e9\u00e8\u00ea\u00eb\u00e0\u00e2\u00e4\u00f4\u00f6", u"\u00e9\u00e8\u00ea\u00eb\u00e0\u00e2\u00e4\u00f4\u00f6"},
+        {u"abcdefgh\xD800" u"abcdefgh", u"abcdefgh\uFFFD" u"abcdefgh"},
+        {u"\xDC00z", u"\uFFFDz"},
+    };
+    Ptr<IXMLDOMNode> root;
+    newElement(document.get(), "t", root);
+    appendTo(document.get(), root.get());
+    for (const Case& c : cases) {
+        ASSERT_EQ(root->put_text(Bstr(c.sent.c_str())), S_OK);
+        Bstr text;
+        ASSERT_EQ(root->get_text(text.out()), S_OK);
+        const BSTR got = text;
+        EXPECT_EQ(std::u16string(got != nullptr ? got : u"", SysStringLen(got)), c.expected)
+            << "sent " << c.sent.size() << " units";
+    }
+}

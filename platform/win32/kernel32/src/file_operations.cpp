@@ -7,6 +7,8 @@
 
 #include <windows.h>
 
+#include "win32/file_status.h"
+
 #include "ansi_text.h"
 #include "file_info.h"
 #include "host_files.h"
@@ -74,9 +76,9 @@ DWORD attributesOf(unsigned mode) {
 }
 
 namespace {
-void describeStat(const struct stat& info, WIN32_FIND_DATA& found) {
+void describeStat(const struct stat& info, const timespec& created, WIN32_FIND_DATA& found) {
     found.dwFileAttributes = attributesOf(info.st_mode);
-    found.ftCreationTime = fileTimeOf(info.st_ctim);
+    found.ftCreationTime = fileTimeOf(created);
     found.ftLastAccessTime = fileTimeOf(info.st_atim);
     found.ftLastWriteTime = fileTimeOf(info.st_mtim);
     const uint64_t size = S_ISDIR(info.st_mode) ? 0 : uint64_t(info.st_size);
@@ -88,19 +90,29 @@ void describeStat(const struct stat& info, WIN32_FIND_DATA& found) {
 
 bool describeHostFile(const std::string& hostPath, WIN32_FIND_DATA& found) {
     struct stat info;
-    if (stat(hostPath.c_str(), &info) != 0 && lstat(hostPath.c_str(), &info) != 0) return false;
-    describeStat(info, found);
+    timespec created;
+    if (!win32FileStatus(AT_FDCWD, hostPath.c_str(), 0, info, created) &&
+        !win32FileStatus(AT_FDCWD, hostPath.c_str(), AT_SYMLINK_NOFOLLOW, info, created))
+        return false;
+    describeStat(info, created, found);
     return true;
 }
 
 bool describeFolderEntry(int folder, const char* name, WIN32_FIND_DATA& found, bool& link) {
     struct stat info;
-    if (fstatat(folder, name, &info, AT_SYMLINK_NOFOLLOW) != 0) return false;
+    timespec created;
+    if (!win32FileStatus(folder, name, AT_SYMLINK_NOFOLLOW, info, created)) return false;
     link = S_ISLNK(info.st_mode);
-    struct stat target;
     // A link describes what it points to; a dangling one itself.
-    if (link && fstatat(folder, name, &target, 0) == 0) info = target;
-    describeStat(info, found);
+    if (link) {
+        struct stat target;
+        timespec targetCreated;
+        if (win32FileStatus(folder, name, 0, target, targetCreated)) {
+            info = target;
+            created = targetCreated;
+        }
+    }
+    describeStat(info, created, found);
     return true;
 }
 

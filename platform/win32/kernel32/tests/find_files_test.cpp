@@ -1,6 +1,9 @@
 #include <windows.h>
 
+#include <ctime>
+#include <fcntl.h>
 #include <set>
+#include <sys/stat.h>
 
 #include "kernel_test_folder.h"
 #include "win32/reparse_point.h"
@@ -92,6 +95,38 @@ TEST_F(FindFiles, LinksCarryTheReparsePointAttribute) {
         ASSERT_NE(find, INVALID_HANDLE_VALUE) << c.name;
         EXPECT_EQ(data.dwFileAttributes, c.attributes) << c.name;
         FindClose(find);
+    }
+}
+
+// A file's creation time as FindFirstFile reports it, in 100 ns steps from 1601.
+uint64_t creationSteps(const std::string& pattern) {
+    WIN32_FIND_DATA data;
+    HANDLE find = FindFirstFile(pattern.c_str(), &data);
+    EXPECT_NE(find, INVALID_HANDLE_VALUE) << pattern;
+    if (find == INVALID_HANDLE_VALUE) return 0;
+    FindClose(find);
+    return uint64_t(data.ftCreationTime.dwHighDateTime) << 32 | data.ftCreationTime.dwLowDateTime;
+}
+
+uint64_t stepsOfUnixSeconds(time_t seconds) { return (uint64_t(seconds) + 11644473600ull) * 10000000ull; }
+
+// The creation time is the file's birth, or where the file system keeps none its last
+// modification: never the change time, which a change of permissions moves.
+TEST_F(FindFiles, CreationTimeStaysWhenPermissionsChange) {
+    const time_t started = time(nullptr);
+    const std::string file = at("t/old.txt");
+    writeText(file, "x");
+    const time_t year2001 = 978307200;
+    const timespec times[2] = {{year2001, 0}, {year2001, 0}};
+    ASSERT_EQ(utimensat(AT_FDCWD, file.c_str(), times, 0), 0);
+    for (const std::string& pattern : {root + "/t/old.txt", root + "/t/*.txt"}) {
+        const uint64_t created = creationSteps(pattern);
+        EXPECT_TRUE(created == stepsOfUnixSeconds(year2001) || created >= stepsOfUnixSeconds(started - 1))
+            << pattern << ": " << created;
+        for (const mode_t mode : {0400, 0600}) {
+            ASSERT_EQ(chmod(file.c_str(), mode), 0);
+            EXPECT_EQ(creationSteps(pattern), created) << pattern << ": mode " << std::oct << mode;
+        }
     }
 }
 

@@ -10,6 +10,23 @@ namespace clockfmt {
 
 extern HINSTANCE instance;
 
+// A long-date picture cut once into what each date writes: the leading day name and the
+// day, month and year fields in the picture's order, each with the literal text after it.
+struct LongDatePlan {
+    struct Field {
+        char letter = '\0'; // 'd', 'M' or 'y'; '\0' for a field the picture lacks
+        size_t run = 0;     // how many times the letter stands
+        std::string after;
+    };
+    size_t dayNameRun = 0; // 0 when the picture opens with no day name
+    std::string afterDayName;
+    Field fields[3];
+};
+
+// The plan of a "sLongDate" picture (the default picture's when its order letter is no
+// field letter).
+LongDatePlan planLongDate(const std::string& picture);
+
 // The "intl" settings, each text cut to the length the library keeps.
 struct Settings {
     bool twentyFourHour = false; // "iTime"
@@ -20,6 +37,7 @@ struct Settings {
     std::string afternoon; // "s2359"
     std::string shortPicture; // "sShortDate"
     std::string longPicture; // "sLongDate"
+    LongDatePlan longPlan; // longPicture, cut once
 };
 
 // Day names Sunday first, month names January first.

@@ -51,34 +51,21 @@ size_t findOutsideQuotes(const std::string& picture, size_t from, std::string_vi
     return std::string::npos;
 }
 
-// Appends one field, its value and the literal after it; nothing when the picture lacks it.
-void appendField(std::string& out, const std::string& picture, size_t from, char letter,
-                 const tm& time) {
+// The field of `letter` and the literal after it; letter '\0' when the picture lacks it.
+LongDatePlan::Field planField(const std::string& picture, size_t from, char letter) {
+    LongDatePlan::Field field;
     size_t at = findOutsideQuotes(picture, from, std::string_view(&letter, 1));
     if (at == std::string::npos) {
-        return;
+        return field;
     }
-    size_t run = runLength(picture, at);
-    if (letter == 'd') {
-        appendNumber(out, time.tm_mday, run >= 2 ? 2 : 1);
-    } else if (letter == 'M') {
-        if (run >= 3) {
-            out += monthName(time.tm_mon, run >= 4);
-        } else {
-            appendNumber(out, time.tm_mon + 1LL, run == 2 ? 2 : 1);
-        }
-    } else if (run >= 4) {
-        appendNumber(out, fullYear(time), 4);
-    } else {
-        appendNumber(out, twoDigitYear(time), 1);
-    }
-    appendLiteral(out, picture, at + run);
+    field.letter = letter;
+    field.run = runLength(picture, at);
+    appendLiteral(field.after, picture, at + field.run);
+    return field;
 }
 
-// The date by `picture` into `out`; false when the picture's order letter is not a field
-// letter.
-bool formatWithPicture(std::string& out, const std::string& picture, const tm& time,
-                       bool withDayName) {
+// The plan of `picture`; false when its order letter is not a field letter.
+bool planWithPicture(LongDatePlan& plan, const std::string& picture) {
     size_t prefixEnd = 0;
     if (picture.compare(0, 3, "ddd") == 0) {
         prefixEnd = runLength(picture, 0);
@@ -94,21 +81,64 @@ bool formatWithPicture(std::string& out, const std::string& picture, const tm& t
     if (fields == nullptr) {
         return false;
     }
-    if (withDayName && prefixEnd > 0) {
-        out += dayName(time.tm_wday, prefixEnd >= 4);
-        appendLiteral(out, picture, prefixEnd);
+    plan.dayNameRun = prefixEnd;
+    if (prefixEnd > 0) {
+        appendLiteral(plan.afterDayName, picture, prefixEnd);
     }
-    for (const char* field = fields; *field; ++field) {
-        appendField(out, picture, prefixEnd, *field, time);
+    for (int i = 0; i < 3; ++i) {
+        plan.fields[i] = planField(picture, prefixEnd, fields[i]);
     }
     return true;
 }
 
+// Appends the value of one planned field.
+void appendFieldValue(std::string& out, const LongDatePlan::Field& field, const tm& time) {
+    switch (field.letter) {
+    case 'd':
+        appendNumber(out, time.tm_mday, field.run >= 2 ? 2 : 1);
+        break;
+    case 'M':
+        if (field.run >= 3) {
+            out += monthName(time.tm_mon, field.run >= 4);
+        } else {
+            appendNumber(out, time.tm_mon + 1LL, field.run == 2 ? 2 : 1);
+        }
+        break;
+    case 'y':
+        if (field.run >= 4) {
+            appendNumber(out, fullYear(time), 4);
+        } else {
+            appendNumber(out, twoDigitYear(time), 1);
+        }
+        break;
+    default:
+        break;
+    }
+}
+
 } // namespace
 
+LongDatePlan planLongDate(const std::string& picture) {
+    LongDatePlan plan;
+    if (!planWithPicture(plan, picture)) {
+        plan = LongDatePlan();
+        planWithPicture(plan, defaultLongPicture);
+    }
+    return plan;
+}
+
+// The picture was cut when the settings were read: a date only appends.
 void formatLongDate(std::string& out, const Settings& settings, const tm& time, bool withDayName) {
-    if (!formatWithPicture(out, settings.longPicture, time, withDayName)) {
-        formatWithPicture(out, defaultLongPicture, time, withDayName);
+    const LongDatePlan& plan = settings.longPlan;
+    if (withDayName && plan.dayNameRun > 0) {
+        out += dayName(time.tm_wday, plan.dayNameRun >= 4);
+        out += plan.afterDayName;
+    }
+    for (const LongDatePlan::Field& field : plan.fields) {
+        if (field.letter != '\0') {
+            appendFieldValue(out, field, time);
+            out += field.after;
+        }
     }
 }
 

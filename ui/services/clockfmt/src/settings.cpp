@@ -56,6 +56,7 @@ void resetInternational() {
     settings.afternoon = profileText("s2359", "PM", 4);
     settings.shortPicture = profileText("sShortDate", "MM/dd/yy", 11);
     settings.longPicture = profileText("sLongDate", "ddd', 'MMMM' 'dd', 'yyyy", 34);
+    settings.longPlan = planLongDate(settings.longPicture);
     Names& store = namesStore();
     if (store.longDays[0].empty()) {
         loadNames(store);
