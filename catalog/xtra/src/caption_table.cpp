@@ -6,14 +6,49 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "xtra_module.h"
 
 namespace {
 
+bool isPrime(size_t n)
+{
+    if (n < 2) return false;
+    for (size_t d = 2; d * d <= n; ++d)
+        if (n % d == 0) return false;
+    return true;
+}
+
+// A map keeps its 17 buckets unless told otherwise, and each lookup then walks a chain
+// of a seventeenth of its entries: a caption file of many thousand entries took time
+// growing with their square. The buckets are made at least as many as the entries the
+// map will hold (a prime count spreads the text hash best); a map already holding some
+// is filled again into the larger table.
+void reserveFor(CMapStringToString& map, size_t added)
+{
+    const size_t wanted = size_t(map.GetCount()) + added;
+    if (wanted <= map.GetHashTableSize()) return;
+    size_t buckets = wanted + wanted / 4;
+    while (!isPrime(buckets)) ++buckets;
+    std::vector<std::pair<CString, CString>> kept;
+    kept.reserve(size_t(map.GetCount()));
+    POSITION position = map.GetStartPosition();
+    while (position != NULL) {
+        CString key, text;
+        map.GetNextAssoc(position, key, text);
+        kept.emplace_back(key, text);
+    }
+    map.RemoveAll();
+    map.InitHashTable(UINT(buckets));
+    for (const auto& [key, text] : kept) map.SetAt(key, text);
+}
+
 void copyPairs(const CMapStringToString* from, CMapStringToString& to)
 {
     if (from == nullptr) return;
+    reserveFor(to, size_t(from->GetCount()));
     POSITION position = from->GetStartPosition();
     while (position != NULL) {
         CString key, text;
@@ -97,6 +132,8 @@ BOOL CFileConfig::ParseFile(LPCSTR fileName, LPCSTR section)
     if (!in) return FALSE;
     const std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     const std::string wanted = section;
+    // The entries are collected first, so the table is sized once from their count.
+    std::vector<std::pair<std::string, std::string>> entries;
     bool selected = false;
     size_t start = 0;
     while (start < content.size()) {
@@ -117,7 +154,9 @@ BOOL CFileConfig::ParseFile(LPCSTR fileName, LPCSTR section)
         if (open == std::string::npos) continue;
         const size_t close = line.rfind('"');
         if (close == open) continue;
-        GetMap()->SetAt(trimmedSpaces(line.substr(0, equals)).c_str(), line.substr(open + 1, close - open - 1).c_str());
+        entries.emplace_back(trimmedSpaces(line.substr(0, equals)), line.substr(open + 1, close - open - 1));
     }
+    reserveFor(*GetMap(), entries.size());
+    for (const auto& [key, text] : entries) GetMap()->SetAt(key.c_str(), text.c_str());
     return TRUE;
 }
