@@ -19,6 +19,15 @@ namespace {
 
 std::string currentFolder() { return std::filesystem::current_path().string(); }
 
+// A task on a fresh catalogue database of a folder of its own, the database open.
+struct TaskOnCatalogue {
+    TempFolder folder;
+    bool created = prdxtest::createCatalogue(folder.path());
+    VistaAppTask task{"APP", (folder.path() + "/").c_str(), "x", 3, 4};
+    VistaDb* db = task.GetDb((folder.path() + "/QBAC").c_str());
+    bool open = created && task.IsReady() && db != nullptr && db->Open();
+};
+
 } // namespace
 
 TEST(VistaAppTask, ChecksItsSettings)
@@ -144,12 +153,10 @@ TEST(VistaAppTask, NestedTransactionsCommitAtTheOutermostEnd)
 // begin starts the engine's transaction and an abort takes back what was written after it.
 TEST(VistaAppTask, AnEndWithoutABeginIsRefused)
 {
-    TempFolder folder;
-    ASSERT_TRUE(prdxtest::createCatalogue(folder.path()));
-    VistaAppTask task("APP", (folder.path() + "/").c_str(), "x", 3, 4);
-    ASSERT_TRUE(task.IsReady());
-    VistaDb* db = task.GetDb((folder.path() + "/QBAC").c_str());
-    ASSERT_TRUE(db->Open());
+    TaskOnCatalogue catalogue;
+    ASSERT_TRUE(catalogue.open);
+    VistaAppTask& task = catalogue.task;
+    VistaDb* db = catalogue.db;
 
     setenv("BUSPLAN_DEBUG_OUTPUT", "1", 1);
     testing::internal::CaptureStderr();
@@ -179,12 +186,10 @@ TEST(VistaTransaction, WithoutACatalogueTaskDoesNothing)
 // record calls added for the additional catalogue answer the engine's statuses.
 TEST(VistaTransaction, OnAGivenTaskCommitsAndAbortsThere)
 {
-    TempFolder folder;
-    ASSERT_TRUE(prdxtest::createCatalogue(folder.path()));
-    VistaAppTask task("APP", (folder.path() + "/").c_str(), "x", 3, 4);
-    ASSERT_TRUE(task.IsReady());
-    VistaDb* db = task.GetDb((folder.path() + "/QBAC").c_str());
-    ASSERT_TRUE(db->Open());
+    TaskOnCatalogue catalogue;
+    ASSERT_TRUE(catalogue.open);
+    VistaAppTask& task = catalogue.task;
+    VistaDb* db = catalogue.db;
     const uint8_t fabrA[4] = {'A', 0, 0, 0}, fabrB[4] = {'B', 0, 0, 0};
     {
         VistaTransaction outer(&task);
