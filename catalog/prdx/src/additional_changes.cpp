@@ -1,5 +1,8 @@
 // Additional-catalogue interface: creation, change and deletion of manufacturers,
 // families and articles with their data fields, on every database of the catalogue.
+#include <algorithm>
+#include <vector>
+
 #include "export_support.h"
 
 using namespace prdx;
@@ -24,13 +27,24 @@ SHORT writeDataEntries(const CPrdxCatDb& db, CPrdxRecord& owner, WORD count, con
 }
 
 // A change on each database in turn, in the write frame; read-only catalogues refuse it.
-template <class F> SHORT change(LONG number, SHORT codeCheck, F onDb)
+// When a database answers non-zero, `undo` takes back what the change did before, inside
+// the same frame.
+template <class F, class U> SHORT change(LONG number, SHORT codeCheck, F onDb, U undo)
 {
     return withCatalogue(number, [&](CPrdxCat& cat) -> SHORT {
         if (cat.IsReadOnly()) return PRDX_ERR_READ_ONLY_ADD;
         if (codeCheck != 0) return codeCheck;
-        return inWriteFrame(cat, [&] { return onEachDb(cat, onDb); });
+        return inWriteFrame(cat, [&] {
+            const SHORT result = onEachDb(cat, onDb);
+            if (result != 0) undo(cat);
+            return result;
+        });
     });
+}
+
+template <class F> SHORT change(LONG number, SHORT codeCheck, F onDb)
+{
+    return change(number, codeCheck, onDb, [](CPrdxCat&) {});
 }
 
 SHORT checkCodes(const char* fabr, const char* fam, const char* ref, const char* title)
@@ -49,6 +63,16 @@ SHORT findFamily(const char* fabr, const char* fam, CPrdxFabr& manufacturer, CPr
     manufacturer.SetAsOwnerOfFamilies();
     if (!family.FindFam(textOrEmpty(fam))) return PRDX_ERR_FAM;
     return 0;
+}
+
+// Deletes the reference of that manufacturer in the current database.
+SHORT deleteRefOf(const char* fabr, const char* ref)
+{
+    CPrdxFabr manufacturer;
+    if (!findFabr(manufacturer, textOrEmpty(fabr))) return PRDX_ERR_FABR;
+    CPrdxRef reference;
+    if (!reference.FindRefOf(textOrEmpty(fabr), textOrEmpty(ref))) return PRDX_ERR_REF;
+    return reference.DeleteRef() ? 0 : PRDX_ERR_REF;
 }
 
 } // namespace
@@ -127,10 +151,13 @@ SHORT PRDXADD_FamModify(LONG number, const char* fabr, const char* fam, const ch
     });
 }
 
+// All or nothing: when a value is refused, or a later database already holds the
+// reference, the references this call created are deleted again, so a retry can create them.
 SHORT PRDXADD_ArtCreate(LONG number, const char* fabr, const char* fam, const char* ref, WORD count,
                         const void* entries)
 {
-    return change(number, checkCodes(fabr, fam, ref, nullptr), [&](CPrdxCatDb& db) -> SHORT {
+    std::vector<const CPrdxCatDb*> createdOn;
+    const auto create = [&](CPrdxCatDb& db) -> SHORT {
         CPrdxFabr manufacturer;
         if (!findFabr(manufacturer, textOrEmpty(fabr))) return PRDX_ERR_FABR;
         manufacturer.SetAsOwnerOfFamilies();
@@ -139,23 +166,27 @@ SHORT PRDXADD_ArtCreate(LONG number, const char* fabr, const char* fam, const ch
         CPrdxRef existing;
         if (existing.FindRefOf(textOrEmpty(fabr), textOrEmpty(ref))) return PRDX_ERR_REF_EXISTS;
         manufacturer.SetAsOwnerOfFamilies();
+        createdOn.push_back(&db);
         CPrdxRef reference;
         if (!reference.CreateRef(textOrEmpty(fabr), textOrEmpty(ref), textOrEmpty(fam), db.m_nGroupCount,
                                  db.m_pGroupTable))
             return PRDX_ERR_REF;
         return writeDataEntries(db, reference, count, entries);
-    });
+    };
+    const auto removeCreated = [&](CPrdxCat& cat) {
+        for (int i = 0; i < cat.GetDbCount(); ++i) {
+            if (std::find(createdOn.begin(), createdOn.end(), cat.GetDb(i)) == createdOn.end()) continue;
+            cat.MakeDbCurrent(i);
+            deleteRefOf(fabr, ref);
+        }
+    };
+    return change(number, checkCodes(fabr, fam, ref, nullptr), create, removeCreated);
 }
 
 SHORT PRDXADD_ArtDelete(LONG number, const char* fabr, const char* ref)
 {
-    return change(number, checkCodes(fabr, nullptr, ref, nullptr), [&](CPrdxCatDb&) -> SHORT {
-        CPrdxFabr manufacturer;
-        if (!findFabr(manufacturer, textOrEmpty(fabr))) return PRDX_ERR_FABR;
-        CPrdxRef reference;
-        if (!reference.FindRefOf(textOrEmpty(fabr), textOrEmpty(ref))) return PRDX_ERR_REF;
-        return reference.DeleteRef() ? 0 : PRDX_ERR_REF;
-    });
+    return change(number, checkCodes(fabr, nullptr, ref, nullptr),
+                  [&](CPrdxCatDb&) -> SHORT { return deleteRefOf(fabr, ref); });
 }
 
 SHORT PRDXADD_ArtModify(LONG number, const char* fabr, const char* ref, WORD count, const void* entries)

@@ -101,9 +101,14 @@ int VistaAppTask::BeginTransaction(const char* id)
     return ++m_nDepth;
 }
 
-// An end at depth 0 only makes the depth negative: the engine has no transaction to end.
+// An end without a begin is refused and leaves the depth at 0: a negative depth would make
+// the next begin start no engine transaction, and the writes after it could not be undone.
 void VistaAppTask::EndTransaction()
 {
+    if (m_nDepth <= 0) {
+        OutputDebugString("VistaAppTask: transaction end without a begin refused\n");
+        return;
+    }
     if (--m_nDepth == 0) dt_transend(GetHandle());
 }
 

@@ -1,5 +1,6 @@
 // Small catalogues built through the additional-catalogue exports and read back through
 // both export families.
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -100,11 +101,12 @@ TEST_F(ExportsTest, WritesAndReadsValuesWithTheirErrors)
     EXPECT_EQ(PRDXCATX_SetFabrData(cat, "AB", 301, value), 0);
     EXPECT_EQ(PRDXCATX_GetRefOneData(43, "AB", "R1", 10, first), -4);
 
-    // A data entry that cannot be converted stops with -13 and the record stays; an entry
-    // of another database is ignored.
+    // A data entry that cannot be converted stops with -13 and leaves no reference behind,
+    // so the retry creates it; an entry of another database is ignored.
     const auto bad = dataEntry("A", 10, "abc");
     EXPECT_EQ(PRDXADD_ArtCreate(cat, "AB", "F1", "R4", 1, bad.data()), -13);
-    EXPECT_EQ(PRDXADD_ArtCreate(cat, "AB", "F1", "R4", 0, nullptr), -412);
+    EXPECT_EQ(PRDXCATX_GetRefOneData(cat, "AB", "R4", 10, first), -400);
+    EXPECT_EQ(PRDXADD_ArtCreate(cat, "AB", "F1", "R4", 0, nullptr), 0);
     const auto other = dataEntry("Z", 10, "abc");
     EXPECT_EQ(PRDXADD_ArtModify(cat, "AB", "R4", 1, other.data()), 0);
     const auto good = dataEntry("A", 10, "2,25");
@@ -275,6 +277,29 @@ TEST_F(ExportsTest, SeveralDatabasesAnswerTogether)
     char title[60] = {};
     EXPECT_EQ(PRDXADD_FabrInqTtl(cat, "GH", title), 0);
     EXPECT_STREQ(title, "Deux");
+}
+
+// An article is created on every database or on none: a value refused by the second
+// database takes back the reference the first one created, and the retry succeeds.
+TEST_F(ExportsTest, ArticleCreationIsAllOrNothingOverTheDatabases)
+{
+    ASSERT_EQ(PRDXADD_AdmCloseCat(cat), 0);
+    ASSERT_EQ(openAdditional(cat, 1, {a, b}), 0);
+    ASSERT_EQ(PRDXADD_FabrCreate(cat, "GH", "Deux", 0, nullptr), 0);
+    const auto goodA = dataEntry("A", 10, "1,25");
+    const auto badB = dataEntry("B", 10, "abc");
+    std::vector<uint8_t> entries(goodA);
+    entries.insert(entries.end(), badB.begin(), badB.end());
+    EXPECT_EQ(PRDXADD_ArtCreate(cat, "GH", "", "Z1", 2, entries.data()), -13);
+    uint8_t value[2] = {};
+    EXPECT_EQ(PRDXCATX_GetRefOneData(cat, "GH", "Z1", 10, value), -400) << "the first database kept the reference";
+
+    const auto goodB = dataEntry("B", 10, "2,5");
+    std::copy(goodB.begin(), goodB.end(), entries.begin() + PRDX_DATA_ENTRY_SIZE);
+    EXPECT_EQ(PRDXADD_ArtCreate(cat, "GH", "", "Z1", 2, entries.data()), 0);
+    EXPECT_EQ(PRDXCATX_GetRefOneData(cat, "GH", "Z1", 10, value), 0);
+    EXPECT_EQ(foundation::loadU16(value), 125);
+    EXPECT_EQ(PRDXADD_ArtDelete(cat, "GH", "Z1"), 0);
 }
 
 TEST_F(ExportsTest, TransactionsOfTheCallerCommitOrDiscardSeveralWrites)

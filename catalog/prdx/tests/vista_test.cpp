@@ -2,8 +2,11 @@
 // open counts and transaction nesting.
 #include <unistd.h>
 
+#include <cstdlib>
+
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -15,6 +18,15 @@ using prdxtest::TempFolder;
 namespace {
 
 std::string currentFolder() { return std::filesystem::current_path().string(); }
+
+// A task on a fresh catalogue database of a folder of its own, the database open.
+struct TaskOnCatalogue {
+    TempFolder folder;
+    bool created = prdxtest::createCatalogue(folder.path());
+    VistaAppTask task{"APP", (folder.path() + "/").c_str(), "x", 3, 4};
+    VistaDb* db = task.GetDb((folder.path() + "/QBAC").c_str());
+    bool open = created && task.IsReady() && db != nullptr && db->Open();
+};
 
 } // namespace
 
@@ -137,6 +149,31 @@ TEST(VistaAppTask, NestedTransactionsCommitAtTheOutermostEnd)
     EXPECT_EQ(task.GetTransactionDepth(), 0);
 }
 
+// An end without a begin is refused with a trace line: the depth stays at 0, so the next
+// begin starts the engine's transaction and an abort takes back what was written after it.
+TEST(VistaAppTask, AnEndWithoutABeginIsRefused)
+{
+    TaskOnCatalogue catalogue;
+    ASSERT_TRUE(catalogue.open);
+    VistaAppTask& task = catalogue.task;
+    VistaDb* db = catalogue.db;
+
+    setenv("BUSPLAN_DEBUG_OUTPUT", "1", 1);
+    testing::internal::CaptureStderr();
+    task.EndTransaction();
+    const std::string trace = testing::internal::GetCapturedStderr();
+    unsetenv("BUSPLAN_DEBUG_OUTPUT");
+    EXPECT_NE(trace.find("without a begin"), std::string::npos) << trace;
+    EXPECT_EQ(task.GetTransactionDepth(), 0);
+
+    const uint8_t fabr[4] = {'A', 0, 0, 0};
+    EXPECT_EQ(task.BeginTransaction("CIRQAL"), 1);
+    EXPECT_EQ(db->CreateRecord(10003, fabr), RDM_OKAY);
+    task.AbortTransaction();
+    EXPECT_EQ(task.GetTransactionDepth(), 0);
+    EXPECT_EQ(db->FindKey(3000, fabr), RDM_NOTFOUND) << "the write ran outside a transaction";
+}
+
 TEST(VistaTransaction, WithoutACatalogueTaskDoesNothing)
 {
     VistaTransaction transaction;
@@ -149,12 +186,10 @@ TEST(VistaTransaction, WithoutACatalogueTaskDoesNothing)
 // record calls added for the additional catalogue answer the engine's statuses.
 TEST(VistaTransaction, OnAGivenTaskCommitsAndAbortsThere)
 {
-    TempFolder folder;
-    ASSERT_TRUE(prdxtest::createCatalogue(folder.path()));
-    VistaAppTask task("APP", (folder.path() + "/").c_str(), "x", 3, 4);
-    ASSERT_TRUE(task.IsReady());
-    VistaDb* db = task.GetDb((folder.path() + "/QBAC").c_str());
-    ASSERT_TRUE(db->Open());
+    TaskOnCatalogue catalogue;
+    ASSERT_TRUE(catalogue.open);
+    VistaAppTask& task = catalogue.task;
+    VistaDb* db = catalogue.db;
     const uint8_t fabrA[4] = {'A', 0, 0, 0}, fabrB[4] = {'B', 0, 0, 0};
     {
         VistaTransaction outer(&task);

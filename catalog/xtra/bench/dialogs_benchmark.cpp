@@ -1,8 +1,8 @@
 // The management forms' fills against the work underneath them: filling the three-list
 // grid with a directory's part numbers (CRefAdminDlg::FillPartGrid) against the same set
 // walk and SetCellText calls in a plain loop; expanding an item of the hierarchy form
-// (its children read and inserted) against the same walk and InsertItem calls on a bare
-// hierarchy list. Sizes: 499 part numbers (the grid's room) or fewer; 2,000 children or
+// (its children read, inserted and shown) against the same walk, InsertItem calls and
+// showing of the new lines on a bare hierarchy list. Sizes: 499 part numbers (the grid's room) or fewer; 2,000 children or
 // fewer.
 #include <benchmark/benchmark.h>
 
@@ -149,7 +149,10 @@ void BM_HierarchyExpandFloor(benchmark::State& state)
             const int added = list->InsertItem(child.GetName(), 0, root, -1, -1);
             list->SetItemDataById(added, child.GetAddress());
         });
+        // The new lines are shown, as the form's expansion shows them.
+        list->Expand(root, FALSE);
         state.PauseTiming();
+        list->Collapse(root, FALSE);
         list->DeleteItem(root, FALSE);
         state.ResumeTiming();
     }

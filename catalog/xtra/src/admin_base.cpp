@@ -3,9 +3,10 @@
 // and the part-number grid.
 #include <windows.h>
 
-#include <set>
 
 #include "article_types.h"
+#include "part_grid.h"
+#include "part_lookup.h"
 #include "foundation/byte_io.h"
 #include "prdx/prdx.h"
 #include "xtra/add_catalogue.h"
@@ -21,7 +22,7 @@ constexpr WORD shownBelow = 100;
 constexpr size_t typeAt = 46;
 constexpr int rowHeight = 20;
 constexpr UINT gridStyle = WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP;  // 0x50810000
-constexpr UINT titleFormat = 0x25, cellFormat = 0x24;
+constexpr UINT cellFormat = 0x24;
 
 // Whether the article base describes a data field shown to the user (type code below 100).
 BOOL hasShownFields(const CItemArticleCalls& calls, LONG number)
@@ -72,49 +73,20 @@ int CRefAdminBase::ask(const char* key, UINT id, const CString& name)
 
 bool CRefAdminBase::createGrid(UINT commandId, UINT rows)
 {
-    CRect rect;
-    GetDlgItem(gridPlace)->GetWindowRect(&rect);
-    ScreenToClient(&rect);
     m_pGrid = new CRefAdminGrid;
     m_pGrid->SetCommandId(commandId);
-    if (!m_pGrid->Create(gridStyle, rect, this, gridPlace, TRUE, TRUE, FALSE)) {
+    if (!xtra::placeGrid(*this, *m_pGrid, gridPlace, gridStyle, gridPlace, m_captions, "Error !")) {
         delete m_pGrid;
         m_pGrid = nullptr;
-        MessageBox("Error !", xtra::captionText(m_captions, "IDS_STRING48", 2047), MB_OK | MB_ICONHAND);
         return false;
     }
-    LOGFONT font{};
-    if (CFont* own = GetFont()) {
-        own->GetLogFont(&font);
-    } else {
-        font.lfHeight = -8;
-        font.lfWeight = FW_NORMAL;
-        font.lfQuality = 1;
-        font.lfPitchAndFamily = VARIABLE_PITCH | FF_SWISS;
-        lstrcpyn(font.lfFaceName, xtra::loadString(2515), LF_FACESIZE);
-    }
-    m_pGrid->SetRowCount(rows);
-    m_pGrid->SetColCount(3);
-    m_pGrid->SetRowNumbers(FALSE);
-    m_pGrid->SetColumnLetters(FALSE);
-    m_pGrid->SetFont(&font, FALSE);
+    xtra::shapePartGrid(*this, *m_pGrid, rows, 3);
     m_pGrid->SetGridStyle(1, TRUE);
     m_pGrid->EnableRowResize(FALSE);
-    for (UINT r = 0; r < rows; ++r) m_pGrid->SetRowHeight(r, rowHeight);
-    m_pGrid->SetColumnWidth(0, 15, 16);
     m_pGrid->SetColumnWidth(1, 100, 0);
     m_pGrid->SetColumnWidth(2, 300, 0);
     m_pGrid->AdjustColumnWidths(-1, 0);
-    const struct {
-        UINT column;
-        const char* key;
-        UINT id;
-    } titles[] = {{1, "IDS_STRING20", 2019}, {2, "IDS_STRING21", 2020}};
-    for (const auto& t : titles) {
-        m_pGrid->SetColumnTitleType(t.column, 0, titleFormat, "", FALSE);
-        m_pGrid->SetColumnType(t.column, 1, cellFormat, "", FALSE);
-        m_pGrid->SetColumnTitle(t.column, xtra::captionText(m_captions, t.key, t.id), FALSE);
-    }
+    xtra::titleColumns(*m_pGrid, m_captions, {{1, "IDS_STRING20", 2019}, {2, "IDS_STRING21", 2020}}, 1);
     return true;
 }
 
@@ -224,34 +196,20 @@ bool CRefAdminBase::removePart(RdmAddr ref)
     return tool.DeleteRef(ref) != 0;
 }
 
-RdmAddr CRefAdminBase::partAtRow(RdmAddr owner, UINT row) const
-{
-    if (row == 0) return 0;
-    CFabrRecord node(m_pDb);
-    CRefRecord ref(m_pDb);
-    if (!node.SetAddress(owner) || !node.SetOwner(xtra::nodeReferencesSet)) return 0;
-    BOOL found = ref.FirstMember(xtra::nodeReferencesSet);
-    for (UINT r = 1; found && r < row; ++r) found = ref.NextMember(xtra::nodeReferencesSet);
-    return found ? ref.GetAddress() : 0;
-}
+RdmAddr CRefAdminBase::partAtRow(RdmAddr owner, UINT row) const { return xtra::partAtRow(m_pDb, owner, row); }
 
 int CRefAdminBase::fillParts(RdmAddr owner, RdmAddr select, UINT limit)
 {
-    CFabrRecord node(m_pDb);
-    if (!node.SetAddress(owner) || !node.SetOwner(xtra::nodeReferencesSet)) return -1;
-    CRefRecord ref(m_pDb);
-    std::set<RdmAddr> seen;
     int selected = 0;
-    UINT row = 1;
-    for (BOOL found = ref.FirstMember(xtra::nodeReferencesSet);
-         found && (limit == 0 || row <= limit) && seen.insert(ref.GetAddress()).second;
-         found = ref.NextMember(xtra::nodeReferencesSet), ++row) {
+    const bool read = xtra::visitPartsOf(m_pDb, owner, [&](UINT row, CRefRecord& ref) {
+        if (limit != 0 && row > limit) return false;
         if (row >= m_pGrid->GetRowCount()) m_pGrid->InsertRow(row, rowHeight);
         m_pGrid->SetCellType(row, 1, 1, cellFormat, "", FALSE);
         m_pGrid->SetCellType(row, 2, 1, cellFormat, "", FALSE);
         m_pGrid->SetCellText(row, 1, ref.GetDataText(), FALSE);
         m_pGrid->SetCellText(row, 2, ref.GetText40(), FALSE);
         if (ref.GetAddress() == select) selected = int(row);
-    }
-    return selected;
+        return true;
+    });
+    return read ? selected : -1;
 }

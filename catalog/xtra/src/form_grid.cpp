@@ -1,6 +1,8 @@
 // The two-column grid of the item and part-number forms.
 #include "form_grid.h"
 
+#include "part_grid.h"
+
 #include "widgetry/data_grid_wnd.h"
 #include "xtra/exchange_dialogs.h"
 #include "xtra_module.h"
@@ -9,35 +11,17 @@ namespace xtra {
 namespace {
 constexpr int gridFrame = 800;
 constexpr int labelWidth = 200, valueWidth = 100, rowHeight = 20;
-
-LOGFONT formFont(CWnd& dialog)
-{
-    LOGFONT font{};
-    if (CFont* own = dialog.GetFont()) {
-        own->GetLogFont(&font);
-    } else {
-        font.lfHeight = -8;
-        font.lfWeight = FW_NORMAL;
-        font.lfQuality = 1;
-        font.lfPitchAndFamily = VARIABLE_PITCH | FF_SWISS;
-        lstrcpyn(font.lfFaceName, loadString(2515), LF_FACESIZE);
-    }
-    return font;
-}
 } // namespace
 
 CDataGridWnd* createFormGrid(CDialog& dialog, const CCaptionTable& captions, const char* error, UINT rows)
 {
-    CRect rect;
-    dialog.GetDlgItem(gridFrame)->GetWindowRect(&rect);
-    dialog.ScreenToClient(&rect);
     auto* grid = new CDataGridWnd;
-    if (!grid->Create(WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP, rect, &dialog, gridFrame, TRUE, TRUE, FALSE)) {
+    if (!placeGrid(dialog, *grid, gridFrame, WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP, gridFrame, captions,
+                   error)) {
         delete grid;
-        dialog.MessageBox(error, captionText(captions, "IDS_STRING48", 2047), MB_OK | MB_ICONSTOP);
         return nullptr;
     }
-    LOGFONT font = formFont(dialog);
+    LOGFONT font = dialogGridFont(dialog);
     grid->SetFont(&font, FALSE);
     grid->SetRowCount(rows);
     grid->SetColCount(2);

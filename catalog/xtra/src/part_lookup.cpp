@@ -28,4 +28,15 @@ bool neighbourPart(VistaDb* db, const CString& reference, bool forward, CString&
     return true;
 }
 
+RdmAddr partAtRow(VistaDb* db, RdmAddr owner, UINT row)
+{
+    RdmAddr part = 0;
+    if (row == 0) return 0;
+    visitPartsOf(db, owner, [&](UINT at, CRefRecord& ref) {
+        if (at == row) part = ref.GetAddress();
+        return at < row;
+    });
+    return part;
+}
+
 } // namespace xtra

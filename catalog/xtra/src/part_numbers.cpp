@@ -61,7 +61,7 @@ BOOL CAddCatalogue::FindRef(const char* fabr, const char* reference, CRefRecord&
     return ref.Exists();
 }
 
-void CAddCatalogue::FillRefRecord(CRefRecord& ref, const BYTE* quantity, const BYTE* part)
+bool CAddCatalogue::FillRefRecord(CRefRecord& ref, const BYTE* quantity, const BYTE* part)
 {
     namespace q = xtra::quantityRecord;
     namespace p = xtra::partRecord;
@@ -73,7 +73,10 @@ void CAddCatalogue::FillRefRecord(CRefRecord& ref, const BYTE* quantity, const B
     ref.SetMaximum(LONG(int32_t(loadU32(quantity + q::maximum))));
     ref.SetIncrement(LONG(int32_t(loadU32(quantity + q::increment))));
     ref.ClearSpare();
-    ref.SetUnit(GetUnitIndex(fieldText(quantity + q::unit, 6)));
+    WORD unit = 0;
+    if (!StoreUnit(fieldText(quantity + q::unit, 6), unit)) return false;
+    ref.SetUnit(unit);
+    return true;
 }
 
 // From the node at `address` down the path, finding each level's node among the children
@@ -125,9 +128,9 @@ short CAddCatalogue::CreateRef(WORD pathCount, const BYTE* path, const BYTE* qua
                 existing))
         return xtra::badFabr;
     VistaTransaction transaction(m_pTask);
-    CRefRecord ref(m_pDb);
-    FillRefRecord(ref, quantity, part);
     if (const short status = checkPath(pathCount, path)) return status;
+    CRefRecord ref(m_pDb);
+    if (!FillRefRecord(ref, quantity, part)) return xtra::databaseFailed;
     if (const short status = EnsureHierPath(m_root, 0, pathCount, path)) return status;
     if (!ref.Create(TRUE)) return xtra::databaseFailed;
     transaction.Commit();
@@ -141,8 +144,7 @@ short CAddCatalogue::ModifyRef(const BYTE* quantity, const BYTE* part)
     if (!FindRef(fieldText(part + xtra::partRecord::fabr, 4), fieldText(part + xtra::partRecord::reference, 18), ref))
         return xtra::badFabr;
     VistaTransaction transaction(m_pTask);
-    FillRefRecord(ref, quantity, part);
-    if (!ref.Write()) return xtra::databaseFailed;
+    if (!FillRefRecord(ref, quantity, part) || !ref.Write()) return xtra::databaseFailed;
     transaction.Commit();
     return 0;
 }

@@ -14,22 +14,67 @@ using foundation::storeU32;
 using xtra::fieldText;
 using xtra::setFieldText;
 
-// Units are the texts from id 100 on; the column views from id 400 on are not units.
+namespace {
+
+// Units are the texts from id 100 on; the column views from id 400 on are not units, and
+// the unit list reads ids up to 298.
+constexpr WORD firstUnitId = 100, lastUnitId = 298, firstColumnView = 400;
+
+struct UnitLookup {
+    bool found = false;
+    WORD index = 0;   // the position of the text found
+    WORD count = 0;   // the unit texts seen
+    WORD lastId = 0;  // the id of the last one seen
+};
+
+UnitLookup lookUpUnit(VistaDb* db, const char* unit)
+{
+    UnitLookup lookup;
+    CTextRecord text(db);
+    text.SetId(firstUnitId);
+    for (BOOL found = text.FindKey(); found && text.GetId() < firstColumnView; found = text.NextKey()) {
+        if (text.GetText() == unit) {
+            lookup.found = true;
+            lookup.index = lookup.count;
+            return lookup;
+        }
+        lookup.lastId = text.GetId();
+        ++lookup.count;
+    }
+    return lookup;
+}
+
+} // namespace
+
 WORD CAddCatalogue::GetUnitIndex(const char* unit)
 {
-    constexpr WORD firstUnit = 100, firstColumnView = 400;
+    const UnitLookup lookup = lookUpUnit(m_pDb, unit);
+    return lookup.found ? lookup.index : 0;
+}
+
+// A unit reads back as the text of id 100 + its number, so a new text takes the id after
+// the last unit text, which must then be the next position: unit ids with a gap below it
+// would read back another text.
+bool CAddCatalogue::StoreUnit(const char* unit, WORD& index)
+{
+    const UnitLookup lookup = lookUpUnit(m_pDb, unit);
+    if (lookup.found) {
+        index = lookup.index;
+        return true;
+    }
+    const WORD id = WORD(firstUnitId + lookup.count);
+    if (id > lastUnitId || (lookup.count > 0 && lookup.lastId != id - 1)) return false;
     CTextRecord text(m_pDb);
-    text.SetId(firstUnit);
-    WORD index = 0;
-    for (BOOL found = text.FindKey(); found && text.GetId() < firstColumnView; found = text.NextKey(), ++index)
-        if (text.GetText() == unit) return index;
-    return 0;
+    text.SetId(id);
+    text.SetText(unit);
+    if (!text.Create(FALSE)) return false;
+    index = lookup.count;
+    return true;
 }
 
 void CAddCatalogue::GetUnitList(CStringArray& units) const
 {
     constexpr int captionUnits = 100;
-    constexpr WORD firstUnit = 100, lastUnit = 298;
     constexpr DWORD unitRoom = 60;
     units.RemoveAll();
     if (!m_strCaptionFile.IsEmpty()) {
@@ -45,8 +90,8 @@ void CAddCatalogue::GetUnitList(CStringArray& units) const
         if (units.GetSize() > 0) return;
     }
     CTextRecord text(m_pDb);
-    text.SetId(firstUnit);
-    for (BOOL found = text.FindKey(); found && text.GetId() <= lastUnit; found = text.NextKey()) units.Add(text.GetText());
+    text.SetId(firstUnitId);
+    for (BOOL found = text.FindKey(); found && text.GetId() <= lastUnitId; found = text.NextKey()) units.Add(text.GetText());
 }
 
 void CAddCatalogue::fillQuantityAndPart(CRefRecord& ref, BYTE* quantity, BYTE* part, const char* prefix)
@@ -66,7 +111,7 @@ void CAddCatalogue::fillQuantityAndPart(CRefRecord& ref, BYTE* quantity, BYTE* p
         storeU32(quantity + q::maximum, uint32_t(ref.GetMaximum()));
         storeU32(quantity + q::increment, uint32_t(ref.GetIncrement()));
         CTextRecord unit(m_pDb);
-        setFieldText(quantity + q::unit, 6, unit.GetTextById(WORD(100 + ref.GetUnit())));
+        setFieldText(quantity + q::unit, 6, unit.GetTextById(WORD(firstUnitId + ref.GetUnit())));
         setFieldText(quantity + q::prefix, 4, prefix);
     }
 }

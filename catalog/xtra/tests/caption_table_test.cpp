@@ -57,6 +57,36 @@ TEST(CaptionFile, LineRulesByCase)
     }
 }
 
+// A large caption file fills a table with as many buckets as entries (left at 17, each
+// lookup walked a long chain and reading took time growing with the square of the size),
+// and so does a copy of it; a second file read into the table keeps the first's entries.
+TEST(CaptionFile, LargeFilesFillATableSizedFromTheirCount)
+{
+    TempFolder folder;
+    constexpr int entries = 5000;
+    std::string content = "[XTRA]\n";
+    for (int i = 0; i < entries; ++i) content += "KEY" + std::to_string(i) + " = \"text " + std::to_string(i) + "\"\n";
+    const std::string path = folder.path() + "/captions.txt";
+    writeFile(path, content);
+    CFileConfig table(path.c_str(), "XTRA");
+    ASSERT_EQ(table.GetMap()->GetCount(), entries);
+    EXPECT_GE(table.GetMap()->GetHashTableSize(), UINT(entries));
+    EXPECT_EQ(captionOf(table, "KEY4321"), "text 4321");
+    const CCaptionTable copy(table);
+    EXPECT_GE(copy.GetMap()->GetHashTableSize(), UINT(entries));
+    EXPECT_EQ(captionOf(copy, "KEY0"), "text 0");
+
+    std::string more = "[XTRA]\n";
+    for (int i = entries; i < 2 * entries; ++i) more += "KEY" + std::to_string(i) + " = \"more\"\n";
+    const std::string second = folder.path() + "/more.txt";
+    writeFile(second, more);
+    ASSERT_TRUE(table.ParseFile(second.c_str(), "XTRA"));
+    EXPECT_EQ(table.GetMap()->GetCount(), 2 * entries);
+    EXPECT_GE(table.GetMap()->GetHashTableSize(), UINT(2 * entries));
+    EXPECT_EQ(captionOf(table, "KEY17"), "text 17");
+    EXPECT_EQ(captionOf(table, "KEY9999"), "more");
+}
+
 TEST(CaptionFile, MissingFileGivesAnEmptyTable)
 {
     CFileConfig table("/nonexistent/captions.txt", "XTRA");

@@ -12,6 +12,7 @@
 #include "catalogue_fixture.h"
 #include "foundation/byte_io.h"
 #include "xtra/xtra.h"
+#include "xtra/add_catalogue.h"
 #include "xtra/db_record.h"
 #include "xtra/xtra_app.h"
 
@@ -108,12 +109,12 @@ protected:
     void TearDown() override { XTRA_CloseActivCat(key); }
 
     short create(const char* fabr, const char* group, const char* reference, const char* maker = "Maker",
-                 const char* directory = "Dir")
+                 const char* directory = "Dir", const char* unit = "m")
     {
         const XtraPathEntry path[3] = {entry(XTRA_LEVEL_FABR, maker, "MP", fabr),
                                        entry(XTRA_LEVEL_GROUP, group, "GP"),
                                        entry(XTRA_LEVEL_DIRECTORY, directory, "DP")};
-        const XtraQuantityRules q = rules(2, 20, 2, "m");
+        const XtraQuantityRules q = rules(2, 20, 2, unit);
         const XtraPartRecord p = part(fabr, reference, "Description");
         return XTRA_RefCreate(key, 3, path, &q, &p);
     }
@@ -338,6 +339,44 @@ TEST_F(Exports, ModifyMoveDeleteCodes)
     const XtraLevelName moved[3] = {level("Maker"), level("Group"), level("Other")};
     EXPECT_EQ(XTRA_InqRefHierNb(key, 3, moved, &count), 0) << "1531 keeps the emptied directory";
     EXPECT_EQ(count, 0);
+}
+
+// A unit the catalogue does not hold yet is stored as a new unit text, once, and every
+// part number created or changed with it reads it back.
+TEST_F(Exports, ANewUnitIsStoredAndReadBack)
+{
+    struct Step {
+        const char* reference;
+        const char* unit;
+        bool modify;
+    };
+    const Step steps[] = {{"P1", "pcs", false}, {"P2", "pcs", false}, {"P3", "m", false}, {"P3", "box", true}};
+    for (const Step& s : steps) {
+        if (s.modify) {
+            const XtraQuantityRules q = rules(2, 20, 2, s.unit);
+            const XtraPartRecord p = part("M1", s.reference, "Description");
+            ASSERT_EQ(XTRA_RefModify(key, &q, &p), 0) << s.reference;
+        } else {
+            ASSERT_EQ(create("M1", "Group", s.reference, "Maker", "Dir", s.unit), 0) << s.reference;
+        }
+    }
+    const struct {
+        const char* reference;
+        const char* unit;
+    } expected[] = {{"P1", "pcs"}, {"P2", "pcs"}, {"P3", "box"}};
+    for (const auto& e : expected) {
+        WORD count = 0;
+        XtraQuantityRules quantity{};
+        XtraPartRecord found{};
+        ASSERT_EQ(XTRA_InqRefExist(key, "M1", e.reference, 1, &count, &quantity, &found), 0) << e.reference;
+        ASSERT_EQ(count, 1);
+        EXPECT_STREQ(quantity.unit, e.unit) << e.reference;
+    }
+    CStringArray units;
+    xtraApp()->FindCatalogue(key)->GetUnitList(units);
+    ASSERT_EQ(units.GetSize(), 4);
+    EXPECT_EQ(std::string(units[2]), "pcs");
+    EXPECT_EQ(std::string(units[3]), "box");
 }
 
 // The records the inquiries fill, against images made by hand from the record layouts.

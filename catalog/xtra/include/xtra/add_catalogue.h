@@ -135,7 +135,11 @@ public:
     BOOL FindRef(const char* fabr, const char* reference, CRefRecord& ref) const;
     short FillPartRecords(RdmAddr address, BYTE* quantity, BYTE* part);
     BOOL FillIdentification(BYTE* description) const;
+    // The position of a unit text among the texts from id 100 on; 0 when none holds it.
     WORD GetUnitIndex(const char* unit);
+    // The number of a unit text, the text stored first (after the last unit text) when the
+    // catalogue does not hold it; false when it cannot be stored.
+    bool StoreUnit(const char* unit, WORD& index);
     // The names of the quantity units, by index: the keys "UNIT0" on of the caption file's
     // section of the catalogue's code, else the texts of ids 100 to 298.
     void GetUnitList(CStringArray& units) const;
@@ -236,7 +240,8 @@ private:
     short checkPath(WORD pathCount, const BYTE* path);
     short EnsureHierPath(RdmAddr address, WORD level, WORD pathCount, const BYTE* path);
     short removeEmptiedNodes(CFabrRecord node);
-    void FillRefRecord(CRefRecord& ref, const BYTE* quantity, const BYTE* part);
+    // False when the unit text is new and cannot be stored.
+    bool FillRefRecord(CRefRecord& ref, const BYTE* quantity, const BYTE* part);
     void fillQuantityAndPart(CRefRecord& ref, BYTE* quantity, BYTE* part, const char* prefix);
     template <class Visit>
     short walkRefsBelow(RdmAddr address, Visit visit);

@@ -12,9 +12,9 @@
 
 #include "prdx/vista.h"
 #include "widgetry/data_grid_wnd.h"
-#include "widgetry/filtered_edit.h"
 #include "xtra/caption_table.h"
 #include "xtra/db_record.h"
+#include "xtra/quantity_choice_dialog.h"
 
 class CAddCatalogue;
 class CListHier;
@@ -44,13 +44,10 @@ private:
 
 // What both selection dialogs share: the inputs and outputs, the quantity controls, the
 // grid of part numbers and the building of the caller's records.
-class BUSPLAN_EXPORT CPartSelectBase : public CDialog, public CPartGridOwner {
+class BUSPLAN_EXPORT CPartSelectBase : public CQuantityChoiceDlg, public CPartGridOwner {
 public:
     ~CPartSelectBase() override;
 
-    void SetQuantityMode(WORD mode) { m_nQuantityMode = mode; }
-    void SetGroupText(const char* text) { m_strGroupText = text != nullptr ? text : ""; }
-    void SetQuantity(LONG quantity) { m_nQuantity = quantity; }
     void SetPathCapacity(short capacity) { m_nPathCapacity = capacity; }
     // Outputs; each may be null. Level names are 32 bytes each, the quantity record 24
     // bytes, the part reference record 116.
@@ -61,13 +58,9 @@ public:
     void SetResultMode(WORD mode) { m_nResultMode = mode; }
     CPartSelectGrid* GetGrid() const { return m_pGrid; }
 
-    enum Control : UINT {
-        quantityRadio = 1100,
-        groupRadio = 1101,
+    enum : UINT {
         quantityEdit = 1250,
         groupEdit = 1251,
-        plusButton = 500,
-        minusButton = 501,
     };
 
     // The grid's current row changed (the quantity range follows its part number).
@@ -93,37 +86,21 @@ protected:
     UINT currentRow();
 
     void OnOK() override;
-    afx_msg void OnQuantityRadio();
-    afx_msg void OnGroupRadio();
-    afx_msg void OnPlus();
-    afx_msg void OnMinus();
-    afx_msg void OnQuantityFocus();
-    afx_msg void OnGroupFocus();
     DECLARE_MESSAGE_MAP()
 
     CCaptionTable m_captions;
     CAddCatalogue* m_pCatalogue = nullptr;
     VistaDb* m_pDb = nullptr;
     CPartSelectGrid* m_pGrid = nullptr;
-    CFilteredEdit m_quantityEdit;
-    CFilteredEdit m_groupEdit;
     UINT m_nGridRows;
     RdmAddr m_gridDirectory = 0;
 
-    WORD m_nQuantityMode = 1370;
-    CString m_strGroupText;
-    LONG m_nQuantity = 1;
     short m_nPathCapacity = -1;
     WORD* m_pLevelCount = nullptr;
     char* m_pLevelNames = nullptr;
     BYTE* m_pQuantityRecord = nullptr;
     BYTE* m_pPartRecord = nullptr;
     WORD m_nResultMode = 1540;
-
-private:
-    void applyQuantityMode(bool oneList);
-    LONG quantityValue();
-    void setQuantityValue(LONG value);
 };
 
 // The one-list form (114): the tree in a hierarchy list of any depth.
@@ -187,7 +164,7 @@ public:
 // The part-number search (131): every part number equal to the typed text, one line per
 // manufacturer, its neighbours in key order by "&+" and "&-", and a quantity or a
 // product-group text taken with the line chosen.
-class BUSPLAN_EXPORT CPartSearchDlg : public CDialog, public CPartGridOwner {
+class BUSPLAN_EXPORT CPartSearchDlg : public CQuantityChoiceDlg, public CPartGridOwner {
 public:
     CPartSearchDlg(const CMapStringToString* captions, CWnd* parent);
     ~CPartSearchDlg() override;
@@ -198,15 +175,8 @@ public:
         nextButton = 1200,
         previousButton = 1201,
         modifyButton = 1202,
-        quantityRadio = 1100,
-        groupRadio = 1101,
-        plusButton = 500,
-        minusButton = 501,
         gridRows = 50,
     };
-    void SetQuantityMode(WORD mode) { m_nQuantityMode = mode; }
-    void SetGroupText(const char* text) { m_strGroupText = text != nullptr ? text : ""; }
-    void SetQuantity(LONG quantity) { m_nQuantity = quantity; }
     // 24-byte quantity record and 116-byte part reference record (its part number is the
     // first search text).
     void SetQuantityRecord(BYTE* record) { m_pQuantityRecord = record; }
@@ -221,30 +191,18 @@ protected:
     afx_msg void OnNext();
     afx_msg void OnPrevious();
     afx_msg void OnModify();
-    afx_msg void OnQuantityRadio();
-    afx_msg void OnGroupRadio();
-    afx_msg void OnPlus();
-    afx_msg void OnMinus();
-    afx_msg void OnQuantityFocus();
-    afx_msg void OnGroupFocus();
     DECLARE_MESSAGE_MAP()
 
 private:
     void fill();
     void step(bool forward);
     RdmAddr lineRecord(UINT row);
-    void setQuantity(LONG value);
 
     CCaptionTable m_captions;
     CAddCatalogue* m_pCatalogue = nullptr;
     VistaDb* m_pDb = nullptr;
     CPartSearchGrid* m_pGrid = nullptr;
-    CFilteredEdit m_quantityEdit;
-    CFilteredEdit m_groupEdit;
     CString m_strReference;
-    WORD m_nQuantityMode = 1370;
-    CString m_strGroupText;
-    LONG m_nQuantity = 1;
     BYTE* m_pQuantityRecord = nullptr;
     BYTE* m_pPartRecord = nullptr;
 };
