@@ -1,10 +1,16 @@
 // Speed of the network tree: filling the tree of a three-segment network (186 slaves and
-// 300 other products) and the network summary over N elements, against a plain loop
-// summing the elements' weighed currents.
+// N other products, at two sizes), the network summary over N elements against plain
+// loops summing the elements' weighed currents (over an array of them, and walking the
+// node tree as the summary does), and handing out every address of a network
+// and freeing it again against a plain scan writing the same texts.
 #include <benchmark/benchmark.h>
 
 #include <afxcmn.h>
 
+#include <array>
+#include <charconv>
+
+#include "network/address_table.h"
 #include "network/asi_data.h"
 #include "network/hardware_part.h"
 #include "network/network_tree.h"
@@ -53,7 +59,7 @@ struct Fenetre {
 void FillTree(benchmark::State& state) {
     static Fenetre window;
     CAsiDocMat doc;
-    remplirReseau(doc, 62, 300);
+    remplirReseau(doc, 62, int(state.range(0)));
     for (auto _ : state) {
         CTreeCtrl tree;
         tree.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 300, 300), &window.host, 1);
@@ -64,7 +70,46 @@ void FillTree(benchmark::State& state) {
     }
     CWnd::DeleteTempMap();
 }
-BENCHMARK(FillTree)->Unit(benchmark::kMillisecond);
+BENCHMARK(FillTree)->Arg(300)->Arg(3000)->Unit(benchmark::kMillisecond);
+
+// The 62 address halves of a network of 31 addresses handed out one by one (each the first
+// free), then freed.
+void AddressAllocation(benchmark::State& state) {
+    CString addresses[62];
+    for (auto _ : state) {
+        CTableAdresses table(31);
+        for (CString& address : addresses) table.AffecterPremiereLibre(address, TRUE);
+        for (const CString& address : addresses) table.LibererAdresse(address);
+        benchmark::DoNotOptimize(table.GetNbUtilisees());
+    }
+    state.SetItemsProcessed(state.iterations() * 62);
+}
+BENCHMARK(AddressAllocation)->Unit(benchmark::kMicrosecond);
+
+// The floor: the same first-free scans over a plain array, each writing its text.
+void PlainAddressScan(benchmark::State& state) {
+    CString addresses[62];
+    for (auto _ : state) {
+        std::array<BYTE, 31> halves{};   // bit 1 the A half, bit 2 the B half
+        for (CString& address : addresses) {
+            size_t n = 0;
+            while (halves[n] == 3) ++n;
+            const bool a = !(halves[n] & 1);
+            halves[n] |= a ? 1 : 2;
+            char text[8];
+            char* end = std::to_chars(text, text + 6, int(n + 1)).ptr;
+            *end++ = a ? 'A' : 'B';
+            address = CString(text, int(end - text));
+        }
+        for (const CString& address : addresses) {
+            const int n = atoi(address) - 1;
+            halves[size_t(n)] &= address[address.GetLength() - 1] == 'A' ? 2 : 1;
+        }
+        benchmark::DoNotOptimize(halves.data());
+    }
+    state.SetItemsProcessed(state.iterations() * 62);
+}
+BENCHMARK(PlainAddressScan)->Unit(benchmark::kMicrosecond);
 
 void Summary(benchmark::State& state) {
     static Fenetre window;
@@ -93,5 +138,25 @@ void PlainCurrentSum(benchmark::State& state) {
     }
 }
 BENCHMARK(PlainCurrentSum)->RangeMultiplier(4)->Range(300, 19200)->Unit(benchmark::kMicrosecond);
+
+// The floor that walks what the summary walks: a plain recursion over the node tree's
+// lists, summing the same weighed currents.
+double sommeArbre(const CNoeudMat& node) {
+    double total = 0;
+    for (POSITION pos = node.m_listeEnfants.GetHeadPosition(); pos;) {
+        const auto* child = static_cast<const CNoeudMat*>(node.m_listeEnfants.GetNext(pos));
+        if (child->m_pData) total += child->m_pData->GetCourantConso(0.5);
+        total += sommeArbre(*child);
+    }
+    return total;
+}
+
+void PlainTreeSum(benchmark::State& state) {
+    static Fenetre window;
+    CAsiDocMat doc;
+    remplirReseau(doc, int(state.range(0)) / 3, 0);
+    for (auto _ : state) benchmark::DoNotOptimize(sommeArbre(doc.GetRacine()));
+}
+BENCHMARK(PlainTreeSum)->RangeMultiplier(4)->Range(300, 19200)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

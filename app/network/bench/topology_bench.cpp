@@ -1,7 +1,13 @@
 // Speed of the topology sheet's cable drawing: redrawing a sheet of N connection segments
 // with each segment's colour looked up in the document (DrawSegment), against the same
-// sheet drawn by the sheet library's default segment drawing.
+// sheet drawn by the sheet library's default segment drawing. And reading a sheet whose
+// tail holds N cable colours, at two sizes, which must take time in proportion.
 #include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
 
 #include "network/topology_document.h"
 
@@ -71,6 +77,47 @@ void BM_SheetRedrawDefault(benchmark::State& state) { Redraw<CDocFolio>(state); 
 
 BENCHMARK(BM_TopologyRedrawColoured)->Arg(2000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SheetRedrawDefault)->Arg(2000)->Unit(benchmark::kMillisecond);
+
+// A folder of this process in the temporary folder, removed with the object.
+class Scratch {
+public:
+    Scratch()
+        : folder_(std::filesystem::temp_directory_path() / ("network_topology_bench_" + std::to_string(::getpid()))) {
+        std::filesystem::create_directories(folder_);
+    }
+    ~Scratch() { std::filesystem::remove_all(folder_); }
+    std::string path(const char* name) const { return (folder_ / name).string(); }
+
+private:
+    std::filesystem::path folder_;
+};
+
+// Opening a sheet whose tail holds N colours (5 bytes each: 209,715 make 1 MB).
+void BM_TopologyTailRead(benchmark::State& state) {
+    Scratch scratch;
+    const std::string path = scratch.path("colours.top");
+    {
+        CAsiDocFolio document;
+        char title[256] = {};
+        RECT work{};
+        document.New(&work, title);
+        for (DWORD uid = 1; uid <= DWORD(state.range(0)); ++uid) document.m_mapCouleurSegments[uid * 7] = BYTE(uid);
+        if (!document.Save(path.c_str(), 0)) {
+            state.SkipWithError("the sheet was not written");
+            return;
+        }
+    }
+    for (auto _ : state) {
+        CAsiDocFolio loaded;
+        if (!loaded.Open(nullptr, path.c_str(), 0) || loaded.m_mapCouleurSegments.GetCount() != int(state.range(0))) {
+            state.SkipWithError("the sheet was not read back");
+            break;
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+BENCHMARK(BM_TopologyTailRead)->Arg(209715)->Arg(2097152)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -45,7 +45,7 @@ private:
 
 // Decimal texts of the summary, written without the formatting engine: the summary is
 // asked at every change of the network.
-CString texteEntier(int n) {
+CString texteEntier(long n) {
     char text[16];
     const auto end = std::to_chars(text, text + sizeof text, n).ptr;
     return CString(text, int(end - text));
@@ -115,12 +115,10 @@ int CAsiDocMat::CalculerResume(CStringArray& out, double variableFactor, double 
             total += e->GetCourantConso(variableFactor);
             break;
         }
-        case kTypeAlim: {
-            CString current;
-            current.Format("%ld mA", long(e->GetCourant(FALSE)));
-            supplies += (supplies.IsEmpty() ? "" : ", ") + current;
+        case kTypeAlim:
+            if (!supplies.IsEmpty()) supplies += ", ";
+            supplies += texteEntier(long(e->GetCourant(FALSE))) + " mA";
             break;
-        }
         case kTypeRepeteur:
             ++segments;
             total += 2.0 * e->GetCourantConso(variableFactor);
@@ -148,7 +146,7 @@ int CAsiDocMat::CalculerResume(CStringArray& out, double variableFactor, double 
         default:
             break;
         }
-    });
+    }, [](const CAsiDataVueMat& next) { __builtin_prefetch(LPCTSTR(next.m_strProfil)); });
     total *= globalFactor;
     const INT_PTR first = out.GetSize();
     out.SetSize(first + 9);

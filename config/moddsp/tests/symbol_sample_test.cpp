@@ -103,8 +103,11 @@ TEST_F(RuleSymbol, ThePreOpeningRunSetsSlotsVariablesAndQuantityAndTheModelOpens
     ASSERT_EQ(MODCOR_GetInfoModele(session, &info) & 0xFFFF, 0u);
     EXPECT_STREQ(info.modelName, "Rule symbol");
     // The rules name the symbol model's own characteristic 1 (bit 16 of their value: the
-    // own flag of its id). The rule on the true slot 6 bans its value 2, which the model
-    // logic would otherwise choose; value 3 is left.
+    // own flag of its id). Value 1 goes with the table's first line, combination 0, which
+    // the rule 321 on the false slot 5 (the symbol's 3060) takes out before the rules of
+    // operator 7 run, so the choice of value 1 on that slot (221, operator 7) finds it
+    // excluded; the rule on the true slot 6 bans value 2, which the model logic would
+    // otherwise choose first; value 3 is left.
     WORD count = 0;
     ModcorValueState* values = nullptr;
     ASSERT_EQ(MODCOR_GetValCaract(session, 0x10001, &count, &values) & 0xFFFF, 0u);

@@ -10,6 +10,8 @@
 
 #include <afxtempl.h>
 
+#include "framework/bucket_order_map.h"
+
 class CAsiData;
 class CAsiDoc;
 
@@ -70,7 +72,9 @@ public:
     // The symbol's element, null when the symbol is not tied.
     CAsiData* GetDataSymbole(DWORD uid) const;
 
-    CMap<DWORD, DWORD, BYTE, BYTE> m_mapCouleurSegments;
+    // Cable colours by segment UID, in the class library's map order (the tail writes them
+    // in it), with constant-time lookups so that a large sheet reads in linear time.
+    framework::BucketOrderMap<framework::NumberKey, BYTE> m_mapCouleurSegments;
     BYTE m_cCouleurSegment;
     CMap<DWORD, DWORD, CAsiData*, CAsiData*> m_mapSymboleData;
 

@@ -21,45 +21,22 @@
 #include "network/catalogue_task.h"
 #include "network/catx_catalogue_queries.h"
 #include "network/network_host.h"
-#include "sample_catalogues.h"
+#include "sample_installation.h"
 
 namespace {
 
-std::string windowsFolder() {
-    char folder[MAX_PATH] = {};
-    GetWindowsDirectory(folder, sizeof folder);
-    return folder;
-}
-
-// The sample catalogues built into a folder of the test's own and connected to the task
-// TEST; the catalogue-information file of the rules level beside them.
+// The sample catalogues and their catalogue-information file, for each test.
 class SampleCatalogueTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = std::filesystem::current_path().string() + "/netcatx_XXXXXX";
-        folder = mkdtemp(pattern.data());
-        std::string error;
-        ASSERT_TRUE(blobexsamples::buildSampleCatalogues({BLOBEX_SAMPLE_DATA, BLOBEX_SCHEMA_DIR, BLOBEX_ARTICLE_SCHEMA},
-                                                         folder, error))
-            << error;
-        std::ofstream(folder + "/catx.res") << "[CATX]\r\n";
-        std::ofstream(windowsFolder() + "/CATX.INI") << "[TEST]\r\nPATH=" << folder << "\r\nRESSOURCE=catx.res\r\n";
-        ASSERT_EQ(CATX_CtrlOpenTask("TEST"), 0);
-        ASSERT_EQ(CATX_CtrlActivDbms(1001), 0);
-        ASSERT_EQ(CATX_CatConnectInt(NULL, 1140, "", 102, (folder + "/asi").c_str(), 1120, 0), 0);
-        CATX_CtrlDesactivDbms();
-        CATX_CtrlCloseTask();
-        infoCat = folder + "/infocat.ini";
-        std::filesystem::copy_file(std::filesystem::path(NETWORK_TEST_DATA) / "infocat_sample.ini", infoCat);
-        CInfoCat::Init(infoCat.c_str(), nullptr);
+        const std::string error = installation.Build();
+        ASSERT_EQ(error, "");
+        infoCat = installation.infoCat;
     }
-    void TearDown() override {
-        CInfoCat::Exit();
-        std::remove((windowsFolder() + "/CATX.INI").c_str());
-        std::filesystem::remove_all(folder);
-    }
+    void TearDown() override { installation.Remove(); }
 
-    std::string folder, infoCat;
+    networktest::SampleInstallation installation;
+    std::string infoCat;
 };
 
 // The program's binding registered itself when its library loaded: every query below
