@@ -1,4 +1,4 @@
-// Objects by key, listed in the order the class library's hash table of 17 buckets lists
+// Values (objects, or texts) by key, listed in the order the class library's hash table of 17 buckets lists
 // them (bucket by bucket from 0, each bucket from its most recent entry), which is the
 // order project files hold their maps in, while every lookup, insertion and removal takes
 // constant time through an index beside the chains. A project of 100,000 names reads as
@@ -33,7 +33,7 @@ struct NumberKey {
     static Indexed indexed(DWORD key) { return key; }
 };
 
-template <class Key>
+template <class Key, class Value = CObject*>
 class BucketOrderMap {
 public:
     using Stored = typename Key::Stored;
@@ -47,7 +47,7 @@ public:
     int GetCount() const { return int(index_.size()); }
     BOOL IsEmpty() const { return index_.empty(); }
 
-    BOOL Lookup(Argument key, CObject*& rValue) const {
+    BOOL Lookup(Argument key, Value& rValue) const {
         auto found = index_.find(Key::indexed(key));
         if (found == index_.end()) return FALSE;
         rValue = found->second->value;
@@ -55,7 +55,7 @@ public:
     }
 
     // The value of the key; a new key is added at the head of its bucket with no value.
-    CObject*& operator[](Argument key) {
+    Value& operator[](Argument key) {
         auto [at, added] = index_.try_emplace(Key::indexed(key), nullptr);
         if (!added) return at->second->value;
         auto entry = std::make_unique<Entry>();
@@ -67,7 +67,7 @@ public:
         at->second = entry.release();
         return at->second->value;
     }
-    void SetAt(Argument key, CObject* value) { (*this)[key] = value; }
+    void SetAt(Argument key, const Value& value) { (*this)[key] = value; }
 
     BOOL RemoveKey(Argument key) {
         auto found = index_.find(Key::indexed(key));
@@ -80,7 +80,7 @@ public:
         return TRUE;
     }
 
-    // Forgets every entry (the objects are the caller's).
+    // Forgets every entry (objects are the caller's).
     void RemoveAll() {
         for (auto& [key, entry] : index_) delete entry;
         index_.clear();
@@ -88,7 +88,7 @@ public:
     }
 
     POSITION GetStartPosition() const { return POSITION(firstFrom(0)); }
-    void GetNextAssoc(POSITION& rNextPosition, Stored& rKey, CObject*& rValue) const {
+    void GetNextAssoc(POSITION& rNextPosition, Stored& rKey, Value& rValue) const {
         const Entry* entry = reinterpret_cast<const Entry*>(rNextPosition);
         rKey = entry->key;
         rValue = entry->value;
@@ -100,7 +100,7 @@ private:
 
     struct Entry {
         Stored key{};
-        CObject* value = nullptr;
+        Value value{};
         UINT bucket = 0;
         Entry* previous = nullptr;   // towards the head of the bucket
         Entry* next = nullptr;
@@ -120,3 +120,10 @@ private:
 
 // The document's maps of functional names: records by name.
 class CMapNomsFonc : public framework::BucketOrderMap<framework::TextKey> {};
+
+// The document's properties: texts by name, stored as the class library's text-to-text map
+// stores one (a count, then each name and its value).
+class CMapProprietes : public framework::BucketOrderMap<framework::TextKey, CString> {
+public:
+    void Serialize(CArchive& ar);
+};

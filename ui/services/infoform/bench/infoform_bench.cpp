@@ -1,8 +1,13 @@
 // The title-block list through an archive, against the same texts written and read with
-// plain archive string operations.
+// plain archive string operations; the title-block defaults read from a settings file.
 #include <benchmark/benchmark.h>
 
+#include <stdlib.h>
+
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
 #include <vector>
 
 #include "infoform/info_gen.h"
@@ -102,6 +107,59 @@ void PlainArchiveStrings(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(PlainArchiveStrings)->Arg(500)->Arg(5000)->Arg(50000);
+
+// The title-block defaults of a settings file: n items over 50 groups in one section,
+// read with ChargeIni (the file parsed once, then every numbered key looked up). The floor
+// takes the same section's lines in one call. Both should grow linearly with n (20,000
+// items, a file of 2.4 MB, to ten times that).
+class SettingsFile {
+public:
+    explicit SettingsFile(int items)
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "infoform_bench_XXXXXX").string();
+        if (mkdtemp(pattern.data())) folder_ = pattern;
+        path_ = folder_ + "/titre.ini";
+        std::ofstream out(path_);
+        out << "[FR]\n";
+        for (int g = 1; g <= groupCount; ++g) out << "CODEGRP" << g << "=GRP" << g << "\nLIBGRP" << g << "=Groupe " << g << "\n";
+        for (int i = 1; i <= items; ++i)
+            out << "INFO" << i << "=INFO" << i << "\nLIB" << i << "=Libell\xE9 de l'information " << i << "\nVAL" << i
+                << "=Valeur assez longue de l'information num\xE9ro " << i << "\nGRP" << i << "=GRP" << 1 + i % groupCount
+                << "\nPROTEGE" << i << "=" << i % 2 << "\n";
+    }
+    ~SettingsFile() { std::filesystem::remove_all(folder_); }
+    const char* path() const { return path_.c_str(); }
+    size_t size() const { return size_t(std::filesystem::file_size(path_)); }
+
+private:
+    std::string folder_;
+    std::string path_;
+};
+
+void SettingsRead(benchmark::State& state)
+{
+    const SettingsFile file(int(state.range(0)));
+    for (auto _ : state) {
+        CInfoGenListe list;
+        list.ChargeIni(file.path(), "FR");
+        benchmark::DoNotOptimize(list.GetElems().GetSize());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+    state.counters["bytes"] = double(file.size());
+}
+BENCHMARK(SettingsRead)->Arg(20000)->Arg(200000)->Unit(benchmark::kMillisecond);
+
+void SettingsReadFloor(benchmark::State& state)
+{
+    const SettingsFile file(int(state.range(0)));
+    std::vector<char> lines(file.size() + 2);
+    for (auto _ : state) {
+        DWORD length = GetPrivateProfileSection("FR", lines.data(), DWORD(lines.size()), file.path());
+        benchmark::DoNotOptimize(length);
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(SettingsReadFloor)->Arg(20000)->Arg(200000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
