@@ -2,11 +2,15 @@
 // plain archive string operations; the title-block defaults read from a settings file.
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -109,9 +113,10 @@ void PlainArchiveStrings(benchmark::State& state)
 BENCHMARK(PlainArchiveStrings)->Arg(500)->Arg(5000)->Arg(50000);
 
 // The title-block defaults of a settings file: n items over 50 groups in one section,
-// read with ChargeIni (the file parsed once, then every numbered key looked up). The floor
-// takes the same section's lines in one call. Both should grow linearly with n (20,000
-// items, a file of 2.4 MB, to ten times that).
+// read with ChargeIni as the start-up reads them (the file parsed, then every numbered key
+// looked up). The floor takes the same section's lines in one call, the file parsed as
+// well: each round marks the file changed, so that both parse it again. Both should grow
+// linearly with n (20,000 items, a file of 1.4 MB, to ten times that).
 class SettingsFile {
 public:
     explicit SettingsFile(int items)
@@ -122,42 +127,67 @@ public:
         std::ofstream out(path_);
         out << "[FR]\n";
         for (int g = 1; g <= groupCount; ++g) out << "CODEGRP" << g << "=GRP" << g << "\nLIBGRP" << g << "=Groupe " << g << "\n";
+        // Short values, so that 200,000 items stay within the largest profile file read.
         for (int i = 1; i <= items; ++i)
-            out << "INFO" << i << "=INFO" << i << "\nLIB" << i << "=Libell\xE9 de l'information " << i << "\nVAL" << i
-                << "=Valeur assez longue de l'information num\xE9ro " << i << "\nGRP" << i << "=GRP" << 1 + i % groupCount
-                << "\nPROTEGE" << i << "=" << i % 2 << "\n";
+            out << "INFO" << i << "=I" << i << "\nLIB" << i << "=L" << i << "\nVAL" << i << "=v\nGRP" << i << "=GRP"
+                << 1 + i % groupCount << "\nPROTEGE" << i << "=" << i % 2 << "\n";
     }
     ~SettingsFile() { std::filesystem::remove_all(folder_); }
     const char* path() const { return path_.c_str(); }
     size_t size() const { return size_t(std::filesystem::file_size(path_)); }
+    // A new modification time: the next read parses the file again.
+    void touch()
+    {
+        ++stamp_;
+        const timespec times[2] = {{stamp_, 0}, {stamp_, 0}};
+        utimensat(AT_FDCWD, path_.c_str(), times, 0);
+    }
 
 private:
     std::string folder_;
     std::string path_;
+    time_t stamp_ = 1000000000;
 };
 
-void SettingsRead(benchmark::State& state)
+// One file per size for the whole run: the profile cache keeps the document of each path.
+SettingsFile& settingsFile(int items)
 {
-    const SettingsFile file(int(state.range(0)));
+    static std::map<int, std::unique_ptr<SettingsFile>> files;
+    auto& file = files[items];
+    if (!file) file = std::make_unique<SettingsFile>(items);
+    return *file;
+}
+
+template <class Read>
+void readEachRound(benchmark::State& state, Read read)
+{
+    SettingsFile& file = settingsFile(int(state.range(0)));
     for (auto _ : state) {
-        CInfoGenListe list;
-        list.ChargeIni(file.path(), "FR");
-        benchmark::DoNotOptimize(list.GetElems().GetSize());
+        state.PauseTiming();
+        file.touch();
+        state.ResumeTiming();
+        read(file.path());
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
     state.counters["bytes"] = double(file.size());
+}
+
+void SettingsRead(benchmark::State& state)
+{
+    readEachRound(state, [](const char* path) {
+        CInfoGenListe list;
+        list.ChargeIni(path, "FR");
+        benchmark::DoNotOptimize(list.GetElems().GetSize());
+    });
 }
 BENCHMARK(SettingsRead)->Arg(20000)->Arg(200000)->Unit(benchmark::kMillisecond);
 
 void SettingsReadFloor(benchmark::State& state)
 {
-    const SettingsFile file(int(state.range(0)));
-    std::vector<char> lines(file.size() + 2);
-    for (auto _ : state) {
-        DWORD length = GetPrivateProfileSection("FR", lines.data(), DWORD(lines.size()), file.path());
-        benchmark::DoNotOptimize(length);
-    }
-    state.SetItemsProcessed(state.iterations() * state.range(0));
+    std::vector<char> lines(size_t(settingsFile(int(state.range(0))).size()) + 2);
+    readEachRound(state, [&](const char* path) {
+        benchmark::DoNotOptimize(GetPrivateProfileSection("FR", lines.data(), DWORD(lines.size()), path));
+    });
 }
 BENCHMARK(SettingsReadFloor)->Arg(20000)->Arg(200000)->Unit(benchmark::kMillisecond);
 
