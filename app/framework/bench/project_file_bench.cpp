@@ -5,6 +5,8 @@
 
 #include <afxcoll.h>
 
+#include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -71,8 +73,8 @@ void BM_ProjectWriteAndRead(benchmark::State& state) {
 BENCHMARK(BM_ProjectWriteAndRead)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity();
 
 // The document's properties as a project file holds them: n names with their values,
-// written once; each round reads them into the document's map. The floor reads the same
-// texts one after the other into an array, with no map. Both should grow linearly with n
+// written once; each round reads them into the document's map. The floors read the same
+// texts one after the other into an array, with no map, and into a plain hash map. Both should grow linearly with n
 // (names from 130,000, a file of 4.4 MB, to ten times that).
 std::vector<BYTE> propertyBytes(int n) {
     CMapProprietes properties;
@@ -123,6 +125,23 @@ void BM_PropertiesReadFloor(benchmark::State& state) {
     });
 }
 BENCHMARK(BM_PropertiesReadFloor)->Arg(130000)->Arg(1300000)->Unit(benchmark::kMillisecond);
+
+// The same texts into a plain hash map sized from the count: what any map of this many
+// names costs in memory traffic.
+void BM_PropertiesReadHashFloor(benchmark::State& state) {
+    readEachRound(state, [](CArchive& ar) {
+        std::unordered_map<std::string, std::string> texts;
+        DWORD count = ar.ReadCount();
+        texts.reserve(count);
+        for (; count > 0; --count) {
+            CString name, value;
+            ar >> name >> value;
+            texts[std::string(name)] = std::string(value);
+        }
+        benchmark::DoNotOptimize(texts.size());
+    });
+}
+BENCHMARK(BM_PropertiesReadHashFloor)->Arg(130000)->Arg(1300000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

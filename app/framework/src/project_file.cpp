@@ -6,6 +6,7 @@
 // there, and must be made where it is read (framework::ReadOwnedObject): each has one
 // owner, so a mention of an object read before, or a collection that would own nothing it
 // reads, is refused.
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -178,8 +179,12 @@ void CMapProprietes::Serialize(CArchive& ar) {
         }
         return;
     }
-    // A name given twice keeps its last value, in the place of its first.
-    for (DWORD count = ar.ReadCount(); count > 0; --count) {
+    // A name given twice keeps its last value, in the place of its first. The count sizes
+    // the index, up to what a file of a few megabytes may hold (a false count is found
+    // out at the end of the data).
+    DWORD count = ar.ReadCount();
+    Reserve(std::min<DWORD>(count, 1u << 20));
+    for (; count > 0; --count) {
         CString name, value;
         ar >> name >> value;
         SetAt(name, value);

@@ -9,18 +9,17 @@
 
 #include <mfc/map_base.h>
 
-#include <memory>
-#include <string>
+#include <string_view>
 #include <unordered_map>
 
 namespace framework {
 
 // Keys by kind: the stored key, the argument key, the bucket hash (the class library's)
-// and the key of the index.
+// and the key of the index (for texts, a view of the entry's own key).
 struct TextKey {
     using Stored = CString;
     using Argument = LPCTSTR;
-    using Indexed = std::string;
+    using Indexed = std::string_view;
     static UINT hash(LPCTSTR key) { return mfc::hashTextKey(key); }
     static Indexed indexed(LPCTSTR key) { return key; }
 };
@@ -56,17 +55,22 @@ public:
 
     // The value of the key; a new key is added at the head of its bucket with no value.
     Value& operator[](Argument key) {
-        auto [at, added] = index_.try_emplace(Key::indexed(key), nullptr);
-        if (!added) return at->second->value;
-        auto entry = std::make_unique<Entry>();
+        auto found = index_.find(Key::indexed(key));
+        if (found != index_.end()) return found->second->value;
+        auto* entry = new Entry;
         entry->key = key;
         entry->bucket = Key::hash(key) % kBuckets;
         entry->next = heads_[entry->bucket];
-        if (entry->next) entry->next->previous = entry.get();
-        heads_[entry->bucket] = entry.get();
-        at->second = entry.release();
-        return at->second->value;
+        if (entry->next) entry->next->previous = entry;
+        heads_[entry->bucket] = entry;
+        // The index's key is the entry's own: it lives as long as the entry.
+        index_.emplace(Key::indexed(entry->key), entry);
+        return entry->value;
     }
+
+    // Room in the index for `count` entries, so that reading a map of a known size does
+    // not grow it again and again.
+    void Reserve(size_t count) { index_.reserve(count); }
     void SetAt(Argument key, const Value& value) { (*this)[key] = value; }
 
     BOOL RemoveKey(Argument key) {
