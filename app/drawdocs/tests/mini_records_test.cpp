@@ -127,8 +127,8 @@ TEST(TitleBlockRecords, AttributeRoundTripsWithOlderInstancesAndNullValue) {
 }
 
 // An attribute whose instance array names an object read before (the attribute itself)
-// would give that object two owners: the read is refused, here by its class, which is not
-// an instance's.
+// would give that object two owners: the read is refused as a mention, before the object
+// (which may be freed already) is touched to learn its class.
 TEST(TitleBlockRecords, AMentionOfAnObjectReadBeforeIsRefused) {
     CAttributFondPlan attribute("NBPGT", "");
     attribute.m_aInstances.Add(new CInstanceAttributNew(0));
@@ -143,7 +143,7 @@ TEST(TitleBlockRecords, AMentionOfAnObjectReadBeforeIsRefused) {
     mention.push_back(0);
     UINT cause = 0;
     EXPECT_EQ(Load(mention, &cause), nullptr);
-    EXPECT_EQ(cause, UINT(CArchiveException::badClass));
+    EXPECT_EQ(cause, UINT(CArchiveException::badIndex));
 }
 
 TEST_F(MiniTest, RecordsTieObjectsToDataObjectsAndBreakTies) {

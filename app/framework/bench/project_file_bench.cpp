@@ -5,6 +5,11 @@
 
 #include <afxcoll.h>
 
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
 #include "framework/framework_document.h"
 
 // A data object with a functional name, as the network's objects carry one.
@@ -66,6 +71,77 @@ void BM_ProjectWriteAndRead(benchmark::State& state) {
     state.SetComplexityN(n);
 }
 BENCHMARK(BM_ProjectWriteAndRead)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity();
+
+// The document's properties as a project file holds them: n names with their values,
+// written once; each round reads them into the document's map. The floors read the same
+// texts one after the other into an array, with no map, and into a plain hash map. Both should grow linearly with n
+// (names from 130,000, a file of 4.4 MB, to ten times that).
+std::vector<BYTE> propertyBytes(int n) {
+    CMapProprietes properties;
+    for (int i = 0; i < n; ++i) {
+        CString name, value;
+        name.Format("Propri\xE9t\xE9 %d", i);
+        value.Format("valeur %d", i * 7);
+        properties.SetAt(name, value);
+    }
+    CMemFile file;
+    {
+        CArchive ar(&file, CArchive::store);
+        properties.Serialize(ar);
+        ar.Close();
+    }
+    std::vector<BYTE> bytes(size_t(file.GetLength()));
+    file.SeekToBegin();
+    file.Read(bytes.data(), UINT(bytes.size()));
+    return bytes;
+}
+
+template <class Read>
+void readEachRound(benchmark::State& state, Read read) {
+    std::vector<BYTE> bytes = propertyBytes(int(state.range(0)));
+    for (auto _ : state) {
+        CMemFile file(bytes.data(), UINT(bytes.size()));
+        CArchive ar(&file, CArchive::load);
+        read(ar);
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+    state.counters["bytes"] = double(bytes.size());
+}
+
+void BM_PropertiesRead(benchmark::State& state) {
+    readEachRound(state, [](CArchive& ar) {
+        CMapProprietes properties;
+        properties.Serialize(ar);
+        benchmark::DoNotOptimize(properties.GetCount());
+    });
+}
+BENCHMARK(BM_PropertiesRead)->Arg(130000)->Arg(1300000)->Unit(benchmark::kMillisecond);
+
+void BM_PropertiesReadFloor(benchmark::State& state) {
+    readEachRound(state, [](CArchive& ar) {
+        std::vector<std::pair<CString, CString>> texts(ar.ReadCount());
+        for (auto& [name, value] : texts) ar >> name >> value;
+        benchmark::DoNotOptimize(texts.data());
+    });
+}
+BENCHMARK(BM_PropertiesReadFloor)->Arg(130000)->Arg(1300000)->Unit(benchmark::kMillisecond);
+
+// The same texts into a plain hash map sized from the count: what any map of this many
+// names costs in memory traffic.
+void BM_PropertiesReadHashFloor(benchmark::State& state) {
+    readEachRound(state, [](CArchive& ar) {
+        std::unordered_map<std::string, std::string> texts;
+        DWORD count = ar.ReadCount();
+        texts.reserve(count);
+        for (; count > 0; --count) {
+            CString name, value;
+            ar >> name >> value;
+            texts[std::string(name)] = std::string(value);
+        }
+        benchmark::DoNotOptimize(texts.size());
+    });
+}
+BENCHMARK(BM_PropertiesReadHashFloor)->Arg(130000)->Arg(1300000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -16,6 +16,7 @@
 
 #include <win32/crt.h>
 #include <win32/messages_text.h>
+#include <win32/program_libraries.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -241,7 +242,9 @@ BOOL CDezorodoApp::ChargerRessources() {
     _splitpath(bibliotheque, nullptr, nullptr, nom, nullptr);
     if (nom[0])
         if (HMODULE deja = ::GetModuleHandle(nom)) ::FreeLibrary(deja);
-    m_hResources = ::LoadLibrary(bibliotheque);
+    // The library is code that a text file names: only one of the program's own folder is
+    // loaded, anything else is reported as a missing library.
+    m_hResources = win32LoadProgramLibrary(bibliotheque);
     if (!m_hResources) {
         DWORD erreur = ::GetLastError();
         CString message;

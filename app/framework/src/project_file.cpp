@@ -3,14 +3,17 @@
 // text, the document data block, the store, the title-block information, the sheet
 // format and background plan, two fields from version 2 on, the properties and the two
 // maps of functional names. Every object read is checked against the class expected
-// there, and must be made where it is read: each has one owner, so a mention of an object
-// read before is refused.
+// there, and must be made where it is read (framework::ReadOwnedObject): each has one
+// owner, so a mention of an object read before, or a collection that would own nothing it
+// reads, is refused.
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <vector>
 
 #include <infoform/info_gen.h>
+#include <mfc/owned_object.h>
 
 #include "framework/dezorodo_app.h"
 #include "framework/framework_document.h"
@@ -28,33 +31,12 @@ namespace {
 
 constexpr short kVersionCourante = 2;
 
-// How many classes and objects the archive has mapped: it grows when a read makes a new
-// object, never for a mention of one read before.
-struct ArchiveMapCount : CArchive {
-    using CArchive::m_nMapCount;
-};
-DWORD archiveMapCount(const CArchive& ar) { return ar.*(&ArchiveMapCount::m_nMapCount); }
-
 // Deletes an object just read that nobody may keep; a data object with the whole tree it read.
 void deleteObjectRead(CObject* object) {
     if (auto* data = dynamic_cast<CBasicData*>(object))
         DeleteWholeTree(data);
     else
         delete object;
-}
-
-// Reads an object that the reader will own, of the class expected there (null allowed).
-// Owned objects are never shared, so it must be made by this very read: a mention of an
-// object read before belongs to another owner (another reader of the file, or the object
-// that read it inside its own data, as a title-block item), or is one the reading already
-// let go. Such a mention is refused without the object being touched. An object of
-// another class is refused by the archive before it is made: once made, a collection
-// would leave behind the objects it read, as it does not own them.
-CObject* readOwnedObject(CArchive& ar, const CRuntimeClass* expected) {
-    const DWORD mapped = archiveMapCount(ar);
-    CObject* object = ar.ReadObject(expected);
-    if (object && archiveMapCount(ar) == mapped) AfxThrowArchiveException(CArchiveException::badIndex);
-    return object;
 }
 
 // Objects the reading replaced live until it ends: the archive still maps them.
@@ -102,7 +84,7 @@ void readNames(CArchive& ar, CMapNomsFonc& names, RetiredObjects& retired) {
     for (DWORD i = 0; i < count; ++i) {
         CString name;
         ar >> name;
-        auto* record = static_cast<CInfoNomFonc*>(readOwnedObject(ar, RUNTIME_CLASS(CInfoNomFonc)));
+        auto* record = static_cast<CInfoNomFonc*>(framework::ReadOwnedObject(ar, RUNTIME_CLASS(CInfoNomFonc)));
         CObject* previous = nullptr;
         if (names.Lookup(name, previous)) retired.retire(previous);
         if (record)
@@ -114,10 +96,15 @@ void readNames(CArchive& ar, CMapNomsFonc& names, RetiredObjects& retired) {
 
 }  // namespace
 
+// The data block's map owns nothing it holds either (its owner deletes the objects).
+CObject* framework::ReadOwnedObject(CArchive& ar, const CRuntimeClass* expected) {
+    return mfc::ReadOwnedObject(ar, expected, {RUNTIME_CLASS(CMapDWordToOb)});
+}
+
 // An object of the data block's map or array: one of the block's own records, made by this
 // read, never a data object of its tree (owned by the tree) nor a data block.
 static CObject* readRecord(CArchive& ar) {
-    CObject* object = readOwnedObject(ar, RUNTIME_CLASS(CObject));
+    CObject* object = framework::ReadOwnedObject(ar, RUNTIME_CLASS(CObject));
     if (object && (object->IsKindOf(RUNTIME_CLASS(CBasicData)) || object->IsKindOf(RUNTIME_CLASS(CDocData)))) {
         deleteObjectRead(object);
         AfxThrowArchiveException(CArchiveException::badIndex);
@@ -176,6 +163,31 @@ void CMapDWordToOb::Serialize(CArchive& ar) {
             retireReplaced(previous);
         }
         if (object) SetAt(key, object);
+    }
+}
+
+// ---- the properties ----
+
+void CMapProprietes::Serialize(CArchive& ar) {
+    if (ar.IsStoring()) {
+        ar.WriteCount(DWORD(GetCount()));
+        POSITION position = GetStartPosition();
+        while (position) {
+            CString name, value;
+            GetNextAssoc(position, name, value);
+            ar << name << value;
+        }
+        return;
+    }
+    // A name given twice keeps its last value, in the place of its first. The count sizes
+    // the index, up to what a file of a few megabytes may hold (a false count is found
+    // out at the end of the data).
+    DWORD count = ar.ReadCount();
+    Reserve(std::min<DWORD>(count, 1u << 20));
+    for (; count > 0; --count) {
+        CString name, value;
+        ar >> name >> value;
+        SetAt(name, value);
     }
 }
 
@@ -276,7 +288,7 @@ void CDezorodoDoc::readProject(CArchive& ar) {
     deleteProjectData();
     RetiredObjects retired;
     ProjectReadingScope reading(retired);
-    m_pDocData = static_cast<CDocData*>(readOwnedObject(ar, RUNTIME_CLASS(CDocData)));
+    m_pDocData = static_cast<CDocData*>(framework::ReadOwnedObject(ar, RUNTIME_CLASS(CDocData)));
     CBasicData::ReadObjectBasicData(ar, &m_pRacineMagasin);
     // The store's root heads its tree as the data block's does.
     if (m_pRacineMagasin && (m_pRacineMagasin->m_pParent || m_pRacineMagasin->m_pPrecedent)) {
@@ -285,7 +297,7 @@ void CDezorodoDoc::readProject(CArchive& ar) {
         DeleteWholeTree(root);
         AfxThrowArchiveException(CArchiveException::badIndex);
     }
-    m_pInfoGen = static_cast<CInfoGenListe*>(readOwnedObject(ar, RUNTIME_CLASS(CInfoGenListe)));
+    m_pInfoGen = static_cast<CInfoGenListe*>(framework::ReadOwnedObject(ar, RUNTIME_CLASS(CInfoGenListe)));
     DWORD landscape = 0;
     ar >> m_nFormat >> landscape >> m_nFondPlan;
     m_bPaysage = LONG(landscape);
@@ -306,4 +318,3 @@ void CDezorodoDoc::readProject(CArchive& ar) {
     registry.EnregistrerArbre(m_pDocData ? m_pDocData->m_pRacine : nullptr);
 }
 
-CObject* framework::ReadOwnedObject(CArchive& ar, const CRuntimeClass* expected) { return readOwnedObject(ar, expected); }

@@ -110,12 +110,12 @@ void FormatLocalTime(time_t time, CString& out, BOOL withSeconds) {
     bool twelveHours = intlSetting("iTime", "1") == "0";
     CString separator = intlSetting("sTime", ":");
     if (separator.IsEmpty()) separator = ":";
-    CString suffix;
     int hour = local.tm_hour;
-    if (twelveHours) {
-        suffix = intlSetting(hour < 12 ? "s1159" : "s2359", "").Left(31);
-        if (hour > 12) hour -= 12;
-    }
+    // The morning suffix belongs to the 12-hour clock alone; the settings keep the 24-hour
+    // clock's suffix (often empty) in the afternoon one.
+    const bool morning = twelveHours && hour < 12;
+    CString suffix = intlSetting(morning ? "s1159" : "s2359", "").Left(31);
+    if (twelveHours && hour > 12) hour -= 12;
     out.Format("%d%s%02d", hour, (LPCTSTR)separator, local.tm_min);
     if (withSeconds) {
         CString seconds;

@@ -14,6 +14,7 @@
 
 #include "../../../ui/services/infoform/tests/dialog_runner.h"
 
+#include <filesystem>
 #include <fstream>
 
 namespace {
@@ -206,6 +207,27 @@ TEST_F(StartupTest, AMissingResourceLibraryIsReportedAndEndsStartUp) {
     // The symbol scale went to the data objects first, as the integer and its hundredth.
     ASSERT_FALSE(fakes.configuration.calls.empty());
     EXPECT_EQ(fakes.configuration.calls[0], "parameters 10 0.100000");
+}
+
+// The resource library is code that the configuration file names: one outside the
+// program's folder (a copy of the program's own elsewhere, or a library that only the
+// system's search path finds) is reported as missing and never loaded.
+TEST_F(StartupTest, AResourceLibraryOutsideTheProgramsFolderIsNotLoaded) {
+    const std::string copy = path("bpres_copie.so");
+    std::filesystem::copy_file(BPRES_LIBRARY, copy);
+    for (const std::string& library : {copy, std::string("libc.so.6")}) {
+        SCOPED_TRACE(library);
+        CDezorodoApp app("Essai");
+        app.m_pModeIntegre = new CModeIntegre;
+        fakes.configuration.paths[10] = library;
+        boxes().clear();
+        EXPECT_FALSE(app.ChargerRessources());
+        EXPECT_EQ(app.m_hResources, nullptr);
+        ASSERT_EQ(boxes().size(), 1u);
+        EXPECT_EQ(boxes()[0].text, "Cannot load resource file <" + library +
+                                       ">\nError 126: The specified module could not be found.");
+    }
+    EXPECT_EQ(::GetModuleHandle("bpres_copie"), nullptr);
 }
 
 TEST_F(StartupTest, LanguageChoiceWithAndWithoutIntegration) {

@@ -3,8 +3,10 @@
 // formats, pages, numbering and store search.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include <infoform/info_gen.h>
@@ -286,6 +288,85 @@ TEST_F(ProjectFile, AMentionOfAnItemOfAnotherObjectIsRefused) {
     EXPECT_NE(static_cast<CRecordEssai*>(record)->m_pItem, nullptr);
 }
 
+// The data block's records are the block's own. A map file recording one key twice keeps
+// the second record and frees the first when the read ends; an object array among the
+// records that mentions the first would keep it after that (and crash the next save), so a
+// collection of objects is refused before it is made.
+TEST_F(ProjectFile, AnArrayMentioningAReplacedRecordIsRefused) {
+    std::vector<BYTE> bytes;
+    {
+        CDezorodoDoc doc;
+        CDocData* data = doc.GetDocData(0);
+        CStringArray* replaced = texts("premier");
+        data->m_mapElements.SetAt(1, texts("second"));
+        data->m_mapElements.SetAt(2, replaced);
+        auto* mentions = new CObArray;
+        mentions->Add(replaced);
+        data->m_aAttributs.Add(mentions);
+        bytes = save(doc);
+    }
+    // Key 2 (listed first, being the newer entry of the same bucket) becomes key 1 again.
+    const BYTE entryOfKey2[] = {1, 0, 2, 0, 0, 0};
+    auto at = std::search(bytes.begin(), bytes.end(), std::begin(entryOfKey2), std::end(entryOfKey2));
+    ASSERT_NE(at, bytes.end());
+    ASSERT_EQ(std::search(at + 1, bytes.end(), std::begin(entryOfKey2), std::end(entryOfKey2)), bytes.end());
+    at[2] = 1;
+    EXPECT_EQ(loadFailure(bytes), CArchiveException::badClass);
+}
+
+// Collections of the class library own nothing they hold: one in the data block's map or
+// array holding a data object (which no tree knows) is refused before anything of it is
+// made, and the load leaves no object behind.
+TEST_F(ProjectFile, CollectionsOfDataObjectsAmongTheRecordsAreRefused) {
+    struct Holder {
+        const char* kind;
+        std::function<CObject*(CObject* held)> make;
+    };
+    const Holder holders[] = {
+        {"CObArray", [](CObject* held) { auto* c = new CObArray; c->Add(held); return c; }},
+        {"CObList", [](CObject* held) { auto* c = new CObList; c->AddTail(held); return c; }},
+        {"CMapStringToOb", [](CObject* held) { auto* c = new CMapStringToOb; c->SetAt("x", held); return c; }},
+        {"CMapWordToOb", [](CObject* held) { auto* c = new CMapWordToOb; c->SetAt(7, held); return c; }},
+        {"CMapDWordToOb", [](CObject* held) { auto* c = new CMapDWordToOb; c->SetAt(7, held); return c; }},
+    };
+    for (const Holder& holder : holders)
+        for (bool inMap : {true, false}) {
+            SCOPED_TRACE(std::string(holder.kind) + (inMap ? " in the map" : " in the array"));
+            std::vector<BYTE> bytes;
+            {
+                CDezorodoDoc doc;
+                CDocData* data = doc.GetDocData(0);
+                auto held = std::make_unique<CBasicData>();
+                CObject* collection = holder.make(held.get());
+                if (inMap)
+                    data->m_mapElements.SetAt(1, collection);
+                else
+                    data->m_aAttributs.Add(collection);
+                bytes = save(doc);
+            }
+            const long before = CBasicData::GetNombreObjets();
+            EXPECT_EQ(loadFailure(bytes), CArchiveException::badClass);
+            EXPECT_EQ(CBasicData::GetNombreObjets(), before);
+        }
+}
+
+// The title-block list owns its items: one that names an item the data block's array
+// owns already is refused, and the item is deleted once.
+TEST_F(ProjectFile, ATitleBlockItemOwnedByTheDataBlockIsRefused) {
+    std::vector<BYTE> bytes;
+    {
+        CDezorodoDoc doc;
+        auto* item = new CInfoGenElem;
+        doc.GetDocData(0)->m_aAttributs.Add(item);
+        auto* list = new CInfoGenListe;
+        list->GetElems().Add(item);
+        doc.SetInfoGen(list);
+        bytes = save(doc);
+        list->Vide();
+    }
+    EXPECT_EQ(loadFailure(bytes), CArchiveException::badIndex);
+}
+
 // Each data object owns its choice: a file in which a second object names the choice of
 // the first is refused, and the choice is deleted once.
 TEST_F(ProjectFile, AChoiceNamedByTwoObjectsIsRefused) {
@@ -537,6 +618,31 @@ TEST_F(ProjectFile, ManyNamesAndEntriesKeepTheirWrittenOrder) {
     load(back, written);
     EXPECT_EQ(back.m_mapNomsUtilises.GetCount(), 600) << "the names the objects carry are in use again";
     EXPECT_EQ(fingerprint(save(back)), 10326513109441575686ull);
+}
+
+// The properties are listed in the class library's order for a text-to-text map of the
+// same insertions: several hundred (accented names, names set twice) write the bytes that
+// map writes, and read back, both write the same bytes again.
+TEST_F(ProjectFile, ManyPropertiesKeepTheClassLibrarysBytes) {
+    CDezorodoDoc doc;
+    CMapStringToString reference(10);
+    for (int i = 0; i < 600; ++i) {
+        CString name, value;
+        name.Format(i % 3 == 0 ? "P%d" : i % 3 == 1 ? "Propri\xE9t\xE9%03d" : "\xFF%dz", i % 450);
+        value.Format("valeur %d", i);
+        ASSERT_TRUE(doc.SetPropriete(name, value));
+        reference.SetAt(name, value);
+    }
+    auto bytesOf = [](auto& map) { return frameworktest::archiveBytes([&](CArchive& ar) { map.Serialize(ar); }); };
+    const std::vector<BYTE> expected = bytesOf(reference);
+    ASSERT_EQ(bytesOf(doc.m_mapProprietes), expected);
+
+    CMapStringToString referenceBack;
+    frameworktest::readArchive(expected, [&](CArchive& ar) { referenceBack.Serialize(ar); });
+    CMapProprietes back;
+    frameworktest::readArchive(expected, [&](CArchive& ar) { back.Serialize(ar); });
+    EXPECT_EQ(back.GetCount(), 450);
+    EXPECT_EQ(bytesOf(back), bytesOf(referenceBack));
 }
 
 }  // namespace

@@ -68,23 +68,37 @@ TEST(DatePictureToFormat, GivesTheFieldForEachRun) {
 }
 
 TEST_F(RegionalSettings, TimesFollowTheClockSeparatorAndSuffixes) {
-    struct Case { const char* iTime; const char* sTime; int hour, minute, second; BOOL seconds; const char* expected; };
+    // The afternoon suffix is the one of every hour from noon on the 12-hour clock and of
+    // every hour on the 24-hour clock, where the settings keep the 24-hour suffix in it.
+    struct Case {
+        const char* iTime; const char* sTime; const char* s1159; const char* s2359;
+        int hour, minute, second; BOOL seconds; const char* expected;
+    };
     const Case cases[] = {
-        {"0", ".", 0, 5, 0, FALSE, "0.05am"},         // five past midnight on the 12-hour clock
-        {"0", ".", 12, 0, 1, TRUE, "12.00.01pm"},
-        {"0", ".", 13, 30, 0, FALSE, "1.30pm"},
-        {"0", ".", 23, 59, 59, TRUE, "11.59.59pm"},
-        {"1", "", 9, 5, 7, TRUE, "9:05:07"},           // empty separator falls back to ':'
-        {nullptr, nullptr, 23, 4, 0, FALSE, "23:04"},   // defaults: 24-hour clock, ':'
+        {"0", ".", "am", "pm", 0, 5, 0, FALSE, "0.05am"},        // five past midnight on the 12-hour clock
+        {"0", ".", "am", "pm", 11, 59, 0, FALSE, "11.59am"},     // last minute before noon
+        {"0", ".", "am", "pm", 12, 0, 1, TRUE, "12.00.01pm"},    // noon stays 12
+        {"0", ".", "am", "pm", 13, 30, 0, FALSE, "1.30pm"},
+        {"0", ".", "am", "pm", 23, 59, 59, TRUE, "11.59.59pm"},
+        {"0", ":", "", "", 9, 0, 0, FALSE, "9:00"},              // empty suffixes add nothing
+        {"0", ":", "", "", 15, 0, 0, FALSE, "3:00"},
+        {"1", ":", "am", "h", 9, 0, 0, FALSE, "9:00h"},         // 24-hour clock, before noon
+        {"1", ":", "am", "h", 0, 0, 0, FALSE, "0:00h"},         // midnight
+        {"1", ":", "am", "h", 12, 0, 0, FALSE, "12:00h"},       // noon
+        {"1", ":", "am", "h", 18, 45, 3, TRUE, "18:45:03h"},
+        {"1", "", "am", "", 9, 5, 7, TRUE, "9:05:07"},           // empty separator falls back to ':'
+        {nullptr, nullptr, "am", "h", 23, 4, 0, FALSE, "23:04h"}, // defaults: 24-hour clock, ':'
+        {nullptr, nullptr, nullptr, nullptr, 23, 4, 0, FALSE, "23:04"}, // no suffix set
     };
     for (const Case& c : cases) {
-        WriteProfileString("intl", "iTime", c.iTime);
-        WriteProfileString("intl", "sTime", c.sTime);
-        setIntl("s1159", "am");
-        setIntl("s2359", "pm");
+        setIntl("iTime", c.iTime);
+        setIntl("sTime", c.sTime);
+        setIntl("s1159", c.s1159);
+        setIntl("s2359", c.s2359);
         CString out;
         FormatLocalTime(localTimeOf(2026, 6, 1, c.hour, c.minute, c.second), out, c.seconds);
-        EXPECT_STREQ(out, c.expected) << c.hour << ":" << c.minute;
+        EXPECT_STREQ(out, c.expected) << "iTime=" << (c.iTime ? c.iTime : "(none)") << " " << c.hour << ":"
+                                      << c.minute;
     }
 }
 

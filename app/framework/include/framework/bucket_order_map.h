@@ -1,27 +1,25 @@
-// Values by key (objects unless told otherwise), listed in the order the class library's
-// hash table of 17 buckets lists them (bucket by bucket from 0, each bucket from its most
-// recent entry), which is the order project files hold their maps in, while every lookup,
-// insertion and removal takes constant time through an index beside the chains. A project
-// of 100,000 names reads as fast per name as one of 1,000, and writes the very bytes the
-// class library's map wrote.
+// Values (objects, or texts) by key, listed in the order the class library's hash table of 17 buckets lists
+// them (bucket by bucket from 0, each bucket from its most recent entry), which is the
+// order project files hold their maps in, while every lookup, insertion and removal takes
+// constant time through an index beside the chains. A project of 100,000 names reads as
+// fast per name as one of 1,000, and writes the very bytes the class library's map wrote.
 #pragma once
 
 #include <afx.h>
 
 #include <mfc/map_base.h>
 
-#include <memory>
-#include <string>
+#include <string_view>
 #include <unordered_map>
 
 namespace framework {
 
 // Keys by kind: the stored key, the argument key, the bucket hash (the class library's)
-// and the key of the index.
+// and the key of the index (for texts, a view of the entry's own key).
 struct TextKey {
     using Stored = CString;
     using Argument = LPCTSTR;
-    using Indexed = std::string;
+    using Indexed = std::string_view;
     static UINT hash(LPCTSTR key) { return mfc::hashTextKey(key); }
     static Indexed indexed(LPCTSTR key) { return key; }
 };
@@ -57,18 +55,23 @@ public:
 
     // The value of the key; a new key is added at the head of its bucket with no value.
     Value& operator[](Argument key) {
-        auto [at, added] = index_.try_emplace(Key::indexed(key), nullptr);
-        if (!added) return at->second->value;
-        auto entry = std::make_unique<Entry>();
+        auto found = index_.find(Key::indexed(key));
+        if (found != index_.end()) return found->second->value;
+        auto* entry = new Entry;
         entry->key = key;
         entry->bucket = Key::hash(key) % kBuckets;
         entry->next = heads_[entry->bucket];
-        if (entry->next) entry->next->previous = entry.get();
-        heads_[entry->bucket] = entry.get();
-        at->second = entry.release();
-        return at->second->value;
+        if (entry->next) entry->next->previous = entry;
+        heads_[entry->bucket] = entry;
+        // The index's key is the entry's own: it lives as long as the entry.
+        index_.emplace(Key::indexed(entry->key), entry);
+        return entry->value;
     }
-    void SetAt(Argument key, Value value) { (*this)[key] = value; }
+
+    // Room in the index for `count` entries, so that reading a map of a known size does
+    // not grow it again and again.
+    void Reserve(size_t count) { index_.reserve(count); }
+    void SetAt(Argument key, const Value& value) { (*this)[key] = value; }
 
     BOOL RemoveKey(Argument key) {
         auto found = index_.find(Key::indexed(key));
@@ -81,7 +84,7 @@ public:
         return TRUE;
     }
 
-    // Forgets every entry (the objects are the caller's).
+    // Forgets every entry (objects are the caller's).
     void RemoveAll() {
         for (auto& [key, entry] : index_) delete entry;
         index_.clear();
@@ -121,3 +124,10 @@ private:
 
 // The document's maps of functional names: records by name.
 class CMapNomsFonc : public framework::BucketOrderMap<framework::TextKey> {};
+
+// The document's properties: texts by name, stored as the class library's text-to-text map
+// stores one (a count, then each name and its value).
+class CMapProprietes : public framework::BucketOrderMap<framework::TextKey, CString> {
+public:
+    void Serialize(CArchive& ar);
+};

@@ -77,7 +77,7 @@ public:
     CDocData* m_pDocData = nullptr;
     CBasicData* m_pRacineMagasin = nullptr;
     CInfoGenListe* m_pInfoGen = nullptr;
-    CMapStringToString m_mapProprietes{10};
+    CMapProprietes m_mapProprietes;
     WORD m_nFormat = 4;
     LONG m_bPaysage = 1;
     DWORD m_nFondPlan = 0x80003;

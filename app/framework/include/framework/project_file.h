@@ -42,9 +42,11 @@ public:
 };
 
 namespace framework {
-// Reads an object the caller will own, of the class expected there (null allowed): a
-// mention of an object read before is refused (badIndex) without touching it, a new object
-// of another class is deleted and refused (badClass). Records that own objects read inside
-// their own data (a title-block attribute's instances) read them through it.
+// Reads an object the caller will own, of the class expected there (null allowed), by the
+// class library's rule (`mfc::ReadOwnedObject`): a mention of an object read before is
+// refused (badIndex) without touching it; a new object of another class, or a collection
+// of objects (the class library's, or `CMapDWordToOb`: none owns what it holds), is refused
+// (badClass) before it is made. Records that own objects read inside their own data (a
+// title-block attribute's instances) read them through it.
 CObject* ReadOwnedObject(CArchive& ar, const CRuntimeClass* expected);
 } // namespace framework

@@ -89,7 +89,23 @@ std::string ProfileDocument::indexKey(std::string_view name) {
 
 void ProfileDocument::rebuildIndex() {
     sectionIndex_.clear();
-    for (size_t i = 0; i < sections_.size(); ++i) sectionIndex_.try_emplace(indexKey(sections_[i].name), i);
+    for (size_t i = 0; i < sections_.size(); ++i) {
+        sectionIndex_.try_emplace(indexKey(sections_[i].name), i);
+        indexKeys(sections_[i]);
+    }
+}
+
+void ProfileDocument::indexKeys(Section& section) {
+    section.keyIndex.clear();
+    for (size_t i = 0; i < section.lines.size(); ++i) {
+        const Line& line = section.lines[i];
+        if (line.kind == Kind::Key || line.kind == Kind::Bare) section.keyIndex.try_emplace(indexKey(line.key), i);
+    }
+}
+
+size_t ProfileDocument::findKey(const Section& section, std::string_view key) {
+    const auto found = section.keyIndex.find(indexKey(key));
+    return found == section.keyIndex.end() ? std::string::npos : found->second;
 }
 
 const ProfileDocument::Section* ProfileDocument::findSection(std::string_view name) const {
@@ -129,10 +145,9 @@ std::vector<std::string> ProfileDocument::sectionLines(std::string_view section)
 }
 
 const std::string* ProfileDocument::value(std::string_view section, std::string_view key) const {
-    if (const Section* s = findSection(section))
-        for (const Line& line : s->lines)
-            if ((line.kind == Kind::Key || line.kind == Kind::Bare) && ansiEqualNoCase(line.key, key)) return &line.value;
-    return nullptr;
+    const Section* s = findSection(section);
+    const size_t at = s ? findKey(*s, key) : std::string::npos;
+    return at == std::string::npos ? nullptr : &s->lines[at].value;
 }
 
 ProfileDocument::Section& ProfileDocument::appendSection(std::string_view name) {
@@ -151,8 +166,8 @@ ProfileDocument::Section& ProfileDocument::appendSection(std::string_view name) 
 bool ProfileDocument::setValue(std::string_view section, std::string_view key, std::string_view value) {
     Section* s = findSection(section);
     if (!s) s = &appendSection(section);
-    for (Line& line : s->lines) {
-        if ((line.kind != Kind::Key && line.kind != Kind::Bare) || !ansiEqualNoCase(line.key, key)) continue;
+    if (const size_t found = findKey(*s, key); found != std::string::npos) {
+        Line& line = s->lines[found];
         // The key keeps the spelling it has in the file.
         const std::string raw = line.key + "=" + std::string(value);
         if (line.kind == Kind::Key && line.raw == raw) return false;
@@ -164,6 +179,7 @@ bool ProfileDocument::setValue(std::string_view section, std::string_view key, s
     size_t at = s->lines.size();
     while (at > 0 && (s->lines[at - 1].kind == Kind::Blank || s->lines[at - 1].kind == Kind::Comment)) --at;
     s->lines.insert(s->lines.begin() + long(at), parseLine(std::string(key) + "=" + std::string(value)));
+    indexKeys(*s);
     return true;
 }
 
@@ -174,7 +190,9 @@ bool ProfileDocument::deleteKey(std::string_view section, std::string_view key) 
     std::erase_if(s->lines, [&](const Line& line) {
         return (line.kind == Kind::Key || line.kind == Kind::Bare) && ansiEqualNoCase(line.key, key);
     });
-    return s->lines.size() != before;
+    if (s->lines.size() == before) return false;
+    indexKeys(*s);
+    return true;
 }
 
 bool ProfileDocument::deleteSection(std::string_view section) {
@@ -196,6 +214,7 @@ bool ProfileDocument::replaceSection(std::string_view section, const std::vector
                          !std::equal(replaced.begin(), replaced.end(), s->lines.begin(),
                                      [](const Line& a, const Line& b) { return a.raw == b.raw; });
     s->lines = std::move(replaced);
+    indexKeys(*s);
     return changed;
 }
 

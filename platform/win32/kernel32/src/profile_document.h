@@ -47,6 +47,9 @@ private:
         std::string name;
         std::string header;  // raw header line
         std::vector<Line> lines;
+        // A key in capitals to the position of its first line, so that reading every key
+        // of a section of thousands costs as much per key as in a section of ten.
+        std::unordered_map<std::string, size_t> keyIndex;
     };
 
     static Line parseLine(std::string_view raw);
@@ -57,6 +60,9 @@ private:
     // that name, so a lookup costs the same in a file of ten sections or ten thousand.
     static std::string indexKey(std::string_view name);
     void rebuildIndex();
+    static void indexKeys(Section& section);
+    // The position of the key's first line in the section; npos when it has none.
+    static size_t findKey(const Section& section, std::string_view key);
 
     std::vector<Line> preamble_;  // lines before the first section: kept, never read
     std::vector<Section> sections_;

@@ -1,5 +1,9 @@
 // The title-block defaults in an ini section: groups numbered from 1, then items numbered
 // from 1, each numbering ending at its first missing or empty code when read.
+#include <string>
+#include <unordered_set>
+
+#include "info_adding.h"
 #include "info_defaults.h"
 #include "profile_section.h"
 
@@ -34,10 +38,15 @@ int CInfoGenListe::ChargeIni(LPCTSTR lpszFichier, LPCTSTR lpszSection)
 {
     deleteAll();
     const IniSection ini(lpszFichier, lpszSection);
+    // What the list holds, kept beside it: a section of thousands of items reads in time
+    // linear in them.
+    std::unordered_set<std::string> groups;
+    std::unordered_set<std::string> items;   // group code, a zero, label
     for (int n = 1;; ++n) {
         const CString code = ini.text("CODEGRP%d", n);
         if (code.IsEmpty()) break;
-        AjouteGroupe(CInfoGroupe(ini.text("LIBGRP%d", n), code));
+        if (infoform::AddGroup(*this, CInfoGroupe(ini.text("LIBGRP%d", n), code), groups.count(std::string(code)) != 0))
+            groups.insert(std::string(code));
     }
     for (int n = 1;; ++n) {
         const CString code = ini.text("INFO%d", n);
@@ -48,7 +57,9 @@ int CInfoGenListe::ChargeIni(LPCTSTR lpszFichier, LPCTSTR lpszSection)
         elem.SetValeur(ini.text("VAL%d", n));
         elem.SetGroupe(ini.text("GRP%d", n, "AUTRES"));
         elem.SetProtege(ini.integer("PROTEGE%d", n));
-        AjouteElem(elem);
+        std::string item = std::string(elem.GetGroupe()) + '\0' + std::string(elem.GetLibelle());
+        const bool groupKnown = groups.count(std::string(elem.GetGroupe())) != 0;
+        if (infoform::AddItem(*this, elem, groupKnown, items.count(item) != 0)) items.insert(std::move(item));
     }
     return 0;
 }

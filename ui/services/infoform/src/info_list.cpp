@@ -1,11 +1,13 @@
 // The title-block list: its two owning arrays, the adding operations that keep its
 // invariants, the lookups and the archive form.
 #include <cstring>
-#include <unordered_set>
+
+#include <mfc/owned_object.h>
 
 #include "clockfmt/clockfmt.h"
 #include "infoform/info_gen.h"
 #include "infoform/infoform.h"
+#include "info_adding.h"
 #include "infoform_ids.h"
 
 IMPLEMENT_SERIAL(CInfoGenListe, CObject, 0)
@@ -68,30 +70,42 @@ int CInfoGenListe::GetElemsGroupe(LPCTSTR lpszGroupe, CObArray& rElems) const
     return int(m_elems.GetSize());
 }
 
-CInfoGroupe* CInfoGenListe::AjouteGroupe(const CInfoGroupe& groupe)
+CInfoGroupe* infoform::AddGroup(CInfoGenListe& liste, const CInfoGroupe& groupe, bool present)
 {
-    if (FindGroupe(groupe.GetCode()) != nullptr) {
+    if (present) {
         infoform::InfoformMessage(IDS_GROUPE_EXISTE, groupe.GetCode(), MB_ICONEXCLAMATION);
         return nullptr;
     }
     CInfoGroupe* copy = new CInfoGroupe(groupe);
-    m_groupes.Add(copy);
+    liste.GetGroupes().Add(copy);
     return copy;
+}
+
+CInfoGenElem* infoform::AddItem(CInfoGenListe& liste, const CInfoGenElem& elem, bool groupKnown, bool present)
+{
+    if (!groupKnown) return nullptr;
+    if (present) {
+        infoform::InfoformMessage(IDS_INFO_EXISTE, elem.GetLibelle(), MB_ICONEXCLAMATION);
+        return nullptr;
+    }
+    CInfoGenElem* copy = new CInfoGenElem(elem);
+    liste.GetElems().Add(copy);
+    return copy;
+}
+
+CInfoGroupe* CInfoGenListe::AjouteGroupe(const CInfoGroupe& groupe)
+{
+    return infoform::AddGroup(*this, groupe, FindGroupe(groupe.GetCode()) != nullptr);
 }
 
 CInfoGenElem* CInfoGenListe::AjouteElem(const CInfoGenElem& elem)
 {
-    if (FindGroupe(elem.GetGroupe()) == nullptr) return nullptr;
-    for (int i = 0; i < m_elems.GetSize(); ++i) {
+    bool present = false;
+    for (int i = 0; i < m_elems.GetSize() && !present; ++i) {
         const CInfoGenElem* other = at<CInfoGenElem>(m_elems, i);
-        if (same(other->GetGroupe(), elem.GetGroupe()) && same(other->GetLibelle(), elem.GetLibelle())) {
-            infoform::InfoformMessage(IDS_INFO_EXISTE, elem.GetLibelle(), MB_ICONEXCLAMATION);
-            return nullptr;
-        }
+        present = same(other->GetGroupe(), elem.GetGroupe()) && same(other->GetLibelle(), elem.GetLibelle());
     }
-    CInfoGenElem* copy = new CInfoGenElem(elem);
-    m_elems.Add(copy);
-    return copy;
+    return infoform::AddItem(*this, elem, FindGroupe(elem.GetGroupe()) != nullptr, present);
 }
 
 void CInfoGenListe::SupprimeGroupe(const CInfoGroupe& groupe)
@@ -156,16 +170,14 @@ CInfoGenListe CInfoGenListe::Fusionne(const CInfoGenListe& first, const CInfoGen
 
 namespace {
 // Reads a count and that many objects of `kind` into `array`. Each must be a new object of
-// its own: a null or a second mention of one already read would leave two owners.
-// What was read before a failure stays in the array, for its owner to delete.
+// its own: a null, or a mention of one already read (here or by another owner), would leave
+// two owners. What was read before a failure stays in the array, for its owner to delete.
 void readOwned(CArchive& ar, CObArray& array, const CRuntimeClass* kind)
 {
     const DWORD count = ar.ReadCount();
-    std::unordered_set<const CObject*> seen;
     for (DWORD i = 0; i < count; ++i) {
-        CObject* object = ar.ReadObject(kind);
-        if (object == nullptr || !seen.insert(object).second)
-            AfxThrowArchiveException(CArchiveException::badIndex, ar.m_strFileName);
+        CObject* object = mfc::ReadOwnedObject(ar, kind);
+        if (object == nullptr) AfxThrowArchiveException(CArchiveException::badIndex, ar.m_strFileName);
         array.Add(object);
     }
 }

@@ -1,0 +1,22 @@
+// Reading an object for an owner (a layer helper, not the class library's interface).
+// Each object a load makes has exactly one owner, which deletes it; the archive's own
+// ReadObject hands back an object read before as readily as a new one, and makes a
+// collection that owns nothing it reads.
+#pragma once
+
+#include <initializer_list>
+
+#include "mfc/archive.h"
+
+namespace mfc {
+
+// Reads an object the caller will own, of the class expected there (null allowed). The
+// archive's next tag is looked at before anything is read: a mention of an object read
+// before is refused (badIndex) without the object being touched; a new object of another
+// class, of one of `refused`, or a collection of objects of the class library (CObArray,
+// CObList, CMapStringToOb, CMapWordToOb: none owns what it holds) is refused (badClass)
+// before it is made.
+CObject* ReadOwnedObject(CArchive& ar, const CRuntimeClass* expected,
+                         std::initializer_list<const CRuntimeClass*> refused = {});
+
+} // namespace mfc
