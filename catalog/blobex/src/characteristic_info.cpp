@@ -45,7 +45,7 @@ short characteristicInfo(CBlbxSession& session, const std::string& catalogueCode
         name = pool.Add(fieldText(&record[2], 32));
         type = loadU16(&record[34]);
         const bool pictures = pictureMode == 1 && type == graphicCharacteristicType;
-        const std::string folder = pictureFolderOf(session.selectedDatabaseName);
+        const std::string folder = pictures ? pictureFolderOf(session.selectedDatabaseName) : std::string();
         if (dbm.MakeOwner(qbrc::ValueSet) == RDM_OKAY)
             forEachMember(dbm, qbrc::ValueSet, [&] {
                 if (!readRecord(dbm, record, qbrc::ValueSize)) return false;

@@ -150,6 +150,9 @@ void CModelDescBuilder::buildValues()
 {
     if (!has(CharacteristicValues) || valueCount_ == 0) return;
     std::vector<uint8_t> record;
+    const bool graphic = std::any_of(characteristics_.begin(), characteristics_.end(),
+                                     [](const Characteristic& c) { return c.type == graphicCharacteristicType; });
+    const std::string pictureFolder = graphic ? pictureFolderOf(databaseName_) : std::string();
     size_t column = 0;
     for (const Characteristic& c : characteristics_) {
         const bool combination = c.own == 0;
@@ -165,7 +168,7 @@ void CModelDescBuilder::buildValues()
                 w.u16(value);
                 w.u32(pool_.Add(fieldText(&record[0], 32)));
                 w.u16(allowed ? 1 : 0);
-                w.u32(c.type == graphicCharacteristicType ? pooledPicturePath(pool_, pictureFolder_, c.number, value) : 0);
+                w.u32(c.type == graphicCharacteristicType ? pooledPicturePath(pool_, pictureFolder, c.number, value) : 0);
                 return true;
             });
         if (combination) ++column;

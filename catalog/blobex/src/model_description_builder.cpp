@@ -78,7 +78,7 @@ bool CModelDescBuilder::readModel(uint16_t number, std::vector<uint8_t>& record)
 
 size_t CModelDescBuilder::Build(const std::string& databaseName)
 {
-    pictureFolder_ = pictureFolderOf(databaseName);
+    databaseName_ = databaseName;
     if (!readModel(request_.model, modelRecord_)) return 0;
     modelRecord_.resize(qbrc::ModelSize);
     const std::vector<uint8_t> model = modelRecord_;

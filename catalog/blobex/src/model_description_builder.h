@@ -112,7 +112,7 @@ private:
     CDbm& dbm_;
     ModelRequest request_;
     uint16_t tag_;
-    std::string pictureFolder_;
+    std::string databaseName_; // its folder holds the pictures of graphic values
     CXtraStringPool pool_;
     std::vector<uint8_t> record_; // read buffer
 

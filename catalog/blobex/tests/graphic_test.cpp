@@ -22,13 +22,41 @@ TEST(GraphicCharacteristics, PicturesComeFromTheFileOfTheCharacteristic)
     EXPECT_EQ(blobex::picturePath(pictures, 12, 4), "");  // empty value: no picture
     EXPECT_EQ(blobex::picturePath(pictures, 12, 5), "");  // no section
     EXPECT_EQ(blobex::picturePath(pictures, 13, 3), "");  // no file
-    EXPECT_EQ(blobex::pictureFolderOf("c:\\cat\\asi\\"), "c:\\cat\\asi\\CARGRAPH\\");
+    EXPECT_EQ(blobex::pictureFolderOf(folder.path() + "\\"), folder.path() + "\\CARGRAPH\\");
 
     blobex::CXtraStringPool pool;
     EXPECT_EQ(blobex::pooledPicturePath(pool, pictures, 13, 3), 0u);
     const uint32_t at = blobex::pooledPicturePath(pool, pictures, 12, 3);
     EXPECT_EQ(at, 1u);
     EXPECT_STREQ(reinterpret_cast<const char*>(pool.Data() + at), (pictures + "pics\\three.bmp").c_str());
+}
+
+// A catalogue without a CARGRAPH folder, or a database name without a folder, has no
+// picture folder, and nothing is looked up for its values: a folder made after the query
+// began is not read.
+TEST(GraphicCharacteristics, NoPictureFolderNoLookUp)
+{
+    TempFolder folder;
+    const struct {
+        const char* label;
+        std::string databaseName;
+    } cases[] = {
+        {"no CARGRAPH folder", folder.path() + "/qbrc"},
+        {"a file named CARGRAPH", folder.path() + "/file/qbrc"},
+        {"no folder in the name", "qbrc"},
+    };
+    std::filesystem::create_directories(folder.path() + "/file");
+    writeFile(folder.path() + "/file/CARGRAPH", "not a folder");
+    for (const auto& c : cases) {
+        const std::string pictures = blobex::pictureFolderOf(c.databaseName);
+        EXPECT_EQ(pictures, "") << c.label;
+        std::filesystem::create_directories(folder.path() + "/CARGRAPH");
+        writeFile(folder.path() + "/CARGRAPH/C_12.INI", "[VAL_3]\nBITMAP=three.bmp\n");
+        EXPECT_EQ(blobex::picturePath(pictures, 12, 3), "") << c.label;
+        blobex::CXtraStringPool pool;
+        EXPECT_EQ(blobex::pooledPicturePath(pool, pictures, 12, 3), 0u) << c.label;
+        std::filesystem::remove_all(folder.path() + "/CARGRAPH");
+    }
 }
 
 } // namespace

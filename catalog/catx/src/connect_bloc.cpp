@@ -44,6 +44,16 @@ void code(ByteWriter& out, LPCSTR text)
 
 WORD flag(int value) { return value ? 1 : 0; }
 
+// The entry of two codes and a flag (code pairs, and the chapters of a disconnection).
+auto codesAndFlag(LPCSTR first, LPCSTR second, int flagValue)
+{
+    return [=](ByteWriter& out, BYTE*) {
+        code(out, first);
+        code(out, second);
+        out.u16(flag(flagValue));
+    };
+}
+
 bool nameFits(LPCSTR name) { return name && std::strlen(name) <= kLongestName; }
 
 bool catalogueKind(WORD kind) { return kind == 1 || kind == 3 || kind == 4; }
@@ -86,7 +96,8 @@ private:
 
 } // namespace
 
-CRequestBloc::CRequestBloc(const WORD (&capacities)[6]) : m_pLocked(nullptr), m_hBlock(nullptr)
+CRequestBloc::CRequestBloc(const WORD (&capacities)[6], WORD listOffsetField, const SIZE_T (&entrySize)[6])
+    : m_pLocked(nullptr), m_hBlock(nullptr), m_listOffsetField(listOffsetField), m_entrySize(entrySize)
 {
     std::memcpy(m_capacity, capacities, sizeof m_capacity);
 }
@@ -123,30 +134,27 @@ CRequestBloc::Work::~Work()
     if (m_bOwnLock) GlobalUnlock(m_owner.m_hBlock);
 }
 
-BYTE* CRequestBloc::NextEntry(BYTE* block, int list, WORD countOffset, WORD listOffsetField, SIZE_T entrySize) const
+BOOL CRequestBloc::AddEntry(int list, bool accepted, const EntryWriter& write)
 {
-    if (!block) return nullptr;
-    const WORD count = get16(block + countOffset + 2 * list);
-    if (count >= m_capacity[list]) return nullptr;
-    return block + get16(block + listOffsetField + 2 * list) + SIZE_T(count) * entrySize;
+    Work work(*this);
+    BYTE* block = work.block();
+    if (!block || !accepted) return FALSE;
+    const WORD count = get16(block + kCounts + 2 * list);
+    if (count >= m_capacity[list]) return FALSE;
+    std::vector<uint8_t> entry;
+    ByteWriter out(entry);
+    write(out, block);
+    std::memcpy(block + get16(block + m_listOffsetField + 2 * list) + SIZE_T(count) * m_entrySize[list], entry.data(),
+                entry.size());
+    put16(block + kCounts + 2 * list, WORD(count + 1));
+    return TRUE;
 }
-
-namespace {
-
-// Writes a filled entry at its place and counts it.
-void commit(BYTE* block, int list, BYTE* at, const std::vector<uint8_t>& entry)
-{
-    std::memcpy(at, entry.data(), entry.size());
-    put16(block + kCounts + 2 * list, WORD(get16(block + kCounts + 2 * list) + 1));
-}
-
-} // namespace
 
 // ---- connect block ----
 
 CConnectBloc::CConnectBloc(WORD catalogues, WORD chapters, WORD codePairs, WORD codeTexts, WORD bases,
                            WORD symbolBases)
-    : CRequestBloc({catalogues, chapters, codePairs, codeTexts, bases, symbolBases})
+    : CRequestBloc({catalogues, chapters, codePairs, codeTexts, bases, symbolBases}, kConnectListOffsets, kConnectEntry)
 {
     SIZE_T offsets[7];
     const SIZE_T poolSize = connectPoolSize(m_capacity);
@@ -165,101 +173,68 @@ CConnectBloc::CConnectBloc(WORD catalogues, WORD chapters, WORD codePairs, WORD 
 
 BOOL CConnectBloc::AddCat(LPCSTR name, WORD kind)
 {
-    Work work(*this);
-    BYTE* at = NextEntry(work.block(), 0, kCounts, kConnectListOffsets, kConnectEntry[0]);
-    if (!at || !catalogueKind(kind) || !nameFits(name)) return FALSE;
-    std::vector<uint8_t> entry;
-    ByteWriter out(entry);
-    out.u16(kind);
-    out.u16(Pool(work.block()).add(name, true));
-    commit(work.block(), 0, at, entry);
-    return TRUE;
+    return AddEntry(0, catalogueKind(kind) && nameFits(name), [&](ByteWriter& out, BYTE* block) {
+        out.u16(kind);
+        out.u16(Pool(block).add(name, true));
+    });
 }
 
 BOOL CConnectBloc::AddChapter(LPCSTR name, LPCSTR catalogueCode, int flagValue)
 {
-    Work work(*this);
-    BYTE* at = NextEntry(work.block(), 1, kCounts, kConnectListOffsets, kConnectEntry[1]);
-    if (!at || !nameFits(name)) return FALSE;
-    std::vector<uint8_t> entry;
-    ByteWriter out(entry);
-    code(out, catalogueCode);
-    out.u16(flag(flagValue));
-    out.u16(Pool(work.block()).add(name, true));
-    commit(work.block(), 1, at, entry);
-    return TRUE;
+    return AddEntry(1, nameFits(name), [&](ByteWriter& out, BYTE* block) {
+        code(out, catalogueCode);
+        out.u16(flag(flagValue));
+        out.u16(Pool(block).add(name, true));
+    });
 }
 
 BOOL CConnectBloc::AddCodePair(LPCSTR code1, LPCSTR code2, int flagValue)
 {
-    Work work(*this);
-    BYTE* at = NextEntry(work.block(), 2, kCounts, kConnectListOffsets, kConnectEntry[2]);
-    if (!at) return FALSE;
-    std::vector<uint8_t> entry;
-    ByteWriter out(entry);
-    code(out, code1);
-    code(out, code2);
-    out.u16(flag(flagValue));
-    commit(work.block(), 2, at, entry);
-    return TRUE;
+    return AddEntry(2, true, codesAndFlag(code1, code2, flagValue));
 }
 
 BOOL CConnectBloc::AddCodeTexts(LPCSTR codeText, LPCSTR text1, LPCSTR text2, int flagValue)
 {
-    Work work(*this);
-    BYTE* at = NextEntry(work.block(), 3, kCounts, kConnectListOffsets, kConnectEntry[3]);
     if (!text1) text1 = "";
     if (!text2) text2 = "";
     // Both texts are bounded: a long second text would overrun the pool.
-    if (!at || !nameFits(text1) || !nameFits(text2)) return FALSE;
-    Pool pool(work.block());
-    std::vector<uint8_t> entry;
-    ByteWriter out(entry);
-    code(out, codeText);
-    out.u16(flag(flagValue));
-    out.u16(*text1 ? pool.add(text1, false) : 0);
-    out.u16(*text2 ? pool.add(text2, true) : 0);
-    commit(work.block(), 3, at, entry);
-    return TRUE;
+    return AddEntry(3, nameFits(text1) && nameFits(text2), [&](ByteWriter& out, BYTE* block) {
+        Pool pool(block);
+        code(out, codeText);
+        out.u16(flag(flagValue));
+        out.u16(*text1 ? pool.add(text1, false) : 0);
+        out.u16(*text2 ? pool.add(text2, true) : 0);
+    });
 }
 
 BOOL CConnectBloc::AddBase(LPCSTR name, LPCSTR catalogueCode, LPCSTR chapterCode, WORD attachmentKind,
                            int flagValue)
 {
-    Work work(*this);
-    BYTE* at = NextEntry(work.block(), 4, kCounts, kConnectListOffsets, kConnectEntry[4]);
-    if (!at || !attachment(attachmentKind) || !nameFits(name)) return FALSE;
-    std::vector<uint8_t> entry;
-    ByteWriter out(entry);
-    out.u16(attachmentKind);
-    code(out, catalogueCode);
-    code(out, chapterCode);
-    out.u16(flag(flagValue));
-    out.u16(Pool(work.block()).add(name, true));
-    commit(work.block(), 4, at, entry);
-    return TRUE;
+    return AddEntry(4, attachment(attachmentKind) && nameFits(name), [&](ByteWriter& out, BYTE* block) {
+        out.u16(attachmentKind);
+        code(out, catalogueCode);
+        code(out, chapterCode);
+        out.u16(flag(flagValue));
+        out.u16(Pool(block).add(name, true));
+    });
 }
 
 BOOL CConnectBloc::AddSymbBase(LPCSTR name, LPCSTR catalogueCode, LPCSTR chapterCode, int flagValue)
 {
-    Work work(*this);
-    BYTE* at = NextEntry(work.block(), 5, kCounts, kConnectListOffsets, kConnectEntry[5]);
-    if (!at || !nameFits(name)) return FALSE;
-    std::vector<uint8_t> entry;
-    ByteWriter out(entry);
-    code(out, catalogueCode);
-    code(out, chapterCode);
-    out.u16(flag(flagValue));
-    out.u16(Pool(work.block()).add(name, true));
-    commit(work.block(), 5, at, entry);
-    return TRUE;
+    return AddEntry(5, nameFits(name), [&](ByteWriter& out, BYTE* block) {
+        code(out, catalogueCode);
+        code(out, chapterCode);
+        out.u16(flag(flagValue));
+        out.u16(Pool(block).add(name, true));
+    });
 }
 
 // ---- disconnect block ----
 
 CDeconnectBloc::CDeconnectBloc(WORD catalogues, WORD chapters, WORD codePairs, WORD codes, WORD bases,
                                WORD symbolBases)
-    : CRequestBloc({catalogues, chapters, codePairs, codes, bases, symbolBases})
+    : CRequestBloc({catalogues, chapters, codePairs, codes, bases, symbolBases}, kDeconnectListOffsets,
+                   kDeconnectEntry)
 {
     SIZE_T offsets[7];
     // List offsets are 16-bit: the last list must start where a 16-bit offset reaches.
@@ -276,86 +251,48 @@ CDeconnectBloc::CDeconnectBloc(WORD catalogues, WORD chapters, WORD codePairs, W
 
 BOOL CDeconnectBloc::AddCat(LPCSTR codeText, WORD kind)
 {
-    Work work(*this);
-    BYTE* at = NextEntry(work.block(), 0, kCounts, kDeconnectListOffsets, kDeconnectEntry[0]);
-    if (!at || !catalogueKind(kind)) return FALSE;
-    std::vector<uint8_t> entry;
-    ByteWriter out(entry);
-    out.u16(kind);
-    code(out, codeText);
-    commit(work.block(), 0, at, entry);
-    return TRUE;
+    return AddEntry(0, catalogueKind(kind), [&](ByteWriter& out, BYTE*) {
+        out.u16(kind);
+        code(out, codeText);
+    });
 }
 
 BOOL CDeconnectBloc::AddChapter(LPCSTR catalogueCode, LPCSTR chapterCode, int flagValue)
 {
-    Work work(*this);
-    BYTE* at = NextEntry(work.block(), 1, kCounts, kDeconnectListOffsets, kDeconnectEntry[1]);
-    if (!at) return FALSE;
-    std::vector<uint8_t> entry;
-    ByteWriter out(entry);
-    code(out, catalogueCode);
-    code(out, chapterCode);
-    out.u16(flag(flagValue));
-    commit(work.block(), 1, at, entry);
-    return TRUE;
+    return AddEntry(1, true, codesAndFlag(catalogueCode, chapterCode, flagValue));
 }
 
 BOOL CDeconnectBloc::AddCodePair(LPCSTR code1, LPCSTR code2, int flagValue)
 {
-    Work work(*this);
-    BYTE* at = NextEntry(work.block(), 2, kCounts, kDeconnectListOffsets, kDeconnectEntry[2]);
-    if (!at) return FALSE;
-    std::vector<uint8_t> entry;
-    ByteWriter out(entry);
-    code(out, code1);
-    code(out, code2);
-    out.u16(flag(flagValue));
-    commit(work.block(), 2, at, entry);
-    return TRUE;
+    return AddEntry(2, true, codesAndFlag(code1, code2, flagValue));
 }
 
 BOOL CDeconnectBloc::AddCode(LPCSTR codeText, int flagValue)
 {
-    Work work(*this);
-    BYTE* at = NextEntry(work.block(), 3, kCounts, kDeconnectListOffsets, kDeconnectEntry[3]);
-    if (!at) return FALSE;
-    std::vector<uint8_t> entry;
-    ByteWriter out(entry);
-    code(out, codeText);
-    out.u16(flag(flagValue));
-    commit(work.block(), 3, at, entry);
-    return TRUE;
+    return AddEntry(3, true, [&](ByteWriter& out, BYTE*) {
+        code(out, codeText);
+        out.u16(flag(flagValue));
+    });
 }
 
 BOOL CDeconnectBloc::AddBase(LPCSTR baseCode, LPCSTR catalogueCode, LPCSTR chapterCode, WORD attachmentKind,
                              int flagValue)
 {
-    Work work(*this);
-    BYTE* at = NextEntry(work.block(), 4, kCounts, kDeconnectListOffsets, kDeconnectEntry[4]);
-    if (!at || !attachment(attachmentKind)) return FALSE;
-    std::vector<uint8_t> entry;
-    ByteWriter out(entry);
-    out.u16(attachmentKind);
-    code(out, catalogueCode);
-    code(out, chapterCode);
-    code(out, baseCode);
-    out.u16(flag(flagValue));
-    commit(work.block(), 4, at, entry);
-    return TRUE;
+    return AddEntry(4, attachment(attachmentKind), [&](ByteWriter& out, BYTE*) {
+        out.u16(attachmentKind);
+        code(out, catalogueCode);
+        code(out, chapterCode);
+        code(out, baseCode);
+        out.u16(flag(flagValue));
+    });
 }
 
 BOOL CDeconnectBloc::AddSymbBase(LPCSTR baseCode, LPCSTR catalogueCode, LPCSTR chapterCode, int flagValue)
 {
-    Work work(*this);
-    BYTE* at = NextEntry(work.block(), 5, kCounts, kDeconnectListOffsets, kDeconnectEntry[5]);
-    if (!at) return FALSE;
-    std::vector<uint8_t> entry;
-    ByteWriter out(entry);
-    code(out, catalogueCode);
-    code(out, chapterCode);
-    code(out, baseCode);
-    out.u16(flag(flagValue));
-    commit(work.block(), 5, at, entry);
-    return TRUE;
+    return AddEntry(5, true, [&](ByteWriter& out, BYTE*) {
+        code(out, catalogueCode);
+        code(out, chapterCode);
+        code(out, baseCode);
+        out.u16(flag(flagValue));
+    });
 }

@@ -1,6 +1,7 @@
 // The attribute values of every accepted reference and its component lines: entries
 // (pass 1), article data (pass 2), output (pass 3).
 #include <cstring>
+#include <map>
 #include <vector>
 
 #include "catx/ecad.h"
@@ -56,6 +57,12 @@ public:
     CEcadValuePass(CEcadWriter& writer, const CEcadSection& section, const CString& source)
         : m_writer(writer), m_section(section), m_sectionName(section.GetName()), m_source(source)
     {
+        // What every part asks of the section's entries, found once for all parts.
+        for (INT_PTR i = 0; i < section.m_items.GetSize(); ++i) {
+            const CEcadItem& entry = *itemAt(section.m_items, i);
+            m_ofSource.push_back(entry.m_source == source);
+            m_keyNumbers.push_back(keyNumberOf(entry.m_key));
+        }
     }
 
     // Reads the base's data types; false when the base cannot be used.
@@ -100,20 +107,20 @@ public:
         }
         for (size_t i = 0; i < part.m_items.size(); ++i) {
             CEcadItem& item = part.m_items[i];
+            if (i >= m_ofSource.size() || !m_ofSource[i]) continue;
             const CEcadItem& entry = *itemAt(m_section.m_items, INT_PTR(i));
-            if (entry.m_source != m_source) continue;
             if (item.m_kind == ECAD_KIND_CONTACT) {
                 item.m_contacts = contactTable(values, item.m_contact[0], item.m_contact[2], item.m_contact[3]);
                 continue;
             }
             // A later matching value overwrites an earlier one.
             for (size_t k = 0; k < values.size(); ++k)
-                if (values[k].number == item.m_number) item.m_value = valueText(entry, values[k], k);
+                if (values[k].number == item.m_number) item.m_value = valueText(entry, m_keyNumbers[i], values[k], k);
         }
     }
 
 private:
-    CString valueText(const CEcadItem& item, const DataValue& value, size_t k)
+    CString valueText(const CEcadItem& item, int keyNumber, const DataValue& value, size_t k)
     {
         DataType none;
         DataType& type = k < m_types.size() ? m_types[k] : none;
@@ -122,11 +129,10 @@ private:
             const CString replaced = m_writer.indirectValue(item.m_indirect, value.text.c_str());
             if (!replaced.IsEmpty()) {
                 type.format = kNoFormat;
-                return formatValue(std::string_view(replaced, size_t(replaced.GetLength())), 0, type.number,
-                                   keyNumberOf(item.m_key));
+                return formatValue(std::string_view(replaced, size_t(replaced.GetLength())), 0, type.number, keyNumber);
             }
         }
-        return formatValue(value.text, decimalsOf(type.format), type.number, keyNumberOf(item.m_key));
+        return formatValue(value.text, decimalsOf(type.format), type.number, keyNumber);
     }
 
     CEcadWriter& m_writer;
@@ -138,6 +144,8 @@ private:
     LONG m_number = 0;
     WORD m_capacity = 0;
     std::vector<DataType> m_types;
+    std::vector<bool> m_ofSource;   // by entry: whether its values come from this base
+    std::vector<int> m_keyNumbers;  // by entry: the number of its key
 };
 
 int CEcadWriter::WriteParts()
@@ -173,11 +181,22 @@ int CEcadWriter::WriteParts()
     }
     if (open) m_articles->CloseCat(number);
 
-    // Pass 3.
+    // Pass 3, with the line form of each section's entries found once.
+    std::map<const CEcadSection*, std::vector<LineForm>> forms;
+    for (INT_PTR s = 0; s < m_sections.GetSize(); ++s) {
+        const CEcadSection* section = static_cast<CEcadSection*>(m_sections[s]);
+        std::vector<LineForm>& sectionForms = forms[section];
+        for (INT_PTR i = 0; i < section->m_items.GetSize(); ++i)
+            sectionForms.push_back(lineFormOf(keyNumberOf(itemAt(section->m_items, i)->m_key)));
+    }
+    const CEcadSection* section = nullptr;
     for (INT_PTR p = 0; p < m_parts.GetSize(); ++p) {
         CEcadPart& part = *static_cast<CEcadPart*>(m_parts[p]);
-        const CEcadSection* section = Impl::findSection(m_sections, part.GetSection());
+        // References of one section mostly follow each other: the last one found is tried first.
+        if (!section || section->GetName() != part.GetSection())
+            section = Impl::findSection(m_sections, part.GetSection());
         if (!section || part.GetReference().IsEmpty()) continue;
+        const std::vector<LineForm>& sectionForms = forms[section];
         if (!WriteTextLine("NO", part.GetReference())) return ECAD_ERR_WRITE;
         for (size_t i = 0; i < part.m_items.size(); ++i) {
             CEcadItem& item = part.m_items[i];
@@ -189,7 +208,7 @@ int CEcadWriter::WriteParts()
                 continue;
             }
             if (item.m_value.IsEmpty()) continue;
-            const LineForm form = lineFormOf(keyNumberOf(key));
+            const LineForm form = sectionForms[i];
             const char* suffix = form == LineForm::RawNominal ? ",nom" : form == LineForm::RawMinimum ? ",min" : nullptr;
             if (!m_impl->writeLine(m_output.get(), "TD", key, item.m_value, form != LineForm::Counted, suffix))
                 return ECAD_ERR_WRITE;

@@ -117,7 +117,6 @@ CString formatValue(std::string_view valueText, int decimals, WORD dataTypeNumbe
     // Value texts are short: a copy ends where the parsers expect a NUL.
     const std::string ownText(valueText);
     const char* const chars = ownText.c_str();
-    double floating = floatingOf(chars);
     const Integer integer = integerOf(chars);
     long long magnitude = integer.magnitude;
     int exponent = 0;
@@ -137,11 +136,14 @@ CString formatValue(std::string_view valueText, int decimals, WORD dataTypeNumbe
     const long long scaled = integer.negative ? -magnitude : magnitude;
 
     bool date = false;
+    // The floating value is divided as the exponent grows; it is read only for the keys
+    // that write it.
+    double divisor = 1.0;
     if (among(dataTypeNumber, {110, 113, 116, 119, 128, 190, 192, 194})) {
-        floating /= 1000.0;
+        divisor = 1000.0;
         exponent += 3;
     } else if (among(dataTypeNumber, {111, 114, 117, 120})) {
-        floating /= 100.0;
+        divisor = 100.0;
         exponent += 2;
     } else if (dataTypeNumber == 168) {
         date = true;
@@ -154,7 +156,7 @@ CString formatValue(std::string_view valueText, int decimals, WORD dataTypeNumbe
     if (among(keyNumber, {40, 41, 42, 46, 47, 48, 50, 51})) {
         if (scaled == 0) return CString("0.00");
         CString written;
-        written.Format("%.2f", floating);
+        written.Format("%.2f", floatingOf(chars) / divisor);
         return written;
     }
     if (among(keyNumber, {29, 31, 52})) {

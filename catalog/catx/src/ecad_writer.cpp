@@ -169,9 +169,10 @@ int CEcadWriter::CloseOutput(BOOL keep)
 {
     if (!m_output) return ECAD_OK;
     std::unique_ptr<CStdioFile> file = std::move(m_output);
-    if (!keep) {
+    if (!keep || !m_impl->flush(file.get())) {
+        m_impl->pending.clear();
         file->Abort();
-        return ECAD_OK;
+        return keep ? ECAD_ERR_WRITE : ECAD_OK;
     }
     try {
         file->Close();
@@ -211,33 +212,46 @@ void appendCounted(std::string& line, const char* text, size_t length)
 
 } // namespace
 
-bool CEcadWriter::Impl::writeText(CStdioFile* output, const std::string& line)
+namespace {
+
+constexpr size_t kFlushSize = 64 * 1024;
+
+} // namespace
+
+bool CEcadWriter::Impl::beginLine(CStdioFile* output, LPCSTR record)
 {
     if (!output) return false;
-    try {
-        output->Write(line.data(), UINT(line.size()));
-    } catch (CException* error) {
-        error->Delete();
-        return false;
-    }
+    pending += record;
+    pending += ',';
     return true;
+}
+
+bool CEcadWriter::Impl::endLine(CStdioFile* output)
+{
+    pending += ";\r\n";
+    return pending.size() < kFlushSize || flush(output);
+}
+
+bool CEcadWriter::Impl::flush(CStdioFile* output)
+{
+    // The lines already end as the text-mode file ends them: they go out unchanged.
+    const bool written = output && std::fwrite(pending.data(), 1, pending.size(), output->m_pStream) == pending.size();
+    pending.clear();
+    return written;
 }
 
 bool CEcadWriter::Impl::writeLine(CStdioFile* output, LPCSTR record, LPCSTR name, LPCSTR value, bool raw,
                                   LPCSTR suffix)
 {
-    std::string& line = this->line;
-    line.assign(record);
-    line += ',';
-    appendCounted(line, name, std::strlen(name));
-    line += ',';
+    if (!beginLine(output, record)) return false;
+    appendCounted(pending, name, std::strlen(name));
+    pending += ',';
     if (raw)
-        line += value;
+        pending += value;
     else
-        appendCounted(line, value, std::strlen(value));
-    if (suffix) line += suffix;
-    line += ";\n";
-    return writeText(output, line);
+        appendCounted(pending, value, std::strlen(value));
+    if (suffix) pending += suffix;
+    return endLine(output);
 }
 
 BOOL CEcadWriter::WriteLine(LPCSTR record, LPCSTR name, LPCSTR value, BOOL raw)
@@ -247,10 +261,7 @@ BOOL CEcadWriter::WriteLine(LPCSTR record, LPCSTR name, LPCSTR value, BOOL raw)
 
 BOOL CEcadWriter::WriteTextLine(LPCSTR record, LPCSTR text)
 {
-    std::string& line = m_impl->line;
-    line.assign(record);
-    line += ',';
-    appendCounted(line, text ? text : "", text ? std::strlen(text) : 0);
-    line += ";\n";
-    return Impl::writeText(m_output.get(), line);
+    if (!m_impl->beginLine(m_output.get(), record)) return FALSE;
+    appendCounted(m_impl->pending, text ? text : "", text ? std::strlen(text) : 0);
+    return m_impl->endLine(m_output.get());
 }

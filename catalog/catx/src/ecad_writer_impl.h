@@ -29,11 +29,16 @@ struct CEcadWriter::Impl {
         }
         return nullptr;
     }
-    // The line being built, its buffer kept from line to line.
-    std::string line;
+    // The lines not yet in the file, each ended by a carriage return and a line feed as
+    // the text-mode file writes them; they go to the file in pieces of about 64 KB.
+    std::string pending;
 
-    // Writes one line; false when the file refuses it.
-    static bool writeText(CStdioFile* output, const std::string& line);
+    // Starts a line in `pending`; false without a file.
+    bool beginLine(CStdioFile* output, LPCSTR record);
+    // Ends the line, passing the lines on when enough wait; false when the file refuses them.
+    bool endLine(CStdioFile* output);
+    // Passes every waiting line on to the file; false when it refuses them.
+    bool flush(CStdioFile* output);
     // Counted-value or raw-value line, with a suffix after a raw value.
     bool writeLine(CStdioFile* output, LPCSTR record, LPCSTR name, LPCSTR value, bool raw, LPCSTR suffix);
 };

@@ -16,25 +16,50 @@ namespace {
 
 enum : short { NoFamily = -700, NoAttribute = -701 };
 
-short statusOf(short result, short missing) { return stdQueryStatus(result, missing); }
-
 WORD capacityOf(short capacity) { return capacity > 0 ? WORD(capacity) : 0; }
 
 // The number of items against the capacity: 300 when they do not fit.
 bool fits(int count, short capacity) { return count <= int(capacityOf(capacity)); }
 
-// A list of codes and names: the count always, the records only when all of them fit.
+// Fills `block` with the database layer's answer to `query` (the task's session, `args`,
+// then the block's allocation arguments): 0, or the status (`missing` for an element the
+// catalogue does not hold).
+template <class Block, class Query, class... Args>
+short fetch(CAdminTask& task, Block& block, short missing, Query query, Args... args)
+{
+    return stdQueryStatus(
+        query(task.GetDbaSession(), args..., BLBX_ALLOCATE, block.GetResultSizePtr(), block.GetResultPtr()), missing);
+}
+
+// The same after the prologue, for the task of the calling process.
+template <class Block, class Query, class... Args>
+short fetch(Block& block, short missing, Query query, Args... args)
+{
+    CAdminTask* task = nullptr;
+    const short status = activeTask(task);
+    return status != 0 ? status : fetch(*task, block, missing, query, args...);
+}
+
+// A list of `n` items: the count always, the records (each filled by `fill` from its
+// index) only when all of them fit.
+template <class Record, class Fill>
+short putRecords(int n, short capacity, short* count, Record* records, Fill fill)
+{
+    if (count != nullptr) *count = short(n);
+    if (!fits(n, capacity)) return 300;
+    for (int i = 0; records != nullptr && i < n; ++i) fill(records[i], i);
+    return 0;
+}
+
+// A list of codes and names.
 template <class Record>
 short putCodesAndNames(const CStringArray& codes, const CStringArray& names, int n, short capacity, short* count,
                        Record* records)
 {
-    if (count != nullptr) *count = short(n);
-    if (!fits(n, capacity)) return 300;
-    for (int i = 0; records != nullptr && i < n; ++i) {
-        putField(records[i].code, codes[i]);
-        putField(records[i].name, names[i]);
-    }
-    return 0;
+    return putRecords(n, capacity, count, records, [&](Record& r, int i) {
+        putField(r.code, codes[i]);
+        putField(r.name, names[i]);
+    });
 }
 
 } // namespace
@@ -66,12 +91,8 @@ CATX_EXPORT short CATX_StdInqCatalog(short capacity, short* count, CatxStdCatalo
 
 CATX_EXPORT short CATX_StdInqFam(LPCSTR catalogue, short capacity, short* count, CatxStdFamilyRecord* records)
 {
-    CAdminTask* task = nullptr;
-    const short status = activeTask(task);
-    if (status != 0) return status;
     CResBlocStdFam block;
-    const short result = statusOf(
-        BLBX_StdGetFam(task->GetDbaSession(), catalogue, BLBX_ALLOCATE, block.GetResultSizePtr(), block.GetResultPtr()), 0);
+    const short result = fetch(block, 0, BLBX_StdGetFam, catalogue);
     if (result != 0) return result;
     CStringArray codes, names, texts;
     const int n = block.GetFamilies(codes, names, texts);
@@ -80,13 +101,8 @@ CATX_EXPORT short CATX_StdInqFam(LPCSTR catalogue, short capacity, short* count,
 
 CATX_EXPORT short CATX_StdInqFamInfo(LPCSTR catalogue, LPCSTR family, CatxStdFamilyRecord* record)
 {
-    CAdminTask* task = nullptr;
-    const short status = activeTask(task);
-    if (status != 0) return status;
     CResBlocStdFamInfo block;
-    const short result = statusOf(BLBX_StdGetFamInfo(task->GetDbaSession(), catalogue, family, BLBX_ALLOCATE,
-                                                     block.GetResultSizePtr(), block.GetResultPtr()),
-                                  NoFamily);
+    const short result = fetch(block, NoFamily, BLBX_StdGetFamInfo, catalogue, family);
     if (result != 0) return result;
     CString name, text;
     if (!block.GetFamily(name, text)) return NoFamily;
@@ -100,41 +116,27 @@ CATX_EXPORT short CATX_StdInqFamInfo(LPCSTR catalogue, LPCSTR family, CatxStdFam
 CATX_EXPORT short CATX_StdInqFamAttr(LPCSTR catalogue, LPCSTR family, short capacity, short* count,
                                      CatxStdAttributeRecord* records)
 {
-    CAdminTask* task = nullptr;
-    const short status = activeTask(task);
-    if (status != 0) return status;
     CResBlocStdFamInfo block;
-    const short result = statusOf(BLBX_StdGetFamInfo(task->GetDbaSession(), catalogue, family, BLBX_ALLOCATE,
-                                                     block.GetResultSizePtr(), block.GetResultPtr()),
-                                  NoFamily);
+    const short result = fetch(block, NoFamily, BLBX_StdGetFamInfo, catalogue, family);
     if (result != 0) return result;
     if (!block.IsValid()) return NoFamily;
     CStringArray codes, labels, units, thirdTexts;
     CWordArray kinds, words, types;
     const int n = block.GetAttrs(codes, kinds, words, types, labels, units, thirdTexts);
-    if (count != nullptr) *count = short(n);
-    if (!fits(n, capacity)) return 300;
-    for (int i = 0; records != nullptr && i < n; ++i) {
-        CatxStdAttributeRecord& r = records[i];
+    return putRecords(n, capacity, count, records, [&](CatxStdAttributeRecord& r, int i) {
         putField(r.code, codes[i]);
         r.type = types[i];
         putField(r.label, labels[i]);
         putField(r.unit, units[i]);
         r.kind = kinds[i];
         r.word12 = words[i];
-    }
-    return 0;
+    });
 }
 
 CATX_EXPORT short CATX_StdInqAttr(LPCSTR catalogue, short capacity, short* count, CatxStdAttrSummaryRecord* records)
 {
-    CAdminTask* task = nullptr;
-    const short status = activeTask(task);
-    if (status != 0) return status;
     CResBlocStdAttr block;
-    const short result = statusOf(
-        BLBX_StdGetAttr(task->GetDbaSession(), catalogue, BLBX_ALLOCATE, block.GetResultSizePtr(), block.GetResultPtr()),
-        0);
+    const short result = fetch(block, 0, BLBX_StdGetAttr, catalogue);
     if (result != 0) return result;
     CStringArray codes, names, texts;
     const int n = block.GetAttrs(codes, names, texts);
@@ -143,13 +145,8 @@ CATX_EXPORT short CATX_StdInqAttr(LPCSTR catalogue, short capacity, short* count
 
 CATX_EXPORT short CATX_StdInqAttrInfo(LPCSTR catalogue, LPCSTR attribute, CatxStdAttributeRecord* record)
 {
-    CAdminTask* task = nullptr;
-    const short status = activeTask(task);
-    if (status != 0) return status;
     CResBlocStdAttrInfo block;
-    const short result = statusOf(BLBX_StdGetAttrInfo(task->GetDbaSession(), catalogue, attribute, BLBX_ALLOCATE,
-                                                      block.GetResultSizePtr(), block.GetResultPtr()),
-                                  NoAttribute);
+    const short result = fetch(block, NoAttribute, BLBX_StdGetAttrInfo, catalogue, attribute);
     if (result != 0) return result;
     WORD type = 0;
     CString label, unit, third;
@@ -171,9 +168,7 @@ CATX_EXPORT short CATX_StdInqAttrVal(LPCSTR selector, LPCSTR catalogue, LPCSTR a
     if (status != 0) return status;
     if (count != nullptr) *count = 0;
     auto block = std::make_unique<CResBlocStdAttrInfo>();
-    short result = statusOf(BLBX_StdGetAttrInfo(task->GetDbaSession(), catalogue, attribute, BLBX_ALLOCATE,
-                                                block->GetResultSizePtr(), block->GetResultPtr()),
-                            NoAttribute);
+    short result = fetch(*task, *block, NoAttribute, BLBX_StdGetAttrInfo, catalogue, attribute);
     if (result != 0) return result;
     WORD type = 0;
     CString label, unit, third;
@@ -181,21 +176,16 @@ CATX_EXPORT short CATX_StdInqAttrVal(LPCSTR selector, LPCSTR catalogue, LPCSTR a
     if (type == 2) {
         // Text values live in a table of their own.
         block = std::make_unique<CResBlocStdAttrInfo>();
-        result = statusOf(BLBX_StdGetAttrTxtVal(task->GetDbaSession(), "", selector, catalogue, attribute,
-                                                BLBX_ALLOCATE, block->GetResultSizePtr(), block->GetResultPtr()),
-                          NoAttribute);
+        result = fetch(*task, *block, NoAttribute, BLBX_StdGetAttrTxtVal, "", selector, catalogue, attribute);
         if (result != 0) return result;
     }
     CWordArray ids;
     CStringArray texts;
     const int n = block->GetValues(ids, texts);
-    if (count != nullptr) *count = short(n);
-    if (!fits(n, capacity)) return 300;
-    for (int i = 0; records != nullptr && i < n; ++i) {
-        records[i].id = ids[i];
-        putField(records[i].text, texts[i]);
-    }
-    return 0;
+    return putRecords(n, capacity, count, records, [&](CatxStdValueRecord& r, int i) {
+        r.id = ids[i];
+        putField(r.text, texts[i]);
+    });
 }
 
 } // extern "C"

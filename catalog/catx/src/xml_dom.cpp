@@ -56,7 +56,7 @@ VARIANT_BOOL CXmlDom::LoadFile(LPCSTR path)
     if (!Create()) return VARIANT_FALSE;
     Variant source;
     source.vt = VT_BSTR;
-    source.bstrVal = SysAllocString(AnsiBstr(path));
+    source.bstrVal = AnsiBstr(path).Release();
     VARIANT_BOOL loaded = VARIANT_FALSE;
     m_pDocument->load(source, &loaded);
     GoRoot();
@@ -78,7 +78,7 @@ void CXmlDom::Save(LPCSTR path)
     if (!m_pDocument || !path) return;
     Variant destination;
     destination.vt = VT_BSTR;
-    destination.bstrVal = SysAllocString(AnsiBstr(path));
+    destination.bstrVal = AnsiBstr(path).Release();
     m_pDocument->save(destination);
 }
 
@@ -306,7 +306,7 @@ void CXmlDom::SetAttribute(LPCSTR name, LPCSTR value)
     if (!element) return;
     Variant v;
     v.vt = VT_BSTR;
-    v.bstrVal = SysAllocString(AnsiBstr(value ? value : ""));
+    v.bstrVal = AnsiBstr(value ? value : "").Release();
     element->setAttribute(AnsiBstr(name), v);
     element->Release();
 }

@@ -4,7 +4,6 @@
 #include "xml_text.h"
 
 #include <cstring>
-#include <string>
 
 #include "codepage/windows1252.h"
 
@@ -21,13 +20,16 @@ AnsiBstr::AnsiBstr(LPCSTR text) : bstr_(nullptr)
 
 CString ansiOf(BSTR text)
 {
-    const UINT length = SysStringLen(text);
-    std::string ansi(length, '\0');
-    for (UINT i = 0; i < length; ++i) {
+    const int length = int(SysStringLen(text));
+    CString ansi;
+    if (length == 0) return ansi;
+    char* bytes = ansi.GetBuffer(length);
+    for (int i = 0; i < length; ++i) {
         const int byte = codepage::windows1252RoundTripOf(text[i]);
-        ansi[i] = byte < 0 ? '?' : char(byte);
+        bytes[i] = byte < 0 ? '?' : char(byte);
     }
-    return CString(ansi.data(), int(ansi.size()));
+    ansi.ReleaseBuffer(length);
+    return ansi;
 }
 
 } // namespace catx

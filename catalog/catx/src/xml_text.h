@@ -15,6 +15,13 @@ public:
     AnsiBstr(const AnsiBstr&) = delete;
     AnsiBstr& operator=(const AnsiBstr&) = delete;
     operator BSTR() const { return bstr_; }
+    // Hands the string over to the caller, who frees it (a VARIANT's value, for one).
+    BSTR Release()
+    {
+        BSTR text = bstr_;
+        bstr_ = nullptr;
+        return text;
+    }
 
 private:
     BSTR bstr_;

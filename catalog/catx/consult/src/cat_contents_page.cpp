@@ -3,7 +3,6 @@
 #include "consult/cat_contents_page.h"
 
 #include "consult/cat_consult_dlg.h"
-#include "consult/connect_cat_dlg.h"
 #include "consult/consult_settings.h"
 #include "consult/task_codes.h"
 #include "consult_pages.h"
@@ -12,19 +11,8 @@
 
 using namespace catx::consult;
 
-BEGIN_MESSAGE_MAP(CCatContentsPage, CDialog)
-    ON_LBN_SELCHANGE(CATX_LIST_ID, OnSelChangeList)
-    ON_LBN_DBLCLK(CATX_LIST_ID, OnDblClkList)
-    ON_BN_CLICKED(600, OnConnect)
-    ON_BN_CLICKED(601, OnDisconnect)
-END_MESSAGE_MAP()
-
 namespace {
 constexpr UINT pageTemplate = 4001;
-constexpr UINT idPlace = 501;
-constexpr UINT idInfo = 605;
-constexpr UINT idConnect = 600;
-constexpr UINT idDisconnect = 601;
 // Only division catalogues are connected to a maker catalogue.
 constexpr DWORD connectKinds = 0x40;
 
@@ -44,56 +32,18 @@ enum : UINT {
 };
 } // namespace
 
-CCatContentsPage::CCatContentsPage() = default;
-
-BOOL CCatContentsPage::Create(CWnd* pParent) { return CDialog::Create(pageTemplate, pParent); }
-
-CCatConsultDlg* CCatContentsPage::Dialog() const { return ConsultDialogOf(*this); }
-
-DWORD CCatContentsPage::GetSelContent() const { return CCatConsultDlg::GetSelContent(); }
-void CCatContentsPage::SetSelContent(DWORD key) { CCatConsultDlg::SetSelContent(key); }
-DWORD CCatContentsPage::GetSelCat() const { return CCatConsultDlg::GetSelCat(); }
-
-void CCatContentsPage::DoDataExchange(CDataExchange* pDX)
-{
-    CDialog::DoDataExchange(pDX);
-    DDX_Control(pDX, idPlace, m_staticPlace);
-    DDX_Control(pDX, idInfo, m_editInfo);
-    DDX_Control(pDX, idConnect, m_btnConnect);
-    DDX_Control(pDX, idDisconnect, m_btnDisconnect);
-}
+CCatContentsPage::CCatContentsPage() : CCataloguePage(pageTemplate, true) {}
 
 BOOL CCatContentsPage::OnInitDialog()
 {
-    CDialog::OnInitDialog();
     const UINT pictures[] = {shelfPicture,      bookPicture,           openBookPicture, pagePicture,
                              hiddenBookPicture, hiddenOpenBookPicture, redPagePicture};
-    m_list.CreateOver(this, idPlace, WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | WS_TABSTOP, CATX_LIST_OPTIONS,
-                      pictures, int(std::size(pictures)));
-    m_list.SetFocus();
-    CCatConsultDlg* dialog = Dialog();
-    if (dialog && dialog->IsConnectMode()) {
-        m_btnConnect.ShowWindow(SW_SHOW);
-        m_btnDisconnect.ShowWindow(SW_SHOW);
-    }
-    TranslatePageCaptions(this, ResourceFileOf(dialog ? dialog->GetTask() : nullptr), TRUE);
-    return FALSE;
-}
-
-void CCatContentsPage::OnOK() {}
-
-void CCatContentsPage::OnCancel() { CancelTabDialog(*this); }
-
-int CCatContentsPage::Clear()
-{
-    ClearPage(m_list, &m_editInfo, m_records);
-    return 1;
+    return InitPage(pictures, int(std::size(pictures)), true);
 }
 
 int CCatContentsPage::Fill(DWORD index)
 {
-    CCatConsultDlg* dialog = Dialog();
-    CAdminTask* task = dialog ? dialog->GetTask() : nullptr;
+    CAdminTask* task = Task();
     const InfoLabels labels = InfoLabels::Load(ResourceFileOf(task));
     CCatxWait wait;
     Clear();
@@ -142,40 +92,19 @@ int CCatContentsPage::Fill(DWORD index)
             addRoot(CATX_KIND_STANDARD, code, CatalogueText(labels, name, path, date, code, FALSE));
         }
     }
-    SelectLine(m_list, LineOfKey(m_list, int(GetSelCat())));
+    SelectLine(m_list, LineOfKey(m_list, int(CCatConsultDlg::GetSelCat())));
     LoadSettings();
     OnSelChangeList();
     return 1;
 }
 
-CString CCatContentsPage::SettingsPath() const
-{
-    CCatConsultDlg* dialog = Dialog();
-    return SettingsFileName(dialog ? dialog->GetSettingsDir() : CString(), m_strCatCode, "h02");
-}
-
-int CCatContentsPage::SaveSettings()
-{
-    SaveSelectedLine(m_list, SettingsPath());
-    return 1;
-}
+CString CCatContentsPage::SettingsPath() const { return SettingsFile(m_strCatCode, "h02"); }
 
 int CCatContentsPage::LoadSettings()
 {
-    CCatConsultDlg* dialog = Dialog();
-    CAdminTask* task = dialog ? dialog->GetTask() : nullptr;
+    CAdminTask* task = Task();
     if (!task) return 0;
-    const CString current = currentChapter(*task);
-    if (!current.IsEmpty()) {
-        for (int i = 0; i < m_records.GetCount(); ++i) {
-            if (m_records.At(i)->GetCode() != current) continue;
-            SelectLine(m_list, i);
-            return 1;
-        }
-    }
-    RestoreSelectedLine(m_list, SettingsPath());
-    if (m_list.GetCurSel() < 0) SelectLine(m_list, 0);
-    return 1;
+    return RestoreSelection(currentChapter(*task));
 }
 
 void CCatContentsPage::OnSelChangeList()
@@ -197,7 +126,7 @@ void CCatContentsPage::OnSelChangeList()
     }
     m_btnConnect.EnableWindow(key == 0);
     m_btnDisconnect.EnableWindow(key != 0);
-    SetSelContent(DWORD(key));
+    CCatConsultDlg::SetSelContent(DWORD(key));
     if (!dialog) return;
     dialog->SaveSubCat();
     dialog->FillSubCat(DWORD(key));
@@ -214,37 +143,17 @@ void CCatContentsPage::OnDblClkList()
 void CCatContentsPage::OnConnect()
 {
     if (SelectedKey(m_list) != 0) return;
-    CCatConsultDlg* dialog = Dialog();
-    CAdminTask* task = dialog ? dialog->GetTask() : nullptr;
+    CAdminTask* task = Task();
     CResBlocCat* list = task ? task->GetCatBloc() : nullptr;
     if (!list) return;
     CStringArray codes, names;
     list->GetCatList(codes, names);
-    const DWORD index = GetSelCat();
+    const DWORD index = CCatConsultDlg::GetSelCat();
     if (index >= DWORD(codes.GetSize())) return;
     const CString catalogue = codes[INT_PTR(index)];
     const CCatInfo* root = m_records.At(0);
     const CString folder = root ? root->GetPath() : CString();
-
-    CConnectCatDlg connect(nullptr, nullptr, nullptr, 0x4E, nullptr, this);
-    connect.SetCatKinds(connectKinds);
-    connect.SetMasterCode(m_strCatCode);
-    connect.SetDbaSession(task->GetDbaSession());
-    connect.SetInitialDir(folder);
-    dialog->RunConnectDialog(connect);
-    const CCatInfoList& chosen = connect.GetChosen();
-    if (chosen.GetCount() == 0) return;
-    CCatxWait wait;
-    for (int i = 0; i < chosen.GetCount(); ++i)
-        task->ConnectCat(CATX_KIND_CHAPTER, chosen.At(i)->GetPath(), catalogue, catalogue);
-    dialog->SaveAll();
-    dialog->RefreshCatalogues();
-}
-
-void CCatContentsPage::OnDisconnect()
-{
-    const int line = DisconnectSelected(*this, m_list, m_records, [](const CCatInfo& record) { return int(record.GetKind()); });
-    if (line < 0) return;
-    SelectLine(m_list, line);
-    OnSelChangeList();
+    ConnectChosen(connectKinds, m_strCatCode, folder, [catalogue](CAdminTask& task, const CCatInfo& chapter) {
+        task.ConnectCat(CATX_KIND_CHAPTER, chapter.GetPath(), catalogue, catalogue);
+    });
 }

@@ -3,8 +3,6 @@
 #include "consult/cat_list_page.h"
 
 #include "consult/cat_consult_dlg.h"
-#include "consult/connect_cat_dlg.h"
-#include "consult/consult_settings.h"
 #include "consult/task_codes.h"
 #include "consult_pages.h"
 
@@ -12,62 +10,20 @@
 
 using namespace catx::consult;
 
-BEGIN_MESSAGE_MAP(CCatListPage, CDialog)
-    ON_LBN_SELCHANGE(CATX_LIST_ID, OnSelChangeList)
-    ON_LBN_DBLCLK(CATX_LIST_ID, OnDblClkList)
-    ON_BN_CLICKED(600, OnConnect)
-    ON_BN_CLICKED(601, OnDisconnect)
-END_MESSAGE_MAP()
-
 namespace {
 constexpr UINT pageTemplate = 4000;
-constexpr UINT idConnect = 600;
-constexpr UINT idDisconnect = 601;
-constexpr UINT idPlace = 501;
 constexpr UINT rootPicture = 400;
 constexpr char settingsBase[] = "cat";
 // The kinds the connect dialog offers here: maker, additional and standard catalogues.
 constexpr DWORD connectKinds = 0x103;
 } // namespace
 
-CCatListPage::CCatListPage() = default;
-
-BOOL CCatListPage::Create(CWnd* pParent) { return CDialog::Create(pageTemplate, pParent); }
-
-CCatConsultDlg* CCatListPage::Dialog() const { return ConsultDialogOf(*this); }
-
-void CCatListPage::DoDataExchange(CDataExchange* pDX)
-{
-    CDialog::DoDataExchange(pDX);
-    DDX_Control(pDX, idConnect, m_btnConnect);
-    DDX_Control(pDX, idDisconnect, m_btnDisconnect);
-    DDX_Control(pDX, idPlace, m_staticPlace);
-}
+CCatListPage::CCatListPage() : CCataloguePage(pageTemplate, false) {}
 
 BOOL CCatListPage::OnInitDialog()
 {
-    CDialog::OnInitDialog();
     const UINT pictures[] = {rootPicture};
-    m_list.CreateOver(this, idPlace, WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | WS_TABSTOP, CATX_LIST_OPTIONS,
-                      pictures, 1);
-    m_list.SetFocus();
-    CCatConsultDlg* dialog = Dialog();
-    if (dialog && dialog->IsConnectMode()) {
-        m_btnConnect.ShowWindow(SW_SHOW);
-        m_btnDisconnect.ShowWindow(SW_SHOW);
-    }
-    TranslatePageCaptions(this, ResourceFileOf(dialog ? dialog->GetTask() : nullptr), FALSE);
-    return FALSE;
-}
-
-void CCatListPage::OnOK() {}
-
-void CCatListPage::OnCancel() { CancelTabDialog(*this); }
-
-int CCatListPage::Clear()
-{
-    ClearPage(m_list, nullptr, m_records);
-    return 1;
+    return InitPage(pictures, 1, true);
 }
 
 int CCatListPage::Fill()
@@ -75,7 +31,7 @@ int CCatListPage::Fill()
     CCatxWait wait;
     Clear();
     CCatConsultDlg* dialog = Dialog();
-    CAdminTask* task = dialog ? dialog->GetTask() : nullptr;
+    CAdminTask* task = Task();
     if (task) {
         if (task->LoadCatBloc() != 0 || task->GetCatBloc() == nullptr) return 0;
         CResBlocCat& list = *task->GetCatBloc();
@@ -103,42 +59,19 @@ int CCatListPage::Fill()
             add(CATX_KIND_STANDARD, codes[i], name, path, FALSE);
         }
     }
-    SelectLine(dialog ? LineOfKey(m_list, int(dialog->GetSelCat())) : -1);
+    SelectLine(m_list, dialog ? LineOfKey(m_list, int(CCatConsultDlg::GetSelCat())) : -1);
     LoadSettings();
     OnSelChangeList();
     return 1;
 }
 
-CString CCatListPage::SettingsPath() const
-{
-    CCatConsultDlg* dialog = Dialog();
-    return SettingsFileName(dialog ? dialog->GetSettingsDir() : CString(), settingsBase, "h01");
-}
-
-void CCatListPage::SelectLine(int line) { catx::consult::SelectLine(m_list, line); }
-
-int CCatListPage::SaveSettings()
-{
-    SaveSelectedLine(m_list, SettingsPath());
-    return 1;
-}
+CString CCatListPage::SettingsPath() const { return SettingsFile(settingsBase, "h01"); }
 
 int CCatListPage::LoadSettings()
 {
-    CCatConsultDlg* dialog = Dialog();
-    CAdminTask* task = dialog ? dialog->GetTask() : nullptr;
+    CAdminTask* task = Task();
     if (!task) return 0;
-    const CString current = currentCatalogue(*task);
-    if (!current.IsEmpty()) {
-        for (int i = 0; i < m_records.GetCount(); ++i) {
-            if (m_records.At(i)->GetCode() != current) continue;
-            SelectLine(LineOfKey(m_list, i));
-            return 1;
-        }
-    }
-    RestoreSelectedLine(m_list, SettingsPath());
-    if (m_list.GetCurSel() < 0) SelectLine(0);
-    return 1;
+    return RestoreSelection(currentCatalogue(*task));
 }
 
 void CCatListPage::OnSelChangeList()
@@ -171,37 +104,15 @@ void CCatListPage::OnDblClkList()
 void CCatListPage::OnConnect()
 {
     const int key = SelectedKey(m_list);
-    CCatConsultDlg* dialog = Dialog();
-    CAdminTask* task = dialog ? dialog->GetTask() : nullptr;
-    if (!task) return;
-    CConnectCatDlg connect(nullptr, nullptr, nullptr, 0x4E, nullptr, this);
-    connect.SetCatKinds(connectKinds);
-    connect.SetDbaSession(task->GetDbaSession());
     CString folder;
     if (CCatInfo* record = key >= 0 ? m_records.At(key) : nullptr) {
         folder = record->GetPath();
         const int slash = folder.ReverseFind('\\');
         if (slash >= 0) folder = folder.Left(slash);
-        connect.SetInitialDir(folder);
     }
-    dialog->RunConnectDialog(connect);
-    const CCatInfoList& chosen = connect.GetChosen();
-    if (chosen.GetCount() == 0) return;
-    CCatxWait wait;
-    for (int i = 0; i < chosen.GetCount(); ++i) {
-        const CCatInfo* record = chosen.At(i);
-        const DWORD found = record->GetKind();
+    ConnectChosen(connectKinds, CString(), folder, [](CAdminTask& task, const CCatInfo& catalogue) {
+        const DWORD found = catalogue.GetKind();
         const int kind = found == CATX_KIND_CATALOGUE || found == CATX_KIND_ADDITIONAL ? int(found) : CATX_KIND_STANDARD;
-        task->ConnectCat(kind, record->GetPath(), "", nullptr);
-    }
-    dialog->SaveAll();
-    dialog->RefreshCatalogues();
-}
-
-void CCatListPage::OnDisconnect()
-{
-    const int line = DisconnectSelected(*this, m_list, m_records, [](const CCatInfo& record) { return int(record.GetKind()); });
-    if (line < 0) return;
-    SelectLine(line);
-    OnSelChangeList();
+        task.ConnectCat(kind, catalogue.GetPath(), "", nullptr);
+    });
 }

@@ -4,27 +4,14 @@
 #include "consult/sub_cat_page.h"
 
 #include "consult/cat_consult_dlg.h"
-#include "consult/connect_cat_dlg.h"
-#include "consult/consult_settings.h"
 #include "consult_pages.h"
 
 #include "catx/catx_app.h"
 
 using namespace catx::consult;
 
-BEGIN_MESSAGE_MAP(CSubCatPage, CDialog)
-    ON_LBN_SELCHANGE(CATX_LIST_ID, OnSelChangeList)
-    ON_LBN_DBLCLK(CATX_LIST_ID, OnDblClkList)
-    ON_BN_CLICKED(600, OnConnect)
-    ON_BN_CLICKED(601, OnDisconnect)
-END_MESSAGE_MAP()
-
 namespace {
 constexpr UINT pageTemplate = 4002;
-constexpr UINT idPlace = 501;
-constexpr UINT idInfo = 605;
-constexpr UINT idConnect = 600;
-constexpr UINT idDisconnect = 601;
 // The kinds the connect dialog offers: article and symbol bases of a catalogue, symbol
 // and article bases of a chapter, article bases of an additional catalogue.
 constexpr DWORD catalogueBaseKinds = 12;
@@ -73,57 +60,20 @@ void addBases(CCatListHier& hier, CCatInfoList& records, const InfoLabels& label
 }
 } // namespace
 
-CSubCatPage::CSubCatPage() = default;
-
-BOOL CSubCatPage::Create(CWnd* pParent) { return CDialog::Create(pageTemplate, pParent); }
-
-CCatConsultDlg* CSubCatPage::Dialog() const { return ConsultDialogOf(*this); }
-
-DWORD CSubCatPage::GetSelContent() const { return CCatConsultDlg::GetSelContent(); }
-void CSubCatPage::SetSelContent(DWORD key) { CCatConsultDlg::SetSelContent(key); }
-DWORD CSubCatPage::GetSelCat() const { return CCatConsultDlg::GetSelCat(); }
-
-void CSubCatPage::DoDataExchange(CDataExchange* pDX)
-{
-    CDialog::DoDataExchange(pDX);
-    DDX_Control(pDX, idInfo, m_editInfo);
-    DDX_Control(pDX, idPlace, m_staticPlace);
-    DDX_Control(pDX, idConnect, m_btnConnect);
-    DDX_Control(pDX, idDisconnect, m_btnDisconnect);
-}
+CSubCatPage::CSubCatPage() : CCataloguePage(pageTemplate, true) {}
 
 BOOL CSubCatPage::OnInitDialog()
 {
-    CDialog::OnInitDialog();
     // The additional catalogue's root shows the shelf, as on the other pages.
     const UINT pictures[] = {bookPicture,           openBookPicture, hiddenBookPicture, hiddenOpenBookPicture,
                              pagePicture,           redPagePicture,  shelfPicture};
-    m_list.CreateOver(this, idPlace, WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | WS_TABSTOP, CATX_LIST_OPTIONS,
-                      pictures, int(std::size(pictures)));
-    m_list.SetFocus();
     CCatConsultDlg* dialog = Dialog();
-    if (dialog && dialog->IsConnectMode() && dialog->HasSubCatPage()) {
-        m_btnConnect.ShowWindow(SW_SHOW);
-        m_btnDisconnect.ShowWindow(SW_SHOW);
-    }
-    TranslatePageCaptions(this, ResourceFileOf(dialog ? dialog->GetTask() : nullptr), TRUE);
-    return FALSE;
-}
-
-void CSubCatPage::OnOK() {}
-
-void CSubCatPage::OnCancel() { CancelTabDialog(*this); }
-
-int CSubCatPage::Clear()
-{
-    ClearPage(m_list, &m_editInfo, m_records);
-    return 1;
+    return InitPage(pictures, int(std::size(pictures)), dialog && dialog->HasSubCatPage());
 }
 
 int CSubCatPage::Fill(DWORD key)
 {
-    CCatConsultDlg* dialog = Dialog();
-    CAdminTask* task = dialog ? dialog->GetTask() : nullptr;
+    CAdminTask* task = Task();
     const InfoLabels labels = InfoLabels::Load(ResourceFileOf(task));
     CCatxWait wait;
     Clear();
@@ -132,7 +82,7 @@ int CSubCatPage::Fill(DWORD key)
     if (list) {
         CStringArray codes, names;
         const DWORD makers = DWORD(list->GetCatList(codes, names));
-        const DWORD index = GetSelCat();
+        const DWORD index = CCatConsultDlg::GetSelCat();
         CString name, path;
         BOOL visible = FALSE, addOn = FALSE, standard = FALSE;
         CatalogueDate date;
@@ -188,30 +138,15 @@ int CSubCatPage::Fill(DWORD key)
             }
         }
     }
-    SelectLine(m_list, LineOfKey(m_list, int(GetSelCat())));
+    SelectLine(m_list, LineOfKey(m_list, int(CCatConsultDlg::GetSelCat())));
     LoadSettings();
     OnSelChangeList();
     return 1;
 }
 
-CString CSubCatPage::SettingsPath() const
-{
-    CCatConsultDlg* dialog = Dialog();
-    return SettingsFileName(dialog ? dialog->GetSettingsDir() : CString(), m_strCode, "h03");
-}
+CString CSubCatPage::SettingsPath() const { return SettingsFile(m_strCode, "h03"); }
 
-int CSubCatPage::SaveSettings()
-{
-    SaveSelectedLine(m_list, SettingsPath());
-    return 1;
-}
-
-int CSubCatPage::LoadSettings()
-{
-    RestoreSelectedLine(m_list, SettingsPath());
-    if (m_list.GetCurSel() < 0) SelectLine(m_list, 0);
-    return 1;
-}
+int CSubCatPage::LoadSettings() { return RestoreSelection(CString()); }
 
 void CSubCatPage::OnSelChangeList()
 {
@@ -236,42 +171,23 @@ void CSubCatPage::OnDblClkList()
 
 void CSubCatPage::OnConnect()
 {
-    if (SelectedKey(m_list) != 0) return;
-    CCatConsultDlg* dialog = Dialog();
-    CAdminTask* task = dialog ? dialog->GetTask() : nullptr;
-    if (!task || m_strCode.IsEmpty()) return;
+    if (SelectedKey(m_list) != 0 || m_strCode.IsEmpty()) return;
     const CCatInfo* root = m_records.At(0);
     const CString folder = root ? root->GetPath() : CString();
     // The code stays alive while the dialog runs, whatever the page does meanwhile.
     const CString code = m_strCode;
     const BOOL maker = m_bMaker;
-
-    CConnectCatDlg connect(nullptr, nullptr, nullptr, 0x4E, nullptr, this);
-    connect.SetCatKinds(!maker ? additionalBaseKinds : GetSelContent() == 0 ? catalogueBaseKinds : chapterBaseKinds);
-    connect.SetMasterCode(code);
-    connect.SetDbaSession(task->GetDbaSession());
-    connect.SetInitialDir(folder);
-    dialog->RunConnectDialog(connect);
-    const CCatInfoList& chosen = connect.GetChosen();
-    if (chosen.GetCount() == 0) return;
-    CCatxWait wait;
-    for (int i = 0; i < chosen.GetCount(); ++i) {
-        const CCatInfo* record = chosen.At(i);
-        const int kind = !maker                                         ? CATX_KIND_ADDITIONAL_ARTICLE_BASE
-                         : record->GetKind() == CATX_KIND_ARTICLE_BASE ? CATX_KIND_ARTICLE_BASE
-                                                                       : CATX_KIND_SYMBOL_BASE;
-        task->ConnectCat(kind, record->GetPath(), code, nullptr);
-    }
-    dialog->SaveAll();
-    dialog->RefreshCatalogues();
+    const DWORD kinds =
+        !maker ? additionalBaseKinds : CCatConsultDlg::GetSelContent() == 0 ? catalogueBaseKinds : chapterBaseKinds;
+    ConnectChosen(kinds, code, folder, [code, maker](CAdminTask& task, const CCatInfo& base) {
+        const int kind = !maker                                       ? CATX_KIND_ADDITIONAL_ARTICLE_BASE
+                         : base.GetKind() == CATX_KIND_ARTICLE_BASE ? CATX_KIND_ARTICLE_BASE
+                                                                     : CATX_KIND_SYMBOL_BASE;
+        task.ConnectCat(kind, base.GetPath(), code, nullptr);
+    });
 }
 
-void CSubCatPage::OnDisconnect()
+int CSubCatPage::DisconnectKind(const CCatInfo& record) const
 {
-    const int line = DisconnectSelected(*this, m_list, m_records, [this](const CCatInfo& record) {
-        return m_bMaker ? int(record.GetKind()) : CATX_KIND_ADDITIONAL_ARTICLE_BASE;
-    });
-    if (line < 0) return;
-    SelectLine(m_list, line);
-    OnSelChangeList();
+    return m_bMaker ? int(record.GetKind()) : CATX_KIND_ADDITIONAL_ARTICLE_BASE;
 }

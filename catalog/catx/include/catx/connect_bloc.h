@@ -17,6 +17,12 @@
 
 #include <afx.h>
 
+#include <functional>
+
+namespace foundation {
+class ByteWriter;
+}
+
 class CRequestBloc : public CObject {
 public:
     CRequestBloc(const CRequestBloc&) = delete;
@@ -28,11 +34,13 @@ public:
     BOOL IsLockedAt(const void* pointer) const;
 
 protected:
-    CRequestBloc(const WORD (&capacities)[6]);
+    // `listOffsetField`: where the header keeps the offsets of the six lists; `entrySize`:
+    // the size of an entry of each list.
+    CRequestBloc(const WORD (&capacities)[6], WORD listOffsetField, const SIZE_T (&entrySize)[6]);
     // Allocates `size` zero-filled movable bytes (nothing when size is 0).
     void Allocate(SIZE_T size);
 
-    // The block for one adder's work: the kept lock, or a lock of its own given back after.
+    // The block for one piece of work: the kept lock, or a lock of its own given back after.
     class Work {
     public:
         explicit Work(CRequestBloc& owner);
@@ -47,12 +55,20 @@ protected:
         bool m_bOwnLock;
     };
 
-    // The address of the next free entry of list `list` (0-5), NULL when it is full.
-    BYTE* NextEntry(BYTE* block, int list, WORD countOffset, WORD listOffsetField, SIZE_T entrySize) const;
+    // Writes the bytes of one entry (`block` is the whole block, for texts that go to its pool).
+    using EntryWriter = std::function<void(foundation::ByteWriter& entry, BYTE* block)>;
+    // Adds an entry to list `list` (0-5): FALSE, the block unchanged, when the list is full,
+    // there is no block or the adder's checks failed (`accepted` false); else the entry is
+    // written at the next free place and counted.
+    BOOL AddEntry(int list, bool accepted, const EntryWriter& write);
 
     BYTE* m_pLocked;
     HGLOBAL m_hBlock;
     WORD m_capacity[6];
+
+private:
+    WORD m_listOffsetField;
+    const SIZE_T (&m_entrySize)[6];
 };
 
 class CConnectBloc : public CRequestBloc {

@@ -1,46 +1,26 @@
-// The candidate catalogues: the section names of "Catx.ini", read as a text file.
+// The candidate catalogues: the section names of "Catx.ini", as the profile functions read
+// them, and the Windows folder's files.
 #include "jobroster_internal.h"
 
 #include <windows.h>
 
 namespace jobroster {
 
-std::vector<std::string> sectionNames(const std::string& text) {
+std::vector<std::string> sectionNames(const char* file) {
+    // The profile reader answers the buffer's size less two when the list did not fit;
+    // a list file is at most 16 MB, so the buffer stops growing there.
+    constexpr DWORD largestList = 16u << 20;
+    std::vector<char> buffer(4096);
+    DWORD got = 0;
+    while ((got = GetPrivateProfileSectionNames(buffer.data(), DWORD(buffer.size()), file)) + 2 == buffer.size() &&
+           buffer.size() < largestList) {
+        buffer.resize(buffer.size() * 2);
+    }
     std::vector<std::string> names;
-    size_t start = 0;
-    while (start < text.size()) {
-        size_t end = text.find('\n', start);
-        if (end == std::string::npos) {
-            end = text.size();
-        }
-        std::string_view line(text.data() + start, end - start);
-        size_t open = line.find('[');
-        size_t close = line.find(']');
-        if (open != std::string_view::npos && close != std::string_view::npos && close > open) {
-            names.emplace_back(line.substr(open + 1, close - open - 1));
-        }
-        start = end + 1;
+    for (size_t at = 0; at < got && buffer[at] != '\0'; at += names.back().size() + 1) {
+        names.emplace_back(buffer.data() + at);
     }
     return names;
-}
-
-std::string readWholeFile(const std::string& path) {
-    HFILE file = _lopen(path.c_str(), OF_READ);
-    if (file == HFILE_ERROR) {
-        return {};
-    }
-    std::string text;
-    char chunk[4096];
-    UINT got;
-    while ((got = _lread(file, chunk, sizeof chunk)) != 0 && got != static_cast<UINT>(HFILE_ERROR)) {
-        if (text.size() + got > maxListFileSize) {
-            text.clear();
-            break;
-        }
-        text.append(chunk, got);
-    }
-    _lclose(file);
-    return text;
 }
 
 std::string windowsFile(const char* name) {

@@ -62,7 +62,7 @@ bool installedCatalogue(const std::string& id, std::string& displayName) {
 
 extern "C" int WINAPI JOBRS_GetTaskList(CStringArray& identifiers, CStringArray& names) {
     using namespace jobroster;
-    for (const std::string& id : sectionNames(readWholeFile(windowsFile(listFile)))) {
+    for (const std::string& id : sectionNames(listFile)) {
         std::string displayName;
         if (installedCatalogue(id, displayName)) {
             identifiers.Add(id.c_str());

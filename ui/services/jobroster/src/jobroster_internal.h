@@ -6,16 +6,10 @@
 
 namespace jobroster {
 
-// The most of "Catx.ini" that is read; a larger file lists no catalogue.
-constexpr size_t maxListFileSize = 16u << 20;
-
-// The section names of an ini text, in order: of each line holding a '[' and, after it,
-// a ']', the text between its first '[' and its first ']'.
-std::vector<std::string> sectionNames(const std::string& text);
-
-// The whole of a file named in the Windows manner; empty when it cannot be read or
-// exceeds `maxListFileSize`.
-std::string readWholeFile(const std::string& path);
+// The section names of a profile file, in file order, each once (its first spelling,
+// names compared without letter case), as the profile functions read them: a header is a
+// line whose first character other than a blank is '['; a comment line is none.
+std::vector<std::string> sectionNames(const char* file);
 
 // The Windows folder joined with a file name.
 std::string windowsFile(const char* name);

@@ -173,6 +173,31 @@ TEST_F(JobrosterTest, ReadsTheSectionLinesOfTheList) {
     }
 }
 
+// Sections are read as the profile functions read them: a comment is no header, and a
+// section written twice is one section (the values of the first count).
+TEST_F(JobrosterTest, ListsEachSectionOnceAndNoComment) {
+    std::string cat1 = install({"CAT1"});
+    std::string cat2 = install({"CAT2", true, true, "bases", "C01", "C01", "qbmm1.key", "Two"});
+    struct Case {
+        const char* label;
+        std::string list;
+        Names identifiers;
+    } cases[] = {
+        {"comment naming a later section", "; [CAT2] is listed second\n" + cat1 + cat2, {"CAT1", "CAT2"}},
+        {"comment naming an earlier section", cat1 + cat2 + ";[CAT1]\n", {"CAT1", "CAT2"}},
+        {"indented comment", cat1 + "  ; [x] [CAT2]\n", {"CAT1"}},
+        {"key whose value holds brackets", cat1 + "NOTE=[CAT2]\n", {"CAT1"}},
+        {"section written twice", cat1 + cat2 + cat1, {"CAT1", "CAT2"}},
+        {"second spelling of a section", cat1 + cat2 + "[cat1]\nPATH=elsewhere\n", {"CAT1", "CAT2"}},
+    };
+    for (const Case& c : cases) {
+        write(windows / "Catx.ini", c.list);
+        CStringArray identifiers, names;
+        EXPECT_EQ(JOBRS_GetTaskList(identifiers, names), static_cast<int>(c.identifiers.size())) << c.label;
+        EXPECT_EQ(texts(identifiers), c.identifiers) << c.label;
+    }
+}
+
 TEST_F(JobrosterTest, AppendsToTheCallersArraysAndCountsThemAll) {
     write(windows / "CATX.INI", install({"CAT1"}));
     CStringArray identifiers, names;

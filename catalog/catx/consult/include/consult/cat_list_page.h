@@ -5,48 +5,20 @@
 // in "cat.h01".
 #pragma once
 
-#include "consult/cat_info.h"
-#include "consult/cat_list_hier.h"
+#include "consult/catalogue_page.h"
 
-#include <afxwin.h>
-
-class CCatConsultDlg;
-
-class CCatListPage : public CDialog {
+class CCatListPage : public CCataloguePage {
 public:
     CCatListPage();
-    ~CCatListPage() override = default;
-
-    BOOL Create(CWnd* pParent);
 
     int Fill();
-    int Clear();
-    int SaveSettings();
     int LoadSettings();
 
-    CCatListHier& GetList() { return m_list; }
-    const CCatInfoList& GetRecords() const { return m_records; }
-
-    afx_msg void OnSelChangeList();
-    afx_msg void OnDblClkList();
-    afx_msg void OnConnect();
-    afx_msg void OnDisconnect();
+    void OnSelChangeList() override;
+    void OnDblClkList() override;
+    void OnConnect() override;
 
 protected:
-    void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
-    void OnOK() override;
-    void OnCancel() override;
-    DECLARE_MESSAGE_MAP()
-
-private:
-    CCatConsultDlg* Dialog() const;
-    CString SettingsPath() const;
-    void SelectLine(int line);
-
-    CStatic m_staticPlace;
-    CButton m_btnConnect;
-    CButton m_btnDisconnect;
-    CCatListHier m_list;
-    CCatInfoList m_records;
+    CString SettingsPath() const override;
 };
