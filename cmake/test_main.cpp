@@ -6,9 +6,14 @@
 // look at). GoogleTest's TempDir() is that directory too, so that pictures and files a
 // test keeps there meet no other process (another suite, another build's run). A process
 // started by a test (a peer) inherits its starter's directory and keeps it.
-// Kernel-object sessions stay the suite's.
+// Kernel-object sessions stay the suite's. The system's temporary folder ($TMPDIR) is a
+// folder inside the process's own, so that whatever a test makes there goes with it and
+// no name in the machine's temporary folder is ever shared. A program started inside the
+// source tree (anywhere but its build tree) refuses to run: a test writing to a relative
+// path would write into the sources.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -39,12 +44,33 @@ fs::path ownWindowsDirectory() {
     setenv("BUSPLAN_WINDIR", own.c_str(), 1);
     setenv("TEST_TMPDIR", own.c_str(), 1);
     setenv(kOwnDirectory, own.c_str(), 1);
+    const fs::path temporary = own / "temp";
+    if (fs::create_directory(temporary, error)) setenv("TMPDIR", temporary.c_str(), 1);
     return own;
+}
+
+bool inside(const fs::path& folder, const fs::path& tree) {
+    const fs::path relative = folder.lexically_relative(tree);
+    return !relative.empty() && *relative.begin() != "..";
+}
+
+// True when the program runs in the source tree, outside the build tree it was built in.
+bool runsInTheSources() {
+    std::error_code error;
+    const fs::path here = fs::weakly_canonical(fs::current_path(error), error);
+    const fs::path sources = fs::weakly_canonical(BUSPLAN_SOURCE_TREE, error);
+    const fs::path build = fs::weakly_canonical(BUSPLAN_BUILD_TREE, error);
+    return inside(here, sources) && !inside(here, build);
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
+    if (runsInTheSources()) {
+        std::fprintf(stderr, "%s: run the tests from the build tree (%s), not in the sources\n", argv[0],
+                     BUSPLAN_BUILD_TREE);
+        return 2;
+    }
     const fs::path own = ownWindowsDirectory();
     testing::InitGoogleTest(&argc, argv);
     const int result = RUN_ALL_TESTS();
