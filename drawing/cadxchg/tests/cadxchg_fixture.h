@@ -23,8 +23,8 @@ namespace cadxchg_testing {
 class ScratchFolder {
 public:
     ScratchFolder() {
-        char pattern[] = "/tmp/cadxchg-test-XXXXXX";
-        path_ = mkdtemp(pattern);
+        std::string pattern = (std::filesystem::temp_directory_path() / "cadxchg-test-XXXXXX").string();
+        path_ = mkdtemp(pattern.data());
         old_ = std::filesystem::current_path();
         std::filesystem::current_path(path_);
     }

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <string>
 #include <unistd.h>
+#include "busplan/scratch_folder.h"
 
 namespace {
 
@@ -22,8 +23,8 @@ BSTR wide(const std::string& ascii)
 const std::string& sourcePath()
 {
     static const std::string path = [] {
-        char folder[] = "/tmp/xmldom-bench-XXXXXX";
-        std::string file = std::string(mkdtemp(folder)) + "/big.xml";
+        static const busplan::ScratchFolder folder("xmldom_bench_");
+        std::string file = folder.file("big.xml");
         std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<catalogue>\n";
         for (int i = 0; xml.size() < 10u << 20; ++i) {
             xml += "  <article code=\"A" + std::to_string(i) + "\" kind=\"module\" price=\"" + std::to_string(i % 977)

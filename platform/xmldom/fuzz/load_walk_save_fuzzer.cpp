@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <string>
 #include <unistd.h>
+#include "busplan/scratch_folder.h"
 
 namespace {
 
@@ -98,10 +99,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static bool initialised = (CoInitialize(nullptr), true);
     (void)initialised;
-    static const std::string scratch = [] {
-        char folder[] = "/tmp/xmldom-fuzz-XXXXXX";
-        return std::string(mkdtemp(folder)) + "/input.xml";
-    }();
+    static const busplan::ScratchFolder folder("xmldom_fuzz_");
+    static const std::string scratch = folder.file("input.xml");
 
     IXMLDOMDocument* document = nullptr;
     if (CoCreateInstance(CLSID_DOMDocument, nullptr, CLSCTX_INPROC_SERVER, IID_IXMLDOMDocument,
