@@ -23,8 +23,10 @@ namespace cadxchg_testing {
 class ScratchFolder {
 public:
     ScratchFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "cadxchg-test-XXXXXX").string();
-        path_ = mkdtemp(pattern.data());
+        // Under the machine's temporary folder itself, whatever $TMPDIR says: the settings
+        // keep the parameter folder in a field of fixed room, which a long path overflows.
+        char pattern[] = "/tmp/cadxchg-test-XXXXXX";
+        path_ = mkdtemp(pattern);
         old_ = std::filesystem::current_path();
         std::filesystem::current_path(path_);
     }
