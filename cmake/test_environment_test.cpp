@@ -46,18 +46,6 @@ TEST(TestEnvironment, AProcessStartedByATestWorksInItsStartersDirectory) {
     EXPECT_TRUE(fs::exists(own / "peer.txt"));
 }
 
-// The system's temporary folder is the process's own: what a test makes there, under any
-// name, meets no other process and goes with the process's folder.
-TEST(TestEnvironment, TheTemporaryFolderIsInsideTheProcesssOwn) {
-    const fs::path own = windowsDirectory();
-    ASSERT_FALSE(own.empty());
-    const char* temporary = std::getenv("TMPDIR");
-    ASSERT_NE(temporary, nullptr);
-    EXPECT_EQ(fs::path(temporary), own / "temp");
-    EXPECT_TRUE(fs::is_directory(temporary));
-    EXPECT_EQ(fs::temp_directory_path(), own / "temp");
-}
-
 // Started in the source tree (where a relative path would write into the sources), a test
 // program refuses to run; in its build tree it runs.
 TEST(TestEnvironment, AProgramStartedInTheSourcesRefusesToRun) {

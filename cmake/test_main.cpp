@@ -6,9 +6,7 @@
 // look at). GoogleTest's TempDir() is that directory too, so that pictures and files a
 // test keeps there meet no other process (another suite, another build's run). A process
 // started by a test (a peer) inherits its starter's directory and keeps it.
-// Kernel-object sessions stay the suite's. The system's temporary folder ($TMPDIR) is a
-// folder inside the process's own, so that whatever a test makes there goes with it and
-// no name in the machine's temporary folder is ever shared. A program started inside the
+// Kernel-object sessions stay the suite's. A program started inside the
 // source tree (anywhere but its build tree) refuses to run: a test writing to a relative
 // path would write into the sources.
 #include <gtest/gtest.h>
@@ -44,8 +42,6 @@ fs::path ownWindowsDirectory() {
     setenv("BUSPLAN_WINDIR", own.c_str(), 1);
     setenv("TEST_TMPDIR", own.c_str(), 1);
     setenv(kOwnDirectory, own.c_str(), 1);
-    const fs::path temporary = own / "temp";
-    if (fs::create_directory(temporary, error)) setenv("TMPDIR", temporary.c_str(), 1);
     return own;
 }
 

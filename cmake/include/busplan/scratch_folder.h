@@ -1,10 +1,9 @@
 // The scratch folder of a test, benchmark or fuzz set-up: a new folder in the system's
 // temporary folder named after the running process (no two runs ever meet, and nothing
-// is left under a fixed name), removed with all it holds when the object goes. The test
-// programs' main points $TMPDIR at the test process's own folder, so under the test
-// driver these folders land there too. The name holds only lower-case letters, digits
-// and underscores: the catalogue layer names its files in lower case, and under a folder
-// whose name has capitals every file access would search the parent for the name.
+// is left under a fixed name), removed with all it holds when the object goes. The name
+// holds only lower-case letters, digits and underscores: the catalogue layer names its
+// files in lower case, and under a folder whose name has capitals every file access would
+// search the parent for the name.
 #pragma once
 
 #include <signal.h>
