@@ -1,5 +1,10 @@
 # Build helpers shared by every folder: test suites, fuzz targets, benchmarks, resources.
 
+# busplan_scratch: the scratch folder of tests, benchmarks and fuzz set-ups
+# (busplan/scratch_folder.h), linked by the programs that make one.
+add_library(busplan_scratch INTERFACE)
+target_include_directories(busplan_scratch INTERFACE ${CMAKE_CURRENT_LIST_DIR}/include)
+
 # busplan_private_environment(<name> <out-var>)
 # The environment of a test program: a Windows directory of its own under the build tree,
 # so that profile and trace files of one program never leak into another or into the
@@ -24,6 +29,9 @@ function(busplan_test_suite name)
   endif()
   add_executable(${name} ${ARG_SOURCES} ${PROJECT_SOURCE_DIR}/cmake/test_main.cpp)
   target_link_libraries(${name} PRIVATE ${ARG_LINK} GTest::gtest GTest::gmock)
+  # The main refuses to run inside the source tree (outside a build tree in it).
+  set_property(SOURCE ${PROJECT_SOURCE_DIR}/cmake/test_main.cpp TARGET_DIRECTORY ${name} PROPERTY
+    COMPILE_DEFINITIONS BUSPLAN_SOURCE_TREE="${PROJECT_SOURCE_DIR}" BUSPLAN_BUILD_TREE="${CMAKE_BINARY_DIR}")
   target_compile_definitions(${name} PRIVATE
     BUSPLAN_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/tests/data")
   # Listing a suite's tests before the run takes several seconds under the address
@@ -87,4 +95,6 @@ endif()
 
 # The test programs' own main, checked by a suite of its own with a seeded directory.
 busplan_test_suite(busplan_test_environment SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_environment_test.cpp)
+target_compile_definitions(busplan_test_environment PRIVATE
+  BUSPLAN_SOURCE_TREE="${PROJECT_SOURCE_DIR}" BUSPLAN_BUILD_TREE="${CMAKE_BINARY_DIR}")
 file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/busplan_test_environment.windir/SEEDED.INI "[Seed]\nKept=1\n")

@@ -46,6 +46,29 @@ TEST(TestEnvironment, AProcessStartedByATestWorksInItsStartersDirectory) {
     EXPECT_TRUE(fs::exists(own / "peer.txt"));
 }
 
+// Started in the source tree (where a relative path would write into the sources), a test
+// program refuses to run; in its build tree it runs.
+TEST(TestEnvironment, AProgramStartedInTheSourcesRefusesToRun) {
+    struct Case {
+        const char* folder;
+        int status;
+    };
+    const Case cases[] = {{BUSPLAN_SOURCE_TREE, 2}, {BUSPLAN_SOURCE_TREE "/cmake", 2}, {BUSPLAN_BUILD_TREE, 0}};
+    for (const Case& c : cases) {
+        const char* argv[] = {"/proc/self/exe", "--gtest_filter=TestEnvironment.DISABLED_PeerLeavesAMark",
+                              "--gtest_also_run_disabled_tests", nullptr};
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addchdir_np(&actions, c.folder);
+        pid_t pid = 0;
+        ASSERT_EQ(posix_spawn(&pid, argv[0], &actions, nullptr, const_cast<char**>(argv), environ), 0);
+        posix_spawn_file_actions_destroy(&actions);
+        int status = 0;
+        ASSERT_EQ(waitpid(pid, &status, 0), pid);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == c.status) << c.folder;
+    }
+}
+
 TEST(TestEnvironment, DISABLED_PeerLeavesAMark) {
     std::ofstream(windowsDirectory() / "peer.txt") << "here";
 }

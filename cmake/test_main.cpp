@@ -6,9 +6,12 @@
 // look at). GoogleTest's TempDir() is that directory too, so that pictures and files a
 // test keeps there meet no other process (another suite, another build's run). A process
 // started by a test (a peer) inherits its starter's directory and keeps it.
-// Kernel-object sessions stay the suite's.
+// Kernel-object sessions stay the suite's. A program started inside the
+// source tree (anywhere but its build tree) refuses to run: a test writing to a relative
+// path would write into the sources.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -42,9 +45,28 @@ fs::path ownWindowsDirectory() {
     return own;
 }
 
+bool inside(const fs::path& folder, const fs::path& tree) {
+    const fs::path relative = folder.lexically_relative(tree);
+    return !relative.empty() && *relative.begin() != "..";
+}
+
+// True when the program runs in the source tree, outside the build tree it was built in.
+bool runsInTheSources() {
+    std::error_code error;
+    const fs::path here = fs::weakly_canonical(fs::current_path(error), error);
+    const fs::path sources = fs::weakly_canonical(BUSPLAN_SOURCE_TREE, error);
+    const fs::path build = fs::weakly_canonical(BUSPLAN_BUILD_TREE, error);
+    return inside(here, sources) && !inside(here, build);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+    if (runsInTheSources()) {
+        std::fprintf(stderr, "%s: run the tests from the build tree (%s), not in the sources\n", argv[0],
+                     BUSPLAN_BUILD_TREE);
+        return 2;
+    }
     const fs::path own = ownWindowsDirectory();
     testing::InitGoogleTest(&argc, argv);
     const int result = RUN_ALL_TESTS();

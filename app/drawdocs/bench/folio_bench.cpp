@@ -11,6 +11,7 @@
 
 #include <string>
 #include <unistd.h>
+#include "busplan/scratch_folder.h"
 
 namespace {
 
@@ -99,7 +100,8 @@ BENCHMARK(PaintSheetRouted)->Unit(benchmark::kMillisecond);
 
 const std::string& LibraryOf500() {
     static const std::string path = [] {
-        std::string file = "/tmp/drawdocs_bench_" + std::to_string(::getpid()) + ".bib";
+        static const busplan::ScratchFolder folder("drawdocs_bench_");
+        std::string file = folder.file("library.bib");
         WORD library = BoxLibrary(500);
         BG_BibFicSav(library, file.c_str(), 0);
         BG_BibDelete(&library);

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "drawdocs/doc_folio_dl.h"
+#include "busplan/scratch_folder.h"
 
 namespace {
 
@@ -20,8 +21,9 @@ void Paint(CDocFolioDl& document, HDC dc, DWORD pageWord) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size > 1 << 20) return 0;
-    // One file per process: runs of the fuzzer in parallel never share it.
-    static const std::string path = "/tmp/drawdocs_folio_fuzz_" + std::to_string(::getpid()) + ".fol";
+    // A folder per process: runs of the fuzzer in parallel never share it.
+    static const busplan::ScratchFolder folder("drawdocs_folio_fuzz_");
+    static const std::string path = folder.file("input.fol");
     FILE* file = std::fopen(path.c_str(), "wb");
     if (file == nullptr) return 0;
     if (size > 0) std::fwrite(data, 1, size, file);

@@ -10,15 +10,15 @@
 
 #include "drawdocs/symbol_palette.h"
 #include "sample_library.h"
+#include "busplan/scratch_folder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size > 1 << 16) return 0;
     // A folder per process: runs of the fuzzer in parallel never share it.
+    static const busplan::ScratchFolder scratch("drawdocs_indirect_fuzz_");
     static const std::string folder = [] {
-        std::string made = "/tmp/drawdocs_indirect_fuzz_" + std::to_string(::getpid()) + "/";
-        CreateDirectory(made.c_str(), nullptr);
-        symlib_samples::writeAsiLibrary((made + "ASI.BIB").c_str());
-        return made;
+        symlib_samples::writeAsiLibrary(scratch.file("ASI.BIB").c_str());
+        return scratch.path().string() + "/";
     }();
     const std::string path = folder + "palette.ind";
     FILE* file = std::fopen(path.c_str(), "wb");

@@ -8,11 +8,13 @@
 #include <unistd.h>
 
 #include "drawdocs/doc_mini.h"
+#include "busplan/scratch_folder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size > 1 << 20) return 0;
-    // One file per process: runs of the fuzzer in parallel never share it.
-    static const std::string path = "/tmp/drawdocs_mini_file_fuzz_" + std::to_string(::getpid()) + ".skm";
+    // A folder per process: runs of the fuzzer in parallel never share it.
+    static const busplan::ScratchFolder folder("drawdocs_mini_file_fuzz_");
+    static const std::string path = folder.file("input.skm");
     FILE* file = std::fopen(path.c_str(), "wb");
     if (file == nullptr) return 0;
     if (size > 0) std::fwrite(data, 1, size, file);

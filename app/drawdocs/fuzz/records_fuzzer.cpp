@@ -16,6 +16,14 @@
 
 namespace {
 
+// A data object is read with the tree it belongs to (parent, children and siblings on
+// either side); the whole tree goes, as the framework frees a tree it read.
+void FreeWholeTree(CBasicData* object) {
+    while (object->m_pParent) object = object->m_pParent;
+    object->SupprimerEnfants(TRUE);
+    delete object;
+}
+
 void PasteRecords(const uint8_t* data, size_t size) {
     const UINT format = RegisterClipboardFormat("#Donn\xE9" "es Sketch Dezorodo");
     if (!OpenClipboard(nullptr)) return;
@@ -47,8 +55,10 @@ void ReadRecords(const uint8_t* data, size_t size) {
         error->Delete();
     }
     for (int i = 0; i < owned.GetSize(); ++i) {
-        if (auto* data = dynamic_cast<CBasicData*>(owned[i])) data->SupprimerEnfants(0);
-        delete owned[i];
+        if (auto* data = dynamic_cast<CBasicData*>(owned[i]))
+            FreeWholeTree(data);
+        else
+            delete owned[i];
     }
 }
 

@@ -12,6 +12,7 @@
 #include "framework/info_gen_exchange.h"
 #include "framework/quotation_link.h"
 #include "framework/upward_services.h"
+#include "busplan/scratch_folder.h"
 
 namespace {
 struct Summary : ApplicationServices {
@@ -23,12 +24,8 @@ struct Summary : ApplicationServices {
 };
 
 std::filesystem::path scratch() {
-    static std::filesystem::path folder = [] {
-        auto p = std::filesystem::temp_directory_path() / ("exchange_fuzzer_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(p);
-        return p;
-    }();
-    return folder;
+    static const busplan::ScratchFolder folder("exchange_fuzzer_");
+    return folder.path();
 }
 } // namespace
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "network/topology_document.h"
+#include "busplan/scratch_folder.h"
 
 namespace {
 
@@ -34,8 +35,9 @@ const std::vector<uint8_t>& SheetPart(const std::string& path) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size > 1 << 20) return 0;
-    // One file per process: runs of the fuzzer in parallel never share it.
-    static const std::string path = "/tmp/network_topology_tail_fuzz_" + std::to_string(::getpid()) + ".top";
+    // A folder per process: runs of the fuzzer in parallel never share it.
+    static const busplan::ScratchFolder folder("network_topology_tail_fuzz_");
+    static const std::string path = folder.file("input.top");
     const std::vector<uint8_t>& sheet = SheetPart(path);
     FILE* file = std::fopen(path.c_str(), "wb");
     if (file == nullptr) return 0;

@@ -14,6 +14,7 @@
 
 #include "blobex/blobex.h"
 #include "foundation/byte_io.h"
+#include "fuzz_folder.h"
 #include "sample_catalogues.h"
 
 namespace {
@@ -22,8 +23,7 @@ namespace {
 BLBXSESSION sampleSession()
 {
     static const BLBXSESSION session = [] {
-        char name[] = "/tmp/blbx_article_fuzz_XXXXXX";
-        const std::string path = ::mkdtemp(name) ? name : "/tmp";
+        const std::string path = blobexfuzz::lowerCaseScratchFolder("blbx_article_fuzz_");
         ::setenv("BUSPLAN_WINDIR", path.c_str(), 1);
         std::string error;
         blobexsamples::buildSampleCatalogues({BLOBEX_SAMPLE_DATA, BLOBEX_SCHEMA_DIR, BLOBEX_ARTICLE_SCHEMA}, path,

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "catalogue_list.h"
+#include "fuzz_folder.h"
 #include "key_text_table.h"
 #include "request_blocks.h"
 #include "session.h"
@@ -20,9 +21,7 @@ namespace {
 const std::string& scratchFolder()
 {
     static const std::string folder = [] {
-        char name[] = "/tmp/blbx_fuzz_XXXXXX";
-        const char* made = ::mkdtemp(name);
-        const std::string path = made ? made : "/tmp";
+        const std::string path = blobexfuzz::lowerCaseScratchFolder("blbx_registry_fuzz_");
         ::setenv("BUSPLAN_WINDIR", path.c_str(), 1);
         return path;
     }();

@@ -13,6 +13,7 @@
 #include <functional>
 
 #include "blobex_fixture.h"
+#include "busplan/scratch_folder.h"
 #include "profile_access.h"
 #include "session.h"
 #include "session_table.h"
@@ -162,7 +163,8 @@ TEST(Sessions, RdmInfoNamesFixedFilesInShortDirectories)
     // The session directory with its separator: 35 characters fit, 36 do not.
     for (size_t length : {size_t(35), size_t(36)}) {
         TempFolder base;
-        std::string folder = "/tmp/b";
+        busplan::ScratchFolder top("b", busplan::shortTemporaryFolder());
+        std::string folder = top.file("x");
         while (folder.size() < length - 1) folder += 'x';
         std::filesystem::create_directories(folder);
         writeFile(folder + "/BLBX.INI", "[GEN]\nTYPE=PC\n");
@@ -178,7 +180,6 @@ TEST(Sessions, RdmInfoNamesFixedFilesInShortDirectories)
             EXPECT_EQ(status, -38);
         }
         BLBX_End(&session);
-        std::filesystem::remove_all(folder);
     }
 }
 

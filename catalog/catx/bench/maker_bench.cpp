@@ -23,24 +23,16 @@
 #include <string>
 #include <unistd.h>
 #include <vector>
+#include "busplan/scratch_folder.h"
 
 namespace {
 
 // A folder of the run's own (lower case: the catalogue list keeps folders lower-cased):
 // the Windows folder of the run and the sample installation.
 struct Scratch {
-    Scratch()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "catxmaker_XXXXXX").string();
-        if (mkdtemp(pattern.data())) {
-            std::string lower = pattern;
-            for (char& c : lower) c = char(tolower(c));
-            path = lower == pattern || std::rename(pattern.c_str(), lower.c_str()) == 0 ? lower : pattern;
-        }
-        setenv("BUSPLAN_WINDIR", path.c_str(), 1);
-    }
-    ~Scratch() { std::filesystem::remove_all(path); }
-    std::string path;
+    Scratch() { setenv("BUSPLAN_WINDIR", path.c_str(), 1); }
+    busplan::ScratchFolder folder{"catxmaker_"}; // lower case, as the catalogue list keeps folders
+    std::string path = folder.path().string();
 };
 const Scratch& scratch()
 {

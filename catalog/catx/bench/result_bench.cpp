@@ -14,18 +14,14 @@
 #include <string>
 #include <unistd.h>
 #include <vector>
+#include "busplan/scratch_folder.h"
 
 namespace {
 
 struct Scratch {
-    Scratch()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "catxresult_XXXXXX").string();
-        if (mkdtemp(pattern.data())) path = pattern;
-        setenv("BUSPLAN_WINDIR", path.c_str(), 1);
-    }
-    ~Scratch() { std::filesystem::remove_all(path); }
-    std::string path;
+    Scratch() { setenv("BUSPLAN_WINDIR", path.c_str(), 1); }
+    busplan::ScratchFolder folder{"catxresult_"};
+    std::string path = folder.path().string();
 };
 
 bool openTask()

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include "busplan/scratch_folder.h"
 
 using namespace catx_test;
 
@@ -131,8 +132,7 @@ class EcadBench {
 public:
     EcadBench()
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "ecadbench_XXXXXX").string();
-        folder = mkdtemp(pattern.data());
+        folder = scratch.path().string();
         std::ofstream ini(folder + "/ecad.ini", std::ios::binary);
         ini << "[ENTETE]\r\nVNS=5.0\r\n[ASI]\r\n";
         FakeBase base = sampleArticleBase();
@@ -151,8 +151,7 @@ public:
         }
         articles.bases[7] = base;
     }
-    ~EcadBench() { std::filesystem::remove_all(folder); }
-
+    busplan::ScratchFolder scratch{"ecadbench_"};
     std::string folder;
     FakeCatalogues catalogues;
     FakeArticles articles;

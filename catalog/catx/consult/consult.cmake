@@ -25,4 +25,4 @@ busplan_fuzzer(catx_consult_settings_fuzzer SOURCE ${consult_dir}/fuzz/consult_s
   CORPUS ${consult_dir}/fuzz/corpus LINK catx mfc)
 
 busplan_benchmark(catx_consult_bench SOURCES ${consult_dir}/bench/part_number_page_bench.cpp
-  LINK catx widgetry blobex blobex_sample_builder mfc kernel32 user32)
+  LINK busplan_scratch catx widgetry blobex blobex_sample_builder mfc kernel32 user32)

@@ -13,30 +13,18 @@
 #include <string>
 #include <system_error>
 #include <unistd.h>
+#include "busplan/scratch_folder.h"
 
 using namespace catx_test;
 
 namespace {
 
 // A folder of the process's own for the ini file and the output, removed at exit.
-struct ScratchFolder {
-    ScratchFolder()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "ecadfuzz_XXXXXX").string();
-        if (mkdtemp(pattern.data())) path = pattern;
-    }
-    ~ScratchFolder()
-    {
-        std::error_code ignored;
-        if (!path.empty()) std::filesystem::remove_all(path, ignored);
-    }
-    std::string path;
-};
-
 const std::string& folder()
 {
-    static const ScratchFolder scratch;
-    return scratch.path;
+    static const busplan::ScratchFolder scratch("ecadfuzz_");
+    static const std::string path = scratch.path().string();
+    return path;
 }
 
 FakeBase baseOf(const std::string& lines)

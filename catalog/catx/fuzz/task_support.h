@@ -13,22 +13,17 @@
 #include <string>
 #include <system_error>
 #include <unistd.h>
+#include "busplan/scratch_folder.h"
 
 namespace catx_fuzz {
 
 struct ScratchFolder {
     ScratchFolder()
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "catxfuzz_XXXXXX").string();
-        if (mkdtemp(pattern.data())) path = pattern;
         if (getenv("BUSPLAN_WINDIR") == nullptr) setenv("BUSPLAN_WINDIR", path.c_str(), 1);
     }
-    ~ScratchFolder()
-    {
-        std::error_code ignored;
-        if (!path.empty()) std::filesystem::remove_all(path, ignored);
-    }
-    std::string path;
+    busplan::ScratchFolder folder{"catxfuzz_"};
+    std::string path = folder.path().string();
 };
 
 inline const std::string& scratch()

@@ -130,7 +130,7 @@ TEST_F(XmlDomTest, MalformedTextLeavesAnEmptyDocument)
 
 TEST_F(XmlDomTest, SavesAndLoadsFiles)
 {
-    const std::string path = (std::filesystem::temp_directory_path() / "catx_xml_dom_test.xml").string();
+    const std::string path = ::testing::TempDir() + "catx_xml_dom_test.xml";
     {
         CXmlDom dom;
         ASSERT_TRUE(dom.Create());

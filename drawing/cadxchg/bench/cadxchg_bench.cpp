@@ -19,6 +19,7 @@
 #include "sketch/sketch.h"
 #include "templates.h"
 #include "work_files.h"
+#include "busplan/scratch_folder.h"
 
 using namespace cadxchg;
 using namespace cadxchg_bench;
@@ -75,8 +76,8 @@ int writeMixedEntities(ExportContext& c) {
 }
 
 void BM_WriteTenThousandMixedEntities(benchmark::State& state) {
-    char folder[] = "/tmp/cadxchg-bench-XXXXXX";
-    mkdtemp(folder);
+    const busplan::ScratchFolder scratch("cadxchg_bench_");
+    const std::string folder = scratch.path().string();
     ExportContext c;
     std::memset(&c, 0, sizeof c);
     c.resolution = 0.01;
@@ -94,7 +95,6 @@ void BM_WriteTenThousandMixedEntities(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * kEntityCount);
     DXFFILE_OpOne(c, kDxfSlot, kDelete);
-    rmdir(folder);
 }
 BENCHMARK(BM_WriteTenThousandMixedEntities)->Unit(benchmark::kMillisecond);
 
@@ -102,8 +102,8 @@ BENCHMARK(BM_WriteTenThousandMixedEntities)->Unit(benchmark::kMillisecond);
 // polylines, solid-filled polygons (triangulated), hatched rectangles, filled circles and
 // texts, into the entities file, fill blocks into the DXF file.
 void BM_TranslateTenThousandMixedObjects(benchmark::State& state) {
-    char folder[] = "/tmp/cadxchg-bench-XXXXXX";
-    mkdtemp(folder);
+    const busplan::ScratchFolder scratch("cadxchg_bench_");
+    const std::string folder = scratch.path().string();
     ExportContext c;
     std::memset(&c, 0, sizeof c);
     c.resolution = 0.01;
@@ -152,7 +152,6 @@ void BM_TranslateTenThousandMixedObjects(benchmark::State& state) {
     freeNodePool(c);
     DXFFILE_OpOne(c, kDxfSlot, kDelete);
     DXFFILE_OpOne(c, kEntitiesSlot, kDelete);
-    rmdir(folder);
 }
 BENCHMARK(BM_TranslateTenThousandMixedObjects)->Unit(benchmark::kMillisecond);
 
@@ -210,8 +209,8 @@ WORD mixedDrawing(int count) {
 void BM_ExportWholeDrawing(benchmark::State& state) {
     int count = int(state.range(0));
     WORD drawing = mixedDrawing(count);
-    char folder[] = "/tmp/cadxchg-bench-XXXXXX";
-    mkdtemp(folder);
+    const busplan::ScratchFolder scratch("cadxchg_bench_");
+    const std::string folder = scratch.path().string();
     std::string path = std::string(folder) + "/drawing.dxf";
     WORD document = DXM_IniDxfMem(nullptr, nullptr);
     const RECT limits = {0, 31000, 31000, 0};
@@ -227,8 +226,6 @@ void BM_ExportWholeDrawing(benchmark::State& state) {
     state.SetComplexityN(count);
     if (document) DXM_EndDxfMem(&document);
     if (drawing) EG_FreeSketch(drawing);
-    std::error_code ignored;
-    std::filesystem::remove_all(folder, ignored);
 }
 BENCHMARK(BM_ExportWholeDrawing)
     ->Arg(2500)

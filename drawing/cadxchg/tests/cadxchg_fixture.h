@@ -23,6 +23,8 @@ namespace cadxchg_testing {
 class ScratchFolder {
 public:
     ScratchFolder() {
+        // Under the machine's temporary folder itself, whatever $TMPDIR says: the settings
+        // keep the parameter folder in a field of fixed room, which a long path overflows.
         char pattern[] = "/tmp/cadxchg-test-XXXXXX";
         path_ = mkdtemp(pattern);
         old_ = std::filesystem::current_path();

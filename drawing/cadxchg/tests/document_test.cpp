@@ -137,8 +137,8 @@ TEST(Export, SectionsRunInOrderAndTheHeaderOnlyOnce) {
 class PrivateTemporaryFolder {
 public:
     PrivateTemporaryFolder() {
-        char pattern[] = "/tmp/cadxchg-temp-XXXXXX";
-        folder_ = mkdtemp(pattern);
+        std::string pattern = (std::filesystem::temp_directory_path() / "cadxchg-temp-XXXXXX").string();
+        folder_ = mkdtemp(pattern.data());
         if (const char* old = getenv("TMPDIR")) old_ = old;
         setenv("TMPDIR", folder_.c_str(), 1);
     }

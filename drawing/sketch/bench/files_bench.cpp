@@ -17,6 +17,7 @@
 #include "sketch/sketch.h"
 #include "symbols.h"
 #include "texts.h"
+#include "busplan/scratch_folder.h"
 
 using namespace sketch;
 
@@ -90,7 +91,10 @@ WORD everyType(int count) {
     return zone;
 }
 
-std::string tempFile() { return "/tmp/sketch_files_bench_" + std::to_string(getpid()); }
+std::string tempFile() {
+    static const busplan::ScratchFolder folder("sketch_files_bench_");
+    return folder.file("drawing");
+}
 
 std::vector<BYTE> streamOf(WORD zone) {
     HGLOBAL block = EG_WriteMemSketch(zone);

@@ -9,12 +9,14 @@
 #include "dib.h"
 #include "memguard/memguard.h"
 #include "third_party_leaks.h"
+#include "busplan/scratch_folder.h"
 
 using namespace sketch;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static char path[64];
-    if (!path[0]) std::snprintf(path, sizeof path, "/tmp/picture_fuzzer_%d", int(getpid()));
+    static const busplan::ScratchFolder folder("sketch_picture_fuzz_");
+    static const std::string file = folder.file("input");
+    const char* path = file.c_str();
     FILE* f = std::fopen(path, "wb");
     if (!f) return 0;
     std::fwrite(data, 1, size, f);

@@ -14,6 +14,7 @@
 
 #include "rdm/dictionary.h"
 #include "rdm/rdm.h"
+#include "busplan/scratch_folder.h"
 
 namespace {
 
@@ -57,12 +58,9 @@ const BenchDatabase& database(int64_t n) {
     static std::map<int64_t, BenchDatabase> built;
     auto it = built.find(n);
     if (it != built.end()) return it->second;
-    static const std::string dir = [] {
-        char pattern[] = "/tmp/rdm_bench_XXXXXX";
-        return std::string(::mkdtemp(pattern));
-    }();
+    static const busplan::ScratchFolder dir("rdm_bench_");
     BenchDatabase db;
-    db.name = dir + "/bench" + std::to_string(n);
+    db.name = dir.file("bench" + std::to_string(n));
     std::string error;
     if (!rdm::createDatabase(benchSchema, db.name + ".dbd", error)) std::abort();
     RdmTask task;

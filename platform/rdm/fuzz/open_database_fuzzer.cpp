@@ -9,15 +9,13 @@
 #include <vector>
 
 #include "rdm/rdm.h"
+#include "busplan/scratch_folder.h"
 
 namespace {
 
 const std::string& scratchName() {
-    static const std::string name = [] {
-        char folder[] = "/tmp/rdm_fuzz_XXXXXX";
-        const char* made = ::mkdtemp(folder);
-        return std::string(made ? made : "/tmp") + "/fuzz";
-    }();
+    static const busplan::ScratchFolder folder("rdm_fuzz_");
+    static const std::string name = folder.file("fuzz");
     return name;
 }
 

@@ -100,8 +100,8 @@ void runSql(const std::string& file, const std::string& sql) {
 }
 
 TempFolder::TempFolder() {
-    char pattern[] = "/tmp/rdm_test_XXXXXX";
-    const char* made = ::mkdtemp(pattern);
+    std::string pattern = (std::filesystem::temp_directory_path() / "rdm_test_XXXXXX").string();
+    const char* made = ::mkdtemp(pattern.data());
     path_ = made ? made : "";
 }
 

@@ -14,6 +14,7 @@
 #include <map>
 #include <string>
 #include <unistd.h>
+#include "busplan/scratch_folder.h"
 
 namespace {
 
@@ -26,17 +27,8 @@ BSTR wide(const std::string& ascii)
 // The benchmark's scratch folder, named after its process and removed at exit.
 const std::filesystem::path& scratchFolder()
 {
-    static const struct Folder {
-        std::filesystem::path path =
-            std::filesystem::temp_directory_path() / ("xmldom_bench_" + std::to_string(getpid()));
-        Folder() { std::filesystem::create_directories(path); }
-        ~Folder()
-        {
-            std::error_code ignored;
-            std::filesystem::remove_all(path, ignored);
-        }
-    } folder;
-    return folder.path;
+    static const busplan::ScratchFolder folder("xmldom_bench_");
+    return folder.path();
 }
 
 // A catalogue-like document of about `megabytes` MB (articles with attributes and texts),

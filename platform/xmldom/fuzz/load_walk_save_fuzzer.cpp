@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 #include <unistd.h>
+#include "busplan/scratch_folder.h"
 
 namespace {
 
@@ -99,19 +100,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static bool initialised = (CoInitialize(nullptr), true);
     (void)initialised;
-    // The input's file, in a folder named after the process and removed at its exit.
-    static const struct Scratch {
-        std::filesystem::path folder =
-            std::filesystem::temp_directory_path() / ("xmldom_fuzz_" + std::to_string(getpid()));
-        std::string file = (folder / "input.xml").string();
-        Scratch() { std::filesystem::create_directories(folder); }
-        ~Scratch()
-        {
-            std::error_code ignored;
-            std::filesystem::remove_all(folder, ignored);
-        }
-    } scratchFolder;
-    const std::string& scratch = scratchFolder.file;
+    static const busplan::ScratchFolder folder("xmldom_fuzz_");
+    static const std::string scratch = folder.file("input.xml");
 
     IXMLDOMDocument* document = nullptr;
     if (CoCreateInstance(CLSID_DOMDocument, nullptr, CLSCTX_INPROC_SERVER, IID_IXMLDOMDocument,

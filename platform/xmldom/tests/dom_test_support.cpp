@@ -151,12 +151,10 @@ void newElement(IXMLDOMDocument* document, const char* name, Ptr<IXMLDOMNode>& e
 
 std::string scratchFolder()
 {
-    const char* windir = std::getenv("BUSPLAN_WINDIR");
-    std::string base = windir != nullptr ? windir : "/tmp";
-    std::string pattern = base + "/xmldom-XXXXXX";
-    std::error_code ignored;
-    std::filesystem::create_directories(base, ignored);
-    return mkdtemp(pattern.data()) != nullptr ? pattern : "/tmp";
+    // Inside the test process's own folder, which goes with the process.
+    std::string pattern = ::testing::TempDir() + "xmldom-XXXXXX";
+    if (mkdtemp(pattern.data()) == nullptr) std::abort();
+    return pattern;
 }
 
 std::string readBytes(const std::string& path)

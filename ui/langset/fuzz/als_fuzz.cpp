@@ -9,18 +9,18 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include "busplan/scratch_folder.h"
 
 namespace {
 
 int answerQuietly(HWND, LPCSTR, LPCSTR, UINT) { return IDOK; }
 
 struct Setup {
+    busplan::ScratchFolder folder{"langset_als_fuzz_"};
     std::string path;
     HINSTANCE sample = nullptr;
     Setup() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "langset_fuzz.XXXXXX").string();
-        if (!mkdtemp(pattern.data())) abort();
-        path = pattern + "/fuzz.als";
+        path = folder.file("fuzz.als");
         win32SetMessageBoxHook(answerQuietly);
         sample = LoadLibrary("langset_sample");
         if (!sample || !NlsAddResourceInstance(sample)) abort();

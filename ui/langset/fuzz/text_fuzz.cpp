@@ -1,6 +1,7 @@
 // Any text through the escapes, and as a ".tlt" file through the import: every value fits
 // its buffers, whatever its length and escapes.
 #include "langset_internal.h"
+#include "third_party_leaks.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -8,15 +9,14 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include "busplan/scratch_folder.h"
 
 namespace {
 
 struct Setup {
-    std::string folder;
+    busplan::ScratchFolder scratch{"langset_text_fuzz_"};
+    std::string folder = scratch.path().string();
     Setup() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "langset_text.XXXXXX").string();
-        if (!mkdtemp(pattern.data())) abort();
-        folder = pattern;
         win32SetMessageBoxHook([](HWND, LPCSTR, LPCSTR, UINT) { return IDOK; });
         HINSTANCE sample = LoadLibrary("langset_sample");
         if (!sample || !NlsAddResourceInstance(sample)) abort();

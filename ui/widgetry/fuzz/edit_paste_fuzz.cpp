@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "third_party_leaks.h"
 #include "widgetry/edit_filter.h"
 
 namespace {

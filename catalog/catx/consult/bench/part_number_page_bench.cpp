@@ -18,24 +18,16 @@
 #include <memory>
 #include <string>
 #include <unistd.h>
+#include "busplan/scratch_folder.h"
 
 namespace {
 
 // The run's own folder: its Windows folder and the generated catalogues (lower case: the
 // catalogue list keeps folders lower-cased).
 struct Scratch {
-    Scratch()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "consultbench_XXXXXX").string();
-        if (mkdtemp(pattern.data())) {
-            std::string lower = pattern;
-            for (char& c : lower) c = char(tolower(c));
-            path = lower == pattern || std::rename(pattern.c_str(), lower.c_str()) == 0 ? lower : pattern;
-        }
-        setenv("BUSPLAN_WINDIR", path.c_str(), 1);
-    }
-    ~Scratch() { std::filesystem::remove_all(path); }
-    std::string path;
+    Scratch() { setenv("BUSPLAN_WINDIR", path.c_str(), 1); }
+    busplan::ScratchFolder folder{"consultbench_"}; // lower case, as the catalogue list keeps folders
+    std::string path = folder.path().string();
 };
 Scratch& scratch()
 {

@@ -18,8 +18,8 @@ namespace foundation_testing {
 class ScratchWindowsDir {
 public:
     explicit ScratchWindowsDir(const std::string& vorante = "") {
-        char pattern[] = "/tmp/foundation-test-XXXXXX";
-        path_ = mkdtemp(pattern);
+        std::string pattern = (std::filesystem::temp_directory_path() / "foundation-test-XXXXXX").string();
+        path_ = mkdtemp(pattern.data());
         setenv("BUSPLAN_WINDIR", path_.c_str(), 1);
         if (!vorante.empty()) std::ofstream(path_ / "VORANTE.INI") << vorante;
     }

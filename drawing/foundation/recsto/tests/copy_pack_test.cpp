@@ -19,7 +19,8 @@ size_t u32At(const std::vector<unsigned char>& b, size_t at) {
 // The saved form of a zone, without the segment handles it holds (the structure header's
 // handle word and the entries of the chain's per-type table), which differ in every zone.
 std::vector<unsigned char> image(WORD zone) {
-    char path[] = "/tmp/recsto-image-XXXXXX";
+    std::string scratch = ::testing::TempDir() + "recsto-image-XXXXXX";
+    char* path = scratch.data();
     close(mkstemp(path));
     HFILE file = _lcreat(path, 0);
     EXPECT_EQ(DM_Save(zone, file, FALSE), 0);

@@ -21,7 +21,8 @@ std::string field(const std::string& name, const std::string& rest) {
 }
 
 std::string printed(WORD zone, int strings) {
-    char path[] = "/tmp/recsto-print-XXXXXX";
+    std::string scratch = ::testing::TempDir() + "recsto-print-XXXXXX";
+    char* path = scratch.data();
     int fd = mkstemp(path);
     close(fd);
     HFILE file = _lcreat(path, 0);

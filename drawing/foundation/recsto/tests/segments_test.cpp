@@ -86,7 +86,7 @@ TEST(SegmentPack, MovesBlocksDownAndGivesTheRenumbering) {
 }
 
 TEST(SegmentStream, FileRoundTripKeepsBlocksMapAndStopsAfterTheData) {
-    std::string path = std::string(getenv("BUSPLAN_WINDIR") ? getenv("BUSPLAN_WINDIR") : "/tmp") + "/seg.bin";
+    std::string path = ::testing::TempDir() + "seg.bin";
     std::remove(path.c_str());
     WORD seg = SG_CreateSeg(TRUE, 3, 4);
     int allocated = 0;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include <windows.h>
+#include "busplan/scratch_folder.h"
 
 namespace {
 
@@ -49,9 +50,8 @@ BENCHMARK(GrowByReAlloc);
 
 // A 200-key section read one numbered key at a time.
 void ReadNumberedKeys(benchmark::State& state) {
-    const std::string folder = (std::filesystem::temp_directory_path() / "k32bench").string();
-    std::filesystem::create_directories(folder);
-    const std::string file = folder + "/bench.ini";
+    const busplan::ScratchFolder folder("k32bench_");
+    const std::string file = folder.file("bench.ini");
     {
         std::ofstream out(file);
         for (int s = 0; s < 10; ++s) {
@@ -67,7 +67,6 @@ void ReadNumberedKeys(benchmark::State& state) {
         }
     }
     state.SetItemsProcessed(state.iterations() * 200);
-    std::filesystem::remove_all(folder);
 }
 BENCHMARK(ReadNumberedKeys);
 

@@ -16,7 +16,6 @@
 #include <X11/Xatom.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstring>
 #include <memory>
 #include <thread>
@@ -77,13 +76,9 @@ protected:
 
     void SetUp() override {
         if (server_->name().empty()) GTEST_SKIP() << "Xvfb cannot start here (is the xvfb package installed?)";
-        // A display number taken at the same moment by another server can fail the
-        // connection for a while: wait a little, then try a server of our own on another number.
-        for (int attempt = 0; attempt < 3 && !attachWithin(std::chrono::seconds(2)); ++attempt) {
-            delete server_;
-            server_ = new XServer(1024, 768);
-        }
-        ASSERT_TRUE(presenterAttached()) << "display " << server_->name() << ", which said:\n" << server_->log();
+        // The server said it is ready: it takes connections from now on.
+        ASSERT_TRUE(presenterAttach(server_->name().c_str()))
+            << "display " << server_->name() << ", server " << server_->state() << ", which said:\n" << server_->log();
         display_ = XOpenDisplay(server_->name().c_str());
         ASSERT_NE(display_, nullptr);
         received.clear();
@@ -94,15 +89,6 @@ protected:
         presenterSync();
         presenterDetach();
         if (display_) XCloseDisplay(display_);
-    }
-
-    static bool attachWithin(std::chrono::milliseconds patience) {
-        auto until = std::chrono::steady_clock::now() + patience;
-        while (!presenterAttach(server_->name().c_str())) {
-            if (std::chrono::steady_clock::now() >= until) return false;
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-        return true;
     }
 
     HWND child(int x, int y, int w, int h, COLORREF colour) {

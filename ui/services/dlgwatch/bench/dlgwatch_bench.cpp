@@ -2,6 +2,7 @@
 // plain loop that reads the same kind and value words and switches on the kind; loading a
 // large grammar against reading the same sections with plain archive array reads.
 #include "../tests/grammar_bytes.h"
+#include "busplan/scratch_folder.h"
 #include "dlgwatch/dlgwatch.h"
 #include "dlgwatch_testhost/test_host.h"
 #include "grammar_compiler/grammar_compiler.h"
@@ -18,7 +19,11 @@ constexpr int kEvents = 100000;
 
 int noMessageBox(HWND, LPCSTR, LPCSTR, UINT) { return IDOK; }
 
-std::string scratch(const std::string& name) { return "/tmp/dlgwatch_bench_" + std::to_string(getpid()) + "_" + name; }
+std::string scratch(const std::string& name)
+{
+    static const busplan::ScratchFolder folder("dlgwatch_bench_");
+    return folder.file(name);
+}
 
 std::string commandLoop(int alternatives)
 {

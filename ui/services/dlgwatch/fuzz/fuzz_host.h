@@ -5,6 +5,7 @@
 #include "dlgwatch/dlgwatch.h"
 #include "dlgwatch_testhost/test_host.h"
 #include "grammar_file.h"
+#include "busplan/scratch_folder.h"
 
 #include <afx.h>
 
@@ -78,10 +79,8 @@ inline void runImage(const std::vector<uint8_t>& image, const std::vector<WORD>&
         return true;
     }();
     (void)ready;
-    static const std::string path = [] {
-        const char* windir = getenv("BUSPLAN_WINDIR");
-        return std::string(windir ? windir : "/tmp") + "/dlgwatch_fuzz_" + std::to_string(getpid()) + ".d32";
-    }();
+    static const busplan::ScratchFolder folder("dlgwatch_fuzz_");
+    static const std::string path = folder.file("grammar.d32");
     if (FILE* f = fopen(path.c_str(), "wb")) {
         if (!image.empty()) fwrite(image.data(), 1, image.size(), f);
         fclose(f);

@@ -50,8 +50,7 @@ protected:
         messageBoxes().clear();
         previousHook_ = win32SetMessageBoxHook(recordMessageBox);
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        const char* windir = std::getenv("BUSPLAN_WINDIR");
-        scratch_ = std::filesystem::path(windir ? windir : ".") / "scratch" /
+        scratch_ = std::filesystem::path(::testing::TempDir()) / "scratch" /
                    (std::string(info->test_suite_name()) + "." + info->name());
         std::filesystem::remove_all(scratch_);
         std::filesystem::create_directories(scratch_);
