@@ -38,9 +38,3 @@ BUSPLAN_EXPORT HINSTANCE win32RegisterModule(const void* anyAddressInIt, DllEntr
                                              const ExportOrdinal* ordinals, size_t ordinalCount);
 // Calls `entry` with DLL_PROCESS_DETACH and drops the registration.
 BUSPLAN_EXPORT void win32UnregisterModule(HINSTANCE instance);
-// LoadLibrary for a library that data names (a grammar's action library, a configuration's
-// resource library), since such a name chooses code to run: the library is looked for in
-// the program's folder only. `name` is a bare name or a path whose folder is the program's;
-// any other folder, or a name the program's folder does not hold (one only the system's
-// search path would find), gives null with ERROR_MOD_NOT_FOUND. Freed with FreeLibrary.
-BUSPLAN_EXPORT HMODULE win32LoadProgramLibrary(LPCSTR name);

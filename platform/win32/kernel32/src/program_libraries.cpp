@@ -6,6 +6,8 @@
 #include "module_names.h"
 #include "module_registry.h"
 
+#include "win32/program_libraries.h"
+
 using namespace kernel32;
 
 namespace {

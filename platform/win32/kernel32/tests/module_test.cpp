@@ -1,6 +1,7 @@
 // Modules: the program's handle, file names, run-time loading by Windows-style names,
 // reference counts, DllMain order and binding by name and by export ordinal.
 #include <windows.h>
+#include <win32/program_libraries.h>
 
 #include <gtest/gtest.h>
 

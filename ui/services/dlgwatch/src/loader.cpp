@@ -5,6 +5,8 @@
 #include "grammar_file.h"
 #include "monitor.h"
 
+#include <win32/program_libraries.h>
+
 namespace {
 
 constexpr const char* kHookNames[CMoniteur::HookCount] = {
