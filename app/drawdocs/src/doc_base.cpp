@@ -1,5 +1,7 @@
 #include "drawdocs/doc_base.h"
 
+#include "file_aside.h"
+
 #include "framework/monitor_app.h"
 #include "framework/trace.h"
 
@@ -32,24 +34,11 @@ BOOL CDocBas::Open(RECT* work, const char* fileName, LONG) {
     return result;
 }
 
-// The drawing is written beside the file and takes its name only once the whole of it is
-// written, so a failed write leaves the old drawing as it was.
+// The drawing takes the file's name only once the whole of it is written.
 BOOL CDocBas::Save(const char* fileName, LONG) {
-    if (fileName == nullptr || *fileName == '\0')
-        return FALSE;
-    std::string aside = std::string(fileName) + ".tmp";
-    OFSTRUCT info{};
-    HFILE file = OpenFile(aside.c_str(), &info, OF_CREATE | OF_WRITE);
-    if (file == HFILE_ERROR)
-        return FALSE;
-    BOOL result = SerializeFile(file, 1, nullptr);
-    if (_lclose(file) == HFILE_ERROR)
-        result = FALSE;
-    if (result && !MoveFileEx(aside.c_str(), fileName, MOVEFILE_REPLACE_EXISTING))
-        result = FALSE;
-    if (!result)
-        DeleteFile(aside.c_str());
-    return result;
+    return drawdocs::writeFileAside(fileName, [&](HFILE file) { return SerializeFile(file, 1, nullptr) != FALSE; })
+               ? TRUE
+               : FALSE;
 }
 
 BOOL CDocBas::SetRectWork(const RECT* rect) {

@@ -4,6 +4,7 @@
 #include "drawdocs/doc_folio.h"
 
 #include "clipboard_picture.h"
+#include "file_aside.h"
 #include "folio_support.h"
 
 #include "framework/monitor_app.h"
@@ -122,19 +123,10 @@ BOOL CDocFolio::WriteSelection(LPARAM fileName, LPARAM) {
     const WORD copy = FL_LstSelCreFol(m_wFolio);
     if (copy == 0)
         return FALSE;
-    const std::string aside = std::string(name) + ".tmp";
-    OFSTRUCT info{};
-    BOOL written = FALSE;
-    if (HFILE file = OpenFile(aside.c_str(), &info, OF_CREATE | OF_WRITE); file != HFILE_ERROR) {
-        const POINT reference = SnappedSelectionCentre();
-        written = FL_FolFicSav(nullptr, file, copy, FALSE, &reference, nullptr) == 0 ? TRUE : FALSE;
-        if (_lclose(file) == HFILE_ERROR)
-            written = FALSE;
-        if (written && !MoveFileEx(aside.c_str(), name, MOVEFILE_REPLACE_EXISTING))
-            written = FALSE;
-        if (!written)
-            DeleteFile(aside.c_str());
-    }
+    const POINT reference = SnappedSelectionCentre();
+    const BOOL written = drawdocs::writeFileAside(name, [&](HFILE file) {
+        return FL_FolFicSav(nullptr, file, copy, FALSE, &reference, nullptr) == 0;
+    }) ? TRUE : FALSE;
     FL_FolDelete(copy, TRUE);
     return written;
 }

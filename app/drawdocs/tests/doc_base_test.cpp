@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -170,6 +172,46 @@ TEST_F(DocumentFiles, SaveReplacesTheFileOnlyWhenTheWriteSucceeds) {
     EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
 
     EXPECT_FALSE(document.Save((folder / "no" / "such" / "folder.skt").string().c_str(), 0));
+}
+
+// What lies at "<name>.tmp" (where drawings were once written aside) belongs to someone
+// else: a link there is not followed, a file there is not taken over, and the drawing
+// stays a file of its own.
+TEST_F(DocumentFiles, SaveLeavesALinkOrAFileAtTheOldAsideNameAlone) {
+    const std::string other = (folder / "other.txt").string();
+    const std::string oldAside = path + ".tmp";
+    auto read = [](const std::string& file) {
+        std::ifstream in(file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> place;
+    };
+    const Case cases[] = {
+        {"a link to another file", [&] { std::filesystem::create_symlink(other, oldAside); }},
+        {"an unrelated file", [&] { std::ofstream(oldAside, std::ios::binary) << "unrelated"; }},
+    };
+    for (const Case& c : cases) {
+        WriteOld();
+        std::ofstream(other, std::ios::binary) << "someone else's";
+        c.place();
+        const bool link = std::filesystem::is_symlink(oldAside);
+        const std::string before = read(oldAside);
+        PlainDocument document;
+        EXPECT_TRUE(document.Save(path.c_str(), 0)) << c.what;
+        EXPECT_EQ(Content(), "new drawing") << c.what;
+        EXPECT_FALSE(std::filesystem::is_symlink(path)) << c.what << ": the drawing became a link";
+        EXPECT_EQ(std::filesystem::is_symlink(oldAside), link) << c.what;
+        EXPECT_EQ(read(oldAside), before) << c.what;
+        EXPECT_EQ(read(other), "someone else's") << c.what;
+        std::vector<std::string> names;
+        for (const auto& e : std::filesystem::directory_iterator(folder)) names.push_back(e.path().filename().string());
+        std::sort(names.begin(), names.end());
+        EXPECT_EQ(names, (std::vector<std::string>{"drawing.skt", "drawing.skt.tmp", "other.txt"}))
+            << c.what << ": nothing left aside";
+        std::filesystem::remove(oldAside);
+    }
 }
 
 } // namespace

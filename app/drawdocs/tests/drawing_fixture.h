@@ -1,12 +1,13 @@
 // What the drawing tests share: a canvas mapped like a drawing view (view_canvas.h), and a
-// real interaction monitor with one event tool, so that the pressed, current and previous
-// points and the key flags come from the engine as in a view.
+// real interaction monitor with one event tool (the engine's public test fixture), so that
+// the pressed, current and previous points and the key flags come from the engine as in a
+// view.
 #pragma once
 
 #include "drawdocs/doc_sketch.h"
-#include "monitor.h"
-#include "monitor_fixture.h"
 #include "view_canvas.h"
+
+#include <dlgwatch_testhost/event_tool_test.h>
 
 #include <sketch/sketch.h>
 
@@ -20,31 +21,15 @@
 
 // A decor document, a canvas and a monitor whose current tool is an event tool: the test
 // moves the pointer with Press, MoveTo and Release as a view would.
-class DrawingTest : public dlgwatch_tests::MonitorTest {
+class DrawingTest : public dlgwatch_testhost::EventToolTest {
 protected:
     void SetUp() override {
-        MonitorTest::SetUp();
+        EventToolTest::SetUp();
+        if (HasFatalFailure())
+            return;
         resources = ::LoadLibrary(BPRES_LIBRARY);
         ASSERT_NE(resources, nullptr);
         AfxSetResourceHandle(resources);
-        using namespace grammar_bytes;
-        for (const char* name : {"Start", "Cursor", "Feedback", "Move", "Up"})
-            host.addNames({{name, 0, dlgwatch_testhost::Role::ToolCallback}});
-        host.addNames({{"End", 1, dlgwatch_testhost::Role::ToolCallback}});
-        Tool t;
-        t.kind = 1;
-        t.slots = {0, 1, 0xFFFF, 3, 4, 5};
-        t.cursorId = 32512;
-        t.args[1] = {{1, 0}};
-        Grammar g;
-        g.rules = {{"start", {tool(0), kw(kRetour), p(';')}}};
-        g.actions = {{"Start", 0}, {"End", 1}, {"Cursor", 0}, {"Feedback", 0}, {"Move", 0}, {"Up", 0}};
-        g.globals = 1;
-        g.tools = {t};
-        monitor = load(g);
-        ASSERT_TRUE(monitor->m_valid);
-        MO_LancerMoniteur(monitor);
-        monitor->m_currentTool = monitor->m_tools[0].get();
         char title[64] = {};
         RECT work{};
         ASSERT_TRUE(document.New(&work, title));
@@ -54,7 +39,7 @@ protected:
         AfxSetResourceHandle(::GetModuleHandle(nullptr));
         if (resources != nullptr)
             ::FreeLibrary(resources);
-        MonitorTest::TearDown();
+        EventToolTest::TearDown();
     }
 
     void MoveTo(LONG x, LONG y, LONG keys = 0) { MO_MouseMove(canvas.dc(), x, y, keys); }
@@ -83,7 +68,6 @@ protected:
     std::string Message() const { return MO_GetMessage() != nullptr ? MO_GetMessage() : ""; }
 
     HINSTANCE resources = nullptr;
-    CMoniteur* monitor = nullptr;
     Canvas canvas;
     CDocSketch document;
 };

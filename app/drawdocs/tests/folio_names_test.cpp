@@ -11,6 +11,7 @@
 
 #include <bpres_drawdocs_sheet_ids.h>
 
+#include <fstream>
 #include <set>
 #include <string>
 

@@ -3,7 +3,9 @@
 // of the selection, and the sheet on the clipboard and in selection files.
 #include "folio_fixture.h"
 
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 
 namespace {
 
@@ -197,6 +199,24 @@ TEST_F(FolioTest, SelectionFilesGoBackIntoTheStandardList) {
     folio().DestroyGhost();
     EXPECT_EQ(folio().GetStandardState(), 0);
     EXPECT_FALSE(folio().WriteSelection(0, 0));
+}
+
+// A link at "<file>.tmp", where selections were once written aside, is not followed.
+TEST_F(FolioTest, ASelectionFileLeavesALinkAtTheOldAsideNameAlone) {
+    const std::string file = Path("linked.sel");
+    const std::string other = Path("linked_other.txt");
+    std::filesystem::remove(file + ".tmp");
+    std::ofstream(other, std::ios::binary) << "someone else's";
+    std::filesystem::create_symlink(other, file + ".tmp");
+    FL_LstSelPutObj(sheet, Place("RENVEN", POINT{0, 0}), nullptr);
+    ASSERT_TRUE(folio().WriteSelection(reinterpret_cast<LPARAM>(file.c_str()), 0));
+    EXPECT_FALSE(std::filesystem::is_symlink(file)) << "the selection file is a file of its own";
+    EXPECT_TRUE(std::filesystem::is_symlink(file + ".tmp"));
+    std::ifstream in(other, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "someone else's");
+    EXPECT_TRUE(folio().ReadGhost(reinterpret_cast<LPARAM>(file.c_str())));
+    folio().DestroyGhost();
+    std::filesystem::remove(file + ".tmp");
 }
 
 } // namespace

@@ -8,25 +8,14 @@
 #include "network/configuration.h"
 #include "tracer/tracer.h"
 
+#include <win32/program_libraries.h>
+
 namespace {
 
 CString loadText(HINSTANCE library, UINT id) {
     CNlsString text;
     text.LoadString(library, id);
     return text.GetText();
-}
-
-std::string folderOf(const CString& path) {
-    std::string text(path);
-    size_t slash = text.find_last_of("\\/");
-    text = slash == std::string::npos ? std::string() : text.substr(0, slash + 1);
-    std::string folder;
-    for (char c : text) {
-        if (c == '\\') c = '/';
-        if (c == '/' && !folder.empty() && folder.back() == '/') continue;
-        folder.push_back(c);
-    }
-    return folder;
 }
 
 // Restores the resource module of before when it goes.
@@ -46,11 +35,9 @@ HMODULE CConfiguration::ChargerBibliotheque() const {
     GetRepertoireProgramme(program);
     CString library = configuration::Absolute(program, m_strRessources);
     // The library is code: a text file may only choose among the program's own.
-    if (m_strRessources.IsEmpty() || program.IsEmpty() || folderOf(library) != folderOf(program + "x")) {
-        MSG_Debug("!!!\tCConfiguration::LoadRessources(%s) - bibliotheque refusee\n", LPCTSTR(library));
-        return nullptr;
-    }
-    return LoadLibrary(library);
+    HMODULE module = m_strRessources.IsEmpty() ? nullptr : win32LoadProgramLibrary(library);
+    if (!module) MSG_Debug("!!!\tCConfiguration::LoadRessources(%s) - bibliotheque refusee\n", LPCTSTR(library));
+    return module;
 }
 
 void CConfiguration::LireListe() {

@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -60,8 +61,7 @@ void writeFileOf(int dialogs, const std::string& path) {
             langset::appendBlock(bytes, block);
         }
     }
-    const std::string aside = path + ".new";
-    langset::replaceFile(path, aside, bytes);
+    langset::replaceFile(path, bytes);
 }
 
 void BM_LoadString(benchmark::State& state) {
@@ -110,6 +110,56 @@ void BM_CopyLanguageFile(benchmark::State& state) {
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(size));
 }
 BENCHMARK(BM_CopyLanguageFile)->Unit(benchmark::kMillisecond);
+
+// A file of `blocks` empty dialog blocks, each of one of 16 catalogued dialogs in a language
+// of its own: a long index (93,000 blocks make 1.3 MB), the shape that made the rebuild walk
+// the whole index for every block it built.
+void writeSmallBlocksFile(int blocks, const std::string& path) {
+    langset::State& s = langset::state();
+    s.dialogs.clear();
+    for (WORD d = 0; d < 16; ++d) s.dialogs.push_back({bench().program, WORD(3000 + d)});
+    std::vector<uint8_t> bytes;
+    langset::appendSignature(bytes);
+    langset::Block list = langset::newBlock(NLS_TAG_LANGUAGES, 0, 0, 0);
+    NlsEntry generic{};
+    langset::setEntryTextAnsi(generic, "Generic");
+    langset::appendEntry(list, NLS_GENERIC_LANGUAGE, 0, generic);
+    langset::appendBlock(bytes, list);
+    for (int i = 0; i < blocks; ++i)
+        langset::appendBlock(bytes, langset::newBlock(NLS_TAG_DIALOG, 2, WORD(3000 + i % 16), WORD(1025 + i / 16)));
+    langset::replaceFile(path, bytes);
+}
+
+// The rebuild at enabling of a file of many small blocks, and its floor: a copy of the same
+// file. Sizes 93,000 and 930,000 blocks (1.3 and 13 MB).
+void BM_RebuildSmallBlocks(benchmark::State& state) {
+    const std::string path = bench().folder + "/small_blocks.als";
+    NlsSetAlsFileName(path.c_str());
+    writeSmallBlocksFile(int(state.range(0)), path);
+    langset::IndexLanguageFile();
+    const auto size = std::filesystem::file_size(path);
+    for (auto _ : state) {
+        langset::clearCache();
+        if (!langset::RebuildLanguageFile()) state.SkipWithError("rebuild failed");
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(size));
+    std::filesystem::remove(path);
+}
+BENCHMARK(BM_RebuildSmallBlocks)->Arg(93000)->Arg(930000)->Unit(benchmark::kMillisecond);
+
+void BM_CopySmallBlocksFile(benchmark::State& state) {
+    const std::string path = bench().folder + "/small_blocks_copy.als";
+    writeSmallBlocksFile(int(state.range(0)), path);
+    const std::string copy = path + ".copy";
+    const auto size = std::filesystem::file_size(path);
+    for (auto _ : state) {
+        if (!CopyFile(path.c_str(), copy.c_str(), FALSE)) state.SkipWithError("copy failed");
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(size));
+    std::filesystem::remove(path);
+    std::filesystem::remove(copy);
+}
+BENCHMARK(BM_CopySmallBlocksFile)->Arg(93000)->Arg(930000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

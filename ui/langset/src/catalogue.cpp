@@ -61,9 +61,14 @@ void walkCatalogue(HINSTANCE module, const uint8_t* data, size_t size, bool& lim
     }
 }
 
+// Read afresh at every enabling, so that enabling again does not list a resource twice.
 bool readCatalogue() {
+    State& s = state();
+    s.dialogs.clear();
+    s.menus.clear();
+    s.stringSets.clear();
     bool limitHit = false;
-    const std::vector<HINSTANCE> modules = state().instances;
+    const std::vector<HINSTANCE> modules = s.instances;
     for (HINSTANCE module : modules) {
         HRSRC found = FindResource(module, "ATT", "ATTRESOURCE");
         if (!found) continue;

@@ -1,7 +1,11 @@
-// File access through the layer's file functions, so that Windows paths are mapped.
+// File access through the layer's file functions, so that Windows paths are mapped; the
+// language file is replaced through the class library's file, which writes aside and renames.
 #include "file_io.h"
 
+#include <afx.h>
 #include <windows.h>
+
+#include <algorithm>
 
 namespace langset {
 namespace {
@@ -37,19 +41,22 @@ std::optional<std::vector<uint8_t>> readWholeFile(const std::string& path) {
     return readFileRange(path, 0, size_t(0x7FFFFFFF));
 }
 
-bool replaceFile(const std::string& path, const std::string& aside, const std::vector<uint8_t>& bytes) {
-    HFILE file = _lcreat(aside.c_str(), 0);
-    if (file == HFILE_ERROR) return false;
-    bool written = true;
-    for (size_t at = 0; written && at < bytes.size();) {
-        const UINT chunk = UINT(std::min<size_t>(bytes.size() - at, 1u << 30));
-        written = _lwrite(file, reinterpret_cast<LPCSTR>(bytes.data() + at), chunk) == chunk;
-        at += chunk;
+bool replaceFile(const std::string& path, const std::vector<uint8_t>& bytes) {
+    CFile file;
+    if (!file.Open(path.c_str(), CFile::modeCreate | CFile::modeWrite)) return false;
+    try {
+        for (size_t at = 0; at < bytes.size();) {
+            const UINT chunk = UINT(std::min<size_t>(bytes.size() - at, 1u << 30));
+            file.Write(bytes.data() + at, chunk);
+            at += chunk;
+        }
+        file.Close();  // renames the new file over the old one
+        return true;
+    } catch (CException* e) {
+        e->Delete();
+        file.Abort();  // removes what was written aside
+        return false;
     }
-    written = _lclose(file) != HFILE_ERROR && written;
-    if (written && MoveFileEx(aside.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING)) return true;
-    DeleteFile(aside.c_str());
-    return false;
 }
 
 } // namespace langset

@@ -3,6 +3,8 @@
 
 #include <langset/langset.h>
 
+#include "block_index.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -28,15 +30,6 @@ struct StringSet {
     std::vector<std::pair<WORD, WORD>> intervals;  // closed, first to last
 };
 
-struct IndexEntry {
-    HINSTANCE module;  // null when the header's instance index names no registered module
-    WORD instance;
-    WORD tag;
-    WORD resourceId;
-    WORD language;
-    uint32_t offset;  // of the block header in the file
-};
-
 struct CacheSlot {
     HINSTANCE module = nullptr;
     WORD tag = 0;  // 0: empty
@@ -56,7 +49,7 @@ struct State {
     std::vector<ResourceRef> dialogs;
     std::vector<ResourceRef> menus;
     std::vector<StringSet> stringSets;
-    std::vector<IndexEntry> index;  // grows with the file: no block is left out
+    BlockIndex index;  // grows with the file: no block is left out
     std::array<CacheSlot, 16> cache{};
 };
 

@@ -5,6 +5,7 @@
 #include "file_io.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace langset {
 namespace {
@@ -48,6 +49,11 @@ bool sameKey(const NlsBlockHeader& a, const NlsBlockHeader& b) {
     return a.tag == b.tag && a.resourceId == b.resourceId && a.language == b.language && a.instance == b.instance;
 }
 
+// The four words of `sameKey` as one number.
+uint64_t keyOf(const NlsBlockHeader& h) {
+    return uint64_t(h.tag) << 48 | uint64_t(h.resourceId) << 32 | uint64_t(h.language) << 16 | h.instance;
+}
+
 // Whether the new block goes before the source block `b`.
 bool goesBefore(const NlsBlockHeader& n, const NlsBlockHeader& b) {
     if (n.tag != b.tag) return n.tag < b.tag;
@@ -87,10 +93,10 @@ bool readIndexedBlock(const IndexEntry& entry, const NlsBlockHeader& wanted, WOR
 void orderAsStored(std::vector<Block>& blocks) {
     std::vector<Block> kept;
     kept.reserve(blocks.size());
-    for (auto b = blocks.rbegin(); b != blocks.rend(); ++b) {
-        const bool replaced = std::any_of(kept.begin(), kept.end(), [&](const Block& k) { return sameKey(k.header, b->header); });
-        if (!replaced) kept.push_back(std::move(*b));
-    }
+    std::unordered_set<uint64_t> keys;
+    keys.reserve(blocks.size());
+    for (auto b = blocks.rbegin(); b != blocks.rend(); ++b)
+        if (keys.insert(keyOf(b->header)).second) kept.push_back(std::move(*b));
     std::stable_sort(kept.begin(), kept.end(), [](const Block& a, const Block& b) {
         const NlsBlockHeader &x = a.header, &y = b.header;
         if (x.tag != y.tag) return x.tag < y.tag;
@@ -178,10 +184,9 @@ bool indexBytes(const std::vector<uint8_t>& bytes) {
     case FileCheck::Damaged: showError(damagedBlock); return false;
     case FileCheck::Good: break;
     }
-    s.index.reserve(blocks.size());
     for (const FileBlock& b : blocks)
-        s.index.push_back({instanceAt(b.header.instance), b.header.instance, b.header.tag, b.header.resourceId,
-                           b.header.language, uint32_t(b.offset)});
+        s.index.add({instanceAt(b.header.instance), b.header.instance, b.header.tag, b.header.resourceId,
+                     b.header.language, uint32_t(b.offset)});
     return true;
 }
 
@@ -189,7 +194,7 @@ HGLOBAL ReadLanguageList() {
     const std::string& path = state().path;
     auto bytes = readWholeFile(path);
     if (!bytes) {
-        replaceFile(path, withExtension(path, ".~~~"), fileOf({defaultLanguageList()}));
+        replaceFile(path, fileOf({defaultLanguageList()}));
         bytes = readWholeFile(path);
     }
     return toHandle(languageListOf(bytes ? &*bytes : nullptr));
@@ -205,15 +210,10 @@ int MergeStoredTranslation(WORD language, WORD fallback, Block& block) {
     const State& s = state();
     if (block.header.instance >= s.instances.size()) return 0;
     const HINSTANCE module = s.instances[block.header.instance];
-    const IndexEntry* chosen = nullptr;
-    for (const IndexEntry& e : s.index) {
-        if (e.tag != block.header.tag || e.resourceId != block.header.resourceId || e.module != module) continue;
-        if (e.language == language) {
-            chosen = &e;
-            break;
-        }
-        if (e.language == fallback) chosen = &e;
-    }
+    const NlsBlockHeader& h = block.header;
+    // The first block in the language wins; else the last one in the fallback language.
+    const IndexEntry* chosen = s.index.first(h.tag, h.resourceId, module, language);
+    if (!chosen) chosen = s.index.last(h.tag, h.resourceId, module, fallback);
     if (!chosen) return 1;
     std::vector<StoredRecord> records;
     NlsBlockHeader wanted = block.header;
@@ -228,11 +228,8 @@ int MarkUntranslated(WORD language, Block& block) {
     const State& s = state();
     if (block.header.instance >= s.instances.size()) return 0;
     const HINSTANCE module = s.instances[block.header.instance];
-    const auto found = std::find_if(s.index.begin(), s.index.end(), [&](const IndexEntry& e) {
-        return e.tag == block.header.tag && e.resourceId == block.header.resourceId && e.module == module &&
-               e.language == language;
-    });
-    if (found == s.index.end()) return 1;
+    const IndexEntry* found = s.index.first(block.header.tag, block.header.resourceId, module, language);
+    if (!found) return 1;
     std::vector<StoredRecord> records;
     if (!readIndexedBlock(*found, block.header, language, records)) return 0;
     for (const StoredRecord& r : records)
@@ -253,7 +250,7 @@ int StoreBlock(HGLOBAL handle) {
     if (!bytes || !readBlocks(*bytes, blocks)) return 0;  // a damaged file is left as it is
     storeInto(blocks, block);
     const std::vector<uint8_t> written = fileOf(blocks);
-    if (!replaceFile(path, withExtension(path, ".~~~"), written)) return 0;
+    if (!replaceFile(path, written)) return 0;
     return indexBytes(written) ? 1 : 0;
 }
 
@@ -262,7 +259,7 @@ int RebuildLanguageFile() {
     const auto bytes = readWholeFile(s.path);
     if (!bytes) return 0;
     std::vector<Block> blocks{languageListOf(&*bytes)};
-    const std::vector<IndexEntry> index = s.index;
+    const std::vector<IndexEntry> index = s.index.entries();
     blocks.reserve(index.size() + 1);
     loadedFile = &*bytes;
     for (const IndexEntry& e : index) {
@@ -282,7 +279,7 @@ int RebuildLanguageFile() {
     loadedFile = nullptr;
     orderAsStored(blocks);
     const std::vector<uint8_t> written = fileOf(blocks);
-    if (!replaceFile(s.path, s.path + ".TMP", written)) return 0;
+    if (!replaceFile(s.path, written)) return 0;
     return indexBytes(written) ? 1 : 0;
 }
 

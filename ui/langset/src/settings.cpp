@@ -73,7 +73,10 @@ int NlsSetAlsFileName(LPCSTR path) {
 
 int NlsAddResourceInstance(HINSTANCE module) {
     State& s = state();
-    if (!module || s.instances.size() >= NLS_MAX_INSTANCES) return 0;
+    if (!module) return 0;
+    // A module keeps the one position its stored translations are known by.
+    if (FindInstanceIndex(module) != NLS_NO_INSTANCE) return 1;
+    if (s.instances.size() >= NLS_MAX_INSTANCES) return 0;
     s.instances.push_back(module);
     if (s.instances.size() == 2) s.defaultInstance = module;  // the first module of a client
     return 1;

@@ -566,7 +566,7 @@ int NlsTranslateModule(LPCSTR path, HINSTANCE module) {
     const std::vector<HINSTANCE> setAside(s.instances.begin() + 1, s.instances.end());
     const std::string previousPath = s.path;
     s.instances.resize(1);
-    s.dialogs.clear(), s.menus.clear(), s.stringSets.clear(), s.index.clear();
+    s.index.clear();  // the catalogue is read afresh by the enabling
     clearCache();
     NlsSetAlsFileName(path);
     NlsAddResourceInstance(module);
@@ -574,7 +574,7 @@ int NlsTranslateModule(LPCSTR path, HINSTANCE module) {
     NlsEnableTranslation();
     const int result = NlsTranslateApplicationEx(s.currentLanguage, nullptr, NLS_OPTION_MODULE);
     HCURSOR previous = SetCursor(LoadCursor(nullptr, IDC_WAIT));
-    s.dialogs.clear(), s.menus.clear(), s.stringSets.clear(), s.index.clear();
+    s.index.clear();  // the catalogue is read afresh by the enabling
     clearCache();
     s.instances.resize(1);
     s.instances.insert(s.instances.end(), setAside.begin(), setAside.end());

@@ -51,14 +51,101 @@ TEST_F(LangsetTest, AFailedReplacementLeavesTheFile) {
     writeFile(AlsWriter().signature().list(frenchAndGerman).bytes());
     ASSERT_TRUE(NlsEnableTranslation());
     const std::string before = readFile();
-    // A folder where the new file would be written aside: the write fails.
-    std::filesystem::create_directory(root + "/prog.~~~");
-    std::filesystem::create_directory(root + "/prog.als.TMP");
-    EXPECT_FALSE(store(blockOf(NLS_TAG_DIALOG, 300, 0x040C, {{0, 0, u"x"}})));
+    {
+        // Files may not grow past 16 bytes: the new file cannot be written.
+        FileSizeLimit limit(16);
+        EXPECT_FALSE(store(blockOf(NLS_TAG_DIALOG, 300, 0x040C, {{0, 0, u"x"}})));
+        EXPECT_EQ(langset::RebuildLanguageFile(), 0);
+    }
     EXPECT_EQ(readFile(), before);
-    EXPECT_EQ(langset::RebuildLanguageFile(), 0);
-    EXPECT_EQ(readFile(), before);
-    EXPECT_EQ(folderNames(), (std::vector<std::string>{"prog.als", "prog.als.TMP", "prog.~~~"}));
+    EXPECT_EQ(folderNames(), std::vector<std::string>{"prog.als"}) << "nothing left aside";
+}
+
+// What lies at the names the file was once written aside under (".~~~", ".TMP") belongs to
+// someone else: a link there is not followed, a file there is not taken over, and the
+// language file stays a file of its own, whether created, stored into or rebuilt.
+TEST_F(LangsetTest, ReplacementsLeaveALinkOrAFileAtTheOldAsideNamesAlone) {
+    const std::string other = root + "/other.txt";
+    std::ofstream(other, std::ios::binary) << "someone else's";
+    std::filesystem::create_symlink(other, root + "/prog.~~~");
+    std::ofstream(root + "/prog.als.TMP", std::ios::binary) << "unrelated";
+    auto read = [](const std::string& file) {
+        std::ifstream in(file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    auto expectLeftAlone = [&](const char* step) {
+        EXPECT_FALSE(std::filesystem::is_symlink(alsPath)) << step << ": the language file became a link";
+        EXPECT_TRUE(std::filesystem::is_symlink(root + "/prog.~~~")) << step;
+        EXPECT_EQ(read(other), "someone else's") << step;
+        EXPECT_EQ(read(root + "/prog.als.TMP"), "unrelated") << step;
+        EXPECT_EQ(folderNames(), (std::vector<std::string>{"other.txt", "prog.als", "prog.als.TMP", "prog.~~~"}))
+            << step << ": nothing left aside";
+    };
+    ASSERT_EQ(NlsEnableTranslation(), 2);
+    expectLeftAlone("created and rebuilt");
+    EXPECT_EQ(readFile(), AlsWriter().signature().list({{1024, 0, u"Generic"}}).bytes());
+    ASSERT_TRUE(store(blockOf(NLS_TAG_DIALOG, 300, 0x040C, {{0, 0, u"Settings"}})));
+    expectLeftAlone("stored");
+    EXPECT_EQ(readFile(), AlsWriter()
+                              .signature()
+                              .list({{1024, 0, u"Generic"}})
+                              .block(NLS_TAG_DIALOG, 1, 300, 0x040C, {{0, 0, u"Settings"}})
+                              .bytes());
+}
+
+// Enabling twice reads the same catalogues and registering a module twice keeps its one
+// position: a program that enables again and again never fills the catalogue's tables.
+TEST_F(LangsetTest, EnablingAgainOrRegisteringAModuleAgainChangesNothing) {
+    ASSERT_EQ(NlsEnableTranslation(), 2);
+    langset::State& s = langset::state();
+    const size_t dialogs = s.dialogs.size(), menus = s.menus.size(), sets = s.stringSets.size();
+    ASSERT_GT(menus, 0u);
+    const std::string file = readFile();
+    for (int again = 0; again < 20; ++again) {
+        EXPECT_TRUE(NlsAddResourceInstance(sampleModule())) << "a registered module is accepted";
+        ASSERT_EQ(NlsEnableTranslation(), 2) << "enable " << again + 2 << ": the module is registered once";
+    }
+    EXPECT_EQ(s.dialogs.size(), dialogs);
+    EXPECT_EQ(s.menus.size(), menus);
+    EXPECT_EQ(s.stringSets.size(), sets);
+    EXPECT_EQ(langset::FindInstanceIndex(sampleModule()), 1);
+    EXPECT_EQ(NlsGetDefaultResourceInstance(), sampleModule());
+    EXPECT_EQ(readFile(), file);
+    EXPECT_TRUE(shownMessages().empty()) << shownMessages().front();
+}
+
+// Of several stored blocks of one resource, the first in the wanted language is merged;
+// without one, the last in the fallback language.
+TEST_F(LangsetTest, MergeTakesTheFirstBlockInTheLanguageElseTheLastInTheFallback) {
+    writeFile(AlsWriter()
+                  .signature()
+                  .list(frenchAndGerman)
+                  .block(NLS_TAG_DIALOG, 1, 300, 0x0407, {{0, 0, u"German 1"}})
+                  .block(NLS_TAG_DIALOG, 1, 300, 0x040C, {{0, 0, u"French 1"}})
+                  .block(NLS_TAG_DIALOG, 1, 300, 0x0407, {{0, 0, u"German 2"}})
+                  .block(NLS_TAG_DIALOG, 1, 300, 0x040C, {{0, 0, u"French 2"}})
+                  .block(NLS_TAG_DIALOG, 1, 301, 0x040C, {{0, 0, u"Another dialog"}})
+                  .bytes());
+    ASSERT_EQ(langset::IndexLanguageFile(), 1);
+    struct Case {
+        WORD language, fallback;
+        std::u16string caption;
+    };
+    const Case cases[] = {
+        {0x040C, 0x0407, u"French 1"},
+        {0x0407, 0x040C, u"German 1"},
+        {0x0409, 0x0407, u"German 2"},
+        {0x0409, 0x040C, u"French 2"},
+        {0x0409, 0x0410, u"R\u00e9glages"},
+    };
+    for (const Case& c : cases) {
+        Block block = take(langset::BuildDialogBlock(c.language, c.fallback, sampleModule(), 300));
+        ASSERT_FALSE(block.entries.empty());
+        EXPECT_EQ(text(block.entries[0]), c.caption) << std::hex << c.language << " " << c.fallback;
+    }
+    Block marked = take(langset::BuildDialogMarkBlock(0x040C, sampleModule(), 300));
+    ASSERT_FALSE(marked.entries.empty());
+    EXPECT_EQ(text(marked.entries[0]), u"") << "translated in the first French block";
 }
 
 TEST_F(LangsetTest, LanguagesAreAddedInOrderAndRemovedWithTheirBlocks) {

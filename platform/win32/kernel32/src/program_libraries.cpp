@@ -6,6 +6,8 @@
 #include "module_names.h"
 #include "module_registry.h"
 
+#include "win32/program_libraries.h"
+
 using namespace kernel32;
 
 namespace {
@@ -33,5 +35,5 @@ HMODULE win32LoadProgramLibrary(LPCSTR name) {
         SetLastError(ERROR_MOD_NOT_FOUND);
         return nullptr;
     }
-    return LoadLibrary(file.c_str());
+    return LoadLibrary(hostPathToAnsi(file).c_str());  // LoadLibrary takes the system's code page
 }

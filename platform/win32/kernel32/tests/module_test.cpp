@@ -1,12 +1,14 @@
 // Modules: the program's handle, file names, run-time loading by Windows-style names,
 // reference counts, DllMain order and binding by name and by export ordinal.
 #include <windows.h>
+#include <win32/program_libraries.h>
 
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <cstring>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -199,4 +201,44 @@ TEST(GetProcAddress, BindsByNameAndByOrdinalWithinTheModuleOnly) {
     SetLastError(0);
     EXPECT_EQ(GetProcAddress(sample, "sampleAdd"), nullptr) << "unloaded";
     EXPECT_EQ(GetLastError(), DWORD(ERROR_MOD_NOT_FOUND));
+}
+
+// A library named by data is taken from the program's folder only: the loader's search
+// path (which finds the C library) and every other folder are refused like a missing file.
+TEST(ProgramLibrary, IsLoadedFromTheProgramsFolderOnly) {
+    const std::string inProgramFolder = "C:" + programFolder() + "/W32SAMPLE.DLL";
+    for (const std::string& name : {std::string("w32sample"), std::string("W32SAMPLE.DLL"), inProgramFolder,
+                                    programFolder() + "/../" + programFolder().substr(programFolder().rfind('/') + 1) +
+                                        "/libw32sample.so"}) {
+        HMODULE sample = win32LoadProgramLibrary(name.c_str());
+        ASSERT_NE(sample, nullptr) << name;
+        EXPECT_EQ(fileNameOf(sample), programFolder() + "/libw32sample.so") << name;
+        EXPECT_TRUE(FreeLibrary(sample));
+    }
+
+    // The same library beside this test's own files, outside the program's folder.
+    const std::string elsewhere = testing::TempDir() + "program_library_elsewhere";
+    std::filesystem::create_directories(elsewhere);
+    std::filesystem::copy_file(programFolder() + "/libw32sample.so", elsewhere + "/libw32sample.so",
+                               std::filesystem::copy_options::overwrite_existing);
+    HMODULE library = LoadLibrary("libc.so.6");
+    ASSERT_NE(library, nullptr) << "the search path does find the C library";
+    FreeLibrary(library);
+    struct Refused { std::string name; const char* why; };
+    const Refused refused[] = {
+        {"libc.so.6", "found only through the loader's search path"},
+        {"libm.so.6", "found only through the loader's search path"},
+        {elsewhere + "/libw32sample.so", "another folder"},
+        {"sub/w32sample", "a folder under the program's"},
+        {"nosuch", "missing"},
+        {"..", "not a file name"},
+        {"", "empty"},
+    };
+    for (const Refused& r : refused) {
+        SetLastError(0);
+        EXPECT_EQ(win32LoadProgramLibrary(r.name.c_str()), nullptr) << r.name << ": " << r.why;
+        EXPECT_EQ(GetLastError(), DWORD(ERROR_MOD_NOT_FOUND)) << r.name;
+    }
+    EXPECT_EQ(win32LoadProgramLibrary(nullptr), nullptr);
+    std::filesystem::remove_all(elsewhere);
 }

@@ -5,6 +5,8 @@
 #include "grammar_file.h"
 #include "monitor.h"
 
+#include <win32/program_libraries.h>
+
 namespace {
 
 constexpr const char* kHookNames[CMoniteur::HookCount] = {
@@ -73,20 +75,12 @@ bool CMoniteur::bindGrammar(dlgwatch::GrammarFile& g)
 void CMoniteur::LoadActionLibrary(const std::string& name)
 {
     m_library = nullptr;
-    m_libraryLoadedHere = false;
     // The name comes from a data file and chooses code to run: only a bare file name is
-    // taken, found where the program's own libraries are.
+    // taken, and only from the program's own folder (never through the system's search
+    // path, which would offer the C library and its functions).
     if (name.empty() || !dlgwatch::isBareLibraryName(name)) return;
     const std::string file = name.find('.') == std::string::npos ? name + ".dll" : name;
-    if (HMODULE loaded = GetModuleHandle(file.c_str())) {
-        m_library = loaded;
-        return;
-    }
-    HMODULE module = LoadLibrary(file.c_str());
-    if (reinterpret_cast<UINT_PTR>(module) > 32) {
-        m_library = module;
-        m_libraryLoadedHere = true;
-    }
+    m_library = win32LoadProgramLibrary(file.c_str());
 }
 
 void CMoniteur::ResolveActions()

@@ -85,7 +85,7 @@ CMoniteur::~CMoniteur()
     m_locals = MonitorLocals();
     unregisterMonitor(this);
     m_variables.destroyAll();
-    if (m_libraryLoadedHere && m_library) FreeLibrary(m_library);
+    if (m_library) FreeLibrary(m_library);
     if (m_trace) {
         if (m_trace->m_created && m_trace->GetSafeHwnd()) m_trace->DestroyWindow();
         delete m_trace;

@@ -120,7 +120,6 @@ public:
     std::vector<FARPROC> m_actions;
     FARPROC m_hooks[HookCount] = {};
     HMODULE m_library = nullptr;
-    bool m_libraryLoadedHere = false;
     int m_globalRule = -1;
 
     // Interpreter state.

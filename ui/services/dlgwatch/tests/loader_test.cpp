@@ -185,6 +185,28 @@ TEST_F(LoaderTest, OnlyABareLibraryNameIsLoaded)
     }
 }
 
+// A grammar chooses code by naming a library and its functions: a library that only the
+// system's search path finds (the C library, already loaded in every process) gives none.
+TEST_F(LoaderTest, ALibraryOutsideTheProgramsFolderIsRefusedLikeAMissingOne)
+{
+    struct Case {
+        const char* library;
+        const char* action;
+    };
+    for (const Case& c : {Case{"libc.so.6", "system"}, Case{"libm.so.6", "cos"}, Case{"libc", "getenv"}}) {
+        Grammar g;
+        g.rules = {{"start", {act(0), kw(kRetour), p(';')}}};
+        g.library = c.library;
+        g.actions = {{c.action, 0}};
+        host.addNames({{c.action, 0}});
+        host.resolverAsked.clear();
+        CMoniteur* m = load(g);
+        ASSERT_TRUE(m->m_valid) << c.library;
+        EXPECT_EQ(std::count(host.resolverAsked.begin(), host.resolverAsked.end(), c.action), 1)
+            << c.library << " must not answer " << c.action << ": the action is left to the host";
+    }
+}
+
 TEST_F(LoaderTest, DamagedFilesAreRefusedLikeMissingOnes)
 {
     host.addNames({{"LibAction", 0}});

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "dlgwatch/dlgwatch.h"
+#include "dlgwatch_testhost/test_guards.h"
 #include "dlgwatch_testhost/test_host.h"
 #include "grammar_bytes.h"
 
@@ -16,30 +17,10 @@
 
 namespace dlgwatch_tests {
 
-struct MessageBoxSeen {
-    std::string text, caption;
-};
-
-inline std::vector<MessageBoxSeen>& messageBoxes()
-{
-    static std::vector<MessageBoxSeen> seen;
-    return seen;
-}
-
-inline int recordMessageBox(HWND, LPCSTR text, LPCSTR caption, UINT)
-{
-    messageBoxes().push_back({text ? text : "", caption ? caption : ""});
-    return IDOK;
-}
-
-// A modal dialog that no test expected is cancelled, so that a failing test cannot hang.
-inline void cancelUnexpectedDialog(void*)
-{
-    if (HWND dialog = GetActiveWindow()) {
-        ADD_FAILURE() << "an unexpected dialog";
-        PostMessage(dialog, WM_COMMAND, IDCANCEL, 0);
-    }
-}
+using dlgwatch_testhost::cancelUnexpectedDialog;
+using dlgwatch_testhost::messageBoxes;
+using dlgwatch_testhost::MessageBoxSeen;
+using dlgwatch_testhost::recordMessageBox;
 
 class MonitorTest : public ::testing::Test {
 protected:
