@@ -81,28 +81,32 @@ function(busplan_fuzzer name)
   set_property(GLOBAL APPEND PROPERTY BUSPLAN_FUZZ_TARGETS "${name}=${ARG_CORPUS}")
 endfunction()
 
+# busplan_optional_program(<name> <switch> SOURCES <files>... LINK <targets>...)
+# A program built only when the option named <switch> is on.
+function(busplan_optional_program name switch)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LINK" ${ARGN})
+  if(NOT ${switch})
+    return()
+  endif()
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LINK})
+endfunction()
+
 # busplan_benchmark(<name> SOURCES <files>... LINK <targets>...)
 # Google Benchmark programs: built only with BUSPLAN_BENCHMARKS (the bench preset), never
 # run by the test suite.
 function(busplan_benchmark name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LINK" ${ARGN})
-  if(NOT BUSPLAN_BENCHMARKS)
-    return()
+  busplan_optional_program(${name} BUSPLAN_BENCHMARKS ${ARGN})
+  if(TARGET ${name})
+    target_link_libraries(${name} PRIVATE benchmark::benchmark)
   endif()
-  add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE ${ARG_LINK} benchmark::benchmark)
 endfunction()
 
 # busplan_tool(<name> SOURCES <files>... LINK <targets>...)
 # Programs for a person (sample makers, previews, display checks) that no test runs: built
 # only with BUSPLAN_TOOLS (the bench preset).
 function(busplan_tool name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LINK" ${ARGN})
-  if(NOT BUSPLAN_TOOLS)
-    return()
-  endif()
-  add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE ${ARG_LINK})
+  busplan_optional_program(${name} BUSPLAN_TOOLS ${ARGN})
 endfunction()
 
 include(Resources)
