@@ -13,6 +13,23 @@ function(busplan_private_environment name out)
   set(${out} "BUSPLAN_WINDIR=${CMAKE_CURRENT_BINARY_DIR}/${name}.windir;BUSPLAN_SESSION=${name}" PARENT_SCOPE)
 endfunction()
 
+# The test programs' main and the replay programs' main are each compiled once for all.
+add_library(busplan_test_main OBJECT ${CMAKE_CURRENT_LIST_DIR}/test_main.cpp)
+target_link_libraries(busplan_test_main PUBLIC GTest::gtest)
+# The main refuses to run inside the source tree (outside a build tree in it).
+target_compile_definitions(busplan_test_main PRIVATE
+  BUSPLAN_SOURCE_TREE="${PROJECT_SOURCE_DIR}" BUSPLAN_BUILD_TREE="${CMAKE_BINARY_DIR}")
+if(NOT BUSPLAN_FUZZ)
+  add_library(busplan_fuzz_replay_main OBJECT ${CMAKE_CURRENT_LIST_DIR}/fuzz_replay_main.cpp)
+endif()
+
+# Test code is built for a quick compile: in the optimised builds it takes -Og and line
+# tables only (-g1); the libraries it tests keep the build's optimisation and debug
+# information, and the asan preset builds the tests with full debug information. Test
+# assertions expand to much code: optimising it and describing it for the debugger took
+# over 40% of the compile time of each test source.
+set(BUSPLAN_TEST_CODE_OPTIONS "$<$<CONFIG:RelWithDebInfo,Release,MinSizeRel>:-Og;-g1>")
+
 # busplan_test_suite(<name> [SOURCES <files>...] LINK <targets>... [PROPERTIES <ctest properties>...])
 # One GoogleTest program per library; without SOURCES it takes every tests/*.cpp of the
 # calling folder. Each test runs in the program's private environment (above), and its
@@ -27,11 +44,9 @@ function(busplan_test_suite name)
   if(NOT ARG_SOURCES)
     return()
   endif()
-  add_executable(${name} ${ARG_SOURCES} ${PROJECT_SOURCE_DIR}/cmake/test_main.cpp)
-  target_link_libraries(${name} PRIVATE ${ARG_LINK} GTest::gtest GTest::gmock)
-  # The main refuses to run inside the source tree (outside a build tree in it).
-  set_property(SOURCE ${PROJECT_SOURCE_DIR}/cmake/test_main.cpp TARGET_DIRECTORY ${name} PROPERTY
-    COMPILE_DEFINITIONS BUSPLAN_SOURCE_TREE="${PROJECT_SOURCE_DIR}" BUSPLAN_BUILD_TREE="${CMAKE_BINARY_DIR}")
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE busplan_test_main ${ARG_LINK} GTest::gtest GTest::gmock)
+  target_compile_options(${name} PRIVATE "${BUSPLAN_TEST_CODE_OPTIONS}")
   target_compile_definitions(${name} PRIVATE
     BUSPLAN_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/tests/data")
   # Listing a suite's tests before the run takes several seconds under the address
@@ -64,7 +79,8 @@ function(busplan_fuzzer name)
     add_executable(${name} ${ARG_SOURCE})
     target_link_options(${name} PRIVATE -fsanitize=fuzzer)
   else()
-    add_executable(${name} ${ARG_SOURCE} ${PROJECT_SOURCE_DIR}/cmake/fuzz_replay_main.cpp)
+    add_executable(${name} ${ARG_SOURCE})
+    target_link_libraries(${name} PRIVATE busplan_fuzz_replay_main)
     add_test(NAME ${name}.corpus COMMAND ${name} ${ARG_CORPUS})
     busplan_private_environment(${name} environment)
     set_tests_properties(${name}.corpus PROPERTIES ENVIRONMENT "${environment}")
@@ -73,15 +89,32 @@ function(busplan_fuzzer name)
   set_property(GLOBAL APPEND PROPERTY BUSPLAN_FUZZ_TARGETS "${name}=${ARG_CORPUS}")
 endfunction()
 
-# busplan_benchmark(<name> SOURCES <files>... LINK <targets>...)
-# Google Benchmark programs: built by default, never run by the test suite.
-function(busplan_benchmark name)
+# busplan_optional_program(<name> <switch> SOURCES <files>... LINK <targets>...)
+# A program built only when the option named <switch> is on.
+function(busplan_optional_program name switch)
   cmake_parse_arguments(ARG "" "" "SOURCES;LINK" ${ARGN})
-  if(NOT BUSPLAN_BENCHMARKS)
+  if(NOT ${switch})
     return()
   endif()
   add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE ${ARG_LINK} benchmark::benchmark)
+  target_link_libraries(${name} PRIVATE ${ARG_LINK})
+endfunction()
+
+# busplan_benchmark(<name> SOURCES <files>... LINK <targets>...)
+# Google Benchmark programs: built only with BUSPLAN_BENCHMARKS (the bench preset), never
+# run by the test suite.
+function(busplan_benchmark name)
+  busplan_optional_program(${name} BUSPLAN_BENCHMARKS ${ARGN})
+  if(TARGET ${name})
+    target_link_libraries(${name} PRIVATE benchmark::benchmark)
+  endif()
+endfunction()
+
+# busplan_tool(<name> SOURCES <files>... LINK <targets>...)
+# Programs for a person (sample makers, previews, display checks) that no test runs: built
+# only with BUSPLAN_TOOLS (the bench preset).
+function(busplan_tool name)
+  busplan_optional_program(${name} BUSPLAN_TOOLS ${ARGN})
 endfunction()
 
 include(Resources)
@@ -98,3 +131,4 @@ busplan_test_suite(busplan_test_environment SOURCES ${CMAKE_CURRENT_LIST_DIR}/te
 target_compile_definitions(busplan_test_environment PRIVATE
   BUSPLAN_SOURCE_TREE="${PROJECT_SOURCE_DIR}" BUSPLAN_BUILD_TREE="${CMAKE_BINARY_DIR}")
 file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/busplan_test_environment.windir/SEEDED.INI "[Seed]\nKept=1\n")
+

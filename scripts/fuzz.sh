@@ -1,15 +1,29 @@
 #!/bin/sh
-# Runs one fuzz target for a number of seconds: scripts/fuzz.sh TARGET SECONDS
-# Builds the fuzz preset (clang, libFuzzer) first; new inputs go to a scratch corpus
-# beside the build, the seed corpus in the repository is only read. The configure lists
-# every fuzz target with its seed corpus in build-fuzz/fuzz_targets.txt.
+# Runs one fuzz target for a number of seconds: scripts/fuzz.sh [-j JOBS] TARGET SECONDS
+# Builds the fuzz preset (clang, libFuzzer) first, with JOBS compile jobs (by default one
+# for each processor of the machine); new inputs go to a scratch corpus beside the build,
+# the seed corpus in the repository is only read. The configure lists every fuzz target
+# with its seed corpus in build-fuzz/fuzz_targets.txt.
 set -eu
 cd "$(dirname "$0")/.."
-[ $# -eq 2 ] || { echo "usage: $0 TARGET SECONDS" >&2; exit 2; }
+usage() { echo "usage: $0 [-j JOBS] TARGET SECONDS" >&2; exit 2; }
+whole_number() {
+    case $2 in
+        ''|*[!0-9]*) echo "fuzz.sh: $1 must be a whole number, not '$2'" >&2; exit 2 ;;
+    esac
+}
+jobs=$(nproc)
+while getopts j: option; do
+    case $option in
+        j) whole_number JOBS "$OPTARG"; jobs=$OPTARG ;;
+        *) usage ;;
+    esac
+done
+shift $((OPTIND - 1))
+[ $# -eq 2 ] || usage
 target=$1 seconds=$2
-case $seconds in
-    ''|*[!0-9]*) echo "fuzz.sh: SECONDS must be a whole number, not '$seconds'" >&2; exit 2 ;;
-esac
+whole_number SECONDS "$seconds"
+[ "$jobs" -gt 0 ] || { echo "fuzz.sh: JOBS must be at least 1" >&2; exit 2; }
 # The fuzz preset's compiler, then the fuzzing runtime of the LLVM version that this clang
 # is, each installed like every other package of the build (only when missing).
 command -v clang++ >/dev/null || scripts/install-deps.sh clang
@@ -28,7 +42,7 @@ if [ -z "$corpus" ]; then
     cut -d= -f1 "$targets" | sed 's/^/  /' >&2
     exit 2
 fi
-cmake --build --preset fuzz --target "$target"
+cmake --build --preset fuzz --parallel "$jobs" --target "$target"
 work=build-fuzz/corpus/$target
 mkdir -p "$work"
 # Inputs run one after another in one process: a quarantine of 16 MB still catches a use

@@ -18,8 +18,7 @@ using foundation::loadU16;
 using foundation::loadU32;
 
 constexpr uint16_t tagFamilyInfo = 2001;
-constexpr size_t headerSize = 60, familyEntry = 18, attributeEntry = 28, valueEntry = 12, linkEntry = 12,
-                 tableEntry = 18, tableAttributeEntry = 14;
+constexpr size_t headerSize = 60, familyEntry = 18, valueEntry = 12;
 constexpr size_t listLimit = 0xFFFF;
 constexpr size_t familyAttributeSize = 14, linkSize = 18, tableAttributeSize = 20;
 constexpr size_t attributeRecordRoom = 12 + 256;

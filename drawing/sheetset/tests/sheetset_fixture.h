@@ -236,7 +236,7 @@ inline std::string zoneImage(WORD zone) {
 // pixel: logical (x, y) is pixel (x / scale, height - 1 - y / scale).
 class Canvas {
 public:
-    Canvas(int width, int height, int scale = 1) : height_(height) {
+    Canvas(int width, int height, int scale = 1) {
         HDC screen = CreateDC("DISPLAY", nullptr, nullptr, nullptr);
         dc_ = CreateCompatibleDC(screen);
         bitmap_ = CreateCompatibleBitmap(screen, width, height);
@@ -264,7 +264,6 @@ public:
     }
 
 private:
-    int height_;
     HDC dc_;
     HBITMAP bitmap_;
     HGDIOBJ old_;

@@ -35,7 +35,7 @@ short tenthsOf(uint16_t word) {
 constexpr DWORD kGenericSymbolKey = DWORD(kSyg) << 16;
 constexpr DWORD kGenericAttributeKey = DWORD(kAtg) << 16;
 constexpr int kOldNameAt = 12, kOldNameSize = 7, kOldLabelAt = 19, kOldLabelSize = 41;
-constexpr int kOldGraphicsSizeAt = 60, kOldGraphicsAt = 62;
+constexpr int kOldGraphicsAt = 62;
 constexpr int kOldSymbolAngle = 10, kOldSymbolScale = 12, kOldSymbolPoint = 20, kOldSymbolGeneric = 24,
               kOldSymbolCharacteristic = 28;
 constexpr int kOldAttributeCharacteristic = 21, kOldAttributeGeneric = 25, kOldAttributeText = 31;

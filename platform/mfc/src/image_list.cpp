@@ -30,7 +30,10 @@ CImageList::CImageList() : m_hImageList(NULL) {}
 
 CImageList::~CImageList() { DeleteImageList(); }
 
-HIMAGELIST CImageList::GetSafeHandle() const { return this != NULL ? m_hImageList : NULL; }
+HIMAGELIST CImageList::GetSafeHandle() const
+{
+    return reinterpret_cast<uintptr_t>(this) == 0 ? NULL : m_hImageList;
+}
 
 CImageList* PASCAL CImageList::FromHandle(HIMAGELIST hImageList)
 {

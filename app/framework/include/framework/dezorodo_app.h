@@ -116,6 +116,7 @@ public:
 
 protected:
     CSplashWnd() = default;
+    using CWnd::Create;
     BOOL Create(CWnd* pParent);
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnPaint();

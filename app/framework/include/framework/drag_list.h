@@ -43,6 +43,7 @@ public:
     virtual BOOL CanAutoScroll(LONG nValeur);
 
     // FALSE without a parent or when the window cannot be made.
+    using CArbreInfo::Create;
     BOOL Create(UINT nID, CWnd* pParent, const RECT& rect, CFont* pFont, UINT nStyleListe, BOOL bBordure);
     void SelectItem(int nItem, BOOL bDefiler);
     void Vider();

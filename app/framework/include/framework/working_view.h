@@ -28,6 +28,7 @@ public:
     void SelectPage(int nIndex) override;
 
     void LoadTabTitles(UINT nID);
+    using CTabView::AddPage;
     void AddPage(int nOnglet, CRuntimeClass* pClasse);
     CView* GetView(int nOnglet) const;
     void ActivateTab(int nIdentifiant);

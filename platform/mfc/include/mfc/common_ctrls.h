@@ -10,6 +10,7 @@ class CToolTipCtrl : public CWnd {
 public:
     CToolTipCtrl() = default;
     // A popup tooltip window owned by pParentWnd.
+    using CWnd::Create;
     BOOL Create(CWnd* pParentWnd, DWORD dwStyle = 0);
     void Activate(BOOL bActivate);
     // A tool for a rectangle of pWnd (or, with an empty rectangle and nIDTool 0, for the
@@ -42,6 +43,7 @@ class CProgressCtrl : public CWnd {
     DECLARE_DYNAMIC(CProgressCtrl)
 public:
     CProgressCtrl() = default;
+    using CWnd::Create;
     BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
     void SetRange(short nLower, short nUpper);
     void SetRange32(int nLower, int nUpper);
@@ -59,6 +61,7 @@ class CSpinButtonCtrl : public CWnd {
     DECLARE_DYNAMIC(CSpinButtonCtrl)
 public:
     CSpinButtonCtrl() = default;
+    using CWnd::Create;
     BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
     BOOL SetAccel(int nAccel, UDACCEL* pAccel);
     UINT GetAccel(int nAccel, UDACCEL* pAccel) const;
@@ -80,6 +83,7 @@ class CSliderCtrl : public CWnd {
     DECLARE_DYNAMIC(CSliderCtrl)
 public:
     CSliderCtrl() = default;
+    using CWnd::Create;
     BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
     int GetLineSize() const;
     int SetLineSize(int nSize);
@@ -110,6 +114,7 @@ class CTabCtrl : public CWnd {
     DECLARE_DYNAMIC(CTabCtrl)
 public:
     CTabCtrl() = default;
+    using CWnd::Create;
     BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
     CImageList* GetImageList() const;
     CImageList* SetImageList(CImageList* pImageList);
@@ -142,6 +147,7 @@ class CAnimateCtrl : public CWnd {
     DECLARE_DYNAMIC(CAnimateCtrl)
 public:
     CAnimateCtrl() = default;
+    using CWnd::Create;
     BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
     // A clip resource of the resource modules, by name or id.
     BOOL Open(LPCTSTR lpszFileName);

@@ -130,6 +130,7 @@ class CDialogBar : public CControlBar {
     DECLARE_DYNAMIC(CDialogBar)
 public:
     CDialogBar();
+    using CWnd::Create;
     BOOL Create(CWnd* pParentWnd, LPCTSTR lpszTemplateName, UINT nStyle, UINT nID);
     BOOL Create(CWnd* pParentWnd, UINT nIDTemplate, UINT nStyle, UINT nID);
     CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz) override;

@@ -17,6 +17,7 @@ public:
     ~CDialog() override;
 
     // Modeless.
+    using CWnd::Create;
     BOOL Create(LPCTSTR lpszTemplateName, CWnd* pParentWnd = NULL);
     BOOL Create(UINT nIDTemplate, CWnd* pParentWnd = NULL);
     BOOL CreateIndirect(LPCDLGTEMPLATE lpDialogTemplate, CWnd* pParentWnd = NULL, void* lpDialogInit = NULL);

@@ -20,8 +20,9 @@ public:
     void Offset(POINT point) { Offset(point.x, point.y); }
     void Offset(SIZE size) { Offset(size.cx, size.cy); }
 
-    BOOL operator==(POINT point) const { return x == point.x && y == point.y; }
-    BOOL operator!=(POINT point) const { return !(*this == point); }
+    // One comparison of two plain points, found whenever either side is a CPoint: a member
+    // taking the plain type would be ambiguous with its own reversed form for two CPoints.
+    friend bool operator==(const POINT& a, const POINT& b) { return a.x == b.x && a.y == b.y; }
     void operator+=(SIZE size) { Offset(size); }
     void operator-=(SIZE size) { Offset(-size.cx, -size.cy); }
     void operator+=(POINT point) { Offset(point); }
@@ -42,8 +43,7 @@ public:
     CSize(POINT initPt) { cx = initPt.x; cy = initPt.y; }
     CSize(DWORD dwSize) { cx = SHORT(LOWORD(dwSize)); cy = SHORT(HIWORD(dwSize)); }
 
-    BOOL operator==(SIZE size) const { return cx == size.cx && cy == size.cy; }
-    BOOL operator!=(SIZE size) const { return !(*this == size); }
+    friend bool operator==(const SIZE& a, const SIZE& b) { return a.cx == b.cx && a.cy == b.cy; }
     void operator+=(SIZE size) { cx += size.cx; cy += size.cy; }
     void operator-=(SIZE size) { cx -= size.cx; cy -= size.cy; }
 
@@ -150,8 +150,7 @@ public:
     }
 
     void operator=(const RECT& srcRect) { CopyRect(&srcRect); }
-    BOOL operator==(const RECT& rect) const { return EqualRect(&rect); }
-    BOOL operator!=(const RECT& rect) const { return !EqualRect(&rect); }
+    friend bool operator==(const RECT& a, const RECT& b) { return CRect(a).EqualRect(&b); }
     void operator+=(POINT point) { OffsetRect(point); }
     void operator+=(SIZE size) { OffsetRect(size); }
     void operator+=(LPCRECT lpRect) { InflateRect(lpRect); }

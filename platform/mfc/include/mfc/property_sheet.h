@@ -168,6 +168,7 @@ public:
     virtual INT_PTR DoModal();
     // Modeless (a popup, shown at once) or, with WS_CHILD in dwStyle, a child of pParentWnd
     // without buttons. (DWORD)-1 takes the popup style of a modeless sheet.
+    using CWnd::Create;
     BOOL Create(CWnd* pParentWnd = NULL, DWORD dwStyle = (DWORD)-1, DWORD dwExStyle = 0);
     // Called once the tabs, buttons and first page are in place.
     virtual BOOL OnInitDialog();

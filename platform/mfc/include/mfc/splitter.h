@@ -22,6 +22,7 @@ public:
     // class, none smaller than sizeMin; it starts with one pane. With WS_VSCROLL (WS_HSCROLL)
     // the rows (columns) share scroll bars, and a split box above the first vertical bar
     // (left of the first horizontal one) is dragged into the window to split it.
+    using CWnd::Create;
     BOOL Create(CWnd* pParentWnd, int nMaxRows, int nMaxCols, SIZE sizeMin, CCreateContext* pContext,
                 DWORD dwStyle = WS_CHILD | WS_VISIBLE | WS_HSCROLL | WS_VSCROLL | SPLS_DYNAMIC_SPLIT,
                 UINT nID = AFX_IDW_PANE_FIRST);

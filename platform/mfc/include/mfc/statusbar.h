@@ -27,6 +27,7 @@ public:
     CStatusBar();
     ~CStatusBar() override;
 
+    using CWnd::Create;
     BOOL Create(CWnd* pParentWnd, DWORD dwStyle = WS_CHILD | WS_VISIBLE | CBRS_BOTTOM, UINT nID = AFX_IDW_STATUS_BAR);
     // One pane per id, as wide as the id's string in the bar's font; an ID_SEPARATOR
     // pane is a quarter of the screen wide, the first one stretched and without border.

@@ -29,6 +29,7 @@ public:
     CToolBar();
     ~CToolBar() override;
 
+    using CWnd::Create;
     BOOL Create(CWnd* pParentWnd, DWORD dwStyle = WS_CHILD | WS_VISIBLE | CBRS_TOP, UINT nID = AFX_IDW_TOOLBAR);
     // Button and image sizes (the button at least the image plus 7 by 6).
     void SetSizes(SIZE sizeButton, SIZE sizeImage);
@@ -89,6 +90,7 @@ public:
     COldToolBar();
     ~COldToolBar() override;
 
+    using CWnd::Create;
     BOOL Create(CWnd* pParentWnd, DWORD dwStyle = WS_CHILD | WS_VISIBLE | CBRS_TOP, UINT nID = AFX_IDW_TOOLBAR);
     void SetSizes(SIZE sizeButton, SIZE sizeImage);
     void SetHeight(int cyHeight);

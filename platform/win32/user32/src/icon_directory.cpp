@@ -15,7 +15,7 @@
 namespace user32 {
 namespace {
 
-constexpr size_t directoryHeaderSize = 6, directoryEntrySize = 14, hotSpotSize = 4;
+constexpr size_t directoryEntrySize = 14, hotSpotSize = 4;
 constexpr int standardSide = 32;
 constexpr int largestSide = 256;  // the largest icon Windows draws
 

@@ -22,13 +22,13 @@ template <size_t... N>
 MonitorStatusRecord* dispatchAction(FARPROC f, const MonitorCell* args, size_t n, std::index_sequence<N...>)
 {
     MonitorStatusRecord* result = nullptr;
-    ((n == N ? (result = callAction(f, args, std::make_index_sequence<N>{}), true) : false) || ...);
+    (void)((n == N ? (result = callAction(f, args, std::make_index_sequence<N>{}), true) : false) || ...);
     return result;
 }
 template <size_t... N>
 void dispatchTool(FARPROC f, HDC dc, const MonitorCell* args, size_t n, std::index_sequence<N...>)
 {
-    ((n == N ? (callTool(f, dc, args, std::make_index_sequence<N>{}), true) : false) || ...);
+    (void)((n == N ? (callTool(f, dc, args, std::make_index_sequence<N>{}), true) : false) || ...);
 }
 } // namespace detail
 

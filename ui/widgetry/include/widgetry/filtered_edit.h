@@ -61,5 +61,6 @@ public:
     CSpinControl() = default;
     ~CSpinControl() override = default;
 
+    using CWnd::Create;
     BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
 };

@@ -66,6 +66,7 @@ public:
     CGridWnd();
     ~CGridWnd() override;
 
+    using CWnd::Create;
     BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParent, UINT nID, BOOL bEditable, BOOL bBorder,
                 BOOL bEditBar);
 

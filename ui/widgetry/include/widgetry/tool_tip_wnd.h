@@ -9,6 +9,7 @@ public:
     CToolTipWnd() = default;
     ~CToolTipWnd() override;
 
+    using CWnd::Create;
     BOOL Create(CWnd* pParentWnd, COLORREF crBack);
     // Shows the tip near the cursor's screen position (x, y), kept on the screen.
     void Show(int x, int y, LPCTSTR lpszText);
