@@ -120,7 +120,9 @@ TEST_F(CheckList, TheUncheckedBoxIsFramedInGreysAndOnlyTheCrossIsBlack)
             COLORREF unchecked = clientPixel(list.m_hWnd, 2 + x, y);
             COLORREF checked = clientPixel(list.m_hWnd, 2 + x, 16 + y);
             EXPECT_NE(unchecked, RGB(0, 0, 0)) << x << "," << y;
-            if (checked != unchecked) EXPECT_EQ(checked, RGB(0, 0, 0)) << x << "," << y;
+            if (checked != unchecked) {
+                EXPECT_EQ(checked, RGB(0, 0, 0)) << x << "," << y;
+            }
         }
     }
     EXPECT_EQ(clientPixel(list.m_hWnd, 2 + 2, 5), RGB(192, 192, 192)) << "the inner frame";
