@@ -3,26 +3,6 @@
 
 using namespace qryset;
 
-namespace {
-
-// One member of the record written or read: a null record, or a null place to read into,
-// answers 0 and changes nothing.
-template <class T, class V> BOOL setMember(Requete* record, T Requete::*member, V value)
-{
-    if (record == nullptr) return 0;
-    record->*member = T(value);
-    return 1;
-}
-
-template <class T, class V> BOOL getMember(const Requete* record, T Requete::*member, V* out)
-{
-    if (record == nullptr || out == nullptr) return 0;
-    *out = record->*member;
-    return 1;
-}
-
-} // namespace
-
 extern "C" {
 
 BOOL QREQ_SetModelInfo(Requete* record, const char* catCode, const char* modelCode, WORD modelId, WORD modeIhm)
@@ -57,17 +37,47 @@ BOOL QREQ_SetHelp(Requete* record, WORD helpType, const char* helpText)
     return 1;
 }
 
-BOOL QREQ_SetModelType(Requete* record, WORD modelType) { return setMember(record, &Requete::modelType, modelType); }
+BOOL QREQ_SetModelType(Requete* record, WORD modelType)
+{
+    if (record == nullptr) return 0;
+    record->modelType = modelType;
+    return 1;
+}
 
-BOOL QREQ_GetModelType(Requete* record, WORD* modelType) { return getMember(record, &Requete::modelType, modelType); }
+BOOL QREQ_GetModelType(Requete* record, WORD* modelType)
+{
+    if (record == nullptr || modelType == nullptr) return 0;
+    *modelType = record->modelType;
+    return 1;
+}
 
-BOOL QREQ_SetModelPos(Requete* record, WORD modelPos) { return setMember(record, &Requete::modelPos, modelPos); }
+BOOL QREQ_SetModelPos(Requete* record, WORD modelPos)
+{
+    if (record == nullptr) return 0;
+    record->modelPos = modelPos;
+    return 1;
+}
 
-BOOL QREQ_GetModelPos(Requete* record, WORD* modelPos) { return getMember(record, &Requete::modelPos, modelPos); }
+BOOL QREQ_GetModelPos(Requete* record, WORD* modelPos)
+{
+    if (record == nullptr || modelPos == nullptr) return 0;
+    *modelPos = record->modelPos;
+    return 1;
+}
 
-BOOL QREQ_SetModVis(Requete* record, WORD modVis) { return setMember(record, &Requete::modVis, modVis); }
+BOOL QREQ_SetModVis(Requete* record, WORD modVis)
+{
+    if (record == nullptr) return 0;
+    record->modVis = modVis;
+    return 1;
+}
 
-BOOL QREQ_GetModVis(Requete* record, WORD* modVis) { return getMember(record, &Requete::modVis, modVis); }
+BOOL QREQ_GetModVis(Requete* record, WORD* modVis)
+{
+    if (record == nullptr || modVis == nullptr) return 0;
+    *modVis = record->modVis;
+    return 1;
+}
 
 // The codes 1370 to 1375 are kept as 1 to 6; any other value as given.
 BOOL QREQ_SetVisQteNF(Requete* record, WORD code)
@@ -78,13 +88,33 @@ BOOL QREQ_SetVisQteNF(Requete* record, WORD code)
     return 1;
 }
 
-BOOL QREQ_AddQte(Requete* record, LONG quantity) { return setMember(record, &Requete::qte, quantity); }
+BOOL QREQ_AddQte(Requete* record, LONG quantity)
+{
+    if (record == nullptr) return 0;
+    record->qte = quantity;
+    return 1;
+}
 
-BOOL QREQ_GetQte(Requete* record, LONG* quantity) { return getMember(record, &Requete::qte, quantity); }
+BOOL QREQ_GetQte(Requete* record, LONG* quantity)
+{
+    if (record == nullptr || quantity == nullptr) return 0;
+    *quantity = record->qte;
+    return 1;
+}
 
-BOOL QREQ_SetConsultationMode(Requete* record, LONG mode) { return setMember(record, &Requete::consultationMode, mode); }
+BOOL QREQ_SetConsultationMode(Requete* record, LONG mode)
+{
+    if (record == nullptr) return 0;
+    record->consultationMode = mode;
+    return 1;
+}
 
-BOOL QREQ_GetConsultationMode(Requete* record, LONG* mode) { return getMember(record, &Requete::consultationMode, mode); }
+BOOL QREQ_GetConsultationMode(Requete* record, LONG* mode)
+{
+    if (record == nullptr || mode == nullptr) return 0;
+    *mode = record->consultationMode;
+    return 1;
+}
 
 BOOL QREQ_AddChoixRef(Requete* record, const char* reference)
 {
