@@ -1,7 +1,8 @@
 // What the three catalogue pages of the consultation tab dialog (catalogues, contents,
-// sub-catalogues) are made of: a hierarchical list laid over a placeholder with the
-// records of its lines, an optional information field, the Connect and Disconnect buttons
-// shown in connect mode, and the selected line kept in a settings file of the page.
+// sub-catalogues) are made of: a hierarchical list laid over the template's frame
+// control, with the records of its lines, an optional information field, the Connect and
+// Disconnect buttons shown in connect mode, and the selected line kept in a settings file
+// of the page.
 #pragma once
 
 #include "consult/cat_info.h"
@@ -40,7 +41,7 @@ protected:
     void OnCancel() override;
     DECLARE_MESSAGE_MAP()
 
-    // The page's first steps: the list with its pictures over the placeholder, the buttons
+    // The page's first steps: the list with its pictures over the frame control, the buttons
     // in connect mode (when `offersConnection`), the translated captions.
     BOOL InitPage(const UINT* pictures, int count, bool offersConnection);
     CCatConsultDlg* Dialog() const;
