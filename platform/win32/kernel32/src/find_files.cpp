@@ -55,9 +55,11 @@ HANDLE WINAPI FindFirstFile(LPCSTR pattern, LPWIN32_FIND_DATA data) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return INVALID_HANDLE_VALUE;
     }
-    std::string_view text = pattern;
-    if (text.size() >= 2 && text[1] == ':') text.remove_prefix(2);
-    const size_t slash = text.find_last_of("\\/");
+    // The folder keeps its drive letter, which the path mapping turns into the drive's
+    // folder; "D:*.*" lists the drive's root.
+    const std::string_view text = pattern;
+    size_t slash = text.find_last_of("\\/");
+    if (slash == std::string_view::npos && text.size() >= 2 && text[1] == ':') slash = 1;
     const std::string folder(slash == std::string_view::npos ? "" : text.substr(0, slash + 1));
     const std::string namePattern(slash == std::string_view::npos ? text : text.substr(slash + 1));
     if (namePattern.empty()) {

@@ -15,6 +15,7 @@
 
 #include "ansi_text.h"
 #include "host_files.h"
+#include "drive_table.h"
 #include "host_folder_names.h"
 
 namespace kernel32 {
@@ -80,6 +81,15 @@ std::string resolveCase(const std::string& path) {
     return resolved;
 }
 
+// The host folder that a drive letter stands for, "" for a letter the drive table does not
+// name (its paths are taken as they stand, as before the table existed). The root "/"
+// gives "" too: the path that follows brings its own leading '/'.
+std::string driveRootFor(char letter) {
+    const std::optional<std::string> folder = driveFolder(letter);
+    if (!folder || *folder == "/") return {};
+    return *folder;
+}
+
 std::string currentFolderAnsi() {
     std::vector<char> buffer(4096);
     while (!getcwd(buffer.data(), buffer.size())) {
@@ -102,31 +112,46 @@ bool isBareFileName(const char* windowsPath) {
 // letter dropped, '\' made '/', the code page converted.
 std::string hostSpelling(const char* windowsPath) {
     std::string_view path = windowsPath;
-    if (hasDriveLetter(path)) path.remove_prefix(2);
     std::string slashed;
-    for (char c : path) {
+    if (hasDriveLetter(path)) {
+        slashed = driveRootFor(path[0]);
+        path.remove_prefix(2);
+        if (!slashed.empty() && !path.empty()) slashed += '/';  // "C:name" starts at the root too
+    }
+    for (char c : ansiToUtf8(path)) {
         if (c == '\\') c = '/';
         if (c != '/' || slashed.empty() || slashed.back() != '/') slashed += c;  // "a\\b" is "a/b"
     }
-    return ansiToUtf8(slashed);
+    return slashed;
 }
 
 // The absolute form of a Windows-style path in the system's code page, with "." and ".."
 // folded away; as on Windows, the disk is not consulted.
 std::string fullPathAnsi(const char* windowsPath) {
     std::string_view path = windowsPath;
-    if (hasDriveLetter(path)) path.remove_prefix(2);
+    std::string root;
+    if (hasDriveLetter(path)) {
+        root = utf8ToAnsi(driveRootFor(path[0]));
+        path.remove_prefix(2);
+    }
     std::string text(path);
     std::replace(text.begin(), text.end(), '\\', '/');
-    if (text.empty() || text[0] != '/') text = currentFolderAnsi() + "/" + text;
+    if (root.empty() && (text.empty() || text[0] != '/')) text = currentFolderAnsi() + "/" + text;
 
+    // ".." stops at the drive's root, as it stops at a root on Windows.
     std::vector<std::string> parts;
+    for (size_t pos = 0; pos < root.size();) {
+        const size_t end = std::min(root.find('/', pos), root.size());
+        if (end > pos) parts.push_back(root.substr(pos, end - pos));
+        pos = end + 1;
+    }
+    const size_t rootParts = parts.size();
     for (size_t pos = 0; pos <= text.size();) {
         size_t end = text.find('/', pos);
         if (end == std::string::npos) end = text.size();
         const std::string name = text.substr(pos, end - pos);
         if (name == "..") {
-            if (!parts.empty()) parts.pop_back();
+            if (parts.size() > rootParts) parts.pop_back();
         } else if (!name.empty() && name != ".") {
             parts.push_back(name);
         }

@@ -10,6 +10,7 @@
 #include <windows.h>
 
 #include "ansi_text.h"
+#include "drive_table.h"
 #include "host_files.h"
 
 using namespace kernel32;
@@ -92,7 +93,10 @@ BOOL WINAPI GetDiskFreeSpace(LPCSTR root, LPDWORD sectorsPerCluster, LPDWORD byt
     const std::string_view given = root ? root : "";
     const bool bareDrive = given.size() >= 2 && given[1] == ':' &&
                            (given.size() == 2 || (given.size() == 3 && (given[2] == '\\' || given[2] == '/')));
-    std::string host = root && !bareDrive ? win32HostPath(root) : "";
+    // A drive of the drive table with a folder of its own stands for that folder's disk.
+    const std::optional<std::string> driveFolder = bareDrive ? kernel32::driveFolder(given[0]) : std::nullopt;
+    const bool ownFolder = driveFolder && *driveFolder != "/";
+    std::string host = root && (!bareDrive || ownFolder) ? win32HostPath(root) : "";
     if (host.empty()) host = ".";
     struct statvfs disk;
     if (statvfs(host.c_str(), &disk) != 0) {

@@ -1,6 +1,7 @@
 // WinExec: a program started from a Windows command line. The line is split into an
 // argument vector by the Windows rules and handed to the program directly; no shell ever
-// reads it, so nothing in a setting or a catalogue can become shell syntax.
+// reads it, so nothing in a setting or a catalogue can become shell syntax. win32ExecArgv
+// starts a program the same way with arguments the caller has kept apart.
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -178,16 +179,18 @@ UINT spawnFailure(int error)
 
 } // namespace
 
-UINT WINAPI WinExec(LPCSTR cmdLine, UINT)
+namespace {
+
+// Starts the program that `windowsName` names with `args` (system code page, one argument
+// each) and does not wait for it; the answers of WinExec.
+UINT startProgram(const std::string& windowsName, std::vector<std::string> args)
 {
-    std::string_view line = cmdLine != nullptr ? cmdLine : "";
     UINT failure = systemFailure;
-    const std::string program = locateProgram(programName(line), failure);
+    const std::string program = locateProgram(windowsName, failure);
     if (program.empty()) return failure;
 
     if (!isProgram(program)) return notAProgram;
 
-    std::vector<std::string> args = arguments(line);
     for (std::string& arg : args) arg = kernel32::ansiToUtf8(arg);
     args.insert(args.begin(), program);
     std::vector<char*> argv;
@@ -201,4 +204,20 @@ UINT WINAPI WinExec(LPCSTR cmdLine, UINT)
     // no zombie behind.
     std::thread([child] { waitpid(child, nullptr, 0); }).detach();
     return startedResult;
+}
+
+} // namespace
+
+UINT WINAPI WinExec(LPCSTR cmdLine, UINT)
+{
+    std::string_view line = cmdLine != nullptr ? cmdLine : "";
+    const std::string name = programName(line);
+    return startProgram(name, arguments(line));
+}
+
+UINT WINAPI win32ExecArgv(LPCSTR program, const LPCSTR* arguments, UINT count)
+{
+    std::vector<std::string> args;
+    for (UINT i = 0; i < count && arguments != nullptr; ++i) args.emplace_back(arguments[i] != nullptr ? arguments[i] : "");
+    return startProgram(program != nullptr ? program : "", std::move(args));
 }

@@ -1,5 +1,6 @@
 // WinExec: the command line split into arguments by the Windows rules, the program found
-// through the path mapping, and the results of each failure.
+// through the path mapping, and the results of each failure; win32ExecArgv: arguments
+// handed over exactly as given.
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/stat.h>
@@ -105,6 +106,22 @@ TEST_F(ProcessStart, FailuresGiveTheWindowsResults)
     };
     for (const Case& c : cases) EXPECT_EQ(WinExec(c.line.c_str(), SW_SHOWNORMAL), c.expected) << c.line;
     EXPECT_FALSE(exists(at("ran")));
+}
+
+TEST_F(ProcessStart, AnArgumentVectorIsHandedOverAsItStands)
+{
+    std::filesystem::create_directories(at("Tools"));
+    std::filesystem::copy_file(W32MARKER_PROGRAM, at("Tools/Marker Prog"));
+    const std::string program = "C:" + root + "\\TOOLS\\marker prog";
+    const std::string markerArg = marker;
+    const LPCSTR args[] = {markerArg.c_str(), "a b", "\"quoted\" c:\\x y\\", "", "$(touch pwned)", "caf\xE9"};
+    EXPECT_GT(win32ExecArgv(program.c_str(), args, 6), 31u);
+    EXPECT_EQ(markerText(), "a b\n\"quoted\" c:\\x y\\\n\n$(touch pwned)\ncaf\xC3\xA9\n");
+    EXPECT_FALSE(exists(at("pwned")));
+
+    EXPECT_EQ(win32ExecArgv(at("missing").c_str(), args, 1), 2u);
+    EXPECT_EQ(win32ExecArgv(at("no/such/folder/prog").c_str(), args, 1), 3u);
+    EXPECT_EQ(win32ExecArgv(nullptr, nullptr, 0), 2u);
 }
 
 } // namespace

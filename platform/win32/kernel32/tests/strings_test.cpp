@@ -1,3 +1,4 @@
+#include <win32/process.h>
 #include <windows.h>
 
 #include <cstring>
@@ -94,6 +95,36 @@ TEST(ProcessAndTime, ClockAndIdentity) {
     EXPECT_GE(GetTickCount() - before, 19u);
     EXPECT_EQ(GetCurrentProcessId(), DWORD(getpid()));
     EXPECT_NE(GetCurrentProcess(), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+TEST(EnvironmentStrings, NamesThatAreSetAreExpanded)
+{
+    setenv("NAV_TEST_FOLDER", "/opt/caf\xC3\xA9", 1);
+    unsetenv("NAV_TEST_UNSET");
+    struct Case {
+        const char* source;
+        const char* expanded;
+    } cases[] = {
+        {"%NAV_TEST_FOLDER%\\doc.pdf", "/opt/caf\xE9\\doc.pdf"},
+        {"a%NAV_TEST_UNSET%b", "a%NAV_TEST_UNSET%b"},
+        {"100% sure", "100% sure"},
+        {"%%", "%%"},
+        {"%NAV_TEST_FOLDER%%NAV_TEST_FOLDER%", "/opt/caf\xE9/opt/caf\xE9"},
+        {"", ""},
+    };
+    for (const Case& c : cases) {
+        char buffer[64];
+        const DWORD needed = ExpandEnvironmentStrings(c.source, buffer, sizeof buffer);
+        EXPECT_EQ(needed, strlen(c.expanded) + 1) << c.source;
+        EXPECT_STREQ(buffer, c.expanded) << c.source;
+    }
+    char small[4] = "xyz";
+    EXPECT_EQ(ExpandEnvironmentStrings("%NAV_TEST_FOLDER%", small, sizeof small), 10u);
+    EXPECT_STREQ(small, "xyz") << "a buffer too small is left alone";
 }
 
 } // namespace
