@@ -2,6 +2,7 @@
 // not name is never called: the message goes to DefWindowProc. Those in CWnd's map give
 // owner-draw, colour and scroll messages to the control that sent them first.
 #include "afxwin.h"
+#include "dialog_colours.h"
 #include "menu_lookup.h"
 #include "safe_handles.h"
 
@@ -126,10 +127,12 @@ void CWnd::OnDeleteItem(int, LPDELETEITEMSTRUCT lpDeleteItemStruct)
     Default();
 }
 
-HBRUSH CWnd::OnCtlColor(CDC*, CWnd* pWnd, UINT)
+HBRUSH CWnd::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor)
 {
     LRESULT result;
     if (ReflectLastMsg(mfc::hwndOf(pWnd), &result)) return reinterpret_cast<HBRUSH>(result);
+    HBRUSH dialogBrush;
+    if (mfc::dialogColourRequest(this, pDC, nCtlColor, dialogBrush)) return dialogBrush;
     return reinterpret_cast<HBRUSH>(Default());
 }
 

@@ -344,3 +344,44 @@ TEST_F(Dialogs, WaitCursorShowsWhileItLives)
     EXPECT_EQ(::GetCursor(), ::LoadCursor(NULL, IDC_ARROW));
     ::SetCursor(before);
 }
+
+namespace {
+
+TEST_F(Dialogs, DialogColoursPaintDialogsTextsAndButtonsButNotEdits)
+{
+    DialogTemplate t(WS_POPUP, 100, 50, "");
+    t.item(kField, 1, 0, 0, 0, 10, 10);
+    CDialog dlg;
+    ASSERT_TRUE(dlg.CreateIndirect(t.get()));
+    HWND field = ::GetDlgItem(dlg.m_hWnd, 1);
+    HDC dc = ::GetDC(dlg.m_hWnd);
+    auto request = [&](UINT message) {
+        ::SetTextColor(dc, RGB(1, 1, 1));
+        return reinterpret_cast<HBRUSH>(::SendMessage(dlg.m_hWnd, message, WPARAM(dc), LPARAM(field)));
+    };
+    auto colourOf = [](HBRUSH brush) {
+        LOGBRUSH logBrush = {};
+        return brush != nullptr && ::GetObject(brush, sizeof logBrush, &logBrush) == sizeof logBrush
+                   ? logBrush.lbColor : COLORREF(-1);
+    };
+    EXPECT_NE(colourOf(request(WM_CTLCOLORDLG)), RGB(10, 20, 30)) << "no colours before they are set";
+
+    CWinApp app("Colours");
+    app.SetDialogBkColor(RGB(10, 20, 30), RGB(200, 0, 0));
+    struct Case {
+        UINT message;
+        bool coloured;
+    } cases[] = {
+        {WM_CTLCOLORDLG, true}, {WM_CTLCOLORSTATIC, true}, {WM_CTLCOLORBTN, true},
+        {WM_CTLCOLORMSGBOX, true}, {WM_CTLCOLOREDIT, false}, {WM_CTLCOLORLISTBOX, false},
+    };
+    for (const Case& c : cases) {
+        const COLORREF brush = colourOf(request(c.message));
+        EXPECT_EQ(brush == RGB(10, 20, 30), c.coloured) << "message " << c.message;
+        EXPECT_EQ(::GetTextColor(dc) == RGB(200, 0, 0), c.coloured) << "message " << c.message;
+    }
+    ::ReleaseDC(dlg.m_hWnd, dc);
+    dlg.DestroyWindow();
+}
+
+} // namespace

@@ -127,6 +127,10 @@ public:
 
     // Recent files ("Recent File List", entries File1..FileN) and the preview page count.
     void LoadStdProfileSettings(UINT nMaxMRU = 4);
+    // The background and text colours of every dialog of the process from now on: the
+    // dialog, its message boxes, static texts and buttons are painted on a brush of
+    // `clrCtlBk` with text in `clrCtlText` (edits and lists keep the system's colours).
+    void SetDialogBkColor(COLORREF clrCtlBk = RGB(192, 192, 192), COLORREF clrCtlText = RGB(0, 0, 0));
     // An icon of the resource module (the application's resources), as ::LoadIcon gives it.
     HICON LoadIcon(LPCTSTR lpszResourceName) const;
     HICON LoadIcon(UINT nIDResource) const;
