@@ -1,0 +1,163 @@
+// Token and list splitters of the navigator's settings and text files. Their rules differ
+// on purpose (see the README): each keeps the behaviour its callers were written for.
+#include "cnavi/nav_utils.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+namespace cnavi {
+namespace {
+
+// Removes the characters `drop` accepts from both ends of `text`.
+template <class Drop> void trimEnds(CString& text, Drop drop)
+{
+    const char* p = text;
+    int first = 0, last = text.GetLength();
+    while (first < last && drop(p[first])) ++first;
+    while (last > first && drop(p[last - 1])) --last;
+    if (first > 0 || last < text.GetLength()) text = text.Mid(first, last - first);
+}
+
+} // namespace
+
+int ExtractToken(CString& list, CString& token, char separator)
+{
+    const char separators[3] = {separator, '\n', '\0'};
+    const int at = list.FindOneOf(separators);
+    if (at < 0) {
+        if (list.IsEmpty()) return 0;
+        token = list;
+        list.Empty();
+    } else {
+        token = list.Left(at);
+        list = list.Mid(at + 1);
+        if (token.IsEmpty()) return 0;
+    }
+    trimEnds(token, [separator](char c) { return c == ' ' || c == separator; });
+    return token.IsEmpty() ? 0 : 1;
+}
+
+int ExtractTokenAny(CString& list, CString& token, LPCSTR separators)
+{
+    const int at = list.FindOneOf(separators);
+    if (at < 0) return 0;
+    token = list.Left(at);
+    list = list.Mid(at + 1);
+    const bool moreSeparators = list.FindOneOf(separators) >= 0;
+    if (token.IsEmpty() && !moreSeparators) return 0;
+    trimEnds(token, [](char c) { return c == ' '; });
+    return !token.IsEmpty() || moreSeparators ? 1 : 0;
+}
+
+short CountFileFields(LPCSTR path)
+{
+    CStdioFile file;
+    if (!file.Open(path, CFile::modeRead | CFile::typeText)) return -1;
+    CString line;
+    try {
+        while (file.ReadString(line)) {
+            // Lines are read in pieces of at most 1024 characters, as the settings tools wrote them.
+            if (line.GetLength() > 1023) line = line.Left(1023);
+            TrimBlanks(line);
+            if (line.IsEmpty()) continue;
+            short count = 0;
+            CString field;
+            while (ExtractTokenAny(line, field, ";@\t\n")) ++count;
+            if (!line.IsEmpty()) ++count;
+            return count;
+        }
+    } catch (CFileException* e) {  // a folder, or a device that refuses to be read
+        e->Delete();
+        return -1;
+    }
+    return 0;
+}
+
+void GetSecondTabField(const CString& line, CString& field)
+{
+    CString copy = line;
+    if (ExtractTokenAny(copy, field, "\t\n")) ExtractTokenAny(copy, field, "\t\n");
+}
+
+void TrimBlanks(CString& text)
+{
+    trimEnds(text, [](char c) { return c == ' ' || c == '\r' || c == '\n'; });
+}
+
+namespace {
+
+int splitAt(const CString& text, CStringArray& fields, char separator, bool keepEmptyLast)
+{
+    fields.RemoveAll();
+    const char* p = text;
+    const char* end = p + text.GetLength();
+    for (;;) {
+        const char* cut = static_cast<const char*>(std::memchr(p, separator, size_t(end - p)));
+        if (cut == nullptr) break;
+        fields.Add(CString(p, int(cut - p)));
+        p = cut + 1;
+    }
+    if (p < end || keepEmptyLast) fields.Add(CString(p, int(end - p)));
+    return int(fields.GetSize());
+}
+
+} // namespace
+
+int SplitFields(const CString& text, CStringArray& fields, char separator)
+{
+    return splitAt(text, fields, separator != '\0' ? separator : ';', false);
+}
+
+int SplitFieldsKeepLast(const CString& text, CStringArray& fields, char separator)
+{
+    return splitAt(text, fields, separator, true);
+}
+
+CString FormatIdKey(int first, long second)
+{
+    char text[48];
+    std::snprintf(text, sizeof text, "%d%ld", first, second);
+    return text;
+}
+
+void SortStringArray(CStringArray& array)
+{
+    const INT_PTR count = array.GetSize();
+    if (count < 2) return;
+    std::vector<CString> lines(static_cast<size_t>(count));
+    for (INT_PTR i = 0; i < count; ++i) lines[size_t(i)] = array[i];
+    std::sort(lines.begin(), lines.end(),
+              [](const CString& a, const CString& b) { return std::strcmp(a, b) < 0; });
+    for (INT_PTR i = 0; i < count; ++i) array[i] = lines[size_t(i)];
+}
+
+CString FormatResourceText(LPCSTR format, const CStringArray& texts)
+{
+    CString result;
+    if (format == nullptr) return result;
+    INT_PTR next = 0;
+    for (const char* p = format; *p != '\0'; ++p) {
+        if (p[0] == '%' && p[1] == 's') {
+            if (next < texts.GetSize()) result += texts[next];
+            ++next;
+            ++p;
+        } else if (p[0] == '%' && p[1] == '%') {
+            result += '%';
+            ++p;
+        } else {
+            result += *p;
+        }
+    }
+    return result;
+}
+
+CString FormatResourceText(LPCSTR format, LPCSTR text)
+{
+    CStringArray texts;
+    texts.Add(text != nullptr ? text : "");
+    return FormatResourceText(format, texts);
+}
+
+} // namespace cnavi
