@@ -22,8 +22,10 @@ std::string fieldText(const char* field, size_t size)
 // holds more than was asked for.
 template <class Record, class Inquire> std::vector<Record> inquireAll(Inquire inquire)
 {
+    // The count-only question answers a status of its own (300): only the count matters.
     short count = 0;
-    if (inquire(short(0), &count, nullptr) != 0 || count <= 0) return {};
+    inquire(short(0), &count, nullptr);
+    if (count <= 0) return {};
     std::vector<Record> records(static_cast<size_t>(count));
     short filled = 0;
     if (inquire(count, &filled, records.data()) != 0 || filled <= 0) return {};
