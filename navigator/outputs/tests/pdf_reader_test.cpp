@@ -4,11 +4,11 @@
 #include "cnavi/program_start.h"
 #include "nav_test_folder.h"
 
+#include <busplan/pipe_text.h>
+
 #include <navres_ids.h>
 #include <win32/msgbox.h>
 
-#include <fcntl.h>
-#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -51,25 +51,8 @@ protected:
     }
     void TearDown() override { win32SetMessageBoxHook(nullptr); }
 
-    // What the started program recorded, once it closed the pipe; "timeout" when it never did.
-    std::string recorded() const
-    {
-        const int fd = open(recording.c_str(), O_RDONLY | O_NONBLOCK);
-        std::string text;
-        char buffer[256];
-        for (;;) {
-            pollfd waiting{fd, POLLIN, 0};
-            if (poll(&waiting, 1, 20000) <= 0) {
-                close(fd);
-                return "timeout";
-            }
-            const ssize_t n = ::read(fd, buffer, sizeof buffer);
-            if (n > 0) text.append(buffer, size_t(n));
-            else if (n == 0 && (waiting.revents & POLLHUP)) break;
-        }
-        close(fd);
-        return text;
-    }
+    // What the started program recorded, once it closed the pipe.
+    std::string recorded() const { return busplan::pipeText(recording); }
 
     std::string recording, settings;
 };

@@ -1,8 +1,6 @@
 // WinExec: the command line split into arguments by the Windows rules, the program found
 // through the path mapping, and the results of each failure; win32ExecArgv: arguments
 // handed over exactly as given.
-#include <fcntl.h>
-#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,6 +8,8 @@
 #include <win32/process.h>
 
 #include "kernel_test_folder.h"
+
+#include <busplan/pipe_text.h>
 
 namespace {
 
@@ -22,29 +22,8 @@ protected:
         ASSERT_EQ(mkfifo(marker.c_str(), 0600), 0);
     }
 
-    // What the started program wrote into the marker pipe, once it closed it; "timeout"
-    // when it never did within a generous bound.
-    std::string markerText() const
-    {
-        const int fd = open(marker.c_str(), O_RDONLY | O_NONBLOCK);
-        std::string text;
-        char buffer[256];
-        for (;;) {
-            pollfd waiting{fd, POLLIN, 0};
-            if (poll(&waiting, 1, 20000) <= 0) {
-                close(fd);
-                return "timeout";
-            }
-            const ssize_t n = read(fd, buffer, sizeof buffer);
-            if (n > 0) {
-                text.append(buffer, size_t(n));
-            } else if (n == 0 && (waiting.revents & POLLHUP)) {
-                break;
-            }
-        }
-        close(fd);
-        return text;
-    }
+    // What the started program wrote into the marker pipe, once it closed it.
+    std::string markerText() const { return busplan::pipeText(marker); }
 
     std::string marker;
 };

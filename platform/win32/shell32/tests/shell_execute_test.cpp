@@ -3,6 +3,7 @@
 #include <windows.h>
 #include <win32/shellapi.h>
 
+#include <busplan/pipe_text.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -10,8 +11,6 @@
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <fcntl.h>
-#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -89,34 +88,13 @@ TEST_F(ShellOpen, FailuresGiveTheWindowsResults)
     }
 }
 
-// What a started program wrote into the pipe `path`, once it closed it; "timeout" when it
-// never did within a generous bound.
-std::string pipeText(const std::string& path)
-{
-    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK);
-    std::string text;
-    char buffer[256];
-    for (;;) {
-        pollfd waiting{fd, POLLIN, 0};
-        if (poll(&waiting, 1, 20000) <= 0) {
-            close(fd);
-            return "timeout";
-        }
-        const ssize_t n = read(fd, buffer, sizeof buffer);
-        if (n > 0) text.append(buffer, size_t(n));
-        else if (n == 0 && (waiting.revents & POLLHUP)) break;
-    }
-    close(fd);
-    return text;
-}
-
 TEST_F(ShellOpen, ProgramsStartWithTheirParameters)
 {
     const std::string marker = at("marker");
     ASSERT_EQ(mkfifo(marker.c_str(), 0600), 0);
     const std::string parameters = "\"" + marker + "\" \"two words\" x";
     EXPECT_GT(code(ShellExecute(nullptr, "open", W32MARKER_PROGRAM, parameters.c_str(), nullptr, 0)), 32);
-    EXPECT_EQ(pipeText(marker), "two words\nx\n");
+    EXPECT_EQ(busplan::pipeText(marker), "two words\nx\n");
     EXPECT_TRUE(openerCalls.empty()) << "a program is not handed to the opener";
 }
 
