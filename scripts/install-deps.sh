@@ -32,6 +32,8 @@ libxtst-dev
 libxrender-dev
 libxfixes-dev
 xvfb
+qpdf
+poppler-utils
 "
 
 [ $# -gt 0 ] && PACKAGES="$*"
