@@ -20,7 +20,18 @@ constexpr uint32_t maxRecordSize = 32768;
 constexpr size_t maxNameLength = 64;
 
 enum class FieldKind : uint8_t { Char, Bytes, Unsigned, Signed, Group };
-enum class KeyKind : uint8_t { None, Unique, Duplicates };
+// An optional key holds an entry only for the records whose entry was stored on purpose
+// (dt_keystore); creation stores none, dt_keydel takes it away again.
+enum class KeyKind : uint8_t { None, Unique, Duplicates, OptionalUnique, OptionalDuplicates };
+
+inline bool isUniqueKey(KeyKind key) { return key == KeyKind::Unique || key == KeyKind::OptionalUnique; }
+inline bool isOptionalKey(KeyKind key) {
+    return key == KeyKind::OptionalUnique || key == KeyKind::OptionalDuplicates;
+}
+// The words of a key kind as the schema language and the file write them ("" for none):
+// "unique", "duplicates", "optional unique", "optional duplicates".
+const char* keyKindText(KeyKind key);
+bool keyKindFromText(const std::string& text, KeyKind& key);
 
 struct Field {
     int number = 0;         // record index x 1000 + field index

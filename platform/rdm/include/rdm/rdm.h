@@ -109,6 +109,12 @@ RDM_EXPORT int dt_readfield(int field, void* buffer, RdmTask* task, int dbn);
 RDM_EXPORT int dt_rectype(int* recordType, RdmTask* task, int dbn);
 RDM_EXPORT int dt_getaddr(RdmAddr* addr, RdmTask* task, int dbn);
 RDM_EXPORT int dt_setaddr(const RdmAddr* addr, RdmTask* task, int dbn);
+// Takes the current record out of every set it is a member of, disconnects the members
+// of every set it owns, then deletes it (dt_deleterec refuses an owner with members).
+RDM_EXPORT int dt_disdel(RdmTask* task, int dbn);
+// Erases every record of the database and keeps its dictionary; an exclusive open only
+// (RDM_NOTLOCKED on a shared one).
+RDM_EXPORT int dt_initialize(RdmTask* task, int dbn);
 
 // Keys.
 RDM_EXPORT int dt_keyfind(int field, const void* value, RdmTask* task, int dbn);
@@ -116,6 +122,14 @@ RDM_EXPORT int dt_keyfirst(int field, RdmTask* task, int dbn);
 RDM_EXPORT int dt_keylast(int field, RdmTask* task, int dbn);
 RDM_EXPORT int dt_keynext(int field, RdmTask* task, int dbn);
 RDM_EXPORT int dt_keyprev(int field, RdmTask* task, int dbn);
+// Puts the key position on the current record's own entry of the field (among
+// duplicates, its own): RDM_NOTFOUND when an optional key holds no entry for it.
+RDM_EXPORT int dt_curkey(int field, RdmTask* task, int dbn);
+// Stores (deletes) the current record's entry of an optional key: RDM_DUPLICATE when it is
+// stored already or a unique key's value is taken, RDM_NOTFOUND when there is none to
+// delete, RDM_BADARG for a key that every record carries.
+RDM_EXPORT int dt_keystore(int field, RdmTask* task, int dbn);
+RDM_EXPORT int dt_keydel(int field, RdmTask* task, int dbn);
 
 // Sets.
 RDM_EXPORT int dt_connect(int set, RdmTask* task, int dbn);
