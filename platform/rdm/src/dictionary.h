@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "rdm/rdm.h"
+
 namespace rdm {
 
 constexpr int firstRecordType = 10000;
@@ -16,7 +18,7 @@ constexpr int firstSetNumber = 20000;
 constexpr int maxRecordTypes = 1000;  // record index below 1000: field numbers stay unique
 constexpr int maxFieldsPerRecord = 1000;
 constexpr int maxSets = 1000;
-constexpr uint32_t maxRecordSize = 32768;
+constexpr uint32_t maxRecordSize = RDM_MAX_RECORD_SIZE;
 constexpr size_t maxNameLength = 64;
 
 enum class FieldKind : uint8_t { Char, Bytes, Unsigned, Signed, Group };

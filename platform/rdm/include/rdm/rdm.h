@@ -37,6 +37,9 @@
 #define RDM_FULL (-14)        // no database address left
 #define RDM_ALREADYOPEN (-15) // first open with databases open; a database opened twice
 
+// No record of any database is larger.
+#define RDM_MAX_RECORD_SIZE 32768
+
 // Task option: the task only reads (writes and write locks are refused).
 #define RDM_READACCESS 0x800
 
