@@ -205,28 +205,28 @@ short StoreObj::CrSet() { return db_ ? db_->crset(&addr_) : short(RDM_DBNOTOPEN)
 
 short StoreObj::CrGet() { return db_ ? db_->crget(&addr_) : short(RDM_DBNOTOPEN); }
 
-short StoreObj::Read() {
-    if (!db_) return RDM_DBNOTOPEN;
+bool StoreObj::Read() {
+    if (!db_) return ended(RDM_DBNOTOPEN);
     // The engine writes the current record's whole image, whatever its type: it lands in
     // a buffer that holds any record, and the data area takes its own size of it.
     thread_local std::vector<unsigned char> image(RDM_MAX_RECORD_SIZE);
     const short s = db_->recread(image.data());
     if (s == 0) std::memcpy(DataArea(), image.data(), RecDataSize());
-    return s;
+    return ended(s);
 }
 
-short StoreObj::NewObj(long recordType) {
-    if (!db_) return RDM_DBNOTOPEN;
-    if (short s = db_->fillnew(recordType, imageOf(DataArea(), RecDataSize()))) return s;
-    return CrGet();
+bool StoreObj::NewObj(long recordType) {
+    if (!db_) return ended(RDM_DBNOTOPEN);
+    if (short s = db_->fillnew(recordType, imageOf(DataArea(), RecDataSize()))) return ended(s);
+    return ended(CrGet());
 }
 
-short StoreObj::Write() {
-    if (short s = CrSet()) return s;
-    return db_->recwrite(imageOf(DataArea(), RecDataSize()));
+bool StoreObj::Write() {
+    if (short s = CrSet()) return ended(s);
+    return ended(db_->recwrite(imageOf(DataArea(), RecDataSize())));
 }
 
-short StoreObj::Delete() {
-    if (short s = CrSet()) return s;
-    return db_->disdel();
+bool StoreObj::Delete() {
+    if (short s = CrSet()) return ended(s);
+    return ended(db_->disdel());
 }

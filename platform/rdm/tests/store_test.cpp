@@ -49,11 +49,11 @@ TEST(Store, TwoTasksOfTwoBasesWorkInTurn) {
         a.task.MakeCurrent();
         a.db.MakeCurrent();
         MakerObj maker(currentDb, code);
-        EXPECT_EQ(maker.NewObj(MAKER), 0);
+        EXPECT_TRUE(maker.NewObj(MAKER));
         b.task.MakeCurrent();
         b.db.MakeCurrent();
         MakerObj other(currentDb, std::string("B") + code[1]);
-        EXPECT_EQ(other.NewObj(MAKER), 0);
+        EXPECT_TRUE(other.NewObj(MAKER));
     }
     struct Case {
         StoreDb* db;
@@ -63,7 +63,7 @@ TEST(Store, TwoTasksOfTwoBasesWorkInTurn) {
         std::vector<std::string> seen;
         MakerObj maker(c.db);
         for (short s = c.db->keyfrst(MAKER_CODE); s == 0; s = c.db->keynext(MAKER_CODE)) {
-            EXPECT_EQ(maker.Read(), 0);
+            EXPECT_TRUE(maker.Read());
             seen.push_back(maker.code());
         }
         EXPECT_EQ(seen, c.codes);
@@ -75,7 +75,7 @@ TEST(Store, OrdinaryOutcomesAreAnswersAndFaultsSetTheStatusWord) {
     Base base(folder, "x");
     ASSERT_TRUE(base.db.Open());
     MakerObj maker(&base.db, "A", 1);
-    ASSERT_EQ(maker.NewObj(MAKER), 0);
+    ASSERT_TRUE(maker.NewObj(MAKER));
     const DbAddr a = maker.Addr();
     EXPECT_NE(a, 0u);
     struct Case {
@@ -85,7 +85,11 @@ TEST(Store, OrdinaryOutcomesAreAnswersAndFaultsSetTheStatusWord) {
         short status;
     };
     const Case cases[] = {
-        {"duplicate", [](StoreDb& db) { return MakerObj(&db, "A", 2).NewObj(MAKER); }, RDM_DUPLICATE, 0},
+        {"duplicate", [](StoreDb& db) {
+             MakerObj maker(&db, "A", 2);
+             maker.NewObj(MAKER);
+             return maker.Status();
+         }, RDM_DUPLICATE, 0},
         {"key miss", [](StoreDb& db) { return db.keyfind(MAKER_CODE, "Z\0\0"); }, RDM_NOTFOUND, 0},
         {"end of scan", [](StoreDb& db) { db.recfrst(MAKER); return db.recnext(); }, RDM_END, 0},
         {"no such address", [](StoreDb& db) { const DbAddr none = 999; return db.crset(&none); }, RDM_NOTFOUND,
@@ -103,15 +107,15 @@ TEST(Store, RecNextFromAFoundRecordGivesTheRecordCreatedAfterIt) {
     TempFolder folder;
     Base base(folder, "x");
     ASSERT_TRUE(base.db.Open());
-    for (const char* code : {"C", "A", "B"}) ASSERT_EQ(MakerObj(&base.db, code).NewObj(MAKER), 0);
+    for (const char* code : {"C", "A", "B"}) ASSERT_TRUE(MakerObj(&base.db, code).NewObj(MAKER));
     MakerObj maker(&base.db);
     ASSERT_EQ(base.db.keyfind(MAKER_CODE, "A\0\0"), 0);
     ASSERT_EQ(base.db.recnext(), 0);
-    ASSERT_EQ(maker.Read(), 0);
+    ASSERT_TRUE(maker.Read());
     EXPECT_EQ(maker.code(), "B");
     ASSERT_EQ(base.db.recprev(), 0);
     ASSERT_EQ(base.db.recprev(), 0);
-    ASSERT_EQ(maker.Read(), 0);
+    ASSERT_TRUE(maker.Read());
     EXPECT_EQ(maker.code(), "C");
 }
 
@@ -120,7 +124,9 @@ TEST(Store, ReadAccessRefusesWrites) {
     Base base(folder, "s");
     ASSERT_EQ(base.task.on_opt(RDM_READACCESS), 0);
     ASSERT_TRUE(base.db.Open());
-    EXPECT_EQ(MakerObj(&base.db, "A").NewObj(MAKER), RDM_READONLY);
+    MakerObj maker(&base.db, "A");
+    EXPECT_FALSE(maker.NewObj(MAKER));
+    EXPECT_EQ(maker.Status(), RDM_READONLY);
     EXPECT_EQ(base.db.status, RDM_READONLY);
 }
 
@@ -132,10 +138,11 @@ TEST(Store, ARecordObjectNeverReadsOrWritesBeyondItsArea) {
     ASSERT_EQ(base.db.fillnew(ITEM, itemRecord("M", "name").data()), 0);
     MakerObj maker(&base.db);
     ASSERT_EQ(maker.CrGet(), 0);
-    EXPECT_EQ(maker.Read(), 0);
+    EXPECT_TRUE(maker.Read());
     EXPECT_EQ(maker.code(), "M");
-    EXPECT_EQ(maker.Write(), 0);
-    EXPECT_EQ(maker.NewObj(ITEM), RDM_DUPLICATE) << "the write above gave the item the same key";
+    EXPECT_TRUE(maker.Write());
+    EXPECT_FALSE(maker.NewObj(ITEM));
+    EXPECT_EQ(maker.Status(), RDM_DUPLICATE) << "the write above gave the item the same key";
 }
 
 TEST(Store, FindCurrentOwnerAndDeleteWithMembers) {
@@ -143,9 +150,9 @@ TEST(Store, FindCurrentOwnerAndDeleteWithMembers) {
     Base base(folder, "x");
     ASSERT_TRUE(base.db.Open());
     MakerObj owner(&base.db, "O"), member(&base.db, "M");
-    ASSERT_EQ(owner.NewObj(MAKER), 0);
+    ASSERT_TRUE(owner.NewObj(MAKER));
     ASSERT_EQ(base.db.setor(SUBMAKERS), 0);
-    ASSERT_EQ(member.NewObj(MAKER), 0);
+    ASSERT_TRUE(member.NewObj(MAKER));
     ASSERT_EQ(base.db.connect(SUBMAKERS), 0);
     ASSERT_EQ(base.db.findco(SUBMAKERS), 0);
     DbAddr current = 0;
@@ -154,7 +161,7 @@ TEST(Store, FindCurrentOwnerAndDeleteWithMembers) {
     long count = -1;
     EXPECT_EQ(base.db.members(SUBMAKERS, &count), 0);
     EXPECT_EQ(count, 1);
-    EXPECT_EQ(owner.Delete(), 0);
+    EXPECT_TRUE(owner.Delete());
     ASSERT_EQ(member.CrSet(), 0);
     EXPECT_EQ(base.db.ismember(SUBMAKERS), RDM_END);
 }

@@ -130,7 +130,8 @@ private:
 };
 
 // A record object: the address of one record of a database and the record's data area,
-// a buffer of the record's size that the derived class provides.
+// a buffer of the record's size that the derived class provides. The virtual operations
+// answer true on the engine's status 0; Status() keeps the status they ended with.
 class RDM_EXPORT StoreObj {
 public:
     explicit StoreObj(StoreDb* db);
@@ -143,20 +144,27 @@ public:
     DbAddr& Addr() { return addr_; }
     StoreDb* Db() const { return db_; }
     void SetDb(StoreDb* db) { db_ = db; }
+    short Status() const { return status_; }
 
     // The current record into the data area.
-    virtual short Read();
+    virtual bool Read();
     virtual void* DataArea() = 0;
     virtual size_t RecDataSize() const = 0;
     // A new record of the type from the data area; it becomes the object's record.
-    virtual short NewObj(long recordType);
+    virtual bool NewObj(long recordType);
     // The data area into the object's record.
-    virtual short Write();
+    virtual bool Write();
     // The object's record leaves its sets and is deleted.
-    virtual short Delete();
+    virtual bool Delete();
     virtual StoreObj* Clone() const = 0;
 
 protected:
+    bool ended(short status) {
+        status_ = status;
+        return status == 0;
+    }
+
     StoreDb* db_;
     DbAddr addr_ = 0;
+    short status_ = 0;
 };
