@@ -64,6 +64,23 @@ private:
     VistaTaskCirqal* task_;
 };
 
+// A walk over many records of a shared base takes the file's lock once (the engine's read
+// snapshot) instead of at every step; inside a transaction it takes no part.
+class MMReadSnapshot {
+public:
+    explicit MMReadSnapshot(MMBaseSession& session) : task_(session.task.get()) {
+        if (task_ && task_->readbegin() != 0) task_ = nullptr;
+    }
+    ~MMReadSnapshot() {
+        if (task_) task_->readend();
+    }
+    MMReadSnapshot(const MMReadSnapshot&) = delete;
+    MMReadSnapshot& operator=(const MMReadSnapshot&) = delete;
+
+private:
+    MMTask* task_;
+};
+
 // The calling protocol: guard, session lookup, then the operation on the session.
 template <class Operation>
 int32_t MMWithBase(int32_t handle, Operation operation) {

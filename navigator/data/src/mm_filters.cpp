@@ -61,6 +61,7 @@ const MMLink* firstOwnCode(const std::vector<MMLink>& links) {
 
 int32_t filterCodes(int32_t handle, const char* path, bool showOnly) {
     return MMWithBase(handle, [&](MMBaseSession& s) -> int32_t {
+        MMReadSnapshot snapshot(s);
         const auto codes = readCodeList(path);
         if (!codes) return LBDMM_NOLIST;
         s.hidden.clear();

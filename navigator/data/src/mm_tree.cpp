@@ -59,6 +59,7 @@ bool takenBySearchMode(int mode, uint16_t type) {
 
 int32_t LBDMM_GetChildren(int32_t handle, int32_t number, int16_t mode, CDWordArray& children) {
     return MMWithBase(handle, [&](MMBaseSession& s) -> int32_t {
+        MMReadSnapshot snapshot(s);
         MMNodeRec node;
         if (!MMFindNodeRecord(number, node) || s.IsHidden(node.Addr())) return LBDMM_NONODE;
         if (mode != 0 && mode != 1) return LBDMM_MISSING;
@@ -106,6 +107,7 @@ int32_t LBDMM_GetChildren(int32_t handle, int32_t number, int16_t mode, CDWordAr
 
 int32_t LBDMM_GetPath(int32_t handle, int32_t number, CDWordArray& path) {
     return MMWithBase(handle, [&](MMBaseSession& s) -> int32_t {
+        MMReadSnapshot snapshot(s);
         std::unordered_set<int32_t> met;
         for (;;) {
             MMNodeRec node;
@@ -125,6 +127,7 @@ int32_t LBDMM_GetParentsOfCode(int32_t handle, const char* code, uint16_t parent
     int32_t number = 0;
     if (int32_t r = LBDMM_FindNodeByCode(handle, code, number)) return r;
     return MMWithBase(handle, [&](MMBaseSession& s) -> int32_t {
+        MMReadSnapshot snapshot(s);
         for (DbAddr addr : MMNodeRecordsOf(number)) {
             MMNodeRec node, parent;
             if (!node.GoTo(addr) || !MMParentOf(node, parent)) continue;
@@ -142,6 +145,7 @@ int32_t LBDMM_GetParentsOfCode(int32_t handle, const char* code, uint16_t parent
 
 int32_t LBDMM_Search(int32_t handle, const char* text, int16_t mode, CDWordArray& nodes, int32_t requireNode) {
     return MMWithBase(handle, [&](MMBaseSession& s) -> int32_t {
+        MMReadSnapshot snapshot(s);
         const std::vector<CString> words = searchWords(text);
         if (mode < 1000) {
             MMNodeDataRec data;

@@ -50,6 +50,8 @@ short StoreTask::dblog(const char* logFile) { return shortStatus(dt_dblog(logFil
 short StoreTask::trbegin(const char* name) { return shortStatus(dt_transbegin(name, &task_)); }
 short StoreTask::trend() { return shortStatus(dt_transend(&task_)); }
 short StoreTask::trabort() { return shortStatus(dt_transabort(&task_)); }
+short StoreTask::readbegin() { return shortStatus(dt_readbegin(&task_)); }
+short StoreTask::readend() { return shortStatus(dt_readend(&task_)); }
 
 int StoreTask::attach(StoreDb* db) {
     // The engine's first open fixes the task's mode; later ones join it.

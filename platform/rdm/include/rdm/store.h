@@ -50,6 +50,9 @@ public:
     short trbegin(const char* name);
     short trend();
     short trabort();
+    // A read snapshot over the task's shared databases (see rdm.h).
+    short readbegin();
+    short readend();
 
     short status;  // 0 = usable
 
