@@ -1,5 +1,9 @@
 // The general hierarchy of a maker catalogue: a subtree with document flags (tag 400), the
-// nodes linked to products (402) and the documents of one node (401).
+// nodes linked to products (402) and the documents of one node (401). The hierarchy is a
+// multi-brand database (QCGH): node records form the tree, node data give a node's text
+// and own its links; a kind-0 link names a document, a kind-1 link the node's own code,
+// whose code entry names a product by catalogue code and model number. A node's level is
+// its depth below the root.
 #include <algorithm>
 
 #include "blobex/blobex.h"
@@ -21,12 +25,15 @@ using foundation::loadU32;
 namespace {
 
 namespace genh {
-constexpr int informationKey = 0, informationText = 1, nodeKey = 1000, descriptionKey = 2000, documentKey = 4000,
-              folderKey = 6000, folderPath = 6001, productKey = 8000, descriptionPiece = 5000;
-constexpr int childNodes = 20000, items = 20001, documentLines = 20003;
-constexpr size_t descriptionRoom = 10 + 256, itemRoom = 2 + 256, documentRoom = 28 + 256, productSize = 30;
+constexpr int informationKey = 0, informationText = 1, nodeKey = 1000, nodeDataKey = 2000, documentKey = 4000,
+              folderKey = 6000, folderPath = 6001, codeEntryKey = 8000, documentLine = 5000;
+constexpr int childNodes = 20000, links = 20001, documentLines = 20003;
+constexpr size_t nodeDataRoom = 10 + 256, linkRoom = 2 + 256, documentRoom = 28 + 256, codeEntrySize = 30;
+constexpr uint16_t documentLink = 0, ownCodeLink = 1;
 // A walk below the start node goes at most this many levels down.
 constexpr size_t depthLimit = 19;
+// A climb to the root counts at most this many levels (a damaged tree may loop).
+constexpr uint16_t levelLimit = 255;
 } // namespace genh
 
 constexpr short nodeUnknown = -12, notOpened = -8;
@@ -116,26 +123,39 @@ std::vector<SubtreeEntry> walkSubtree(CDbm& dbm, CRecordBuffer& buffer, uint32_t
     return entries;
 }
 
-// Level, document flags and text of an entry from its description.
+// The depth of a node below the root: the climb from its first node record.
+uint16_t levelOf(CDbm& dbm, uint32_t node)
+{
+    if (!findNode(dbm, genh::nodeKey, node)) return 0;
+    uint16_t level = 0;
+    // A root is a member of no set (the engine's owner step would go to the set's current
+    // owner instead).
+    while (level < genh::levelLimit && dbm.IsMember(genh::childNodes) == RDM_OKAY &&
+           dbm.FindOwner(genh::childNodes) == RDM_OKAY)
+        ++level;
+    return level;
+}
+
+// Level, document flags and text of an entry from its node data and links.
 void describe(CDbm& dbm, CRecordBuffer& buffer, SubtreeEntry& e, bool photos, bool others, CXtraStringPool& pool)
 {
-    if (!findNode(dbm, genh::descriptionKey, e.node)) return;
-    const uint8_t* record = buffer.Record(dbm, genh::descriptionRoom);
+    e.level = levelOf(dbm, e.node);
+    if (!findNode(dbm, genh::nodeDataKey, e.node)) return;
+    const uint8_t* record = buffer.Record(dbm, genh::nodeDataRoom);
     if (!record) return;
-    e.level = loadU16(record + 8);
     const std::string text = fieldText(record + 10, 256);
     const uint16_t wanted = uint16_t((photos ? 1 : 0) | (others ? 2 : 0));
     bool product = false;
-    if (dbm.MakeOwner(genh::items) == RDM_OKAY)
-        for (int status = dbm.FindFirstMember(genh::items); status == RDM_OKAY;
-             status = dbm.FindNextMember(genh::items)) {
-            const uint8_t* item = buffer.Record(dbm, genh::itemRoom);
-            if (!item) break;
-            const uint16_t type = loadU16(item);
-            if (type == 0) {
-                if (photos && fieldText(item + 2, 256).compare(0, 2, "PH") == 0) e.flags |= 1;
+    if (dbm.MakeOwner(genh::links) == RDM_OKAY)
+        for (int status = dbm.FindFirstMember(genh::links); status == RDM_OKAY;
+             status = dbm.FindNextMember(genh::links)) {
+            const uint8_t* link = buffer.Record(dbm, genh::linkRoom);
+            if (!link) break;
+            const uint16_t kind = loadU16(link);
+            if (kind == genh::documentLink) {
+                if (photos && fieldText(link + 2, 256).compare(0, 2, "PH") == 0) e.flags |= 1;
                 else if (others) e.flags |= 2;
-            } else if (type <= 3) {
+            } else if (kind == genh::ownCodeLink) {
                 product = true;
             }
             if (e.flags == wanted) break;
@@ -217,19 +237,23 @@ BLBX_EXPORT short BLBX_CstrGetGenhEpm(BLBXSESSION handle, LPCSTR catalogue, DWOR
         size_t count = 0;
         {
             CDbReadSnapshot snapshot(dbm);
-            for (int status = dbm.FirstKey(genh::descriptionKey); status == RDM_OKAY && count < listLimit;
-                 status = dbm.NextKey(genh::descriptionKey)) {
-                const uint8_t* record = buffer.Record(dbm, genh::descriptionRoom);
-                if (!record || loadU16(record + 8) >= 4) continue;
+            // The node data in key order; the level climb moves the current record, so
+            // each step finds its node data again before going on.
+            for (int status = dbm.FirstKey(genh::nodeDataKey); status == RDM_OKAY && count < listLimit;
+                 status = dbm.NextKey(genh::nodeDataKey)) {
+                const uint8_t* record = buffer.Record(dbm, genh::nodeDataRoom);
+                if (!record) continue;
                 const uint32_t node = loadU32(record);
                 const std::string text = fieldText(record + 10, 256);
-                if (dbm.MakeOwner(genh::items) != RDM_OKAY) continue;
-                for (int member = dbm.FindFirstMember(genh::items); member == RDM_OKAY;
-                     member = dbm.FindNextMember(genh::items)) {
-                    const uint8_t* item = buffer.Record(dbm, genh::itemRoom);
-                    if (!item || loadU16(item) == 0) continue;
-                    if (dbm.FindKey(genh::productKey, textKey(fieldText(item + 2, 256), codeKeyRoom).data()) != RDM_OKAY) continue;
-                    const uint8_t* product = buffer.Record(dbm, genh::productSize);
+                const uint16_t level = levelOf(dbm, node);
+                if (!findNode(dbm, genh::nodeDataKey, node) || level >= 4) continue;
+                if (dbm.MakeOwner(genh::links) != RDM_OKAY) continue;
+                for (int member = dbm.FindFirstMember(genh::links); member == RDM_OKAY;
+                     member = dbm.FindNextMember(genh::links)) {
+                    const uint8_t* link = buffer.Record(dbm, genh::linkRoom);
+                    if (!link || loadU16(link) != genh::ownCodeLink) continue;
+                    if (dbm.FindKey(genh::codeEntryKey, textKey(fieldText(link + 2, 256), codeKeyRoom).data()) != RDM_OKAY) continue;
+                    const uint8_t* product = buffer.Record(dbm, genh::codeEntrySize);
                     if (!product) break;
                     const std::string productCatalogue = fieldText(product + 24, 4);
                     ByteWriter w(table);
@@ -279,13 +303,13 @@ BLBX_EXPORT short BLBX_CstrGetGenhInfo(BLBXSESSION handle, LPCSTR catalogue, DWO
         size_t count = 0;
         {
             CDbReadSnapshot snapshot(dbm);
-            if (!findNode(dbm, genh::descriptionKey, node) || dbm.MakeOwner(genh::items) != RDM_OKAY)
+            if (!findNode(dbm, genh::nodeDataKey, node) || dbm.MakeOwner(genh::links) != RDM_OKAY)
                 return session.SetStatus(nodeUnknown);
-            for (int member = dbm.FindFirstMember(genh::items); member == RDM_OKAY && count < listLimit;
-                 member = dbm.FindNextMember(genh::items)) {
-                const uint8_t* item = buffer.Record(dbm, genh::itemRoom);
-                if (!item || loadU16(item) != 0) continue;
-                if (dbm.FindKey(genh::documentKey, textKey(fieldText(item + 2, 256), codeKeyRoom).data()) != RDM_OKAY) continue;
+            for (int member = dbm.FindFirstMember(genh::links); member == RDM_OKAY && count < listLimit;
+                 member = dbm.FindNextMember(genh::links)) {
+                const uint8_t* link = buffer.Record(dbm, genh::linkRoom);
+                if (!link || loadU16(link) != genh::documentLink) continue;
+                if (dbm.FindKey(genh::documentKey, textKey(fieldText(link + 2, 256), codeKeyRoom).data()) != RDM_OKAY) continue;
                 const uint8_t* document = buffer.Record(dbm, genh::documentRoom);
                 if (!document) continue;
                 const uint16_t kind = loadU16(document + 24), folder = loadU16(document + 26);
@@ -295,7 +319,7 @@ BLBX_EXPORT short BLBX_CstrGetGenhInfo(BLBXSESSION handle, LPCSTR catalogue, DWO
                 if (dbm.MakeOwner(genh::documentLines) == RDM_OKAY)
                     for (int line = dbm.FindFirstMember(genh::documentLines); line == RDM_OKAY;
                          line = dbm.FindNextMember(genh::documentLines))
-                        description += buffer.Text(dbm, genh::descriptionPiece);
+                        description += buffer.Text(dbm, genh::documentLine);
                 std::string path;
                 const uint8_t folderKey[2] = {uint8_t(folder), uint8_t(folder >> 8)};
                 if (dbm.FindKey(genh::folderKey, folderKey) == RDM_OKAY) path = buffer.Text(dbm, genh::folderPath);

@@ -267,7 +267,7 @@ TEST_F(GeneralHierarchy, SubtreeInPreOrderWithDocumentFlags)
     ASSERT_EQ(u16At(block, 0), 400);
     EXPECT_EQ((Numbers{u16At(block, 10), u16At(block, 12), u16At(block, 14)}), (Numbers{2, 1, 3}));
     const size_t n = u16At(block, 16);
-    ASSERT_EQ(n, 11u);
+    ASSERT_EQ(n, 12u);
     EXPECT_EQ((Numbers{u16At(block, 18), u32At(block, 24)}), (Numbers{0, 0})) << "no kinds asked for";
     const size_t table = u32At(block, 28), pool = u32At(block, 32);
     Numbers nodes, parents, texts;
@@ -276,18 +276,20 @@ TEST_F(GeneralHierarchy, SubtreeInPreOrderWithDocumentFlags)
         parents.push_back(u16At(block, table + 14 * i + 4));
         texts.push_back(u32At(block, table + 14 * i + 10) != 0);
     }
-    EXPECT_EQ(nodes, (Numbers{1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 10}));
-    EXPECT_EQ(parents, (Numbers{0, 0, 1, 1, 0, 4, 4, 0, 7, 8, 7}));
-    EXPECT_EQ(texts, (Numbers{1, 1, 0, 1, 1, 1, 1, 1, 1, 0, 0})) << "left out when the first item is a product";
+    EXPECT_EQ(nodes, (Numbers{1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 10}));
+    EXPECT_EQ(parents, (Numbers{0, 0, 1, 1, 0, 4, 4, 0, 7, 8, 9, 7}));
+    EXPECT_EQ(texts, (Numbers{1, 1, 0, 1, 1, 1, 1, 1, 1, 0, 0, 0})) << "left out when the first item is a product";
     EXPECT_EQ(textAt(block, pool + u32At(block, table + 14 + 10)), "Masters and gateways");
-    EXPECT_EQ(u16At(block, table + 14 * 9 + 6), 4) << "the level of node 11";
+    Numbers levels;
+    for (size_t i = 0; i < n; ++i) levels.push_back(u16At(block, table + 14 * i + 6));
+    EXPECT_EQ(levels, (Numbers{0, 1, 2, 2, 1, 2, 2, 1, 2, 3, 4, 2})) << "a node's level is its depth";
 
     block = allocatedBlock(subtree(1, {5, 1}), status);
     EXPECT_EQ((Numbers{u16At(block, 18), u16At(block, 36), u16At(block, 38)}), (Numbers{2, 1, 0}));
     const size_t withKinds = u32At(block, 28);
     Numbers flags;
-    for (size_t i = 0; i < 11; ++i) flags.push_back(u16At(block, withKinds + 14 * i + 8));
-    EXPECT_EQ(flags, (Numbers{0, 3, 2, 0, 1, 2, 2, 0, 3, 0, 0}));
+    for (size_t i = 0; i < 12; ++i) flags.push_back(u16At(block, withKinds + 14 * i + 8));
+    EXPECT_EQ(flags, (Numbers{0, 3, 2, 0, 1, 2, 2, 0, 3, 0, 0, 0}));
     EXPECT_EQ(u32At(block, withKinds + 14 * 6 + 10), 0u) << "node 7: a product after its document";
 
     block = allocatedBlock(subtree(5, {1}), status);
@@ -299,10 +301,10 @@ TEST_F(GeneralHierarchy, SizeOnlyEstimatesTheTexts)
 {
     DWORD size = 0;
     EXPECT_EQ(subtree(8, {})(0, &size, nullptr), -9);
-    EXPECT_EQ(size, 36u + 4 * 14 + 4 * 60);
+    EXPECT_EQ(size, 36u + 5 * 14 + 5 * 60);
     std::vector<uint8_t> buffer(size);
     EXPECT_EQ(subtree(8, {})(size, &size, buffer.data()), 0);
-    EXPECT_EQ(size, 36u + 4 * 14 + u32At(buffer, 20));
+    EXPECT_EQ(size, 36u + 5 * 14 + u32At(buffer, 20));
 }
 
 TEST_F(GeneralHierarchy, ProductLinkedNodesBelowLevelFour)
@@ -312,19 +314,19 @@ TEST_F(GeneralHierarchy, ProductLinkedNodesBelowLevelFour)
         allocatedBlock([this](DWORD s, DWORD* o, void* t) { return BLBX_CstrGetGenhEpm(session, "ASI", s, o, t); }, status);
     ASSERT_EQ(status, 0);
     ASSERT_EQ(u16At(block, 0), 402);
-    ASSERT_EQ(u16At(block, 8), 4);
+    ASSERT_EQ(u16At(block, 8), 5) << "node 12 lies at level 4";
     Numbers nodes, models;
     Strings catalogues, texts;
-    for (size_t i = 0; i < 4; ++i) {
+    for (size_t i = 0; i < 5; ++i) {
         const size_t e = 22 + 14 * i;
         nodes.push_back(u32At(block, e));
         catalogues.push_back(textAt(block, e + 4));
         models.push_back(u16At(block, e + 8));
         texts.push_back(textAt(block, u32At(block, 18) + u32At(block, e + 10)));
     }
-    EXPECT_EQ(nodes, (Numbers{3, 6, 7, 10}));
-    EXPECT_EQ(catalogues, (Strings{"", "", "", "XYZ"})) << "empty for the catalogue asked about";
-    EXPECT_EQ(models, (Numbers{1, 5, 11, 7}));
+    EXPECT_EQ(nodes, (Numbers{3, 6, 7, 10, 11}));
+    EXPECT_EQ(catalogues, (Strings{"", "", "", "XYZ", ""})) << "empty for the catalogue asked about";
+    EXPECT_EQ(models, (Numbers{1, 5, 11, 7, 17}));
     EXPECT_EQ(texts[3], "Repeaters and extenders");
     checkDelivery([this](DWORD s, DWORD* o, void* t) { return BLBX_CstrGetGenhEpm(session, "ASI", s, o, t); });
 }

@@ -56,7 +56,7 @@ void writeParameters(Filler& db, const std::string& ini, const std::string& sect
 
 // The parameter text's width: char[32] in the article base and the additional catalogue,
 // whose parameter record is their 34-byte text record; char[80] in the other kinds.
-size_t parameterTextSize(const std::string& type) { return type == "QBAC" || type == "QBRA" ? 32 : 80; }
+size_t parameterTextSize(const std::string& type) { return type == "QBAC" || type == "QBRA" || type == "QCGH" ? 32 : 80; }
 
 std::string schemaOf(const SampleSources& sources, const std::string& type)
 {

@@ -1,6 +1,8 @@
 // Key operations. Each key field has its own position per task: a find that misses
 // leaves it between the neighbours of the value sought, a walk past either end leaves it
 // beyond that end, so that a step back returns the nearest entry.
+#include <vector>
+
 #include "key_encoding.h"
 #include "record_store.h"
 
@@ -64,9 +66,75 @@ int moveTo(KeyContext& k, Sql which, Position beyond, bool bindPosition) {
     return RDM_OKAY;
 }
 
+// The current record's value of the key field, encoded, into value; the record must be of
+// the field's type.
+int currentKeyValue(KeyContext& k, std::string& value) {
+    const Currency& c = k.db->currency;
+    if (!c.record) return RDM_NOCURRENT;
+    if (c.recordIndex != k.field->record) return RDM_WRONGTYPE;
+    std::vector<uint8_t> bytes(k.field->size);
+    if (int s = copyRecordBytes(*k.db, c.record, k.field->record, k.field->offset, k.field->size, bytes.data()))
+        return s;
+    value = encodedKey(*k.db, k.db->dictionary.records[size_t(k.field->record)], *k.field, bytes.data());
+    return RDM_OKAY;
+}
+
+// Stores or deletes the current record's entry of an optional key: a key that every
+// record carries is the engine's to keep.
+int changeOptionalEntry(RdmTask* handle, int dbn, int fieldNumber, bool store) {
+    KeyContext k;
+    if (int status = enterKey(handle, dbn, fieldNumber, k)) return status;
+    if (!isOptionalKey(k.field->key)) return RDM_BADARG;
+    Task* task = findTask(handle);
+    std::string value;
+    if (int s = currentKeyValue(k, value)) return s;
+    const RdmAddr addr = k.db->currency.record;
+    WriteScope scope(*task, *k.db);
+    if (int s = scope.begin(k.field->record)) return s;
+    const int stored = findKeyEntry(*k.db, *k.field, value, addr);
+    if (stored != RDM_OKAY && stored != RDM_NOTFOUND) return stored;
+    if (!store) {
+        if (stored == RDM_NOTFOUND) return RDM_NOTFOUND;
+        if (int s = deleteKey(*k.db, *k.field, value, addr)) return s;
+        return scope.commit();
+    }
+    if (stored == RDM_OKAY) return RDM_DUPLICATE;
+    if (isUniqueKey(k.field->key)) {
+        RdmAddr holder = 0;
+        const int s = findKeyHolder(*k.db, *k.field, value, holder);
+        if (s == RDM_OKAY) return RDM_DUPLICATE;
+        if (s != RDM_NOTFOUND) return s;
+    }
+    if (int s = insertKey(*k.db, *k.field, value, addr)) return s;
+    return scope.commit();
+}
+
 } // namespace
 
 extern "C" {
+
+int dt_curkey(int fieldNumber, RdmTask* handle, int dbn) {
+    KeyContext k;
+    if (int status = enterKey(handle, dbn, fieldNumber, k)) return status;
+    std::string value;
+    if (int s = currentKeyValue(k, value)) return s;
+    const RdmAddr addr = k.db->currency.record;
+    // The record's own entry, not the first of its duplicates; an optional key that the
+    // record does not hold leaves the position as it was.
+    if (int s = findKeyEntry(*k.db, *k.field, value, addr)) return s;
+    k.position->state = Position::At;
+    k.position->value = std::move(value);
+    k.position->addr = addr;
+    return RDM_OKAY;
+}
+
+int dt_keystore(int fieldNumber, RdmTask* handle, int dbn) {
+    return changeOptionalEntry(handle, dbn, fieldNumber, true);
+}
+
+int dt_keydel(int fieldNumber, RdmTask* handle, int dbn) {
+    return changeOptionalEntry(handle, dbn, fieldNumber, false);
+}
 
 int dt_keyfind(int fieldNumber, const void* value, RdmTask* handle, int dbn) {
     KeyContext k;

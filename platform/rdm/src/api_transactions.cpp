@@ -46,6 +46,10 @@ int WriteScope::begin(int recordIndex) {
     return RDM_OKAY;
 }
 
+int WriteScope::alsoWrites(int recordIndex) const {
+    return db_.exclusive || holdsWriteLock(db_.file, recordIndex, &db_) ? RDM_OKAY : RDM_NOTLOCKED;
+}
+
 int WriteScope::commit() {
     const int rc = Query(db_.connection, Sql::Release).step();
     if (rc != SQLITE_DONE) return sqlStatus(rc);
@@ -65,6 +69,16 @@ void forgetRecord(OpenDatabase& db, RdmAddr addr) {
         if (s.owner == addr) s = SetCurrency();
         if (s.member == addr) s.member = 0;
     }
+}
+
+void forgetAllRecords(OpenDatabase& db) {
+    Currency& c = db.currency;
+    makeCurrent(db, 0, -1);
+    for (SetCurrency& s : c.sets) s = SetCurrency();
+    for (auto& fields : c.keys)
+        for (KeyPosition& k : fields) k = KeyPosition();
+    for (ScanPosition& scan : c.scans) scan = ScanPosition();
+    c.runningScan = -1;
 }
 
 namespace {

@@ -217,4 +217,25 @@ bool DictionaryBuilder::finish(Dictionary& out) {
     return true;
 }
 
+const char* keyKindText(KeyKind key) {
+    switch (key) {
+    case KeyKind::None: break;
+    case KeyKind::Unique: return "unique";
+    case KeyKind::Duplicates: return "duplicates";
+    case KeyKind::OptionalUnique: return "optional unique";
+    case KeyKind::OptionalDuplicates: return "optional duplicates";
+    }
+    return "";
+}
+
+bool keyKindFromText(const std::string& text, KeyKind& key) {
+    for (KeyKind kind : {KeyKind::None, KeyKind::Unique, KeyKind::Duplicates, KeyKind::OptionalUnique,
+                         KeyKind::OptionalDuplicates})
+        if (text == keyKindText(kind)) {
+            key = kind;
+            return true;
+        }
+    return false;
+}
+
 } // namespace rdm

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "rdm/rdm.h"
+
 namespace rdm {
 
 constexpr int firstRecordType = 10000;
@@ -16,11 +18,22 @@ constexpr int firstSetNumber = 20000;
 constexpr int maxRecordTypes = 1000;  // record index below 1000: field numbers stay unique
 constexpr int maxFieldsPerRecord = 1000;
 constexpr int maxSets = 1000;
-constexpr uint32_t maxRecordSize = 32768;
+constexpr uint32_t maxRecordSize = RDM_MAX_RECORD_SIZE;
 constexpr size_t maxNameLength = 64;
 
 enum class FieldKind : uint8_t { Char, Bytes, Unsigned, Signed, Group };
-enum class KeyKind : uint8_t { None, Unique, Duplicates };
+// An optional key holds an entry only for the records whose entry was stored on purpose
+// (dt_keystore); creation stores none, dt_keydel takes it away again.
+enum class KeyKind : uint8_t { None, Unique, Duplicates, OptionalUnique, OptionalDuplicates };
+
+inline bool isUniqueKey(KeyKind key) { return key == KeyKind::Unique || key == KeyKind::OptionalUnique; }
+inline bool isOptionalKey(KeyKind key) {
+    return key == KeyKind::OptionalUnique || key == KeyKind::OptionalDuplicates;
+}
+// The words of a key kind as the schema language and the file write them ("" for none):
+// "unique", "duplicates", "optional unique", "optional duplicates".
+const char* keyKindText(KeyKind key);
+bool keyKindFromText(const std::string& text, KeyKind& key);
 
 struct Field {
     int number = 0;         // record index x 1000 + field index

@@ -26,17 +26,6 @@ private:
     sqlite3_stmt* s_ = nullptr;
 };
 
-const char* keyText(KeyKind key) {
-    return key == KeyKind::Unique ? "unique" : key == KeyKind::Duplicates ? "duplicates" : "";
-}
-
-bool keyFromText(const std::string& text, KeyKind& key) {
-    if (text.empty()) key = KeyKind::None;
-    else if (text == "unique") key = KeyKind::Unique;
-    else if (text == "duplicates") key = KeyKind::Duplicates;
-    else return false;
-    return true;
-}
 
 // A text column of bounded length; false for another type, so a hostile file cannot
 // hand us a blob or a huge string where a name belongs.
@@ -133,7 +122,7 @@ bool writeDictionary(sqlite3* db, const Dictionary& dictionary, std::string& err
             const std::string kind = fieldKindText(f);
             sqlite3_bind_text(field.get(), 3, kind.c_str(), -1, SQLITE_TRANSIENT);
             sqlite3_bind_int64(field.get(), 4, f.kind == FieldKind::Group ? 0 : f.count);
-            sqlite3_bind_text(field.get(), 5, keyText(f.key), -1, SQLITE_STATIC);
+            sqlite3_bind_text(field.get(), 5, keyKindText(f.key), -1, SQLITE_STATIC);
             sqlite3_bind_int(field.get(), 6, f.parent);
             run(field);
         }
@@ -179,7 +168,7 @@ bool readDictionary(sqlite3* db, Dictionary& dictionary) {
             if (fieldNumber / 1000 != index) break;
             if (!textColumn(fields.get(), 1, fieldName) || !textColumn(fields.get(), 2, kind) ||
                 !integerColumn(fields.get(), 3, 0, maxRecordSize, count) ||
-                !textColumn(fields.get(), 4, keyName) || !keyFromText(keyName, key) ||
+                !textColumn(fields.get(), 4, keyName) || !keyKindFromText(keyName, key) ||
                 !integerColumn(fields.get(), 5, -1, fieldNumber - 1, parent))
                 return false;
             while (!openGroups.empty() && openGroups.back() != parent) {

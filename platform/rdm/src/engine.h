@@ -113,6 +113,9 @@ public:
     WriteScope(Task& task, OpenDatabase& db) : task_(task), db_(db) {}
     ~WriteScope();
     int begin(int recordIndex);
+    // A write that also changes records of another type (the members a delete
+    // disconnects) needs that type's write lock too.
+    int alsoWrites(int recordIndex) const;
     int commit();
 
 private:
@@ -123,6 +126,7 @@ private:
 
 // Currency changes that follow from data changes.
 void forgetRecord(OpenDatabase& db, RdmAddr addr);
+void forgetAllRecords(OpenDatabase& db);
 void makeCurrent(OpenDatabase& db, RdmAddr addr, int recordIndex);
 
 } // namespace rdm

@@ -100,6 +100,14 @@ int deleteKey(OpenDatabase& db, const Field& field, const std::string& value, Rd
     return sqlStatus(q.step());
 }
 
+int findKeyEntry(OpenDatabase& db, const Field& field, const std::string& value, RdmAddr addr) {
+    Query q(db.connection, Sql::KeyEntry);
+    q.bind(1, field.number).bind(2, value.data(), value.size()).bind(3, addr);
+    const int rc = q.step();
+    if (rc == SQLITE_ROW) return RDM_OKAY;
+    return rc == SQLITE_DONE ? RDM_NOTFOUND : sqlStatus(rc);
+}
+
 namespace {
 
 // A link's owner, previous and next member from three columns of a row.

@@ -22,6 +22,8 @@ int findKeyHolderWithImage(OpenDatabase& db, const Field& field, const std::stri
 int copyFoundImage(OpenDatabase& db, RdmAddr addr, int recordIndex, uint32_t offset, uint32_t size, void* dest);
 int insertKey(OpenDatabase& db, const Field& field, const std::string& value, RdmAddr addr);
 int deleteKey(OpenDatabase& db, const Field& field, const std::string& value, RdmAddr addr);
+// RDM_OKAY when the key field holds the entry (value, addr), else RDM_NOTFOUND.
+int findKeyEntry(OpenDatabase& db, const Field& field, const std::string& value, RdmAddr addr);
 
 struct Link {
     RdmAddr owner = 0, prev = 0, next = 0;

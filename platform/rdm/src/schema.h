@@ -3,7 +3,8 @@
 //   # comment                          (to the end of the line)
 //   database NAME
 //   record 10000 NAME [size BYTES]     (record types numbered 10000, 10001, ... in order)
-//     field 0 NAME KIND [key unique|key duplicates]
+//     field 0 NAME KIND [key [optional] unique|duplicates]   (an optional key holds
+//                                      only the entries stored with dt_keystore)
 //     group 1 NAME [key ...]           (a compound field over the fields up to its 'end')
 //       field 2 NAME KIND
 //     end

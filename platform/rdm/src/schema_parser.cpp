@@ -25,15 +25,14 @@ std::optional<int> numberOf(const std::string& text) {
     return value;
 }
 
-// "key unique" / "key duplicates" at words[from]; absent gives None.
+// "key [optional] unique|duplicates" at words[from]; absent gives None.
 bool keyOf(const std::vector<std::string>& words, size_t from, KeyKind& key) {
     key = KeyKind::None;
     if (words.size() == from) return true;
-    if (words.size() != from + 2 || words[from] != "key") return false;
-    if (words[from + 1] == "unique") key = KeyKind::Unique;
-    else if (words[from + 1] == "duplicates") key = KeyKind::Duplicates;
-    else return false;
-    return true;
+    if (words.size() < from + 2 || words.size() > from + 3 || words[from] != "key") return false;
+    std::string kind = words[from + 1];
+    if (words.size() == from + 3) kind += " " + words[from + 2];
+    return keyKindFromText(kind, key) && key != KeyKind::None;
 }
 
 // "u16" or "char[32]" into kind text and element count.
@@ -95,13 +94,13 @@ private:
         uint32_t count = 0;
         KeyKind key;
         if (!number || !kindOf(w[3], kind, count) || !keyOf(w, 4, key))
-            return syntax("field NUMBER NAME KIND [key unique|duplicates]");
+            return syntax("field NUMBER NAME KIND [key [optional] unique|duplicates]");
         return b_.addField(*number, w[2], kind, count, key);
     }
     bool group(const std::vector<std::string>& w) {
         const auto number = w.size() >= 3 ? numberOf(w[1]) : std::nullopt;
         KeyKind key;
-        if (!number || !keyOf(w, 3, key)) return syntax("group NUMBER NAME [key unique|duplicates]");
+        if (!number || !keyOf(w, 3, key)) return syntax("group NUMBER NAME [key [optional] unique|duplicates]");
         ++groupDepth_;
         return b_.beginGroup(*number, w[2], key);
     }

@@ -37,7 +37,7 @@ const char* const statementTexts[] = {
     "INSERT INTO rdm_data(type, body) VALUES(?1, ?2)",
     "UPDATE rdm_data SET body = ?2 WHERE addr = ?1",
     "DELETE FROM rdm_data WHERE addr = ?1",
-    // KeyFind, KeyFindRecord, KeyFirst, KeyLast, KeyNext, KeyPrev, KeyInsert, KeyDelete
+    // KeyFind, KeyFindRecord, KeyFirst, KeyLast, KeyNext, KeyPrev, KeyInsert, KeyDelete, KeyEntry
     "SELECT addr FROM rdm_keys WHERE field = ?1 AND value = ?2 ORDER BY addr LIMIT 1",
     "SELECT k.addr, d.type, d.body FROM rdm_keys k LEFT JOIN rdm_data d ON d.addr = k.addr "
     "WHERE k.field = ?1 AND k.value = ?2 ORDER BY k.addr LIMIT 1",
@@ -49,6 +49,7 @@ const char* const statementTexts[] = {
     "ORDER BY value DESC, addr DESC LIMIT 1",
     "INSERT INTO rdm_keys(field, value, addr) VALUES(?1, ?2, ?3)",
     "DELETE FROM rdm_keys WHERE field = ?1 AND value = ?2 AND addr = ?3",
+    "SELECT 1 FROM rdm_keys WHERE field = ?1 AND value = ?2 AND addr = ?3",
     // MemberGet, MemberStep, MemberInsert, MemberDelete, MemberSetPrev, MemberSetNext
     "SELECT owner, prev, next FROM rdm_members WHERE set_number = ?1 AND member = ?2",
     "SELECT m.owner, m.prev, m.next, t.owner, t.prev, t.next FROM rdm_members m "
@@ -80,6 +81,11 @@ const char* const statementTexts[] = {
     "SAVEPOINT rdm_transaction",
     "RELEASE rdm_transaction",
     "ROLLBACK TO rdm_transaction",
+    // EraseRecords, EraseKeys, EraseMembers, EraseOwners: the data go, the dictionary stays
+    "DELETE FROM rdm_data",
+    "DELETE FROM rdm_keys",
+    "DELETE FROM rdm_members",
+    "DELETE FROM rdm_owners",
 };
 static_assert(sizeof statementTexts / sizeof statementTexts[0] == size_t(Sql::Count));
 

@@ -21,12 +21,13 @@ namespace rdm {
 
 enum class Sql : int {
     ReadRecord, RecordTypeOf, InsertRecord, UpdateRecord, DeleteRecord,
-    KeyFind, KeyFindRecord, KeyFirst, KeyLast, KeyNext, KeyPrev, KeyInsert, KeyDelete,
+    KeyFind, KeyFindRecord, KeyFirst, KeyLast, KeyNext, KeyPrev, KeyInsert, KeyDelete, KeyEntry,
     MemberGet, MemberStep, MemberInsert, MemberDelete, MemberSetPrev, MemberSetNext,
     OwnerGet, OwnerPut, OwnerDelete,
     TypeFirst, TypeLast, TypeNext, TypePrev,
     Savepoint, Release, RollbackTo, Begin, Commit, Rollback, BeginRead,
     MarkTransaction, ReleaseTransaction, RollbackTransaction,
+    EraseRecords, EraseKeys, EraseMembers, EraseOwners,
     Count
 };
 

@@ -37,6 +37,9 @@
 #define RDM_FULL (-14)        // no database address left
 #define RDM_ALREADYOPEN (-15) // first open with databases open; a database opened twice
 
+// No record of any database is larger.
+#define RDM_MAX_RECORD_SIZE 32768
+
 // Task option: the task only reads (writes and write locks are refused).
 #define RDM_READACCESS 0x800
 
@@ -109,6 +112,12 @@ RDM_EXPORT int dt_readfield(int field, void* buffer, RdmTask* task, int dbn);
 RDM_EXPORT int dt_rectype(int* recordType, RdmTask* task, int dbn);
 RDM_EXPORT int dt_getaddr(RdmAddr* addr, RdmTask* task, int dbn);
 RDM_EXPORT int dt_setaddr(const RdmAddr* addr, RdmTask* task, int dbn);
+// Takes the current record out of every set it is a member of, disconnects the members
+// of every set it owns, then deletes it (dt_deleterec refuses an owner with members).
+RDM_EXPORT int dt_disdel(RdmTask* task, int dbn);
+// Erases every record of the database and keeps its dictionary; an exclusive open only
+// (RDM_NOTLOCKED on a shared one).
+RDM_EXPORT int dt_initialize(RdmTask* task, int dbn);
 
 // Keys.
 RDM_EXPORT int dt_keyfind(int field, const void* value, RdmTask* task, int dbn);
@@ -116,6 +125,14 @@ RDM_EXPORT int dt_keyfirst(int field, RdmTask* task, int dbn);
 RDM_EXPORT int dt_keylast(int field, RdmTask* task, int dbn);
 RDM_EXPORT int dt_keynext(int field, RdmTask* task, int dbn);
 RDM_EXPORT int dt_keyprev(int field, RdmTask* task, int dbn);
+// Puts the key position on the current record's own entry of the field (among
+// duplicates, its own): RDM_NOTFOUND when an optional key holds no entry for it.
+RDM_EXPORT int dt_curkey(int field, RdmTask* task, int dbn);
+// Stores (deletes) the current record's entry of an optional key: RDM_DUPLICATE when it is
+// stored already or a unique key's value is taken, RDM_NOTFOUND when there is none to
+// delete, RDM_BADARG for a key that every record carries.
+RDM_EXPORT int dt_keystore(int field, RdmTask* task, int dbn);
+RDM_EXPORT int dt_keydel(int field, RdmTask* task, int dbn);
 
 // Sets.
 RDM_EXPORT int dt_connect(int set, RdmTask* task, int dbn);

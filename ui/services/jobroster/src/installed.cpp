@@ -51,7 +51,9 @@ bool installedCatalogue(const std::string& id, std::string& displayName) {
     }
     // Of a list of codes, the first.
     std::string keyFolder = bases + codes.substr(0, codes.find(',')) + "\\";
-    if (!fileExists(keyFolder + "qbmm1.key") && !fileExists(keyFolder + "qcgh1.key")) {
+    // The database engine keeps a base in one file, its dictionary "<name>.dbd": the
+    // catalogue's or the multi-brand database's stands for the installed bases.
+    if (!fileExists(keyFolder + "QBMM.dbd") && !fileExists(keyFolder + "QCGH.dbd")) {
         return false;
     }
     displayName = profileValue("PARAM", "NAME", ownFile);

@@ -23,7 +23,7 @@ struct Catalogue {
     const char* bases = "bases"; // [PATH] BASES: a folder under the scratch folder, or ""
     const char* codes = "C01"; // [BASES] CODES
     const char* keyCode = "C01"; // the code folder holding the key file, or nullptr
-    const char* keyFile = "qbmm1.key";
+    const char* keyFile = "QBMM.dbd";
     const char* name = "Catalogue"; // [PARAM] NAME, or nullptr
 };
 
@@ -112,19 +112,22 @@ TEST_F(JobrosterTest, ListsTheCataloguesWhoseFilesArePresent) {
         {"no CODES", {{"CAT1", true, true, "bases", "", nullptr}}, {}, {}},
         {"no key file", {{"CAT1", true, true, "bases", "C01", nullptr}}, {}, {}},
         {"key in another code", {{"CAT1", true, true, "bases", "C01", "C02"}}, {}, {}},
-        {"second key file", {{"CAT1", true, true, "bases", "C01", "C01", "qcgh1.key"}},
+        {"second key file", {{"CAT1", true, true, "bases", "C01", "C01", "QCGH.dbd"}},
          {"CAT1"}, {"Catalogue"}},
+        {"names in other case", {{"CAT1", true, true, "bases", "C01", "C01", "qcgh.dbd"}},
+         {"CAT1"}, {"Catalogue"}},
+        {"key file of another engine", {{"CAT1", true, true, "bases", "C01", "C01", "qbmm1.key"}}, {}, {}},
         {"other key file", {{"CAT1", true, true, "bases", "C01", "C01", "other.key"}}, {}, {}},
-        {"no NAME", {{"CAT1", true, true, "bases", "C01", "C01", "qbmm1.key", nullptr}},
+        {"no NAME", {{"CAT1", true, true, "bases", "C01", "C01", "QBMM.dbd", nullptr}},
          {"CAT1"}, {""}},
         // Of a list of codes, the first, whatever the lengths.
         {"short first code", {{"CAT1", true, true, "bases", "AB,CDEF", "AB"}}, {"CAT1"}, {"Catalogue"}},
         {"long first code", {{"CAT1", true, true, "bases", "ABCD,EF", "ABCD"}}, {"CAT1"}, {"Catalogue"}},
         {"later code only", {{"CAT1", true, true, "bases", "AB,CD", "CD"}}, {}, {}},
         {"file order, failures left out",
-         {{"ZED", true, true, "b1", "X", "X", "qbmm1.key", "Zed \xE9t\xE9"},
+         {{"ZED", true, true, "b1", "X", "X", "QBMM.dbd", "Zed \xE9t\xE9"},
           {"MID", false},
-          {"ALPHA", true, true, "b2", "Y", "Y", "qcgh1.key", "Alpha"}},
+          {"ALPHA", true, true, "b2", "Y", "Y", "QCGH.dbd", "Alpha"}},
          {"ZED", "ALPHA"}, {"Zed \xE9t\xE9", "Alpha"}},
     };
     for (const Case& c : cases) {
@@ -146,7 +149,7 @@ TEST_F(JobrosterTest, ListsTheCataloguesWhoseFilesArePresent) {
 
 TEST_F(JobrosterTest, ReadsTheSectionLinesOfTheList) {
     std::string cat1 = install({"CAT1"});
-    std::string cat2 = install({"CAT2", true, true, "bases", "C01", "C01", "qbmm1.key", "Two"});
+    std::string cat2 = install({"CAT2", true, true, "bases", "C01", "C01", "QBMM.dbd", "Two"});
     fs::create_directories(windows / "sub");
     written.push_back(windows / "sub");
     std::string longComment = "; " + std::string(1100, 'x');
@@ -177,7 +180,7 @@ TEST_F(JobrosterTest, ReadsTheSectionLinesOfTheList) {
 // section written twice is one section (the values of the first count).
 TEST_F(JobrosterTest, ListsEachSectionOnceAndNoComment) {
     std::string cat1 = install({"CAT1"});
-    std::string cat2 = install({"CAT2", true, true, "bases", "C01", "C01", "qbmm1.key", "Two"});
+    std::string cat2 = install({"CAT2", true, true, "bases", "C01", "C01", "QBMM.dbd", "Two"});
     struct Case {
         const char* label;
         std::string list;
