@@ -144,29 +144,48 @@ void CImpressionGrille::readLines()
     m_rowFirstLine.clear();
     if (m_pSource == nullptr) return;
     const int rows = m_pSource->GetRowCount(), columns = m_pSource->GetColCount();
-    CString cell;
+    std::vector<CString> texts(size_t(std::max(columns - 1, 0)));
     for (int row = 0; row < rows; ++row) {
+        m_rowFirstLine.push_back(int(m_lines.GetSize()));
+        bool multiLine = false, empty = true;
+        for (int column = 1; column < columns; ++column) {
+            CString& text = texts[size_t(column - 1)];
+            m_pSource->GetCellText(UINT(row), UINT(column), text);
+            multiLine = multiLine || text.FindOneOf("\r\n") >= 0;
+            empty = empty && text.IsEmpty();
+        }
+        CString number;
+        if (row > 0) number.Format("%d", row);
+        if (!multiLine) {
+            // Most rows: one line of the cells as they are.
+            if (empty) continue;
+            CString line = number;
+            for (const CString& text : texts) {
+                line += '\t';
+                line += text;
+            }
+            m_lines.Add(line);
+            continue;
+        }
         std::vector<std::vector<CString>> cells;
         size_t tallest = 0;
-        for (int column = 1; column < columns; ++column) {
-            m_pSource->GetCellText(UINT(row), UINT(column), cell);
-            cells.push_back(cellLines(cell));
+        for (const CString& text : texts) {
+            cells.push_back(cellLines(text));
             tallest = std::max(tallest, cells.back().size());
         }
-        m_rowFirstLine.push_back(int(m_lines.GetSize()));
         for (size_t k = 0; k < tallest; ++k) {
             CString fields;
-            bool empty = true;
+            bool emptyLine = true;
             for (const std::vector<CString>& lines : cells) {
                 const CString field = k < lines.size() ? lines[k] : CString();
-                empty = empty && field.IsEmpty();
-                fields += "\t" + field;
+                emptyLine = emptyLine && field.IsEmpty();
+                fields += '\t';
+                fields += field;
             }
-            if (empty) continue;
+            if (emptyLine) continue;
             // The row's number stands on its first printed line only.
-            CString number;
-            if (row > 0 && int(m_lines.GetSize()) == m_rowFirstLine.back()) number.Format("%d", row);
-            m_lines.Add(number + fields);
+            const bool firstLine = int(m_lines.GetSize()) == m_rowFirstLine.back();
+            m_lines.Add(firstLine ? number + fields : fields);
         }
     }
 }
