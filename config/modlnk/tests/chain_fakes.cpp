@@ -67,7 +67,7 @@ short fakeCancel(DWORD)
 short fakeGetRes(DWORD, ExtModelResult** result)
 {
     note("res");
-    *result = &emptyResult;
+    *result = script().result ? script().result : &emptyResult;
     return 0;
 }
 short fakeEnd(DWORD)

@@ -32,6 +32,7 @@ struct FakeScript {
     ChoixGroup choices{};          // IHM_GetChoix
     DWORD lastChoice = 0;          // IHM_GetLastChoice's replacement, 0 keeps the input
     DWORD nextId = 1;              // IHM_GetNewIdIhm
+    ExtModelResult* result = nullptr;  // QMODEXT_GetRes; null: an empty result
 
     std::string log;               // "name(args) " per call
     std::vector<IhmValue> passed;  // the pass-through values the forwarders received
