@@ -11,12 +11,17 @@
 namespace modlnk {
 namespace {
 
-// The request's model code: a field of 4 characters that need not end with a NUL.
-std::string modelCodeOf(Requete* request)
+// The code that names the model's catalogue for its standard value texts: the request's
+// model code (a chapter or catalogue code), else its catalogue code. Both are fields of 4
+// characters that need not end with a NUL.
+std::string valueTextOwnerOf(Requete* request)
 {
-    char* code = NULL;
-    if (!QREQ_GetModelInfo(request, NULL, &code, NULL, NULL) || !code) return std::string();
-    return std::string(code, strnlen(code, sizeof request->modelCode));
+    char* catalogue = NULL;
+    char* model = NULL;
+    if (!QREQ_GetModelInfo(request, &catalogue, &model, NULL, NULL)) return std::string();
+    const std::string modelCode = model ? std::string(model, strnlen(model, sizeof request->modelCode)) : "";
+    if (!modelCode.empty()) return modelCode;
+    return catalogue ? std::string(catalogue, strnlen(catalogue, sizeof request->catCode)) : "";
 }
 
 // Resolves the standard attributes of the catalogue-access structure's eighth list, then
@@ -36,7 +41,7 @@ bool resolveStandardAttributes(BLBXSESSION session, Requete* request)
     if (!QREQ_GetStructCATXStd(request, counts, &block, &hier, &varCalc, &models, &caracts, &accs, &refs, &seventh,
                                &standards))
         return false;
-    const std::string code = modelCodeOf(request);
+    const std::string code = valueTextOwnerOf(request);
     for (WORD i = 0; standards && i < counts[CATX_STD]; ++i)
         if (!ResolveStandardAttribute(session, code.c_str(), standards[i])) return false;
     SHORT count = 0;
