@@ -1,6 +1,8 @@
-// Load of SCX: its export ordinals. The navigator binds the engine by ordinal, 1 to 7 in
-// the order of the exports.
+// Load and unload of SCX: its export ordinals (the navigator binds the engine by ordinal,
+// 1 to 7 in the order of the exports), and the engines left open closed at unload.
 #include <windows.h>
+
+#include "engine.h"
 
 namespace {
 
@@ -11,7 +13,12 @@ const ExportOrdinal ordinals[] = {
     {5, "SCX_ScriptDel"}, {6, "SCX_ReqGet"}, {7, "SCX_ReqFree"},
 };
 
-BOOL WINAPI DllMain(HINSTANCE, DWORD, LPVOID) { return TRUE; }
+// Engines a caller never closed are closed with the library, their scripts' requests freed.
+BOOL WINAPI DllMain(HINSTANCE, DWORD reason, LPVOID)
+{
+    if (reason == DLL_PROCESS_DETACH) scx::closeAllEngines();
+    return TRUE;
+}
 
 } // namespace
 

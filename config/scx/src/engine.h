@@ -74,5 +74,7 @@ struct Engine {
 
 // The engine of a handle, null when it names none.
 Engine* findEngine(SCXENGINE handle);
+// Unloads every script of every engine; the library's unload.
+void closeAllEngines();
 
 } // namespace scx

@@ -42,6 +42,13 @@ void unload(LoadedScript& script) { freeOwnedRequests(script); }
 
 } // namespace
 
+void closeAllEngines()
+{
+    for (auto& engine : table().engines)
+        for (auto& entry : engine.second->scripts) unload(*entry.second);
+    table().engines.clear();
+}
+
 Engine* findEngine(SCXENGINE handle)
 {
     auto it = table().engines.find(handle);
