@@ -48,9 +48,11 @@ int bind(LoadedScript& script, const HostFunctionTable* table)
         int status = SCX_HOST_MISSING;
         const HostFunctionTable* entry = findHost(table, import.name, status);
         if (!entry) return status;
-        if (!entry->function) return SCX_HOST_NULL;
+        // Read by value: the entry is packed, its address field unaligned.
+        const ScxHostFunction function = entry->function;
+        if (!function) return SCX_HOST_NULL;
         if (entry->returnType != uint8_t(import.returnType)) return SCX_HOST_RETURN_TYPE;
-        script.hosts.push_back(entry->function);
+        script.hosts.push_back(function);
     }
     return 0;
 }
