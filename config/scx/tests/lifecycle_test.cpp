@@ -61,3 +61,17 @@ TEST(Lifecycle, EveryOrderOfTheCallsLeavesNothingBehind)
     } while (std::next_permutation(order.begin(), order.end()));
     EXPECT_EQ(orders, 5040);
 }
+
+TEST(Lifecycle, TheExportsAreBoundByOrdinalsOneToSeven)
+{
+    HMODULE module = GetModuleHandle("SCX.DLL");
+    ASSERT_NE(module, nullptr);
+    const char* const names[] = {"SCX_DllIn", "SCX_DllOut", "SCX_ScriptInit", "SCX_ScriptExec",
+                                 "SCX_ScriptDel", "SCX_ReqGet", "SCX_ReqFree"};
+    for (WORD ordinal = 1; ordinal <= 7; ++ordinal) {
+        FARPROC byOrdinal = GetProcAddress(module, MAKEINTRESOURCE(ordinal));
+        EXPECT_NE(byOrdinal, nullptr) << ordinal;
+        EXPECT_EQ(byOrdinal, GetProcAddress(module, names[ordinal - 1])) << names[ordinal - 1];
+    }
+    EXPECT_EQ(GetProcAddress(module, MAKEINTRESOURCE(8)), nullptr);
+}
