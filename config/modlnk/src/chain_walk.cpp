@@ -17,6 +17,18 @@ CGdcNode* followingModel(CGdcNode* node)
     return node ? node->m_pNextSibling : NULL;
 }
 
+// Makes the parent of `node` the current model, after dropping its children (`node`, its
+// siblings and their subtrees); more = 1. Null, with more = 0, when `node` is the first.
+CGdcNode* backToParent(CGdcApp* app, BLBXSESSION session, CGdcNode* node, DWORD& more)
+{
+    CGdcNode* parent = node->m_pParent;
+    more = parent ? 1 : 0;
+    if (!parent) return NULL;
+    parent->DeleteChildren();
+    app->SetCurrentNode(session, parent);
+    return parent;
+}
+
 // Creates the `count` announced sub-models of `node` in their order; the first of them.
 CGdcNode* addSubModels(CGdcNode* node, WORD count)
 {
@@ -48,14 +60,7 @@ bool AdvanceChain(BLBXSESSION session, DWORD& more, WORD& depth)
         if (logic.GetNextMod(session, &flag) != 0) {
             // The external logic has no model for the candidate: its level is dropped and
             // the logic goes back to the candidate's parent.
-            CGdcNode* parent = candidate->m_pParent;
-            if (!parent) {
-                more = 0;
-                return true;
-            }
-            more = 1;
-            parent->DeleteChildren();
-            app->SetCurrentNode(session, parent);
+            if (!backToParent(app, session, candidate, more)) return true;
             logic.Cancel(session);
             flag = 0;
             logic.GetNextMod(session, &flag);
@@ -81,14 +86,8 @@ bool StepBackChain(BLBXSESSION session, DWORD& more)
         if (logic.Cancel(session) != 0) return false;
         CGdcNode* node = app->GetCurrentNode(session);
         if (!node) return false;
-        CGdcNode* parent = node->m_pParent;
-        if (!parent) {
-            more = 0;
-            return true;
-        }
-        more = 1;
-        parent->DeleteChildren();
-        app->SetCurrentNode(session, parent);
+        CGdcNode* parent = backToParent(app, session, node, more);
+        if (!parent) return true;
         // Models that need no user are stepped over backwards too.
         if (parent->m_dwInteractive != 0) {
             DWORD flag = 0;

@@ -10,9 +10,12 @@
 #include <string>
 
 #include "busplan/scratch_folder.h"
+#include "host_entry.h"
 #include "scx/scx.h"
 
 namespace {
+
+using scxtest::hostEntry;
 
 void* number(WORD, void**)
 {
@@ -32,22 +35,14 @@ void* characters(WORD count, void** arguments)
 }
 void* nothing(WORD, void**) { return nullptr; }
 
-HostFunctionTable entry(BYTE type, const char* name, ScxHostFunction f)
-{
-    HostFunctionTable e{};
-    e.returnType = type;
-    strncpy(e.name, name, sizeof e.name);
-    e.function = f;
-    return e;
-}
 
 const HostFunctionTable* hosts()
 {
     static const HostFunctionTable table[] = {
-        entry(SCX_RETURN_DOUBLE, "#Rating", real),  entry(SCX_RETURN_INT16, "#Flag", number),
-        entry(SCX_RETURN_INT16, "#Rules", number),  entry(SCX_RETURN_TEXT, "#Name", characters),
-        entry(SCX_RETURN_NONE, "#Note", nothing),   entry(SCX_RETURN_INT32, "#Count", number),
-        entry(SCX_RETURN_BOOL, "#Yes", number),     entry(SCX_RETURN_DOUBLE, "#None", nothing),
+        hostEntry(SCX_RETURN_DOUBLE, "#Rating", real),  hostEntry(SCX_RETURN_INT16, "#Flag", number),
+        hostEntry(SCX_RETURN_INT16, "#Rules", number),  hostEntry(SCX_RETURN_TEXT, "#Name", characters),
+        hostEntry(SCX_RETURN_NONE, "#Note", nothing),   hostEntry(SCX_RETURN_INT32, "#Count", number),
+        hostEntry(SCX_RETURN_BOOL, "#Yes", number),     hostEntry(SCX_RETURN_DOUBLE, "#None", nothing),
         HostFunctionTable{},
     };
     return table;

@@ -82,13 +82,20 @@ template <const char* Name> void* shortResult(WORD count, void** a)
 const char kCalibre[] = "Calibre", kPower[] = "Power", kVoltage[] = "Voltage", kRemove[] = "RemoveRules",
            kSerie[] = "SerieD", kClasse[] = "Classe20", kBuild[] = "Build", kClear[] = "Clear", kError[] = "Error";
 
-HostFunctionTable entry(BYTE type, const char* name, ScxHostFunction f)
+
+// The motor-starter assistant's host table (its assistant variant).
+const HostFunctionTable* motorStarterHosts()
 {
-    HostFunctionTable e{};
-    e.returnType = type;
-    strncpy(e.name, name, sizeof e.name);
-    e.function = f;
-    return e;
+    static const HostFunctionTable table[] = {
+        hostEntry(SCX_RETURN_DOUBLE, "#DEPARTMGetCalibreAssist", getter<kCalibre>),
+        hostEntry(SCX_RETURN_DOUBLE, "#DEPARTMGetPuissanceAssist", getter<kPower>),
+        hostEntry(SCX_RETURN_DOUBLE, "#DEPARTMGetTensionAssist", getter<kVoltage>),
+        hostEntry(SCX_RETURN_INT16, "#DEPARTMRemoveRules", shortResult<kRemove>),
+        hostEntry(SCX_RETURN_INT16, "#DEPARTMSerieD", shortResult<kSerie>),
+        hostEntry(SCX_RETURN_INT16, "#DEPARTMSetClasse20", shortResult<kClasse>),
+        HostFunctionTable{},
+    };
+    return table;
 }
 
 std::string modelOf(Requete* r)
@@ -109,17 +116,8 @@ std::string property(Requete* r, const char* name)
 
 TEST_F(Samples, TheMotorStarterAsksTwoModelsThenOneMoreAndStepsBack)
 {
-    const HostFunctionTable table[] = {
-        entry(SCX_RETURN_DOUBLE, "#DEPARTMGetCalibreAssist", getter<kCalibre>),
-        entry(SCX_RETURN_DOUBLE, "#DEPARTMGetPuissanceAssist", getter<kPower>),
-        entry(SCX_RETURN_DOUBLE, "#DEPARTMGetTensionAssist", getter<kVoltage>),
-        entry(SCX_RETURN_INT16, "#DEPARTMRemoveRules", shortResult<kRemove>),
-        entry(SCX_RETURN_INT16, "#DEPARTMSerieD", shortResult<kSerie>),
-        entry(SCX_RETURN_INT16, "#DEPARTMSetClasse20", shortResult<kClasse>),
-        HostFunctionTable{},
-    };
     sampleCalls.clear();
-    ASSERT_EQ(loadSample("motor_starter.scb", table), 0);
+    ASSERT_EQ(loadSample("motor_starter.scb", motorStarterHosts()), 0);
     Requete* motor = nullptr;
     EXPECT_EQ(run(1, motor), "0 0");
     EXPECT_EQ(modelOf(motor), "ASI 1/3");
@@ -148,16 +146,7 @@ TEST_F(Samples, TheMotorStarterAsksTwoModelsThenOneMoreAndStepsBack)
 
 TEST_F(Samples, TheMotorStarterAbandonedAtOnce)
 {
-    const HostFunctionTable table[] = {
-        entry(SCX_RETURN_DOUBLE, "#DEPARTMGetCalibreAssist", getter<kCalibre>),
-        entry(SCX_RETURN_DOUBLE, "#DEPARTMGetPuissanceAssist", getter<kPower>),
-        entry(SCX_RETURN_DOUBLE, "#DEPARTMGetTensionAssist", getter<kVoltage>),
-        entry(SCX_RETURN_INT16, "#DEPARTMRemoveRules", shortResult<kRemove>),
-        entry(SCX_RETURN_INT16, "#DEPARTMSerieD", shortResult<kSerie>),
-        entry(SCX_RETURN_INT16, "#DEPARTMSetClasse20", shortResult<kClasse>),
-        HostFunctionTable{},
-    };
-    ASSERT_EQ(loadSample("motor_starter.scb", table), 0);
+    ASSERT_EQ(loadSample("motor_starter.scb", motorStarterHosts()), 0);
     Requete* request = nullptr;
     EXPECT_EQ(run(1, request), "0 0");
     EXPECT_EQ(run(1, request), "0 0");
@@ -167,9 +156,9 @@ TEST_F(Samples, TheMotorStarterAbandonedAtOnce)
 TEST_F(Samples, TheExpertStepsThroughItsProperties)
 {
     const HostFunctionTable table[] = {
-        entry(SCX_RETURN_INT16, "#ExpertBuildRegle", shortResult<kBuild>),
-        entry(SCX_RETURN_INT16, "#ExpertClearRegle", shortResult<kClear>),
-        entry(SCX_RETURN_INT16, "#ExpertErreur", shortResult<kError>),
+        hostEntry(SCX_RETURN_INT16, "#ExpertBuildRegle", shortResult<kBuild>),
+        hostEntry(SCX_RETURN_INT16, "#ExpertClearRegle", shortResult<kClear>),
+        hostEntry(SCX_RETURN_INT16, "#ExpertErreur", shortResult<kError>),
         HostFunctionTable{},
     };
     sampleCalls.clear();

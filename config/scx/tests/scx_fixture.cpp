@@ -81,14 +81,6 @@ void* yes(WORD, void**)
     return &result;
 }
 
-HostFunctionTable entry(BYTE type, const char* name, ScxHostFunction f)
-{
-    HostFunctionTable e{};
-    e.returnType = type;
-    strncpy(e.name, name, sizeof e.name);
-    e.function = f;
-    return e;
-}
 
 } // namespace
 
@@ -98,10 +90,10 @@ RecordingHosts::RecordingHosts()
     doubleAnswer = 2.5;
     shortAnswer = 7;
     giveNoResult = false;
-    entries = {entry(SCX_RETURN_DOUBLE, "#Rating", rating), entry(SCX_RETURN_INT16, "#Flag", flag),
-               entry(SCX_RETURN_INT16, "#Rules", rules),    entry(SCX_RETURN_TEXT, "#Name", name),
-               entry(SCX_RETURN_NONE, "#Note", noteCall),    entry(SCX_RETURN_INT32, "#Count", countCall),
-               entry(SCX_RETURN_BOOL, "#Yes", yes),          HostFunctionTable{}};
+    entries = {hostEntry(SCX_RETURN_DOUBLE, "#Rating", rating), hostEntry(SCX_RETURN_INT16, "#Flag", flag),
+               hostEntry(SCX_RETURN_INT16, "#Rules", rules),    hostEntry(SCX_RETURN_TEXT, "#Name", name),
+               hostEntry(SCX_RETURN_NONE, "#Note", noteCall),    hostEntry(SCX_RETURN_INT32, "#Count", countCall),
+               hostEntry(SCX_RETURN_BOOL, "#Yes", yes),          HostFunctionTable{}};
 }
 
 RecordingHosts::~RecordingHosts() = default;

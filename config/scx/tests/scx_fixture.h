@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "host_entry.h"
 #include "scx/compiler.h"
 #include "scx/scx.h"
 
