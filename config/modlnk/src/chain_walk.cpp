@@ -45,22 +45,28 @@ bool AdvanceChain(BLBXSESSION session, DWORD& more, WORD& depth)
 {
     CGdcApp* app = application();
     const ModdspCalls& logic = moddsp();
+    // The current model is kept here while models that need no user are passed over, and
+    // given back to the session's state whenever the walk stops.
+    CGdcNode* node = app->GetCurrentNode(session);
+    if (!node) return false;
+    const auto stopAt = [&](CGdcNode* current, bool result) {
+        app->SetCurrentNode(session, current);
+        return result;
+    };
     for (;;) {
-        CGdcNode* node = app->GetCurrentNode(session);
-        if (!node) return false;
         WORD count = 0;
-        if (logic.Ok(session, &count) != 0) return false;
+        if (logic.Ok(session, &count) != 0) return stopAt(node, false);
         CGdcNode* candidate = count > 0 ? addSubModels(node, count) : followingModel(node);
         if (!candidate) {
             more = 0;
-            return true;
+            return stopAt(node, true);
         }
         depth = candidate->m_wDepth;
         DWORD flag = 0;
         if (logic.GetNextMod(session, &flag) != 0) {
             // The external logic has no model for the candidate: its level is dropped and
             // the logic goes back to the candidate's parent.
-            if (!backToParent(app, session, candidate, more)) return true;
+            if (!backToParent(app, session, candidate, more)) return stopAt(node, true);
             logic.Cancel(session);
             flag = 0;
             logic.GetNextMod(session, &flag);
@@ -68,11 +74,11 @@ bool AdvanceChain(BLBXSESSION session, DWORD& more, WORD& depth)
             return false;
         }
         more = 1;
-        app->SetCurrentNode(session, candidate);
-        candidate->m_dwInteractive = flag;
+        node = candidate;
+        node->m_dwInteractive = flag;
         if (flag != 0) {
             BLBX_RdmCloseDb(session);
-            return true;
+            return stopAt(node, true);
         }
         // The model needs nothing from the user: it is validated at once.
     }

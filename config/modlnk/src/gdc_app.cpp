@@ -60,6 +60,7 @@ CGdcNode* CGdcApp::StartChain(BLBXSESSION session)
     DropSession(session);
     CGdcNode* root = new CGdcNode;
     m_mapNodes.SetAt(keyOf(session), root);
+    m_mapRoots.SetAt(keyOf(session), root);
     m_mapIdStacks.SetAt(keyOf(session), new CPtrArray);
     return root;
 }
@@ -72,12 +73,13 @@ void CGdcApp::DropSession(BLBXSESSION session)
 
 void CGdcApp::dropChain(BLBXSESSION session)
 {
-    CGdcNode* current = GetCurrentNode(session);
+    void* root = NULL;
+    m_mapRoots.Lookup(keyOf(session), root);
+    m_mapRoots.RemoveKey(keyOf(session));
     m_mapNodes.RemoveKey(keyOf(session));
-    if (!current) return;
-    CGdcNode* root = current->Root();
-    root->DeleteSubtree();
-    delete root;
+    if (!root) return;
+    static_cast<CGdcNode*>(root)->DeleteSubtree();
+    delete static_cast<CGdcNode*>(root);
 }
 
 CPtrArray* CGdcApp::idStack(BLBXSESSION session) const

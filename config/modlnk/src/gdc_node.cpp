@@ -66,10 +66,3 @@ void CGdcNode::DeleteChildren()
         delete child;
     }
 }
-
-CGdcNode* CGdcNode::Root()
-{
-    CGdcNode* node = this;
-    while (node->m_pParent) node = node->m_pParent;
-    return node;
-}

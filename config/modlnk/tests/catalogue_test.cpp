@@ -147,13 +147,13 @@ TEST_F(SampleCatalogue, StandardAttributeValuesFoundByTheirText)
     for (const Case& c : cases) {
         StdAttrEntry e = entry(c.attribute, c.value);
         EXPECT_EQ(modlnk::ResolveStandardAttribute(session, "ASI", e), c.result) << c.attribute << " " << c.value;
-        EXPECT_EQ(e.valAttrId, c.id) << c.attribute << " " << c.value;
+        EXPECT_EQ(copyOf(e.valAttrId), c.id) << c.attribute << " " << c.value;
     }
     // A value text that fills its field without a terminator is read within the field.
     StdAttrEntry full = entry("ADDR", "");
     memset(full.value, 'x', sizeof full.value);
     EXPECT_TRUE(modlnk::ResolveStandardAttribute(session, "ASI", full));
-    EXPECT_EQ(full.valAttrId, 77);
+    EXPECT_EQ(copyOf(full.valAttrId), 77);
 }
 
 TEST_F(SampleCatalogue, TheModelStartsWithItsStandardAttributesResolved)
@@ -166,8 +166,8 @@ TEST_F(SampleCatalogue, TheModelStartsWithItsStandardAttributesResolved)
     StdAttrEntry* stored = nullptr;
     ASSERT_TRUE(QREQ_GetAttributsStandards(r, &count, &stored));
     ASSERT_EQ(count, 2);
-    EXPECT_EQ(stored[0].valAttrId, 2);
-    EXPECT_EQ(stored[1].valAttrId, 5) << "no match: kept, and the model still starts";
+    EXPECT_EQ(copyOf(stored[0].valAttrId), 2);
+    EXPECT_EQ(copyOf(stored[1].valAttrId), 5) << "no match: kept, and the model still starts";
     const StdAttrEntry unknown[] = {entry("NOPE", "x", 0)};
     ASSERT_TRUE(QREQ_SetAttributsStandards(r, 1, unknown));
     takeLog();

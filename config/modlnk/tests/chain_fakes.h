@@ -11,6 +11,10 @@
 
 namespace modlnk_test {
 
+// A packed record's field read by value: assertions bind references, which a packed
+// field's address may not carry.
+template <class T> T copyOf(T value) { return value; }
+
 // Puts the fakes in the choice guide's tables for the test's life, with a fresh script,
 // and puts the loaded tables back after.
 class ChainFakes : public ::testing::Test {

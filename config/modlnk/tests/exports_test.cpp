@@ -45,8 +45,8 @@ TEST_F(Exports, ChoicesGoToTheCurrentModelUiAsOneEntryLists)
     EXPECT_EQ(QGDC_AddChoix(kSession, &pair), 1);
     EXPECT_EQ(takeLog(), "choix#2");
     ASSERT_EQ(script().choicesSeen.size(), 1u);
-    EXPECT_EQ(script().choicesSeen[0].ident, 12u);
-    EXPECT_EQ(script().choicesSeen[0].value, 5) << "the value's low byte";
+    EXPECT_EQ(copyOf(script().choicesSeen[0].ident), 12u);
+    EXPECT_EQ(copyOf(script().choicesSeen[0].value), 5) << "the value's low byte";
     EXPECT_EQ(script().combinationSeen, "");
     EXPECT_EQ(QGDC_AddChoixAccess(kSession, &pair), 1);
     EXPECT_EQ(takeLog(), "acc#2");
@@ -64,8 +64,8 @@ TEST_F(Exports, ChoicesGoToTheCurrentModelUiAsOneEntryLists)
     const GdcChoicePair pairs[] = {{1, 2}, {3, 0x104}, {5, 0}};
     EXPECT_EQ(QGDC_SetModelChoice(kSession, 3, pairs), 1);
     ASSERT_EQ(script().choicesSeen.size(), 3u);
-    EXPECT_EQ(script().choicesSeen[1].ident, 3u);
-    EXPECT_EQ(script().choicesSeen[1].value, 4);
+    EXPECT_EQ(copyOf(script().choicesSeen[1].ident), 3u);
+    EXPECT_EQ(copyOf(script().choicesSeen[1].value), 4);
     EXPECT_EQ(QGDC_SetModelChoice(kSession, 0, nullptr), 1);
     EXPECT_TRUE(script().choicesSeen.empty());
     EXPECT_EQ(QGDC_SetModelChoice(kSession, -1, pairs), 0);
@@ -124,13 +124,13 @@ TEST_F(Exports, QuantityAndResetOfTheCurrentModelUi)
     GdcQuantityInfo info{};
     DWORD flag = 0;
     EXPECT_EQ(QGDC_GetInfoQte(kSession, &info, &flag), 1);
-    EXPECT_EQ(info.values[0], 10u);
-    EXPECT_EQ(info.values[4], 50u);
+    EXPECT_EQ(copyOf(info.values[0]), 10u);
+    EXPECT_EQ(copyOf(info.values[4]), 50u);
     EXPECT_EQ(flag, 1u);
     script().uiAnswer = 0;
     GdcQuantityInfo untouched{};
     EXPECT_EQ(QGDC_GetInfoQte(kSession, &untouched, &flag), 0);
-    EXPECT_EQ(untouched.values[0], 0u) << "nothing copied on failure";
+    EXPECT_EQ(copyOf(untouched.values[0]), 0u) << "nothing copied on failure";
 }
 
 TEST_F(Exports, ListsAreCutToTheBufferAndTheirTextsTerminated)
@@ -151,7 +151,7 @@ TEST_F(Exports, ListsAreCutToTheBufferAndTheirTextsTerminated)
         EXPECT_EQ(count, c.expected) << c.count;
         ASSERT_EQ(caracts, reinterpret_cast<GdcCaractRecord*>(modlnk::application()->m_pCaractBuffer));
         for (WORD i = 0; i < count; ++i) {
-            EXPECT_EQ(caracts[i].id, 100 + i);
+            EXPECT_EQ(copyOf(caracts[i].id), 100 + i);
             EXPECT_EQ(std::string(caracts[i].text), std::string(39, char('a' + i % 26)));
         }
         GdcCaractRecord* graphs = nullptr;
@@ -162,7 +162,7 @@ TEST_F(Exports, ListsAreCutToTheBufferAndTheirTextsTerminated)
         ASSERT_EQ(QGDC_GetAllOnglet(kSession, &count, &onglets), 1);
         EXPECT_EQ(count, c.expected);
         if (count > 1) {
-            EXPECT_EQ(onglets[1].value, 101);
+            EXPECT_EQ(copyOf(onglets[1].value), 101);
             EXPECT_EQ(std::string(onglets[1].text), std::string(39, 'b'));
         }
     }

@@ -134,7 +134,7 @@ TEST_F(Solutions, TheResultWritesChoicesThenTheLogicsResultThenTheSolutions)
     EXPECT_EQ(takeLog(), "getchoix#1");
     ChoixGroup* choices = nullptr;
     ASSERT_TRUE(QREQ_GetAllChoix(r, &choices));
-    EXPECT_EQ(choices->nbChoix, 2);
+    EXPECT_EQ(copyOf(choices->nbChoix), 2);
     EXPECT_EQ(solutionsOf(r), "") << "no solutions without the full flag";
     EXPECT_EQ(QGDC_GetResultat(kSession, r, 1), 1);
     EXPECT_EQ(takeLog(), "getchoix#1 res");

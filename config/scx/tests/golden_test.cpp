@@ -132,7 +132,7 @@ TEST_F(Samples, TheMotorStarterAsksTwoModelsThenOneMoreAndStepsBack)
     EXPECT_STREQ(message, "rating 32");
     ReglesGroup* rules = nullptr;
     ASSERT_TRUE(QREQ_GetAllRules(starter, &rules));
-    EXPECT_EQ(rules->nbRegles, 1);
+    EXPECT_EQ(copyOf(rules->nbRegles), 1);
     // Back: the starter again; then OK asks the further model afresh and finishes.
     EXPECT_EQ(run(0, starter), "0 0");
     EXPECT_EQ(modelOf(starter), "ASI 2/3");
@@ -203,10 +203,10 @@ TEST_F(Samples, TheSolutionsAreLeftForTheChoiceGuide)
               "Caract 1;;3 LastChoix");
     ScxRequestList list{};
     ASSERT_EQ(SCX_ReqGet(engine, script, &list), 0);
-    ASSERT_EQ(list.count, 1);
+    ASSERT_EQ(copyOf(list.count), 1);
     EXPECT_STREQ(list.items[0].name, "chosen");
-    EXPECT_NE(list.items[0].request, request) << "a copy";
-    EXPECT_EQ(property(list.items[0].request, "POSITION"), "LastChoix");
+    EXPECT_NE(copyOf(list.items[0].request), request) << "a copy";
+    EXPECT_EQ(property(copyOf(list.items[0].request), "POSITION"), "LastChoix");
     SCX_ReqFree(engine, &list);
     EXPECT_EQ(run(1, request), "0 1");
 }

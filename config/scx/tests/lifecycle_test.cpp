@@ -35,8 +35,8 @@ TEST(Lifecycle, EveryOrderOfTheCallsLeavesNothingBehind)
             case 2: SCX_ScriptExec(engine, script, 1, &request, &end, nullptr); break;
             case 3: listed = SCX_ReqGet(engine, script, &list) == 0; break;
             case 4:
-                if (listed) SCX_ReqFree(engine, &list);
-                listed = false;
+                // With its engine closed the list stays the caller's, freed below.
+                if (listed && SCX_ReqFree(engine, &list) == 0) listed = false;
                 break;
             case 5: SCX_ScriptDel(engine, &script); break;
             case 6: SCX_DllOut(&engine); break;

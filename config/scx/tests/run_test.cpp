@@ -90,11 +90,11 @@ TEST_F(Run, ARequestIsCreatedWhenTheVariableHoldsNoneAndStaysTheEngines)
     EXPECT_EQ(logic, 3);
     ScxRequestList list{};
     ASSERT_EQ(SCX_ReqGet(engine, script, &list), 0);
-    ASSERT_EQ(list.count, 1);
+    ASSERT_EQ(copyOf(list.count), 1);
     EXPECT_STREQ(list.items[0].name, "made");
-    EXPECT_EQ(list.items[0].request, request);
+    EXPECT_EQ(copyOf(list.items[0].request), request);
     EXPECT_EQ(SCX_ReqFree(engine, &list), 0);
-    EXPECT_EQ(list.items, nullptr);
+    EXPECT_EQ(copyOf(list.items), nullptr);
     EXPECT_EQ(run(1, request), "0 1");
     EXPECT_STREQ(message, "T.SDC false");
     // The request stays valid after it was handed back, until the script is deleted.
@@ -127,7 +127,7 @@ TEST_F(Run, TheCallersRequestStaysTheCallersAndIsForgottenAfterTheRun)
     EXPECT_STREQ(message, "none kept");
     ReglesGroup* rules = nullptr;
     ASSERT_TRUE(QREQ_GetAllRules(caller, &rules));
-    ASSERT_EQ(rules->nbRegles, 2);
+    ASSERT_EQ(copyOf(rules->nbRegles), 2);
     EXPECT_STREQ(rules->regles[0].value, "-3");
     EXPECT_STREQ(rules->regles[1].value, "Red");
     LONG quantity = 0;
@@ -140,7 +140,7 @@ TEST_F(Run, TheCallersRequestStaysTheCallersAndIsForgottenAfterTheRun)
     EXPECT_EQ(run(1, request), "0 1");
     EXPECT_STREQ(message, "forgotten");
     ASSERT_TRUE(QREQ_GetAllRules(caller, &rules));
-    EXPECT_EQ(rules->nbRegles, 2) << "the first request is not touched again";
+    EXPECT_EQ(copyOf(rules->nbRegles), 2) << "the first request is not touched again";
     QREQ_FreeRequete(&caller);
     QREQ_FreeRequete(&second);
 }
@@ -250,7 +250,7 @@ TEST_F(Run, BadHandlesAndArguments)
     EXPECT_EQ(SCX_ReqGet(engine, script + 100, &list), SCX_UNKNOWN_SCRIPT);
     EXPECT_EQ(SCX_ReqGet(engine, script, nullptr), SCX_BAD_ARGUMENT);
     EXPECT_EQ(SCX_ReqGet(engine, script, &list), 0);
-    EXPECT_EQ(list.count, 0);
+    EXPECT_EQ(copyOf(list.count), 0);
     EXPECT_EQ(SCX_ReqFree(engine + 100, &list), SCX_NO_ENGINE);
     SCXSCRIPT none = script + 100;
     EXPECT_EQ(SCX_ScriptDel(engine, &none), SCX_UNKNOWN_SCRIPT);

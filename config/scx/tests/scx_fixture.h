@@ -14,6 +14,10 @@
 
 namespace scxtest {
 
+// A packed record's field read by value: assertions bind references, which a packed
+// field's address may not carry.
+template <class T> T copyOf(T value) { return value; }
+
 // Compiles `source`, failing the test on an error.
 std::vector<uint8_t> compiled(const std::string& source);
 // Writes bytes as a file of the test's folder; its path.

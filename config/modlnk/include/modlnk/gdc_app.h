@@ -51,6 +51,7 @@ private:
 
     CMapPtrToPtr m_mapIdStacks;  // session -> CPtrArray of ids
     CMapPtrToPtr m_mapNodes;     // session -> current CGdcNode
+    CMapPtrToPtr m_mapRoots;     // session -> first CGdcNode: a deep chain is freed without the climb to it
 };
 
 // Bytes of each result buffer: QGDC_LIST_CAPACITY records of 42 bytes.

@@ -30,8 +30,6 @@ public:
     void DeleteSubtree();
     // Deletes every child of this node with its subtree.
     void DeleteChildren();
-    // The first model of the chain this node belongs to.
-    CGdcNode* Root();
 
     CGdcNode* m_pFirstChild = nullptr;
     CGdcNode* m_pNextSibling = nullptr;
