@@ -70,6 +70,10 @@ TEST_F(Chain, ShapesWalkedForwardsAndBackwards)
          {"1 1 1"}, {"valid#1 ok next ok next"}, 1},
         {"a refused validation changes nothing", {{1, 0}}, {}, 1, 1, "NN",
          {"0 9 99", "1 0 99"}, {"valid#1 ok", "valid#1 ok"}, 0},
+        // The landed external logic on a complete chain answers a further validation with
+        // 1 and a count of 0: the guide reports the refusal and stays at the chain's end.
+        {"a complete chain validated again", {{0, 1}, {0, 0}, {1, 0}}, {}, 1, 1, "NNN",
+         {"1 1 1", "1 0 99", "0 9 99"}, {"valid#1 ok next", "valid#1 ok", "valid#1 ok"}, 1},
         {"invalid quantity calls no logic", {}, {}, 1, 0, "N", {"0 9 99"}, {"valid#1"}, 0},
         {"no next model for the candidate, the logic asked again", {{0, 2}}, {{1, 0}, {0, 1}}, 1, 1, "N",
          {"0 1 1"}, {"valid#1 ok next cancel next"}, 0},
