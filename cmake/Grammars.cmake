@@ -25,3 +25,21 @@ function(busplan_add_grammar target)
     VERBATIM)
   add_custom_target(${target} ALL DEPENDS ${output})
 endfunction()
+
+# busplan_add_script(<target> SOURCE <file.scx> OUTPUT <name.scb>)
+# Compiles a script of the assistants' script language with scxc into build/bin/scripts.
+# A script with errors fails the build with "file:line:column: message".
+function(busplan_add_script target)
+  cmake_parse_arguments(ARG "" "SOURCE;OUTPUT" "" ${ARGN})
+  get_filename_component(source ${ARG_SOURCE} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+  set(output ${CMAKE_BINARY_DIR}/bin/scripts/${ARG_OUTPUT})
+  add_custom_command(
+    OUTPUT ${output}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/bin/scripts
+    COMMAND scxc ${source} -o ${output}
+    MAIN_DEPENDENCY ${source}
+    DEPENDS scxc
+    COMMENT "Compiling script ${ARG_SOURCE}"
+    VERBATIM)
+  add_custom_target(${target} ALL DEPENDS ${output})
+endfunction()
