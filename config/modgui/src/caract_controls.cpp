@@ -13,17 +13,41 @@ END_MESSAGE_MAP()
 
 void CCaractCombo::Fill(bool showDefault)
 {
+    const DWORD session = m_ui.Session();
+    if (m_labels.empty()) {
+        WORD count = 0;
+        ModelDescrValue* values = nullptr;
+        if ((MODCOR_GetAllValCaract(session, m_caractId, &count, &values) & 0xFFFF) == 0 && values)
+            for (WORD i = 0; i < count; ++i) m_labels.emplace_back(values[i].code, textOf(values[i].label));
+    }
+    WORD count = 0;
+    ModcorValueState* states = nullptr;
+    if ((MODCOR_GetValCaract(session, m_caractId, &count, &states) & 0xFFFF) != 0 || !states) count = 0;
+    std::vector<BYTE> codes;
+    BYTE chosen = 0;
+    for (WORD i = 0; i < count; ++i) {
+        if (states[i].state != 2 && states[i].state != 3) continue;
+        codes.push_back(states[i].code);
+        if (states[i].state == 3) chosen = states[i].code;
+    }
+    int selected = -1;
+    if (chosen != 0 && (showDefault || m_ui.IsChosen(m_caractId)))
+        for (size_t i = 0; i < codes.size(); ++i)
+            if (codes[i] == chosen) selected = int(i) + 1;
+    if (codes == m_shownCodes && selected == m_shownSelection && GetCount() == int(codes.size()) + 1 &&
+        GetCurSel() == selected)
+        return;
     ResetContent();
     SetItemData(AddString(""), 0);
-    int selected = -1;
-    const bool shown = showDefault || m_ui.IsChosen(m_caractId);
-    for (const ValueView& v : readValues(m_ui.Session(), m_caractId)) {
-        if (!v.offered()) continue;
-        const int line = AddString(v.label.c_str());
-        SetItemData(line, v.code);
-        if (v.state == 3 && shown) selected = line;
+    for (BYTE code : codes) {
+        const char* label = "";
+        for (const auto& [c, text] : m_labels)
+            if (c == code) label = text.c_str();
+        SetItemData(AddString(label), code);
     }
     SetCurSel(selected);
+    m_shownCodes = std::move(codes);
+    m_shownSelection = selected;
 }
 
 void CCaractCombo::OnSelChange()

@@ -5,6 +5,10 @@
 
 #include <afxwin.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace modgui {
 
 class CModelUi;
@@ -25,6 +29,11 @@ private:
     CModelUi& m_ui;
     DWORD m_caractId;
     HWND m_notify;
+    // The labels of the values (they never change), and what the list shows: its codes
+    // and the selected line, so that an unchanged list is not filled again.
+    std::vector<std::pair<BYTE, std::string>> m_labels;
+    std::vector<BYTE> m_shownCodes;
+    int m_shownSelection = -2;
 };
 
 class CCaractEdit : public CEdit {

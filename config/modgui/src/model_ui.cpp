@@ -141,7 +141,13 @@ ChoixGroup* CModelUi::Choices()
 
 bool CModelUi::IsChosen(DWORD caractId) const
 {
-    const std::optional<CaractView> c = caractOf(m_session, caractId);
+    // A refresh asks once per part: the characteristics are read once per refresh.
+    const std::optional<CaractView> c =
+        m_refreshing ? [&]() -> std::optional<CaractView> {
+            const CaractView* found = findCaract(m_refreshCaracts, caractId);
+            return found ? std::optional<CaractView>(*found) : std::nullopt;
+        }()
+                     : caractOf(m_session, caractId);
     if (!c) return false;
     if (c->chosen) return true;
     return std::any_of(m_choices.begin(), m_choices.end(), [&](const ChoixEntry& e) { return e.ident == c->id; });
@@ -194,6 +200,7 @@ void CModelUi::RefreshAll()
 {
     // A part's refresh never starts another.
     if (m_refreshing) return;
+    m_refreshCaracts = readCaracts(m_session);
     m_refreshing = true;
     for (auto& area : m_areas) area->Refresh();
     for (auto& row : m_graphs) row->Refresh();

@@ -94,6 +94,8 @@ private:
     std::map<WORD, std::unique_ptr<CUiPart>> m_components;
     CModelLists m_lists;
     bool m_refreshing = false;
+    // The model's characteristics as the refresh in progress found them.
+    std::vector<CaractView> m_refreshCaracts;
 };
 
 } // namespace modgui

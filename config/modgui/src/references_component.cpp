@@ -86,10 +86,7 @@ void CReferencesComponent::Refresh()
                 check->EnableWindow(m_enabled && a.selectable);
             }
     }
-    if (!m_references.GetSafeHwnd()) return;
-    m_references.ResetContent();
-    for (const RefView& r : readReferences(m_ui.Session()))
-        m_references.AddString((r.reference + (r.designation.empty() ? "" : "  " + r.designation)).c_str());
+    m_lines.Show(m_references, referenceLines(m_ui.Session()));
 }
 
 void CReferencesComponent::Move(const CRect& rect)

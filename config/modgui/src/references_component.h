@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "list_lines.h"
 #include "model_reading.h"
 #include "ui_part.h"
 
@@ -43,6 +44,7 @@ private:
     std::vector<size_t> m_groupOf;  // the group box of each check box
     std::vector<std::unique_ptr<CAccessoryCheck>> m_checks;
     CListBox m_references;
+    ListLines m_lines;
 };
 
 } // namespace modgui

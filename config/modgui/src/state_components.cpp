@@ -69,11 +69,7 @@ CResultComponent::CResultComponent(CModelUi& ui, CWnd* window, const CRect& rect
 
 void CResultComponent::Refresh()
 {
-    if (m_references.GetSafeHwnd()) {
-        m_references.ResetContent();
-        for (const RefView& r : readReferences(m_ui.Session()))
-            m_references.AddString((r.reference + (r.designation.empty() ? "" : "  " + r.designation)).c_str());
-    }
+    m_lines.Show(m_references, referenceLines(m_ui.Session()));
     if (m_count.GetSafeHwnd()) {
         CString text;
         text.Format(moduleText(IDS_VALID_COMBIS), unsigned(validCombiCount(m_ui.Session())));

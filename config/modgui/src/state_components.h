@@ -3,6 +3,7 @@
 // (current references and the number of valid combinations).
 #pragma once
 
+#include "list_lines.h"
 #include "ui_part.h"
 
 namespace modgui {
@@ -46,6 +47,7 @@ private:
     CModelUi& m_ui;
     CRect m_rect;
     CListBox m_references;
+    ListLines m_lines;
     CStatic m_count;
 };
 
