@@ -39,7 +39,7 @@ CCaractsComponent::CCaractsComponent(CModelUi& ui, CWnd* window, const CRect& re
             std::make_unique<CCaractArea>(ui, window, rect, notify, caracts, firstId, columnsFor(rect.Width())));
         return;
     }
-    m_tabs.Create(WS_CHILD | WS_VISIBLE | WS_TABSTOP, rect, window, firstId);
+    m_tabs.Create(WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_CLIPSIBLINGS, rect, window, firstId);
     for (size_t t = 0; t < tabs.size(); ++t) {
         std::vector<CaractView> page;
         for (const CaractView& c : caracts) {

@@ -189,3 +189,29 @@ TEST_F(SampleModel, APictureAreaAppendsItsRowsToTheGraphicList)
     ASSERT_EQ(IHM_CreateComposant(id, IHM_COMPO_CARACTS, host.GetSafeHwnd(), &components, nullptr, 2001), 1u);
     capture(host.GetSafeHwnd(), "modgui_picture_area.png");
 }
+
+TEST_F(HandModel, EveryCharacteristicOnOneTabPerGroup)
+{
+    b.caracts[0].groupId = 5;
+    b.caracts[1].groupId = 6;
+    b.tab(5, "First", 0, 0, 10, 10).tab(6, "Second", 0, 0, 10, 10);
+    open(2);
+    CHostWnd host;
+    RECT r{10, 10, 570, 150};
+    ASSERT_EQ(IHM_CreateComposant(id, IHM_COMPO_CARACTS, host.GetSafeHwnd(), &r, host.GetSafeHwnd(), 2001), 1u);
+    HWND tabs = GetDlgItem(host.GetSafeHwnd(), 2001);
+    ASSERT_NE(tabs, nullptr);
+    EXPECT_EQ(SendMessage(tabs, TCM_GETITEMCOUNT, 0, 0), 2);
+    // 10 and the characteristics of no listed group on the first tab, 20 on the second.
+    EXPECT_EQ(childrenOf(host.GetSafeHwnd(), "ComboBox").size(), 3u);
+    RECT second{};
+    SendMessage(tabs, TCM_GETITEMRECT, 1, LPARAM(&second));
+    POINT p{(second.left + second.right) / 2, (second.top + second.bottom) / 2};
+    ClientToScreen(tabs, &p);
+    win32MouseClick(Win32MouseButton::Left, p.x, p.y);
+    win32PumpMessages();
+    const std::vector<HWND> shown = childrenOf(host.GetSafeHwnd(), "ComboBox");
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(SendMessage(shown[0], CB_GETCOUNT, 0, 0), 3) << "20: an empty line, x and y";
+    capture(host.GetSafeHwnd(), "modgui_component_9.png");
+}
