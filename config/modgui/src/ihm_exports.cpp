@@ -30,6 +30,13 @@ template <class T> DWORD handOut(const std::vector<T>& list, WORD* count, T** ou
     return 1;
 }
 
+// A list export: the manager's list rebuilt and handed out; 0 for an unknown id.
+template <class T> DWORD listOf(DWORD id, WORD* count, T** out, const std::vector<T>& (CModelLists::*build)())
+{
+    CModelUi* ui = findModelUi(id);
+    return ui ? handOut((ui->Lists().*build)(), count, out) : 0;
+}
+
 } // namespace
 
 extern "C" {
@@ -203,23 +210,11 @@ DWORD IHM_GetHelpModel(DWORD id, DWORD caractId, const char** text)
     return 1;
 }
 
-DWORD IHM_GetAllCaract(DWORD id, WORD* count, IhmCaractRecord** list)
-{
-    CModelUi* ui = findModelUi(id);
-    return ui ? handOut(ui->Lists().Caracts(), count, list) : 0;
-}
+DWORD IHM_GetAllCaract(DWORD id, WORD* count, IhmCaractRecord** list) { return listOf(id, count, list, &CModelLists::Caracts); }
 
-DWORD IHM_GetAllCaractGraph(DWORD id, WORD* count, IhmCaractRecord** list)
-{
-    CModelUi* ui = findModelUi(id);
-    return ui ? handOut(ui->Lists().GraphCaracts(), count, list) : 0;
-}
+DWORD IHM_GetAllCaractGraph(DWORD id, WORD* count, IhmCaractRecord** list) { return listOf(id, count, list, &CModelLists::GraphCaracts); }
 
-DWORD IHM_GetAllOnglet(DWORD id, WORD* count, IhmTabRecord** list)
-{
-    CModelUi* ui = findModelUi(id);
-    return ui ? handOut(ui->Lists().Tabs(), count, list) : 0;
-}
+DWORD IHM_GetAllOnglet(DWORD id, WORD* count, IhmTabRecord** list) { return listOf(id, count, list, &CModelLists::Tabs); }
 
 DWORD IHM_GetCaractVal(DWORD id, WORD caractId, WORD* count, IhmValueRecord** list)
 {
@@ -260,23 +255,11 @@ DWORD IHM_GetCurrentValues(DWORD id, WORD* count, WORD** caractIds, WORD** codes
     return 1;
 }
 
-DWORD IHM_GetAllAccess(DWORD id, WORD* count, IhmAccRecord** list)
-{
-    CModelUi* ui = findModelUi(id);
-    return ui ? handOut(ui->Lists().Accessories(), count, list) : 0;
-}
+DWORD IHM_GetAllAccess(DWORD id, WORD* count, IhmAccRecord** list) { return listOf(id, count, list, &CModelLists::Accessories); }
 
-DWORD IHM_GetAllCombi(DWORD id, WORD* count, IhmCombiRecord** list)
-{
-    CModelUi* ui = findModelUi(id);
-    return ui ? handOut(ui->Lists().Combis(), count, list) : 0;
-}
+DWORD IHM_GetAllCombi(DWORD id, WORD* count, IhmCombiRecord** list) { return listOf(id, count, list, &CModelLists::Combis); }
 
-DWORD IHM_GetCurReferences(DWORD id, WORD* count, IhmRefRecord** list)
-{
-    CModelUi* ui = findModelUi(id);
-    return ui ? handOut(ui->Lists().References(), count, list) : 0;
-}
+DWORD IHM_GetCurReferences(DWORD id, WORD* count, IhmRefRecord** list) { return listOf(id, count, list, &CModelLists::References); }
 
 DWORD IHM_GetModelInfoCur(DWORD id, const char** name, const char** text)
 {

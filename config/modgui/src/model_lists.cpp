@@ -49,30 +49,34 @@ const std::vector<IhmTabRecord>& CModelLists::Tabs()
 
 bool CModelLists::Values(WORD caractId, std::vector<IhmValueRecord>*& out)
 {
-    m_values.clear();
-    out = &m_values;
-    const std::optional<CaractView> c = caractOf(m_session, caractId);
-    if (!c) return false;
-    for (const ValueView& v : readValues(m_session, c->id)) {
-        IhmValueRecord r{};
-        r.code = v.code;
-        copyText(r.text, v.label);
-        m_values.push_back(r);
-    }
-    return true;
+    return valueRecords(caractId, m_values, out, [&](DWORD id) {
+        std::vector<std::pair<BYTE, std::string>> texts;
+        for (const ValueView& v : readValues(m_session, id)) texts.emplace_back(v.code, v.label);
+        return texts;
+    });
 }
 
 bool CModelLists::GraphValues(WORD caractId, std::vector<IhmValueRecord>*& out)
 {
-    m_graphValues.clear();
-    out = &m_graphValues;
+    return valueRecords(caractId, m_graphValues, out, [&](DWORD id) {
+        std::vector<std::pair<BYTE, std::string>> texts;
+        for (const GraphValue& v : readGraphValues(m_session, id)) texts.emplace_back(v.code, v.picture);
+        return texts;
+    });
+}
+
+bool CModelLists::valueRecords(WORD caractId, std::vector<IhmValueRecord>& records,
+                               std::vector<IhmValueRecord>*& out, const ValueTexts& texts)
+{
+    records.clear();
+    out = &records;
     const std::optional<CaractView> c = caractOf(m_session, caractId);
     if (!c) return false;
-    for (const GraphValue& v : readGraphValues(m_session, c->id)) {
+    for (const auto& [code, text] : texts(c->id)) {
         IhmValueRecord r{};
-        r.code = v.code;
-        copyText(r.text, v.picture);
-        m_graphValues.push_back(r);
+        r.code = code;
+        copyText(r.text, text);
+        records.push_back(r);
     }
     return true;
 }

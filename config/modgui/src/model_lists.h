@@ -2,7 +2,9 @@
 // until the same call again or the close.
 #pragma once
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model_reading.h"
@@ -27,6 +29,11 @@ public:
     void CurrentValues(WORD& count, WORD*& ids, WORD*& codes);
 
 private:
+    // The codes and texts of a characteristic's values.
+    using ValueTexts = std::function<std::vector<std::pair<BYTE, std::string>>(DWORD caractId)>;
+    bool valueRecords(WORD caractId, std::vector<IhmValueRecord>& records, std::vector<IhmValueRecord>*& out,
+                      const ValueTexts& texts);
+
     DWORD m_session;
     std::vector<IhmCaractRecord> m_caracts, m_graphCaracts;
     std::vector<IhmTabRecord> m_tabs;
