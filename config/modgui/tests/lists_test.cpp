@@ -105,7 +105,7 @@ TEST_F(HandModel, AccessoriesWithTheirGroupStateAndSelectability)
     EXPECT_EQ(bytes[0], 'B');
     EXPECT_EQ(bytes[81] | bytes[82] << 8, 1) << "state at 81: selected";
     EXPECT_EQ(bytes[83] | bytes[84] << 8, 1) << "selectable at 83";
-    EXPECT_EQ(accs[0].state, 2);
+    EXPECT_EQ(WORD(accs[0].state), 2);
     EXPECT_EQ(text(accs[0].label, 40), "acc A");
 }
 
