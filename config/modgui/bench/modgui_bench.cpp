@@ -3,7 +3,8 @@
 // areas with components 2 and 10. One iteration is a choice made in the first list (its
 // notification, the model logic's work and the refresh of every part); its floor is the
 // model logic's own work for it: the choice, then the value states of every
-// characteristic.
+// characteristic. The model is sequential (logic kind 1): its first characteristic offers
+// every value whatever is chosen after it.
 #include <benchmark/benchmark.h>
 
 #include <afxwin.h>
@@ -64,7 +65,7 @@ struct Model {
         }
         for (char letter : std::string("ABCD")) accs.push_back({BYTE(letter), "Accessory", 0, 0, 0, 0, 10});
         group = {1, "Accessories", 0, WORD(accs.size()), 0, 0, 0, 0, accs.data()};
-        descr.logicKind = 2;
+        descr.logicKind = 1;
         descr.nbCaracts = WORD(count);
         descr.caracts = caracts.data();
         descr.nbCombis = WORD(kLines);
@@ -122,11 +123,21 @@ void UserChoice(benchmark::State& state)
     HWND h = host().GetSafeHwnd();
     HWND combo = GetDlgItem(h, 1001);
     int turn = 0;
-    for (auto _ : state) {
-        // Lines 1 and 2 are the first two values offered.
+    // Lines 1 and 2 are the first two values offered; each choice is taken (checked once).
+    auto choose = [&] {
         SendMessage(combo, CB_SETCURSEL, WPARAM(1 + (turn++ & 1)), 0);
         SendMessage(h, WM_COMMAND, MAKEWPARAM(1001, CBN_SELCHANGE), LPARAM(combo));
+    };
+    int taken = 0;
+    for (int i = 0; i < 4; ++i) {
+        const WORD line = WORD(1 + (turn & 1));
+        choose();
+        WORD after = 0;
+        IHM_GetValCaractCur(opened.id, 1, &after);
+        taken += after == BYTE('A' + line - 1);
     }
+    if (taken != 4) state.SkipWithError("a choice was refused");
+    for (auto _ : state) choose();
     state.SetComplexityN(state.range(0));
 }
 

@@ -34,9 +34,9 @@ void CCaractCombo::Fill(bool showDefault)
     if (chosen != 0 && (showDefault || m_ui.IsChosen(m_caractId)))
         for (size_t i = 0; i < codes.size(); ++i)
             if (codes[i] == chosen) selected = int(i) + 1;
-    if (codes == m_shownCodes && selected == m_shownSelection && GetCount() == int(codes.size()) + 1 &&
-        GetCurSel() == selected)
-        return;
+    // The user's selection is the one thing that changes the list behind our back.
+    if (codes == m_shownCodes && selected == m_shownSelection && !m_userSelected) return;
+    m_userSelected = false;
     ResetContent();
     SetItemData(AddString(""), 0);
     for (BYTE code : codes) {
@@ -52,6 +52,7 @@ void CCaractCombo::Fill(bool showDefault)
 
 void CCaractCombo::OnSelChange()
 {
+    m_userSelected = true;
     const int line = GetCurSel();
     if (line < 0) return;
     m_ui.UserChoosesValue(m_caractId, BYTE(GetItemData(line)), m_notify);

@@ -34,6 +34,7 @@ private:
     std::vector<std::pair<BYTE, std::string>> m_labels;
     std::vector<BYTE> m_shownCodes;
     int m_shownSelection = -2;
+    bool m_userSelected = false;
 };
 
 class CCaractEdit : public CEdit {

@@ -5,7 +5,7 @@ namespace modgui {
 
 void ListLines::Show(CListBox& list, std::vector<std::string> lines)
 {
-    if (!list.GetSafeHwnd() || (lines == m_shown && list.GetCount() == int(lines.size()))) return;
+    if (!list.GetSafeHwnd() || lines == m_shown) return;
     list.SetRedraw(FALSE);
     list.ResetContent();
     for (const std::string& line : lines) list.AddString(line.c_str());
