@@ -75,6 +75,23 @@ void clickButton(HWND dialog, int id)
     win32MouseClick(Win32MouseButton::Left, (r.left + r.right) / 2, (r.top + r.bottom) / 2);
 }
 
+// A step that notes the dialog's caption and a separator, then presses OK.
+std::function<void(HWND)> noteAndOk(std::string& seen, const char* separator)
+{
+    return [&seen, separator](HWND d) {
+        seen += caption(d) + separator;
+        clickButton(d, IDOK);
+    };
+}
+
+// Whether a model-UI id names a live model UI.
+bool live(DWORD id)
+{
+    WORD count = 0;
+    IhmCaractRecord* list = nullptr;
+    return IHM_GetAllCaract(id, &count, &list) == 1;
+}
+
 void clickWindow(HWND window)
 {
     const POINT p = modgui_test::centreOf(window);
@@ -138,14 +155,8 @@ TEST_F(ModelDialog, AValueChosenAnAccessoryToggledAndOkConfigureTheChain)
             clickButton(d, IDOK);
         },
         // The accessory's own dialog opens from inside the OK, and its accessory's.
-        [&](HWND d) {
-            seen += caption(d) + "|";
-            clickButton(d, IDOK);
-        },
-        [&](HWND d) {
-            seen += caption(d);
-            clickButton(d, IDOK);
-        },
+        noteAndOk(seen, "|"),
+        noteAndOk(seen, ""),
     });
     EXPECT_EQ(run(), 0);
     EXPECT_EQ(runner.remaining(), 0u);
@@ -161,35 +172,34 @@ TEST_F(ModelDialog, AValueChosenAnAccessoryToggledAndOkConfigureTheChain)
 TEST_F(ModelDialog, AChainWalkedForwardAndBackKeepsOneModelUiPerLevel)
 {
     std::string seen;
+    DWORD parentId = 0, childId = 0;
     Runner runner({
         [&](HWND d) {
             clickWindow(child(d, "Button", "ZP-30-4A"));
         },
         [&](HWND d) { clickButton(d, IDOK); },
-        // The sub-model abandoned: back to the first model, shown again.
+        // The sub-model abandoned: back to the first model, shown again. Meanwhile each
+        // level has its model UI.
         [&](HWND d) {
-            seen += caption(d) + "|";
+            const DWORD next = IHM_GetNewIdIhm();
+            childId = next - 1, parentId = next - 2;
+            seen += caption(d) + "|" + std::to_string(live(parentId)) + std::to_string(live(childId)) + "|";
             clickButton(d, IDCANCEL);
         },
         [&](HWND d) {
             seen += caption(d) + "|" + std::to_string(SendMessage(child(d, "Button", "ZP-30-4A"), BM_GETCHECK, 0, 0)) +
                     "|";
+            seen += std::to_string(live(childId)) + "|";
             clickButton(d, IDOK);
         },
-        [&](HWND d) {
-            seen += caption(d) + "|";
-            clickButton(d, IDOK);
-        },
-        [&](HWND d) {
-            seen += caption(d);
-            clickButton(d, IDOK);
-        },
+        noteAndOk(seen, "|"),
+        noteAndOk(seen, ""),
     });
     EXPECT_EQ(run(), 0);
     EXPECT_EQ(runner.remaining(), 0u);
-    EXPECT_EQ(seen, "ZP-30-4A|Rule slave|1|ZP-30-4A|ZR-REP");
+    EXPECT_EQ(seen, "ZP-30-4A|11|Rule slave|1|0|ZP-30-4A|ZR-REP");
     // Every level's model UI was closed with its dialog.
-    EXPECT_EQ(IHM_CloseModel(IHM_GetNewIdIhm() - 1), 0u);
+    EXPECT_FALSE(live(parentId));
 }
 
 TEST_F(ModelDialog, CancelAbandonsTheChainAndTheDialogIsFoundByNameWhenNothingRegisteredIt)
