@@ -49,6 +49,14 @@ DWORD MODCOR_AddRules(DWORD handle, WORD count, const RegleLogique* rules)
     });
 }
 
+DWORD MODCOR_RemoveAddedRules(DWORD handle)
+{
+    return withModel(handle, [&](CModcorModel& m) -> DWORD {
+        m.RemoveAddedRules();
+        return MODCOR_OK;
+    });
+}
+
 DWORD MODCOR_ModifCombi(DWORD handle, WORD number)
 {
     return withModel(handle, [&](CModcorModel& m) -> DWORD {

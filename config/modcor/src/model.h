@@ -64,6 +64,7 @@ struct CModcorRegle {
     RegleLogique entry{};
     RuleCategory category = kNever;
     bool deferred = false;
+    bool added = false;  // added by a caller, not from the description
 };
 
 // The lists handed out to callers, each rebuilt by its own operation.
@@ -112,6 +113,8 @@ public:
     CModcorAccessoire* FindAcc(BYTE letter);
     WORD ModifAcc(BYTE letter, bool selected);
     void AddRules(WORD count, const RegleLogique* rules);
+    // Drops the rules callers added, keeps the description's, resets.
+    void RemoveAddedRules();
     void ResetFromCaller();
     void InhibRef(WORD count, const char* const* patterns);
 

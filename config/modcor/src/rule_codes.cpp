@@ -44,6 +44,7 @@ CModcorRegle makeRule(const RegleLogique& entry, bool added)
     CModcorRegle rule;
     rule.entry = entry;
     rule.category = categoryOf(entry.code);
+    rule.added = added;
     if (added) {
         rule.entry.condition = 0;
         if (rule.category != kWhenTrue) rule.category = kNever;

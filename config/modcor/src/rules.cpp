@@ -255,6 +255,21 @@ void CModcorModel::AddRules(WORD count, const RegleLogique* rules)
     Reset();
 }
 
+void CModcorModel::RemoveAddedRules()
+{
+    const auto added = [](const CModcorRegle& rule) { return rule.added; };
+    std::erase_if(filterRules, added);
+    std::erase_if(mainRules, added);
+    // Values outside the combination table are excluded by the rules alone and no reset
+    // opens them again: what the catalogue allows comes back before the rules left run.
+    for (CModcorCaract& c : caracts) {
+        if (c.inTable()) continue;
+        for (CModcorValeur& v : c.values)
+            if (v.state == kExcluded && v.available() && !v.inhibited) v.state = kPossible;
+    }
+    Reset();
+}
+
 // From now on a default-selection rule deselects its accessory when its condition holds.
 void CModcorModel::ResetFromCaller()
 {

@@ -219,6 +219,24 @@ TEST_F(Rules, AddedRulesActAlwaysOnlyWhenTrue)
     EXPECT_EQ(allCombis(), 12);
 }
 
+TEST_F(Rules, RemovingAddedRulesKeepsTheDescriptions)
+{
+    b.rule(0, 320, 1, 7, 0);
+    ASSERT_EQ(open(2), 0u);
+    const std::string before20 = stateString(kHandle, 20), before40 = stateString(kHandle, 40);
+    const RegleLogique added[] = {{0, 220, 2, 40, 'g'}, {0, 220, 2, 20, 'z'}};
+    ASSERT_EQ(MODCOR_AddRules(kHandle, 2, added), 0u);
+    EXPECT_NE(stateString(kHandle, 40), before40);
+    EXPECT_NE(stateString(kHandle, 20), before20);
+    ASSERT_EQ(MODCOR_RemoveAddedRules(kHandle), 0u);
+    // The added exclusions are gone (outside the table too), the description's
+    // combination filter is still at work.
+    EXPECT_EQ(stateString(kHandle, 40), before40);
+    EXPECT_EQ(stateString(kHandle, 20), before20);
+    EXPECT_EQ(allCombis(), 2);
+    EXPECT_EQ(MODCOR_RemoveAddedRules(kHandle + 1) & 0xFFFF, unsigned(MODCOR_NO_MODEL));
+}
+
 TEST_F(Rules, AccessoryRulesAreListedWithTheAndOrRulesAfterThem)
 {
     b.conditions({0, 0, 0});

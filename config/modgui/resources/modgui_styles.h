@@ -1,4 +1,4 @@
-// The window, dialog, list-box and combo-box styles of the model dialog's template.
+// The window, dialog and edit styles of Modgui's templates.
 #pragma once
 #define WS_POPUP 0x80000000
 #define WS_CAPTION 0x00C00000
@@ -7,6 +7,6 @@
 #define WS_SYSMENU 0x00080000
 #define WS_TABSTOP 0x00010000
 #define DS_MODALFRAME 0x80
-#define LBS_NOTIFY 0x0001
-#define LBS_NOINTEGRALHEIGHT 0x0100
-#define CBS_DROPDOWNLIST 0x0003
+#define ES_MULTILINE 0x0004
+#define ES_READONLY 0x0800
+#define ES_AUTOVSCROLL 0x0040

@@ -1,15 +1,17 @@
-// Load of Modgui: its export, and its dialog registered with the external model logic,
-// which opens it for each model of a chain.
+// Load of Modgui: its exports, its window messages registered, and its dialog registered
+// with the external model logic, which opens it for each model of a chain.
 #include <afxwin.h>
 
+#include "ihm_messages.h"
 #include "model_dialog.h"
+#include "modgui/ihm.h"
 #include "modgui/modgui.h"
 #include "moddsp/moddsp.h"
+#include "module_text.h"
 
 namespace {
 
 HINSTANCE registration = nullptr;
-HINSTANCE instance = nullptr;
 
 const ExportOrdinal ordinals[] = {
     {1, "CATXIHM_Init"},
@@ -19,20 +21,24 @@ const ExportOrdinal ordinals[] = {
 
 extern "C" LONG CATXIHM_Init(DWORD hSession, DWORD, HWND parent, WORD mode)
 {
-    // The template is the library's own, whatever module context the caller runs in.
-    AFX_MODULE_STATE* state = AfxGetModuleState();
-    const HINSTANCE previous = state->m_hCurrentResourceHandle;
-    AfxSetResourceHandle(instance);
-    CModelDialog dialog(hSession, mode, parent ? CWnd::FromHandle(parent) : nullptr);
-    const INT_PTR answer = dialog.DoModal();
-    state->m_hCurrentResourceHandle = previous;
+    DWORD id = 0;
+    INT_PTR answer = IDCANCEL;
+    {
+        modgui::ModuleResources resources;
+        modgui::CModelDialog dialog(hSession, mode, parent ? CWnd::FromHandle(parent) : nullptr);
+        answer = dialog.DoModal();
+        id = dialog.GetIdIhm();
+    }
+    // The dialog and its controls are gone: the model UI closes after them.
+    if (id) IHM_CloseModel(id);
     return answer == IDOK ? 0 : 1;
 }
 
 static BOOL WINAPI DllMain(HINSTANCE h, DWORD reason, LPVOID)
 {
     if (reason == DLL_PROCESS_ATTACH) {
-        instance = h;
+        modgui::setModuleInstance(h);
+        modgui::ihmMessages();
         QMAD_SetDialogOpener(CATXIHM_Init);
     } else if (reason == DLL_PROCESS_DETACH) {
         QMAD_SetDialogOpener(nullptr);

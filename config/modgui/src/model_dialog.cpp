@@ -1,194 +1,121 @@
 // The model dialog (see model_dialog.h).
 #include "model_dialog.h"
 
-#include "modcor/modcor.h"
+#include <algorithm>
+#include <string>
+
+#include "caracts_component.h"
+#include "modgui/ihm.h"
 #include "moddsp/moddsp.h"
 
-BEGIN_MESSAGE_MAP(CModelDialog, CDialog)
-    ON_LBN_SELCHANGE(IDC_CARACTS, OnCaractChange)
-    ON_CBN_SELCHANGE(IDC_VALUES, OnValueChange)
-    ON_LBN_DBLCLK(IDC_ACCESSORIES, OnAccessoryDblClk)
-    ON_BN_CLICKED(IDC_STEP_BY_STEP, OnStepByStep)
-END_MESSAGE_MAP()
+namespace modgui {
 
 namespace {
 
-LPCSTR text(LPCSTR t) { return t ? t : ""; }
-
-// The label of a value code of a characteristic; NULL when the characteristic has none.
-LPCSTR valueLabel(DWORD hSession, DWORD caractId, BYTE code)
-{
-    WORD count = 0;
-    ModelDescrValue* values = nullptr;
-    if (code == 0 || (MODCOR_GetAllValCaract(hSession, caractId, &count, &values) & 0xFFFF) != 0 || !values)
-        return nullptr;
-    for (WORD i = 0; i < count; ++i)
-        if (values[i].code == code) return text(values[i].label);
-    return nullptr;
-}
-
-// The code chosen for a characteristic, 0 when none is.
-BYTE chosenCode(DWORD hSession, DWORD caractId)
-{
-    WORD count = 0;
-    ModcorValueState* states = nullptr;
-    if ((MODCOR_GetValCaract(hSession, caractId, &count, &states) & 0xFFFF) != 0 || !states) return 0;
-    for (WORD i = 0; i < count; ++i)
-        if (states[i].state == 3) return states[i].code;
-    return 0;
-}
+constexpr int kMargin = 10;
+constexpr int kWidth = 560;
+constexpr int kRowHeight = 50;
+constexpr int kTabStrip = 34;
+constexpr int kPictureRow = 48;
+constexpr int kGroupWidth = 185, kGroupHeight = 130;
 
 } // namespace
+
+BEGIN_MESSAGE_MAP(CModelDialog, CDialog)
+    ON_BN_CLICKED(IDC_STEP_BY_STEP, OnStepByStep)
+    ON_BN_CLICKED(IDC_MODEL_HELP, OnModelHelp)
+END_MESSAGE_MAP()
 
 CModelDialog::CModelDialog(DWORD hSession, WORD mode, CWnd* parent)
     : CDialog(IDD_MODEL_DIALOG, parent), m_hSession(hSession), m_mode(mode)
 {
 }
 
-void CModelDialog::DoDataExchange(CDataExchange* pDX)
-{
-    CDialog::DoDataExchange(pDX);
-    DDX_Control(pDX, IDC_CARACTS, m_caracts);
-    DDX_Control(pDX, IDC_VALUES, m_values);
-    DDX_Control(pDX, IDC_ACCESSORIES, m_accessories);
-    DDX_Control(pDX, IDC_REFERENCES, m_references);
-}
-
 BOOL CModelDialog::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    Refill();
+    m_idIhm = IHM_GetNewIdIhm();
+    if (!IHM_InitModel(m_hSession, m_idIhm, m_hWnd) || !IHM_SetDialogModel(m_idIhm, m_hWnd)) {
+        EndDialog(IDCANCEL);
+        return TRUE;
+    }
+    buildParts();
+    if (CWnd* help = GetDlgItem(IDC_MODEL_HELP)) help->ShowWindow(IHM_ModelHasHelp(m_hSession) ? SW_SHOW : SW_HIDE);
+    IHM_BuildDialogModelDiscover(m_idIhm);
+    CenterWindow();
     return TRUE;
 }
 
-void CModelDialog::Refill()
+void CModelDialog::buildParts()
 {
-    ModelDescrInfo info{};
-    if ((MODCOR_GetInfoModele(m_hSession, &info) & 0xFFFF) == 0) SetWindowText(text(info.modelName));
-    FillCaracts();
-    FillValues();
-    FillAccessories();
-    FillReferences();
-}
+    WORD caractCount = 0, tabCount = 0, graphCount = 0, accCount = 0;
+    IhmCaractRecord* caracts = nullptr;
+    IhmTabRecord* tabs = nullptr;
+    IhmAccRecord* accs = nullptr;
+    IHM_GetAllCaract(m_idIhm, &caractCount, &caracts);
+    const std::vector<IhmCaractRecord> all(caracts, caracts + (caracts ? caractCount : 0));
+    IHM_GetAllOnglet(m_idIhm, &tabCount, &tabs);
+    const int columns = columnsFor(kWidth);
+    int y = kMargin;
 
-void CModelDialog::FillCaracts()
-{
-    CListBox& list = m_caracts;
-    const int selected = list.GetCurSel();
-    list.ResetContent();
-    m_caractIds.RemoveAll();
-    WORD count = 0;
-    ModcorCaractEntry* caracts = nullptr;
-    if ((MODCOR_GetListeCaract(m_hSession, &count, &caracts) & 0xFFFF) != 0 || !caracts) count = 0;
-    for (WORD i = 0; i < count; ++i) {
-        const ModcorCaractEntry& c = caracts[i];
-        // Type 100 is not shown.
-        if (c.type == 100) continue;
-        LPCSTR value = valueLabel(m_hSession, c.id, chosenCode(m_hSession, c.id));
-        list.AddString(CString(text(c.name)) + ": " + (value ? value : "?"));
-        m_caractIds.Add(c.id);
+    // Every characteristic; with tabs, the tallest page decides.
+    const int rows = std::max(1, (int(caractCount) + columns - 1) / columns);
+    const int caractHeight = rows * kRowHeight + (tabCount ? kTabStrip : 0);
+    RECT r{kMargin, y, kMargin + kWidth, y + caractHeight};
+    IHM_CreateComposant(m_idIhm, IHM_COMPO_CARACTS, m_hWnd, &r, m_hWnd, IDC_FIRST_CARACTS);
+    y = r.bottom + kMargin;
+
+    // A picture row per graphic characteristic.
+    IhmCaractRecord* graphs = nullptr;
+    IHM_GetAllCaractGraph(m_idIhm, &graphCount, &graphs);
+    const std::vector<IhmCaractRecord> graphic(graphs, graphs + (graphs ? graphCount : 0));
+    for (const IhmCaractRecord& g : graphic) {
+        const auto at = std::find_if(all.begin(), all.end(), [&](const IhmCaractRecord& c) { return c.id == g.id; });
+        if (at == all.end()) continue;
+        RECT row{kMargin, y, kMargin + kWidth, y + kPictureRow};
+        if (IHM_CreateCaractGraph(m_idIhm, m_hWnd, &row, m_hWnd, LONG(at - all.begin()))) y = row.bottom + kMargin;
     }
-    list.SetCurSel(selected >= 0 && selected < list.GetCount() ? selected : (list.GetCount() ? 0 : -1));
-}
 
-void CModelDialog::FillValues()
-{
-    CComboBox& combo = m_values;
-    combo.ResetContent();
-    m_valueCodes.RemoveAll();
-    const int line = m_caracts.GetCurSel();
-    if (line < 0 || line >= m_caractIds.GetSize()) return;
-    const DWORD id = m_caractIds[line];
-    WORD count = 0;
-    ModcorValueState* states = nullptr;
-    if ((MODCOR_GetValCaract(m_hSession, id, &count, &states) & 0xFFFF) != 0 || !states) return;
-    // Copied first: the label lookups ask the model logic again.
-    CByteArray codes;
-    CWordArray etats;
-    for (WORD i = 0; i < count; ++i) codes.Add(states[i].code), etats.Add(states[i].state);
-    int chosen = -1;
-    for (int i = 0; i < codes.GetSize(); ++i) {
-        // Excluded values are not offered.
-        if (etats[i] != 2 && etats[i] != 3) continue;
-        LPCSTR label = valueLabel(m_hSession, id, codes[i]);
-        if (etats[i] == 3) chosen = int(m_valueCodes.GetSize());
-        combo.AddString(label ? label : "?");
-        m_valueCodes.Add(codes[i]);
+    // Accessory groups beside the quantity panel.
+    IHM_GetAllAccess(m_idIhm, &accCount, &accs);
+    int groups = 0;
+    std::string previous;
+    for (WORD i = 0; accs && i < accCount; ++i) {
+        const std::string title(accs[i].groupTitle, strnlen(accs[i].groupTitle, sizeof accs[i].groupTitle));
+        if (i == 0 || title != previous) ++groups;
+        previous = title;
     }
-    combo.SetCurSel(chosen);
-}
+    const int groupRows = std::max(1, (groups + 1) / 2);
+    RECT references{kMargin, y, kMargin + 2 * kGroupWidth, y + groupRows * kGroupHeight};
+    IHM_CreateComposant(m_idIhm, IHM_COMPO_REFERENCES, m_hWnd, &references, m_hWnd, IDC_FIRST_REFERENCES);
+    RECT quantity{references.right + kMargin, y, kMargin + kWidth, y + 110};
+    IHM_CreateComposant(m_idIhm, IHM_COMPO_QUANTITY, m_hWnd, &quantity, m_hWnd, IDC_FIRST_QUANTITY);
+    y = std::max(references.bottom, quantity.bottom) + kMargin;
 
-void CModelDialog::FillAccessories()
-{
-    CListBox& list = m_accessories;
-    list.ResetContent();
-    m_letters.RemoveAll();
-    WORD groups = 0;
-    ModcorAccGroupEntry* groupList = nullptr;
-    if ((MODCOR_GetListeGroupeAcc(m_hSession, &groups, &groupList) & 0xFFFF) != 0 || !groupList) groups = 0;
-    CWordArray groupIds;
-    for (WORD g = 0; g < groups; ++g) groupIds.Add(groupList[g].id);
-    for (int g = 0; g < groupIds.GetSize(); ++g) {
-        WORD count = 0;
-        ModelDescrAcc* accs = nullptr;
-        if ((MODCOR_GetAccGroup(m_hSession, groupIds[g], &count, &accs) & 0xFFFF) != 0 || !accs) continue;
-        for (WORD i = 0; i < count; ++i) {
-            LONG on = 0, selectable = 0;
-            MODCOR_GetEtatAcc(m_hSession, accs[i].letter, &on, &selectable);
-            list.AddString(CString(on ? "[x] " : "[ ] ") + text(accs[i].label));
-            m_letters.Add(accs[i].letter);
-        }
-    }
-}
-
-void CModelDialog::FillReferences()
-{
-    CListBox& list = m_references;
-    list.ResetContent();
-    WORD count = 0;
-    ModcorRefEntry* refs = nullptr;
-    if ((MODCOR_GetCurReferences(m_hSession, &count, &refs) & 0xFFFF) != 0 || !refs) return;
-    for (WORD i = 0; i < count; ++i) {
-        CString line = text(refs[i].reference);
-        if (refs[i].designation && *refs[i].designation) line += CString("  ") + refs[i].designation;
-        list.AddString(line);
-    }
-}
-
-void CModelDialog::OnCaractChange() { FillValues(); }
-
-void CModelDialog::OnValueChange()
-{
-    const int line = m_caracts.GetCurSel();
-    const int value = m_values.GetCurSel();
-    if (line < 0 || line >= m_caractIds.GetSize() || value < 0 || value >= m_valueCodes.GetSize()) return;
-    MODCOR_ModifCaract(m_hSession, m_caractIds[line], m_valueCodes[value]);
-    Refill();
-}
-
-void CModelDialog::OnAccessoryDblClk()
-{
-    const int line = m_accessories.GetCurSel();
-    if (line < 0 || line >= m_letters.GetSize()) return;
-    LONG on = 0, selectable = 0;
-    MODCOR_GetEtatAcc(m_hSession, m_letters[line], &on, &selectable);
-    MODCOR_ModifAcc(m_hSession, m_letters[line], on ? 0 : 1);
-    Refill();
-    m_accessories.SetCurSel(line);
+    // The result and the coherence lamp.
+    RECT result{kMargin, y, references.right, y + 90};
+    IHM_CreateComposant(m_idIhm, IHM_COMPO_RESULT, m_hWnd, &result, m_hWnd, IDC_FIRST_RESULT);
+    RECT lamp{quantity.left, y, quantity.left + 24, y + 24};
+    IHM_CreateComposant(m_idIhm, IHM_COMPO_COHERENCE, m_hWnd, &lamp, m_hWnd, IDC_FIRST_LAMP);
 }
 
 void CModelDialog::OnOK()
 {
+    if (!IHM_AreQuantNomfValid(m_idIhm)) return;
     // The driver validates the model and runs its sub-models; the dialog closes only when
     // it says so. Otherwise the model may have been opened again: everything is re-read.
     if (CATXIMA_Ok(m_hSession, m_hWnd) != 0) {
         EndDialog(IDOK);
         return;
     }
-    if (m_hWnd) Refill();
+    if (m_hWnd) IHM_UpdateAllCompo(m_idIhm, 0, 0);
 }
 
 void CModelDialog::OnStepByStep()
 {
-    if (CATXIMA_Vpd(m_hSession, 1) == 0) Refill();
+    if (CATXIMA_Vpd(m_hSession, 1) == 0) IHM_UpdateAllCompo(m_idIhm, 0, 0);
 }
+
+void CModelDialog::OnModelHelp() { IHM_CreateHelp(m_hSession, m_idIhm, m_hWnd); }
+
+} // namespace modgui

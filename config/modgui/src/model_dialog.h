@@ -1,44 +1,38 @@
-// The model dialog: the model logic's model of a catalogue session shown as lists (its
-// characteristics with their chosen values, the values still allowed for the selected
-// one, the accessories and the current references), changed through the model logic, and
-// validated through the chain's driver.
+// The model dialog of a chain's current model, opened by the external model logic's
+// driver: a model UI of its own shows every characteristic (on tabs when the model has
+// groups), the picture rows of the graphic characteristics, the accessories, the quantity
+// and functional name, the result and the coherence lamp, laid out as
+// IHM_BuildDialogModelDiscover lays them out. OK and "Step by step" call the driver back.
 #pragma once
 
 #include <afxwin.h>
 
 #include "modgui_ids.h"
 
+namespace modgui {
+
 class CModelDialog : public CDialog {
 public:
     CModelDialog(DWORD hSession, WORD mode, CWnd* parent);
 
+    // The display mode is kept; nothing it would change is known.
     WORD GetMode() const { return m_mode; }
+    // The model-UI id the dialog took (0 before it opened).
+    DWORD GetIdIhm() const { return m_idIhm; }
 
 protected:
-    void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
     void OnOK() override;
-    afx_msg void OnCaractChange();
-    afx_msg void OnValueChange();
-    afx_msg void OnAccessoryDblClk();
     afx_msg void OnStepByStep();
+    afx_msg void OnModelHelp();
     DECLARE_MESSAGE_MAP()
 
 private:
-    // Every control read again from the model logic.
-    void Refill();
-    void FillCaracts();
-    void FillValues();
-    void FillAccessories();
-    void FillReferences();
+    void buildParts();
 
     DWORD m_hSession;
     WORD m_mode;
-    CListBox m_caracts, m_accessories, m_references;
-    CComboBox m_values;
-    // The characteristic ids of the list's lines, the value codes of the combo's, the
-    // accessory letters of the accessory list's.
-    CDWordArray m_caractIds;
-    CByteArray m_valueCodes;
-    CByteArray m_letters;
+    DWORD m_idIhm = 0;
 };
+
+} // namespace modgui

@@ -1,8 +1,26 @@
-// Ids of the model dialog and its controls.
+// Ids of Modgui's dialogs, controls and strings.
 #pragma once
 #define IDD_MODEL_DIALOG 100
-#define IDC_CARACTS 1001
-#define IDC_VALUES 1002
-#define IDC_ACCESSORIES 1003
-#define IDC_REFERENCES 1004
+#define IDD_HELP_DIALOG 101
 #define IDC_STEP_BY_STEP 1005
+#define IDC_MODEL_HELP 1006
+#define IDC_HELP_TEXT 1010
+
+// First control ids of the model dialog's parts.
+#define IDC_FIRST_CARACTS 2000
+#define IDC_FIRST_GRAPHS 3000
+#define IDC_FIRST_REFERENCES 4000
+#define IDC_FIRST_QUANTITY 5000
+#define IDC_FIRST_RESULT 5100
+#define IDC_FIRST_LAMP 5200
+
+#define IDS_QUANTITY_TITLE 200
+#define IDS_QUANTITY_LABEL 201
+#define IDS_NAME_LABEL 202
+#define IDS_QUANTITY_RANGE 203
+#define IDS_NAME_TOO_LONG 204
+#define IDS_VALID_COMBIS 205
+#define IDS_LAMP_RED 206
+#define IDS_LAMP_YELLOW 207
+#define IDS_LAMP_GREEN 208
+#define IDS_QUANTITY_MINIMUM 209

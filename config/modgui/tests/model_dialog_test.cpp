@@ -10,9 +10,10 @@
 
 #include "blobex_fixture.h"
 #include "model_dialog.h"
-#include "model_fixture.h"
+#include "model_ui_fixture.h"
 #include "modcor/modcor.h"
 #include "moddsp/moddsp.h"
+#include "modgui/ihm.h"
 #include "modgui/modgui.h"
 
 using namespace moddsp_test;
@@ -51,25 +52,20 @@ std::string caption(HWND dialog)
     return buffer;
 }
 
-std::string line(HWND dialog, int id, int index)
+// The first visible child of a class, or with that text.
+HWND child(HWND dialog, const char* className, const char* text = nullptr)
 {
-    HWND list = GetDlgItem(dialog, id);
-    char buffer[256] = {};
-    if (SendMessage(list, LB_GETTEXT, WPARAM(index), LPARAM(buffer)) == LB_ERR) return "<none>";
-    return buffer;
+    for (HWND c : modgui_test::childrenOf(dialog, className))
+        if (!text || modgui_test::windowText(c) == text) return c;
+    return nullptr;
 }
 
-int count(HWND dialog, int id) { return int(SendMessage(GetDlgItem(dialog, id), LB_GETCOUNT, 0, 0)); }
-
-// The screen point in the middle of a list box's line.
-POINT lineCentre(HWND dialog, int id, int index)
+std::string comboText(HWND combo)
 {
-    HWND list = GetDlgItem(dialog, id);
-    RECT r{};
-    SendMessage(list, LB_GETITEMRECT, WPARAM(index), LPARAM(&r));
-    POINT p{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
-    ClientToScreen(list, &p);
-    return p;
+    const LRESULT line = SendMessage(combo, CB_GETCURSEL, 0, 0);
+    char buffer[256] = {};
+    if (line < 0 || SendMessage(combo, CB_GETLBTEXT, WPARAM(line), LPARAM(buffer)) == CB_ERR) return "<none>";
+    return buffer;
 }
 
 void clickButton(HWND dialog, int id)
@@ -77,6 +73,29 @@ void clickButton(HWND dialog, int id)
     RECT r;
     GetWindowRect(GetDlgItem(dialog, id), &r);
     win32MouseClick(Win32MouseButton::Left, (r.left + r.right) / 2, (r.top + r.bottom) / 2);
+}
+
+// A step that notes the dialog's caption and a separator, then presses OK.
+std::function<void(HWND)> noteAndOk(std::string& seen, const char* separator)
+{
+    return [&seen, separator](HWND d) {
+        seen += caption(d) + separator;
+        clickButton(d, IDOK);
+    };
+}
+
+// Whether a model-UI id names a live model UI.
+bool live(DWORD id)
+{
+    WORD count = 0;
+    IhmCaractRecord* list = nullptr;
+    return IHM_GetAllCaract(id, &count, &list) == 1;
+}
+
+void clickWindow(HWND window)
+{
+    const POINT p = modgui_test::centreOf(window);
+    win32MouseClick(Win32MouseButton::Left, p.x, p.y);
 }
 
 class ModelDialog : public ::testing::Test {
@@ -117,48 +136,70 @@ TEST_F(ModelDialog, AValueChosenAnAccessoryToggledAndOkConfigureTheChain)
     std::string seen;
     Runner runner({
         [&](HWND d) {
-            seen += caption(d) + "|" + line(d, IDC_CARACTS, 0) + "|" + line(d, IDC_ACCESSORIES, 0) + "|";
-            const POINT p = lineCentre(d, IDC_CARACTS, 0);
-            win32MouseClick(Win32MouseButton::Left, p.x, p.y);
+            HWND combo = child(d, "ComboBox");
+            seen += caption(d) + "|" + comboText(combo) + "|";
+            // The last value the model allows for the address type.
+            SetFocus(combo);
+            win32KeyPress(VK_END);
         },
         [&](HWND d) {
-            // The values the model still allows for the address type; the next one chosen.
-            seen += std::to_string(SendMessage(GetDlgItem(d, IDC_VALUES), CB_GETCOUNT, 0, 0)) + "|";
-            SetFocus(GetDlgItem(d, IDC_VALUES));
-            win32KeyPress(VK_DOWN);
+            seen += comboText(child(d, "ComboBox")) + "|";
+            HWND accessory = child(d, "Button", "ZP-30-4A");
+            seen += std::to_string(SendMessage(accessory, BM_GETCHECK, 0, 0)) + "|";
+            clickWindow(accessory);
         },
         [&](HWND d) {
-            seen += line(d, IDC_CARACTS, 0) + "|";
-            const POINT p = lineCentre(d, IDC_ACCESSORIES, 0);
-            win32MouseClick(Win32MouseButton::Left, p.x, p.y);
-            win32MouseClick(Win32MouseButton::Left, p.x, p.y);
-        },
-        [&](HWND d) {
-            seen += line(d, IDC_ACCESSORIES, 0) + "|" + std::to_string(count(d, IDC_REFERENCES)) + "|";
+            seen += std::to_string(SendMessage(child(d, "Button", "ZP-30-4A"), BM_GETCHECK, 0, 0)) + "|";
             std::filesystem::create_directories("test-output");
             EXPECT_TRUE(win32CaptureWindow(d, "test-output/modgui_model_dialog.png"));
             clickButton(d, IDOK);
         },
         // The accessory's own dialog opens from inside the OK, and its accessory's.
-        [&](HWND d) {
-            seen += caption(d) + "|";
-            clickButton(d, IDOK);
-        },
-        [&](HWND d) {
-            seen += caption(d);
-            clickButton(d, IDOK);
-        },
+        noteAndOk(seen, "|"),
+        noteAndOk(seen, ""),
     });
     EXPECT_EQ(run(), 0);
     EXPECT_EQ(runner.remaining(), 0u);
-    EXPECT_EQ(seen, "Rule slave|Address type: Standard|[ ] ZP-30-4A|2|Address type: A/B|[x] ZP-30-4A|2|"
-                    "ZP-30-4A|ZR-REP");
+    EXPECT_EQ(seen, "Rule slave|<none>|A/B|0|1|ZP-30-4A|ZR-REP");
     ExtModelResult* r = nullptr;
     ASSERT_EQ(QMAD_GetCurModRes(session, &r), 0);
     ASSERT_EQ(copyOf(r->nbModels), 3);
     EXPECT_STREQ(r->models[1].hierarchy, "F");
     EXPECT_STREQ(r->models[2].hierarchy, "FR");
     EXPECT_STREQ(r->caracts[0].value, "A/B");
+}
+
+TEST_F(ModelDialog, AChainWalkedForwardAndBackKeepsOneModelUiPerLevel)
+{
+    std::string seen;
+    DWORD parentId = 0, childId = 0;
+    Runner runner({
+        [&](HWND d) {
+            clickWindow(child(d, "Button", "ZP-30-4A"));
+        },
+        [&](HWND d) { clickButton(d, IDOK); },
+        // The sub-model abandoned: back to the first model, shown again. Meanwhile each
+        // level has its model UI.
+        [&](HWND d) {
+            const DWORD next = IHM_GetNewIdIhm();
+            childId = next - 1, parentId = next - 2;
+            seen += caption(d) + "|" + std::to_string(live(parentId)) + std::to_string(live(childId)) + "|";
+            clickButton(d, IDCANCEL);
+        },
+        [&](HWND d) {
+            seen += caption(d) + "|" + std::to_string(SendMessage(child(d, "Button", "ZP-30-4A"), BM_GETCHECK, 0, 0)) +
+                    "|";
+            seen += std::to_string(live(childId)) + "|";
+            clickButton(d, IDOK);
+        },
+        noteAndOk(seen, "|"),
+        noteAndOk(seen, ""),
+    });
+    EXPECT_EQ(run(), 0);
+    EXPECT_EQ(runner.remaining(), 0u);
+    EXPECT_EQ(seen, "ZP-30-4A|11|Rule slave|1|0|ZP-30-4A|ZR-REP");
+    // Every level's model UI was closed with its dialog.
+    EXPECT_FALSE(live(parentId));
 }
 
 TEST_F(ModelDialog, CancelAbandonsTheChainAndTheDialogIsFoundByNameWhenNothingRegisteredIt)

@@ -312,6 +312,9 @@ BUSPLAN_EXPORT DWORD MODCOR_GetEtatAcc(DWORD handle, BYTE letter, LONG* selected
 BUSPLAN_EXPORT DWORD MODCOR_GetRulesAcc(DWORD handle, WORD* ruleCount, RegleLogique** rules, WORD* conditionCount,
                                         WORD** conditions);
 BUSPLAN_EXPORT DWORD MODCOR_AddRules(DWORD handle, WORD count, const RegleLogique* rules);
+// Drops the rules added through MODCOR_AddRules, keeps the description's, and resets
+// (MODCOR_AddRules with count 0 drops both).
+BUSPLAN_EXPORT DWORD MODCOR_RemoveAddedRules(DWORD handle);
 BUSPLAN_EXPORT DWORD MODCOR_ModifCombi(DWORD handle, WORD number);
 BUSPLAN_EXPORT DWORD MODCOR_ModifRef(DWORD handle, const char* reference);
 BUSPLAN_EXPORT DWORD MODCOR_FixeRef(DWORD handle, const char* reference);

@@ -1,5 +1,5 @@
-// HtmlHelp: a help file shown by the host's viewer ("xdg-open"), started with an argument
-// vector, never through a shell.
+// HtmlHelp and WinHelp: a help file shown by the host's viewer ("xdg-open"), started with
+// an argument vector, never through a shell.
 #include <windows.h>
 #include <win32/htmlhelp.h>
 
@@ -14,6 +14,7 @@ extern char** environ;
 namespace {
 
 Win32HelpHook helpHook = nullptr;
+Win32HelpHook winHelpHook = nullptr;
 
 bool startViewer(const std::string& hostPath) {
     std::string program = "xdg-open", argument = hostPath;
@@ -25,7 +26,33 @@ bool startViewer(const std::string& hostPath) {
     return true;
 }
 
+// The host path of an existing regular file, "" (ERROR_FILE_NOT_FOUND set) otherwise.
+std::string existingFile(const std::string& name) {
+    const std::string hostPath = win32HostPath(name.c_str());
+    struct stat info;
+    if (hostPath.empty() || stat(hostPath.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
+        SetLastError(ERROR_FILE_NOT_FOUND);
+        return {};
+    }
+    return hostPath;
+}
+
 } // namespace
+
+Win32HelpHook win32SetWinHelpHook(Win32HelpHook hook) {
+    Win32HelpHook previous = winHelpHook;
+    winHelpHook = hook;
+    return previous;
+}
+
+BOOL WINAPI WinHelp(HWND caller, LPCSTR file, UINT command, ULONG_PTR data) {
+    if (command == HELP_QUIT) return winHelpHook ? winHelpHook(caller, "", command, data) : TRUE;
+    if (command != HELP_CONTEXT && command != HELP_CONTENTS && command != HELP_FINDER) return FALSE;
+    if (!file || !file[0]) return FALSE;
+    const std::string hostPath = existingFile(file);
+    if (hostPath.empty()) return FALSE;
+    return winHelpHook ? winHelpHook(caller, hostPath.c_str(), command, data) : startViewer(hostPath);
+}
 
 Win32HelpHook win32SetHelpHook(Win32HelpHook hook) {
     Win32HelpHook previous = helpHook;
@@ -39,12 +66,8 @@ HWND WINAPI HtmlHelp(HWND caller, LPCSTR file, UINT command, DWORD_PTR data) {
     std::string name = file;
     size_t topic = name.find("::");
     if (topic != std::string::npos) name.erase(topic);
-    const std::string hostPath = win32HostPath(name.c_str());
-    struct stat info;
-    if (hostPath.empty() || stat(hostPath.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
-        SetLastError(ERROR_FILE_NOT_FOUND);
-        return NULL;
-    }
+    const std::string hostPath = existingFile(name);
+    if (hostPath.empty()) return NULL;
     const bool started = helpHook ? helpHook(caller, hostPath.c_str(), command, data) : startViewer(hostPath);
     if (!started) return NULL;
     return caller ? caller : GetDesktopWindow();

@@ -64,4 +64,55 @@ TEST(HtmlHelp, DisplayCommandsOpenTheFileInTheViewer) {
     std::remove(file.c_str());
 }
 
+struct WinHelpCall {
+    HWND caller;
+    std::string path;
+    UINT command;
+    ULONG_PTR data;
+};
+std::vector<WinHelpCall> winHelpCalls;
+
+BOOL recordWinHelp(HWND caller, const char* hostPath, UINT command, DWORD_PTR data) {
+    winHelpCalls.push_back({caller, hostPath, command, data});
+    return TRUE;
+}
+
+TEST(WinHelp, EveryCallReachesTheHookWithTheFilesHostPath) {
+    std::string file = testing::TempDir() + "winaide_" + std::to_string(getpid()) + ".hlp";
+    std::ofstream(file) << "help";
+    Win32HelpHook previous = win32SetWinHelpHook(recordWinHelp);
+    HWND caller = reinterpret_cast<HWND>(0x10000);
+    struct Case {
+        std::string file;
+        UINT command;
+        ULONG_PTR data;
+        BOOL answer;
+        std::string recordedPath;  // "-": nothing reaches the hook
+    } cases[] = {
+        {file, HELP_CONTENTS, 0, TRUE, file},
+        {file, HELP_CONTEXT, 42, TRUE, file},
+        {file, HELP_FINDER, 0, TRUE, file},
+        {"", HELP_QUIT, 0, TRUE, ""},
+        {file + ".absent", HELP_CONTENTS, 0, FALSE, "-"},
+        {"", HELP_CONTENTS, 0, FALSE, "-"},
+        {file, 0x0101, 0, FALSE, "-"},
+    };
+    for (const Case& c : cases) {
+        winHelpCalls.clear();
+        EXPECT_EQ(WinHelp(caller, c.file.c_str(), c.command, c.data), c.answer) << c.file << " " << c.command;
+        if (c.recordedPath == "-") {
+            EXPECT_TRUE(winHelpCalls.empty()) << c.command;
+            continue;
+        }
+        ASSERT_EQ(winHelpCalls.size(), 1u) << c.command;
+        EXPECT_EQ(winHelpCalls[0].caller, caller);
+        EXPECT_EQ(winHelpCalls[0].path, c.recordedPath);
+        EXPECT_EQ(winHelpCalls[0].command, c.command);
+        EXPECT_EQ(winHelpCalls[0].data, c.data);
+    }
+    EXPECT_EQ(WinHelp(caller, NULL, HELP_CONTENTS, 0), FALSE);
+    EXPECT_EQ(win32SetWinHelpHook(previous), recordWinHelp);
+    std::remove(file.c_str());
+}
+
 } // namespace

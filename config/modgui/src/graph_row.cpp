@@ -1,0 +1,122 @@
+// A row of pictures (see graph_row.h).
+#include "graph_row.h"
+
+#include <algorithm>
+
+#include <win32/image_loading.h>
+
+#include "model_ui.h"
+#include "picture_files.h"
+
+namespace modgui {
+
+BEGIN_MESSAGE_MAP(CPictureButton, CButton)
+    ON_CONTROL_REFLECT(BN_CLICKED, OnClicked)
+    ON_CONTROL_REFLECT(BN_DOUBLECLICKED, OnDoubleClicked)
+END_MESSAGE_MAP()
+
+CPictureButton::CPictureButton(CModelUi& ui, DWORD caractId, BYTE code, HWND notify, std::string text, HBITMAP bitmap)
+    : m_ui(ui), m_caractId(caractId), m_code(code), m_notify(notify), m_text(std::move(text)), m_bitmap(bitmap)
+{
+}
+
+CPictureButton::~CPictureButton()
+{
+    if (m_bitmap) DeleteObject(m_bitmap);
+}
+
+void CPictureButton::SetChosen(bool chosen)
+{
+    if (chosen == m_chosen) return;
+    m_chosen = chosen;
+    if (m_hWnd) Invalidate();
+}
+
+void CPictureButton::DrawItem(LPDRAWITEMSTRUCT draw)
+{
+    CDC* dc = CDC::FromHandle(draw->hDC);
+    CRect r(draw->rcItem);
+    const bool disabled = (draw->itemState & ODS_DISABLED) != 0;
+    dc->FillSolidRect(r, GetSysColor(m_chosen ? COLOR_BTNSHADOW : COLOR_BTNFACE));
+    dc->DrawEdge(r, m_chosen ? EDGE_SUNKEN : EDGE_RAISED, BF_RECT);
+    CRect inside = r;
+    inside.DeflateRect(3, 3);
+    if (m_chosen) inside.OffsetRect(1, 1);
+    if (m_bitmap) {
+        BITMAP info{};
+        GetObject(m_bitmap, sizeof info, &info);
+        CDC memory;
+        memory.CreateCompatibleDC(dc);
+        HGDIOBJ old = SelectObject(memory.GetSafeHdc(), m_bitmap);
+        dc->StretchBlt(inside.left, inside.top, inside.Width(), inside.Height(), &memory, 0, 0, info.bmWidth,
+                       info.bmHeight, SRCCOPY);
+        SelectObject(memory.GetSafeHdc(), old);
+    } else {
+        dc->SetBkMode(TRANSPARENT);
+        dc->SetTextColor(GetSysColor(disabled ? COLOR_GRAYTEXT : COLOR_BTNTEXT));
+        dc->DrawText(m_text.c_str(), -1, inside, DT_CENTER | DT_VCENTER | DT_WORDBREAK);
+    }
+    if (disabled && m_bitmap) {
+        // An impossible picture is shown crossed out.
+        dc->MoveTo(inside.left, inside.top);
+        dc->LineTo(inside.right, inside.bottom);
+    }
+}
+
+void CPictureButton::OnClicked() { m_ui.UserChoosesValue(m_caractId, m_code, m_notify); }
+
+void CPictureButton::OnDoubleClicked() { m_ui.UserDoubleClicksPicture(m_caractId, m_code, m_notify); }
+
+CGraphRow::CGraphRow(CModelUi& ui, CWnd* window, const CRect& rect, HWND notify, DWORD caractId, UINT firstId)
+    : m_ui(ui), m_rect(rect), m_caractId(caractId)
+{
+    ControlIds ids(firstId);
+    const std::vector<ValueView> labels = readValues(ui.Session(), caractId);
+    for (GraphValue v : readGraphValues(ui.Session(), caractId)) {
+        // Without a text of its own a picture is named by its value's label.
+        for (const ValueView& label : labels)
+            if (v.text.empty() && label.code == v.code) v.text = label.label;
+        HBITMAP bitmap = nullptr;
+        if (!v.picture.empty())
+            bitmap = HBITMAP(LoadImage(nullptr, pictureFile(ui.Session(), v.picture).c_str(), IMAGE_BITMAP, 0, 0,
+                                       LR_LOADFROMFILE));
+        auto button = std::make_unique<CPictureButton>(ui, caractId, v.code, notify, v.text, bitmap);
+        button->Create(v.text.c_str(), WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, CRect(0, 0, 1, 1), window, ids.take());
+        m_buttons.push_back(std::move(button));
+    }
+    Move(rect);
+    Refresh();
+}
+
+void CGraphRow::Move(const CRect& rect)
+{
+    m_rect = rect;
+    if (m_buttons.empty()) return;
+    const int side = std::max(1, std::min(rect.Height(), rect.Width() / int(m_buttons.size())));
+    for (size_t i = 0; i < m_buttons.size(); ++i)
+        if (m_buttons[i]->GetSafeHwnd()) m_buttons[i]->MoveWindow(rect.left + int(i) * side, rect.top, side, side);
+}
+
+void CGraphRow::Refresh()
+{
+    const std::vector<ValueView> values = readValues(m_ui.Session(), m_caractId);
+    const bool anyChosen = std::any_of(values.begin(), values.end(), [](const ValueView& v) { return v.state == 3; });
+    bool defaultShown = false;
+    for (auto& button : m_buttons) {
+        const auto v = std::find_if(values.begin(), values.end(),
+                                    [&](const ValueView& value) { return value.code == button->Code(); });
+        const bool possible = v != values.end() && v->offered();
+        bool pressed = v != values.end() && v->state == 3;
+        if (!anyChosen && m_showDefault && possible && !defaultShown) pressed = defaultShown = true;
+        button->SetChosen(pressed);
+        if (button->GetSafeHwnd()) button->EnableWindow(m_enabled && possible);
+    }
+}
+
+void CGraphRow::Enable(bool enable)
+{
+    m_enabled = enable;
+    Refresh();
+}
+
+} // namespace modgui
