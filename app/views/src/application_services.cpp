@@ -1,8 +1,11 @@
-// What the AS-i application answers to the framework below it, registered when the
-// library loads: the settings, the second quotation program and the working view's tabs.
+// What the AS-i application answers to the framework and the network model below it,
+// registered when the library loads: the settings, the second quotation program, the
+// working view's tabs and the interface files.
 #include "views/asi_app.h"
+#include "views/interface_file.h"
 
 #include "framework/upward_services.h"
+#include "network/network_host.h"
 
 namespace {
 
@@ -23,11 +26,26 @@ public:
         return CAsiApp::GetFichierListeInterfaceSwiftquote(rNom);
     }
     CString GetNomModeIntegre() override { return CAsiApp::GetNomModeIntegre(); }
+    void EnregistrerClassesChoix() override { EnregistrerClassesInterface(); }
+    void LibererClassesChoix() override { LibererClassesInterface(); }
+    int LireFichierInterface(LPCTSTR path, CObArray& objects) override { return ::LireFichierInterface(path, objects); }
+    BOOL EcrireFichierInterface(LPCTSTR path, const CObArray& objects) override {
+        return ::EcrireFichierInterface(path, objects, 1) >= 0;
+    }
+};
+
+class AsiNetworkHost : public NetworkHost {
+public:
+    int EcrireFichierInterface(LPCTSTR path, const CObArray& objects, WORD version) override {
+        return ::EcrireFichierInterface(path, objects, version);
+    }
 };
 
 __attribute__((constructor)) void registerApplication() {
     static AsiApplicationServices& services = *new AsiApplicationServices;
     framework::SetApplicationServices(&services);
+    static AsiNetworkHost& host = *new AsiNetworkHost;
+    network::SetHost(&host);
 }
 
 }  // namespace
