@@ -50,7 +50,7 @@ BOOL CAsiApp::EnregistrerClasseFenetre() {
     classe.style = CS_VREDRAW | CS_HREDRAW | CS_DBLCLKS;
     classe.lpfnWndProc = ::DefWindowProc;
     classe.hInstance = m_hInstance;
-    classe.hIcon = LoadIcon(kIconeProgramme);
+    classe.hIcon = ::LoadIcon(m_hInstance, MAKEINTRESOURCE(kIconeProgramme));
     classe.hCursor = ::LoadCursor(nullptr, IDC_ARROW);
     classe.hbrBackground = HBRUSH(COLOR_WINDOW + 1);
     classe.lpszClassName = kClasseFenetre;

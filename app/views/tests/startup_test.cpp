@@ -23,6 +23,7 @@ protected:
         std::string session = "views_startup_" + std::to_string(::getpid());
         ::setenv("BUSPLAN_SESSION", session.c_str(), 1);
         app = std::make_unique<CAsiApp>();
+        app->m_hInstance = ::GetModuleHandle(nullptr);
         std::string name = std::string("startup_") + ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".ini";
         std::free(const_cast<char*>(app->m_pszProfileName));
         app->m_pszProfileName = ::strdup(name.c_str());
@@ -129,6 +130,7 @@ TEST_F(StartupTest, TheMainWindowsClass) {
     EXPECT_EQ(classe.hbrBackground, HBRUSH(COLOR_WINDOW + 1));
     EXPECT_EQ(classe.hCursor, ::LoadCursor(nullptr, IDC_ARROW));
     EXPECT_EQ(classe.lpszMenuName, nullptr);
+    EXPECT_NE(classe.hIcon, nullptr) << "icon 2 of the program's module";
     // A second registration fails while the first stands; the exit removes it.
     EXPECT_FALSE(app->EnregistrerClasseFenetre());
     app->m_bClasseEnregistree = TRUE;
