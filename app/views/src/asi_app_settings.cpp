@@ -47,6 +47,19 @@ void composerCommande(const CString& dossier, LPCTSTR section, LPCTSTR programme
     rCommande = rProgramme + " " + parametres;
 }
 
+// The full path of a program's exchange file ([section] FIC_INTERFACE).
+CString fichierInterface(LPCTSTR section) {
+    if (!AfxGetApp()) return CString();
+    return network::CheminDepuisBase(lireProfil(section, "FIC_INTERFACE"));
+}
+
+// A list file in the folder of the quotation exchange data ([Pathnames] Configs).
+CString fichierListe(LPCTSTR nom) {
+    CString configs;
+    if (!network::GetIniPathname("Configs", configs)) return CString();
+    return joindre(configs, nom);
+}
+
 }  // namespace
 
 int CAsiApp::GetIniPathname(LPCTSTR lpszCle, CString& rChemin) {
@@ -59,16 +72,8 @@ int CAsiApp::IsConnexCnavi() { return network::IsConnexCnavi(); }
 
 CString CAsiApp::GetNomModeIntegre() { return lireProfil("Integre", "NAME"); }
 
-CString CAsiApp::GetFichierInterfaceKevquotation() {
-    if (!AfxGetApp()) return CString();
-    return network::CheminDepuisBase(lireProfil(kKev, "FIC_INTERFACE"));
-}
-
-CString CAsiApp::GetFichierListeKevquotation() {
-    CString configs;
-    if (!GetIniPathname("Configs", configs)) return CString();
-    return joindre(configs, "KevQuot.lst");
-}
+CString CAsiApp::GetFichierInterfaceKevquotation() { return fichierInterface(kKev); }
+CString CAsiApp::GetFichierListeKevquotation() { return fichierListe("KevQuot.lst"); }
 
 int CAsiApp::PreparerLiaisonKevquotation() {
     if (!AfxGetApp()) return -1;
@@ -100,16 +105,8 @@ int CAsiApp::GetCommandeKevquotation(CString& rDossier, CString& rProgramme, CSt
 
 int CAsiApp::GetSwiftquoteMode() { return lireProfil(kSwift, "SQMODE").IsEmpty() ? 0 : 1; }
 
-CString CAsiApp::GetFichierInterfaceSwiftquote() {
-    if (!AfxGetApp()) return CString();
-    return network::CheminDepuisBase(lireProfil(kSwift, "FIC_INTERFACE"));
-}
-
-CString CAsiApp::GetFichierListeSwiftquote() {
-    CString configs;
-    if (!GetIniPathname("Configs", configs)) return CString();
-    return joindre(configs, "1.lst");
-}
+CString CAsiApp::GetFichierInterfaceSwiftquote() { return fichierInterface(kSwift); }
+CString CAsiApp::GetFichierListeSwiftquote() { return fichierListe("1.lst"); }
 
 int CAsiApp::PreparerLiaisonSwiftquote() {
     if (!AfxGetApp()) return -1;
