@@ -29,13 +29,14 @@ protected:
         // The framework's path join cuts at backslashes: the base is written as the
         // configuration gives it on Windows.
         configuration.base = "C:\\Busplan\\Programme";
+        registered = &framework::Configuration();
         framework::SetConfigurationServices(&configuration);
         char folder[MAX_PATH] = "";
         ::GetWindowsDirectory(folder, sizeof folder);
         windows = folder;
     }
     void TearDown() override {
-        framework::SetConfigurationServices(nullptr);
+        framework::SetConfigurationServices(registered);
         FrameworkTest::TearDown();
     }
     // A text file written whole.
@@ -46,6 +47,8 @@ protected:
     }
 
     BaseConfiguration configuration;
+    // The configuration the network registered when it loaded.
+    ConfigurationServices* registered = nullptr;
     std::string windows;
 };
 
