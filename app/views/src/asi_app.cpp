@@ -11,6 +11,8 @@
 #include "network/asi_document.h"
 #include "network/catalogue_info.h"
 
+#include "bpres_ids.h"
+
 IMPLEMENT_DYNAMIC(CAsiApp, CDezorodoApp)
 
 const char CAsiApp::kClasseFenetre[] = "CLASSASI";
@@ -18,8 +20,8 @@ const char CAsiApp::kMarqueInstance[] = "TestAsi";
 
 namespace {
 // The template resources of the program run alone and of the integrated mode.
-constexpr UINT kModeleSeul = 3;
-constexpr UINT kModeleIntegre = 4;
+constexpr UINT kModeleSeul = IDR_DEZORODO_TYPE;
+constexpr UINT kModeleIntegre = IDR_MODELE_INTEGRE;
 // The group icon of the main frame's class, in the program's own module.
 constexpr UINT kIconeProgramme = 2;
 }  // namespace

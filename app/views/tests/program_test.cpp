@@ -90,7 +90,9 @@ protected:
         write(home + "/configs/fr.amc", "CODE=FR\nLIBELLE=Francais\nResource=libbpres.so\n");
         write(home + "/busplan.ini", "[Settings]\nLocalizationConfig=FR\nLocalizationConfigImpression=FR\n"
                                      "[Pathnames]\nConfigs=" + home + "/configs\nGrammaire=busplan.d32\n");
-        session = "views_program_" + std::to_string(::getpid());
+        // Kernel objects of this test's programs alone (the single-instance marker).
+        session = "views_program_" + std::to_string(::getpid()) + "_" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name();
     }
     void TearDown() override {
         if (display) XCloseDisplay(display);

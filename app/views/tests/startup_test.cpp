@@ -115,6 +115,15 @@ TEST_F(StartupTest, TheTemplatesResourceFollowsTheIntegratedMode) {
         EXPECT_EQ(multiple->m_nIDResource, integrated ? 4u : 3u);
         EXPECT_EQ(multiple->m_pDocClass, RUNTIME_CLASS(CAsiDoc));
         EXPECT_EQ(multiple->m_pFrameClass, RUNTIME_CLASS(CSplitFrame));
+        // Its resources: the menu without the commands that make or open a project in the
+        // integrated mode, and the document strings.
+        multiple->LoadTemplate();
+        ASSERT_NE(multiple->m_hMenuShared, nullptr);
+        EXPECT_EQ(::GetMenuState(multiple->m_hMenuShared, ID_FILE_NEW, MF_BYCOMMAND) == UINT(-1), integrated);
+        EXPECT_NE(::GetMenuState(multiple->m_hMenuShared, ID_FILE_SAVE, MF_BYCOMMAND), UINT(-1));
+        CString name;
+        EXPECT_TRUE(multiple->GetDocString(name, CDocTemplate::docName));
+        EXPECT_EQ(std::string(name), "Projet");
         // The template is the application's to delete; a new one replaces it here.
         delete static_cast<CDocTemplate*>(app->m_templateList.RemoveHead());
     }
