@@ -151,6 +151,24 @@ protected:
         XFlush(display);
     }
     Program start() { return Program(server.name(), home, session); }
+    // Closes the welcome dialog, waits until the grammar has gone on to its command loop
+    // (the dialog gone: while it shows, the main frame is disabled and takes no close),
+    // then closes the main frame.
+    void closeWelcomeThenMainFrame() {
+        Window welcome = waitForTitle("Bienvenue");
+        ASSERT_NE(welcome, 0u) << "no welcome dialog";
+        Window frame = waitForMainFrame();
+        ASSERT_NE(frame, 0u) << "no main frame";
+        close(welcome);
+        ASSERT_NE(waitFor([&](Window w, const XWindowAttributes&, const std::string&) {
+                      return w == frame &&
+                             windowsWhere([](Window, const XWindowAttributes&, const std::string& n) {
+                                 return n == "Bienvenue";
+                             }).empty();
+                  }),
+                  0u);
+        close(frame);
+    }
 
     XServer server{1280, 1024};
     Display* display = nullptr;
@@ -160,19 +178,7 @@ protected:
 TEST_F(ProgramTest, StartsToTheWelcomeDialogOverTheMainFrameAndEndsWhenBothAreClosed) {
     Program program = start();
     ASSERT_TRUE(program.started());
-    Window welcome = waitForTitle("Bienvenue");
-    ASSERT_NE(welcome, 0u) << "no welcome dialog";
-    Window frame = waitForMainFrame();
-    ASSERT_NE(frame, 0u) << "no main frame";
-    close(welcome);
-    // The grammar goes on to its command loop; the main frame stays.
-    ASSERT_NE(waitFor([&](Window w, const XWindowAttributes&, const std::string& name) {
-                  return w == frame && name != "Bienvenue" &&
-                         windowsWhere([](Window, const XWindowAttributes&, const std::string& n) { return n == "Bienvenue"; })
-                             .empty();
-              }),
-              0u);
-    close(frame);
+    closeWelcomeThenMainFrame();
     EXPECT_TRUE(program.waitEnd());
 }
 
@@ -191,12 +197,8 @@ TEST_F(ProgramTest, ASecondStartEndsAtOnceAndANewStartRunsOnceTheFirstIsKilled) 
     first.kill9();
     Program third = start();
     ASSERT_TRUE(third.started());
-    Window welcome = waitForTitle("Bienvenue");
-    ASSERT_NE(welcome, 0u) << "the killed instance's marker stopped the new start";
-    close(welcome);
-    Window frame = waitForMainFrame();
-    ASSERT_NE(frame, 0u);
-    close(frame);
+    ASSERT_NE(waitForTitle("Bienvenue"), 0u) << "the killed instance's marker stopped the new start";
+    closeWelcomeThenMainFrame();
     EXPECT_TRUE(third.waitEnd());
 }
 
