@@ -6,19 +6,20 @@
 
 namespace network {
 
+CString CheminDepuisBase(const CString& value) {
+    bool absolute = value.Find(':') >= 0 || (!value.IsEmpty() && (value[0] == '/' || value[0] == '\\'));
+    if (absolute) return value;
+    CString base, path;
+    framework::Configuration().GetPath(0, base);
+    CombinePath(base, value, path);
+    return path;
+}
+
 BOOL GetIniPathname(LPCTSTR key, CString& path) {
     path.Empty();
     CWinApp* app = AfxGetApp();
     if (!app) return FALSE;
-    CString value = app->GetProfileString("Pathnames", key, "");
-    bool absolute = value.Find(':') >= 0 || (!value.IsEmpty() && (value[0] == '/' || value[0] == '\\'));
-    if (absolute) {
-        path = value;
-        return TRUE;
-    }
-    CString base;
-    framework::Configuration().GetPath(0, base);
-    CombinePath(base, value, path);
+    path = CheminDepuisBase(app->GetProfileString("Pathnames", key, ""));
     return TRUE;
 }
 

@@ -4,6 +4,7 @@
 
 // Templates, menus and accelerators.
 #define IDR_DEZORODO_TYPE 3        // the document template: menu, accelerators, strings
+#define IDR_MODELE_INTEGRE 4       // the same of the integrated mode
 #define IDR_MAINFRAME 128          // the main frame's menu
 #define IDD_LANGUE 301             // the language choice
 #define IDC_LANGUE_COMBO 1000

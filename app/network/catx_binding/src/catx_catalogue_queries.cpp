@@ -214,3 +214,33 @@ __attribute__((constructor)) void registerCatalogueQueries() { network::SetCatal
 }  // namespace
 
 CatxCatalogueQueries& network::CatalogueCatx() { return binding(); }
+
+namespace {
+// The separator of the hierarchy's paths, as the catalogue model tree joins them.
+const char kSeparateurHierarchie = '@';
+}  // namespace
+
+BOOL CatxCatalogueQueries::HierarchieCatalogue(LPCTSTR catalogue, WORD mode, LPCTSTR path,
+                                               CArray<NoeudHierarchie, const NoeudHierarchie&>& records) {
+    records.RemoveAll();
+    WORD kind = 0, count = 0;
+    // The count first (no room: the library answers it with -315), then exactly that room.
+    short status = CATX_CstrInqHierCatMod(catalogue, mode, path, &kSeparateurHierarchie, 0, &kind, &count, nullptr);
+    if (status != 0 && status != -315) return FALSE;
+    std::vector<CatxLevelModelRecord> found(count);
+    if (count &&
+        CATX_CstrInqHierCatMod(catalogue, mode, path, &kSeparateurHierarchie, count, &kind, &count, found.data()) != 0)
+        return FALSE;
+    for (WORD i = 0; i < count && i < found.size(); ++i) {
+        NoeudHierarchie node;
+        node.nom = texte(found[i].name);
+        node.modele = found[i].model;
+        records.Add(node);
+    }
+    return TRUE;
+}
+
+WORD CatxCatalogueQueries::VisibiliteHierarchie(LPCTSTR catalogue, LPCTSTR path, WORD mode, const NoeudHierarchie&) {
+    WORD visibility = 0;
+    return CATX_CstrInqHierVis(catalogue, path, mode, kSeparateurHierarchie, &visibility) == 0 ? visibility : 0;
+}

@@ -10,6 +10,8 @@ namespace network {
 // (no colon, not starting with "/" or "\") is joined to the base folder (configuration
 // path 0). 0 without application object.
 BOOL GetIniPathname(LPCTSTR key, CString& path);
+// A settings value as a full path by the same rule (an empty value gives the base folder).
+CString CheminDepuisBase(const CString& value);
 // [ASI_SETTING] NbMaxEsclaves (31), TailleIcone (64); -1 without application object.
 int GetNbMaxEsclaves();
 int GetTailleIcone();

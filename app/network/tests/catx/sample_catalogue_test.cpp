@@ -265,4 +265,43 @@ TEST_F(SampleCatalogueTest, TheRulesModelsHaveAProductHierarchy) {
     EXPECT_EQ(visibility, 1242);
 }
 
+// The same hierarchy through the program's binding, as the catalogue model tree asks it:
+// folders with model 0, models with their numbers, and each model's visibility.
+TEST_F(SampleCatalogueTest, TheBindingAnswersTheHierarchyAndItsVisibility) {
+    CTacheCatalogue::SetNomTache("TEST");
+    CTacheCatalogue guard;
+    CatalogueQueries& queries = network::Catalogue();
+    struct Level {
+        const char* path;
+        std::vector<std::pair<std::string, WORD>> children;  // models only: names vary
+        size_t count;
+    } levels[] = {
+        {"Reseau AS-i", {{"Maitres", 0}, {"Esclaves", 0}, {"Infrastructure", 0}, {"Accessoires", 0}}, 4},
+        {"Reseau AS-i@Maitres", {}, 2},
+        {"Reseau AS-i@Esclaves", {}, 4},
+    };
+    for (const Level& level : levels) {
+        CArray<NoeudHierarchie, const NoeudHierarchie&> records;
+        ASSERT_TRUE(queries.HierarchieCatalogue("ASI", 1250, level.path, records)) << level.path;
+        ASSERT_EQ(size_t(records.GetSize()), level.count) << level.path;
+        for (size_t i = 0; i < level.children.size(); ++i) {
+            EXPECT_EQ(std::string(records[int(i)].nom), level.children[i].first) << level.path;
+            EXPECT_EQ(records[int(i)].modele, level.children[i].second) << level.path;
+        }
+    }
+    CArray<NoeudHierarchie, const NoeudHierarchie&> models;
+    ASSERT_TRUE(queries.HierarchieCatalogue("ASI", 1250, "Reseau AS-i@Esclaves", models));
+    std::vector<WORD> numbers;
+    for (int i = 0; i < models.GetSize(); ++i) numbers.push_back(models[i].modele);
+    EXPECT_EQ(numbers, (std::vector<WORD>{210, 211, 212, 290}));
+    NoeudHierarchie node;
+    EXPECT_EQ(queries.VisibiliteHierarchie("ASI", "Reseau AS-i@Esclaves@Interface tout ou rien", 1250, node), 1240);
+    EXPECT_EQ(queries.VisibiliteHierarchie("ASI", "Reseau AS-i@Accessoires@Accessoires IP20", 1250, node), 1242);
+    // An unknown path answers nothing.
+    CArray<NoeudHierarchie, const NoeudHierarchie&> none;
+    EXPECT_FALSE(queries.HierarchieCatalogue("ASI", 1250, "Reseau AS-i@Inconnu", none));
+    EXPECT_EQ(none.GetSize(), 0);
+    EXPECT_EQ(queries.VisibiliteHierarchie("ASI", "Reseau AS-i@Inconnu@X", 1250, node), 0);
+}
+
 }  // namespace

@@ -133,8 +133,8 @@ TEST_F(ProgramGrammarTest, CommandsOfTheFileMenu)
         Names expected;
     };
     const Case cases[] = {
-        {"new, then exit without documents", {NOUVEAU, QUITTER}, {{"DocModifie", {{0}}}, {"Fermer", {{0}}}},
-         {"NouveauDocument", "DocModifie", "Fermer"}},
+        {"new, then exit without documents", {NOUVEAU, QUITTER}, {{"DocumentPresent", {{0}}}},
+         {"NouveauDocument", "DocumentPresent"}},
         {"open", {OUVRIR}, {}, {"GetNomOuvrirDefaultDir", "OuvrirDocument"}},
         {"open cancelled", {OUVRIR}, {{"GetNomOuvrirDefaultDir", {{0}}}}, {"GetNomOuvrirDefaultDir"}},
         {"save a named document", {ENREGISTRER}, {}, {"DocNomme", "GetNomDocument", "Sauver"}},
@@ -145,8 +145,9 @@ TEST_F(ProgramGrammarTest, CommandsOfTheFileMenu)
         {"close a modified document without saving", {FERMER}, {{"DlgDocModifie", {{0}}}},
          {"DocModifie", "DlgDocModifie", "Fermer"}},
         {"exit with one modified and one unmodified document", {QUITTER},
-         {{"DocModifie", {{1}, {0}, {0}}}, {"DlgDocModifie", {{0}}}, {"Fermer", {{1}, {1}, {0}}}},
-         {"DocModifie", "DlgDocModifie", "Fermer", "DocModifie", "Fermer", "DocModifie", "Fermer"}},
+         {{"DocumentPresent", {{1}, {1}, {0}}}, {"DocModifie", {{1}, {0}}}, {"DlgDocModifie", {{0}}}},
+         {"DocumentPresent", "DocModifie", "DlgDocModifie", "Fermer", "DocumentPresent", "DocModifie", "Fermer",
+          "DocumentPresent"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -24,6 +24,9 @@ public:
     short ResultatReference(LPCTSTR catalogue, LPCTSTR partNumber, WORD& model) override;
     short StatutModele(LPCTSTR catalogue, WORD model) override;
     BOOL ValeursGraphiques(LPCTSTR catalogue, DWORD packed, CMapStringToString& values) override;
+    BOOL HierarchieCatalogue(LPCTSTR catalogue, WORD mode, LPCTSTR path,
+                             CArray<NoeudHierarchie, const NoeudHierarchie&>& records) override;
+    WORD VisibiliteHierarchie(LPCTSTR catalogue, LPCTSTR path, WORD mode, const NoeudHierarchie& record) override;
 };
 
 namespace network {

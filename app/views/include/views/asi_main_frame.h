@@ -1,0 +1,40 @@
+// The AS-i main frame: the framework's main frame made with the window class by which a
+// second start finds the first, the program's named functions before the topology sheet's,
+// the application's and the framework's, and the rules that grey the file and quotation
+// commands in the integrated mode.
+#pragma once
+
+#include "framework/main_frame.h"
+
+class CAsiMainFrame : public CMainFrame {
+    DECLARE_DYNAMIC(CAsiMainFrame)
+public:
+    CAsiMainFrame();
+    ~CAsiMainFrame() override;
+
+    // The framework's lookup of action names.
+    FARPROC GetAction(LPCSTR lpszNom) override;
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+
+    // The six names of the frame, then the topology sheet's names, the application's and
+    // the framework main frame's; null when none answers.
+    FARPROC GetFunctionByName(LPCSTR lpszNom);
+
+    // Set by the network's checks when they warn; the store reads it.
+    BOOL m_bAvertissement;
+
+protected:
+    afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    afx_msg void OnUpdateFileNew(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateFileOpen(CCmdUI* pCmdUI);
+    afx_msg void OnShowWindow(BOOL bShow, UINT nStatus);
+    DECLARE_MESSAGE_MAP()
+};
+
+namespace views {
+// The frame's own six names, in the order they are looked up.
+const NameTable& AsiMainFrameNames();
+}  // namespace views
+
+// The parent frame of a window, or without one the active child of the main window.
+CFrameWnd* GetParentOrActiveFrame(CWnd* pWnd);

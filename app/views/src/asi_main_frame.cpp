@@ -1,0 +1,127 @@
+// The AS-i main frame: its window class, its named functions and the command rules of the
+// integrated mode and of the second quotation program.
+#include "views/asi_main_frame.h"
+#include "views/asi_app.h"
+#include "views/welcome_dialog.h"
+
+#include "framework/split_frame.h"
+#include "framework/working_view.h"
+#include "network/consumption_view.h"
+#include "network/network_host.h"
+#include "network/topology_functions.h"
+
+#include "bpres_ids.h"
+
+#include <iterator>
+
+IMPLEMENT_DYNAMIC(CAsiMainFrame, CMainFrame)
+
+BEGIN_MESSAGE_MAP(CAsiMainFrame, CMainFrame)
+    ON_WM_CREATE()
+    ON_UPDATE_COMMAND_UI(ID_FILE_NEW, OnUpdateFileNew)
+    ON_UPDATE_COMMAND_UI(ID_FILE_OPEN, OnUpdateFileOpen)
+    ON_WM_SHOWWINDOW()
+END_MESSAGE_MAP()
+
+namespace {
+
+// Logical pages of the working view the switches show.
+enum : int { kPageMontage = 2, kPageConso = 4, kPageSysteme = 5 };
+
+CWorkingView* vueTravailActive() {
+    auto* cadre = dynamic_cast<CSplitFrame*>(GetParentOrActiveFrame(nullptr));
+    return cadre ? cadre->GetWorkingView() : nullptr;
+}
+
+ActionStatus* accueil(MonitorCell choix) {
+    CAsiAccueil dialogue;
+    LONG code = LONG(dialogue.DoModal());
+    if (choix) *reinterpret_cast<LONG*>(choix) = code;
+    return ActionReussie();
+}
+
+// The store's topology-placement state: reached through the network host until the
+// program's store view comes.
+ActionStatus* magasinTopoActive(MonitorCell etat) {
+    if (etat) network::Host().SetTopoActive(*reinterpret_cast<const BYTE*>(etat) != 0);
+    return ActionReussie();
+}
+
+ActionStatus* exporterConso(MonitorCell chemin) {
+    if (CWorkingView* vue = vueTravailActive())
+        if (auto* conso = dynamic_cast<CAsiConsoView*>(vue->GetView(kPageConso)))
+            conso->ExporterConso(reinterpret_cast<LPCTSTR>(chemin));
+    return ActionReussie();
+}
+
+// Shows a page without remembering the one shown before.
+ActionStatus* montrerPage(int page) {
+    if (CWorkingView* vue = vueTravailActive()) vue->SelectTab(page, FALSE, FALSE);
+    return ActionReussie();
+}
+// The grammar passes the montage switch a second word, which plays no part.
+ActionStatus* modeMontage(MonitorCell, MonitorCell) { return montrerPage(kPageMontage); }
+ActionStatus* modeConso(MonitorCell) { return montrerPage(kPageConso); }
+ActionStatus* modeSysteme(MonitorCell) { return montrerPage(kPageSysteme); }
+
+const NamedFunction kNoms[] = {
+    {"AsiAcceuil", AsNamedFunction<1>(accueil), 1},
+    {"AsiSetMagTopoActive", AsNamedFunction<1>(magasinTopoActive), 1},
+    {"AsiExportCons", AsNamedFunction<1>(exporterConso), 1},
+    {"AsiSwitchModeMontage", AsNamedFunction<2>(modeMontage), 2},
+    {"AsiSwitchModeConso", AsNamedFunction<1>(modeConso), 1},
+    {"AsiSwitchModeSysteme", AsNamedFunction<1>(modeSysteme), 1},
+};
+
+}  // namespace
+
+const NameTable& views::AsiMainFrameNames() {
+    static const NameTable table{kNoms, std::size(kNoms)};
+    return table;
+}
+
+CFrameWnd* GetParentOrActiveFrame(CWnd* pWnd) {
+    if (pWnd) return pWnd->GetParentFrame();
+    auto* principal = dynamic_cast<CMDIFrameWnd*>(AfxGetMainWnd());
+    return principal ? principal->MDIGetActive() : nullptr;
+}
+
+CAsiMainFrame::CAsiMainFrame() : m_bAvertissement(FALSE) {}
+
+CAsiMainFrame::~CAsiMainFrame() = default;
+
+FARPROC CAsiMainFrame::GetFunctionByName(LPCSTR lpszNom) {
+    if (!lpszNom) return nullptr;
+    if (FARPROC fonction = FindNamedFunction(views::AsiMainFrameNames(), lpszNom)) return fonction;
+    if (FARPROC fonction = GetAsiFolioFunctionByName(lpszNom)) return fonction;
+    return CMainFrame::GetAction(lpszNom);
+}
+
+FARPROC CAsiMainFrame::GetAction(LPCSTR lpszNom) {
+    return GetFunctionByName(lpszNom);
+}
+
+BOOL CAsiMainFrame::PreCreateWindow(CREATESTRUCT& cs) {
+    cs.lpszClass = CAsiApp::kClasseFenetre;
+    return CMainFrame::PreCreateWindow(cs);
+}
+
+int CAsiMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct) {
+    return CMainFrame::OnCreate(lpCreateStruct) == -1 ? -1 : 0;
+}
+
+void CAsiMainFrame::OnUpdateFileNew(CCmdUI* pCmdUI) {
+    CAsiApp* app = GetAsiApp();
+    pCmdUI->Enable(!(app && app->EstModeIntegre()));
+}
+
+void CAsiMainFrame::OnUpdateFileOpen(CCmdUI* pCmdUI) {
+    OnUpdateFileNew(pCmdUI);
+}
+
+void CAsiMainFrame::OnShowWindow(BOOL bShow, UINT nStatus) {
+    CMainFrame::OnShowWindow(bShow, nStatus);
+    CAsiApp* app = GetAsiApp();
+    if (CAsiApp::GetSwiftquoteMode() != 1 || !app || !app->GetOptionB()) return;
+    if (CMenu* menu = GetMenu()) menu->EnableMenuItem(IDM_TRANSFERT_DEVIS, MF_BYCOMMAND | MF_DISABLED | MF_GRAYED);
+}
