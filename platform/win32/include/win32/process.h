@@ -1,5 +1,4 @@
-// Programs started by the system: WinExec. Kept beside <windows.h> rather than inside it
-// (include it where a program is started).
+// Programs started by the system: WinExec.
 #pragma once
 
 #include "win32/types.h"
