@@ -6,7 +6,6 @@
 #include "symbol_pictures.h"
 
 #include <symlib/symlib.h>
-#include <win32/crt.h>
 
 #include <fstream>
 #include <string>

@@ -14,7 +14,6 @@
 #include "sketch/sketch.h"
 #include "widgetry/widgetry_state.h"
 
-#include <win32/crt.h>
 #include <win32/messages_text.h>
 #include <win32/program_libraries.h>
 

@@ -3,7 +3,6 @@
 #include "framework/drag_list.h"
 
 #include "framework/monitor_app.h"
-#include "win32/context_menu_key.h"
 
 #include <cstdlib>
 

@@ -1,7 +1,6 @@
 // The drag list through the input driver (drag start box, auto-scroll, context menus from
 // the keyboard and the right button, the end of its drags) and the information list's lines.
 #include "split_frame_fixture.h"
-#include "win32/context_menu_key.h"
 
 #include "fake_network.h"
 

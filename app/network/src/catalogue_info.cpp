@@ -15,7 +15,6 @@
 #include "network/network_host.h"
 #include "bpres_network_ids.h"
 #include "network/app_profile.h"
-#include "win32/drive_type.h"
 
 namespace {
 // The layer's program-wide state, built on first use and never destroyed.

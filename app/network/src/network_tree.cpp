@@ -5,8 +5,6 @@
 
 #include <algorithm>
 
-#include "win32/image_loading.h"
-
 #include "bpres_network_ids.h"
 #include "network/app_profile.h"
 #include "network/asi_data.h"

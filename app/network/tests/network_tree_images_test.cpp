@@ -6,7 +6,6 @@
 #include <fstream>
 
 #include "network_tree_fixture.h"
-#include "win32/image_loading.h"
 
 HBITMAP ImageArbre(HBITMAP source, int size, int slack);
 

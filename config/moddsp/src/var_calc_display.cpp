@@ -47,8 +47,6 @@ void CVarCalcDisplayDlg::OnOK()
     m_bPremiereLigne = TRUE;
     m_bCree = FALSE;
     CDialog::OnOK();
-    // Ending a modeless dialog leaves its window where it is: it is hidden here.
-    ShowWindow(SW_HIDE);
 }
 
 void CVarCalcDisplayDlg::OnSize(UINT nType, int cx, int cy)
@@ -75,8 +73,6 @@ BOOL CVarCalcDisplayDlg::AjouterLigne(LPCSTR texte, BOOL separateur)
             bouton->GetWindowRect(&b);
             liste->GetWindowRect(&l);
             ::SetWindowPos(m_hWnd, HWND_TOP, 0, 0, l.Width() + 10, b.Height() + l.Height() + 15, SWP_SHOWWINDOW);
-            // The frame is painted now, so that it does not paint over the list later.
-            UpdateWindow();
         }
         m_bPremiereLigne = FALSE;
     }

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include <win32/image_loading.h>
+#include <windows.h>
 
 #include "model_ui.h"
 #include "picture_files.h"

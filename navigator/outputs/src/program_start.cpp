@@ -1,8 +1,6 @@
 // The navigator's program starter (see program_start.h).
 #include "cnavi/program_start.h"
 
-#include <win32/process.h>
-
 #include <string>
 
 namespace cnavi {

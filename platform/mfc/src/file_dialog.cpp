@@ -5,6 +5,7 @@
 
 #include <cstring>
 
+#include "path_names.h"
 #include "window_state.h"
 
 namespace {
@@ -191,12 +192,8 @@ BOOL CFileDialog::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
 
 CString CFileDialog::GetPathName() const { return m_ofn.lpstrFile; }
 
-CString CFileDialog::GetFileName() const
-{
-    CString path = m_ofn.lpstrFile;
-    int slash = path.ReverseFind('/');
-    return slash >= 0 ? path.Mid(slash + 1) : path;
-}
+// The chosen path may use either separator.
+CString CFileDialog::GetFileName() const { return mfc::fileTitle(m_ofn.lpstrFile); }
 
 CString CFileDialog::GetFileTitle() const
 {
@@ -207,8 +204,9 @@ CString CFileDialog::GetFileTitle() const
 
 CString CFileDialog::GetFileExt() const
 {
-    if (m_ofn.nFileExtension == 0) return CString();
-    return m_ofn.lpstrFile + m_ofn.nFileExtension;
+    CString name = GetFileName();
+    int dot = name.ReverseFind('.');
+    return dot >= 0 ? name.Mid(dot + 1) : CString();
 }
 
 // The answer is the folder then each name, NUL-separated and ended by a second NUL; a

@@ -113,7 +113,8 @@ BOOL CSplitterWnd::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message)
     return CWnd::OnSetCursor(pWnd, nHitTest, message);
 }
 
-// The bars and the border around the panes in the button face colour.
+// The bars and the border around the panes in the button face colour, each shown pane
+// sunken into it by its border.
 void CSplitterWnd::OnPaint()
 {
     CPaintDC dc(this);
@@ -134,4 +135,14 @@ void CSplitterWnd::OnPaint()
     dc.FillRect(CRect(inside.right, inside.top, client.right, inside.bottom), &face);
     for (int row = 0; row < m_nRows - 1; ++row) dc.FillRect(barRect(rowBar + row), &face);
     for (int col = 0; col < m_nCols - 1; ++col) dc.FillRect(barRect(colBar + col), &face);
+    for (int row = 0; row < m_nRows; ++row)
+        for (int col = 0; col < m_nCols; ++col) {
+            CWnd* pane = GetPane(row, col);
+            if (pane == NULL || !pane->IsWindowVisible()) continue;
+            CRect r;
+            pane->GetWindowRect(&r);
+            ScreenToClient(&r);
+            r.InflateRect(m_cxBorder, m_cyBorder);
+            ::DrawEdge(dc.m_hDC, &r, EDGE_SUNKEN, BF_RECT);
+        }
 }

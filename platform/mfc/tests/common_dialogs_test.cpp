@@ -54,4 +54,26 @@ TEST(FileDialogWrapper, AnswersThePathItsNameAndExtension)
     std::filesystem::remove_all(folder);
 }
 
+// The chosen path splits into name, title and extension at either separator.
+TEST(FileDialogWrapper, SplitsTheChosenPathAtBackslashesAndSlashes)
+{
+    struct Case { const char *path, *name, *title, *ext; };
+    const Case cases[] = {
+        {"C:\\Plans\\v1.d\\plan.pln", "plan.pln", "plan", "pln"},
+        {"/home/plans/v1.d/plan.pln", "plan.pln", "plan", "pln"},
+        {"C:\\Plans/mixed\\readme", "readme", "readme", ""},
+        {"C:\\dir.d\\noext", "noext", "noext", ""},
+        {"plan.pln", "plan.pln", "plan", "pln"},
+    };
+    for (const Case& c : cases) {
+        CFileDialog dialog(TRUE);
+        char buffer[MAX_PATH];
+        strcpy(buffer, c.path);
+        dialog.m_ofn.lpstrFile = buffer;
+        EXPECT_STREQ(dialog.GetFileName(), c.name) << c.path;
+        EXPECT_STREQ(dialog.GetFileTitle(), c.title) << c.path;
+        EXPECT_STREQ(dialog.GetFileExt(), c.ext) << c.path;
+    }
+}
+
 } // namespace

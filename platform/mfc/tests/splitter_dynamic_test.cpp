@@ -419,6 +419,10 @@ TEST_F(SplitScroll, SplitScrollViewCaptureShowsBarsAndBoxes)
     EXPECT_EQ(pixelOf(file, CPoint(40, 40)), SplitScrollView::ground);
     EXPECT_EQ(pixelOf(file, CPoint(second.left + 5, second.top + 5)), SplitScrollView::mark);
     EXPECT_EQ(pixelOf(file, CPoint(second.left + 12, second.top + 5)), SplitScrollView::ground);
+    // Each pane sinks into the splitter: a sunken edge in its two-pixel border.
+    EXPECT_EQ(pixelOf(file, CPoint(second.left - 2, second.CenterPoint().y)), ::GetSysColor(COLOR_BTNSHADOW));
+    EXPECT_EQ(pixelOf(file, CPoint(second.left - 1, second.CenterPoint().y)), ::GetSysColor(COLOR_3DDKSHADOW));
+    EXPECT_EQ(pixelOf(file, CPoint(second.CenterPoint().x, second.top - 2)), ::GetSysColor(COLOR_BTNSHADOW));
     // The row box above the vertical bar: a raised button-face square.
     EXPECT_EQ(pixelOf(file, CPoint(client.right - 2 - cxBar / 2, 5)), ::GetSysColor(COLOR_BTNFACE));
     // The bars: not the plan's colours anywhere along them.

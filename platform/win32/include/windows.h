@@ -14,6 +14,8 @@
 #include "win32/locale.h"
 #include "win32/version.h"
 #include "win32/format.h"
+#include "win32/crt.h"
+#include "win32/process.h"
 #include "win32/unicode.h"
 #include "win32/msgbox.h"
 #include "win32/clipboard.h"

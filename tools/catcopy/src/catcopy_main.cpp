@@ -3,7 +3,6 @@
 #include "catcopy/util_folders.h"
 
 #include <windows.h>
-#include <win32/drive_type.h>
 
 #include <cctype>
 #include <cstring>

@@ -2,8 +2,6 @@
 #include "catcopy/util_folders.h"
 
 #include <windows.h>
-#include <win32/drive_type.h>
-#include <win32/reparse_point.h>
 
 #include <cstring>
 #include <vector>

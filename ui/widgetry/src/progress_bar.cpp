@@ -2,6 +2,54 @@
 // drawn twice, clipped to each part, in the other part's colour.
 #include "widgetry/progress.h"
 
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+namespace {
+
+// The percentage through the caller's format. Only one integer conversion
+// ("%[-#0][width][.precision][h|l]d", i, u, x or X) takes the number, through a format
+// built here from its checked parts; "%%" is a percent sign; anything else, another
+// conversion included, is copied as text, so a caller's text holding "%" can never make
+// wsprintf read an argument that is not there. At most `size` - 1 characters.
+void formatPercentage(const char* format, int percent, char* out, size_t size)
+{
+    std::string text;
+    bool numberUsed = false;
+    for (const char* p = format; *p != '\0' && text.size() < size - 1;) {
+        if (*p != '%') {
+            text += *p++;
+            continue;
+        }
+        if (p[1] == '%') {
+            text += '%';
+            p += 2;
+            continue;
+        }
+        const char* q = p + 1;
+        q += strspn(q, "-#0");
+        q += strspn(q, "0123456789");
+        if (*q == '.') q += 1 + strspn(q + 1, "0123456789");
+        if (*q == 'h' || *q == 'l') ++q;
+        const size_t specLength = size_t(q - p) + 1;
+        if (numberUsed || *q == '\0' || !strchr("diuxX", *q) || specLength > 16) {
+            text += *p++; // not a conversion of ours: the percent sign is text
+            continue;
+        }
+        char spec[17] = {}, number[64] = {};
+        memcpy(spec, p, specLength);
+        ::wsprintf(number, spec, percent);
+        text += number;
+        numberUsed = true;
+        p = q + 1;
+    }
+    text.resize(std::min(text.size(), size - 1));
+    memcpy(out, text.c_str(), text.size() + 1);
+}
+
+} // namespace
+
 const COLORREF CProgressBar::clrBlack = 0x000000;
 const COLORREF CProgressBar::clrWhite = 0xFFFFFF;
 const COLORREF CProgressBar::clrRed = 0x0000FF;
@@ -40,7 +88,7 @@ void CProgressBar::DrawItem(LPDRAWITEMSTRUCT lpDIS)
     int end = R.left + WORD(DWORD(width) * m_nPos / m_nRange);
     CRect filled(R.left, R.top, end, R.bottom), rest(end, R.top, R.right, R.bottom);
     char text[64] = "";
-    if (!m_strFormat.IsEmpty()) ::wsprintf(text, m_strFormat, int(WORD(DWORD(m_nPos) * 100 / m_nRange)));
+    if (!m_strFormat.IsEmpty()) formatPercentage(m_strFormat, int(WORD(DWORD(m_nPos) * 100 / m_nRange)), text, sizeof text);
     int length = int(strlen(text));
     SIZE size = {};
     ::GetTextExtentPoint32(dc, text, length, &size);

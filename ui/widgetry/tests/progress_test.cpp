@@ -113,6 +113,39 @@ TEST_F(ProgressTest, PercentageUsesThirtyTwoBitProductsAndARangeOfZeroIsOne)
     other.DestroyWindow();
 }
 
+// A caller's text is shown as text: only one integer conversion takes the percentage, so a
+// "%s" or a stray "%" never makes the bar read an argument that is not there.
+TEST_F(ProgressTest, TheFormatTakesOnlyThePercentageEverythingElseIsText)
+{
+    CProgressBar shown;
+    ASSERT_TRUE(shown.Create("", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, CRect(0, 30, 200, 50), &frame, 98));
+    struct Case { const char *format, *same; };
+    const Case cases[] = {
+        {"50% %s", "50%% %%s"},          // a caller's text with percent signs
+        {"%d%% of %s", "37%% of %%s"},     // the number, then text that looks like a format
+        {"%03d, %d", "037, %%d"},          // a second number has no argument: it is text
+        {"%5.4ld|", " 0037|"},
+    };
+    for (const Case& c : cases) {
+        for (CProgressBar* b : {&bar, &shown}) {
+            b->SetRange(100, RGB(0, 0, 200), RGB(230, 230, 230));
+            b->SetPos(0);
+        }
+        bar.m_strFormat = c.format;
+        shown.m_strFormat = c.same;
+        bar.SetPos(37);
+        shown.SetPos(37);
+        win32PumpMessages();
+        bar.UpdateWindow();
+        shown.UpdateWindow();
+        int differences = 0;
+        for (int x = 0; x < 200; ++x)
+            for (int y = 2; y < 18; ++y) differences += clientPixel(bar.m_hWnd, x, y) != clientPixel(shown.m_hWnd, x, y);
+        EXPECT_EQ(differences, 0) << c.format;
+    }
+    shown.DestroyWindow();
+}
+
 TEST_F(ProgressTest, DialogIsCentredOverItsOwnerAndShowsMessageAndBar)
 {
     frame.MoveWindow(100, 50, 600, 400);

@@ -14,7 +14,6 @@
 #include <algorithm>
 
 #include <dlgs.h>
-#include <win32/reparse_point.h>
 
 BEGIN_MESSAGE_MAP(CConnectCatDlg, CFileDialog)
     ON_LBN_DBLCLK(1000, OnDblClkCatalogue)

@@ -100,9 +100,6 @@ bool open(HWND animate, AnimateState& s, HINSTANCE instance, LPCSTR name) {
     s.clip = std::move(clip);
     if (!(style(animate) & ACS_CENTER)) {
         SetWindowPos(animate, nullptr, 0, 0, s.clip->width, s.clip->height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-        // The parent repaints where the control was before the first frame is drawn, so
-        // that its background does not cover the frame.
-        if (HWND parent = GetParent(animate)) UpdateWindow(parent);
     }
     redraw(animate);
     return true;

@@ -1,5 +1,6 @@
 // The trackbar's geometry and drawing: a sunken channel, tick marks on the side (or
-// sides) the style names, and the thumb, pointed towards the ticks.
+// sides) the style names, and the thumb, pointed towards the ticks (square with ticks on
+// both sides).
 #include "trackbar.h"
 
 namespace comctl {
@@ -23,8 +24,50 @@ void tickAt(HDC dc, const TrackbarLayout& l, int along, LONG st, int length) {
     if (both || !before) draw(thumbEnd + 2);
 }
 
-void paintThumb(HDC dc, RECT t, bool pushed) {
-    drawButtonFace(dc, t, pushed);
+enum class Pointing { Nowhere, Down, Up, Right, Left };
+
+// Where the thumb points: toward its ticks, square when they are on both sides.
+Pointing pointingOf(LONG st) {
+    if (st & TBS_BOTH) return Pointing::Nowhere;
+    if (st & TBS_VERT) return (st & TBS_LEFT) ? Pointing::Left : Pointing::Right;
+    return (st & TBS_TOP) ? Pointing::Up : Pointing::Down;
+}
+
+// Whether the pixel (x, y) of the client area lies in the thumb `t`: a rectangle whose end
+// toward `p` narrows to a point over the last half of its width.
+bool inThumb(RECT t, Pointing p, int x, int y) {
+    if (x < t.left || x >= t.right || y < t.top || y >= t.bottom) return false;
+    const bool vertical = p == Pointing::Right || p == Pointing::Left;
+    const int width = vertical ? t.bottom - t.top : t.right - t.left;
+    const int length = vertical ? t.right - t.left : t.bottom - t.top;
+    const int along = vertical ? y - t.top : x - t.left;
+    int toward = p == Pointing::Down ? y - t.top : p == Pointing::Up ? t.bottom - 1 - y
+               : p == Pointing::Right ? x - t.left : t.right - 1 - x;
+    const int middle = (width - 1) / 2, tip = length - 1 - middle;
+    if (toward <= tip) return true;
+    int offset = along - middle;
+    return (offset < 0 ? -offset : offset) <= length - 1 - toward;
+}
+
+// The thumb raised in the Windows 95 colours, lit from the top left as a raised edge is:
+// 3-D light then white rings where the outside is above or left, black then grey rings
+// where it is below or right. Pushed, its face is the 3-D light colour.
+void paintThumb(HDC dc, RECT t, bool pushed, Pointing p) {
+    if (p == Pointing::Nowhere) {
+        drawButtonFace(dc, t, pushed);
+        return;
+    }
+    auto inside = [&](int x, int y) { return inThumb(t, p, x, y); };
+    for (int y = t.top; y < t.bottom; ++y)
+        for (int x = t.left; x < t.right; ++x) {
+            if (!inside(x, y)) continue;
+            int colour = pushed ? COLOR_3DLIGHT : COLOR_BTNFACE;
+            if (!inside(x - 1, y) || !inside(x, y - 1)) colour = COLOR_3DLIGHT;
+            else if (!inside(x + 1, y) || !inside(x, y + 1)) colour = COLOR_3DDKSHADOW;
+            else if (!inside(x + 2, y) || !inside(x, y + 2) || !inside(x + 1, y + 1)) colour = COLOR_BTNSHADOW;
+            else if (!inside(x - 2, y) || !inside(x, y - 2)) colour = COLOR_BTNHIGHLIGHT;
+            SetPixel(dc, x, y, GetSysColor(colour));
+        }
 }
 
 } // namespace
@@ -96,7 +139,7 @@ void paintTrackbar(HWND bar, HDC dc, const TrackbarState& s) {
         tickAt(dc, l, l.to, st, kTick + 1);
         for (DWORD tick : s.ticks) tickAt(dc, l, trackbarCoordinate(l, s, int(tick)), st, kTick);
     }
-    if (!(st & TBS_NOTHUMB)) paintThumb(dc, l.thumb, s.dragging);
+    if (!(st & TBS_NOTHUMB)) paintThumb(dc, l.thumb, s.dragging, pointingOf(st));
     if (GetFocus() == bar) DrawFocusRect(dc, &client);
 }
 

@@ -128,3 +128,28 @@ TEST_F(TrackbarTest, PaintsTheChannelTicksAndThumbWhereThePositionIs) {
     EXPECT_EQ(image.at(10 + tickX, 10 + channel.top), GetSysColor(COLOR_BTNSHADOW));
     EXPECT_EQ(image.at(10 + tickX, 10 + channel.bottom - 1), GetSysColor(COLOR_BTNHIGHLIGHT));
 }
+
+// The thumb points toward its ticks: the corners on that side are cut away, so the
+// background shows there; with ticks on both sides it is a square button.
+TEST_F(TrackbarTest, TheThumbPointsTowardItsTicks) {
+    struct Case { DWORD style; bool pointsDown, pointsUp; };
+    const Case cases[] = {
+        {TBS_AUTOTICKS, true, false},
+        {TBS_AUTOTICKS | TBS_TOP, false, true},
+        {TBS_AUTOTICKS | TBS_BOTH, false, false},
+    };
+    for (const Case& c : cases) {
+        HWND t = bar(c.style, {10, 10, 230, 45});
+        SendMessage(t, TBM_SETPOS, TRUE, 50);
+        RECT thumb{};
+        SendMessage(t, TBM_GETTHUMBRECT, 0, reinterpret_cast<LPARAM>(&thumb));
+        CapturedImage image = capture("trackbar_thumb");
+        ASSERT_TRUE(image.ok());
+        const COLORREF background = image.at(10 + thumb.left - 3, 10 + thumb.top + 1); // above the channel
+        const COLORREF lowerCorner = image.at(10 + thumb.left + 1, 10 + thumb.bottom - 2);
+        const COLORREF upperCorner = image.at(10 + thumb.right - 2, 10 + thumb.top + 1);
+        EXPECT_EQ(lowerCorner == background, c.pointsDown) << "style " << c.style;
+        EXPECT_EQ(upperCorner == background, c.pointsUp) << "style " << c.style;
+        DestroyWindow(t);
+    }
+}

@@ -17,7 +17,9 @@ DialogTemplate fileTemplate(const OPENFILENAME& ofn) {
     DWORD list = LVS_LIST | LVS_SHOWSELALWAYS | LVS_SHAREIMAGELISTS | LVS_ALIGNLEFT | WS_BORDER | WS_TABSTOP |
                  WS_GROUP | (ofn.Flags & OFN_ALLOWMULTISELECT ? 0 : LVS_SINGLESEL);
     t.add(ItemClass::Static, "Look &in:", SS_LEFT, 7, 8, 38, 8, stc4);
-    t.add(ItemClass::ComboBox, "", CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP | WS_GROUP, 48, 6, 170, 120, cmb2);
+    t.add(ItemClass::ComboBox, "",
+          CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS | WS_VSCROLL | WS_TABSTOP | WS_GROUP, 48, 6, 170, 120,
+          cmb2);
     t.add(TOOLBARCLASSNAME, "", TBSTYLE_FLAT | TBSTYLE_LIST | CCS_NORESIZE | CCS_NOPARENTALIGN | CCS_NODIVIDER, 222,
           5, 40, 14, ctl1);
     t.add(WC_LISTVIEW, "", list, 7, 24, 266, 84, lst1);
@@ -51,6 +53,10 @@ void initialise(FileDialog& d) {
     fillToolbar(GetDlgItem(d.dialog, ctl1));
     SetWindowText(d.dialog, ofn.lpstrTitle ? ofn.lpstrTitle : d.save ? "Save As" : "Open");
     SetDlgItemText(d.dialog, IDOK, d.save ? "&Save" : "&Open");
+    if (d.save) {
+        SetDlgItemText(d.dialog, stc4, "Save &in:");
+        SetDlgItemText(d.dialog, stc2, "Save as &type:");
+    }
     SendDlgItemMessage(d.dialog, chx1, BM_SETCHECK, ofn.Flags & OFN_READONLY ? BST_CHECKED : BST_UNCHECKED, 0);
     SendDlgItemMessage(d.dialog, lst1, LVM_SETIMAGELIST, LVSIL_SMALL, reinterpret_cast<LPARAM>(fileIcons()));
     for (const FileFilter& f : d.filters)
@@ -96,6 +102,9 @@ INT_PTR CALLBACK fileDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM
         notifyHook(*d, CDN_INITDONE);
         return FALSE;
     }
+    // The look-in list is measured while the dialog is made, before WM_INITDIALOG.
+    if (message == WM_MEASUREITEM && measureLookIn(reinterpret_cast<MEASUREITEMSTRUCT*>(lParam))) return TRUE;
+    if (message == WM_DRAWITEM && drawLookIn(reinterpret_cast<const DRAWITEMSTRUCT*>(lParam))) return TRUE;
     auto* d = reinterpret_cast<FileDialog*>(GetWindowLongPtr(dialog, DWLP_USER));
     if (!d) return FALSE;
     LRESULT answer = 0;

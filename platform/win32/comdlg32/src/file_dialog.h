@@ -69,4 +69,9 @@ bool answerHookMessage(FileDialog& d, UINT message, WPARAM wParam, LPARAM lParam
 // The image list of the list view (file_icons.cpp): 0 folder, 1 file.
 HIMAGELIST fileIcons();
 
+// The owner-drawn look-in list (look_in_list.cpp); item data is each folder's depth.
+// False for any other control.
+bool measureLookIn(MEASUREITEMSTRUCT* m);
+bool drawLookIn(const DRAWITEMSTRUCT* d);
+
 } // namespace comdlg

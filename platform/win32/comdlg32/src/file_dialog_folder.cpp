@@ -51,9 +51,10 @@ void fillLookIn(FileDialog& d) {
     HWND combo = GetDlgItem(d.dialog, cmb2);
     SendMessage(combo, CB_RESETCONTENT, 0, 0);
     for (size_t i = 0; i < d.chain.size(); ++i) {
-        // Each folder by its name, indented by its depth, as the look-in list shows a tree.
-        std::string shown = std::string(2 * i, ' ') + (i == 0 ? "/" : splitPath(d.chain[i]).second);
-        SendMessage(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(shown.c_str()));
+        // Each folder by its name; its depth goes with it, for the drawing to indent.
+        std::string shown = i == 0 ? "/" : splitPath(d.chain[i]).second;
+        LRESULT index = SendMessage(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(shown.c_str()));
+        if (index >= 0) SendMessage(combo, CB_SETITEMDATA, WPARAM(index), LPARAM(i));
     }
     SendMessage(combo, CB_SETCURSEL, d.chain.size() - 1, 0);
 }

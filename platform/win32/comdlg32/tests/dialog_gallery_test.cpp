@@ -100,6 +100,9 @@ void writeGallery(const std::vector<std::string>& shots, const char* path) {
 }
 
 TEST_F(DialogGalleryTest, EachDialogIsCapturedFromInsideItsLoopInTheWindows95Look) {
+    // Fixed before any dialog runs: the open dialog makes the folder it opened current.
+    const std::string galleryPath =
+        (std::filesystem::current_path() / "test-output" / "common_dialogs_gallery.png").string();
     char buffer[MAX_PATH] = {};
     OPENFILENAME ofn = request(buffer, sizeof buffer);
     // A folder whose name reads the same in every run, so the kept picture only changes
@@ -167,8 +170,8 @@ TEST_F(DialogGalleryTest, EachDialogIsCapturedFromInsideItsLoopInTheWindows95Loo
     for (HGLOBAL block : {pd.hDevNames, pd.hDevMode, setupRequest.hDevNames, setupRequest.hDevMode})
         if (block) GlobalFree(block);
 
-    writeGallery({open.path, save.path, print.path, setup.path}, "test-output/common_dialogs_gallery.png");
-    CapturedImage gallery("test-output/common_dialogs_gallery.png");
+    writeGallery({open.path, save.path, print.path, setup.path}, galleryPath.c_str());
+    CapturedImage gallery(galleryPath);
     ASSERT_TRUE(gallery.ok());
     EXPECT_EQ(gallery.at(2, 2), RGB(0, 128, 128)) << "the desktop between the dialogs";
     EXPECT_EQ(gallery.at(10 + 1, 10 + 1), CapturedImage(open.path).at(1, 1)) << "the open dialog at the top left";

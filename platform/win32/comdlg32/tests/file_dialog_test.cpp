@@ -143,6 +143,42 @@ TEST_F(FileDialogTest, FoldersFiltersAndPatternsChangeTheList) {
     EXPECT_EQ(ofn.nFilterIndex, 2u);
 }
 
+// The look-in field shows the folder's picture and its name with no indent; the save
+// dialog names its fields for saving.
+TEST_F(FileDialogTest, LookInShowsTheFolderPictureAndSaveNamesItsFields) {
+    char buffer[MAX_PATH] = {};
+    OPENFILENAME ofn = request(buffer, sizeof buffer);
+    ofn.Flags = OFN_NOCHANGEDIR;
+    std::vector<std::string> labels;
+    const std::string png = testing::TempDir() + "look_in.png";
+    auto readLabels = [&](HWND dialog) {
+        labels.push_back(windowText(GetDlgItem(dialog, stc4)));
+        labels.push_back(windowText(GetDlgItem(dialog, stc2)));
+    };
+    hooked() = [&](HWND dialog, UINT, void*) {
+        readLabels(dialog);
+        HWND lookIn = GetDlgItem(dialog, cmb2);
+        char shown[MAX_PATH] = {};
+        SendMessage(lookIn, CB_GETLBTEXT, SendMessage(lookIn, CB_GETCURSEL, 0, 0), reinterpret_cast<LPARAM>(shown));
+        EXPECT_EQ(std::string(shown), folder.filename().string()) << "the name alone, no leading spaces";
+        ASSERT_TRUE(win32CaptureWindow(dialog, png.c_str()));
+        RECT frame, field;
+        GetWindowRect(dialog, &frame);
+        GetWindowRect(lookIn, &field);
+        OffsetRect(&field, -frame.left, -frame.top);
+        field.right = field.left + 24; // the picture stands at the field's left end
+        EXPECT_GT(CapturedImage(png).count(field, RGB(255, 255, 0)), 20) << "the yellow folder";
+        command(dialog, IDCANCEL);
+    };
+    EXPECT_FALSE(GetOpenFileName(&ofn));
+    hooked() = [&](HWND dialog, UINT, void*) {
+        readLabels(dialog);
+        command(dialog, IDCANCEL);
+    };
+    EXPECT_FALSE(GetSaveFileName(&ofn));
+    EXPECT_EQ(labels, (std::vector<std::string>{"Look &in:", "Files of &type:", "Save &in:", "Save as &type:"}));
+}
+
 TEST_F(FileDialogTest, SaveAddsTheDefaultExtensionAndAsksBeforeReplacing) {
     char buffer[MAX_PATH] = "report";
     OPENFILENAME ofn = request(buffer, sizeof buffer);

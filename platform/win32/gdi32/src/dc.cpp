@@ -7,6 +7,8 @@
 #include "printer_setup.h"
 
 #include <algorithm>
+#include <atomic>
+#include <cmath>
 #include <cstring>
 #include <unistd.h>
 
@@ -14,13 +16,26 @@ namespace gdi32 {
 
 namespace {
 
-// The screen the layer reports: 96 dots per inch on a 1920 x 1440 display, a size whose
-// millimetres are whole (508 x 381) so that the metric modes keep square units.
-constexpr DeviceGeometry screenGeometry{1920, 1440, 508, 381, 96, 96};
+// The screen the layer reports: 96 dots per inch, by default on a 1920 x 1440 display, a
+// size whose millimetres are whole (508 x 381) so that the metric modes keep square units.
+constexpr int kDefaultWidth = 1920, kDefaultHeight = 1440;
+std::atomic<int> screenWidth{kDefaultWidth}, screenHeight{kDefaultHeight};
+
+int millimetres(int pixels) { return int(std::lround(pixels * 25.4 / 96)); }
 
 } // namespace
 
-DeviceCaps screenCaps() { return DeviceCaps{screenGeometry, DT_RASDISPLAY, 32, 1920, 1440}; }
+void setScreenSize(int width, int height) {
+    if (width <= 0 || height <= 0) width = kDefaultWidth, height = kDefaultHeight;
+    screenWidth = width;
+    screenHeight = height;
+}
+
+DeviceCaps screenCaps() {
+    const int width = screenWidth, height = screenHeight;
+    DeviceGeometry geometry{width, height, millimetres(width), millimetres(height), 96, 96};
+    return DeviceCaps{geometry, DT_RASDISPLAY, 32, width, height};
+}
 // The printable area is the whole page.
 DeviceCaps printerCaps(const DEVMODEA& settings) {
     DeviceGeometry g = printerGeometry(settings);

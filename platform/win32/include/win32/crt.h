@@ -1,5 +1,4 @@
-// Additions of the Windows C library (its <stdlib.h>) that the system's code calls; include
-// it beside <windows.h> where they are used.
+// Additions of the Windows C library (its <stdlib.h>) that the system's code calls.
 #pragma once
 
 #include "win32/types.h"

@@ -45,6 +45,15 @@ typedef struct _OFSTRUCT {
 #define ERROR_FILENAME_EXCED_RANGE 206L
 #define ERROR_DIRECTORY 267L
 
+// Kinds of drive: on this system, the kind of mount that holds a path.
+#define DRIVE_UNKNOWN 0
+#define DRIVE_NO_ROOT_DIR 1
+#define DRIVE_REMOVABLE 2
+#define DRIVE_FIXED 3
+#define DRIVE_REMOTE 4
+#define DRIVE_CDROM 5
+#define DRIVE_RAMDISK 6
+
 #define FILE_BEGIN 0
 #define FILE_CURRENT 1
 #define FILE_END 2
@@ -56,6 +65,9 @@ typedef struct _OFSTRUCT {
 #define FILE_ATTRIBUTE_ARCHIVE 0x00000020
 #define FILE_ATTRIBUTE_NORMAL 0x00000080
 #define FILE_ATTRIBUTE_TEMPORARY 0x00000100
+// A link to another place (on this system, a symbolic link): set in the find data beside
+// the attributes of what the link reaches, so that a walk through folders can leave links alone.
+#define FILE_ATTRIBUTE_REPARSE_POINT 0x00000400
 #define INVALID_FILE_ATTRIBUTES ((DWORD)-1)
 
 typedef struct _WIN32_FIND_DATAA {
@@ -96,6 +108,15 @@ DWORD WINAPI GetCurrentDirectory(DWORD size, LPSTR buffer);
 BOOL WINAPI SetCurrentDirectory(LPCSTR path);
 DWORD WINAPI GetFullPathName(LPCSTR path, DWORD size, LPSTR buffer, LPSTR* filePart);
 
+UINT WINAPI GetDriveType(LPCSTR rootPath);
+
+// The drive table is $BUSPLAN_DRIVES, "C=/folder;D=/other" (each letter the root of its
+// folder), else one drive C: at "/". A path that begins with a letter of the table starts
+// in that letter's folder wherever the layer maps paths; other letters are dropped.
+// GetLogicalDriveStrings answers the roots of the table's drives, "C:\" NUL "D:\" NUL ...
+// NUL, in the table's order: the length written without the final NUL, or, when `size` is
+// too small, the size the list needs with it (the buffer is then left alone).
+extern "C" BUSPLAN_EXPORT DWORD WINAPI GetLogicalDriveStrings(DWORD size, LPSTR buffer);
 BOOL WINAPI GetDiskFreeSpace(LPCSTR root, LPDWORD sectorsPerCluster, LPDWORD bytesPerSector,
                              LPDWORD freeClusters, LPDWORD totalClusters);
 DWORD WINAPI GetTempPath(DWORD size, LPSTR buffer);

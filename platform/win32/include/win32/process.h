@@ -1,6 +1,5 @@
 // Programs started by the system (WinExec and the start with an argument vector) and the
-// environment they inherit. Kept beside <windows.h> rather than inside it (include it
-// where a program is started).
+// environment they inherit.
 #pragma once
 
 #include "win32/types.h"

@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include <windows.h>
-#include <win32/crt.h>
 
 namespace {
 // Copies `part` into `buffer` (of `size` bytes, NUL included), cut to fit.

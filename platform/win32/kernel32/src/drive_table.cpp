@@ -6,7 +6,6 @@
 #include <mutex>
 
 #include <windows.h>
-#include <win32/drive_type.h>
 
 #include "drive_table.h"
 #include "host_files.h"

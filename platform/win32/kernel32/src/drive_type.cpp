@@ -4,8 +4,6 @@
 // file system type and, for a block device, by the kernel's removable flag.
 #include <windows.h>
 
-#include "win32/drive_type.h"
-
 #include <sys/stat.h>
 #include <unistd.h>
 

@@ -7,7 +7,6 @@
 
 #include <windows.h>
 
-#include <win32/process.h>
 
 #include "ansi_text.h"
 

@@ -13,8 +13,6 @@
 
 #include <windows.h>
 
-#include "win32/reparse_point.h"
-
 #include "ansi_text.h"
 #include "file_info.h"
 #include "handle_table.h"

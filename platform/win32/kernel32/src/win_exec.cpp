@@ -17,7 +17,6 @@
 #include <vector>
 
 #include <windows.h>
-#include <win32/process.h>
 
 #include "ansi_text.h"
 #include "host_files.h"

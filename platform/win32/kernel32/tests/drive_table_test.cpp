@@ -2,7 +2,6 @@
 // mapped, and the kind of drive of a mapped folder.
 #include <windows.h>
 
-#include "win32/drive_type.h"
 
 #include "kernel_test_folder.h"
 

@@ -2,8 +2,6 @@
 // drive letters are ignored.
 #include <windows.h>
 
-#include "win32/drive_type.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>

@@ -6,7 +6,6 @@
 #include <sys/stat.h>
 
 #include "kernel_test_folder.h"
-#include "win32/reparse_point.h"
 
 namespace {
 

@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <windows.h>
-#include <win32/process.h>
 
 #include "kernel_test_folder.h"
 

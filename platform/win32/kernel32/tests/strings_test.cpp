@@ -1,4 +1,3 @@
-#include <win32/process.h>
 #include <windows.h>
 
 #include <cstring>

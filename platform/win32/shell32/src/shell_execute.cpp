@@ -13,7 +13,6 @@
 #include <vector>
 
 #include <windows.h>
-#include <win32/process.h>
 #include <win32/shellapi.h>
 
 extern char** environ;

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <string>
 
+#include "pixel_patterns.h"
+
 namespace user32 {
 namespace {
 
@@ -29,25 +31,6 @@ bool isCheckKind(UINT kind) {
 }
 bool isRadioKind(UINT kind) { return kind == BS_RADIOBUTTON || kind == BS_AUTORADIOBUTTON; }
 bool isPushKind(UINT kind) { return kind == BS_PUSHBUTTON || kind == BS_DEFPUSHBUTTON || kind == BS_USERBUTTON; }
-
-// Draws a small picture given as rows of letters, each letter a system colour.
-void drawPattern(HDC dc, int x, int y, const char* const* rows, int count) {
-    for (int r = 0; r < count; ++r)
-        for (int c = 0; rows[r][c]; ++c) {
-            int colour = -1;
-            switch (rows[r][c]) {
-            case 'S': colour = COLOR_BTNSHADOW; break;
-            case 'D': colour = COLOR_3DDKSHADOW; break;
-            case 'H': colour = COLOR_BTNHIGHLIGHT; break;
-            case 'L': colour = COLOR_3DLIGHT; break;
-            case 'W': colour = COLOR_WINDOW; break;
-            case 'F': colour = COLOR_BTNFACE; break;
-            case 'X': colour = COLOR_WINDOWTEXT; break;
-            case 'G': colour = COLOR_GRAYTEXT; break;
-            }
-            if (colour >= 0) SetPixel(dc, x + c, y + r, GetSysColor(colour));
-        }
-}
 
 // The 12 by 12 radio circle; `inside` is W normally, F while pushed or disabled.
 void drawRadio(HDC dc, int x, int y, bool checked, bool faceInside, bool disabled) {

@@ -10,7 +10,9 @@ namespace {
 
 LRESULT setText(Window* w, LPCSTR text) {
     w->text = text ? text : "";
-    if (hasCaption(w->style) && isVisibleOnScreen(w)) RedrawWindow(w->handle, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_NOCHILDREN);
+    // Only the caption shows the text: the client area stays valid, so a window that sets
+    // its caption while painting does not ask for another paint.
+    if (hasCaption(w->style)) invalidateFrame(w);
     return TRUE;
 }
 
@@ -60,9 +62,12 @@ LRESULT mouseActivate(Window* w, WPARAM wParam, LPARAM lParam) {
 
 LRESULT ncButtonDown(Window* w, WPARAM hit, LPARAM lParam) {
     switch (hit) {
-    case HTCLOSE: return sendTo(w, WM_SYSCOMMAND, SC_CLOSE, lParam);
-    case HTMINBUTTON: return sendTo(w, WM_SYSCOMMAND, SC_MINIMIZE, lParam);
-    case HTMAXBUTTON: return sendTo(w, WM_SYSCOMMAND, (w->style & WS_MAXIMIZE) ? SC_RESTORE : SC_MAXIMIZE, lParam);
+    // A greyed caption button does nothing.
+    case HTCLOSE: return closeAllowed(w) ? sendTo(w, WM_SYSCOMMAND, SC_CLOSE, lParam) : 0;
+    case HTMINBUTTON: return (w->style & WS_MINIMIZEBOX) ? sendTo(w, WM_SYSCOMMAND, SC_MINIMIZE, lParam) : 0;
+    case HTMAXBUTTON:
+        if (!(w->style & WS_MAXIMIZEBOX)) return 0;
+        return sendTo(w, WM_SYSCOMMAND, (w->style & WS_MAXIMIZE) ? SC_RESTORE : SC_MAXIMIZE, lParam);
     case HTSYSMENU: case HTMENU: return sendTo(w, WM_SYSCOMMAND, SC_MOUSEMENU + hit, lParam);
     case HTCAPTION:
         if (Window* top = topLevelOf(w); top && inputState().active != top->handle && !inputState().capture) {

@@ -281,11 +281,10 @@ BOOL WINAPI EndDialog(HWND dialog, INT_PTR result) {
     if (!w || !w->dialog) return FALSE;
     w->dialog->ended = true;
     w->dialog->result = result;
-    // The owner comes back before the dialog goes, so that activation returns to it.
-    if (w->dialog->modal) {
-        if (w->owner && (w->owner->style & WS_DISABLED)) EnableWindow(w->owner->handle, TRUE);
-        ShowWindow(dialog, SW_HIDE);
-    }
+    // The owner comes back before the dialog goes, so that activation returns to it. A
+    // modeless dialog is hidden the same way; its owner stays as it was.
+    if (w->dialog->modal && w->owner && (w->owner->style & WS_DISABLED)) EnableWindow(w->owner->handle, TRUE);
+    ShowWindow(dialog, SW_HIDE);
     return TRUE;
 }
 

@@ -1,6 +1,6 @@
 // CopyImage for bitmaps: a new bitmap of the asked size and format with the original
 // stretched over it.
-#include "win32/image_loading.h"
+#include <windows.h>
 
 namespace {
 

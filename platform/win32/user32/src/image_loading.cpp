@@ -1,7 +1,7 @@
 // LoadImage for bitmaps: a ".bmp" file read whole and checked, or a module's bitmap.
 #include "packed_dib.h"
 
-#include "win32/image_loading.h"
+#include <windows.h>
 
 #include <cstdio>
 #include <string>

@@ -49,21 +49,25 @@ WPARAM mouseKeys() {
     return f;
 }
 
-// The window that takes the mouse at `screen` and the hit-test code it gives; windows
-// answering HTTRANSPARENT pass the point to their parent.
+// The window that takes the mouse at `screen` and the hit-test code it gives; a child
+// answering HTTRANSPARENT passes the point to the window beneath it (a sibling lower in
+// the z-order, else its parent), as a group box lets clicks reach the controls it frames.
 Window* mouseTarget(POINT screen, int& hit) {
     InputState& in = inputState();
     if (Window* captured = findWindowQuiet(in.capture)) {
         hit = HTCLIENT;
         return captured;
     }
+    std::vector<Window*> passed;
     Window* w = windowAtPoint(screen);
     while (w) {
         WindowHold hold(w);
         hit = int(SHORT(sendTo(w, WM_NCHITTEST, 0, MAKELPARAM(screen.x, screen.y))));
         if (w->destroyed) return nullptr;
         if (hit != HTTRANSPARENT) break;
-        w = isChild(w) && w->parent && w->parent->parent ? w->parent : nullptr;
+        if (!isChild(w) || !w->parent || !w->parent->parent) return nullptr;
+        passed.push_back(w);
+        w = windowAtPoint(screen, passed);
     }
     return w;
 }

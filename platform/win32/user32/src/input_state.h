@@ -31,8 +31,10 @@ InputState& inputState();
 std::shared_ptr<const Win32KeyboardLayout> keyboardLayout();
 void installLayout(const Win32KeyboardLayout* layout);
 
-// The window under a screen point for mouse input (see WindowFromPoint).
-Window* windowAtPoint(POINT screen);
+// The window under a screen point for mouse input (see WindowFromPoint). Windows in
+// `passed` (those that answered HTTRANSPARENT) are looked through: the search goes on
+// with the windows beneath them, then their parent.
+Window* windowAtPoint(POINT screen, const std::vector<Window*>& passed = {});
 // Activation with its messages; `how` is WA_ACTIVE or WA_CLICKACTIVE.
 void activateWindow(Window* w, WPARAM how);
 

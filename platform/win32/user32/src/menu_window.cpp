@@ -1,12 +1,14 @@
 // The windows of open popup menus. Each is a popup of the layer's own menu class with a
-// raised edge; items are a row each (separators a thin one), with the check mark on the
-// left, the accelerator text after a tab right-aligned, an arrow for submenus, the
-// highlighted item in the selection colours and unavailable ones embossed.
+// raised edge; items are a row each (separators a thin one), with the check mark (or the
+// bullet of a radio item) on the left, the accelerator text after a tab right-aligned, a
+// solid arrow for submenus, the highlighted item in the selection colours and greyed ones
+// embossed. The marks are drawn in the item's text colour and greyed with it.
 #include "menu_window.h"
 
 #include <algorithm>
 
 #include "menus.h"
+#include "pixel_patterns.h"
 #include "window_handles.h"
 
 namespace user32 {
@@ -46,13 +48,31 @@ std::vector<RECT> layout(HMENU menu, int* widthNeeded) {
     return rows;
 }
 
+// The marks of the menu glyphs, '#' in the item's text colour.
+struct MenuMark {
+    int width, height;
+    const char* const* rows;
+};
+const char* const kCheckRows[] = {"......#", ".....##", "#...###", "##.###.", "#####..", ".###...", "..#...."};
+const char* const kBulletRows[] = {"..##..", ".####.", "######", "######", ".####.", "..##.."};
+const char* const kArrowRows[] = {"#...", "##..", "###.", "####", "###.", "##..", "#..."};
+const MenuMark kCheckMark{7, 7, kCheckRows};
+const MenuMark kBullet{6, 6, kBulletRows};
+const MenuMark kSubmenuArrow{4, 7, kArrowRows};
+
+// `mark` centred in the column of `width` x `height` whose top-left is (x, y).
+void drawMark(HDC dc, const MenuMark& mark, int x, int y, int width, int height, COLORREF colour) {
+    drawPattern(dc, x + (width - mark.width) / 2, y + (height - mark.height) / 2, mark.rows, mark.height, colour);
+}
+
 void drawItem(HDC dc, const MenuItem& item, RECT r) {
     if (item.type & MF_SEPARATOR) {
         RECT line{r.left + 1, (r.top + r.bottom) / 2 - 1, r.right - 1, (r.top + r.bottom) / 2 + 1};
         DrawEdge(dc, &line, EDGE_ETCHED, BF_TOP);
         return;
     }
-    bool hilite = (item.state & MF_HILITE) != 0, grayed = (item.state & (MF_GRAYED | MF_DISABLED)) != 0;
+    // MF_DISABLED alone cannot be chosen but looks like any item; only MF_GRAYED greys.
+    bool hilite = (item.state & MF_HILITE) != 0, grayed = (item.state & MF_GRAYED) != 0;
     FillRect(dc, &r, GetSysColorBrush(hilite ? COLOR_HIGHLIGHT : COLOR_MENU));
     std::string label = item.text, accelerator;
     if (size_t tab = label.find('\t'); tab != std::string::npos) {
@@ -66,13 +86,12 @@ void drawItem(HDC dc, const MenuItem& item, RECT r) {
         if (!accelerator.empty())
             DrawText(dc, accelerator.c_str(), int(accelerator.size()), &t, DT_RIGHT | DT_VCENTER | DT_SINGLELINE);
         if (item.state & MF_CHECKED) {
-            RECT c{r.left + shift, r.top + shift, r.left + kCheckColumn + shift, r.bottom + shift};
-            DrawText(dc, "\xD7", 1, &c, DT_CENTER | DT_VCENTER | DT_SINGLELINE); // a cross in the code page
+            const MenuMark& mark = (item.type & MFT_RADIOCHECK) ? kBullet : kCheckMark;
+            drawMark(dc, mark, r.left + shift, r.top + shift, kCheckColumn, r.bottom - r.top, colour);
         }
-        if (item.submenu) {
-            RECT a{r.right - kArrowColumn + shift, r.top + shift, r.right + shift, r.bottom + shift};
-            DrawText(dc, "\xBB", 1, &a, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
-        }
+        if (item.submenu)
+            drawMark(dc, kSubmenuArrow, r.right - kArrowColumn + shift, r.top + shift, kArrowColumn, r.bottom - r.top,
+                     colour);
     };
     if (grayed && !hilite) text(GetSysColor(COLOR_BTNHIGHLIGHT), 1); // embossed
     text(GetSysColor(grayed ? COLOR_GRAYTEXT : hilite ? COLOR_HIGHLIGHTTEXT : COLOR_MENUTEXT), 0);

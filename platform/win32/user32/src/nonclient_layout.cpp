@@ -34,7 +34,10 @@ FrameLayout frameLayout(DWORD style, DWORD exStyle, bool hasMenu, int menuHeight
         if (style & WS_SYSMENU) {
             l.closeButton = RECT{right - button - 2, top, right, top + button};
             right = l.closeButton.left - 2;
-            if (!tool) l.systemButton = RECT{l.caption.left + 2, top - 1, l.caption.left + 2 + 16, top + 15};
+            // The small icon shows for a window with a system menu, but not on a dialog
+            // frame (message boxes and modal dialogs have none).
+            if (!tool && !(exStyle & WS_EX_DLGMODALFRAME))
+                l.systemButton = RECT{l.caption.left + 2, top - 1, l.caption.left + 2 + 16, top + 15};
             if (style & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX)) {
                 l.maximizeButton = RECT{right - button - 2, top, right, top + button};
                 l.minimizeButton = RECT{l.maximizeButton.left - button - 2, top, l.maximizeButton.left, top + button};

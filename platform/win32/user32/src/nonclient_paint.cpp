@@ -33,9 +33,12 @@ void paintCaption(Window* w, HDC dc, const FrameLayout& l) {
     fill(dc, caption, active ? COLOR_ACTIVECAPTION : COLOR_INACTIVECAPTION);
     line(dc, COLOR_BTNFACE, caption.left, caption.bottom, caption.right, caption.bottom);
     if (!IsRectEmpty(&l.systemButton)) drawWindowIcon(dc, l.systemButton, w->handle);
-    drawFrameButton(dc, l.minimizeButton, FrameGlyph::Minimize);
-    drawFrameButton(dc, l.maximizeButton, FrameGlyph::Maximize);
-    drawFrameButton(dc, l.closeButton, FrameGlyph::Close);
+    // A window with one of the two boxes shows the other greyed; a maximised one offers
+    // to restore.
+    drawFrameButton(dc, l.minimizeButton, FrameGlyph::Minimize, false, !(w->style & WS_MINIMIZEBOX));
+    drawFrameButton(dc, l.maximizeButton, (w->style & WS_MAXIMIZE) ? FrameGlyph::Restore : FrameGlyph::Maximize, false,
+                    !(w->style & WS_MAXIMIZEBOX));
+    drawFrameButton(dc, l.closeButton, FrameGlyph::Close, false, !closeAllowed(w));
     RECT text = caption;
     text.left = IsRectEmpty(&l.systemButton) ? caption.left + 2 : l.systemButton.right + 2;
     if (!IsRectEmpty(&l.minimizeButton)) text.right = l.minimizeButton.left - 2;

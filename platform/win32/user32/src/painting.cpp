@@ -3,7 +3,8 @@
 // drawn. Invalidating a window that is not shown does nothing, as in Windows; a
 // window's invalid area reaches its children unless it clips them (WS_CLIPCHILDREN) or
 // RDW_ALLCHILDREN/RDW_NOCHILDREN say otherwise. WM_PAINT goes to parents before their
-// children; BeginPaint sends WM_NCPAINT and WM_ERASEBKGND when due and validates.
+// children; BeginPaint sends WM_NCPAINT and WM_ERASEBKGND when due, validates, and asks
+// the children invalidated with it that it is about to paint over to paint again after it.
 #include "window_manager.h"
 
 #include <algorithm>
@@ -53,6 +54,28 @@ void removeUpdate(Window* w, HRGN region) {
     }
 }
 
+void redrawTree(Window* w, HRGN region, UINT flags, bool whole);
+
+// Applies `flags` to the shown children of `w` under `region` (w's client coordinates,
+// null for everything), frames included when invalidating. `onlyMarked` takes only the
+// children invalidated with `w` since its last paint, and unmarks every child.
+void redrawChildren(Window* w, HRGN region, UINT flags, bool onlyMarked = false) {
+    for (Window* c : w->children) {
+        const bool marked = c->repaintAfterParent;
+        if (onlyMarked) c->repaintAfterParent = false;
+        if (!(c->style & WS_VISIBLE) || (onlyMarked && !marked)) continue;
+        if ((flags & RDW_INVALIDATE) && !onlyMarked) c->repaintAfterParent = true;
+        // The child's window rectangle in w's client coordinates, then its client origin.
+        HRGN part = CreateRectRgnIndirect(&c->rect);
+        if (region) CombineRgn(part, part, region, RGN_AND);
+        if (!regionEmpty(part)) {
+            OffsetRgn(part, -c->client.left, -c->client.top);
+            redrawTree(c, region ? part : nullptr, flags | ((flags & RDW_INVALIDATE) ? RDW_FRAME : 0), true);
+        }
+        DeleteObject(part);
+    }
+}
+
 // Applies RedrawWindow's invalidation and validation flags to `w` and, as the flags
 // say, to its children. `region` is in w's client coordinates, null for everything.
 void redrawTree(Window* w, HRGN region, UINT flags, bool whole) {
@@ -71,18 +94,7 @@ void redrawTree(Window* w, HRGN region, UINT flags, bool whole) {
     }
     recount(w);
     bool children = (flags & RDW_ALLCHILDREN) || (!(flags & RDW_NOCHILDREN) && !(w->style & WS_CLIPCHILDREN));
-    if (!children) return;
-    for (Window* c : w->children) {
-        if (!(c->style & WS_VISIBLE)) continue;
-        // The child's window rectangle in w's client coordinates, then its client origin.
-        HRGN part = CreateRectRgnIndirect(&c->rect);
-        if (region) CombineRgn(part, part, region, RGN_AND);
-        if (!regionEmpty(part)) {
-            OffsetRgn(part, -c->client.left, -c->client.top);
-            redrawTree(c, region ? part : nullptr, flags | ((flags & RDW_INVALIDATE) ? RDW_FRAME : 0), true);
-        }
-        DeleteObject(part);
-    }
+    if (children) redrawChildren(w, region, flags);
 }
 
 void sendFrame(Window* w) {
@@ -167,6 +179,12 @@ Window* nextWindowToPaint(ThreadState& t, HWND filter) {
 
 void invalidateExposed(Window* w) {
     RedrawWindow(w->handle, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_ERASENOW);
+}
+
+void invalidateFrame(Window* w) {
+    if (!isVisibleOnScreen(w)) return;
+    w->frameNeeded = true;
+    recount(w);
 }
 
 void exposeArea(Window* parent, RECT rect) {
@@ -258,6 +276,15 @@ HDC WINAPI BeginPaint(HWND window, LPPAINTSTRUCT paint) {
     w->update = nullptr;
     w->internalPaint = false;
     recount(w);
+    // A parent that does not clip its children paints over those invalidated with it: the
+    // ones under the area it paints come back, frame and all, after it (children paint
+    // after their parent), so a child shows whole on top even if it had painted first. The
+    // children left out of the invalidation (RDW_NOCHILDREN) stay as they are.
+    if (w->style & WS_CLIPCHILDREN) {
+        for (Window* c : w->children) c->repaintAfterParent = false;
+    } else {
+        redrawChildren(w, region, RDW_INVALIDATE | RDW_ERASE, true);
+    }
     HDC dc = makeWindowDC(w, false, region, 0);
     *paint = PAINTSTRUCT{};
     paint->hdc = dc;

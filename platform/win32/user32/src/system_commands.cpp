@@ -7,6 +7,13 @@
 
 namespace user32 {
 
+bool closeAllowed(Window* w) {
+    if (w->cls && (w->cls->style & CS_NOCLOSE)) return false;
+    if (!w->systemMenu) return true; // the default system menu offers Close
+    UINT state = GetMenuState(w->systemMenu, SC_CLOSE, MF_BYCOMMAND);
+    return state == UINT(-1) || !(state & MF_GRAYED);
+}
+
 LRESULT defaultSysCommand(Window* w, WPARAM command, LPARAM lParam) {
     switch (command & 0xFFF0) {
     case SC_CLOSE:

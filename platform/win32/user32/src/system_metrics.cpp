@@ -6,6 +6,7 @@
 #include <atomic>
 #include <mutex>
 
+#include "gdi32/surface.h"
 #include "window_handles.h"
 #include "win32/user_display.h"
 
@@ -87,6 +88,7 @@ void win32SetScreenSize(int width, int height) {
     }
     screenWidth = width;
     screenHeight = height;
+    gdi32::setScreenSize(width, height);
     State& s = state();
     std::lock_guard<std::mutex> guard(s.lock);
     s.desktop->rect = s.desktop->client = RECT{0, 0, width, height};

@@ -49,19 +49,6 @@ int roundedUp(int size) { return std::max(64, (size + 255) / 256 * 256); }
 
 } // namespace
 
-cairo_surface_t* screenSurface() {
-    static cairo_surface_t* surface = [] {
-        cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, screenSize().cx, screenSize().cy);
-        cairo_t* cr = cairo_create(s);
-        COLORREF c = sysColor(COLOR_BACKGROUND);
-        cairo_set_source_rgb(cr, GetRValue(c) / 255.0, GetGValue(c) / 255.0, GetBValue(c) / 255.0);
-        cairo_paint(cr);
-        cairo_destroy(cr);
-        return s;
-    }();
-    return surface;
-}
-
 // The visible top-level windows, topmost first.
 static std::vector<Window*> shownTopLevels() {
     std::vector<Window*> tops;
@@ -80,6 +67,27 @@ struct ScreenSnapshot {
 static std::unordered_map<HDC, ScreenSnapshot>& screenSnapshots() {
     static auto* map = new std::unordered_map<HDC, ScreenSnapshot>;
     return *map;
+}
+
+// The screen's surface, at the screen's size: made again (desktop colour) when the size
+// changed and no screen DC is out, so no DC is left drawing on a surface that is gone.
+cairo_surface_t* screenSurface() {
+    static cairo_surface_t* surface = nullptr;
+    const SIZE size = screenSize();
+    if (surface && (cairo_image_surface_get_width(surface) != size.cx || cairo_image_surface_get_height(surface) != size.cy) &&
+        screenSnapshots().empty()) {
+        cairo_surface_destroy(surface);
+        surface = nullptr;
+    }
+    if (!surface) {
+        surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, size.cx, size.cy);
+        cairo_t* cr = cairo_create(surface);
+        COLORREF c = sysColor(COLOR_BACKGROUND);
+        cairo_set_source_rgb(cr, GetRValue(c) / 255.0, GetGValue(c) / 255.0, GetBValue(c) / 255.0);
+        cairo_paint(cr);
+        cairo_destroy(cr);
+    }
+    return surface;
 }
 
 static uint32_t* screenRow(int y) {

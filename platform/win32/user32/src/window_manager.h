@@ -91,6 +91,9 @@ struct Window {
     bool eraseNeeded = false, frameNeeded = false, internalPaint = false, redrawOff = false;
     bool frameActive = false; // caption drawn in the active colours
     bool paintCounted = false; // counted in the thread's paintPending
+    // Invalidated with its parent, whose coming paint may cover it: the parent's BeginPaint
+    // makes it paint again after, frame and all, even if it painted first.
+    bool repaintAfterParent = false;
     std::vector<cairo_surface_t*> oldSurfaces; // outgrown, kept for DCs that may still use them
     HDC ownDC = nullptr;
     cairo_surface_t* surface = nullptr; // top-level windows: their pixels, frame included
@@ -220,6 +223,8 @@ void unlinkChild(Window* w);
 // Painting hooks (painting.cpp): a window moved, resized, shown or hidden.
 void invalidateExposed(Window* w);
 void exposeArea(Window* parent, RECT rectInParentClient);
+// The frame alone is drawn again (a new caption); the client area stays valid.
+void invalidateFrame(Window* w);
 void dropPaintState(Window* w);
 void ensureSurface(Window* top);
 void releaseSurface(Window* top);
@@ -242,6 +247,9 @@ void clockSkipTo(DWORD time);
 // Menus and dialogs hooks.
 void destroyWindowMenus(Window* w);
 LRESULT defaultSysCommand(Window* w, WPARAM command, LPARAM lParam);
+// Whether the window may be closed from its frame: its class has no CS_NOCLOSE and its
+// system menu does not grey SC_CLOSE (the close button is then greyed and does nothing).
+bool closeAllowed(Window* w);
 void drawMenuBar(Window* w, HDC windowDC);
 int menuBarHeight(const Window* w);
 

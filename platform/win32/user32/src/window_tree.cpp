@@ -31,9 +31,11 @@ BOOL enumerate(const std::vector<HWND>& handles, WNDENUMPROC proc, LPARAM param)
 }
 
 // The child of `parent` under `point` (parent client coordinates), searching the
-// children in z-order; `flags` as ChildWindowFromPointEx.
-Window* childAt(Window* parent, POINT point, UINT flags) {
+// children in z-order; `flags` as ChildWindowFromPointEx; the children in `passed` are
+// skipped.
+Window* childAt(Window* parent, POINT point, UINT flags, const std::vector<Window*>& passed = {}) {
     for (Window* c : parent->children) {
+        if (std::find(passed.begin(), passed.end(), c) != passed.end()) continue;
         if ((flags & CWP_SKIPINVISIBLE) && !(c->style & WS_VISIBLE)) continue;
         if ((flags & CWP_SKIPDISABLED) && (c->style & WS_DISABLED)) continue;
         if ((flags & CWP_SKIPTRANSPARENT) && (c->exStyle & WS_EX_TRANSPARENT)) continue;
@@ -46,7 +48,7 @@ Window* childAt(Window* parent, POINT point, UINT flags) {
 
 // The deepest visible window under a screen point: top-level windows in z-order, then
 // their children; disabled children stop the search at their parent, as in Windows.
-Window* windowAtPoint(POINT screen) {
+Window* windowAtPoint(POINT screen, const std::vector<Window*>& passed) {
     Window* found = nullptr;
     for (Window* top : state().desktop->children) {
         if (!(top->style & WS_VISIBLE)) continue;
@@ -60,7 +62,7 @@ Window* windowAtPoint(POINT screen) {
         RECT client = screenClientRect(found);
         if (!PtInRect(&client, screen)) break;
         POINT origin = clientOrigin(found);
-        Window* child = childAt(found, POINT{screen.x - origin.x, screen.y - origin.y}, CWP_SKIPINVISIBLE);
+        Window* child = childAt(found, POINT{screen.x - origin.x, screen.y - origin.y}, CWP_SKIPINVISIBLE, passed);
         if (!child || (child->style & WS_DISABLED)) break;
         found = child;
     }
@@ -199,7 +201,7 @@ HWND WINAPI FindWindow(LPCSTR className, LPCSTR windowName) {
     return FindWindowEx(nullptr, nullptr, className, windowName);
 }
 
-HWND WINAPI WindowFromPoint(POINT point) { return handleOf(windowAtPoint(point)); }
+HWND WINAPI WindowFromPoint(POINT point) { return handleOf(windowAtPoint(point, {})); }
 
 HWND WINAPI ChildWindowFromPointEx(HWND parent, POINT point, UINT flags) {
     Window* p = findWindow(parent);

@@ -42,8 +42,8 @@ std::vector<COLORREF> applicationIconOnTheCaption() {
 }
 
 // Edits and list boxes sink into the dialog (a sunken client edge, no black line), the
-// scroll bar's track is the dithered pattern, and the caption shows the application icon
-// (the dialog class has none of its own) near its left end.
+// scroll bar's track is the dithered pattern, and the caption of this modal-frame dialog
+// shows no icon, as Windows 95 draws dialog frames.
 void expectTheWindows95Look(HWND dialog, const CapturedImage& shot) {
     ASSERT_TRUE(shot.ok());
     RECT frame;
@@ -85,7 +85,7 @@ void expectTheWindows95Look(HWND dialog, const CapturedImage& shot) {
             for (int i = 0; i < 256 && same; ++i) same = shot.at(left + i % 16, top + i / 16) == icon[size_t(i)];
             found = same;
         }
-    EXPECT_TRUE(found) << "the caption shows the application icon";
+    EXPECT_FALSE(found) << "a dialog frame shows no icon in its caption";
 }
 
 TEST_F(WindowTest, GalleryDialogHoldsEveryControlAndAnswersTheDialogKeys) {

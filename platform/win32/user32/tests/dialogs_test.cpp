@@ -193,6 +193,17 @@ TEST_F(DialogTest, ModalDialogsDisableTheirOwnerUntilEndDialog) {
     EXPECT_EQ(GetActiveWindow(), owner);
 }
 
+TEST_F(DialogTest, EndDialogHidesAModelessDialogAndLeavesItAlive) {
+    HWND owner = top("owner");
+    HWND d = modeless(sampleDialog(WS_POPUP | WS_CAPTION | WS_VISIBLE), owner);
+    ASSERT_TRUE(d);
+    ASSERT_TRUE(IsWindowVisible(d));
+    EXPECT_TRUE(EndDialog(d, IDOK));
+    EXPECT_FALSE(IsWindowVisible(d)) << "hidden as a modal dialog is";
+    EXPECT_TRUE(IsWindow(d)) << "destroying it stays its owner's business";
+    EXPECT_TRUE(IsWindowEnabled(owner));
+}
+
 // An owner that is no window: 0, as documented, and no dialog is made; -1 stays for the
 // other failures.
 TEST_F(DialogTest, ModalDialogsWithAnInvalidOwnerAnswerZero) {

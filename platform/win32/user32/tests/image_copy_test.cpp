@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "win32/image_loading.h"
+#include <windows.h>
 
 namespace {
 

@@ -368,6 +368,28 @@ TEST_F(WindowTest, TransparentChildrenPassTheMouseToTheirParent) {
               (Strings{"WM_LBUTTONDOWN p"}));
 }
 
+// A transparent child (a group box) lets the click through to the sibling beneath it,
+// whatever order they were made in, and only to the parent where nothing is beneath.
+TEST_F(WindowTest, TransparentChildrenPassTheMouseToTheWindowBeneath) {
+    HWND p = top("p", WS_POPUP | WS_VISIBLE, {0, 0, 200, 100});
+    HWND glass = child(p, 1, {0, 0, 150, 80});   // made first: on top
+    HWND beneath = child(p, 2, {20, 20, 60, 40}); // inside the glass, lower in the z-order
+    Recorder::get().handlers[glass] = [](HWND, UINT m, WPARAM, LPARAM, LRESULT& r) {
+        if (m != WM_NCHITTEST) return false;
+        r = HTTRANSPARENT;
+        return true;
+    };
+    const std::map<HWND, std::string> windows{{p, "p"}, {glass, "glass"}, {beneath, "beneath"}};
+    auto pressesAt = [&](int x, int y) {
+        size_t from = mark();
+        win32MouseClick(Win32MouseButton::Left, x, y);
+        win32PumpMessages();
+        return names(windows, from, [](UINT m) { return m == WM_LBUTTONDOWN; });
+    };
+    EXPECT_EQ(pressesAt(30, 30), (Strings{"WM_LBUTTONDOWN beneath"}));
+    EXPECT_EQ(pressesAt(100, 60), (Strings{"WM_LBUTTONDOWN p"}));
+}
+
 UINT CALLBACK chooseClose(HMENU, HWND, void*) { return SC_CLOSE; }
 
 TEST_F(WindowTest, AltSpaceOpensTheSystemMenuWhoseCommandsAreSystemCommands) {

@@ -1,5 +1,5 @@
 // Popup menus as windows: drawn where they open, followed by the mouse.
-#include "window_fixture.h"
+#include "control_fixture.h"
 
 #include <cairo.h>
 
@@ -100,6 +100,66 @@ TEST_F(MenuWindowTest, TheOpenMenuIsDrawnWhereItOpensAndStaysOnTheScreen) {
     EXPECT_GT(shown.right - shown.left, 40);
     EXPECT_TRUE(highlighted) << "the item under the pointer is not drawn highlighted";
     DestroyMenu(menu);
+}
+
+// The marks of Windows 95 menus in the item's text colour: a check mark, the bullet of a
+// radio item, the solid arrow of a submenu; MF_DISABLED alone looks like any item and only
+// MF_GRAYED greys.
+TEST_F(MenuWindowTest, ChecksBulletsArrowsAndGreyedItemsLookAsInWindows95) {
+    HWND w = top();
+    HMENU sub = CreatePopupMenu();
+    AppendMenu(sub, MF_STRING, 301, "Inside");
+    HMENU menu = CreatePopupMenu();
+    AppendMenu(menu, MF_STRING | MF_CHECKED, 201, "Checked");
+    AppendMenu(menu, MF_STRING | MF_CHECKED, 202, "Radio");
+    MENUITEMINFO radio{};
+    radio.cbSize = sizeof radio;
+    radio.fMask = MIIM_TYPE;
+    radio.fType = MFT_STRING | MFT_RADIOCHECK;
+    radio.dwTypeData = const_cast<char*>("Radio");
+    SetMenuItemInfo(menu, 202, FALSE, &radio);
+    AppendMenu(menu, MF_POPUP, reinterpret_cast<UINT_PTR>(sub), "Submenu");
+    AppendMenu(menu, MF_STRING | MF_DISABLED, 203, "Disabled");
+    AppendMenu(menu, MF_STRING | MF_GRAYED, 204, "Greyed");
+    std::string png = ::testing::TempDir() + "menu_marks.png";
+    int width = 0;
+    whenIdle({[&] {
+        HWND window = FindWindow("#32768", nullptr);
+        RECT r{};
+        GetWindowRect(window, &r);
+        width = r.right - r.left;
+        win32PumpMessages(); // paints
+        EXPECT_TRUE(win32CaptureWindow(window, png.c_str()));
+        win32KeyPress(VK_ESCAPE);
+    }});
+    TrackPopupMenu(menu, TPM_RETURNCMD, 100, 100, 0, w, nullptr);
+    DestroyMenu(menu);
+    CapturedImage image(png);
+    ASSERT_TRUE(image.ok());
+    const int row = GetSystemMetrics(SM_CYMENU) - 1;
+    auto rowTop = [&](int index) { return 3 + row * index; };
+    const COLORREF ink = GetSysColor(COLOR_MENUTEXT), paper = GetSysColor(COLOR_MENU);
+    // The check mark (7 x 7) and the bullet (6 x 6) centred in the 18-pixel column after
+    // the 3-pixel edge; the arrow (4 x 7) centred in the 16-pixel column before the edge.
+    const int checkX = 3 + (18 - 7) / 2, checkY = rowTop(0) + (row - 7) / 2;
+    const int bulletX = 3 + (18 - 6) / 2, bulletY = rowTop(1) + (row - 6) / 2;
+    const int arrowX = width - 3 - 16 + (16 - 4) / 2, arrowY = rowTop(2) + (row - 7) / 2;
+    struct Spot { int x, y; COLORREF colour; const char* what; };
+    const Spot spots[] = {
+        {checkX + 6, checkY, ink, "check mark's upper right tip"},
+        {checkX + 2, checkY + 6, ink, "check mark's foot"},
+        {checkX, checkY, paper, "beside the check mark"},
+        {bulletX + 2, bulletY + 2, ink, "bullet's middle"},
+        {bulletX, bulletY, paper, "bullet's round corner"},
+        {arrowX, arrowY, ink, "arrow's top"},
+        {arrowX + 3, arrowY + 3, ink, "arrow's point"},
+        {arrowX + 3, arrowY, paper, "above the arrow's point"},
+    };
+    for (const Spot& s : spots) EXPECT_EQ(image.at(s.x, s.y), s.colour) << s.what;
+    auto textRow = [&](int index) { return RECT{3 + 18, rowTop(index), width - 3 - 16, rowTop(index) + row}; };
+    EXPECT_GT(image.count(textRow(3), ink), 0) << "MF_DISABLED alone is drawn as a normal item";
+    EXPECT_EQ(image.count(textRow(3), GetSysColor(COLOR_GRAYTEXT)), 0);
+    EXPECT_GT(image.count(textRow(4), GetSysColor(COLOR_GRAYTEXT)), 0) << "MF_GRAYED greys";
 }
 
 TEST_F(MenuWindowTest, MenuBarOpensBelowItsItemAndSwitchesAsThePointerMoves) {

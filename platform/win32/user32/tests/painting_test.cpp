@@ -158,6 +158,41 @@ TEST_F(WindowTest, TheFrameHasTheWindows95Colours) {
     EXPECT_EQ(pixel(w, 40, 10), GetSysColor(COLOR_INACTIVECAPTION)) << "the caption follows activation";
 }
 
+// A new caption redraws the frame only: a window that sets its caption while it paints
+// (as the about box does) must not ask for another paint each time, or its loop never idles.
+TEST_F(WindowTest, SettingTheCaptionLeavesTheClientAreaValid) {
+    HWND w = top("Caption", WS_OVERLAPPEDWINDOW | WS_VISIBLE, {0, 0, 200, 120});
+    win32PumpMessages();
+    SetWindowText(w, "New caption");
+    RECT update;
+    EXPECT_FALSE(GetUpdateRect(w, &update, FALSE)) << "the client area stays valid";
+    size_t from = mark();
+    win32PumpMessages();
+    EXPECT_EQ(names({{w, "w"}}, from, [](UINT m) { return m == WM_NCPAINT || m == WM_PAINT; }),
+              (Strings{"WM_NCPAINT w"}));
+    static int paints;
+    paints = 0;
+    Recorder::get().handlers[w] = [](HWND h, UINT m, WPARAM, LPARAM, LRESULT& r) {
+        if (m != WM_PAINT) return false;
+        PAINTSTRUCT ps;
+        BeginPaint(h, &ps);
+        SetWindowText(h, ("Painted " + std::to_string(++paints)).c_str());
+        EndPaint(h, &ps);
+        r = 0;
+        return true;
+    };
+    InvalidateRect(w, nullptr, TRUE);
+    // A bounded loop, so that a window asking for paint after paint fails rather than hangs.
+    int dispatched = 0;
+    MSG msg;
+    while (dispatched < 20 && PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        ++dispatched;
+        DispatchMessage(&msg);
+    }
+    EXPECT_EQ(paints, 1) << "one paint, then the loop has nothing left to do";
+    EXPECT_LT(dispatched, 20);
+}
+
 TEST_F(WindowTest, ScrollInfoClampsAndTheBarComesAndGoes) {
     HWND w = top("sb", WS_POPUP | WS_VISIBLE, {0, 0, 200, 100});
     SCROLLINFO si{sizeof si, SIF_RANGE | SIF_PAGE | SIF_POS, 0, 99, 20, 95, 0};

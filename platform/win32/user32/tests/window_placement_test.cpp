@@ -175,6 +175,18 @@ TEST_F(WindowTest, TheScreenTakesTheSizeItIsGiven) {
         GetWindowRect(dialog, &r);
         EXPECT_NEAR((r.left + r.right) / 2, c.expectedWidth / 2, 1);
         EXPECT_NEAR((r.top + r.bottom) / 2, c.expectedHeight / 2, 1);
+        // The display DC reports the screen's size, and the screen DC draws on all of it.
+        HDC screen = GetDC(nullptr);
+        EXPECT_EQ(GetDeviceCaps(screen, HORZRES), c.expectedWidth);
+        EXPECT_EQ(GetDeviceCaps(screen, VERTRES), c.expectedHeight);
+        EXPECT_EQ(GetDeviceCaps(screen, HORZSIZE), int(c.expectedWidth * 25.4 / 96 + 0.5)) << "millimetres at 96 dpi";
+        SetPixel(screen, c.expectedWidth - 1, c.expectedHeight - 1, RGB(1, 2, 3));
+        EXPECT_EQ(GetPixel(screen, c.expectedWidth - 1, c.expectedHeight - 1), RGB(1, 2, 3)) << "the last pixel";
+        EXPECT_EQ(GetPixel(screen, c.expectedWidth, 0), CLR_INVALID) << "nothing past the screen";
+        ReleaseDC(nullptr, screen);
+        HDC memory = CreateCompatibleDC(nullptr);
+        EXPECT_EQ(GetDeviceCaps(memory, HORZRES), c.expectedWidth) << "a memory DC is the screen's kind";
+        DeleteDC(memory);
     }
 }
 

@@ -3,8 +3,6 @@
 
 #include <ctime>
 
-#include <win32/crt.h>
-
 #include "clockfmt/clockfmt.h"
 #include "infoform_ids.h"
 

@@ -1,8 +1,6 @@
 // The user tools list: read from the profile, shown at the end of a menu, started.
 #include "infoform/outils.h"
 
-#include <win32/process.h>
-
 #include "infoform/infoform.h"
 #include "infoform_ids.h"
 #include "tools_dialog.h"

@@ -17,4 +17,9 @@ cairo_surface_t* surfaceOfDC(HDC hdc);
 // Writes the DC's pixels to a PNG file (aside, then renamed); false on failure.
 bool writeDCToPng(HDC hdc, const char* path);
 
+// The size of the screen that display and memory DCs made from now on report (HORZRES,
+// VERTRES and the millimetres at 96 dots per inch); the window layer sets it with the
+// screen's. 0 x 0 goes back to 1920 x 1440.
+void setScreenSize(int width, int height);
+
 } // namespace gdi32
