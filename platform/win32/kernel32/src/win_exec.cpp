@@ -31,68 +31,6 @@ const UINT fileNotFound = 2;
 const UINT pathNotFound = 3;
 const UINT notAProgram = 11;
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
-
-// The program name: up to the first blank outside double quotes, the quotes dropped and
-// backslashes taken as they stand (they are folder separators there).
-std::string programName(std::string_view& line)
-{
-    while (!line.empty() && isBlank(line.front())) line.remove_prefix(1);
-    std::string name;
-    bool quoted = false;
-    while (!line.empty() && (quoted || !isBlank(line.front()))) {
-        if (line.front() == '"')
-            quoted = !quoted;
-        else
-            name += line.front();
-        line.remove_prefix(1);
-    }
-    return name;
-}
-
-// The arguments: blanks separate them outside double quotes; 2n backslashes before a
-// quote give n and the quote counts, 2n+1 give n and a literal quote; "" inside quotes is
-// a literal quote; other backslashes are kept.
-std::vector<std::string> arguments(std::string_view line)
-{
-    std::vector<std::string> args;
-    std::string current;
-    bool inArgument = false, quoted = false;
-    for (size_t i = 0; i < line.size(); ++i) {
-        const char c = line[i];
-        if (c == '\\') {
-            size_t slashes = 0;
-            while (i + slashes < line.size() && line[i + slashes] == '\\') ++slashes;
-            const bool beforeQuote = i + slashes < line.size() && line[i + slashes] == '"';
-            current.append(beforeQuote ? slashes / 2 : slashes, '\\');
-            if (beforeQuote && slashes % 2 == 1) {
-                current += '"';
-                i += slashes;
-            } else {
-                i += slashes - 1;
-            }
-            inArgument = true;
-        } else if (c == '"') {
-            if (quoted && i + 1 < line.size() && line[i + 1] == '"') {
-                current += '"';
-                ++i;
-            } else {
-                quoted = !quoted;
-            }
-            inArgument = true;
-        } else if (isBlank(c) && !quoted) {
-            if (inArgument) args.push_back(current);
-            current.clear();
-            inArgument = false;
-        } else {
-            current += c;
-            inArgument = true;
-        }
-    }
-    if (inArgument) args.push_back(current);
-    return args;
-}
-
 bool exists(const std::string& hostPath)
 {
     struct stat info;
@@ -182,12 +120,12 @@ UINT WINAPI WinExec(LPCSTR cmdLine, UINT)
 {
     std::string_view line = cmdLine != nullptr ? cmdLine : "";
     UINT failure = systemFailure;
-    const std::string program = locateProgram(programName(line), failure);
+    const std::string program = locateProgram(win32TakeProgramName(line), failure);
     if (program.empty()) return failure;
 
     if (!isProgram(program)) return notAProgram;
 
-    std::vector<std::string> args = arguments(line);
+    std::vector<std::string> args = win32SplitArguments(line);
     for (std::string& arg : args) arg = kernel32::ansiToUtf8(arg);
     args.insert(args.begin(), program);
     std::vector<char*> argv;
