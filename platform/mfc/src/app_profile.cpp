@@ -1,12 +1,9 @@
 // The application's profile settings: in its private profile file, or, once the
-// application chose a registry key, in the registry file that stands for the registry
-// (an ini-style file of the Windows directory whose sections are key paths).
+// application chose a registry key, in the registry's file (an ini-style file of the
+// Windows directory whose sections are key paths), which the registry calls read.
 #include "afxwin.h"
 
 namespace {
-
-// Where registry keys are kept until the kernel layer has registry calls of its own.
-const char registryFile[] = "REGISTRY.INI";
 
 struct ProfilePlace {
     CString file;
@@ -20,7 +17,7 @@ ProfilePlace placeOf(const CWinApp& app, LPCTSTR lpszSection)
         place.file = app.m_pszProfileName;
         place.section = lpszSection;
     } else {
-        place.file = registryFile;
+        place.file = win32RegistryFileName;
         place.section.Format("HKEY_CURRENT_USER\\Software\\%s\\%s\\%s", app.m_pszRegistryKey, app.m_pszProfileName,
                              lpszSection);
     }

@@ -1,6 +1,8 @@
-// The command line: its arguments split as the Windows C library split them, each handed
-// to CCommandLineInfo::ParseParam, and the shell command carried out at start-up.
+// The command line: its arguments split by the system's command-line rules (the one
+// splitter WinExec and CreateProcess use too), each handed to CCommandLineInfo::ParseParam,
+// and the shell command carried out at start-up.
 #include "afxwin.h"
+
 
 CCommandLineInfo::CCommandLineInfo()
     : m_bShowSplash(TRUE), m_bRunEmbedded(FALSE), m_bRunAutomated(FALSE), m_nShellCommand(FileNew)
@@ -40,57 +42,14 @@ void CCommandLineInfo::ParseParam(LPCTSTR lpszParam, BOOL bFlag, BOOL)
     if (m_nShellCommand == FileNew && !m_strFileName.IsEmpty()) m_nShellCommand = FileOpen;
 }
 
-namespace {
-
-// Blanks separate arguments outside double quotes; 2n backslashes before a quote give n
-// and the quote counts, 2n+1 give n and a literal quote; other backslashes are kept.
-void splitArguments(LPCTSTR line, CStringArray& args)
-{
-    CString current;
-    bool inArgument = false, quoted = false;
-    for (const char* p = line != NULL ? line : ""; *p != '\0'; ++p) {
-        if (*p == '\\') {
-            int slashes = 0;
-            while (p[slashes] == '\\') ++slashes;
-            if (p[slashes] == '"') {
-                for (int i = 0; i < slashes / 2; ++i) current += '\\';
-                if (slashes % 2 == 1) {
-                    current += '"';
-                    p += slashes;
-                } else {
-                    p += slashes - 1;
-                }
-            } else {
-                for (int i = 0; i < slashes; ++i) current += '\\';
-                p += slashes - 1;
-            }
-            inArgument = true;
-        } else if (*p == '"') {
-            quoted = !quoted;
-            inArgument = true;
-        } else if ((*p == ' ' || *p == '\t') && !quoted) {
-            if (inArgument) args.Add(current);
-            current.Empty();
-            inArgument = false;
-        } else {
-            current += *p;
-            inArgument = true;
-        }
-    }
-    if (inArgument) args.Add(current);
-}
-
-} // namespace
-
 void CWinApp::ParseCommandLine(CCommandLineInfo& rCmdInfo)
 {
-    CStringArray args;
-    splitArguments(m_lpCmdLine, args);
-    for (int i = 0; i < args.GetSize(); ++i) {
-        CString arg = args[i];
+    const std::vector<std::string> args = win32SplitArguments(m_lpCmdLine != NULL ? m_lpCmdLine : "");
+    for (size_t i = 0; i < args.size(); ++i) {
+        CString arg = args[i].c_str();
         BOOL bFlag = !arg.IsEmpty() && (arg[0] == '/' || arg[0] == '-');
         if (bFlag) arg = arg.Mid(1);
-        rCmdInfo.ParseParam(arg, bFlag, i == args.GetSize() - 1);
+        rCmdInfo.ParseParam(arg, bFlag, i + 1 == args.size());
     }
 }
 

@@ -152,6 +152,8 @@ TEST_F(DocViewTest, CommandLineArgumentsAndFlags)
         {"/Embedding", CCommandLineInfo::FileNew, "", ""},
         {"a\\\\\"b c\" d", CCommandLineInfo::FileOpen, "a\\b c", ""},
         {"say\\\"hi", CCommandLineInfo::FileOpen, "say\"hi", ""},
+        // Inside quotes a doubled quote is one quote and the quoted part goes on.
+        {"\"the \"\"big\"\" plan.pln\"", CCommandLineInfo::FileOpen, "the \"big\" plan.pln", ""},
     };
     for (const Case& c : cases) {
         CWinApp app("Args");

@@ -5,6 +5,7 @@
 #include "win32/kernel.h"
 #include "win32/memory.h"
 #include "win32/profile.h"
+#include "win32/registry.h"
 #include "win32/files.h"
 #include "win32/atoms.h"
 #include "win32/sync.h"

@@ -15,7 +15,7 @@ namespace kernel32 {
 // is refused by every other. Four bits hold it (at most 15 kinds).
 enum class HandleKind : uint32_t {
     GlobalMemory = 1, File = 2, FileSearch = 3, KernelObject = 4,
-    Cursor = 5, Menu = 6, Window = 7, Accelerator = 8, ImageList = 9,
+    Cursor = 5, Menu = 6, Window = 7, Accelerator = 8, ImageList = 9, RegistryKey = 10, ForeignWindow = 11,
 };
 
 // The HANDLE and HGLOBAL values that the functions give out are table handles widened to

@@ -1,208 +1,36 @@
 // WinExec: a program started from a Windows command line. The line is split into an
-// argument vector by the Windows rules and handed to the program directly; no shell ever
-// reads it, so nothing in a setting or a catalogue can become shell syntax. win32ExecArgv
-// starts a program the same way with arguments the caller has kept apart.
-#include <cerrno>
-#include <climits>
-#include <cstdio>
-#include <cstring>
-#include <cstdlib>
-#include <spawn.h>
-#include <string>
-#include <string_view>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <thread>
-#include <unistd.h>
-#include <vector>
-
+// argument vector by the system's command-line rules and handed to the program directly;
+// no shell ever reads it, so nothing in a setting or a catalogue can become shell syntax.
+// win32ExecArgv starts a program the same way with arguments the caller has kept apart.
 #include <windows.h>
 
-#include "ansi_text.h"
-#include "host_files.h"
-
-extern char** environ;
+#include "program_start.h"
 
 namespace {
 
 const UINT startedResult = 33;
-const UINT systemFailure = 0;
-const UINT fileNotFound = 2;
-const UINT pathNotFound = 3;
-const UINT notAProgram = 11;
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
-
-// The program name: up to the first blank outside double quotes, the quotes dropped and
-// backslashes taken as they stand (they are folder separators there).
-std::string programName(std::string_view& line)
+// WinExec's results for a program that could not start.
+UINT resultOf(kernel32::StartFailure failure)
 {
-    while (!line.empty() && isBlank(line.front())) line.remove_prefix(1);
-    std::string name;
-    bool quoted = false;
-    while (!line.empty() && (quoted || !isBlank(line.front()))) {
-        if (line.front() == '"')
-            quoted = !quoted;
-        else
-            name += line.front();
-        line.remove_prefix(1);
-    }
-    return name;
-}
-
-// The arguments: blanks separate them outside double quotes; 2n backslashes before a
-// quote give n and the quote counts, 2n+1 give n and a literal quote; "" inside quotes is
-// a literal quote; other backslashes are kept.
-std::vector<std::string> arguments(std::string_view line)
-{
-    std::vector<std::string> args;
-    std::string current;
-    bool inArgument = false, quoted = false;
-    for (size_t i = 0; i < line.size(); ++i) {
-        const char c = line[i];
-        if (c == '\\') {
-            size_t slashes = 0;
-            while (i + slashes < line.size() && line[i + slashes] == '\\') ++slashes;
-            const bool beforeQuote = i + slashes < line.size() && line[i + slashes] == '"';
-            current.append(beforeQuote ? slashes / 2 : slashes, '\\');
-            if (beforeQuote && slashes % 2 == 1) {
-                current += '"';
-                i += slashes;
-            } else {
-                i += slashes - 1;
-            }
-            inArgument = true;
-        } else if (c == '"') {
-            if (quoted && i + 1 < line.size() && line[i + 1] == '"') {
-                current += '"';
-                ++i;
-            } else {
-                quoted = !quoted;
-            }
-            inArgument = true;
-        } else if (isBlank(c) && !quoted) {
-            if (inArgument) args.push_back(current);
-            current.clear();
-            inArgument = false;
-        } else {
-            current += c;
-            inArgument = true;
-        }
-    }
-    if (inArgument) args.push_back(current);
-    return args;
-}
-
-bool exists(const std::string& hostPath)
-{
-    struct stat info;
-    return stat(hostPath.c_str(), &info) == 0;
-}
-
-// The folder of the running program, with its trailing '/'.
-std::string programFolder()
-{
-    char path[PATH_MAX];
-    const ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
-    if (length <= 0) return {};
-    const std::string self(path, size_t(length));
-    return self.substr(0, self.rfind('/') + 1);
-}
-
-// A bare name is looked for in the current folder, the running program's folder, then the
-// folders of the search path; "" when none holds it.
-std::string findBareName(const std::string& name)
-{
-    std::vector<std::string> folders = {"./", programFolder()};
-    if (const char* path = std::getenv("PATH")) {
-        std::string_view rest = path;
-        while (!rest.empty()) {
-            const size_t colon = rest.find(':');
-            const std::string folder(rest.substr(0, colon));
-            if (!folder.empty()) folders.push_back(folder + "/");
-            rest.remove_prefix(colon == std::string_view::npos ? rest.size() : colon + 1);
-        }
-    }
-    for (const std::string& folder : folders) {
-        if (folder.empty()) continue;
-        const std::string candidate = kernel32::resolveHostCase(folder + name);
-        if (exists(candidate)) return candidate;
-    }
-    return {};
-}
-
-// Finds the program's host file, or sets `failure` to the result that says why not.
-std::string locateProgram(const std::string& windowsName, UINT& failure)
-{
-    if (windowsName.empty()) {
-        failure = fileNotFound;
-        return {};
-    }
-    if (kernel32::isBareFileName(windowsName.c_str())) {
-        std::string found = findBareName(kernel32::hostSpelling(windowsName.c_str()));
-        if (found.empty()) failure = fileNotFound;
-        return found;
-    }
-    const std::string hostPath = kernel32::resolveHostCase(kernel32::hostSpelling(windowsName.c_str()));
-    if (exists(hostPath)) return hostPath;
-    failure = exists(kernel32::hostFolderOf(hostPath)) ? fileNotFound : pathNotFound;
-    return {};
-}
-
-// A program is an executable file of the host's binary format or a script naming its
-// interpreter; anything else only a shell would run, and no shell is asked.
-bool isProgram(const std::string& hostPath)
-{
-    struct stat info;
-    if (stat(hostPath.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || access(hostPath.c_str(), X_OK) != 0)
-        return false;
-    char start[4] = {};
-    std::FILE* file = std::fopen(hostPath.c_str(), "rb");
-    if (file == nullptr) return false;
-    const size_t length = std::fread(start, 1, sizeof start, file);
-    std::fclose(file);
-    return (length == 4 && std::memcmp(start, "\x7F" "ELF", 4) == 0) || (length >= 2 && start[0] == '#' && start[1] == '!');
-}
-
-UINT spawnFailure(int error)
-{
-    switch (error) {
-    case ENOENT: return fileNotFound;
-    case ENOTDIR: return pathNotFound;
-    case EACCES:
-    case ENOEXEC:
-    case EISDIR: return notAProgram;
-    default: return systemFailure;
+    switch (failure) {
+    case kernel32::StartFailure::FileNotFound: return 2;
+    case kernel32::StartFailure::PathNotFound: return 3;
+    case kernel32::StartFailure::NotAProgram: return 11;
+    default: return 0;
     }
 }
-
-} // namespace
-
-namespace {
 
 // Starts the program that `windowsName` names with `args` (system code page, one argument
 // each) and does not wait for it; the answers of WinExec.
-UINT startProgram(const std::string& windowsName, std::vector<std::string> args)
+UINT startNamed(const std::string& windowsName, const std::vector<std::string>& args)
 {
-    UINT failure = systemFailure;
-    const std::string program = locateProgram(windowsName, failure);
-    if (program.empty()) return failure;
-
-    if (!isProgram(program)) return notAProgram;
-
-    for (std::string& arg : args) arg = kernel32::ansiToUtf8(arg);
-    args.insert(args.begin(), program);
-    std::vector<char*> argv;
-    for (std::string& arg : args) argv.push_back(arg.data());
-    argv.push_back(nullptr);
-
-    pid_t child = 0;
-    const int error = posix_spawn(&child, program.c_str(), nullptr, nullptr, argv.data(), environ);
-    if (error != 0) return spawnFailure(error);
-    // The started program runs on its own; its exit status is collected so that it leaves
-    // no zombie behind.
-    std::thread([child] { waitpid(child, nullptr, 0); }).detach();
-    return startedResult;
+    kernel32::StartFailure failure;
+    const std::string program = kernel32::locateProgram(windowsName, failure);
+    if (program.empty()) return resultOf(failure);
+    int error = 0;
+    const kernel32::StartedProcess started = kernel32::startProgram(program, args, nullptr, {}, failure, error);
+    return started.pid != 0 ? startedResult : resultOf(failure);
 }
 
 } // namespace
@@ -210,13 +38,13 @@ UINT startProgram(const std::string& windowsName, std::vector<std::string> args)
 UINT WINAPI WinExec(LPCSTR cmdLine, UINT)
 {
     std::string_view line = cmdLine != nullptr ? cmdLine : "";
-    const std::string name = programName(line);
-    return startProgram(name, arguments(line));
+    const std::string name = win32TakeProgramName(line);
+    return startNamed(name, win32SplitArguments(line));
 }
 
 UINT WINAPI win32ExecArgv(LPCSTR program, const LPCSTR* arguments, UINT count)
 {
     std::vector<std::string> args;
     for (UINT i = 0; i < count && arguments != nullptr; ++i) args.emplace_back(arguments[i] != nullptr ? arguments[i] : "");
-    return startProgram(program != nullptr ? program : "", std::move(args));
+    return startNamed(program != nullptr ? program : "", args);
 }

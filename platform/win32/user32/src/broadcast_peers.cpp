@@ -29,6 +29,7 @@
 #include <thread>
 #include <unistd.h>
 
+#include "handle_table.h"
 #include "win32/files.h"
 
 namespace user32 {
@@ -55,10 +56,13 @@ struct Peers {
     std::mutex lock; // guards registered, pending
     std::set<UINT> registered;
     struct Pending {
+        Pending(uint64_t number, ThreadState* thread) : request(number), waiter(thread) {}
         uint64_t request;
         ThreadState* waiter;
         std::set<std::string> awaited;    // endpoints reached that have not answered yet
         std::set<std::string> answeredBy; // answers come in while the datagrams go out
+        uint64_t result = 0;              // a Raise's answer
+        std::vector<PeerWindow> windows;  // the WindowLists of a ListWindows
     };
     std::vector<Pending*> pending;
     std::atomic<uint64_t> nextRequest{1};
@@ -174,13 +178,31 @@ struct Answer {
     Answer& operator=(const Answer&) = delete;
     std::string to;
     uint64_t request;
+    std::atomic<uint64_t> result{0};
     ~Answer() {
         BroadcastDatagram d;
         d.kind = BroadcastKind::Answer;
         d.request = request;
+        d.wParam = result;
         d.sender = peers().endpoint.name;
         int error;
         sendDatagram(to, encodeBroadcast(d), &error);
+    }
+};
+
+// Answers a ListWindows with what every thread that owns windows listed, once the last
+// of them has listed its own.
+struct Listing {
+    Listing(std::string sender, uint64_t number) : to(std::move(sender)), request(number) {}
+    Listing(const Listing&) = delete;
+    Listing& operator=(const Listing&) = delete;
+    std::string to;
+    uint64_t request;
+    std::mutex lock;
+    std::vector<PeerWindowRecord> windows;
+    ~Listing() {
+        int error;
+        sendDatagram(to, encodeWindowList(peers().endpoint.name, request, windows), &error);
     }
 };
 
@@ -190,15 +212,51 @@ struct Arrival {
     WPARAM wParam;
     LPARAM lParam;
     std::shared_ptr<Answer> answer;
+    std::shared_ptr<Listing> listing;
 };
+
+// The top-level windows of the thread `t`, topmost first (run on that thread).
+std::vector<HWND> topLevelWindowsOf(ThreadState& t) {
+    std::vector<HWND> tops;
+    for (Window* w : state().desktop->children)
+        if (w->thread == &t && !w->destroyed) tops.push_back(w->handle);
+    return tops;
+}
+
+void listWindows(ThreadState& t, Listing& listing) {
+    std::vector<PeerWindowRecord> records;
+    for (HWND h : topLevelWindowsOf(t)) {
+        const Window* w = findWindowQuiet(h);
+        if (!w || !w->cls) continue;
+        records.push_back(PeerWindowRecord{uint32_t(kernel32::tableHandleOf(h)), t.id, uint32_t(w->style),
+                                           w->cls->name, w->text});
+    }
+    std::lock_guard<std::mutex> guard(listing.lock);
+    listing.windows.insert(listing.windows.end(), records.begin(), records.end());
+}
+
+// Brings the window to the front when it is one of this thread's top-level windows.
+void raiseWindow(ThreadState& t, const Arrival& a) {
+    const HWND target = HWND(kernel32::pointerHandleOf(uint32_t(a.wParam)));
+    for (HWND h : topLevelWindowsOf(t)) {
+        if (h != target) continue;
+        const BOOL done = a.lParam ? SetForegroundWindow(h) : BringWindowToTop(h);
+        a.answer->result = done ? 1 : 0;
+    }
+}
 
 void deliverArrival(ThreadState& t, CrossThreadSend* send) {
     std::unique_ptr<CrossThreadSend> own(send);
     std::unique_ptr<Arrival> a(static_cast<Arrival*>(send->context));
-    std::vector<HWND> tops;
-    for (Window* w : state().desktop->children)
-        if (w->thread == &t && !w->destroyed) tops.push_back(w->handle);
-    for (HWND h : tops) {
+    if (a->kind == BroadcastKind::ListWindows) {
+        listWindows(t, *a->listing);
+        return;
+    }
+    if (a->kind == BroadcastKind::Raise) {
+        raiseWindow(t, *a);
+        return;
+    }
+    for (HWND h : topLevelWindowsOf(t)) {
         if (a->kind == BroadcastKind::Post) {
             PostMessage(h, a->message, a->wParam, a->lParam);
         } else if (Window* w = findWindowQuiet(h)) {
@@ -209,10 +267,15 @@ void deliverArrival(ThreadState& t, CrossThreadSend* send) {
     }
 }
 
-// Hands a message that arrived to every thread that owns windows.
+// Hands what arrived to every thread that owns windows: a message, a ListWindows or a
+// Raise. What is answered is answered when the last thread has run its arrival (at once
+// when no thread owns windows).
 void handOut(const BroadcastDatagram& d, UINT message) {
     std::shared_ptr<Answer> answer;
-    if (d.kind == BroadcastKind::Send) answer = std::make_shared<Answer>(d.sender, d.request);
+    std::shared_ptr<Listing> listing;
+    if (d.kind == BroadcastKind::Send || d.kind == BroadcastKind::Raise)
+        answer = std::make_shared<Answer>(d.sender, d.request);
+    if (d.kind == BroadcastKind::ListWindows) listing = std::make_shared<Listing>(d.sender, d.request);
     std::vector<ThreadState*> owners;
     {
         State& s = state();
@@ -220,11 +283,12 @@ void handOut(const BroadcastDatagram& d, UINT message) {
         for (auto& t : s.threads)
             if (t->windows > 0) owners.push_back(t.get());
     }
-    if (!message) return; // not registered here: dropped (a Send is answered at once)
+    const bool aboutWindows = d.kind == BroadcastKind::ListWindows || d.kind == BroadcastKind::Raise;
+    if (!message && !aboutWindows) return; // not registered here: dropped (a Send is answered at once)
     for (ThreadState* t : owners) {
         auto* send = new CrossThreadSend{nullptr, 0, 0, 0};
         send->deliver = deliverArrival;
-        send->context = new Arrival{d.kind, message, WPARAM(d.wParam), LPARAM(d.lParam), answer};
+        send->context = new Arrival{d.kind, message, WPARAM(d.wParam), LPARAM(d.lParam), answer, listing};
         {
             std::lock_guard<std::mutex> guard(t->lock);
             t->incoming.push_back(send);
@@ -232,6 +296,15 @@ void handOut(const BroadcastDatagram& d, UINT message) {
         t->wake.notify_all();
     }
 }
+
+void wakeWaiter(ThreadState* waiter) {
+    if (!waiter) return;
+    { std::lock_guard<std::mutex> guard(waiter->lock); }
+    waiter->wake.notify_all();
+}
+
+// The process id an endpoint's name begins with.
+DWORD processOfEndpoint(const std::string& name) { return DWORD(std::strtoul(name.c_str(), nullptr, 10)); }
 
 void answered(const BroadcastDatagram& d) {
     ThreadState* waiter = nullptr;
@@ -242,29 +315,58 @@ void answered(const BroadcastDatagram& d) {
             if (pending->request != d.request || pending->answeredBy.size() >= size_t(kMostPeers)) continue;
             pending->answeredBy.insert(d.sender);
             pending->awaited.erase(d.sender);
+            pending->result = d.wParam;
             waiter = pending->waiter;
         }
     }
-    if (!waiter) return;
-    { std::lock_guard<std::mutex> guard(waiter->lock); }
-    waiter->wake.notify_all();
+    wakeWaiter(waiter);
+}
+
+// A WindowList: the windows of one process, for the ListWindows it answers.
+void listed(const std::string& sender, uint64_t request, std::vector<PeerWindowRecord>& windows) {
+    ThreadState* waiter = nullptr;
+    {
+        Peers& p = peers();
+        std::lock_guard<std::mutex> guard(p.lock);
+        for (Peers::Pending* pending : p.pending) {
+            if (pending->request != request || pending->answeredBy.count(sender)) continue;
+            pending->answeredBy.insert(sender);
+            pending->awaited.erase(sender);
+            for (PeerWindowRecord& w : windows) pending->windows.push_back(PeerWindow{sender, processOfEndpoint(sender), w});
+            waiter = pending->waiter;
+        }
+    }
+    wakeWaiter(waiter);
 }
 
 // The receiving thread: reads datagrams for as long as the process lives.
 void receive() {
     const int fd = peers().endpoint.socket;
-    uint8_t buffer[kLongestBroadcastDatagram + 1];
+    std::vector<uint8_t> room(kLongestWindowList + 1);
+    uint8_t* buffer = room.data();
     for (;;) {
-        const ssize_t n = recv(fd, buffer, sizeof buffer, MSG_TRUNC);
+        const ssize_t n = recv(fd, buffer, room.size(), MSG_TRUNC);
         if (n < 0) {
             if (errno == EINTR) continue;
             return;
+        }
+        if (n > 5 && size_t(n) <= kLongestWindowList && buffer[5] == uint8_t(BroadcastKind::WindowList)) {
+            std::string sender;
+            uint64_t request = 0;
+            std::vector<PeerWindowRecord> windows;
+            if (decodeWindowList(buffer, size_t(n), sender, request, windows) && sender != peers().endpoint.name)
+                listed(sender, request, windows);
+            continue;
         }
         BroadcastDatagram d;
         if (size_t(n) > kLongestBroadcastDatagram || !decodeBroadcast(buffer, size_t(n), d)) continue;
         if (d.sender == peers().endpoint.name) continue;
         if (d.kind == BroadcastKind::Answer) {
             answered(d);
+            continue;
+        }
+        if (d.kind == BroadcastKind::ListWindows || d.kind == BroadcastKind::Raise) {
+            handOut(d, 0);
             continue;
         }
         UINT message = GlobalFindAtom(d.name.c_str());
@@ -327,6 +429,38 @@ void awaitAnswers(Peers::Pending& pending, DWORD timeout) {
     }
 }
 
+// Sends a request to the endpoint `to` (every other endpoint when empty) and waits, at
+// most `timeout` milliseconds, until each one reached has answered; the pending record
+// then holds what came. The record is registered before anything is sent, so that no
+// answer comes before it.
+void requestAndAwait(Peers::Pending& pending, const std::vector<uint8_t>& bytes, const std::string& to, DWORD timeout) {
+    Peers& p = peers();
+    if (bytes.empty()) return;
+    {
+        std::lock_guard<std::mutex> guard(p.lock);
+        p.pending.push_back(&pending);
+    }
+    std::set<std::string> reached;
+    if (to.empty()) {
+        reached = sendToAll(bytes);
+    } else {
+        int error;
+        sendDatagram(to, bytes, &error);
+        if (error == 0) reached.insert(to);
+    }
+    {
+        // Answers may already have come: keep awaiting only those reached and not answered.
+        std::lock_guard<std::mutex> guard(p.lock);
+        std::set<std::string> waiting;
+        for (const std::string& name : reached)
+            if (!pending.answeredBy.count(name)) waiting.insert(name);
+        pending.awaited = std::move(waiting);
+    }
+    awaitAnswers(pending, timeout);
+    std::lock_guard<std::mutex> guard(p.lock);
+    p.pending.erase(std::find(p.pending.begin(), p.pending.end(), &pending));
+}
+
 } // namespace
 
 void rememberRegisteredMessage(UINT number) {
@@ -339,15 +473,11 @@ void rememberRegisteredMessage(UINT number) {
     if (p.topLevelMade) std::call_once(p.opened, openEndpoint);
 }
 
+// Every process with a window keeps an endpoint, so that the others see its windows.
 void topLevelWindowMade() {
     Peers& p = peers();
     if (p.topLevelMade.exchange(true)) return;
-    bool registered;
-    {
-        std::lock_guard<std::mutex> guard(p.lock);
-        registered = !p.registered.empty();
-    }
-    if (registered) std::call_once(p.opened, openEndpoint);
+    std::call_once(p.opened, openEndpoint);
 }
 
 void broadcastToPeers(BroadcastKind kind, UINT message, WPARAM wParam, LPARAM lParam, DWORD timeout) {
@@ -373,24 +503,40 @@ void broadcastToPeers(BroadcastKind kind, UINT message, WPARAM wParam, LPARAM lP
         sendToAll(bytes);
         return;
     }
-    // Registered before sending, so that no answer comes before its record.
-    Peers::Pending pending{d.request, &currentThread(), {}, {}};
-    {
-        std::lock_guard<std::mutex> guard(p.lock);
-        p.pending.push_back(&pending);
-    }
-    std::set<std::string> reached = sendToAll(bytes);
-    {
-        // Answers may already have come: keep awaiting only those reached and not answered.
-        std::lock_guard<std::mutex> guard(p.lock);
-        std::set<std::string> waiting;
-        for (const std::string& name : reached)
-            if (!pending.answeredBy.count(name)) waiting.insert(name);
-        pending.awaited = std::move(waiting);
-    }
-    awaitAnswers(pending, timeout);
-    std::lock_guard<std::mutex> guard(p.lock);
-    p.pending.erase(std::find(p.pending.begin(), p.pending.end(), &pending));
+    Peers::Pending pending(d.request, &currentThread());
+    requestAndAwait(pending, bytes, {}, timeout);
+}
+
+std::vector<PeerWindow> listPeerWindows() {
+    Peers& p = peers();
+    std::call_once(p.opened, openEndpoint);
+    if (!endpointOpen()) return {};
+    BroadcastDatagram d;
+    d.kind = BroadcastKind::ListWindows;
+    d.request = p.nextRequest++;
+    d.sender = p.endpoint.name;
+    Peers::Pending pending(d.request, &currentThread());
+    requestAndAwait(pending, encodeBroadcast(d), {}, kPeerQueryTimeout);
+    // In the order of the endpoints' names, each process's windows topmost first, whatever
+    // order the answers came in.
+    std::stable_sort(pending.windows.begin(), pending.windows.end(),
+                     [](const PeerWindow& a, const PeerWindow& b) { return a.endpoint < b.endpoint; });
+    return std::move(pending.windows);
+}
+
+bool raisePeerWindow(const std::string& endpoint, uint32_t window, bool foreground) {
+    Peers& p = peers();
+    std::call_once(p.opened, openEndpoint);
+    if (!endpointOpen() || !isEndpointName(endpoint)) return false;
+    BroadcastDatagram d;
+    d.kind = BroadcastKind::Raise;
+    d.request = p.nextRequest++;
+    d.wParam = window;
+    d.lParam = foreground ? 1 : 0;
+    d.sender = p.endpoint.name;
+    Peers::Pending pending(d.request, &currentThread());
+    requestAndAwait(pending, encodeBroadcast(d), endpoint, kPeerQueryTimeout);
+    return pending.answeredBy.count(endpoint) && pending.result == 1;
 }
 
 } // namespace user32

@@ -12,9 +12,12 @@
 
 #include <windows.h>
 
-namespace user32 {
+#include <string>
+#include <vector>
 
-enum class BroadcastKind : uint8_t;
+#include "broadcast_datagram.h"
+
+namespace user32 {
 
 // Called by RegisterWindowMessage with the number it gave: the number may now cross
 // processes. The process's endpoint is opened (once) when it has both a registered
@@ -31,5 +34,22 @@ void broadcastToPeers(BroadcastKind kind, UINT message, WPARAM wParam, LPARAM lP
 
 // The time limit of a broadcast SendMessage.
 constexpr DWORD kBroadcastSendTimeout = 10000;
+
+// The other processes' windows: every process with a window keeps an endpoint, and
+// answers a listing with its top-level windows and a raise by bringing one to the front,
+// both through the loop of the thread that owns the windows.
+struct PeerWindow {
+    std::string endpoint; // the owning process's endpoint
+    DWORD process = 0;    // its process id
+    PeerWindowRecord record;
+};
+// The time limit of a listing or a raise: a process that does not answer by then is left out.
+constexpr DWORD kPeerQueryTimeout = 1000;
+// The top-level windows of the other processes (in the order of their endpoints' names,
+// each process's topmost first), answering what is sent to this thread meanwhile.
+std::vector<PeerWindow> listPeerWindows();
+// Asks the owning process to bring its window to the foreground (or to the top of its
+// windows); true when it did.
+bool raisePeerWindow(const std::string& endpoint, uint32_t window, bool foreground);
 
 } // namespace user32

@@ -1,6 +1,7 @@
 // Window classes: registration by name (without regard to case), the class longs, and
 // the system classes the layer itself provides (the dialog class "#32770").
 #include "window_manager.h"
+#include "foreign_windows.h"
 
 #include <algorithm>
 #include <strings.h>
@@ -219,9 +220,13 @@ BOOL WINAPI GetClassInfo(HINSTANCE instance, LPCSTR className, LPWNDCLASS wc) {
 }
 
 int WINAPI GetClassName(HWND window, LPSTR name, int size) {
+    int n = 0;
+    if (const auto other = foreignWindow(window)) {
+        copyText(other->className, name, size, &n);
+        return n;
+    }
     Window* w = findWindow(window);
     if (!w || !w->cls) return 0;
-    int n = 0;
     copyText(w->cls->name, name, size, &n);
     return n;
 }

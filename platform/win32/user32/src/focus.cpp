@@ -11,6 +11,8 @@
 // after the old one heard WM_ACTIVATE and before it loses the focus. lParam names the
 // other application's thread: none here, so 0.
 #include "input_state.h"
+#include "broadcast_peers.h"
+#include "foreign_windows.h"
 
 namespace user32 {
 
@@ -110,7 +112,9 @@ HWND WINAPI SetActiveWindow(HWND window) {
     return old;
 }
 
+// Another process's window is brought to the foreground by its own process.
 BOOL WINAPI SetForegroundWindow(HWND window) {
+    if (const auto other = foreignWindow(window)) return raisePeerWindow(other->endpoint, other->remote, true);
     Window* w = findWindow(window);
     if (!w) return FALSE;
     activateWindow(topLevelOf(w), WA_ACTIVE);

@@ -6,6 +6,7 @@
 //            window and then its children (parent first), WM_NCDESTROY to the children and
 //            then the window (children first); the handle dies after WM_NCDESTROY.
 #include "window_manager.h"
+#include "foreign_windows.h"
 #include "broadcast_peers.h"
 
 #include <algorithm>
@@ -252,4 +253,4 @@ BOOL WINAPI DestroyWindow(HWND window) {
     return TRUE;
 }
 
-BOOL WINAPI IsWindow(HWND window) { return findWindowQuiet(window) != nullptr; }
+BOOL WINAPI IsWindow(HWND window) { return findWindowQuiet(window) != nullptr || foreignWindow(window).has_value(); }

@@ -1,6 +1,7 @@
 // What a window holds for its callers: the window longs (style, procedure, id, owner,
 // user data, extra bytes, a dialog's words), its text and its properties.
 #include "window_manager.h"
+#include "foreign_windows.h"
 
 #include <algorithm>
 #include <utility>
@@ -175,7 +176,14 @@ BOOL WINAPI SetWindowText(HWND window, LPCSTR text) {
     return BOOL(sendTo(w, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text ? text : "")));
 }
 
+// Another process's window answers with the title it listed, without a message, as
+// Windows answers for a window of another process.
 int WINAPI GetWindowText(HWND window, LPSTR text, int size) {
+    if (const auto other = foreignWindow(window)) {
+        int n = 0;
+        copyText(other->title, text, size, &n);
+        return n;
+    }
     Window* w = findWindow(window);
     if (text && size > 0) text[0] = 0;
     if (!w || !text || size <= 0) return 0;
@@ -183,6 +191,7 @@ int WINAPI GetWindowText(HWND window, LPSTR text, int size) {
 }
 
 int WINAPI GetWindowTextLength(HWND window) {
+    if (const auto other = foreignWindow(window)) return int(other->title.size());
     Window* w = findWindow(window);
     return w ? int(sendTo(w, WM_GETTEXTLENGTH, 0, 0)) : 0;
 }

@@ -2,6 +2,8 @@
 // messages it sends (WM_WINDOWPOSCHANGING, WM_NCCALCSIZE, WM_WINDOWPOSCHANGED, and from
 // DefWindowProc WM_MOVE and WM_SIZE), ShowWindow with minimised and maximised states.
 #include "window_manager.h"
+#include "broadcast_peers.h"
+#include "foreign_windows.h"
 
 #include <algorithm>
 
@@ -155,7 +157,9 @@ BOOL WINAPI MoveWindow(HWND window, int x, int y, int width, int height, BOOL re
                         SWP_NOZORDER | SWP_NOACTIVATE | (repaint ? 0 : SWP_NOREDRAW));
 }
 
+// Another process's window is raised by its own process.
 BOOL WINAPI BringWindowToTop(HWND window) {
+    if (const auto other = foreignWindow(window)) return raisePeerWindow(other->endpoint, other->remote, false);
     return SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
 }
 
@@ -241,6 +245,7 @@ BOOL WINAPI IsZoomed(HWND window) {
 }
 
 BOOL WINAPI IsWindowVisible(HWND window) {
+    if (const auto other = foreignWindow(window)) return (other->style & WS_VISIBLE) != 0;
     Window* w = findWindowQuiet(window);
     return w && isVisibleOnScreen(w);
 }

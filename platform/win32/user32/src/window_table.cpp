@@ -2,6 +2,7 @@
 // sending a message to a window procedure, directly on the owner's thread or through
 // the owner's queue from another thread.
 #include "window_manager.h"
+#include "foreign_windows.h"
 
 #include <algorithm>
 #include <sys/syscall.h>
@@ -235,6 +236,10 @@ using namespace user32;
 DWORD WINAPI GetCurrentThreadId(void) { return currentThread().id; }
 
 DWORD WINAPI GetWindowThreadProcessId(HWND window, LPDWORD processId) {
+    if (const auto other = foreignWindow(window)) {
+        if (processId) *processId = other->process;
+        return other->thread;
+    }
     Window* w = findWindow(window);
     if (!w) return 0;
     if (processId) *processId = DWORD(getpid());

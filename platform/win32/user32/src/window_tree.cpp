@@ -1,6 +1,7 @@
 // The window tree seen from outside: parents and owners, GetWindow, enumeration,
 // FindWindow, windows under a point, and mapping points between windows.
 #include "window_manager.h"
+#include "foreign_windows.h"
 
 #include <algorithm>
 #include <strings.h>
@@ -19,6 +20,25 @@ bool matchesName(const Window* w, LPCSTR className, LPCSTR windowName) {
         }
     }
     return !windowName || w->text == windowName;
+}
+
+// The first of the other processes' top-level windows after `after` (null: from the first)
+// with that class and title. A class given as an atom names none of them: atoms are
+// numbered by each process.
+HWND findOtherProcessWindow(HWND after, LPCSTR className, LPCSTR windowName) {
+    if (className && IS_INTRESOURCE(className)) return nullptr;
+    bool started = after == nullptr;
+    for (HWND h : refreshForeignWindows()) {
+        if (!started) {
+            started = h == after;
+            continue;
+        }
+        const std::optional<ForeignWindow> w = foreignWindow(h);
+        if (w && (!className || strcasecmp(w->className.c_str(), className) == 0) &&
+            (!windowName || w->title == windowName))
+            return h;
+    }
+    return nullptr;
 }
 
 // Enumerates handles first, so that the callback may destroy windows as it goes.
@@ -158,11 +178,16 @@ HWND WINAPI GetLastActivePopup(HWND window) {
     return popup && (popup->style & WS_VISIBLE) && !(popup->style & WS_DISABLED) ? popup->handle : window;
 }
 
+// This process's top-level windows, topmost first, then those of the user's other
+// processes of the layer (asked for only when the callback has not stopped yet).
 BOOL WINAPI EnumWindows(WNDENUMPROC proc, LPARAM param) {
     if (!proc) return FALSE;
     std::vector<HWND> handles;
     for (Window* w : state().desktop->children) handles.push_back(w->handle);
-    return enumerate(handles, proc, param);
+    if (!enumerate(handles, proc, param)) return FALSE;
+    for (HWND h : refreshForeignWindows())
+        if (!proc(h, param)) return FALSE;
+    return TRUE;
 }
 
 BOOL WINAPI EnumThreadWindows(DWORD threadId, WNDENUMPROC proc, LPARAM param) {
@@ -186,15 +211,20 @@ BOOL WINAPI EnumChildWindows(HWND parent, WNDENUMPROC proc, LPARAM param) {
 HWND WINAPI FindWindowEx(HWND parent, HWND childAfter, LPCSTR className, LPCSTR windowName) {
     Window* p = parent ? findWindow(parent) : state().desktop;
     if (!p) return nullptr;
-    bool started = childAfter == nullptr;
-    for (Window* c : p->children) {
-        if (!started) {
-            started = c->handle == childAfter;
-            continue;
+    const bool afterOtherProcess = childAfter && foreignWindow(childAfter);
+    if (!afterOtherProcess) {
+        bool started = childAfter == nullptr;
+        for (Window* c : p->children) {
+            if (!started) {
+                started = c->handle == childAfter;
+                continue;
+            }
+            if (matchesName(c, className, windowName)) return c->handle;
         }
-        if (matchesName(c, className, windowName)) return c->handle;
     }
-    return nullptr;
+    // Top-level windows go on with the other processes' (after this process's own).
+    if (p != state().desktop) return nullptr;
+    return findOtherProcessWindow(afterOtherProcess ? childAfter : nullptr, className, windowName);
 }
 
 HWND WINAPI FindWindow(LPCSTR className, LPCSTR windowName) {

@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "broadcast_datagram.h"
+#include "peer_process.h"
 
 extern char** environ;
 
@@ -32,7 +33,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kRoleVariable = "BUSPLAN_BROADCAST_PEER";
 constexpr const char* kQuit = "BroadcastPeerQuit";
 
 // ---- the peer ----
@@ -70,73 +70,12 @@ int listen() {
 
 struct PeerDispatch {
     PeerDispatch() {
-        const char* role = std::getenv(kRoleVariable);
-        if (!role) return;
-        std::_Exit(!std::strcmp(role, "listen") ? listen() : 99);
+        const char* role = std::getenv(kPeerRoleVariable);
+        if (role && !std::strcmp(role, "listen")) std::_Exit(listen());
     }
 } peerDispatch;
 
 // ---- the test's side ----
-
-// A peer started with its standard output on a pipe; killed if still running at the end.
-class Peer {
-public:
-    explicit Peer(const std::string& names) {
-        int out[2];
-        if (pipe2(out, O_CLOEXEC) != 0) return;
-        std::vector<std::string> settings = {std::string(kRoleVariable) + "=listen", "BUSPLAN_BROADCAST_NAMES=" + names};
-        std::vector<char*> env;
-        for (std::string& s : settings) env.push_back(s.data());
-        for (char** e = environ; *e; ++e)
-            if (std::strncmp(*e, "BUSPLAN_BROADCAST_", 18)) env.push_back(*e);
-        env.push_back(nullptr);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-        char self[] = "/proc/self/exe";
-        char* argv[] = {self, nullptr};
-        if (posix_spawn(&pid_, self, &actions, nullptr, argv, env.data()) != 0) pid_ = -1;
-        posix_spawn_file_actions_destroy(&actions);
-        close(out[1]);
-        output_ = out[0];
-    }
-    ~Peer() {
-        if (pid_ > 0) {
-            kill(pid_, SIGKILL);
-            waitpid(pid_, nullptr, 0);
-        }
-        if (output_ >= 0) close(output_);
-    }
-    // The next line the peer wrote; empty when none came within `timeout` milliseconds.
-    std::string line(int timeout = 10000) {
-        for (;;) {
-            if (size_t end = pending_.find('\n'); end != std::string::npos) {
-                std::string text = pending_.substr(0, end);
-                pending_.erase(0, end + 1);
-                return text;
-            }
-            pollfd p{output_, POLLIN, 0};
-            if (poll(&p, 1, timeout) <= 0) return {};
-            char buffer[512];
-            const ssize_t n = read(output_, buffer, sizeof buffer);
-            if (n <= 0) return {};
-            pending_.append(buffer, size_t(n));
-        }
-    }
-    // The peer's exit code once it ended by itself (-1 otherwise).
-    int exitCode() {
-        int status = 0;
-        if (waitpid(pid_, &status, 0) != pid_) return -1;
-        pid_ = -1;
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    bool started() const { return pid_ > 0; }
-
-private:
-    pid_t pid_ = -1;
-    int output_ = -1;
-    std::string pending_;
-};
 
 fs::path rendezvousFolder() {
     char windows[MAX_PATH];
@@ -187,7 +126,7 @@ protected:
 
 TEST_F(BroadcastPeerTest, RegisteredMessagesReachTheOtherProcessByName) {
     // The peer spells one name otherwise: names are compared without regard to case.
-    Peer peer("BroadcastA,broadcastb");
+    Peer peer("listen", "BroadcastA,broadcastb");
     ASSERT_TRUE(peer.started());
     ASSERT_EQ(peer.line(), "ready");
     const UINT a = RegisterWindowMessage("BroadcastA"), b = RegisterWindowMessage("broadcastb");
@@ -240,7 +179,7 @@ TEST_F(BroadcastPeerTest, TheProcessesOwnWindowsHearABroadcastOnce) {
     ASSERT_TRUE(RegisterClass(&c));
     HWND own = CreateWindow("BroadcastHeard", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
     ASSERT_NE(own, nullptr);
-    Peer peer("BroadcastA");
+    Peer peer("listen", "BroadcastA");
     ASSERT_EQ(peer.line(), "ready");
     PostMessage(HWND_BROADCAST, RegisterWindowMessage("BroadcastA"), 1, 2);
     EXPECT_EQ(peer.line(), "BroadcastA posted 1 2");
@@ -300,7 +239,7 @@ TEST_F(BroadcastPeerTest, MalformedDatagramsAreDropped) {
         EXPECT_FALSE(user32::decodeBroadcast(bad[i].data(), bad[i].size(), back)) << "case " << i;
     EXPECT_TRUE(user32::encodeBroadcast(answerWithName).empty());
 
-    Peer peer("BroadcastA");
+    Peer peer("listen", "BroadcastA");
     ASSERT_EQ(peer.line(), "ready");
     std::vector<std::string> names = endpoints();
     ASSERT_GE(names.size(), 1u) << "the peer";
