@@ -3,7 +3,6 @@
 // and the shell command carried out at start-up.
 #include "afxwin.h"
 
-
 CCommandLineInfo::CCommandLineInfo()
     : m_bShowSplash(TRUE), m_bRunEmbedded(FALSE), m_bRunAutomated(FALSE), m_nShellCommand(FileNew)
 {
