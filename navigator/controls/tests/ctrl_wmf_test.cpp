@@ -4,6 +4,8 @@
 
 #include <busplan/scratch_folder.h>
 
+#include "recording_view.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -17,25 +19,8 @@ using namespace cnavi;
 
 namespace {
 
-struct Request {
-    int x, y, cx, cy;
-    bool operator==(const Request&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& out, const Request& r)
-{
-    return out << "(" << r.x << ", " << r.y << ", " << r.cx << ", " << r.cy << ")";
-}
-
-class RecordingControl : public CCtrlWmf {
-public:
-    int SetView(int x, int y, int cx, int cy) override
-    {
-        requests.push_back(Request{x, y, cx, cy});
-        return CCtrlWmf::SetView(x, y, cx, cy);
-    }
-    std::vector<Request> requests;
-};
+using Request = ViewRequest;
+using RecordingControl = Recording<CCtrlWmf>;
 
 // A drawing of a box over the lower left quarter of a 1000 x 1000 window, drawn by the
 // layer itself.

@@ -3,6 +3,8 @@
 // kept when the client or work rectangle has no area.
 #include "cnavi/zoom_view.h"
 
+#include "recording_view.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -11,26 +13,8 @@ using namespace cnavi;
 
 namespace {
 
-struct Request {
-    int x, y, cx, cy;
-    bool operator==(const Request&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& out, const Request& r)
-{
-    return out << "(" << r.x << ", " << r.y << ", " << r.cx << ", " << r.cy << ")";
-}
-
-// Records every view asked for before showing it.
-class RecordingView : public CMyView {
-public:
-    int SetView(int x, int y, int cx, int cy) override
-    {
-        requests.push_back(Request{x, y, cx, cy});
-        return CMyView::SetView(x, y, cx, cy);
-    }
-    std::vector<Request> requests;
-};
+using Request = ViewRequest;
+using RecordingView = Recording<CMyView>;
 
 class ZoomView : public ::testing::Test {
 protected:
