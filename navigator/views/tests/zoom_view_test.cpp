@@ -5,8 +5,16 @@
 
 #include "recording_view.h"
 
+#include <busplan/scratch_folder.h>
+#include <win32/commdlg_common.h>
+
+#include <commdlg.h>
+
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <filesystem>
+#include <string>
 #include <vector>
 
 using namespace cnavi;
@@ -247,6 +255,56 @@ TEST_F(ZoomView, AWorkRectangleGivenUpsideDownIsStoredUpward)
     RecordingView* view = makeView(440, 220, CRect(0, 0, 16000, 8000));
     EXPECT_EQ(view->GetWorkRect(), wideWork);
     EXPECT_EQ(view->GetWindowExtent(), CSize(17600, -8800));
+    view->DestroyWindow();
+}
+
+
+void answerPrintDialog(HWND dialog, UINT, void*) { ::SendMessage(dialog, WM_COMMAND, IDOK, 0); }
+
+// Where the work rectangle's corners fall on the device of each drawing.
+class CornerView : public CMyView {
+public:
+    void OnDraw(CDC* pDC) override
+    {
+        CMyView::OnDraw(pDC);
+        CPoint corners[2] = {CPoint(m_workRect.left, m_workRect.top), CPoint(m_workRect.right, m_workRect.bottom)};
+        pDC->LPtoDP(corners, 2);
+        printedCorners = CRect(corners[0], corners[1]);
+        page = CSize(pDC->GetDeviceCaps(HORZRES), pDC->GetDeviceCaps(VERTRES));
+    }
+    CRect printedCorners;
+    CSize page;
+};
+
+TEST_F(ZoomView, PrintsOnePageHoldingTheWholeWorkRectangle)
+{
+    busplan::ScratchFolder scratch{"zoomprint_"};
+    const std::string pdf = (scratch.path() / "dessin.pdf").string();
+    app.UpdatePrinterSelection(TRUE);
+    const std::string names = std::string("WINSPOOL") + '\0' + "PDF" + '\0' + pdf + '\0';
+    HGLOBAL block = ::GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, sizeof(DEVNAMES) + names.size());
+    char* bytes = static_cast<char*>(::GlobalLock(block));
+    const DEVNAMES header{WORD(sizeof(DEVNAMES)), WORD(sizeof(DEVNAMES) + 9), WORD(sizeof(DEVNAMES) + 13), 0};
+    std::memcpy(bytes, &header, sizeof header);
+    std::memcpy(bytes + sizeof header, names.data(), names.size());
+    ::GlobalUnlock(block);
+    if (app.m_hDevNames != nullptr) ::GlobalFree(app.m_hDevNames);
+    app.m_hDevNames = block;
+    const auto previousHook = win32SetCommonDialogHook(answerPrintDialog);
+
+    auto* view = new CornerView;  // deletes itself with its window
+    view->SetWorkRect(wideWork);
+    ASSERT_TRUE(view->Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 440, 220), parent, 3));
+    view->ZoomAll();
+    view->SetView(0, 8000, 4000, -2000);  // a zoomed screen view does not change the page
+    view->OnFilePrint();
+    win32SetCommonDialogHook(previousHook);
+
+    ASSERT_TRUE(std::filesystem::exists(pdf));
+    EXPECT_GT(view->page.cx, 0);
+    EXPECT_EQ(view->printedCorners.TopLeft(), CPoint(0, 0));
+    // The isotropic mapping keeps the drawing's 2:1 aspect: the page's width holds it.
+    EXPECT_EQ(view->printedCorners.BottomRight(), CPoint(view->page.cx, view->page.cx / 2));
     view->DestroyWindow();
 }
 
