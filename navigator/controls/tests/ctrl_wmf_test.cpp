@@ -1,0 +1,192 @@
+// The metafile display control: loading, the zoom into the centre and back, nothing drawn
+// without a path, and the clipboard copy read back and judged by an outside reader.
+#include "cnavi/ctrl_wmf.h"
+
+#include <busplan/scratch_folder.h>
+
+#include "recording_view.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+using namespace cnavi;
+
+namespace {
+
+using Request = ViewRequest;
+using RecordingControl = Recording<CCtrlWmf>;
+
+// A drawing of a box over the lower left quarter of a 1000 x 1000 window, drawn by the
+// layer itself.
+std::vector<uint8_t> boxesMetafile()
+{
+    HDC recorder = ::CreateMetaFile(nullptr);
+    ::SetWindowOrgEx(recorder, 0, 0, nullptr);
+    ::SetWindowExtEx(recorder, 1000, 1000, nullptr);
+    ::SelectObject(recorder, ::GetStockObject(BLACK_BRUSH));
+    ::Rectangle(recorder, 0, 500, 500, 1000);
+    HMETAFILE metafile = ::CloseMetaFile(recorder);
+    std::vector<uint8_t> bytes(::GetMetaFileBitsEx(metafile, 0, nullptr));
+    ::GetMetaFileBitsEx(metafile, UINT(bytes.size()), bytes.data());
+    ::DeleteMetaFile(metafile);
+    return bytes;
+}
+
+class CtrlWmf : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        parent = new CFrameWnd;  // deletes itself with its window
+        ASSERT_TRUE(parent->Create(nullptr, "Dessin", WS_OVERLAPPEDWINDOW, CRect(0, 0, 800, 600)));
+        control = new RecordingControl;  // deletes itself with its window
+        ASSERT_TRUE(control->Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 300, 200), parent, 1));
+    }
+    void TearDown() override { parent->DestroyWindow(); }
+
+    std::string at(const std::string& name) const { return (scratch.path() / name).string(); }
+    std::string writeFile(const std::string& name, const std::vector<uint8_t>& bytes)
+    {
+        const std::string path = at(name);
+        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+        return path;
+    }
+
+    CWinApp app{"Navigateur"};
+    busplan::ScratchFolder scratch{"wmftest_"};
+    CFrameWnd* parent = nullptr;
+    RecordingControl* control = nullptr;
+};
+
+TEST_F(CtrlWmf, LoadsAMetafileAndShowsTheWholeDrawing)
+{
+    EXPECT_TRUE(control->LoadFile(writeFile("boxes.wmf", boxesMetafile()).c_str()));
+    EXPECT_NE(control->GetMetafile(), nullptr);
+    EXPECT_EQ(control->GetWorkRect(), CRect(0, 10000, 10000, 0));
+    EXPECT_EQ(control->GetZoomLevel(), 0);
+    EXPECT_TRUE(control->IsFitMode());
+}
+
+TEST_F(CtrlWmf, FilesThatAreNoMetafileLeaveThePathAndNothingToPlay)
+{
+    const std::string missing = at("absent.wmf");
+    EXPECT_FALSE(control->LoadFile(missing.c_str()));
+    EXPECT_EQ(control->GetPath(), CString(missing.c_str()));
+    EXPECT_EQ(control->GetMetafile(), nullptr);
+
+    const std::string junk = writeFile("junk.wmf", {1, 2, 3, 4, 5});
+    EXPECT_FALSE(control->LoadFile(junk.c_str()));
+    EXPECT_EQ(control->GetMetafile(), nullptr);
+
+    EXPECT_FALSE(control->LoadFile(""));
+    EXPECT_TRUE(control->GetPath().IsEmpty());
+    EXPECT_FALSE(control->LoadFile(nullptr));
+}
+
+TEST_F(CtrlWmf, ZoomInAsksForTheCentreAtHalfQuarterAndEighthThenStops)
+{
+    control->LoadFile(writeFile("boxes.wmf", boxesMetafile()).c_str());
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(control->ZoomIn(), 0);
+    const std::vector<Request> expected = {
+        {2500, 7500, 5000, -5000}, {3750, 6250, 2500, -2500}, {4375, 5625, 1250, -1250}};
+    EXPECT_EQ(control->requests, expected);
+    EXPECT_EQ(control->GetZoomLevel(), 3);
+}
+
+TEST_F(CtrlWmf, ZoomInOnAWorkRectanglePast16BitsStaysCentred)
+{
+    control->SetWorkRect(CRect(0, 10000, 70000, 0));
+    control->ZoomIn();
+    ASSERT_EQ(control->requests.size(), 1u);
+    EXPECT_EQ(control->requests[0], (Request{17500, 7500, 35000, -5000}));
+}
+
+TEST_F(CtrlWmf, ZoomOutStepsBackAndDoesNothingAtTheWhole)
+{
+    control->LoadFile(writeFile("boxes.wmf", boxesMetafile()).c_str());
+    const CSize whole = control->GetWindowExtent();
+    EXPECT_EQ(control->ZoomOut(), 0);
+    EXPECT_EQ(control->GetWindowExtent(), whole);
+    control->ZoomIn();
+    control->ZoomIn();
+    control->ZoomOut();
+    EXPECT_EQ(control->GetZoomLevel(), 1);
+    control->ZoomOut();
+    EXPECT_EQ(control->GetZoomLevel(), 0);
+    EXPECT_TRUE(control->IsFitMode());
+    EXPECT_EQ(control->GetWindowExtent(), whole);
+}
+
+// The pixels of a memory bitmap of the control's client size, filled with `fill` first.
+class Canvas {
+public:
+    Canvas(CWnd& window, COLORREF fill)
+    {
+        window.GetClientRect(&area);
+        CClientDC screen(&window);
+        dc.CreateCompatibleDC(&screen);
+        bitmap.CreateCompatibleBitmap(&screen, area.Width(), area.Height());
+        dc.SelectObject(&bitmap);
+        dc.FillSolidRect(area, fill);
+    }
+    std::vector<COLORREF> pixels()
+    {
+        // Pixels are read in device units, whatever mapping drew them.
+        dc.SetMapMode(MM_TEXT);
+        dc.SetWindowOrg(0, 0);
+        dc.SetViewportOrg(0, 0);
+        std::vector<COLORREF> all;
+        for (int y = 0; y < area.Height(); ++y)
+            for (int x = 0; x < area.Width(); ++x) all.push_back(dc.GetPixel(x, y));
+        return all;
+    }
+    CDC dc;
+    CBitmap bitmap;
+    CRect area;
+};
+
+TEST_F(CtrlWmf, AControlWithoutPathDrawsNothing)
+{
+    control->LoadFile("");
+    Canvas painted(*control, RGB(255, 0, 0));
+    control->OnPrepareDC(&painted.dc);
+    control->OnDraw(&painted.dc);
+    for (COLORREF pixel : painted.pixels()) ASSERT_EQ(pixel, RGB(255, 0, 0));
+}
+
+TEST_F(CtrlWmf, CopiesTheDrawingToTheClipboardAsAMetafilePicture)
+{
+    const std::vector<uint8_t> bytes = boxesMetafile();
+    control->LoadFile(writeFile("boxes.wmf", bytes).c_str());
+    EXPECT_EQ(control->CopyToClipboard(), 0);
+
+    ASSERT_TRUE(::OpenClipboard(control->GetSafeHwnd()));
+    HANDLE data = ::GetClipboardData(CF_METAFILEPICT);
+    ASSERT_NE(data, nullptr);
+    EXPECT_GE(::GlobalSize(data), sizeof(METAFILEPICT));
+    const auto* picture = static_cast<const METAFILEPICT*>(::GlobalLock(data));
+    EXPECT_EQ(picture->mm, MM_ANISOTROPIC);
+    EXPECT_EQ(picture->xExt, 0);
+    EXPECT_EQ(picture->yExt, 0);
+    std::vector<uint8_t> copied(::GetMetaFileBitsEx(picture->hMF, 0, nullptr));
+    ::GetMetaFileBitsEx(picture->hMF, UINT(copied.size()), copied.data());
+    ::GlobalUnlock(data);
+    ::CloseClipboard();
+    EXPECT_EQ(copied, bytes);
+
+    // An outside reader takes the copy for a metafile.
+    const std::string copy = writeFile("copy.wmf", copied), svg = at("copy.svg");
+    const std::string command = "wmf2svg -o '" + svg + "' '" + copy + "' >/dev/null 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    std::ifstream in(svg);
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_NE(text.str().find("<svg"), std::string::npos);
+}
+
+} // namespace
