@@ -118,21 +118,17 @@ void SearchEveryNode(benchmark::State& state) {
     }
 }
 
-void ShowOnlyCodes(benchmark::State& state) {
+// A code-list filter over the base, every tenth code listed.
+void Filter(benchmark::State& state, int32_t (*filter)(int32_t, const char*)) {
     GeneratedBase& b = base(int(state.range(0)));
     const std::string list = b.codeList();
-    for (auto _ : state) benchmark::DoNotOptimize(LBDMM_ShowOnlyCodes(b.handle, list.c_str()));
+    for (auto _ : state) benchmark::DoNotOptimize(filter(b.handle, list.c_str()));
     state.counters["per node ns"] =
         benchmark::Counter(double(state.range(0)), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
-void HideCodes(benchmark::State& state) {
-    GeneratedBase& b = base(int(state.range(0)));
-    const std::string list = b.codeList();
-    for (auto _ : state) benchmark::DoNotOptimize(LBDMM_HideCodes(b.handle, list.c_str()));
-    state.counters["per node ns"] =
-        benchmark::Counter(double(state.range(0)), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-}
+void ShowOnlyCodes(benchmark::State& state) { Filter(state, LBDMM_ShowOnlyCodes); }
+void HideCodes(benchmark::State& state) { Filter(state, LBDMM_HideCodes); }
 
 } // namespace
 

@@ -16,20 +16,19 @@ bool MMFindNodeData(int32_t number, MMNodeDataRec& data) {
     return data.FindKey();
 }
 
-bool MMFindNodeCode(const char* code, MMNodeCodeRec& entry) {
-    entry.SetCode(MMCutCode(code));
-    return entry.FindKey();
+namespace {
+
+template <class Record>
+bool findByCode(const char* code, Record& record) {
+    record.SetCode(MMCutCode(code));
+    return record.FindKey();
 }
 
-bool MMFindDocument(const char* code, MMDocumentRec& document) {
-    document.SetCode(MMCutCode(code));
-    return document.FindKey();
-}
+} // namespace
 
-bool MMFindTitle(const char* code, MMTitleRec& title) {
-    title.SetCode(MMCutCode(code));
-    return title.FindKey();
-}
+bool MMFindNodeCode(const char* code, MMNodeCodeRec& entry) { return findByCode(code, entry); }
+bool MMFindDocument(const char* code, MMDocumentRec& document) { return findByCode(code, document); }
+bool MMFindTitle(const char* code, MMTitleRec& title) { return findByCode(code, title); }
 
 std::vector<DbAddr> MMNodeRecordsOf(int32_t number) {
     std::vector<DbAddr> found;

@@ -181,24 +181,29 @@ int32_t LBDMM_NodeExists(int32_t handle, int32_t number) {
     });
 }
 
-int32_t LBDMM_GetFolder(int32_t handle, uint16_t documentType, CString& result) {
+namespace {
+
+// The text of the record of a 16-bit key (folder of a document type, numbered text).
+template <class Record>
+int32_t keyedText(int32_t handle, uint16_t key, void (Record::*setKey)(uint16_t), CString (Record::*text)() const,
+                  CString& result) {
     return MMWithBase(handle, [&](MMBaseSession&) -> int32_t {
-        MMFolderRec folder;
-        folder.SetDocType(documentType);
-        if (!folder.FindKey()) return LBDMM_NOTFOUND;
-        result = folder.Folder();
+        Record record;
+        (record.*setKey)(key);
+        if (!record.FindKey()) return LBDMM_NOTFOUND;
+        result = (record.*text)();
         return LBDMM_OK;
     });
 }
 
+} // namespace
+
+int32_t LBDMM_GetFolder(int32_t handle, uint16_t documentType, CString& result) {
+    return keyedText(handle, documentType, &MMFolderRec::SetDocType, &MMFolderRec::Folder, result);
+}
+
 int32_t LBDMM_GetText(int32_t handle, uint16_t textCode, CString& result) {
-    return MMWithBase(handle, [&](MMBaseSession&) -> int32_t {
-        MMTextRec text;
-        text.SetCode(textCode);
-        if (!text.FindKey()) return LBDMM_NOTFOUND;
-        result = text.Text();
-        return LBDMM_OK;
-    });
+    return keyedText(handle, textCode, &MMTextRec::SetCode, &MMTextRec::Text, result);
 }
 
 namespace {

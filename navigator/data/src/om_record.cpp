@@ -164,25 +164,20 @@ bool OmRecord::FindKey(long key, const void* value) {
     return readsOn(Database()->keyfind(key, value ? value : DataArea()));
 }
 
-bool OmRecord::KeyFirst(long key) {
+bool OmRecord::keyMove(long key, short (StoreDb::*move)(long)) {
     key = keyOr(key);
-    return key != -1 && Database() && readsOn(Database()->keyfrst(key));
+    return key != -1 && Database() && readsOn((Database()->*move)(key));
 }
 
-bool OmRecord::KeyLast(long key) {
-    key = keyOr(key);
-    return key != -1 && Database() && readsOn(Database()->keylast(key));
+bool OmRecord::memberMove(long set, short (StoreDb::*move)(long)) {
+    set = memberSetOr(set);
+    return set != -1 && Database() && readsOn((Database()->*move)(set));
 }
 
-bool OmRecord::KeyNext(long key) {
-    key = keyOr(key);
-    return key != -1 && Database() && readsOn(Database()->keynext(key));
-}
-
-bool OmRecord::KeyPrevious(long key) {
-    key = keyOr(key);
-    return key != -1 && Database() && readsOn(Database()->keyprev(key));
-}
+bool OmRecord::KeyFirst(long key) { return keyMove(key, &StoreDb::keyfrst); }
+bool OmRecord::KeyLast(long key) { return keyMove(key, &StoreDb::keylast); }
+bool OmRecord::KeyNext(long key) { return keyMove(key, &StoreDb::keynext); }
+bool OmRecord::KeyPrevious(long key) { return keyMove(key, &StoreDb::keyprev); }
 
 bool OmRecord::TypeFirst(long recordType) {
     return Database() && readsOn(Database()->recfrst(recordType == -1 ? RecordType() : recordType));
@@ -246,25 +241,10 @@ bool OmRecord::FindOwner(long set) {
     return db_->setmr(set) == 0 && db_->findco(set) == 0;
 }
 
-bool OmRecord::FirstMember(long set) {
-    set = memberSetOr(set);
-    return set != -1 && Database() && readsOn(Database()->findfm(set));
-}
-
-bool OmRecord::NextMember(long set) {
-    set = memberSetOr(set);
-    return set != -1 && Database() && readsOn(Database()->findnm(set));
-}
-
-bool OmRecord::PreviousMember(long set) {
-    set = memberSetOr(set);
-    return set != -1 && Database() && readsOn(Database()->findpm(set));
-}
-
-bool OmRecord::LastMember(long set) {
-    set = memberSetOr(set);
-    return set != -1 && Database() && readsOn(Database()->findlm(set));
-}
+bool OmRecord::FirstMember(long set) { return memberMove(set, &StoreDb::findfm); }
+bool OmRecord::NextMember(long set) { return memberMove(set, &StoreDb::findnm); }
+bool OmRecord::PreviousMember(long set) { return memberMove(set, &StoreDb::findpm); }
+bool OmRecord::LastMember(long set) { return memberMove(set, &StoreDb::findlm); }
 
 bool OmRecord::MemberCount(long& count, long set) {
     count = 0;

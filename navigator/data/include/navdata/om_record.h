@@ -83,6 +83,9 @@ private:
     // "reads": the answer of a move with status s.
     bool readsOn(short s);
     bool createWith(const void* data, long recordType, long memberSet, bool connect);
+    // A key or member move of the engine on the given (or the class's) key or set.
+    bool keyMove(long key, short (StoreDb::*move)(long));
+    bool memberMove(long set, short (StoreDb::*move)(long));
     long keyOr(long key) const { return key == -1 ? KeyField() : key; }
     long ownerSetOr(long set) const { return set == -1 ? OwnerSet() : set; }
     long memberSetOr(long set) const { return set == -1 ? MemberSet() : set; }

@@ -11,6 +11,26 @@ void WINAPI SetLastError(DWORD code);
 DWORD WINAPI GetTickCount(void);
 void WINAPI GetLocalTime(LPSYSTEMTIME time);
 void WINAPI GetSystemTime(LPSYSTEMTIME time);
+
+// The local time zone: biases in minutes (UTC = local time + bias), the standard and
+// daylight biases added to it in those seasons. The zone is the process's (TZ, else the
+// system's). The transition dates are not given (wMonth 0).
+typedef struct _TIME_ZONE_INFORMATION {
+    LONG Bias;
+    WCHAR StandardName[32];
+    SYSTEMTIME StandardDate;
+    LONG StandardBias;
+    WCHAR DaylightName[32];
+    SYSTEMTIME DaylightDate;
+    LONG DaylightBias;
+} TIME_ZONE_INFORMATION, *LPTIME_ZONE_INFORMATION;
+#define TIME_ZONE_ID_UNKNOWN 0
+#define TIME_ZONE_ID_STANDARD 1
+#define TIME_ZONE_ID_DAYLIGHT 2
+#define TIME_ZONE_ID_INVALID 0xFFFFFFFF
+// TIME_ZONE_ID_DAYLIGHT or _STANDARD for a zone with daylight saving (which of them is in
+// effect now), TIME_ZONE_ID_UNKNOWN for a zone without.
+DWORD WINAPI GetTimeZoneInformation(LPTIME_ZONE_INFORMATION information);
 void WINAPI Sleep(DWORD milliseconds);
 DWORD WINAPI GetCurrentProcessId(void);
 HANDLE WINAPI GetCurrentProcess(void);

@@ -48,6 +48,51 @@ void WINAPI GetSystemTime(LPSYSTEMTIME time) {
     *time = toSystemTime(fields, now.tv_nsec);
 }
 
+namespace {
+
+// The offset east of UTC, in seconds, of a moment of the local zone.
+long offsetAt(time_t moment, int* isDaylight = nullptr) {
+    tm fields;
+    localtime_r(&moment, &fields);
+    if (isDaylight) *isDaylight = fields.tm_isdst > 0;
+    return fields.tm_gmtoff;
+}
+
+void copyName(WCHAR* target, const char* name) {
+    for (size_t i = 0; i < 31 && name && name[i]; ++i) target[i] = WCHAR(static_cast<unsigned char>(name[i]));
+}
+
+} // namespace
+
+DWORD WINAPI GetTimeZoneInformation(LPTIME_ZONE_INFORMATION information) {
+    if (!information) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return TIME_ZONE_ID_INVALID;
+    }
+    tzset();
+    *information = TIME_ZONE_INFORMATION{};
+    // Standard time is the smaller of the offsets at the year's two halves (daylight
+    // saving adds to it, in either hemisphere).
+    const time_t now = time(nullptr);
+    tm fields;
+    localtime_r(&now, &fields);
+    tm january{}, july{};
+    january.tm_year = july.tm_year = fields.tm_year;
+    january.tm_mday = july.tm_mday = 1;
+    july.tm_mon = 6;
+    january.tm_isdst = july.tm_isdst = -1;
+    const long first = offsetAt(mktime(&january)), second = offsetAt(mktime(&july));
+    const long standard = first < second ? first : second, daylight = first < second ? second : first;
+    information->Bias = LONG(-standard / 60);
+    information->DaylightBias = LONG(-(daylight - standard) / 60);
+    copyName(information->StandardName, tzname[0]);
+    copyName(information->DaylightName, tzname[1]);
+    if (daylight == standard) return TIME_ZONE_ID_UNKNOWN;
+    int isDaylight = 0;
+    offsetAt(now, &isDaylight);
+    return isDaylight ? TIME_ZONE_ID_DAYLIGHT : TIME_ZONE_ID_STANDARD;
+}
+
 // Sleep(0) gives up the rest of the time slice; INFINITE sleeps for good.
 void WINAPI Sleep(DWORD milliseconds) {
     if (milliseconds == 0) {
