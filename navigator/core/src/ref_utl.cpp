@@ -1,0 +1,60 @@
+// The user reference table and its reader. The file is written by the user's own tools and
+// never by us, so every line shape reads without harm: a line without a tab or with an
+// empty user reference adds nothing.
+#include "cnavi/ref_utl.h"
+
+#include "cnavi/nav_utils.h"
+
+namespace {
+
+// A piece holds at most this many characters, its line feed included; a longer line goes
+// on as the next piece, as the table's users have always had it.
+constexpr UINT kPieceCharacters = 1022;
+
+// Cuts the user reference off what follows the key. The last line of a file may lack its
+// line end: with no tab and no line feed left, the rest is the reference as it stands,
+// blanks included (the token routine would trim them).
+bool takeUserReference(CString& rest, CString& userReference)
+{
+    if (!rest.IsEmpty() && rest.FindOneOf("\t\n") < 0) {
+        userReference = rest;
+        rest.Empty();
+        return true;
+    }
+    return cnavi::ExtractToken(rest, userReference, '\t') != 0;
+}
+
+} // namespace
+
+CRefUtl::~CRefUtl()
+{
+    m_map.RemoveAll();
+}
+
+int CRefUtl::Load(LPCSTR path)
+{
+    CStdioFile file;
+    if (!file.Open(path, CFile::modeRead | CFile::shareDenyWrite | CFile::typeText)) return 0;
+    char piece[kPieceCharacters + 1];
+    try {
+        while (file.ReadString(piece, kPieceCharacters + 1)) {
+            CString rest = piece, catalogueReference, userReference;
+            // The key's own answer does not matter: a line that starts with a tab files
+            // its user reference under the empty key.
+            cnavi::ExtractToken(rest, catalogueReference, '\t');
+            if (takeUserReference(rest, userReference)) m_map.SetAt(catalogueReference, userReference);
+        }
+    } catch (CFileException* e) {  // a folder, or a device that refuses to be read
+        e->Delete();
+    }
+    file.Close();
+    return 1;
+}
+
+int CRefUtl::Lookup(LPCSTR catalogueReference, CString& userReference) const
+{
+    CString found;
+    if (!m_map.Lookup(catalogueReference, found)) return 0;
+    userReference = found;
+    return 1;
+}
