@@ -1,7 +1,8 @@
 # Build helpers shared by every folder: test suites, fuzz targets, benchmarks, resources.
 
 # busplan_scratch: the scratch folder of tests, benchmarks and fuzz set-ups
-# (busplan/scratch_folder.h), linked by the programs that make one.
+# (busplan/scratch_folder.h), and the plain-file floor of the benchmarks of saves
+# (busplan/plain_file_floor.h), linked by the programs that use them.
 add_library(busplan_scratch INTERFACE)
 target_include_directories(busplan_scratch INTERFACE ${CMAKE_CURRENT_LIST_DIR}/include)
 

@@ -23,7 +23,7 @@ namespace {
 
 constexpr uint16_t tagSearch = 1300, tagFound = 1310;
 constexpr short requestRefused = -36;
-constexpr size_t requestHeader = 24, answerHeader = 52, resultEntry = 10, resultLimit = 800;
+constexpr size_t requestHeader = 24, answerHeader = 52, resultLimit = 800;
 constexpr uint16_t highestType = 200;
 
 // Value size of each search mode (1 to 9) and the types it accepts.

@@ -8,6 +8,22 @@
 
 namespace blobex {
 
+namespace {
+
+// The databases of a catalogue or chapter entry become the session's selected ones; its
+// name and version go to `out`.
+template <class Entry> void selectEntry(CBlbxSession& session, const Entry& entry, Selection* out)
+{
+    const RegistryTables& registry = session.registry;
+    session.selectedDatabase = entry.database;
+    session.selectedDatabaseName = registry.databaseName(entry.database);
+    session.selectedAddon = entry.addonDatabase;
+    session.selectedAddonName = entry.addonDatabase ? registry.databaseName(entry.addonDatabase) : std::string();
+    if (out) *out = {entry.name, splitVersionText(entry.version)};
+}
+
+} // namespace
+
 bool CBlbxSession::CatalogueOf(const std::string& code, std::string& catalogue) const
 {
     for (const ChapterEntry& chapter : registry.chapters)
@@ -27,12 +43,7 @@ bool CBlbxSession::SelectCatalogue(const std::string& code, Selection* out)
         status_ = trace_->LogShort(-6, "Catalogue doesn't exist !");
         return false;
     }
-    const CatalogueEntry& entry = registry.catalogues[size_t(at)];
-    selectedDatabase = entry.database;
-    selectedDatabaseName = registry.databaseName(entry.database);
-    selectedAddon = entry.addonDatabase;
-    selectedAddonName = entry.addonDatabase ? registry.databaseName(entry.addonDatabase) : std::string();
-    if (out) *out = {entry.name, splitVersionText(entry.version)};
+    selectEntry(*this, registry.catalogues[size_t(at)], out);
     return true;
 }
 
@@ -43,12 +54,7 @@ bool CBlbxSession::SelectChapter(const std::string& catalogueCode, const std::st
         status_ = trace_->LogShort(-7, "Chapter doesn't exist !");
         return false;
     }
-    const ChapterEntry& entry = registry.chapters[size_t(at)];
-    selectedDatabase = entry.database;
-    selectedDatabaseName = registry.databaseName(entry.database);
-    selectedAddon = entry.addonDatabase;
-    selectedAddonName = entry.addonDatabase ? registry.databaseName(entry.addonDatabase) : std::string();
-    if (out) *out = {entry.name, splitVersionText(entry.version)};
+    selectEntry(*this, registry.chapters[size_t(at)], out);
     return true;
 }
 

@@ -90,6 +90,11 @@ bool CRefAdminBase::createGrid(UINT commandId, UINT rows)
     return true;
 }
 
+void CRefAdminBase::enable(UINT id, BOOL on)
+{
+    if (CWnd* control = GetDlgItem(id)) control->EnableWindow(on);
+}
+
 UINT CRefAdminBase::currentRow() { return m_pGrid != nullptr ? LOWORD(m_pGrid->GetCurrentCell()) : 0; }
 
 RdmAddr CRefAdminBase::runItemDialog(WORD level, RdmAddr record, RdmAddr insertAfter, const CString& prefix,

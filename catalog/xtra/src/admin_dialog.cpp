@@ -47,25 +47,12 @@ BOOL CRefAdminDlg::OnInitDialog()
     return TRUE;
 }
 
-void CRefAdminDlg::OnOK()
-{
-    {
-        CWaitCursor wait;
-        if (!saveSelections(int(currentRow()) - 1)) return;
-    }
-    CDialog::OnOK();
-}
+void CRefAdminDlg::OnOK() { closeSavingSelections(int(currentRow()) - 1); }
 
 void CRefAdminDlg::UpdateButtons()
 {
-    for (UINT id = firstItemButton; id <= deletePart; ++id) enable(id, FALSE);
-    enable(firstItemButton, TRUE);
-    if (Selection(1) == 0) return;
-    for (UINT id : {1201u, 1202u, 1203u}) enable(id, TRUE);
-    if (Selection(2) == 0) return;
-    for (UINT id : {1204u, 1205u, 1206u}) enable(id, TRUE);
-    if (Selection(3) == 0) return;
-    for (UINT id : {1207u, 1208u, UINT(createPart)}) enable(id, TRUE);
+    if (!enableItemButtons(deletePart)) return;
+    enable(createPart, TRUE);
     UpdatePartButtons();
 }
 

@@ -41,11 +41,6 @@ CRefAdminHierDlg::CRefAdminHierDlg(const CMapStringToString* captions, CWnd* par
 
 CRefAdminHierDlg::~CRefAdminHierDlg() { delete m_pList; }
 
-void CRefAdminHierDlg::enable(UINT id, BOOL on)
-{
-    if (CWnd* button = GetDlgItem(id)) button->EnableWindow(on);
-}
-
 BOOL CRefAdminHierDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();

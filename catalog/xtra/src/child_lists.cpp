@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <set>
 
+#include "xtra/add_catalogue.h"
 #include "xtra/db_record.h"
 
 namespace xtra {
@@ -48,6 +49,24 @@ RdmAddr listSelection(const CListBox& list)
     if (list.m_hWnd == NULL) return 0;
     const int line = list.GetCurSel();
     return line < 0 ? 0 : RdmAddr(list.GetItemData(line));
+}
+
+void reselectSaved(const CObArray& saved, CListBox* lists, int levels,
+                   const std::function<void(int, const CEtatHier&)>& reselected)
+{
+    int level = 1;
+    for (int i = 0; i < saved.GetSize() && level <= levels; ++i) {
+        const auto* entry = dynamic_cast<const CEtatHier*>(saved[i]);
+        if (entry == nullptr) continue;
+        CListBox& list = lists[level - 1];
+        for (int line = 0; line < list.GetCount(); ++line) {
+            if (DWORD(list.GetItemData(line)) != entry->m_address) continue;
+            list.SetCurSel(line);
+            reselected(level, *entry);
+            ++level;
+            break;
+        }
+    }
 }
 
 } // namespace xtra

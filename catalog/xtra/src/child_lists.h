@@ -3,7 +3,11 @@
 
 #include <afxwin.h>
 
+#include <functional>
+
 #include "prdx/vista.h"
+
+class CEtatHier;
 
 namespace xtra {
 
@@ -13,5 +17,10 @@ namespace xtra {
 void fillChildList(CListBox& list, VistaDb* db, RdmAddr parent, int line, int top = 0);
 // The item data of the list's selection; 0 without one.
 RdmAddr listSelection(const CListBox& list);
+// Selects again, level after level, the lines of `lists` (one per level, `levels` of them)
+// whose item data the saved selections name; `reselected`(level, saved entry) runs after
+// each line selected, so that the next level's list is filled before it is searched.
+void reselectSaved(const CObArray& saved, CListBox* lists, int levels,
+                   const std::function<void(int, const CEtatHier&)>& reselected);
 
 } // namespace xtra

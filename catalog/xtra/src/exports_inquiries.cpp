@@ -122,6 +122,33 @@ void writeEntries(const std::vector<CodedItem>& items, WORD capacity, XtraFabrEn
     }
 }
 
+// What the walk of the next-level inquiries reached: the catalogue, the item at the end of
+// the names, the kind of what lies below it and how many.
+struct NextLevel {
+    CAddCatalogue* catalogue = nullptr;
+    RdmAddr reached = 0;
+    WORD below = 0;
+    LONG count = 0;
+};
+
+// The catalogue of `key` opened, the level (1 and more when `levelNeeded`) and the format
+// checked, the names followed; the count (clamped) and the kind answered.
+short walkNextLevel(LONG key, WORD format, WORD level, const XtraLevelName* names, bool levelNeeded, WORD* count,
+                    WORD* kind, NextLevel& next)
+{
+    short status = 0;
+    next.catalogue = openCatalogue(key, status);
+    if (next.catalogue == nullptr) return status;
+    if (levelNeeded && level == 0) return XTRA_ERR_LEVEL;
+    if (level > next.catalogue->GetNbLevels()) return XTRA_ERR_LEVEL_ENTRY;
+    if (format != XTRA_TREE_HIER && format != XTRA_TREE_SECOND) return XTRA_ERR_FORMAT;
+    status = walkNames(*next.catalogue, format, level, names, next.count, next.below, next.reached);
+    if (status != 0) return status;
+    if (count != nullptr) *count = clampCount(next.count);
+    if (kind != nullptr) *kind = next.below;
+    return 0;
+}
+
 } // namespace
 
 extern "C" {
@@ -140,41 +167,21 @@ short XTRA_InqRefInfo(LONG key, WORD* minLevel, WORD* levels, WORD* fabrLevel, W
 
 short XTRA_InqNextHierNb(LONG key, WORD format, WORD level, const XtraLevelName* names, WORD* count, WORD* kind)
 {
-    short status = 0;
-    CAddCatalogue* catalogue = openCatalogue(key, status);
-    if (catalogue == nullptr) return status;
-    if (level > catalogue->GetNbLevels()) return XTRA_ERR_LEVEL_ENTRY;
-    if (format != XTRA_TREE_HIER && format != XTRA_TREE_SECOND) return XTRA_ERR_FORMAT;
-    LONG n = 0;
-    WORD below = 0;
-    RdmAddr reached = 0;
-    if ((status = walkNames(*catalogue, format, level, names, n, below, reached)) != 0) return status;
-    if (count != nullptr) *count = clampCount(n);
-    if (kind != nullptr) *kind = below;
-    return 0;
+    NextLevel next;
+    return walkNextLevel(key, format, level, names, false, count, kind, next);
 }
 
 short XTRA_InqNextHier(LONG key, WORD format, WORD level, const XtraLevelName* names, WORD capacity, WORD* count,
                        WORD* kind, XtraLevelName* children)
 {
-    short status = 0;
-    CAddCatalogue* catalogue = openCatalogue(key, status);
-    if (catalogue == nullptr) return status;
-    if (level == 0) return XTRA_ERR_LEVEL;
-    if (level > catalogue->GetNbLevels()) return XTRA_ERR_LEVEL_ENTRY;
-    if (format != XTRA_TREE_HIER && format != XTRA_TREE_SECOND) return XTRA_ERR_FORMAT;
-    LONG n = 0;
-    WORD below = 0;
-    RdmAddr reached = 0;
-    if ((status = walkNames(*catalogue, format, level, names, n, below, reached)) != 0) return status;
-    if (count != nullptr) *count = clampCount(n);
-    if (kind != nullptr) *kind = below;
-    if (below == 0 || below == XTRA_LEVEL_PARTS) return 0;
+    NextLevel next;
+    short status = walkNextLevel(key, format, level, names, true, count, kind, next);
+    if (status != 0 || next.below == 0 || next.below == XTRA_LEVEL_PARTS) return status;
     WORD listed = 0;
     char* out = reinterpret_cast<char*>(children);
-    status = format == XTRA_TREE_HIER ? catalogue->ListHierLevel(reached, capacity, &listed, out)
-                                      : catalogue->ListTreeLevel(reached, capacity, &listed, out);
-    if (status == 0 && LONG(capacity) < n) return XTRA_ERR_CAPACITY;
+    status = format == XTRA_TREE_HIER ? next.catalogue->ListHierLevel(next.reached, capacity, &listed, out)
+                                      : next.catalogue->ListTreeLevel(next.reached, capacity, &listed, out);
+    if (status == 0 && LONG(capacity) < next.count) return XTRA_ERR_CAPACITY;
     return status;
 }
 

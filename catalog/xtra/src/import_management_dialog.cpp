@@ -45,25 +45,11 @@ BOOL CImportMgmtDlg::OnInitDialog()
     return TRUE;
 }
 
-void CImportMgmtDlg::OnOK()
-{
-    {
-        CWaitCursor wait;
-        if (!saveSelections(0)) return;
-    }
-    CDialog::OnOK();
-}
+void CImportMgmtDlg::OnOK() { closeSavingSelections(0); }
 
 void CImportMgmtDlg::UpdateButtons()
 {
-    for (UINT id = firstItemButton; id < selectFabr; ++id) enable(id, FALSE);
-    enable(firstItemButton, TRUE);
-    if (Selection(1) == 0) return;
-    for (UINT id : {1201u, 1202u, 1203u}) enable(id, TRUE);
-    if (Selection(2) == 0) return;
-    for (UINT id : {1204u, 1205u, 1206u}) enable(id, TRUE);
-    if (Selection(3) == 0) return;
-    for (UINT id : {1207u, 1208u}) enable(id, TRUE);
+    enableItemButtons(selectFabr - 1);
 }
 
 void CImportMgmtDlg::showDefaults()

@@ -15,7 +15,7 @@
 namespace {
 constexpr UINT nameRow = 1, codeRow = 2, prefixRow = 3, firstFieldRow = 4, valueCol = 1;
 constexpr WORD shownBelow = 100;   // type codes of 100 and above are hidden fields
-constexpr size_t typeAt = 46, nameAt = 6, defaultAt = 48, valueAt = 6;
+constexpr size_t typeAt = 46, nameAt = 6, valueAt = 6;
 constexpr int nameLength = 31, prefixLength = 3, valueLength = 31;
 
 WORD typeOf(const std::vector<BYTE>& descriptions, WORD i)

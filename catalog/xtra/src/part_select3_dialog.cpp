@@ -70,25 +70,15 @@ void CPartSelect3Dlg::OnListChange(UINT id) { onListChange(int(id - firstList) +
 
 int CPartSelect3Dlg::restoreState()
 {
-    const CObArray& saved = m_pCatalogue->GetHierList();
-    int level = 1, position = 0;
-    for (int i = 0; i < saved.GetSize() && level <= levels; ++i) {
-        const auto* entry = dynamic_cast<const CEtatHier*>(saved[i]);
-        if (entry == nullptr) continue;
-        CListBox& list = m_lists[level - 1];
-        for (int line = 0; line < list.GetCount(); ++line) {
-            if (DWORD(list.GetItemData(line)) != entry->m_address) continue;
-            list.SetCurSel(line);
-            if (level < levels) {
-                fillList(Selection(level), level + 1);
-                onListChange(level + 1);
-            } else {
-                position = entry->m_nPosition;
-            }
-            ++level;
-            break;
+    int position = 0;
+    xtra::reselectSaved(m_pCatalogue->GetHierList(), m_lists, levels, [&](int level, const CEtatHier& entry) {
+        if (level < levels) {
+            fillList(Selection(level), level + 1);
+            onListChange(level + 1);
+        } else {
+            position = entry.m_nPosition;
         }
-    }
+    });
     return position;
 }
 

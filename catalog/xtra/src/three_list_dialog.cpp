@@ -26,9 +26,25 @@ CThreeListDlg::CThreeListDlg(UINT resource, const CMapStringToString* captions, 
 {
 }
 
-void CThreeListDlg::enable(UINT id, BOOL on)
+bool CThreeListDlg::enableItemButtons(UINT last)
 {
-    if (CWnd* button = GetDlgItem(id)) button->EnableWindow(on);
+    for (UINT id = firstItemButton; id <= last; ++id) enable(id, FALSE);
+    enable(firstItemButton, TRUE);
+    for (int level = 1; level <= levels; ++level) {
+        if (Selection(level) == 0) return false;
+        const UINT first = firstItemButton + 3 * UINT(level - 1) + 1;
+        for (UINT id = first; id < first + (level < levels ? 3 : 2); ++id) enable(id, TRUE);
+    }
+    return true;
+}
+
+void CThreeListDlg::closeSavingSelections(int partRow)
+{
+    {
+        CWaitCursor wait;
+        if (!saveSelections(partRow)) return;
+    }
+    CDialog::OnOK();
 }
 
 RdmAddr CThreeListDlg::Selection(int level) const { return xtra::listSelection(m_lists[level - 1]); }
@@ -176,20 +192,10 @@ bool CThreeListDlg::saveSelections(int partRow)
 
 int CThreeListDlg::restoreSelections()
 {
-    const CObArray& saved = m_pCatalogue->GetHierList();
-    int level = 1, partRow = 0;
-    for (int i = 0; i < saved.GetSize() && level <= levels; ++i) {
-        const auto* entry = dynamic_cast<const CEtatHier*>(saved[i]);
-        if (entry == nullptr) continue;
-        CListBox& list = m_lists[level - 1];
-        for (int line = 0; line < list.GetCount(); ++line) {
-            if (DWORD(list.GetItemData(line)) != entry->m_address) continue;
-            list.SetCurSel(line);
-            onListChange(level);
-            if (level == levels) partRow = entry->m_nPosition;
-            ++level;
-            break;
-        }
-    }
+    int partRow = 0;
+    xtra::reselectSaved(m_pCatalogue->GetHierList(), m_lists, levels, [&](int level, const CEtatHier& entry) {
+        onListChange(level);
+        if (level == levels) partRow = entry.m_nPosition;
+    });
     return partRow;
 }

@@ -87,10 +87,12 @@ bool translate(const SymbolRule& r, WORD& code, WORD (&op)[4], WORD& pre, bool& 
     case 5100:
         if (p3 > 1) return false;
         return set(p3 == 0 ? 3000 : 3001, p1, p2, 0, p4, 0);
-    case 3000: return set(1550, p1, 0, 0, p4, 0);
-    case 3010: return set(1551, p1, 0, 0, p4, 0);
-    case 3050: return set(1552, p1, 0, 0, p4, 0);
-    case 3060: return set(1553, p1, 0, 0, p4, 0);
+    // The combination rules name their combination in p1; the internal rule reads it from
+    // the second operand, as every rule that names what it acts on does.
+    case 3000: return set(1550, 0, p1, 0, p4, 0);
+    case 3010: return set(1551, 0, p1, 0, p4, 0);
+    case 3050: return set(1552, 0, p1, 0, p4, 0);
+    case 3060: return set(1553, 0, p1, 0, p4, 0);
     case 1000: return set(3010, p1, 0, 0, p4, 1);
     default: return false;
     }

@@ -95,7 +95,7 @@ TEST_F(RuleSymbol, ThePreOpeningRunSetsSlotsVariablesAndQuantityAndTheModelOpens
     EXPECT_TRUE(rules.EstMarquee(4)) << "slot 3 false";
     // The internal init rules, then the internal rules; the logic rule is in both lists.
     // Codes 3106 and 3202 give no record.
-    EXPECT_EQ(logicRules(*model), "5 321 2 0 0\n5 320 1 0 0\n11 100 1 0 393218\n5 241 2 65 0\n5 240 1 65 0\n"
+    EXPECT_EQ(logicRules(*model), "5 321 2 1 65536\n5 320 1 1 65536\n11 100 1 0 393218\n5 241 2 65 0\n5 240 1 65 0\n"
                                   "5 221 7 1 65537\n5 220 7 1 65537\n5 0 1 1 3\n5 0 1 1 3\n5 221 1 4 65538\n"
                                   "6 220 2 1 65538\n"
                                   "11 100 1 0 393218\n5 501 1 1 0\n5 500 2 1 0\n5 600 2 1 0\n5 400 4 1 65537\n");
@@ -103,17 +103,17 @@ TEST_F(RuleSymbol, ThePreOpeningRunSetsSlotsVariablesAndQuantityAndTheModelOpens
     ASSERT_EQ(MODCOR_GetInfoModele(session, &info) & 0xFFFF, 0u);
     EXPECT_STREQ(info.modelName, "Rule symbol");
     // The rules name the symbol model's own characteristic 1 (bit 16 of their value: the
-    // own flag of its id). Value 1 goes with the table's first line, combination 0, which
-    // the rule 321 on the false slot 5 (the symbol's 3060) takes out before the rules of
-    // operator 7 run, so the choice of value 1 on that slot (221, operator 7) finds it
-    // excluded; the rule on the true slot 6 bans value 2, which the model logic would
-    // otherwise choose first; value 3 is left.
+    // own flag of its id). The symbol's combination rules name their combination (1, the
+    // table's second line, values 2 and 2): the rule 320 on the false slot 5 is inactive,
+    // and the rule 321 on that slot takes out combination 1 alone, so value 1 (the first
+    // line, combination 0) stays open and the choice on that slot (221, operator 7) takes
+    // it; the rule on the true slot 6 bans value 2; value 3 is left possible.
     WORD count = 0;
     ModcorValueState* values = nullptr;
     ASSERT_EQ(MODCOR_GetValCaract(session, 0x10001, &count, &values) & 0xFFFF, 0u);
     std::string states;
     for (WORD i = 0; i < count; ++i) states += std::to_string(values[i].code) + ":" + std::to_string(values[i].state) + " ";
-    EXPECT_EQ(states, "1:1 2:1 3:3 ");
+    EXPECT_EQ(states, "1:3 2:1 3:2 ");
 }
 
 TEST_F(RuleSymbol, ValidationSetsTheReferenceFactorAndRestoresTheSlots)

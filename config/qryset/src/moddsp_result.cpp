@@ -14,14 +14,7 @@ bool sameText(const char* a, const char* b) { return std::strcmp(a ? a : "", b ?
 
 void emptyStructCATX(StructCATX& catx)
 {
-    FREE_LIST(catx.hier);
-    FREE_LIST(catx.varCalc);
-    FREE_LIST(catx.models);
-    FREE_LIST(catx.caracts);
-    FREE_LIST(catx.accs);
-    FREE_LIST(catx.refs);
-    FREE_LIST(catx.seventh);
-    FREE_LIST(catx.standards);
+    freeStructCATXLists(catx);
     std::memset(catx.counts, 0, sizeof catx.counts);
     std::memset(static_cast<void*>(&catx.block), 0, sizeof catx.block);
 }

@@ -3,6 +3,27 @@
 
 using namespace qryset;
 
+namespace {
+
+// A change made on a record that exists. The change names its field, so nothing binds a
+// reference or a member pointer to a field of the packed record.
+template <class Change> BOOL changed(Requete* record, Change change)
+{
+    if (record == nullptr) return 0;
+    change(*record);
+    return 1;
+}
+
+// A field of a record that exists, read into a place that exists.
+template <class T, class Read> BOOL answered(Requete* record, T* out, Read read)
+{
+    if (record == nullptr || out == nullptr) return 0;
+    *out = read(*record);
+    return 1;
+}
+
+} // namespace
+
 extern "C" {
 
 BOOL QREQ_SetModelInfo(Requete* record, const char* catCode, const char* modelCode, WORD modelId, WORD modeIhm)
@@ -39,44 +60,32 @@ BOOL QREQ_SetHelp(Requete* record, WORD helpType, const char* helpText)
 
 BOOL QREQ_SetModelType(Requete* record, WORD modelType)
 {
-    if (record == nullptr) return 0;
-    record->modelType = modelType;
-    return 1;
+    return changed(record, [&](Requete& r) { r.modelType = modelType; });
 }
 
 BOOL QREQ_GetModelType(Requete* record, WORD* modelType)
 {
-    if (record == nullptr || modelType == nullptr) return 0;
-    *modelType = record->modelType;
-    return 1;
+    return answered(record, modelType, [](const Requete& r) { return r.modelType; });
 }
 
 BOOL QREQ_SetModelPos(Requete* record, WORD modelPos)
 {
-    if (record == nullptr) return 0;
-    record->modelPos = modelPos;
-    return 1;
+    return changed(record, [&](Requete& r) { r.modelPos = modelPos; });
 }
 
 BOOL QREQ_GetModelPos(Requete* record, WORD* modelPos)
 {
-    if (record == nullptr || modelPos == nullptr) return 0;
-    *modelPos = record->modelPos;
-    return 1;
+    return answered(record, modelPos, [](const Requete& r) { return r.modelPos; });
 }
 
 BOOL QREQ_SetModVis(Requete* record, WORD modVis)
 {
-    if (record == nullptr) return 0;
-    record->modVis = modVis;
-    return 1;
+    return changed(record, [&](Requete& r) { r.modVis = modVis; });
 }
 
 BOOL QREQ_GetModVis(Requete* record, WORD* modVis)
 {
-    if (record == nullptr || modVis == nullptr) return 0;
-    *modVis = record->modVis;
-    return 1;
+    return answered(record, modVis, [](const Requete& r) { return r.modVis; });
 }
 
 // The codes 1370 to 1375 are kept as 1 to 6; any other value as given.
@@ -90,30 +99,22 @@ BOOL QREQ_SetVisQteNF(Requete* record, WORD code)
 
 BOOL QREQ_AddQte(Requete* record, LONG quantity)
 {
-    if (record == nullptr) return 0;
-    record->qte = quantity;
-    return 1;
+    return changed(record, [&](Requete& r) { r.qte = quantity; });
 }
 
 BOOL QREQ_GetQte(Requete* record, LONG* quantity)
 {
-    if (record == nullptr || quantity == nullptr) return 0;
-    *quantity = record->qte;
-    return 1;
+    return answered(record, quantity, [](const Requete& r) { return r.qte; });
 }
 
 BOOL QREQ_SetConsultationMode(Requete* record, LONG mode)
 {
-    if (record == nullptr) return 0;
-    record->consultationMode = mode;
-    return 1;
+    return changed(record, [&](Requete& r) { r.consultationMode = mode; });
 }
 
 BOOL QREQ_GetConsultationMode(Requete* record, LONG* mode)
 {
-    if (record == nullptr || mode == nullptr) return 0;
-    *mode = record->consultationMode;
-    return 1;
+    return answered(record, mode, [](const Requete& r) { return r.consultationMode; });
 }
 
 BOOL QREQ_AddChoixRef(Requete* record, const char* reference)
@@ -125,9 +126,7 @@ BOOL QREQ_AddChoixRef(Requete* record, const char* reference)
 
 BOOL QREQ_GetChoixRef(Requete* record, char** reference)
 {
-    if (record == nullptr || reference == nullptr) return 0;
-    *reference = record->choixRef;
-    return 1;
+    return answered(record, reference, [](Requete& r) { return r.choixRef; });
 }
 
 // The "next" button is available when no step is marked not done (-1).

@@ -10,15 +10,7 @@ namespace {
 // Frees every list the record owns (the eight of the catalogue-access structure included).
 void freeLists(Requete& r)
 {
-    StructCATX& catx = r.structCATX;
-    FREE_LIST(catx.hier);
-    FREE_LIST(catx.varCalc);
-    FREE_LIST(catx.models);
-    FREE_LIST(catx.caracts);
-    FREE_LIST(catx.accs);
-    FREE_LIST(catx.refs);
-    FREE_LIST(catx.seventh);
-    FREE_LIST(catx.standards);
+    freeStructCATXLists(r.structCATX);
     FREE_LIST(r.regles.regles);
     FREE_LIST(r.choix.choix);
     FREE_LIST(r.choixAcc.choix);

@@ -89,6 +89,19 @@ template <size_t N> void copyField(char (&field)[N], const char (&source)[N])
     std::memcpy(field, source, strnlen(source, N - 1));
 }
 
+// Frees the eight lists of a catalogue-access structure and clears them; counts stay.
+inline void freeStructCATXLists(StructCATX& catx)
+{
+    FREE_LIST(catx.hier);
+    FREE_LIST(catx.varCalc);
+    FREE_LIST(catx.models);
+    FREE_LIST(catx.caracts);
+    FREE_LIST(catx.accs);
+    FREE_LIST(catx.refs);
+    FREE_LIST(catx.seventh);
+    FREE_LIST(catx.standards);
+}
+
 // Resets a record to its empty state (lists freed, every byte zero, `modVis` 2).
 void resetRecord(Requete& record);
 

@@ -4,8 +4,11 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <string>
 #include <vector>
 
+#include "busplan/plain_file_floor.h"
+#include "busplan/scratch_folder.h"
 #include "sample_library.h"
 #include "sheetset/sheetset.h"
 #include "sheetset_internal.h"
@@ -52,6 +55,12 @@ WORD buildFolio(int symbols) {
     return folio;
 }
 
+// A file of the benchmark's own scratch folder.
+std::string scratchFile(const char* name) {
+    static const busplan::ScratchFolder folder("sheetset_bench_");
+    return folder.file(name);
+}
+
 void args(benchmark::internal::Benchmark* b) {
     for (int n : {125, 250, 500}) b->Arg(n);
     b->Unit(benchmark::kMillisecond);
@@ -67,59 +76,57 @@ BENCHMARK(BM_Connectivity)->Apply(args);
 
 void BM_SaveAndRestore(benchmark::State& state) {
     WORD folio = buildFolio(int(state.range(0)));
+    const std::string file = scratchFile("bench.fol");
     for (auto _ : state) {
-        FL_FolFicSav("bench.fol", 0, folio, FALSE, nullptr, nullptr);
-        WORD restored = FL_FolFicRst("bench.fol", 0, FALSE, nullptr, nullptr);
+        FL_FolFicSav(file.c_str(), 0, folio, FALSE, nullptr, nullptr);
+        WORD restored = FL_FolFicRst(file.c_str(), 0, FALSE, nullptr, nullptr);
         FL_FolDelete(restored, TRUE);
     }
     FL_FolDelete(folio, TRUE);
-    std::remove("bench.fol");
+    std::remove(file.c_str());
 }
 BENCHMARK(BM_SaveAndRestore)->Apply(args);
 
 void BM_SaveAlone(benchmark::State& state) {
     WORD folio = buildFolio(int(state.range(0)));
-    for (auto _ : state) FL_FolFicSav("bench.fol", 0, folio, FALSE, nullptr, nullptr);
+    const std::string file = scratchFile("bench.fol");
+    for (auto _ : state) FL_FolFicSav(file.c_str(), 0, folio, FALSE, nullptr, nullptr);
     FL_FolDelete(folio, TRUE);
-    std::remove("bench.fol");
+    std::remove(file.c_str());
 }
 BENCHMARK(BM_SaveAlone)->Apply(args);
 
 void BM_RestoreAlone(benchmark::State& state) {
     WORD folio = buildFolio(int(state.range(0)));
-    FL_FolFicSav("bench.fol", 0, folio, FALSE, nullptr, nullptr);
+    const std::string file = scratchFile("bench.fol");
+    FL_FolFicSav(file.c_str(), 0, folio, FALSE, nullptr, nullptr);
     for (auto _ : state) {
-        WORD restored = FL_FolFicRst("bench.fol", 0, FALSE, nullptr, nullptr);
+        WORD restored = FL_FolFicRst(file.c_str(), 0, FALSE, nullptr, nullptr);
         FL_FolDelete(restored, TRUE);
     }
     FL_FolDelete(folio, TRUE);
-    std::remove("bench.fol");
+    std::remove(file.c_str());
 }
 BENCHMARK(BM_RestoreAlone)->Apply(args);
 
-// The floor: the same bytes as the saved folio written and read back with fwrite/fread.
+// The floor: the same bytes as the saved folio written as the save writes them (a new file
+// beside the target, renamed over it) and read back whole.
 void BM_PlainFileOfTheSameBytes(benchmark::State& state) {
     WORD folio = buildFolio(int(state.range(0)));
-    FL_FolFicSav("bench.fol", 0, folio, FALSE, nullptr, nullptr);
+    const std::string saved = scratchFile("bench.fol"), plain = scratchFile("plain.fol");
+    FL_FolFicSav(saved.c_str(), 0, folio, FALSE, nullptr, nullptr);
     FL_FolDelete(folio, TRUE);
     std::vector<char> bytes;
-    if (FILE* in = std::fopen("bench.fol", "rb")) {
+    if (FILE* in = std::fopen(saved.c_str(), "rb")) {
         char chunk[65536];
         for (size_t n; (n = std::fread(chunk, 1, sizeof chunk, in)) > 0;) bytes.insert(bytes.end(), chunk, chunk + n);
         std::fclose(in);
     }
-    std::vector<char> back(bytes.size());
-    for (auto _ : state) {
-        FILE* out = std::fopen("plain.fol", "wb");
-        std::fwrite(bytes.data(), 1, bytes.size(), out);
-        std::fclose(out);
-        FILE* in = std::fopen("plain.fol", "rb");
-        benchmark::DoNotOptimize(std::fread(back.data(), 1, back.size(), in));
-        std::fclose(in);
-    }
+    std::vector<char> back;
+    for (auto _ : state) benchmark::DoNotOptimize(busplan::plainSaveAndRead(plain, bytes, back));
     state.counters["bytes"] = double(bytes.size());
-    std::remove("bench.fol");
-    std::remove("plain.fol");
+    std::remove(saved.c_str());
+    std::remove(plain.c_str());
 }
 BENCHMARK(BM_PlainFileOfTheSameBytes)->Apply(args);
 

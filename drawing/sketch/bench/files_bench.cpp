@@ -17,6 +17,7 @@
 #include "sketch/sketch.h"
 #include "symbols.h"
 #include "texts.h"
+#include "busplan/plain_file_floor.h"
 #include "busplan/scratch_folder.h"
 
 using namespace sketch;
@@ -105,32 +106,30 @@ std::vector<BYTE> streamOf(WORD zone) {
     return bytes;
 }
 
+// The floor: the stream's bytes written as a document save writes them (a new file beside
+// the target, renamed over it) and read back whole.
 void BM_PlainWriteRead(benchmark::State& state) {
     WORD zone = everyType(kObjects);
-    std::vector<BYTE> bytes = streamOf(zone), back(bytes.size());
+    std::vector<BYTE> bytes = streamOf(zone), back;
     std::string path = tempFile();
-    for (auto _ : state) {
-        FILE* f = std::fopen(path.c_str(), "wb");
-        std::fwrite(bytes.data(), 1, bytes.size(), f);
-        std::fclose(f);
-        f = std::fopen(path.c_str(), "rb");
-        benchmark::DoNotOptimize(std::fread(back.data(), 1, back.size(), f));
-        std::fclose(f);
-    }
+    for (auto _ : state) benchmark::DoNotOptimize(busplan::plainSaveAndRead(path, bytes, back));
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(bytes.size()) * 2);
     state.counters["bytes"] = double(bytes.size());
     std::remove(path.c_str());
     freeDrawing(zone);
 }
 
+// A document's save and open: the drawing written into a new file beside the target,
+// renamed over it, and read back.
 void BM_FileWriteRead(benchmark::State& state) {
     WORD zone = everyType(kObjects);
-    std::string path = tempFile();
+    std::string path = tempFile(), aside = path + ".new";
     for (auto _ : state) {
         OFSTRUCT info{};
-        HFILE out = OpenFile(path.c_str(), &info, OF_CREATE | OF_WRITE);
+        HFILE out = OpenFile(aside.c_str(), &info, OF_CREATE | OF_WRITE);
         EG_WriteFileSketch(zone, out);
         _lclose(out);
+        std::rename(aside.c_str(), path.c_str());
         HFILE in = OpenFile(path.c_str(), &info, OF_READ);
         WORD back = EG_ReadFileSketch(in);
         _lclose(in);

@@ -60,6 +60,8 @@ protected:
     void message(const CString& text, UINT type);
     int ask(const char* key, UINT id, const CString& name);
     VistaAppTask* task() const;
+    // Enables or disables the control `id` when the template has it.
+    void enable(UINT id, BOOL on);
 
     // The item dialog of level `level` for a create (record 0) or a modify; the parent of a
     // new item is the current owner of its sets. Answers the record stored, 0 when none.
@@ -154,7 +156,6 @@ private:
     void restoreState();
     void UpdateButtons(int level);
     void UpdatePartButtons();
-    void enable(UINT id, BOOL on);
     // Reloads the children of the item of `key` from the database.
     void reloadChildren(int key);
 
@@ -191,7 +192,14 @@ protected:
     // third cannot be read.
     bool saveSelections(int partRow);
     void onListChange(int level);
-    void enable(UINT id, BOOL on);
+    // Disables the buttons from the first item button to `last`, then enables the item
+    // commands the selections allow: Create of the first list, and the three commands of
+    // each list below a selection (the third list's Create and Modify); true when all
+    // three lists have a selection.
+    bool enableItemButtons(UINT last);
+    // Closes the form with OK once the selections are saved (the part row with the
+    // third); stays open when they cannot be.
+    void closeSavingSelections(int partRow);
     virtual void UpdateButtons() = 0;
     // The selection of list 3 changed to `item`.
     virtual void onThirdSelection(RdmAddr item) { (void)item; }

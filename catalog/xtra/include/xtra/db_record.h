@@ -46,7 +46,9 @@ class BUSPLAN_EXPORT CDbRecord {
 public:
     CDbRecord();
     explicit CDbRecord(VistaDb* db);
-    // Not virtual: record objects live on the stack of the operation that uses them.
+    // Not virtual: record objects live on the stack or in containers of the operation that
+    // uses them, by their own type; the typed records are final, so none is destroyed as
+    // a base of something larger.
     ~CDbRecord() = default;
 
     virtual WORD GetRecordType() const { return m_nRecordType; }
@@ -151,7 +153,7 @@ void setFieldText(BYTE* field, size_t width, const char* text);
 } // namespace xtra
 
 // Record 10000: a text found by its id (catalogue identity, settings, units, column views).
-class BUSPLAN_EXPORT CTextRecord : public CDbRecord {
+class BUSPLAN_EXPORT CTextRecord final : public CDbRecord {
 public:
     explicit CTextRecord(VistaDb* db = GetCurrentDb());
     CTextRecord(const CTextRecord& other);
@@ -176,7 +178,7 @@ private:
 };
 
 // Record 10001: a node of the tree (directory, manufacturer or product group).
-class BUSPLAN_EXPORT CFabrRecord : public CDbRecord {
+class BUSPLAN_EXPORT CFabrRecord final : public CDbRecord {
 public:
     explicit CFabrRecord(VistaDb* db = GetCurrentDb());
     CFabrRecord(const CFabrRecord& other);
@@ -202,7 +204,7 @@ private:
 };
 
 // Record 10002: a part number, filed under a node.
-class BUSPLAN_EXPORT CRefRecord : public CDbRecord {
+class BUSPLAN_EXPORT CRefRecord final : public CDbRecord {
 public:
     explicit CRefRecord(VistaDb* db = GetCurrentDb());
     CRefRecord(const CRefRecord& other);
@@ -241,7 +243,7 @@ private:
 };
 
 // Record 10003: a node of the second tree; its name opens the record.
-class BUSPLAN_EXPORT CTreeNodeRecord : public CDbRecord {
+class BUSPLAN_EXPORT CTreeNodeRecord final : public CDbRecord {
 public:
     explicit CTreeNodeRecord(VistaDb* db = GetCurrentDb());
     CTreeNodeRecord(const CTreeNodeRecord& other);
@@ -261,7 +263,7 @@ private:
 };
 
 // Record 10005: a part number named by manufacturer code and part number.
-class BUSPLAN_EXPORT CArticleLinkRecord : public CDbRecord {
+class BUSPLAN_EXPORT CArticleLinkRecord final : public CDbRecord {
 public:
     explicit CArticleLinkRecord(VistaDb* db = GetCurrentDb());
     CArticleLinkRecord(const CArticleLinkRecord& other);

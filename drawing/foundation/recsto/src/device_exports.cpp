@@ -58,7 +58,6 @@ bool deviceFromHandle(WORD handle, Device& d, UINT title) {
 }
 
 void deviceDiscardHandle(WORD handle) {
-    Device d;
     const uint8_t* r = blockAddress(handle, 1);
     if (r) addressHandleFree(get16(r) == kDeviceFile ? get32(r + 16) : get32(r + 12));
     deleteSegment(handle);
