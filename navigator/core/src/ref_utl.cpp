@@ -11,19 +11,6 @@ namespace {
 // on as the next piece, as the table's users have always had it.
 constexpr UINT kPieceCharacters = 1022;
 
-// Cuts the user reference off what follows the key. The last line of a file may lack its
-// line end: with no tab and no line feed left, the rest is the reference as it stands,
-// blanks included (the token routine would trim them).
-bool takeUserReference(CString& rest, CString& userReference)
-{
-    if (!rest.IsEmpty() && rest.FindOneOf("\t\n") < 0) {
-        userReference = rest;
-        rest.Empty();
-        return true;
-    }
-    return cnavi::ExtractToken(rest, userReference, '\t') != 0;
-}
-
 } // namespace
 
 CRefUtl::~CRefUtl()
@@ -42,7 +29,7 @@ int CRefUtl::Load(LPCSTR path)
             // The key's own answer does not matter: a line that starts with a tab files
             // its user reference under the empty key.
             cnavi::ExtractToken(rest, catalogueReference, '\t');
-            if (takeUserReference(rest, userReference)) m_map.SetAt(catalogueReference, userReference);
+            if (cnavi::ExtractToken(rest, userReference, '\t')) m_map.SetAt(catalogueReference, userReference);
         }
     } catch (CFileException* e) {  // a folder, or a device that refuses to be read
         e->Delete();

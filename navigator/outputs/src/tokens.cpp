@@ -27,14 +27,16 @@ int ExtractToken(CString& list, CString& token, char separator)
     const char separators[3] = {separator, '\n', '\0'};
     const int at = list.FindOneOf(separators);
     if (at < 0) {
+        // The last token comes back as it stands, blanks included: a user reference that
+        // ends a file keeps them.
         if (list.IsEmpty()) return 0;
         token = list;
         list.Empty();
-    } else {
-        token = list.Left(at);
-        list = list.Mid(at + 1);
-        if (token.IsEmpty()) return 0;
+        return 1;
     }
+    token = list.Left(at);
+    list = list.Mid(at + 1);
+    if (token.IsEmpty()) return 0;
     trimEnds(token, [separator](char c) { return c == ' ' || c == separator; });
     return token.IsEmpty() ? 0 : 1;
 }

@@ -18,6 +18,7 @@ TEST(ExtractToken, CutsTrimsAndStops)
         {"  abc ,def", ',', 1, "abc", "def"},
         {",def", ',', 0, nullptr, "def"},           // an empty token: the list moves past the separator
         {"def", ',', 1, "def", ""},
+        {" def  ", ',', 1, " def  ", ""},          // the last token is not trimmed
         {"", ',', 0, nullptr, ""},
         {"a\nb,c", ',', 1, "a", "b,c"},             // the newline separates too
         {" , ,x", ',', 0, nullptr, " ,x"},          // a token of blanks trims to nothing
