@@ -68,6 +68,13 @@ void activateWindow(Window* w, WPARAM how) {
     sendTo(w, WM_ACTIVATE, MAKEWPARAM(how, (w->style & WS_MINIMIZE) != 0), reinterpret_cast<LPARAM>(oldHandle));
 }
 
+Window* nextToActivate(Window* w) {
+    if (w->owner && (w->owner->style & WS_VISIBLE) && !w->owner->destroyed) return w->owner;
+    for (Window* top : state().desktop->children)
+        if (top != w && (top->style & WS_VISIBLE) && !(top->style & WS_DISABLED) && !top->destroyed) return top;
+    return nullptr;
+}
+
 void forgetWindowInInput(Window* w) {
     InputState& in = inputState();
     HWND h = w->handle;
@@ -81,15 +88,8 @@ void forgetWindowInInput(Window* w) {
         else in.focus = nullptr;
     }
     if (in.active == h) {
-        Window* next = w->owner && (w->owner->style & WS_VISIBLE) && !w->owner->destroyed ? w->owner : nullptr;
-        if (!next)
-            for (Window* top : state().desktop->children)
-                if (top != w && (top->style & WS_VISIBLE) && !(top->style & WS_DISABLED) && !top->destroyed) {
-                    next = top;
-                    break;
-                }
         // The window losing activation hears of it before the next one is activated.
-        activateWindow(next, WA_ACTIVE);
+        activateWindow(nextToActivate(w), WA_ACTIVE);
         if (in.active == h) in.active = nullptr;
     }
 }

@@ -234,6 +234,9 @@ Window* nextWindowToPaint(ThreadState& t, HWND filter);
 
 // Input and focus (focus.cpp): windows going away lose focus, capture and activation.
 void forgetWindowInInput(Window* w);
+// The window that takes the activation when `w` goes: its owner while visible, else the
+// first visible, enabled top-level window in z-order; null when there is none.
+Window* nextToActivate(Window* w);
 // Timers (timers.cpp): a window's timers die with it.
 void killWindowTimers(Window* w);
 // The caret dies with its window (caret.cpp).

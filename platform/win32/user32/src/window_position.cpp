@@ -177,8 +177,9 @@ BOOL WINAPI ShowWindow(HWND window, int command) {
         if (w->destroyed) return TRUE;
         bool wasActive = GetActiveWindow() == window;
         SetWindowPos(window, nullptr, 0, 0, 0, 0, SWP_HIDEWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        // As when the window goes: its owner, else another window, takes the activation.
         if (wasActive && !w->destroyed) {
-            Window* next = w->owner && (w->owner->style & WS_VISIBLE) ? w->owner : nullptr;
+            Window* next = nextToActivate(w);
             SetActiveWindow(next ? next->handle : nullptr);
         }
         return TRUE;

@@ -81,6 +81,28 @@ TEST_F(WindowTest, DestroyingTheOnlyActivatableWindowDeactivatesTheApplication) 
     EXPECT_EQ(got, (Strings{"WM_ACTIVATEAPP a", "WM_ACTIVATEAPP hidden", "WM_DESTROY a"}));
 }
 
+TEST_F(WindowTest, HidingTheActiveWindowActivatesItsOwnerElseAnotherWindow) {
+    top("hidden", WS_OVERLAPPEDWINDOW);
+    top("disabled", WS_OVERLAPPEDWINDOW | WS_VISIBLE | WS_DISABLED);
+    HWND other = top("other", WS_OVERLAPPEDWINDOW | WS_VISIBLE);
+    HWND a = top("a", WS_OVERLAPPEDWINDOW | WS_VISIBLE);
+    ASSERT_EQ(GetActiveWindow(), a);
+    // Without an owner, the first visible and enabled window in z-order takes it: hidden
+    // and disabled windows are passed over.
+    ShowWindow(a, SW_HIDE);
+    EXPECT_EQ(GetActiveWindow(), other);
+
+    // With an owner, the owner takes it, even with another window above the owner.
+    HWND owned = CreateWindowEx(0, kClass, "owned", WS_POPUP | WS_VISIBLE, 0, 0, 50, 50, other, nullptr, nullptr,
+                                nullptr);
+    made.push_back(owned);
+    ShowWindow(a, SW_SHOW);
+    SetActiveWindow(owned);
+    ASSERT_EQ(GetActiveWindow(), owned);
+    ShowWindow(owned, SW_HIDE);
+    EXPECT_EQ(GetActiveWindow(), other);
+}
+
 TEST_F(WindowTest, AWindowActivatedWhileTheApplicationIsToldKeepsTheActivation) {
     HWND b = top("b", WS_OVERLAPPEDWINDOW);
     HWND a = top("a", WS_OVERLAPPEDWINDOW);
