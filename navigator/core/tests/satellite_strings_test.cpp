@@ -7,13 +7,13 @@
 
 namespace {
 
-TEST(SatelliteStrings, TheCoreTextsAreThereWithTheirPlaceholders)
+TEST(SatelliteStrings, TheCoreTextsAreThereWithTheirFormatConversions)
 {
     const HINSTANCE library = ::LoadLibrary(NAVRES32_LIBRARY);
     ASSERT_NE(library, nullptr);
     struct Case {
         UINT id;
-        const char* placeholders;  // in order, as the callers format them
+        const char* conversions;  // in order, as the callers format them
     };
     const Case cases[] = {
         {IDS_NAV_BASE_OPEN_FAILED, "%s"}, {IDS_NAV_FILTER_FAILED, "%s%d"}, {IDS_NAV_COMPOSED_ENTRY, ""},
@@ -25,7 +25,7 @@ TEST(SatelliteStrings, TheCoreTextsAreThereWithTheirPlaceholders)
         std::string found;
         for (const char* p = text; *p; ++p)
             if (*p == '%') found += std::string(p, 2), ++p;
-        EXPECT_EQ(found, c.placeholders) << "string " << c.id << ": " << text;
+        EXPECT_EQ(found, c.conversions) << "string " << c.id << ": " << text;
     }
     ::FreeLibrary(library);
 }

@@ -32,14 +32,14 @@ void formatPercentage(const char* format, int percent, char* out, size_t size)
         q += strspn(q, "0123456789");
         if (*q == '.') q += 1 + strspn(q + 1, "0123456789");
         if (*q == 'h' || *q == 'l') ++q;
-        const size_t specLength = size_t(q - p) + 1;
-        if (numberUsed || *q == '\0' || !strchr("diuxX", *q) || specLength > 16) {
+        const size_t conversionLength = size_t(q - p) + 1;
+        if (numberUsed || *q == '\0' || !strchr("diuxX", *q) || conversionLength > 16) {
             text += *p++; // not a conversion of ours: the percent sign is text
             continue;
         }
-        char spec[17] = {}, number[64] = {};
-        memcpy(spec, p, specLength);
-        ::wsprintf(number, spec, percent);
+        char conversion[17] = {}, number[64] = {};
+        memcpy(conversion, p, conversionLength);
+        ::wsprintf(number, conversion, percent);
         text += number;
         numberUsed = true;
         p = q + 1;
