@@ -119,14 +119,16 @@ BOOL CLiaisonKevProtoBase::WriteNomsFonctionnels(LPCTSTR lpszChemin) {
             texte += ligne;
         }
     }
-    // Written aside and put in place.
-    CString aCote = CString(lpszChemin) + ".tmp";
+    // The class library's file writes a new file of a name of its own beside the target and
+    // renames it over the target when closed; given up, it removes it.
     CFile fichier;
-    if (!fichier.Open(aCote, CFile::modeCreate | CFile::modeWrite)) return FALSE;
-    fichier.Write(LPCTSTR(texte), UINT(texte.GetLength()));
-    fichier.Close();
-    if (!::MoveFileEx(aCote, lpszChemin, MOVEFILE_REPLACE_EXISTING)) {
-        ::DeleteFile(aCote);
+    if (!fichier.Open(lpszChemin, CFile::modeCreate | CFile::modeWrite)) return FALSE;
+    try {
+        fichier.Write(LPCTSTR(texte), UINT(texte.GetLength()));
+        fichier.Close();
+    } catch (CException* erreur) {
+        erreur->Delete();
+        fichier.Abort();
         return FALSE;
     }
     return TRUE;

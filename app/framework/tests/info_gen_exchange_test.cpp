@@ -4,6 +4,7 @@
 
 #include "framework/info_gen_exchange.h"
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -77,6 +78,8 @@ TEST_F(InfoGenExchangeTest, WritingBackKeepsTheListAndDropsWhatNoLongerExists) {
     list.SupprimeElem(third);
     static_cast<CInfoGenElem*>(list.GetElems()[0])->SetValeur("Usine neuve");
     while (list.GetGroupes().GetSize() > 1) list.SupprimeGroupe(*static_cast<CInfoGroupe*>(list.GetGroupes()[1]));
+    // The copy goes aside under a name of its own: the user's file at "<name>.tmp" stays.
+    std::ofstream(path("Affaire.DBA.tmp")) << "the user's";
     ASSERT_TRUE(list.Write(path("Affaire.DBA").c_str()));
     CInfoGenExchange again;
     ASSERT_TRUE(again.Read(path("Affaire.DBA").c_str()));
@@ -88,7 +91,9 @@ TEST_F(InfoGenExchangeTest, WritingBackKeepsTheListAndDropsWhatNoLongerExists) {
     EXPECT_EQ(text.find("VILLE"), std::string::npos);
     EXPECT_NE(text.find("PROTEGE1=0"), std::string::npos);
     EXPECT_NE(text.find("GARDE=1"), std::string::npos);
-    EXPECT_FALSE(std::filesystem::exists(path("Affaire.DBA.tmp")));
+    EXPECT_EQ(read(path("Affaire.DBA.tmp")), "the user's");
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(path("Affaire.DBA")).parent_path()))
+        EXPECT_NE(entry.path().filename().string().rfind("~bp", 0), 0u) << "left aside: " << entry.path();
 }
 
 TEST_F(InfoGenExchangeTest, WritesANewFileWithoutProtectedKeys) {

@@ -4,20 +4,16 @@
 
 BOOL network::EcrireFichierTexte(LPCTSTR path, const std::function<void(CStdioFile&)>& write) {
     if (!path || !*path) return FALSE;
-    const CString aside = CString(path) + ".tmp";
+    // The class library's file writes a new file of a name of its own beside `path` and
+    // renames it over `path` when closed; given up, it removes it.
     CStdioFile file;
-    if (!file.Open(aside, CFile::modeCreate | CFile::modeWrite | CFile::typeText)) return FALSE;
+    if (!file.Open(path, CFile::modeCreate | CFile::modeWrite | CFile::typeText)) return FALSE;
     try {
         write(file);
         file.Close();
     } catch (CException* error) {
         error->Delete();
         file.Abort();
-        ::DeleteFile(aside);
-        return FALSE;
-    }
-    if (!::MoveFileEx(aside, path, MOVEFILE_REPLACE_EXISTING)) {
-        ::DeleteFile(aside);
         return FALSE;
     }
     return TRUE;

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 #include "bpres_network_doc_ids.h"
 #include "document_fixture.h"
@@ -366,11 +367,15 @@ TEST_F(AsiDocTest, TheSummaryAndTheSlaveList) {
     std::filesystem::create_directories(folder);
     const std::string path = (folder / "esclaves.txt").string();
     host.fileName = path;
+    // Written aside under a name of its own: the user's file at "<name>.tmp" stays.
+    std::ofstream(path + ".tmp") << "the user's";
     doc.OnExporterEsclaves();
     std::ifstream in(path, std::ios::binary);
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_NE(text.find("ZS-1"), std::string::npos);
-    EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.insert(entry.path().filename());
+    EXPECT_EQ(names, (std::set<std::string>{"esclaves.txt", "esclaves.txt.tmp"}));
     EXPECT_TRUE(BoxRecorder::boxes().empty());
     // A folder that does not exist: the path is reported.
     host.fileName = (folder / "absent" / "esclaves.txt").string();

@@ -73,20 +73,16 @@ std::string formatHeader(long type, char separator, long recordLength)
 bool writeFileAside(const char* path, const std::string& bytes)
 {
     if (path == nullptr || path[0] == 0) return false;
-    const std::string target = win32HostPath(path);
-    const std::string aside = target + ".tmp";
-    {
-        std::ofstream out(aside, std::ios::binary | std::ios::trunc);
-        if (!out) return false;
-        out.write(bytes.data(), std::streamsize(bytes.size()));
-        out.close();
-        if (!out) {
-            std::remove(aside.c_str());
-            return false;
-        }
-    }
-    if (std::rename(aside.c_str(), target.c_str()) != 0) {
-        std::remove(aside.c_str());
+    // The class library's file writes a new file of a name of its own beside `path` and
+    // renames it over `path` when closed; given up, it removes it.
+    CFile file;
+    if (!file.Open(path, CFile::modeCreate | CFile::modeWrite)) return false;
+    try {
+        file.Write(bytes.data(), UINT(bytes.size()));
+        file.Close();
+    } catch (CException* error) {
+        error->Delete();
+        file.Abort();
         return false;
     }
     return true;

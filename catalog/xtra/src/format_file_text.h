@@ -36,8 +36,9 @@ std::string formatFieldLine(const CString& name, long location, long length, For
 // The four header lines.
 std::string formatHeader(long type, char separator, long recordLength);
 
-// Writes `bytes` to a file of `path`'s folder, then renames it to `path`: a failed write
-// leaves the previous file. False when it could not be written.
+// Writes `bytes` to a new file of `path`'s folder, named and created exclusively, then
+// renames it to `path`: a failed write leaves the previous file. False when it could not
+// be written.
 bool writeFileAside(const char* path, const std::string& bytes);
 
 } // namespace xtra

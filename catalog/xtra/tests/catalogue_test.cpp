@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -174,14 +176,24 @@ TEST_F(Catalogue, TreeStateFileBytesAndRoundTrip)
     ASSERT_EQ(open(catalogue), 0);
     catalogue.GetHierList().Add(entry(1, 0, 1, 0xFFFF, 0x01020304));
     catalogue.GetHierList().Add(entry(0xFFFFFFFF, 1, 0x8001, 2, 0xFEDCBA98));
-    ASSERT_EQ(catalogue.SaveTree(nullptr), 0);
     const std::string name = folder.path() + "/TSTR.USR";
+    // Written aside under a name of its own: the user's file at "<name>.tmp" stays.
+    std::ofstream(name + ".tmp") << "the user's";
+    const auto namesInFolder = [&] {
+        std::set<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path())) names.insert(entry.path().filename());
+        return names;
+    };
+    std::set<std::string> expectedNames = namesInFolder();
+    expectedNames.insert("TSTR.USR");
+    ASSERT_EQ(catalogue.SaveTree(nullptr), 0);
     const std::string expected("\x64\0\0\0\x02\0\0\0"
                                "\xFF\xFF\xFF\xFF\x01\0\0\0\x01\x80\x02\0\x98\xBA\xDC\xFE"
                                "\x01\0\0\0\0\0\0\0\x01\0\xFF\xFF\x04\x03\x02\x01",
                                40);
     EXPECT_EQ(readFile(name), expected) << "last entry first";
-    EXPECT_FALSE(std::filesystem::exists(name + ".tmp"));
+    EXPECT_EQ(readFile(name + ".tmp"), "the user's");
+    EXPECT_EQ(namesInFolder(), expectedNames);
 
     catalogue.ClearHierList();
     ASSERT_EQ(catalogue.LoadTree(nullptr), 0);

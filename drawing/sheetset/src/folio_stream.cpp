@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "foundation/file_aside.h"
 #include "memguard/memguard.h"
 #include "sketch/sketch.h"
 #include "symlib/symlib.h"
@@ -159,18 +160,13 @@ extern "C" {
 int FL_FolFicSav(LPCSTR fileName, HFILE file, DWORD handle, BOOL emptySel, const POINT* origin, RECT* redraw) {
     const WORD folio = WORD(handle);
     if (fileName) {
-        // A named file is written aside and takes the old one's place only when complete.
-        const std::string aside = std::string(fileName) + ".tmp";
-        OFSTRUCT info{};
-        HFILE out = OpenFile(aside.c_str(), &info, OF_CREATE | OF_WRITE);
-        if (out == HFILE_ERROR) return fail(1040, 1);
-        int failed = FL_FolFicSav(nullptr, out, handle, emptySel, origin, redraw);
-        _lclose(out);
-        if (failed || std::rename(aside.c_str(), fileName) != 0) {
-            std::remove(aside.c_str());
-            return failed ? failed : fail(1040, 1);
-        }
-        return 0;
+        int failed = 0;
+        auto save = [&](HFILE out) {
+            failed = FL_FolFicSav(nullptr, out, handle, emptySel, origin, redraw);
+            return failed == 0;
+        };
+        if (foundation::writeFileAside(fileName, save)) return 0;
+        return failed ? failed : fail(1040, 1);
     }
     WORD device = DM_DevCreFil(DM_DEV_WRITE, nullptr, file);
     if (!device) return fail(1040, 1);

@@ -2,8 +2,11 @@
 // drawing's block or its marker, byte-for-byte round trips, older versions carried over,
 // files written aside, the information block, deletion of modified folios, duplication.
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
+#include <string>
 
 #include "sheetset_fixture.h"
 
@@ -45,6 +48,12 @@ void expectSameRecords(WORD a, WORD b) {
         }
     }
     DM_Unlock(a), DM_Unlock(b);
+}
+
+std::set<std::string> filesHere() {
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(".")) names.insert(entry.path().filename());
+    return names;
 }
 
 } // namespace
@@ -187,16 +196,24 @@ TEST_F(FolioTest, InformationBlockIsReadWhereTheSaveWritesIt) {
     EXPECT_STREQ(reinterpret_cast<char*>(fromFile + 24), "Plan AS-i");
 }
 
+// The save goes aside under a name of its own: a file the user keeps at "<name>.tmp" is
+// neither followed nor overwritten, and a failed save leaves the folder as it was.
 TEST_F(FolioTest, FailedSaveLeavesTheOldFileWhole) {
     ASSERT_EQ(FL_FolFicSav("keep.fol", 0, folio, FALSE, nullptr, nullptr), 0);
     const std::vector<BYTE> before = fileBytes("keep.fol");
+    std::ofstream("keep.fol.tmp") << "the user's";
+    const std::set<std::string> folder = filesHere();
     // A header naming a library that does not exist makes the save fail part way.
     const WORD library = u16(rec(kHeaderId) + fol::kSymlib);
     put16(rec(kHeaderId) + fol::kSymlib, 0x7FFF);
     EXPECT_NE(FL_FolFicSav("keep.fol", 0, folio, FALSE, nullptr, nullptr), 0);
     put16(rec(kHeaderId) + fol::kSymlib, library);
     EXPECT_EQ(fileBytes("keep.fol"), before);
-    EXPECT_FALSE(std::ifstream("keep.fol.tmp").good());
+    EXPECT_EQ(filesHere(), folder);
+    ASSERT_EQ(FL_FolFicSav("keep.fol", 0, folio, FALSE, nullptr, nullptr), 0);
+    EXPECT_EQ(filesHere(), folder);
+    EXPECT_EQ(foundation_testing::readFile("keep.fol.tmp"), "the user's");
+    std::remove("keep.fol.tmp");
 }
 
 TEST_F(FolioTest, ModifiedFolioIsDeletedOnlyWhenForced) {

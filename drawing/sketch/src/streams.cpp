@@ -11,6 +11,7 @@
 #include "data_model.h"
 #include "dib.h"
 #include "export_support.h"
+#include "foundation/file_aside.h"
 #include "lifecycle.h"
 #include "memguard/memguard.h"
 #include "object_types.h"
@@ -202,18 +203,8 @@ int IG_CommSktToFile(WORD drawing, LPCSTR fileName, HFILE file) {
         failed |= DM_DevRemove(TRUE, &device);
         return failed ? report(4710, 1) : 0;
     }
-    // A named file is written aside and takes the old one's place only when complete.
-    std::string aside = std::string(fileName) + ".tmp";
-    OFSTRUCT info{};
-    HFILE out = OpenFile(aside.c_str(), &info, OF_CREATE | OF_WRITE);
-    if (out == HFILE_ERROR) return report(4710, 1);
-    int failed = IG_CommSktToFile(drawing, nullptr, out);
-    _lclose(out);
-    if (failed || std::rename(aside.c_str(), fileName) != 0) {
-        std::remove(aside.c_str());
-        return report(4710, 1);
-    }
-    return 0;
+    auto save = [drawing](HFILE out) { return IG_CommSktToFile(drawing, nullptr, out) == 0; };
+    return foundation::writeFileAside(fileName, save) ? 0 : report(4710, 1);
 }
 
 WORD IG_CommFileToSkt(LPCSTR fileName, HFILE file, int* status) {

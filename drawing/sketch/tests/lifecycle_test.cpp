@@ -1,5 +1,10 @@
 // Drawings as a whole: created, duplicated, freed, and written to and read from files,
 // memory blocks and the clipboard with every object type.
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+
 #include "bitmaps.h"
 #include "dib.h"
 #include "lifecycle.h"
@@ -125,6 +130,27 @@ TEST_F(LifecycleTest, EveryObjectTypeMakesTheRoundTripThroughFileMemoryAndClipbo
     EXPECT_EQ(EG_FreeSketch(copy), 0);
     EXPECT_EQ(EG_FreeSketch(fromFile), 0);
     EXPECT_EQ(EG_FreeSketch(fromMemory), 0);
+}
+
+// A named save goes aside under a name of its own: a file the user keeps at "<name>.tmp"
+// is neither followed nor overwritten, and nothing else stays beside the drawing.
+TEST_F(LifecycleTest, NamedSaveLeavesTheFolderAsItWasButForTheDrawing) {
+    fill(drawing);
+    const std::string folder = tempPath("named_save");
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directory(folder);
+    const std::string path = folder + "/drawing.skt";
+    std::ofstream(path + ".tmp") << "the user's";
+    ASSERT_EQ(IG_CommSktToFile(drawing, path.c_str(), 0), 0);
+    EXPECT_EQ(foundation_testing::readFile(path + ".tmp"), "the user's");
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.insert(entry.path().filename());
+    EXPECT_EQ(names, (std::set<std::string>{"drawing.skt", "drawing.skt.tmp"}));
+    int status = -1;
+    WORD back = IG_CommFileToSkt(path.c_str(), 0, &status);
+    ASSERT_NE(back, 0);
+    EXPECT_EQ(describe(back), describe(drawing));
+    EXPECT_EQ(EG_FreeSketch(back), 0);
 }
 
 TEST_F(LifecycleTest, AFileReadRebuildsTheExtentsFromEveryObjectOfEveryLayer) {

@@ -1,5 +1,6 @@
 // A library through the clipboard (format "H_Symlib", a flattened library), its general
 // information, its debug dump and its packing.
+#include "foundation/file_aside.h"
 #include "symbol_names.h"
 #include "symlib/symlib.h"
 #include "symlib_internal.h"
@@ -83,8 +84,8 @@ DWORD BG_BibFicInf(LPCSTR fileName, BYTE* info) {
 
 DWORD BG_BibToAsci(DWORD library, LPCSTR fileName, HFILE file) {
     if (fileName) {
-        auto print = [](HFILE out, void* zone) { return BG_BibToAsci(*static_cast<DWORD*>(zone), nullptr, out) == 0; };
-        return writeAside(fileName, print, &library) ? 0 : report(550, 1);
+        auto print = [library](HFILE out) { return BG_BibToAsci(library, nullptr, out) == 0; };
+        return foundation::writeFileAside(fileName, print) ? 0 : report(550, 1);
     }
     return onLibrary(library, [&](WORD zone) -> DWORD {
         const int table = stringTableOf(zone);

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "foundation/file_aside.h"
 #include "memguard/memguard.h"
 #include "sketch/sketch.h"
 #include "strtab/strtab.h"
@@ -122,10 +123,8 @@ DWORD BG_BibFicSav(DWORD library, LPCSTR fileName, HFILE file) {
         failed |= DM_DevRemove(TRUE, &device);
         return failed ? report(540, 1) : 0;
     }
-    auto save = [](HFILE out, void* library) {
-        return BG_BibFicSav(*static_cast<DWORD*>(library), nullptr, out) == 0;
-    };
-    return writeAside(fileName, save, &library) ? 0 : report(540, 1);
+    auto save = [library](HFILE out) { return BG_BibFicSav(library, nullptr, out) == 0; };
+    return foundation::writeFileAside(fileName, save) ? 0 : report(540, 1);
 }
 
 WORD BG_BibFicRst(LPCSTR fileName, HFILE file, BYTE* updated) {

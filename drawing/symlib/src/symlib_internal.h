@@ -208,9 +208,6 @@ DWORD selectAttribute(WORD zone, DWORD parent, const char* name, DWORD id);
 } // namespace symlib
 
 namespace symlib {
-// Writes a named file aside ("<name>.tmp") through `write` and renames it over the old
-// one only when `write` succeeded; the aside file never stays. True on success.
-bool writeAside(const char* fileName, bool (*write)(HFILE file, void* context), void* context);
 // Turns the points of connection points and placements read from a 16-bit library
 // (two 16-bit coordinates in the first 4 bytes) into 32-bit points. 0 or 1.
 int BG_BibUpdate16to32(WORD zone);

@@ -1,8 +1,13 @@
 // Flattened libraries through files and memory devices: round trips, the file written
 // aside, and streams cut short or damaged refused without a half-built library.
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <set>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "memguard/memguard.h"
@@ -38,6 +43,32 @@ WORD unflatten(const std::vector<BYTE>& bytes, BYTE* updated) {
 }
 
 } // namespace
+
+// Named files go aside under a name of their own: a file the user keeps at "<name>.tmp" is
+// neither followed nor overwritten, and nothing but the file written stays in the folder.
+TEST_F(LibraryTest, NamedFilesLeaveTheUsersOtherFilesAlone) {
+    addSymbol("Esclave", true);
+    const auto filesHere = [] {
+        std::set<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(".")) names.insert(entry.path().filename());
+        return names;
+    };
+    const std::pair<const char*, std::function<DWORD(const char*)>> writers[] = {
+        {"saved.bib", [&](const char* name) { return BG_BibFicSav(library, name, 0); }},
+        {"dump.txt", [&](const char* name) { return BG_BibToAsci(library, name, 0); }},
+    };
+    for (const auto& [name, write] : writers) {
+        const std::string usersFile = std::string(name) + ".tmp";
+        std::ofstream(usersFile) << "the user's";
+        std::set<std::string> expected = filesHere();
+        expected.insert(name);
+        ASSERT_EQ(write(name), 0u) << name;
+        EXPECT_EQ(filesHere(), expected) << name;
+        EXPECT_EQ(foundation_testing::readFile(usersFile), "the user's") << name;
+        std::remove(usersFile.c_str());
+        std::remove(name);
+    }
+}
 
 TEST_F(LibraryTest, FileRoundTripKeepsLabelsAndGivesNewGraphics) {
     DWORD master = addSymbol("Ma\xeetre AS-i", true);
