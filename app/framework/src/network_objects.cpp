@@ -33,16 +33,9 @@ CString line(LPCTSTR format, ...) {
     return text;
 }
 
-// The index of `ch` in `text` from `start` on, or -1.
-int findFrom(const CString& text, char ch, int start) {
-    for (int i = start; i < text.GetLength(); ++i)
-        if (text[i] == ch) return i;
-    return -1;
-}
-
 // The field between the first ';' and the next one (or the end).
 CString secondField(const CString& origin, int first) {
-    int second = findFrom(origin, ';', first + 1);
+    int second = origin.Find(';', first + 1);
     return second < 0 ? origin.Mid(first + 1) : origin.Mid(first + 1, second - first - 1);
 }
 }  // namespace
@@ -199,7 +192,7 @@ BOOL CObjetInterface::MarquerConfigure() {
         return TRUE;
     }
     if (secondField(m_strOrigine, first).CompareNoCase("cfg") == 0) return TRUE;
-    int second = findFrom(m_strOrigine, ';', first + 1);
+    int second = m_strOrigine.Find(';', first + 1);
     CString head = m_strOrigine.Left(first);
     m_strOrigine = second < 0 ? head + ";CFG" : head + ";CFG;" + m_strOrigine.Mid(second + 1);
     return FALSE;

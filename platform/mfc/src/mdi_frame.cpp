@@ -101,7 +101,7 @@ CMDIChildWnd* CMDIFrameWnd::MDIGetActive(BOOL* pbMaximized) const
                                                                                   reinterpret_cast<LPARAM>(&bMaximized)));
     if (pbMaximized != NULL) *pbMaximized = hActive != NULL && bMaximized;
     CWnd* pWnd = CWnd::FromHandlePermanent(hActive);
-    return pWnd != NULL && pWnd->IsKindOf(RUNTIME_CLASS(CMDIChildWnd)) ? static_cast<CMDIChildWnd*>(pWnd) : NULL;
+    return DYNAMIC_DOWNCAST(CMDIChildWnd, pWnd);
 }
 
 void CMDIFrameWnd::MDIIconArrange() { ::SendMessage(m_hWndMDIClient, WM_MDIICONARRANGE, 0, 0); }

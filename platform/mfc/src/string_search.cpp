@@ -50,6 +50,13 @@ int CString::Find(char ch) const
     return p == NULL ? -1 : int(p - m_pchData);
 }
 
+int CString::Find(char ch, int nStart) const
+{
+    if (nStart < 0 || nStart >= GetLength()) return -1;
+    const char* p = strchr(m_pchData + nStart, ch);
+    return p == NULL ? -1 : int(p - m_pchData);
+}
+
 int CString::Find(LPCTSTR lpszSub) const
 {
     const char* p = strstr(m_pchData, lpszSub);

@@ -148,6 +148,7 @@ BOOL CWnd::dispatchWindowMessage(UINT message, WPARAM wParam, LPARAM lParam, LRE
         (this->*as<void (CWnd::*)(LPDELETEITEMSTRUCT)>(pfn))(reinterpret_cast<LPDELETEITEMSTRUCT>(lParam));
         break;
     case AfxSig_vwwr: (this->*as<void (CWnd::*)(UINT, UINT)>(pfn))(LOWORD(wParam), UINT(SHORT(HIWORD(wParam)))); break;
+    case AfxSig_bHELPINFO: lResult = (this->*as<BOOL (CWnd::*)(HELPINFO*)>(pfn))(reinterpret_cast<HELPINFO*>(lParam)); break;
     default: return FALSE;
     }
     if (pResult != NULL) *pResult = lResult;

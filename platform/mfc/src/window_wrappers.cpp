@@ -179,6 +179,8 @@ BOOL CWnd::RedrawWindow(LPCRECT r, CRgn* rgn, UINT flags)
     return ::RedrawWindow(m_hWnd, r, static_cast<HRGN>(mfc::handleOf(rgn)), flags);
 }
 void CWnd::SetRedraw(BOOL bRedraw) { ::SendMessage(m_hWnd, WM_SETREDRAW, bRedraw, 0); }
+BOOL CWnd::LockWindowUpdate() { return ::LockWindowUpdate(m_hWnd); }
+void CWnd::UnlockWindowUpdate() { ::LockWindowUpdate(NULL); }
 BOOL CWnd::GetUpdateRect(LPRECT r, BOOL bErase) { return ::GetUpdateRect(m_hWnd, r, bErase); }
 
 LRESULT CWnd::SendMessage(UINT m, WPARAM w, LPARAM l) { return ::SendMessage(m_hWnd, m, w, l); }

@@ -45,6 +45,19 @@ TEST(RuntimeClass, KindsCreationAndLookupByName)
     EXPECT_STREQ(RUNTIME_CLASS(CStdioFile)->m_pBaseClass->m_lpszClassName, "CFile");
 }
 
+// DYNAMIC_DOWNCAST answers the object as the class asked when it is one, else NULL.
+TEST(RuntimeClass, DynamicDowncastChecksTheKind)
+{
+    Base base;
+    Derived derived;
+    Sibling sibling;
+    EXPECT_EQ(DYNAMIC_DOWNCAST(Derived, &derived), &derived);
+    EXPECT_EQ(DYNAMIC_DOWNCAST(Base, static_cast<CObject*>(&derived)), static_cast<Base*>(&derived));
+    EXPECT_EQ(DYNAMIC_DOWNCAST(Derived, &base), nullptr);
+    EXPECT_EQ(DYNAMIC_DOWNCAST(Derived, &sibling), nullptr) << "registered under Base only";
+    EXPECT_EQ(DYNAMIC_DOWNCAST(Derived, static_cast<CObject*>(nullptr)), nullptr);
+}
+
 namespace {
 int liveExceptions = 0;
 class CountedException : public CException {

@@ -50,6 +50,21 @@ TEST(CStringSearch, FindsFirstAndLastTheTerminatorIncludedOrMinusOne)
     EXPECT_EQ(CString().Find('a'), -1);
 }
 
+// Find from a start: the start itself is searched; a start before the string or at or past
+// its end finds nothing.
+TEST(CStringSearch, FindsACharacterFromAStart)
+{
+    const CString s("a;b;;c");
+    struct Case { char ch; int start; int found; };
+    const Case cases[] = {
+        {';', 0, 1}, {';', 1, 1}, {';', 2, 3}, {';', 4, 4}, {';', 5, -1},
+        {'a', 1, -1}, {'c', 5, 5}, {'c', 6, -1}, {'c', 99, -1}, {'a', -1, -1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(s.Find(c.ch, c.start), c.found) << "'" << c.ch << "' from " << c.start;
+    EXPECT_EQ(CString().Find('a', 0), -1);
+}
+
 TEST(CStringCase, FoldsWindows1252Letters)
 {
     CString s("\xE9t\xE9 \x9C\x9A\xFF \xF7\xDF ok");  // été œšÿ ÷ß ok

@@ -15,7 +15,7 @@ namespace catx::consult {
 CCatConsultDlg* ConsultDialogOf(const CWnd& page)
 {
     CWnd* parent = page.m_hWnd ? page.GetParent() : nullptr;
-    return parent && parent->IsKindOf(RUNTIME_CLASS(CCatConsultDlg)) ? static_cast<CCatConsultDlg*>(parent) : nullptr;
+    return DYNAMIC_DOWNCAST(CCatConsultDlg, parent);
 }
 
 void CancelTabDialog(const CWnd& page)

@@ -16,7 +16,7 @@ using ConsultTabs = ConsultTabsFixture;
 CCatConsultDlg* runningDialog()
 {
     CWnd* window = CWnd::FromHandlePermanent(::GetActiveWindow());
-    return window && window->IsKindOf(RUNTIME_CLASS(CCatConsultDlg)) ? static_cast<CCatConsultDlg*>(window) : nullptr;
+    return DYNAMIC_DOWNCAST(CCatConsultDlg, window);
 }
 
 std::vector<std::string> tabLabels(CCatConsultDlg& dialog)

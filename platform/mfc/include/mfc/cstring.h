@@ -69,6 +69,8 @@ public:
 
     // Zero-based position, or -1.
     int Find(char ch) const;
+    // From nStart on, nStart included; -1 for a start before the string or at its end.
+    int Find(char ch, int nStart) const;
     int Find(LPCTSTR lpszSub) const;
     int ReverseFind(char ch) const;
     int FindOneOf(LPCTSTR lpszCharSet) const;

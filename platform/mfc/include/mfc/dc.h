@@ -100,6 +100,14 @@ public:
     void LPtoDP(LPPOINT lpPoints, int nCount = 1) const;
     void LPtoDP(LPRECT lpRect) const;
     void LPtoDP(LPSIZE lpSize) const;
+    // Sizes in HIMETRIC units (0.01 mm) and device or logical units. In the metric and
+    // English mapping modes the device's physical size rules; in the others its logical
+    // inch (LOGPIXELSX/Y = 2540 units). The logical side goes through the mapping mode; a
+    // size keeps the signs it comes with, whichever way the mode's axes point.
+    void HIMETRICtoDP(LPSIZE lpSize) const;
+    void DPtoHIMETRIC(LPSIZE lpSize) const;
+    void HIMETRICtoLP(LPSIZE lpSize) const;
+    void LPtoHIMETRIC(LPSIZE lpSize) const;
 
     // Clipping.
     virtual int GetClipBox(LPRECT lpRect) const;

@@ -121,6 +121,7 @@ enum AfxSig {
     AfxSig_bNMHDRpl,    // BOOL (NMHDR*, LRESULT*)
     AfxSig_vwNMHDRpl,   // void (UINT, NMHDR*, LRESULT*)
     AfxSig_bwNMHDRpl,   // BOOL (UINT, NMHDR*, LRESULT*)
+    AfxSig_bHELPINFO,   // BOOL (HELPINFO*)
 };
 
 // A map entry from a handler of the given signature.

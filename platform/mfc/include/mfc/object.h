@@ -101,6 +101,14 @@ private:
 
 #define RUNTIME_CLASS(class_name) (&class_name::class##class_name)
 
+// The object when it is of class pClass or one derived from it, else NULL (NULL stays NULL).
+inline CObject* AfxDynamicDownCast(CRuntimeClass* pClass, CObject* pObject)
+{
+    return pObject != NULL && pObject->IsKindOf(pClass) ? pObject : NULL;
+}
+#define DYNAMIC_DOWNCAST(class_name, object) \
+    (static_cast<class_name*>(AfxDynamicDownCast(RUNTIME_CLASS(class_name), object)))
+
 #define DECLARE_DYNAMIC(class_name)           \
 public:                                       \
     static CRuntimeClass class##class_name;   \

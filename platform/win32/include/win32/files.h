@@ -110,6 +110,11 @@ DWORD WINAPI GetFullPathName(LPCSTR path, DWORD size, LPSTR buffer, LPSTR* fileP
 
 UINT WINAPI GetDriveType(LPCSTR rootPath);
 
+// The times of an open file (an HFILE given as a handle), each pointer may be NULL. The
+// creation time is the file's birth time where the file system keeps one, else its last
+// write. ERROR_INVALID_HANDLE for a handle that is no open file.
+BOOL WINAPI GetFileTime(HANDLE file, LPFILETIME creation, LPFILETIME lastAccess, LPFILETIME lastWrite);
+
 // The drive table is $BUSPLAN_DRIVES, "C=/folder;D=/other" (each letter the root of its
 // folder), else one drive C: at "/". A path that begins with a letter of the table starts
 // in that letter's folder wherever the layer maps paths; other letters are dropped.

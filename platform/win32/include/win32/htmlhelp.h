@@ -9,7 +9,21 @@
 #define HH_HELP_FINDER 0x0000
 #define HH_DISPLAY_TOC 0x0001
 #define HH_DISPLAY_INDEX 0x0002
+#define HH_KEYWORD_LOOKUP 0x000D
 #define HH_CLOSE_ALL 0x0012
+
+// HH_KEYWORD_LOOKUP's data: the keywords (separated by ';') to look up in the file's index,
+// and what to show when none is found: the index (fIndexOnFail), else the message.
+typedef struct tagHH_AKLINK {
+    int cbStruct;
+    BOOL fReserved;
+    LPCSTR pszKeywords;
+    LPCSTR pszUrl;
+    LPCSTR pszMsgText;
+    LPCSTR pszMsgTitle;
+    LPCSTR pszWindow;
+    BOOL fIndexOnFail;
+} HH_AKLINK, *PHH_AKLINK;
 
 #define HELP_CONTEXT 0x0001
 #define HELP_QUIT 0x0002
@@ -19,7 +33,8 @@
 extern "C" {
 
 // Shows the file (a "file::/topic" suffix names a page inside it; the file is what is
-// opened) for the display commands. There is no help window of ours: the answer is the
+// opened) for the display commands and for HH_KEYWORD_LOOKUP with its HH_AKLINK record
+// (the host's viewer opens the file, not its index: the keywords reach only the hook). There is no help window of ours: the answer is the
 // caller's window (the desktop's without one) when the viewer was started, NULL when the
 // file is missing (ERROR_FILE_NOT_FOUND), none is given, the command is not a display
 // command, or the viewer could not be started.

@@ -31,6 +31,13 @@ typedef struct _TIME_ZONE_INFORMATION {
 // TIME_ZONE_ID_DAYLIGHT or _STANDARD for a zone with daylight saving (which of them is in
 // effect now), TIME_ZONE_ID_UNKNOWN for a zone without.
 DWORD WINAPI GetTimeZoneInformation(LPTIME_ZONE_INFORMATION information);
+// File times are 100-nanosecond steps since 1 January 1601 (UTC). The local form adds the
+// time zone's offset in force now (not the one of the file time's date), as Windows does.
+BOOL WINAPI FileTimeToLocalFileTime(const FILETIME* fileTime, LPFILETIME localFileTime);
+// FALSE (ERROR_INVALID_PARAMETER) for a time at or past 0x8000000000000000.
+BOOL WINAPI FileTimeToSystemTime(const FILETIME* fileTime, LPSYSTEMTIME systemTime);
+// -1, 0 or 1 as `a` is earlier than, equal to or later than `b`.
+LONG WINAPI CompareFileTime(const FILETIME* a, const FILETIME* b);
 void WINAPI Sleep(DWORD milliseconds);
 DWORD WINAPI GetCurrentProcessId(void);
 HANDLE WINAPI GetCurrentProcess(void);

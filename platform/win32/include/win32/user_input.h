@@ -79,6 +79,18 @@ typedef struct tagACCEL {
     WORD cmd;
 } ACCEL, *LPACCEL;
 
+// TrackMouseEvent: TME_LEAVE asks for one WM_MOUSELEAVE when the mouse leaves the client
+// area of hwndTrack (at once when it is not over it); TME_CANCEL with TME_LEAVE withdraws
+// the request. dwHoverTime is unused (no hover tracking).
+#define TME_LEAVE 0x00000002
+#define TME_CANCEL 0x80000000
+typedef struct tagTRACKMOUSEEVENT {
+    DWORD cbSize;
+    DWORD dwFlags;
+    HWND hwndTrack;
+    DWORD dwHoverTime;
+} TRACKMOUSEEVENT, *LPTRACKMOUSEEVENT;
+
 extern "C" {
 
 HWND WINAPI SetFocus(HWND window);
@@ -105,6 +117,7 @@ BOOL WINAPI SetDoubleClickTime(UINT milliseconds);
 BOOL WINAPI SwapMouseButton(BOOL swap);
 SHORT WINAPI VkKeyScan(CHAR ch);
 UINT WINAPI MapVirtualKey(UINT code, UINT mapType);
+BOOL WINAPI TrackMouseEvent(LPTRACKMOUSEEVENT track);
 
 HACCEL WINAPI CreateAcceleratorTable(LPACCEL entries, int count);
 BOOL WINAPI DestroyAcceleratorTable(HACCEL table);

@@ -77,6 +77,7 @@ typedef struct tagMSG {
 #define WM_WINDOWPOSCHANGING 0x0046
 #define WM_WINDOWPOSCHANGED 0x0047
 #define WM_NOTIFY 0x004E
+#define WM_HELP 0x0053
 #define WM_CONTEXTMENU 0x007B
 #define WM_STYLECHANGING 0x007C
 #define WM_STYLECHANGED 0x007D
@@ -152,6 +153,9 @@ typedef struct tagMSG {
 #define WM_MOVING 0x0216
 #define WM_ENTERSIZEMOVE 0x0231
 #define WM_EXITSIZEMOVE 0x0232
+// Posted once to the window that asked TrackMouseEvent(TME_LEAVE) when the mouse leaves its
+// client area; the tracking ends with it.
+#define WM_MOUSELEAVE 0x02A3
 
 // WM_SIZING: the edge being dragged
 #define WMSZ_LEFT 1
@@ -225,6 +229,7 @@ typedef struct tagMSG {
 #define HTREDUCE HTMINBUTTON
 #define HTZOOM HTMAXBUTTON
 #define HTCLOSE 20
+#define HTHELP 21
 
 // Mouse key flags (wParam of mouse messages)
 #define MK_LBUTTON 0x0001
@@ -246,6 +251,9 @@ typedef struct tagMSG {
 #define SC_RESTORE 0xF120
 #define SC_TASKLIST 0xF130
 #define SC_DEFAULT 0xF160
+// The "?" button of a WS_EX_CONTEXTHELP caption: help mode, where the next click sends
+// WM_HELP to the window clicked.
+#define SC_CONTEXTHELP 0xF180
 
 // WM_NCCALCSIZE results
 #define WVR_ALIGNTOP 0x0010
@@ -318,6 +326,20 @@ typedef struct tagMINMAXINFO {
     POINT ptMinTrackSize;
     POINT ptMaxTrackSize;
 } MINMAXINFO, *PMINMAXINFO, *LPMINMAXINFO;
+
+// WM_HELP's lParam: what help is asked for. For a window (HELPINFO_WINDOW) the item is the
+// window (a control, or the window F1 was pressed in) and its id; MousePos is the cursor's
+// screen point when the help was asked.
+#define HELPINFO_WINDOW 0x0001
+#define HELPINFO_MENUITEM 0x0002
+typedef struct tagHELPINFO {
+    UINT cbSize;
+    int iContextType;
+    int iCtrlId;
+    HANDLE hItemHandle;
+    DWORD_PTR dwContextId;
+    POINT MousePos;
+} HELPINFO, *LPHELPINFO;
 
 typedef struct tagSTYLESTRUCT {
     DWORD styleOld;

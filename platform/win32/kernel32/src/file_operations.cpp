@@ -212,6 +212,18 @@ BOOL WINAPI MoveFileEx(LPCSTR from, LPCSTR to, DWORD flags) {
 
 BOOL WINAPI MoveFile(LPCSTR from, LPCSTR to) { return MoveFileEx(from, to, MOVEFILE_COPY_ALLOWED); }
 
+// The handle is an HFILE, as OpenFile and the class library's files give it.
+BOOL WINAPI GetFileTime(HANDLE file, LPFILETIME creation, LPFILETIME lastAccess, LPFILETIME lastWrite) {
+    const int descriptor = win32DescriptorOfFile(HFILE(reinterpret_cast<intptr_t>(file)));
+    struct stat info;
+    timespec created;
+    if (descriptor < 0 || !win32FileStatus(descriptor, "", AT_EMPTY_PATH, info, created)) return fail(ERROR_INVALID_HANDLE);
+    if (creation) *creation = fileTimeOf(created);
+    if (lastAccess) *lastAccess = fileTimeOf(info.st_atim);
+    if (lastWrite) *lastWrite = fileTimeOf(info.st_mtim);
+    return TRUE;
+}
+
 BOOL WINAPI CreateDirectory(LPCSTR path, LPSECURITY_ATTRIBUTES) {
     if (!path) return fail(ERROR_INVALID_PARAMETER);
     const std::string host = win32HostPath(path);

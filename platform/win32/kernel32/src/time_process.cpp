@@ -1,5 +1,6 @@
 // Time and the running process: tick count, calendar time, sleeping, process identity.
 #include <cerrno>
+#include <cstdint>
 #include <ctime>
 #include <sched.h>
 #include <unistd.h>
@@ -94,6 +95,54 @@ DWORD WINAPI GetTimeZoneInformation(LPTIME_ZONE_INFORMATION information) {
 }
 
 // Sleep(0) gives up the rest of the time slice; INFINITE sleeps for good.
+namespace {
+
+// File times count 100-nanosecond steps from 1601; the host's calendar counts seconds from 1970.
+constexpr uint64_t kStepsPerSecond = 10000000ull;
+constexpr int64_t kSecondsFrom1601To1970 = 11644473600ll;
+
+uint64_t stepsOf(const FILETIME& t) { return uint64_t(t.dwHighDateTime) << 32 | t.dwLowDateTime; }
+FILETIME fileTimeOfSteps(uint64_t steps) { return {DWORD(steps), DWORD(steps >> 32)}; }
+
+} // namespace
+
+BOOL WINAPI FileTimeToLocalFileTime(const FILETIME* fileTime, LPFILETIME localFileTime) {
+    if (!fileTime || !localFileTime) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    const int64_t offset = int64_t(offsetAt(time(nullptr))) * int64_t(kStepsPerSecond);
+    const uint64_t steps = stepsOf(*fileTime);
+    // A time the offset would carry below 1601 or past the largest file time has no local form.
+    if ((offset < 0 && steps < uint64_t(-offset)) || (offset > 0 && steps > UINT64_MAX - uint64_t(offset))) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    *localFileTime = fileTimeOfSteps(steps + uint64_t(offset));
+    return TRUE;
+}
+
+BOOL WINAPI FileTimeToSystemTime(const FILETIME* fileTime, LPSYSTEMTIME systemTime) {
+    const uint64_t steps = fileTime ? stepsOf(*fileTime) : 0;
+    if (!fileTime || !systemTime || steps >= 0x8000000000000000ull) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    const time_t seconds = time_t(int64_t(steps / kStepsPerSecond) - kSecondsFrom1601To1970);
+    tm fields;
+    if (!gmtime_r(&seconds, &fields)) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    *systemTime = toSystemTime(fields, long(steps % kStepsPerSecond) * 100);
+    return TRUE;
+}
+
+LONG WINAPI CompareFileTime(const FILETIME* a, const FILETIME* b) {
+    const uint64_t x = a ? stepsOf(*a) : 0, y = b ? stepsOf(*b) : 0;
+    return x < y ? -1 : x > y ? 1 : 0;
+}
+
 void WINAPI Sleep(DWORD milliseconds) {
     if (milliseconds == 0) {
         sched_yield();

@@ -7,26 +7,9 @@
 
 #include <windows.h>
 
+#include "zone_setting.h"
+
 namespace {
-
-// Sets TZ for the test and gives the old value back at the end.
-class ZoneSetting {
-public:
-    explicit ZoneSetting(const char* zone) {
-        if (const char* old = getenv("TZ")) old_ = old, hadOld_ = true;
-        setenv("TZ", zone, 1);
-        tzset();
-    }
-    ~ZoneSetting() {
-        if (hadOld_) setenv("TZ", old_.c_str(), 1);
-        else unsetenv("TZ");
-        tzset();
-    }
-
-private:
-    std::string old_;
-    bool hadOld_ = false;
-};
 
 bool daylightNow() {
     const time_t now = time(nullptr);

@@ -19,6 +19,7 @@ static POINT clipped(POINT p) {
 
 POINT moveCursorTo(POINT p) {
     inputState().cursor = clipped(p);
+    trackMouseLeave(inputState().cursor);
     return inputState().cursor;
 }
 

@@ -68,6 +68,7 @@ LRESULT ncButtonDown(Window* w, WPARAM hit, LPARAM lParam) {
     case HTMAXBUTTON:
         if (!(w->style & WS_MAXIMIZEBOX)) return 0;
         return sendTo(w, WM_SYSCOMMAND, (w->style & WS_MAXIMIZE) ? SC_RESTORE : SC_MAXIMIZE, lParam);
+    case HTHELP: return sendTo(w, WM_SYSCOMMAND, SC_CONTEXTHELP, lParam);
     case HTSYSMENU: case HTMENU: return sendTo(w, WM_SYSCOMMAND, SC_MOUSEMENU + hit, lParam);
     case HTCAPTION:
         if (Window* top = topLevelOf(w); top && inputState().active != top->handle && !inputState().capture) {
@@ -191,6 +192,11 @@ LRESULT WINAPI DefWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
     case WM_CONTEXTMENU:
         if (isChild(w) && w->parent && w->parent->parent) return sendTo(w->parent, WM_CONTEXTMENU, wParam, lParam);
         return 0;
+    case kHelpKeyMessage: askHelpFor(w, inputState().cursor); return 0;
+    case WM_HELP: { // up to the parent of a child, the owner of a top-level window
+        Window* up = isChild(w) ? w->parent : w->owner;
+        return up && up->parent ? sendTo(up, WM_HELP, wParam, lParam) : 0;
+    }
     case WM_SYSCOMMAND: return defaultSysCommand(w, wParam, lParam);
     case WM_SYSKEYDOWN: return sysKeyDown(w, wParam, lParam);
     case WM_KEYDOWN:

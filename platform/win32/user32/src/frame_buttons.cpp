@@ -2,6 +2,8 @@
 // look the same on the caption and on the menu bar.
 #include "frame_buttons.h"
 
+#include "pixel_patterns.h"
+
 namespace user32 {
 
 void paintLine(HDC dc, COLORREF colour, int x1, int y1, int x2, int y2) {
@@ -45,6 +47,13 @@ void glyphAt(HDC dc, FrameGlyph glyph, int cx, int cy, COLORREF colour) {
         paintLine(dc, colour, cx - 3, cy + 3, cx + 3, cy + 3);
         paintLine(dc, colour, cx - 3, cy + 4, cx + 3, cy + 4);
         break;
+    case FrameGlyph::Help: {
+        static const char* const questionMark[] = {
+            ".####.", "##..##", "....##", "...##.", "..##..", "..##..", "......", "..##..", "..##..",
+        };
+        drawPattern(dc, cx - 2, cy - 4, questionMark, 9, colour);
+        break;
+    }
     }
 }
 

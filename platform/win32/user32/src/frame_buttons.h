@@ -14,7 +14,7 @@ namespace user32 {
 // A one-pixel line from (x1, y1) up to, not including, (x2, y2).
 void paintLine(HDC dc, COLORREF colour, int x1, int y1, int x2, int y2);
 
-enum class FrameGlyph { Close, Maximize, Restore, Minimize };
+enum class FrameGlyph { Close, Maximize, Restore, Minimize, Help };
 
 // A raised button face with its glyph; pushed, it is sunken and the glyph moves one pixel
 // down and right; greyed, the glyph is embossed in the disabled colours.

@@ -60,8 +60,21 @@ Win32HelpHook win32SetHelpHook(Win32HelpHook hook) {
     return previous;
 }
 
+namespace {
+
+// The commands that show the file; a keyword lookup needs its keyword-link record.
+bool showsTheFile(UINT command, DWORD_PTR data) {
+    if (command == HH_KEYWORD_LOOKUP) {
+        const auto* link = reinterpret_cast<const HH_AKLINK*>(data);
+        return link && link->cbStruct >= int(sizeof(HH_AKLINK));
+    }
+    return command == HH_DISPLAY_TOPIC || command == HH_DISPLAY_TOC || command == HH_DISPLAY_INDEX;
+}
+
+} // namespace
+
 HWND WINAPI HtmlHelp(HWND caller, LPCSTR file, UINT command, DWORD_PTR data) {
-    if (command != HH_DISPLAY_TOPIC && command != HH_DISPLAY_TOC && command != HH_DISPLAY_INDEX) return NULL;
+    if (!showsTheFile(command, data)) return NULL;
     if (!file || !file[0]) return NULL;
     std::string name = file;
     size_t topic = name.find("::");

@@ -24,6 +24,7 @@ struct InputState {
     DWORD lastDownTime = 0;
     UINT doubleClickTime = 500;
     bool altAlone = false; // Alt went down and nothing else since (menu access on release)
+    HWND leaveTracked = nullptr; // TrackMouseEvent(TME_LEAVE): told when the mouse leaves it
 };
 InputState& inputState();
 
@@ -35,6 +36,9 @@ void installLayout(const Win32KeyboardLayout* layout);
 // `passed` (those that answered HTTRANSPARENT) are looked through: the search goes on
 // with the windows beneath them, then their parent.
 Window* windowAtPoint(POINT screen, const std::vector<Window*>& passed = {});
+// Posts WM_MOUSELEAVE to the window tracked by TrackMouseEvent, and ends the tracking, once
+// the cursor at `screen` is no longer over its client area (over a child counts as left).
+void trackMouseLeave(POINT screen);
 // Activation with its messages; `how` is WA_ACTIVE or WA_CLICKACTIVE.
 void activateWindow(Window* w, WPARAM how);
 

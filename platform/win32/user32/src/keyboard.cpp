@@ -81,15 +81,18 @@ BOOL WINAPI SetKeyboardState(PBYTE state) {
 
 // Posts WM_CHAR (WM_SYSCHAR for system keys) for a key that gives a character, ahead of
 // what else waits, so that the next message read is the character.
+// A key press gives its character (WM_CHAR, WM_SYSCHAR) as the next message; F1 asks for
+// help instead (kHelpKeyMessage, which DefWindowProc turns into WM_HELP).
 BOOL WINAPI TranslateMessage(const MSG* msg) {
     if (!msg || (msg->message != WM_KEYDOWN && msg->message != WM_SYSKEYDOWN)) return FALSE;
+    const bool help = msg->message == WM_KEYDOWN && msg->wParam == VK_F1;
     int ch = characterOf(UINT(msg->wParam));
-    if (!ch) return FALSE;
+    if (!ch && !help) return FALSE;
     Window* w = findWindowQuiet(msg->hwnd);
     ThreadState& t = w && w->thread ? *w->thread : currentThread();
     MSG c = *msg;
-    c.message = msg->message == WM_KEYDOWN ? WM_CHAR : WM_SYSCHAR;
-    c.wParam = WPARAM(BYTE(ch));
+    c.message = help ? kHelpKeyMessage : msg->message == WM_KEYDOWN ? WM_CHAR : WM_SYSCHAR;
+    c.wParam = help ? 0 : WPARAM(BYTE(ch));
     {
         std::lock_guard<std::mutex> guard(t.lock);
         t.posted.push_front(c);

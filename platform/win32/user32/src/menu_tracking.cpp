@@ -40,6 +40,7 @@ struct Tracking {
     std::vector<int> selected; // per open popup; selected[0] is the bar's when there is one
     std::vector<HWND> windows; // per open popup, its window
     POINT at{0, 0};            // where TrackPopupMenu opens its popup
+    bool rightAligned = false; // TPM_RIGHTALIGN: `at` is the popup's right edge
     int barSelected = -1;
     int pressedButton = -1; // a bar item without a popup held down by the mouse
     bool done = false;
@@ -77,10 +78,13 @@ void openPopup(Tracking& t, HMENU popup, int indexInParent) {
     if (!findMenu(popup)) return;
     notify(t, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(popup), MAKELPARAM(indexInParent, t.system));
     POINT at = t.at;
+    bool rightAligned = t.rightAligned;
     if (!t.windows.empty()) {
+        rightAligned = false;
         RECT item = menuWindowItemRect(t.windows.back(), indexInParent);
         at = POINT{item.right, item.top - 3};
     } else if (t.bar && t.barSelected >= 0) {
+        rightAligned = false;
         std::vector<RECT> items = menuBarItems(t.owner);
         RECT window = screenWindowRect(t.owner);
         if (size_t(t.barSelected) < items.size())
@@ -88,7 +92,7 @@ void openPopup(Tracking& t, HMENU popup, int indexInParent) {
     }
     t.open.push_back(popup);
     t.selected.push_back(-1);
-    t.windows.push_back(openMenuWindow(popup, at));
+    t.windows.push_back(openMenuWindow(popup, at, rightAligned));
 }
 
 void closePopup(Tracking& t) {
@@ -447,6 +451,7 @@ BOOL WINAPI TrackPopupMenuEx(HMENU menu, UINT flags, int x, int y, HWND owner, L
     t.owner = w;
     t.notify = !(flags & TPM_NONOTIFY);
     t.at = POINT{x, y};
+    t.rightAligned = (flags & TPM_RIGHTALIGN) != 0;
     WindowHold hold(w);
     t.open.push_back(menu);
     t.selected.push_back(-1);

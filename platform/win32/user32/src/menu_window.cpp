@@ -135,11 +135,12 @@ void registerMenuClass() {
 
 } // namespace
 
-HWND openMenuWindow(HMENU menu, POINT at) {
+HWND openMenuWindow(HMENU menu, POINT at, bool rightAligned) {
     registerMenuClass();
     int width = 0;
     std::vector<RECT> rows = layout(menu, &width);
     int height = (rows.empty() ? kEdge : int(rows.back().bottom)) + kEdge;
+    if (rightAligned) at.x -= width;
     // Kept on the screen: a menu that would run off an edge opens the other way.
     at.x = std::clamp<LONG>(at.x, 0, std::max(0, screenSize().cx - width));
     at.y = std::clamp<LONG>(at.y, 0, std::max(0, screenSize().cy - height));

@@ -6,9 +6,9 @@
 
 namespace user32 {
 
-// Opens a menu window for `menu` with its top-left corner at `at` (screen), kept on the
-// screen; shown without taking the activation.
-HWND openMenuWindow(HMENU menu, POINT at);
+// Opens a menu window for `menu` with its top-left corner at `at` (screen), or its top-right
+// corner when `rightAligned`, kept on the screen; shown without taking the activation.
+HWND openMenuWindow(HMENU menu, POINT at, bool rightAligned = false);
 // The position of the item under a screen point, -1 for none (or a separator).
 int menuWindowItemAt(HWND window, POINT screen);
 // The item's rectangle in screen coordinates.

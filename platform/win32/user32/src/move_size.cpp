@@ -59,8 +59,9 @@ void follow(const Tracking& t, POINT p) {
     if (!t.w->destroyed) place(t.w, r);
 }
 
-// The next message, waiting for a person when a display is there; false when none comes.
-bool nextMessage(MSG& m) {
+} // namespace
+
+bool nextModalMessage(MSG& m) {
     while (!PeekMessage(&m, nullptr, 0, 0, PM_REMOVE)) {
         if (displayAttached()) {
             WaitMessage();
@@ -72,8 +73,6 @@ bool nextMessage(MSG& m) {
     return true;
 }
 
-} // namespace
-
 void trackMoveSize(Window* w, WPARAM command, POINT start) {
     if ((w->style & (WS_MAXIMIZE | WS_MINIMIZE)) && (command & 0xFFF0) == SC_SIZE) return;
     WindowHold hold(w);
@@ -83,7 +82,7 @@ void trackMoveSize(Window* w, WPARAM command, POINT start) {
     bool done = false;
     while (!done && !w->destroyed && GetCapture() == w->handle) {
         MSG m;
-        if (!nextMessage(m)) break;
+        if (!nextModalMessage(m)) break;
         switch (m.message) {
         case WM_MOUSEMOVE: case WM_NCMOUSEMOVE: follow(t, m.pt); break;
         case WM_LBUTTONUP: case WM_NCLBUTTONUP:

@@ -9,4 +9,13 @@ namespace user32 {
 // SC_MOVE, or SC_SIZE plus the WMSZ_ edge.
 void trackMoveSize(Window* w, WPARAM command, POINT start);
 
+// Help mode (SC_CONTEXTHELP): the help cursor and the capture until the next press; a press
+// inside `w` sends WM_HELP to the deepest visible window under it (disabled ones too), a press
+// elsewhere, a key or the loss of the capture ends it without help.
+void runHelpMode(Window* w);
+
+// The next message of the frame's modal loops, waiting for a person when a display is there;
+// false when none comes (no display and the idle hook gave nothing).
+bool nextModalMessage(MSG& m);
+
 } // namespace user32

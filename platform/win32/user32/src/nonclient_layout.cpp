@@ -41,6 +41,9 @@ FrameLayout frameLayout(DWORD style, DWORD exStyle, bool hasMenu, int menuHeight
             if (style & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX)) {
                 l.maximizeButton = RECT{right - button - 2, top, right, top + button};
                 l.minimizeButton = RECT{l.maximizeButton.left - button - 2, top, l.maximizeButton.left, top + button};
+            } else if ((exStyle & WS_EX_CONTEXTHELP) && !tool) {
+                // The "?" takes the maximise button's place; with either box it is not shown.
+                l.helpButton = RECT{right - button - 2, top, right, top + button};
             }
         }
         inner.top += captionHeight;
@@ -109,6 +112,7 @@ int hitTestFrame(const Window* w, POINT screen) {
         if (PtInRect(&l.closeButton, p)) return HTCLOSE;
         if (PtInRect(&l.maximizeButton, p)) return HTMAXBUTTON;
         if (PtInRect(&l.minimizeButton, p)) return HTMINBUTTON;
+        if (PtInRect(&l.helpButton, p)) return HTHELP;
         return HTCAPTION;
     }
     if (PtInRect(&l.menuBar, p)) return HTMENU;

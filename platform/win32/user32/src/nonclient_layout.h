@@ -13,6 +13,7 @@ struct FrameLayout {
     int edge = 0;       // client edge (WS_EX_CLIENTEDGE 2, WS_EX_STATICEDGE 1)
     RECT caption{};     // empty without a caption
     RECT systemButton{}, closeButton{}, maximizeButton{}, minimizeButton{};
+    RECT helpButton{}; // WS_EX_CONTEXTHELP without minimise and maximise boxes
     RECT menuBar{};
     RECT verticalBar{}, horizontalBar{}, sizeBox{};
     RECT client{};

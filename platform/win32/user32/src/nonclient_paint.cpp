@@ -38,10 +38,12 @@ void paintCaption(Window* w, HDC dc, const FrameLayout& l) {
     drawFrameButton(dc, l.minimizeButton, FrameGlyph::Minimize, false, !(w->style & WS_MINIMIZEBOX));
     drawFrameButton(dc, l.maximizeButton, (w->style & WS_MAXIMIZE) ? FrameGlyph::Restore : FrameGlyph::Maximize, false,
                     !(w->style & WS_MAXIMIZEBOX));
+    drawFrameButton(dc, l.helpButton, FrameGlyph::Help);
     drawFrameButton(dc, l.closeButton, FrameGlyph::Close, false, !closeAllowed(w));
     RECT text = caption;
     text.left = IsRectEmpty(&l.systemButton) ? caption.left + 2 : l.systemButton.right + 2;
     if (!IsRectEmpty(&l.minimizeButton)) text.right = l.minimizeButton.left - 2;
+    else if (!IsRectEmpty(&l.helpButton)) text.right = l.helpButton.left - 2;
     else if (!IsRectEmpty(&l.closeButton)) text.right = l.closeButton.left - 2;
     HFONT font = CreateFont(-11, 0, 0, 0, FW_BOLD, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, "Arial");
     HGDIOBJ old = SelectObject(dc, font);

@@ -24,6 +24,7 @@ LRESULT defaultSysCommand(Window* w, WPARAM command, LPARAM lParam) {
     case SC_RESTORE: ShowWindow(w->handle, SW_RESTORE); return 0;
     case SC_MOVE: case SC_SIZE: trackMoveSize(w, command, POINT{SHORT(LOWORD(lParam)), SHORT(HIWORD(lParam))}); return 0;
     case SC_KEYMENU: trackMenuBarFromKeyboard(w, char(lParam)); return 0;
+    case SC_CONTEXTHELP: runHelpMode(w); return 0;
     case SC_MOUSEMENU: trackMenuBarFromMouse(w, int(command & 0x000F), POINT{SHORT(LOWORD(lParam)), SHORT(HIWORD(lParam))}); return 0;
     }
     return 0;

@@ -190,6 +190,12 @@ struct WindowHold {
 // Sends a message to a window of any thread; the procedure call keeps the window alive.
 LRESULT sendTo(Window* w, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT callProcedure(Window* w, WNDPROC proc, UINT message, WPARAM wParam, LPARAM lParam);
+// Help for a window: TranslateMessage posts kHelpKeyMessage after an F1 press to the window
+// that got it, and DefWindowProc answers it with askHelpFor; help mode asks for the window
+// clicked. askHelpFor sends `w` WM_HELP with a HELPINFO_WINDOW record of itself and the
+// cursor's screen point; DefWindowProc passes WM_HELP on to the parent (or owner).
+constexpr UINT kHelpKeyMessage = 0x004D;
+void askHelpFor(Window* w, POINT cursor);
 // Runs the messages other threads sent to this one (called by every wait).
 void runIncomingSends(ThreadState& t);
 

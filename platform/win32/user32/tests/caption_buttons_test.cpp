@@ -108,4 +108,71 @@ TEST_F(CaptionTest, DialogFramesShowNoIcon) {
     }
 }
 
+// WS_EX_CONTEXTHELP shows "?" in the maximise box's place, unless the window has either box.
+TEST_F(CaptionTest, TheHelpButtonTakesTheMaximiseBoxsPlace) {
+    struct Case { DWORD boxes; int hit; };
+    for (const Case& c : {Case{0, HTHELP}, Case{WS_MINIMIZEBOX, HTMAXBUTTON}, Case{WS_MAXIMIZEBOX, HTMAXBUTTON}}) {
+        HWND w = top("Help", WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE | c.boxes, {100, 100, 400, 300},
+                     WS_EX_CONTEXTHELP | WS_EX_DLGMODALFRAME);
+        Glyphs g = glyphsOf(widthOf(w), 3);
+        CapturedImage image = shot(w, "caption_help");
+        EXPECT_EQ(SendMessage(w, WM_NCHITTEST, 0, MAKELPARAM(100 + g.maximize.x, 100 + g.maximize.y)), c.hit)
+            << "boxes " << c.boxes;
+        // The question mark's stem and its dot, inside and below the maximise box's square.
+        const bool help = c.hit == HTHELP;
+        EXPECT_EQ(image.at(g.maximize.x, g.maximize.y) == ink, help) << "boxes " << c.boxes;
+        EXPECT_EQ(image.at(g.maximize.x, g.maximize.y + 4) == ink, help) << "boxes " << c.boxes;
+        DestroyWindow(w);
+    }
+}
+
+// A click on "?" enters help mode: the help cursor until the next press, which asks the
+// window under it for help (a disabled control too), and the request goes up to its parent;
+// a key or a press outside the window ends the mode without help.
+TEST_F(CaptionTest, HelpModeAsksTheWindowClickedNext) {
+    HWND w = top("Help", WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE, {100, 100, 400, 300},
+                 WS_EX_CONTEXTHELP | WS_EX_DLGMODALFRAME);
+    HWND field = child(w, 9, {20, 20, 80, 40}, WS_CHILD | WS_VISIBLE | WS_DISABLED);
+    std::vector<std::pair<HWND, HANDLE>> asked; // window asked, item of its request
+    Recorder::get().any = [&](HWND window, UINT message, WPARAM, LPARAM lParam, LRESULT&) {
+        if (message == WM_HELP) asked.emplace_back(window, reinterpret_cast<const HELPINFO*>(lParam)->hItemHandle);
+        return false;
+    };
+    POINT inField{30, 30};
+    ClientToScreen(w, &inField);
+    struct Step { const char* what; std::function<void()> act; std::vector<std::pair<HWND, HANDLE>> asked; };
+    const Step steps[] = {
+        {"a press on a control", [&] { win32MouseDown(Win32MouseButton::Left, inField.x, inField.y); },
+         {{field, field}, {w, field}}},
+        {"a key", [] { win32KeyPress(VK_ESCAPE); }, {}},
+        {"a press outside", [] { win32MouseDown(Win32MouseButton::Left, 700, 700); }, {}},
+    };
+    static const Step* current = nullptr;
+    static HCURSOR cursorInMode = nullptr;
+    for (const Step& step : steps) {
+        win32AdvanceClock(1000); // each click on "?" a single click
+        asked.clear();
+        current = &step;
+        cursorInMode = nullptr;
+        win32SetIdleHook(
+            [](void*) {
+                if (!current) return;
+                cursorInMode = GetCursor();
+                const Step* now = current;
+                current = nullptr;
+                now->act();
+            },
+            nullptr);
+        Glyphs g = glyphsOf(widthOf(w), 3);
+        win32MouseClick(Win32MouseButton::Left, 100 + g.maximize.x, 100 + g.maximize.y);
+        win32PumpMessages();
+        win32SetIdleHook(nullptr, nullptr);
+        win32MouseUp(Win32MouseButton::Left, 700, 700);
+        win32PumpMessages();
+        EXPECT_EQ(cursorInMode, LoadCursor(nullptr, IDC_HELP)) << step.what;
+        EXPECT_EQ(asked, step.asked) << step.what;
+        EXPECT_EQ(GetCapture(), nullptr) << step.what;
+    }
+}
+
 } // namespace

@@ -64,6 +64,38 @@ TEST(HtmlHelp, DisplayCommandsOpenTheFileInTheViewer) {
     std::remove(file.c_str());
 }
 
+std::string keywordsSeen;
+
+BOOL recordKeywords(HWND, const char*, UINT command, DWORD_PTR data) {
+    keywordsSeen = command == HH_KEYWORD_LOOKUP ? reinterpret_cast<const HH_AKLINK*>(data)->pszKeywords : "";
+    return TRUE;
+}
+
+// A keyword lookup shows the file as the display commands do, and its hook sees the
+// keywords; without its record (or with one too short) nothing is shown.
+TEST(HtmlHelp, KeywordLookupShowsTheFileWithItsKeywords) {
+    std::string file = testing::TempDir() + "aide_kw_" + std::to_string(getpid()) + ".chm";
+    std::ofstream(file) << "help";
+    Win32HelpHook previous = win32SetHelpHook(recordKeywords);
+    HWND caller = reinterpret_cast<HWND>(0x10000);
+    HH_AKLINK link{};
+    link.cbStruct = sizeof link;
+    link.pszKeywords = "Connecteur par d\xe9" "faut";
+    link.fIndexOnFail = TRUE;
+    HH_AKLINK shortRecord = link;
+    shortRecord.cbStruct = 8;
+    struct Case { const HH_AKLINK* record; bool shown; };
+    const Case cases[] = {{&link, true}, {nullptr, false}, {&shortRecord, false}};
+    for (const Case& c : cases) {
+        keywordsSeen = "none";
+        HWND answer = HtmlHelp(caller, file.c_str(), HH_KEYWORD_LOOKUP, reinterpret_cast<DWORD_PTR>(c.record));
+        EXPECT_EQ(answer, c.shown ? caller : nullptr) << (c.record ? c.record->cbStruct : -1);
+        EXPECT_EQ(keywordsSeen, c.shown ? link.pszKeywords : "none");
+    }
+    win32SetHelpHook(previous);
+    std::remove(file.c_str());
+}
+
 struct WinHelpCall {
     HWND caller;
     std::string path;

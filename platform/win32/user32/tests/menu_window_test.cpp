@@ -102,6 +102,24 @@ TEST_F(MenuWindowTest, TheOpenMenuIsDrawnWhereItOpensAndStaysOnTheScreen) {
     DestroyMenu(menu);
 }
 
+TEST_F(MenuWindowTest, RightAlignmentPutsThePopupsRightEdgeAtTheGivenPoint) {
+    HWND w = top();
+    HMENU menu = fileMenu();
+    struct Case { UINT flags; bool rightEdgeAtX; };
+    const Case cases[] = {{TPM_LEFTALIGN, false}, {TPM_RIGHTALIGN, true}, {TPM_RIGHTALIGN | TPM_RIGHTBUTTON, true}};
+    for (const Case& c : cases) {
+        RECT shown{};
+        whenIdle({[&] {
+            GetWindowRect(FindWindow("#32768", nullptr), &shown);
+            win32KeyPress(VK_ESCAPE);
+        }});
+        TrackPopupMenu(menu, c.flags | TPM_RETURNCMD, 400, 160, 0, w, nullptr);
+        EXPECT_EQ(c.rightEdgeAtX ? shown.right : shown.left, 400) << "flags " << c.flags;
+        EXPECT_EQ(shown.top, 160) << "flags " << c.flags;
+    }
+    DestroyMenu(menu);
+}
+
 // The marks of Windows 95 menus in the item's text colour: a check mark, the bullet of a
 // radio item, the solid arrow of a submenu; MF_DISABLED alone looks like any item and only
 // MF_GRAYED greys.
