@@ -1,8 +1,9 @@
 # Build helpers shared by every folder: test suites, fuzz targets, benchmarks, resources.
 
 # busplan_scratch: the scratch folder of tests, benchmarks and fuzz set-ups
-# (busplan/scratch_folder.h), and the plain-file floor of the benchmarks of saves
-# (busplan/plain_file_floor.h), linked by the programs that use them.
+# (busplan/scratch_folder.h), the plain-file floor of the benchmarks of saves
+# (busplan/plain_file_floor.h), and the tests' started programs (busplan/child_process.h,
+# busplan/pipe_text.h), linked by the programs that use them.
 add_library(busplan_scratch INTERFACE)
 target_include_directories(busplan_scratch INTERFACE ${CMAKE_CURRENT_LIST_DIR}/include)
 

@@ -2,78 +2,28 @@
 // its standard input and output on pipes: every wait for one of its lines has a time limit.
 #pragma once
 
-#include <cstring>
-#include <fcntl.h>
 #include <map>
-#include <poll.h>
-#include <signal.h>
-#include <spawn.h>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 
-extern char** environ;
+#include "busplan/child_process.h"
 
 namespace frameworktest {
 
 class QuotationProgram {
 public:
-    QuotationProgram(const std::string& work, const char* commandSwitch) {
-        int in[2], out[2];
-        if (pipe2(in, O_CLOEXEC) != 0) return;
-        if (pipe2(out, O_CLOEXEC) != 0) {
-            close(in[0]);
-            close(in[1]);
-            return;
-        }
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, in[0], STDIN_FILENO);
-        posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-        std::string program = FAKE_QUOTATION_PROGRAM, folder = work, option = commandSwitch;
-        char* argv[] = {program.data(), folder.data(), option.data(), nullptr};
-        if (posix_spawn(&pid_, program.c_str(), &actions, nullptr, argv, environ) != 0) pid_ = -1;
-        posix_spawn_file_actions_destroy(&actions);
-        close(in[0]);
-        close(out[1]);
-        input_ = in[1];
-        output_ = out[0];
-    }
-    ~QuotationProgram() {
-        if (input_ >= 0) close(input_);
-        if (output_ >= 0) close(output_);
-        if (pid_ > 0) {
-            kill(pid_, SIGKILL);
-            waitpid(pid_, nullptr, 0);
-        }
-    }
-    QuotationProgram(const QuotationProgram&) = delete;
-    QuotationProgram& operator=(const QuotationProgram&) = delete;
+    QuotationProgram(const std::string& work, const char* commandSwitch)
+        : process_({FAKE_QUOTATION_PROGRAM, work, commandSwitch}, busplan::ChildProcess::inheritedEnvironment(), true) {}
 
-    bool started() const { return pid_ > 0; }
+    bool started() const { return process_.started(); }
 
     // The program's next line; empty when none came within `timeout` milliseconds.
-    std::string line(int timeout = 20000) {
-        for (;;) {
-            if (size_t end = pending_.find('\n'); end != std::string::npos) {
-                std::string text = pending_.substr(0, end);
-                pending_.erase(0, end + 1);
-                return text;
-            }
-            pollfd p{output_, POLLIN, 0};
-            if (poll(&p, 1, timeout) <= 0) return {};
-            char buffer[4096];
-            const ssize_t n = read(output_, buffer, sizeof buffer);
-            if (n <= 0) return {};
-            pending_.append(buffer, size_t(n));
-        }
-    }
+    std::string line(int timeout = 20000) { return process_.line(timeout); }
 
     // Asks for what the program reads back once the main program ended: each exchange
     // file's bytes ("-" for a missing one) and "CLE_MAX"; its exit code in "exit".
     std::map<std::string, std::string> report() {
         std::map<std::string, std::string> files;
-        if (write(input_, "report\n", 7) != 7) return files;
+        if (!process_.write("report\n")) return files;
         for (std::string text = line(); !text.empty() && text != "done"; text = line()) {
             if (text.rfind("file ", 0) == 0) {
                 const size_t space = text.find(' ', 5);
@@ -85,11 +35,8 @@ public:
                 files["unexpected"] += text;
             }
         }
-        int status = 0;
-        if (waitpid(pid_, &status, 0) == pid_) {
-            files["exit"] = WIFEXITED(status) ? std::to_string(WEXITSTATUS(status)) : "killed";
-            pid_ = -1;
-        }
+        const int exit = process_.exitCode();
+        files["exit"] = exit >= 0 ? std::to_string(exit) : "killed";
         return files;
     }
 
@@ -101,9 +48,7 @@ private:
         return bytes;
     }
 
-    pid_t pid_ = -1;
-    int input_ = -1, output_ = -1;
-    std::string pending_;
+    busplan::ChildProcess process_;
 };
 
 } // namespace frameworktest
