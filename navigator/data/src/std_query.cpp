@@ -156,8 +156,7 @@ void CQueryStd::Serialize(CArchive& ar)
             GetCriterion(i, column, op, value);
             ar << WORD(column) << op << value;
         }
-        ar.WriteCount(DWORD(m_connectors.GetSize()));
-        for (int i = 0; i < m_connectors.GetSize(); ++i) ar << m_connectors[i];
+        storeBytes(ar, m_connectors);
         return;
     }
     BYTE version;
@@ -173,11 +172,5 @@ void CQueryStd::Serialize(CArchive& ar)
         AddCriterion(short(column), op, value);
     }
     m_bResultValid = valid;
-    m_connectors.RemoveAll();
-    const DWORD connectors = ar.ReadCount();
-    for (DWORD i = 0; i < connectors; ++i) {
-        BYTE connector;
-        ar >> connector;
-        m_connectors.Add(connector);
-    }
+    loadBytes(ar, m_connectors);
 }

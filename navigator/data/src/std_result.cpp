@@ -90,17 +90,10 @@ void CResultStd::Serialize(CArchive& ar)
     CRowSetStd::Serialize(ar);
     if (ar.IsStoring()) {
         ar << BYTE(1);
-        ar.WriteCount(DWORD(m_selected.GetSize()));
-        for (int i = 0; i < m_selected.GetSize(); ++i) ar << m_selected[i];
+        storeBytes(ar, m_selected);
         return;
     }
     BYTE version;
     ar >> version;
-    m_selected.RemoveAll();
-    const DWORD count = ar.ReadCount();
-    for (DWORD i = 0; i < count; ++i) {
-        BYTE column;
-        ar >> column;
-        m_selected.Add(column);
-    }
+    loadBytes(ar, m_selected);
 }

@@ -71,6 +71,23 @@ long CRowSetStd::GetRowNumber(int index)
     return long(m_pResultRows->GetAt(index));
 }
 
+void CRowSetStd::storeBytes(CArchive& ar, const CByteArray& bytes)
+{
+    ar.WriteCount(DWORD(bytes.GetSize()));
+    for (int i = 0; i < bytes.GetSize(); ++i) ar << bytes[i];
+}
+
+void CRowSetStd::loadBytes(CArchive& ar, CByteArray& bytes)
+{
+    bytes.RemoveAll();
+    const DWORD count = ar.ReadCount();
+    for (DWORD i = 0; i < count; ++i) {
+        BYTE b;
+        ar >> b;
+        bytes.Add(b);
+    }
+}
+
 void CRowSetStd::Serialize(CArchive& ar)
 {
     CCatStd::Serialize(ar);

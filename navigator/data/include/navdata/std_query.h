@@ -98,6 +98,9 @@ public:
 protected:
     // The parent when it is a query or a result.
     CRowSetStd* parentRowSet() const;
+    // A byte list in the archive: its count (as in the index header), then the bytes.
+    static void storeBytes(CArchive& ar, const CByteArray& bytes);
+    static void loadBytes(CArchive& ar, CByteArray& bytes);
 
     BOOL m_bResultValid = FALSE;
     CDWordArray* m_pSourceRows = nullptr;
