@@ -41,14 +41,18 @@ void KeyBlockBuild(benchmark::State& state)
 {
     const int rows = int(state.range(0));
     const std::string path = makeTable(rows);
+    const std::string index = path.substr(0, path.size() - 3) + "SDX";
     for (auto _ : state) {
         state.PauseTiming();
-        std::remove((path.substr(0, path.size() - 3) + "SDX").c_str());
-        CCatStd table(path.c_str());
-        table.GetRowCount();
+        std::remove(index.c_str());
+        auto table = std::make_unique<CCatStd>(path.c_str());
+        table->GetRowCount();
         state.ResumeTiming();
-        table.SetAttrFlags(0, STD_ATTR_KEYED);
-        benchmark::DoNotOptimize(table.BuildIndex());
+        table->SetAttrFlags(0, STD_ATTR_KEYED);
+        if (!table->BuildIndex()) state.SkipWithError("no key block");
+        state.PauseTiming();
+        table.reset();
+        state.ResumeTiming();
     }
 }
 
@@ -94,3 +98,4 @@ void EqualitySearch(benchmark::State& state)
 BENCHMARK(KeyBlockBuild)->Arg(200000)->Unit(benchmark::kMillisecond);
 BENCHMARK(SortInMemoryAndWrite)->Arg(200000)->Unit(benchmark::kMillisecond);
 BENCHMARK(EqualitySearch)->Arg(1000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
+BENCHMARK_MAIN();

@@ -1,5 +1,6 @@
 // Building a standard table's index: the type scan (types, key widths, row offsets) and
 // the key blocks wanted by criteria, appended to the index file in one pass over the rows.
+#include <cstring>
 #include <vector>
 
 #include "navdata/std_key_index.h"
@@ -92,6 +93,12 @@ bool StdIndexBuild::scanTypes()
 
 bool StdIndexBuild::addCell(CKeyIndexStd& index, DWORD row, const CString& cell)
 {
+    // Most cells are single values: those are added as they stand, without splitting.
+    const char* text = cell;
+    while (*text == ' ') ++text;
+    const bool single = *text != 0 && *text != t_.m_chOpen && *text != t_.m_chClose &&
+                        strchr(text, t_.m_chListSep) == nullptr && !(text[0] == t_.m_chAnyValue && text[1] == 0);
+    if (single) return index.AddValue(row, text);
     BYTE flags;
     switch (t_.ParseCell(cell, values_, flags)) {
     case STD_CELL_ANY: return index.AddAnyRow(row);

@@ -136,9 +136,17 @@ bool CKeyIndexStd::sortAndAppend(int list, std::vector<BYTE>& block)
     std::iota(order.begin(), order.end(), 0u);
     const BYTE type = m_nType, width = m_nWidth;
     const BYTE* base = entries.data();
-    std::stable_sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) {
-        return stdkey::compareExact(type, width, base + size_t(a) * size + 4, base + size_t(b) * size + 4) < 0;
-    });
+    if (type == STD_TYPE_INT) {
+        // Integers sort on their values taken out once.
+        std::vector<std::pair<int32_t, uint32_t>> keyed(count);
+        for (size_t i = 0; i < count; ++i) keyed[i] = {stdkey::decodeInt(base + i * size + 4), uint32_t(i)};
+        std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (size_t i = 0; i < count; ++i) order[i] = keyed[i].second;
+    } else {
+        std::stable_sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) {
+            return stdkey::compareExact(type, width, base + size_t(a) * size + 4, base + size_t(b) * size + 4) < 0;
+        });
+    }
     const size_t at = block.size();
     block.resize(at + entries.size());
     for (size_t i = 0; i < count; ++i) memcpy(block.data() + at + i * size, base + size_t(order[i]) * size, size);

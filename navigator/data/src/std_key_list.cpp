@@ -5,6 +5,12 @@
 
 #include "std_internal.h"
 
+namespace {
+// Entries a list keeps in memory before it writes them to its file: a list of a few
+// hundred thousand rows never goes through the disk.
+constexpr size_t pendingLimit = size_t(16) << 20;
+} // namespace
+
 StdKeyList::~StdKeyList()
 {
     if (stdtab::isOpen(file_)) {
@@ -46,7 +52,7 @@ bool StdKeyList::add(const BYTE* entry)
         return false;
     }
     pending_.insert(pending_.end(), entry, entry + entrySize_);
-    if (pending_.size() >= STD_BUFFER_SIZE && !flush()) {
+    if (pending_.size() >= pendingLimit && !flush()) {
         failed_ = true;
         return false;
     }
@@ -59,6 +65,10 @@ bool StdKeyList::readAll(std::vector<BYTE>& entries)
     entries.clear();
     if (failed_) return false;
     if (count_ == 0) return true;
+    if (pending_.size() == size_t(count_) * entrySize_) {
+        entries.swap(pending_);
+        return true;
+    }
     if (!flush()) return false;
     entries.resize(size_t(count_) * entrySize_);
     return stdtab::readAt(file_, 0, entries.data(), entries.size());

@@ -1,5 +1,6 @@
-// One list of a key block while it is built: entries of a fixed size gathered in a
-// temporary file ("sdx" prefix, system temporary folder), written in buffer-sized pieces.
+// One list of a key block while it is built: entries of a fixed size gathered in memory
+// and, past 16 MiB, in a temporary file ("sdx" prefix, system temporary folder) made at
+// the first entry, so that a folder where none can be made fails the build at once.
 #pragma once
 
 #include <vector>

@@ -2,6 +2,8 @@
 // CR and LF after a line skipped, scrambled lines unscrambled with their line key.
 #include "std_line_reader.h"
 
+#include <cstring>
+
 #include "std_internal.h"
 
 StdLineReader::StdLineReader(CCatStd& table, DWORD offset, DWORD limit) : table_(table), remaining_(limit)
@@ -60,11 +62,15 @@ int StdLineReader::next(CStringArray& fields)
         for (size_t i = begin; i < scan; ++i)
             if (buffer[i] != '\t') buffer[i] = BYTE(buffer[i] + key);
     }
+    // Each field is copied into the string already in its place, whose buffer is reused
+    // from row to row.
     int count = 0;
     size_t fieldStart = begin;
     for (size_t i = begin; i <= scan; ++i) {
         if (i < scan && buffer[i] != BYTE(table_.m_chFieldSep)) continue;
-        fields.SetAtGrow(count++, CString(reinterpret_cast<const char*>(buffer + fieldStart), int(i - fieldStart)));
+        if (count == fields.GetSize()) fields.SetSize(count + 1);
+        const int length = int(i - fieldStart);
+        memcpy(fields.ElementAt(count++).GetBufferSetLength(length), buffer + fieldStart, size_t(length));
         fieldStart = i + 1;
     }
     fields.SetSize(count);

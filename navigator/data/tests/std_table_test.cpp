@@ -207,7 +207,9 @@ TEST_F(StdTableTest, ScrambledAndPlainTwinsReadTheSameRows)
     EXPECT_STREQ(names[2], "RANGE");
     EXPECT_EQ(rowsOf(scrambledTable), rowsOf(plainTable));
     EXPECT_EQ(rowsOf(plainTable).size(), 3u);
-    EXPECT_EQ(found(scrambledTable, 1, 12, STD_OP_EQUAL), found(plainTable, 1, 12, STD_OP_EQUAL));
+    ASSERT_EQ(plainTable.GetAttrType(1), STD_TYPE_REAL);
+    EXPECT_EQ(found(scrambledTable, 1, 12.0, STD_OP_EQUAL), found(plainTable, 1, 12.0, STD_OP_EQUAL));
+    EXPECT_EQ(found(plainTable, 1, 12.0, STD_OP_EQUAL).size(), 1u);
     // Bytes below 0x20 other than the separators have no scrambled form.
     EXPECT_FALSE(StdScrambleTable("A\nx\x01y\n", scrambled));
 }

@@ -45,7 +45,8 @@ public:
     // ended) when a list cannot be written, read back or sorted.
     BOOL FinishBuild();
     void AbandonBuild();
-    // key: a 32-bit integer, a double, or an upper-cased text pattern, by the type.
+    // key: a 32-bit integer, a double, or an upper-cased text pattern: the attribute's type
+    // decides which it is read as (criteria hand out the kind of their column's type).
     BOOL FindNext(const void* key, BYTE op, BOOL first);
     // The row of the entry FindNext stopped on.
     DWORD GetFoundRow() const;
