@@ -135,6 +135,9 @@ TEST(Requete, RefusesStoredCountsThatCannotBeTrue)
         int cause;
     } cases[] = {
         {"negative count", negative, CArchiveException::badIndex},
+        {"counts longer than the file", le16(0) + le16(0) + le16(0) + le16(0) + le16(0) + le16(0) + le16(32767) +
+                                            std::string(100, '\0'),
+         CArchiveException::badIndex},
         {"repeated counts disagree", disagreeing, CArchiveException::badIndex},
         {"cut in a list", good.substr(0, 200), CArchiveException::endOfFile},
         {"cut in the attributes", good.substr(0, good.size() - 1), CArchiveException::endOfFile},
