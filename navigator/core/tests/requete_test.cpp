@@ -139,8 +139,9 @@ TEST(Requete, RefusesStoredCountsThatCannotBeTrue)
                                             std::string(100, '\0'),
          CArchiveException::badIndex},
         {"repeated counts disagree", disagreeing, CArchiveException::badIndex},
-        {"cut in a list", good.substr(0, 200), CArchiveException::endOfFile},
-        {"cut in the attributes", good.substr(0, good.size() - 1), CArchiveException::endOfFile},
+        // Lists past the file's end are refused before they are allocated.
+        {"cut in a list", good.substr(0, 200), CArchiveException::badIndex},
+        {"cut in the attributes", good.substr(0, good.size() - 1), CArchiveException::badIndex},
     };
     for (const Case& c : cases) {
         CRequeteStd back;
