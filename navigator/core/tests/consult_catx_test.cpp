@@ -3,6 +3,10 @@
 // result (one model, one characteristic, one reference).
 #include "cnavi/consult_catx.h"
 
+#include "archive_bytes.h"
+#include "cnavi/list_file_version.h"
+#include "cnavi/list_result.h"
+
 #include <busplan/scratch_folder.h>
 #include <catx/catx_app.h>
 #include <catx/catx_exports.h>
@@ -227,6 +231,37 @@ TEST_F(ConsultCatx, TheRequestAsksTheArticleCatalogueForItsLines)
     EXPECT_STREQ(linesA[0], "Module");
     EXPECT_STREQ(linesB[0], "ZD-4I");
     EXPECT_EQ(kinds[0], 0);
+}
+
+// A consulted model as a result, through the result file and a version-2 list file.
+TEST_F(ConsultCatx, AConsultedResultTravelsThroughBothFiles)
+{
+    CConsultCATX consult;
+    ASSERT_EQ(consult.GetModRes(nullptr, "ASI", 2, TRUE), 0);
+    CListResult list;
+    auto* result = new CResultCATX("ASI", 2);
+    consult.CopyTo(*result->GetRequest());
+    result->SetTitle("Consulted");
+    list.Add(result);
+    const std::string request = storedBytes([&](CArchive& ar) { result->GetRequest()->Serialize(ar); });
+
+    const std::string path = (folder_.path() / "consulted.res").string();
+    ASSERT_EQ(list.SaveResFile(path.c_str()), 1);
+    CListResult back;
+    ASSERT_EQ(back.LoadResFile(path.c_str()), 1);
+    ASSERT_EQ(back.GetCount(), 1);
+    EXPECT_STREQ(back.GetAt(0)->GetTitle(), "Consulted");
+    EXPECT_EQ(storedBytes([&](CArchive& ar) { back.GetAt(0)->GetRequest()->Serialize(ar); }), request);
+
+    const WORD saved = ListFileVersion;
+    ListFileVersion = 2;
+    const std::string listBytes = storedBytes([&](CArchive& ar) { list.Serialize(ar); });
+    CListResult fromList;
+    EXPECT_EQ(loadBytes(listBytes, [&](CArchive& ar) { fromList.Serialize(ar); }), CArchiveException::none);
+    ListFileVersion = saved;
+    ASSERT_EQ(fromList.GetCount(), 1);
+    EXPECT_EQ(fromList.GetAt(0)->GetModelNumber(), 2);
+    EXPECT_EQ(storedBytes([&](CArchive& ar) { fromList.GetAt(0)->GetRequest()->Serialize(ar); }), request);
 }
 
 } // namespace
