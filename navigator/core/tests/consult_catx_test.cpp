@@ -141,11 +141,11 @@ TEST_F(ConsultCatx, APartNumberSearchTakesTheModelWithTheQuantity)
     EXPECT_EQ(moduleVisibility(), 1272);
     const CRequete& request = consult.GetRequest();
     ASSERT_EQ(request.GetNbPartModels(), 1);
-    EXPECT_EQ(request.GetPartModel(0)->globalQuantity, 3) << "visibility flag 0: the quantity asked";
-    EXPECT_EQ(request.GetModel(0)->quantity, 6) << "the model's quantity times the quantity";
+    EXPECT_EQ(LONG(request.GetPartModel(0)->globalQuantity), 3) << "visibility flag 0: the quantity asked";
+    EXPECT_EQ(LONG(request.GetModel(0)->quantity), 6) << "the model's quantity times the quantity";
 
     EXPECT_EQ(consult.SearchRefRes("ASI", "ZD-4I", 3, TRUE, FALSE, nullptr, 0), 0);
-    EXPECT_EQ(consult.GetRequest().GetPartModel(0)->globalQuantity, 2) << "visibility flag 1: the catalogue's";
+    EXPECT_EQ(LONG(consult.GetRequest().GetPartModel(0)->globalQuantity), 2) << "visibility flag 1: the catalogue's";
 
     // No catalogue of three characters holds the filter: nothing was searched, and the
     // answer says so rather than the 0 of a part found.

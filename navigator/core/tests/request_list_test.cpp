@@ -133,7 +133,7 @@ TEST_F(RequestList, ImportsOneRequestPerLineOfFiveFields)
         const Case& c = cases[i];
         const CRequete& request = *list.GetAt(i);
         EXPECT_STREQ(request.GetModelBlock()->catCode, c.catCode) << i;
-        EXPECT_EQ(request.GetPartModel(0)->globalQuantity, c.quantity) << i;
+        EXPECT_EQ(LONG(request.GetPartModel(0)->globalQuantity), c.quantity) << i;
         EXPECT_EQ(request.GetPartModel(0)->batchQuantity, 0) << i;
         EXPECT_EQ(std::string(request.GetPartModel(0)->code, strnlen(request.GetPartModel(0)->code, 18)),
                   std::string(c.code).substr(0, 17))

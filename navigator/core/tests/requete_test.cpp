@@ -173,7 +173,7 @@ TEST(Requete, SetDataCopiesTheListsGivenAndZeroesTheOthers)
     request.SetData(counts, source->GetModelBlock(), lists);
     EXPECT_EQ(std::memcmp(request.GetModel(0), source->GetModel(0), 64), 0);
     ASSERT_NE(request.GetPartModel(0), nullptr) << "a list not given stays allocated";
-    EXPECT_EQ(request.GetPartModel(0)->globalQuantity, 0);
+    EXPECT_EQ(LONG(request.GetPartModel(0)->globalQuantity), 0);
     EXPECT_STREQ(request.GetModelBlock()->catCode, "ASI");
 }
 
@@ -186,12 +186,12 @@ TEST(Requete, SetQuantityChangesOnlyTheListsThatExist)
         auto request = plainRequest(c.counts);
         request->SetQuantity(7);
         if (CatxRefEntry* part = request->GetPartModel(0)) {
-            EXPECT_EQ(part->globalQuantity, 7);
+            EXPECT_EQ(LONG(part->globalQuantity), 7);
             EXPECT_EQ(part->multQuantity, 1);
             EXPECT_EQ(part->batchQuantity, 1);
         }
         if (CatxModelEntry* model = request->GetModel(0)) {
-            EXPECT_EQ(model->quantity, 7);
+            EXPECT_EQ(LONG(model->quantity), 7);
         }
         EXPECT_EQ(request->GetSerialSize(), serialised(*request).size());
     }

@@ -64,7 +64,7 @@ TEST(Result, APartNumberTextGivesOnePartModelPerPiece)
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(partCode(request, i), codes[i]);
         EXPECT_STREQ(request.GetPartModel(i)->designation, codes[i]);
-        EXPECT_EQ(request.GetPartModel(i)->globalQuantity, 4);
+        EXPECT_EQ(LONG(request.GetPartModel(i)->globalQuantity), 4);
         EXPECT_EQ(request.GetPartModel(i)->type, 1310);
     }
     EXPECT_STREQ(request.GetModelBlock()->catCode, "ASI");
