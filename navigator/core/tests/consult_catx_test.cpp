@@ -168,6 +168,16 @@ TEST_F(ConsultCatx, TheRequestAsksTheArticleCatalogueForItsLines)
 
     CStringArray linesA, linesB;
     CWordArray kinds;
+    // Marker and quantity modes, characteristics taken when the reference's combinations
+    // of the sample model fix them.
+    request.BuildDisplayLists(linesA, linesB, kinds, TRUE, TRUE, FALSE);
+    ASSERT_EQ(linesA.GetSize(), 2);
+    EXPECT_EQ(std::string(linesA[0]), "\xB2" "2     Module");
+    EXPECT_EQ(std::string(linesB[0]), "\xB2ZD-4I");
+    EXPECT_EQ(kinds[0], 0);
+    EXPECT_STREQ(linesA[1], "Caract");
+    EXPECT_STREQ(linesB[1], "V");
+    EXPECT_EQ(kinds[1], 1);
     request.BuildDisplayLists(linesA, linesB, kinds, FALSE, FALSE, TRUE);
     ASSERT_GE(linesA.GetSize(), 1);
     EXPECT_STREQ(linesA[0], "Module");
