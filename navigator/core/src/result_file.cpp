@@ -97,25 +97,26 @@ int CListResult::SaveResFile(LPCSTR path) const
 
 int CListResult::loadEntries(CArchive& ar, DWORD count, DWORD fileSize)
 {
+    CRequeteInfos header;  // one header for every entry read
     for (DWORD i = 0;; ++i) {
         const bool counted = i < count;
         if (!counted && atEnd(ar)) return 1;
-        auto header = std::make_unique<CRequeteInfos>();
-        header->SerializeStatus(ar);
-        const DWORD size = header->GetPayloadSize();
+        header.SerializeStatus(ar);
+        const DWORD size = header.GetPayloadSize();
         if (size > fileSize) return -2;
-        const CString& label = header->GetLabel();
+        const CString& label = header.GetLabel();
         const bool plain = label == kPlainLabel, standard = label == kStandardLabel;
         if (counted && (plain || standard)) {
-            std::unique_ptr<CRequete> request(standard ? new CRequeteStd : new CRequete);
-            request->Load(ar, size, TRUE);
+            // The result's own request takes the payload; its flag says the layout.
             auto result = std::make_unique<CResultCATX>();
-            result->SetTitle(header->GetTitle());
-            result->SetRequest(request.release());
+            result->SetTitle(header.GetTitle());
+            result->GetRequest()->SetStandard(standard);
+            result->GetRequest()->Load(ar, size, TRUE);
             m_results.push_back(result.release());
             continue;
         }
-        KeptEntry kept{std::move(header), std::vector<BYTE>(size), GetCount(), counted};
+        auto kept = KeptEntry{std::make_unique<CRequeteInfos>(), std::vector<BYTE>(size), GetCount(), counted};
+        kept.header->CopyFrom(header);
         if (size > 0 && ar.Read(kept.payload.data(), size) != size) return -2;
         m_kept.push_back(std::move(kept));
     }
