@@ -88,6 +88,23 @@ TEST_F(CtrlWmf, FilesThatAreNoMetafileLeaveThePathAndNothingToPlay)
     EXPECT_FALSE(control->LoadFile(nullptr));
 }
 
+// A dialog makes its drawing area under the class name alone and reaches the control
+// through the window; the control goes with the window.
+TEST_F(CtrlWmf, AWindowOfClassWmfWndIsAControl)
+{
+    const HWND area = ::CreateWindowEx(0, "WmfWnd", "", 0x50800000, 10, 10, 200, 150, parent->GetSafeHwnd(),
+                                       reinterpret_cast<HMENU>(1223), nullptr, nullptr);
+    ASSERT_NE(area, nullptr);
+    auto* created = dynamic_cast<CCtrlWmf*>(CWnd::FromHandlePermanent(area));
+    ASSERT_NE(created, nullptr);
+    EXPECT_TRUE(created->IsKindOf(RUNTIME_CLASS(CCtrlWmf)));
+    EXPECT_EQ(parent->GetDlgItem(1223)->GetSafeHwnd(), area);
+    EXPECT_TRUE(created->LoadFile(writeFile("boxes.wmf", boxesMetafile()).c_str()));
+    EXPECT_TRUE(created->IsFitMode());
+    ::DestroyWindow(area);
+    EXPECT_EQ(CWnd::FromHandlePermanent(area), nullptr);
+}
+
 TEST_F(CtrlWmf, ZoomInAsksForTheCentreAtHalfQuarterAndEighthThenStops)
 {
     control->LoadFile(writeFile("boxes.wmf", boxesMetafile()).c_str());
@@ -157,6 +174,45 @@ TEST_F(CtrlWmf, AControlWithoutPathDrawsNothing)
     control->OnPrepareDC(&painted.dc);
     control->OnDraw(&painted.dc);
     for (COLORREF pixel : painted.pixels()) ASSERT_EQ(pixel, RGB(255, 0, 0));
+}
+
+// At each zoom level the control paints what the metafile gives when it is played straight
+// into the device rectangle that the view maps the work rectangle onto, over the window
+// colour.
+TEST_F(CtrlWmf, PaintsTheMetafileIntoTheViewportOfEachZoomLevel)
+{
+    const std::vector<uint8_t> bytes = boxesMetafile();
+    control->LoadFile(writeFile("boxes.wmf", bytes).c_str());
+    for (int level = 0; level <= 3; ++level) {
+        if (level > 0) control->ZoomIn();
+        Canvas painted(*control, RGB(255, 0, 0));
+        const int saved = painted.dc.SaveDC();
+        control->OnPrepareDC(&painted.dc);
+        control->OnDraw(&painted.dc);
+        // Where the view's mapping puts the work rectangle's corners.
+        const CRect work = control->GetWorkRect();
+        CPoint corners[2] = {CPoint(work.left, work.top), CPoint(work.right, work.bottom)};
+        control->OnPrepareDC(&painted.dc);
+        painted.dc.LPtoDP(corners, 2);
+        painted.dc.RestoreDC(saved);
+
+        Canvas expected(*control, RGB(255, 0, 0));
+        CBrush window(::GetSysColor(COLOR_WINDOW));
+        expected.dc.FillRect(CRect(corners[0], corners[1]), &window);
+        expected.dc.SetMapMode(MM_ANISOTROPIC);
+        expected.dc.SetViewportOrg(corners[0]);
+        expected.dc.SetViewportExt(corners[1].x - corners[0].x, corners[1].y - corners[0].y);
+        expected.dc.PlayMetaFile(control->GetMetafile());
+
+        const std::vector<COLORREF> got = painted.pixels(), want = expected.pixels();
+        int differing = 0, black = 0;
+        for (size_t i = 0; i < got.size(); ++i) {
+            differing += got[i] != want[i];
+            black += want[i] == RGB(0, 0, 0);
+        }
+        EXPECT_EQ(differing, 0) << "zoom level " << level;
+        EXPECT_GT(black, 0) << "zoom level " << level << ": the box is in view";
+    }
 }
 
 TEST_F(CtrlWmf, CopiesTheDrawingToTheClipboardAsAMetafilePicture)
