@@ -127,7 +127,9 @@ TEST(Rtf, AnOutsideReaderOpensTheWrittenFile)
     busplan::ScratchFolder scratch{"rtfout_"};
     const std::string path = (scratch.path() / "report.rtf").string(), html = (scratch.path() / "report.html").string();
     std::ofstream(path, std::ios::binary) << writeRtf(everyPart());
-    const std::string command = "unrtf --html '" + path + "' > '" + html + "' 2>/dev/null";
+    // The reader writes the pictures it finds into its current folder: the scratch one.
+    const std::string command =
+        "cd '" + scratch.path().string() + "' && unrtf --html '" + path + "' > '" + html + "' 2>/dev/null";
     ASSERT_EQ(std::system(command.c_str()), 0);
     const std::string out = fileText(html);
     const size_t title = out.find("Titre"), bold = out.find("bold"), cell = out.find("R&eacute;f"), end = out.find("fin");
