@@ -102,15 +102,20 @@ LRESULT onChar(Editor& e, WPARAM code)
     return 0;
 }
 
+// The client area as the window shows it, into any DC (its own, or one of WM_PRINTCLIENT).
+void paintClient(Editor& e, HDC dc)
+{
+    RECT client{};
+    GetClientRect(e.window, &client);
+    FillRect(dc, &client, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    paintPage(dc, e.document, e.screenLayout(), 0, POINT{0, -e.scrollY});
+}
+
 void onPaint(Editor& e)
 {
     PAINTSTRUCT ps;
     HDC dc = BeginPaint(e.window, &ps);
-    RECT client{};
-    GetClientRect(e.window, &client);
-    FillRect(dc, &client, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-    const Layout& layout = e.screenLayout();
-    paintPage(dc, e.document, layout, 0, POINT{0, -e.scrollY});
+    paintClient(e, dc);
     EndPaint(e.window, &ps);
 }
 
@@ -131,6 +136,9 @@ LRESULT CALLBACK editorProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
         delete e;
         return DefWindowProc(window, message, wParam, lParam);
     case WM_PAINT: onPaint(*e); return 0;
+    case WM_PRINTCLIENT:
+        if (wParam != 0) paintClient(*e, reinterpret_cast<HDC>(wParam));
+        return 0;
     case WM_ERASEBKGND: return 1;
     case WM_SIZE:
         e->layoutValid = false;
