@@ -4,6 +4,7 @@
 
 #include <busplan/scratch_folder.h>
 
+#include "metafile_samples.h"
 #include "recording_view.h"
 
 #include <gtest/gtest.h>
@@ -21,22 +22,6 @@ namespace {
 
 using Request = ViewRequest;
 using RecordingControl = Recording<CCtrlWmf>;
-
-// A drawing of a box over the lower left quarter of a 1000 x 1000 window, drawn by the
-// layer itself.
-std::vector<uint8_t> boxesMetafile()
-{
-    HDC recorder = ::CreateMetaFile(nullptr);
-    ::SetWindowOrgEx(recorder, 0, 0, nullptr);
-    ::SetWindowExtEx(recorder, 1000, 1000, nullptr);
-    ::SelectObject(recorder, ::GetStockObject(BLACK_BRUSH));
-    ::Rectangle(recorder, 0, 500, 500, 1000);
-    HMETAFILE metafile = ::CloseMetaFile(recorder);
-    std::vector<uint8_t> bytes(::GetMetaFileBitsEx(metafile, 0, nullptr));
-    ::GetMetaFileBitsEx(metafile, UINT(bytes.size()), bytes.data());
-    ::DeleteMetaFile(metafile);
-    return bytes;
-}
 
 class CtrlWmf : public ::testing::Test {
 protected:
@@ -181,37 +166,86 @@ TEST_F(CtrlWmf, AControlWithoutPathDrawsNothing)
 // colour.
 TEST_F(CtrlWmf, PaintsTheMetafileIntoTheViewportOfEachZoomLevel)
 {
-    const std::vector<uint8_t> bytes = boxesMetafile();
-    control->LoadFile(writeFile("boxes.wmf", bytes).c_str());
+    struct Drawing {
+        const char* name;
+        std::vector<uint8_t> bytes;
+        bool boxShownZoomed;
+    };
+    const Drawing drawings[] = {
+        {"plain.wmf", boxesMetafile(), true},
+        {"wide.wmf", withPlaceableHeader(boxesMetafile(), 4000, 1000), true},
+        // Narrower than the client's aspect: the view keeps the asked rectangle's top and
+        // width and gives up height, so the first zooms show the drawing's upper middle.
+        {"tall.wmf", withPlaceableHeader(boxesMetafile(), 1000, 4000), false},
+    };
+    for (const Drawing& drawing : drawings) {
+        control->LoadFile(writeFile(drawing.name, drawing.bytes).c_str());
+        for (int level = 0; level <= 3; ++level) {
+            if (level > 0) control->ZoomIn();
+            Canvas painted(*control, RGB(255, 0, 0));
+            const int saved = painted.dc.SaveDC();
+            control->OnPrepareDC(&painted.dc);
+            control->OnDraw(&painted.dc);
+            // Where the view's mapping puts the work rectangle's corners.
+            const CRect work = control->GetWorkRect();
+            CPoint corners[2] = {CPoint(work.left, work.top), CPoint(work.right, work.bottom)};
+            control->OnPrepareDC(&painted.dc);
+            painted.dc.LPtoDP(corners, 2);
+            painted.dc.RestoreDC(saved);
+
+            Canvas expected(*control, RGB(255, 0, 0));
+            CBrush window(::GetSysColor(COLOR_WINDOW));
+            expected.dc.FillRect(CRect(corners[0], corners[1]), &window);
+            expected.dc.SetMapMode(MM_ANISOTROPIC);
+            expected.dc.SetViewportOrg(corners[0]);
+            expected.dc.SetViewportExt(corners[1].x - corners[0].x, corners[1].y - corners[0].y);
+            expected.dc.PlayMetaFile(control->GetMetafile());
+
+            const std::vector<COLORREF> got = painted.pixels(), want = expected.pixels();
+            int differing = 0, black = 0;
+            for (size_t i = 0; i < got.size(); ++i) {
+                differing += got[i] != want[i];
+                black += want[i] == RGB(0, 0, 0);
+            }
+            EXPECT_EQ(differing, 0) << drawing.name << " at zoom level " << level;
+            if (level == 0 || drawing.boxShownZoomed)
+                EXPECT_GT(black, 0) << drawing.name << " at zoom level " << level << ": the box is in view";
+        }
+    }
+}
+
+// The placeable header's box gives the work rectangle its proportions.
+TEST_F(CtrlWmf, APlaceableHeaderShapesTheWorkRectangle)
+{
+    struct Case {
+        const char* name;
+        int16_t width, height;
+        CRect work;
+    };
+    const Case cases[] = {
+        {"wide.wmf", 4000, 1000, CRect(0, 10000, 40000, 0)},
+        {"tall.wmf", 1000, 4000, CRect(0, 10000, 2500, 0)},
+        {"square.wmf", 500, 500, CRect(0, 10000, 10000, 0)},
+    };
+    for (const Case& c : cases) {
+        EXPECT_TRUE(control->LoadFile(writeFile(c.name, withPlaceableHeader(boxesMetafile(), c.width, c.height)).c_str()));
+        EXPECT_EQ(control->GetWorkRect(), c.work) << c.name;
+    }
+}
+
+TEST_F(CtrlWmf, AMetafileOfTenThousandRecordsLoadsZoomsAndPaints)
+{
+    const std::vector<uint8_t> bytes = tenThousandRecordMetafile();
+    ASSERT_EQ(metafileRecordCount(bytes), 10000 + 1) << "the end record follows the 10,000";
+    ASSERT_TRUE(control->LoadFile(writeFile("many.wmf", bytes).c_str()));
     for (int level = 0; level <= 3; ++level) {
         if (level > 0) control->ZoomIn();
         Canvas painted(*control, RGB(255, 0, 0));
-        const int saved = painted.dc.SaveDC();
         control->OnPrepareDC(&painted.dc);
         control->OnDraw(&painted.dc);
-        // Where the view's mapping puts the work rectangle's corners.
-        const CRect work = control->GetWorkRect();
-        CPoint corners[2] = {CPoint(work.left, work.top), CPoint(work.right, work.bottom)};
-        control->OnPrepareDC(&painted.dc);
-        painted.dc.LPtoDP(corners, 2);
-        painted.dc.RestoreDC(saved);
-
-        Canvas expected(*control, RGB(255, 0, 0));
-        CBrush window(::GetSysColor(COLOR_WINDOW));
-        expected.dc.FillRect(CRect(corners[0], corners[1]), &window);
-        expected.dc.SetMapMode(MM_ANISOTROPIC);
-        expected.dc.SetViewportOrg(corners[0]);
-        expected.dc.SetViewportExt(corners[1].x - corners[0].x, corners[1].y - corners[0].y);
-        expected.dc.PlayMetaFile(control->GetMetafile());
-
-        const std::vector<COLORREF> got = painted.pixels(), want = expected.pixels();
-        int differing = 0, black = 0;
-        for (size_t i = 0; i < got.size(); ++i) {
-            differing += got[i] != want[i];
-            black += want[i] == RGB(0, 0, 0);
-        }
-        EXPECT_EQ(differing, 0) << "zoom level " << level;
-        EXPECT_GT(black, 0) << "zoom level " << level << ": the box is in view";
+        int black = 0;
+        for (COLORREF pixel : painted.pixels()) black += pixel == RGB(0, 0, 0);
+        EXPECT_GT(black, 0) << "zoom level " << level;
     }
 }
 
