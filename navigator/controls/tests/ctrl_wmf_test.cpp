@@ -208,8 +208,9 @@ TEST_F(CtrlWmf, PaintsTheMetafileIntoTheViewportOfEachZoomLevel)
                 black += want[i] == RGB(0, 0, 0);
             }
             EXPECT_EQ(differing, 0) << drawing.name << " at zoom level " << level;
-            if (level == 0 || drawing.boxShownZoomed)
+            if (level == 0 || drawing.boxShownZoomed) {
                 EXPECT_GT(black, 0) << drawing.name << " at zoom level " << level << ": the box is in view";
+            }
         }
     }
 }
