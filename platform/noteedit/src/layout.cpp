@@ -229,8 +229,11 @@ void paintPage(HDC dc, const Document& document, const Layout& layout, int page,
     const COLORREF oldColour = SetTextColor(dc, RGB(0, 0, 0));
     RECT clip{};
     GetClipBox(dc, &clip);
-    for (const Piece& p : layout.pieces) {
-        if (p.page != page) continue;
+    // Pieces and borders stand in page order: only the page's own are looked at.
+    auto byPage = [](const auto& item, int wanted) { return item.page < wanted; };
+    const auto first = std::lower_bound(layout.pieces.begin(), layout.pieces.end(), page, byPage);
+    for (auto it = first; it != layout.pieces.end() && it->page == page; ++it) {
+        const Piece& p = *it;
         const int x = p.x + offset.x, y = p.y + offset.y;
         if (y >= clip.bottom || y + p.height <= clip.top) continue;
         if (p.picture) {
@@ -246,8 +249,9 @@ void paintPage(HDC dc, const Document& document, const Layout& layout, int page,
         TextOut(dc, x, y, p.text.c_str(), int(p.text.size()));
     }
     const HBRUSH black = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
-    for (const BorderLine& b : layout.borders) {
-        if (b.page != page) continue;
+    const auto firstBorder = std::lower_bound(layout.borders.begin(), layout.borders.end(), page, byPage);
+    for (auto it = firstBorder; it != layout.borders.end() && it->page == page; ++it) {
+        const BorderLine& b = *it;
         RECT r = b.rect;
         OffsetRect(&r, offset.x, offset.y);
         FillRect(dc, &r, black);

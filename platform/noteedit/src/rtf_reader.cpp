@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <string_view>
+#include <unordered_map>
 
 #include <codepage/windows1252.h>
 #include "rtf.h"
@@ -33,9 +35,11 @@ public:
     Document read();
 
 private:
-    void controlWord(const std::string& word, bool hasNumber, long number);
+    void controlWord(std::string_view name, bool hasNumber, long number);
     void controlSymbol(char c);
     void text(char c);
+    // Plain characters [from, to) of the document's text, in the current style.
+    void appendText(const char* from, const char* to);
     void endParagraph();
     void endCell();
     void endRow();
@@ -66,21 +70,60 @@ private:
     int pictureNibble_ = -1;
 };
 
-// Destinations whose content is not text of the document.
-bool skippedDestination(const std::string& word)
+// The control words the reader acts on; every other word is passed over.
+enum class Word {
+    Unknown, SkippedDestination, Shppict, Bin, Pict, Dibitmap, Uc, U, B, Plain, Par, Line, Page, Tab, Intbl, Pard,
+    Trowd, Clbrdrb, ClbrdrOther, Brdrw, Brdrnone, Cellx, Cell, Nestcell, Nestrow, Row,
+    Emdash, Endash, Lquote, Rquote, Ldblquote, Rdblquote, Bullet,
+};
+
+Word lookup(std::string_view word)
 {
-    static const char* const names[] = {"fonttbl",  "colortbl", "stylesheet", "info",      "header",     "headerl",
-                                        "headerr",  "headerf",  "footer",     "footerl",   "footerr",    "footerf",
-                                        "footnote", "fldinst",  "object",     "nonshppict", "listtable", "listoverridetable",
-                                        "rsidtbl",  "filetbl",  "revtbl",     "xmlnstbl",  "themedata",  "latentstyles",
-                                        "datastore", "nonesttables", "pn", "pntext", "bkmkstart", "bkmkend"};
-    for (const char* n : names)
-        if (word == n) return true;
-    return false;
+    static const std::unordered_map<std::string_view, Word> words = {
+        // Destinations whose content is not text of the document.
+        {"fonttbl", Word::SkippedDestination}, {"colortbl", Word::SkippedDestination},
+        {"stylesheet", Word::SkippedDestination}, {"info", Word::SkippedDestination},
+        {"header", Word::SkippedDestination}, {"headerl", Word::SkippedDestination},
+        {"headerr", Word::SkippedDestination}, {"headerf", Word::SkippedDestination},
+        {"footer", Word::SkippedDestination}, {"footerl", Word::SkippedDestination},
+        {"footerr", Word::SkippedDestination}, {"footerf", Word::SkippedDestination},
+        {"footnote", Word::SkippedDestination}, {"fldinst", Word::SkippedDestination},
+        {"object", Word::SkippedDestination}, {"nonshppict", Word::SkippedDestination},
+        {"listtable", Word::SkippedDestination}, {"listoverridetable", Word::SkippedDestination},
+        {"rsidtbl", Word::SkippedDestination}, {"filetbl", Word::SkippedDestination},
+        {"revtbl", Word::SkippedDestination}, {"xmlnstbl", Word::SkippedDestination},
+        {"themedata", Word::SkippedDestination}, {"latentstyles", Word::SkippedDestination},
+        {"datastore", Word::SkippedDestination}, {"nonesttables", Word::SkippedDestination},
+        {"pn", Word::SkippedDestination}, {"pntext", Word::SkippedDestination},
+        {"bkmkstart", Word::SkippedDestination}, {"bkmkend", Word::SkippedDestination},
+        // A starred destination that holds the document's own pictures.
+        {"shppict", Word::Shppict},
+        {"bin", Word::Bin}, {"pict", Word::Pict}, {"dibitmap", Word::Dibitmap}, {"uc", Word::Uc}, {"u", Word::U},
+        {"b", Word::B}, {"plain", Word::Plain}, {"par", Word::Par}, {"line", Word::Line}, {"page", Word::Page},
+        {"tab", Word::Tab}, {"intbl", Word::Intbl}, {"pard", Word::Pard}, {"trowd", Word::Trowd},
+        {"clbrdrb", Word::Clbrdrb}, {"clbrdrt", Word::ClbrdrOther}, {"clbrdrl", Word::ClbrdrOther},
+        {"clbrdrr", Word::ClbrdrOther}, {"brdrw", Word::Brdrw}, {"brdrnone", Word::Brdrnone},
+        {"cellx", Word::Cellx}, {"cell", Word::Cell}, {"nestcell", Word::Nestcell}, {"nestrow", Word::Nestrow},
+        {"row", Word::Row}, {"emdash", Word::Emdash}, {"endash", Word::Endash}, {"lquote", Word::Lquote},
+        {"rquote", Word::Rquote}, {"ldblquote", Word::Ldblquote}, {"rdblquote", Word::Rdblquote},
+        {"bullet", Word::Bullet},
+    };
+    const auto found = words.find(word);
+    return found == words.end() ? Word::Unknown : found->second;
 }
 
-// Starred destinations that hold the document's own content.
-bool transparentStarred(const std::string& word) { return word == "shppict"; }
+// Bytes that end a stretch of plain text.
+struct TextStops {
+    bool stops[256] = {};
+    constexpr TextStops()
+    {
+        for (char c : {'\\', '{', '}', '\r', '\n'}) stops[static_cast<unsigned char>(c)] = true;
+    }
+};
+constexpr TextStops textStops;
+
+bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 Document RtfReader::read()
 {
@@ -99,16 +142,17 @@ Document RtfReader::read()
         }
         if (c == '\\') {
             if (p_ >= end_) break;
-            if (std::isalpha(static_cast<unsigned char>(*p_))) {
-                std::string word;
-                while (p_ < end_ && std::isalpha(static_cast<unsigned char>(*p_)) && int(word.size()) < maxWordLetters) word += *p_++;
+            if (isLetter(*p_)) {
+                const char* start = p_;
+                while (p_ < end_ && isLetter(*p_) && p_ - start < maxWordLetters) ++p_;
+                const std::string_view word(start, size_t(p_ - start));
                 bool negative = false, hasNumber = false;
                 long number = 0;
                 if (p_ < end_ && *p_ == '-') {
                     negative = true;
                     ++p_;
                 }
-                for (int digits = 0; p_ < end_ && std::isdigit(static_cast<unsigned char>(*p_)); ++digits, ++p_)
+                for (int digits = 0; p_ < end_ && isDigit(*p_); ++digits, ++p_)
                     if (digits < maxDigits) {
                         number = number * 10 + (*p_ - '0');
                         hasNumber = true;
@@ -123,6 +167,14 @@ Document RtfReader::read()
         }
         groupJustOpened_ = false;
         if (c == '\r' || c == '\n') continue;
+        if (pendingSkip_ == 0 && !state().picture && !state().skip) {
+            // A stretch of plain text goes in whole.
+            const char* stop = p_;
+            while (stop < end_ && !textStops.stops[static_cast<unsigned char>(*stop)]) ++stop;
+            appendText(p_ - 1, stop);
+            p_ = stop;
+            continue;
+        }
         text(c);
     }
     // Text after the last \par is a paragraph of its own; an empty rest is none.
@@ -206,39 +258,34 @@ void RtfReader::endRow()
     if (!row.cells.empty()) pushParagraph(std::move(row));
 }
 
-void RtfReader::controlWord(const std::string& word, bool hasNumber, long number)
+void RtfReader::controlWord(std::string_view name, bool hasNumber, long number)
 {
     const bool opensGroup = groupJustOpened_;
     groupJustOpened_ = false;
     GroupState& s = state();
-    if (opensGroup && (skippedDestination(word) || (starred_ && !transparentStarred(word)))) {
+    const Word word = lookup(name);
+    if (opensGroup && (word == Word::SkippedDestination || (starred_ && word != Word::Shppict))) {
         s.skip = true;
         starred_ = false;
         return;
     }
     starred_ = false;
-    if (word == "bin") {
+    switch (word) {
+    case Word::Bin: {
         // Binary data of the given length follows; it is passed over whole.
         const size_t n = hasNumber && number > 0 ? size_t(number) : 0;
         p_ += std::min(n, size_t(end_ - p_));
         return;
     }
-    if (word == "pict") {
+    case Word::Pict:
         s.picture = true;
         pictureIsDib_ = false;
         pictureBytes_.clear();
         pictureNibble_ = -1;
         return;
-    }
-    if (s.picture) {
-        if (word == "dibitmap") pictureIsDib_ = true;
-        return;
-    }
-    if (word == "uc") {
-        s.unicodeSkip = hasNumber ? int(std::clamp(number, 0L, 8L)) : 1;
-        return;
-    }
-    if (word == "u") {
+    case Word::Uc: s.unicodeSkip = hasNumber ? int(std::clamp(number, 0L, 8L)) : 1; return;
+    case Word::U:
+        if (s.picture) return; // hex digits follow, not fallback characters
         if (!s.skip) {
             // A negative value is the upper half of the 16-bit range; a character the code
             // page lacks shows as a question mark.
@@ -248,55 +295,70 @@ void RtfReader::controlWord(const std::string& word, bool hasNumber, long number
         }
         pendingSkip_ = s.unicodeSkip;
         return;
+    default: break;
+    }
+    if (s.picture) {
+        if (word == Word::Dibitmap) pictureIsDib_ = true;
+        return;
     }
     if (s.skip) return;
-    if (word == "b") s.bold = !hasNumber || number != 0;
-    else if (word == "plain") s.bold = false;
-    else if (word == "par" || word == "line") {
+    switch (word) {
+    case Word::B: s.bold = !hasNumber || number != 0; break;
+    case Word::Plain: s.bold = false; break;
+    case Word::Par:
+    case Word::Line:
         if (afterPicture_ && paragraph_.runs.empty() && !inTable_) afterPicture_ = false;
         else endParagraph();
-    } else if (word == "page") {
+        break;
+    case Word::Page:
         if (!inTable_ && !paragraph_.runs.empty()) endParagraph();
         pendingPageBreak_ = true;
         paragraph_.pageBreakBefore = false;
-    } else if (word == "tab") text('\t');
-    else if (word == "intbl") inTable_ = true;
-    else if (word == "pard") inTable_ = false;
-    else if (word == "trowd") {
+        break;
+    case Word::Tab: text('\t'); break;
+    case Word::Intbl: inTable_ = true; break;
+    case Word::Pard: inTable_ = false; break;
+    case Word::Trowd:
         cellRights_.clear();
         cellBorders_.clear();
         borderUnderNextCell_ = 0;
         borderIsBottom_ = false;
-    } else if (word == "clbrdrb") {
+        break;
+    case Word::Clbrdrb:
         borderIsBottom_ = true;
         borderUnderNextCell_ = defaultBorderTwips;
-    } else if (word == "clbrdrt" || word == "clbrdrl" || word == "clbrdrr") {
-        borderIsBottom_ = false;
-    } else if (word == "brdrw" && borderIsBottom_) {
-        borderUnderNextCell_ = hasNumber ? int(std::clamp(number, 0L, 1000L)) : defaultBorderTwips;
-    } else if (word == "brdrnone" && borderIsBottom_) {
-        borderUnderNextCell_ = 0;
-    } else if (word == "cellx") {
+        break;
+    case Word::ClbrdrOther: borderIsBottom_ = false; break;
+    case Word::Brdrw:
+        if (borderIsBottom_) borderUnderNextCell_ = hasNumber ? int(std::clamp(number, 0L, 1000L)) : defaultBorderTwips;
+        break;
+    case Word::Brdrnone:
+        if (borderIsBottom_) borderUnderNextCell_ = 0;
+        break;
+    case Word::Cellx:
         cellRights_.push_back(int(std::clamp(number, 0L, 1L << 24)));
         cellBorders_.push_back(borderUnderNextCell_);
         borderUnderNextCell_ = 0;
         borderIsBottom_ = false;
-    } else if (word == "cell") {
+        break;
+    case Word::Cell:
         if (inTable_ || !cells_.empty()) {
             inTable_ = true;
             endCell();
         }
-    } else if (word == "nestcell" || word == "nestrow") {
-        text(' ');
-    } else if (word == "row") {
-        endRow();
-    } else if (word == "emdash") text(char(0x97));
-    else if (word == "endash") text(char(0x96));
-    else if (word == "lquote") text(char(0x91));
-    else if (word == "rquote") text(char(0x92));
-    else if (word == "ldblquote") text(char(0x93));
-    else if (word == "rdblquote") text(char(0x94));
-    else if (word == "bullet") text(char(0x95));
+        break;
+    case Word::Nestcell:
+    case Word::Nestrow: text(' '); break;
+    case Word::Row: endRow(); break;
+    case Word::Emdash: text(char(0x97)); break;
+    case Word::Endash: text(char(0x96)); break;
+    case Word::Lquote: text(char(0x91)); break;
+    case Word::Rquote: text(char(0x92)); break;
+    case Word::Ldblquote: text(char(0x93)); break;
+    case Word::Rdblquote: text(char(0x94)); break;
+    case Word::Bullet: text(char(0x95)); break;
+    default: break;
+    }
 }
 
 void RtfReader::controlSymbol(char c)
@@ -325,7 +387,7 @@ void RtfReader::controlSymbol(char c)
     case '~': text(char(0xA0)); break;
     case '_': text('-'); break;
     case '\r':
-    case '\n': controlWord("par", false, 0); break;
+    case '\n': controlWord("par", false, 0); break; // a paragraph, as \par
     default: break; // \- optional hyphen, \| and others: nothing to show
     }
 }
@@ -354,6 +416,15 @@ void RtfReader::text(char c)
     if (s.skip) return;
     afterPicture_ = false;
     appendToRuns(inTable_ ? cell_.runs : paragraph_.runs, c, s.bold);
+}
+
+void RtfReader::appendText(const char* from, const char* to)
+{
+    afterPicture_ = false;
+    std::vector<Run>& runs = inTable_ ? cell_.runs : paragraph_.runs;
+    const bool bold = state().bold;
+    if (runs.empty() || runs.back().bold != bold) runs.push_back(Run{std::string(), bold});
+    runs.back().text.append(from, size_t(to - from));
 }
 
 } // namespace

@@ -2,7 +2,6 @@
 // as rows of cells with their right edges, pictures as device-independent bitmaps in hex.
 // Reading what is written gives the same document back (rtf_reader.cpp keeps every part
 // this writes), so a content block goes through the editor unchanged.
-#include <cstdio>
 
 #include "rtf.h"
 
@@ -16,22 +15,40 @@ constexpr const char* header =
 constexpr size_t hexBytesPerLine = 64;
 constexpr int twipsPerPixelAt96Dpi = 15;
 
+// Bytes written as they are: printable ASCII other than the three RTF gives a meaning.
+struct PlainBytes {
+    bool plain[256] = {};
+    constexpr PlainBytes()
+    {
+        for (int c = 0x20; c < 0x80; ++c) plain[c] = c != '\\' && c != '{' && c != '}';
+    }
+};
+constexpr PlainBytes plainBytes;
+
+// Text with the characters RTF gives a meaning escaped; runs of plain characters are
+// appended whole.
 void putText(std::string& out, const std::string& text)
 {
-    for (unsigned char c : text) {
+    static const char digits[] = "0123456789abcdef";
+    const char* const begin = text.data();
+    const char* const end = begin + text.size();
+    const char* plainFrom = begin;
+    for (const char* p = begin; p < end; ++p) {
+        const unsigned char c = static_cast<unsigned char>(*p);
+        if (plainBytes.plain[c]) continue;
+        out.append(plainFrom, size_t(p - plainFrom));
+        plainFrom = p + 1;
         if (c == '\\' || c == '{' || c == '}') {
-            out += '\\';
-            out += char(c);
+            const char escaped[2] = {'\\', char(c)};
+            out.append(escaped, 2);
         } else if (c == '\t') {
             out += "\\tab ";
-        } else if (c < 0x20 || c >= 0x80) {
-            char hex[8];
-            std::snprintf(hex, sizeof hex, "\\'%02x", c);
-            out += hex;
         } else {
-            out += char(c);
+            const char hex[4] = {'\\', '\'', digits[c >> 4], digits[c & 15]};
+            out.append(hex, 4);
         }
     }
+    out.append(plainFrom, size_t(end - plainFrom));
 }
 
 void putRuns(std::string& out, const std::vector<Run>& runs)
@@ -79,7 +96,14 @@ void putPicture(std::string& out, const Picture& picture)
 std::string writeRtf(const Document& document)
 {
     if (document.empty()) return {};
-    std::string out = header;
+    // Room for the text and a line of control words per paragraph, so the text is
+    // not copied as it grows.
+    size_t estimate = 256;
+    for (const Paragraph& p : document.paragraphs)
+        estimate += 64 + size_t(p.length()) * 2 + 48 * p.cells.size() + p.picture.packedDib.size() * 2;
+    std::string out;
+    out.reserve(estimate);
+    out = header;
     out += "\\pard ";
     for (const Paragraph& p : document.paragraphs) {
         if (p.pageBreakBefore) out += "\\page ";
