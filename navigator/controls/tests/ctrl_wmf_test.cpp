@@ -2,6 +2,7 @@
 // without a path, and the clipboard copy read back and judged by an outside reader.
 #include "cnavi/ctrl_wmf.h"
 
+#include <busplan/outside_reader.h>
 #include <busplan/scratch_folder.h>
 
 #include "metafile_samples.h"
@@ -12,7 +13,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -274,10 +274,7 @@ TEST_F(CtrlWmf, CopiesTheDrawingToTheClipboardAsAMetafilePicture)
     const std::string copy = writeFile("copy.wmf", copied), svg = at("copy.svg");
     const std::string command = "wmf2svg -o '" + svg + "' '" + copy + "' >/dev/null 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0);
-    std::ifstream in(svg);
-    std::stringstream text;
-    text << in.rdbuf();
-    EXPECT_NE(text.str().find("<svg"), std::string::npos);
+    EXPECT_NE(busplan::fileText(svg).find("<svg"), std::string::npos);
 }
 
 } // namespace

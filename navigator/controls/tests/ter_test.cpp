@@ -5,10 +5,13 @@
 
 #include <noteedit/noteedit.h>
 
+#include <busplan/outside_reader.h>
 #include <busplan/scratch_folder.h>
 #include <win32/user_hooks.h>
 
 #include <gtest/gtest.h>
+
+#include "bmp_sample.h"
 
 #include <clocale>
 #include <cstdio>
@@ -32,18 +35,6 @@ std::ostream& operator<<(std::ostream& out, const Notification& n)
     return out << "{" << n.code << ", 0x" << std::hex << n.value << std::dec << "}";
 }
 
-std::string commandOutput(const std::string& command)
-{
-    std::string out;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        char buffer[4096];
-        size_t n;
-        while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
-        pclose(pipe);
-    }
-    return out;
-}
-
 std::vector<BYTE> archiveBytes(CMemFile& file)
 {
     const ULONGLONG size = file.GetLength();
@@ -51,26 +42,6 @@ std::vector<BYTE> archiveBytes(CMemFile& file)
     file.SeekToBegin();
     file.Read(bytes.data(), UINT(size));
     return bytes;
-}
-
-// A BMP file of a blue square.
-void writeBlueSquare(const std::string& path, int side)
-{
-    const int stride = ((side * 24 + 31) / 32) * 4;
-    std::vector<uint8_t> b(54 + size_t(stride * side), 0);
-    auto put32 = [&](size_t at, uint32_t v) { for (int i = 0; i < 4; ++i) b[at + size_t(i)] = uint8_t(v >> (8 * i)); };
-    b[0] = 'B';
-    b[1] = 'M';
-    put32(2, uint32_t(b.size()));
-    put32(10, 54);
-    put32(14, 40);
-    put32(18, uint32_t(side));
-    put32(22, uint32_t(side));
-    b[26] = 1;
-    b[28] = 24;
-    for (int y = 0; y < side; ++y)
-        for (int x = 0; x < side; ++x) b[54 + size_t(y * stride + x * 3)] = 0xFF;
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(b.data()), std::streamsize(b.size()));
 }
 
 class Ter : public ::testing::Test {
@@ -169,7 +140,7 @@ TEST_F(Ter, KeysAndClicksAreToldToTheParentInOrder)
 {
     // Lines: "ab", a picture, "".
     const std::string bmp = at("bleu.bmp");
-    writeBlueSquare(bmp, 4);
+    writeSolidBmp(bmp, 4, 0, 0, 0xFF);
     NoteeditInsertText(editor.GetSafeHwnd(), "ab", 0);
     ASSERT_TRUE(editor.InsertPicture(bmp.c_str()));
     notifications();
@@ -375,7 +346,7 @@ TEST_F(Ter, TheReportsSequenceSavesAndPrintsItsTextsInOrder)
     table({{"R\xe9" "f\xe9rence", "D\xe9signation", "Qt\xe9"}, {"3RK1 000-0AA", "Module AS-i", "2"}}, {2000, 5400, 600});
     table({{"Caract\xe9ristique", "Valeur"}, {"Tension", "24 V"}, {"Sans valeur"}}, {2000, 5400});
     const std::string bmp = at("produit.bmp");
-    writeBlueSquare(bmp, 16);
+    writeSolidBmp(bmp, 16, 0, 0, 0xFF);
     editor.SetCursorPos(-1, -1, 0);
     ASSERT_TRUE(editor.InsertPicture(bmp.c_str()));
     ASSERT_TRUE(editor.InsertFile(BUSPLAN_TEST_DATA_DIR "/bottom.rtf", -1, -1));
@@ -391,7 +362,7 @@ TEST_F(Ter, TheReportsSequenceSavesAndPrintsItsTextsInOrder)
     EXPECT_EQ(content(reader), content(editor));
 
     // An outside reader finds the texts in order, the heading bold and the cells.
-    const std::string html = commandOutput("cd '" + scratch.path().string() + "' && unrtf --html '" + saved + "' 2>/dev/null");
+    const std::string html = busplan::commandOutput("cd '" + scratch.path().string() + "' && unrtf --html '" + saved + "' 2>/dev/null");
     const std::vector<std::string> order = {"Rapport de s&eacute;lection", "Groupe de produits", "D&eacute;part moteur",
                                             "R&eacute;f&eacute;rence", "3RK1 000-0AA", "Module AS-i", "Tension",
                                             "24 V", "Sans valeur", "Document non contractuel"};
@@ -408,17 +379,14 @@ TEST_F(Ter, TheReportsSequenceSavesAndPrintsItsTextsInOrder)
     const std::string pdf = at("rapport.pdf");
     ASSERT_TRUE(editor.SetPrinter("PDF", "WINSPOOL", pdf.c_str(), nullptr));
     ASSERT_TRUE(editor.Print(0));
-    const std::string text = commandOutput("pdftotext -layout '" + pdf + "' - 2>/dev/null");
+    const std::string text = busplan::commandOutput("pdftotext -layout '" + pdf + "' - 2>/dev/null");
     from = 0;
     for (const char* printed : {"Rapport de s\xc3\xa9lection", "Groupe de produits", "3RK1 000-0AA", "24 V", "Document non contractuel"}) {
         const size_t found = text.find(printed, from);
         ASSERT_NE(found, std::string::npos) << "\"" << printed << "\" in\n" << text;
         from = found;
     }
-    const std::string info = commandOutput("pdfinfo '" + pdf + "' 2>/dev/null");
-    const size_t pages = info.find("Pages:");
-    ASSERT_NE(pages, std::string::npos) << info;
-    EXPECT_EQ(std::stoi(info.substr(pages + 6)), 2) << info;
+    EXPECT_EQ(busplan::pdfPageCount(pdf), 2);
 }
 
 } // namespace

@@ -3,9 +3,12 @@
 // printing.
 #include <noteedit/noteedit.h>
 
+#include <busplan/outside_reader.h>
 #include <busplan/scratch_folder.h>
 
 #include <gtest/gtest.h>
+
+#include "bmp_sample.h"
 
 #include <cstdio>
 #include <fstream>
@@ -15,45 +18,7 @@
 
 namespace {
 
-std::string fileText(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-std::string commandOutput(const std::string& command)
-{
-    std::string out;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        char buffer[4096];
-        size_t n;
-        while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
-        pclose(pipe);
-    }
-    return out;
-}
-
-// A BMP file of a red square.
-std::vector<uint8_t> redSquareBmp(int side)
-{
-    const int stride = ((side * 24 + 31) / 32) * 4;
-    std::vector<uint8_t> b(54 + size_t(stride * side), 0);
-    auto put32 = [&](size_t at, uint32_t v) { for (int i = 0; i < 4; ++i) b[at + size_t(i)] = uint8_t(v >> (8 * i)); };
-    b[0] = 'B';
-    b[1] = 'M';
-    put32(2, uint32_t(b.size()));
-    put32(10, 54);
-    put32(14, 40);
-    put32(18, uint32_t(side));
-    put32(22, uint32_t(side));
-    b[26] = 1;
-    b[28] = 24;
-    for (int y = 0; y < side; ++y)
-        for (int x = 0; x < side; ++x) b[54 + size_t(y * stride + x * 3 + 2)] = 0xFF;
-    return b;
-}
+using busplan::fileText;
 
 class Editor : public ::testing::Test {
 protected:
@@ -235,8 +200,7 @@ TEST_F(Editor, AClickPlacesTheCaretNearestThePoint)
 TEST_F(Editor, TheDeleteCommandAnswers512BeforeAPictureOrACellsEnd)
 {
     const std::string bmp = at("red.bmp");
-    const std::vector<uint8_t> bytes = redSquareBmp(8);
-    std::ofstream(bmp, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    writeSolidBmp(bmp, 8, 0xFF, 0, 0);
     NoteeditInsertText(editor, "ab", 0);
     ASSERT_TRUE(NoteeditInsertPicture(editor, bmp.c_str(), 1, 0, 1));
     EXPECT_FALSE(NoteeditInsertPicture(editor, at("absent.bmp").c_str(), 1, 0, 1));
@@ -280,16 +244,13 @@ TEST_F(Editor, PrintingMakesOnePageMoreForEachPageBreak)
     const std::string pdf = at("printed.pdf");
     ASSERT_TRUE(NoteeditSetPrinter(editor, "PDF", "WINSPOOL", pdf.c_str(), nullptr));
     ASSERT_TRUE(NoteeditPrint(editor, 0));
-    const std::string text = commandOutput("pdftotext -layout '" + pdf + "' - 2>/dev/null");
+    const std::string text = busplan::commandOutput("pdftotext -layout '" + pdf + "' - 2>/dev/null");
     const size_t one = text.find("Page un"), two = text.find("Page deux");
     ASSERT_NE(one, std::string::npos) << text;
     ASSERT_NE(two, std::string::npos) << text;
     EXPECT_NE(text.find('\f', one), std::string::npos) << "a page ends between them";
     EXPECT_LT(text.find('\f', one), two);
-    const std::string pdfInfo = commandOutput("pdfinfo '" + pdf + "' 2>/dev/null");
-    const size_t pages = pdfInfo.find("Pages:");
-    ASSERT_NE(pages, std::string::npos) << pdfInfo;
-    EXPECT_EQ(std::stoi(pdfInfo.substr(pages + 6)), 2) << pdfInfo;
+    EXPECT_EQ(busplan::pdfPageCount(pdf), 2);
 }
 
 } // namespace

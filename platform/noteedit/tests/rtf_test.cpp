@@ -2,6 +2,7 @@
 // as their text, tables and pictures, and any bytes read without harm.
 #include "rtf.h"
 
+#include <busplan/outside_reader.h>
 #include <busplan/scratch_folder.h>
 
 #include <gtest/gtest.h>
@@ -14,13 +15,7 @@ using namespace noteedit;
 
 namespace {
 
-std::string fileText(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using busplan::fileText;
 
 Document read(const std::string& text) { return readContent(text.data(), text.size()); }
 
