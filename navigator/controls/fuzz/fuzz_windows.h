@@ -12,3 +12,18 @@ inline CFrameWnd* fuzzFrame()
     }();
     return frame;
 }
+
+// A memory DC over a bitmap of the given size, to paint into.
+struct FuzzCanvas {
+    FuzzCanvas(int width, int height)
+    {
+        CClientDC screen(nullptr);
+        dc.CreateCompatibleDC(&screen);
+        bitmap.CreateCompatibleBitmap(&screen, width, height);
+        old = dc.SelectObject(&bitmap);
+    }
+    ~FuzzCanvas() { dc.SelectObject(old); }
+    CDC dc;
+    CBitmap bitmap;
+    CBitmap* old;
+};

@@ -19,14 +19,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     editor.SetCursorPos(-1, -1, FALSE);
     editor.UpdateWindow();
 
-    CClientDC screen(nullptr);
-    CDC memory;
-    memory.CreateCompatibleDC(&screen);
-    CBitmap bitmap;
-    bitmap.CreateCompatibleBitmap(&screen, 300, 200);
-    CBitmap* old = memory.SelectObject(&bitmap);
-    editor.SendMessage(WM_PRINTCLIENT, WPARAM(memory.GetSafeHdc()), printClientArea);
-    memory.SelectObject(old);
+    {
+        FuzzCanvas canvas(300, 200);
+        editor.SendMessage(WM_PRINTCLIENT, WPARAM(canvas.dc.GetSafeHdc()), printClientArea);
+    }
 
     const std::string pdf = fuzzFile("part.pdf", nullptr, 0);
     editor.SetPrinter("PDF", "WINSPOOL", pdf.c_str(), nullptr);

@@ -9,12 +9,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     auto* control = new cnavi::CCtrlWmf;  // deletes itself with its window
     if (!control->Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 120, 90), fuzzFrame(), 1223)) return 0;
     control->LoadFile(fuzzFile("drawing.wmf", data, size).c_str());
-    CClientDC screen(nullptr);
-    CDC memory;
-    memory.CreateCompatibleDC(&screen);
-    CBitmap bitmap;
-    bitmap.CreateCompatibleBitmap(&screen, 120, 90);
-    CBitmap* old = memory.SelectObject(&bitmap);
+    FuzzCanvas canvas(120, 90);
+    CDC& memory = canvas.dc;
     for (int step = 0; step < 7; ++step) {
         if (step > 0 && step <= 3) control->ZoomIn();
         if (step > 3) control->ZoomOut();
@@ -23,7 +19,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         control->OnDraw(&memory);
         memory.RestoreDC(saved);
     }
-    memory.SelectObject(old);
     control->DestroyWindow();
     return 0;
 }
