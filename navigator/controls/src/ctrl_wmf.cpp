@@ -19,7 +19,37 @@ const int maxZoomLevel = 3;
 // drawing's box to its aspect inside it.
 const CRect defaultWorkRect(0, 10000, 10000, 0);
 
+// The procedure of the window class "WmfWnd": a window made under that name (a dialog's
+// drawing area) gets its CCtrlWmf when it is created, which then takes its messages; the
+// object deletes itself with the window, as every view does. What the control leaves goes
+// to the default procedure.
+LRESULT CALLBACK wmfWndProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_NCCREATE && CWnd::FromHandlePermanent(hWnd) == nullptr) {
+        auto* control = new CCtrlWmf;
+        if (!control->SubclassWindow(hWnd)) {
+            delete control;
+            return FALSE;
+        }
+    }
+    return ::DefWindowProc(hWnd, message, wParam, lParam);
+}
+
+[[maybe_unused]] const bool wmfWndRegistered = CCtrlWmf::RegisterWindowClass();
+
 } // namespace
+
+BOOL CCtrlWmf::RegisterWindowClass()
+{
+    WNDCLASS existing{};
+    if (::GetClassInfo(nullptr, windowClassName, &existing)) return TRUE;
+    WNDCLASS kind{};
+    kind.style = CS_HREDRAW | CS_VREDRAW | CS_DBLCLKS;
+    kind.lpfnWndProc = wmfWndProc;
+    kind.hCursor = ::LoadCursor(nullptr, IDC_ARROW);
+    kind.lpszClassName = windowClassName;
+    return ::RegisterClass(&kind) != 0;
+}
 
 CCtrlWmf::CCtrlWmf() : m_hMetafile(nullptr), m_bLoaded(0) {}
 

@@ -2,8 +2,10 @@
 // without a path, and the clipboard copy read back and judged by an outside reader.
 #include "cnavi/ctrl_wmf.h"
 
+#include <busplan/outside_reader.h>
 #include <busplan/scratch_folder.h>
 
+#include "metafile_samples.h"
 #include "recording_view.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +13,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -21,22 +22,6 @@ namespace {
 
 using Request = ViewRequest;
 using RecordingControl = Recording<CCtrlWmf>;
-
-// A drawing of a box over the lower left quarter of a 1000 x 1000 window, drawn by the
-// layer itself.
-std::vector<uint8_t> boxesMetafile()
-{
-    HDC recorder = ::CreateMetaFile(nullptr);
-    ::SetWindowOrgEx(recorder, 0, 0, nullptr);
-    ::SetWindowExtEx(recorder, 1000, 1000, nullptr);
-    ::SelectObject(recorder, ::GetStockObject(BLACK_BRUSH));
-    ::Rectangle(recorder, 0, 500, 500, 1000);
-    HMETAFILE metafile = ::CloseMetaFile(recorder);
-    std::vector<uint8_t> bytes(::GetMetaFileBitsEx(metafile, 0, nullptr));
-    ::GetMetaFileBitsEx(metafile, UINT(bytes.size()), bytes.data());
-    ::DeleteMetaFile(metafile);
-    return bytes;
-}
 
 class CtrlWmf : public ::testing::Test {
 protected:
@@ -86,6 +71,23 @@ TEST_F(CtrlWmf, FilesThatAreNoMetafileLeaveThePathAndNothingToPlay)
     EXPECT_FALSE(control->LoadFile(""));
     EXPECT_TRUE(control->GetPath().IsEmpty());
     EXPECT_FALSE(control->LoadFile(nullptr));
+}
+
+// A dialog makes its drawing area under the class name alone and reaches the control
+// through the window; the control goes with the window.
+TEST_F(CtrlWmf, AWindowOfClassWmfWndIsAControl)
+{
+    const HWND area = ::CreateWindowEx(0, "WmfWnd", "", 0x50800000, 10, 10, 200, 150, parent->GetSafeHwnd(),
+                                       reinterpret_cast<HMENU>(1223), nullptr, nullptr);
+    ASSERT_NE(area, nullptr);
+    auto* created = dynamic_cast<CCtrlWmf*>(CWnd::FromHandlePermanent(area));
+    ASSERT_NE(created, nullptr);
+    EXPECT_TRUE(created->IsKindOf(RUNTIME_CLASS(CCtrlWmf)));
+    EXPECT_EQ(parent->GetDlgItem(1223)->GetSafeHwnd(), area);
+    EXPECT_TRUE(created->LoadFile(writeFile("boxes.wmf", boxesMetafile()).c_str()));
+    EXPECT_TRUE(created->IsFitMode());
+    ::DestroyWindow(area);
+    EXPECT_EQ(CWnd::FromHandlePermanent(area), nullptr);
 }
 
 TEST_F(CtrlWmf, ZoomInAsksForTheCentreAtHalfQuarterAndEighthThenStops)
@@ -159,6 +161,95 @@ TEST_F(CtrlWmf, AControlWithoutPathDrawsNothing)
     for (COLORREF pixel : painted.pixels()) ASSERT_EQ(pixel, RGB(255, 0, 0));
 }
 
+// At each zoom level the control paints what the metafile gives when it is played straight
+// into the device rectangle that the view maps the work rectangle onto, over the window
+// colour.
+TEST_F(CtrlWmf, PaintsTheMetafileIntoTheViewportOfEachZoomLevel)
+{
+    struct Drawing {
+        const char* name;
+        std::vector<uint8_t> bytes;
+        bool boxShownZoomed;
+    };
+    const Drawing drawings[] = {
+        {"plain.wmf", boxesMetafile(), true},
+        {"wide.wmf", withPlaceableHeader(boxesMetafile(), 4000, 1000), true},
+        // Narrower than the client's aspect: the view keeps the asked rectangle's top and
+        // width and gives up height, so the first zooms show the drawing's upper middle.
+        {"tall.wmf", withPlaceableHeader(boxesMetafile(), 1000, 4000), false},
+    };
+    for (const Drawing& drawing : drawings) {
+        control->LoadFile(writeFile(drawing.name, drawing.bytes).c_str());
+        for (int level = 0; level <= 3; ++level) {
+            if (level > 0) control->ZoomIn();
+            Canvas painted(*control, RGB(255, 0, 0));
+            const int saved = painted.dc.SaveDC();
+            control->OnPrepareDC(&painted.dc);
+            control->OnDraw(&painted.dc);
+            // Where the view's mapping puts the work rectangle's corners.
+            const CRect work = control->GetWorkRect();
+            CPoint corners[2] = {CPoint(work.left, work.top), CPoint(work.right, work.bottom)};
+            control->OnPrepareDC(&painted.dc);
+            painted.dc.LPtoDP(corners, 2);
+            painted.dc.RestoreDC(saved);
+
+            Canvas expected(*control, RGB(255, 0, 0));
+            CBrush window(::GetSysColor(COLOR_WINDOW));
+            expected.dc.FillRect(CRect(corners[0], corners[1]), &window);
+            expected.dc.SetMapMode(MM_ANISOTROPIC);
+            expected.dc.SetViewportOrg(corners[0]);
+            expected.dc.SetViewportExt(corners[1].x - corners[0].x, corners[1].y - corners[0].y);
+            expected.dc.PlayMetaFile(control->GetMetafile());
+
+            const std::vector<COLORREF> got = painted.pixels(), want = expected.pixels();
+            int differing = 0, black = 0;
+            for (size_t i = 0; i < got.size(); ++i) {
+                differing += got[i] != want[i];
+                black += want[i] == RGB(0, 0, 0);
+            }
+            EXPECT_EQ(differing, 0) << drawing.name << " at zoom level " << level;
+            if (level == 0 || drawing.boxShownZoomed) {
+                EXPECT_GT(black, 0) << drawing.name << " at zoom level " << level << ": the box is in view";
+            }
+        }
+    }
+}
+
+// The placeable header's box gives the work rectangle its proportions.
+TEST_F(CtrlWmf, APlaceableHeaderShapesTheWorkRectangle)
+{
+    struct Case {
+        const char* name;
+        int16_t width, height;
+        CRect work;
+    };
+    const Case cases[] = {
+        {"wide.wmf", 4000, 1000, CRect(0, 10000, 40000, 0)},
+        {"tall.wmf", 1000, 4000, CRect(0, 10000, 2500, 0)},
+        {"square.wmf", 500, 500, CRect(0, 10000, 10000, 0)},
+    };
+    for (const Case& c : cases) {
+        EXPECT_TRUE(control->LoadFile(writeFile(c.name, withPlaceableHeader(boxesMetafile(), c.width, c.height)).c_str()));
+        EXPECT_EQ(control->GetWorkRect(), c.work) << c.name;
+    }
+}
+
+TEST_F(CtrlWmf, AMetafileOfTenThousandRecordsLoadsZoomsAndPaints)
+{
+    const std::vector<uint8_t> bytes = tenThousandRecordMetafile();
+    ASSERT_EQ(metafileRecordCount(bytes), 10000 + 1) << "the end record follows the 10,000";
+    ASSERT_TRUE(control->LoadFile(writeFile("many.wmf", bytes).c_str()));
+    for (int level = 0; level <= 3; ++level) {
+        if (level > 0) control->ZoomIn();
+        Canvas painted(*control, RGB(255, 0, 0));
+        control->OnPrepareDC(&painted.dc);
+        control->OnDraw(&painted.dc);
+        int black = 0;
+        for (COLORREF pixel : painted.pixels()) black += pixel == RGB(0, 0, 0);
+        EXPECT_GT(black, 0) << "zoom level " << level;
+    }
+}
+
 TEST_F(CtrlWmf, CopiesTheDrawingToTheClipboardAsAMetafilePicture)
 {
     const std::vector<uint8_t> bytes = boxesMetafile();
@@ -183,10 +274,7 @@ TEST_F(CtrlWmf, CopiesTheDrawingToTheClipboardAsAMetafilePicture)
     const std::string copy = writeFile("copy.wmf", copied), svg = at("copy.svg");
     const std::string command = "wmf2svg -o '" + svg + "' '" + copy + "' >/dev/null 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0);
-    std::ifstream in(svg);
-    std::stringstream text;
-    text << in.rdbuf();
-    EXPECT_NE(text.str().find("<svg"), std::string::npos);
+    EXPECT_NE(busplan::fileText(svg).find("<svg"), std::string::npos);
 }
 
 } // namespace

@@ -309,3 +309,32 @@ TEST_F(ZoomView, PrintsOnePageHoldingTheWholeWorkRectangle)
 }
 
 } // namespace
+
+namespace {
+
+// The satellite library's zoom cursor is a 32 x 32 picture whose hot spot is the centre of
+// the lens, and the view shows it over its client area.
+TEST_F(ZoomView, ShowsTheMagnifyingGlassOfTheSatelliteLibrary)
+{
+    const HMODULE resources = ::LoadLibrary(NAVRES32_LIBRARY);
+    ASSERT_NE(resources, nullptr);
+    const HCURSOR glass = ::LoadCursor(resources, "BAOZOOM");
+    ASSERT_NE(glass, nullptr);
+    ICONINFO info{};
+    ASSERT_TRUE(::GetIconInfo(glass, &info));
+    EXPECT_FALSE(info.fIcon);
+    EXPECT_EQ(info.xHotspot, 12u);
+    EXPECT_EQ(info.yHotspot, 12u);
+    BITMAP mask{};
+    ::GetObject(info.hbmMask, sizeof mask, &mask);
+    EXPECT_EQ(mask.bmWidth, 32);
+    EXPECT_EQ(mask.bmHeight, 64) << "a monochrome cursor's AND and XOR rows";
+    ::DeleteObject(info.hbmMask);
+    if (info.hbmColor != nullptr) ::DeleteObject(info.hbmColor);
+
+    RecordingView* view = makeView(200, 100, CRect(0, 1000, 1000, 0));
+    view->SendMessage(WM_SETCURSOR, WPARAM(view->GetSafeHwnd()), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+    EXPECT_EQ(::GetCursor(), glass);
+}
+
+} // namespace

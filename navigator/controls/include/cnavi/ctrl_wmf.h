@@ -12,6 +12,11 @@ public:
     CCtrlWmf();
     ~CCtrlWmf() override;
 
+    // The window class a dialog creates the control under; registered when the library
+    // loads (again on demand: TRUE when it exists).
+    static constexpr const char* windowClassName = "WmfWnd";
+    static BOOL RegisterWindowClass();
+
     // Loads a metafile file; 1 when a metafile is held, 0 otherwise.
     BOOL LoadFile(LPCTSTR path);
     void Clear();

@@ -67,10 +67,15 @@ BOOL setPair(HDC hdc, PointCall call, int x, int y, LONG* previousX, LONG* previ
         return TRUE;
     }
     if (previousX) { *previousX = extent->cx; *previousY = extent->cy; }
+    // A Windows metafile DC has no mapping of its own: it records the extents whatever its
+    // mode, and the DC the metafile plays into decides whether they count (the caller's
+    // MM_ANISOTROPIC viewport scales the recorded window onto it).
+    const bool recordsAlways = dc->kind == DcKind::MetaFile && x != 0 && y != 0;
+    if (recordsAlways) dc->recorder->point(call, x, y);
     // The fixed modes keep their extents; a zero extent is refused.
     if (extentsFixed(m)) return TRUE;
     if (x == 0 || y == 0) return FALSE;
-    if (dc->recorder) dc->recorder->point(call, x, y);
+    if (dc->recorder && !recordsAlways) dc->recorder->point(call, x, y);
     *extent = SIZE{x, y};
     adjustIsotropic(m, dc->caps.geometry);
     return TRUE;

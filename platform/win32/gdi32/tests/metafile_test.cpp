@@ -479,3 +479,35 @@ TEST(MetaFiles, TextsOverTheSignedCountPlayOrAreRefused) {
         DeleteMetaFile(mf);
     }
 }
+
+// A Windows metafile DC only records: the window extent given without a mapping mode of
+// its own is in the metafile, and the viewport of the DC it plays into scales it.
+TEST(MetaFiles, WindowExtentIsRecordedWhateverTheRecordingMode) {
+    struct Case { int recordingMode; const char* what; };
+    const Case cases[] = {
+        {0, "no mapping mode set while recording (MM_TEXT)"},
+        {MM_ANISOTROPIC, "MM_ANISOTROPIC set while recording"},
+    };
+    for (const Case& c : cases) {
+        HDC rec = CreateMetaFile(nullptr);
+        if (c.recordingMode != 0) SetMapMode(rec, c.recordingMode);
+        SetWindowOrgEx(rec, 0, 0, nullptr);
+        EXPECT_TRUE(SetWindowExtEx(rec, 1000, 1000, nullptr)) << c.what;
+        SelectObject(rec, GetStockObject(BLACK_BRUSH));
+        Rectangle(rec, 0, 500, 500, 1000);
+        HMETAFILE mf = CloseMetaFile(rec);
+        ASSERT_NE(mf, nullptr);
+        Canvas canvas(200, 200);
+        SetMapMode(canvas.dc(), MM_ANISOTROPIC);
+        SetViewportOrgEx(canvas.dc(), 0, 0, nullptr);
+        SetViewportExtEx(canvas.dc(), 200, 200, nullptr);
+        ASSERT_TRUE(PlayMetaFile(canvas.dc(), mf));
+        const RECT ink = canvas.inkBox();
+        EXPECT_EQ(ink.left, 0) << c.what;
+        EXPECT_EQ(ink.top, 100) << c.what;
+        EXPECT_EQ(ink.right, 100) << c.what;
+        EXPECT_EQ(ink.bottom, 200) << c.what;
+        EXPECT_EQ(canvas.count(black), 100 * 100) << c.what;
+        DeleteMetaFile(mf);
+    }
+}
