@@ -1,0 +1,39 @@
+// The base of the program's data grids, and what they share of the component library's
+// data grid: the background of the body cells, redrawing switched off around bulk changes,
+// the configuration's screen font "Refs", the hit test of the title row, and the header
+// elements of a printout.
+#pragma once
+
+#include "widgetry/data_grid_wnd.h"
+
+class CImpressionElement;
+class CLibellesImpression;
+
+class CAsiGrilleBase : public CDataGridWnd {
+public:
+    CAsiGrilleBase() = default;
+    ~CAsiGrilleBase() override = default;
+
+    // The background of a data cell; white here. A grid that paints its own backgrounds
+    // asks it.
+    virtual COLORREF GetCouleurFond(UINT row, UINT col);
+
+    // The colour of the body cells (the grid view keeps it with its brush).
+    void SetCellBackColor(COLORREF colour);
+    // WM_SETREDRAW; switching on invalidates the window when it is visible.
+    void SetRedessin(BOOL on);
+    // The configuration's screen font "Refs" becomes the grid font when there is one.
+    void AppliquerPoliceRefs();
+    // The grid row and column under a point of the title row: TRUE when the point lies in
+    // the title row (strictly between its top and bottom); the column is the first whose
+    // left < x < right - 5 (the last 5 pixels belong to the border), -1 when none.
+    BOOL TesterTitre(int x, int y, int& column);
+};
+
+// The grid printouts' header: the grid's name and the print captions 0 to 3, as elements
+// of the grid print view. With the variant (a printout laid out by the caller) caption 0 is
+// left out and caption 3 carries the page number instead of caption 2's pages.
+void AjouterEnteteImpression(CObArray& elements, LPCTSTR name, const CLibellesImpression& captions, BOOL variant);
+// The same layout for elements already made: their role is 0 the name, 1 caption 0, 2
+// caption 1, 3 the caption with the pages.
+void FormerElementEntete(CImpressionElement& element, int role, BOOL variant);

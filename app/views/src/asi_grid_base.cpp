@@ -1,0 +1,95 @@
+// The base of the program's data grids and the header of their printouts.
+#include "views/asi_grid_base.h"
+
+#include "framework/grid_print.h"
+#include "network/choice_accumulator.h"
+#include "network/configuration.h"
+
+COLORREF CAsiGrilleBase::GetCouleurFond(UINT, UINT) { return RGB(255, 255, 255); }
+
+void CAsiGrilleBase::SetCellBackColor(COLORREF colour) {
+    if (!m_pView) return;
+    m_pView->m_crCell = colour;
+    m_pView->m_cellBrush.DeleteObject();
+    m_pView->m_cellBrush.CreateSolidBrush(colour);
+    if (GetSafeHwnd()) Invalidate(TRUE);
+}
+
+void CAsiGrilleBase::SetRedessin(BOOL on) {
+    if (!GetSafeHwnd()) return;
+    SendMessage(WM_SETREDRAW, on ? TRUE : FALSE, 0);
+    if (on && IsWindowVisible()) Invalidate(TRUE);
+}
+
+void CAsiGrilleBase::AppliquerPoliceRefs() {
+    LOGFONT font{};
+    if (CConfiguration::GetLogFont("Refs", &font, TRUE)) SetFont(&font, FALSE);
+}
+
+BOOL CAsiGrilleBase::TesterTitre(int x, int y, int& column) {
+    column = -1;
+    CRect title;
+    GetCellRect(0, 0, &title);
+    if (!(y > title.top && y < title.bottom)) return FALSE;
+    for (UINT c = 0; c < GetColCount(); ++c) {
+        CRect cell;
+        GetCellRect(0, c, &cell);
+        if (x > cell.left && x < cell.right - 5) {
+            column = int(c);
+            break;
+        }
+    }
+    return TRUE;
+}
+
+namespace {
+constexpr COLORREF kGrisLegende = 0x3F3F3F;
+}
+
+void FormerElementEntete(CImpressionElement& element, int role, BOOL variant) {
+    switch (role) {
+    case 0:
+        element.m_nType = CImpressionElement::kTexte;
+        element.m_nLigne = 10;
+        element.m_nAlignement = 5;
+        element.m_nTaille = 10;
+        element.m_nPoids = 400;
+        element.m_crTexte = RGB(0, 0, 0);
+        return;
+    case 1:
+        element.m_nType = CImpressionElement::kTexteTitre;
+        element.m_nLigne = 1;
+        element.m_nAlignement = 4;
+        element.m_nPoids = 700;
+        break;
+    case 2:
+        element.m_nType = CImpressionElement::kTexteDate;
+        element.m_nLigne = 2;
+        element.m_nAlignement = 4;
+        element.m_nPoids = 300;
+        break;
+    default:
+        element.m_nType = variant ? CImpressionElement::kTextePage : CImpressionElement::kTextePages;
+        element.m_nLigne = 2;
+        element.m_nAlignement = 6;
+        element.m_nPoids = 300;
+        break;
+    }
+    element.m_nTaille = 8;
+    element.m_crTexte = kGrisLegende;
+}
+
+void AjouterEnteteImpression(CObArray& elements, LPCTSTR name, const CLibellesImpression& captions, BOOL variant) {
+    const auto caption = [&](int i) -> CString {
+        return i < captions.m_saLibelles.GetSize() ? captions.m_saLibelles[i] : CString();
+    };
+    const auto add = [&](const CString& text, int role) {
+        auto* element = new CImpressionElement(CImpressionElement::kTexte, LPCTSTR(text));
+        FormerElementEntete(*element, role, variant);
+        elements.Add(element);
+    };
+    add(name ? name : "", 0);
+    if (!variant) add(caption(0), 1);
+    add(caption(1), 2);
+    add(caption(variant ? 3 : 2), 3);
+}
