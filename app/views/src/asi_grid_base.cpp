@@ -1,6 +1,8 @@
 // The base of the program's data grids and the header of their printouts.
 #include "views/asi_grid_base.h"
 
+#include "views/text_export.h"
+
 #include "framework/grid_print.h"
 #include "network/choice_accumulator.h"
 #include "network/configuration.h"
@@ -40,6 +42,56 @@ BOOL CAsiGrilleBase::TesterTitre(int x, int y, int& column) {
         }
     }
     return TRUE;
+}
+
+void CAsiGrilleBase::CelluleMenu(int x, int y, int& row, int& column) {
+    row = column = -1;
+    for (UINT r = 0; r < GetRowCount() && row < 0; ++r) {
+        CRect cell;
+        GetCellRect(r, 0, &cell);
+        if (cell.top < y - 1 && y - 1 <= cell.bottom) row = int(r);
+    }
+    for (UINT c = 0; c < GetColCount() && column < 0; ++c) {
+        CRect cell;
+        GetCellRect(0, c, &cell);
+        if (cell.left < x && x <= cell.right) column = int(c);
+    }
+}
+
+CString CAsiGrilleBase::TexteLignes(const CWordArray& rows, int columns) {
+    CString text;
+    for (INT_PTR i = 0; i < rows.GetSize(); ++i) {
+        CString number;
+        number.Format("%u", unsigned(rows[i]));
+        text += number;
+        for (int c = 1; c <= columns; ++c) {
+            CString cell;
+            GetCellText(rows[i], UINT(c), cell);
+            text += '\t';
+            text += cell;
+        }
+        text += "\r\n";
+    }
+    return text;
+}
+
+int CAsiGrilleBase::EcrireTexte(LPCTSTR path) {
+    const int rows = GetRowCount(), columns = GetColCount();
+    const BOOL written = views::EcrireFichierAside(path, [&](CStdioFile& file) {
+        for (int r = 1; r < rows; ++r) {
+            CString line;
+            GetCellText(UINT(r), 1, line);
+            for (int c = 2; c < columns; ++c) {
+                CString cell;
+                GetCellText(UINT(r), UINT(c), cell);
+                line += '\t';
+                line += cell;
+            }
+            line += '\n';
+            file.WriteString(line);
+        }
+    });
+    return written ? std::max(0, rows - 1) : -1;
 }
 
 namespace {

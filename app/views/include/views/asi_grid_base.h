@@ -28,6 +28,17 @@ public:
     // the title row (strictly between its top and bottom); the column is the first whose
     // left < x < right - 5 (the last 5 pixels belong to the border), -1 when none.
     BOOL TesterTitre(int x, int y, int& column);
+    // The grid row and column of a point for a context menu: the first row r with
+    // top < y - 1 <= bottom of cell (r, 0), the first column c with left < x <= right of
+    // cell (0, c); -1 when none.
+    void CelluleMenu(int x, int y, int& row, int& column);
+    // The text of rows: the row number, then a TAB and the text of each column
+    // 1 ... `columns`, then CR LF, row after row in the order given.
+    CString TexteLignes(const CWordArray& rows, int columns);
+    // Writes the data rows as lines of their cells from column 1 on, separated by TABs and
+    // ended by CR LF, aside and put in place: the rows written, -1 when the file could not
+    // be written (the old file then stays).
+    int EcrireTexte(LPCTSTR path);
 };
 
 // The grid printouts' header: the grid's name and the print captions 0 to 3, as elements

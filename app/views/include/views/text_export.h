@@ -1,0 +1,21 @@
+// Text files the grids write for the user: written aside under a unique name in the
+// target's folder and put in place, and the report of an export.
+#pragma once
+
+#include <afx.h>
+
+#include <functional>
+
+class CWnd;
+
+namespace views {
+// Writes through `write` into a new file beside `path`, then puts it in place; FALSE (the
+// path untouched) when the file cannot be created, written or put in place.
+BOOL EcrireFichierAside(LPCTSTR path, const std::function<void(CStdioFile&)>& write);
+// A translated text with its place holders filled in order: "%d" the number, "%s" the
+// name, "%%" a percent sign; any other "%" stays as it is (the text is never a format).
+CString RemplirTexte(const CString& text, long number, LPCTSTR name);
+// The information box of an export: string 5015 with the rows and the file name, or the
+// message of a file that could not be written (`rows` below 0).
+void SignalerExport(int rows, LPCTSTR path);
+}  // namespace views
