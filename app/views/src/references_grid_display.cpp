@@ -9,7 +9,7 @@ constexpr int kHauteurMin = 20;
 }
 
 void CGrilleRefs::Creer(const CRect& rect, CWnd* parent, UINT id) {
-    if (!CDataGridWnd::Create(0x50010000, rect, parent, id, FALSE, TRUE, FALSE)) return;
+    if (!CDataGridWnd::Create(0x50010000, rect, parent, id, m_bEditionCellule, TRUE, FALSE)) return;
     AppliquerPoliceRefs();
     InitialiserGrille(0);
     CWordArray none;

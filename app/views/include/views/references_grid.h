@@ -143,6 +143,7 @@ public:
     int m_nColonneMenu = -1;
     int m_nLigneMenu = -1;
     POINT m_ptMenu{0, 0};
+    BOOL m_bEditionCellule = FALSE;   // in-cell editing (the AS-i grid renames elements)
 
 protected:
     BOOL estColonneCode(UINT col) const;
