@@ -41,3 +41,15 @@ void TrierLignes(int column, CObArray& lines) {
         return static_cast<const CLigneRef*>(a)->Comparer(column, *static_cast<const CLigneRef*>(b)) < 0;
     });
 }
+
+void TrierLignes(const CWordArray& columns, CObArray& lines) {
+    CObject** first = lines.GetData();
+    if (!first) return;
+    std::stable_sort(first, first + lines.GetSize(), [&columns](const CObject* a, const CObject* b) {
+        const auto& left = *static_cast<const CLigneRef*>(a);
+        const auto& right = *static_cast<const CLigneRef*>(b);
+        for (INT_PTR c = 0; c < columns.GetSize(); ++c)
+            if (const short order = left.Comparer(columns[c], right)) return order < 0;
+        return false;
+    });
+}

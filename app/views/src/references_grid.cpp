@@ -11,6 +11,11 @@
 
 #include "bpres_references_ids.h"
 
+namespace {
+// Above this many lines at once, the lines are sorted together and the rows filled again.
+constexpr INT_PTR kLignesEnMasse = 32;
+}  // namespace
+
 namespace views {
 UINT msgRefsExporter = ::RegisterWindowMessage("#RefsExporter");
 UINT msgRefsCritereChange = ::RegisterWindowMessage("#RefsCritereChange");
@@ -23,6 +28,7 @@ void SectionRefs::Vider() {
     lignes.RemoveAll();
     cumuls.RemoveAll();
     carte.RemoveAll();
+    carte.InitHashTable(kTailleCarte, FALSE);
 }
 
 CGrilleRefs::CGrilleRefs() {
@@ -140,15 +146,43 @@ void CGrilleRefs::SupprimerLigne(int section, int index) {
     delete line;
 }
 
+void CGrilleRefs::ajouterEnMasse(CObArray& lines) {
+    for (int k = 0; k < GetNombreSections(); ++k)
+        if (GetSection(k).carte.IsEmpty())
+            GetSection(k).carte.InitHashTable(UINT(std::min<INT_PTR>(lines.GetSize(), 200000) | 1), TRUE);
+    for (INT_PTR i = 0; i < lines.GetSize(); ++i) {
+        auto* line = static_cast<CLigneRef*>(lines[i]);
+        SectionRefs& s = GetSection(SectionDe(*line));
+        s.lignes.Add(line);
+        CObject* found = nullptr;
+        if (s.carte.Lookup(line->m_strReference, found)) {
+            static_cast<CLigneRefCumul*>(found)->Cumuler(*line);
+        } else {
+            auto* sum = new CLigneRefCumul(*line);
+            s.carte.SetAt(line->m_strReference, sum);
+            s.cumuls.Add(sum);
+        }
+    }
+    for (int k = 0; k < GetNombreSections(); ++k) {
+        TrierLignes(m_awTri, GetSection(k).lignes);
+        TrierLignes(m_awTri, GetSection(k).cumuls);
+    }
+    RemplirTout();
+}
+
 void CGrilleRefs::AjouterElement(CBasicData* element, BOOL children, BOOL siblings, BOOL redraw) {
     if (redraw) SendMessage(WM_SETREDRAW, FALSE, 0);
     if (element) {
         CObArray lines;
         element->GetReferencesDetail(lines, children, siblings, siblings, m_nOptionLignes != 0);
         FiltrerLignes(lines);
-        for (INT_PTR i = 0; i < lines.GetSize(); ++i) {
-            auto* line = static_cast<CLigneRef*>(lines[i]);
-            if (AjouterLigne(line) < 0) delete line;
+        if (lines.GetSize() > kLignesEnMasse) {
+            ajouterEnMasse(lines);
+        } else {
+            for (INT_PTR i = 0; i < lines.GetSize(); ++i) {
+                auto* line = static_cast<CLigneRef*>(lines[i]);
+                if (AjouterLigne(line) < 0) delete line;
+            }
         }
     }
     if (redraw) {

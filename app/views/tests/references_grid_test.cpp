@@ -14,6 +14,7 @@
 #include "bpres_references_ids.h"
 #include "langset/langset.h"
 
+#include <deque>
 #include <fstream>
 #include <iterator>
 
@@ -335,6 +336,39 @@ TEST_F(ReferencesGridTest, TypeCodePicturesStayInsideTheirCells) {
     }
     CDC dc;
     grid->m_rendu.DessinerImage(&dc, "", CRect(0, 0, 10, 10), 5);   // no text: nothing
+}
+
+}  // namespace
+
+namespace {
+
+// A whole network at once is sorted in one go; the rows are those of lines added one by one.
+TEST_F(ReferencesGridTest, ANetworkAtOnceShowsWhatItsElementsOneByOneShow) {
+    std::vector<CBasicData*> made;
+    std::deque<std::string> texts;   // the parts' texts, kept while the elements live
+    for (int i = 0; i < 40; ++i) {
+        CString number, label, name;
+        number.Format("R%02d", (i * 7) % 13);
+        label.Format("Libellé %d", i % 5);
+        name.Format("E%d", i);
+        const char* n = texts.emplace_back(LPCTSTR(number)).c_str();
+        const char* l = texts.emplace_back(LPCTSTR(label)).c_str();
+        made.push_back(element(root.get(), name, {{n, l, DWORD(1 + i % 4), DWORD(1 + i % 3)}}));
+    }
+    for (BOOL cumulated : {FALSE, TRUE}) {
+        grid->Reinitialiser();
+        grid->SetCumule(cumulated);
+        grid->Trier(1, FALSE);
+        fill();
+        const std::vector<std::string> atOnce = rows();
+        grid->Reinitialiser();
+        // The network gives its children's lines from the last child back to the first.
+        for (auto e = made.rbegin(); e != made.rend(); ++e) grid->AjouterElement(*e, FALSE, FALSE, TRUE);
+        grid->AjouterElement(second, FALSE, FALSE, TRUE);
+        grid->AjouterElement(first, FALSE, FALSE, TRUE);
+        EXPECT_EQ(rows(), atOnce) << cumulated;
+        EXPECT_EQ(atOnce.size(), cumulated ? 15u : 43u);
+    }
 }
 
 }  // namespace

@@ -24,3 +24,6 @@ public:
 
 // Sorts the lines ascending on the column; lines equal on it keep their order.
 void TrierLignes(int column, CObArray& lines);
+// Sorts the lines ascending on the columns, most significant first; lines equal on every
+// column keep their order (the order of sorted insertions one after the other).
+void TrierLignes(const CWordArray& columns, CObArray& lines);

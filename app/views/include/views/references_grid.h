@@ -38,12 +38,14 @@ private:
 // The lines of one section of a references grid: its reference lines and cumulative lines,
 // both kept sorted, and its part numbers' cumulative lines.
 struct SectionRefs {
-    SectionRefs() : carte(10) {}
+    SectionRefs() : carte(10) { carte.InitHashTable(kTailleCarte, FALSE); }
     ~SectionRefs() { Vider(); }
     SectionRefs(const SectionRefs&) = delete;
     SectionRefs& operator=(const SectionRefs&) = delete;
     void Vider();
 
+    // Buckets of the part-number map: a network's part numbers count in hundreds.
+    static constexpr UINT kTailleCarte = 1009;
     CObArray lignes;   // CLigneRef, owned
     CObArray cumuls;   // CLigneRefCumul, owned
     CMapStringToOb carte;
@@ -147,6 +149,9 @@ public:
 
 protected:
     BOOL estColonneCode(UINT col) const;
+    // Many lines at once: into their arrays and sums, both sorted once, then every row
+    // filled again (row by row insertion would move the rows below each time).
+    void ajouterEnMasse(CObArray& lines);
     void effacerMenu();
     afx_msg LRESULT OnChangementSelection(WPARAM code, LPARAM);
     afx_msg LRESULT OnInterrogationSelection(WPARAM, LPARAM selection);
