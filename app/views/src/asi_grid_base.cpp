@@ -145,3 +145,19 @@ void AjouterEnteteImpression(CObArray& elements, LPCTSTR name, const CLibellesIm
     add(caption(1), 2);
     add(caption(variant ? 3 : 2), 3);
 }
+
+void AjouterFinEnteteImpression(CObArray& elements, int highlighted) {
+    const auto add = [&](int type, int number, int line) {
+        auto* element = new CImpressionElement(type, number);
+        element->m_nLigne = line;
+        elements.Add(element);
+        return element;
+    };
+    add(CImpressionElement::kLigne, 100, 3);
+    add(CImpressionElement::kBande, 80, 4);
+    add(CImpressionElement::kBande, 200, 15);
+    CImpressionElement* titles = add(CImpressionElement::kTitresColonnes, highlighted, 16);
+    titles->m_nAlignement = 5;
+    titles->m_nPoids = 700;
+    titles->m_crFond = 0xE6E6E6;
+}

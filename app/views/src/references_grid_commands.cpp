@@ -159,19 +159,7 @@ LONG CGrilleRefs::Imprimer(LPCTSTR title, BOOL preview, BOOL variant, LONG value
     CObArray elements;
     if (m_pLibelles) {
         AjouterEnteteImpression(elements, m_strNom, *m_pLibelles, variant);
-        auto add = [&](int type, int number, int line) {
-            auto* element = new CImpressionElement(type, number);
-            element->m_nLigne = line;
-            elements.Add(element);
-            return element;
-        };
-        add(CImpressionElement::kLigne, 100, 3);
-        add(CImpressionElement::kBande, 80, 4);
-        add(CImpressionElement::kBande, 200, 15);
-        CImpressionElement* titles = add(CImpressionElement::kTitresColonnes, m_nColonneTriee, 16);
-        titles->m_nAlignement = 5;
-        titles->m_nPoids = 700;
-        titles->m_crFond = 0xE6E6E6;
+        AjouterFinEnteteImpression(elements, m_nColonneTriee);
     }
     m_impression.SetFormatsColonnes(m_awAlignements);
     m_impression.SetTitle(title ? title : "");

@@ -45,6 +45,9 @@ public:
 // of the grid print view. With the variant (a printout laid out by the caller) caption 0 is
 // left out and caption 3 carries the page number instead of caption 2's pages.
 void AjouterEnteteImpression(CObArray& elements, LPCTSTR name, const CLibellesImpression& captions, BOOL variant);
+// The rest of the references grids' header: the rule (line 3), two bands (lines 4 and 15)
+// and the column titles (line 16) with the highlighted grid column (-1: none).
+void AjouterFinEnteteImpression(CObArray& elements, int highlighted);
 // The same layout for elements already made: their role is 0 the name, 1 caption 0, 2
 // caption 1, 3 the caption with the pages.
 void FormerElementEntete(CImpressionElement& element, int role, BOOL variant);
