@@ -6,6 +6,8 @@
 #include "framework/grid_print.h"
 #include "network/choice_accumulator.h"
 #include "network/configuration.h"
+#include "framework/frame_messages.h"
+#include "framework/selection.h"
 
 COLORREF CAsiGrilleBase::GetCouleurFond(UINT, UINT) { return RGB(255, 255, 255); }
 
@@ -92,6 +94,23 @@ int CAsiGrilleBase::EcrireTexte(LPCTSTR path) {
         }
     });
     return written ? std::max(0, rows - 1) : -1;
+}
+
+LRESULT CAsiGrilleBase::RepondreInterrogation(LPARAM selection, BOOL selected) {
+    if (auto* holder = reinterpret_cast<CSelection*>(selection)) {
+        holder->SetObjet(nullptr);
+        holder->m_dwActionsB = 0;
+        holder->m_dwActionsA = selected ? 2 : 0;
+    }
+    return kMessageTraite;
+}
+
+void CAsiGrilleBase::SuivreMenu(const POINT& at, const std::function<void(CMenu&)>& build) {
+    CMenu menu;
+    if (!menu.CreatePopupMenu()) return;
+    build(menu);
+    if (menu.GetMenuItemCount() > 0) menu.TrackPopupMenu(TPM_RIGHTBUTTON, at.x, at.y, this);
+    menu.DestroyMenu();
 }
 
 namespace {

@@ -17,7 +17,6 @@
 
 #include "bpres_references_ids.h"
 
-#include <cstdlib>
 
 namespace {
 constexpr int kColonnes = 6;
@@ -162,12 +161,7 @@ void CGrilleMontage::SignalerSelection() {
 }
 
 LRESULT CGrilleMontage::OnInterrogationSelection(WPARAM, LPARAM selection) {
-    if (auto* holder = reinterpret_cast<CSelection*>(selection)) {
-        holder->SetObjet(nullptr);
-        holder->m_dwActionsB = 0;
-        holder->m_dwActionsA = m_awSelection.GetSize() ? 2 : 0;
-    }
-    return kMessageTraite;
+    return RepondreInterrogation(selection, m_awSelection.GetSize() > 0);
 }
 
 LRESULT CGrilleMontage::OnEditionSelection(WPARAM code, LPARAM) {
@@ -196,12 +190,7 @@ void CGrilleMontage::ConstruireMenu(CMenu& menu) {
 
 LRESULT CGrilleMontage::OnMenuContextuel(WPARAM, LPARAM) {
     if (!m_bMenu) return 1;
-    CMenu menu;
-    if (menu.CreatePopupMenu()) {
-        ConstruireMenu(menu);
-        if (menu.GetMenuItemCount() > 0) menu.TrackPopupMenu(TPM_RIGHTBUTTON, m_ptMenu.x, m_ptMenu.y, this);
-        menu.DestroyMenu();
-    }
+    SuivreMenu(m_ptMenu, [this](CMenu& menu) { ConstruireMenu(menu); });
     return 1;
 }
 
@@ -286,29 +275,9 @@ void CMontageView::OnParentNotify(UINT message, LPARAM lParam) {
 LRESULT CMontageView::OnSelectionImpression(WPARAM code, LPARAM value) {
     CDezorodoDoc* doc = CDezorodoDoc::GetActiveDoc();
     const CString title = doc ? doc->GetTitle() : CString();
-    switch (code) {
-    case 1: {
-        CString text;
-        if (value) *reinterpret_cast<LONG*>(value) = doc && doc->GetPropriete("RefsOrientation", text) ? std::atol(text) : 1;
-        return kMessageTraite;
-    }
-    case 2: {
-        CString text;
-        text.Format("%ld", long(value));
-        if (doc) doc->SetPropriete("RefsOrientation", text);
-        return kMessageTraite;
-    }
-    case 3: case 4:
-        if (value) *reinterpret_cast<LONG*>(value) = ContientLignes();
-        return kMessageTraite;
-    case 5: case 6:
-        m_grille.Imprimer(title, code == 6, FALSE, 1);
-        return kMessageTraite;
-    case 7:
-        return m_grille.Imprimer(title, FALSE, TRUE, LONG(value));
-    default:
-        return kMessageTraite;
-    }
+    return views::ProtocoleImpression(doc, code, value, ContientLignes(), [&](BOOL preview, BOOL variant, LONG given) {
+        return m_grille.Imprimer(title, preview, variant, given);
+    });
 }
 
 LRESULT CMontageView::OnRefsExporter(WPARAM, LPARAM) {

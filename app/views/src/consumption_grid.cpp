@@ -188,12 +188,7 @@ LRESULT CAsiGrilleConso::OnChangementSelection(WPARAM code, LPARAM) {
 }
 
 LRESULT CAsiGrilleConso::OnInterrogationSelection(WPARAM, LPARAM selection) {
-    if (auto* holder = reinterpret_cast<CSelection*>(selection)) {
-        holder->SetObjet(nullptr);
-        holder->m_dwActionsB = 0;
-        holder->m_dwActionsA = m_awSelection.GetSize() ? 2 : 0;
-    }
-    return kMessageTraite;
+    return RepondreInterrogation(selection, m_awSelection.GetSize() > 0);
 }
 
 void CAsiGrilleConso::OnLButtonDblClk(UINT flags, CPoint point) {

@@ -41,12 +41,7 @@ LRESULT CGrilleRefs::OnChangementSelection(WPARAM code, LPARAM) {
 }
 
 LRESULT CGrilleRefs::OnInterrogationSelection(WPARAM, LPARAM selection) {
-    if (auto* holder = reinterpret_cast<CSelection*>(selection)) {
-        holder->SetObjet(nullptr);
-        holder->m_dwActionsB = 0;
-        holder->m_dwActionsA = m_awSelection.GetSize() ? 2 : 0;
-    }
-    return kMessageTraite;
+    return RepondreInterrogation(selection, m_awSelection.GetSize() > 0);
 }
 
 LRESULT CGrilleRefs::OnEditionSelection(WPARAM code, LPARAM) {
@@ -102,12 +97,7 @@ void CGrilleRefs::ConstruireMenu(CMenu& menu) {
 
 LRESULT CGrilleRefs::OnMenuContextuel(WPARAM, LPARAM) {
     if (!m_bMenu) return 1;
-    CMenu menu;
-    if (menu.CreatePopupMenu()) {
-        ConstruireMenu(menu);
-        if (menu.GetMenuItemCount() > 0) menu.TrackPopupMenu(TPM_RIGHTBUTTON, m_ptMenu.x, m_ptMenu.y, this);
-        menu.DestroyMenu();
-    }
+    SuivreMenu(m_ptMenu, [this](CMenu& menu) { ConstruireMenu(menu); });
     return 1;
 }
 

@@ -249,29 +249,9 @@ void CReferencesView::Recharger(short kind) {
 LRESULT CReferencesView::OnSelectionImpression(WPARAM code, LPARAM value) {
     CDezorodoDoc* doc = document();
     const CString title = doc ? doc->GetTitle() : CString();
-    switch (code) {
-    case 1: {
-        CString text;
-        if (value) *reinterpret_cast<LONG*>(value) = doc && doc->GetPropriete(kOrientation, text) ? std::atol(text) : 1;
-        return kMessageTraite;
-    }
-    case 2: {
-        CString text;
-        text.Format("%ld", long(value));
-        if (doc) doc->SetPropriete(kOrientation, text);
-        return kMessageTraite;
-    }
-    case 3: case 4:
-        if (value) *reinterpret_cast<LONG*>(value) = ContientLignes();
-        return kMessageTraite;
-    case 5: case 6:
-        if (m_pGrille) m_pGrille->Imprimer(title, code == 6, FALSE, 1);
-        return kMessageTraite;
-    case 7:
-        return m_pGrille ? m_pGrille->Imprimer(title, FALSE, TRUE, LONG(value)) : 0;
-    default:
-        return kMessageTraite;
-    }
+    return views::ProtocoleImpression(doc, code, value, ContientLignes(), [&](BOOL preview, BOOL variant, LONG given) {
+        return m_pGrille ? m_pGrille->Imprimer(title, preview, variant, given) : 0;
+    });
 }
 
 LRESULT CReferencesView::OnRefsExporter(WPARAM, LPARAM) {

@@ -1,6 +1,8 @@
 // Text exports: aside writing and the report shown to the user.
 #include "views/text_export.h"
 
+#include "framework/frame_messages.h"
+#include "framework/framework_document.h"
 #include "framework/nls_string.h"
 
 #include "bpres_references_ids.h"
@@ -8,6 +10,7 @@
 #include <afxwin.h>
 
 #include <cstdio>
+#include <cstdlib>
 
 BOOL views::EcrireFichierAside(LPCTSTR path, const std::function<void(CStdioFile&)>& write) {
     if (!path || !*path) return FALSE;
@@ -65,4 +68,33 @@ void views::SignalerExport(int rows, LPCTSTR path) {
     const CString message = rows >= 0 ? RemplirTexte(TexteTraduit(IDS_REFS_EXPORT_RAPPORT), rows, path)
                                       : RemplirTexte(TexteTraduit(IDS_REFS_EXPORT_ECHEC), 0, path);
     AfxMessageBox(message, MB_OK | (rows >= 0 ? MB_ICONINFORMATION : MB_ICONSTOP));
+}
+
+LRESULT views::ProtocoleImpression(CDezorodoDoc* document, WPARAM code, LPARAM value, BOOL lines,
+                                   const std::function<LONG(BOOL, BOOL, LONG)>& print) {
+    switch (code) {
+    case 1: {
+        CString text;
+        if (value)
+            *reinterpret_cast<LONG*>(value) =
+                document && document->GetPropriete("RefsOrientation", text) ? std::atol(text) : 1;
+        return kMessageTraite;
+    }
+    case 2: {
+        CString text;
+        text.Format("%ld", long(value));
+        if (document) document->SetPropriete("RefsOrientation", text);
+        return kMessageTraite;
+    }
+    case 3: case 4:
+        if (value) *reinterpret_cast<LONG*>(value) = lines ? 1 : 0;
+        return kMessageTraite;
+    case 5: case 6:
+        print(code == 6, FALSE, 1);
+        return kMessageTraite;
+    case 7:
+        return print(FALSE, TRUE, LONG(value));
+    default:
+        return kMessageTraite;
+    }
 }

@@ -149,15 +149,7 @@ TEST_F(AssemblyViewTest, TheRightClickKeepsTheSelectionAndTheMenuFollowsIt) {
     const HINSTANCE previous = NlsGetDefaultResourceInstance();
     NlsSetDefaultResourceInstance(resources);
     grid->AjouterElement(motor);
-    const auto items = [&]() {
-        CMenu menu;
-        menu.CreatePopupMenu();
-        grid->ConstruireMenu(menu);
-        std::vector<UINT> ids;
-        for (UINT i = 0; i < menu.GetMenuItemCount(); ++i) ids.push_back(menu.GetMenuItemID(int(i)));
-        menu.DestroyMenu();
-        return ids;
-    };
+    const auto items = [&]() { return gridtest::menuIds(*grid); };
     CWordArray none;
     grid->SetSelectedRows(none, TRUE);
     grid->OuvrirMenuContextuel(10, 40);

@@ -1,6 +1,6 @@
 // The consumption grid: rows filled from consumption lines, the supply choice, the
 // notifications to the frame, title hits and the header of its printouts.
-#include "views_fixture.h"
+#include "grid_test_support.h"
 
 #include "views/consumption_grid.h"
 
@@ -21,37 +21,7 @@
 
 namespace {
 
-// The frame above the grid notes what the grid tells it.
-class NotingFrame : public CFrameWnd {
-public:
-    struct Note {
-        UINT message;
-        WPARAM code;
-        LPARAM data;
-    };
-    std::vector<Note> notes;
-    int count(UINT message, WPARAM code) const {
-        int n = 0;
-        for (const Note& note : notes) n += note.message == message && note.code == code;
-        return n;
-    }
-
-protected:
-    LRESULT OnSelectionChange(WPARAM code, LPARAM data) {
-        notes.push_back({framework::msgSelectionChange, code, data});
-        return kMessageTraite;
-    }
-    LRESULT OnDataMiseAJour(WPARAM code, LPARAM data) {
-        notes.push_back({framework::msgDataMiseAJour, code, data});
-        return kMessageTraite;
-    }
-    DECLARE_MESSAGE_MAP()
-};
-
-BEGIN_MESSAGE_MAP(NotingFrame, CFrameWnd)
-    ON_REGISTERED_MESSAGE(framework::msgSelectionChange, OnSelectionChange)
-    ON_REGISTERED_MESSAGE(framework::msgDataMiseAJour, OnDataMiseAJour)
-END_MESSAGE_MAP()
+using gridtest::NotingFrame;
 
 class TitledGrid : public CAsiGrilleConso {
 public:
@@ -59,14 +29,12 @@ public:
     std::vector<WORD> titles;
 };
 
-BOOL pressOk = TRUE;
-void answerPrint(HWND dialog, UINT, void*) { ::SendMessage(dialog, WM_COMMAND, pressOk ? IDOK : IDCANCEL, 0); }
-
 class ConsumptionGridTest : public viewstest::ViewsTest {
 protected:
     void SetUp() override {
         ViewsTest::SetUp();
         frame = new NotingFrame;
+        frame->watched = {framework::msgSelectionChange, framework::msgDataMiseAJour};
         ASSERT_TRUE(frame->Create(nullptr, "Conso", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 640, 400)));
         // The print view of the grid is a hidden child of the main window.
         app.m_pMainWnd = frame;
@@ -234,17 +202,9 @@ TEST_F(ConsumptionGridTest, TitleHitsLeaveTheColumnsLastFivePixelsToItsBorder) {
 // The view's header texts take the captions' places; its own lines follow from line 11;
 // the rule and the column titles close the header on lines 25 and 26.
 TEST_F(ConsumptionGridTest, APrintoutLaysOutTheViewsHeaderAndClosesItWithTheTitles) {
-    if (app.m_hDevMode == NULL) app.UpdatePrinterSelection(TRUE);
     const std::string pdf = path("conso.pdf");
-    std::string names = std::string("WINSPOOL") + '\0' + "PDF" + '\0' + pdf + '\0';
-    HGLOBAL block = ::GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, sizeof(DEVNAMES) + names.size());
-    char* bytes = static_cast<char*>(::GlobalLock(block));
-    DEVNAMES header{WORD(sizeof(DEVNAMES)), WORD(sizeof(DEVNAMES) + 9), WORD(sizeof(DEVNAMES) + 13), 0};
-    std::memcpy(bytes, &header, sizeof header);
-    std::memcpy(bytes + sizeof header, names.data(), names.size());
-    ::GlobalUnlock(block);
-    app.m_hDevNames = block;
-    auto previous = win32SetCommonDialogHook(answerPrint);
+    const auto previous = win32SetCommonDialogHook(nullptr);
+    gridtest::usePdfPrinter(app, pdf);
 
     CLibellesImpression captions;
     grid->m_pLibelles = &captions;

@@ -116,6 +116,17 @@ inline void usePdfPrinter(CWinApp& app, const std::string& pdf) {
     win32SetCommonDialogHook(answerPrint);
 }
 
+// The command ids of the context menu a grid builds (0 for a separator).
+template <class Grid> std::vector<UINT> menuIds(Grid& grid) {
+    CMenu menu;
+    menu.CreatePopupMenu();
+    grid.ConstruireMenu(menu);
+    std::vector<UINT> ids;
+    for (UINT i = 0; i < menu.GetMenuItemCount(); ++i) ids.push_back(menu.GetMenuItemID(int(i)));
+    menu.DestroyMenu();
+    return ids;
+}
+
 // A window captured to PNG and read back; pixels in the window's coordinates.
 class Capture {
 public:

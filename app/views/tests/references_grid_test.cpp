@@ -169,15 +169,7 @@ TEST_F(ReferencesGridTest, TheContextMenuFollowsTheRowAndColumnClicked) {
     EXPECT_EQ(grid->m_awSelection[0], 2);
     gridtest::NotingFrame::pump();
     EXPECT_EQ(frame->count(framework::msgSelectionMenuContextuel), 1);
-    const auto items = [&]() {
-        CMenu menu;
-        menu.CreatePopupMenu();
-        grid->ConstruireMenu(menu);
-        std::vector<UINT> ids;
-        for (UINT i = 0; i < menu.GetMenuItemCount(); ++i) ids.push_back(menu.GetMenuItemID(int(i)));
-        menu.DestroyMenu();
-        return ids;
-    };
+    const auto items = [&]() { return gridtest::menuIds(*grid); };
     const UINT sep = 0;
     EXPECT_EQ(items(), (std::vector<UINT>{IDM_REFS_COPIER, sep, IDM_REFS_TRIER, IDM_REFS_CUMULER, sep,
                                           IDM_REFS_EXPORTER, IDM_REFS_IMPRIMER}));

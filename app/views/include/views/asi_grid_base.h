@@ -6,6 +6,8 @@
 
 #include "widgetry/data_grid_wnd.h"
 
+#include <functional>
+
 class CImpressionElement;
 class CLibellesImpression;
 
@@ -39,6 +41,12 @@ public:
     // ended by CR LF, aside and put in place: the rows written, -1 when the file could not
     // be written (the old file then stays).
     int EcrireTexte(LPCTSTR path);
+    // The answer to "#SelectionInterroge": the selection holder (lParam) holds no object,
+    // its second flag word 0, its first 2 (copy) when rows are selected, else 0.
+    static LRESULT RepondreInterrogation(LPARAM selection, BOOL selected);
+    // A context menu built by `build`, tracked at the point with the grid as owner when it
+    // has items.
+    void SuivreMenu(const POINT& at, const std::function<void(CMenu&)>& build);
 };
 
 // The grid printouts' header: the grid's name and the print captions 0 to 3, as elements

@@ -6,6 +6,7 @@
 
 #include <functional>
 
+class CDezorodoDoc;
 class CWnd;
 
 namespace views {
@@ -18,4 +19,10 @@ CString RemplirTexte(const CString& text, long number, LPCTSTR name);
 // The information box of an export: string 5015 with the rows and the file name, or the
 // message of a file that could not be written (`rows` below 0).
 void SignalerExport(int rows, LPCTSTR path);
+// The pages' print protocol ("#SelectionImpression"): 1 and 2 read and write the document's
+// "RefsOrientation" (1 without it), 3 and 4 whether there is something to print, 5 prints,
+// 6 previews, 7 prints with the caller's value and answers the print's result. `print`
+// takes the preview flag, the variant flag and the value.
+LRESULT ProtocoleImpression(CDezorodoDoc* document, WPARAM code, LPARAM value, BOOL lines,
+                            const std::function<LONG(BOOL, BOOL, LONG)>& print);
 }  // namespace views
