@@ -55,7 +55,7 @@ CReferencesView::~CReferencesView() { delete m_pGrille; }
 CDezorodoDoc* CReferencesView::document() const { return dynamic_cast<CDezorodoDoc*>(GetDocument()); }
 
 CComboBox* CReferencesView::listeTri() const {
-    return GetSafeHwnd() ? static_cast<CComboBox*>(GetDlgItem(IDC_REFS_TRI)) : nullptr;
+    return m_listeTri.GetSafeHwnd() ? const_cast<CComboBox*>(&m_listeTri) : nullptr;
 }
 
 void CReferencesView::CreerGrille(int left, int top, int right, int bottom, UINT id) {
@@ -69,6 +69,8 @@ void CReferencesView::OnInitialUpdate() {
     short key = -1;
     BOOL cumulated = TRUE;
     CNlsFormView::OnInitialUpdate();
+    if (GetDlgItem(IDC_REFS_TRI) && !m_listeTri.GetSafeHwnd()) m_listeTri.SubclassDlgItem(IDC_REFS_TRI, this);
+    if (GetDlgItem(IDC_REFS_DETAIL) && !m_caseDetail.GetSafeHwnd()) m_caseDetail.SubclassDlgItem(IDC_REFS_DETAIL, this);
     if (CDezorodoDoc* doc = document()) {
         CString value;
         if (doc->GetPropriete(kTri, value)) key = short(std::atoi(value));
@@ -92,7 +94,7 @@ void CReferencesView::OnInitialUpdate() {
     }
     RemplirListeTri(key);
     if (CWnd* text = GetDlgItem(IDC_REFS_TEXTE_TRI); text && font) text->SetFont(font);
-    if (auto* box = static_cast<CButton*>(GetDlgItem(IDC_REFS_DETAIL))) {
+    if (auto* box = caseDetail()) {
         if (font) box->SetFont(font);
         box->SetCheck(cumulated ? BST_UNCHECKED : BST_CHECKED);
     }
@@ -149,7 +151,7 @@ void CReferencesView::RemplirListeTri(short key) {
 void CReferencesView::SauverReglages() {
     CComboBox* list = listeTri();
     const int key = list && list->GetCurSel() >= 0 ? int(list->GetItemData(list->GetCurSel())) : -1;
-    auto* box = static_cast<CButton*>(GetDlgItem(IDC_REFS_DETAIL));
+    auto* box = caseDetail();
     const BOOL cumulated = !box || box->GetCheck() != BST_CHECKED;
     CDezorodoDoc* doc = document();
     if (!doc) return;
@@ -199,7 +201,7 @@ void CReferencesView::OnSelChangeTri() {
 }
 
 void CReferencesView::OnClickedDetail() {
-    auto* box = static_cast<CButton*>(GetDlgItem(IDC_REFS_DETAIL));
+    auto* box = caseDetail();
     if (m_pGrille && box) m_pGrille->SetCumule(box->GetCheck() != BST_CHECKED);
     RemplirListeTri(-1);
     SauverReglages();
@@ -272,7 +274,7 @@ LRESULT CReferencesView::OnCritereChange(WPARAM id, LPARAM) {
 }
 
 LRESULT CReferencesView::OnRegroupChange(WPARAM mode, LPARAM) {
-    if (auto* box = static_cast<CButton*>(GetDlgItem(IDC_REFS_DETAIL))) box->SetCheck(mode == 0 ? BST_CHECKED : BST_UNCHECKED);
+    if (auto* box = caseDetail()) box->SetCheck(mode == 0 ? BST_CHECKED : BST_UNCHECKED);
     RemplirListeTri(-1);
     SauverReglages();
     if (m_pGrille) m_pGrille->AdjustColumnWidths(-1, -1);

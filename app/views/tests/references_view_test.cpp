@@ -57,7 +57,7 @@ protected:
     }
     std::vector<std::string> sortList() {
         std::vector<std::string> out;
-        auto* list = static_cast<CComboBox*>(view->GetDlgItem(IDC_REFS_TRI));
+        auto* list = &view->m_listeTri;
         for (int i = 0; i < list->GetCount(); ++i) {
             CString text;
             list->GetLBText(i, text);
@@ -66,12 +66,12 @@ protected:
         return out;
     }
     std::string selectedSort() {
-        auto* list = static_cast<CComboBox*>(view->GetDlgItem(IDC_REFS_TRI));
+        auto* list = &view->m_listeTri;
         CString text;
         if (list->GetCurSel() >= 0) list->GetLBText(list->GetCurSel(), text);
         return std::string(text);
     }
-    BOOL detailChecked() { return static_cast<CButton*>(view->GetDlgItem(IDC_REFS_DETAIL))->GetCheck() == BST_CHECKED; }
+    BOOL detailChecked() { return view->m_caseDetail.GetCheck() == BST_CHECKED; }
     BOOL detailEnabled() { return view->GetDlgItem(IDC_REFS_DETAIL)->IsWindowEnabled(); }
     std::string property(const char* name) {
         CString value;
@@ -144,14 +144,14 @@ TEST_F(ReferencesViewTest, TheListAndTheBoxFollowTheGridsMessages) {
     EXPECT_FALSE(detailChecked());
     EXPECT_EQ(property("RegroupRefs"), "1");
     // The box: detailed again.
-    static_cast<CButton*>(view->GetDlgItem(IDC_REFS_DETAIL))->SetCheck(BST_CHECKED);
+    view->m_caseDetail.SetCheck(BST_CHECKED);
     view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_REFS_DETAIL, BN_CLICKED),
                       LPARAM(view->GetDlgItem(IDC_REFS_DETAIL)->GetSafeHwnd()));
     EXPECT_FALSE(grid->m_bCumule);
     EXPECT_EQ(property("RegroupRefs"), "0");
     EXPECT_EQ(sortList().size(), 6u);
     // The list: sorted on the label.
-    auto* list = static_cast<CComboBox*>(view->GetDlgItem(IDC_REFS_TRI));
+    auto* list = &view->m_listeTri;
     list->SetCurSel(2);
     view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_REFS_TRI, CBN_SELCHANGE), LPARAM(list->GetSafeHwnd()));
     EXPECT_EQ(grid->GetCritere(), 1);

@@ -45,9 +45,12 @@ public:
     int m_nHauteurMin = 0;
     CRect m_rectGrille{0, 0, 0, 0};
     CGrilleRefs* m_pGrille = nullptr;
+    CComboBox m_listeTri;   // the form's sort list and detail box, subclassed
+    CButton m_caseDetail;
 
 protected:
     CDezorodoDoc* document() const;
+    CButton* caseDetail() { return m_caseDetail.GetSafeHwnd() ? &m_caseDetail : nullptr; }
     CComboBox* listeTri() const;
     afx_msg void OnSize(UINT type, int cx, int cy);
     afx_msg void OnParentNotify(UINT message, LPARAM lParam);
