@@ -72,6 +72,15 @@ BOOL CAsiDataMat::CalculerFilNoir() const {
     return FALSE;
 }
 
+BOOL CAsiDataMat::AlimentableFilNoir() const {
+    if (m_nType == kTypeAsiTiers) return m_nCourantAux != 0;
+    if (m_nType == kTypeEsclave || m_nType == kTypeRepActif) {
+        CString value;
+        return GetValeurCaract("CONSO_FIL_NOIR", value) && !value.IsEmpty();
+    }
+    return FALSE;
+}
+
 BOOL CAsiDataMat::courantDuProduit() const {
     return m_nType == kTypeAlim || m_nType == kTypeEsclave || m_nType == kTypeRepeteur || m_nType == kTypeRepActif ||
            m_nType == kTypeMaitre;

@@ -2,6 +2,7 @@
 // registered when the library loads: the settings, the second quotation program, the
 // working view's tabs and the interface files.
 #include "views/asi_app.h"
+#include "views/consumption_grid.h"
 #include "views/interface_file.h"
 
 #include "framework/upward_services.h"
@@ -39,6 +40,7 @@ public:
     int EcrireFichierInterface(LPCTSTR path, const CObArray& objects, WORD version) override {
         return ::EcrireFichierInterface(path, objects, version);
     }
+    GrilleConso* CreerGrilleConso() override { return new CAsiGrilleConso; }
 };
 
 __attribute__((constructor)) void registerApplication() {

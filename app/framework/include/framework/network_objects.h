@@ -360,6 +360,19 @@ public:
     // ' ' without owner, 'g' placed on the drawing, 'm' with bit 0x10, else 'i'.
     char GetCodeType() const;
 
+    // Inserts this line into `lines`, kept sorted on `columns` (most significant first), at
+    // its place: after the lines equal to it on every column. Answers the index, or -2 when
+    // the array contradicts its order (nothing is inserted then). The last value is unused.
+    int InsererTrie(const CWordArray& columns, CObArray& lines, LPARAM unused = 0);
+    // Binary search on one column within the open range (bas, haut) of sorted lines: the
+    // index of a line equal to this one, else -1 with the range narrowed to the place
+    // where this line goes (between bas and haut).
+    int ChercherPlage(int column, const CObArray& lines, int& bas, int& haut) const;
+    // Around `egal`, a line equal to this one inside (bas, haut): the last index before the
+    // run of equal lines, and the first index after it; -2 when a line contradicts the order.
+    int ChercherDebutPlage(int column, const CObArray& lines, int bas, int egal) const;
+    int ChercherFinPlage(int column, const CObArray& lines, int egal, int haut) const;
+
     CBasicData* m_pDonnee = nullptr;   // not owned
     CString m_strReference;
     CString m_strLibelle;

@@ -76,6 +76,10 @@ public:
     LONG GetCourantConso(double factor) const;
     BOOL IsEsclave() const { return m_nType == kTypeEsclave || m_nType == kTypeAsiTiers || m_nType == kTypeRepActif; }
     BOOL CalculerFilNoir() const;
+    // Whether the element may take its current from the black auxiliary cable: a
+    // third-party slave with an auxiliary current, a slave or an active repeater whose
+    // product gives a "CONSO_FIL_NOIR" value.
+    BOOL AlimentableFilNoir() const;
     CString GetAdresse() const { return m_strAdresse; }
 
     BOOL m_bFilNoir = FALSE;

@@ -1,0 +1,155 @@
+// What the grids' tests share: a frame that notes the messages the grids send it, elements
+// whose catalogue choices list part numbers, the PDF printer of a test, and PNG captures.
+#pragma once
+
+#include "views_fixture.h"
+
+#include "framework/frame_messages.h"
+#include "framework/network_objects.h"
+
+#include <afxwin.h>
+#include <cairo.h>
+#include <commdlg.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace gridtest {
+
+// Notes every message given to it, and answers the framework's messages as handled.
+class NotingFrame : public CFrameWnd {
+public:
+    struct Note {
+        UINT message;
+        WPARAM code;
+        LPARAM data;
+    };
+    std::vector<Note> notes;
+    std::vector<UINT> watched;
+    int count(UINT message, WPARAM code) const {
+        int n = 0;
+        for (const Note& note : notes) n += note.message == message && note.code == code;
+        return n;
+    }
+    int count(UINT message) const {
+        int n = 0;
+        for (const Note& note : notes) n += note.message == message;
+        return n;
+    }
+    // Hands the posted messages on.
+    static void pump() {
+        MSG msg;
+        while (::PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            ::TranslateMessage(&msg);
+            ::DispatchMessage(&msg);
+        }
+    }
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        for (UINT m : watched)
+            if (m == message) {
+                notes.push_back({message, wParam, lParam});
+                return kMessageTraite;
+            }
+        return CFrameWnd::WindowProc(message, wParam, lParam);
+    }
+};
+
+// A catalogue choice listing the part numbers it is given.
+class ListedChoice : public CChoixCatalogue {
+public:
+    struct Part {
+        const char* number;
+        const char* label;
+        DWORD quantity;
+        DWORD batch;
+    };
+    explicit ListedChoice(std::vector<Part> parts, WORD model = 0) : parts_(std::move(parts)), model_(model) {}
+    int GetReferences(CStringArray& numbers, CStringArray& labels, CDWordArray& quantities,
+                      CDWordArray& batches) const override {
+        numbers.RemoveAll();
+        labels.RemoveAll();
+        quantities.RemoveAll();
+        batches.RemoveAll();
+        for (const Part& p : parts_) {
+            numbers.Add(p.number);
+            labels.Add(p.label);
+            quantities.Add(p.quantity);
+            batches.Add(p.batch);
+        }
+        return int(parts_.size());
+    }
+    WORD GetNumeroModele() const override { return model_; }
+
+private:
+    std::vector<Part> parts_;
+    WORD model_;
+};
+
+// An element of the given type under `parent` (none: a root), named, with its parts.
+inline CBasicData* element(CBasicData* parent, const char* name, std::vector<ListedChoice::Part> parts, WORD type = 3,
+                           WORD model = 0) {
+    auto* out = new CBasicData(type, 0);
+    out->m_strLibelle = name;
+    out->m_dwEtat = 0;
+    if (!parts.empty()) out->m_pChoix = new ListedChoice(std::move(parts), model);
+    if (parent) parent->AjouterEnfant(out);
+    return out;
+}
+
+// Printing and previewing write this PDF; the print dialog is answered with OK.
+inline void answerPrint(HWND dialog, UINT, void*) { ::SendMessage(dialog, WM_COMMAND, IDOK, 0); }
+inline void usePdfPrinter(CWinApp& app, const std::string& pdf) {
+    if (app.m_hDevMode == NULL) app.UpdatePrinterSelection(TRUE);
+    std::string names = std::string("WINSPOOL") + '\0' + "PDF" + '\0' + pdf + '\0';
+    HGLOBAL block = ::GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, sizeof(DEVNAMES) + names.size());
+    char* bytes = static_cast<char*>(::GlobalLock(block));
+    DEVNAMES header{WORD(sizeof(DEVNAMES)), WORD(sizeof(DEVNAMES) + 9), WORD(sizeof(DEVNAMES) + 13), 0};
+    std::memcpy(bytes, &header, sizeof header);
+    std::memcpy(bytes + sizeof header, names.data(), names.size());
+    ::GlobalUnlock(block);
+    if (app.m_hDevNames != NULL) ::GlobalFree(app.m_hDevNames);
+    app.m_hDevNames = block;
+    win32SetCommonDialogHook(answerPrint);
+}
+
+// The command ids of the context menu a grid builds (0 for a separator).
+template <class Grid> std::vector<UINT> menuIds(Grid& grid) {
+    CMenu menu;
+    menu.CreatePopupMenu();
+    grid.ConstruireMenu(menu);
+    std::vector<UINT> ids;
+    for (UINT i = 0; i < menu.GetMenuItemCount(); ++i) ids.push_back(menu.GetMenuItemID(int(i)));
+    menu.DestroyMenu();
+    return ids;
+}
+
+// A window captured to PNG and read back; pixels in the window's coordinates.
+class Capture {
+public:
+    Capture(HWND window, const std::string& path) {
+        if (win32CaptureWindow(window, path.c_str())) surface_.reset(cairo_image_surface_create_from_png(path.c_str()));
+    }
+    bool ok() const { return surface_ && cairo_surface_status(surface_.get()) == CAIRO_STATUS_SUCCESS; }
+    COLORREF at(int x, int y) const {
+        if (!ok()) return CLR_INVALID;
+        cairo_surface_t* s = surface_.get();
+        cairo_surface_flush(s);
+        if (x < 0 || y < 0 || x >= cairo_image_surface_get_width(s) || y >= cairo_image_surface_get_height(s))
+            return CLR_INVALID;
+        const unsigned char* row = cairo_image_surface_get_data(s) + y * cairo_image_surface_get_stride(s);
+        const uint32_t v = reinterpret_cast<const uint32_t*>(row)[x];
+        return RGB((v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF);
+    }
+
+private:
+    struct Free {
+        void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
+    };
+    std::unique_ptr<cairo_surface_t, Free> surface_;
+};
+
+}  // namespace gridtest
