@@ -226,24 +226,36 @@ void CRequete::StorePlain(CArchive& ar) const
 void CRequete::Serialize(CArchive& ar)
 {
     CObject::Serialize(ar);
-    if (ar.IsStoring()) {
-        StorePlain(ar);
-        if (IsStandard()) {
-            for (short count : m_standardCounts) ar << count;
-            const int attributes = GetNbStdAttr();
-            if (attributes > 0) {
-                if (m_stdAttrs != nullptr) {
-                    ar.Write(m_stdAttrs, UINT(attributes) * kStdAttrSize);
-                } else {
-                    for (int k = 0; k < attributes * kStdAttrSize; ++k) ar << BYTE(0);
-                }
-            }
-        }
+    if (ar.IsLoading()) {
+        // Without an entry size, the request can at most be as long as the file.
+        const CFile* file = ar.GetFile();
+        Load(ar, file != nullptr ? file->GetLength() : UINT(-1), FALSE);
         return;
     }
+    StorePlain(ar);
+    if (!IsStandard()) return;
+    for (short count : m_standardCounts) ar << count;
+    const int attributes = GetNbStdAttr();
+    if (attributes <= 0) return;
+    if (m_stdAttrs != nullptr) {
+        ar.Write(m_stdAttrs, UINT(attributes) * kStdAttrSize);
+    } else {
+        for (int k = 0; k < attributes * kStdAttrSize; ++k) ar << BYTE(0);
+    }
+}
+
+void CRequete::Load(CArchive& ar, UINT size, BOOL exact)
+{
     FreeLists();
     short* counts = IsStandard() ? m_standardCounts : m_counts;
     loadCounts(ar, counts, kListCount);
+    // The counts say how long the request is: check that against the entry or the file
+    // before any list is allocated (the attributes' count comes later and is checked then).
+    UINT known = GetSerialSize();
+    if (known > size || (exact && !IsStandard() && known != size)) {
+        std::memset(counts, 0, sizeof(short) * kListCount);
+        AfxThrowArchiveException(CArchiveException::badIndex);
+    }
     if (ar.Read(&m_block, kModelBlockSize) != UINT(kModelBlockSize)) AfxThrowArchiveException(CArchiveException::endOfFile);
     loadLists(ar, counts);
     if (!IsStandard()) return;
@@ -254,6 +266,11 @@ void CRequete::Serialize(CArchive& ar)
     if (std::memcmp(repeated, m_standardCounts, sizeof(short) * kListCount) != 0)
         AfxThrowArchiveException(CArchiveException::badIndex);
     m_standardCounts[kListCount] = repeated[kListCount];
+    known = GetSerialSize();
+    if (known > size || (exact && known != size)) {
+        m_standardCounts[kListCount] = 0;
+        AfxThrowArchiveException(CArchiveException::badIndex);
+    }
     const int attributes = m_standardCounts[kListCount];
     if (attributes > 0) {
         m_stdAttrs = reinterpret_cast<CatxStdAttrEntry*>(allocateZeroed(size_t(attributes) * kStdAttrSize));

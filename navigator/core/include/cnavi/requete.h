@@ -139,8 +139,13 @@ public:
     void BuildDisplayLists(CStringArray& linesA, CStringArray& linesB, CWordArray& kinds, BOOL markerMode,
                            BOOL quantityMode, BOOL allCaracts) const;
 
-    // Loading refuses negative counts (CArchiveException badIndex) before allocating.
+    // Loading refuses negative counts, and counts that make the request longer than the
+    // archive's file, with CArchiveException badIndex before allocating.
     void Serialize(CArchive& ar) override;
+    // Loads the stored form (of the variant the flag says) from an entry of `size` bytes:
+    // counts that give another size (`exact`) or more (`exact` FALSE) are refused with
+    // CArchiveException badIndex before the lists they size are allocated.
+    void Load(CArchive& ar, UINT size, BOOL exact);
     // The plain layout whatever the variant: the counts in use, the model block and the seven
     // lists; what a standard request leaves in the plain list layout.
     void StorePlain(CArchive& ar) const;

@@ -69,6 +69,8 @@ public:
     void SetTitle(LPCSTR title) { m_title = title != nullptr ? title : ""; }
     // Also the request's quantity (CRequete::SetQuantity).
     void SetQuantity(long n);
+    // The result's own quantity, the request left as it is.
+    void SetResultQuantity(long n) { m_quantity = LONG(n); }
     short GetGroup() const { return m_group; }
     void SetGroup(short group) { m_group = group; }
     LONG GetUpdateFlag() const { return m_update; }
