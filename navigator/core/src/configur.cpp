@@ -3,6 +3,7 @@
 #include "cnavi/configur.h"
 
 #include "cnavi/list_file_version.h"
+#include "cnavi/list_result.h"
 #include "cnavi/mm_base.h"
 #include "cnavi/nav_utils.h"
 #include "cnavi/program_start.h"
@@ -37,7 +38,8 @@ bool fileExists(LPCSTR path)
 
 } // namespace
 
-CConfigur::CConfigur() : m_strResFile(defaultResultFile()), m_strIniFile(kDefaultIniFile)
+CConfigur::CConfigur()
+    : m_pListResult(new CListResult), m_strResFile(defaultResultFile()), m_strIniFile(kDefaultIniFile)
 {
 }
 
@@ -50,6 +52,7 @@ CConfigur::~CConfigur()
     if (m_nGridIconSize != -1 && fileExists(CString(windows) + "\\cnavi.ini"))
         cnavi::IniWriteInt(m_strIniFile, m_nGridIconSize, "GRID_ICON", "SIZE");
     deleteBases();
+    delete m_pListResult;
     deleteGroupObjects();
     delete[] m_pStdSelection;
     if (!m_bResFileSet && m_wNavigationMode == kDeleteResultFileMode) ::DeleteFile(m_strResFile);

@@ -10,6 +10,7 @@
 
 #include "cnavi/ref_utl.h"
 
+class CListResult;
 class CMMBase;
 class CWnd;
 
@@ -95,6 +96,9 @@ public:
     void GetDebEan(CString& prefix, int index) { prefix = GetDebEan(index); }
     CStringArray& GetEanPrefixes();
     CStringArray& GetDebEanList() { return GetEanPrefixes(); }
+
+    // ---- The session's current result list, owned ----
+    CListResult* GetListResult() const { return m_pListResult; }
 
     // ---- Standard attributes of the context dialog ----
     CStringArray& GetStdLabels() { return m_arrStdLabels; }
@@ -199,6 +203,7 @@ private:
     void deleteGroupObjects();
 
     CObArray m_arrBases;
+    CListResult* m_pListResult;
     CStringArray m_arrMarketCodes;
     CStringArray m_arrMarketNames;
     CStringArray m_arrBrandCodes;
