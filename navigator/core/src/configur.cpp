@@ -4,6 +4,7 @@
 
 #include "cnavi/list_file_version.h"
 #include "cnavi/list_result.h"
+#include "cnavi/request_list.h"
 #include "cnavi/mm_base.h"
 #include "cnavi/nav_utils.h"
 #include "cnavi/program_start.h"
@@ -39,7 +40,7 @@ bool fileExists(LPCSTR path)
 } // namespace
 
 CConfigur::CConfigur()
-    : m_pListResult(new CListResult), m_strResFile(defaultResultFile()), m_strIniFile(kDefaultIniFile)
+    : m_pRequestList(new CRequestList), m_pListResult(new CListResult), m_strResFile(defaultResultFile()), m_strIniFile(kDefaultIniFile)
 {
 }
 
@@ -53,6 +54,7 @@ CConfigur::~CConfigur()
         cnavi::IniWriteInt(m_strIniFile, m_nGridIconSize, "GRID_ICON", "SIZE");
     deleteBases();
     delete m_pListResult;
+    delete m_pRequestList;
     deleteGroupObjects();
     delete[] m_pStdSelection;
     if (!m_bResFileSet && m_wNavigationMode == kDeleteResultFileMode) ::DeleteFile(m_strResFile);

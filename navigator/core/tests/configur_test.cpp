@@ -43,6 +43,8 @@ TEST_F(Settings, AFileWithoutKeysGivesEveryDefault)
     EXPECT_EQ(settings.IsConfigureMode(), 0u);
     CConfigur fresh;
     EXPECT_STREQ(fresh.GetIniFile(), "CNAVI.INI");
+    EXPECT_NE(fresh.GetListResult(), nullptr);
+    EXPECT_NE(fresh.GetResultHelper(), nullptr);
     EXPECT_EQ(fresh.GetResFile().Right(11), "CNAVI00.TMP");
 }
 

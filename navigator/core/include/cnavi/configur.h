@@ -12,6 +12,7 @@
 
 class CListResult;
 class CMMBase;
+class CRequestList;
 class CWnd;
 
 // Quantity-visibility codes (the first six have names in the catalogue interface).
@@ -97,8 +98,9 @@ public:
     CStringArray& GetEanPrefixes();
     CStringArray& GetDebEanList() { return GetEanPrefixes(); }
 
-    // ---- The session's current result list, owned ----
+    // ---- The session's current result list and its request list, owned ----
     CListResult* GetListResult() const { return m_pListResult; }
+    CRequestList* GetResultHelper() const { return m_pRequestList; }
 
     // ---- Standard attributes of the context dialog ----
     CStringArray& GetStdLabels() { return m_arrStdLabels; }
@@ -202,6 +204,7 @@ private:
     void deleteBases();
     void deleteGroupObjects();
 
+    CRequestList* m_pRequestList;
     CObArray m_arrBases;
     CListResult* m_pListResult;
     CStringArray m_arrMarketCodes;
