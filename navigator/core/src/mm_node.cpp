@@ -10,6 +10,8 @@
 
 namespace {
 
+// A node's members are documents of a level (their category in the base); the document
+// lists show the level as the document's type.
 constexpr WORD kFirstDocumentLevel = 1;
 constexpr WORD kLastDocumentLevel = 999;
 constexpr WORD kMainDocumentType = 1;  // the node's picture, labelled by string 1051
@@ -68,7 +70,7 @@ int CMMNode::GetDocuments(CStringArray& labels, CStringArray& files, CWordArray&
         LBDMM_GetNodeData(m_hSession, codes[i], member);
         CString label = member.title;
         if (const int end = label.Find(kLabelEnd); end >= 0) label = label.Left(end);
-        if (member.documentType == kMainDocumentType) {
+        if (member.category == kMainDocumentType) {
             label = mainDocumentLabel();
             lastMain = i;
         }
@@ -76,7 +78,7 @@ int CMMNode::GetDocuments(CStringArray& labels, CStringArray& files, CWordArray&
         file.MakeUpper();
         labels[i] = label;
         files[i] = file;
-        types[i] = member.documentType;
+        types[i] = member.category;
     }
     if (reference != nullptr && *reference != '\0') {
         CString folder;
