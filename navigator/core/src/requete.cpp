@@ -1,6 +1,7 @@
 // A catalogue model result: its lists, copies, comparisons and stored form.
 #include "cnavi/requete.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -190,13 +191,35 @@ void CRequete::loadCounts(CArchive& ar, short* counts, int n)
         }
 }
 
+// Reads `bytes` bytes into a new block that grows with what has arrived, so that counts
+// larger than the data behind them never allocate more than twice what was read.
+static BYTE* readGrowing(CArchive& ar, size_t bytes)
+{
+    constexpr size_t kFirstStep = 64 * 1024;
+    BYTE* block = nullptr;
+    size_t have = 0;
+    while (have < bytes) {
+        const size_t step = std::min(bytes - have, std::max(have, kFirstStep));
+        BYTE* grown = static_cast<BYTE*>(std::realloc(block, have + step));
+        if (grown == nullptr) {
+            std::free(block);
+            AfxThrowMemoryException();
+        }
+        block = grown;
+        if (ar.Read(block + have, UINT(step)) != step) {
+            std::free(block);
+            AfxThrowArchiveException(CArchiveException::endOfFile);
+        }
+        have += step;
+    }
+    return block;
+}
+
 void CRequete::loadLists(CArchive& ar, const short* counts)
 {
     for (int list = 0; list < kListCount; ++list) {
         const size_t bytes = listBytes(list, counts[list]);
-        if (bytes == 0) continue;
-        m_lists[list] = allocateZeroed(bytes);
-        if (ar.Read(m_lists[list], UINT(bytes)) != bytes) AfxThrowArchiveException(CArchiveException::endOfFile);
+        if (bytes > 0) m_lists[list] = readGrowing(ar, bytes);
     }
 }
 
@@ -227,9 +250,8 @@ void CRequete::Serialize(CArchive& ar)
 {
     CObject::Serialize(ar);
     if (ar.IsLoading()) {
-        // Without an entry size, the request can at most be as long as the file.
-        const CFile* file = ar.GetFile();
-        Load(ar, file != nullptr ? file->GetLength() : UINT(-1), FALSE);
+        // Without an entry size the lists are allocated as their bytes arrive.
+        Load(ar, UINT(-1), FALSE);
         return;
     }
     StorePlain(ar);
@@ -272,11 +294,7 @@ void CRequete::Load(CArchive& ar, UINT size, BOOL exact)
         AfxThrowArchiveException(CArchiveException::badIndex);
     }
     const int attributes = m_standardCounts[kListCount];
-    if (attributes > 0) {
-        m_stdAttrs = reinterpret_cast<CatxStdAttrEntry*>(allocateZeroed(size_t(attributes) * kStdAttrSize));
-        if (ar.Read(m_stdAttrs, UINT(attributes) * kStdAttrSize) != UINT(attributes) * kStdAttrSize)
-            AfxThrowArchiveException(CArchiveException::endOfFile);
-    }
+    if (attributes > 0) m_stdAttrs = reinterpret_cast<CatxStdAttrEntry*>(readGrowing(ar, size_t(attributes) * kStdAttrSize));
 }
 
 void WriteRequestObject(CArchive& ar, const CRequete& request)

@@ -6,7 +6,9 @@
 
 namespace {
 
-constexpr UINT kArchiveBuffer = 4096;
+// The archive's buffer: large enough that a result file of thousands of entries takes tens
+// of system calls, not thousands (each refill is one read or write of the file).
+constexpr UINT kArchiveBuffer = 64 * 1024;
 // A motor-starter record: two texts of at most 127 characters and their terminators.
 constexpr int kMotorStarterRecord = 256;
 constexpr int kMotorStarterText = 128;

@@ -139,8 +139,9 @@ public:
     void BuildDisplayLists(CStringArray& linesA, CStringArray& linesB, CWordArray& kinds, BOOL markerMode,
                            BOOL quantityMode, BOOL allCaracts) const;
 
-    // Loading refuses negative counts, and counts that make the request longer than the
-    // archive's file, with CArchiveException badIndex before allocating.
+    // Loading refuses negative counts with CArchiveException badIndex; each list is
+    // allocated as its bytes arrive, so a count beyond the data ends in endOfFile having
+    // allocated no more than twice what was read.
     void Serialize(CArchive& ar) override;
     // Loads the stored form (of the variant the flag says) from an entry of `size` bytes:
     // counts that give another size (`exact`) or more (`exact` FALSE) are refused with
