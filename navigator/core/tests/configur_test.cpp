@@ -3,6 +3,8 @@
 // sample market.
 #include "cnavi/configur.h"
 #include "cnavi/list_file_version.h"
+#include "cnavi/list_result.h"
+#include "cnavi/result.h"
 #include "cnavi/mm_base.h"
 #include "cnavi/result_data.h"
 #include "cnavi/mm_node.h"
@@ -283,6 +285,49 @@ TEST_F(Settings, AGroupObjectNamedTwiceIsRefused)
     EXPECT_TRUE(refused) << "the second mention of one object";
     EXPECT_NE(loaded.GetGroupData(1), nullptr) << "what was read before stays owned by the map";
     ListFileVersion = 0;
+}
+
+// A saved list file holds the list, then the settings: the results with their group, then
+// the assistant data of each group.
+TEST_F(Settings, AListFileCarriesTheResultsAndTheirGroupsData)
+{
+    CListResult list;
+    auto* result = new CResultReference;
+    result->SetGroup(4);
+    list.Add(result);
+    CConfigur settings;
+    CStringArray characteristics, values;
+    characteristics.Add("Power");
+    values.Add("5.5 kW");
+    auto* data = new CResultData;
+    data->SetArrays(characteristics, values, nullptr);
+    settings.AddGroupData(4, data);
+
+    ListFileVersion = 2;
+    CMemFile memory;
+    {
+        CArchive ar(&memory, CArchive::store);
+        list.Serialize(ar);
+        settings.Serialize(ar);
+    }
+    memory.SeekToBegin();
+    CListResult loadedList;
+    CConfigur loaded;
+    {
+        CArchive ar(&memory, CArchive::load);
+        loadedList.Serialize(ar);
+        loaded.Serialize(ar);
+    }
+    ListFileVersion = 0;
+    ASSERT_EQ(loadedList.GetCount(), 1);
+    EXPECT_EQ(loadedList.GetAt(0)->GetGroup(), 4);
+    auto* read = dynamic_cast<CResultData*>(loaded.GetGroupData(4));
+    ASSERT_NE(read, nullptr);
+    CStringArray first, second, third;
+    read->GetArrays(first, second, third);
+    ASSERT_EQ(first.GetSize(), 1);
+    EXPECT_STREQ(first[0], "Power");
+    EXPECT_STREQ(second[0], "5.5 kW");
 }
 
 class SettingsBases : public CoreTest {
