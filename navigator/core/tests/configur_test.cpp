@@ -8,6 +8,7 @@
 #include "cnavi/mm_base.h"
 #include "cnavi/result_data.h"
 #include "cnavi/mm_node.h"
+#include "archive_bytes.h"
 #include "core_fixture.h"
 
 #include <afxwin.h>
@@ -197,94 +198,72 @@ TEST_F(Settings, GroupMapKeepsTheFirstObjectAndDetachesWithoutDeleting)
     EXPECT_EQ(settings.GetGroupData(4), nullptr);
 }
 
-// Writes `settings` into a memory archive at list version `version` and gives the bytes.
-std::vector<BYTE> storeAt(WORD version, CConfigur& settings)
+// Assistant data of one row.
+CResultData* assistantData(LPCSTR characteristic, LPCSTR value)
 {
-    ListFileVersion = version;
-    CMemFile memory;
-    {
-        CArchive ar(&memory, CArchive::store);
-        settings.Serialize(ar);
-    }
-    const auto size = size_t(memory.GetLength());
-    std::vector<BYTE> bytes(size);
-    memory.SeekToBegin();
-    memory.Read(bytes.data(), UINT(size));
-    return bytes;
+    CStringArray characteristics, values;
+    characteristics.Add(characteristic);
+    values.Add(value);
+    auto* data = new CResultData;
+    data->SetArrays(characteristics, values, nullptr);
+    return data;
 }
 
-void loadAt(WORD version, CConfigur& settings, std::vector<BYTE> bytes)
+// The row of the assistant data of `group`, "missing" when the group has none.
+std::string rowOf(const CConfigur& settings, WORD group)
+{
+    auto* data = dynamic_cast<CResultData*>(settings.GetGroupData(group));
+    if (data == nullptr) return "missing";
+    CStringArray first, second, third;
+    data->GetArrays(first, second, third);
+    return first.GetSize() == 1 ? std::string(first[0]) + "=" + std::string(second[0]) : "odd";
+}
+
+// The settings in a list file of `version`.
+std::string storedAt(WORD version, CConfigur& settings)
 {
     ListFileVersion = version;
-    CMemFile memory(bytes.data(), UINT(bytes.size()));
-    CArchive ar(&memory, CArchive::load);
-    settings.Serialize(ar);
+    const std::string bytes = storedBytes([&](CArchive& ar) { settings.Serialize(ar); });
+    ListFileVersion = 0;
+    return bytes;
 }
 
 TEST_F(Settings, TheGroupMapTravelsInListFilesFromVersionTwo)
 {
     CConfigur settings;
-    CStringArray characteristics, values;
-    characteristics.Add("Voltage");
-    values.Add("24 V");
-    auto* data = new CResultData;
-    data->SetArrays(characteristics, values, nullptr);
-    settings.AddGroupData(7, data);
-    EXPECT_TRUE(storeAt(0, settings).empty());
-    EXPECT_TRUE(storeAt(1, settings).empty());
-    const std::vector<BYTE> bytes = storeAt(2, settings);
-    ASSERT_FALSE(bytes.empty());
-    EXPECT_EQ(bytes[0], 1) << "one group";
-    EXPECT_EQ(bytes[2] | bytes[3] << 8, 7) << "its number";
+    settings.AddGroupData(7, assistantData("Voltage", "24 V"));
+    EXPECT_TRUE(storedAt(0, settings).empty());
+    EXPECT_TRUE(storedAt(1, settings).empty());
+    const std::string bytes = storedAt(2, settings);
+    ASSERT_GE(bytes.size(), 4u);
+    EXPECT_EQ(bytes.substr(0, 4), le16(1) + le16(7)) << "one group, then its number";
 
     CConfigur loaded;
-    loaded.AddGroupData(9, new CResultData);
-    loadAt(2, loaded, bytes);
-    EXPECT_EQ(loaded.GetGroupData(9), nullptr) << "loading drops what the map held";
-    auto* read = dynamic_cast<CResultData*>(loaded.GetGroupData(7));
-    ASSERT_NE(read, nullptr);
-    CStringArray first, second, third;
-    read->GetArrays(first, second, third);
-    ASSERT_EQ(second.GetSize(), 1);
-    EXPECT_STREQ(second[0], "24 V");
+    loaded.AddGroupData(9, assistantData("Old", "x"));
+    ListFileVersion = 2;
+    EXPECT_EQ(loadBytes(bytes, [&](CArchive& ar) { loaded.Serialize(ar); }), CArchiveException::none);
     ListFileVersion = 0;
+    EXPECT_EQ(rowOf(loaded, 9), "missing") << "loading drops what the map held";
+    EXPECT_EQ(rowOf(loaded, 7), "Voltage=24 V");
 }
 
 TEST_F(Settings, AGroupObjectNamedTwiceIsRefused)
 {
-    CConfigur settings;
-    auto* shared = new CResultData;
-    settings.AddGroupData(1, shared);
-    settings.AddGroupData(2, new CResultData);
-    std::vector<BYTE> bytes = storeAt(2, settings);
-    // Make the second entry mention the first object again: count 2, (1, new object),
-    // (2, reference to object 1). Build it by hand from the first entry's bytes.
-    CConfigur twice;
-    ListFileVersion = 2;
-    CMemFile memory;
-    {
-        CArchive ar(&memory, CArchive::store);
+    std::unique_ptr<CResultData> shared(assistantData("A", "1"));
+    const std::string bytes = storedBytes([&](CArchive& ar) {
         ar.WriteCount(2);
         ar << WORD(1);
-        ar.WriteObject(shared);
+        ar.WriteObject(shared.get());
         ar << WORD(2);
-        ar.WriteObject(shared);
-    }
-    const auto size = size_t(memory.GetLength());
-    bytes.assign(size, 0);
-    memory.SeekToBegin();
-    memory.Read(bytes.data(), UINT(size));
+        ar.WriteObject(shared.get());
+    });
     CConfigur loaded;
-    bool refused = false;
-    try {
-        loadAt(2, loaded, bytes);
-    } catch (CArchiveException* e) {
-        refused = e->m_cause == CArchiveException::badIndex;
-        e->Delete();
-    }
-    EXPECT_TRUE(refused) << "the second mention of one object";
-    EXPECT_NE(loaded.GetGroupData(1), nullptr) << "what was read before stays owned by the map";
+    ListFileVersion = 2;
+    EXPECT_EQ(loadBytes(bytes, [&](CArchive& ar) { loaded.Serialize(ar); }), CArchiveException::badIndex)
+        << "the second mention of one object";
     ListFileVersion = 0;
+    EXPECT_EQ(rowOf(loaded, 1), "A=1") << "what was read before stays owned by the map";
+    EXPECT_EQ(rowOf(loaded, 2), "missing");
 }
 
 // A saved list file holds the list, then the settings: the results with their group, then
@@ -296,38 +275,24 @@ TEST_F(Settings, AListFileCarriesTheResultsAndTheirGroupsData)
     result->SetGroup(4);
     list.Add(result);
     CConfigur settings;
-    CStringArray characteristics, values;
-    characteristics.Add("Power");
-    values.Add("5.5 kW");
-    auto* data = new CResultData;
-    data->SetArrays(characteristics, values, nullptr);
-    settings.AddGroupData(4, data);
-
+    settings.AddGroupData(4, assistantData("Power", "5.5 kW"));
     ListFileVersion = 2;
-    CMemFile memory;
-    {
-        CArchive ar(&memory, CArchive::store);
+    const std::string bytes = storedBytes([&](CArchive& ar) {
         list.Serialize(ar);
         settings.Serialize(ar);
-    }
-    memory.SeekToBegin();
+    });
     CListResult loadedList;
     CConfigur loaded;
-    {
-        CArchive ar(&memory, CArchive::load);
-        loadedList.Serialize(ar);
-        loaded.Serialize(ar);
-    }
+    EXPECT_EQ(loadBytes(bytes,
+                        [&](CArchive& ar) {
+                            loadedList.Serialize(ar);
+                            loaded.Serialize(ar);
+                        }),
+              CArchiveException::none);
     ListFileVersion = 0;
     ASSERT_EQ(loadedList.GetCount(), 1);
     EXPECT_EQ(loadedList.GetAt(0)->GetGroup(), 4);
-    auto* read = dynamic_cast<CResultData*>(loaded.GetGroupData(4));
-    ASSERT_NE(read, nullptr);
-    CStringArray first, second, third;
-    read->GetArrays(first, second, third);
-    ASSERT_EQ(first.GetSize(), 1);
-    EXPECT_STREQ(first[0], "Power");
-    EXPECT_STREQ(second[0], "5.5 kW");
+    EXPECT_EQ(rowOf(loaded, 4), "Power=5.5 kW");
 }
 
 class SettingsBases : public CoreTest {

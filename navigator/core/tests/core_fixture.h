@@ -1,20 +1,17 @@
-// The core's test fixture: a scratch folder, the process's own Windows folder for settings
-// files, the sample catalogues built once per test that asks for them, and a message-box
-// hook that records what the user would have been told.
+// The core's test fixture: the navigator tests' scratch folder and file helpers, the
+// process's own Windows folder for settings files, the sample catalogues built once per
+// test that asks for them, and a message-box hook that records what the user would have
+// been told.
 #pragma once
 
-#include <busplan/scratch_folder.h>
+#include "nav_test_folder.h"
 
 #include <windows.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
-
-class CoreTest : public ::testing::Test {
+class CoreTest : public NavFolderTest {
 protected:
     void SetUp() override
     {
@@ -29,7 +26,6 @@ protected:
         if (resources_ != nullptr) ::FreeLibrary(resources_);
     }
 
-    std::string at(const std::string& name) const { return (scratch.path() / name).string(); }
     static std::string windowsFolder()
     {
         char folder[4096] = {};
@@ -40,17 +36,6 @@ protected:
     static void writeSettings(const std::string& name, const std::string& text)
     {
         write(windowsFolder() + "/" + name, text);
-    }
-    static void write(const std::string& path, const std::string& bytes)
-    {
-        std::ofstream(path, std::ios::binary) << bytes;
-    }
-    static std::string read(const std::string& path)
-    {
-        std::ifstream in(path, std::ios::binary);
-        std::stringstream all;
-        all << in.rdbuf();
-        return all.str();
     }
     // Builds the sample catalogues under the scratch folder; the folder of the sample
     // market's multi-brand base (its general hierarchy) is <answer>/asi, market code GH.
@@ -64,8 +49,6 @@ protected:
         static std::vector<Box> shown;
         return shown;
     }
-
-    busplan::ScratchFolder scratch{"coretest_"};
 
 private:
     static int recordBox(HWND, LPCSTR text, LPCSTR caption, UINT)
