@@ -102,17 +102,11 @@ short CConsultCATX::repeatInto(BOOL standardCall)
     for (int attempt = 0; attempt < 2; ++attempt) {
         short capacities[CRequete::kListCount + 1] = {}, out[CRequete::kListCount + 1] = {};
         std::memcpy(capacities, counts, sizeof(short) * n);
-        auto* hier = static_cast<CatxHierEntry*>(r.GetList(CATX_HIER));
-        auto* varCalc = static_cast<CatxVarCalcEntry*>(r.GetList(CATX_VARCALC));
-        auto* models = static_cast<CatxModelEntry*>(r.GetList(CATX_MODELS));
-        auto* caracts = static_cast<CatxCaractEntry*>(r.GetList(CATX_CARACTS));
-        auto* accs = static_cast<CatxAccEntry*>(r.GetList(CATX_ACCS));
-        auto* refs = static_cast<CatxRefEntry*>(r.GetList(CATX_REFS));
-        auto* seventh = static_cast<CatxSeventhEntry*>(r.GetList(CATX_SEVENTH));
-        answer = standardCall ? CATX_StdRepeatModRes(nullptr, capacities, out, r.GetModelBlock(), hier, varCalc, models,
-                                                     caracts, accs, refs, seventh, r.GetStdAttrs())
-                              : CATX_CstrRepeatModRes(nullptr, capacities, out, r.GetModelBlock(), hier, varCalc,
-                                                      models, caracts, accs, refs, seventh);
+        const CRequete::ListStarts l = r.GetListStarts();
+        answer = standardCall ? CATX_StdRepeatModRes(nullptr, capacities, out, r.GetModelBlock(), l.hier, l.varCalc,
+                                                     l.models, l.caracts, l.accs, l.refs, l.seventh, r.GetStdAttrs())
+                              : CATX_CstrRepeatModRes(nullptr, capacities, out, r.GetModelBlock(), l.hier, l.varCalc,
+                                                      l.models, l.caracts, l.accs, l.refs, l.seventh);
         bool grown = false;
         for (int i = 0; i < n; ++i) grown = grown || out[i] > capacities[i];
         if (!grown || attempt == 1) {
@@ -176,20 +170,14 @@ short CConsultCATX::UpdateModRes(HWND parent, BOOL visible)
     VisibilityBracket bracket(visible);
     CRequete& r = m_request;
     short work[CRequete::kListCount + 1] = {}, counts[CRequete::kListCount + 1] = {};
-    auto* hier = static_cast<CatxHierEntry*>(r.GetList(CATX_HIER));
-    auto* varCalc = static_cast<CatxVarCalcEntry*>(r.GetList(CATX_VARCALC));
-    auto* models = static_cast<CatxModelEntry*>(r.GetList(CATX_MODELS));
-    auto* caracts = static_cast<CatxCaractEntry*>(r.GetList(CATX_CARACTS));
-    auto* accs = static_cast<CatxAccEntry*>(r.GetList(CATX_ACCS));
-    auto* refs = static_cast<CatxRefEntry*>(r.GetList(CATX_REFS));
-    auto* seventh = static_cast<CatxSeventhEntry*>(r.GetList(CATX_SEVENTH));
+    const CRequete::ListStarts l = r.GetListStarts();
     const bool standard = r.IsStandard();
     short answer = standard ? CATX_StdUpdateModRes(parent, nullptr, kUpdateMode, work, r.GetStandardCounts(), counts,
-                                                   r.GetModelBlock(), hier, varCalc, models, caracts, accs, refs,
-                                                   seventh, r.GetStdAttrs())
+                                                   r.GetModelBlock(), l.hier, l.varCalc, l.models, l.caracts, l.accs,
+                                                   l.refs, l.seventh, r.GetStdAttrs())
                             : CATX_CstrUpdateModRes(parent, nullptr, kUpdateMode, work, r.GetCounts(), counts,
-                                                    r.GetModelBlock(), hier, varCalc, models, caracts, accs, refs,
-                                                    seventh);
+                                                    r.GetModelBlock(), l.hier, l.varCalc, l.models, l.caracts, l.accs,
+                                                    l.refs, l.seventh);
     if (!loaded(answer)) return answer;
     if (standard)
         r.SetStandardCounts(counts);

@@ -109,6 +109,17 @@ void CRequete::SetStandardAttributes(CatxStdAttrEntry* attributes)
     m_stdAttrs = attributes;
 }
 
+CRequete::ListStarts CRequete::GetListStarts() const
+{
+    return {reinterpret_cast<CatxHierEntry*>(m_lists[CATX_HIER]),
+            reinterpret_cast<CatxVarCalcEntry*>(m_lists[CATX_VARCALC]),
+            reinterpret_cast<CatxModelEntry*>(m_lists[CATX_MODELS]),
+            reinterpret_cast<CatxCaractEntry*>(m_lists[CATX_CARACTS]),
+            reinterpret_cast<CatxAccEntry*>(m_lists[CATX_ACCS]),
+            reinterpret_cast<CatxRefEntry*>(m_lists[CATX_REFS]),
+            reinterpret_cast<CatxSeventhEntry*>(m_lists[CATX_SEVENTH])};
+}
+
 int CRequete::GetListCount(int list) const
 {
     if (list < 0 || list >= kListCount) return 0;

@@ -153,15 +153,9 @@ void CResult::putRequestIntoRecord()
     QREQ_SetModelInfo(m_record, "", m_modelCode, WORD(m_modelNumber), 3);
     WORD counts[CATX_LIST_COUNT] = {};
     std::memcpy(counts, m_request->GetCounts(), CRequete::kCountsSize);
-    CatxHierEntry* hier = m_request->GetHierarchy(0);
-    CatxVarCalcEntry* varCalc = m_request->GetVarCalc(0);
-    CatxModelEntry* models = m_request->GetModel(0);
-    CatxCaractEntry* caracts = m_request->GetCaract(0);
-    CatxAccEntry* accs = m_request->GetAccessory(0);
-    CatxRefEntry* refs = m_request->GetPartModel(0);
-    CatxSeventhEntry* seventh = m_request->GetItem7(0);
-    QREQ_SetStructCATX(m_record, counts, m_request->GetModelBlock(), &hier, &varCalc, &models, &caracts, &accs, &refs,
-                       &seventh);
+    const CRequete::ListStarts l = m_request->GetListStarts();
+    QREQ_SetStructCATX(m_record, counts, m_request->GetModelBlock(), &l.hier, &l.varCalc, &l.models, &l.caracts, &l.accs,
+                       &l.refs, &l.seventh);
 }
 
 void CResult::Serialize(CArchive& ar)

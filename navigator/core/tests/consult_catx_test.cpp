@@ -1,12 +1,14 @@
 // The catalogue task and the model consultations against the catalogue access library on
-// the sample catalogue ASI, with a stand-in for the model logic that answers one canned
-// result (one model, one characteristic, one reference).
+// the sample catalogue ASI, with the canned stand-in for the model logic.
 #include "cnavi/consult_catx.h"
 
+#include "archive_bytes.h"
+#include "canned_model_logic.h"
+#include "cnavi/list_file_version.h"
+#include "cnavi/list_result.h"
+
 #include <busplan/scratch_folder.h>
-#include <catx/catx_app.h>
 #include <catx/catx_exports.h>
-#include <catx/catx_model_logic.h>
 #include <catx/catx_settings_exports.h>
 #include <sample_catalogues.h>
 
@@ -19,58 +21,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// The canned result of every model session.
-struct CannedResult {
-    ExtResultHeader header{};
-    ExtResModel model{};
-    ExtResCaract caract{};
-    ExtResRef ref{};
-    ExtModelResult result{};
-    CannedResult()
-    {
-        header.catCode = "ASI";
-        header.modelCode = "ASI";
-        header.functionalName = "FN";
-        header.functionalPrefix = "";
-        model.hierarchy = "1";
-        model.name = "Module";
-        model.internalId = 2;
-        model.quantity = 2;
-        caract.hierarchy = "1";
-        caract.id = 1;
-        caract.name = "Caract";
-        caract.value = "V";
-        ref.hierarchy = "1";
-        ref.code = "ZD-4I";
-        ref.designation = "Canned";
-        ref.globalQuantity = 2;
-        ref.multiple = 1;
-        ref.batch = 1;
-        result.header = &header;
-        result.nbModels = 1;
-        result.models = &model;
-        result.nbCaracts = 1;
-        result.caracts = &caract;
-        result.nbRefs = 1;
-        result.refs = &ref;
-    }
-};
-
-CannedResult& canned()
-{
-    static CannedResult result;
-    return result;
-}
-
-LONG cannedStart(DWORD, HWND, const ExtModelState*) { return 0; }
-LONG cannedResult(DWORD, ExtModelResult** result)
-{
-    *result = &canned().result;
-    return 0;
-}
-LONG cannedEnd(DWORD) { return 0; }
-const CatxModelLogic kCannedLogic = {cannedStart, cannedResult, cannedEnd};
 
 class ConsultCatx : public ::testing::Test {
 protected:
@@ -87,13 +37,8 @@ protected:
         std::ofstream(std::string(windows) + "/CATX.INI") << "[NAVTEST]\nPATH=" << install << "\nRESSOURCE=catx.res\n";
         ASSERT_EQ(task_.Open("NAVTEST", CTaskCATX::kDatabase, 1371, 1280), 0);
         ASSERT_EQ(CATX_CatConnectInt(nullptr, 1140, "", 102, (install + "/asi").c_str(), 1120, 0), 0);
-        catxApp()->SetModelLogic(&kCannedLogic);
     }
-    void TearDown() override
-    {
-        catxApp()->SetModelLogic(nullptr);
-        task_.Close();
-    }
+    void TearDown() override { task_.Close(); }
     static WORD moduleVisibility()
     {
         WORD visibility = 0;
@@ -103,6 +48,7 @@ protected:
 
     busplan::ScratchFolder folder_{"cnavi_consult_"};
     CTaskCATX task_;
+    cannedlogic::CannedModelLogic logic_;
 };
 
 TEST_F(ConsultCatx, ASecondTaskThatDidNotOpenLeavesTheOpenOneAlone)
@@ -227,6 +173,37 @@ TEST_F(ConsultCatx, TheRequestAsksTheArticleCatalogueForItsLines)
     EXPECT_STREQ(linesA[0], "Module");
     EXPECT_STREQ(linesB[0], "ZD-4I");
     EXPECT_EQ(kinds[0], 0);
+}
+
+// A consulted model as a result, through the result file and a version-2 list file.
+TEST_F(ConsultCatx, AConsultedResultTravelsThroughBothFiles)
+{
+    CConsultCATX consult;
+    ASSERT_EQ(consult.GetModRes(nullptr, "ASI", 2, TRUE), 0);
+    CListResult list;
+    auto* result = new CResultCATX("ASI", 2);
+    consult.CopyTo(*result->GetRequest());
+    result->SetTitle("Consulted");
+    list.Add(result);
+    const std::string request = storedBytes([&](CArchive& ar) { result->GetRequest()->Serialize(ar); });
+
+    const std::string path = (folder_.path() / "consulted.res").string();
+    ASSERT_EQ(list.SaveResFile(path.c_str()), 1);
+    CListResult back;
+    ASSERT_EQ(back.LoadResFile(path.c_str()), 1);
+    ASSERT_EQ(back.GetCount(), 1);
+    EXPECT_STREQ(back.GetAt(0)->GetTitle(), "Consulted");
+    EXPECT_EQ(storedBytes([&](CArchive& ar) { back.GetAt(0)->GetRequest()->Serialize(ar); }), request);
+
+    const WORD saved = ListFileVersion;
+    ListFileVersion = 2;
+    const std::string listBytes = storedBytes([&](CArchive& ar) { list.Serialize(ar); });
+    CListResult fromList;
+    EXPECT_EQ(loadBytes(listBytes, [&](CArchive& ar) { fromList.Serialize(ar); }), CArchiveException::none);
+    ListFileVersion = saved;
+    ASSERT_EQ(fromList.GetCount(), 1);
+    EXPECT_EQ(fromList.GetAt(0)->GetModelNumber(), 2);
+    EXPECT_EQ(storedBytes([&](CArchive& ar) { fromList.GetAt(0)->GetRequest()->Serialize(ar); }), request);
 }
 
 } // namespace

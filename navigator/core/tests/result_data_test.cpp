@@ -1,6 +1,8 @@
 // The assistant data of a result: its lists and its stored bytes.
 #include "cnavi/result_data.h"
 
+#include "archive_bytes.h"
+
 #include <mfc/owned_object.h>
 
 #include <functional>
@@ -32,19 +34,7 @@ std::vector<std::string> texts(const CStringArray& array)
 
 using Texts = std::vector<std::string>;
 
-std::string stored(const std::function<void(CArchive&)>& write)
-{
-    CMemFile file;
-    {
-        CArchive ar(&file, CArchive::store);
-        write(ar);
-    }
-    const UINT size = UINT(file.GetLength());
-    BYTE* bytes = file.Detach();
-    std::string out(reinterpret_cast<const char*>(bytes), size);
-    free(bytes);
-    return out;
-}
+std::string stored(const std::function<void(CArchive&)>& write) { return storedBytes(write); }
 
 TEST(ResultData, SetArraysFillsTheColumnsRowByRow)
 {

@@ -100,6 +100,16 @@ public:
     CatxStdAttrEntry* GetStdAttr(int i) const;
     // The start of each list (null when not allocated), for the catalogue access calls.
     void* GetList(int list) const { return m_lists[list]; }
+    struct ListStarts {
+        CatxHierEntry* hier;
+        CatxVarCalcEntry* varCalc;
+        CatxModelEntry* models;
+        CatxCaractEntry* caracts;
+        CatxAccEntry* accs;
+        CatxRefEntry* refs;
+        CatxSeventhEntry* seventh;
+    };
+    ListStarts GetListStarts() const;
     CatxStdAttrEntry* GetStdAttrs() const { return m_stdAttrs; }
 
     // Frees each list and allocates it again, zeroed, to the counts of the variant in use
