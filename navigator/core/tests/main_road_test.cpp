@@ -5,6 +5,8 @@
 #include "cnavi/consult_catx.h"
 #include "cnavi/list_result.h"
 #include "cnavi/result.h"
+#include "archive_bytes.h"
+#include "canned_model_logic.h"
 #include "core_fixture.h"
 #include "sample_installation.h"
 #include "scripted_window.h"
@@ -13,7 +15,8 @@
 
 namespace {
 
-// The window's user opens the catalogue ASI's model 2 and validates it.
+// The window's user opens the catalogue ASI's model 2 and validates it (the model logic is
+// a stand-in: the real one needs a display).
 void chooseSampleModel(CConfigur& settings)
 {
     CTaskCATX task;
@@ -38,6 +41,8 @@ TEST_F(MainRoad, TheMainProgramChoosesAProductAndTakesItsResultFileBack)
     ASSERT_TRUE(installNavigatorSamples(at("install"), windowsFolder(), error)) << error;
     ScriptedWindow::Registration scripted;
     ScriptedWindow::script().whileOpen = chooseSampleModel;
+    ScriptedWindow::script().endCode = 0;  // the window ends with the state word of a choice made
+    cannedlogic::CannedModelLogic logic;
     static const char standardAttributes[2 * 68] = {};
 
     EXPECT_EQ(CNAVIM_Close(1), -4) << "no previous session";
@@ -65,7 +70,18 @@ TEST_F(MainRoad, TheMainProgramChoosesAProductAndTakesItsResultFileBack)
     EXPECT_EQ(CNAVIM_GetInterfaceFile(session, written), 1);
     EXPECT_EQ(std::string(written), file);
 
-    // The file field by field: its header, the entry's header and the request it carries.
+    // The file field by field: its header, the entry's header, and the request it carries
+    // (the seven counts, then the model block with the catalogue code at byte 8).
+    const std::string bytes = read(file);
+    const std::string header = le16(1) + le32(1) + le32(0) + "\x02" "FN" + "\x0D" "Digital slave" +
+                               std::string(1, '\0') + "\x06" " CST.1";
+    ASSERT_GT(bytes.size(), header.size() + 4 + 114);
+    EXPECT_EQ(bytes.substr(0, header.size()), header);
+    const size_t payload = header.size() + 4;
+    EXPECT_EQ(bytes.substr(header.size(), 4), le32(long(bytes.size() - payload))) << "the payload runs to the end";
+    EXPECT_EQ(bytes.substr(payload, 6), le16(0) + le16(0) + le16(1)) << "no hierarchy, no variables, one model";
+    EXPECT_EQ(bytes.substr(payload + 14 + 8, 4), std::string("ASI\0", 4));
+
     CListResult back;
     ASSERT_EQ(back.LoadResFile(file.c_str()), 1);
     ASSERT_EQ(back.GetCount(), 1);
@@ -75,6 +91,7 @@ TEST_F(MainRoad, TheMainProgramChoosesAProductAndTakesItsResultFileBack)
     EXPECT_EQ(std::string(request.GetModelBlock()->catCode, 3), "ASI");
     ASSERT_EQ(request.GetNbModels(), 1);
     EXPECT_EQ(request.GetModel(0)->internalId, 2);
+    EXPECT_STREQ(request.GetModel(0)->name, "Module");
     ASSERT_GE(request.GetNbPartModels(), 1);
     EXPECT_STREQ(request.GetPartModel(0)->code, "ZD-4I");
     EXPECT_EQ(CNAVIM_Close(session), 1);
