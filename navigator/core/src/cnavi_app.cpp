@@ -42,7 +42,17 @@ CSession* CCnaviApp::GetSession(int number) const
 void CCnaviApp::RemoveSession(WORD key)
 {
     m_mapSessions.RemoveKey(key);
-    m_mapWindows.RemoveKey(key);
+    RemoveSessionWindow(key);
+}
+
+void CCnaviApp::RemoveSessionWindow(WORD number)
+{
+    if (cnavi::NavigatorWindow* window = GetSessionWindow(number)) {
+        CWnd* wnd = window->GetWnd();
+        if (wnd != nullptr && m_pMainWnd == wnd) m_pMainWnd = nullptr;
+        if (wnd != nullptr && m_pActiveWnd == wnd) m_pActiveWnd = nullptr;
+    }
+    m_mapWindows.RemoveKey(number);
 }
 
 CSession* CCnaviApp::GetNextSession(POSITION& pos) const

@@ -129,9 +129,15 @@ TEST_F(Consultation, AModalConsultationForgetsItsWindowAndAConfigurationKeepsIt)
 {
     seen().endCode = 3;
     EXPECT_EQ(CNAVIM_Consultation(session), 3);
+    EXPECT_TRUE(seen().wasMainWindow) << "the library's main window while it ran";
+    EXPECT_EQ(cnaviApp()->m_pMainWnd, nullptr) << "forgotten with the window";
     EXPECT_EQ(CNAVIM_IsCatalogueActive(session), 0);
     EXPECT_EQ(CNAVIM_Configure(session, nullptr, nullptr, nullptr), 3);
     EXPECT_EQ(CNAVIM_ActivateCatalogue(session), -8) << "kept, but a modal window has no handle after its run";
+    EXPECT_NE(cnaviApp()->m_pMainWnd, nullptr) << "a configuration keeps its window";
+    CNAVIM_Close(session);
+    EXPECT_EQ(cnaviApp()->m_pMainWnd, nullptr) << "closing the session forgets it";
+    session = CNAVIM_Open();
 }
 
 TEST(ConsultationWithoutWindow, EndsAtOnceWithTheStateWord)

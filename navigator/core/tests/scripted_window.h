@@ -4,6 +4,7 @@
 // that the session sees it as open.
 #pragma once
 
+#include "cnavi/cnavi_app.h"
 #include "cnavi/configur.h"
 #include "cnavi/navigator_parts.h"
 
@@ -23,6 +24,7 @@ struct WindowScript {
     DWORD modes = 0;
     DWORD catalogueInterface = 0;
     DWORD configureMode = 0;
+    bool wasMainWindow = false;
 };
 
 class ScriptedWindow : public cnavi::NavigatorWindow {
@@ -40,6 +42,7 @@ public:
     INT_PTR RunModal() override
     {
         record();
+        script().wasMainWindow = cnaviApp()->m_pMainWnd == &m_wnd;
         if (script().whileOpen) script().whileOpen(m_settings);
         return script().endCode;
     }
@@ -50,7 +53,7 @@ public:
         return m_handle != NULL;
     }
     HWND GetHandle() const override { return m_handle; }
-    CWnd* GetWnd() override { return nullptr; }
+    CWnd* GetWnd() override { return &m_wnd; }
     // Closes the modeless window as the user would.
     void Close()
     {
@@ -87,4 +90,5 @@ private:
 
     CConfigur& m_settings;
     HWND m_handle = NULL;
+    CWnd m_wnd;  // the window's class-library object, as the library object sees it
 };

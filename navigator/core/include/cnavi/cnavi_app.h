@@ -31,7 +31,9 @@ public:
     // ---- Window table: the navigator window of each session that ran a consultation ----
     void SetSessionWindow(WORD number, cnavi::NavigatorWindow* window) { m_mapWindows.SetAt(number, window); }
     cnavi::NavigatorWindow* GetSessionWindow(WORD number) const;
-    void RemoveSessionWindow(WORD number) { m_mapWindows.RemoveKey(number); }
+    // Forgets the session's window; the application's main and active window too when it
+    // was that one.
+    void RemoveSessionWindow(WORD number);
     // The window becomes the application's main and active window (nothing for a window
     // without a class-library object).
     void MakeMainWindow(cnavi::NavigatorWindow* window);
