@@ -168,6 +168,41 @@ TEST_F(Exports, TheConsultationEntriesWaitForTheModelessWindowToClose)
     EXPECT_EQ(CNAVIM_Close(session), 1) << "closing destroys the window";
 }
 
+// The main program binds these by ordinal, in the order of its call sequence.
+TEST(ExportOrdinals, TheMainProgramsOrdinalsBindTheirExports)
+{
+    struct Case {
+        WORD ordinal;
+        void* function;
+    };
+    const Case cases[] = {
+        {113, reinterpret_cast<void*>(&CNAVIM_Close)},
+        {100, reinterpret_cast<void*>(&CNAVIM_Open)},
+        {126, reinterpret_cast<void*>(&CNAVIM_SetTask)},
+        {140, reinterpret_cast<void*>(&CNAVIM_SetUseFctLabel)},
+        {151, reinterpret_cast<void*>(&CNAVIM_SetQtyVis)},
+        {141, reinterpret_cast<void*>(&CNAVIM_SetUseValidation)},
+        {139, reinterpret_cast<void*>(&CNAVIM_EraseCurrentConsultationList)},
+        {146, reinterpret_cast<void*>(&CNAVIM_SetUseStandard)},
+        {145, reinterpret_cast<void*>(&CNAVIM_SetStdAttr)},
+        {114, reinterpret_cast<void*>(&CNAVIM_SetContext)},
+        {104, reinterpret_cast<void*>(&CNAVIM_Configure)},
+        {115, reinterpret_cast<void*>(&CNAVIM_GetContext)},
+        {138, reinterpret_cast<void*>(&CNAVIM_GetResFile)},
+        {27, reinterpret_cast<void*>(&CNAVI_Open)},
+        {58, reinterpret_cast<void*>(&CNAVI_GetResourceName)},
+        {1, reinterpret_cast<void*>(&CNAVI_Consultation)},
+        {167, reinterpret_cast<void*>(&CNAVIM_AssistDPM)},
+    };
+    const HMODULE library = ::GetModuleHandle("cnavi");
+    ASSERT_NE(library, nullptr);
+    for (const Case& c : cases)
+        EXPECT_EQ(reinterpret_cast<void*>(::GetProcAddress(library, MAKEINTRESOURCE(c.ordinal))), c.function)
+            << "ordinal " << c.ordinal;
+    for (WORD unassigned : {5, 51, 70, 99, 121, 149})
+        EXPECT_EQ(::GetProcAddress(library, MAKEINTRESOURCE(unassigned)), nullptr) << "ordinal " << unassigned;
+}
+
 TEST_F(Exports, ActivateWithoutWindowAnswersMinusEight)
 {
     const LONG session = CNAVIM_Open();
