@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -20,6 +21,7 @@ namespace blobexsamples {
 namespace {
 
 using foundation::storeU16;
+using foundation::storeU32;
 
 const char* const databaseKinds[] = {"QBRC", "QBRCA", "QBRA", "QBSH", "QBAC", "QBRS", "QCGH", "QBGH"};
 
@@ -66,24 +68,65 @@ std::string schemaOf(const SampleSources& sources, const std::string& type)
     return readFile(sources.schemaFolder + "/" + lowerType + ".schema");
 }
 
-// Value types and data types of the sample articles: current, address type, inputs,
-// outputs and supply voltage in data group 0, the designation in group 1.
-void writeArticleTypes(Filler& db)
+// The value columns of an article file: after the manufacturer, family and part number,
+// each column fills one data type of the base at its place in one of the reference's data
+// groups (32 bytes each).
+struct ArticleColumn {
+    int number;
+    const char* name;
+    const char* unit;
+    int group, position, valueType;
+    enum Kind { word, doubleWord, text } kind;
+    size_t width;  // bytes a text may take
+};
+
+struct ArticleLayout {
+    std::vector<std::pair<int, int>> valueTypes;  // code, size in bytes
+    std::vector<ArticleColumn> columns;           // in file order
+    int groups;
+};
+
+// The base ART: current, address type, inputs, outputs and supply voltage in data group 0,
+// the designation in group 1.
+const ArticleLayout articleLayout = {
+    {{0, 2}, {31, 4}, {45, 32}},
+    {{15, "Designation", "", 1, 0, 45, ArticleColumn::text, 32},
+     {10, "Current consumption", "mA", 0, 0, 0, ArticleColumn::word, 0},
+     {11, "Address type", "", 0, 2, 31, ArticleColumn::text, 5},
+     {12, "Inputs", "", 0, 6, 0, ArticleColumn::word, 0},
+     {13, "Outputs", "", 0, 8, 0, ArticleColumn::word, 0},
+     {14, "Supply voltage", "V", 0, 10, 0, ArticleColumn::word, 0}},
+    2,
+};
+
+// The base TF: what the navigator reads of a reference (price in hundredths, labour value,
+// price unit, indivisible quantity, reference kind; EAN code and reference text).
+const ArticleLayout tradeLayout = {
+    {{0, 2}, {10, 4}, {37, 16}},
+    {{0, "Price", "c", 0, 0, 10, ArticleColumn::doubleWord, 0},
+     {80, "Labour", "", 0, 4, 0, ArticleColumn::word, 0},
+     {10, "Price unit", "", 0, 6, 0, ArticleColumn::word, 0},
+     {20, "Indivisible quantity", "", 0, 8, 0, ArticleColumn::word, 0},
+     {150, "Reference kind", "", 0, 10, 0, ArticleColumn::word, 0},
+     {152, "EAN code", "", 1, 0, 37, ArticleColumn::text, 16},
+     {153, "Reference text", "", 1, 16, 37, ArticleColumn::text, 16}},
+    2,
+};
+
+const ArticleLayout& layoutNamed(const std::string& name) { return name == "TF" ? tradeLayout : articleLayout; }
+
+// The value types, then the data types in number order.
+void writeArticleTypes(Filler& db, const ArticleLayout& layout)
 {
-    const int valueTypes[][2] = {{0, 2}, {31, 4}, {45, 32}};
-    for (const auto& vt : valueTypes) {
+    for (const auto& [code, size] : layout.valueTypes) {
         std::vector<uint8_t> record(36, 0);
-        storeU16(&record[0], uint16_t(vt[0]));
-        storeU16(&record[2], uint16_t(vt[1]));
+        storeU16(&record[0], uint16_t(code));
+        storeU16(&record[2], uint16_t(size));
         db.create(10001, record);
     }
-    struct DataType { int number; const char* name; const char* unit; int group, position, valueType; };
-    const DataType types[] = {
-        {10, "Current consumption", "mA", 0, 0, 0}, {11, "Address type", "", 0, 2, 31},
-        {12, "Inputs", "", 0, 6, 0},                 {13, "Outputs", "", 0, 8, 0},
-        {14, "Supply voltage", "V", 0, 10, 0},       {15, "Designation", "", 1, 0, 45},
-    };
-    for (const DataType& t : types) {
+    std::vector<ArticleColumn> types = layout.columns;
+    std::sort(types.begin(), types.end(), [](const ArticleColumn& a, const ArticleColumn& b) { return a.number < b.number; });
+    for (const ArticleColumn& t : types) {
         std::vector<uint8_t> record(84, 0);
         storeU16(&record[0], uint16_t(t.number));
         putText(record, 2, 32, t.name);
@@ -106,9 +149,9 @@ RdmAddr writeTitle(Filler& db, const std::string& fabr, const std::string& fam, 
     return db.create(10009, record);
 }
 
-bool writeArticles(Filler& db, const std::string& articleFile, std::string& error)
+bool writeArticles(Filler& db, const std::string& articleFile, const ArticleLayout& layout, std::string& error)
 {
-    writeArticleTypes(db);
+    writeArticleTypes(db, layout);
     std::ifstream in(articleFile);
     if (!in) {
         error = "cannot read " + articleFile;
@@ -119,7 +162,7 @@ bool writeArticles(Filler& db, const std::string& articleFile, std::string& erro
     while (std::getline(in, line)) {
         if (line.empty() || line[0] == '#') continue;
         const std::vector<std::string> f = split(line, '|');
-        if (f.size() != 9) {
+        if (f.size() != 3 + layout.columns.size()) {
             error = "bad article line: " + line;
             return false;
         }
@@ -143,15 +186,18 @@ bool writeArticles(Filler& db, const std::string& articleFile, std::string& erro
         putText(ref, 4, 18, f[2]);
         const RdmAddr reference = db.create(10007, ref);
         db.connect(20003, families[familyKey], reference);
-        std::vector<uint8_t> group0(32, 0), group1(32, 0);
-        storeU16(&group0[0], uint16_t(std::stoi(f[4])));
-        putText(group0, 2, 5, f[5]);
-        storeU16(&group0[6], uint16_t(std::stoi(f[6])));
-        storeU16(&group0[8], uint16_t(std::stoi(f[7])));
-        storeU16(&group0[10], uint16_t(std::stoi(f[8])));
-        putText(group1, 0, 32, f[3]);
-        db.connect(20004, reference, db.create(10008, group0));
-        db.connect(20004, reference, db.create(10008, group1));
+        std::vector<std::vector<uint8_t>> groups(size_t(layout.groups), std::vector<uint8_t>(32, 0));
+        for (size_t c = 0; c < layout.columns.size(); ++c) {
+            const ArticleColumn& column = layout.columns[c];
+            std::vector<uint8_t>& group = groups[size_t(column.group)];
+            const std::string& value = f[3 + c];
+            switch (column.kind) {
+            case ArticleColumn::word: storeU16(&group[size_t(column.position)], uint16_t(std::stoul(value))); break;
+            case ArticleColumn::doubleWord: storeU32(&group[size_t(column.position)], uint32_t(std::stoul(value))); break;
+            case ArticleColumn::text: putText(group, size_t(column.position), column.width, value); break;
+            }
+        }
+        for (const std::vector<uint8_t>& group : groups) db.connect(20004, reference, db.create(10008, group));
     }
     if (!db.ok() && error.empty()) error = "cannot write the articles";
     return db.ok();
@@ -200,7 +246,8 @@ bool buildSampleCatalogues(const SampleSources& sources, const std::string& targ
         Filler db(folder + "/" + type, error);
         if (!db.ok()) return false;
         writeParameters(db, ini, section, parameterTextSize(type));
-        if (article && !writeArticles(db, sources.dataFolder + "/" + profileText(ini, section, "ARTICLES"), error))
+        if (article && !writeArticles(db, sources.dataFolder + "/" + profileText(ini, section, "ARTICLES"),
+                                      layoutNamed(profileText(ini, section, "LAYOUT")), error))
             return false;
         if (!db.finish()) return false;
         const std::string description = folder + "/db.ini";

@@ -23,9 +23,18 @@ CString DescribeProgramStart(LPCSTR program, const std::vector<ProgramArgument>&
     return text;
 }
 
+namespace {
+HINSTANCE loadedResources = nullptr;
+}
+
 HINSTANCE NavigatorResources()
 {
-    return ::GetModuleHandle("navres32");
+    return loadedResources != nullptr ? loadedResources : ::GetModuleHandle("navres32");
+}
+
+void SetNavigatorResources(HINSTANCE library)
+{
+    loadedResources = library;
 }
 
 } // namespace cnavi

@@ -24,7 +24,10 @@ UINT StartProgram(LPCSTR program, const std::vector<ProgramArgument>& arguments)
 // The program and its arguments joined by blanks, for messages only.
 CString DescribeProgramStart(LPCSTR program, const std::vector<ProgramArgument>& arguments);
 
-// The navigator's satellite resource library, once loaded; null before.
+// The navigator's satellite resource library, once loaded; null before. The library
+// object names the one it loaded; until it does, a library called navres32 that is loaded
+// in the process answers.
 HINSTANCE NavigatorResources();
+void SetNavigatorResources(HINSTANCE library);
 
 } // namespace cnavi

@@ -1,0 +1,61 @@
+// The core's test fixture: the navigator tests' scratch folder and file helpers, the
+// process's own Windows folder for settings files, the sample catalogues built once per
+// test that asks for them, and a message-box hook that records what the user would have
+// been told.
+#pragma once
+
+#include "nav_test_folder.h"
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+class CoreTest : public NavFolderTest {
+protected:
+    void SetUp() override
+    {
+        boxes().clear();
+        // The navigator's texts, as its library object loads them.
+        resources_ = ::LoadLibrary(NAVRES32_LIBRARY);
+        previousHook_ = win32SetMessageBoxHook(&CoreTest::recordBox);
+    }
+    void TearDown() override
+    {
+        win32SetMessageBoxHook(previousHook_);
+        if (resources_ != nullptr) ::FreeLibrary(resources_);
+    }
+
+    static std::string windowsFolder()
+    {
+        char folder[4096] = {};
+        ::GetWindowsDirectory(folder, sizeof folder);
+        return folder;
+    }
+    // A settings file of the Windows folder.
+    static void writeSettings(const std::string& name, const std::string& text)
+    {
+        write(windowsFolder() + "/" + name, text);
+    }
+    // Builds the sample catalogues under the scratch folder; the folder of the sample
+    // market's multi-brand base (its general hierarchy) is <answer>/asi, market code GH.
+    std::string buildSamples();
+
+    struct Box {
+        std::string text, caption;
+    };
+    static std::vector<Box>& boxes()
+    {
+        static std::vector<Box> shown;
+        return shown;
+    }
+
+private:
+    static int recordBox(HWND, LPCSTR text, LPCSTR caption, UINT)
+    {
+        boxes().push_back({text ? text : "", caption ? caption : ""});
+        return IDOK;
+    }
+    MessageBoxHook previousHook_ = nullptr;
+    HMODULE resources_ = nullptr;
+};

@@ -1,0 +1,61 @@
+// The navigator's sample installation: its settings open the sample market and the task
+// "CNAVI" reaches the trade data of the article base TF.
+#include "cnavi/configur.h"
+#include "core_fixture.h"
+#include "sample_installation.h"
+
+#include <catx/catx_exports.h>
+
+#include <cstring>
+
+namespace {
+
+class SampleInstallation : public CoreTest {
+protected:
+    void SetUp() override
+    {
+        CoreTest::SetUp();
+        std::string error;
+        ASSERT_TRUE(installNavigatorSamples(at("install"), windowsFolder(), error)) << error;
+    }
+};
+
+TEST_F(SampleInstallation, TheSettingsOpenTheSampleMarket)
+{
+    CConfigur settings;
+    EXPECT_STREQ(settings.GetTask(), "CNAVI");
+    ASSERT_EQ(settings.LoadBases(), 1);
+    EXPECT_TRUE(boxes().empty()) << (boxes().empty() ? "" : boxes()[0].text);
+    ASSERT_EQ(settings.GetBaseCount(), 1);
+    EXPECT_STREQ(settings.GetBaseNames()[0], "AS-Interface documentation");
+    EXPECT_STREQ(settings.GetBrandCodes()[0], "AS");
+    char path[512] = {};
+    ::GetPrivateProfileString("CABLES", "PATH", "", path, sizeof path, "CNAVI.INI");
+    CFile table;
+    EXPECT_TRUE(table.Open(path, CFile::modeRead)) << "the standard table " << path;
+}
+
+TEST_F(SampleInstallation, TheTaskReachesTheTradeDataOfItsReferences)
+{
+    ASSERT_EQ(CATX_CtrlOpenTask("CNAVI"), 0);
+    ASSERT_EQ(CATX_CtrlActivDbms(1000), 0);
+    LONG price = 0;
+    WORD labour = 0, unit = 0;
+    EXPECT_EQ(CATX_ArtGetRefThreeData("ASI", "TF", "ASI", "ZD-4I", 0, 80, 10, &price, &labour, &unit), 0);
+    EXPECT_EQ(price, 4890);
+    EXPECT_EQ(labour, 10);
+    EXPECT_EQ(unit, 1);
+    char text[64] = {}, ean[64] = {};
+    EXPECT_EQ(CATX_ArtGetRefTwoData("ASI", "TF", "ASI", "ZC-FLAT-YE-100", 153, 152, text, ean), 0);
+    EXPECT_STREQ(text, "Sold per 100 m");
+    EXPECT_STREQ(ean, "2071830600100");
+    WORD kind = 0, batch = 0;
+    EXPECT_EQ(CATX_ArtGetRefOneData("ASI", "TF", "ASI", "ZT-M12-1", 150, &kind), 0);
+    EXPECT_EQ(kind, 3) << "a reference not shown";
+    EXPECT_EQ(CATX_ArtGetRefOneData("ASI", "TF", "ASI", "ZC-FLAT-YE-100", 20, &batch), 0);
+    EXPECT_EQ(batch, 100);
+    CATX_CtrlDesactivDbms();
+    CATX_CtrlCloseTask();
+}
+
+} // namespace
