@@ -13,6 +13,7 @@
 
 #include "bpres_project_ids.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -133,5 +134,7 @@ void CAsiSplit::lancerSecondDevis() {
 
 void CAsiSplit::ArmerDelaiDevis(int nSecondes) {
     if (nSecondes <= 0) nSecondes = kDelaiDevisDefaut;
-    m_nTimerDevis = SetTimer(kTimerDevis, UINT(nSecondes) * 1000u, nullptr);
+    // A period the timer can hold (some 49 days at most).
+    const UINT secondes = std::min(UINT(nSecondes), UINT(0xFFFFFFFFu / 1000u));
+    m_nTimerDevis = SetTimer(kTimerDevis, secondes * 1000u, nullptr);
 }

@@ -8,7 +8,7 @@
 #include "drawdocs/doc_names.h"
 #include "framework/monitor_app.h"
 #include "network/asi_data.h"
-#include "network/configuration.h"
+#include "framework/upward_services.h"
 #include "network/topology_document.h"
 
 IMPLEMENT_DYNCREATE(CAsiTopoView, CDezorodoView)
@@ -35,7 +35,7 @@ constexpr UINT kToucheAlt = VK_MENU;
 // Bit of the engine's state flags under which the Control key is the engine's own.
 constexpr LONG kEtatControleMoteur = 8;
 // The symbol library folder among the configuration's paths.
-constexpr SHORT kCheminSymboles = 6;
+constexpr int kCheminSymboles = 6;
 
 CAsiDocFolio* topologieCourante() { return dynamic_cast<CAsiDocFolio*>(GetActiveDocument()); }
 
@@ -85,7 +85,7 @@ LRESULT CAsiTopoView::OnDragEnter(WPARAM, LPARAM lParam) {
     CString texte;
     for (INT_PTR i = 0; i < references.GetSize(); ++i) texte += references[i] + " ";
     CString dossier;
-    CConfiguration::GetPath(kCheminSymboles, dossier);
+    framework::Configuration().GetPath(kCheminSymboles, dossier);
     CAsiDocFolio::SetSymboleAPlacer(dossier, fichier, symbole, texte);
     CAsiDocFolio::SetDataAPlacer(donnee);
 
