@@ -1,6 +1,7 @@
 // The AS-i working view: its pages, their order, the page-change events, the relay of data
 // updates and of the bill-of-materials request.
 #include "views/asi_working_view.h"
+#include "views/asi_arbre_view.h"
 #include "views/asi_split.h"
 #include "views/asi_topo_view.h"
 
@@ -51,7 +52,7 @@ CRuntimeClass* CAsiWorkingView::classePage(int nOnglet) {
     switch (nOnglet) {
     case kPageTopologie: return classes.pPagePrincipale ? classes.pPagePrincipale : RUNTIME_CLASS(CAsiTopoView);
     case kPageReferences: return classes.pPageReferences ? classes.pPageReferences : ClassePanneau("CAsiRefsView", nullptr);
-    case kPageArbre: return ClassePanneau("CAsiArbreView", nullptr);
+    case kPageArbre: return RUNTIME_CLASS(CAsiArbreView);
     case kPageConso: return RUNTIME_CLASS(CAsiConsoView);
     case kPageSysteme: return ClassePanneau("CAsiSystView", nullptr);
     default: return nullptr;

@@ -19,5 +19,19 @@
 #define IDS_DEVIS_PROJET_NON_ENREGISTRE 6133
 #define IDS_DEVIS_BOM_NON_ECRITE 6134
 
+// The printed network tree's page text (page, last page) and title (document name),
+// network.rc's block.
+#define IDS_ARBRE_PAGE 6089
+#define IDS_ARBRE_TITRE 6090
+
+// The network tree's context menu (network.rc's block) and the refused drag (8200).
+#define IDS_ARBRE_SUPPRIMER 6078
+#define IDS_ARBRE_RETIRER_AU_MAGASIN 6079
+#define IDS_ARBRE_DRAG_INTERDIT 8200
+
+// The network tree page's form and its tree control.
+#define IDD_VUE_ARBRE 101
+#define IDC_ARBRE_RESEAU 1136
+
 // The drag cursor over a valid place of the network tree (drop effect 10).
 #define IDC_GLISSE_CIBLE_ARBRE 383
