@@ -32,7 +32,13 @@ struct SplitterIdeal : CSplitterWnd {
     static int row(CSplitterWnd& s, int r) { return static_cast<SplitterIdeal&>(s).m_pRowInfo[r].nIdealSize; }
 };
 
-class ProjectFrame : public viewstest::ProjectTest {};
+class ProjectFrame : public viewstest::ProjectTest {
+protected:
+    CAsiWorkingView* openWorkingView() {
+        CAsiSplit* split = openFrame();
+        return split ? split->GetAsiWorkingView() : nullptr;
+    }
+};
 
 TEST_F(ProjectFrame, PanesFollowTheScreenAndTheSettings) {
     struct Case {
@@ -76,11 +82,9 @@ TEST_F(ProjectFrame, PanesFollowTheScreenAndTheSettings) {
 }
 
 TEST_F(ProjectFrame, PagesComeInTheirOrderAndPageThreeNeverExists) {
+    // A recording page stands for the system view until the grids bring it.
     ClasseNommee classeSysteme("CAsiSystView", RUNTIME_CLASS(CPageTemoin));
-    ClasseNommee classeArbre("CAsiArbreView", RUNTIME_CLASS(CPageTemoin));
-    CAsiSplit* split = openFrame();
-    ASSERT_NE(split, nullptr);
-    CAsiWorkingView* travail = split->GetAsiWorkingView();
+    CAsiWorkingView* travail = openWorkingView();
     ASSERT_NE(travail, nullptr);
     EXPECT_TRUE(travail->m_bInitialise);
     // Tab identifiers are handed out in the order the pages are made: 2, 5, 4, 1, 0.
@@ -105,11 +109,9 @@ TEST_F(ProjectFrame, PagesOfAbsentClassesAreLeftOut) {
 }
 
 TEST_F(ProjectFrame, APageChangePostsTheTabEventThenThePagesCommand) {
+    // A recording page stands for the system view until the grids bring it.
     ClasseNommee classeSysteme("CAsiSystView", RUNTIME_CLASS(CPageTemoin));
-    ClasseNommee classeArbre("CAsiArbreView", RUNTIME_CLASS(CPageTemoin));
-    CAsiSplit* split = openFrame();
-    ASSERT_NE(split, nullptr);
-    CAsiWorkingView* travail = split->GetAsiWorkingView();
+    CAsiWorkingView* travail = openWorkingView();
     ASSERT_NE(travail, nullptr);
     struct Case {
         int page;
@@ -138,17 +140,16 @@ TEST_F(ProjectFrame, APageChangePostsTheTabEventThenThePagesCommand) {
 }
 
 TEST_F(ProjectFrame, DataUpdatesReachThePagesInTheirOrder) {
+    // A recording page stands for the system view until the grids bring it.
     ClasseNommee classeSysteme("CAsiSystView", RUNTIME_CLASS(CPageTemoin));
-    ClasseNommee classeArbre("CAsiArbreView", RUNTIME_CLASS(CPageTemoin));
-    CAsiSplit* split = openFrame();
-    ASSERT_NE(split, nullptr);
-    CAsiWorkingView* travail = split->GetAsiWorkingView();
+    CAsiWorkingView* travail = openWorkingView();
     ASSERT_NE(travail, nullptr);
     RelaisTemoin relais;
     for (int page : {0, 1, 2, 4, 5}) relais.ecouter(travail->GetView(page), page);
     // Code 8 with an empty array: every page takes it, none acts.
     CObArray vide;
-    EXPECT_EQ(split->SendMessage(framework::msgDataMiseAJour, 8, reinterpret_cast<LPARAM>(&vide)), kMessageTraite);
+    EXPECT_EQ(travail->GetParentFrame()->SendMessage(framework::msgDataMiseAJour, 8, reinterpret_cast<LPARAM>(&vide)),
+              kMessageTraite);
     EXPECT_EQ(RelaisTemoin::heard(), (std::vector<std::pair<int, WPARAM>>{{2, 8}, {0, 8}, {1, 8}, {4, 8}, {5, 8}}));
 }
 
