@@ -229,6 +229,9 @@ TEST_F(QuotationHandover, EveryFailureShowsItsMessageAndStartsNothing) {
          },
          "bom.txt"},
     };
+    // One frame for every case: the settings are read when the command runs.
+    CAsiSplit* split = openFrame();
+    ASSERT_NE(split, nullptr);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         // Each case from a clean profile.
@@ -237,8 +240,6 @@ TEST_F(QuotationHandover, EveryFailureShowsItsMessageAndStartsNothing) {
         set("Pathnames", "Configs", path("configs").c_str());
         CPageTemoin::bom() = [this] { std::ofstream(folder / "data" / "bom.txt") << "bom"; };
         c.prepare();
-        CAsiSplit* split = openFrame();
-        ASSERT_NE(split, nullptr);
         split->SendMessage(WM_COMMAND, CAsiSplit::kCmdLancerDevis);
         std::vector<std::string> texts = boxTexts();
         // The last message is the hand-over's (a failed save shows the document's own first).
@@ -246,7 +247,6 @@ TEST_F(QuotationHandover, EveryFailureShowsItsMessageAndStartsNothing) {
         EXPECT_NE(texts.back().find(c.fragment), std::string::npos) << texts.back();
         // Nothing to wait for.
         EXPECT_EQ(split->m_nTimerDevis, 0u);
-        split->DestroyWindow();
     }
 }
 
