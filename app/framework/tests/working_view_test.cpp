@@ -81,7 +81,8 @@ TEST_F(WorkingViewTest, TitlesAndPagesOfTheAllowedTabs) {
     EXPECT_STREQ(title, "R\xE9" "f\xE9rences");
     working->GetTabTitle(3, title);
     EXPECT_STREQ(title, "Sch\xE9ma \xE9lectrique");
-    working->GetTabTitle(4, title);
+    // Past the titles of string 5010 (six: the AS-i pages 4 and 5 have theirs) none.
+    working->GetTabTitle(6, title);
     EXPECT_STREQ(title, "");
     EXPECT_NE(dynamic_cast<CDezorodoView*>(working->GetView(0)), nullptr);
     EXPECT_NE(dynamic_cast<CPageTemoin*>(working->GetView(1)), nullptr);

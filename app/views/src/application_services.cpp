@@ -2,6 +2,7 @@
 // registered when the library loads: the settings, the second quotation program, the
 // working view's tabs and the interface files.
 #include "views/asi_app.h"
+#include "views/asi_split.h"
 #include "views/consumption_grid.h"
 #include "views/interface_file.h"
 
@@ -41,6 +42,17 @@ public:
         return ::EcrireFichierInterface(path, objects, version);
     }
     GrilleConso* CreerGrilleConso() override { return new CAsiGrilleConso; }
+    // The product map of the active project frame; without one the object goes.
+    void DeposerProduit(LPCTSTR key, CBasicData* object) override {
+        if (CAsiSplit* cadre = CAsiSplit::GetCadreActif())
+            cadre->DeposerProduit(key, object);
+        else
+            delete object;
+    }
+    CBasicData* ChercherProduit(LPCTSTR key) override {
+        CAsiSplit* cadre = CAsiSplit::GetCadreActif();
+        return cadre ? cadre->ChercherProduit(key) : nullptr;
+    }
 };
 
 __attribute__((constructor)) void registerApplication() {

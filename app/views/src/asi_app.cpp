@@ -3,11 +3,11 @@
 // that closes what the start opened.
 #include "views/asi_app.h"
 #include "views/asi_main_frame.h"
+#include "views/asi_split.h"
+#include "views/asi_topo_view.h"
 
-#include "framework/dezorodo_view.h"
 #include "framework/network_objects.h"
 #include "framework/quotation_link.h"
-#include "framework/split_frame.h"
 #include "network/asi_document.h"
 #include "network/catalogue_info.h"
 
@@ -126,10 +126,9 @@ UINT CAsiApp::GetIdModeleDocument() {
 }
 
 void CAsiApp::EnregistrerModeles() {
-    // The split frame and the topology view of the program come with the project window;
-    // until then the framework's own frame and drawing view stand in.
-    AddDocTemplate(new CDezorodoDocTemplate(GetIdModeleDocument(), RUNTIME_CLASS(CAsiDoc), RUNTIME_CLASS(CSplitFrame),
-                                            RUNTIME_CLASS(CDezorodoView)));
+    // Each project opens in an AS-i frame; the topology view is the template's view.
+    AddDocTemplate(new CDezorodoDocTemplate(GetIdModeleDocument(), RUNTIME_CLASS(CAsiDoc), RUNTIME_CLASS(CAsiSplit),
+                                            RUNTIME_CLASS(CAsiTopoView)));
 }
 
 CWnd* CAsiApp::CreerCadrePrincipal() {

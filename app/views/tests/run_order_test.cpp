@@ -7,6 +7,11 @@
 #include "views/asi_app.h"
 #include "views/asi_main_frame.h"
 #include "views/interface_file.h"
+#include "views/asi_split.h"
+#include "views/asi_topo_view.h"
+#include "views/asi_working_view.h"
+
+#include "bpres_welcome_ids.h"
 
 #include "network/configuration.h"
 
@@ -61,23 +66,29 @@ protected:
         CConfiguration::ExitConfigs();
         ViewsTest::TearDown();
     }
+    // The French configuration, the program's grammar and a profile of the test's own named
+    // from the prefix; the profile's file name.
+    std::string prepare(CAsiApp& app, const char* prefix) {
+        const std::string configs = path("configs");
+        std::filesystem::create_directories(configs);
+        write(configs + "/fr.amc", "CODE=FR\nLIBELLE=Francais\nResource=libbpres.so\n");
+        app.m_hInstance = ::GetModuleHandle(nullptr);
+        const std::string profile = std::string(prefix) + std::to_string(::getpid()) + ".ini";
+        std::free(const_cast<char*>(app.m_pszProfileName));
+        app.m_pszProfileName = ::strdup(profile.c_str());
+        app.WriteProfileString("Settings", "LocalizationConfig", "FR");
+        app.WriteProfileString("Settings", "LocalizationConfigImpression", "FR");
+        app.WriteProfileString("Pathnames", "Configs", configs.c_str());
+        app.WriteProfileString("Pathnames", "Grammaire", PROGRAM_GRAMMAR);
+        app.m_lpCmdLine = const_cast<LPTSTR>("");
+        return profile;
+    }
     std::vector<std::string> recorded;
 };
 
 TEST_F(RunOrderTest, HooksInTheFrameworksOrderAndTheExitAfterTheRun) {
-    const std::string configs = path("configs");
-    std::filesystem::create_directories(configs);
-    write(configs + "/fr.amc", "CODE=FR\nLIBELLE=Francais\nResource=libbpres.so\n");
     RecordingApp app;
-    app.m_hInstance = ::GetModuleHandle(nullptr);
-    const std::string profile = std::string("run_order_") + std::to_string(::getpid()) + ".ini";
-    std::free(const_cast<char*>(app.m_pszProfileName));
-    app.m_pszProfileName = ::strdup(profile.c_str());
-    app.WriteProfileString("Settings", "LocalizationConfig", "FR");
-    app.WriteProfileString("Settings", "LocalizationConfigImpression", "FR");
-    app.WriteProfileString("Pathnames", "Configs", configs.c_str());
-    app.WriteProfileString("Pathnames", "Grammaire", PROGRAM_GRAMMAR);
-    app.m_lpCmdLine = const_cast<LPTSTR>("");
+    const std::string profile = prepare(app, "run_order_");
     bool welcomed = false, frameOfTheProgram = false;
     DialogRunner runner({[&](HWND dialog) {
                              char title[64] = "";
@@ -110,6 +121,30 @@ TEST_F(RunOrderTest, HooksInTheFrameworksOrderAndTheExitAfterTheRun) {
     record.m_strTexte4 = " CST.1";
     std::unique_ptr<CObjetInterface> made(record.CreerObjet());
     EXPECT_EQ(made->GetRuntimeClass(), RUNTIME_CLASS(CObjetInterface));
+    std::filesystem::remove(windows + "/" + profile);
+}
+
+
+// The welcome dialog's new project: the program's grammar makes a new project, which opens
+// in the AS-i frame with its working view and the topology page.
+TEST_F(RunOrderTest, ANewProjectOpensInTheProjectWindow) {
+    RecordingApp app;
+    const std::string profile = prepare(app, "run_new_");
+    bool projectWindow = false;
+    DialogRunner runner({[&](HWND dialog) { DialogRunner::press(dialog, IDC_ACCUEIL_NOUVEAU); },
+                         [&](HWND) {
+                             auto* main = dynamic_cast<CMDIFrameWnd*>(AfxGetMainWnd());
+                             auto* split = main ? dynamic_cast<CAsiSplit*>(main->MDIGetActive()) : nullptr;
+                             CAsiWorkingView* working = split ? split->GetAsiWorkingView() : nullptr;
+                             projectWindow = working && working->m_bInitialise &&
+                                             dynamic_cast<CAsiTopoView*>(working->GetView(0)) != nullptr;
+                             if (main) main->PostMessage(WM_CLOSE);
+                         }});
+    EXPECT_FALSE(app.InitInstance());
+    for (const auto& box : frameworktest::boxes()) ADD_FAILURE() << "message: " << box.text;
+    EXPECT_EQ(runner.remaining(), 0u);
+    EXPECT_TRUE(projectWindow);
+    app.ExitInstance();
     std::filesystem::remove(windows + "/" + profile);
 }
 

@@ -5,6 +5,8 @@
 
 #include "views/asi_app.h"
 #include "views/asi_main_frame.h"
+#include "views/asi_split.h"
+#include "views/asi_topo_view.h"
 
 #include "framework/network_objects.h"
 #include "framework/quotation_link.h"
@@ -114,7 +116,8 @@ TEST_F(StartupTest, TheTemplatesResourceFollowsTheIntegratedMode) {
         ASSERT_NE(multiple, nullptr);
         EXPECT_EQ(multiple->m_nIDResource, integrated ? 4u : 3u);
         EXPECT_EQ(multiple->m_pDocClass, RUNTIME_CLASS(CAsiDoc));
-        EXPECT_EQ(multiple->m_pFrameClass, RUNTIME_CLASS(CSplitFrame));
+        EXPECT_EQ(multiple->m_pFrameClass, RUNTIME_CLASS(CAsiSplit));
+        EXPECT_EQ(multiple->m_pViewClass, RUNTIME_CLASS(CAsiTopoView));
         // Its resources: the menu without the commands that make or open a project in the
         // integrated mode, and the document strings.
         multiple->LoadTemplate();
