@@ -1,5 +1,7 @@
 // The dialogs as the task code opens them: each built on the application's main window
-// (the caller's), given the request's inputs, and run modally.
+// (the caller's), given the request's inputs, and run modally, in the library's own module
+// context: their templates and pictures come from this library even where another loaded
+// library (the user's-parts library) holds resources of the same numbers.
 #include "consult/consult_dialogs_impl.h"
 
 #include "consult/cat_consult_dlg.h"
@@ -21,6 +23,7 @@ class ConsultDialogs : public CCatxConsultDialogs {
 public:
     int Consult(const CatxConsultRequest& request) override
     {
+        AFX_MANAGE_STATE(AfxGetStaticModuleState());
         CCatConsultDlg dialog(mainWindow());
         dialog.SetTask(request.task);
         dialog.SetTitle(request.title);
@@ -32,6 +35,7 @@ public:
     // On OK the dialog has stored the chosen model's code and number in the task.
     int GetModel(const CatxGetModelRequest& request) override
     {
+        AFX_MANAGE_STATE(AfxGetStaticModuleState());
         CGetModelDlg dialog(mainWindow());
         dialog.SetTask(request.task);
         dialog.SetSettingsDir(request.treeDir);
@@ -41,6 +45,7 @@ public:
 
     int GetPartNumber(const CatxPartNumberRequest& request) override
     {
+        AFX_MANAGE_STATE(AfxGetStaticModuleState());
         CGetPartNumberDlg dialog(mainWindow());
         dialog.SetTask(request.task);
         dialog.SetSettingsDir(request.treeDir);

@@ -3,6 +3,8 @@
 // with its path, the codes put back at closing, captions and labels.
 #include "model_fixture.h"
 
+#include "catx_module.h"
+#include "consult/consult_dialogs_impl.h"
 #include "consult_snapshot.h"
 #include "scratch_folder.h"
 
@@ -272,6 +274,62 @@ TEST_F(ModelDialog, WithoutTaskBothPagesStayEmptyAndTheCaptionIsTheTemplates)
     EXPECT_EQ(result, IDCANCEL);
     EXPECT_TRUE(messages().empty());
     EXPECT_TRUE(std::filesystem::is_empty(tree)) << "nothing to remember";
+}
+
+} // namespace
+
+namespace {
+
+// A bitmap's pixels as 32-bit colours, top row first.
+std::vector<DWORD> bitsOf(HBITMAP bitmap)
+{
+    BITMAP info{};
+    if (bitmap == NULL || !::GetObject(bitmap, sizeof info, &info)) return {};
+    BITMAPINFO format{};
+    format.bmiHeader.biSize = sizeof format.bmiHeader;
+    format.bmiHeader.biWidth = info.bmWidth;
+    format.bmiHeader.biHeight = -info.bmHeight;
+    format.bmiHeader.biPlanes = 1;
+    format.bmiHeader.biBitCount = 32;
+    format.bmiHeader.biCompression = BI_RGB;
+    std::vector<DWORD> bits(size_t(info.bmWidth) * size_t(info.bmHeight));
+    HDC screen = ::GetDC(NULL);
+    ::GetDIBits(screen, bitmap, 0, UINT(info.bmHeight), bits.data(), &format, DIB_RGB_COLORS);
+    ::ReleaseDC(NULL, screen);
+    return bits;
+}
+
+// The user's-parts library, which CATX loads before itself, holds bitmaps of the same
+// numbers as the product tree's folder pictures (304 to 306). The dialog opened through
+// CATX's entry point works in CATX's own module context, so the tree and every other
+// lookup of the class library on its behalf find CATX's pictures.
+TEST_F(ModelDialog, OpenedThroughTheLibraryItTakesTheLibrarysOwnPictures)
+{
+    HMODULE parts = ::GetModuleHandle("xtra");
+    ASSERT_NE(parts, nullptr) << "the user's-parts library is loaded with CATX";
+    const HINSTANCE own = catx::moduleInstance();
+    for (UINT id : {304u, 305u, 306u})
+        ASSERT_NE(bitsOf(::LoadBitmap(own, MAKEINTRESOURCE(id))), bitsOf(::LoadBitmap(parts, MAKEINTRESOURCE(id))))
+            << "the two libraries' bitmaps " << id << " differ";
+    std::vector<HINSTANCE> found;
+    std::vector<std::vector<DWORD>> loaded;
+    DialogSteps driver({[&] {
+                            for (UINT id : {304u, 305u, 306u}) {
+                                found.push_back(AfxFindResourceHandle(MAKEINTRESOURCE(id), RT_BITMAP));
+                                CBitmap picture;
+                                picture.LoadBitmap(id);
+                                loaded.push_back(bitsOf(HBITMAP(picture.GetSafeHandle())));
+                            }
+                        },
+                        [&] { ::PostMessage(::GetActiveWindow(), WM_COMMAND, IDCANCEL, 0); }});
+    catx::consult::consultDialogs()->GetModel({task(), task()->GetTreeDir(), ""});
+    EXPECT_EQ(driver.remaining(), 0u);
+    ASSERT_EQ(found.size(), 3u);
+    for (size_t i = 0; i < found.size(); ++i) {
+        const UINT id = UINT(304 + i);
+        EXPECT_EQ(found[i], own) << "bitmap " << id;
+        EXPECT_EQ(loaded[i], bitsOf(::LoadBitmap(own, MAKEINTRESOURCE(id)))) << "bitmap " << id;
+    }
 }
 
 } // namespace

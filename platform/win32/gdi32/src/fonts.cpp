@@ -10,11 +10,13 @@
 #include FT_TRUETYPE_TABLES_H
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <list>
 #include <map>
 #include <mutex>
+#include <strings.h>
 
 #include "cp1252.h"
 
@@ -55,8 +57,48 @@ FcConfig* configuration() {
     return c.get();
 }
 
-// The family asked for when a LOGFONT names no face: by its family bits and pitch.
+// A raster face of the system that the host lacks: drawn with a scalable stand-in face at
+// the raster font's sizes and with its cell metrics (96-dpi pixels), so that dialog units
+// and line heights come out as the system's dialogs were laid out for, and every control
+// of a dialog shows the face its caption and the default controls show.
+struct RasterSize {
+    int cell, ascent, internalLeading;
+    int em() const { return cell - internalLeading; }
+};
+struct RasterFace {
+    const char* name;
+    const char* standIn;
+    std::array<RasterSize, 6> sizes; // ascending
+};
+// The dialog font: 8, 10, 12, 14, 18 and 24 points; 8 points is 13 pixels high with an
+// average letter width of 6 (the dialog units of the system's dialogs).
+constexpr RasterFace kRasterFaces[] = {
+    {"MS Sans Serif", "Arial", {{{13, 11, 2}, {16, 13, 3}, {20, 16, 4}, {24, 19, 5}, {29, 23, 5}, {37, 29, 5}}}},
+};
+
+const RasterFace* rasterFace(const char* name) {
+    for (const RasterFace& face : kRasterFaces)
+        if (strcasecmp(name, face.name) == 0) return &face;
+    return nullptr;
+}
+
+// The raster size a request in device pixels takes, as the font mapper picks one: the
+// largest not above it (an em height for a negative request, a cell height for a positive
+// one), the smallest when the request is below them all or 0 (a raster face never shows
+// below its smallest size). Null above the largest: the stand-in scales as a TrueType face.
+const RasterSize* rasterSize(const RasterFace& face, double pixels) {
+    const double asked = std::fabs(pixels);
+    if (pixels != 0 && asked > (pixels < 0 ? face.sizes.back().em() : face.sizes.back().cell) + 0.5) return nullptr;
+    const RasterSize* chosen = &face.sizes.front();
+    for (const RasterSize& size : face.sizes)
+        if ((pixels < 0 ? size.em() : size.cell) <= asked + 0.5) chosen = &size;
+    return chosen;
+}
+
+// The family asked for when a LOGFONT names no face: by its family bits and pitch. A raster
+// face of the system asks for its stand-in.
 std::string requestedFamily(const LOGFONT& lf) {
+    if (const RasterFace* raster = rasterFace(lf.lfFaceName)) return raster->standIn;
     if (lf.lfFaceName[0]) return lf.lfFaceName;
     BYTE family = lf.lfPitchAndFamily & 0xF0, pitch = lf.lfPitchAndFamily & 0x03;
     if (family == FF_MODERN || pitch == FIXED_PITCH) return "Courier New";
@@ -155,8 +197,11 @@ std::shared_ptr<RealFont> realiseFont(const LOGFONT& request, double scaleX, dou
     if (winAscent + winDescent <= 0) { winAscent = upem * 0.9; winDescent = upem * 0.2; }
 
     // A negative height is the em height, a positive one the cell height.
+    const RasterFace* raster = rasterFace(lf.lfFaceName);
+    const RasterSize* rasterCell = raster ? rasterSize(*raster, double(lf.lfHeight) * scaleY) : nullptr;
     double em;
-    if (lf.lfHeight < 0) em = -double(lf.lfHeight) * scaleY;
+    if (rasterCell) em = rasterCell->em();
+    else if (lf.lfHeight < 0) em = -double(lf.lfHeight) * scaleY;
     else if (lf.lfHeight > 0) em = double(lf.lfHeight) * scaleY * upem / (winAscent + winDescent);
     else em = 16 * upem / (winAscent + winDescent);
     em = std::clamp(em, 1.0, maxEmPixels);
@@ -172,6 +217,12 @@ std::shared_ptr<RealFont> realiseFont(const LOGFONT& request, double scaleX, dou
     if (hhea) {
         double gap = hhea->Line_Gap - ((winAscent + winDescent) - (hhea->Ascender - hhea->Descender));
         f->externalLeading = std::max(0, int(std::lround(gap * pixelsPerUnit)));
+    }
+    if (rasterCell) {
+        f->ascent = rasterCell->ascent;
+        f->descent = rasterCell->cell - rasterCell->ascent;
+        f->internalLeading = rasterCell->internalLeading;
+        f->externalLeading = 0;
     }
     double avgUnits = lowercaseAverageWidth(loaded->measuring);
     if (avgUnits <= 0) avgUnits = os2 && os2->xAvgCharWidth > 0 ? os2->xAvgCharWidth : upem / 2;

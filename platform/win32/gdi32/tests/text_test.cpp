@@ -43,6 +43,47 @@ TEST(Text, MetricsOfTheStandardFaces) {
     }
 }
 
+// The system's dialog font, a raster face the host lacks, is drawn with Arial's stand-in at
+// the raster font's sizes and with their cell metrics: a request takes the largest size not
+// above it (an em height when negative, a cell height when positive), the smallest when it is
+// below them all; past the largest size the stand-in scales as Arial does.
+TEST(Text, TheDialogFontTakesTheRasterSizesAndMetrics) {
+    struct Case { int height; int cell, ascent, internalLeading; };
+    const Case cases[] = {
+        {-11, 13, 11, 2}, // 8 points at 96 dpi
+        {-8, 13, 11, 2},  // below the smallest size
+        {8, 13, 11, 2},
+        {0, 13, 11, 2},
+        {-12, 13, 11, 2}, // between two sizes: the one below
+        {-13, 16, 13, 3}, // 10 points
+        {19, 16, 13, 3},
+        {-32, 37, 29, 5}, // 24 points, the largest
+    };
+    Canvas c(8, 8);
+    for (const Case& k : cases) {
+        HGDIOBJ old = SelectObject(c.dc(), arial(k.height, 0, "MS Sans Serif"));
+        TEXTMETRIC tm;
+        ASSERT_TRUE(GetTextMetrics(c.dc(), &tm));
+        EXPECT_EQ(tm.tmHeight, k.cell) << k.height;
+        EXPECT_EQ(tm.tmAscent, k.ascent) << k.height;
+        EXPECT_EQ(tm.tmDescent, k.cell - k.ascent) << k.height;
+        EXPECT_EQ(tm.tmInternalLeading, k.internalLeading) << k.height;
+        DeleteObject(SelectObject(c.dc(), old));
+    }
+    // One face with the captions and controls: the letters are Arial's at the size's em.
+    HGDIOBJ old = SelectObject(c.dc(), arial(-11, 0, "ms sans serif"));
+    INT dialogWidths[26], arialWidths[26];
+    GetCharWidth32(c.dc(), 'a', 'z', dialogWidths);
+    DeleteObject(SelectObject(c.dc(), arial(-11)));
+    GetCharWidth32(c.dc(), 'a', 'z', arialWidths);
+    EXPECT_TRUE(std::equal(dialogWidths, dialogWidths + 26, arialWidths));
+    DeleteObject(SelectObject(c.dc(), arial(-60, 0, "MS Sans Serif")));
+    TEXTMETRIC large;
+    GetTextMetrics(c.dc(), &large);
+    EXPECT_NEAR(large.tmHeight - large.tmInternalLeading, 60, 1) << "past the largest size it scales";
+    DeleteObject(SelectObject(c.dc(), old));
+}
+
 TEST(Text, ExtentMatchesCharWidthsAndTheInkStaysInside) {
     Canvas c(200, 60);
     HGDIOBJ old = SelectObject(c.dc(), arial(-24));

@@ -80,6 +80,27 @@ INT_PTR CALLBACK sampleProc(HWND dialog, UINT m, WPARAM wp, LPARAM lp) {
     return FALSE;
 }
 
+// Dialog units follow the template font as Windows measures it: the system's 8-point
+// dialog font gives 6 x 13 (230 units across are 345 pixels), other faces their own.
+TEST(DialogUnits, FollowTheTemplateFont) {
+    struct Case { const char* face; WORD points; int width, height; };
+    const Case cases[] = {
+        {"MS Sans Serif", 8, 345, 163},  // 6 x 13
+        {"MS Sans Serif", 10, 460, 200}, // 8 x 16
+    };
+    for (const Case& c : cases) {
+        TemplateWriter t;
+        t.dialog(WS_POPUP, 0, 0, 0, 230, 100, "Units", c.points, c.face);
+        HWND d = CreateDialogIndirect(nullptr, t.dialogTemplate(), nullptr, sampleProc);
+        ASSERT_NE(d, nullptr) << c.face << " " << c.points;
+        RECT client;
+        GetClientRect(d, &client);
+        EXPECT_EQ(client.right, c.width) << c.face << " " << c.points;
+        EXPECT_EQ(client.bottom, c.height) << c.face << " " << c.points;
+        DestroyWindow(d);
+    }
+}
+
 class DialogTest : public WindowTest {
 protected:
     void SetUp() override {
