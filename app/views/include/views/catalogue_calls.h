@@ -1,0 +1,36 @@
+// The catalogue access library's functions the catalogue access objects call, as one
+// table: the library's own exports unless a test puts a table of its own in place (to
+// record the sequence of calls and script their answers).
+#pragma once
+
+#include "catx/catx_exports.h"
+#include "catx/catx_maker.h"
+#include "catx/catx_results.h"
+#include "catx/catx_settings_exports.h"
+#include "catx/catx_symbol.h"
+
+struct CatalogueCalls {
+    decltype(&CATXSYMB_SetCatState) SymbSetCatState = CATXSYMB_SetCatState;
+    decltype(&CATX_CstrInqModVis) InqModVis = CATX_CstrInqModVis;
+    decltype(&CATX_CstrSetModVis) SetModVis = CATX_CstrSetModVis;
+    decltype(&CATX_CstrInqQtyVis) InqQtyVis = CATX_CstrInqQtyVis;
+    decltype(&CATX_CstrSetQtyVis) SetQtyVis = CATX_CstrSetQtyVis;
+    decltype(&CATX_CstrSetModeInterface) SetModeInterface = CATX_CstrSetModeInterface;
+    decltype(&CATX_CstrGetModResFromModId) GetModResFromModId = CATX_CstrGetModResFromModId;
+    decltype(&CATX_CstrRepeatModRes) RepeatModRes = CATX_CstrRepeatModRes;
+    decltype(&CATX_CstrUpdateModRes) UpdateModRes = CATX_CstrUpdateModRes;
+    decltype(&CATXSYMB_UpdateModRes) SymbUpdateModRes = CATXSYMB_UpdateModRes;
+    decltype(&CATX_StdGetModResFromModId) StdGetModResFromModId = CATX_StdGetModResFromModId;
+    decltype(&CATX_StdRepeatModRes) StdRepeatModRes = CATX_StdRepeatModRes;
+    decltype(&CATX_StdUpdateModRes) StdUpdateModRes = CATX_StdUpdateModRes;
+    decltype(&CATX_CstrDelHerit) DelHerit = CATX_CstrDelHerit;
+    decltype(&CATX_CstrSetHerit) SetHerit = CATX_CstrSetHerit;
+    decltype(&CATX_ArtGetRefTwoData) ArtGetRefTwoData = CATX_ArtGetRefTwoData;
+};
+
+namespace views {
+// The table in force.
+const CatalogueCalls& Catalogue();
+// A test's table (not owned); null: back to the library's.
+void SetCatalogue(const CatalogueCalls* calls);
+}  // namespace views
