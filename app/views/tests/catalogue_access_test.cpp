@@ -248,3 +248,233 @@ TEST_F(CatalogueAccessTest, PreparingAConsultationSetsAndRestoresTheVisibilities
     CCatElectronik::SetModeInterface(1280);
 }
 }  // namespace
+
+namespace {
+
+TEST_F(CatalogueAccessTest, MakingAMakerChoiceFromAModel) {
+    struct Case {
+        short query, repeat;
+        bool made;
+        short status;
+    } cases[] = {{-302, 0, false, -302}, {304, 0, false, 304}, {0, 0, true, 0},
+                 {300, 0, true, 0},      {0, 300, false, 300}, {300, -5, false, -5}};
+    CCatElectronik access;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.query * 1000 + c.repeat);
+        Script().journal.clear();
+        Script().getModRes = c.query;
+        Script().repeat = c.repeat;
+        short status = 99;
+        std::unique_ptr<CChoixConstructeur> choice(access.CreerChoixConstructeur(nullptr, status, "ASI", 4, 0));
+        EXPECT_EQ(choice != nullptr, c.made);
+        EXPECT_EQ(status, c.status);
+        // The work arrays' capacities, then the choice's arrays sized by the counts.
+        EXPECT_EQ(Script().only("GetModResFromModId"),
+                  Lines{"GetModResFromModId \"ASI\" 4 null cap 50,50,50,300,300,300,50"});
+        const bool repeated = c.query >= 0 && c.query != 304;
+        EXPECT_EQ(Script().only("RepeatModRes"),
+                  repeated ? Lines{"RepeatModRes null cap 1,0,1,2,0,1,0"} : Lines{});
+        if (choice) {
+            EXPECT_EQ(choice->GetNumeroModele(), 4);
+            CString code;
+            choice->GetCodeCatalogue(code);
+            EXPECT_EQ(std::string(code), "ASI");
+            EXPECT_EQ(choice->Nombre(CChoixConstructeur::Caracts), 2);
+        }
+    }
+}
+
+TEST_F(CatalogueAccessTest, PreparingWithoutAnOutPointerDestroysTheChoiceAndAnswersItsStatus) {
+    CCatElectronik access;
+    Script().getModRes = 300;
+    EXPECT_EQ(access.PreparerConsultation(nullptr, nullptr, "ASI", 4, 0), 0);
+    Script().getModRes = -310;
+    CChoixCatalogue* choice = reinterpret_cast<CChoixCatalogue*>(1);
+    EXPECT_EQ(access.PreparerConsultation(nullptr, &choice, "ASI", 4, 0), -310);
+    EXPECT_EQ(choice, nullptr);
+}
+
+TEST_F(CatalogueAccessTest, MakingAStandardChoiceHandsTheObjectsAttributesWithFlag8) {
+    CCatElectronik access;
+    BYTE records[3 * 68] = {};
+    access.SetAttributsStandards(3, records, 65535);
+    Script().counts[7] = 2;
+    for (DWORD flags : {DWORD(0), DWORD(kCatAttributsObjet)}) {
+        SCOPED_TRACE(flags);
+        Script().journal.clear();
+        short status = 99;
+        std::unique_ptr<CChoixConstructeur> choice(access.CreerChoixStandard(nullptr, status, "NRM", 7, flags));
+        ASSERT_NE(choice, nullptr);
+        EXPECT_EQ(status, 0);
+        EXPECT_EQ(Script().only("StdGetModResFromModId"),
+                  Lines{std::string("StdGetModResFromModId \"NRM\" 7 cap 0,0,0,0,0,0,0,0 in 0,0,0,0,0,0,0,") +
+                        (flags ? "3 nolists attrs" : "0 nolists noattrs")});
+        EXPECT_EQ(Script().only("StdRepeatModRes"), Lines{"StdRepeatModRes null cap 1,0,1,2,0,1,0,2"});
+        auto* standard = dynamic_cast<CChoixConstStandard*>(choice.get());
+        ASSERT_NE(standard, nullptr);
+        EXPECT_EQ(standard->NombreAttributs(), 2);
+        EXPECT_EQ(standard->Nombre(CChoixConstructeur::Caracts), 2);
+    }
+    // A repeat answering 300 or more keeps the choice; below 300 it is dropped.
+    short status = 0;
+    Script().repeat = 300;
+    std::unique_ptr<CChoixConstructeur> kept(access.CreerChoixStandard(nullptr, status, "NRM", 7, 0));
+    EXPECT_NE(kept, nullptr);
+    Script().repeat = 1;
+    EXPECT_EQ(access.CreerChoixStandard(nullptr, status, "NRM", 7, 0), nullptr);
+}
+
+// The inheritance record: hierarchy text (10), catalogue code (4), characteristic id and
+// value index (16-bit each), two texts of 32, all else zero.
+std::string heritRecord(const char* code, WORD caract, WORD value) {
+    std::string record(82, '\0');
+    std::memcpy(&record[10], code, std::strlen(code));
+    record[14] = char(caract & 0xff);
+    record[15] = char(caract >> 8);
+    record[16] = char(value & 0xff);
+    record[17] = char(value >> 8);
+    return record;
+}
+
+TEST_F(CatalogueAccessTest, DeclaringAnInheritedValueDeletesTheEarlierOneFirst) {
+    for (DWORD flags : {DWORD(0), DWORD(kCatHeritageRemplace)}) {
+        Script().journal.clear();
+        Script().heritRecords.clear();
+        EXPECT_EQ(CCatElectronik::SetHeritage("ASIX", 0x0102, 0x0304, flags), 0);
+        EXPECT_EQ(Script().journal,
+                  (Lines{"OpenTask \"TEST\"", "DelHerit 1382 1 0 record",
+                         flags ? "SetHerit 1381 1 0 record" : "SetHerit 1380 1 0 record", "CloseTask \"TEST\""}));
+        ASSERT_EQ(Script().heritRecords.size(), 2u);
+        // The code keeps three characters and its terminating zero.
+        EXPECT_EQ(Script().heritRecords[0], heritRecord("ASI", 0x0102, 0));
+        EXPECT_EQ(Script().heritRecords[1], heritRecord("ASI", 0x0102, 0x0304));
+    }
+}
+
+// A maker choice of model 4 in catalogue "ASI" with the given characteristic ids (value
+// index = id + 100).
+void fillChoice(CChoixConstructeur& choice, std::initializer_list<WORD> caracts) {
+    choice.AllouerTableaux(0, 0, 1, short(caracts.size()), 0, 0, 0);
+    choice.m_nNb[CChoixConstructeur::Modeles] = 1;
+    choice.m_nNb[CChoixConstructeur::Caracts] = short(caracts.size());
+    choice.m_pListes[CChoixConstructeur::Modeles][10] = 4;
+    std::memcpy(choice.m_infoModele + 8, "ASI", 4);
+    int i = 0;
+    for (WORD id : caracts) {
+        BYTE* record = choice.Enregistrement(CChoixConstructeur::Caracts, i++);
+        record[10] = BYTE(id);
+        record[16] = BYTE(id + 100);
+    }
+}
+
+TEST_F(CatalogueAccessTest, AModificationDeclaresTheInheritedValuesAndPutsBackBothVisibilities) {
+    CCatElectronik access;
+    access.m_dwHerites.Add(12);
+    access.m_dwHerites.Add(30);
+    CChoixConstructeur choice;
+    fillChoice(choice, {11, 12, 30});
+    Script().update = 304;
+    Script().journal.clear();
+    EXPECT_EQ(access.PreparerModification(nullptr, &choice, kCatRedeclarerHerites | kCatModuleComplet), 1);
+    EXPECT_EQ(Script().journal,
+              (Lines{"OpenTask \"TEST\"", "InqQtyVis", "SetQtyVis 1374", "InqModVis", "SetModVis 1274",
+                     "DelHerit 1383 1 1 null", "DelHerit 1382 1 0 record", "SetHerit 1380 1 0 record",
+                     "DelHerit 1382 1 0 record", "SetHerit 1380 1 0 record", "SymbSetCatState \"\" \"\" 1601",
+                     "SymbSetCatState \"\" \"VIG\" 1600", "SymbSetCatState \"\" \"UFI\" 1600",
+                     "SetModeInterface 1280", "UpdateModRes null 1320 cap 0,0,0,0,0,0,0 in 0,0,1,3,0,0,0",
+                     "SetQtyVis 1376", "SetModVis 1275", "CloseTask \"TEST\""}));
+    ASSERT_EQ(Script().heritRecords.size(), 4u);
+    EXPECT_EQ(Script().heritRecords[1], heritRecord("ASI", 12, 112));
+    EXPECT_EQ(Script().heritRecords[3], heritRecord("ASI", 30, 130));
+
+    // Bit 256 and no bit 16: quantity visibility 1371, nothing declared; an update answering
+    // 300 is repeated into arrays of the new counts.
+    Script().update = 300;
+    Script().journal.clear();
+    EXPECT_EQ(access.PreparerModification(nullptr, &choice, kCatQuantiteModifiable | kCatModuleReduit), 0);
+    EXPECT_EQ(Script().only("SetQtyVis"), (Lines{"SetQtyVis 1371", "SetQtyVis 1376"}));
+    EXPECT_EQ(Script().only("SetModVis"), (Lines{"SetModVis 1272", "SetModVis 1275"}));
+    EXPECT_EQ(Script().only("DelHerit"), Lines{});
+    EXPECT_EQ(Script().only("RepeatModRes"), Lines{"RepeatModRes null cap 1,0,1,2,0,1,0"});
+    EXPECT_EQ(choice.Nombre(CChoixConstructeur::Caracts), 2);
+
+    // A failed switch of the symbol catalogues: no modification, its status answered.
+    Script().journal.clear();
+    Script().catStateCall = 0;
+    Script().catState = {0, 0, -7};
+    EXPECT_EQ(access.PreparerModification(nullptr, &choice, 0), -7);
+    EXPECT_EQ(Script().only("UpdateModRes"), Lines{});
+    EXPECT_EQ(Script().only("SetModVis").size(), 2u);
+
+    // Anything but a maker choice: 0, nothing asked.
+    CChoixAdditionnel additional;
+    Script().journal.clear();
+    EXPECT_EQ(access.PreparerModification(nullptr, &additional, 0), 0);
+    EXPECT_EQ(access.PreparerModification(nullptr, nullptr, 0), 0);
+    EXPECT_EQ(Script().only("Inq"), Lines{});
+}
+
+TEST_F(CatalogueAccessTest, AStandardModificationHandsTheAttributeCountOnlyDuringTheCall) {
+    CCatElectronik access;
+    BYTE records[68] = {};
+    access.SetAttributsStandards(1, records, 65535);
+    CChoixConstStandard choice;
+    fillChoice(choice, {11});
+    // The standard count block: the seven counts and the choice's 5 attributes.
+    std::memcpy(choice.m_blocStandard, choice.m_nNb, sizeof choice.m_nNb);
+    choice.m_blocStandard[14] = 5;
+    Script().journal.clear();
+    EXPECT_EQ(access.PreparerModification(nullptr, &choice, kCatAttributsObjet), 0);
+    EXPECT_EQ(Script().only("StdUpdateModRes"),
+              Lines{"StdUpdateModRes null 1320 cap 0,0,0,0,0,0,0,0 in 0,0,1,1,0,0,0,1 attrs"});
+    EXPECT_EQ(Script().only("StdRepeatModRes"), Lines{"StdRepeatModRes null cap 1,0,1,2,0,1,0,0"});
+    EXPECT_EQ(choice.Nombre(CChoixConstructeur::Caracts), 2);
+    EXPECT_EQ(choice.m_blocStandard[14], 0);   // the repeat's count of attributes
+}
+
+TEST_F(CatalogueAccessTest, TheProductSizeFromItsCommercialPartNumbers) {
+    // Part-model records: type at 18, part number at 20, global quantity at 10.
+    auto partModel = [](BYTE* record, const char* partNumber, WORD type, DWORD quantity) {
+        record[18] = BYTE(type);
+        record[19] = BYTE(type >> 8);
+        std::memcpy(record + 20, partNumber, std::strlen(partNumber));
+        std::memcpy(record + 10, &quantity, 4);
+    };
+    CChoixConstructeur choice;
+    choice.AllouerTableaux(0, 0, 0, 0, 0, 3, 0);
+    choice.m_nNb[CChoixConstructeur::ModelesPieces] = 3;
+    std::memcpy(choice.m_infoModele + 64, "GR1", 4);
+    partModel(choice.Enregistrement(CChoixConstructeur::ModelesPieces, 0), "A", kRefCommerciale, 2);
+    partModel(choice.Enregistrement(CChoixConstructeur::ModelesPieces, 1), "S", kRefSymbole, 2);
+    partModel(choice.Enregistrement(CChoixConstructeur::ModelesPieces, 2), "B", kRefCommerciale, 4);
+    Script().article = [](LPCSTR ref, SHORT a, SHORT, LONG& va, LONG& vb) -> short {
+        const std::string r = ref;
+        if (r == "A" && a == 190) { va = 20; vb = 30; return 0; }
+        if (r == "B" && a == 190) { va = 10; vb = 1; return 0; }
+        if (r == "B" && a == 192) { va = 50; vb = 0; return 0; }
+        return -1;
+    };
+    WORD first = 0, second = 0;
+    ASSERT_TRUE(CCatElectronik::LireDonneesArticle(&choice, first, second));
+    EXPECT_EQ(first, 40);     // 20 + 2 x 10: B's item 191 adds
+    EXPECT_EQ(second, 100);   // max(30, 2 x 50)
+    EXPECT_EQ(Script().only("ArtGetRefTwoData").front(), "ArtGetRefTwoData \"GR1\" \"CAD\" \"GR1\" \"A\" 190 192");
+
+    // No commercial part number with both sizes: FALSE, the outputs untouched.
+    Script().article = [](LPCSTR, SHORT, SHORT, LONG& va, LONG& vb) -> short { va = 5; vb = 0; return 0; };
+    first = second = 9;
+    EXPECT_FALSE(CCatElectronik::LireDonneesArticle(&choice, first, second));
+    EXPECT_EQ(first, 9);
+    EXPECT_FALSE(CCatElectronik::LireDonneesArticle(nullptr, first, second));
+}
+
+TEST_F(CatalogueAccessTest, TheTaskNameIsKeptWhileAGuardLives) {
+    {
+        CTacheCatalogue guard;
+        EXPECT_FALSE(CTacheCatalogue::SetNomTache("AUTRE"));
+        EXPECT_EQ(std::string(CTacheCatalogue::GetNomTache()), "TEST");
+    }
+    EXPECT_TRUE(CTacheCatalogue::SetNomTache("AUTRE"));
+}
+
+}  // namespace
