@@ -478,3 +478,98 @@ TEST_F(CatalogueAccessTest, TheTaskNameIsKeptWhileAGuardLives) {
 }
 
 }  // namespace
+
+namespace {
+
+CatxValueListRecord allowedList(WORD caract, std::initializer_list<WORD> values) {
+    CatxValueListRecord list{};
+    list.id = caract;
+    for (WORD v : values) list.values[list.count++] = v;
+    return list;
+}
+
+CatxValueRecord value(WORD id, const char* text) {
+    CatxValueRecord record{};
+    record.id = id;
+    std::strcpy(record.text, text);
+    return record;
+}
+
+TEST_F(CatalogueAccessTest, TheValuesACharacteristicCanStillTake) {
+    Script().allowed = {allowedList(5, {1}), allowedList(9, {3, 7, 2})};
+    Script().values = {value(1, "24"), value(2, "48"), value(3, "110")};
+    CWordArray ids;
+    CStringArray texts;
+    EXPECT_EQ(CCatElectronik::GetValeursPossibles("ASI", 4, 9, ids, texts, 0, nullptr), 0);
+    // Value 7 is allowed but not among the characteristic's values: skipped.
+    ASSERT_EQ(ids.GetSize(), 2);
+    EXPECT_EQ(ids[0], 3);
+    EXPECT_EQ(std::string(texts[0]), "110");
+    EXPECT_EQ(ids[1], 2);
+    EXPECT_EQ(CCatElectronik::GetValeursPossibles("ASI", 4, 6, ids, texts, 0, nullptr), -310);
+    EXPECT_EQ(ids.GetSize(), 0);
+    EXPECT_EQ(CCatElectronik::GetValeursPossibles(nullptr, 4, 9, ids, texts, 0, nullptr), 1);
+
+    CString type, text;
+    CCatElectronik::GetTexteValeur("ASI", 9, 2, type, text);
+    EXPECT_EQ(std::string(type), "Tension");
+    EXPECT_EQ(std::string(text), "48");
+}
+
+TEST_F(CatalogueAccessTest, TheSmallestAllowedValueNotBelowAThreshold) {
+    struct Case {
+        bool decimal;
+        LONG threshold;
+        LONG number;
+        WORD id;
+    } cases[] = {
+        {false, 30, 48, 2}, {false, 10, 24, 1}, {false, 200, 110, 3},   // none above: the largest
+        {true, 15, 19, 5},  {true, 20, 25, 4},  {true, 30, 25, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.threshold);
+        if (c.decimal) {
+            // Tenths: 2.5 and 1.9; 1.9 is below 2.5 although its tenths are greater.
+            Script().allowed = {allowedList(9, {4, 5})};
+            Script().values = {value(4, "25"), value(5, "19")};
+        } else {
+            Script().allowed = {allowedList(9, {3, 1, 2})};
+            Script().values = {value(1, "24"), value(2, "48"), value(3, "110")};
+        }
+        LONG number = 0;
+        WORD id = 0;
+        const BOOL found = c.decimal ? CCatElectronik::GetValeurMinimaleDecimale("ASI", 4, nullptr, 0, 9, c.threshold, number, id)
+                                     : CCatElectronik::GetValeurMinimale("ASI", 4, nullptr, 0, 9, c.threshold, number, id);
+        ASSERT_TRUE(found);
+        EXPECT_EQ(number, c.number);
+        EXPECT_EQ(id, c.id);
+    }
+}
+
+TEST_F(CatalogueAccessTest, TheConnectedCataloguesAndTheirAddOn) {
+    auto catalogue = [](const char* code, WORD type, const char* text) {
+        CatxCatalogueRecord record{};
+        std::strcpy(record.connect.code, code);
+        std::strcpy(record.connect.text, text);
+        record.connect.type = type;
+        return record;
+    };
+    Script().catalogues = {catalogue("ASI", 100, "X"), catalogue("MK2", 1, "Y"), catalogue("ADD", 100, "ADD")};
+    const std::string base = path("");
+    write(windows + "/catx.ini", "[CNAVI]\r\nPATH=" + base + "\r\n");
+    write(base + "/blbx.ini", "[CHAP_AS_ASI]\r\nADDON=extra.ini\r\n");
+    CStringArray names, codes;
+    CWordArray flags;
+    names.Add("rien");
+    CCatElectronik::ListerCatalogues("CNAVI", names, codes, flags);
+    EXPECT_EQ(names.GetSize(), 0);
+    ASSERT_EQ(codes.GetSize(), 2);   // "ADD" has its own code as its text
+    EXPECT_EQ(std::string(codes[0]), "ASI");
+    EXPECT_EQ(flags[0], 9);          // the length of "extra.ini"
+    EXPECT_EQ(std::string(codes[1]), "MK2");
+    EXPECT_EQ(flags[1], 0);
+    EXPECT_EQ(CCatElectronik::GetCatalogueAddonPath("AUTRE", "ASI"), 0);
+    std::remove((windows + "/catx.ini").c_str());
+}
+
+}  // namespace

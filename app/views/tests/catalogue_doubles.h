@@ -37,6 +37,9 @@ struct CatalogueScript {
     WORD model = 4;                                 // the model number the repeat writes
     std::vector<std::string> heritRecords;          // the 82 bytes of each inheritance call
     std::function<short(LPCSTR ref, SHORT a, SHORT b, LONG& va, LONG& vb)> article;
+    std::vector<CatxValueListRecord> allowed;       // per characteristic, the values still allowed
+    std::vector<CatxValueRecord> values;            // the values of every characteristic
+    std::vector<CatxCatalogueRecord> catalogues;    // the connected catalogues
 
     void log(const std::string& line) { journal.push_back(line); }
     // The journal lines starting with `prefix`.
@@ -191,6 +194,36 @@ inline CatalogueCalls RecordingCatalogue() {
         std::memcpy(va, &x, sizeof x);
         std::memcpy(vb, &y, sizeof y);
         return status;
+    };
+    c.InqModValCarWithFixCar = [](LPCSTR code, WORD model, WORD fixed, const CatxValueListRecord*, WORD* count,
+                                  CatxValueListRecord* lists) {
+        Script().log("InqModValCarWithFixCar " + s(code) + " " + n(model) + " " + n(fixed));
+        *count = WORD(Script().allowed.size());
+        for (size_t i = 0; i < Script().allowed.size(); ++i) lists[i] = Script().allowed[i];
+        return short(0);
+    };
+    c.InqCaractVal = [](LPCSTR, WORD, WORD capacity, WORD* count, CatxValueRecord* records) {
+        *count = WORD(std::min<size_t>(capacity, Script().values.size()));
+        for (WORD i = 0; i < *count; ++i) records[i] = Script().values[i];
+        return short(0);
+    };
+    c.InqNbCaractVal = [](LPCSTR, WORD, WORD* count) {
+        *count = WORD(Script().values.size());
+        return short(0);
+    };
+    c.InqCaractType = [](LPCSTR, WORD, CatxCaractTypeRecord* record) {
+        *record = CatxCaractTypeRecord{};
+        std::strcpy(record->name, "Tension");
+        return short(0);
+    };
+    c.CatInqNbConnect = [](WORD* count) {
+        *count = WORD(Script().catalogues.size());
+        return short(0);
+    };
+    c.CatInqCatalog = [](WORD capacity, WORD* count, CatxCatalogueRecord* records) {
+        *count = WORD(std::min<size_t>(capacity, Script().catalogues.size()));
+        for (WORD i = 0; i < *count; ++i) records[i] = Script().catalogues[i];
+        return short(0);
     };
     return c;
 }

@@ -8,6 +8,7 @@
 
 #include "framework/split_frame.h"
 
+struct CatxValueListRecord;
 class CChoixCatalogue;
 class CChoixConstructeur;
 class CChoixConstStandard;
@@ -98,6 +99,26 @@ public:
     // The product's two sizes from the article data of its commercial part numbers.
     static BOOL LireDonneesArticle(const CChoixConstructeur* pChoix, WORD& rPremiere, WORD& rSeconde);
 
+    // Inquiries of the catalogue, each under a task guard. The value texts of a
+    // characteristic: its type text and the text of one value.
+    static void GetTexteValeur(LPCTSTR lpszCode, WORD wCaract, WORD wValeur, CString& rType, CString& rTexte);
+    // The values a characteristic of a model can still take with `nFixes` lists of fixed
+    // values: 0, -310 when the model has no such characteristic, 1 for a missing argument,
+    // else the library's status.
+    static short GetValeursPossibles(LPCTSTR lpszCode, WORD wModele, WORD wCaract, CWordArray& ids,
+                                     CStringArray& textes, WORD nFixes, const CatxValueListRecord* pFixes);
+    // Among the allowed values read as integers (tenths for the decimal form), the smallest
+    // not below the threshold, else the largest; FALSE when none is allowed.
+    static BOOL GetValeurMinimale(LPCTSTR lpszCode, WORD wModele, const CatxValueListRecord* pFixes, WORD nFixes,
+                                  WORD wCaract, LONG nSeuil, LONG& rNombre, WORD& rIdValeur);
+    static BOOL GetValeurMinimaleDecimale(LPCTSTR lpszCode, WORD wModele, const CatxValueListRecord* pFixes,
+                                          WORD nFixes, WORD wCaract, LONG nSeuil, LONG& rNombre, WORD& rIdValeur);
+    // The connected catalogues whose code differs from their short text, with the add-on
+    // flag of each catalogue of type 100 (0 for the others).
+    static void ListerCatalogues(LPCTSTR lpszTache, CStringArray& noms, CStringArray& codes, CWordArray& flags);
+    // The length of the "ADDON" value of the catalogue's chapter in the task's blbx.ini.
+    static int GetCatalogueAddonPath(LPCTSTR lpszTache, LPCTSTR lpszCode);
+
     // Characteristics whose values a modification declares as inherited.
     CDWordArray m_dwHerites;
 
@@ -105,6 +126,17 @@ private:
     void initialiser();
     LONG m_nAttributs = 0;
     BYTE* m_pAttributs = nullptr;
+};
+
+// A number of tenths as its integer part and its tenths.
+struct CNombreDecimal {
+    explicit CNombreDecimal(LONG dixiemes) : entier(short(dixiemes / 10)), dixiemes(short(dixiemes % 10)) {}
+    // Below when the integer part is, or when it is equal and the tenths are.
+    bool operator<(const CNombreDecimal& autre) const {
+        return entier < autre.entier || (entier == autre.entier && dixiemes < autre.dixiemes);
+    }
+    short entier;
+    short dixiemes;
 };
 
 // The quantity visibility of flags 64 and 128.

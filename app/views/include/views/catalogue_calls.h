@@ -5,6 +5,8 @@
 
 #include "catx/catx_exports.h"
 #include "catx/catx_maker.h"
+#include "catx/catx_maker_records.h"
+#include "catx/catx_records.h"
 #include "catx/catx_results.h"
 #include "catx/catx_settings_exports.h"
 #include "catx/catx_symbol.h"
@@ -26,6 +28,12 @@ struct CatalogueCalls {
     decltype(&CATX_CstrDelHerit) DelHerit = CATX_CstrDelHerit;
     decltype(&CATX_CstrSetHerit) SetHerit = CATX_CstrSetHerit;
     decltype(&CATX_ArtGetRefTwoData) ArtGetRefTwoData = CATX_ArtGetRefTwoData;
+    decltype(&CATX_CstrInqCaractType) InqCaractType = CATX_CstrInqCaractType;
+    decltype(&CATX_CstrInqNbCaractVal) InqNbCaractVal = CATX_CstrInqNbCaractVal;
+    decltype(&CATX_CstrInqCaractVal) InqCaractVal = CATX_CstrInqCaractVal;
+    decltype(&CATX_CstrInqModValCarWithFixCar) InqModValCarWithFixCar = CATX_CstrInqModValCarWithFixCar;
+    decltype(&CATX_CatInqNbConnect) CatInqNbConnect = CATX_CatInqNbConnect;
+    decltype(&CATX_CatInqCatalog) CatInqCatalog = CATX_CatInqCatalog;
 };
 
 namespace views {
