@@ -40,6 +40,13 @@ struct CatalogueScript {
     std::vector<CatxValueListRecord> allowed;       // per characteristic, the values still allowed
     std::vector<CatxValueRecord> values;            // the values of every characteristic
     std::vector<CatxCatalogueRecord> catalogues;    // the connected catalogues
+    // Additional catalogue.
+    std::vector<short> openActiv = {0};             // answers of the openings in turn
+    size_t openActivCall = 0;
+    short refGetRes = 0, refUpdateRes = 0;
+    WORD levels = 2;                                // the hierarchy count the dialog answers
+    std::string article155;                         // item 155's text
+    short articleValue = 0;                         // item 80
 
     void log(const std::string& line) { journal.push_back(line); }
     // The journal lines starting with `prefix`.
@@ -223,6 +230,49 @@ inline CatalogueCalls RecordingCatalogue() {
     c.CatInqCatalog = [](WORD capacity, WORD* count, CatxCatalogueRecord* records) {
         *count = WORD(std::min<size_t>(capacity, Script().catalogues.size()));
         for (WORD i = 0; i < *count; ++i) records[i] = Script().catalogues[i];
+        return short(0);
+    };
+    c.CtrlOpenTask = [](LPCSTR t) { Script().log("CtrlOpenTask " + s(t)); return short(0); };
+    c.CtrlActivDbms = [](short m) { Script().log("CtrlActivDbms " + n(m)); return short(0); };
+    c.CtrlDesactivDbms = [] { Script().log("CtrlDesactivDbms"); return short(0); };
+    c.CtrlCloseTask = [] { Script().log("CtrlCloseTask"); return short(0); };
+    c.AddOpenActivCat = [](LPCSTR code, WORD mode) {
+        Script().log("AddOpenActivCat " + s(code) + " " + n(mode));
+        auto& sc = Script();
+        return sc.openActivCall < sc.openActiv.size() ? sc.openActiv[sc.openActivCall++] : short(0);
+    };
+    c.AddCloseActivCat = [] { Script().log("AddCloseActivCat"); return short(0); };
+    c.AddSetFileDataArticle = [](const char* f) { Script().log("AddSetFileDataArticle " + s(f)); return short(0); };
+    c.AddLoadTree = [](WORD f, const char* name) { Script().log("AddLoadTree " + n(f) + " " + s(name)); return short(0); };
+    c.AddSaveTree = [](WORD f, const char* name) { Script().log("AddSaveTree " + n(f) + " " + s(name)); return short(0); };
+    c.AddRefGetRes = [](HWND, WORD mode, LONG quantity, const char*, short capacity, WORD* levels, XtraLevelName* names,
+                        XtraIdentRecord* ident, XtraQuantityRecord*, XtraPartReference* part) {
+        Script().log("AddRefGetRes " + n(mode) + " " + n(quantity) + " " + n(capacity));
+        *levels = Script().levels;
+        for (int i = 0; i < std::min<int>(capacity, Script().levels); ++i) names[i].name[0] = char('A' + i);
+        std::memcpy(ident, "UT2", 4);
+        std::memcpy(reinterpret_cast<char*>(part) + 38, "REF-1", 6);
+        return Script().refGetRes;
+    };
+    c.AddRefUpdateRes = [](HWND, WORD mode, short capacity, XtraIdentRecord*, XtraQuantityRecord*, XtraPartReference*,
+                           WORD* levels, XtraLevelName*) {
+        Script().log("AddRefUpdateRes " + n(mode) + " " + n(capacity) + " " + n(*levels));
+        *levels = Script().levels;
+        return Script().refUpdateRes;
+    };
+    c.ArtSetVisDataTyp = [](LPCSTR cat, LPCSTR base, SHORT item, LONG show) {
+        Script().log("ArtSetVisDataTyp " + s(cat) + " " + s(base) + " " + n(item) + " " + n(show));
+        return short(0);
+    };
+    c.ArtGetRefOneData = [](LPCSTR cat, LPCSTR base, const char* maker, const char* ref, SHORT item, void* value) {
+        Script().log("ArtGetRefOneData " + s(cat) + " " + s(base) + " " + s(maker) + " " + s(ref) + " " + n(item));
+        if (item == 155) std::strcpy(static_cast<char*>(value), Script().article155.c_str());
+        if (item == 80) std::memcpy(value, &Script().articleValue, 2);
+        return short(item == 155 || item == 80 ? 0 : -1);
+    };
+    c.ArtSetRefData = [](LPCSTR cat, LPCSTR base, const char* maker, const char* ref, SHORT item, const void* value) {
+        Script().log("ArtSetRefData " + s(cat) + " " + s(base) + " " + s(maker) + " " + s(ref) + " " + n(item) + " " +
+                     s(static_cast<const char*>(value)));
         return short(0);
     };
     return c;

@@ -3,6 +3,7 @@
 // record the sequence of calls and script their answers).
 #pragma once
 
+#include "catx/catx_additional.h"
 #include "catx/catx_exports.h"
 #include "catx/catx_maker.h"
 #include "catx/catx_maker_records.h"
@@ -34,6 +35,25 @@ struct CatalogueCalls {
     decltype(&CATX_CstrInqModValCarWithFixCar) InqModValCarWithFixCar = CATX_CstrInqModValCarWithFixCar;
     decltype(&CATX_CatInqNbConnect) CatInqNbConnect = CATX_CatInqNbConnect;
     decltype(&CATX_CatInqCatalog) CatInqCatalog = CATX_CatInqCatalog;
+    // The task and the additional catalogue.
+    decltype(&CATX_CtrlOpenTask) CtrlOpenTask = CATX_CtrlOpenTask;
+    decltype(&CATX_CtrlActivDbms) CtrlActivDbms = CATX_CtrlActivDbms;
+    decltype(&CATX_CtrlDesactivDbms) CtrlDesactivDbms = CATX_CtrlDesactivDbms;
+    decltype(&CATX_CtrlCloseTask) CtrlCloseTask = CATX_CtrlCloseTask;
+    decltype(&CATXADD_OpenActivCat) AddOpenActivCat = CATXADD_OpenActivCat;
+    decltype(&CATXADD_CloseActivCat) AddCloseActivCat = CATXADD_CloseActivCat;
+    decltype(&CATXADD_SetFileDataArticle) AddSetFileDataArticle = CATXADD_SetFileDataArticle;
+    decltype(&CATXADD_LoadTree) AddLoadTree = CATXADD_LoadTree;
+    decltype(&CATXADD_SaveTree) AddSaveTree = CATXADD_SaveTree;
+    decltype(&CATXADD_RefGetRes) AddRefGetRes = CATXADD_RefGetRes;
+    decltype(&CATXADD_RefUpdateRes) AddRefUpdateRes = CATXADD_RefUpdateRes;
+    decltype(&CATXADD_RefSetAdmin) AddRefSetAdmin = CATXADD_RefSetAdmin;
+    decltype(&CATXADD_ExportRef) AddExportRef = CATXADD_ExportRef;
+    decltype(&CATXADD_ImportRef) AddImportRef = CATXADD_ImportRef;
+    decltype(&CATXADD_SetVisData) AddSetVisData = CATXADD_SetVisData;
+    decltype(&CATX_ArtSetVisDataTyp) ArtSetVisDataTyp = CATX_ArtSetVisDataTyp;
+    decltype(&CATX_ArtGetRefOneData) ArtGetRefOneData = CATX_ArtGetRefOneData;
+    decltype(&CATX_ArtSetRefData) ArtSetRefData = CATX_ArtSetRefData;
 };
 
 namespace views {
