@@ -7,6 +7,7 @@
 #include "views/catalogue_calls.h"
 #include "kind_of.h"
 #include "views/interface_file.h"
+#include "views/product_xml.h"
 
 #include "framework/upward_services.h"
 #include "network/catalogue_choices.h"
@@ -62,6 +63,22 @@ public:
             return CCatAdditionnel::LireDonneesArticle(additional, values[0], *other);
         auto* maker = KIND_OF(CChoixConstructeur, &choice);
         return maker ? CCatElectronik::LireDonneesArticle(maker, values[0], *other) : 0;
+    }
+    // The product document: `document` is the XML cursor, `product` the writer's values or
+    // the reader's outputs (`ProduitXml`).
+    void EcrireXml(const CChoixCatalogue& choice, LPVOID document, LPVOID product) override {
+        if (!document || !product) return;
+        auto& dom = *static_cast<CXmlDom*>(document);
+        const auto& values = *static_cast<const ProduitXml*>(product);
+        if (auto* additional = KIND_OF(CChoixAdditionnel, const_cast<CChoixCatalogue*>(&choice)))
+            EcrireProduitXml(*additional, dom, values);
+        else if (auto* maker = KIND_OF(CChoixConstructeur, const_cast<CChoixCatalogue*>(&choice)))
+            EcrireProduitXml(*maker, dom, values);
+    }
+    void LireXml(CChoixCatalogue& choice, LPVOID document, LPVOID product) override {
+        auto* maker = KIND_OF(CChoixConstructeur, &choice);
+        if (maker && document && product)
+            LireProduitXml(*maker, *static_cast<CXmlDom*>(document), *static_cast<ProduitXml*>(product));
     }
     short PreparerConsultation(HWND parent, CChoixCatalogue*& choice, LPCTSTR code, WORD model, WORD flags) override {
         choice = nullptr;
