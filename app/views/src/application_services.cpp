@@ -70,15 +70,18 @@ public:
         if (!document || !product) return;
         auto& dom = *static_cast<CXmlDom*>(document);
         const auto& values = *static_cast<const ProduitXml*>(product);
+        const views::ProduitXmlFonctions* xml = views::FonctionsProduitXml();
+        if (!xml) return;
         if (auto* additional = KIND_OF(CChoixAdditionnel, const_cast<CChoixCatalogue*>(&choice)))
-            EcrireProduitXml(*additional, dom, values);
+            xml->ecrireAdditionnel(*additional, dom, values);
         else if (auto* maker = KIND_OF(CChoixConstructeur, const_cast<CChoixCatalogue*>(&choice)))
-            EcrireProduitXml(*maker, dom, values);
+            xml->ecrireConstructeur(*maker, dom, values);
     }
     void LireXml(CChoixCatalogue& choice, LPVOID document, LPVOID product) override {
         auto* maker = KIND_OF(CChoixConstructeur, &choice);
-        if (maker && document && product)
-            LireProduitXml(*maker, *static_cast<CXmlDom*>(document), *static_cast<ProduitXml*>(product));
+        const views::ProduitXmlFonctions* xml = views::FonctionsProduitXml();
+        if (maker && document && product && xml)
+            xml->lire(*maker, *static_cast<CXmlDom*>(document), *static_cast<ProduitXml*>(product));
     }
     short PreparerConsultation(HWND parent, CChoixCatalogue*& choice, LPCTSTR code, WORD model, WORD flags) override {
         choice = nullptr;

@@ -3,11 +3,14 @@
 
 namespace {
 const CatalogueCalls* remplacant = nullptr;
-}
+const CatalogueCalls* bibliotheque = nullptr;
+}  // namespace
 
 const CatalogueCalls& views::Catalogue() {
-    static const CatalogueCalls library;
-    return remplacant ? *remplacant : library;
+    static const CatalogueCalls absente;
+    if (remplacant) return *remplacant;
+    return bibliotheque ? *bibliotheque : absente;
 }
 
 void views::SetCatalogue(const CatalogueCalls* calls) { remplacant = calls; }
+void views::SetCatalogueBibliotheque(const CatalogueCalls* calls) { bibliotheque = calls; }

@@ -5,6 +5,7 @@
 
 #include "catalogue_doubles.h"
 #include "views/additional_catalogue.h"
+#include "views/asi_app.h"
 
 #include "network/catalogue_choices.h"
 #include "network/catalogue_task.h"
@@ -24,14 +25,16 @@ protected:
         CTacheCatalogue::SetNomTache("ASI");
         CCatAdditionnel::SetCodes(nullptr, nullptr);
         CCatAdditionnel::SetFichierDonneesArticle(nullptr);
+        // The program's settings file of this test alone.
+        app = std::make_unique<CAsiApp>();
         profile = path("programme.ini");
-        previousProfile = AfxGetApp()->m_pszProfileName;
-        AfxGetApp()->m_pszProfileName = profile.c_str();
+        std::free(const_cast<char*>(app->m_pszProfileName));
+        app->m_pszProfileName = ::strdup(profile.c_str());
         write(profile, "[Catalogue_article]\r\n5=0\r\n7=1\r\n");
     }
     void TearDown() override {
         for (INT_PTR i = 0; i < results.GetSize(); ++i) delete results[i];
-        AfxGetApp()->m_pszProfileName = previousProfile;
+        app.reset();
         CTacheCatalogue::SetNomTache(nullptr);
         network::SetCatalogueQueries(nullptr);
         views::SetCatalogue(nullptr);
@@ -41,8 +44,8 @@ protected:
     CatalogueCalls catalogue = viewstest::RecordingCatalogue();
     viewstest::RecordingTask task;
     CObArray results;
+    std::unique_ptr<CAsiApp> app;
     std::string profile;
-    LPCTSTR previousProfile = nullptr;
 };
 
 TEST_F(AdditionalCatalogueTest, APickedPartNumberBecomesAChoiceAndTheTaskIsClosed) {

@@ -1,6 +1,7 @@
 // The catalogue access library's functions the catalogue access objects call, as one
-// table: the library's own exports unless a test puts a table of its own in place (to
-// record the sequence of calls and script their answers).
+// table: the library's own exports, registered by the program's binding `views_catx` when
+// it loads, unless a test puts a table of its own in place (to record the sequence of calls
+// and script their answers). Without either, every call answers -1.
 #pragma once
 
 #include "catx/catx_additional.h"
@@ -12,48 +13,61 @@
 #include "catx/catx_settings_exports.h"
 #include "catx/catx_symbol.h"
 
+// A function of any of the library's signatures that answers -1.
+template <typename Fonction>
+struct Absente;
+template <typename Resultat, typename... Arguments>
+struct Absente<Resultat (*)(Arguments...)> {
+    static Resultat appel(Arguments...) { return Resultat(-1); }
+};
+
+// The functions, each as the table's field and the library's export.
+#define CATALOGUE_CALLS(X) \
+    X(SymbSetCatState, CATXSYMB_SetCatState) \
+    X(InqModVis, CATX_CstrInqModVis) \
+    X(SetModVis, CATX_CstrSetModVis) \
+    X(InqQtyVis, CATX_CstrInqQtyVis) \
+    X(SetQtyVis, CATX_CstrSetQtyVis) \
+    X(SetModeInterface, CATX_CstrSetModeInterface) \
+    X(GetModResFromModId, CATX_CstrGetModResFromModId) \
+    X(RepeatModRes, CATX_CstrRepeatModRes) \
+    X(UpdateModRes, CATX_CstrUpdateModRes) \
+    X(SymbUpdateModRes, CATXSYMB_UpdateModRes) \
+    X(StdGetModResFromModId, CATX_StdGetModResFromModId) \
+    X(StdRepeatModRes, CATX_StdRepeatModRes) \
+    X(StdUpdateModRes, CATX_StdUpdateModRes) \
+    X(DelHerit, CATX_CstrDelHerit) \
+    X(SetHerit, CATX_CstrSetHerit) \
+    X(ArtGetRefTwoData, CATX_ArtGetRefTwoData) \
+    X(InqCaractType, CATX_CstrInqCaractType) \
+    X(InqNbCaractVal, CATX_CstrInqNbCaractVal) \
+    X(InqCaractVal, CATX_CstrInqCaractVal) \
+    X(InqModValCarWithFixCar, CATX_CstrInqModValCarWithFixCar) \
+    X(CatInqNbConnect, CATX_CatInqNbConnect) \
+    X(CatInqCatalog, CATX_CatInqCatalog) \
+    X(CtrlOpenTask, CATX_CtrlOpenTask) \
+    X(CtrlActivDbms, CATX_CtrlActivDbms) \
+    X(CtrlDesactivDbms, CATX_CtrlDesactivDbms) \
+    X(CtrlCloseTask, CATX_CtrlCloseTask) \
+    X(AddOpenActivCat, CATXADD_OpenActivCat) \
+    X(AddCloseActivCat, CATXADD_CloseActivCat) \
+    X(AddSetFileDataArticle, CATXADD_SetFileDataArticle) \
+    X(AddLoadTree, CATXADD_LoadTree) \
+    X(AddSaveTree, CATXADD_SaveTree) \
+    X(AddRefGetRes, CATXADD_RefGetRes) \
+    X(AddRefUpdateRes, CATXADD_RefUpdateRes) \
+    X(AddRefSetAdmin, CATXADD_RefSetAdmin) \
+    X(AddExportRef, CATXADD_ExportRef) \
+    X(AddImportRef, CATXADD_ImportRef) \
+    X(AddSetVisData, CATXADD_SetVisData) \
+    X(ArtSetVisDataTyp, CATX_ArtSetVisDataTyp) \
+    X(ArtGetRefOneData, CATX_ArtGetRefOneData) \
+    X(ArtSetRefData, CATX_ArtSetRefData)
+
 struct CatalogueCalls {
-    decltype(&CATXSYMB_SetCatState) SymbSetCatState = CATXSYMB_SetCatState;
-    decltype(&CATX_CstrInqModVis) InqModVis = CATX_CstrInqModVis;
-    decltype(&CATX_CstrSetModVis) SetModVis = CATX_CstrSetModVis;
-    decltype(&CATX_CstrInqQtyVis) InqQtyVis = CATX_CstrInqQtyVis;
-    decltype(&CATX_CstrSetQtyVis) SetQtyVis = CATX_CstrSetQtyVis;
-    decltype(&CATX_CstrSetModeInterface) SetModeInterface = CATX_CstrSetModeInterface;
-    decltype(&CATX_CstrGetModResFromModId) GetModResFromModId = CATX_CstrGetModResFromModId;
-    decltype(&CATX_CstrRepeatModRes) RepeatModRes = CATX_CstrRepeatModRes;
-    decltype(&CATX_CstrUpdateModRes) UpdateModRes = CATX_CstrUpdateModRes;
-    decltype(&CATXSYMB_UpdateModRes) SymbUpdateModRes = CATXSYMB_UpdateModRes;
-    decltype(&CATX_StdGetModResFromModId) StdGetModResFromModId = CATX_StdGetModResFromModId;
-    decltype(&CATX_StdRepeatModRes) StdRepeatModRes = CATX_StdRepeatModRes;
-    decltype(&CATX_StdUpdateModRes) StdUpdateModRes = CATX_StdUpdateModRes;
-    decltype(&CATX_CstrDelHerit) DelHerit = CATX_CstrDelHerit;
-    decltype(&CATX_CstrSetHerit) SetHerit = CATX_CstrSetHerit;
-    decltype(&CATX_ArtGetRefTwoData) ArtGetRefTwoData = CATX_ArtGetRefTwoData;
-    decltype(&CATX_CstrInqCaractType) InqCaractType = CATX_CstrInqCaractType;
-    decltype(&CATX_CstrInqNbCaractVal) InqNbCaractVal = CATX_CstrInqNbCaractVal;
-    decltype(&CATX_CstrInqCaractVal) InqCaractVal = CATX_CstrInqCaractVal;
-    decltype(&CATX_CstrInqModValCarWithFixCar) InqModValCarWithFixCar = CATX_CstrInqModValCarWithFixCar;
-    decltype(&CATX_CatInqNbConnect) CatInqNbConnect = CATX_CatInqNbConnect;
-    decltype(&CATX_CatInqCatalog) CatInqCatalog = CATX_CatInqCatalog;
-    // The task and the additional catalogue.
-    decltype(&CATX_CtrlOpenTask) CtrlOpenTask = CATX_CtrlOpenTask;
-    decltype(&CATX_CtrlActivDbms) CtrlActivDbms = CATX_CtrlActivDbms;
-    decltype(&CATX_CtrlDesactivDbms) CtrlDesactivDbms = CATX_CtrlDesactivDbms;
-    decltype(&CATX_CtrlCloseTask) CtrlCloseTask = CATX_CtrlCloseTask;
-    decltype(&CATXADD_OpenActivCat) AddOpenActivCat = CATXADD_OpenActivCat;
-    decltype(&CATXADD_CloseActivCat) AddCloseActivCat = CATXADD_CloseActivCat;
-    decltype(&CATXADD_SetFileDataArticle) AddSetFileDataArticle = CATXADD_SetFileDataArticle;
-    decltype(&CATXADD_LoadTree) AddLoadTree = CATXADD_LoadTree;
-    decltype(&CATXADD_SaveTree) AddSaveTree = CATXADD_SaveTree;
-    decltype(&CATXADD_RefGetRes) AddRefGetRes = CATXADD_RefGetRes;
-    decltype(&CATXADD_RefUpdateRes) AddRefUpdateRes = CATXADD_RefUpdateRes;
-    decltype(&CATXADD_RefSetAdmin) AddRefSetAdmin = CATXADD_RefSetAdmin;
-    decltype(&CATXADD_ExportRef) AddExportRef = CATXADD_ExportRef;
-    decltype(&CATXADD_ImportRef) AddImportRef = CATXADD_ImportRef;
-    decltype(&CATXADD_SetVisData) AddSetVisData = CATXADD_SetVisData;
-    decltype(&CATX_ArtSetVisDataTyp) ArtSetVisDataTyp = CATX_ArtSetVisDataTyp;
-    decltype(&CATX_ArtGetRefOneData) ArtGetRefOneData = CATX_ArtGetRefOneData;
-    decltype(&CATX_ArtSetRefData) ArtSetRefData = CATX_ArtSetRefData;
+#define CATALOGUE_CALL(champ, fonction) decltype(&fonction) champ = Absente<decltype(&fonction)>::appel;
+    CATALOGUE_CALLS(CATALOGUE_CALL)
+#undef CATALOGUE_CALL
 };
 
 namespace views {
@@ -61,4 +75,6 @@ namespace views {
 const CatalogueCalls& Catalogue();
 // A test's table (not owned); null: back to the library's.
 void SetCatalogue(const CatalogueCalls* calls);
+// The library's own table (not owned), registered by the binding.
+void SetCatalogueBibliotheque(const CatalogueCalls* calls);
 }  // namespace views

@@ -1,6 +1,7 @@
 // The catalogue choices as a product element of an XML product document, in the product
 // vocabulary of the navigator, written and read through the catalogue access library's
-// XML cursor.
+// XML cursor. The writer and reader are the program's binding `views_catx`, which
+// registers them with the application when it loads.
 #pragma once
 
 #include <afx.h>
@@ -28,3 +29,14 @@ void EcrireProduitXml(const CChoixAdditionnel& choix, CXmlDom& dom, const Produi
 // empty (its count is a signed 16-bit number); accessory choices past the 20th are
 // ignored.
 void LireProduitXml(CChoixConstructeur& choix, CXmlDom& dom, ProduitXml& produit);
+
+namespace views {
+// The product document's writer and reader as the binding registers them (null: none).
+struct ProduitXmlFonctions {
+    void (*ecrireConstructeur)(const CChoixConstructeur&, CXmlDom&, const ProduitXml&);
+    void (*ecrireAdditionnel)(const CChoixAdditionnel&, CXmlDom&, const ProduitXml&);
+    void (*lire)(CChoixConstructeur&, CXmlDom&, ProduitXml&);
+};
+const ProduitXmlFonctions* FonctionsProduitXml();
+void SetProduitXml(const ProduitXmlFonctions* fonctions);
+}  // namespace views

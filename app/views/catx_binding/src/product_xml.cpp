@@ -408,3 +408,15 @@ void LireProduitXml(CChoixConstructeur& choix, CXmlDom& dom, ProduitXml& produit
                   [&](BYTE* record) { poserCoupe(record, 40, 60, sansSautDeLigne(dom.GetText())); });
     });
 }
+
+namespace {
+
+__attribute__((constructor)) void enregistrerProduitXml() {
+    static const views::ProduitXmlFonctions fonctions = {
+        static_cast<void (*)(const CChoixConstructeur&, CXmlDom&, const ProduitXml&)>(EcrireProduitXml),
+        static_cast<void (*)(const CChoixAdditionnel&, CXmlDom&, const ProduitXml&)>(EcrireProduitXml),
+        LireProduitXml};
+    views::SetProduitXml(&fonctions);
+}
+
+}  // namespace

@@ -1,14 +1,21 @@
 // The product document of the choices: a maker choice written and read back record for
 // record, the coded words, the parts list, and hand-written documents at the edges (texts
 // longer than their fields, unknown words, too many accessory choices, too many elements).
-#include "views_fixture.h"
+#include <gtest/gtest.h>
 
-#include "catalogue_doubles.h"
+#include "../catalogue_doubles.h"
 #include "views/product_xml.h"
 
 #include "catx/xml_dom.h"
 #include "network/catalogue_choices.h"
 #include "network/catalogue_task.h"
+
+namespace viewstest {
+CatalogueScript& Script() {
+    static CatalogueScript script;
+    return script;
+}
+}  // namespace viewstest
 
 namespace {
 
@@ -18,10 +25,9 @@ void put16(BYTE* r, int at, WORD v) { std::memcpy(r + at, &v, 2); }
 void put32(BYTE* r, int at, LONG v) { std::memcpy(r + at, &v, 4); }
 void putText(BYTE* r, int at, const char* t) { std::memcpy(r + at, t, std::strlen(t)); }
 
-class ProductXmlTest : public viewstest::ViewsTest {
+class ProductXmlTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ViewsTest::SetUp();
         CoInitialize(nullptr);
         Script() = viewstest::CatalogueScript();
         views::SetCatalogue(&catalogue);
@@ -31,7 +37,6 @@ protected:
         network::SetCatalogueQueries(nullptr);
         views::SetCatalogue(nullptr);
         CoUninitialize();
-        ViewsTest::TearDown();
     }
     static std::string xmlOf(CXmlDom& dom) {
         BSTR text = nullptr;
