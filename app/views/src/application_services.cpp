@@ -11,6 +11,7 @@
 
 #include "framework/upward_services.h"
 #include "network/catalogue_choices.h"
+#include "network/catalogue_task.h"
 #include "network/network_host.h"
 
 namespace {
@@ -32,6 +33,7 @@ public:
         return CAsiApp::GetFichierListeInterfaceSwiftquote(rNom);
     }
     CString GetNomModeIntegre() override { return CAsiApp::GetNomModeIntegre(); }
+    void SetNomTacheCatalogue(LPCTSTR name) override { CTacheCatalogue::SetNomTache(name); }
     void SetNomTacheNavigation(LPCTSTR name) override { CCatElectronik::SetTacheNavigation(name); }
     CAccesCatalogue* CreerAccesCatalogue(int kind) override {
         if (kind == 1) return new CCatElectronik;

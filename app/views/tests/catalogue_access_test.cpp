@@ -4,8 +4,11 @@
 #include "views_fixture.h"
 
 #include "catalogue_doubles.h"
+#include "views/additional_catalogue.h"
 #include "views/catalogue_access.h"
 #include "views/interface_file.h"
+
+#include "framework/upward_services.h"
 
 #include "network/catalogue_choices.h"
 #include "network/catalogue_task.h"
@@ -570,6 +573,34 @@ TEST_F(CatalogueAccessTest, TheConnectedCataloguesAndTheirAddOn) {
     EXPECT_EQ(flags[1], 0);
     EXPECT_EQ(CCatElectronik::GetCatalogueAddonPath("AUTRE", "ASI"), 0);
     std::remove((windows + "/catx.ini").c_str());
+}
+
+}  // namespace
+
+namespace {
+
+// What the framework's start-up hands the application: the task names and the access
+// objects of the two catalogue kinds.
+TEST_F(CatalogueAccessTest, TheApplicationServicesGiveTheTasksAndTheAccessObjects) {
+    CTacheCatalogue::SetNomTache(nullptr);
+    framework::Application().SetNomTacheCatalogue("ASIFR");
+    framework::Application().SetNomTacheNavigation("CNAVIFR");
+    EXPECT_EQ(std::string(CTacheCatalogue::GetNomTache()), "ASIFR");
+    EXPECT_EQ(std::string(CCatElectronik::GetTacheNavigation()), "CNAVIFR");
+    std::unique_ptr<CAccesCatalogue> maker(framework::Application().CreerAccesCatalogue(1));
+    EXPECT_NE(dynamic_cast<CCatElectronik*>(maker.get()), nullptr);
+    EXPECT_TRUE(maker->EstConstructeur());
+    std::unique_ptr<CAccesCatalogue> additional(framework::Application().CreerAccesCatalogue(2));
+    EXPECT_NE(dynamic_cast<CCatAdditionnel*>(additional.get()), nullptr);
+    EXPECT_FALSE(additional->EstConstructeur());
+    EXPECT_EQ(framework::Application().CreerAccesCatalogue(3), nullptr);
+    // The network's consultations reach the access objects through its host.
+    CChoixCatalogue* choice = nullptr;
+    Script().journal.clear();
+    EXPECT_EQ(network::Host().PreparerConsultation(nullptr, choice, "ASI", 4, 0), 0);
+    std::unique_ptr<CChoixCatalogue> owned(choice);
+    EXPECT_NE(choice, nullptr);
+    EXPECT_EQ(Script().only("GetModResFromModId").size(), 1u);
 }
 
 }  // namespace
