@@ -58,7 +58,10 @@ struct CatalogueScript {
     }
 };
 
-CatalogueScript& Script();
+inline CatalogueScript& Script() {
+    static CatalogueScript script;
+    return script;
+}
 
 inline std::string n(long v) { return std::to_string(v); }
 inline std::string s(LPCSTR t) { return t ? std::string("\"") + t + "\"" : "null"; }

@@ -8,53 +8,13 @@
 #include "catx/catx_settings_exports.h"
 #include "network/catalogue_choices.h"
 #include "network/catalogue_task.h"
+#include "model_logic_stand_in.h"
 #include "sample_installation.h"
 #include "views/catalogue_access.h"
 
 #include <memory>
-#include <vector>
 
 namespace {
-
-// A model configured as the model asked, with `caracts` characteristics of hierarchy "1"
-// and one commercial part number.
-struct ModelLogicStandIn {
-    static inline WORD caracts = 0, model = 0;
-    static inline std::vector<ExtResCaract> entries;
-    static inline ExtResRef reference{};
-    static inline ExtResModel modelRecord{};
-    static inline ExtModelResult result{};
-    static LONG initMod(DWORD, HWND, const ExtModelState* state) {
-        model = state && state->entete ? state->entete->modelId : 0;
-        return 0;
-    }
-    static LONG getCurModRes(DWORD, ExtModelResult** out) {
-        entries.assign(caracts, ExtResCaract{});
-        for (ExtResCaract& c : entries) c.hierarchy = "1", c.name = "Caract", c.value = "1";
-        result = ExtModelResult{};
-        result.nbCaracts = caracts;
-        result.caracts = entries.data();
-        reference = ExtResRef{};
-        reference.hierarchy = "1";
-        reference.kind = 1;
-        reference.globalQuantity = 1;
-        reference.code = "ASI-210";
-        reference.designation = "Esclave";
-        modelRecord = ExtResModel{};
-        modelRecord.hierarchy = "1";
-        modelRecord.name = "Esclave";
-        modelRecord.modelType = 3;
-        modelRecord.internalId = model;
-        modelRecord.quantity = 1;
-        result.nbModels = 1;
-        result.models = &modelRecord;
-        result.nbRefs = 1;
-        result.refs = &reference;
-        *out = &result;
-        return 0;
-    }
-    static LONG endMod(DWORD) { return 0; }
-};
 
 class MakerAccessCatxTest : public ::testing::Test {
 protected:
@@ -76,19 +36,19 @@ protected:
         return visibility;
     }
 
-    static inline const CatxModelLogic logic = {ModelLogicStandIn::initMod, ModelLogicStandIn::getCurModRes,
-                                                ModelLogicStandIn::endMod};
+    static inline const CatxModelLogic logic = {networktest::ModelLogicStandIn::initMod, networktest::ModelLogicStandIn::getCurModRes,
+                                                networktest::ModelLogicStandIn::endMod};
     networktest::SampleInstallation installation;
 };
 
 TEST_F(MakerAccessCatxTest, AModelOfTheSampleBecomesAMakerChoice) {
-    ModelLogicStandIn::caracts = 3;
+    networktest::ModelLogicStandIn::caracts = 3;
     CCatElectronik access;
     CChoixCatalogue* choice = nullptr;
     EXPECT_EQ(access.PreparerConsultation(nullptr, &choice, "ASI", 210, kCatModuleDetaille), 0);
     std::unique_ptr<CChoixCatalogue> owned(choice);
     ASSERT_NE(choice, nullptr);
-    EXPECT_EQ(ModelLogicStandIn::model, 210);
+    EXPECT_EQ(networktest::ModelLogicStandIn::model, 210);
     auto* maker = dynamic_cast<CChoixConstructeur*>(choice);
     ASSERT_NE(maker, nullptr);
     EXPECT_EQ(maker->GetNumeroModele(), 210);
@@ -100,7 +60,7 @@ TEST_F(MakerAccessCatxTest, AModelOfTheSampleBecomesAMakerChoice) {
     EXPECT_EQ(CTacheCatalogue::GetNombreGardes(), 0);
 
     // Updated in place: the model logic now answers five characteristics.
-    ModelLogicStandIn::caracts = 5;
+    networktest::ModelLogicStandIn::caracts = 5;
     const WORD before = moduleVisibility();
     const short status = access.PreparerModification(nullptr, choice, 0);
     EXPECT_TRUE(status == 0 || status == 1) << status;

@@ -10,13 +10,6 @@
 #include "network/catalogue_choices.h"
 #include "network/catalogue_task.h"
 
-namespace viewstest {
-CatalogueScript& Script() {
-    static CatalogueScript script;
-    return script;
-}
-}  // namespace viewstest
-
 namespace {
 
 using viewstest::Script;
