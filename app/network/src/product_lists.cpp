@@ -3,6 +3,7 @@
 // and the additional catalogue's part-number administration, import and export.
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 #include "bpres_network_doc_ids.h"
 #include "framework/utilities.h"
@@ -168,16 +169,25 @@ int CInfoCat::AdministrerArticles() {
     return 0;
 }
 
-// Hidden data types first, then the visible ones.
-void CInfoCat::AppliquerVisibiliteArticles() {
+void CInfoCat::AppliquerVisibiliteArticles() { AppliquerVisibiliteArticles(GetCatalogue("ADD"), GetCatalogue("ADD_ART")); }
+
+// Hidden data types first, then the visible ones. The list of keys is read whatever its
+// length.
+void CInfoCat::AppliquerVisibiliteArticles(LPCTSTR catalogue, LPCTSTR chapter) {
     CWinApp* app = AfxGetApp();
     if (!app || !app->m_pszProfileName) return;
-    char keys[256] = {};
-    const DWORD length = ::GetPrivateProfileString("Catalogue_article", nullptr, "", keys, sizeof keys, app->m_pszProfileName);
-    const CString catalogue = GetCatalogue("ADD"), chapter = GetCatalogue("ADD_ART");
+    std::vector<char> keys(256);
+    DWORD length = 0;
+    for (;;) {
+        length = ::GetPrivateProfileString("Catalogue_article", nullptr, "", keys.data(), DWORD(keys.size()),
+                                           app->m_pszProfileName);
+        // A list cut short answers two less than its room: read it again with more room.
+        if (length + 2 < keys.size() || keys.size() >= 65536) break;
+        keys.resize(keys.size() * 2);
+    }
     for (int visible = 0; visible <= 1; ++visible)
         for (DWORD at = 0; at < length && keys[at];) {
-            const CString key(keys + at);
+            const CString key(keys.data() + at);
             at += DWORD(key.GetLength()) + 1;
             const BOOL shown = int(::GetPrivateProfileInt("Catalogue_article", key, 1, app->m_pszProfileName)) != 0;
             if (shown == BOOL(visible))

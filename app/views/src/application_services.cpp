@@ -1,12 +1,19 @@
 // What the AS-i application answers to the framework and the network model below it,
 // registered when the library loads: the settings, the second quotation program, the
-// working view's tabs and the interface files.
+// working view's tabs, the interface files and the catalogue access.
+#include "views/additional_catalogue.h"
 #include "views/asi_app.h"
 #include "views/asi_split.h"
+#include "views/catalogue_access.h"
+#include "views/catalogue_calls.h"
 #include "views/consumption_grid.h"
+#include "kind_of.h"
 #include "views/interface_file.h"
+#include "views/product_xml.h"
 
 #include "framework/upward_services.h"
+#include "network/catalogue_choices.h"
+#include "network/catalogue_task.h"
 #include "network/network_host.h"
 
 namespace {
@@ -28,6 +35,13 @@ public:
         return CAsiApp::GetFichierListeInterfaceSwiftquote(rNom);
     }
     CString GetNomModeIntegre() override { return CAsiApp::GetNomModeIntegre(); }
+    void SetNomTacheCatalogue(LPCTSTR name) override { CTacheCatalogue::SetNomTache(name); }
+    void SetNomTacheNavigation(LPCTSTR name) override { CCatElectronik::SetTacheNavigation(name); }
+    CAccesCatalogue* CreerAccesCatalogue(int kind) override {
+        if (kind == 1) return new CCatElectronik;
+        if (kind == 2) return new CCatAdditionnel;
+        return nullptr;
+    }
     void EnregistrerClassesChoix() override { EnregistrerClassesInterface(); }
     void LibererClassesChoix() override { LibererClassesInterface(); }
     int LireFichierInterface(LPCTSTR path, CObArray& objects) override { return ::LireFichierInterface(path, objects); }
@@ -38,6 +52,84 @@ public:
 
 class AsiNetworkHost : public NetworkHost {
 public:
+    // The choices' catalogues, each call through an access object of its own.
+    WORD Modifier(CChoixCatalogue& choice, LPARAM value) override {
+        if (KIND_OF(CChoixAdditionnel, &choice)) return WORD(CCatAdditionnel().PreparerModification(HWND(value), &choice, 0));
+        return WORD(CCatElectronik().PreparerModification(HWND(value), &choice, 0));
+    }
+    // `first` points to the two 16-bit values, or to the first when `second` points to the
+    // other.
+    LONG LireDonneesArticle(CChoixCatalogue& choice, LPARAM first, LPARAM second) override {
+        auto* values = reinterpret_cast<WORD*>(first);
+        if (!values) return 0;
+        WORD* other = second ? reinterpret_cast<WORD*>(second) : values + 1;
+        if (auto* additional = KIND_OF(CChoixAdditionnel, &choice))
+            return CCatAdditionnel::LireDonneesArticle(additional, values[0], *other);
+        auto* maker = KIND_OF(CChoixConstructeur, &choice);
+        return maker ? CCatElectronik::LireDonneesArticle(maker, values[0], *other) : 0;
+    }
+    // The product document: `document` is the XML cursor, `product` the writer's values or
+    // the reader's outputs (`ProduitXml`).
+    void EcrireXml(const CChoixCatalogue& choice, LPVOID document, LPVOID product) override {
+        if (!document || !product) return;
+        auto& dom = *static_cast<CXmlDom*>(document);
+        const auto& values = *static_cast<const ProduitXml*>(product);
+        const views::ProduitXmlFonctions* xml = views::FonctionsProduitXml();
+        if (!xml) return;
+        if (auto* additional = KIND_OF(CChoixAdditionnel, const_cast<CChoixCatalogue*>(&choice)))
+            xml->ecrireAdditionnel(*additional, dom, values);
+        else if (auto* maker = KIND_OF(CChoixConstructeur, const_cast<CChoixCatalogue*>(&choice)))
+            xml->ecrireConstructeur(*maker, dom, values);
+    }
+    void LireXml(CChoixCatalogue& choice, LPVOID document, LPVOID product) override {
+        auto* maker = KIND_OF(CChoixConstructeur, &choice);
+        const views::ProduitXmlFonctions* xml = views::FonctionsProduitXml();
+        if (maker && document && product && xml)
+            xml->lire(*maker, *static_cast<CXmlDom*>(document), *static_cast<ProduitXml*>(product));
+    }
+    short PreparerConsultation(HWND parent, CChoixCatalogue*& choice, LPCTSTR code, WORD model, WORD flags) override {
+        choice = nullptr;
+        return CCatElectronik().PreparerConsultation(parent, &choice, code, model, flags);
+    }
+    short PreparerModification(HWND parent, CChoixCatalogue& choice, WORD flags) override {
+        return CCatElectronik().PreparerModification(parent, &choice, flags);
+    }
+    int ConsulterNavigateur(CWnd* parent, CObArray& choices, int flags) override {
+        return CCatElectronik().Consulter(parent, choices, DWORD(flags));
+    }
+    void SetHeritage(LPCTSTR code, WORD caract, WORD valueIndex, int flags) override {
+        CCatElectronik::SetHeritage(code, caract, valueIndex, DWORD(flags));
+    }
+    void SetTacheNavigation(LPCTSTR name) override { CCatElectronik::SetTacheNavigation(name); }
+    void SetModeInterface(WORD mode) override { CCatElectronik::SetModeInterface(mode); }
+    // The additional catalogue.
+    int ChoisirArticles(CWnd* parent, CObArray& choices, int flags) override {
+        return CCatAdditionnel().Consulter(parent, choices, DWORD(flags));
+    }
+    BOOL GetDonneeArticle(CChoixAdditionnel& choice, WORD item, CString& value) override {
+        return CCatAdditionnel::GetDonneeArticle(&choice, item, value);
+    }
+    // `first` is the output text, `second` the default text or null.
+    LONG MettreAJourDonneeArticle(CChoixAdditionnel& choice, LPARAM first, LPARAM second) override {
+        auto* value = reinterpret_cast<CString*>(first);
+        if (!value) return FALSE;
+        return CCatAdditionnel::MettreAJourDonneeArticle(CCatAdditionnel::GetFabricant(choice), CCatAdditionnel::GetReference(choice), *value,
+                                                         reinterpret_cast<LPCTSTR>(second));
+    }
+    void SetCatalogueAdditionnel(LPCTSTR code, LPCTSTR articleCode, LPCTSTR dataFile) override {
+        CCatAdditionnel::SetCodes(code, articleCode);
+        CCatAdditionnel::SetFichierDonneesArticle(dataFile);
+    }
+    LONG OuvrirCatalogueAdditionnel(LPCTSTR code, WORD mode) override { return views::Catalogue().AddOpenActivCat(code, mode); }
+    void FermerCatalogueAdditionnel() override { views::Catalogue().AddCloseActivCat(); }
+    void SetVisibiliteDonnee(WORD view, WORD column) override { views::Catalogue().AddSetVisData(view, column); }
+    void SetFichierDonneesArticle(LPCTSTR file) override { views::Catalogue().AddSetFileDataArticle(file); }
+    LONG AdministrerReferences(HWND window) override { return views::Catalogue().AddRefSetAdmin(window); }
+    LONG ExporterReferences(HWND window) override { return views::Catalogue().AddExportRef(window, nullptr, nullptr); }
+    LONG ImporterReferences(HWND window) override { return views::Catalogue().AddImportRef(window, nullptr, nullptr); }
+    void SetVisibiliteTypeDonnee(LPCTSTR catalogue, LPCTSTR chapter, WORD item, BOOL shown) override {
+        views::Catalogue().ArtSetVisDataTyp(catalogue, chapter, SHORT(item), shown ? 1 : 0);
+    }
     int EcrireFichierInterface(LPCTSTR path, const CObArray& objects, WORD version) override {
         return ::EcrireFichierInterface(path, objects, version);
     }

@@ -7,13 +7,15 @@
 #include <cstdio>
 #include <memory>
 #include <unistd.h>
+#include <vector>
 
 IMPLEMENT_SERIAL(CInterfaceEntete, CObject, 0)
 
 namespace {
 
-// Files shorter than this hold no object.
+// Files shorter than this hold no object; files are read whole, up to the largest.
 constexpr ULONGLONG kTailleMinimale = 10;
+constexpr ULONGLONG kTailleMaximale = 256u << 20;
 // The data parts are moved through small archives of their own.
 constexpr int kTamponPartie = 512;
 
@@ -96,7 +98,17 @@ int LireFichierInterface(LPCTSTR path, CObArray& objects) {
     if (!path || !file.Open(path, CFile::modeRead | CFile::shareDenyWrite)) return 0;
     const ULONGLONG longueur = file.GetLength();
     if (longueur < kTailleMinimale) return 0;
-    CArchive ar(&file, CArchive::load);
+    if (longueur > kTailleMaximale) {
+        framework::Trace("!!!\tLireFichierInterface (%s) - fichier trop long\n", path);
+        return 0;
+    }
+    // Read whole: each data part is then read where it lies, and where the reading stands
+    // costs nothing to ask.
+    std::vector<BYTE> contenu(static_cast<size_t>(longueur));
+    if (file.Read(contenu.data(), UINT(longueur)) != longueur) return 0;
+    file.Close();
+    CMemFile memoire(contenu.data(), UINT(longueur));
+    CArchive ar(&memoire, CArchive::load);
     CRequeteInfosFichier record;
     std::unique_ptr<CObjetInterface> objet;
     try {
@@ -107,17 +119,16 @@ int LireFichierInterface(LPCTSTR path, CObArray& objects) {
             // The size is weighed against what the file still holds before anything is
             // allocated; the part is then read within its size alone.
             ar.Flush();  // the file now stands where the archive does
-            ULONGLONG position = file.GetPosition();
+            const ULONGLONG position = memoire.GetPosition();
             if (record.m_dwTaille > longueur - position)
                 AfxThrowArchiveException(CArchiveException::endOfFile, ar.m_strFileName);
             objet.reset(record.CreerObjet());
             objet->LireRequete(&record);
-            std::unique_ptr<BYTE[]> octets(new BYTE[record.m_dwTaille ? record.m_dwTaille : 1]);
-            if (ar.Read(octets.get(), record.m_dwTaille) != record.m_dwTaille)
-                AfxThrowArchiveException(CArchiveException::endOfFile, ar.m_strFileName);
-            CMemFile partie(octets.get(), record.m_dwTaille);
-            CArchive arPartie(&partie, CArchive::load, kTamponPartie);
+            CMemFile partie(contenu.data() + position, record.m_dwTaille);
+            BYTE tampon[kTamponPartie];
+            CArchive arPartie(&partie, CArchive::load, kTamponPartie, tampon);
             objet->SerializeDonnees(arPartie, &record);
+            memoire.Seek(LONGLONG(record.m_dwTaille), CFile::current);
             objects.Add(objet.release());
         }
     } catch (CException* erreur) {

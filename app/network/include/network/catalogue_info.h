@@ -206,6 +206,8 @@ public:
     static void SetTypeAsiDefaut(int mode);
     static int AdministrerArticles();
     static void AppliquerVisibiliteArticles();
+    // The same for the given catalogue and article catalogue codes.
+    static void AppliquerVisibiliteArticles(LPCTSTR catalogue, LPCTSTR chapter);
     static int ExporterArticles();
     static int ImporterArticles();
     static int ExporterArticlesPerso();

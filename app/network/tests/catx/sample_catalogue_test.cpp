@@ -21,6 +21,7 @@
 #include "network/catalogue_task.h"
 #include "network/catx_catalogue_queries.h"
 #include "network/network_host.h"
+#include "model_logic_stand_in.h"
 #include "sample_installation.h"
 
 namespace {
@@ -185,28 +186,8 @@ TEST_F(SampleCatalogueTest, ACombinationGivesItsInheritedValues) {
     }
 }
 
-// A stand-in for the model logic behind the library's model results: each session gives
-// `caracts` characteristics and notes the model and module visibility it was started with.
-struct ModelLogicStandIn {
-    static inline WORD caracts = 0, model = 0, visibility = 0;
-    static inline std::vector<ExtResCaract> entries;
-    static inline ExtModelResult result{};
-    static LONG initMod(DWORD, HWND, const ExtModelState* state) {
-        model = state && state->entete ? state->entete->modelId : 0;
-        visibility = state && state->entete ? state->entete->modVis : 0;
-        return 0;
-    }
-    static LONG getCurModRes(DWORD, ExtModelResult** out) {
-        entries.assign(caracts, ExtResCaract{});
-        for (ExtResCaract& c : entries) c.hierarchy = "1", c.name = "Caract", c.value = "1";
-        result = ExtModelResult{};
-        result.nbCaracts = caracts;
-        result.caracts = entries.data();
-        *out = &result;
-        return 0;
-    }
-    static LONG endMod(DWORD) { return 0; }
-};
+// The stand-in for the model logic behind the library's model results.
+using networktest::ModelLogicStandIn;
 
 // The number of characteristic records of a model's result, as the connector step adds
 // them up for the models before the connector: asked without user interaction, counted,
