@@ -17,7 +17,6 @@
 
 namespace views {
 UINT msgAsiSelectChange = ::RegisterWindowMessage("#AsiSelectChange");
-UINT msgBomExport = ::RegisterWindowMessage("#Bom_export");
 }  // namespace views
 
 IMPLEMENT_DYNCREATE(CAsiSplit, CSplitFrame)

@@ -81,5 +81,5 @@ protected:
 
 namespace views {
 extern UINT msgAsiSelectChange;  // "#AsiSelectChange"
-extern UINT msgBomExport;        // "#Bom_export"
+extern UINT msgBomExport;        // "#Bom_export", registered with the references page
 }  // namespace views
