@@ -186,7 +186,7 @@ TEST_F(ConnectCatTest, SearchListsTheCatalogueOfEachKindThatBelongs)
         {0x40, "ASI", "tree", {"DV1"}},
         {0x40, "MK1", "tree", {"DV2"}},
         {0x40, "XYZ", "tree", {"ODD"}},
-        {0x4, "ASI", "", {"ART"}},
+        {0x4, "ASI", "", {"ART", "TF"}},  // the article base and the trade-data base
         {0x8, "ASI", "", {"SYM"}},
         {0x4, "MK1", "", {}},
         {0x100, "", "", {"NRM"}},
