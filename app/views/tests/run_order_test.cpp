@@ -128,11 +128,6 @@ TEST_F(RunOrderTest, HooksInTheFrameworksOrderAndTheExitAfterTheRun) {
 // The welcome dialog's new project: the program's grammar makes a new project, which opens
 // in the AS-i frame with its working view and the topology page.
 TEST_F(RunOrderTest, ANewProjectOpensInTheProjectWindow) {
-    // Known gap: with the grids, the catalogue access and the platform's help and font work
-    // joined to the project window, the program's grammar ends right after the new project
-    // opens (the frame, working view and topology page are made), before the loop waits for
-    // a command; the cause is being looked for.
-    GTEST_SKIP() << "the grammar ends after the new project opens";
     RecordingApp app;
     const std::string profile = prepare(app, "run_new_");
     bool projectWindow = false;
