@@ -27,7 +27,7 @@ struct MessagesDevis {
 constexpr MessagesDevis kMessagesPremier{IDS_DEVIS_PROGRAMME_ABSENT, IDS_DEVIS_DEJA_CHARGE, IDS_DEVIS_ECHEC};
 constexpr MessagesDevis kMessagesSecond{IDS_DEVIS2_PROGRAMME_ABSENT, IDS_DEVIS2_DEJA_CHARGE, IDS_DEVIS2_ECHEC};
 
-// A message whose one placeholder takes the value: the text is never a format.
+// A message whose one "%s" takes the value: the text is never a format.
 void signaler(UINT id, const CString& valeur = CString()) {
     AfxMessageBox(CImpressionElement::SubstituerTitre(TexteTraduit(id), valeur), MB_OK);
 }

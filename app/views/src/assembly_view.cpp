@@ -238,7 +238,7 @@ CMontageView::CMontageView() : CFormView(IDD_VUE_MONTAGE) {}
 
 CMontageView::~CMontageView() = default;
 
-// The form's own initial update is not run: its controls are no more than the placeholder.
+// The form's own initial update is not run: its one control only marks the grid's place.
 void CMontageView::OnInitialUpdate() {
     CRect rect(6, 6, 70, 70);
     if (CWnd* place = GetDlgItem(IDC_REFS_GRILLE)) {
