@@ -113,7 +113,32 @@ const ArticleLayout tradeLayout = {
     2,
 };
 
-const ArticleLayout& layoutNamed(const std::string& name) { return name == "TF" ? tradeLayout : articleLayout; }
+// The base CAD: what the drawing side reads of a reference: terminal marks (170 to 173) in
+// data group 0, contact-channel kinds (180 to 183) in group 1, texts of up to 7 characters;
+// the dimensions X, Y, Z (190, 192, 194) with their additive flags (191, 193, 195) in group 2.
+const ArticleLayout drawingLayout = {
+    {{0, 2}, {10, 4}, {33, 8}},
+    {{170, "Terminal mark 1", "", 0, 0, 33, ArticleColumn::text, 8},
+     {171, "Terminal mark 2", "", 0, 8, 33, ArticleColumn::text, 8},
+     {172, "Terminal mark 3", "", 0, 16, 33, ArticleColumn::text, 8},
+     {173, "Terminal mark 4", "", 0, 24, 33, ArticleColumn::text, 8},
+     {180, "Channel 1", "", 1, 0, 33, ArticleColumn::text, 8},
+     {181, "Channel 2", "", 1, 8, 33, ArticleColumn::text, 8},
+     {182, "Channel 3", "", 1, 16, 33, ArticleColumn::text, 8},
+     {183, "Channel 4", "", 1, 24, 33, ArticleColumn::text, 8},
+     {190, "Dimension X", "mm", 2, 0, 0, ArticleColumn::word, 0},
+     {191, "X adds up", "", 2, 2, 10, ArticleColumn::doubleWord, 0},
+     {192, "Dimension Y", "mm", 2, 6, 0, ArticleColumn::word, 0},
+     {193, "Y adds up", "", 2, 8, 10, ArticleColumn::doubleWord, 0},
+     {194, "Dimension Z", "mm", 2, 12, 0, ArticleColumn::word, 0},
+     {195, "Z adds up", "", 2, 14, 10, ArticleColumn::doubleWord, 0}},
+    3,
+};
+
+const ArticleLayout& layoutNamed(const std::string& name)
+{
+    return name == "TF" ? tradeLayout : name == "CAD" ? drawingLayout : articleLayout;
+}
 
 // The value types, then the data types in number order.
 void writeArticleTypes(Filler& db, const ArticleLayout& layout)

@@ -5,11 +5,9 @@
 #include "cnavi/mm_base.h"
 #include "cnavi/nav_utils.h"
 
-namespace {
+namespace cnavi {
 
-// The elements of a comma-separated list, each cut at "," or a line end and trimmed of
-// blanks; empty elements are skipped.
-void splitList(const CString& text, CStringArray& elements)
+void SplitSettingsList(const CString& text, CStringArray& elements)
 {
     CString rest = text;
     while (!rest.IsEmpty()) {
@@ -19,6 +17,12 @@ void splitList(const CString& text, CStringArray& elements)
         if (!element.IsEmpty()) elements.Add(element);
     }
 }
+
+} // namespace cnavi
+
+namespace {
+
+using cnavi::SplitSettingsList;
 
 CString readText(LPCSTR file, LPCSTR section, LPCSTR key, LPCSTR defaultText)
 {
@@ -74,7 +78,7 @@ namespace {
 void readMarketCodes(LPCSTR file, CStringArray& codes)
 {
     CStringArray elements;
-    splitList(readText(file, "BASES", "CODES", "DE,CI"), elements);
+    SplitSettingsList(readText(file, "BASES", "CODES", "DE,CI"), elements);
     codes.RemoveAll();
     for (int i = 0; i < elements.GetSize(); ++i) {
         CString code = elements[i].Left(2);
@@ -168,7 +172,7 @@ CStringArray& CConfigur::GetBrandCodes()
 {
     if (m_arrBrandCodes.GetSize() == 0) {
         CStringArray elements;
-        splitList(readText(m_strIniFile, "BRANDS", "CODES", "KX,KY"), elements);
+        SplitSettingsList(readText(m_strIniFile, "BRANDS", "CODES", "KX,KY"), elements);
         // Cut to two characters; brand codes keep their case.
         for (int i = 0; i < elements.GetSize(); ++i) m_arrBrandCodes.Add(elements[i].Left(2));
     }

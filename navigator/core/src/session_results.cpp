@@ -7,6 +7,7 @@
 #include "cnavi/mm_base.h"
 #include "cnavi/mm_node.h"
 #include "cnavi/navigator_parts.h"
+#include "field_text.h"
 
 #include <cstring>
 #include <memory>
@@ -14,12 +15,6 @@
 namespace {
 
 constexpr short kReferenceResult = 1;  // a plain part-number result
-
-// A text of a fixed field that need not end in a terminator.
-CString fieldText(const char* field, size_t size)
-{
-    return CString(field, int(strnlen(field, size)));
-}
 
 } // namespace
 
@@ -114,7 +109,7 @@ int CSession::CallDlgInfos(LPCSTR resultFile, LPCSTR title, DWORD mode)
     const CRequete* request = first != nullptr ? first->GetRequete() : nullptr;
     const CatxModelEntry* model = request != nullptr ? request->GetModel(0) : nullptr;
     if (model == nullptr) return -2;
-    const CString catalogue = fieldText(request->GetModelBlock()->catCode, sizeof request->GetModelBlock()->catCode);
+    const CString catalogue = cnavi::FieldText(request->GetModelBlock()->catCode);
     bool known = false;
     CObArray& bases = *m_config.GetBases();
     for (int i = 0; i < bases.GetSize() && !known; ++i)

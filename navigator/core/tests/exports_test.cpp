@@ -203,6 +203,36 @@ TEST(ExportOrdinals, TheMainProgramsOrdinalsBindTheirExports)
         EXPECT_EQ(::GetProcAddress(library, MAKEINTRESOURCE(unassigned)), nullptr) << "ordinal " << unassigned;
 }
 
+// The table is complete: every ordinal but the unassigned ones binds an export, and the
+// inquiry exports sit at theirs.
+TEST(ExportOrdinals, EveryAssignedOrdinalBindsAndTheInquiriesSitAtTheirs)
+{
+    const HMODULE library = ::GetModuleHandle("cnavi");
+    ASSERT_NE(library, nullptr);
+    auto unassigned = [](WORD ordinal) { return ordinal == 5 || ordinal == 51 || ordinal == 121 || ordinal == 149 || (ordinal >= 70 && ordinal <= 99); };
+    for (WORD ordinal = 1; ordinal <= 167; ++ordinal)
+        if (!unassigned(ordinal))
+            EXPECT_NE(::GetProcAddress(library, MAKEINTRESOURCE(ordinal)), nullptr) << "ordinal " << ordinal;
+    EXPECT_EQ(::GetProcAddress(library, MAKEINTRESOURCE(168)), nullptr);
+    struct Case {
+        WORD ordinal;
+        void* function;
+    };
+    const Case cases[] = {
+        {9, reinterpret_cast<void*>(&CNAVI_ResInfo)},         {160, reinterpret_cast<void*>(&CNAVIM_ResInfoWithIndex)},
+        {11, reinterpret_cast<void*>(&CNAVI_ResPnb)},         {162, reinterpret_cast<void*>(&CNAVIM_ResPnbWithIndex)},
+        {21, reinterpret_cast<void*>(&CNAVI_ResInfoStr)},     {166, reinterpret_cast<void*>(&CNAVIM_ResInfoStrWithIndex)},
+        {7, reinterpret_cast<void*>(&CNAVI_InqMarket)},       {107, reinterpret_cast<void*>(&CNAVIM_InqBrand)},
+        {59, reinterpret_cast<void*>(&CNAVI_GetModelCodeFromBDMM)}, {157, reinterpret_cast<void*>(&CNAVIM_GetModelCodeFromBDMM)},
+        {22, reinterpret_cast<void*>(&CNAVI_CloseBDMM)},      {155, reinterpret_cast<void*>(&CNAVIM_GetPnbData)},
+        {28, reinterpret_cast<void*>(&CNAVI_OpenReqTbStd)},   {135, reinterpret_cast<void*>(&CNAVIM_GetAttrTbStdReqResult)},
+        {53, reinterpret_cast<void*>(&CNAVI_InqTbStdMultiAttrInfo)}, {159, reinterpret_cast<void*>(&CNAVIM_InqTbAttrVal)},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(reinterpret_cast<void*>(::GetProcAddress(library, MAKEINTRESOURCE(c.ordinal))), c.function)
+            << "ordinal " << c.ordinal;
+}
+
 TEST_F(Exports, ActivateWithoutWindowAnswersMinusEight)
 {
     const LONG session = CNAVIM_Open();

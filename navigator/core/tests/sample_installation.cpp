@@ -43,6 +43,7 @@ bool installNavigatorSamples(const std::string& install, const std::string& wind
     std::filesystem::create_directories(install + "/std");
     std::filesystem::create_directories(install + "/tmp");
     std::filesystem::copy_file(std::string(CNAVI_SAMPLES) + "/std/CABLES.TXT", install + "/std/CABLES.TXT");
+    std::filesystem::copy_file(std::string(CNAVI_DATA_SAMPLES) + "/asi_slaves.txt", install + "/std/ASI_SLAVES.TXT");
     std::ofstream(install + "/catx.res", std::ios::binary) << "[CATX]\nTITLE_CONNECT=Connect\n";
     if (!installFile(std::string(CNAVI_SAMPLES) + "/CNAVI.INI", windowsFolder + "/CNAVI.INI", install, error) ||
         !installFile(std::string(CNAVI_SAMPLES) + "/CATX_CNAVI.INI", windowsFolder + "/CATX.INI", install, error))

@@ -8,6 +8,8 @@
 
 #include <windows.h>
 
+#include "cnavi/std_inquiry_records.h"
+
 #ifndef CNAVI_EXPORT
 #define CNAVI_EXPORT __attribute__((visibility("default")))
 #endif
@@ -92,5 +94,77 @@ CNAVI_EXPORT LONG CNAVI_LoadResFile(LPCSTR path);
 CNAVI_EXPORT LONG CNAVI_GetInterfaceFile(LPSTR buffer);
 CNAVI_EXPORT LONG CNAVI_EraseCurrentConsultationList(void);
 CNAVI_EXPORT LONG CNAVI_GetNbConfiguration(void);
+
+// Result inquiries: the plain forms read the last result, the WithIndex forms the result at
+// `index` (-1 the last).
+CNAVI_EXPORT LONG CNAVIM_ResInfo(LONG session, LONG* year, LONG* month, LONG* day, LPSTR catCode);
+CNAVI_EXPORT LONG CNAVIM_ResInfoWithIndex(LONG session, LONG index, LONG* year, LONG* month, LONG* day, LPSTR catCode);
+CNAVI_EXPORT LONG CNAVIM_ResMod(LONG session, LONG modelNo, LPSTR hierarchy, LPSTR name);
+CNAVI_EXPORT LONG CNAVIM_ResModWithIndex(LONG session, LONG index, LONG modelNo, LPSTR hierarchy, LPSTR name);
+CNAVI_EXPORT LONG CNAVIM_ResChar(LONG session, LPCSTR hierarchy, LONG charNo, LPSTR name, LPSTR value);
+CNAVI_EXPORT LONG CNAVIM_ResCharWithIndex(LONG session, LONG index, LPCSTR hierarchy, LONG charNo, LPSTR name, LPSTR value);
+CNAVI_EXPORT LONG CNAVIM_ResAcc(LONG session, LPCSTR modelId, LONG pos, LPSTR name, WORD* proposed);
+CNAVI_EXPORT LONG CNAVIM_ResAccWithIndex(LONG session, LONG index, LPCSTR modelId, LONG pos, LPSTR name, WORD* proposed);
+CNAVI_EXPORT LONG CNAVIM_ResPnb(LONG session, LPCSTR hierarchy, LONG lineNo, LPSTR code, LPSTR text, LONG* quantity, LONG* second);
+CNAVI_EXPORT LONG CNAVIM_ResPnbWithIndex(LONG session, LONG index, LPCSTR hierarchy, LONG lineNo, LPSTR code, LPSTR text, LONG* quantity, LONG* second);
+CNAVI_EXPORT LONG CNAVIM_ResInfoNum(LONG session, LPCSTR key, LONG number, LONG* value);
+CNAVI_EXPORT LONG CNAVIM_ResInfoNumWithIndex(LONG session, LONG index, LPCSTR key, LONG number, LONG* value);
+CNAVI_EXPORT LONG CNAVIM_ResInfoStr(LONG session, LPCSTR key, LONG number, LPSTR text);
+CNAVI_EXPORT LONG CNAVIM_ResInfoStrWithIndex(LONG session, LONG index, LPCSTR key, LONG number, LPSTR text);
+CNAVI_EXPORT LONG CNAVI_ResInfo(LONG* year, LONG* month, LONG* day, LPSTR catCode);
+CNAVI_EXPORT LONG CNAVI_ResInfoWithIndex(LONG index, LONG* year, LONG* month, LONG* day, LPSTR catCode);
+CNAVI_EXPORT LONG CNAVI_ResMod(LONG modelNo, LPSTR hierarchy, LPSTR name);
+CNAVI_EXPORT LONG CNAVI_ResModWithIndex(LONG index, LONG modelNo, LPSTR hierarchy, LPSTR name);
+CNAVI_EXPORT LONG CNAVI_ResChar(LPCSTR hierarchy, LONG charNo, LPSTR name, LPSTR value);
+CNAVI_EXPORT LONG CNAVI_ResCharWithIndex(LONG index, LPCSTR hierarchy, LONG charNo, LPSTR name, LPSTR value);
+CNAVI_EXPORT LONG CNAVI_ResAcc(LPCSTR modelId, LONG pos, LPSTR name, WORD* proposed);
+CNAVI_EXPORT LONG CNAVI_ResAccWithIndex(LONG index, LPCSTR modelId, LONG pos, LPSTR name, WORD* proposed);
+CNAVI_EXPORT LONG CNAVI_ResPnb(LPCSTR hierarchy, LONG lineNo, LPSTR code, LPSTR text, LONG* quantity, LONG* second);
+CNAVI_EXPORT LONG CNAVI_ResPnbWithIndex(LONG index, LPCSTR hierarchy, LONG lineNo, LPSTR code, LPSTR text, LONG* quantity, LONG* second);
+CNAVI_EXPORT LONG CNAVI_ResInfoNum(LPCSTR key, LONG number, LONG* value);
+CNAVI_EXPORT LONG CNAVI_ResInfoNumWithIndex(LONG index, LPCSTR key, LONG number, LONG* value);
+CNAVI_EXPORT LONG CNAVI_ResInfoStr(LPCSTR key, LONG number, LPSTR text);
+CNAVI_EXPORT LONG CNAVI_ResInfoStrWithIndex(LONG index, LPCSTR key, LONG number, LPSTR text);
+
+// Markets, brands, multi-brand nodes and their document lists.
+CNAVI_EXPORT LONG CNAVIM_InqMarket(LONG session, LONG index, LPSTR code, LPSTR name);
+CNAVI_EXPORT LONG CNAVIM_InqBrand(LONG session, LONG index, LPSTR code, LPSTR name);
+CNAVI_EXPORT LONG CNAVIM_GetModelCodeFromBDMM(LONG session, LPCSTR code, LPCSTR market, LONG* modelNumber, LPSTR modelCode, WORD size);
+CNAVI_EXPORT LONG CNAVIM_GetEnterPointName(LONG session, LPCSTR code, LPCSTR market, LPSTR label, WORD size);
+CNAVI_EXPORT LONG CNAVIM_GetData(LONG session, LPCSTR resultFile, LPCSTR outputFile);
+CNAVI_EXPORT LONG CNAVIM_GetPnbData(LONG session, LPCSTR catalogueCode, LPCSTR partNumber, LPCSTR outputFile);
+CNAVI_EXPORT LONG CNAVIM_CloseBDMM(LONG session);
+CNAVI_EXPORT LONG CNAVI_InqMarket(LONG index, LPSTR code, LPSTR name);
+CNAVI_EXPORT LONG CNAVI_InqBrand(LONG index, LPSTR code, LPSTR name);
+CNAVI_EXPORT LONG CNAVI_GetModelCodeFromBDMM(LPCSTR code, LPCSTR market, LONG* modelNumber, LPSTR modelCode, WORD size);
+CNAVI_EXPORT LONG CNAVI_GetEnterPointName(LPCSTR code, LPCSTR market, LPSTR label, WORD size);
+CNAVI_EXPORT LONG CNAVI_GetData(LPCSTR resultFile, LPCSTR outputFile);
+CNAVI_EXPORT LONG CNAVI_GetPnbData(LPCSTR catalogueCode, LPCSTR partNumber, LPCSTR outputFile);
+CNAVI_EXPORT LONG CNAVI_CloseBDMM(void);
+
+// Standard tables: records in cnavi/std_inquiry_records.h; a request handle lives from
+// OpenReqTbStd to CloseReqTbStd. InqTbStdAttrVal's first value is not read.
+CNAVI_EXPORT LONG CNAVIM_OpenReqTbStd(LONG session, CReqTbStd** handle);
+CNAVI_EXPORT LONG CNAVIM_CloseReqTbStd(LONG session, CReqTbStd* handle);
+CNAVI_EXPORT LONG CNAVIM_InqTbStdInfo(LONG session, LPCSTR table, CnaviTableRecord* record);
+CNAVI_EXPORT LONG CNAVIM_InqTbStdAttr(LONG session, LPCSTR table, CnaviAttrRecord* records);
+CNAVI_EXPORT LONG CNAVIM_InqTbStdMultiAttrInfo(LONG session, WORD count, CnaviAttrRecord* records);
+CNAVI_EXPORT LONG CNAVIM_InqTbStdAttrInfo(LONG session, LPCSTR attribute, CnaviAttrRecord* record);
+CNAVI_EXPORT LONG CNAVIM_InqTbStdAttrVal(LONG session, LONG ignored, LPCSTR attribute, WORD max, WORD* count, CnaviValueEntry* values);
+CNAVI_EXPORT LONG CNAVIM_InqTbAttrVal(LONG session, LPCSTR table, LPCSTR attribute, WORD max, WORD* count, CnaviValueEntry* values);
+CNAVI_EXPORT LONG CNAVIM_SetTbStdReq(LONG session, CReqTbStd* handle, LPCSTR table, WORD n, const CnaviCriterion* criteria);
+CNAVI_EXPORT LONG CNAVIM_InqTbStdReqResult(LONG session, CReqTbStd* handle, WORD max, WORD* count, CnaviEntryText* texts);
+CNAVI_EXPORT LONG CNAVIM_GetAttrTbStdReqResult(LONG session, CReqTbStd* handle, LPCSTR entryPoint, WORD max, WORD* count, StdEntryRecord* entries);
+CNAVI_EXPORT LONG CNAVI_OpenReqTbStd(CReqTbStd** handle);
+CNAVI_EXPORT LONG CNAVI_CloseReqTbStd(CReqTbStd* handle);
+CNAVI_EXPORT LONG CNAVI_InqTbStdInfo(LPCSTR table, CnaviTableRecord* record);
+CNAVI_EXPORT LONG CNAVI_InqTbStdAttr(LPCSTR table, CnaviAttrRecord* records);
+CNAVI_EXPORT LONG CNAVI_InqTbStdMultiAttrInfo(WORD count, CnaviAttrRecord* records);
+CNAVI_EXPORT LONG CNAVI_InqTbStdAttrInfo(LPCSTR attribute, CnaviAttrRecord* record);
+CNAVI_EXPORT LONG CNAVI_InqTbStdAttrVal(LONG ignored, LPCSTR attribute, WORD max, WORD* count, CnaviValueEntry* values);
+CNAVI_EXPORT LONG CNAVI_InqTbAttrVal(LPCSTR table, LPCSTR attribute, WORD max, WORD* count, CnaviValueEntry* values);
+CNAVI_EXPORT LONG CNAVI_SetTbStdReq(CReqTbStd* handle, LPCSTR table, WORD n, const CnaviCriterion* criteria);
+CNAVI_EXPORT LONG CNAVI_InqTbStdReqResult(CReqTbStd* handle, WORD max, WORD* count, CnaviEntryText* texts);
+CNAVI_EXPORT LONG CNAVI_GetAttrTbStdReqResult(CReqTbStd* handle, LPCSTR entryPoint, WORD max, WORD* count, StdEntryRecord* entries);
 
 } // extern "C"

@@ -28,6 +28,12 @@ enum : DWORD {
 // Catalogue interface modes.
 enum : DWORD { CATX_STANDARD = 1280, CATX_DISCOVER = 1281, CATX_NEWLOG = 1282, CATX_STD_NEWLOG = 1283 };
 
+namespace cnavi {
+// The elements of a comma-separated list of the settings, each cut at "," or a line end and
+// trimmed of blanks; empty elements are skipped.
+void SplitSettingsList(const CString& text, CStringArray& elements);
+} // namespace cnavi
+
 class CConfigur : public CObject {
     DECLARE_SERIAL(CConfigur)
 public:

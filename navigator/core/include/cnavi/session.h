@@ -7,6 +7,11 @@
 #include <afx.h>
 
 #include "cnavi/configur.h"
+#include "cnavi/std_inquiry_records.h"
+
+class CReqTbStd;
+class CResult;
+class CTaskCATX;
 
 namespace cnavi {
 class NavigatorWindow;
@@ -84,7 +89,43 @@ public:
     int CallDlgInfos(LPCSTR resultFile, LPCSTR title, DWORD mode);
     int Info(DWORD ignored, LPCSTR nodeCode, LPCSTR task);
 
+    // ---- Result inquiries: `index` -1 is the last result; -1 when there is no such result ----
+    int ResInfo(int index, LONG* year, LONG* month, LONG* day, LPSTR catCode);
+    int ResMod(int index, int modelNo, LPSTR hierarchy, LPSTR name);
+    int ResChar(int index, LPCSTR hierarchy, int charNo, LPSTR name, LPSTR value);
+    int ResAcc(int index, LPCSTR modelId, int pos, LPSTR name, WORD* proposed);
+    int ResPnb(int index, LPCSTR hierarchy, int lineNo, LPSTR code, LPSTR text, LONG* quantity, LONG* second);
+    // Dimensions from the article base "CAD" of the result's catalogue.
+    int ResInfoNum(int index, LPCSTR key, int number, LONG* value);
+    // Contact channels and terminal marks from the article base "CAD".
+    int ResInfoStr(int index, LPCSTR key, int number, LPSTR text);
+
+    // ---- Markets, brands, multi-brand nodes and their documents ----
+    int InqMarket(int index, LPSTR code, LPSTR name);
+    int InqBrand(int index, LPSTR code, LPSTR name);
+    int GetModelCodeFromBDMM(LPCSTR code, LPCSTR market, LONG* modelNumber, LPSTR modelCode, WORD size);
+    int GetEnterPointName(LPCSTR code, LPCSTR market, LPSTR label, WORD size);
+    int GetData(LPCSTR resultFile, LPCSTR outputFile);
+    int GetPnbData(LPCSTR catalogueCode, LPCSTR partNumber, LPCSTR outputFile);
+
+    // ---- Standard tables (records: cnavi/std_inquiry_records.h) ----
+    int OpenReqTbStd(CReqTbStd** handle);
+    int CloseReqTbStd(CReqTbStd* handle);
+    int InqTbStdInfo(LPCSTR table, CnaviTableRecord* record);
+    int InqTbStdAttr(LPCSTR table, CnaviAttrRecord* records);
+    int InqTbStdMultiAttrInfo(WORD count, CnaviAttrRecord* records);
+    int InqTbStdAttrInfo(LPCSTR attribute, CnaviAttrRecord* record);
+    int InqTbStdAttrVal(LPCSTR attribute, WORD max, WORD* count, CnaviValueEntry* values);
+    int InqTbAttrVal(LPCSTR table, LPCSTR attribute, WORD max, WORD* count, CnaviValueEntry* values);
+    int SetTbStdReq(CReqTbStd* handle, LPCSTR table, WORD n, const CnaviCriterion* criteria);
+    int InqTbStdReqResult(CReqTbStd* handle, WORD max, WORD* count, CnaviEntryText* texts);
+    int GetAttrTbStdReqResult(CReqTbStd* handle, LPCSTR entryPoint, WORD max, WORD* count, StdEntryRecord* entries);
+
 private:
+    // The result an inquiry reads: `index` -1 the last; null when there is none.
+    const CResult* inquiredResult(int index) const;
+    // Opens the catalogue task of the settings (task name, database 1000, the two modes).
+    short openSettingsTask(CTaskCATX& task);
     void reloadResourcesFrom(const CString& settingsFile);
 
     CConfigur m_config;
