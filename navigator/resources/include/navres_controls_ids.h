@@ -26,6 +26,8 @@
 #define IDS_NAV_FOLDER_OK 525        // the folder chooser's OK button
 #define IDS_NAV_FOLDER_TITLE 526     // the folder chooser's title
 #define IDS_NAV_WELCOME_CHECK 1023   // the welcome window's check box
+#define IDS_NAV_CARACT_NAMES 32795   // the characteristics grid's first column title
+#define IDS_NAV_CARACT_VALUES 32796  // its second column title
 
 // Dialog templates.
 #define IDD_NAV_COLUMN_CHOICE 105
