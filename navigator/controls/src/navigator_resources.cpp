@@ -27,3 +27,15 @@ int AddNavigatorBitmap(CImgList& images, UINT id, COLORREF mask)
 }
 
 } // namespace cnavi
+
+namespace cnavi {
+
+LPCDLGTEMPLATE NavigatorDialogTemplate(UINT id)
+{
+    HINSTANCE resources = NavigatorResources();
+    HRSRC found = resources ? ::FindResource(resources, MAKEINTRESOURCE(id), RT_DIALOG) : nullptr;
+    HGLOBAL loaded = found ? ::LoadResource(resources, found) : nullptr;
+    return loaded ? static_cast<LPCDLGTEMPLATE>(::LockResource(loaded)) : nullptr;
+}
+
+} // namespace cnavi

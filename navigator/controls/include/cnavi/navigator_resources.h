@@ -14,3 +14,10 @@ CString LoadNavigatorString(UINT id);
 int AddNavigatorBitmap(CImgList& images, UINT id, COLORREF mask);
 
 } // namespace cnavi
+
+namespace cnavi {
+
+// Dialog template `id` of the satellite library, or null when it does not hold it.
+LPCDLGTEMPLATE NavigatorDialogTemplate(UINT id);
+
+} // namespace cnavi
