@@ -46,6 +46,8 @@ public:
     // modes and kept: the three lists stay owned by the result.
     virtual void GetDisplayLists(const CStringArray*& linesA, const CStringArray*& linesB, const CWordArray*& kinds,
                                  BOOL markerMode, BOOL quantityMode, BOOL allCaracts);
+    // Whether the lists are built already (then asking for them needs no catalogue task).
+    BOOL HasDisplayLists() const { return m_displayValid; }
     // The result's own article data, one line per part model of its request.
     virtual void LoadRefData();
     // Per commercial part model: the quantity to order (batches when batchQuantity is 2 or
