@@ -8,20 +8,11 @@
 #include <busplan/scratch_folder.h>
 
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
 
 namespace {
-
-std::string fileBytes(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
 
 std::string text(const std::string& s) { return std::string(1, char(s.size())) + s; }
 std::string record(const std::string& path, const std::string& label, long item, int state, int children)

@@ -3,12 +3,13 @@
 #include "cnavi/requete.h"
 #include "cnavi/xml_dom.h"
 
+#include "archive_bytes.h"
+
 #include <busplan/scratch_folder.h>
 
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -96,14 +97,6 @@ void fillRequest(CRequete& request, bool withLists)
                              short(withLists ? 2 : 0), short(withLists ? 1 : 0), short(withLists ? 3 : 0), 0};
     const void* lists[7] = {hier, &varCalc, models, caracts, &acc, parts, nullptr};
     request.SetData(counts, &block, lists);
-}
-
-std::string fileBytes(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
 }
 
 class RequestXmlTest : public ::testing::Test {

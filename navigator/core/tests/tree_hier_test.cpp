@@ -6,20 +6,11 @@
 #include <busplan/scratch_folder.h>
 
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
 
 namespace {
-
-std::string fileBytes(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
 
 // A node's record after its tag: item value, line, state, child count.
 std::string record(long item, long line, int state, int children)

@@ -2,23 +2,16 @@
 // through the cursor, and the bytes a save writes.
 #include "cnavi/xml_dom.h"
 
+#include "archive_bytes.h"
+
 #include <busplan/scratch_folder.h>
 
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
 
 namespace {
-
-std::string fileBytes(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
 
 class XmlDomTest : public ::testing::Test {
 protected:
