@@ -5,7 +5,9 @@
 #include <afx.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <functional>
+#include <sstream>
 #include <string>
 
 inline std::string storedBytes(const std::function<void(CArchive&)>& write)
@@ -46,4 +48,13 @@ inline std::string le16(int v) { return std::string{char(v & 0xFF), char((v >> 8
 inline std::string le32(long v)
 {
     return std::string{char(v & 0xFF), char((v >> 8) & 0xFF), char((v >> 16) & 0xFF), char((v >> 24) & 0xFF)};
+}
+
+// The whole content of a file the test had written (empty when it is missing).
+inline std::string fileBytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
 }
