@@ -6,6 +6,7 @@
 #include "image_files.h"
 #include "menu_template.h"
 #include "resource_bytes.h"
+#include "toolbar_template.h"
 #include "version_info.h"
 
 #include <map>
@@ -15,7 +16,7 @@ namespace {
 
 // Resource kinds of the Windows script syntax that are not compiled; named so that a
 // script using one gets a clear message rather than a syntax error.
-constexpr const char* laterKinds[] = {"FONT", "HTML", "MESSAGETABLE", "TOOLBAR", "DLGINIT"};
+constexpr const char* laterKinds[] = {"FONT", "HTML", "MESSAGETABLE", "DLGINIT"};
 
 std::string folderOf(const std::string& path) {
     size_t slash = path.find_last_of('/');
@@ -85,6 +86,7 @@ private:
         else if (in_.takeWord("MENU")) add(typeMenu, name, parseMenu(in_, false), where);
         else if (in_.takeWord("MENUEX")) add(typeMenu, name, parseMenu(in_, true), where);
         else if (in_.takeWord("ACCELERATORS")) add(typeAccelerator, name, parseAccelerators(in_), where);
+        else if (in_.takeWord("TOOLBAR")) add(typeToolbar, name, parseToolbar(in_), where);
         else if (in_.takeWord("VERSIONINFO")) add(typeVersion, name, parseVersionInfo(in_), where);
         else if (in_.takeWord("ICON")) iconGroup(name, false, where);
         else if (in_.takeWord("CURSOR")) iconGroup(name, true, where);

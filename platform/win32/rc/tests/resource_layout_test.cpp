@@ -273,6 +273,32 @@ TEST(ResourceLayout, DataResourcesByNumberAndName) {
     EXPECT_EQ(bytesOf(r, 300, named("QUOTED")), Bytes({1, 0}));
 }
 
+TEST(ResourceLayout, ToolbarIsVersionSizesCountAndCommands) {
+    Result r = compile(
+        "#define IDR_TOOLS 122\n#define ID_FIND 1042\n"
+        "IDR_TOOLS TOOLBAR DISCARDABLE 25, 25\n"
+        "BEGIN\n  BUTTON ID_FIND\n  SEPARATOR\n  BUTTON 1010\n  SEPARATOR\n  SEPARATOR\n  BUTTON 32777\nEND\n"
+        "EMPTY TOOLBAR 18, 18 { }\n");
+    ASSERT_EQ(r.error, "");
+    Layout e;
+    e.u16(1).u16(25).u16(25).u16(6).u16(1042).u16(0).u16(1010).u16(0).u16(0).u16(32777);
+    EXPECT_EQ(bytesOf(r, 241, id(122)), e.b);
+    EXPECT_EQ(bytesOf(r, 241, named("EMPTY")), Layout().u16(1).u16(18).u16(18).u16(0).b) << "a toolbar without buttons";
+    struct Case { const char* script; const char* error; };
+    const Case cases[] = {
+        {"1 TOOLBAR 16, 15\nBEGIN\n  MENUITEM 3\nEND", "dir/main.rc:3: error: unexpected 'MENUITEM': BUTTON, SEPARATOR or END"},
+        {"1 TOOLBAR 16, 15\nBEGIN\n  BUTTON 3\n", "dir/main.rc:2: error: TOOLBAR is not closed by END or '}'"},
+        {"1 TOOLBAR 0, 15 { }", "dir/main.rc:1: error: toolbar image width 0 is outside 1 to 65535"},
+        {"1 TOOLBAR 16, 70000 { }", "dir/main.rc:1: error: toolbar image height 70000 is outside 1 to 65535"},
+        {"1 TOOLBAR 16, 15 { BUTTON 65536 }", "dir/main.rc:1: error: toolbar button id 65536 is outside"},
+        {"1 TOOLBAR 16, 15 { }\n1 TOOLBAR 16, 15 { }", "dir/main.rc:2: error: resource 1 of type 241 is already defined"},
+    };
+    for (const Case& c : cases) {
+        Result failed = compile(c.script);
+        EXPECT_EQ(failed.error.rfind(c.error, 0), 0u) << c.script << "\ngot: " << failed.error;
+    }
+}
+
 TEST(ResourceLayout, RefusesDamagedFilesAndStatements) {
     const std::string mono = iconImage(1, 0);
     std::string cutShort = iconFile(false, {mono});
