@@ -14,3 +14,19 @@
 #define IDC_STEP_REFERENCES_AREA 1028 // component kind 2
 #define IDC_STEP_STATE_AREA 1022      // component kind 8
 #define IDC_STEP_RESET 1018           // removes every choice of the model
+
+#define IDD_CNAVI_TEMPLATE_MODEL 129 // template model dialog of an assistant step
+#define IDD_CNAVI_CARACT_PAGE 130    // a page of characteristics (and the tab dialog holding them)
+
+// Template model dialog (129).
+#define IDC_TEMPLATE_GRAPH_AREA 1000     // the graphic characteristics
+#define IDC_TEMPLATE_CARACT_AREA 1001    // the characteristics, on tabs when several
+#define IDC_TEMPLATE_TOOLBAR_PLACE 1002  // where the assistant toolbar goes
+#define IDC_TEMPLATE_QUANTITY_AREA 1003  // component kind 7
+#define IDC_TEMPLATE_REFERENCE_AREA 1022 // component kind 2
+
+// The assistant toolbar "IDR_MODEXP": back, next, reset and help.
+#define ID_ASSISTANT_BACK 8
+#define ID_ASSISTANT_NEXT 4
+#define ID_ASSISTANT_RESET 1005
+#define ID_ASSISTANT_HELP 1057

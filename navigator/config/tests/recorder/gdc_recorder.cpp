@@ -113,6 +113,14 @@ LONG QGDC_EndConsult(BLBXSESSION* session)
     return 1;
 }
 
+LONG QGDC_GetDataBasePath(BLBXSESSION session, LPCSTR code, WORD length, LPSTR buffer)
+{
+    GDC_FORWARD(QGDC_GetDataBasePath, session, code, length, buffer)
+    note("GetDataBasePath", code != nullptr ? code : "");
+    if (buffer != nullptr && length > 0) lstrcpyn(buffer, active()->shape.databaseFolder.c_str(), length);
+    return 1;
+}
+
 LONG QGDC_InitModelHwnd(BLBXSESSION session, Requete* request, DWORD first, HWND parent)
 {
     GDC_FORWARD(QGDC_InitModelHwnd, session, request, first, parent)

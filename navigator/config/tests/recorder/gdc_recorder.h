@@ -23,6 +23,7 @@ struct Model {
 struct Shape {
     std::vector<Model> models;
     bool nextFailsAlways = false; // every QGDC_OnNextModel fails
+    std::string databaseFolder;   // what QGDC_GetDataBasePath gives
 };
 
 // Answers from the shape and records every call for the life of the object; one at a time.
