@@ -5,6 +5,7 @@
 
 #include "cnavi/config/help_topics.h"
 #include "dialog_places.h"
+#include "discovery_mode.h"
 #include "modlnk/modlnk.h"
 #include "navres_config_ids.h"
 #include "qryset/qryset.h"
@@ -18,7 +19,6 @@ constexpr int kHelpButton = 6;
 constexpr int kHelpImage = 3; // the strip's fourth image
 constexpr int kSeparatorWidth = 6;
 constexpr int kBarWidth = 160, kBarHeight = 27;
-constexpr WORD kDiscoveryMode = 3;
 constexpr WORD kRuleKind = 1, kRuleType = 14;
 constexpr WORD kDatabasePathLength = 256;
 
@@ -56,13 +56,8 @@ BOOL CAssistantDialog::OnInitDialog()
 int CAssistantDialog::BeginModel(BLBXSESSION session, Requete* request, DWORD initFlag, int helpIndex)
 {
     WaitCursor wait;
-    char* catalogue = nullptr;
-    char* model = nullptr;
-    WORD number = 0, mode = 0;
-    if (!QREQ_GetModelInfo(request, &catalogue, &model, &number, &mode)) return 0;
-    const CString catalogueCode = catalogue != nullptr ? catalogue : "";
-    const CString modelCode = model != nullptr ? model : "";
-    if (!QREQ_SetModelInfo(request, catalogueCode, modelCode, number, kDiscoveryMode)) return 0;
+    CString catalogueCode;
+    if (!SetDiscoveryMode(request, catalogueCode)) return 0;
     if (m_context != nullptr) {
         for (const PendingValueRule& rule : m_context->PendingRules()) {
             const auto value = static_cast<signed char>(rule.number);

@@ -2,9 +2,9 @@
 #include "cnavi/config/model_step_dialog.h"
 
 #include "dialog_places.h"
+#include "discovery_mode.h"
 #include "modlnk/modlnk.h"
 #include "navres_config_ids.h"
-#include "qryset/qryset.h"
 
 namespace cnavi {
 
@@ -17,7 +17,6 @@ constexpr int kRowHeight = 52;
 constexpr int kMargin = 10;
 constexpr int kAreaWidth = 577;
 constexpr int kStartWidth = 590, kStartHeight = 100;
-constexpr WORD kDiscoveryMode = 3;
 
 } // namespace
 
@@ -45,14 +44,8 @@ BOOL CModelStepDialog::OnInitDialog()
     CDialog::OnInitDialog();
     {
         WaitCursor wait;
-        char* catalogue = nullptr;
-        char* model = nullptr;
-        WORD number = 0, mode = 0;
-        if (!QREQ_GetModelInfo(m_request, &catalogue, &model, &number, &mode)) return FALSE;
-        // The texts live in the request that is about to be written.
-        const CString catalogueCode = catalogue != nullptr ? catalogue : "";
-        const CString modelCode = model != nullptr ? model : "";
-        if (!QREQ_SetModelInfo(m_request, catalogueCode, modelCode, number, kDiscoveryMode)) return FALSE;
+        CString catalogueCode;
+        if (!SetDiscoveryMode(m_request, catalogueCode)) return FALSE;
         if (!QGDC_InitModelHwnd(m_session, m_request, m_initFlag, m_hWnd)) return FALSE;
     }
     if (!QGDC_SetDialogModel(m_session, m_hWnd)) return FALSE;
