@@ -3,6 +3,7 @@
 
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 
@@ -267,6 +268,16 @@ void QGDC_EnableCaractInRect(BLBXSESSION session, IhmValue caract, WORD enable)
 {
     GDC_FORWARD(QGDC_EnableCaractInRect, session, caract, enable)
     note("EnableCaractInRect", numbers({caract, enable}));
+}
+
+LONG QGDC_CreateCaractGraph(BLBXSESSION session, IhmValue value1, IhmValue value2, IhmValue value3, IhmValue value4)
+{
+    GDC_FORWARD(QGDC_CreateCaractGraph, session, value1, value2, value3, value4)
+    const auto& failing = active()->shape.failingGraphs;
+    const bool fails = std::find(failing.begin(), failing.end(), int(value4)) != failing.end();
+    note("CreateCaractGraph", gdcrec::rect(reinterpret_cast<LPCRECT>(value2)) + "," + std::to_string(value4) +
+                                  (fails ? ",fail" : ""));
+    return fails ? 0 : 1;
 }
 
 } // extern "C"

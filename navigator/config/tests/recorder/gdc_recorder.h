@@ -24,6 +24,7 @@ struct Shape {
     std::vector<Model> models;
     bool nextFailsAlways = false; // every QGDC_OnNextModel fails
     std::string databaseFolder;   // what QGDC_GetDataBasePath gives
+    std::vector<int> failingGraphs; // characteristic positions QGDC_CreateCaractGraph refuses
 };
 
 // Answers from the shape and records every call for the life of the object; one at a time.
