@@ -102,7 +102,8 @@ extern "C" {
 LONG QGDC_BeginConsult(BLBXSESSION* session, LPCSTR directory, LPCSTR resource, LPCSTR application)
 {
     GDC_FORWARD(QGDC_BeginConsult, session, directory, resource, application)
-    note("BeginConsult", application != nullptr ? application : "");
+    note("BeginConsult", std::string(directory != nullptr ? directory : "") + "|" + (resource != nullptr ? resource : "") +
+                             "|" + (application != nullptr ? application : ""));
     if (session != nullptr) *session = 7;
     return 1;
 }
@@ -151,6 +152,17 @@ LONG QGDC_OnNextModel(BLBXSESSION session, DWORD* more, WORD* depth)
     *more = moves ? 1 : 0;
     *depth = WORD(current().depth);
     note("OnNextModel", numbers({*more, SHORT(*depth)}));
+    return 1;
+}
+
+LONG QGDC_GetNextModel(BLBXSESSION session, Requete* request, DWORD* more)
+{
+    GDC_FORWARD(QGDC_GetNextModel, session, request, more)
+    auto& state = *active();
+    const bool moves = state.position + 1 < state.shape.models.size();
+    if (moves) ++state.position;
+    *more = moves ? 1 : 0;
+    note("GetNextModel", std::to_string(*more));
     return 1;
 }
 
