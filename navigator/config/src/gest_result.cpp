@@ -3,6 +3,8 @@
 
 #include <catx/catx_maker.h>
 
+#include <algorithm>
+
 #include "cnavi/config/guide_texts.h"
 #include "cnavi/configur.h"
 #include "cnavi/consult_catx.h"
@@ -18,6 +20,14 @@ constexpr WORD kPlainQuantityVisibility = 1371;
 constexpr WORD kPlainInterfaceMode = 1280;
 constexpr WORD kDocumentTemplate = 9, kDocumentScript = 10, kDocumentLink = 11;
 constexpr WORD kGuidedNode = 4;
+
+// A document's file as the base gives it (its folder in the base first): the name alone,
+// which the dialogs look for in their own folder.
+CString fileNameOf(const CString& file)
+{
+    const int slash = std::max(file.ReverseFind('\\'), file.ReverseFind('/'));
+    return file.Mid(slash + 1);
+}
 
 } // namespace
 
@@ -116,13 +126,13 @@ CResult* CGestResult::fromNode(CMMNode& node, CDWordArray& visited)
     for (int i = 0; i < types.GetSize(); ++i) {
         if (types[i] == kDocumentTemplate) {
             auto* product = new CResultProd(modelCode, number);
-            product->SetTemplate(files[i]);
+            product->SetTemplate(fileNameOf(files[i]));
             return product;
         }
         if (kind != kGuidedNode) continue;
         if (types[i] == kDocumentScript) {
             auto* script = new CResultScript;
-            script->SetTemplate(files[i]);
+            script->SetTemplate(fileNameOf(files[i]));
             return script;
         }
         if (types[i] == kDocumentLink) return fromLinkText(labels[i], visited);
