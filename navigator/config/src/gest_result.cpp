@@ -53,10 +53,10 @@ CResult* CGestResult::CreateFromReference(int quantity, CString& partNumber, CSt
     WORD model = 0;
     int found = 0;
     {
+        // A task the process already runs stays in use when this one does not open.
         CTaskCATX task;
-        if (task.Open(m_settings->GetTask(), CTaskCATX::kDatabase, WORD(m_settings->GetQtyVisMode()),
-                      WORD(m_settings->GetCatInterfaceMode())) < 0)
-            return nullptr;
+        task.Open(m_settings->GetTask(), CTaskCATX::kDatabase, WORD(m_settings->GetQtyVisMode()),
+                  WORD(m_settings->GetCatInterfaceMode()));
         CConsultCATX consult;
         if (partNumber.Find('*') >= 0) {
             const CStringArray& brands = m_settings->GetBrandCodes();
@@ -84,14 +84,14 @@ CResult* CGestResult::CreateFromReference(int quantity, CString& partNumber, CSt
             if (!node.IsValid()) continue;
             m_currentBase = base;
             CResult* result = CreateFromNode(node);
-            if (result != nullptr) {
-                result->SetLabel(partNumber);
-                result->SetQuantity(quantity);
-            }
+            if (result == nullptr) break;
+            result->SetLabel(partNumber);
+            result->SetQuantity(quantity);
             return result;
         }
     }
-    // No catalogue knows it, or no base has its model: the text itself.
+    // No catalogue knows it, no base has its model, or its node makes no result: the text
+    // itself, so that a known part number is never lost.
     auto* result = new CResultReference(quantity, partNumber, catalogueCode);
     CTaskCATX plain;
     if (plain.Open(m_settings->GetTask(), CTaskCATX::kDatabase, kPlainQuantityVisibility, kPlainInterfaceMode) >= 0) {

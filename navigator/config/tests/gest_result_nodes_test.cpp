@@ -4,11 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+
+#include <catx/catx_exports.h>
 
 #include <sample_catalogues.h>
 
 #include "cnavi/config/gest_result.h"
 #include "cnavi/configur.h"
+#include "cnavi/consult_catx.h"
 #include "cnavi/mm_base.h"
 #include "cnavi/mm_node.h"
 #include "cnavi/result.h"
@@ -125,4 +129,50 @@ TEST_F(ResultNodes, EachNodeKindGivesItsResult)
         EXPECT_STREQ(result->GetLabel(), c.label);
     }
     EXPECT_EQ(builder.GetCurrentBase(), &base) << "the base the link was found in";
+}
+
+TEST_F(ResultNodes, PartNumbersOfTheSampleCatalogue)
+{
+    const std::string install = at("install");
+    std::ofstream(install + "/catx.res") << "[CATX]\nTITLE_CONNECT=Connect\n";
+    char windows[4096] = {};
+    ::GetWindowsDirectory(windows, sizeof windows);
+    write(std::string(windows) + "/CATX.INI", "[NAVTEST]\nPATH=" + install + "\nRESSOURCE=catx.res\n");
+    write(std::string(windows) + "/CNAVIREF.INI", "[PARAM]\nTASK=NAVTEST\n[BRANDS]\nCODES=XX,AS\n");
+    settings.SetIniFile("CNAVIREF.INI");
+    CTaskCATX task;
+    ASSERT_EQ(task.Open("NAVTEST", CTaskCATX::kDatabase, 1371, 1280), 0);
+    ASSERT_EQ(CATX_CatConnectInt(nullptr, 1140, "", 102, (install + "/asi").c_str(), 1120, 0), 0);
+
+    const struct {
+        const char* part;
+        int kind;
+        const char* partAfter;
+        const char* catalogueAfter;
+        int number;
+    } cases[] = {
+        // Model 2's node is the test's model node.
+        {"ZD-4I", CResult::kindCatalogue, "ZD-4I", "ASI", 2},
+        // Model 1's first node is its code entry, which makes no result: the text itself.
+        {"ZM-2100-PB", CResult::kindReference, "ZM-2100-PB", "ASI", 0},
+        {"QQ-NONE", CResult::kindReference, "QQ-NONE", "", 0},
+        // No brand code of the settings answers the pattern: a result of the pattern text.
+        {"ZD-*", CResult::kindReference, "ZD-*", "", 0},
+    };
+    CGestResult builder(&settings, nullptr);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.part);
+        CString part = c.part, catalogue = "";
+        std::unique_ptr<CResult> result(builder.CreateFromReference(2, part, catalogue));
+        ASSERT_NE(result, nullptr);
+        EXPECT_EQ(result->GetKind(), c.kind);
+        EXPECT_STREQ(part, c.partAfter);
+        EXPECT_STREQ(catalogue, c.catalogueAfter);
+        EXPECT_EQ(result->GetModelNumber(), c.number);
+        if (c.kind == CResult::kindCatalogue) {
+            EXPECT_EQ(result->GetQuantity(), 2);
+            EXPECT_STREQ(result->GetLabel(), c.partAfter);
+        }
+    }
+    task.Close();
 }

@@ -27,7 +27,7 @@ public:
     void SetSettings(CConfigur* settings);
 
     // A new result of `quantity` for the part number (a pattern with "*" is looked up in
-    // each brand of the settings); both texts may be changed. Null when no task opens.
+    // each brand of the settings); both texts may be changed. Null without settings.
     CResult* CreateFromReference(int quantity, CString& partNumber, CString& catalogueCode);
     // A new result for a node (kinds 1 to 4), or null. A guided node's links are followed
     // at most 16 deep and never back to a node already met.
