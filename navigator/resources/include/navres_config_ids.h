@@ -30,3 +30,9 @@
 #define ID_ASSISTANT_NEXT 4
 #define ID_ASSISTANT_RESET 1005
 #define ID_ASSISTANT_HELP 1057
+
+#define IDD_CNAVI_COMPLETE_PRODUCT 136 // choice between a complete product and its head and body
+#define IDC_COMPLETE_CHOICE 1071       // radio: the complete product
+#define IDC_HEAD_BODY_CHOICE 1072      // radio: the head and the body
+#define IDC_FIRST_FRAME 1073           // frame of the head, or of the complete product
+#define IDC_SECOND_FRAME 1074          // frame of the body

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <optional>
 
+#include "modgui/ihm.h"
 #include "modlnk/modlnk.h"
 
 namespace gdcrec {
@@ -14,6 +15,8 @@ namespace gdcrec {
 namespace {
 
 struct Active {
+    std::vector<IhmRefRecord> references;
+    std::vector<IhmAccRecord> accessories;
     Shape shape;
     size_t position = 0;
     std::vector<std::string> calls;
@@ -258,7 +261,7 @@ void QGDC_MoveComposant(BLBXSESSION session, DWORD kind, LONG x, LONG y, LONG cx
 void QGDC_EnableComposant(BLBXSESSION session, DWORD kind, BOOL enable)
 {
     GDC_FORWARD(QGDC_EnableComposant, session, kind, enable)
-    note("EnableComposant", numbers({kind, enable}));
+    note("EnableComposant", numbers({static_cast<long long>(session), kind, enable}));
 }
 
 LONG QGDC_CreateCaractInRect(BLBXSESSION session, HWND window, LPCRECT rect, IhmValue value3, IhmValue value4,
@@ -290,6 +293,42 @@ LONG QGDC_CreateCaractGraph(BLBXSESSION session, IhmValue value1, IhmValue value
     note("CreateCaractGraph", gdcrec::rect(reinterpret_cast<LPCRECT>(value2)) + "," + std::to_string(value4) +
                                   (fails ? ",fail" : ""));
     return fails ? 0 : 1;
+}
+
+LONG QGDC_GetCurReferences(BLBXSESSION session, IhmValue value1, IhmValue value2)
+{
+    GDC_FORWARD(QGDC_GetCurReferences, session, value1, value2)
+    auto& state = *active();
+    note("GetCurReferences", std::to_string(session));
+    const auto& failing = state.shape.failingReferences;
+    if (std::find(failing.begin(), failing.end(), session) != failing.end()) return 0;
+    state.references.clear();
+    for (const auto& [reference, designation] : state.shape.references[session]) {
+        IhmRefRecord r{};
+        lstrcpyn(r.reference, reference.c_str(), sizeof r.reference);
+        lstrcpyn(r.designation, designation.c_str(), sizeof r.designation);
+        state.references.push_back(r);
+    }
+    *reinterpret_cast<WORD*>(value1) = WORD(state.references.size());
+    *reinterpret_cast<IhmRefRecord**>(value2) = state.references.data();
+    return 1;
+}
+
+LONG QGDC_GetAllAccess(BLBXSESSION session, IhmValue value1, IhmValue value2)
+{
+    GDC_FORWARD(QGDC_GetAllAccess, session, value1, value2)
+    auto& state = *active();
+    note("GetAllAccess", std::to_string(session));
+    state.accessories.clear();
+    for (const std::string& group : state.shape.accessoryGroups[session]) {
+        IhmAccRecord a{};
+        a.letter = BYTE('A' + state.accessories.size() % 26);
+        lstrcpyn(a.groupTitle, group.c_str(), sizeof a.groupTitle);
+        state.accessories.push_back(a);
+    }
+    *reinterpret_cast<WORD*>(value1) = WORD(state.accessories.size());
+    *reinterpret_cast<IhmAccRecord**>(value2) = state.accessories.data();
+    return 1;
 }
 
 } // extern "C"

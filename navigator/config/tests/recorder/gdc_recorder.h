@@ -6,6 +6,7 @@
 
 #include <windows.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,11 @@ struct Shape {
     bool nextFailsAlways = false; // every QGDC_OnNextModel fails
     std::string databaseFolder;   // what QGDC_GetDataBasePath gives
     std::vector<int> failingGraphs; // characteristic positions QGDC_CreateCaractGraph refuses
+    // Per session: the current references (reference, designation), the group text of each
+    // accessory, and whether QGDC_GetCurReferences fails.
+    std::map<DWORD, std::vector<std::pair<std::string, std::string>>> references;
+    std::map<DWORD, std::vector<std::string>> accessoryGroups;
+    std::vector<DWORD> failingReferences;
 };
 
 // Answers from the shape and records every call for the life of the object; one at a time.
