@@ -1,0 +1,24 @@
+// Small window helpers of the configurator's dialogs (see dialog_places.h).
+#include "dialog_places.h"
+
+namespace cnavi {
+
+CRect ClientRectOfChild(const CWnd& dialog, const CWnd& child)
+{
+    CRect r;
+    child.GetWindowRect(&r);
+    dialog.ScreenToClient(&r);
+    return r;
+}
+
+int RowsFor(int count, int perRow)
+{
+    if (count <= 0 || perRow <= 0) return 0;
+    return count / perRow + (count % perRow != 0 ? 1 : 0);
+}
+
+WaitCursor::WaitCursor() : m_previous(::SetCursor(::LoadCursor(nullptr, IDC_WAIT))) {}
+
+WaitCursor::~WaitCursor() { ::SetCursor(m_previous); }
+
+} // namespace cnavi

@@ -1,0 +1,334 @@
+// The recording choice guide (see gdc_recorder.h).
+#include "gdc_recorder.h"
+
+#include <dlfcn.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <optional>
+
+#include "modgui/ihm.h"
+#include "modlnk/modlnk.h"
+
+namespace gdcrec {
+
+namespace {
+
+struct Active {
+    std::vector<IhmRefRecord> references;
+    std::vector<IhmAccRecord> accessories;
+    Shape shape;
+    size_t position = 0;
+    std::vector<std::string> calls;
+    std::vector<GdcCaractRecord> caracts;
+};
+
+std::optional<Active>& active()
+{
+    static std::optional<Active> state;
+    return state;
+}
+
+void note(const char* name, const std::string& arguments = {})
+{
+    active()->calls.push_back(std::string(name) + "(" + arguments + ")");
+}
+
+std::string rect(LPCRECT r)
+{
+    if (r == nullptr) return "null";
+    char text[64];
+    std::snprintf(text, sizeof text, "%ld,%ld,%ld,%ld", long(r->left), long(r->top), long(r->right), long(r->bottom));
+    return text;
+}
+
+std::string numbers(std::initializer_list<long long> values)
+{
+    std::string text;
+    for (long long v : values) text += (text.empty() ? "" : ",") + std::to_string(v);
+    return text;
+}
+
+Model& current() { return active()->shape.models.at(active()->position); }
+
+// The real choice guide's function of that name (the next library that defines it).
+template <typename Function>
+Function next(const char* name)
+{
+    return reinterpret_cast<Function>(dlsym(RTLD_NEXT, name));
+}
+
+} // namespace
+
+Recording::Recording(Shape shape)
+{
+    active().emplace();
+    active()->shape = std::move(shape);
+    if (active()->shape.models.empty()) active()->shape.models.push_back({});
+}
+
+Recording::~Recording() { active().reset(); }
+
+const std::vector<std::string>& Recording::calls() const { return active()->calls; }
+
+std::string Recording::only(std::initializer_list<const char*> names) const
+{
+    std::string joined;
+    for (const std::string& call : active()->calls)
+        for (const char* name : names)
+            if (call.rfind(name, 0) == 0) {
+                joined += (joined.empty() ? "" : " ") + call;
+                break;
+            }
+    return joined;
+}
+
+size_t Recording::position() const { return active()->position; }
+
+} // namespace gdcrec
+
+using gdcrec::active;
+using gdcrec::current;
+using gdcrec::note;
+using gdcrec::numbers;
+
+// Each function records and answers while a recording runs, else calls the real one.
+#define GDC_FORWARD(name, ...)                                                   \
+    if (!active()) {                                                             \
+        static const auto real = gdcrec::next<decltype(&name)>(#name);           \
+        if (real == nullptr) return decltype(name(__VA_ARGS__))();               \
+        return real(__VA_ARGS__);                                                \
+    }
+
+extern "C" {
+
+LONG QGDC_BeginConsult(BLBXSESSION* session, LPCSTR directory, LPCSTR resource, LPCSTR application)
+{
+    GDC_FORWARD(QGDC_BeginConsult, session, directory, resource, application)
+    note("BeginConsult", std::string(directory != nullptr ? directory : "") + "|" + (resource != nullptr ? resource : "") +
+                             "|" + (application != nullptr ? application : ""));
+    if (session != nullptr) *session = 7;
+    return 1;
+}
+
+LONG QGDC_EndConsult(BLBXSESSION* session)
+{
+    GDC_FORWARD(QGDC_EndConsult, session)
+    note("EndConsult");
+    return 1;
+}
+
+LONG QGDC_GetDataBasePath(BLBXSESSION session, LPCSTR code, WORD length, LPSTR buffer)
+{
+    GDC_FORWARD(QGDC_GetDataBasePath, session, code, length, buffer)
+    note("GetDataBasePath", code != nullptr ? code : "");
+    if (buffer != nullptr && length > 0) lstrcpyn(buffer, active()->shape.databaseFolder.c_str(), length);
+    return 1;
+}
+
+LONG QGDC_InitModelHwnd(BLBXSESSION session, Requete* request, DWORD first, HWND parent)
+{
+    GDC_FORWARD(QGDC_InitModelHwnd, session, request, first, parent)
+    note("InitModelHwnd", numbers({static_cast<long long>(session), static_cast<long long>(first)}));
+    return current().initFails ? 0 : 1;
+}
+
+LONG QGDC_EndModel(BLBXSESSION session, DWORD last)
+{
+    GDC_FORWARD(QGDC_EndModel, session, last)
+    note("EndModel", std::to_string(last));
+    return 1;
+}
+
+LONG QGDC_OnNextModel(BLBXSESSION session, DWORD* more, WORD* depth)
+{
+    GDC_FORWARD(QGDC_OnNextModel, session, more, depth)
+    auto& state = *active();
+    if (state.shape.nextFailsAlways || current().nextFailures > 0) {
+        if (current().nextFailures > 0) --current().nextFailures;
+        note("OnNextModel", "fail");
+        return 0;
+    }
+    // The last model has nothing after it; any other moves the chain on.
+    const bool moves = state.position + 1 < state.shape.models.size();
+    if (moves) ++state.position;
+    *more = moves ? 1 : 0;
+    *depth = WORD(current().depth);
+    note("OnNextModel", numbers({*more, SHORT(*depth)}));
+    return 1;
+}
+
+LONG QGDC_GetNextModel(BLBXSESSION session, Requete* request, DWORD* more)
+{
+    GDC_FORWARD(QGDC_GetNextModel, session, request, more)
+    auto& state = *active();
+    const bool moves = state.position + 1 < state.shape.models.size();
+    if (moves) ++state.position;
+    *more = moves ? 1 : 0;
+    note("GetNextModel", std::to_string(*more));
+    return 1;
+}
+
+LONG QGDC_OnPrevModel(BLBXSESSION session, DWORD* more)
+{
+    GDC_FORWARD(QGDC_OnPrevModel, session, more)
+    auto& state = *active();
+    if (state.position > 0) --state.position;
+    note("OnPrevModel", std::to_string(state.position));
+    if (more != nullptr) *more = 1;
+    return 1;
+}
+
+LONG QGDC_ExitModel(BLBXSESSION session, DWORD more)
+{
+    GDC_FORWARD(QGDC_ExitModel, session, more)
+    note("ExitModel", std::to_string(more));
+    return 1;
+}
+
+LONG QGDC_GetResultat(BLBXSESSION session, Requete* request, DWORD full)
+{
+    GDC_FORWARD(QGDC_GetResultat, session, request, full)
+    note("GetResultat", std::to_string(full));
+    return 1;
+}
+
+LONG QGDC_OnResetChoice(BLBXSESSION session)
+{
+    GDC_FORWARD(QGDC_OnResetChoice, session)
+    note("OnResetChoice");
+    return 1;
+}
+
+LONG QGDC_UpdateQteNomFonc(BLBXSESSION session)
+{
+    GDC_FORWARD(QGDC_UpdateQteNomFonc, session)
+    const bool refused = current().quantityRefusals > 0;
+    if (refused) --current().quantityRefusals;
+    note("UpdateQteNomFonc", refused ? "refused" : "accepted");
+    return refused ? 0 : 1;
+}
+
+LONG QGDC_GetAllCaract(BLBXSESSION session, WORD* count, GdcCaractRecord** list)
+{
+    GDC_FORWARD(QGDC_GetAllCaract, session, count, list)
+    auto& state = *active();
+    state.caracts.assign(current().caracts, GdcCaractRecord{});
+    for (size_t i = 0; i < state.caracts.size(); ++i) {
+        state.caracts[i].id = WORD(100 + i);
+        std::snprintf(state.caracts[i].text, sizeof state.caracts[i].text, "C%zu", i);
+    }
+    *count = WORD(state.caracts.size());
+    *list = state.caracts.data();
+    note("GetAllCaract", std::to_string(*count));
+    return 1;
+}
+
+LONG QGDC_SetDialogModel(BLBXSESSION session, HWND dialog)
+{
+    GDC_FORWARD(QGDC_SetDialogModel, session, dialog)
+    note("SetDialogModel");
+    return 1;
+}
+
+LONG QGDC_BuildDialogModel(BLBXSESSION session)
+{
+    GDC_FORWARD(QGDC_BuildDialogModel, session)
+    note("BuildDialogModel");
+    return 1;
+}
+
+LONG QGDC_BuildDialogModelDiscover(BLBXSESSION session)
+{
+    GDC_FORWARD(QGDC_BuildDialogModelDiscover, session)
+    note("BuildDialogModelDiscover");
+    return 1;
+}
+
+LONG QGDC_CreateComposant(BLBXSESSION session, DWORD kind, HWND window, LPCRECT rect, HWND notify, IhmValue value)
+{
+    GDC_FORWARD(QGDC_CreateComposant, session, kind, window, rect, notify, value)
+    note("CreateComposant", numbers({kind, value}) + "," + gdcrec::rect(rect));
+    return 1;
+}
+
+void QGDC_MoveComposant(BLBXSESSION session, DWORD kind, LONG x, LONG y, LONG cx, LONG cy)
+{
+    GDC_FORWARD(QGDC_MoveComposant, session, kind, x, y, cx, cy)
+    note("MoveComposant", numbers({kind, x, y, cx, cy}));
+}
+
+void QGDC_EnableComposant(BLBXSESSION session, DWORD kind, BOOL enable)
+{
+    GDC_FORWARD(QGDC_EnableComposant, session, kind, enable)
+    note("EnableComposant", numbers({static_cast<long long>(session), kind, enable}));
+}
+
+LONG QGDC_CreateCaractInRect(BLBXSESSION session, HWND window, LPCRECT rect, IhmValue value3, IhmValue value4,
+                             IhmValue value5, IhmValue value6, IhmValue value7)
+{
+    GDC_FORWARD(QGDC_CreateCaractInRect, session, window, rect, value3, value4, value5, value6, value7)
+    note("CreateCaractInRect", gdcrec::rect(rect) + "," + numbers({value4, value5, value6, value7}));
+    return 1;
+}
+
+LONG QGDC_MoveCaractInRect(BLBXSESSION session, IhmValue caract, LONG x, LONG y, LONG cx, LONG cy)
+{
+    GDC_FORWARD(QGDC_MoveCaractInRect, session, caract, x, y, cx, cy)
+    note("MoveCaractInRect", numbers({caract, x, y, cx, cy}));
+    return 1;
+}
+
+void QGDC_EnableCaractInRect(BLBXSESSION session, IhmValue caract, WORD enable)
+{
+    GDC_FORWARD(QGDC_EnableCaractInRect, session, caract, enable)
+    note("EnableCaractInRect", numbers({caract, enable}));
+}
+
+LONG QGDC_CreateCaractGraph(BLBXSESSION session, IhmValue value1, IhmValue value2, IhmValue value3, IhmValue value4)
+{
+    GDC_FORWARD(QGDC_CreateCaractGraph, session, value1, value2, value3, value4)
+    const auto& failing = active()->shape.failingGraphs;
+    const bool fails = std::find(failing.begin(), failing.end(), int(value4)) != failing.end();
+    note("CreateCaractGraph", gdcrec::rect(reinterpret_cast<LPCRECT>(value2)) + "," + std::to_string(value4) +
+                                  (fails ? ",fail" : ""));
+    return fails ? 0 : 1;
+}
+
+LONG QGDC_GetCurReferences(BLBXSESSION session, IhmValue value1, IhmValue value2)
+{
+    GDC_FORWARD(QGDC_GetCurReferences, session, value1, value2)
+    auto& state = *active();
+    note("GetCurReferences", std::to_string(session));
+    const auto& failing = state.shape.failingReferences;
+    if (std::find(failing.begin(), failing.end(), session) != failing.end()) return 0;
+    state.references.clear();
+    for (const auto& [reference, designation] : state.shape.references[session]) {
+        IhmRefRecord r{};
+        lstrcpyn(r.reference, reference.c_str(), sizeof r.reference);
+        lstrcpyn(r.designation, designation.c_str(), sizeof r.designation);
+        state.references.push_back(r);
+    }
+    *reinterpret_cast<WORD*>(value1) = WORD(state.references.size());
+    *reinterpret_cast<IhmRefRecord**>(value2) = state.references.data();
+    return 1;
+}
+
+LONG QGDC_GetAllAccess(BLBXSESSION session, IhmValue value1, IhmValue value2)
+{
+    GDC_FORWARD(QGDC_GetAllAccess, session, value1, value2)
+    auto& state = *active();
+    note("GetAllAccess", std::to_string(session));
+    state.accessories.clear();
+    for (const std::string& group : state.shape.accessoryGroups[session]) {
+        IhmAccRecord a{};
+        a.letter = BYTE('A' + state.accessories.size() % 26);
+        lstrcpyn(a.groupTitle, group.c_str(), sizeof a.groupTitle);
+        state.accessories.push_back(a);
+    }
+    *reinterpret_cast<WORD*>(value1) = WORD(state.accessories.size());
+    *reinterpret_cast<IhmAccRecord**>(value2) = state.accessories.data();
+    return 1;
+}
+
+} // extern "C"
