@@ -7,6 +7,7 @@
 #include "views/catalogue_access.h"
 #include "views/catalogue_calls.h"
 #include "views/consumption_grid.h"
+#include "views/info_dialog.h"
 #include "kind_of.h"
 #include "views/interface_file.h"
 #include "views/product_xml.h"
@@ -42,6 +43,8 @@ public:
         if (kind == 2) return new CCatAdditionnel;
         return nullptr;
     }
+    // The information dialog (template 413): IDOK or IDCANCEL.
+    int DialogueInformation(CWnd* parent, LPCTSTR text) override { return int(CAsiDlgInfo(text, parent).DoModal()); }
     void EnregistrerClassesChoix() override { EnregistrerClassesInterface(); }
     void LibererClassesChoix() override { LibererClassesInterface(); }
     int LireFichierInterface(LPCTSTR path, CObArray& objects) override { return ::LireFichierInterface(path, objects); }
