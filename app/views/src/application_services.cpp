@@ -137,6 +137,11 @@ public:
         return ::EcrireFichierInterface(path, objects, version);
     }
     GrilleConso* CreerGrilleConso() override { return new CAsiGrilleConso; }
+    // The export file choice of the application (FALSE without one).
+    BOOL DemanderNomFichier(CString& path, DWORD kind, BOOL useDocument) override {
+        CAsiApp* app = GetAsiApp();
+        return app && app->ChoisirFichierExport(path, int(kind), useDocument) == 1;
+    }
     // The product map of the active project frame; without one the object goes.
     void DeposerProduit(LPCTSTR key, CBasicData* object) override {
         if (CAsiSplit* cadre = CAsiSplit::GetCadreActif())
