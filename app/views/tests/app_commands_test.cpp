@@ -1,6 +1,7 @@
 // The AS-i application's commands: the about text, the documentation PDF, the printable
 // area of the default printer, and the export file choice with its named function.
 #include "grid_test_support.h"
+#include "../../framework/tests/file_dialog_recorder.h"
 
 #include "views/asi_app.h"
 #include "views/asi_main_frame.h"
@@ -20,29 +21,9 @@
 
 namespace {
 
-struct SeenDialog {
-    UINT kind;
-    std::string title, proposed, folder, filter, defaultExtension;
-};
-std::vector<SeenDialog>& seen() {
-    static std::vector<SeenDialog> dialogs;
-    return dialogs;
-}
-std::string& answer() {
-    static std::string name;
-    return name;
-}
-void answerDialog(HWND dialog, UINT kind, void* request) {
-    auto* ofn = static_cast<OPENFILENAME*>(request);
-    char proposed[MAX_PATH] = "";
-    ::GetDlgItemText(dialog, edt1, proposed, sizeof proposed);
-    std::string filter;
-    for (const char* f = ofn->lpstrFilter; f && *f; f += std::strlen(f) + 1) filter += std::string(f) + "|";
-    seen().push_back({kind, win32AnsiToUtf8(ofn->lpstrTitle ? ofn->lpstrTitle : ""), proposed,
-                      ofn->lpstrInitialDir ? ofn->lpstrInitialDir : "", win32AnsiToUtf8(filter),
-                      ofn->lpstrDefExt ? ofn->lpstrDefExt : ""});
-    win32AnswerCommonDialog(dialog, answer().empty() ? NULL : answer().c_str(), !answer().empty());
-}
+using frameworktest::answer;
+using frameworktest::answerDialog;
+using frameworktest::seen;
 
 class AppCommandsTest : public viewstest::ViewsTest {
 protected:
