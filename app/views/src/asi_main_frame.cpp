@@ -21,6 +21,7 @@ BEGIN_MESSAGE_MAP(CAsiMainFrame, CMainFrame)
     ON_UPDATE_COMMAND_UI(ID_FILE_NEW, OnUpdateFileNew)
     ON_UPDATE_COMMAND_UI(ID_FILE_OPEN, OnUpdateFileOpen)
     ON_WM_SHOWWINDOW()
+    ON_COMMAND(IDM_OPTIONS, OnPreferences)
 END_MESSAGE_MAP()
 
 namespace {
@@ -109,6 +110,8 @@ BOOL CAsiMainFrame::PreCreateWindow(CREATESTRUCT& cs) {
 int CAsiMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     return CMainFrame::OnCreate(lpCreateStruct) == -1 ? -1 : 0;
 }
+
+void CAsiMainFrame::OnPreferences() { m_feuilleOptions.DoModal(); }
 
 void CAsiMainFrame::OnUpdateFileNew(CCmdUI* pCmdUI) {
     CAsiApp* app = GetAsiApp();

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "framework/main_frame.h"
+#include "views/options_sheet.h"
 
 class CAsiMainFrame : public CMainFrame {
     DECLARE_DYNAMIC(CAsiMainFrame)
@@ -22,12 +23,16 @@ public:
 
     // Set by the network's checks when they warn; the store reads it.
     BOOL m_bAvertissement;
+    // The options, from the Preference file; its defaults page keeps the new-project
+    // defaults for the whole program.
+    CAsiOptionsSheet m_feuilleOptions;
 
 protected:
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnUpdateFileNew(CCmdUI* pCmdUI);
     afx_msg void OnUpdateFileOpen(CCmdUI* pCmdUI);
     afx_msg void OnShowWindow(BOOL bShow, UINT nStatus);
+    afx_msg void OnPreferences();
     DECLARE_MESSAGE_MAP()
 };
 
