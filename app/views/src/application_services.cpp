@@ -9,6 +9,7 @@
 #include "views/consumption_grid.h"
 #include "kind_of.h"
 #include "views/interface_file.h"
+#include "views/options_sheet.h"
 #include "views/product_xml.h"
 
 #include "framework/upward_services.h"
@@ -134,6 +135,14 @@ public:
         return ::EcrireFichierInterface(path, objects, version);
     }
     GrilleConso* CreerGrilleConso() override { return new CAsiGrilleConso; }
+    // The new-project defaults of the main frame's options page (none without it).
+    LONG GetDefaut() override {
+        CAsiOptDefPage* page = views::PageDefautsPrincipale();
+        return page ? page->GetDefaut() : 0;
+    }
+    void ViderListesObjets() override {
+        if (CAsiOptDefPage* page = views::PageDefautsPrincipale()) page->ViderListes();
+    }
     // The product map of the active project frame; without one the object goes.
     void DeposerProduit(LPCTSTR key, CBasicData* object) override {
         if (CAsiSplit* cadre = CAsiSplit::GetCadreActif())

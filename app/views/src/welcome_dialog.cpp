@@ -2,7 +2,14 @@
 // it with their file command.
 #include "views/welcome_dialog.h"
 
+#include "views/asi_app.h"
+#include "views/options_sheet.h"
+
+#include "network/catalogue_info.h"
+
 #include "bpres_welcome_ids.h"
+
+#include <memory>
 
 BEGIN_MESSAGE_MAP(CAsiAccueil, CDialog)
     ON_BN_CLICKED(IDC_ACCUEIL_NOUVEAU, OnNouveau)
@@ -22,6 +29,12 @@ CAsiAccueil::~CAsiAccueil() = default;
 
 BOOL CAsiAccueil::OnInitDialog() {
     CDialog::OnInitDialog();
+    if (CAsiOptDefPage* page = views::PageDefautsPrincipale()) {
+        m_nChoix = page->GetDefaut();
+        m_bCable = page->GetAvecCable();
+        m_bConsole = page->GetAvecConsole();
+        m_bDiagTool = page->GetAvecOutilDiag();
+    }
     if (m_nChoix == 0 || m_nChoix == 1) CheckDlgButton(m_nChoix == 0 ? IDC_ACCUEIL_CHOIX_0 : IDC_ACCUEIL_CHOIX_1, 1);
     const std::pair<int, int> cases[] = {
         {IDC_ACCUEIL_CABLE, m_bCable}, {IDC_ACCUEIL_CONSOLE, m_bConsole}, {IDC_ACCUEIL_DIAGTOOL, m_bDiagTool}};
@@ -30,8 +43,58 @@ BOOL CAsiAccueil::OnInitDialog() {
     return TRUE;
 }
 
-void CAsiAccueil::OnNouveau() { EndDialog(ID_FILE_NEW); }
-void CAsiAccueil::OnOuvrir() { EndDialog(ID_FILE_OPEN); }
+namespace {
+// The data objects of a standard item's model (section MODELES of the catalogue
+// information), with the combination of its single reference when it has one.
+void creerObjetsModele(LPCTSTR infoCat, LPCTSTR cle, BOOL avecReference, CObArray& objets) {
+    const WORD modele = WORD(::GetPrivateProfileInt("MODELES", cle, 0, infoCat));
+    int nombre = 0;
+    std::unique_ptr<BYTE[]> combinaison;
+    if (avecReference) {
+        char reference[101] = "";
+        ::GetPrivateProfileString("REFERENCE UNIQUE", cle, "", reference, sizeof reference, infoCat);
+        combinaison.reset(CInfoCat::GetCombiModele(modele, reference, nombre));
+    }
+    CInfoCat::CreerDonneesModele("", modele, objets, combinaison.get(), combinaison ? nombre : 0);
+}
+}  // namespace
+
+// Without a main window the dialog only ends: there is no options page to prepare.
+void CAsiAccueil::PreparerNouveauProjet() {
+    CAsiOptDefPage* page = views::PageDefautsPrincipale();
+    if (!page) return;
+    page->SetDefaut(m_nChoix);
+    page->SetAvecCable(m_bCable);
+    page->SetAvecConsole(m_bConsole);
+    page->SetAvecOutilDiag(m_bDiagTool);
+    CString infoCat;
+    CAsiApp::GetIniPathname("InfoCat", infoCat);
+    const struct {
+        int valeur;
+        LPCTSTR cle;
+        BOOL avecReference;
+        CObArray* listes;
+    } elements[] = {{m_bCable, "CABLE", FALSE, m_objetsCable},
+                    {m_bConsole, "CONSOLE", TRUE, m_objetsConsole},
+                    {m_bDiagTool, "DIAGTOOL", TRUE, m_objetsDiagTool}};
+    for (const auto& element : elements) {
+        if (element.valeur == 1) creerObjetsModele(infoCat, element.cle, element.avecReference, element.listes[0]);
+        element.listes[1].Copy(element.listes[0]);
+    }
+    page->SetCables(m_objetsCable[1]);
+    page->SetConsoles(m_objetsConsole[1]);
+    page->SetOutilsDiag(m_objetsDiagTool[1]);
+}
+
+void CAsiAccueil::OnNouveau() {
+    PreparerNouveauProjet();
+    EndDialog(ID_FILE_NEW);
+}
+
+void CAsiAccueil::OnOuvrir() {
+    PreparerNouveauProjet();
+    EndDialog(ID_FILE_OPEN);
+}
 void CAsiAccueil::OnAnnuler() { OnCancel(); }
 
 void CAsiAccueil::OnChoix() { m_nChoix = IsDlgButtonChecked(IDC_ACCUEIL_CHOIX_0) ? 0 : 1; }

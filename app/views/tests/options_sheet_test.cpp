@@ -3,12 +3,15 @@
 #include "views_fixture.h"
 
 #include "views/asi_app.h"
+#include "views/asi_main_frame.h"
 #include "views/options_sheet.h"
+#include "views/welcome_dialog.h"
 
 #include "network/catalogue_info.h"
 #include "network/network_host.h"
 
 #include "bpres_options_ids.h"
+#include "bpres_welcome_ids.h"
 #include "../../../ui/services/infoform/tests/dialog_runner.h"
 
 #include <memory>
@@ -251,6 +254,77 @@ TEST_F(OptionsTest, TheDefaultsPageListsTheTypesThatTakeAConnectorAndChecksTheSe
     ASSERT_EQ(boxes().size(), 1u) << "Apply refused with message 6072; OK does not check";
     EXPECT_TRUE(std::filesystem::exists(preferences)) << "OK wrote the file";
     EXPECT_EQ(sheet.m_pageDefauts.GetAvecCable(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+using infoformtest::DialogRunner;
+
+// The welcome dialog and the network model reach the options page of the main window.
+class WelcomeOptionsTest : public OptionsTest {
+protected:
+    void SetUp() override {
+        OptionsTest::SetUp();
+        frame = std::make_unique<CAsiMainFrame>();
+        app->m_pMainWnd = frame.get();
+    }
+    void TearDown() override {
+        app->m_pMainWnd = nullptr;
+        frame.reset();
+        OptionsTest::TearDown();
+    }
+    CAsiOptDefPage& page() { return frame->m_feuilleOptions.m_pageDefauts; }
+    std::unique_ptr<CAsiMainFrame> frame;
+};
+
+TEST_F(WelcomeOptionsTest, TheWelcomeDialogShowsThePagesDefaultsAndHandsItsChoicesBack) {
+    for (int button : {IDC_ACCUEIL_NOUVEAU, IDC_ACCUEIL_OUVRIR}) {
+        page().SetDefaut(1);
+        page().SetAvecCable(0);
+        page().SetAvecConsole(1);
+        page().SetAvecOutilDiag(0);
+        CAsiData stale;
+        CObArray old;
+        old.Add(&stale);
+        page().SetCables(old);
+        UINT shown[5] = {};
+        CAsiAccueil dialog;
+        DialogRunner runner({[&](HWND d) {
+                                 const int ids[] = {IDC_ACCUEIL_CHOIX_0, IDC_ACCUEIL_CHOIX_1, IDC_ACCUEIL_CABLE,
+                                                    IDC_ACCUEIL_CONSOLE, IDC_ACCUEIL_DIAGTOOL};
+                                 for (int i = 0; i < 5; ++i) shown[i] = ::IsDlgButtonChecked(d, ids[i]);
+                                 DialogRunner::click(d, IDC_ACCUEIL_CHOIX_0);
+                             },
+                             [](HWND d) { DialogRunner::click(d, IDC_ACCUEIL_CONSOLE); },
+                             [&](HWND d) { DialogRunner::click(d, button); }});
+        dialog.DoModal();
+        EXPECT_EQ(std::vector<UINT>(shown, shown + 5), (std::vector<UINT>{0, 1, 0, 1, 0})) << button;
+        EXPECT_EQ(page().GetDefaut(), 0) << button;
+        EXPECT_EQ(page().GetAvecConsole(), 0) << button;
+        EXPECT_EQ(page().m_nOptions[0][CAsiOptDefPage::kSauve], 0) << "both copies";
+        // No box checked: the three lists handed over are empty.
+        EXPECT_EQ(page().GetCables()->GetSize(), 0) << button;
+        EXPECT_EQ(page().GetConsoles()->GetSize(), 0) << button;
+        EXPECT_EQ(page().GetOutilsDiag()->GetSize(), 0) << button;
+    }
+}
+
+TEST_F(WelcomeOptionsTest, TheNetworkModelReadsTheChoiceAndEmptiesTheLists) {
+    page().SetDefaut(1);
+    EXPECT_EQ(network::Host().GetDefaut(), 1);
+    page().SetDefaut(0);
+    EXPECT_EQ(network::Host().GetDefaut(), 0);
+    CAsiData cable;
+    CObArray cables;
+    cables.Add(&cable);
+    page().SetCables(cables);
+    network::Host().ViderListesObjets();
+    EXPECT_EQ(page().GetCables()->GetSize(), 0);
+    app->m_pMainWnd = nullptr;
+    page().SetDefaut(1);
+    EXPECT_EQ(network::Host().GetDefaut(), 0) << "no main window, no options page";
 }
 
 }  // namespace
