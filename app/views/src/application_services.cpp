@@ -1,6 +1,7 @@
 // What the AS-i application answers to the framework and the network model below it,
 // registered when the library loads: the settings, the second quotation program, the
 // working view's tabs, the interface files and the catalogue access.
+#include "views/about_box.h"
 #include "views/additional_catalogue.h"
 #include "views/asi_app.h"
 #include "views/asi_split.h"
@@ -36,6 +37,8 @@ public:
         return CAsiApp::GetFichierListeInterfaceSwiftquote(rNom);
     }
     CString GetNomModeIntegre() override { return CAsiApp::GetNomModeIntegre(); }
+    // The about box, without a parent.
+    void AfficherAPropos(CWnd*) override { CAProposDlg().DoModal(); }
     void SetNomTacheCatalogue(LPCTSTR name) override { CTacheCatalogue::SetNomTache(name); }
     void SetNomTacheNavigation(LPCTSTR name) override { CCatElectronik::SetTacheNavigation(name); }
     CAccesCatalogue* CreerAccesCatalogue(int kind) override {

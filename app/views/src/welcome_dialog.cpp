@@ -3,11 +3,17 @@
 #include "views/welcome_dialog.h"
 
 #include "views/asi_app.h"
+#include "views/control_tooltips.h"
 #include "views/options_sheet.h"
+
+#include "framework/nls_string.h"
 
 #include "network/catalogue_info.h"
 
+#include "bpres_options_ids.h"
 #include "bpres_welcome_ids.h"
+
+#include <win32/shellapi.h>
 
 #include <memory>
 
@@ -20,6 +26,9 @@ BEGIN_MESSAGE_MAP(CAsiAccueil, CDialog)
     ON_BN_CLICKED(IDC_ACCUEIL_CABLE, OnCable)
     ON_BN_CLICKED(IDC_ACCUEIL_CONSOLE, OnConsole)
     ON_BN_CLICKED(IDC_ACCUEIL_DIAGTOOL, OnDiagTool)
+    ON_BN_CLICKED(IDC_ACCUEIL_VIDEO, OnVideo)
+    ON_BN_CLICKED(IDC_ACCUEIL_PDF, OnPdf)
+    ON_NOTIFY_EX(TTN_NEEDTEXTA, 0, OnToolTipText)
 END_MESSAGE_MAP()
 
 CAsiAccueil::CAsiAccueil(CWnd* pParent)
@@ -29,6 +38,12 @@ CAsiAccueil::~CAsiAccueil() = default;
 
 BOOL CAsiAccueil::OnInitDialog() {
     CDialog::OnInitDialog();
+    // The pictures stay with their buttons.
+    const std::pair<int, UINT> images[] = {{IDC_ACCUEIL_VIDEO, IDB_ACCUEIL_VIDEO}, {IDC_ACCUEIL_PDF, IDB_ACCUEIL_PDF}};
+    for (const auto& [bouton, image] : images) {
+        CBitmap bitmap;
+        if (bitmap.LoadBitmap(image)) SendDlgItemMessage(bouton, BM_SETIMAGE, IMAGE_BITMAP, LPARAM(bitmap.Detach()));
+    }
     if (CAsiOptDefPage* page = views::PageDefautsPrincipale()) {
         m_nChoix = page->GetDefaut();
         m_bCable = page->GetAvecCable();
@@ -40,6 +55,7 @@ BOOL CAsiAccueil::OnInitDialog() {
         {IDC_ACCUEIL_CABLE, m_bCable}, {IDC_ACCUEIL_CONSOLE, m_bConsole}, {IDC_ACCUEIL_DIAGTOOL, m_bDiagTool}};
     for (const auto& [controle, valeur] : cases)
         if (valeur == 0 || valeur == 1) CheckDlgButton(controle, UINT(valeur));
+    EnableToolTips(TRUE);
     return TRUE;
 }
 
@@ -108,3 +124,30 @@ void CAsiAccueil::LireCase(int nControle, int& rValeur) {
 void CAsiAccueil::OnCable() { LireCase(IDC_ACCUEIL_CABLE, m_bCable); }
 void CAsiAccueil::OnConsole() { LireCase(IDC_ACCUEIL_CONSOLE, m_bConsole); }
 void CAsiAccueil::OnDiagTool() { LireCase(IDC_ACCUEIL_DIAGTOOL, m_bDiagTool); }
+
+BOOL CAsiAccueil::OnToolTipText(UINT, NMHDR* pNMHDR, LRESULT* pResult) { return views::RemplirBulleControle(pNMHDR, pResult); }
+
+// The documentation named by the profile, opened with the desktop's opener; FALSE with the
+// system's error when it could not be.
+BOOL CAsiAccueil::OuvrirDocumentation(LPCTSTR lpszCle, CString& rChemin) {
+    CAsiApp::GetIniPathname(lpszCle, rChemin);
+    SHELLEXECUTEINFO info = {};
+    info.cbSize = sizeof info;
+    info.fMask = SEE_MASK_DOENVSUBST;
+    info.lpVerb = "open";
+    info.lpFile = rChemin;
+    info.nShow = SW_SHOWNORMAL;
+    return ::ShellExecuteEx(&info);
+}
+
+void CAsiAccueil::OnVideo() {
+    CString chemin;
+    OuvrirDocumentation("DocVideo", chemin);
+}
+
+void CAsiAccueil::OnPdf() {
+    CString chemin;
+    if (OuvrirDocumentation("DocPdf", chemin) || ::GetLastError() != ERROR_NO_ASSOCIATION) return;
+    chemin.TrimRight();
+    if (chemin.Right(3).CompareNoCase("PDF") == 0) AfxMessageBox(TexteTraduit(IDS_ACCUEIL_PDF_SANS_LECTEUR), MB_OK);
+}
