@@ -4,6 +4,7 @@
 #include "views/about_box.h"
 #include "views/additional_catalogue.h"
 #include "views/asi_app.h"
+#include "views/asi_main_frame.h"
 #include "views/asi_split.h"
 #include "views/catalogue_access.h"
 #include "views/catalogue_calls.h"
@@ -15,7 +16,9 @@
 
 #include "framework/upward_services.h"
 #include "network/catalogue_choices.h"
+#include "network/asi_document.h"
 #include "network/catalogue_task.h"
+#include "network/consumption_view.h"
 #include "network/network_host.h"
 
 namespace {
@@ -37,6 +40,18 @@ public:
         return CAsiApp::GetFichierListeInterfaceSwiftquote(rNom);
     }
     CString GetNomModeIntegre() override { return CAsiApp::GetNomModeIntegre(); }
+    // The power-segment check of the active project's consumption page.
+    void TesterSegmentsAlim() override {
+        if (CAsiConsoView* conso = views::PageConsoActive()) conso->VerifierSegments();
+    }
+    // Summary text n of an AS-i document (codes 3101 to 3109 as 0 to 8).
+    CString GetTexteResume(CDocument* document, int n) override {
+        auto* asi = dynamic_cast<CAsiDoc*>(document);
+        if (!asi || n < 0) return CString();
+        CStringArray textes;
+        asi->GetResume(textes);
+        return n < textes.GetSize() ? textes[n] : CString();
+    }
     // The about box, without a parent.
     void AfficherAPropos(CWnd*) override { CAProposDlg().DoModal(); }
     void SetNomTacheCatalogue(LPCTSTR name) override { CTacheCatalogue::SetNomTache(name); }

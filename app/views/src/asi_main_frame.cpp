@@ -49,9 +49,7 @@ ActionStatus* magasinTopoActive(MonitorCell etat) {
 }
 
 ActionStatus* exporterConso(MonitorCell chemin) {
-    if (CWorkingView* vue = vueTravailActive())
-        if (auto* conso = dynamic_cast<CAsiConsoView*>(vue->GetView(kPageConso)))
-            conso->ExporterConso(reinterpret_cast<LPCTSTR>(chemin));
+    if (CAsiConsoView* conso = views::PageConsoActive()) conso->ExporterConso(reinterpret_cast<LPCTSTR>(chemin));
     return ActionReussie();
 }
 
@@ -79,6 +77,11 @@ const NamedFunction kNoms[] = {
 const NameTable& views::AsiMainFrameNames() {
     static const NameTable table{kNoms, std::size(kNoms)};
     return table;
+}
+
+CAsiConsoView* views::PageConsoActive() {
+    CWorkingView* vue = vueTravailActive();
+    return vue ? dynamic_cast<CAsiConsoView*>(vue->GetView(kPageConso)) : nullptr;
 }
 
 CFrameWnd* GetParentOrActiveFrame(CWnd* pWnd) {

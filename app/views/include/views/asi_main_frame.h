@@ -36,9 +36,13 @@ protected:
     DECLARE_MESSAGE_MAP()
 };
 
+class CAsiConsoView;
+
 namespace views {
 // The frame's own six names, in the order they are looked up.
 const NameTable& AsiMainFrameNames();
+// The consumption page of the active project's working view, or null.
+CAsiConsoView* PageConsoActive();
 }  // namespace views
 
 // The parent frame of a window, or without one the active child of the main window.
