@@ -1,8 +1,10 @@
 // What the AS-i application answers to the framework and the network model below it,
 // registered when the library loads: the settings, the second quotation program, the
 // working view's tabs, the interface files and the catalogue access.
+#include "views/about_box.h"
 #include "views/additional_catalogue.h"
 #include "views/asi_app.h"
+#include "views/asi_main_frame.h"
 #include "views/asi_split.h"
 #include "views/catalogue_access.h"
 #include "views/catalogue_calls.h"
@@ -10,11 +12,14 @@
 #include "views/info_dialog.h"
 #include "kind_of.h"
 #include "views/interface_file.h"
+#include "views/options_sheet.h"
 #include "views/product_xml.h"
 
 #include "framework/upward_services.h"
 #include "network/catalogue_choices.h"
+#include "network/asi_document.h"
 #include "network/catalogue_task.h"
+#include "network/consumption_view.h"
 #include "network/network_host.h"
 
 namespace {
@@ -36,6 +41,20 @@ public:
         return CAsiApp::GetFichierListeInterfaceSwiftquote(rNom);
     }
     CString GetNomModeIntegre() override { return CAsiApp::GetNomModeIntegre(); }
+    // The power-segment check of the active project's consumption page.
+    void TesterSegmentsAlim() override {
+        if (CAsiConsoView* conso = views::PageConsoActive()) conso->VerifierSegments();
+    }
+    // Summary text n of an AS-i document (codes 3101 to 3109 as 0 to 8).
+    CString GetTexteResume(CDocument* document, int n) override {
+        auto* asi = dynamic_cast<CAsiDoc*>(document);
+        if (!asi || n < 0) return CString();
+        CStringArray textes;
+        asi->GetResume(textes);
+        return n < textes.GetSize() ? textes[n] : CString();
+    }
+    // The about box, without a parent.
+    void AfficherAPropos(CWnd*) override { CAProposDlg().DoModal(); }
     void SetNomTacheCatalogue(LPCTSTR name) override { CTacheCatalogue::SetNomTache(name); }
     void SetNomTacheNavigation(LPCTSTR name) override { CCatElectronik::SetTacheNavigation(name); }
     CAccesCatalogue* CreerAccesCatalogue(int kind) override {
@@ -141,6 +160,14 @@ public:
     BOOL DemanderNomFichier(CString& path, DWORD kind, BOOL useDocument) override {
         CAsiApp* app = GetAsiApp();
         return app && app->ChoisirFichierExport(path, int(kind), useDocument) == 1;
+    }
+    // The new-project defaults of the main frame's options page (none without it).
+    LONG GetDefaut() override {
+        CAsiOptDefPage* page = views::PageDefautsPrincipale();
+        return page ? page->GetDefaut() : 0;
+    }
+    void ViderListesObjets() override {
+        if (CAsiOptDefPage* page = views::PageDefautsPrincipale()) page->ViderListes();
     }
     // The product map of the active project frame; without one the object goes.
     void DeposerProduit(LPCTSTR key, CBasicData* object) override {

@@ -21,6 +21,7 @@ BEGIN_MESSAGE_MAP(CAsiMainFrame, CMainFrame)
     ON_UPDATE_COMMAND_UI(ID_FILE_NEW, OnUpdateFileNew)
     ON_UPDATE_COMMAND_UI(ID_FILE_OPEN, OnUpdateFileOpen)
     ON_WM_SHOWWINDOW()
+    ON_COMMAND(IDM_OPTIONS, OnPreferences)
 END_MESSAGE_MAP()
 
 namespace {
@@ -48,9 +49,7 @@ ActionStatus* magasinTopoActive(MonitorCell etat) {
 }
 
 ActionStatus* exporterConso(MonitorCell chemin) {
-    if (CWorkingView* vue = vueTravailActive())
-        if (auto* conso = dynamic_cast<CAsiConsoView*>(vue->GetView(kPageConso)))
-            conso->ExporterConso(reinterpret_cast<LPCTSTR>(chemin));
+    if (CAsiConsoView* conso = views::PageConsoActive()) conso->ExporterConso(reinterpret_cast<LPCTSTR>(chemin));
     return ActionReussie();
 }
 
@@ -78,6 +77,11 @@ const NamedFunction kNoms[] = {
 const NameTable& views::AsiMainFrameNames() {
     static const NameTable table{kNoms, std::size(kNoms)};
     return table;
+}
+
+CAsiConsoView* views::PageConsoActive() {
+    CWorkingView* vue = vueTravailActive();
+    return vue ? dynamic_cast<CAsiConsoView*>(vue->GetView(kPageConso)) : nullptr;
 }
 
 CFrameWnd* GetParentOrActiveFrame(CWnd* pWnd) {
@@ -110,6 +114,8 @@ BOOL CAsiMainFrame::PreCreateWindow(CREATESTRUCT& cs) {
 int CAsiMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     return CMainFrame::OnCreate(lpCreateStruct) == -1 ? -1 : 0;
 }
+
+void CAsiMainFrame::OnPreferences() { m_feuilleOptions.DoModal(); }
 
 void CAsiMainFrame::OnUpdateFileNew(CCmdUI* pCmdUI) {
     CAsiApp* app = GetAsiApp();

@@ -12,7 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-BOOL views::EcrireFichierAside(LPCTSTR path, const std::function<void(CStdioFile&)>& write) {
+BOOL views::EcrireFichierAside(LPCTSTR path, UINT nType, const std::function<void(CStdioFile&)>& write) {
     if (!path || !*path) return FALSE;
     CString folder(path);
     const int cut = std::max(folder.ReverseFind('\\'), folder.ReverseFind('/'));
@@ -20,7 +20,7 @@ BOOL views::EcrireFichierAside(LPCTSTR path, const std::function<void(CStdioFile
     char aside[MAX_PATH] = "";
     if (!::GetTempFileName(folder, "exp", 0, aside)) return FALSE;
     CStdioFile file;
-    if (!file.Open(aside, CFile::modeCreate | CFile::modeWrite | CFile::typeText)) {
+    if (!file.Open(aside, CFile::modeCreate | CFile::modeWrite | nType)) {
         ::DeleteFile(aside);
         return FALSE;
     }
@@ -38,6 +38,10 @@ BOOL views::EcrireFichierAside(LPCTSTR path, const std::function<void(CStdioFile
         return FALSE;
     }
     return TRUE;
+}
+
+BOOL views::EcrireFichierAside(LPCTSTR path, const std::function<void(CStdioFile&)>& write) {
+    return EcrireFichierAside(path, CFile::typeText, write);
 }
 
 CString views::RemplirTexte(const CString& text, long number, LPCTSTR name) {

@@ -2,7 +2,20 @@
 // it with their file command.
 #include "views/welcome_dialog.h"
 
+#include "views/asi_app.h"
+#include "views/control_tooltips.h"
+#include "views/options_sheet.h"
+
+#include "framework/nls_string.h"
+
+#include "network/catalogue_info.h"
+
+#include "bpres_options_ids.h"
 #include "bpres_welcome_ids.h"
+
+#include <win32/shellapi.h>
+
+#include <memory>
 
 BEGIN_MESSAGE_MAP(CAsiAccueil, CDialog)
     ON_BN_CLICKED(IDC_ACCUEIL_NOUVEAU, OnNouveau)
@@ -13,6 +26,9 @@ BEGIN_MESSAGE_MAP(CAsiAccueil, CDialog)
     ON_BN_CLICKED(IDC_ACCUEIL_CABLE, OnCable)
     ON_BN_CLICKED(IDC_ACCUEIL_CONSOLE, OnConsole)
     ON_BN_CLICKED(IDC_ACCUEIL_DIAGTOOL, OnDiagTool)
+    ON_BN_CLICKED(IDC_ACCUEIL_VIDEO, OnVideo)
+    ON_BN_CLICKED(IDC_ACCUEIL_PDF, OnPdf)
+    ON_NOTIFY_EX(TTN_NEEDTEXTA, 0, OnToolTipText)
 END_MESSAGE_MAP()
 
 CAsiAccueil::CAsiAccueil(CWnd* pParent)
@@ -22,16 +38,79 @@ CAsiAccueil::~CAsiAccueil() = default;
 
 BOOL CAsiAccueil::OnInitDialog() {
     CDialog::OnInitDialog();
+    // The pictures stay with their buttons.
+    const std::pair<int, UINT> images[] = {{IDC_ACCUEIL_VIDEO, IDB_ACCUEIL_VIDEO}, {IDC_ACCUEIL_PDF, IDB_ACCUEIL_PDF}};
+    for (const auto& [bouton, image] : images) {
+        CBitmap bitmap;
+        if (bitmap.LoadBitmap(image)) SendDlgItemMessage(bouton, BM_SETIMAGE, IMAGE_BITMAP, LPARAM(bitmap.Detach()));
+    }
+    if (CAsiOptDefPage* page = views::PageDefautsPrincipale()) {
+        m_nChoix = page->GetDefaut();
+        m_bCable = page->GetAvecCable();
+        m_bConsole = page->GetAvecConsole();
+        m_bDiagTool = page->GetAvecOutilDiag();
+    }
     if (m_nChoix == 0 || m_nChoix == 1) CheckDlgButton(m_nChoix == 0 ? IDC_ACCUEIL_CHOIX_0 : IDC_ACCUEIL_CHOIX_1, 1);
     const std::pair<int, int> cases[] = {
         {IDC_ACCUEIL_CABLE, m_bCable}, {IDC_ACCUEIL_CONSOLE, m_bConsole}, {IDC_ACCUEIL_DIAGTOOL, m_bDiagTool}};
     for (const auto& [controle, valeur] : cases)
         if (valeur == 0 || valeur == 1) CheckDlgButton(controle, UINT(valeur));
+    EnableToolTips(TRUE);
     return TRUE;
 }
 
-void CAsiAccueil::OnNouveau() { EndDialog(ID_FILE_NEW); }
-void CAsiAccueil::OnOuvrir() { EndDialog(ID_FILE_OPEN); }
+namespace {
+// The data objects of a standard item's model (section MODELES of the catalogue
+// information), with the combination of its single reference when it has one.
+void creerObjetsModele(LPCTSTR infoCat, LPCTSTR cle, BOOL avecReference, CObArray& objets) {
+    const WORD modele = WORD(::GetPrivateProfileInt("MODELES", cle, 0, infoCat));
+    int nombre = 0;
+    std::unique_ptr<BYTE[]> combinaison;
+    if (avecReference) {
+        char reference[101] = "";
+        ::GetPrivateProfileString("REFERENCE UNIQUE", cle, "", reference, sizeof reference, infoCat);
+        combinaison.reset(CInfoCat::GetCombiModele(modele, reference, nombre));
+    }
+    CInfoCat::CreerDonneesModele("", modele, objets, combinaison.get(), combinaison ? nombre : 0);
+}
+}  // namespace
+
+// Without a main window the dialog only ends: there is no options page to prepare.
+void CAsiAccueil::PreparerNouveauProjet() {
+    CAsiOptDefPage* page = views::PageDefautsPrincipale();
+    if (!page) return;
+    page->SetDefaut(m_nChoix);
+    page->SetAvecCable(m_bCable);
+    page->SetAvecConsole(m_bConsole);
+    page->SetAvecOutilDiag(m_bDiagTool);
+    CString infoCat;
+    CAsiApp::GetIniPathname("InfoCat", infoCat);
+    const struct {
+        int valeur;
+        LPCTSTR cle;
+        BOOL avecReference;
+        CObArray* listes;
+    } elements[] = {{m_bCable, "CABLE", FALSE, m_objetsCable},
+                    {m_bConsole, "CONSOLE", TRUE, m_objetsConsole},
+                    {m_bDiagTool, "DIAGTOOL", TRUE, m_objetsDiagTool}};
+    for (const auto& element : elements) {
+        if (element.valeur == 1) creerObjetsModele(infoCat, element.cle, element.avecReference, element.listes[0]);
+        element.listes[1].Copy(element.listes[0]);
+    }
+    page->SetCables(m_objetsCable[1]);
+    page->SetConsoles(m_objetsConsole[1]);
+    page->SetOutilsDiag(m_objetsDiagTool[1]);
+}
+
+void CAsiAccueil::OnNouveau() {
+    PreparerNouveauProjet();
+    EndDialog(ID_FILE_NEW);
+}
+
+void CAsiAccueil::OnOuvrir() {
+    PreparerNouveauProjet();
+    EndDialog(ID_FILE_OPEN);
+}
 void CAsiAccueil::OnAnnuler() { OnCancel(); }
 
 void CAsiAccueil::OnChoix() { m_nChoix = IsDlgButtonChecked(IDC_ACCUEIL_CHOIX_0) ? 0 : 1; }
@@ -45,3 +124,30 @@ void CAsiAccueil::LireCase(int nControle, int& rValeur) {
 void CAsiAccueil::OnCable() { LireCase(IDC_ACCUEIL_CABLE, m_bCable); }
 void CAsiAccueil::OnConsole() { LireCase(IDC_ACCUEIL_CONSOLE, m_bConsole); }
 void CAsiAccueil::OnDiagTool() { LireCase(IDC_ACCUEIL_DIAGTOOL, m_bDiagTool); }
+
+BOOL CAsiAccueil::OnToolTipText(UINT, NMHDR* pNMHDR, LRESULT* pResult) { return views::RemplirBulleControle(pNMHDR, pResult); }
+
+// The documentation named by the profile, opened with the desktop's opener; FALSE with the
+// system's error when it could not be.
+BOOL CAsiAccueil::OuvrirDocumentation(LPCTSTR lpszCle, CString& rChemin) {
+    CAsiApp::GetIniPathname(lpszCle, rChemin);
+    SHELLEXECUTEINFO info = {};
+    info.cbSize = sizeof info;
+    info.fMask = SEE_MASK_DOENVSUBST;
+    info.lpVerb = "open";
+    info.lpFile = rChemin;
+    info.nShow = SW_SHOWNORMAL;
+    return ::ShellExecuteEx(&info);
+}
+
+void CAsiAccueil::OnVideo() {
+    CString chemin;
+    OuvrirDocumentation("DocVideo", chemin);
+}
+
+void CAsiAccueil::OnPdf() {
+    CString chemin;
+    if (OuvrirDocumentation("DocPdf", chemin) || ::GetLastError() != ERROR_NO_ASSOCIATION) return;
+    chemin.TrimRight();
+    if (chemin.Right(3).CompareNoCase("PDF") == 0) AfxMessageBox(TexteTraduit(IDS_ACCUEIL_PDF_SANS_LECTEUR), MB_OK);
+}

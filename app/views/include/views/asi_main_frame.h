@@ -5,6 +5,7 @@
 #pragma once
 
 #include "framework/main_frame.h"
+#include "views/options_sheet.h"
 
 class CAsiMainFrame : public CMainFrame {
     DECLARE_DYNAMIC(CAsiMainFrame)
@@ -22,18 +23,26 @@ public:
 
     // Set by the network's checks when they warn; the store reads it.
     BOOL m_bAvertissement;
+    // The options, from the Preference file; its defaults page keeps the new-project
+    // defaults for the whole program.
+    CAsiOptionsSheet m_feuilleOptions;
 
 protected:
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnUpdateFileNew(CCmdUI* pCmdUI);
     afx_msg void OnUpdateFileOpen(CCmdUI* pCmdUI);
     afx_msg void OnShowWindow(BOOL bShow, UINT nStatus);
+    afx_msg void OnPreferences();
     DECLARE_MESSAGE_MAP()
 };
+
+class CAsiConsoView;
 
 namespace views {
 // The frame's own six names, in the order they are looked up.
 const NameTable& AsiMainFrameNames();
+// The consumption page of the active project's working view, or null.
+CAsiConsoView* PageConsoActive();
 }  // namespace views
 
 // The parent frame of a window, or without one the active child of the main window.

@@ -13,6 +13,8 @@ namespace views {
 // Writes through `write` into a new file beside `path`, then puts it in place; FALSE (the
 // path untouched) when the file cannot be created, written or put in place.
 BOOL EcrireFichierAside(LPCTSTR path, const std::function<void(CStdioFile&)>& write);
+// The same with the file's type: CFile::typeText or CFile::typeBinary.
+BOOL EcrireFichierAside(LPCTSTR path, UINT nType, const std::function<void(CStdioFile&)>& write);
 // A translated text with its place holders filled in order: "%d" the number, "%s" the
 // name, "%%" a percent sign; any other "%" stays as it is (the text is never a format).
 CString RemplirTexte(const CString& text, long number, LPCTSTR name);

@@ -16,6 +16,8 @@ public:
     int m_nChoix;
     // The flat cable, addressing console and diagnostic tool switches (0 or 1).
     int m_bCable, m_bConsole, m_bDiagTool;
+    // Per standard item: the objects made for it and the copy handed to the options page.
+    CObArray m_objetsCable[2], m_objetsConsole[2], m_objetsDiagTool[2];
 
 protected:
     afx_msg void OnNouveau();
@@ -25,7 +27,14 @@ protected:
     afx_msg void OnCable();
     afx_msg void OnConsole();
     afx_msg void OnDiagTool();
+    afx_msg void OnVideo();
+    afx_msg void OnPdf();
+    afx_msg BOOL OnToolTipText(UINT nID, NMHDR* pNMHDR, LRESULT* pResult);
+    BOOL OuvrirDocumentation(LPCTSTR lpszCle, CString& rChemin);
     // A check box's state into its switch: an indeterminate box leaves the switch as it was.
     void LireCase(int nControle, int& rValeur);
+    // With a main window: the choice, the switches and the standard items' objects into
+    // the options page's new-project defaults.
+    void PreparerNouveauProjet();
     DECLARE_MESSAGE_MAP()
 };
