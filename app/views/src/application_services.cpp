@@ -4,6 +4,7 @@
 #include "views/additional_catalogue.h"
 #include "views/asi_app.h"
 #include "views/asi_split.h"
+#include "views/asi_store.h"
 #include "views/catalogue_access.h"
 #include "views/catalogue_calls.h"
 #include "views/consumption_grid.h"
@@ -145,6 +146,8 @@ public:
         CAsiSplit* cadre = CAsiSplit::GetCadreActif();
         return cadre ? cadre->ChercherProduit(key) : nullptr;
     }
+    // The store of the active project frame.
+    void SetTopoActive(BOOL topo) override { views::SetMagasinTopoActif(topo); }
 };
 
 __attribute__((constructor)) void registerApplication() {
