@@ -9,6 +9,7 @@
 #include "views/catalogue_calls.h"
 #include "views/consumption_grid.h"
 #include "kind_of.h"
+#include "views/tree_printing.h"
 #include "views/interface_file.h"
 #include "views/product_xml.h"
 
@@ -148,6 +149,8 @@ public:
     }
     // The store of the active project frame.
     void SetTopoActive(BOOL topo) override { views::SetMagasinTopoActif(topo); }
+    // The network tree printer of the AS-i program.
+    ImprimanteArbre* CreerImpressionArbre(CTreeCtrl* tree) override { return new CImpressionArbre(tree); }
 };
 
 __attribute__((constructor)) void registerApplication() {
