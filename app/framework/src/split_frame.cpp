@@ -55,7 +55,11 @@ int taille(LONG valeur, int ecran) {
 DispositionCadre CalculerDisposition(int w, int h, BOOL bMagasinADroite, LONG nLargeurMagasin, LONG nHauteurMagasin) {
     DispositionCadre d{};
     d.nColonneMagasin = bMagasinADroite ? 1 : 0;
-    d.nHauteurHaut = taille(nHauteurMagasin, h);
+    // A size of none (a window not yet sized) lays out empty panes, never negative ones;
+    // the upper row is cut to the screen like the column.
+    w = std::max(w, 0);
+    h = std::max(h, 0);
+    d.nHauteurHaut = std::min(taille(nHauteurMagasin, h), h);
     d.nHauteurBas = h - d.nHauteurHaut;
     d.nLargeurMagasin = std::min(taille(nLargeurMagasin, w), w);
     d.nLargeurTravail = w - d.nLargeurMagasin;

@@ -33,6 +33,11 @@ TEST(SplitFrameLayout, ScreenAndProfileGiveTheColumnsAndRows) {
         {1000, 800, FALSE, -125, -100, {0, 250, 750, 0, 800}},
         // The most negative value does not overflow.
         {1000, 800, FALSE, LONG(0x80000000), -1, {0, 480, 520, 8, 792}},
+        // An upper row higher than the screen is cut to it.
+        {1024, 768, FALSE, -25, 5000, {0, 256, 768, 768, 0}},
+        // A creation size of none or below gives empty panes, none negative.
+        {0, 0, FALSE, 300, 200, {0, 0, 0, 0, 0}},
+        {-50, -20, TRUE, -25, -60, {1, 0, 0, 0, 0}},
     };
     for (const LayoutCase& c : cases) {
         DispositionCadre d = CalculerDisposition(c.w, c.h, c.right, c.width, c.height);

@@ -6,11 +6,13 @@
 #include "views/asi_app.h"
 #include "views/asi_main_frame.h"
 #include "views/asi_split.h"
+#include "views/asi_store.h"
 #include "views/catalogue_access.h"
 #include "views/catalogue_calls.h"
 #include "views/consumption_grid.h"
 #include "views/info_dialog.h"
 #include "kind_of.h"
+#include "views/tree_printing.h"
 #include "views/interface_file.h"
 #include "views/options_sheet.h"
 #include "views/product_xml.h"
@@ -180,6 +182,10 @@ public:
         CAsiSplit* cadre = CAsiSplit::GetCadreActif();
         return cadre ? cadre->ChercherProduit(key) : nullptr;
     }
+    // The store of the active project frame.
+    void SetTopoActive(BOOL topo) override { views::SetMagasinTopoActif(topo); }
+    // The network tree printer of the AS-i program.
+    ImprimanteArbre* CreerImpressionArbre(CTreeCtrl* tree) override { return new CImpressionArbre(tree); }
 };
 
 __attribute__((constructor)) void registerApplication() {

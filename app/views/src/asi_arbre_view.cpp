@@ -2,6 +2,8 @@
 // controller made at the first update, and the commands on the selected element.
 #include "views/asi_arbre_view.h"
 
+#include "views/tree_printing.h"
+
 #include "network/asi_document.h"
 #include "network/network_tree.h"
 
@@ -16,6 +18,8 @@ BEGIN_MESSAGE_MAP(CAsiArbreView, CFormView)
     ON_COMMAND(CTreeCtrlEx::kCmdRetirerAuMagasin, OnRetirerAuMagasin)
     ON_UPDATE_COMMAND_UI(CTreeCtrlEx::kCmdRetirerAuMagasin, OnUpdateElementChoisi)
     ON_NOTIFY(NM_CUSTOMDRAW, CAsiArbreView::kIdArbre, OnCustomDraw)
+    ON_COMMAND(ID_FILE_PRINT, OnFilePrint)
+    ON_COMMAND(ID_FILE_PRINT_PREVIEW, OnFilePrintPreview)
 END_MESSAGE_MAP()
 
 CAsiArbreView::CAsiArbreView() : CFormView(kIdModele), m_pArbreReseau(nullptr) { m_arbre.m_pVue = this; }
@@ -69,4 +73,58 @@ void CAsiArbreView::OnCustomDraw(NMHDR* pNotify, LRESULT* pResult) {
         m_pArbreReseau->OnCustomDraw(pNotify, pResult);
     else
         *pResult = CDRF_DODEFAULT;
+}
+
+// ---- printing ----
+
+CEnteteImpression* CAsiArbreView::entete(CPrintInfo* pInfo) {
+    return pInfo ? static_cast<CEnteteImpression*>(pInfo->m_lpUserData) : nullptr;
+}
+
+void CAsiArbreView::fermetureActive(BOOL bActive) {
+    CWnd* principal = AfxGetMainWnd();
+    CMenu* systeme = principal ? principal->GetSystemMenu(FALSE) : nullptr;
+    if (systeme) systeme->EnableMenuItem(SC_CLOSE, MF_BYCOMMAND | (bActive ? MF_ENABLED : MF_GRAYED));
+}
+
+BOOL CAsiArbreView::OnPreparePrinting(CPrintInfo* pInfo) {
+    auto* header = new CEnteteImpression;
+    CString titre = GetDocument() ? GetDocument()->GetTitle() : CString();
+    AfxFormatString1(header->m_strTitre, IDS_ARBRE_TITRE, titre);
+    pInfo->m_lpUserData = header;
+    pInfo->SetMinPage(1);
+    if (m_pArbreReseau) m_pArbreReseau->PreparerImpression(pInfo);
+    if (DoPreparePrinting(pInfo)) return TRUE;
+    delete header;
+    pInfo->m_lpUserData = nullptr;
+    return FALSE;
+}
+
+void CAsiArbreView::OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo) {
+    if (pDC) {
+        pInfo->m_rectDraw.SetRect(0, 0, pDC->GetDeviceCaps(HORZRES), pDC->GetDeviceCaps(VERTRES));
+        // The pages of this job's printer and orientation, not the default printer's.
+        if (m_pArbreReseau && pInfo->m_hPrinterDC) m_pArbreReseau->PreparerImpression(pInfo);
+    } else {
+        delete entete(pInfo);
+        pInfo->m_lpUserData = nullptr;
+        pInfo->m_rectDraw.left = pInfo->m_rectDraw.top = 0;
+    }
+    fermetureActive(FALSE);
+}
+
+void CAsiArbreView::OnPrint(CDC* pDC, CPrintInfo* pInfo) {
+    CRect sortie = pInfo->m_rectDraw;
+    sortie.DeflateRect(CImpressionArbre::kMargeSortie, CImpressionArbre::kMargeSortie);
+    if (CEnteteImpression* header = entete(pInfo)) {
+        CRect zone = header->Dessiner(pDC, pInfo, sortie);
+        if (m_pArbreReseau) m_pArbreReseau->Imprimer(pDC, pInfo, zone);
+    }
+    CFormView::OnPrint(pDC, pInfo);
+}
+
+void CAsiArbreView::OnEndPrinting(CDC*, CPrintInfo* pInfo) {
+    delete entete(pInfo);
+    if (pInfo) pInfo->m_lpUserData = nullptr;
+    fermetureActive(TRUE);
 }

@@ -41,8 +41,8 @@ ActionStatus* accueil(MonitorCell choix) {
     return ActionReussie();
 }
 
-// The store's topology-placement state: reached through the network host until the
-// program's store view comes.
+// The store's topology-placement state, through the network host (the program's host
+// reaches the active project frame's store).
 ActionStatus* magasinTopoActive(MonitorCell etat) {
     if (etat) network::Host().SetTopoActive(*reinterpret_cast<const BYTE*>(etat) != 0);
     return ActionReussie();

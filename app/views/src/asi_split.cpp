@@ -3,6 +3,7 @@
 #include "views/asi_split.h"
 #include "views/asi_app.h"
 #include "views/asi_main_frame.h"
+#include "views/asi_store.h"
 #include "views/asi_working_view.h"
 
 #include "framework/frame_messages.h"
@@ -88,11 +89,9 @@ BOOL CAsiSplit::PreCreateWindow(CREATESTRUCT& cs) { return CSplitFrame::PreCreat
 
 // ---- panes ----
 
-CRuntimeClass* CAsiSplit::GetStoreViewClass() {
-    return ClassePanneau("CAsiMagView", CSplitFrame::GetStoreViewClass());
-}
+CRuntimeClass* CAsiSplit::GetStoreViewClass() { return RUNTIME_CLASS(CAsiMagView); }
 CRuntimeClass* CAsiSplit::GetWorkingViewClass() { return RUNTIME_CLASS(CAsiWorkingView); }
-CRuntimeClass* CAsiSplit::GetStorePaneClass() { return CRuntimeClass::FromName("CAsiMagasin"); }
+CRuntimeClass* CAsiSplit::GetStorePaneClass() { return RUNTIME_CLASS(CAsiMagasin); }
 CRuntimeClass* CAsiSplit::GetReferencesPageClass() { return ClassePanneau("CAsiRefsView", nullptr); }
 
 CAsiWorkingView* CAsiSplit::GetAsiWorkingView() { return dynamic_cast<CAsiWorkingView*>(GetWorkingView()); }

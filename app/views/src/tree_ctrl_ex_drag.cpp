@@ -2,6 +2,7 @@
 // the protocol (the controller's image drag and target), the valid targets of a move, and
 // the placing of dropped objects with the reports the frame relays.
 #include "views/tree_ctrl_ex.h"
+#include "views/drag_drawing.h"
 
 #include "framework/dezorodo_view.h"
 #include "framework/frame_messages.h"
@@ -9,7 +10,6 @@
 #include "network/asi_data.h"
 #include "network/hardware_part.h"
 #include "network/network_tree.h"
-#include "sketch/sketch.h"
 
 #include "bpres_project_ids.h"
 
@@ -108,10 +108,7 @@ void CTreeCtrlEx::demarrerDrag() {
 int CTreeCtrlEx::LibererDrag(CDragData* pGlisse) {
     if (!pGlisse) return 0;
     if (pGlisse->GetDropEffect() == kEffetConsomme) return 1;
-    if (WORD dessin = pGlisse->GetDessin()) {
-        EG_FreeSketch(dessin);
-        pGlisse->SetDessin(0);
-    }
+    LibererDessinGlisse(pGlisse);
     return 0;
 }
 

@@ -44,7 +44,7 @@ protected:
         ASSERT_NE(hardware, nullptr);
     }
     void TearDown() override {
-        for (CObject* copy : page ? page->added : std::vector<CObject*>{}) delete copy;
+        for (CObject* copy : page ? page->added : std::vector<CObject*>{}) viewstest::deleteUnlessStored(copy);
         ProjectTest::TearDown();
     }
     // An element of the type in the hardware tree and the tree, under a parent item (the
@@ -116,7 +116,7 @@ TEST_F(NetworkTree, TheDeleteQuestionsThreeAnswers) {
         EXPECT_EQ(runner.remaining(), 0u);
         EXPECT_EQ(codes(), c.codes);
         EXPECT_EQ(page->added.size(), c.answer == 0 ? 1u : 0u);
-        for (CObject* copy : page->added) delete copy;
+        for (CObject* copy : page->added) viewstest::deleteUnlessStored(copy);
         page->added.clear();
         const bool still = view->m_arbre.GetChildItem(view->m_pArbreReseau->GetItemRacine()) != nullptr;
         EXPECT_EQ(still, !c.removed);
@@ -149,7 +149,7 @@ TEST_F(NetworkTree, AConnectorGoesOnlyWithItsOnlyElement) {
         } else {
             EXPECT_EQ(view->m_arbre.GetChildItem(root), nullptr);
         }
-        for (CObject* copy : page->added) delete copy;
+        for (CObject* copy : page->added) viewstest::deleteUnlessStored(copy);
         page->added.clear();
         while (HTREEITEM left = view->m_arbre.GetChildItem(root)) {
             CObArray gone, moved;

@@ -55,7 +55,7 @@ protected:
         std::vector<WORD> types;
         for (CObject* object : page->added) {
             types.push_back(static_cast<CAsiData*>(object)->m_nType);
-            delete object;
+            viewstest::deleteUnlessStored(object);
         }
         page->added.clear();
         page->notices.clear();

@@ -60,6 +60,14 @@ protected:
     }
 };
 
+// An object a page heard of with code 2 goes unless the store took it (it has a parent then).
+inline void deleteUnlessStored(CObject* object) {
+    auto* data = dynamic_cast<CBasicData*>(object);
+    if (data && data->m_pParent) return;
+    if (data) data->SupprimerEnfants(FALSE);
+    delete object;
+}
+
 // The AS-i frame whose references page is a recording page.
 class CCadreAsiTemoin : public CAsiSplit {
     DECLARE_DYNCREATE(CCadreAsiTemoin)

@@ -9,6 +9,7 @@
 #include <afxext.h>
 
 class CArbreReseau;
+class CEnteteImpression;
 
 class CAsiArbreView : public CFormView {
     DECLARE_DYNCREATE(CAsiArbreView)
@@ -19,6 +20,13 @@ public:
     void DoDataExchange(CDataExchange* pDX) override;
     void OnInitialUpdate() override;
     void OnDraw(CDC*) override {}
+    // The tree's print job: the header made for the job, the pages counted by the tree
+    // printer (again from the job's own printer DC when printing begins), the page frame
+    // and header then the tree's page; the main window cannot be closed meanwhile.
+    BOOL OnPreparePrinting(CPrintInfo* pInfo) override;
+    void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo) override;
+    void OnPrint(CDC* pDC, CPrintInfo* pInfo) override;
+    void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo) override;
 
     // The tree control works on this view's document.
     class ArbreDeLaVue : public CTreeCtrlEx {
@@ -40,5 +48,8 @@ protected:
     afx_msg void OnRetirerAuMagasin();
     afx_msg void OnUpdateElementChoisi(CCmdUI* pCmdUI);
     afx_msg void OnCustomDraw(NMHDR* pNotify, LRESULT* pResult);
+    // Greys or enables the close command of the main window's system menu.
+    static void fermetureActive(BOOL bActive);
+    static CEnteteImpression* entete(CPrintInfo* pInfo);
     DECLARE_MESSAGE_MAP()
 };
