@@ -2,12 +2,12 @@
 // command is the framework's); the about text, the default printer's printable area and
 // the named function that asks for a drawing export's file name.
 #include "views/asi_app.h"
+#include "views/profile_documentation.h"
 
 #include "bpres_app_commands_ids.h"
 #include "framework/named_functions.h"
 #include "framework/nls_string.h"
 
-#include <win32/shellapi.h>
 
 #include <cstring>
 
@@ -44,21 +44,7 @@ FARPROC CAsiApp::GetFunctionByName(LPCSTR lpszNom) {
     return nullptr;
 }
 
-// Only a missing association is told, and only for a PDF file: other failures pass.
-void CAsiApp::OnDocPdf() {
-    CString chemin;
-    GetIniPathname("DocPdf", chemin);
-    SHELLEXECUTEINFO execution{};
-    execution.cbSize = sizeof execution;
-    execution.fMask = SEE_MASK_DOENVSUBST;
-    execution.lpVerb = "open";
-    execution.lpFile = chemin;
-    execution.nShow = SW_SHOWNORMAL;
-    if (::ShellExecuteEx(&execution) || ::GetLastError() != ERROR_NO_ASSOCIATION) return;
-    CString fin = chemin;
-    fin.TrimRight();
-    if (fin.Right(3).CompareNoCase("PDF") == 0) AfxMessageBox(TexteTraduit(IDS_LECTEUR_PDF_ABSENT), MB_OK);
-}
+void CAsiApp::OnDocPdf() { views::OpenProfileDocumentation("DocPdf", TRUE); }
 
 CSize CAsiApp::GetTailleImprimable(CSize& rTaille) {
     rTaille = CSize(0, 0);

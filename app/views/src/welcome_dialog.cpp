@@ -5,6 +5,7 @@
 #include "views/asi_app.h"
 #include "views/control_tooltips.h"
 #include "views/options_sheet.h"
+#include "views/profile_documentation.h"
 
 #include "framework/nls_string.h"
 
@@ -13,7 +14,6 @@
 #include "bpres_options_ids.h"
 #include "bpres_welcome_ids.h"
 
-#include <win32/shellapi.h>
 
 #include <memory>
 
@@ -127,27 +127,6 @@ void CAsiAccueil::OnDiagTool() { LireCase(IDC_ACCUEIL_DIAGTOOL, m_bDiagTool); }
 
 BOOL CAsiAccueil::OnToolTipText(UINT, NMHDR* pNMHDR, LRESULT* pResult) { return views::RemplirBulleControle(pNMHDR, pResult); }
 
-// The documentation named by the profile, opened with the desktop's opener; FALSE with the
-// system's error when it could not be.
-BOOL CAsiAccueil::OuvrirDocumentation(LPCTSTR lpszCle, CString& rChemin) {
-    CAsiApp::GetIniPathname(lpszCle, rChemin);
-    SHELLEXECUTEINFO info = {};
-    info.cbSize = sizeof info;
-    info.fMask = SEE_MASK_DOENVSUBST;
-    info.lpVerb = "open";
-    info.lpFile = rChemin;
-    info.nShow = SW_SHOWNORMAL;
-    return ::ShellExecuteEx(&info);
-}
+void CAsiAccueil::OnVideo() { views::OpenProfileDocumentation("DocVideo", FALSE); }
 
-void CAsiAccueil::OnVideo() {
-    CString chemin;
-    OuvrirDocumentation("DocVideo", chemin);
-}
-
-void CAsiAccueil::OnPdf() {
-    CString chemin;
-    if (OuvrirDocumentation("DocPdf", chemin) || ::GetLastError() != ERROR_NO_ASSOCIATION) return;
-    chemin.TrimRight();
-    if (chemin.Right(3).CompareNoCase("PDF") == 0) AfxMessageBox(TexteTraduit(IDS_ACCUEIL_PDF_SANS_LECTEUR), MB_OK);
-}
+void CAsiAccueil::OnPdf() { views::OpenProfileDocumentation("DocPdf", TRUE); }

@@ -42,7 +42,6 @@
 #define IDS_APROPOS_COPYRIGHT 6113
 #define IDS_APROPOS_TITRE 6115
 #define IDS_APROPOS_OK 6116
-#define IDS_ACCUEIL_PDF_SANS_LECTEUR 6097
 
 // The welcome dialog's pictures.
 #define IDB_ACCUEIL_VIDEO 377

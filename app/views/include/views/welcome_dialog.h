@@ -30,7 +30,6 @@ protected:
     afx_msg void OnVideo();
     afx_msg void OnPdf();
     afx_msg BOOL OnToolTipText(UINT nID, NMHDR* pNMHDR, LRESULT* pResult);
-    BOOL OuvrirDocumentation(LPCTSTR lpszCle, CString& rChemin);
     // A check box's state into its switch: an indeterminate box leaves the switch as it was.
     void LireCase(int nControle, int& rValeur);
     // With a main window: the choice, the switches and the standard items' objects into

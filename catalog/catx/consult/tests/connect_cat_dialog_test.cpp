@@ -186,10 +186,10 @@ TEST_F(ConnectCatTest, SearchListsTheCatalogueOfEachKindThatBelongs)
         {0x40, "ASI", "tree", {"DV1"}},
         {0x40, "MK1", "tree", {"DV2"}},
         {0x40, "XYZ", "tree", {"ODD"}},
-        {0x4, "ASI", "", {"ART", "TF"}},  // the article base and the trade-data base
+        {0x4, "ASI", "", {"ART", "CAD", "TF"}},  // the article, drawing and trade-data bases
         {0x8, "ASI", "", {"SYM"}},
         {0x4, "MK1", "", {}},
-        {0x100, "", "", {"NRM"}},
+        {0x100, "", "", {"NRM", "STD"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.kinds) + " " + c.master + " " + c.from);
