@@ -2,9 +2,11 @@
 // chooses (drawn red), OK's answer, and files that give no columns.
 #include "cnavi/column_choice_dialog.h"
 
-#include "cnavi/program_start.h"
 
 #include <busplan/scratch_folder.h>
+
+#include "memory_canvas.h"
+#include "satellite_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -19,21 +21,8 @@ namespace {
 
 using Rows = std::vector<std::vector<std::string>>;
 
-class ColumnChoice : public ::testing::Test {
+class ColumnChoice : public SatelliteFixture {
 protected:
-    void SetUp() override
-    {
-        resources = ::LoadLibrary(NAVRES32_LIBRARY);
-        ASSERT_NE(resources, nullptr);
-        SetNavigatorResources(resources);
-        ASSERT_TRUE(owner.CreateEx(0, nullptr, "Import", WS_POPUP | WS_VISIBLE, CRect(0, 0, 800, 600), nullptr, 0));
-    }
-    void TearDown() override
-    {
-        owner.DestroyWindow();
-        SetNavigatorResources(nullptr);
-        ::FreeLibrary(resources);
-    }
     std::string write(const std::string& text)
     {
         const std::string path = (scratch.path() / "liste.txt").string();
@@ -41,10 +30,7 @@ protected:
         return path;
     }
 
-    CWinApp app{"Navigateur"};
-    HINSTANCE resources = nullptr;
     busplan::ScratchFolder scratch{"columntest_"};
-    CWnd owner;
 };
 
 // Runs the dialog modally; `during` sees it started, then OK is pressed.
@@ -145,26 +131,16 @@ TEST_F(ColumnChoice, AClickChoosesTheColumnDrawnRed)
         win32PumpMessages();
 
         // The chosen column's text in the marking colour, another's in the grid's own.
-        CDC dc;
-        dc.CreateCompatibleDC(nullptr);
-        CClientDC screen(nullptr);
-        CBitmap surface;
-        surface.CreateCompatibleBitmap(&screen, 60, 20);
-        CBitmap* previous = dc.SelectObject(&surface);
         auto hasRedInk = [&](UINT col) {
-            dc.FillSolidRect(0, 0, 60, 20, RGB(255, 255, 255));
-            dc.SetTextColor(RGB(0, 0, 0));
-            dc.SetBkMode(TRANSPARENT);
+            MemoryCanvas canvas(60, 20, RGB(255, 255, 255));
+            canvas.dc.SetTextColor(RGB(0, 0, 0));
+            canvas.dc.SetBkMode(TRANSPARENT);
             CRect text(0, 0, 60, 20);
-            d.m_grid.DrawCellText(&dc, 1, col, &text, "WWW");
-            for (int y = 0; y < 20; ++y)
-                for (int x = 0; x < 60; ++x)
-                    if (dc.GetPixel(x, y) == RGB(255, 0, 0)) return true;
-            return false;
+            d.m_grid.DrawCellText(&canvas.dc, 1, col, &text, "WWW");
+            return canvas.holds(RGB(255, 0, 0), text);
         };
         markedRed = hasRedInk(3);
         plainRed = hasRedInk(1);
-        dc.SelectObject(previous);
     });
     EXPECT_EQ(dialog.DoModal(), IDOK);
     EXPECT_EQ(dialog.m_nColumn, 3);

@@ -2,9 +2,10 @@
 // hides and moves, OK answering the folder shown, a double click entering a folder, Cancel.
 #include "cnavi/folder_dialog.h"
 
-#include "cnavi/program_start.h"
 
 #include <busplan/scratch_folder.h>
+
+#include "satellite_fixture.h"
 
 #include <commctrl.h>
 #include <gtest/gtest.h>
@@ -91,13 +92,11 @@ void doubleClickItem(CWnd& dialog, const char* name)
     win32PumpMessages();
 }
 
-class FolderDialog : public ::testing::Test {
+class FolderDialog : public SatelliteFixture {
 protected:
     void SetUp() override
     {
-        resources = ::LoadLibrary(NAVRES32_LIBRARY);
-        ASSERT_NE(resources, nullptr);
-        SetNavigatorResources(resources);
+        SatelliteFixture::SetUp();
         std::filesystem::create_directories(scratch.path() / "alpha" / "inner");
         std::filesystem::create_directories(scratch.path() / "beta");
         ::GetCurrentDirectory(sizeof before, before);
@@ -107,12 +106,9 @@ protected:
     void TearDown() override
     {
         ::SetCurrentDirectory(before);
-        SetNavigatorResources(nullptr);
-        ::FreeLibrary(resources);
+        SatelliteFixture::TearDown();
     }
 
-    CWinApp app{"Navigateur"};
-    HINSTANCE resources = nullptr;
     busplan::ScratchFolder scratch{"foldertest_"};
     char before[MAX_PATH] = {};
     char start[MAX_PATH] = {};

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "memory_canvas.h"
+
 #include <memory>
 
 using namespace cnavi;
@@ -25,16 +27,17 @@ protected:
     CWnd owner;
 };
 
+CRect clientOf(CWnd& window)
+{
+    CRect client;
+    window.GetClientRect(&client);
+    return client;
+}
+
 // The gauge drawn into a memory picture of its client size.
-struct GaugePicture {
-    explicit GaugePicture(CPBarCtrl& gauge)
+struct GaugePicture : MemoryCanvas {
+    explicit GaugePicture(CPBarCtrl& gauge) : MemoryCanvas(clientOf(gauge).Width(), clientOf(gauge).Height(), RGB(1, 2, 3)), client(clientOf(gauge))
     {
-        gauge.GetClientRect(&client);
-        dc.CreateCompatibleDC(nullptr);
-        CClientDC screen(nullptr);
-        bitmap.CreateCompatibleBitmap(&screen, client.Width(), client.Height());
-        previous = dc.SelectObject(&bitmap);
-        dc.FillSolidRect(&client, RGB(1, 2, 3));
         DRAWITEMSTRUCT draw = {};
         draw.CtlType = ODT_BUTTON;
         draw.hwndItem = gauge.GetSafeHwnd();
@@ -42,12 +45,8 @@ struct GaugePicture {
         draw.rcItem = client;
         gauge.DrawItem(&draw);
     }
-    ~GaugePicture() { dc.SelectObject(previous); }
-    COLORREF at(int x) { return dc.GetPixel(x, 1); }
+    COLORREF at(int x) { return MemoryCanvas::at(x, 1); }
     CRect client;
-    CDC dc;
-    CBitmap bitmap;
-    CBitmap* previous = nullptr;
 };
 
 TEST_F(PBarDlg, TheGaugeFillsItsShareInTheBarColour)

@@ -2,9 +2,10 @@
 // modally: the selection they start with, what OK and Escape leave in the caller's text.
 #include "cnavi/small_dialogs.h"
 
-#include "cnavi/program_start.h"
 
 #include <navres_controls_ids.h>
+
+#include "satellite_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -15,26 +16,7 @@ using namespace cnavi;
 
 namespace {
 
-class SmallDialogs : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        resources = ::LoadLibrary(NAVRES32_LIBRARY);
-        ASSERT_NE(resources, nullptr);
-        SetNavigatorResources(resources);
-        ASSERT_TRUE(owner.CreateEx(0, nullptr, "Favoris", WS_POPUP | WS_VISIBLE, CRect(0, 0, 640, 480), nullptr, 0));
-    }
-    void TearDown() override
-    {
-        owner.DestroyWindow();
-        SetNavigatorResources(nullptr);
-        ::FreeLibrary(resources);
-    }
-
-    CWinApp app{"Navigateur"};
-    HINSTANCE resources = nullptr;
-    CWnd owner;
-};
+using SmallDialogs = SatelliteFixture;
 
 // The dialog's first look is recorded, then the test's keys are queued for its modal loop.
 template <class Dialog>
