@@ -76,6 +76,7 @@ struct Grids {
     {
         frame = new CFrameWnd;  // deletes itself with its window
         frame->Create(nullptr, "bench", WS_OVERLAPPEDWINDOW, CRect(0, 0, 800, 1000));
+        frame->ShowWindow(SW_SHOW);  // a hidden window paints nothing
         for (int c = 0; c < 4; ++c)
             for (int r = 0; r < 40; ++r) {
                 const std::string word = "Ligne " + std::to_string(r) + " colonne " + std::to_string(c);
