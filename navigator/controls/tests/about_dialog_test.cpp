@@ -2,11 +2,11 @@
 // the delay, the clicks that close it or not, and Escape.
 #include "cnavi/about_dialog.h"
 
-#include "cnavi/program_start.h"
 
 #include <busplan/scratch_folder.h>
 
 #include "bmp_samples.h"
+#include "satellite_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -16,24 +16,19 @@ using namespace cnavi;
 
 namespace {
 
-class AboutDialog : public ::testing::Test {
+class AboutDialog : public SatelliteFixture {
 protected:
     void SetUp() override
     {
-        resources = ::LoadLibrary(NAVRES32_LIBRARY);
-        ASSERT_NE(resources, nullptr);
-        SetNavigatorResources(resources);
+        SatelliteFixture::SetUp();
         win32UseManualClock(true);
         picture = (scratch.path() / "welcome.bmp").string();
         bmp_samples::writeFile(picture, bmp_samples::bmpFile({40, 300, 200, 24, 0, {}, std::vector<uint32_t>(300 * 200, 0x0000FF)}));
-        ASSERT_TRUE(owner.CreateEx(0, nullptr, "Navigateur", WS_POPUP | WS_VISIBLE, CRect(0, 0, 640, 480), nullptr, 0));
     }
     void TearDown() override
     {
-        owner.DestroyWindow();
+        SatelliteFixture::TearDown();
         win32UseManualClock(false);
-        SetNavigatorResources(nullptr);
-        ::FreeLibrary(resources);
     }
     void clickAt(CAboutDialog& dialog, int x, int y)
     {
@@ -43,11 +38,8 @@ protected:
         win32PumpMessages();
     }
 
-    CWinApp app{"Navigateur"};
-    HINSTANCE resources = nullptr;
     busplan::ScratchFolder scratch{"abouttest_"};
     std::string picture;
-    CWnd owner;
 };
 
 TEST_F(AboutDialog, APictureOf300By200GivesAWindowOf300By219WithTheVersionLine)

@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include "memory_canvas.h"
+#include "satellite_fixture.h"
+
 #include <initializer_list>
 #include <vector>
 
@@ -48,21 +51,18 @@ void setItems(CComboHier& combo, std::initializer_list<DWORD> keys)
 
 std::vector<DWORD> asVector(const CDWordArray& array) { return std::vector<DWORD>(array.GetData(), array.GetData() + array.GetSize()); }
 
-class ComboHier : public ::testing::Test {
+class ComboHier : public SatelliteFixture {
 protected:
     void SetUp() override
     {
-        resources = ::LoadLibrary(NAVRES32_LIBRARY);
-        ASSERT_NE(resources, nullptr);
-        SetNavigatorResources(resources);
+        SatelliteFixture::SetUp();
         ASSERT_TRUE(parent.CreateEx(0, nullptr, "Hierarchie", WS_POPUP | WS_VISIBLE, CRect(100, 100, 500, 500), nullptr, 0));
         ASSERT_TRUE(combo.Create(CRect(10, 10, 210, 300), &parent, kComboId));
     }
     void TearDown() override
     {
         parent.DestroyWindow();
-        SetNavigatorResources(nullptr);
-        if (resources) ::FreeLibrary(resources);
+        SatelliteFixture::TearDown();
     }
 
     // Drops the list with a click and clicks item `item` in it.
@@ -78,8 +78,6 @@ protected:
         win32PumpMessages();
     }
 
-    CWinApp app{"Navigateur"};
-    HINSTANCE resources = nullptr;
     RecordingParent parent;
     CComboHier combo;
 };
@@ -158,15 +156,10 @@ TEST_F(ComboHier, ASeparatorOrADisabledItemNeverStaysSelected)
 }
 
 // Draws item `item` into a 200 x 20 picture first filled with magenta.
-class ItemPicture {
+class ItemPicture : public MemoryCanvas {
 public:
-    ItemPicture(CComboHier& combo, int item, UINT state)
+    ItemPicture(CComboHier& combo, int item, UINT state) : MemoryCanvas(200, 20, kUntouched)
     {
-        dc.CreateCompatibleDC(nullptr);
-        CClientDC screen(nullptr);
-        bitmap.CreateCompatibleBitmap(&screen, 200, 20);
-        previous = dc.SelectObject(&bitmap);
-        dc.FillSolidRect(0, 0, 200, 20, kUntouched);
         DRAWITEMSTRUCT draw = {};
         draw.CtlType = ODT_COMBOBOX;
         draw.itemID = UINT(item);
@@ -177,22 +170,7 @@ public:
         draw.rcItem = {0, 0, 200, 20};
         combo.DrawItem(&draw);
     }
-    ~ItemPicture() { dc.SelectObject(previous); }
-    COLORREF at(int x, int y) { return dc.GetPixel(x, y); }
-    // Whether a pixel of `colour` lies in the rectangle.
-    bool holds(COLORREF colour, const CRect& area)
-    {
-        for (int y = area.top; y < area.bottom; ++y)
-            for (int x = area.left; x < area.right; ++x)
-                if (at(x, y) == colour) return true;
-        return false;
-    }
     static constexpr COLORREF kUntouched = RGB(255, 0, 255);
-
-private:
-    CDC dc;
-    CBitmap bitmap;
-    CBitmap* previous = nullptr;
 };
 
 TEST_F(ComboHier, DrawingOfSeparatorsDisabledSelectedAndPlainItems)

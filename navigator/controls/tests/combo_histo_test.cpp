@@ -98,6 +98,30 @@ TEST_F(ComboHisto, TextsAddedToAHistory)
     }
 }
 
+TEST_F(ComboHisto, TextsTypedAndChosenByTheUser)
+{
+    writeHistory("SEARCH", {{0, "disjoncteur"}, {1, "relais"}});
+    CComboHisto combo;
+    ASSERT_TRUE(combo.Create(&settings, "SEARCH", CRect(10, 10, 210, 200), &parent, 1019));
+    combo.ShowWindow(SW_SHOW);
+    combo.SetFocus();
+    win32TypeText("moteur");
+    win32PumpMessages();
+    combo.AddToHistory();
+    EXPECT_EQ(shown(combo), (Texts{"moteur", "disjoncteur", "relais"}));
+
+    // Choosing an entry with the keys and adding it again changes nothing.
+    combo.SetFocus();
+    win32KeyPress(VK_DOWN);
+    win32KeyPress(VK_DOWN);
+    win32PumpMessages();
+    EXPECT_EQ(combo.GetCurSel(), 1);
+    combo.AddToHistory();
+    EXPECT_EQ(shown(combo), (Texts{"moteur", "disjoncteur", "relais"}));
+    combo.DestroyWindow();
+    EXPECT_EQ(written("SEARCH", 0), "moteur");
+}
+
 TEST_F(ComboHisto, ASelectedEntryIsTakenWholeAndKeysBeyondTheCountStay)
 {
     const std::string longEntry(200, 'L');

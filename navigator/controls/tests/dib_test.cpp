@@ -6,6 +6,7 @@
 #include <busplan/scratch_folder.h>
 
 #include "bmp_samples.h"
+#include "memory_canvas.h"
 
 #include <gtest/gtest.h>
 
@@ -129,24 +130,10 @@ TEST_F(Dib, WhatReadMakesOfEachFile)
 }
 
 // A memory picture first filled with a colour no sample uses.
-class Canvas {
+class Canvas : public MemoryCanvas {
 public:
-    Canvas(int width, int height)
-    {
-        dc.CreateCompatibleDC(nullptr);
-        CClientDC screen(nullptr);
-        bitmap.CreateCompatibleBitmap(&screen, width, height);
-        previous = dc.SelectObject(&bitmap);
-        dc.FillSolidRect(0, 0, width, height, kBackground);
-    }
-    ~Canvas() { dc.SelectObject(previous); }
-    COLORREF at(int x, int y) { return dc.GetPixel(x, y); }
+    Canvas(int width, int height) : MemoryCanvas(width, height, kBackground) {}
     static constexpr COLORREF kBackground = RGB(1, 2, 3);
-    CDC dc;
-
-private:
-    CBitmap bitmap;
-    CBitmap* previous = nullptr;
 };
 
 COLORREF asColorref(uint32_t rgb) { return RGB(rgb >> 16, (rgb >> 8) & 0xFF, rgb & 0xFF); }

@@ -7,6 +7,7 @@
 #include <busplan/scratch_folder.h>
 
 #include "bmp_samples.h"
+#include "memory_canvas.h"
 
 #include <gtest/gtest.h>
 
@@ -51,13 +52,8 @@ TEST_F(LogoBtn, ShowsTheLogoWithRedTransparentAndSetsTheSharedPalette)
     ASSERT_EQ(::GetPaletteEntries(shared, 0, 3, entries), 3u);
     EXPECT_EQ(RGB(entries[2].peRed, entries[2].peGreen, entries[2].peBlue), RGB(255, 255, 0));
 
-    CDC dc;
-    dc.CreateCompatibleDC(nullptr);
-    CClientDC screen(nullptr);
-    CBitmap surface;
-    surface.CreateCompatibleBitmap(&screen, 8, 4);
-    CBitmap* previous = dc.SelectObject(&surface);
-    dc.FillSolidRect(0, 0, 8, 4, RGB(0, 128, 0));  // the toolbar behind
+    MemoryCanvas toolbarBehind(8, 4, RGB(0, 128, 0));
+    CDC& dc = toolbarBehind.dc;
     DRAWITEMSTRUCT draw = {};
     draw.CtlType = ODT_BUTTON;
     draw.hwndItem = button.GetSafeHwnd();
@@ -68,7 +64,6 @@ TEST_F(LogoBtn, ShowsTheLogoWithRedTransparentAndSetsTheSharedPalette)
     EXPECT_EQ(dc.GetPixel(1, 0), RGB(0, 0, 255));
     EXPECT_EQ(dc.GetPixel(2, 0), RGB(255, 255, 0));
     EXPECT_EQ(dc.GetPixel(3, 0), RGB(0, 128, 0));
-    dc.SelectObject(previous);
 }
 
 TEST_F(LogoBtn, FilesThatGiveNoLogo)

@@ -11,6 +11,7 @@
 #include <busplan/scratch_folder.h>
 
 #include "bmp_samples.h"
+#include "memory_canvas.h"
 
 #include <gtest/gtest.h>
 
@@ -34,40 +35,28 @@ protected:
 };
 
 // A memory picture first filled white, with black text on a transparent background.
-class Canvas {
+class Canvas : public MemoryCanvas {
 public:
-    Canvas(int width, int height) : width_(width), height_(height)
+    Canvas(int width, int height) : MemoryCanvas(width, height, RGB(255, 255, 255))
     {
-        dc.CreateCompatibleDC(nullptr);
-        CClientDC screen(nullptr);
-        bitmap.CreateCompatibleBitmap(&screen, width, height);
-        previous = dc.SelectObject(&bitmap);
-        dc.FillSolidRect(0, 0, width, height, RGB(255, 255, 255));
         dc.SetTextColor(RGB(0, 0, 0));
         dc.SetBkMode(TRANSPARENT);
     }
-    ~Canvas() { dc.SelectObject(previous); }
     std::vector<COLORREF> pixels()
     {
         std::vector<COLORREF> all;
-        for (int y = 0; y < height_; ++y)
-            for (int x = 0; x < width_; ++x) all.push_back(dc.GetPixel(x, y));
+        for (int y = 0; y < height(); ++y)
+            for (int x = 0; x < width(); ++x) all.push_back(at(x, y));
         return all;
     }
     // The leftmost column holding ink, or -1.
     int firstInk(int from = 0)
     {
-        for (int x = from; x < width_; ++x)
-            for (int y = 0; y < height_; ++y)
-                if (dc.GetPixel(x, y) != RGB(255, 255, 255)) return x;
+        for (int x = from; x < width(); ++x)
+            for (int y = 0; y < height(); ++y)
+                if (at(x, y) != RGB(255, 255, 255)) return x;
         return -1;
     }
-    CDC dc;
-
-private:
-    int width_, height_;
-    CBitmap bitmap;
-    CBitmap* previous = nullptr;
 };
 
 void drawText(CDC& dc, const CString& text, LONG weight, int left)
