@@ -168,18 +168,17 @@ void CAsiOptDefPage::SerializeOptions(CArchive& ar) {
 
 void CAsiOptDefPage::RemplirTypesRaccord() {
     ChargerTypesRaccord();
-    CComboBox* combo = static_cast<CComboBox*>(GetDlgItem(IDC_OPT_TYPE_RACCORD));
-    if (!combo) return;
-    combo->ResetContent();
+    if (!GetDlgItem(IDC_OPT_TYPE_RACCORD)) return;
+    SendDlgItemMessage(IDC_OPT_TYPE_RACCORD, CB_RESETCONTENT);
     for (int i = 0; i < m_nTypesRaccord; ++i) {
         const BYTE* record = m_pTypesRaccord + i * kTailleType;
         const WORD type = numeroType(record);
         if (CInfoCat::GetModeConnecteur(type) == 1) continue;
         CString ligne;
         ligne.Format("%d - %s", int(type), (LPCTSTR)texteType(record));
-        combo->AddString(ligne);
+        SendDlgItemMessage(IDC_OPT_TYPE_RACCORD, CB_ADDSTRING, 0, LPARAM(LPCTSTR(ligne)));
     }
-    combo->SetCurSel(0);
+    SendDlgItemMessage(IDC_OPT_TYPE_RACCORD, CB_SETCURSEL, 0);
 }
 
 int CAsiOptDefPage::GetTypeRaccord() {
