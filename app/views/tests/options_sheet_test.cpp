@@ -4,6 +4,7 @@
 
 #include "views/asi_app.h"
 #include "views/asi_main_frame.h"
+#include "views/connection_dialog.h"
 #include "views/options_sheet.h"
 #include "views/welcome_dialog.h"
 
@@ -325,6 +326,26 @@ TEST_F(WelcomeOptionsTest, TheNetworkModelReadsTheChoiceAndEmptiesTheLists) {
     app->m_pMainWnd = nullptr;
     page().SetDefaut(1);
     EXPECT_EQ(network::Host().GetDefaut(), 0) << "no main window, no options page";
+}
+
+// The connection dialog reads its defaults from the main frame's options page.
+TEST_F(WelcomeOptionsTest, TheConnectionDialogTakesTheDefaultsOfTheMainFramesPage) {
+    page().m_connecteursCatalogue.Remplacer(10, connecteur("catalogue 10"));
+    page().m_rallongesCatalogue.Remplacer(10, connecteur("cable 10"));
+    for (int defaut : {0, 1}) {
+        page().SetDefaut(defaut);
+        CAsiDlgRaccordement dialog;
+        ASSERT_TRUE(dialog.Init(10, nullptr));
+        EXPECT_EQ(dialog.UtiliseDefauts(), defaut == 0);
+    }
+    DefautsRaccordement* defauts = dynamic_cast<DefautsRaccordement*>(app->m_pMainWnd);
+    ASSERT_NE(defauts, nullptr);
+    std::unique_ptr<CAsiData> connector(defauts->GetConnecteurParDefaut(10)), cable(defauts->GetRallongeParDefaut(10));
+    ASSERT_NE(connector, nullptr);
+    ASSERT_NE(cable, nullptr);
+    EXPECT_STREQ(connector->m_strLibelle, "catalogue 10");
+    EXPECT_STREQ(cable->m_strLibelle, "cable 10");
+    EXPECT_EQ(defauts->GetConnecteurParDefaut(11), nullptr);
 }
 
 }  // namespace

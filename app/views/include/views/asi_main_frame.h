@@ -5,9 +5,10 @@
 #pragma once
 
 #include "framework/main_frame.h"
+#include "views/connection_dialog.h"
 #include "views/options_sheet.h"
 
-class CAsiMainFrame : public CMainFrame {
+class CAsiMainFrame : public CMainFrame, public DefautsRaccordement {
     DECLARE_DYNAMIC(CAsiMainFrame)
 public:
     CAsiMainFrame();
@@ -20,6 +21,15 @@ public:
     // The six names of the frame, then the topology sheet's names, the application's and
     // the framework main frame's; null when none answers.
     FARPROC GetFunctionByName(LPCSTR lpszNom);
+
+    // The connection dialog's new-project defaults: the options sheet's defaults page.
+    int GetDefaut() override { return m_feuilleOptions.m_pageDefauts.GetDefaut(); }
+    CAsiData* GetConnecteurParDefaut(WORD wModele) override {
+        return m_feuilleOptions.m_pageDefauts.GetConnecteurParDefaut(wModele);
+    }
+    CAsiData* GetRallongeParDefaut(WORD wModele) override {
+        return m_feuilleOptions.m_pageDefauts.GetRallongeParDefaut(wModele);
+    }
 
     // Set by the network's checks when they warn; the store reads it.
     BOOL m_bAvertissement;
