@@ -235,6 +235,25 @@ TEST_F(SystemViewTest, ThePrintoutHoldsTheTitlesAndTheRowsAsAnotherReaderReadsTh
     EXPECT_EQ(text.find("3RK2"), std::string::npos) << "only the first part number";
 }
 
+TEST_F(SystemViewTest, ALabelTypedInTheGridRenamesTheSlave) {
+    CAsiDataVueMat* a = slave("6", "Ancien");
+    open();
+    frame->UpdateWindow();
+    frame->notes.clear();
+    const POINT label = screenPoint(6, 3);
+    win32MouseClick(Win32MouseButton::Left, label.x, label.y);
+    win32PumpMessages();
+    win32MouseClick(Win32MouseButton::Left, label.x, label.y);  // a second click edits the cell
+    win32PumpMessages();
+    win32KeyPress(VK_END);
+    for (int i = 0; i < 6; ++i) win32KeyPress(VK_BACK);
+    win32TypeText("Vanne");
+    win32KeyPress(VK_RETURN);
+    win32PumpMessages();
+    EXPECT_EQ(std::string(a->m_strLibelle), "Vanne");
+    EXPECT_EQ(frame->count(framework::msgDataMiseAJour, 25), 1);
+}
+
 TEST_F(SystemViewTest, ALookUpPastTheLastRowStaysInTheGrid) {
     open();
     // "31B" with 31 shown plain: the row after 31 is not looked at.
