@@ -5,6 +5,7 @@
 
 #include "views/address_dialog.h"
 #include "views/edit_keys.h"
+#include "views/references_view.h"
 #include "views/text_export.h"
 
 #include "bpres_system_view_ids.h"
@@ -81,9 +82,9 @@ BEGIN_MESSAGE_MAP(CAsiSystView, CScrollView)
     ON_COMMAND(ID_CHANGER_ADRESSE, OnAdresse)
     ON_UPDATE_COMMAND_UI(ID_CHANGER_ADRESSE, OnUpdateAdresse)
     ON_COMMAND(ID_EDIT_CLEAR, OnEffacerApres)
-    ON_COMMAND(ID_EFFACER_AVANT, OnEffacerAvant)
+    ON_COMMAND(kCommandeEffacerAvant, OnEffacerAvant)
     ON_UPDATE_COMMAND_UI(ID_EDIT_CLEAR, OnUpdateToujours)
-    ON_UPDATE_COMMAND_UI(ID_EFFACER_AVANT, OnUpdateToujours)
+    ON_UPDATE_COMMAND_UI(kCommandeEffacerAvant, OnUpdateToujours)
     ON_UPDATE_COMMAND_UI(ID_EDIT_COPY, OnUpdateJamais)
     ON_UPDATE_COMMAND_UI(ID_EDIT_CUT, OnUpdateJamais)
     ON_UPDATE_COMMAND_UI(5109, OnUpdateJamais)
