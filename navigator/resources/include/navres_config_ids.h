@@ -44,3 +44,9 @@
 #define IDC_BODY_FRAME 1057
 #define IDC_HEAD_BODY_SPARE1 1054 // hidden at start
 #define IDC_HEAD_BODY_SPARE2 1055 // hidden at start
+
+#define IDD_CNAVI_GUIDE 30726 // guided model selection
+#define IDC_GUIDE_FIRST_AREA 1042
+#define IDC_GUIDE_SECOND_AREA 1043
+#define IDC_GUIDE_CARACT_AREA 1044
+#define IDC_GUIDE_GRAPH_AREA 1045

@@ -17,6 +17,7 @@ namespace {
 struct Active {
     std::vector<IhmRefRecord> references;
     std::vector<IhmAccRecord> accessories;
+    std::vector<IhmCombiRecord> combinations;
     Shape shape;
     size_t position = 0;
     std::vector<std::string> calls;
@@ -373,6 +374,36 @@ LONG QGDC_SetQte(BLBXSESSION session, DWORD quantity)
 {
     GDC_FORWARD(QGDC_SetQte, session, quantity)
     note("SetQte", numbers({static_cast<long long>(session), quantity}));
+    return 1;
+}
+
+LONG QGDC_GetAllCombi(BLBXSESSION session, IhmValue value1, IhmValue value2)
+{
+    GDC_FORWARD(QGDC_GetAllCombi, session, value1, value2)
+    auto& state = *active();
+    note("GetAllCombi");
+    state.combinations.clear();
+    for (const auto& values : state.shape.combinations) {
+        IhmCombiRecord c{};
+        c.codes = values.data();
+        c.count = WORD(values.size());
+        state.combinations.push_back(c);
+    }
+    *reinterpret_cast<WORD*>(value1) = WORD(state.combinations.size());
+    *reinterpret_cast<IhmCombiRecord**>(value2) = state.combinations.data();
+    return 1;
+}
+
+void QGDC_ShowDefaultCarInRect(BLBXSESSION session, IhmValue caract, IhmValue value)
+{
+    GDC_FORWARD(QGDC_ShowDefaultCarInRect, session, caract, value)
+    note("ShowDefaultCarInRect", numbers({caract, value}));
+}
+
+LONG QGDC_ShowDefaultCarGraph(BLBXSESSION session, IhmValue caract, IhmValue value)
+{
+    GDC_FORWARD(QGDC_ShowDefaultCarGraph, session, caract, value)
+    note("ShowDefaultCarGraph", numbers({caract, value}));
     return 1;
 }
 

@@ -37,6 +37,8 @@ struct Shape {
     std::map<DWORD, std::deque<int>> nextAnswers;
     // Per session, the current value of each characteristic.
     std::map<DWORD, std::map<WORD, WORD>> currentValues;
+    // The valid combinations, each its values in characteristic order.
+    std::vector<std::vector<WORD>> combinations;
 };
 
 // Sessions QGDC_BeginConsult gives: by the application name "TETE", "CORPS", "COMPL", else 7.
