@@ -205,3 +205,38 @@ TEST_F(HeadBody, TheCoherenceRulesAskWhenThePairDoesNotFit)
         }
     }
 }
+
+TEST_F(HeadBody, FourCharacteristicsMakeABlockOfTwoRows)
+{
+    gdcrec::Shape shape = chains({}, {});
+    shape.models = {{0, 4}};
+    gdcrec::Recording recording(shape);
+    CRect window, ok, headFrame;
+    std::string title;
+    CHeadBodyDialog* d = nullptr;
+    run(1,
+        {[&](HWND dialog) {
+            ::GetWindowRect(dialog, &window);
+            auto inClient = [dialog](int id) {
+                CRect r;
+                ::GetWindowRect(::GetDlgItem(dialog, id), &r);
+                ::MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&r), 2);
+                return r;
+            };
+            ok = inClient(IDC_HEAD_BODY_OK);
+            headFrame = inClient(IDC_HEAD_FRAME);
+            char text[64] = {};
+            ::GetWindowText(dialog, text, sizeof text);
+            title = text;
+            stop(dialog);
+        }},
+        d);
+    EXPECT_EQ(recording.only({"MoveCaractInRect", "MoveComposant"}),
+              "MoveCaractInRect(0,8,45,562,100) MoveComposant(13,8,145,250,45) MoveCaractInRect(0,8,230,562,100) "
+              "MoveComposant(13,8,330,250,45)");
+    EXPECT_EQ(headFrame, CRect(3, 30, 565, 205));
+    EXPECT_EQ(ok, CRect(198, 403, 286, 425));
+    EXPECT_EQ(window.Size(), CSize(577, 457));
+    EXPECT_EQ(title, "Head and body") << "the caption the template gives, whatever the models set";
+    EXPECT_EQ(recording.only({"InitModelHwnd"}), "InitModelHwnd(22,1) InitModelHwnd(21,1)") << "the body first";
+}
