@@ -19,14 +19,8 @@ namespace {
 
 constexpr WORD kDiscoveryMode = 3;
 
-// A model result of the request's model with the request's catalogue-access structure.
-CResult* resultOfRequest(Requete* request)
-{
-    char* catalogue = nullptr;
-    char* model = nullptr;
-    WORD number = 0, mode = 0;
-    QREQ_GetModelInfo(request, &catalogue, &model, &number, &mode);
-    auto result = std::make_unique<CResultCATX>(model != nullptr ? model : "", short(number));
+// A request's catalogue-access structure: counts, model block and lists (the request's).
+struct CatalogueStructure {
     WORD counts[CATX_LIST_COUNT] = {};
     CatxModelBlock block{};
     CatxHierEntry* hier = nullptr;
@@ -36,12 +30,27 @@ CResult* resultOfRequest(Requete* request)
     CatxAccEntry* accs = nullptr;
     CatxRefEntry* refs = nullptr;
     CatxSeventhEntry* seventh = nullptr;
-    if (result->GetRequest() != nullptr &&
-        QREQ_GetStructCATX(request, counts, &block, &hier, &varCalc, &models, &caracts, &accs, &refs, &seventh)) {
+
+    bool Read(Requete* request)
+    {
+        return QREQ_GetStructCATX(request, counts, &block, &hier, &varCalc, &models, &caracts, &accs, &refs, &seventh);
+    }
+};
+
+// A model result of the request's model with the request's catalogue-access structure.
+CResult* resultOfRequest(Requete* request)
+{
+    char* catalogue = nullptr;
+    char* model = nullptr;
+    WORD number = 0, mode = 0;
+    QREQ_GetModelInfo(request, &catalogue, &model, &number, &mode);
+    auto result = std::make_unique<CResultCATX>(model != nullptr ? model : "", short(number));
+    CatalogueStructure s;
+    if (result->GetRequest() != nullptr && s.Read(request)) {
         short listCounts[CRequete::kListCount];
-        for (int i = 0; i < CRequete::kListCount; ++i) listCounts[i] = short(counts[i]);
-        const void* lists[CRequete::kListCount] = {hier, varCalc, models, caracts, accs, refs, seventh};
-        result->GetRequest()->SetData(listCounts, &block, lists);
+        for (int i = 0; i < CRequete::kListCount; ++i) listCounts[i] = short(s.counts[i]);
+        const void* lists[CRequete::kListCount] = {s.hier, s.varCalc, s.models, s.caracts, s.accs, s.refs, s.seventh};
+        result->GetRequest()->SetData(listCounts, &s.block, lists);
     }
     result->SetUpdateFlag(1);
     return result.release();
@@ -51,21 +60,14 @@ CResult* resultOfRequest(Requete* request)
 
 int CGuideDialog::selectModel(BLBXSESSION selector, const ModelReference& model, WORD& number, bool testOpening)
 {
-    WORD counts[CATX_LIST_COUNT] = {};
-    CatxModelBlock block{};
-    CatxHierEntry* hier = nullptr;
-    CatxVarCalcEntry* varCalc = nullptr;
-    CatxModelEntry* models = nullptr;
-    CatxCaractEntry* caracts = nullptr;
-    CatxAccEntry* accs = nullptr;
-    CatxRefEntry* refs = nullptr;
-    CatxSeventhEntry* seventh = nullptr;
-    QREQ_GetStructCATX(m_guideRequest, counts, &block, &hier, &varCalc, &models, &caracts, &accs, &refs, &seventh);
+    // The guide's answers: each characteristic with its chosen value.
+    CatalogueStructure guideAnswers;
+    guideAnswers.Read(m_guideRequest);
     Requete* request = nullptr;
     QREQ_InitRequete(&request);
     QREQ_SetModelInfo(request, "", model.code, model.number, kDiscoveryMode);
-    for (WORD i = 0; caracts != nullptr && i < counts[CATX_CARACTS]; ++i)
-        QREQ_AddChoice(request, caracts[i].id, caracts[i].valIndex);
+    for (WORD i = 0; guideAnswers.caracts != nullptr && i < guideAnswers.counts[CATX_CARACTS]; ++i)
+        QREQ_AddChoice(request, guideAnswers.caracts[i].id, guideAnswers.caracts[i].valIndex);
     const LONG opened = QGDC_InitModelHwnd(selector, request, 1, m_hWnd);
     if (testOpening && !opened) {
         QREQ_FreeRequete(&request);

@@ -74,6 +74,18 @@ protected:
         return end;
     }
 
+    // OK with the questions answered `answer`; then the choice's OK, or the configurator's
+    // Cancel when the answer stopped it.
+    void acceptAnswering(WORD head, const gdcrec::Shape& shape, int answer, bool goesOn)
+    {
+        boxes().clear();
+        boxAnswer = answer;
+        gdcrec::Recording recording(shape);
+        CHeadBodyDialog* d = nullptr;
+        EXPECT_EQ(run(head, goesOn ? std::deque<Step>{accept, ok} : std::deque<Step>{accept, stop}, d),
+                  goesOn ? 1047 : 1046);
+    }
+
     NavigatorResources resources;
     CProdComplet list;
     CConfigur settings;
@@ -143,19 +155,13 @@ TEST_F(HeadBody, TheHeadsReferenceColoursAreAskedAbout)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        boxes().clear();
-        boxAnswer = c.answer;
         gdcrec::Shape shape = chains({1}, {1});
         shape.references[kHead] = {{c.headReference, ""}};
         shape.references[kBody] = {{c.bodyReference, ""}};
         // The rules are met, so that only the colour may ask.
         shape.currentValues[kHead] = {{100, 1}, {300, 5}};
         shape.currentValues[kBody] = {{200, 2}, {300, 5}};
-        gdcrec::Recording recording(shape);
-        CHeadBodyDialog* d = nullptr;
-        std::deque<Step> steps = {accept, ok};
-        if (!c.goesOn) steps = {accept, stop};
-        EXPECT_EQ(run(c.head, steps, d), c.goesOn ? 1047 : 1046);
+        acceptAnswering(c.head, shape, c.answer, c.goesOn);
         ASSERT_EQ(boxes().size(), c.asked ? 1u : 0u);
         if (c.asked) {
             EXPECT_EQ(boxes()[0].text, "La t\xEAte et le corps n'ont pas la m\xEAme couleur. \nVoulez-vous continuer?");
@@ -185,17 +191,11 @@ TEST_F(HeadBody, TheCoherenceRulesAskWhenThePairDoesNotFit)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        boxes().clear();
-        boxAnswer = c.answer;
         gdcrec::Shape shape = chains({1}, {1});
         shape.references[kHead] = {{"XB4BA", ""}};
         shape.currentValues[kHead] = c.headValues;
         shape.currentValues[kBody] = c.bodyValues;
-        gdcrec::Recording recording(shape);
-        CHeadBodyDialog* d = nullptr;
-        std::deque<Step> steps = {accept, ok};
-        if (!c.goesOn) steps = {accept, stop};
-        EXPECT_EQ(run(c.head, steps, d), c.goesOn ? 1047 : 1046);
+        acceptAnswering(c.head, shape, c.answer, c.goesOn);
         ASSERT_EQ(boxes().size(), c.asked ? 1u : 0u);
         if (c.asked) {
             EXPECT_EQ(boxes()[0].text, "Incompatibilit\xE9 entre la t\xEAte et le corps, verifiez votre selection (couleur, LED, "
@@ -217,14 +217,8 @@ TEST_F(HeadBody, FourCharacteristicsMakeABlockOfTwoRows)
     run(1,
         {[&](HWND dialog) {
             ::GetWindowRect(dialog, &window);
-            auto inClient = [dialog](int id) {
-                CRect r;
-                ::GetWindowRect(::GetDlgItem(dialog, id), &r);
-                ::MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&r), 2);
-                return r;
-            };
-            ok = inClient(IDC_HEAD_BODY_OK);
-            headFrame = inClient(IDC_HEAD_FRAME);
+            ok = ClientRectOf(dialog, IDC_HEAD_BODY_OK);
+            headFrame = ClientRectOf(dialog, IDC_HEAD_FRAME);
             char text[64] = {};
             ::GetWindowText(dialog, text, sizeof text);
             title = text;
