@@ -7,6 +7,7 @@
 #include "catalogue_paths.h"
 #include "dialog_places.h"
 #include "cnavi/config/guide_texts.h"
+#include "cnavi/result.h"
 #include "modgui/ihm.h"
 #include "modlnk/modlnk.h"
 #include "navres_config_ids.h"
