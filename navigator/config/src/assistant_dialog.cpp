@@ -4,6 +4,7 @@
 #include <win32/htmlhelp.h>
 
 #include "cnavi/config/help_topics.h"
+#include "assistant_toolbar.h"
 #include "dialog_places.h"
 #include "discovery_mode.h"
 #include "modlnk/modlnk.h"
@@ -14,7 +15,6 @@ namespace cnavi {
 
 namespace {
 
-constexpr DWORD kToolbarStyle = WS_CHILD | WS_VISIBLE | 0x2840; // top, bottom border, 0x40
 constexpr int kHelpButton = 6;
 constexpr int kHelpImage = 3; // the strip's fourth image
 constexpr int kSeparatorWidth = 6;
@@ -40,10 +40,7 @@ CAssistantDialog::CAssistantDialog(BLBXSESSION session, Requete* request, UINT t
 int CAssistantDialog::OnCreate(LPCREATESTRUCT create)
 {
     if (CDialog::OnCreate(create) == -1) return -1;
-    // The resource gives the seven buttons: back, next, reset and help between separators.
-    if (!m_toolbar.Create(this, kToolbarStyle, AFX_IDW_TOOLBAR) || !m_toolbar.LoadToolBar("IDR_MODEXP")) return -1;
-    m_toolbar.SetSizes(CSize(25, 25), CSize(18, 18));
-    return 0;
+    return CreateAssistantToolbar(m_toolbar, this) ? 0 : -1;
 }
 
 BOOL CAssistantDialog::OnInitDialog()

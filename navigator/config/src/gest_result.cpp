@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "catalogue_paths.h"
 #include "cnavi/config/guide_texts.h"
 #include "cnavi/configur.h"
 #include "cnavi/consult_catx.h"
@@ -169,13 +170,7 @@ bool CGestResult::findNode(LPCSTR name, int32_t& handle)
 
 void CGestResult::cataloguePaths(CString& path, CString& resource) const
 {
-    // Empty when the catalogue ini file has no entry: no folder is guessed.
-    const CString task = m_settings != nullptr ? m_settings->GetTask() : CString();
-    char value[MAX_PATH] = {};
-    ::GetPrivateProfileString(task, "PATH", "", value, sizeof value, "CATX.INI");
-    path = value;
-    ::GetPrivateProfileString(task, "RESSOURCE", "", value, sizeof value, "CATX.INI");
-    resource = path.IsEmpty() && value[0] == '\0' ? CString() : path + "\\" + value;
+    CataloguePaths(m_settings != nullptr ? LPCSTR(m_settings->GetTask()) : "", path, resource);
 }
 
 CString CGestResult::settingsFolder(LPCSTR key) const

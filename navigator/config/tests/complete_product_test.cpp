@@ -113,15 +113,9 @@ TEST_F(CompleteProduct, WithoutACompleteProductOnlyTheHeadAndBodyAreOfferedAndLa
         ::GetDlgItemText(d, IDC_SECOND_FRAME, text, sizeof text);
         second = text;
         ::GetWindowRect(d, &window);
-        auto inClient = [d](int id) {
-            CRect r;
-            ::GetWindowRect(::GetDlgItem(d, id), &r);
-            ::MapWindowPoints(nullptr, d, reinterpret_cast<POINT*>(&r), 2);
-            return r;
-        };
-        frame = inClient(IDC_SECOND_FRAME);
-        ok = inClient(IDOK);
-        cancel = inClient(IDCANCEL);
+        frame = ClientRectOf(d, IDC_SECOND_FRAME);
+        ok = ClientRectOf(d, IDOK);
+        cancel = ClientRectOf(d, IDCANCEL);
         DialogDriver::press(IDOK)(d);
     }});
     EXPECT_EQ(dialog.DoModal(), IDOK);

@@ -53,6 +53,15 @@ private:
     int overrun_ = 0;
 };
 
+// A control's rectangle in its dialog's client coordinates.
+inline CRect ClientRectOf(HWND dialog, int id)
+{
+    CRect r;
+    ::GetWindowRect(::GetDlgItem(dialog, id), &r);
+    ::MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&r), 2);
+    return r;
+}
+
 // The navigator's templates for the life of the object.
 class NavigatorResources {
 public:

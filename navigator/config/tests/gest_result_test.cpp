@@ -150,7 +150,7 @@ TEST_F(ResultBuilder, AConfiguredProductReopensItsTemplateDialogWithEmptyPathsWi
     EXPECT_EQ(changed, 0) << "completed, but nothing to order";
     EXPECT_EQ(product.GetUpdateFlag(), 1);
     EXPECT_EQ(recording.only({"BeginConsult", "InitModelHwnd", "EndModel", "EndConsult"}),
-              "BeginConsult(||NAVTEST) InitModelHwnd(7,1) EndModel(1) EndConsult()");
+              "BeginConsult(||NAVTEST) InitModelHwnd(7,1) EndModel(1) EndConsult(7)");
     EXPECT_STREQ(builder.GetContext().GetTemplateFolder(), (scratch.path().string() + "\\").c_str());
 }
 
@@ -167,7 +167,7 @@ TEST_F(ResultBuilder, AConfiguredProductIsReevaluatedThroughItsWholeChain)
     EXPECT_EQ(recording.only({"BeginConsult", "InitModelHwnd", "GetNextModel", "GetResultat", "ExitModel",
                               "EndConsult"}),
               "BeginConsult(C:\\CAT|C:\\CAT\\catx.res|NAVTEST) InitModelHwnd(7,1) GetNextModel(1) GetNextModel(1) "
-              "GetNextModel(0) GetResultat(1) ExitModel(0) EndConsult()");
+              "GetNextModel(0) GetResultat(1) ExitModel(0) EndConsult(7)");
 }
 
 TEST_F(ResultBuilder, ANewScriptResultNeedsTheRegisteredAssistantAndAPlainScriptName)

@@ -36,3 +36,17 @@
 #define IDC_HEAD_BODY_CHOICE 1072      // radio: the head and the body
 #define IDC_FIRST_FRAME 1073           // frame of the head, or of the complete product
 #define IDC_SECOND_FRAME 1074          // frame of the body
+
+#define IDD_CNAVI_HEAD_BODY 30727 // head and body configurator
+#define IDC_HEAD_BODY_CANCEL 1046
+#define IDC_HEAD_BODY_OK 1047
+#define IDC_HEAD_FRAME 1056
+#define IDC_BODY_FRAME 1057
+#define IDC_HEAD_BODY_SPARE1 1054 // hidden at start
+#define IDC_HEAD_BODY_SPARE2 1055 // hidden at start
+
+#define IDD_CNAVI_GUIDE 30726 // guided model selection
+#define IDC_GUIDE_FIRST_AREA 1042
+#define IDC_GUIDE_SECOND_AREA 1043
+#define IDC_GUIDE_CARACT_AREA 1044
+#define IDC_GUIDE_GRAPH_AREA 1045

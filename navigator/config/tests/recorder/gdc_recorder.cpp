@@ -17,6 +17,7 @@ namespace {
 struct Active {
     std::vector<IhmRefRecord> references;
     std::vector<IhmAccRecord> accessories;
+    std::vector<IhmCombiRecord> combinations;
     Shape shape;
     size_t position = 0;
     std::vector<std::string> calls;
@@ -107,14 +108,17 @@ LONG QGDC_BeginConsult(BLBXSESSION* session, LPCSTR directory, LPCSTR resource, 
     GDC_FORWARD(QGDC_BeginConsult, session, directory, resource, application)
     note("BeginConsult", std::string(directory != nullptr ? directory : "") + "|" + (resource != nullptr ? resource : "") +
                              "|" + (application != nullptr ? application : ""));
-    if (session != nullptr) *session = 7;
+    const std::string name = application != nullptr ? application : "";
+    if (session != nullptr)
+        *session = name == "TETE" ? gdcrec::kHeadSession : name == "CORPS" ? gdcrec::kBodySession : name == "COMPL" ? gdcrec::kComplementSession : 7;
     return 1;
 }
 
 LONG QGDC_EndConsult(BLBXSESSION* session)
 {
     GDC_FORWARD(QGDC_EndConsult, session)
-    note("EndConsult");
+    note("EndConsult", session != nullptr ? std::to_string(*session) : "");
+    if (session != nullptr) *session = 0;
     return 1;
 }
 
@@ -144,6 +148,16 @@ LONG QGDC_OnNextModel(BLBXSESSION session, DWORD* more, WORD* depth)
 {
     GDC_FORWARD(QGDC_OnNextModel, session, more, depth)
     auto& state = *active();
+    if (auto scripted = state.shape.nextAnswers.find(session);
+        scripted != state.shape.nextAnswers.end() && !scripted->second.empty()) {
+        const int answer = scripted->second.front();
+        scripted->second.pop_front();
+        note("OnNextModel", std::to_string(session) + ":" + std::to_string(answer));
+        if (answer == 0) return 0;
+        *more = answer == 2 ? 1 : 0;
+        *depth = answer == 2 ? 1 : 0;
+        return 1;
+    }
     if (state.shape.nextFailsAlways || current().nextFailures > 0) {
         if (current().nextFailures > 0) --current().nextFailures;
         note("OnNextModel", "fail");
@@ -328,6 +342,68 @@ LONG QGDC_GetAllAccess(BLBXSESSION session, IhmValue value1, IhmValue value2)
     }
     *reinterpret_cast<WORD*>(value1) = WORD(state.accessories.size());
     *reinterpret_cast<IhmAccRecord**>(value2) = state.accessories.data();
+    return 1;
+}
+
+LONG QGDC_GetCurrentValues(BLBXSESSION session, IhmValue value1, IhmValue value2, IhmValue value3)
+{
+    GDC_FORWARD(QGDC_GetCurrentValues, session, value1, value2, value3)
+    static std::vector<WORD> ids, codes;
+    ids.clear();
+    codes.clear();
+    for (const auto& [id, code] : active()->shape.currentValues[session]) {
+        ids.push_back(id);
+        codes.push_back(code);
+    }
+    *reinterpret_cast<WORD*>(value1) = WORD(ids.size());
+    *reinterpret_cast<WORD**>(value2) = ids.data();
+    *reinterpret_cast<WORD**>(value3) = codes.data();
+    return 1;
+}
+
+LONG QGDC_GetInfoQte(BLBXSESSION session, GdcQuantityInfo* info, DWORD* flag)
+{
+    GDC_FORWARD(QGDC_GetInfoQte, session, info, flag)
+    note("GetInfoQte", std::to_string(session));
+    *info = GdcQuantityInfo{{1, 0, 5, 0, 1}};
+    *flag = 1;
+    return 1;
+}
+
+LONG QGDC_SetQte(BLBXSESSION session, DWORD quantity)
+{
+    GDC_FORWARD(QGDC_SetQte, session, quantity)
+    note("SetQte", numbers({static_cast<long long>(session), quantity}));
+    return 1;
+}
+
+LONG QGDC_GetAllCombi(BLBXSESSION session, IhmValue value1, IhmValue value2)
+{
+    GDC_FORWARD(QGDC_GetAllCombi, session, value1, value2)
+    auto& state = *active();
+    note("GetAllCombi");
+    state.combinations.clear();
+    for (const auto& values : state.shape.combinations) {
+        IhmCombiRecord c{};
+        c.codes = values.data();
+        c.count = WORD(values.size());
+        state.combinations.push_back(c);
+    }
+    *reinterpret_cast<WORD*>(value1) = WORD(state.combinations.size());
+    *reinterpret_cast<IhmCombiRecord**>(value2) = state.combinations.data();
+    return 1;
+}
+
+void QGDC_ShowDefaultCarInRect(BLBXSESSION session, IhmValue caract, IhmValue value)
+{
+    GDC_FORWARD(QGDC_ShowDefaultCarInRect, session, caract, value)
+    note("ShowDefaultCarInRect", numbers({caract, value}));
+}
+
+LONG QGDC_ShowDefaultCarGraph(BLBXSESSION session, IhmValue caract, IhmValue value)
+{
+    GDC_FORWARD(QGDC_ShowDefaultCarGraph, session, caract, value)
+    note("ShowDefaultCarGraph", numbers({caract, value}));
     return 1;
 }
 

@@ -6,6 +6,7 @@
 
 #include <windows.h>
 
+#include <deque>
 #include <map>
 #include <string>
 #include <vector>
@@ -31,7 +32,17 @@ struct Shape {
     std::map<DWORD, std::vector<std::pair<std::string, std::string>>> references;
     std::map<DWORD, std::vector<std::string>> accessoryGroups;
     std::vector<DWORD> failingReferences;
+    // Per session, answers of QGDC_OnNextModel taken in turn before the shape's: 0 fails,
+    // 1 no further model, 2 a further model at depth 1.
+    std::map<DWORD, std::deque<int>> nextAnswers;
+    // Per session, the current value of each characteristic.
+    std::map<DWORD, std::map<WORD, WORD>> currentValues;
+    // The valid combinations, each its values in characteristic order.
+    std::vector<std::vector<WORD>> combinations;
 };
+
+// Sessions QGDC_BeginConsult gives: by the application name "TETE", "CORPS", "COMPL", else 7.
+constexpr DWORD kHeadSession = 21, kBodySession = 22, kComplementSession = 23;
 
 // Answers from the shape and records every call for the life of the object; one at a time.
 class Recording {
