@@ -15,13 +15,6 @@ namespace {
 
 using Texts = std::vector<std::string>;
 
-Texts texts(const CStringArray& array)
-{
-    Texts out;
-    for (int i = 0; i < array.GetSize(); ++i) out.emplace_back(LPCSTR(array[i]));
-    return out;
-}
-
 std::string text(const std::string& s) { return std::string(1, char(s.size())) + s; }
 // A stored chunk: its lines, then its index as keys and positions.
 std::string chunk(const Texts& lines, const Texts& keys, const std::vector<long>& positions)
