@@ -1,14 +1,17 @@
-// The tests' archives in memory: the bytes a store writes, and a load over given bytes that
-// reports the archive exception's cause (none when the load went through).
+// The core tests' byte and text helpers: the bytes a store writes, a load over given bytes
+// that reports the archive exception's cause (none when the load went through), the bytes of
+// a written file, and the texts of a string array.
 #pragma once
 
 #include <afx.h>
+#include <afxcoll.h>
 
 #include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 inline std::string storedBytes(const std::function<void(CArchive&)>& write)
 {
@@ -57,4 +60,12 @@ inline std::string fileBytes(const std::string& path)
     std::ostringstream out;
     out << in.rdbuf();
     return out.str();
+}
+
+// The texts of a string array, for comparing with expected ones.
+inline std::vector<std::string> texts(const CStringArray& array)
+{
+    std::vector<std::string> out;
+    for (int i = 0; i < array.GetSize(); ++i) out.emplace_back(LPCSTR(array[i]));
+    return out;
 }

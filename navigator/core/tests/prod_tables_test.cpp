@@ -18,13 +18,6 @@ namespace {
 
 using Texts = std::vector<std::string>;
 
-Texts texts(const CStringArray& array)
-{
-    Texts out;
-    for (int i = 0; i < array.GetSize(); ++i) out.emplace_back(LPCSTR(array[i]));
-    return out;
-}
-
 // Every row of a complete-product list, as its search with an empty text gives it.
 Texts rowsOf(const CProdComplet& table)
 {

@@ -11,3 +11,5 @@
 #define IDS_NAV_NO_DESIGNATION 32816     // an order line whose part model has no text
 #define IDS_NAV_HEAD_BODY_MISMATCH 32824  // the head and body configurator's question on a pair the rules refuse
 #define IDS_NAV_HEAD_BODY_COLOUR 40011    // its question on a head and a body of different colours
+#define IDS_NAV_CROSSREF_LOADING 529      // the progress message while the cross-reference files load
+#define IDS_NAV_CROSSREF_CAPTION 533      // the caption of that progress dialog
