@@ -17,14 +17,6 @@ namespace {
 
 enum { kProjets = 1, kExports = 2 };
 
-// The name proposed for an untitled document: its title cut to 8 characters, then at the
-// first character a file name cannot hold.
-CString nomDepuisTitre(const CString& titre) {
-    CString nom = titre.Left(8);
-    int coupe = nom.FindOneOf(" #%\\\"/:*?<>|");
-    return coupe >= 0 ? nom.Left(coupe) : nom;
-}
-
 CString nomDeFichier(const CString& chemin) {
     int separateur = chemin.ReverseFind('\\');
     int barre = chemin.ReverseFind('/');
@@ -56,6 +48,12 @@ BOOL modelesPresents() {
 
 } // namespace
 
+CString CDezorodoApp::NomDepuisTitre(const CString& strTitre) {
+    CString nom = strTitre.Left(8);
+    int coupe = nom.FindOneOf(" #%\\\"/:*?<>|");
+    return coupe >= 0 ? nom.Left(coupe) : nom;
+}
+
 void CDezorodoApp::FiltreModele(CString& rFiltre, OPENFILENAME& ofn, CDocTemplate* pModele, CString* pExtension) {
     CString nom, extension;
     if (!pModele || !pModele->GetDocString(nom, CDocTemplate::filterName) || nom.IsEmpty() ||
@@ -79,7 +77,7 @@ BOOL CDezorodoApp::DemanderNomFichier(CString& rNom, int nType, BOOL bSauver) {
         modele = document->GetDocTemplate();
         propose = document->GetPathName();
         if (propose.IsEmpty()) {
-            propose = nomDepuisTitre(document->GetTitle());
+            propose = NomDepuisTitre(document->GetTitle());
             CString extension;
             if (modele && modele->GetDocString(extension, CDocTemplate::filterExt)) propose += extension;
         }

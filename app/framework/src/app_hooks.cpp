@@ -1,6 +1,7 @@
 // The application's hooks that the AS-i application may override, and its two commands
 // (about box and help).
 #include "framework/dezorodo_app.h"
+#include "framework/grid_print.h"
 #include "framework/drag_drop.h"
 #include "framework/framework_document.h"
 
@@ -188,8 +189,8 @@ void CDezorodoApp::CommandeAide() {
     } else if (::GetFileAttributes(fichier) != INVALID_FILE_ATTRIBUTES) {
         ::HtmlHelp(principale, fichier, HH_DISPLAY_TOPIC, 0);
     } else {
-        CString message;
-        message.Format(TexteTraduit(IDS_AIDE_ABSENTE), (LPCTSTR)fichier);
+        // A translated text: its "%s" takes the path, never used as a format.
+        CString message = CImpressionElement::SubstituerTitre(TexteTraduit(IDS_AIDE_ABSENTE), fichier);
         MessageBoxChoix(message, NULL, kIconeErreur, 0, 0, -1);
     }
     m_bAideEnCours = 0;

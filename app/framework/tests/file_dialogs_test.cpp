@@ -2,6 +2,7 @@
 // file, and the model warnings before a project is saved.
 #include "framework_fixture.h"
 #include "fake_services.h"
+#include "file_dialog_recorder.h"
 
 #include "framework/dezorodo_app.h"
 #include "framework/main_frame.h"
@@ -15,31 +16,9 @@
 
 namespace {
 
-struct SeenDialog {
-    UINT kind;
-    std::string title, proposed, folder, filter, defaultExtension;
-};
-
-std::vector<SeenDialog>& seen() {
-    static std::vector<SeenDialog> dialogs;
-    return dialogs;
-}
-std::string& answer() {
-    static std::string name;
-    return name;
-}
-
-void answerDialog(HWND dialog, UINT kind, void* request) {
-    auto* ofn = static_cast<OPENFILENAME*>(request);
-    char proposed[MAX_PATH] = "";
-    ::GetDlgItemText(dialog, edt1, proposed, sizeof proposed);
-    std::string filter;
-    for (const char* f = ofn->lpstrFilter; f && *f; f += std::strlen(f) + 1) filter += std::string(f) + "|";
-    seen().push_back({kind, ofn->lpstrTitle ? ofn->lpstrTitle : "", proposed,
-                      ofn->lpstrInitialDir ? ofn->lpstrInitialDir : "", filter,
-                      ofn->lpstrDefExt ? ofn->lpstrDefExt : ""});
-    win32AnswerCommonDialog(dialog, answer().empty() ? NULL : answer().c_str(), !answer().empty());
-}
+using frameworktest::answer;
+using frameworktest::answerDialog;
+using frameworktest::seen;
 
 class FileDialogsTest : public frameworktest::FrameworkTest {
 protected:
@@ -110,7 +89,7 @@ TEST_F(FileDialogsTest, EachKindKeepsTheFolderOfItsLastChoice) {
     EXPECT_EQ(seen().back().folder, path("ailleurs/"));
     EXPECT_FALSE(app.DemanderNomFichier(name, 2, FALSE));
     EXPECT_EQ(seen().back().folder, path("exports"));
-    EXPECT_EQ(seen().back().filter, "Exportation des r\xE9" "f\xE9rences (*.txt)|*.txt|Tous les fichiers (*.*)|*.*|");
+    EXPECT_EQ(seen().back().filter, "Exportation des références (*.txt)|*.txt|Tous les fichiers (*.*)|*.*|");
     // Another kind has neither filter nor folder of its own.
     EXPECT_FALSE(app.DemanderNomFichier(name, 0, FALSE));
     EXPECT_EQ(seen().back().filter, "");

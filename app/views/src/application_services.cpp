@@ -8,6 +8,7 @@
 #include "views/catalogue_access.h"
 #include "views/catalogue_calls.h"
 #include "views/consumption_grid.h"
+#include "views/info_dialog.h"
 #include "kind_of.h"
 #include "views/tree_printing.h"
 #include "views/interface_file.h"
@@ -44,6 +45,8 @@ public:
         if (kind == 2) return new CCatAdditionnel;
         return nullptr;
     }
+    // The information dialog (template 413): IDOK or IDCANCEL.
+    int DialogueInformation(CWnd* parent, LPCTSTR text) override { return int(CAsiDlgInfo(text, parent).DoModal()); }
     void EnregistrerClassesChoix() override { EnregistrerClassesInterface(); }
     void LibererClassesChoix() override { LibererClassesInterface(); }
     int LireFichierInterface(LPCTSTR path, CObArray& objects) override { return ::LireFichierInterface(path, objects); }
@@ -136,6 +139,11 @@ public:
         return ::EcrireFichierInterface(path, objects, version);
     }
     GrilleConso* CreerGrilleConso() override { return new CAsiGrilleConso; }
+    // The export file choice of the application (FALSE without one).
+    BOOL DemanderNomFichier(CString& path, DWORD kind, BOOL useDocument) override {
+        CAsiApp* app = GetAsiApp();
+        return app && app->ChoisirFichierExport(path, int(kind), useDocument) == 1;
+    }
     // The product map of the active project frame; without one the object goes.
     void DeposerProduit(LPCTSTR key, CBasicData* object) override {
         if (CAsiSplit* cadre = CAsiSplit::GetCadreActif())

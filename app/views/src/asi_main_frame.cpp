@@ -94,6 +94,7 @@ FARPROC CAsiMainFrame::GetFunctionByName(LPCSTR lpszNom) {
     if (!lpszNom) return nullptr;
     if (FARPROC fonction = FindNamedFunction(views::AsiMainFrameNames(), lpszNom)) return fonction;
     if (FARPROC fonction = GetAsiFolioFunctionByName(lpszNom)) return fonction;
+    if (FARPROC fonction = CAsiApp::GetFunctionByName(lpszNom)) return fonction;
     return CMainFrame::GetAction(lpszNom);
 }
 

@@ -57,6 +57,9 @@ public:
     // File dialogs: kind 1 projects, 2 reference exports, others neither filter nor
     // folder. The chosen full path goes into rNom; 1 when the user chose a file.
     BOOL DemanderNomFichier(CString& rNom, int nType, BOOL bSauver);
+    // The name proposed for an untitled document: its title cut to 8 characters, then at
+    // the first character a file name cannot hold.
+    static CString NomDepuisTitre(const CString& strTitre);
     static void FiltreModele(CString& rFiltre, OPENFILENAME& ofn, CDocTemplate* pModele, CString* pExtension);
     void TesterSegmentsAlim();
     void SetPrinterOrientation(short nOrientation);

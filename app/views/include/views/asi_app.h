@@ -24,6 +24,17 @@ public:
     void EnregistrerModeles() override;
     CWnd* CreerCadrePrincipal() override;
 
+    // The about text: the title, the version (string 5009) and the about box's layout marks.
+    void DescriptionProduit(CString& rTexte) override;
+    // Width and height of the default printer's printable area in tenths of a millimetre;
+    // (0, 0) without a printer.
+    static CSize GetTailleImprimable(CSize& rTaille);
+    // The name of an exported file (kind 1 drawing, others text), proposed from the active
+    // document when `bDocument`; 1 when chosen (rChemin then holds it), else 0.
+    int ChoisirFichierExport(CString& rChemin, int nType, BOOL bDocument);
+    // "AsiGetWmfSauverDefaultDir", any other name null.
+    static FARPROC GetFunctionByName(LPCSTR lpszNom);
+
     // TRUE when another instance runs (its main window is brought to the front).
     BOOL IsInstanceActive();
     BOOL EnregistrerClasseFenetre();
@@ -69,6 +80,12 @@ public:
     BOOL m_bClasseEnregistree;
     HANDLE m_hInstanceUnique;
     BOOL m_bOptionB;
+
+protected:
+    afx_msg void OnDocPdf();
+    // The export dialog, save or open, for a proposed name (or none).
+    int DialogueExport(CString& rChemin, int nType, const CString& strPropose, BOOL bSauver);
+    DECLARE_MESSAGE_MAP()
 };
 
 // The application object as the AS-i application's, or null.

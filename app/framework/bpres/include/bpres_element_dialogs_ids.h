@@ -1,0 +1,28 @@
+// Resource ids of the network element editing dialogs in the main program's resource
+// library (bpres/element_dialogs.rc). The current dialog (381) is the network's.
+#pragma once
+
+#define IDD_ADRESSE 387
+#define IDC_ADRESSE_ELEMENT 1145
+#define IDC_ADRESSE_TEXTE 1146
+#define IDC_ADRESSE_SPIN 1147
+
+#define IDD_CHOIX_LISTE 394
+#define IDC_CHOIX_LISTE_LISTE 1155
+#define IDC_CHOIX_LISTE_COURANT 1156
+
+#define IDD_INFORMATION 413
+#define IDC_INFORMATION_ICONE 1168
+#define IDC_INFORMATION_TEXTE 1024
+
+#define IDD_RACCORDEMENT 382
+#define IDC_RACCORDEMENT_CONNECTEUR 1172
+#define IDC_RACCORDEMENT_RALLONGE 1173
+
+#define IDD_ECHANGE_ADDITIONNEL 386
+#define IDC_ECHANGE_EXPORTER 1144
+#define IDC_ECHANGE_IMPORTER 1145
+#define IDC_ECHANGE_EXPORTER_PERSO 1146
+
+#define IDS_RALLONGE_MANQUANTE 6072
+#define IDS_CONNECTEUR_MANQUANT 6077
