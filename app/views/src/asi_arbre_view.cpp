@@ -4,6 +4,7 @@
 
 #include "views/tree_printing.h"
 
+#include "network/asi_data.h"
 #include "network/asi_document.h"
 #include "network/network_tree.h"
 
@@ -17,6 +18,8 @@ BEGIN_MESSAGE_MAP(CAsiArbreView, CFormView)
     ON_UPDATE_COMMAND_UI(ID_EDIT_CLEAR, OnUpdateElementChoisi)
     ON_COMMAND(CTreeCtrlEx::kCmdRetirerAuMagasin, OnRetirerAuMagasin)
     ON_UPDATE_COMMAND_UI(CTreeCtrlEx::kCmdRetirerAuMagasin, OnUpdateElementChoisi)
+    ON_COMMAND(CAsiArbreView::kCmdAdresse, OnAdresse)
+    ON_UPDATE_COMMAND_UI(CAsiArbreView::kCmdAdresse, OnUpdateAdresse)
     ON_NOTIFY(NM_CUSTOMDRAW, CAsiArbreView::kIdArbre, OnCustomDraw)
     ON_COMMAND(ID_FILE_PRINT, OnFilePrint)
     ON_COMMAND(ID_FILE_PRINT_PREVIEW, OnFilePrintPreview)
@@ -63,6 +66,23 @@ void CAsiArbreView::OnSize(UINT nType, int cx, int cy) {
 // with it when the element was its only one.
 void CAsiArbreView::OnEffacer() { m_arbre.SupprimerAvecQuestion(TRUE); }
 void CAsiArbreView::OnRetirerAuMagasin() { m_arbre.SupprimerSelection(TRUE, TRUE); }
+
+// The view's address change works on its own document.
+void CAsiArbreView::OnAdresse() { m_arbre.ChangerAdresse(GetDocument()); }
+
+// A slave is re-addressed; under the root, a slave with items below it only when it is no
+// connector (the connector carries its element).
+void CAsiArbreView::OnUpdateAdresse(CCmdUI* pCmdUI) {
+    CAsiDataVueMat* element = m_pArbreReseau ? m_pArbreReseau->GetDataSelection() : nullptr;
+    HTREEITEM caret = m_arbre.GetSelectedItem();
+    BOOL actif = FALSE;
+    if (caret && element && caret != m_pArbreReseau->GetItemRacine() && element->IsEsclave()) {
+        HTREEITEM parent = m_arbre.GetParentItem(caret);
+        actif = (parent && m_pArbreReseau->GetData(parent)) || !m_arbre.ItemHasChildren(caret) ||
+                views::ModeleDe(element) != views::ModeleConnecteur();
+    }
+    pCmdUI->Enable(actif);
+}
 
 void CAsiArbreView::OnUpdateElementChoisi(CCmdUI* pCmdUI) {
     pCmdUI->Enable(m_pArbreReseau && m_pArbreReseau->GetDataSelection());

@@ -4,6 +4,7 @@
 #include "views/asi_app.h"
 #include "views/asi_main_frame.h"
 #include "views/asi_store.h"
+#include "views/exchange_dialog.h"
 #include "views/asi_working_view.h"
 
 #include "framework/frame_messages.h"
@@ -30,6 +31,7 @@ BEGIN_MESSAGE_MAP(CAsiSplit, CSplitFrame)
     ON_COMMAND(CAsiSplit::kCmdAjouterTiers, OnAjouterTiers)
     ON_COMMAND(CAsiSplit::kCmdLancerDevis, OnLancerDevis)
     ON_COMMAND(CAsiSplit::kCmdArticlesAdditionnels, OnArticlesAdditionnels)
+    ON_COMMAND(CAsiSplit::kCmdEchangeAdditionnel, OnEchangeAdditionnel)
     ON_UPDATE_COMMAND_UI(5118, OnUpdateToujoursActif)
     ON_UPDATE_COMMAND_UI(5149, OnUpdateToujoursActif)
     ON_UPDATE_COMMAND_UI(5175, OnUpdateToujoursInactif)
@@ -155,6 +157,11 @@ void CAsiSplit::OnAjouterTiers() {
 void CAsiSplit::OnAjouterGroupe() { AjouterParNom(""); }
 
 void CAsiSplit::OnArticlesAdditionnels() { CInfoCat::AdministrerArticles(); }
+
+void CAsiSplit::OnEchangeAdditionnel() {
+    CAsiDlgEchangeAdditionnel dialogue(this);
+    dialogue.DoModal();
+}
 
 void CAsiSplit::AjouterParNom(LPCTSTR lpszNom) {
     CString nom = lpszNom ? lpszNom : "";

@@ -211,9 +211,10 @@ int CListeMagasin::AjouterObjet(CBasicData* pObjet, BOOL bCollage) {
         avantLigneSous(ligneGroupe);
         item = listerSousArbre(pObjet, ligneGroupe, FALSE);
     }
-    // The object joins its group (or the root) also when its group shows no line.
+    // The object joins its group (or the root) also when its group shows no line; one that
+    // is already there keeps its place (a refresh reorders nothing).
     CBasicData* parent = groupe ? groupe : m_pRacine;
-    if (pObjet->m_pParent != parent || parent->m_pEnfant != pObjet) parent->AjouterEnfant(pObjet, TRUE);
+    if (pObjet->m_pParent != parent) parent->AjouterEnfant(pObjet, TRUE);
     long budget = CBasicData::GetNombreObjets() + 1;
     for (CBasicData* p = parent; p && budget-- > 0; p = p->m_pParent) majLigne(p, GetItemObjet(p));
     if (item >= 0) SelectItem(item, TRUE);

@@ -2,6 +2,7 @@
 // repeaters over it), the context menu, renaming, the frame's selection and the notices it
 // takes from the frame.
 #include "views/tree_ctrl_ex.h"
+#include "views/address_change.h"
 #include "views/asi_app.h"
 
 #include "framework/framework_dialogs.h"
@@ -29,6 +30,8 @@ BEGIN_MESSAGE_MAP(CTreeCtrlEx, CTreeCtrl)
     ON_UPDATE_COMMAND_UI(CTreeCtrlEx::kCmdRetirerAuMagasin, OnUpdateElementChoisi)
     ON_COMMAND(ID_EDIT_CLEAR, OnEffacer)
     ON_UPDATE_COMMAND_UI(ID_EDIT_CLEAR, OnUpdateElementChoisi)
+    ON_COMMAND(CTreeCtrlEx::kCmdAdresse, OnAdresse)
+    ON_UPDATE_COMMAND_UI(CTreeCtrlEx::kCmdAdresse, OnUpdateAdresse)
     ON_UPDATE_COMMAND_UI(ID_EDIT_COPY, OnUpdateToujoursInactif)
     ON_UPDATE_COMMAND_UI(ID_EDIT_CUT, OnUpdateToujoursInactif)
     ON_UPDATE_COMMAND_UI(5078, OnUpdateToujoursInactif)
@@ -207,6 +210,20 @@ void CTreeCtrlEx::OnCustomDraw(NMHDR* pNotify, LRESULT* pResult) {
         m_pArbreReseau->OnCustomDraw(pNotify, pResult);
     else
         *pResult = CDRF_DODEFAULT;
+}
+
+void CTreeCtrlEx::ChangerAdresse(CDocument* pDocument) {
+    CAsiDataVueMat* element = m_pArbreReseau ? m_pArbreReseau->GetDataSelection() : nullptr;
+    CAsiDocMat* materiel = GetDocMat();
+    if (element && ChangerAdresseElement(this, element, materiel ? materiel->GetTableAdresses() : nullptr, pDocument))
+        Signaler(25, element);
+}
+
+void CTreeCtrlEx::OnAdresse() { ChangerAdresse(CDezorodoDoc::GetActiveDoc()); }
+
+void CTreeCtrlEx::OnUpdateAdresse(CCmdUI* pCmdUI) {
+    CAsiDataVueMat* element = m_pArbreReseau ? m_pArbreReseau->GetDataSelection() : nullptr;
+    pCmdUI->Enable(element && element->IsEsclave());
 }
 
 void CTreeCtrlEx::OnUpdateElementChoisi(CCmdUI* pCmdUI) {

@@ -6,6 +6,7 @@
 
 #include "views/asi_arbre_view.h"
 
+#include "network/address_table.h"
 #include "network/asi_data.h"
 #include "network/asi_document.h"
 #include "network/hardware_part.h"
@@ -251,6 +252,59 @@ TEST_F(NetworkTree, CablesArePaintedOverTheItems) {
         EXPECT_EQ(colour(x, y - 1), expected) << "4 pixels thick";
         EXPECT_EQ(colour(x, y + 1), expected) << "4 pixels thick";
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Command 5175 on the tree and on its page: the address dialog offers the free addresses;
+// on OK the old address goes back to the table, the new one is taken and code 25 reports
+// the element. The dialog's text is set as its spin would set it.
+TEST_F(NetworkTree, AddressChangeThroughTheDialog) {
+    CTableAdresses* table = hardware->GetTableAdresses();
+    ASSERT_NE(table, nullptr);
+    for (CWnd* target : {static_cast<CWnd*>(&view->m_arbre), static_cast<CWnd*>(view)}) {
+        CAsiDataVueMat* slave = nullptr;
+        HTREEITEM item = add(kTypeEsclave, "Esclave", nullptr, &slave);
+        slave->m_strAdresse = "5";
+        table->AffecterAdresse("5");
+        view->m_arbre.SelectItem(item);
+        codes();
+        infoformtest::DialogRunner runner({[](HWND dialog) {
+            ::SetDlgItemText(dialog, 1146, "7");
+            infoformtest::DialogRunner::click(dialog, IDOK);
+        }});
+        target->SendMessage(WM_COMMAND, CTreeCtrlEx::kCmdAdresse);
+        EXPECT_EQ(runner.remaining(), 0u);
+        EXPECT_EQ(slave->m_strAdresse, "7");
+        EXPECT_EQ(table->GetEtat(5), CTableAdresses::Libre);
+        EXPECT_EQ(table->GetEtat(7), CTableAdresses::Simple);
+        EXPECT_EQ(codes(), std::vector<WPARAM>{25});
+        // Cancelled: nothing changes.
+        infoformtest::DialogRunner cancel({[](HWND dialog) { infoformtest::DialogRunner::click(dialog, IDCANCEL); }});
+        target->SendMessage(WM_COMMAND, CTreeCtrlEx::kCmdAdresse);
+        EXPECT_EQ(slave->m_strAdresse, "7");
+        EXPECT_EQ(codes(), std::vector<WPARAM>{});
+        table->LibererAdresse("7");
+        CObArray gone, moved;
+        view->m_pArbreReseau->SupprimerElement(item, gone, moved);
+        for (INT_PTR i = 0; i < gone.GetSize(); ++i) hardware->SupprimerNoeud(static_cast<CAsiData*>(gone[i]));
+    }
+}
+
+// Command 5174 of the frame opens the exchange of the additional catalogue's part numbers.
+TEST_F(NetworkTree, TheFrameOpensTheExchangeDialog) {
+    std::string caption;
+    infoformtest::DialogRunner runner({[&](HWND dialog) {
+        char text[128] = "";
+        ::GetWindowText(dialog, text, sizeof text);
+        caption = text;
+        infoformtest::DialogRunner::click(dialog, IDCANCEL);
+    }});
+    split->SendMessage(WM_COMMAND, CAsiSplit::kCmdEchangeAdditionnel);
+    EXPECT_EQ(runner.remaining(), 0u);
+    EXPECT_FALSE(caption.empty());
 }
 
 }  // namespace

@@ -267,6 +267,7 @@ TEST_F(Store, TopologyModeInAndOut) {
     views::SetMagasinTopoActif(TRUE);
     EXPECT_TRUE(store->GetTopoActive());
     EXPECT_EQ(view->m_strTitreMagasin, TexteTraduit(IDS_MAGASIN_TITRE_TOPO));
+    EXPECT_FALSE(view->m_strTitreMagasin.IsEmpty());
     EXPECT_EQ(lines(), (std::vector<std::string>{"Connexion 2", "Connexion 1"}));
     EXPECT_EQ(store->GetObjetCourant(), l2);
     // A second switch keeps the list as it is (the selection the user made stays).

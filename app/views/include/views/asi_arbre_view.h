@@ -47,6 +47,8 @@ protected:
     afx_msg void OnEffacer();
     afx_msg void OnRetirerAuMagasin();
     afx_msg void OnUpdateElementChoisi(CCmdUI* pCmdUI);
+    afx_msg void OnAdresse();
+    afx_msg void OnUpdateAdresse(CCmdUI* pCmdUI);
     afx_msg void OnCustomDraw(NMHDR* pNotify, LRESULT* pResult);
     // Greys or enables the close command of the main window's system menu.
     static void fermetureActive(BOOL bActive);

@@ -55,6 +55,7 @@ public:
     static constexpr UINT kCmdAjouterGroupe = 5170;
     static constexpr UINT kCmdLancerDevis = 5172;
     static constexpr UINT kCmdArticlesAdditionnels = 5173;
+    static constexpr UINT kCmdEchangeAdditionnel = 5174;
     static constexpr int kDelaiDevisDefaut = 50;
 
 protected:
@@ -70,6 +71,7 @@ protected:
     afx_msg void OnAjouterTiers();
     afx_msg void OnLancerDevis();
     afx_msg void OnArticlesAdditionnels();
+    afx_msg void OnEchangeAdditionnel();
     afx_msg void OnUpdateToujoursActif(CCmdUI* pCmdUI);
     afx_msg void OnUpdateToujoursInactif(CCmdUI* pCmdUI);
     afx_msg LRESULT OnBomExport(WPARAM wParam, LPARAM lParam);

@@ -39,6 +39,9 @@ public:
     virtual CAsiDocMat* GetDocMat();
     // Sends "#DataMiseAJour" to the parent frame.
     LRESULT Signaler(WPARAM nCode, const void* pDonnee);
+    // Changes the selected element's AS-i address through the address dialog, with the
+    // address table of the tree's hardware part; code 25 reports it.
+    void ChangerAdresse(CDocument* pDocument);
 
     CArbreReseau* m_pArbreReseau;  // not owned
     BOOL m_bDragOver;
@@ -54,6 +57,7 @@ public:
     // Codes of the commands and texts of the context menu.
     static constexpr UINT kCmdRenommer = 5079;
     static constexpr UINT kCmdRetirerAuMagasin = 5100;
+    static constexpr UINT kCmdAdresse = 5175;
     static constexpr UINT kMessageDragInterdit = 8200;
     // Half the side of the box the cursor leaves before a drag starts.
     static constexpr int kDemiBoiteDepart = 8;
@@ -87,6 +91,8 @@ protected:
     afx_msg void OnEffacer();
     afx_msg void OnUpdateElementChoisi(CCmdUI* pCmdUI);
     afx_msg void OnUpdateToujoursInactif(CCmdUI* pCmdUI);
+    afx_msg void OnAdresse();
+    afx_msg void OnUpdateAdresse(CCmdUI* pCmdUI);
     afx_msg void OnImprimer();
     afx_msg LRESULT OnDragEnter(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnDragMove(WPARAM wParam, LPARAM lParam);
