@@ -1,9 +1,9 @@
 #include "drawdocs/doc_base.h"
 
-#include "file_aside.h"
-
 #include "framework/monitor_app.h"
 #include "framework/trace.h"
+
+#include <foundation/file_aside.h>
 
 #include <algorithm>
 #include <string>
@@ -36,7 +36,7 @@ BOOL CDocBas::Open(RECT* work, const char* fileName, LONG) {
 
 // The drawing takes the file's name only once the whole of it is written.
 BOOL CDocBas::Save(const char* fileName, LONG) {
-    return drawdocs::writeFileAside(fileName, [&](HFILE file) { return SerializeFile(file, 1, nullptr) != FALSE; })
+    return foundation::writeFileAside(fileName, [&](HFILE file) { return SerializeFile(file, 1, nullptr) != FALSE; })
                ? TRUE
                : FALSE;
 }

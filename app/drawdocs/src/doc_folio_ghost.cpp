@@ -4,11 +4,11 @@
 #include "drawdocs/doc_folio.h"
 
 #include "clipboard_picture.h"
-#include "file_aside.h"
 #include "folio_support.h"
 
 #include "framework/monitor_app.h"
 
+#include <foundation/file_aside.h>
 #include <sketch/sketch.h>
 #include <toolbelt/geometry.h>
 #include <tracer/tracer.h>
@@ -124,7 +124,7 @@ BOOL CDocFolio::WriteSelection(LPARAM fileName, LPARAM) {
     if (copy == 0)
         return FALSE;
     const POINT reference = SnappedSelectionCentre();
-    const BOOL written = drawdocs::writeFileAside(name, [&](HFILE file) {
+    const BOOL written = foundation::writeFileAside(name, [&](HFILE file) {
         return FL_FolFicSav(nullptr, file, copy, FALSE, &reference, nullptr) == 0;
     }) ? TRUE : FALSE;
     FL_FolDelete(copy, TRUE);

@@ -9,12 +9,10 @@
 namespace catx {
 
 // A fresh, empty scratch file in the folder of `path` (a rename then never crosses
-// disks); empty when none can be made.
+// disks; the drawing layer's `foundation::newFileBeside`); empty when none can be made.
 CString asideOf(LPCSTR path);
-// Renames the scratch file over `path`; on failure the scratch file is removed and
-// `path` is left as it was.
-bool replaceBy(LPCSTR aside, LPCSTR path);
-// Writes the bytes as the whole file `path`, aside then renamed.
+// Writes the bytes as the whole file `path`, aside then renamed (the drawing layer's
+// `foundation::writeBytesAside`).
 bool writeWholeFile(LPCSTR path, const std::string& bytes);
 // The whole file; false when it cannot be read.
 bool readWholeFile(LPCSTR path, std::string& bytes);

@@ -10,6 +10,7 @@
 #include "assist_dialogs.h"
 #include "format_dialog.h"
 #include "format_file_text.h"
+#include "foundation/file_aside.h"
 #include "widgetry/data_grid_wnd.h"
 #include "xtra/exchange_dialogs.h"
 #include "xtra/format_field.h"
@@ -98,7 +99,7 @@ BOOL CFormatDlg::SaveFormatFile(const CString& path)
 {
     std::string text = xtra::formatHeader(m_nChosenType, GetSeparator(), m_nLength);
     for (const std::string& line : gridLines()) text += line;
-    return xtra::writeFileAside(path, text) ? TRUE : FALSE;
+    return foundation::writeBytesAside(path, text) ? TRUE : FALSE;
 }
 
 std::vector<std::string> CFormatDlg::gridLines()

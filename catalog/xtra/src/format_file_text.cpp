@@ -1,4 +1,4 @@
-// The text of format files and the writing of a file aside (see format_file_text.h).
+// The text of format files (see format_file_text.h).
 #include "format_file_text.h"
 
 #include <windows.h>
@@ -68,24 +68,6 @@ std::string formatHeader(long type, char separator, long recordLength)
     std::snprintf(text, sizeof text, "VERSION=%ld\r\nTYPE=%-3ld\r\nSEP=%-10s\r\nSTRUCT=%-3ld\r\n", formatFileVersion, type,
                   sep, recordLength);
     return text;
-}
-
-bool writeFileAside(const char* path, const std::string& bytes)
-{
-    if (path == nullptr || path[0] == 0) return false;
-    // The class library's file writes a new file of a name of its own beside `path` and
-    // renames it over `path` when closed; given up, it removes it.
-    CFile file;
-    if (!file.Open(path, CFile::modeCreate | CFile::modeWrite)) return false;
-    try {
-        file.Write(bytes.data(), UINT(bytes.size()));
-        file.Close();
-    } catch (CException* error) {
-        error->Delete();
-        file.Abort();
-        return false;
-    }
-    return true;
 }
 
 } // namespace xtra

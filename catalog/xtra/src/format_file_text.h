@@ -1,6 +1,5 @@
 // The text of format files, shared by the engine's reader and the format dialog's load
-// and save: the header lines, the field lines and their numbers, and the writing of a
-// whole file aside, renamed into place when complete.
+// and save: the header lines, the field lines and their numbers.
 #pragma once
 
 #include <istream>
@@ -35,10 +34,5 @@ std::string formatFieldLine(const CString& name, long location, long length, For
                             const CString& filter);
 // The four header lines.
 std::string formatHeader(long type, char separator, long recordLength);
-
-// Writes `bytes` to a new file of `path`'s folder, named and created exclusively, then
-// renames it to `path`: a failed write leaves the previous file. False when it could not
-// be written.
-bool writeFileAside(const char* path, const std::string& bytes);
 
 } // namespace xtra

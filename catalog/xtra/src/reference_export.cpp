@@ -3,14 +3,13 @@
 // written aside and takes the old file's place only when complete.
 #include <windows.h>
 
-#include <cstdio>
-#include <fstream>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "article_types.h"
+#include "foundation/file_aside.h"
 #include "value_conversion.h"
 #include "xtra/add_catalogue.h"
 #include "xtra/format_field.h"
@@ -160,10 +159,6 @@ BOOL CAddCatalogue::ExportFile(HWND window, const char* path)
     const char separator = m_strSeparator.IsEmpty() ? captionOf("IDS_STRING28", 2027)[0] : m_strSeparator[0];
     xtra::ArticleTypes types;
     if (types.Describe(m_nKey) != 0) return FALSE;
-    const std::string target = win32HostPath(path);
-    const std::string aside = target + ".tmp";
-    std::ofstream out(aside, std::ios::binary | std::ios::trunc);
-    if (!out) return FALSE;
     WORD highest = 0;
     for (int i = 0; i < int(m_fields.GetSize()); ++i) highest = std::max(highest, GetFormatField(i)->m_nPosition);
 
@@ -173,7 +168,6 @@ BOOL CAddCatalogue::ExportFile(HWND window, const char* path)
     if (m_pDialogs != nullptr)
         for (BOOL found = ref.First(); found; found = ref.Next()) ++total;
     if (m_pDialogs != nullptr) m_pDialogs->BeginProgress(window, captionOf("IDS_STRING48", 2047));
-    bool ok = true;
     long n = 0;
     std::map<RdmAddr, std::vector<CFabrRecord>> above;
     const std::vector<CFabrRecord>* climbed = nullptr;
@@ -184,53 +178,48 @@ BOOL CAddCatalogue::ExportFile(HWND window, const char* path)
         CString fabrCode;
     };
     std::map<std::pair<WORD, RdmAddr>, NodeValues> known;
-    for (BOOL found = ref.First(); found && ok; found = ref.Next()) {
-        ++n;
-        if (m_pDialogs != nullptr) {
-            m_pDialogs->SetProgressPart(ref.GetDataText());
-            m_pDialogs->SetProgressPercent(int(static_cast<long long>(n) * 100 / total));
-            m_pDialogs->SetProgressLine(n);
-        }
-        CRefRecord current = ref;
-        if (!pathOf(current, m_root, above, climbed)) {
-            ok = false;
-            break;
-        }
-        for (int i = 0; i < int(m_fields.GetSize()); ++i) GetFormatField(i)->m_strValue.Empty();
-        // The levels the path has, counted from the root's child.
-        CString fabrCode = ref.GetFabr();
-        const std::vector<CFabrRecord>& nodes = *climbed;
-        const WORD depth = WORD(nodes.size());
-        for (WORD level = 1; level <= depth && level <= m_nNbLevels; ++level) {
-            const CFabrRecord& node = nodes[depth - level];
-            const auto key = std::make_pair(level, node.GetAddress());
-            auto found = known.find(key);
-            if (found == known.end() || (level == m_nGroupLevel && found->second.fabrCode != fabrCode)) {
-                fillNodeFields(level, node, types, fabrCode);
-                NodeValues& kept = known[key];
-                kept.values.clear();
-                for (int i = 1; i < int(m_fields.GetSize()); ++i)
-                    if (GetFormatField(i)->m_nLevel == level) kept.values.push_back(GetFormatField(i)->m_strValue);
-                kept.fabrCode = fabrCode;
-                continue;
+    // Written aside under a name of its own, renamed over `path` only when whole.
+    const bool written = foundation::writeFileAside(path, [&](HFILE out) {
+        for (BOOL found = ref.First(); found; found = ref.Next()) {
+            ++n;
+            if (m_pDialogs != nullptr) {
+                m_pDialogs->SetProgressPart(ref.GetDataText());
+                m_pDialogs->SetProgressPercent(int(static_cast<long long>(n) * 100 / total));
+                m_pDialogs->SetProgressLine(n);
             }
-            size_t v = 0;
-            for (int i = 1; i < int(m_fields.GetSize()); ++i)
-                if (GetFormatField(i)->m_nLevel == level) GetFormatField(i)->m_strValue = found->second.values[v++];
-            if (level == m_nFabrLevel) fabrCode = found->second.fabrCode;
+            CRefRecord current = ref;
+            if (!pathOf(current, m_root, above, climbed)) return false;
+            for (int i = 0; i < int(m_fields.GetSize()); ++i) GetFormatField(i)->m_strValue.Empty();
+            // The levels the path has, counted from the root's child.
+            CString fabrCode = ref.GetFabr();
+            const std::vector<CFabrRecord>& nodes = *climbed;
+            const WORD depth = WORD(nodes.size());
+            for (WORD level = 1; level <= depth && level <= m_nNbLevels; ++level) {
+                const CFabrRecord& node = nodes[depth - level];
+                const auto key = std::make_pair(level, node.GetAddress());
+                auto found = known.find(key);
+                if (found == known.end() || (level == m_nGroupLevel && found->second.fabrCode != fabrCode)) {
+                    fillNodeFields(level, node, types, fabrCode);
+                    NodeValues& kept = known[key];
+                    kept.values.clear();
+                    for (int i = 1; i < int(m_fields.GetSize()); ++i)
+                        if (GetFormatField(i)->m_nLevel == level) kept.values.push_back(GetFormatField(i)->m_strValue);
+                    kept.fabrCode = fabrCode;
+                    continue;
+                }
+                size_t v = 0;
+                for (int i = 1; i < int(m_fields.GetSize()); ++i)
+                    if (GetFormatField(i)->m_nLevel == level) GetFormatField(i)->m_strValue = found->second.values[v++];
+                if (level == m_nFabrLevel) fabrCode = found->second.fabrCode;
+            }
+            fillRefFields(ref, types, fabrCode);
+            const std::string line = exportLine(separator, highest);
+            if (!foundation::writeAllBytes(out, line.data(), line.size())) return false;
         }
-        fillRefFields(ref, types, fabrCode);
-        const std::string line = exportLine(separator, highest);
-        out.write(line.data(), std::streamsize(line.size()));
-        ok = bool(out);
-    }
-    out.close();
+        return true;
+    });
     if (m_pDialogs != nullptr) m_pDialogs->EndProgress();
-    if (!ok || !out || std::rename(aside.c_str(), target.c_str()) != 0) {
-        std::remove(aside.c_str());
-        return FALSE;
-    }
-    return TRUE;
+    return written ? TRUE : FALSE;
 }
 
 short CAddCatalogue::ExportRef(HWND window, const char* file, const char* formatFile)

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "foundation/byte_io.h"
+#include "foundation/file_aside.h"
 #include "format_file_text.h"
 #include "xtra/add_catalogue.h"
 
@@ -77,6 +78,6 @@ short CAddCatalogue::SaveTree(const char* fileName)
         writer.u32(entry->m_address);
     }
     const std::string text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-    if (!xtra::writeFileAside(name, text)) return xtra::treeFileFailed;
+    if (!foundation::writeBytesAside(name, text)) return xtra::treeFileFailed;
     return 0;
 }

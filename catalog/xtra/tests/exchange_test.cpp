@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -241,10 +242,43 @@ TEST_F(Exchange, EmptyCatalogueAndFormatFileExports)
     EXPECT_EQ(readFile(out), "@@P-1@\r\n");
     EXPECT_EQ(catalogue.ExportRef(NULL, out.c_str(), file("bad.fma", "VERSION=300\r\n").c_str()), -803);
 
-    // A failed export leaves the previous file.
+    // A failed export (the target is a folder) leaves the folder and no file beside it.
+    const std::string blocked = folder.path() + "/blocked.qma";
+    std::filesystem::create_directory(blocked);
+    const auto names = [&] {
+        std::set<std::string> inFolder;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path())) inFolder.insert(entry.path().filename());
+        return inFolder;
+    };
+    const std::string formatFile = file("part2.fma", format);
+    const std::set<std::string> before = names();
+    EXPECT_EQ(catalogue.ExportRef(NULL, blocked.c_str(), formatFile.c_str()), -802);
+    EXPECT_TRUE(std::filesystem::is_directory(blocked));
+    EXPECT_EQ(names(), before);
+}
+
+TEST_F(Exchange, ExportIsWrittenAsideUnderANameOfItsOwn)
+{
+    CAddCatalogue& catalogue = open("aside");
+    ASSERT_TRUE(importStandard(catalogue, lineOne));
+    // Neither a folder nor a link at "<name>.tmp" is in the way or written through.
+    const std::string out = folder.path() + "/aside.qma";
     std::filesystem::create_directory(out + ".tmp");
-    EXPECT_EQ(catalogue.ExportRef(NULL, out.c_str(), file("part2.fma", format).c_str()), -802);
-    EXPECT_EQ(readFile(out), "@@P-1@\r\n");
+    const std::string kept = file("kept.txt", "the user's");
+    const std::string linked = folder.path() + "/linked.qma";
+    std::filesystem::create_symlink(kept, linked + ".tmp");
+    const auto names = [&] {
+        std::set<std::string> inFolder;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path())) inFolder.insert(entry.path().filename());
+        return inFolder;
+    };
+    std::set<std::string> expected = names();
+    expected.insert({"aside.qma", "linked.qma"});
+    EXPECT_EQ(exportStandard(catalogue, "aside.qma"), lineOne);
+    EXPECT_EQ(exportStandard(catalogue, "linked.qma"), lineOne);
+    EXPECT_EQ(readFile(kept), "the user's");
+    EXPECT_TRUE(std::filesystem::is_symlink(linked + ".tmp"));
+    EXPECT_EQ(names(), expected) << "no file left aside";
 }
 
 TEST_F(Exchange, ExportDialogPathsAndTheStandardModeQuestion)

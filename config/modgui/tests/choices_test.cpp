@@ -27,12 +27,6 @@ DWORD add(DWORD session, DWORD id, std::vector<ChoixEntry> entries, const char* 
     return IHM_AddChoix(session, id, &group);
 }
 
-std::string lower(std::string s)
-{
-    for (char& c : s) c = char(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
-
 } // namespace
 
 class Choices : public HandModel, public ::testing::WithParamInterface<WORD> {};

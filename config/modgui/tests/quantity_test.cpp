@@ -97,7 +97,9 @@ TEST_F(Quantity, ThePanelsFieldsAreCheckedThenApplied)
         messageCount = 0;
         EXPECT_EQ(IHM_AreQuantNomfValid(id), c.answer) << c.quantity << " " << c.name;
         EXPECT_EQ(messageCount, c.answer ? 0 : 1) << c.quantity << " " << c.name;
-        if (c.focus) EXPECT_EQ(GetFocus(), c.focus) << c.quantity << " " << c.name;
+        if (c.focus) {
+            EXPECT_EQ(GetFocus(), c.focus) << c.quantity << " " << c.name;
+        }
     }
     win32SetMessageBoxHook(previous);
     ModelDescrQte now{};

@@ -4,22 +4,33 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <string>
 
 namespace foundation {
+
+// Makes a new, empty file of a name of its own in the folder of `fileName` (so that a
+// rename over `fileName` never crosses file systems), created exclusively, and answers its
+// name; empty when none can be made.
+inline std::string newFileBeside(const char* fileName) {
+    if (fileName == nullptr || *fileName == '\0') return std::string();
+    const std::string name = fileName;
+    const size_t cut = name.find_last_of("\\/");
+    // The folder keeps its separator, so that a file at the root stays at the root.
+    const std::string folder = cut == std::string::npos ? std::string(".") : name.substr(0, cut + 1);
+    char aside[MAX_PATH];
+    if (GetTempFileName(folder.c_str(), "~bp", 0, aside) == 0) return std::string();
+    return aside;
+}
 
 // Writes the file `fileName` through `write(HFILE)`, which says whether all of it was
 // written. The bytes go to a new file of a name of its own in the target's folder, created
 // exclusively (a file the user keeps beside the target, whatever its name, is never opened
 // or overwritten), which is renamed over the target on success and removed otherwise.
 template <typename Write> bool writeFileAside(const char* fileName, Write write) {
-    if (fileName == nullptr || *fileName == '\0') return false;
-    const std::string name = fileName;
-    const size_t cut = name.find_last_of("\\/");
-    // The folder keeps its separator, so that a file at the root stays at the root.
-    const std::string folder = cut == std::string::npos ? std::string(".") : name.substr(0, cut + 1);
-    char aside[MAX_PATH];
-    if (GetTempFileName(folder.c_str(), "~bp", 0, aside) == 0) return false;
+    const std::string made = newFileBeside(fileName);
+    if (made.empty()) return false;
+    const char* aside = made.c_str();
     OFSTRUCT info{};
     HFILE out = OpenFile(aside, &info, OF_WRITE);
     if (out == HFILE_ERROR) {
@@ -33,6 +44,22 @@ template <typename Write> bool writeFileAside(const char* fileName, Write write)
         return false;
     }
     return true;
+}
+
+// Writes `size` bytes from `data` to `file`; false when not all of them were written.
+inline bool writeAllBytes(HFILE file, const char* data, size_t size) {
+    while (size > 0) {
+        const UINT part = UINT(std::min<size_t>(size, size_t(1) << 30));
+        if (_lwrite(file, data, part) != part) return false;
+        data += part;
+        size -= part;
+    }
+    return true;
+}
+
+// Writes `bytes` as the whole file `fileName`, aside as writeFileAside does.
+inline bool writeBytesAside(const char* fileName, const std::string& bytes) {
+    return writeFileAside(fileName, [&](HFILE file) { return writeAllBytes(file, bytes.data(), bytes.size()); });
 }
 
 } // namespace foundation
