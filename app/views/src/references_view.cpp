@@ -26,7 +26,6 @@ UINT msgBomExport = ::RegisterWindowMessage("#Bom_export");
 namespace {
 constexpr char kTri[] = "TriRefs";
 constexpr char kRegroupement[] = "RegroupRefs";
-constexpr char kOrientation[] = "RefsOrientation";
 
 CObArray* tableau(LPARAM data) { return reinterpret_cast<CObArray*>(data); }
 CBasicData* donnee(LPARAM data) { return reinterpret_cast<CBasicData*>(data); }

@@ -161,9 +161,10 @@ TEST_F(AppCommandsTest, TheDocumentationWithoutAReaderIsToldOnlyForAPdf) {
         frameworktest::boxes().clear();
         app.OnCmdMsg(5171, CN_COMMAND, nullptr, nullptr);
         ASSERT_EQ(frameworktest::boxes().size(), c.boxes) << c.file;
-        if (c.boxes)
+        if (c.boxes) {
             EXPECT_EQ(win32AnsiToUtf8(frameworktest::boxes()[0].text),
                       "Aucun lecteur de fichiers PDF n'est installé : la documentation ne peut pas être ouverte.");
+        }
     }
     win32SetOpenerHook(previous);
     app.WriteProfileString("Pathnames", "DocPdf", nullptr);

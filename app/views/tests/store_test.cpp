@@ -214,7 +214,7 @@ TEST_F(Store, ContextMenusPerObject) {
         m.CreatePopupMenu();
         list->FillContextMenu(object ? list->GetItemObjet(object) : -1, &m);
         std::vector<UINT> ids;
-        for (int i = 0; i < m.GetMenuItemCount(); ++i) ids.push_back(m.GetMenuItemID(i));
+        for (int i = 0; i < int(m.GetMenuItemCount()); ++i) ids.push_back(m.GetMenuItemID(i));
         m.DestroyMenu();
         return ids;
     };
@@ -254,7 +254,9 @@ TEST_F(Store, LayoutInWholeLines) {
         EXPECT_EQ(d.magasin, c.expected.magasin);
         EXPECT_EQ(d.titreInfo, c.expected.titreInfo);
         EXPECT_EQ(d.info, c.expected.info);
-        if (c.store && c.info && d.magasin.Height() > 2) EXPECT_EQ((d.magasin.Height() - 2) % 16, 0);
+        if (c.store && c.info && d.magasin.Height() > 2) {
+            EXPECT_EQ((d.magasin.Height() - 2) % 16, 0);
+        }
     }
 }
 

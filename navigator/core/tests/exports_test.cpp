@@ -211,8 +211,9 @@ TEST(ExportOrdinals, EveryAssignedOrdinalBindsAndTheInquiriesSitAtTheirs)
     ASSERT_NE(library, nullptr);
     auto unassigned = [](WORD ordinal) { return ordinal == 5 || ordinal == 51 || ordinal == 121 || ordinal == 149 || (ordinal >= 70 && ordinal <= 99); };
     for (WORD ordinal = 1; ordinal <= 167; ++ordinal)
-        if (!unassigned(ordinal))
+        if (!unassigned(ordinal)) {
             EXPECT_NE(::GetProcAddress(library, MAKEINTRESOURCE(ordinal)), nullptr) << "ordinal " << ordinal;
+        }
     EXPECT_EQ(::GetProcAddress(library, MAKEINTRESOURCE(168)), nullptr);
     struct Case {
         WORD ordinal;

@@ -27,7 +27,9 @@ TEST(ExtractToken, CutsTrimsAndStops)
     for (const Case& c : cases) {
         CString list = c.list, token = "old";
         EXPECT_EQ(ExtractToken(list, token, c.separator), c.result) << c.list;
-        if (c.token) EXPECT_STREQ(token, c.token) << c.list;
+        if (c.token) {
+            EXPECT_STREQ(token, c.token) << c.list;
+        }
         EXPECT_STREQ(list, c.rest) << c.list;
     }
 }

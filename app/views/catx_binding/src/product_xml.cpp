@@ -217,10 +217,10 @@ void ecrirePiece(CXmlDom& dom, const Piece& piece, LONG quantite, LONG indivisib
             });
         const std::pair<const char*, CString> quantites[] = {
             {"needed", nombre(quantite)}, {"indivisible", nombre(indivisible)}, {"batch", piece.lot}};
-        for (const auto& [type, value] : quantites)
+        for (const auto& quantite : quantites)
             element(dom, "partQuantity", [&] {
-                attribut(dom, "type", type);
-                texte(dom, value);
+                attribut(dom, "type", quantite.first);
+                texte(dom, quantite.second);
             });
         element(dom, "partManufacturer", [&] {
             if (!piece.commerciale) return;
