@@ -25,13 +25,6 @@ struct Strings {
     CStringArray array;
 };
 
-std::vector<std::string> texts(const CStringArray& array)
-{
-    std::vector<std::string> out;
-    for (int i = 0; i < array.GetSize(); ++i) out.emplace_back(LPCSTR(array[i]));
-    return out;
-}
-
 using Texts = std::vector<std::string>;
 
 std::string stored(const std::function<void(CArchive&)>& write) { return storedBytes(write); }

@@ -18,6 +18,7 @@ TEST(SatelliteStrings, TheCoreTextsAreThereWithTheirFormatConversions)
     const Case cases[] = {
         {IDS_NAV_BASE_OPEN_FAILED, "%s"}, {IDS_NAV_FILTER_FAILED, "%s%d"}, {IDS_NAV_COMPOSED_ENTRY, ""},
         {IDS_NAV_MAIN_DOCUMENT, ""},      {IDS_NAV_DEFAULT_HIERARCHY, ""},  {IDS_NAV_NO_DESIGNATION, ""},
+        {IDS_NAV_CROSSREF_LOADING, ""},   {IDS_NAV_CROSSREF_CAPTION, ""},
     };
     for (const Case& c : cases) {
         char text[256] = {};

@@ -80,7 +80,14 @@ short CountFileFields(LPCSTR path)
 void GetSecondTabField(const CString& line, CString& field)
 {
     CString copy = line;
-    if (ExtractTokenAny(copy, field, "\t\n")) ExtractTokenAny(copy, field, "\t\n");
+    const int firstSeparator = line.FindOneOf("\t\n");
+    if (!ExtractTokenAny(copy, field, "\t\n") || ExtractTokenAny(copy, field, "\t\n")) return;
+    // A second field that ends the line (no tab or newline after it) is the rest of the line.
+    if (line[firstSeparator] == '\t') {
+        field = copy;
+        field.TrimLeft();
+        field.TrimRight();
+    }
 }
 
 void TrimBlanks(CString& text)

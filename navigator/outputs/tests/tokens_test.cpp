@@ -84,6 +84,8 @@ TEST(TextHelpers, TrimSecondFieldIdKeyAndSort)
     EXPECT_STREQ(field, "key");
     GetSecondTabField("only\n", field);
     EXPECT_STREQ(field, "only");
+    GetSecondTabField("ref\t key ", field);
+    EXPECT_STREQ(field, "key") << "a second field that ends the line";
 
     EXPECT_STREQ(FormatIdKey(12, 345L), "12345");
     EXPECT_STREQ(FormatIdKey(-1, -2L), "-1-2");

@@ -9,3 +9,5 @@
 #define IDS_NAV_MAIN_DOCUMENT 1051       // the label of a node's level-1 document
 #define IDS_NAV_DEFAULT_HIERARCHY 32766  // the label of the hierarchy when the caller names none
 #define IDS_NAV_NO_DESIGNATION 32816     // an order line whose part model has no text
+#define IDS_NAV_CROSSREF_LOADING 529      // the progress message while the cross-reference files load
+#define IDS_NAV_CROSSREF_CAPTION 533      // the caption of that progress dialog

@@ -38,6 +38,8 @@ class ProgressDialog {
 public:
     virtual ~ProgressDialog() = default;
     virtual void SetMessage(LPCSTR text) = 0;
+    // The dialog's caption; a dialog that keeps its own may ignore it.
+    virtual void SetCaption(LPCSTR) {}
     virtual void SetRange(int range, COLORREF barColour, COLORREF textColour) = 0;
     virtual void SetPos(int position) = 0;
 };

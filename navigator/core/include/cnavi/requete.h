@@ -40,6 +40,10 @@
 
 #include "cnavi/ref_data_lists.h"
 
+namespace cnavi {
+class CXmlDom;
+}
+
 class CRequete : public CObject {
     DECLARE_SERIAL(CRequete)
 public:
@@ -148,6 +152,17 @@ public:
     // reference's hierarchy, not only those the reference determines.
     void BuildDisplayLists(CStringArray& linesA, CStringArray& linesB, CWordArray& kinds, BOOL markerMode,
                            BOOL quantityMode, BOOL allCaracts) const;
+
+    // Writes the request as one "product" element below the cursor's element (the caller's
+    // "productGroup"), in document order: description, structure (header, product models,
+    // characteristics, accessories, part models) and parts list; the cursor ends back on the
+    // parent. `key` names the article base read for each part number's kind (field 150) and
+    // indivisible quantity (field 20); `productNumber` gives the id "P<n>". The two
+    // pointers are the bill of materials' own and are not read. Coded attributes are
+    // written only for the codes they know; "accChoice" pairs each product model (at most
+    // 20) with the accessory's choice at the model's position.
+    void WriteProductXml(cnavi::CXmlDom* dom, const void* reserved1, const void* reserved2, LPCSTR key,
+                         WORD productNumber) const;
 
     // Loading refuses negative counts with CArchiveException badIndex; each list is
     // allocated as its bytes arrive, so a count beyond the data ends in endOfFile having
