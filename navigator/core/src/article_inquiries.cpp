@@ -5,7 +5,7 @@
 
 #include "cnavi/consult_catx.h"
 #include "cnavi/result.h"
-#include "field_text.h"
+#include "fixed_text.h"
 #include "result_inquiry_parts.h"
 
 #include <catx/catx_exports.h>
@@ -61,17 +61,17 @@ CString articleText(const CString& catalogue, const char* code, SHORT type)
 {
     char text[kArticleTextSize] = {};
     if (CATX_ArtGetRefOneData(catalogue, kDimensionBase, catalogue, code, type, text) != 0) return CString();
-    return cnavi::FieldText(text, sizeof text);
+    return cnavi::FixedText(text, sizeof text);
 }
 
 // The catalogue whose article base the inquiries read, and the manufacturer they read it
 // for: the result's whole catalogue code. (ResInfo hands callers its first two characters,
 // the key of catalogues in the drawing program; this system's catalogue codes run to three
 // characters, and the article library knows a catalogue only by its whole code.)
-CString articleCatalogue(const CRequete& request) { return cnavi::FieldText(request.GetModelBlock()->catCode); }
+CString articleCatalogue(const CRequete& request) { return cnavi::FixedText(request.GetModelBlock()->catCode); }
 
 // A reference's code as a terminated text.
-std::string partCode(const CatxRefEntry& part) { return std::string(cnavi::FieldText(part.code)); }
+std::string partCode(const CatxRefEntry& part) { return std::string(cnavi::FixedText(part.code)); }
 
 } // namespace
 

@@ -8,7 +8,7 @@
 #include "cnavi/mm_base.h"
 #include "cnavi/mm_node.h"
 #include "cnavi/result.h"
-#include "field_text.h"
+#include "fixed_text.h"
 
 #include <vector>
 
@@ -99,7 +99,7 @@ int CSession::GetData(LPCSTR resultFile, LPCSTR outputFile)
         const CRequete* request = result != nullptr ? result->GetRequete() : nullptr;
         if (request == nullptr) continue;
         if (const CatxModelEntry* model = request->GetModel(0)) {
-            const CString catalogue = cnavi::FieldText(request->GetModelBlock()->catCode);
+            const CString catalogue = cnavi::FixedText(request->GetModelBlock()->catCode);
             const WORD modelNumber = model->internalId;
             keepDocumentsOfFirstNode(m_config, kept, [&](int32_t base) { return CMMNode(base, catalogue, modelNumber); });
         }

@@ -1,7 +1,7 @@
 // Entry points of a standard table and the standard-attribute entries made from them.
 #include "cnavi/entree_std.h"
 
-#include "field_text.h"
+#include "fixed_text.h"
 
 #include <catx/catx_exports.h>
 #include <navdata/std_query.h>
@@ -168,7 +168,7 @@ int CEntreeStd::AddAttrEntries(StdEntryList& list, LPCSTR attribute, const CStri
 int CEntreeStd::AddCodedEntries(StdEntryList& list, const CatxStdAttributeRecord& info, const CStringArray& values,
                                 LPCSTR catalogueContext)
 {
-    const CString code = cnavi::FieldText(info.code);
+    const CString code = cnavi::FixedText(info.code);
     short n = 0;
     const short answer = CATX_StdInqAttrVal(catalogueContext, s_strCatalogueCode, code, 0, &n, nullptr);
     std::vector<CatxStdValueRecord> known;
@@ -182,7 +182,7 @@ int CEntreeStd::AddCodedEntries(StdEntryList& list, const CatxStdAttributeRecord
     bool added = false;
     for (int v = 0; v < values.GetSize(); ++v)
         for (const CatxStdValueRecord& value : known)
-            if (cnavi::FieldText(value.text) == values[v]) {
+            if (cnavi::FixedText(value.text) == values[v]) {
                 StdAttrEntry entry = newEntry(code);
                 entry.valAttrId = value.id;
                 list.push_back(entry);
@@ -194,7 +194,7 @@ int CEntreeStd::AddCodedEntries(StdEntryList& list, const CatxStdAttributeRecord
 
 int CEntreeStd::AddNumericEntries(StdEntryList& list, const CatxStdAttributeRecord& info, const CStringArray& values)
 {
-    const CString code = cnavi::FieldText(info.code);
+    const CString code = cnavi::FixedText(info.code);
     bool added = false;
     for (int v = 0; v < values.GetSize(); ++v) {
         const std::optional<LONG> scaled = scaledValue(values[v], decimalsOf(info.type));

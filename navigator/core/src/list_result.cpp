@@ -2,7 +2,7 @@
 #include "cnavi/list_result.h"
 
 #include "cnavi/list_file_version.h"
-#include "field_text.h"
+#include "fixed_text.h"
 
 #include <mfc/owned_object.h>
 
@@ -29,7 +29,7 @@ int readEntryCount(CArchive& ar, DWORD smallestEntry)
     return count;
 }
 
-using cnavi::FieldText;
+using cnavi::FixedText;
 
 } // namespace
 
@@ -165,14 +165,14 @@ void CListResult::serializePlainLayout(CArchive& ar)
     for (int i = 0; i < count; ++i) {
         auto request = std::make_unique<CRequete>();
         request->Serialize(ar);
-        const CString catCode = FieldText(request->GetModelBlock()->catCode);
+        const CString catCode = FixedText(request->GetModelBlock()->catCode);
         const CatxRefEntry* part = request->GetPartModel(0);
         const long quantity = part != nullptr ? part->globalQuantity : 0;
         CResult* result;
         if (const CatxModelEntry* model = request->GetModel(0))
             result = new CResultCATX(catCode, short(model->internalId));
         else if (part != nullptr)
-            result = new CResultReference(quantity, FieldText(part->code), catCode);
+            result = new CResultReference(quantity, FixedText(part->code), catCode);
         else
             result = new CResultCATX(catCode, 0);  // neither models nor part models
         result->SetRequest(request.release());

@@ -5,14 +5,14 @@
 
 #include "cnavi/list_result.h"
 #include "cnavi/result.h"
-#include "field_text.h"
+#include "fixed_text.h"
 #include "result_inquiry_parts.h"
 
 #include <cstdlib>
 #include <cstring>
 
 using cnavi::CopyFieldOut;
-using cnavi::FieldText;
+using cnavi::FixedText;
 
 namespace {
 
@@ -23,7 +23,7 @@ constexpr size_t kCatalogueKeyLength = 2;
 // A hierarchy field compared with a caller's text or another field.
 bool sameHierarchy(const char (&field)[10], const CString& text, bool ignoreCase)
 {
-    const CString own = FieldText(field);
+    const CString own = FixedText(field);
     return ignoreCase ? own.CompareNoCase(text) == 0 : own == text;
 }
 
@@ -121,7 +121,7 @@ int CSession::ResAcc(int index, LPCSTR modelId, int pos, LPSTR name, WORD* propo
     for (int m = 0; m < request.GetNbModels() && model == nullptr; ++m)
         if (request.GetModel(m)->internalId == id) model = request.GetModel(m);
     if (model == nullptr) return -3;
-    const CString modelHierarchy = FieldText(model->internalHierarchy);
+    const CString modelHierarchy = FixedText(model->internalHierarchy);
     const CatxAccEntry* accessory = nullptr;
     for (int a = 0; a < request.GetNbAccessories() && accessory == nullptr; ++a)
         if (sameHierarchy(request.GetAccessory(a)->internalHierarchy, modelHierarchy, true))

@@ -7,7 +7,7 @@
 #include "cnavi/mm_base.h"
 #include "cnavi/mm_node.h"
 #include "cnavi/navigator_parts.h"
-#include "field_text.h"
+#include "fixed_text.h"
 
 #include <cstring>
 #include <memory>
@@ -109,7 +109,7 @@ int CSession::CallDlgInfos(LPCSTR resultFile, LPCSTR title, DWORD mode)
     const CRequete* request = first != nullptr ? first->GetRequete() : nullptr;
     const CatxModelEntry* model = request != nullptr ? request->GetModel(0) : nullptr;
     if (model == nullptr) return -2;
-    const CString catalogue = cnavi::FieldText(request->GetModelBlock()->catCode);
+    const CString catalogue = cnavi::FixedText(request->GetModelBlock()->catCode);
     bool known = false;
     CObArray& bases = *m_config.GetBases();
     for (int i = 0; i < bases.GetSize() && !known; ++i)

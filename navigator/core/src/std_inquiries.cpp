@@ -5,7 +5,7 @@
 
 #include "cnavi/consult_catx.h"
 #include "cnavi/nav_utils.h"
-#include "field_text.h"
+#include "fixed_text.h"
 
 #include <catx/catx_exports.h>
 
@@ -46,7 +46,7 @@ void describeFromCatalogue(LPCSTR file, LPCSTR attribute, const CatxStdAttribute
 {
     const CString label = setting(file, attribute, "LIBELLE");
     if (!label.IsEmpty()) PutField(record.label, label);
-    PutField(record.unit, cnavi::FieldText(info.unit));
+    PutField(record.unit, cnavi::FixedText(info.unit));
     record.way = WORD(cnavi::IniGetInt(file, attribute, "WAY", 0));
     record.form = formOf(setting(file, attribute, "FORME"));
 }
@@ -111,7 +111,7 @@ int CSession::InqTbStdMultiAttrInfo(WORD count, CnaviAttrRecord* records)
     if (openSettingsTask(task) < 0) return -2;
     for (WORD i = 0; records != nullptr && i < count; ++i) {
         CnaviAttrRecord& record = records[i];
-        const CString name = cnavi::FieldText(record.name);
+        const CString name = cnavi::FixedText(record.name);
         CatxStdAttributeRecord info = {};
         if (CATX_StdInqAttrInfo(setting(file, name, "CODE", kStandardCatalogue), name, &info) != 0) {
             task.Close();
@@ -171,7 +171,7 @@ int CSession::InqTbStdAttrVal(LPCSTR attribute, WORD max, WORD* count, CnaviValu
     task.Close();
     if (answer != 0 || filled != n) return -1;
     for (short i = 0; values != nullptr && i < n; ++i) {
-        const CString value = cnavi::FieldText(read[size_t(i)].text);
+        const CString value = cnavi::FixedText(read[size_t(i)].text);
         PutField(values[i].value, value);
         PutField(values[i].display, displayText(file, name, value));
     }
@@ -217,7 +217,7 @@ int CSession::SetTbStdReq(CReqTbStd* handle, LPCSTR table, WORD n, const CnaviCr
     handle->m_query.Attach(&handle->m_table);
     while (handle->m_query.GetCriterionCount() > 0) handle->m_query.RemoveCriterion(0);
     for (WORD i = 0; criteria != nullptr && i < n; ++i) {
-        const CString name = cnavi::FieldText(criteria[i].name), value = cnavi::FieldText(criteria[i].value);
+        const CString name = cnavi::FixedText(criteria[i].name), value = cnavi::FixedText(criteria[i].value);
         handle->m_query.AddCriterion(name, STD_OP_EQUAL, value);
         handle->m_criteriaNames.Add(name);
         handle->m_criteriaValues.Add(value);
