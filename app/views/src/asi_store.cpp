@@ -17,6 +17,7 @@
 #include "framework/utilities.h"
 #include "network/topology_document.h"
 
+#include "bpres_ids.h"
 #include "bpres_store_ids.h"
 
 #include <vector>
@@ -298,4 +299,18 @@ BOOL CAsiMagView::appliquerCode(WPARAM nCode, LPARAM lParam) {
 void views::SetMagasinTopoActif(BOOL bTopo) {
     CAsiSplit* cadre = CAsiSplit::GetCadreActif();
     if (auto* vue = cadre ? dynamic_cast<CAsiMagView*>(cadre->GetPaneView(1)) : nullptr) vue->SetTopoActive(bTopo);
+}
+
+void views::AnnoncerElementsManquants() {
+    CAsiSplit* cadre = CAsiSplit::GetCadreActif();
+    auto* vue = cadre ? dynamic_cast<CAsiMagView*>(cadre->GetPaneView(1)) : nullptr;
+    if (!vue) return;
+    vue->SetTitreMode(1);
+    CAsiMagasin* magasin = vue->GetAsiMagasin();
+    if (!magasin) return;
+    // The families as the catalogue names them, in the Windows code page.
+    if (!magasin->ContientFamille("C\xE2" "ble plat AS-i"))
+        AfxMessageBox(TexteTraduit(IDS_MODELE_CABLE_ABSENT), MB_OK | MB_ICONINFORMATION);
+    if (!magasin->ContientFamille("Console d'adressage"))
+        AfxMessageBox(TexteTraduit(IDS_MODELE_CONSOLE_ABSENT), MB_OK | MB_ICONINFORMATION);
 }

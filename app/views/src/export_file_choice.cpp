@@ -1,6 +1,7 @@
 // The export file choice: one dialog for every exported file, starting in the folder last
 // used for the kind, proposing a name made from the active project.
 #include "views/asi_app.h"
+#include "views/asi_store.h"
 
 #include "bpres_app_commands_ids.h"
 #include "framework/framework_document.h"
@@ -62,6 +63,7 @@ int CAsiApp::DialogueExport(CString& rChemin, int nType, const CString& strPropo
     if (nType != kExportDessin) filtres += TexteTraduit(AFX_IDS_ALLFILTER) + "|*.*|";
     filtres += "|";
 
+    if (bSauver) views::AnnoncerElementsManquants();
     TesterSegmentsAlim();
 
     const DWORD options = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | (bSauver ? OFN_PATHMUSTEXIST : OFN_FILEMUSTEXIST);

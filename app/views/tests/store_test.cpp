@@ -344,6 +344,31 @@ TEST_F(Store, DragsTheStoreRefuses) {
     delete a;
 }
 
+// Before an export is saved the store's caption turns to the topology one and each missing
+// flat cable or addressing console is told.
+TEST_F(Store, SavingAnExportTellsWhatTheProjectLacks) {
+    struct Case {
+        std::vector<const char*> families;
+        std::vector<std::string> messages;
+    } cases[] = {
+        {{}, {"Le projet ne contient aucun c\xE2" "ble.", "Le projet ne contient aucune console."}},
+        {{"C\xE2" "ble plat AS-i"}, {"Le projet ne contient aucune console."}},
+        {{"C\xE2" "ble plat AS-i", "Console d'adressage"}, {}},
+    };
+    for (const Case& c : cases) {
+        std::vector<CBasicData*> added;
+        for (const char* family : c.families) added.push_back(product(family, "Article"));
+        add(added);
+        frameworktest::boxes().clear();
+        views::AnnoncerElementsManquants();
+        std::vector<std::string> shown;
+        for (const auto& box : frameworktest::boxes()) shown.push_back(box.text);
+        EXPECT_EQ(shown, c.messages) << c.families.size();
+        EXPECT_EQ(std::string(view->m_strTitreMagasin), std::string(TexteTraduit(IDS_MAGASIN_TITRE_TOPO)));
+        view->SetTitreMode(0);
+    }
+}
+
 TEST_F(Store, FamiliesTheStoreHolds) {
     add({product("NON ASI", "Relais")});
     EXPECT_EQ(store->ContientFamille("NON ASI"), 1);

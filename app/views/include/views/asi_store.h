@@ -83,4 +83,8 @@ protected:
 namespace views {
 // The topology-placement state of the active project frame's store pane.
 void SetMagasinTopoActif(BOOL bTopo);
+// Before an export is saved: the active project frame's store pane shows its topology
+// caption, and a project whose store holds no flat cable or no addressing console is told
+// so (one information message each).
+void AnnoncerElementsManquants();
 }  // namespace views
