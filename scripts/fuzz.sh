@@ -49,6 +49,11 @@ mkdir -p "$work"
 # of memory freed within the same input, and leaving new blocks unfilled spares a memset
 # per allocation; the default quarantine of 256 MB hands every allocation fresh pages,
 # which made the catalogue targets several times slower. Options given by the caller
-# come last and win.
+# come last and win. System libraries' own caches are not reported as leaks
+# (scripts/lsan_suppressions.txt).
 export ASAN_OPTIONS="quarantine_size_mb=16:max_malloc_fill_size=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
-exec "build-fuzz/bin/$target" -max_total_time="$seconds" -timeout=10 "$work" "$corpus"
+export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan_suppressions.txt${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+# A crash, leak or timeout is written under the build folder, never into the source tree.
+artifacts=build-fuzz/artifacts/$target
+mkdir -p "$artifacts"
+exec "build-fuzz/bin/$target" -max_total_time="$seconds" -timeout=10 -artifact_prefix="$artifacts/" "$work" "$corpus"
