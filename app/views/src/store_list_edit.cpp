@@ -40,7 +40,7 @@ BOOL troisiemeTexte(const CBasicData* objet) {
     CString texte;
     return objet && objet->GetTexte(3, texte);
 }
-// A placeholder filled, never a format.
+// The text's "%s" field filled, never the text used as a format.
 CString remplir(UINT id, const CString& valeur) { return CImpressionElement::SubstituerTitre(TexteTraduit(id), valeur); }
 }  // namespace
 

@@ -250,7 +250,7 @@ TEST_F(ReferencesGridTest, TheExportWritesOneLinePerRowAndReportsIt) {
     EXPECT_FALSE(std::filesystem::exists(missing));
 }
 
-TEST_F(ReferencesGridTest, TranslatedTextsHaveTheirPlaceHoldersFilledNeverUsedAsFormats) {
+TEST_F(ReferencesGridTest, TranslatedTextsHaveTheirFieldsFilledNeverUsedAsFormats) {
     struct Case {
         const char* text;
         const char* filled;

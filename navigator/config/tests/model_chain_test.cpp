@@ -94,7 +94,7 @@ TEST_F(ModelChain, TheModelDialogWalksEachShapeAsTheUserAnswers)
     }
 }
 
-TEST_F(ModelChain, TheModelDialogBuildsItsComponentsInItsPlaceholders)
+TEST_F(ModelChain, TheModelDialogBuildsItsComponentsInItsMarkerControls)
 {
     gdcrec::Recording recording(chain({0}));
     DialogDriver driver({ok});

@@ -19,12 +19,12 @@ namespace {
 struct Picture {
     Picture()
     {
-        bmp_samples::BmpSpec spec{40, 1024, 768, 8, 0, {}, {}};
-        for (uint32_t i = 0; i < 256; ++i) spec.table.push_back(i * 0x010203u & 0xFFFFFF);
-        spec.pixels.resize(1024 * 768);
-        for (size_t i = 0; i < spec.pixels.size(); ++i) spec.pixels[i] = uint32_t(i * 7 % 256);
+        bmp_samples::BmpLayout layout{40, 1024, 768, 8, 0, {}, {}};
+        for (uint32_t i = 0; i < 256; ++i) layout.table.push_back(i * 0x010203u & 0xFFFFFF);
+        layout.pixels.resize(1024 * 768);
+        for (size_t i = 0; i < layout.pixels.size(); ++i) layout.pixels[i] = uint32_t(i * 7 % 256);
         path = (folder.path() / "big.bmp").string();
-        bmp_samples::writeFile(path, bmp_samples::bmpFile(spec));
+        bmp_samples::writeFile(path, bmp_samples::bmpFile(layout));
         HFILE file = ::_lopen(path.c_str(), OF_READ);
         dib.Read(file);
         ::_llseek(file, 0, FILE_BEGIN);

@@ -9,7 +9,7 @@
 
 namespace bmp_samples {
 
-struct BmpSpec {
+struct BmpLayout {
     uint32_t headerSize = 40;
     int32_t width = 1;
     int32_t height = 1;           // positive: rows stored bottom-up
@@ -31,7 +31,7 @@ inline void put32(std::vector<uint8_t>& out, uint32_t v)
 }
 
 // The packed picture: header, colour table and bits, as a file holds it after its file header.
-inline std::vector<uint8_t> packedDib(const BmpSpec& s)
+inline std::vector<uint8_t> packedDib(const BmpLayout& s)
 {
     std::vector<uint8_t> out;
     put32(out, s.headerSize);
@@ -82,7 +82,7 @@ inline std::vector<uint8_t> packedDib(const BmpSpec& s)
     return out;
 }
 
-inline std::vector<uint8_t> bmpFile(const BmpSpec& s)
+inline std::vector<uint8_t> bmpFile(const BmpLayout& s)
 {
     const std::vector<uint8_t> dib = packedDib(s);
     std::vector<uint8_t> out = {'B', 'M'};

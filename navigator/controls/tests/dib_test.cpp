@@ -143,7 +143,7 @@ TEST_F(Dib, PaintsAtNaturalSizeAndStretched)
     // 2 x 2: red, green / blue, white; in every header form and depth.
     const std::vector<uint32_t> four = {0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF};
     const std::vector<uint32_t> indices = {0, 1, 2, 3};
-    struct Case { const char* name; BmpSpec spec; };
+    struct Case { const char* name; BmpLayout layout; };
     const Case cases[] = {
         {"24 bits", {40, 2, 2, 24, 0, {}, four}},
         {"8 bits, 4 used", {40, 2, 2, 8, 4, four, indices}},
@@ -154,7 +154,7 @@ TEST_F(Dib, PaintsAtNaturalSizeAndStretched)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         CDib dib;
-        ASSERT_NE(read(dib, write("four.bmp", bmpFile(c.spec))), nullptr);
+        ASSERT_NE(read(dib, write("four.bmp", bmpFile(c.layout))), nullptr);
 
         Canvas natural(10, 10);
         dib.Paint(&natural.dc, FALSE, 3, 4, 0, 100);  // width 0: the height is not used

@@ -5,6 +5,8 @@ with a no-entry sign), the tool bar's and the view palette's button strips (16 x
 images, 24 bits) and the status bar's picture. Run from this folder."""
 import struct
 
+from bmp24 import bitmap
+
 
 def cursor(name, extra):
     # Rows top-down of 32 characters: '#' black, '.' white, ' ' transparent.
@@ -52,22 +54,6 @@ def no_entry(x0, y0):
     for i in range(10):
         points += [(x0 + i, y0 + i, '#'), (x0 + 9 - i, y0 + i, '#')]
     return points
-
-
-def bitmap(name, width, height, colour_of):
-    stride = (width * 3 + 3) & ~3
-    pixels = bytearray()
-    for y in reversed(range(height)):
-        row = bytearray()
-        for x in range(width):
-            r, g, b = colour_of(x, y)
-            row += bytes([b, g, r])
-        row += bytes(stride - len(row))
-        pixels += row
-    info = struct.pack('<IiiHHIIiiII', 40, width, height, 1, 24, 0, len(pixels), 2835, 2835, 0, 0)
-    header = struct.pack('<2sIHHI', b'BM', 14 + len(info) + len(pixels), 0, 0, 14 + len(info))
-    with open(name, 'wb') as f:
-        f.write(header + info + pixels)
 
 
 def strip(count, colours):

@@ -2,25 +2,9 @@
 """Writes the welcome dialog's two button pictures (32 x 32, 24 bits): a film strip with a
 play sign for the video (377) and a page with a red band for the documentation (393). Run
 from this folder."""
-import struct
+from bmp24 import bitmap
 
 GREY = (192, 192, 192)
-
-
-def bitmap(name, size, colour_of):
-    stride = (size * 3 + 3) & ~3
-    pixels = bytearray()
-    for y in reversed(range(size)):
-        row = bytearray()
-        for x in range(size):
-            r, g, b = colour_of(x, y)
-            row += bytes([b, g, r])
-        row += bytes(stride - len(row))
-        pixels += row
-    info = struct.pack('<IiiHHIIiiII', 40, size, size, 1, 24, 0, len(pixels), 2835, 2835, 0, 0)
-    header = struct.pack('<2sIHHI', b'BM', 14 + len(info) + len(pixels), 0, 0, 14 + len(info))
-    with open(name, 'wb') as f:
-        f.write(header + info + pixels)
 
 
 def video(x, y):
@@ -48,5 +32,5 @@ def document(x, y):
     return (255, 255, 255)
 
 
-bitmap('accueil_377.bmp', 32, video)
-bitmap('accueil_393.bmp', 32, document)
+bitmap('accueil_377.bmp', 32, 32, video)
+bitmap('accueil_393.bmp', 32, 32, document)

@@ -1,5 +1,5 @@
 // The model dialog of the ordinary consultation (template 127): the choice guide builds a
-// model's components in its placeholders. OK asks the choice guide for the next model and
+// model's components in its hidden marker controls. OK asks the choice guide for the next model and
 // opens a dialog of the same class for it on top of this one, until the chain has no
 // further model; Cancel steps the choice guide back one model. The session and the
 // request belong to the caller.
