@@ -71,6 +71,7 @@ public:
     }
 
     bool started() const { return pid_ > 0; }
+    pid_t pid() const { return pid_; }
 
     // The next line the program wrote; empty when none came within `timeoutMs`.
     std::string line(int timeoutMs)

@@ -69,6 +69,22 @@ BOOL WINAPI IsCharLower(CHAR ch);
 // The system's version: Windows 4.0 (major version in the low byte, minor in the next,
 // the high bit clear as on the NT line).
 DWORD WINAPI GetVersion(void);
+
+// GetVersionEx's answer: the version GetVersion gives, its build number and the NT line's
+// platform. The size field must hold sizeof(OSVERSIONINFO) (148), else FALSE with
+// ERROR_INSUFFICIENT_BUFFER.
+typedef struct _OSVERSIONINFOA {
+    DWORD dwOSVersionInfoSize;
+    DWORD dwMajorVersion;
+    DWORD dwMinorVersion;
+    DWORD dwBuildNumber;
+    DWORD dwPlatformId;
+    CHAR szCSDVersion[128];
+} OSVERSIONINFO, *LPOSVERSIONINFO;
+#define VER_PLATFORM_WIN32s 0
+#define VER_PLATFORM_WIN32_WINDOWS 1
+#define VER_PLATFORM_WIN32_NT 2
+BOOL WINAPI GetVersionEx(LPOSVERSIONINFO information);
 LPSTR WINAPI CharPrev(LPCSTR start, LPCSTR s);
 
 // Debugger output: there is no debugger to receive it, so the text goes to standard
@@ -85,3 +101,7 @@ void WINAPI OutputDebugString(LPCSTR text);
 #include <string_view>
 BUSPLAN_EXPORT std::string win32AnsiToUtf8(std::string_view ansi);
 BUSPLAN_EXPORT std::string win32Utf8ToAnsi(std::string_view utf8);
+// Layer helper (not Win32), for tests of code that branches on the system's version:
+// GetVersion and GetVersionEx answer `major`.`minor` of the NT line from now on (the
+// layer's own answer is 4.0). Process-wide.
+BUSPLAN_EXPORT void win32SetReportedVersion(DWORD major, DWORD minor);

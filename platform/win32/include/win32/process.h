@@ -79,6 +79,17 @@ BUSPLAN_EXPORT BOOL WINAPI CreateProcess(LPCSTR applicationName, LPSTR commandLi
                                          LPSECURITY_ATTRIBUTES threadAttributes, BOOL inheritHandles,
                                          DWORD creationFlags, LPVOID environment, LPCSTR currentDirectory,
                                          LPSTARTUPINFO startupInfo, LPPROCESS_INFORMATION processInformation);
+// Access rights of a process handle. OpenProcess grants querying and reading (what the
+// module lists and names of a process need); any other right is refused.
+#define PROCESS_VM_READ 0x0010
+#define PROCESS_QUERY_INFORMATION 0x0400
+
+// A handle to the running process `processId`, to be closed with CloseHandle. Only
+// processes of this process's user can be opened: another user's gives
+// ERROR_ACCESS_DENIED, as does a right beyond PROCESS_QUERY_INFORMATION and
+// PROCESS_VM_READ; id 0 and an id no process has give ERROR_INVALID_PARAMETER.
+BUSPLAN_EXPORT HANDLE WINAPI OpenProcess(DWORD desiredAccess, BOOL inheritHandle, DWORD processId);
+
 // STILL_ACTIVE while the program runs; then the code it ended with (128 plus the signal's
 // number for a program a signal ended).
 BUSPLAN_EXPORT BOOL WINAPI GetExitCodeProcess(HANDLE process, LPDWORD exitCode);

@@ -27,4 +27,3 @@ BOOL WINAPI IsCharAlpha(CHAR ch) {
 
 BOOL WINAPI IsCharAlphaNumeric(CHAR ch) { return IsCharAlpha(ch) || (ch >= '0' && ch <= '9'); }
 
-DWORD WINAPI GetVersion(void) { return 0x00000004; }
