@@ -47,11 +47,13 @@ protected:
 
     static std::string dataFile(const std::string& name) { return std::string(BUSPLAN_TEST_DATA_DIR) + "/" + name; }
 
-    // The settings file: the two markets, the temporary folder, and `more` sections.
-    void writeSettings(const std::string& more)
+    // The settings file: the two markets, the temporary folder (`temporary`, "tmp" when
+    // empty), the bitmap folder, and `more` sections.
+    void writeSettings(const std::string& more, const std::string& temporary = "", const std::string& bitmaps = "")
     {
-        write(settingsFile, "[PATH]\nBASES=" + at("bases") + "/\nTMP=" + at("tmp") + "/\nPDF=" + at("") +
-                                "/\n[BASES]\nCODES=AB,CD\nAB=Market AB\nCD=Market CD\n" + more);
+        write(settingsFile, "[PATH]\nBASES=" + at("bases") + "/\nTMP=" + at(temporary.empty() ? "tmp" : temporary) +
+                                "/\nPDF=" + at("") + "/\nBMP=" + bitmaps +
+                                "\n[BASES]\nCODES=AB,CD\nAB=Market AB\nCD=Market CD\n" + more);
     }
 
     // Opens a market's base as the market loader does.
