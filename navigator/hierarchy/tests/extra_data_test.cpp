@@ -280,7 +280,7 @@ TEST_F(ExtraDataTest, WhatTheUserIsToldAndWhenNothingLoads)
         ASSERT_EQ(boxes().size(), 1u) << c.what;
         EXPECT_NE(boxes()[0].text.find(c.message), std::string::npos) << c.what << ": " << boxes()[0].text;
     }
-    // No cache is written for a list that names nothing, and the three messages differ.
+    // No cache is written for a list that names nothing.
     EXPECT_FALSE(std::filesystem::exists(at("tmp/ab_nothing.bin")));
 
     // A message is cut at 255 characters.
