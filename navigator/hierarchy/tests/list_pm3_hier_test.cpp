@@ -147,3 +147,66 @@ TEST_F(Pm3Tree, ABrandWithoutCatalogueLeavesTheTreeUnbuilt)
 }
 
 } // namespace
+
+namespace {
+
+struct MenuSeen {
+    std::vector<UINT> greyed;
+    UINT choice = 0;
+    int opened = 0;
+};
+
+UINT recordMenu(HMENU popup, HWND, void* context)
+{
+    MenuSeen& seen = *static_cast<MenuSeen*>(context);
+    ++seen.opened;
+    for (UINT command : {32723u, 40271u, 40270u})
+        if (::GetMenuState(popup, command, MF_BYCOMMAND) & MF_GRAYED) seen.greyed.push_back(command);
+    return seen.choice;
+}
+
+// Right-clicks the line of an item and answers the menu with `choice`.
+MenuSeen rightClick(CListPM3Hier& tree, int item, UINT choice)
+{
+    MenuSeen seen;
+    seen.choice = choice;
+    const LONG found = tree.FindItem(item, -1, 0);
+    const int line = HIWORD(DWORD(found));
+    const int y = (line - tree.GetTopIndex()) * tree.GetLineHeight() + 2;
+    const Win32MenuTrackHook previous = win32SetMenuTrackHook(recordMenu, &seen);
+    tree.SendMessage(WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(30, y));
+    win32SetMenuTrackHook(previous, nullptr);
+    // The chosen command arrives through the queue.
+    MSG message;
+    while (::PeekMessage(&message, nullptr, 0, 0, PM_REMOVE)) ::DispatchMessage(&message);
+    return seen;
+}
+
+TEST_F(Pm3Tree, TheMenuGreysWhatCannotBeDoneAndExpandsAll)
+{
+    CListPM3Hier tree;
+    ASSERT_TRUE(create(tree));
+    const int asi = root(tree, 1), an = tree.FindItemOfCode("AN");
+    // A root starts expanded: expand is greyed; a collapsed code greys collapse.
+    MenuSeen seen = rightClick(tree, asi, 0);
+    EXPECT_EQ(seen.opened, 1);
+    EXPECT_EQ(seen.greyed, std::vector<UINT>{32723u});
+    EXPECT_EQ(tree.GetItemId(tree.GetCurSel()), asi) << "the clicked line is selected";
+    seen = rightClick(tree, an, CListPM3Hier::kCommandExpandAll);
+    EXPECT_EQ(seen.greyed, std::vector<UINT>{40271u});
+    // Expand all read the whole subtree.
+    for (const char* code : {"AN", "ANAL", "ANALO"})
+        EXPECT_EQ(tree.GetItemInfo(LHQ_EXPANDED, tree.FindItemOfCode(code)), 1) << code;
+    EXPECT_GE(tree.FindItemOfCode("ANALOG"), 0);
+    seen = rightClick(tree, an, CListPM3Hier::kCommandCollapse);
+    EXPECT_EQ(tree.GetItemInfo(LHQ_EXPANDED, an), 0);
+
+    // An unbuilt tree shows no menu.
+    setting("PM3", "KR", "kr_pm3.ini");
+    CListPM3Hier unbuilt;
+    CConfigur other;
+    ASSERT_TRUE(unbuilt.Create(&other, CRect(0, 0, 300, 600), 117, &parent));
+    EXPECT_EQ(rightClick(unbuilt, root(unbuilt, 0), 0).opened, 0);
+}
+
+} // namespace
