@@ -34,6 +34,25 @@ DWORD GridNavigationMode(CWnd* grid)
     return panes != nullptr ? panes->GetNavigationMode() : 0;
 }
 
+CPoint SelectCellAtClick(CGridWnd* grid, CPoint point)
+{
+    if (point == CPoint(-1, -1) || grid->m_pView == nullptr) return point;
+    CPoint screen = point;
+    grid->ClientToScreen(&screen);
+    CPoint inView = screen;
+    grid->m_pView->ScreenToClient(&inView);
+    const UINT rows = grid->GetRowCount(), cols = grid->GetColCount();
+    for (UINT row = 1; row < rows; ++row)
+        for (UINT col = 1; col < cols; ++col) {
+            CRect cell;
+            grid->GetCellRect(row, col, &cell);
+            if (!cell.PtInRect(inView)) continue;
+            grid->SetCurrentCell(row, col, FALSE);
+            return screen;
+        }
+    return screen;
+}
+
 void TrackGridMenu(CWnd* grid, CWnd* view, CConfigur* settings, CPoint point, BOOL hasNode, BOOL retryRightAligned)
 {
     CRect client;

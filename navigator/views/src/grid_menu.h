@@ -5,6 +5,8 @@
 
 #include <afxwin.h>
 
+#include <widgetry/grid_wnd.h>
+
 class CConfigur;
 
 namespace cnavi {
@@ -21,6 +23,11 @@ enum : UINT {
 
 // The navigation mode of the view around the grid (0 when it tells none).
 DWORD GridNavigationMode(CWnd* grid);
+
+// A right click at `point` (the grid window's client coordinates) makes the first cell
+// containing it current, rows from 1, columns from 1 (a point beside every cell changes
+// nothing); answers the point in screen coordinates ((-1, -1), the keyboard's, as it is).
+CPoint SelectCellAtClick(CGridWnd* grid, CPoint point);
 
 // Shows menu 156 for `grid` at `point` (screen coordinates; (-1, -1): 5 pixels inside the
 // top-left corner of `view`, the grid's view), kept left of the view's right edge by the

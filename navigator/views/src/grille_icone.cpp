@@ -143,22 +143,7 @@ void CGrilleIcone::OnParentNotify(UINT message, LPARAM lParam)
 {
     if (LOWORD(message) != WM_RBUTTONDOWN || m_pView == nullptr) return;
     m_lastClick = CPoint(short(LOWORD(lParam)), short(HIWORD(lParam)));
-    CPoint screen = m_lastClick;
-    if (m_lastClick != CPoint(-1, -1)) {
-        ClientToScreen(&screen);
-        CPoint inView = screen;
-        m_pView->ScreenToClient(&inView);
-        const UINT rows = GetRowCount(), cols = GetColCount();
-        bool found = false;
-        for (UINT row = 1; row < rows && !found; ++row)
-            for (UINT col = 1; col < cols && !found; ++col) {
-                CRect cell;
-                GetCellRect(row, col, &cell);
-                if (!cell.PtInRect(inView)) continue;
-                SetCurrentCell(row, col, FALSE);
-                found = true;
-            }
-    }
+    const CPoint screen = SelectCellAtClick(this, m_lastClick);
     TrackGridMenu(this, m_pView, m_pIconSettings, screen, CurrentItemIndex() >= 0, TRUE);
 }
 
