@@ -9,6 +9,8 @@
 #include "node_grid_fixture.h"
 #include "window_capture.h"
 
+#include <filesystem>
+
 using cnavi::CGrilleIcone;
 
 namespace {
@@ -129,6 +131,43 @@ TEST_F(GrilleIcone, ADefaultPictureIsPaintedScaledAndAZeroSizedOneNotAtAll)
     MemoryCanvas empty(140, 140, kWhite);
     grid.DrawCellText(&empty.dc, 1, 2, &cell, "");
     EXPECT_EQ(inkOf(empty, kWhite, CRect(0, 0, 140, 100)).columns, 0) << "a picture 0 wide paints nothing";
+}
+
+// A model's own picture (its first level-1 document, under the bitmap folder) wins over its
+// type's default; a missing one falls back to the default.
+class GrilleIconeOwnPictures : public MarketGridTest {
+protected:
+    void TearDown() override
+    {
+        if (grid.GetSafeHwnd()) grid.DestroyWindow();
+        MarketGridTest::TearDown();
+    }
+    CGrilleIcone grid;
+};
+
+TEST_F(GrilleIconeOwnPictures, AModelShowsItsOwnPictureElseItsTypesDefault)
+{
+    std::filesystem::create_directories(folder + "images");
+    picture("images/own.bmp", 40, 40, 0xFF0000);
+    picture("ACROREAD.BMP", 40, 40, 0x0000FF);  // type 5's default
+    picture("MODEL.BMP", 40, 40, 0x0000FF);     // type 1's default
+    ASSERT_TRUE(grid.Create(&settings, WS_CHILD | WS_VISIBLE, &view, CGrilleIcone::kControlId));
+    baseNode("M_PV");  // type 5 with its own picture
+    baseNode("M_KR");  // type 1 without
+    grid.SetItems(&nodes, 0);
+    grid.SetCellSize(140);
+    struct Case { UINT col; COLORREF colour; };
+    for (const Case& c : {Case{1, kRed}, Case{2, kBlue}}) {
+        MemoryCanvas canvas(140, 140, kWhite);
+        CRect cell(0, 0, 140, 140);
+        grid.DrawCellText(&canvas.dc, 1, c.col, &cell, "");
+        EXPECT_EQ(inkOf(canvas, c.colour, cell).columns, 40) << c.col;
+    }
+    std::filesystem::remove(folder + "images/own.bmp");
+    MemoryCanvas canvas(140, 140, kWhite);
+    CRect cell(0, 0, 140, 140);
+    grid.DrawCellText(&canvas.dc, 1, 1, &cell, "");
+    EXPECT_EQ(inkOf(canvas, kBlue, cell).columns, 40) << "the default of type 5 once the file is gone";
 }
 
 TEST_F(GrilleIcone, CaptionsTakeOneOrTwoLinesAndTheSecondIsShortened)

@@ -6,8 +6,6 @@
 #include "cnavi/navigator_resources.h"
 
 #include "memory_canvas.h"
-#include "mm_text_base.h"
-#include "navdata/lbdmm.h"
 #include "node_grid_fixture.h"
 #include "window_capture.h"
 
@@ -15,43 +13,12 @@ using cnavi::CGrilleListe;
 
 namespace {
 
-class GrilleListe : public NodeGridTest {
+class GrilleListe : public MarketGridTest {
 protected:
-    void SetUp() override
-    {
-        NodeGridTest::SetUp();
-        ::WritePrivateProfileString("BRANDS", "CODES", "KR,AA,PV", "CNAVI.INI");
-        ::WritePrivateProfileString("BRANDS", "KR", "Krona", "CNAVI.INI");
-        ::WritePrivateProfileString("BRANDS", "AA", "Alpha", "CNAVI.INI");
-        ::WritePrivateProfileString("BRANDS", "PV", "Pavo", "CNAVI.INI");
-        base = scratch.path().string() + "/GR";
-        std::string error;
-        ASSERT_TRUE(MMBuildBaseFromText(std::string(BUSPLAN_TEST_DATA_DIR) + "/grid_market.txt", base, error)) << error;
-        ASSERT_EQ(LBDMM_OpenBase(base.c_str(), 1, handle), LBDMM_OK);
-    }
     void TearDown() override
     {
         if (grid.GetSafeHwnd()) grid.DestroyWindow();
-        for (CMMNode* made : baseNodes) delete made;
-        LBDMM_CloseBase(handle);
-        NodeGridTest::TearDown();
-    }
-    // The node of a code in the test's base, appended to the list.
-    CMMNode* baseNode(const char* code, WORD flags = 0)
-    {
-        // Groups have no code of their own: "G_" names the group above a model.
-        CMMNode* made = nullptr;
-        if (std::string(code).rfind("G_", 0) == 0) {
-            const CMMNode model(handle, "M_PV");
-            made = new CMMNode(handle, model.GetParentNumber());
-        } else {
-            made = new CMMNode(handle, code);
-        }
-        EXPECT_TRUE(made->IsValid()) << code;
-        made->SetExtraFlags(flags);
-        baseNodes.push_back(made);
-        nodes.Add(made);
-        return made;
+        MarketGridTest::TearDown();
     }
     bool create()
     {
@@ -61,9 +28,6 @@ protected:
         return true;
     }
 
-    std::string base;
-    int32_t handle = 0;
-    std::vector<CMMNode*> baseNodes;
     CGrilleListe grid;
 };
 

@@ -9,6 +9,8 @@
 #include "cnavi/program_start.h"
 
 #include "bmp_samples.h"
+#include "mm_text_base.h"
+#include "navdata/lbdmm.h"
 #include "dialog_driver.h"
 #include "recording_panes.h"
 
@@ -130,4 +132,49 @@ protected:
     CConfigur settings;
     CObArray nodes;
     std::vector<CMMNode*> owned;
+};
+
+// The node grids over a market base of their own (tests/data/grid_market.txt) and brands KR,
+// AA and PV.
+class MarketGridTest : public NodeGridTest {
+protected:
+    void SetUp() override
+    {
+        NodeGridTest::SetUp();
+        ::WritePrivateProfileString("BRANDS", "CODES", "KR,AA,PV", "CNAVI.INI");
+        ::WritePrivateProfileString("BRANDS", "KR", "Krona", "CNAVI.INI");
+        ::WritePrivateProfileString("BRANDS", "AA", "Alpha", "CNAVI.INI");
+        ::WritePrivateProfileString("BRANDS", "PV", "Pavo", "CNAVI.INI");
+        base = scratch.path().string() + "/GR";
+        std::string error;
+        ASSERT_TRUE(MMBuildBaseFromText(std::string(BUSPLAN_TEST_DATA_DIR) + "/grid_market.txt", base, error)) << error;
+        ASSERT_EQ(LBDMM_OpenBase(base.c_str(), 1, handle), LBDMM_OK);
+    }
+    void TearDown() override
+    {
+        for (CMMNode* made : baseNodes) delete made;
+        LBDMM_CloseBase(handle);
+        NodeGridTest::TearDown();
+    }
+    // The node of a code in the base, appended to the list; "G_" names the group above the
+    // models (groups have no code of their own).
+    CMMNode* baseNode(const char* code, WORD flags = 0)
+    {
+        CMMNode* made = nullptr;
+        if (std::string(code).rfind("G_", 0) == 0) {
+            const CMMNode model(handle, "M_PV");
+            made = new CMMNode(handle, model.GetParentNumber());
+        } else {
+            made = new CMMNode(handle, code);
+        }
+        EXPECT_TRUE(made->IsValid()) << code;
+        made->SetExtraFlags(flags);
+        baseNodes.push_back(made);
+        nodes.Add(made);
+        return made;
+    }
+
+    std::string base;
+    int32_t handle = 0;
+    std::vector<CMMNode*> baseNodes;
 };
