@@ -4,21 +4,10 @@
 
 #include "cnavi/configur.h"
 #include "cnavi/mm_node.h"
-#include "grid_menu.h"
 
 #include <algorithm>
 
 namespace cnavi {
-
-BEGIN_MESSAGE_MAP(CGrilleIcone, CGrilleConfig)
-    ON_WM_PARENTNOTIFY()
-    ON_COMMAND(kGridOpen, OnOpen)
-    ON_COMMAND(kGridAddFavourite, OnAddFavourite)
-    ON_COMMAND(kGridAdmin, OnAdmin)
-    ON_COMMAND(kGridRenameFavourite, OnRenameFavourite)
-    ON_COMMAND(kGridNewFavourite, OnNewFavourite)
-    ON_COMMAND(kGridDeleteFavourite, OnDeleteFavourite)
-END_MESSAGE_MAP()
 
 CGrilleIcone::CGrilleIcone() = default;
 CGrilleIcone::~CGrilleIcone()
@@ -29,6 +18,7 @@ CGrilleIcone::~CGrilleIcone()
 BOOL CGrilleIcone::Create(CConfigur* settings, DWORD style, CWnd* parent, UINT id)
 {
     m_pIconSettings = settings;
+    SetMenuSettings(settings, TRUE);
     if (!CDataGridWnd::Create(style, CRect(0, 0, 0, 0), parent, id, FALSE, TRUE, FALSE) || !m_hWnd) return FALSE;
     LoadBitmaps();
     SetRowNumbers(FALSE);
@@ -125,7 +115,7 @@ void CGrilleIcone::SetItems(CObArray* nodes, int item)
     Invalidate(TRUE);
 }
 
-int CGrilleIcone::CurrentItemIndex()
+int CGrilleIcone::CurrentNodeIndex()
 {
     const DWORD current = GetCurrentCell();
     if (current == DWORD(-1) || m_pNodes == nullptr) return -1;
@@ -133,55 +123,16 @@ int CGrilleIcone::CurrentItemIndex()
     return index >= 0 && index < m_nItemCount ? index : -1;
 }
 
-CMMNode* CGrilleIcone::GetCurrentItem()
+CMMNode* CGrilleIcone::NodeAt(int index)
 {
-    const int index = CurrentItemIndex();
-    return index >= 0 ? static_cast<CMMNode*>(m_pNodes->GetAt(index)) : nullptr;
+    if (m_pNodes == nullptr || index < 0 || index >= m_nItemCount) return nullptr;
+    return static_cast<CMMNode*>(m_pNodes->GetAt(index));
 }
 
-void CGrilleIcone::OnParentNotify(UINT message, LPARAM lParam)
+void CGrilleIcone::ShowNewNode(int number)
 {
-    if (LOWORD(message) != WM_RBUTTONDOWN || m_pView == nullptr) return;
-    m_lastClick = CPoint(short(LOWORD(lParam)), short(HIWORD(lParam)));
-    const CPoint screen = SelectCellAtClick(this, m_lastClick);
-    TrackGridMenu(this, m_pView, m_pIconSettings, screen, CurrentItemIndex() >= 0, TRUE);
-}
-
-void CGrilleIcone::OnOpen() { SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, 0); }
-
-void CGrilleIcone::OnAddFavourite()
-{
-    if (CWnd* parent = GetParent()) parent->SendMessage(WM_COMMAND, kGridAddFavourite);
-}
-
-void CGrilleIcone::OnAdmin()
-{
-    if (CWnd* parent = GetParent()) parent->SendMessage(WM_COMMAND, kGridAdmin);
-}
-
-void CGrilleIcone::OnRenameFavourite()
-{
-    if (CMMNode* node = GetCurrentItem()) {
-        CString label;
-        node->GetLabel(label);
-        RenameGridFavourite(this, CurrentItemIndex(), label);
-    }
-    Invalidate(TRUE);
-}
-
-void CGrilleIcone::OnNewFavourite()
-{
-    const int count = m_nItemCount;
-    AddGridFavourite(this);
-    EnsureRowVisible(UINT(GetItemRow(count + 1)));
-    SelectItem(count + 1);
-    OnRenameFavourite();
-}
-
-void CGrilleIcone::OnDeleteFavourite()
-{
-    const int index = CurrentItemIndex();
-    if (index >= 0) DeleteGridFavourite(this, index);
+    EnsureRowVisible(UINT(GetItemRow(number)));
+    SelectItem(number);
 }
 
 } // namespace cnavi

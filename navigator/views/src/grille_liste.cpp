@@ -5,7 +5,6 @@
 #include "cnavi/configur.h"
 #include "cnavi/mm_node.h"
 #include "cnavi/navigator_resources.h"
-#include "grid_menu.h"
 
 #include <algorithm>
 
@@ -38,16 +37,6 @@ void* AsValue(int value) { return reinterpret_cast<void*>(INT_PTR(value)); }
 
 } // namespace
 
-BEGIN_MESSAGE_MAP(CGrilleListe, CGrilleConfig)
-    ON_WM_PARENTNOTIFY()
-    ON_COMMAND(kGridOpen, OnOpen)
-    ON_COMMAND(kGridAddFavourite, OnAddFavourite)
-    ON_COMMAND(kGridAdmin, OnAdmin)
-    ON_COMMAND(kGridRenameFavourite, OnRenameFavourite)
-    ON_COMMAND(kGridNewFavourite, OnNewFavourite)
-    ON_COMMAND(kGridDeleteFavourite, OnDeleteFavourite)
-END_MESSAGE_MAP()
-
 CGrilleListe::CGrilleListe()
     : m_crHighlight(::GetSysColor(COLOR_HIGHLIGHT)), m_crHighlightText(::GetSysColor(COLOR_HIGHLIGHTTEXT))
 {
@@ -62,6 +51,7 @@ CGrilleListe::~CGrilleListe()
 BOOL CGrilleListe::Create(CConfigur* settings, CWnd* parent, UINT id)
 {
     if (!CGrilleConfig::Create(settings, 3, kDefaultShares, parent, id, FALSE)) return FALSE;
+    SetMenuSettings(settings, FALSE);
     m_arrTitles.RemoveAll();
     for (UINT title : kTitles) m_arrTitles.Add(LoadNavigatorString(title));
     SetColumnTitles(m_arrTitles);
@@ -104,18 +94,12 @@ CMMNode* CGrilleListe::NodeOfRow(UINT row) const
     return static_cast<CMMNode*>(m_pNodes->GetAt(row - 1));
 }
 
-int CGrilleListe::CurrentItemIndex()
+int CGrilleListe::CurrentNodeIndex()
 {
     const DWORD current = GetCurrentCell();
     if (current == DWORD(-1) || GridRow(current) == 0) return -1;
     const int index = GridRow(current) - 1;
     return index < GetItemCount() ? index : -1;
-}
-
-CMMNode* CGrilleListe::GetCurrentItem()
-{
-    const int index = CurrentItemIndex();
-    return index >= 0 ? NodeOfRow(UINT(index + 1)) : nullptr;
 }
 
 int CGrilleListe::IconOfNode(const CMMNode& node) const
@@ -206,49 +190,10 @@ void CGrilleListe::DrawCurrentCellFrame(CDC* pDC, UINT row, UINT col, RECT* pCel
     pDC->SelectObject(previousFont);
 }
 
-void CGrilleListe::OnParentNotify(UINT message, LPARAM lParam)
+void CGrilleListe::ShowNewNode(int number)
 {
-    if (LOWORD(message) != WM_RBUTTONDOWN || m_pView == nullptr) return;
-    m_lastClick = CPoint(short(LOWORD(lParam)), short(HIWORD(lParam)));
-    const CPoint screen = SelectCellAtClick(this, m_lastClick);
-    TrackGridMenu(this, m_pView, GetSettings(), screen, CurrentItemIndex() >= 0, FALSE);
-}
-
-void CGrilleListe::OnOpen() { SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, 0); }
-
-void CGrilleListe::OnAddFavourite()
-{
-    if (CWnd* parent = GetParent()) parent->SendMessage(WM_COMMAND, kGridAddFavourite);
-}
-
-void CGrilleListe::OnAdmin()
-{
-    if (CWnd* parent = GetParent()) parent->SendMessage(WM_COMMAND, kGridAdmin);
-}
-
-void CGrilleListe::OnRenameFavourite()
-{
-    if (CMMNode* node = GetCurrentItem()) {
-        CString label;
-        node->GetLabel(label);
-        RenameGridFavourite(this, CurrentItemIndex(), label);
-    }
-    Invalidate(TRUE);
-}
-
-void CGrilleListe::OnNewFavourite()
-{
-    const int count = GetItemCount();
-    AddGridFavourite(this);
-    EnsureRowVisible(UINT(count + 1));
-    SetCurrentCell(UINT(count + 1), 1, FALSE);
-    OnRenameFavourite();
-}
-
-void CGrilleListe::OnDeleteFavourite()
-{
-    const int index = CurrentItemIndex();
-    if (index >= 0) DeleteGridFavourite(this, index);
+    EnsureRowVisible(UINT(number));
+    SetCurrentCell(UINT(number), 1, FALSE);
 }
 
 } // namespace cnavi

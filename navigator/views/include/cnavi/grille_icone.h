@@ -9,14 +9,14 @@
 #include <widgetry/img_list.h>
 
 #include "cnavi/dib.h"
-#include "cnavi/grille_config.h"
+#include "cnavi/node_grid.h"
 
 class CConfigur;
 class CMMNode;
 
 namespace cnavi {
 
-class CGrilleIcone : public CGrilleConfig {
+class CGrilleIcone : public CNodeGrid {
 public:
     static constexpr int kDefaultPictures = 11;
     static constexpr BYTE kDefaultCellSize = 140;
@@ -28,7 +28,7 @@ public:
     CGrilleIcone();
     ~CGrilleIcone() override;
 
-    using CGrilleConfig::Create;
+    using CNodeGrid::Create;
     BOOL Create(CConfigur* settings, DWORD style, CWnd* parent, UINT id);
 
     void SetCellSize(BYTE size);
@@ -44,9 +44,8 @@ public:
     int GetItemColumn(int item);
     // The node number of a cell (from 1).
     int ItemOfCell(UINT row, UINT col);
-    // The node of the current cell, or null when it holds none.
-    CMMNode* GetCurrentItem();
     int GetItemCount() const { return m_nItemCount; }
+    int CurrentNodeIndex() override;
 
     // The default picture of a node type, or null.
     CDib* DefaultPicture(WORD type);
@@ -62,16 +61,9 @@ protected:
     int EffectiveCellSize() const;
     void DrawCaption(CDC* dc, const CRect& cell, const CString& label, int& textHeight);
     void DrawPicture(CDC* dc, const CRect& cell, const CMMNode& node, int textHeight);
-    int CurrentItemIndex();
-
-    afx_msg void OnParentNotify(UINT message, LPARAM lParam);
-    afx_msg void OnOpen();
-    afx_msg void OnAddFavourite();
-    afx_msg void OnAdmin();
-    afx_msg void OnRenameFavourite();
-    afx_msg void OnNewFavourite();
-    afx_msg void OnDeleteFavourite();
-    DECLARE_MESSAGE_MAP()
+    CMMNode* NodeAt(int index) override;
+    int NodeCount() const override { return m_nItemCount; }
+    void ShowNewNode(int number) override;
 
     WORD m_nWidth = 0;
     WORD m_nHeight = 0;
@@ -79,7 +71,6 @@ protected:
     CObArray* m_pNodes = nullptr;
     CDib m_pictures[kDefaultPictures];
     CString m_strBitmapFolder;
-    CPoint m_lastClick{0, 0};
     int m_nItemCount = 0;
     CMapStringToPtr m_mapNews;
     CImgList m_newsImages;

@@ -8,14 +8,14 @@
 
 #include <widgetry/img_list.h>
 
-#include "cnavi/grille_config.h"
+#include "cnavi/node_grid.h"
 
 class CConfigur;
 class CMMNode;
 
 namespace cnavi {
 
-class CGrilleListe : public CGrilleConfig {
+class CGrilleListe : public CNodeGrid {
 public:
     static constexpr UINT kControlId = 129;
     static constexpr int kIconSize = 15;
@@ -25,13 +25,13 @@ public:
     CGrilleListe();
     ~CGrilleListe() override;
 
-    using CGrilleConfig::Create;
+    using CNodeGrid::Create;
     BOOL Create(CConfigur* settings, CWnd* parent, UINT id);
     // Shows a node list (null: none; the list stays the caller's); with `keepRow` 0 row 1
     // becomes current, else the caller selects a row.
     void SetItems(CObArray* nodes, WORD keepRow);
     void SelectRow(int index);
-    CMMNode* GetCurrentItem();
+    int CurrentNodeIndex() override;
     int GetItemCount() const { return m_pNodes != nullptr ? int(m_pNodes->GetSize()) : 0; }
     void SetHighlight(BOOL on) { m_bHighlight = on; }
 
@@ -46,16 +46,9 @@ public:
 protected:
     void LoadIcons();
     CMMNode* NodeOfRow(UINT row) const;
-    int CurrentItemIndex();
-
-    afx_msg void OnParentNotify(UINT message, LPARAM lParam);
-    afx_msg void OnOpen();
-    afx_msg void OnAddFavourite();
-    afx_msg void OnAdmin();
-    afx_msg void OnRenameFavourite();
-    afx_msg void OnNewFavourite();
-    afx_msg void OnDeleteFavourite();
-    DECLARE_MESSAGE_MAP()
+    CMMNode* NodeAt(int index) override { return NodeOfRow(UINT(index + 1)); }
+    int NodeCount() const override { return GetItemCount(); }
+    void ShowNewNode(int number) override;
 
     CObArray* m_pNodes = nullptr;
     CStringArray m_arrTitles;
@@ -67,7 +60,6 @@ protected:
     BOOL m_bHighlight = TRUE;
     BOOL m_bMovingToColumnOne = FALSE;
     CMapWordToPtr m_mapIcons;  // node type (and 131, 177) -> image index
-    CPoint m_lastClick{0, 0};
     CImgList m_icons;
 };
 
