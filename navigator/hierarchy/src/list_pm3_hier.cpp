@@ -5,7 +5,9 @@
 #include "cnavi/configur.h"
 #include "cnavi/nav_utils.h"
 #include "cnavi/program_start.h"
+#include "cnavi/hier_lines.h"
 #include "pm3_catalogue.h"
+#include "tree_images.h"
 
 #include <vector>
 
@@ -13,7 +15,6 @@ namespace cnavi {
 
 namespace {
 
-const COLORREF kMaskWhite = RGB(255, 255, 255);
 const UINT kRootFlags = LHI_FIRSTCHILD | LHI_EXPANDED;
 const int kFamilyLevel = 4;        // the list level of families, which have no children
 const int kLastParentLevel = 3;    // items of this list level have families as children
@@ -40,8 +41,8 @@ BOOL CListPM3Hier::Create(CConfigur* settings, const RECT& rect, UINT id, CWnd* 
 {
     if (settings == nullptr) return FALSE;
     CWaitCursor wait;
-    if (!CListHier::Create(WS_CHILD | LBS_NOINTEGRALHEIGHT, rect, parent, id)) return FALSE;
-    Init(kHierarchyFlags);
+    if (!CListHier::Create(kTreeStyle, rect, parent, id)) return FALSE;
+    Init(kTreeFlags);
     LoadImages();
 
     m_pSettings = settings;
@@ -79,15 +80,8 @@ BOOL CListPM3Hier::Create(CConfigur* settings, const RECT& rect, UINT id, CWnd* 
 
 void CListPM3Hier::LoadImages()
 {
-    const UINT images[] = {kImageCode, kImageCodeSelected, kImageNewFamily, kImageRoot};
-    const HINSTANCE library = NavigatorResources();
-    for (UINT id : images) {
-        const HBITMAP handle = library != nullptr ? ::LoadBitmap(library, MAKEINTRESOURCE(id)) : nullptr;
-        if (handle == nullptr) continue;  // a missing bitmap gives its items no image
-        CBitmap bitmap;
-        bitmap.Attach(handle);
-        AddImage(int(id), &bitmap, kMaskWhite);
-    }
+    // A missing bitmap gives its items no image.
+    for (UINT id : {kImageCode, kImageCodeSelected, kImageNewFamily, kImageRoot}) AddNavigatorImage(*this, id);
 }
 
 int CListPM3Hier::InsertCodeItem(const CString& text, UINT flags, int parent, int image, int selectedImage,
@@ -187,11 +181,7 @@ LRESULT CListPM3Hier::OnExpand(int nKey)
     return answer;
 }
 
-int CListPM3Hier::SelectedItem() const
-{
-    const int line = GetCurSel();
-    return line >= 0 ? GetItemId(line) : -1;
-}
+int CListPM3Hier::SelectedItem() const { return SelectedKey(*this); }
 
 BOOL CListPM3Hier::GetSelectedCode(CString& code) const
 {
@@ -257,9 +247,8 @@ void CListPM3Hier::SelectItem(int item)
     for (int parent = GetItemInfo(LHQ_PARENT, item); parent >= 0; parent = GetItemInfo(LHQ_PARENT, parent))
         ancestors.push_back(parent);
     for (auto it = ancestors.rbegin(); it != ancestors.rend(); ++it) Expand(*it, TRUE);
-    const LONG found = FindItem(item, -1, 0);
-    if (found < 0 || HIWORD(DWORD(found)) == 0xFFFF) return;
-    SetCurSel(HIWORD(DWORD(found)));
+    const int line = LineOfKey(*this, item);
+    if (line >= 0) SetCurSel(line);
 }
 
 void CListPM3Hier::LoadPathToCode(const CString& code)

@@ -77,6 +77,13 @@ TEST_F(Pm3Tree, ContentsComeFromTheItemsCodeNotItsLabel)
     EXPECT_EQ(tree.GetItemInfo(LHQ_LEVEL, analog), 4);
     EXPECT_EQ(tree.GetItemInfo(LHQ_LEVEL, digita), 4);
     EXPECT_EQ(childTexts(tree, analog), "") << "no placeholder under a family";
+    struct Image { int item; int normal, selected; };
+    const Image images[] = {{analog, 194, 194}, {digita, 518, 519}, {tree.FindItemOfCode("ANALO"), 518, 519},
+                            {asi, 116, 116}};
+    for (const Image& i : images) {
+        EXPECT_EQ(tree.GetItemInfo(LHQ_IMAGE, i.item), i.normal) << i.item;
+        EXPECT_EQ(tree.GetItemInfo(LHQ_OPENIMAGE, i.item), i.selected) << i.item;
+    }
 }
 
 TEST_F(Pm3Tree, AFamilyOfACatalogueThatIsNotInstalledListsNothing)

@@ -23,7 +23,6 @@ public:
     enum : UINT { kImageRoot = 116, kImageCode = 518, kImageCodeSelected = 519, kImageNewFamily = 194 };
     // Context menu and its commands.
     enum : UINT { kMenu = 157, kCommandExpand = 32723, kCommandCollapse = 40271, kCommandExpandAll = 40270 };
-    static constexpr UINT kHierarchyFlags = 0xF0A;
     // The data text of a brand root.
     static constexpr const char* kRootCode = "ROOT";
     // The longest label the contents give.
