@@ -124,3 +124,4 @@ void ReadAndStretchThirtyFilesFloor(benchmark::State& state)
 BENCHMARK(ReadAndStretchThirtyFilesFloor)->Unit(benchmark::kMillisecond);
 
 } // namespace
+BENCHMARK_MAIN();
