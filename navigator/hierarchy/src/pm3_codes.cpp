@@ -106,7 +106,8 @@ void CPm3Codes::SetNewMarker(const CString& marker)
 void CPm3Codes::SetBrandCount(int brands)
 {
     m_levelsRead.RemoveAll();
-    if (brands > 0) m_levelsRead.SetSize(INT_PTR(brands) * kLevels);
+    m_nBrands = brands > 0 ? brands : 0;
+    m_levelsRead.SetSize(INT_PTR(m_nBrands) * kLevels);
 }
 
 BOOL CPm3Codes::IsLevelLoaded(int brand, int level) const

@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -214,6 +215,28 @@ TEST_F(Pm3Tree, TheMenuGreysWhatCannotBeDoneAndExpandsAll)
     CConfigur other;
     ASSERT_TRUE(unbuilt.Create(&other, CRect(0, 0, 300, 600), 117, &parent));
     EXPECT_EQ(rightClick(unbuilt, root(unbuilt, 0), 0).opened, 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Pm3Tree, AFileWithMoreCodesThanTheListHoldsFillsWhatFits)
+{
+    // 70,000 top groups: the list has 65,536 item ids; the roots take two of them.
+    std::string text = "[FIRST]\nNB_ITEM=70000\n";
+    for (int i = 1; i <= 70000; ++i) {
+        char code[3] = {char('A' + i % 26), char('A' + i / 26 % 26), 0};
+        text += "ITEM_" + std::to_string(i) + "=" + code + ",G" + std::to_string(i) + "\n";
+    }
+    std::ofstream(install + "/kr_pm3.ini", std::ios::binary | std::ios::trunc) << text;
+    CListPM3Hier tree;
+    ASSERT_TRUE(create(tree));
+    CWordArray items;
+    tree.GetItems(items, -1, -1);
+    EXPECT_GE(items.GetSize(), 65000);
+    EXPECT_LE(items.GetSize(), 65536);
+    EXPECT_EQ(root(tree, 1), -1) << "the second brand's root found no id left";
 }
 
 } // namespace

@@ -36,7 +36,7 @@ public:
     void SetNewMarker(const CString& marker);
     // Makes room for the level flags of `brands` brands, all levels unread.
     void SetBrandCount(int brands);
-    int GetBrandCount() const { return int(m_levelsRead.GetSize()); }
+    int GetBrandCount() const { return m_nBrands; }
 
     // Reads the level's section of the brand's file once; a missing file or section reads
     // as no item. Out-of-range brands and levels read nothing.
@@ -58,7 +58,8 @@ private:
     std::unordered_map<std::string, std::unique_ptr<CStringArray>> m_mapChildren;  // parent key -> codes
     std::unordered_map<std::string, CString> m_mapLabels;
     std::unordered_map<std::string, CString> m_mapNew;  // new code -> its marker
-    CWordArray m_levelsRead;           // kLevels flags per brand
+    CWordArray m_levelsRead;  // kLevels flags per brand
+    int m_nBrands = 0;
     CString m_strNewMarker;
 };
 
