@@ -22,7 +22,7 @@ const char kPlaceholderText[] = "TMP";
 // The catalogue access settings: PATH of the task's section is the hierarchy files' folder.
 const char kCatalogueIni[] = "CATX.INI";
 
-void* AsKey(int value) { return reinterpret_cast<void*>(static_cast<INT_PTR>(value)); }
+std::string CodeKey(const CString& code) { return std::string(static_cast<LPCSTR>(code), size_t(code.GetLength())); }
 
 } // namespace
 
@@ -100,7 +100,7 @@ void CListPM3Hier::FillRoots()
         const CString name = brand < names.GetSize() ? names[brand] : CString();
         const int root = InsertCodeItem(name, kRootFlags, -1, kImageRoot, -1, kRootCode);
         if (root < 0) return;
-        m_mapBrands.SetAt(AsKey(root), AsKey(brand));
+        m_mapBrands[root] = brand;
         if (m_bBuilt) FillChildren(brand, root);
     }
 }
@@ -113,16 +113,16 @@ CString CListPM3Hier::CodeOfItem(int item) const
 
 int CListPM3Hier::BrandOfItem(int item) const
 {
-    void* brand = nullptr;
-    return m_mapBrands.Lookup(AsKey(item), brand) ? int(reinterpret_cast<INT_PTR>(brand)) : -1;
+    const auto found = m_mapBrands.find(item);
+    return found != m_mapBrands.end() ? found->second : -1;
 }
 
 int CListPM3Hier::LevelOfItem(int item) const { return GetItemInfo(LHQ_LEVEL, item); }
 
 int CListPM3Hier::FindItemOfCode(const CString& code) const
 {
-    void* item = nullptr;
-    return m_mapItems.Lookup(code, item) ? int(reinterpret_cast<INT_PTR>(item)) : -1;
+    const auto found = m_mapItems.find(CodeKey(code));
+    return found != m_mapItems.end() ? found->second : -1;
 }
 
 BOOL CListPM3Hier::HasLoadedChildren(int item) const
@@ -161,8 +161,8 @@ void CListPM3Hier::FillChildren(int brand, int item)
                 const int child = InsertCodeItem(label, 0, item, image, selected, code);
                 if (child < 0) break;
                 if (!families && InsertCodeItem(kPlaceholderText, 0, child, kImageCode, kImageCodeSelected, "") < 0) break;
-                m_mapItems.SetAt(code, AsKey(child));
-                m_mapBrands.SetAt(AsKey(child), AsKey(brand));
+                m_mapItems[CodeKey(code)] = child;
+                m_mapBrands[child] = brand;
             }
         }
     }

@@ -11,6 +11,9 @@
 
 #include "cnavi/pm3_codes.h"
 
+#include <string>
+#include <unordered_map>
+
 class CConfigur;
 
 namespace cnavi {
@@ -82,8 +85,9 @@ protected:
 
     BOOL m_bBuilt = FALSE;
     CPm3Codes m_codes;
-    CMapStringToPtr m_mapItems;        // code -> item id
-    CMapPtrToPtr m_mapBrands;          // item id -> brand index
+    // Hash tables that grow with the files (never saved, so their order does not matter).
+    std::unordered_map<std::string, int> m_mapItems;  // code -> item id (the last inserted)
+    std::unordered_map<int, int> m_mapBrands;         // item id -> brand index
     CStringArray m_arrCatalogues;      // per brand: its article catalogue
     CStringArray m_arrFiles;           // per brand: its hierarchy file
     CStringArray* m_pBrandCodes = nullptr;  // the settings' list
