@@ -223,20 +223,31 @@ namespace {
 
 TEST_F(Pm3Tree, AFileWithMoreCodesThanTheListHoldsFillsWhatFits)
 {
-    // 70,000 top groups: the list has 65,536 item ids; the roots take two of them.
-    std::string text = "[FIRST]\nNB_ITEM=70000\n";
-    for (int i = 1; i <= 70000; ++i) {
-        char code[3] = {char('A' + i % 26), char('A' + i / 26 % 26), 0};
-        text += "ITEM_" + std::to_string(i) + "=" + code + ",G" + std::to_string(i) + "\n";
+    // 300 top groups of 110 sub-groups each: 66,000 items with their placeholders, more than
+    // the list's 65,536 item ids.
+    std::string first = "[FIRST]\nNB_ITEM=300\n", second = "[SECOND]\nNB_ITEM=33000\n";
+    auto pair = [](int n) { return std::string{char('A' + n % 26), char('A' + n / 26 % 26)}; };
+    for (int g = 0; g < 300; ++g) {
+        first += "ITEM_" + std::to_string(g + 1) + "=" + pair(g) + ",G\n";
+        for (int s = 0; s < 110; ++s)
+            second += "ITEM_" + std::to_string(g * 110 + s + 1) + "=" + pair(g) + pair(s) + ",S\n";
     }
-    std::ofstream(install + "/kr_pm3.ini", std::ios::binary | std::ios::trunc) << text;
-    CListPM3Hier tree;
-    ASSERT_TRUE(create(tree));
+    std::ofstream(install + "/kr_pm3.ini", std::ios::binary | std::ios::trunc) << first << second;
+    CListPM3Hier tree;  // not shown: nothing to paint
+    ASSERT_TRUE(tree.Create(&settings, CRect(0, 0, 300, 600), 116, &parent));
+    CWordArray groups;
+    tree.GetItems(groups, root(tree, 0), LHG_CHILDREN);
+    ASSERT_EQ(groups.GetSize(), 300);
+    for (INT_PTR g = 0; g < groups.GetSize(); ++g) tree.Expand(groups[g], TRUE);
     CWordArray items;
     tree.GetItems(items, -1, -1);
     EXPECT_GE(items.GetSize(), 65000);
     EXPECT_LE(items.GetSize(), 65536);
-    EXPECT_EQ(root(tree, 1), -1) << "the second brand's root found no id left";
+    CWordArray firstChildren, lastChildren;
+    tree.GetItems(firstChildren, groups[0], LHG_CHILDREN);
+    tree.GetItems(lastChildren, groups[299], LHG_CHILDREN);
+    EXPECT_EQ(firstChildren.GetSize(), 110);
+    EXPECT_LT(lastChildren.GetSize(), 110) << "the last groups get what fits";
 }
 
 } // namespace
