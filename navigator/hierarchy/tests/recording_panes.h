@@ -20,6 +20,21 @@ public:
     int GetResultRow() override { return resultRow; }
     CListFavoris* GetFavourites() override { return favourites; }
     void AddFavourite(const CString& accessKey) override { addedFavourites.emplace_back(static_cast<LPCSTR>(accessKey)); }
+    BOOL DeleteFavourite(int index) override
+    {
+        favouriteCalls.push_back("delete " + std::to_string(index));
+        return TRUE;
+    }
+    BOOL RenameFavourite(int index, LPCSTR name) override
+    {
+        favouriteCalls.push_back("rename " + std::to_string(index) + " " + name);
+        return TRUE;
+    }
+    BOOL AddNewFavourite() override
+    {
+        favouriteCalls.push_back("new");
+        return TRUE;
+    }
 
     // The answers.
     DWORD navigationMode = 1;
@@ -31,4 +46,5 @@ public:
     // What was asked and handed on.
     int modeQuestions = 0;
     std::vector<std::string> addedFavourites;
+    std::vector<std::string> favouriteCalls;
 };

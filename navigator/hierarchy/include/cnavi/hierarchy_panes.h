@@ -30,6 +30,12 @@ public:
     virtual CListFavoris* GetFavourites() = 0;
     // Adds the node of that access key (labels included) to the favourites.
     virtual void AddFavourite(const CString& accessKey) = 0;
+    // What the node grids do to the favourites they show, entry i being the grid's node i
+    // (from 0): delete it, rename it, add a new entry at the end. FALSE when the view has no
+    // favourites tree.
+    virtual BOOL DeleteFavourite(int index) = 0;
+    virtual BOOL RenameFavourite(int index, LPCSTR name) = 0;
+    virtual BOOL AddNewFavourite() = 0;
 };
 
 // The panes that `window`'s parent offers; null when there is no parent or it offers none.
