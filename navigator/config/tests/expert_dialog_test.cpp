@@ -320,3 +320,54 @@ TEST(ExpertRegistration, TheResultBuilderReachesTheExpertAssistant)
 {
     EXPECT_EQ(RegisteredExpertDialog(), &RunExpertDialog);
 }
+
+TEST_F(ExpertAssistant, ATemplateModelStepCopiesTheWorkingRequestIntoTheCallersAndEnds)
+{
+    const std::string script = CompileExpertScript("template.scb", R"(
+req = newrequest()
+setmodel(req, "ASI", "SEN", 1, 3)
+setprop(req, "HISTORIQUE0", "0")
+yield
+if direction == 0
+    finish
+end
+slave:
+req = newrequest()
+setmodel(req, "ASI", "SLV", 9, 1)
+setprop(req, "CONFIGURE", "1")
+setprop(req, "TEMPLATE", "SLAVE")
+yield
+if direction == 0
+    finish
+end
+finish
+)");
+    context.SetTemplateFolder(::testing::TempDir().c_str());
+    const struct {
+        const char* name;
+        std::deque<Step> steps;
+        int end;
+        const char* model;        // the caller's request's model afterwards
+        size_t contextSteps;
+    } cases[] = {
+        // Next in the template dialog: the working request becomes the caller's, then the end.
+        {"configured", {press(ID_ASSISTANT_NEXT), press(ID_ASSISTANT_NEXT)}, kExpertConfigured, "SLV", 1},
+        // Back in the template dialog undoes the step before it, then the script goes back
+        // to its start and ends: the assistant stays open until cancelled.
+        {"back", {press(ID_ASSISTANT_NEXT), press(ID_ASSISTANT_BACK), press(IDCANCEL)}, kExpertCancelled, "SEN", 0},
+        {"cancelled", {press(ID_ASSISTANT_NEXT), press(IDCANCEL)}, kExpertCancelled, "SEN", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        context.FreeSteps();
+        QREQ_SetModelInfo(caller.request, "ASI", "SEN", 1, 3);
+        gdcrec::Recording recording(threeCaracts());
+        EXPECT_EQ(run(script, c.steps), c.end);
+        char* catalogue = nullptr;
+        char* model = nullptr;
+        WORD id = 0, word = 0;
+        ASSERT_TRUE(QREQ_GetModelInfo(caller.request, &catalogue, &model, &id, &word));
+        EXPECT_STREQ(model, c.model);
+        EXPECT_EQ(context.GetStepCount(), c.contextSteps);
+    }
+}
