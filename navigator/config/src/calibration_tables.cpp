@@ -136,37 +136,41 @@ void deriveE(const CalibrationFamily& f, CalibrationDerived& d) {
     }
 }
 
-// The part every solver shares: whether product i takes part, and its candidate step.
-bool takesPart(int inputIsFirst, double x, const Interval& V, const Interval& U) {
-    return InRange(x, inputIsFirst ? U : V) != 0;
+// The loop every solver shares: each product starts without a result; one whose interval
+// of the input box holds x gets its results from `results` and then its candidate step.
+template <class Results>
+inline void solveEach(int inputIsFirst, double x, int count, const Interval* V, const Interval* U,
+                      const Interval* recommended, const double* ratings, double* out1, double* out2, int& best,
+                      Results results) {
+    for (int i = 0; i < count; ++i) {
+        out1[i] = out2[i] = DBL_MAX;
+        if (!InRange(x, inputIsFirst ? U[i] : V[i])) continue;
+        results(i);
+        KeepBestRange(x, {recommended, size_t(count)}, {ratings, size_t(count)}, best, i);
+    }
 }
 
 } // namespace
 
 double NoCalibrationResult() { return DBL_MAX; }
 
-// One loop per family: every product starts without a result, and one that takes part
-// gets both results and then its candidate step.
+// The families' formulas, by input box and by the sign of the rating (vacuum products have
+// negative ratings).
 
 void SolveFamilyA(int inputIsFirst, double x, int count, const Interval* V, const Interval* U, const double*,
                   const double*, const Interval* recommended, const double* ratings, const double* P, const double*,
                   const double* R, const double*, double* out1, double* out2, int& best) {
-    for (int i = 0; i < count; ++i) {
-        out1[i] = out2[i] = DBL_MAX;
-        if (!takesPart(inputIsFirst, x, V[i], U[i])) continue;
+    solveEach(inputIsFirst, x, count, V, U, recommended, ratings, out1, out2, best, [&](int i) {
         const bool vacuum = ratings[i] < 0;
         out1[i] = (inputIsFirst ? vacuum : !vacuum) ? x * P[i] + R[i] : (x - R[i]) / P[i];
         out2[i] = x - out1[i];
-        KeepBestRange(x, {recommended, size_t(count)}, {ratings, size_t(count)}, best, i);
-    }
+    });
 }
 
 void SolveFamilyB(int inputIsFirst, double x, int count, const Interval* V, const Interval* U, const double* D1,
                   const double* D2, const Interval* recommended, const double* ratings, const double* P,
                   const double* Q, const double* R, const double* S, double* out1, double* out2, int& best) {
-    for (int i = 0; i < count; ++i) {
-        out1[i] = out2[i] = DBL_MAX;
-        if (!takesPart(inputIsFirst, x, V[i], U[i])) continue;
+    solveEach(inputIsFirst, x, count, V, U, recommended, ratings, out1, out2, best, [&](int i) {
         const bool thresholds = D1[i] != 0 || D2[i] != 0;
         if (inputIsFirst) {
             if (ratings[i] < 0) {
@@ -195,16 +199,13 @@ void SolveFamilyB(int inputIsFirst, double x, int count, const Interval* V, cons
                 out1[i] = x * Q[i] + S[i];
             }
         }
-        KeepBestRange(x, {recommended, size_t(count)}, {ratings, size_t(count)}, best, i);
-    }
+    });
 }
 
 void SolveFamilyC(int inputIsFirst, double x, int count, const Interval* V, const Interval* U, const double* D1,
                   const double* D2, const Interval* recommended, const double* ratings, const double* P,
                   const double* Q, const double* R, const double* S, double* out1, double* out2, int& best) {
-    for (int i = 0; i < count; ++i) {
-        out1[i] = out2[i] = DBL_MAX;
-        if (!takesPart(inputIsFirst, x, V[i], U[i])) continue;
+    solveEach(inputIsFirst, x, count, V, U, recommended, ratings, out1, out2, best, [&](int i) {
         if (inputIsFirst) {
             if (ratings[i] < 0) {
                 out1[i] = (x - R[i]) / P[i];
@@ -222,16 +223,13 @@ void SolveFamilyC(int inputIsFirst, double x, int count, const Interval* V, cons
                 out1[i] = x * Q[i] + S[i];
             }
         }
-        KeepBestRange(x, {recommended, size_t(count)}, {ratings, size_t(count)}, best, i);
-    }
+    });
 }
 
 void SolveFamilyE(int inputIsFirst, double x, int count, const Interval* V, const Interval* U, const double*,
                   const double*, const Interval* recommended, const double* ratings, const double* P, const double*,
                   const double* R, const double*, double* out1, double* out2, int& best) {
-    for (int i = 0; i < count; ++i) {
-        out1[i] = out2[i] = DBL_MAX;
-        if (!takesPart(inputIsFirst, x, V[i], U[i])) continue;
+    solveEach(inputIsFirst, x, count, V, U, recommended, ratings, out1, out2, best, [&](int i) {
         const bool vacuum = ratings[i] < 0;
         if (inputIsFirst) {
             out1[i] = V[i].low;
@@ -240,8 +238,7 @@ void SolveFamilyE(int inputIsFirst, double x, int count, const Interval* V, cons
             out1[i] = vacuum ? (x - R[i]) / P[i] : x * P[i] + R[i];
             out2[i] = U[i].high;
         }
-        KeepBestRange(x, {recommended, size_t(count)}, {ratings, size_t(count)}, best, i);
-    }
+    });
 }
 
 const CalibrationFamily* FindCalibrationFamily(const char* name) {
