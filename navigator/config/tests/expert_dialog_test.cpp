@@ -290,7 +290,8 @@ TEST(ExpertHostTable, HoldsTheThreeFunctionsThenAnAllZeroEntry)
         EXPECT_EQ(bytes[0], SCX_RETURN_INT16) << names[i];
         EXPECT_STREQ(reinterpret_cast<const char*>(bytes + 1), names[i]);
         for (size_t k = 1 + std::strlen(names[i]); k < 1 + SCX_NAME_SIZE; ++k) EXPECT_EQ(bytes[k], 0) << names[i] << k;
-        EXPECT_NE(table[i].function, nullptr);
+        const ScxHostFunction function = table[i].function;  // read by value: the entry is packed
+        EXPECT_NE(function, nullptr) << names[i];
     }
     const auto* last = reinterpret_cast<const BYTE*>(&table[3]);
     EXPECT_TRUE(std::all_of(last, last + sizeof(HostFunctionTable), [](BYTE b) { return b == 0; }));
