@@ -12,8 +12,9 @@
 
 namespace {
 
-// A host whose model opens and whose script holds one request under every name; the
-// choice guide has no session open, so the commands stop where they read its values.
+// A host whose script holds one request under every name and whose model does not open:
+// the commands read their words and the script's request and stop before the choice guide
+// (which the suite's tests answer with the recording double).
 class Host : public cnavi::ExpertCommandHost {
 public:
     Host() { QREQ_InitRequete(&request_); }
@@ -23,7 +24,7 @@ public:
     cnavi::CAssistantContext* CommandContext() override { return &context_; }
     double Distance() override { return 2500; }
     void SetDistance(double) override {}
-    int OpenModel(Requete*) override { return 1; }
+    int OpenModel(Requete*) override { return 0; }
     Requete* FindScriptRequest(const char*) override { return request_; }
     HWND MessageOwner() override { return nullptr; }
 
