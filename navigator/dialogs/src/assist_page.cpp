@@ -112,7 +112,7 @@ BOOL CAssistPage::OnInitDialog()
     SendMessage(DM_SETDEFID, IDOK);
     CRect client;
     GetClientRect(&client);
-    OnSize(SIZE_RESTORED, client.Width(), client.Height());
+    layout(client.Width(), client.Height());
     return FALSE;
 }
 
@@ -143,7 +143,7 @@ void CAssistPage::OnModify()
 {
     const DWORD current = m_gridProducts.GetCurrentCell();
     const int row = int(LOWORD(current));
-    // Row 0 is the title row: no reference line stands behind it.
+    // The title row, or a row without line (an empty list), stands for no reference.
     if (row < 1 || row > m_arrReferences.GetSize()) return;
     const CString shown = m_arrReferences[row - 1];
     CString reference;
@@ -185,6 +185,11 @@ void CAssistPage::OnCancel()
 void CAssistPage::OnSize(UINT type, int cx, int cy)
 {
     CDialog::OnSize(type, cx, cy);
+    layout(cx, cy);
+}
+
+void CAssistPage::layout(int cx, int cy)
+{
     CWnd* ok = GetDlgItem(IDOK);
     if (ok == nullptr || m_gridProducts.GetSafeHwnd() == nullptr) return;
     CRect okRect;

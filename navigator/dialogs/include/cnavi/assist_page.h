@@ -39,6 +39,8 @@ protected:
     afx_msg void OnModify();
     DECLARE_MESSAGE_MAP()
 
+    void layout(int cx, int cy);
+
     CPictureBtn m_picture;
     CGrilleImage m_gridData;
     CStringArray m_arrDataTitles;
