@@ -35,6 +35,8 @@
 #define IDS_NAV_PARAM_SEARCH_TAB 65
 #define IDS_NAV_ASSISTANT_TAB 169       // the assistant page's tab
 #define IDS_NAV_LAST_MODE 174           // the start mode "last used"
+#define IDS_NAV_CROSSREF_OTHER_TITLE 506    // the cross-reference grid's first column
+#define IDS_NAV_CROSSREF_OWN_TITLE 508      // its second column
 #define IDS_NAV_REFERENCE_TITLE 510     // "Reference" column
 #define IDS_NAV_QUANTITY_TITLE_BOX 512  // the title of the quantity warning
 #define IDS_NAV_CLOSE 520               // button 2 of a dialog over the caller's list
