@@ -58,3 +58,21 @@
 #define IDS_NAV_PRICE_TITLE 32798       // "Price" column
 #define IDS_NAV_DELAY_TITLE 32806       // "Delay" column
 #define IDS_NAV_APPLY 32829             // button 1 when a result is modified
+
+// Controls of the parameter pages.
+#define IDC_NAV_START_MODE 1083     // start page: the start mode
+#define IDC_NAV_PROJECT_FOLDER 1084
+#define IDC_NAV_EXPORT_FOLDER 1085
+#define IDC_NAV_IMPORT_FOLDER 1086
+#define IDC_NAV_BROWSE_PROJECT 1087
+#define IDC_NAV_BROWSE_EXPORT 1088
+#define IDC_NAV_BROWSE_IMPORT 1089
+#define IDC_NAV_SHOW_WELCOME 1093
+#define IDC_NAV_ICON_SIZE 1088      // display page
+#define IDC_NAV_SEARCH_PRODUCT 1083 // search page
+#define IDC_NAV_SEARCH_ACCESSORY 1084
+#define IDC_NAV_SEARCH_PAGE 1085
+#define IDC_NAV_SEARCH_GUIDE 1086
+#define IDC_NAV_SEARCH_FOLDER 1087
+#define IDC_NAV_SEARCH_ALL_BASES 1089
+#define IDC_NAV_SEARCH_THIS_BASE 1090
