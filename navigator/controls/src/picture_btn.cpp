@@ -3,6 +3,8 @@
 
 #include "cnavi/nav_utils.h"
 
+#include <algorithm>
+
 namespace cnavi {
 
 namespace {
@@ -80,8 +82,10 @@ void CPictureBtn::SetPicture(LPCSTR file, LPCSTR brandCode, LPCSTR, BOOL reduced
         return;
     }
     if (file != nullptr && name != m_strCurrentFile) {
+        // The first hyphen of the file's own name (a folder's hyphens stay).
         CString opened = name;
-        const int dash = opened.Find('-');
+        const int nameStart = std::max(opened.ReverseFind('\\'), opened.ReverseFind('/')) + 1;
+        const int dash = opened.Find('-', nameStart);
         if (dash >= 0) opened.SetAt(dash, '_');
         if (loadBitmap(opened)) {
             m_strCurrentFile = name;

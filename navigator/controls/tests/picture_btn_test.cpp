@@ -19,7 +19,8 @@ class PictureBtnTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        folder = ::testing::TempDir() + "picture_btn/";
+        // A hyphen in the folder: only the file name's first hyphen is replaced.
+        folder = ::testing::TempDir() + "picture-btn/";
         ::CreateDirectory(folder.c_str(), nullptr);
         ASSERT_TRUE(parent.CreateEx(0, nullptr, "parent", WS_POPUP, CRect(0, 0, 400, 300), nullptr, 0));
         ASSERT_TRUE(button.Create(CRect(0, 0, 300, 200), &parent, 1013));

@@ -77,7 +77,6 @@ BOOL CParamStartPage::OnInitDialog()
 {
     CDialog::OnInitDialog();
     const CString ini = iniFile();
-    CComboBox* modes = static_cast<CComboBox*>(GetDlgItem(IDC_NAV_START_MODE));
     CStringArray texts;
     CDWordArray flags;
     if (INavigatorPlaces* window = m_pSettings != nullptr ? SessionNavigatorPlaces(*m_pSettings) : nullptr)
@@ -85,10 +84,11 @@ BOOL CParamStartPage::OnInitDialog()
     m_arrModes.RemoveAll();
     for (INT_PTR i = 0; i < texts.GetSize() && i < flags.GetSize(); ++i) {
         if (flags[i] == kSearchMode) continue;
-        modes->AddString(texts[i]);
+        SendDlgItemMessage(IDC_NAV_START_MODE, CB_ADDSTRING, 0, LPARAM(LPCSTR(texts[i])));
         m_arrModes.Add(flags[i]);
     }
-    modes->AddString(LoadNavigatorString(IDS_NAV_LAST_MODE));
+    const CString lastMode = LoadNavigatorString(IDS_NAV_LAST_MODE);
+    SendDlgItemMessage(IDC_NAV_START_MODE, CB_ADDSTRING, 0, LPARAM(LPCSTR(lastMode)));
 
     CString start;
     IniGetString(ini, start, "PARAM", "START", "");
@@ -104,7 +104,7 @@ BOOL CParamStartPage::OnInitDialog()
                 break;
             }
     }
-    modes->SetCurSel(selected);
+    SendDlgItemMessage(IDC_NAV_START_MODE, CB_SETCURSEL, WPARAM(selected));
 
     CheckDlgButton(IDC_NAV_SHOW_WELCOME, IniGetInt(ini, "WELCOME", "SHOW", 0) ? BST_CHECKED : BST_UNCHECKED);
     CString project;
@@ -164,11 +164,13 @@ CParamDisplayPage::CParamDisplayPage(CConfigur* settings, CWnd* parent) : CParam
 BOOL CParamDisplayPage::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    CComboBox* sizes = static_cast<CComboBox*>(GetDlgItem(IDC_NAV_ICON_SIZE));
-    for (UINT id = IDS_NAV_ICON_SIZE_80; id <= IDS_NAV_ICON_SIZE_200; ++id) sizes->AddString(LoadNavigatorString(id));
+    for (UINT id = IDS_NAV_ICON_SIZE_80; id <= IDS_NAV_ICON_SIZE_200; ++id) {
+        const CString text = LoadNavigatorString(id);
+        SendDlgItemMessage(IDC_NAV_ICON_SIZE, CB_ADDSTRING, 0, LPARAM(LPCSTR(text)));
+    }
     const int size = m_pSettings != nullptr ? m_pSettings->GetGridIconSize() : 140;
     const int largest = kSmallest + (kSizes - 1) * kStep;
-    sizes->SetCurSel(size >= kSmallest && size <= largest ? (size - kSmallest) / kStep : 2);
+    SendDlgItemMessage(IDC_NAV_ICON_SIZE, CB_SETCURSEL, WPARAM(size >= kSmallest && size <= largest ? (size - kSmallest) / kStep : 2));
     setVariablePitchFont(this);
     return FALSE;
 }

@@ -49,13 +49,13 @@ TEST_F(ParamTabDialogTest, OkWritesEveryKeyOfThePages)
     CParamTabDialog dialog(&settings, &owner);
     EXPECT_EQ(run(dialog, {[&] {
                                CParamStartPage* start = dialog.GetStartPage();
-                               CComboBox* modes = static_cast<CComboBox*>(start->GetDlgItem(IDC_NAV_START_MODE));
-                               for (int i = 0; i < modes->GetCount(); ++i) {
-                                   CString text;
-                                   modes->GetLBText(i, text);
-                                   shown.push_back(LPCSTR(text));
+                               const int count = int(start->SendDlgItemMessage(IDC_NAV_START_MODE, CB_GETCOUNT));
+                               for (int i = 0; i < count; ++i) {
+                                   char text[64] = {};
+                                   start->SendDlgItemMessage(IDC_NAV_START_MODE, CB_GETLBTEXT, WPARAM(i), LPARAM(text));
+                                   shown.push_back(text);
                                }
-                               selected = modes->GetCurSel();
+                               selected = int(start->SendDlgItemMessage(IDC_NAV_START_MODE, CB_GETCURSEL));
                                CString exportFolder;
                                start->GetDlgItemText(IDC_NAV_EXPORT_FOLDER, exportFolder);
                                EXPECT_STREQ(exportFolder, "C:\\Projects\\");
@@ -64,11 +64,11 @@ TEST_F(ParamTabDialogTest, OkWritesEveryKeyOfThePages)
                                start->SetDlgItemText(IDC_NAV_PROJECT_FOLDER, "D:\\Work");
                                start->SetDlgItemText(IDC_NAV_IMPORT_FOLDER, "");
                                start->CheckDlgButton(IDC_NAV_SHOW_WELCOME, BST_CHECKED);
-                               modes->SetCurSel(2);
+                               start->SendDlgItemMessage(IDC_NAV_START_MODE, CB_SETCURSEL, 2);
                                dialog.GetSearchPage()->CheckDlgButton(IDC_NAV_SEARCH_GUIDE, BST_UNCHECKED);
                                dialog.GetSearchPage()->CheckDlgButton(IDC_NAV_SEARCH_ALL_BASES, BST_CHECKED);
                                dialog.GetSearchPage()->CheckDlgButton(IDC_NAV_SEARCH_THIS_BASE, BST_UNCHECKED);
-                               static_cast<CComboBox*>(dialog.GetDisplayPage()->GetDlgItem(IDC_NAV_ICON_SIZE))->SetCurSel(4);
+                               dialog.GetDisplayPage()->SendDlgItemMessage(IDC_NAV_ICON_SIZE, CB_SETCURSEL, 4);
                            },
                            [&] { dialog.GetStartPage()->SendMessage(WM_COMMAND, IDOK); }}),
               IDOK);

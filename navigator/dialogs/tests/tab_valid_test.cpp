@@ -146,7 +146,7 @@ TEST_F(TabValidTest, CancelOnTheSingleResultDialogLeavesTheResultToTheCaller)
         EXPECT_EQ(run(dialog, {}), IDCANCEL);
     }
     EXPECT_EQ(output.GetCount(), 0);
-    EXPECT_EQ(result->GetRequete()->GetPartModel(0)->globalQuantity, 3);
+    EXPECT_EQ(LONG(result->GetRequete()->GetPartModel(0)->globalQuantity), 3);
     delete result;
 }
 
@@ -176,7 +176,7 @@ TEST_F(TabValidTest, QuantitiesOutsideOneTo9999AreRefusedAndCancelPutsTheOpening
         if (c.accepted) {
             EXPECT_EQ(answer, IDOK) << c.typed;
             EXPECT_TRUE(boxes.texts().empty()) << c.typed;
-            EXPECT_EQ(result->GetRequete()->GetPartModel(0)->globalQuantity, atol(c.typed));
+            EXPECT_EQ(LONG(result->GetRequete()->GetPartModel(0)->globalQuantity), atol(c.typed));
             EXPECT_EQ(output.GetCount(), 1);
             output.Extract(0);
         } else {
@@ -184,7 +184,7 @@ TEST_F(TabValidTest, QuantitiesOutsideOneTo9999AreRefusedAndCancelPutsTheOpening
             EXPECT_EQ(boxes.texts(), (std::vector<std::string>{"Quantity: The quantity must lie between 1 and 9999."}));
             EXPECT_STREQ(shownAfter, "1") << c.typed;
             // Neither the typed value nor the "1" put back stays after Cancel.
-            EXPECT_EQ(result->GetRequete()->GetPartModel(0)->globalQuantity, 5) << c.typed;
+            EXPECT_EQ(LONG(result->GetRequete()->GetPartModel(0)->globalQuantity), 5) << c.typed;
         }
         delete result;
     }
