@@ -2,6 +2,7 @@
 #include "cnavi/picture_btn.h"
 
 #include "cnavi/nav_utils.h"
+#include "cnavi/read_only_file.h"
 
 #include <algorithm>
 
@@ -11,22 +12,6 @@ namespace {
 
 const DWORD kPictureButtonStyle = 0x5000000B;  // WS_CHILD, WS_VISIBLE, BS_OWNERDRAW
 const COLORREF kIconMask = RGB(0x80, 0x80, 0x80);
-
-class ReadFile {
-public:
-    explicit ReadFile(LPCSTR path) : file_(::_lopen(path, OF_READ)) {}
-    ~ReadFile()
-    {
-        if (file_ != HFILE_ERROR) ::_lclose(file_);
-    }
-    ReadFile(const ReadFile&) = delete;
-    ReadFile& operator=(const ReadFile&) = delete;
-    bool isOpen() const { return file_ != HFILE_ERROR; }
-    HFILE handle() const { return file_; }
-
-private:
-    HFILE file_;
-};
 
 CString text(LPCSTR value) { return value != nullptr ? CString(value) : CString(); }
 
@@ -54,9 +39,9 @@ void CPictureBtn::repaint()
 
 bool CPictureBtn::loadBitmap(const CString& path)
 {
-    ReadFile file(path);
-    if (!file.isOpen()) return false;
-    m_dib.Read(file.handle());
+    ReadOnlyFile file(path);
+    if (!file.IsOpen()) return false;
+    m_dib.Read(file.Handle());
     return true;
 }
 
@@ -114,9 +99,9 @@ void CPictureBtn::SetIconFile(LPCSTR file)
     }
     CDib icon;
     {
-        ReadFile opened(file);
-        if (!opened.isOpen()) return;
-        icon.Read(opened.handle());
+        ReadOnlyFile opened(file);
+        if (!opened.IsOpen()) return;
+        icon.Read(opened.Handle());
     }
     CClientDC dc(GetSafeHwnd() != nullptr ? this : nullptr);
     CBitmap bitmap;
@@ -133,12 +118,12 @@ void CPictureBtn::LoadMetafile(LPCSTR file)
     m_nMode = kMetafile;
     if (m_hMetafile != nullptr) ::DeleteMetaFile(m_hMetafile);
     m_hMetafile = nullptr;
-    ReadFile opened(file);
-    if (opened.isOpen()) {
+    ReadOnlyFile opened(file);
+    if (opened.IsOpen()) {
         CRect client(0, 0, 0, 0);
         if (GetSafeHwnd() != nullptr) GetClientRect(&client);
         RECT fitted = client;
-        m_hMetafile = cnavi::LoadMetafile(opened.handle(), fitted);
+        m_hMetafile = cnavi::LoadMetafile(opened.Handle(), fitted);
     }
     repaint();
 }

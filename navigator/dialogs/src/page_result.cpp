@@ -13,10 +13,13 @@
 #include "cnavi/output_services.h"
 #include "cnavi/post_it_index.h"
 #include "cnavi/prod_tables.h"
+#include "cnavi/read_only_file.h"
 #include "cnavi/result.h"
 #include "cnavi/tab_valid.h"
 
 #include <navres_validation_ids.h>
+
+#include "record_text.h"
 
 #include <shellapi.h>
 
@@ -30,13 +33,6 @@ const DWORD kPriceGridStyle = 0x50810000;
 const char kBlankReference[] = "                 ";  // 17 blanks: a line without article
 const WORD kCatalogueDatabase = 1000;
 const UINT kSaveDocumentCommand = 1027;
-
-CString fixedText(const char* text, size_t size)
-{
-    size_t length = 0;
-    while (length < size && text[length] != '\0') ++length;
-    return CString(text, int(length));
-}
 
 CString withSeparator(CString folder)
 {
@@ -154,9 +150,7 @@ BOOL CPageResult::OnInitDialog()
     const CString bitmapFolder = m_pSettings != nullptr ? m_pSettings->GetPathBmp() : CString();
     m_picture.SetBitmapFolder(bitmapFolder);
     m_strPictureFile = picture.IsEmpty() ? CString() : bitmapFolder + picture;
-    const CString brand = request != nullptr ? fixedText(request->GetModelBlock()->groupCode,
-                                                         sizeof request->GetModelBlock()->groupCode)
-                                             : CString();
+    const CString brand = request != nullptr ? RecordText(request->GetModelBlock()->groupCode) : CString();
     m_picture.SetPicture(picture.IsEmpty() ? nullptr : LPCSTR(m_strPictureFile), brand, nullptr, TRUE, nullptr);
 
     const CRect empty(0, 0, 0, 0);
@@ -271,11 +265,10 @@ void CPageResult::loadDelayPictures()
     while (ExtractToken(values, code, ',')) {
         CString path;
         IniGetString(m_strIniFile, path, "DELAY", code, "");
-        const HFILE file = ::_lopen(path, OF_READ);
-        if (file == HFILE_ERROR) continue;
+        ReadOnlyFile file(path);
+        if (!file.IsOpen()) continue;
         auto* picture = new CDib;
-        picture->Read(file);
-        ::_lclose(file);
+        picture->Read(file.Handle());
         code.MakeUpper();
         void* previous = nullptr;
         if (m_mapDelayPictures.Lookup(code, previous)) delete static_cast<CDib*>(previous);

@@ -15,6 +15,8 @@
 
 #include <navres_validation_ids.h>
 
+#include "record_text.h"
+
 #include <algorithm>
 
 namespace cnavi {
@@ -23,13 +25,6 @@ namespace {
 
 const UINT kSingleLine = DT_SINGLELINE;  // the strip's caption flag that keeps one line
 const char kPlaceSection[] = "POSVALID";
-
-CString fixedText(const char* text, size_t size)
-{
-    size_t length = 0;
-    while (length < size && text[length] != '\0') ++length;
-    return CString(text, int(length));
-}
 
 void setFontOfDescendants(CWnd* window)
 {
@@ -115,9 +110,9 @@ CString CTabValid::resultCaption(int i) const
     const CResult* result = m_pResults->GetAt(i);
     const CRequete* request = result != nullptr ? result->GetRequete() : nullptr;
     if (request == nullptr) return CString();
-    if (const CatxModelEntry* model = request->GetModel(0)) return fixedText(model->name, sizeof model->name);
+    if (const CatxModelEntry* model = request->GetModel(0)) return RecordText(model->name);
     if (const CatxRefEntry* part = request->GetPartModel(0))
-        return fixedText(part->designation, sizeof part->designation);
+        return RecordText(part->designation);
     return CString();
 }
 
