@@ -1,6 +1,8 @@
 // The toolbar's logo button: the logo read once into an image list, drawn transparently.
 #include "cnavi/logo_btn.h"
 
+#include "cnavi/read_only_file.h"
+
 #include "cnavi/dib.h"
 
 namespace cnavi {
@@ -9,23 +11,6 @@ namespace {
 
 const DWORD kLogoStyle = WS_CHILD | WS_VISIBLE | BS_OWNERDRAW;  // 0x5000000B
 const int kLogoImageId = 1;
-
-// The open file of the logo, closed when the object goes.
-class OpenFile {
-public:
-    explicit OpenFile(LPCSTR path) : file_(::_lopen(path, OF_READ)) {}
-    ~OpenFile()
-    {
-        if (file_ != HFILE_ERROR) ::_lclose(file_);
-    }
-    OpenFile(const OpenFile&) = delete;
-    OpenFile& operator=(const OpenFile&) = delete;
-    bool isOpen() const { return file_ != HFILE_ERROR; }
-    HFILE handle() const { return file_; }
-
-private:
-    HFILE file_;
-};
 
 } // namespace
 
@@ -37,12 +22,12 @@ BOOL CLogoBtn::Create(LPCSTR bitmapFile, const RECT& rect, CWnd* parent, UINT id
 {
     if (!bitmapFile || !*bitmapFile) return FALSE;
     if (!CButton::Create("", kLogoStyle, rect, parent, id)) return FALSE;
-    OpenFile file(bitmapFile);
-    if (!file.isOpen()) return FALSE;
+    ReadOnlyFile file(bitmapFile);
+    if (!file.IsOpen()) return FALSE;
     CDib logo;
-    if (!logo.Read(file.handle())) return FALSE;
-    ::_llseek(file.handle(), 0, FILE_BEGIN);
-    CDib::LoadSharedPalette(file.handle());
+    if (!logo.Read(file.Handle())) return FALSE;
+    ::_llseek(file.Handle(), 0, FILE_BEGIN);
+    CDib::LoadSharedPalette(file.Handle());
 
     // The image list is made only for a picture whose bits are all there: a header alone
     // could ask for a strip of any size.
