@@ -22,7 +22,6 @@ struct Active {
     size_t position = 0;
     std::vector<std::string> calls;
     std::vector<GdcCaractRecord> caracts;
-    std::vector<IhmValueRecord> values;
 };
 
 std::optional<Active>& active()
@@ -228,18 +227,10 @@ LONG QGDC_GetAllCaract(BLBXSESSION session, WORD* count, GdcCaractRecord** list)
 {
     GDC_FORWARD(QGDC_GetAllCaract, session, count, list)
     auto& state = *active();
-    if (auto listed = state.shape.caractLists.find(session); listed != state.shape.caractLists.end()) {
-        state.caracts.assign(listed->second.size(), GdcCaractRecord{});
-        for (size_t i = 0; i < state.caracts.size(); ++i) {
-            state.caracts[i].id = listed->second[i].id;
-            lstrcpyn(state.caracts[i].text, listed->second[i].text.c_str(), sizeof state.caracts[i].text);
-        }
-    } else {
-        state.caracts.assign(current().caracts, GdcCaractRecord{});
-        for (size_t i = 0; i < state.caracts.size(); ++i) {
-            state.caracts[i].id = WORD(100 + i);
-            std::snprintf(state.caracts[i].text, sizeof state.caracts[i].text, "C%zu", i);
-        }
+    state.caracts.assign(current().caracts, GdcCaractRecord{});
+    for (size_t i = 0; i < state.caracts.size(); ++i) {
+        state.caracts[i].id = WORD(100 + i);
+        std::snprintf(state.caracts[i].text, sizeof state.caracts[i].text, "C%zu", i);
     }
     *count = WORD(state.caracts.size());
     *list = state.caracts.data();
@@ -413,61 +404,6 @@ LONG QGDC_ShowDefaultCarGraph(BLBXSESSION session, IhmValue caract, IhmValue val
 {
     GDC_FORWARD(QGDC_ShowDefaultCarGraph, session, caract, value)
     note("ShowDefaultCarGraph", numbers({caract, value}));
-    return 1;
-}
-
-LONG QGDC_GetCaractVal(BLBXSESSION session, WORD caract, IhmValue value1, IhmValue value2)
-{
-    GDC_FORWARD(QGDC_GetCaractVal, session, caract, value1, value2)
-    auto& state = *active();
-    const auto& failing = state.shape.failingValueLists;
-    if (std::find(failing.begin(), failing.end(), session) != failing.end()) return 0;
-    state.values.clear();
-    for (const gdcrec::Caract& c : state.shape.caractLists[session])
-        if (c.id == caract)
-            for (const auto& [code, text] : c.values) {
-                IhmValueRecord v{};
-                v.code = code;
-                lstrcpyn(v.text, text.c_str(), sizeof v.text);
-                state.values.push_back(v);
-            }
-    *reinterpret_cast<WORD*>(value1) = WORD(state.values.size());
-    *reinterpret_cast<IhmValueRecord**>(value2) = state.values.data();
-    return 1;
-}
-
-LONG QGDC_GetValCaractCur(BLBXSESSION session, WORD caract, IhmValue value)
-{
-    GDC_FORWARD(QGDC_GetValCaractCur, session, caract, value)
-    const auto& currents = active()->shape.currentValues[session];
-    const auto found = currents.find(caract);
-    *reinterpret_cast<WORD*>(value) = found != currents.end() ? found->second : 0;
-    return 1;
-}
-
-LONG QGDC_AddRules(BLBXSESSION session, WORD count, const RegleEntry* rules)
-{
-    GDC_FORWARD(QGDC_AddRules, session, count, rules)
-    // Each rule as "id=value/kind/type".
-    std::string text = std::to_string(session) + ":";
-    for (WORD i = 0; i < count; ++i)
-        text += (i == 0 ? "" : ",") + std::to_string(rules[i].caractId) + "=" + rules[i].value + "/" +
-                std::to_string(rules[i].kind) + "/" + std::to_string(rules[i].flag);
-    note("AddRules", text);
-    return 1;
-}
-
-LONG QGDC_RemoveRules(BLBXSESSION session)
-{
-    GDC_FORWARD(QGDC_RemoveRules, session)
-    note("RemoveRules", std::to_string(session));
-    return 1;
-}
-
-LONG QGDC_AddChoix(BLBXSESSION session, const GdcChoicePair* pair)
-{
-    GDC_FORWARD(QGDC_AddChoix, session, pair)
-    note("AddChoix", std::to_string(session) + ":" + (pair != nullptr ? numbers({pair->ident, pair->value}) : "null"));
     return 1;
 }
 

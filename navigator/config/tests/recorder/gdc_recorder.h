@@ -22,13 +22,6 @@ struct Model {
     bool initFails = false;   // QGDC_InitModelHwnd refuses this model
 };
 
-// A characteristic with its values (value number, text).
-struct Caract {
-    WORD id = 0;
-    std::string text;
-    std::vector<std::pair<WORD, std::string>> values;
-};
-
 struct Shape {
     std::vector<Model> models;
     bool nextFailsAlways = false; // every QGDC_OnNextModel fails
@@ -46,11 +39,6 @@ struct Shape {
     std::map<DWORD, std::map<WORD, WORD>> currentValues;
     // The valid combinations, each its values in characteristic order.
     std::vector<std::vector<WORD>> combinations;
-    // Per session, the characteristics QGDC_GetAllCaract lists in place of the model's blank
-    // ones, each with the values QGDC_GetCaractVal lists (current values: `currentValues`).
-    std::map<DWORD, std::vector<Caract>> caractLists;
-    // Sessions whose QGDC_GetCaractVal fails.
-    std::vector<DWORD> failingValueLists;
 };
 
 // Sessions QGDC_BeginConsult gives: by the application name "TETE", "CORPS", "COMPL", else 7.
