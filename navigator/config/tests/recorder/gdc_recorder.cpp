@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <optional>
 
 #include "modgui/ihm.h"
@@ -22,6 +23,7 @@ struct Active {
     size_t position = 0;
     std::vector<std::string> calls;
     std::vector<GdcCaractRecord> caracts;
+    std::vector<IhmValueRecord> values;
 };
 
 std::optional<Active>& active()
@@ -405,6 +407,78 @@ LONG QGDC_ShowDefaultCarGraph(BLBXSESSION session, IhmValue caract, IhmValue val
     GDC_FORWARD(QGDC_ShowDefaultCarGraph, session, caract, value)
     note("ShowDefaultCarGraph", numbers({caract, value}));
     return 1;
+}
+
+// ---- Values, rules and choices of the numeric controls and the assistants ----
+
+LONG QGDC_GetCaractVal(BLBXSESSION session, WORD caract, IhmValue value1, IhmValue value2)
+{
+    GDC_FORWARD(QGDC_GetCaractVal, session, caract, value1, value2)
+    auto& state = *active();
+    note("GetCaractVal", std::to_string(caract));
+    const auto found = state.shape.caractValues.find(caract);
+    if (found == state.shape.caractValues.end()) return 0;
+    state.values.clear();
+    for (const auto& [id, text] : found->second) {
+        IhmValueRecord v{};
+        v.code = id;
+        lstrcpyn(v.text, text.c_str(), sizeof v.text);
+        state.values.push_back(v);
+    }
+    *reinterpret_cast<WORD*>(value1) = WORD(state.values.size());
+    *reinterpret_cast<IhmValueRecord**>(value2) = state.values.data();
+    return 1;
+}
+
+LONG QGDC_GetValCaractCur(BLBXSESSION session, WORD caract, IhmValue value)
+{
+    GDC_FORWARD(QGDC_GetValCaractCur, session, caract, value)
+    note("GetValCaractCur", std::to_string(caract));
+    const auto& values = active()->shape.currentValues[session];
+    const auto found = values.find(caract);
+    if (found == values.end()) return 0;
+    *reinterpret_cast<WORD*>(value) = found->second;
+    return 1;
+}
+
+// Each rule as "characteristic:value/kind/flag".
+LONG QGDC_AddRules(BLBXSESSION session, WORD count, const RegleEntry* rules)
+{
+    GDC_FORWARD(QGDC_AddRules, session, count, rules)
+    std::string text;
+    for (WORD i = 0; i < count; ++i)
+        text += (i ? "," : "") + std::to_string(rules[i].caractId) + ":" +
+                std::string(rules[i].value, strnlen(rules[i].value, sizeof rules[i].value)) + "/" +
+                std::to_string(rules[i].kind) + "/" + std::to_string(rules[i].flag);
+    note("AddRules", text);
+    return 1;
+}
+
+LONG QGDC_RemoveRules(BLBXSESSION session)
+{
+    GDC_FORWARD(QGDC_RemoveRules, session)
+    note("RemoveRules");
+    return 1;
+}
+
+void QGDC_UpdateAllCompo(BLBXSESSION session)
+{
+    GDC_FORWARD(QGDC_UpdateAllCompo, session)
+    note("UpdateAllCompo");
+}
+
+LONG QGDC_AddChoix(BLBXSESSION session, const GdcChoicePair* pair)
+{
+    GDC_FORWARD(QGDC_AddChoix, session, pair)
+    note("AddChoix", pair ? numbers({pair->ident, pair->value}) : "null");
+    return 1;
+}
+
+LONG QGDC_AreAllCarSelectedInRect(BLBXSESSION session, IhmValue value)
+{
+    GDC_FORWARD(QGDC_AreAllCarSelectedInRect, session, value)
+    note("AreAllCarSelectedInRect", std::to_string(value));
+    return active()->shape.allSelected ? 1 : 0;
 }
 
 } // extern "C"

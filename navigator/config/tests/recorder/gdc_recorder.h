@@ -39,6 +39,11 @@ struct Shape {
     std::map<DWORD, std::map<WORD, WORD>> currentValues;
     // The valid combinations, each its values in characteristic order.
     std::vector<std::vector<WORD>> combinations;
+    // Per characteristic id, the values QGDC_GetCaractVal lists: {value id, text}. A
+    // characteristic without an entry fails.
+    std::map<WORD, std::vector<std::pair<WORD, std::string>>> caractValues;
+    // What QGDC_AreAllCarSelectedInRect answers.
+    bool allSelected = true;
 };
 
 // Sessions QGDC_BeginConsult gives: by the application name "TETE", "CORPS", "COMPL", else 7.
