@@ -3,12 +3,14 @@
 #include "cnavi/config/assistant_rules.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
 
 #include "catalogue_structure.h"
+#include "cnavi/config/numeric_range.h"
 #include "cnavi/config/template_description.h"
 #include "modgui/ihm.h"
 #include "modlnk/modlnk.h"
@@ -92,7 +94,7 @@ void ruleOut(BLBXSESSION session, WORD caract, std::vector<RegleEntry>& rules, O
     if (!caractValues(session, caract, values)) return;
     for (const IhmValueRecord& v : values) {
         double number = 0;
-        if (CatalogueNumber(fieldText(v.text), number) && outside(number)) rules.push_back(rangeRule(caract, v.code));
+        if (ValueTextNumber(fieldText(v.text), number) && outside(number)) rules.push_back(rangeRule(caract, v.code));
     }
 }
 
@@ -103,18 +105,15 @@ void addRules(BLBXSESSION session, const std::vector<RegleEntry>& rules)
 
 } // namespace
 
-bool CatalogueNumber(LPCSTR text, double& value)
+bool ValueTextNumber(LPCSTR text, double& value)
 {
-    CString t = text != nullptr ? text : "";
-    t.TrimLeft();
-    t.TrimRight();
-    if (t.IsEmpty() || t == "-") return false;
-    const int comma = t.Find(',');
-    if (comma >= 0) t.SetAt(comma, '.');
-    char* end = nullptr;
-    const double number = std::strtod(t, &end);
-    if (end == LPCSTR(t)) return false;
-    value = number;
+    if (text == nullptr) return false;
+    const char* p = text;
+    while (*p == ' ' || *p == '\t') ++p;
+    if (*p == '+' || *p == '-') ++p;
+    if (*p == '.' || *p == ',') ++p;
+    if (!std::isdigit(static_cast<unsigned char>(*p))) return false;
+    value = CatalogueNumber(text);
     return true;
 }
 

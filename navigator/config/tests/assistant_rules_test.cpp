@@ -292,10 +292,20 @@ namespace {
 
 constexpr DWORD kSession = 7;
 
-gdcrec::Shape modelWith(std::vector<gdcrec::Caract> caracts, std::map<WORD, WORD> current = {})
+// A characteristic with its values (value number, text).
+struct Caract {
+    WORD id;
+    std::string text;
+    std::vector<std::pair<WORD, std::string>> values;
+};
+
+gdcrec::Shape modelWith(const std::vector<Caract>& caracts, std::map<WORD, WORD> current = {})
 {
     gdcrec::Shape shape;
-    shape.caractLists[kSession] = std::move(caracts);
+    for (const Caract& c : caracts) {
+        shape.caractLists[kSession].push_back({c.id, c.text});
+        shape.caractValues[c.id] = c.values;
+    }
     shape.currentValues[kSession] = std::move(current);
     return shape;
 }
@@ -304,7 +314,7 @@ gdcrec::Shape modelWith(std::vector<gdcrec::Caract> caracts, std::map<WORD, WORD
 
 TEST(AssistantChoices, CollectsChosenCharacteristicsOrThoseListed)
 {
-    const std::vector<gdcrec::Caract> model = {
+    const std::vector<Caract> model = {
         {10, "Tension", {{1, "230"}, {2, "400"}}},
         {11, "Puissance", {{1, "1,5"}, {2, "2,2"}}},
         {12, "Calibre", {{1, "9"}}},
@@ -322,7 +332,7 @@ TEST(AssistantChoices, CollectsChosenCharacteristicsOrThoseListed)
         {"9;x;1", "Puissance", "2,2", 1},               // no such position, not a number
     };
     for (const Case& c : cases) {
-        gdcrec::Recording recording(modelWith(model, {{10, 2}, {11, 2}}));
+        gdcrec::Recording recording(modelWith(model, {{10, 2}, {11, 2}, {12, 0}}));
         ChosenRequest chosen({}, nullptr);
         if (c.remembered != nullptr) QREQ_AddProperty(chosen.request, "CHOIX_MEM", c.remembered);
         CStringArray texts, values;
@@ -332,8 +342,8 @@ TEST(AssistantChoices, CollectsChosenCharacteristicsOrThoseListed)
         EXPECT_EQ(joined(values), c.values) << (c.remembered ? c.remembered : "all");
         EXPECT_EQ(count, c.count);
     }
-    gdcrec::Shape failing = modelWith(model, {{10, 2}});
-    failing.failingValueLists.push_back(kSession);
+    gdcrec::Shape failing = modelWith(model, {{10, 2}, {11, 2}, {12, 0}});
+    failing.caractValues.erase(11);  // the choice guide cannot list the values of 11
     gdcrec::Recording recording(failing);
     ChosenRequest chosen({}, nullptr);
     CStringArray texts, values;
@@ -344,19 +354,19 @@ TEST(AssistantChoices, CollectsChosenCharacteristicsOrThoseListed)
 TEST(AssistantRangeRules, RuleOutValuesOutsideTheRange)
 {
     // Low bounds on 20, high bounds on 21; "-" and a text without a number get no rule.
-    const std::vector<gdcrec::Caract> starter = {
+    const std::vector<Caract> starter = {
         {20, "Umin", {{1, "200"}, {2, "380"}, {3, "-"}, {4, "x"}}},
         {21, "Umax", {{1, "240"}, {2, "415,5"}, {3, "-"}}},
     };
     {
         gdcrec::Recording recording(modelWith(starter));
         AddRangeRulesMinMax(kSession, 400, 20, 21);
-        EXPECT_EQ(recording.only({"AddRules"}), "AddRules(7:21=1/1/9)");
+        EXPECT_EQ(recording.only({"AddRules"}), "AddRules(21:1/1/9)");
     }
     {
         gdcrec::Recording recording(modelWith(starter));
         AddRangeRulesMinMax(kSession, 230, 20, 21);
-        EXPECT_EQ(recording.only({"AddRules"}), "AddRules(7:20=2/1/9)");
+        EXPECT_EQ(recording.only({"AddRules"}), "AddRules(20:2/1/9)");
     }
     {
         gdcrec::Recording recording(modelWith(starter));
@@ -366,21 +376,22 @@ TEST(AssistantRangeRules, RuleOutValuesOutsideTheRange)
     {
         gdcrec::Recording recording(modelWith(starter));
         AddRangeRules(kSession, 210, 400, 21);
-        EXPECT_EQ(recording.only({"AddRules"}), "AddRules(7:21=2/1/9)");
+        EXPECT_EQ(recording.only({"AddRules"}), "AddRules(21:2/1/9)");
         AddRangeRules(kSession, 100000.0, 0.0, 20);  // empty bounds rule out every number
-        EXPECT_EQ(recording.only({"AddRules"}), "AddRules(7:21=2/1/9) AddRules(7:20=1/1/9,20=2/1/9)");
+        EXPECT_EQ(recording.only({"AddRules"}), "AddRules(21:2/1/9) AddRules(20:1/1/9,20:2/1/9)");
     }
 }
 
-TEST(CatalogueNumbers, FirstCommaReadsAsPoint)
+TEST(ValueTextNumbers, OnlyTextsThatAreNumbersHaveOne)
 {
     const std::tuple<const char*, bool, double> cases[] = {
         {"2,5", true, 2.5}, {" 415,5 ", true, 415.5}, {"7.5", true, 7.5}, {"-", false, 0},
         {"", false, 0},     {"kW", false, 0},         {"-3", true, -3},   {nullptr, false, 0},
+        {",5", true, 0.5},
     };
     for (const auto& [text, parsed, expected] : cases) {
         double value = 0;
-        EXPECT_EQ(CatalogueNumber(text, value), parsed) << (text ? text : "null");
+        EXPECT_EQ(ValueTextNumber(text, value), parsed) << (text ? text : "null");
         if (parsed) {
             EXPECT_DOUBLE_EQ(value, expected) << text;
         }

@@ -229,10 +229,18 @@ LONG QGDC_GetAllCaract(BLBXSESSION session, WORD* count, GdcCaractRecord** list)
 {
     GDC_FORWARD(QGDC_GetAllCaract, session, count, list)
     auto& state = *active();
-    state.caracts.assign(current().caracts, GdcCaractRecord{});
-    for (size_t i = 0; i < state.caracts.size(); ++i) {
-        state.caracts[i].id = WORD(100 + i);
-        std::snprintf(state.caracts[i].text, sizeof state.caracts[i].text, "C%zu", i);
+    if (auto listed = state.shape.caractLists.find(session); listed != state.shape.caractLists.end()) {
+        state.caracts.assign(listed->second.size(), GdcCaractRecord{});
+        for (size_t i = 0; i < state.caracts.size(); ++i) {
+            state.caracts[i].id = listed->second[i].first;
+            lstrcpyn(state.caracts[i].text, listed->second[i].second.c_str(), sizeof state.caracts[i].text);
+        }
+    } else {
+        state.caracts.assign(current().caracts, GdcCaractRecord{});
+        for (size_t i = 0; i < state.caracts.size(); ++i) {
+            state.caracts[i].id = WORD(100 + i);
+            std::snprintf(state.caracts[i].text, sizeof state.caracts[i].text, "C%zu", i);
+        }
     }
     *count = WORD(state.caracts.size());
     *list = state.caracts.data();

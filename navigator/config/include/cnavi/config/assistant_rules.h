@@ -36,7 +36,8 @@ void AddRangeRulesMinMax(BLBXSESSION session, double x, WORD lowCaract, WORD hig
 // Values of `caract` below `low` or above `high` are ruled out.
 void AddRangeRules(BLBXSESSION session, double low, double high, WORD caract);
 
-// A catalogue number's value: the first comma reads as a point; false for "-" or no number.
-bool CatalogueNumber(LPCSTR text, double& value);
+// The number of a value text that is one ("2,5": the first comma reads as a point); false
+// for "-" and for a text that does not start with a number, which no range rule concerns.
+bool ValueTextNumber(LPCSTR text, double& value);
 
 } // namespace cnavi
