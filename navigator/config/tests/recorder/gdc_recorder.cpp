@@ -111,6 +111,11 @@ LONG QGDC_BeginConsult(BLBXSESSION* session, LPCSTR directory, LPCSTR resource, 
     note("BeginConsult", std::string(directory != nullptr ? directory : "") + "|" + (resource != nullptr ? resource : "") +
                              "|" + (application != nullptr ? application : ""));
     const std::string name = application != nullptr ? application : "";
+    const auto& named = active()->shape.sessionsByName;
+    if (session != nullptr && named.count(name) != 0) {
+        *session = named.at(name);
+        return 1;
+    }
     if (session != nullptr)
         *session = name == "TETE" ? gdcrec::kHeadSession : name == "CORPS" ? gdcrec::kBodySession : name == "COMPL" ? gdcrec::kComplementSession : 7;
     return 1;

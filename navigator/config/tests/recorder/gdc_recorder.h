@@ -47,6 +47,8 @@ struct Shape {
     // Per session, the characteristics (id, text) QGDC_GetAllCaract lists in place of the
     // current model's blank ones.
     std::map<DWORD, std::vector<std::pair<WORD, std::string>>> caractLists;
+    // Sessions QGDC_BeginConsult gives by application name, before the fixed ones below.
+    std::map<std::string, DWORD> sessionsByName;
 };
 
 // Sessions QGDC_BeginConsult gives: by the application name "TETE", "CORPS", "COMPL", else 7.

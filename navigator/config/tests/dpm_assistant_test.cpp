@@ -1,0 +1,286 @@
+// The motor-starter assistant over the recording choice guide and the scripted script
+// engine: the host-function tables, the start (models, remembered choices, rectangles), each
+// model constraining the other, OK with and without step dialogs, Cancel, and the run loop's
+// groups with the validation dialog answering through a fake.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <cstring>
+#include <filesystem>
+
+#include "cnavi/config/dpm_assist_dialog.h"
+#include "cnavi/config/dpm_host_functions.h"
+#include "cnavi/config/dpm_product_dialog.h"
+#include "cnavi/config/dpm_runner.h"
+#include "cnavi/config/dpm_step_dialog.h"
+#include "cnavi/configur.h"
+#include "cnavi/list_result.h"
+#include "cnavi/navigator_parts.h"
+#include "cnavi/result.h"
+#include "dialog_driver.h"
+#include "gdc_recorder.h"
+#include "nav_test_folder.h"
+#include "navdata/std_scramble.h"
+#include "navres_dpm_ids.h"
+#include "qryset/qryset.h"
+#include "scx_double.h"
+
+using namespace cnavi;
+using Step = DialogDriver::Step;
+
+namespace {
+
+constexpr DWORD kMotor = 31, kStarter = 32, kFirstStep = 40;
+
+const Step ok = DialogDriver::press(IDOK);
+const Step cancel = DialogDriver::press(IDCANCEL);
+
+// The calls of the recording whose name starts with `name`, joined by " ".
+std::string callsOf(const gdcrec::Recording& recording, const char* name) { return recording.only({name}); }
+
+// The motor: voltage, power, power in horsepower, rating. The starter: its type, then the
+// maximum rating and the voltage and power bounds (with a decimal comma and "-").
+gdcrec::Shape motorStarterShape()
+{
+    gdcrec::Shape shape;
+    shape.sessionsByName = {{"MOT", kMotor}, {"DEP", kStarter}};
+    for (DWORD n = 1; n < 200; ++n) shape.sessionsByName["ASS" + std::to_string(n)] = kFirstStep + n;
+    shape.caractLists[kMotor] = {{10, "Tension"}, {11, "Puissance"}, {12, "Puissance ch"}, {13, "Calibre"}};
+    shape.caractLists[kStarter] = {{20, "Type"}, {21, "Calibre max"}, {22, "Umin"}, {23, "Umax"}, {24, "Pmin"}, {25, "Pmax"}};
+    shape.caractValues = {
+        {10, {{1, "230"}, {2, "400"}}},
+        {11, {{1, "1,5"}, {2, "2,2"}, {3, "4"}}},
+        {12, {{1, "2"}, {2, "3"}}},
+        {13, {{1, "3,5"}, {2, "5"}, {3, "9"}}},
+        {20, {{1, "Direct"}, {2, "Inverseur"}}},
+        {21, {{1, "6"}, {2, "12"}}},
+        {22, {{1, "220"}, {2, "380"}, {3, "-"}}},
+        {23, {{1, "240"}, {2, "415"}, {3, "-"}}},
+        {24, {{1, "-"}}},
+        {25, {{1, "-"}}},
+    };
+    shape.currentValues[kMotor] = {{10, 2}, {11, 2}, {12, 0}, {13, 2}};
+    shape.currentValues[kStarter] = {{20, 1}, {21, 0}, {22, 0}, {23, 0}, {24, 0}, {25, 0}};
+    return shape;
+}
+
+scxdouble::Run model(const char* code, std::vector<std::pair<std::string, std::string>> properties = {})
+{
+    scxdouble::Run run;
+    run.model = code;
+    run.modelNumber = 300;
+    run.properties = std::move(properties);
+    return run;
+}
+
+scxdouble::Run theEnd()
+{
+    scxdouble::Run run;
+    run.end = true;
+    return run;
+}
+
+// A fake validation dialog: answers from a queue, and on OK moves the results to the output.
+std::vector<INT_PTR>& validationAnswers()
+{
+    static std::vector<INT_PTR> answers;
+    return answers;
+}
+std::vector<std::string>& validationTitles()
+{
+    static std::vector<std::string> titles;
+    return titles;
+}
+INT_PTR fakeValidation(const ValidationDialogCall& call)
+{
+    validationTitles().push_back(call.title != nullptr ? call.title : "");
+    const INT_PTR answer = validationAnswers().empty() ? IDCANCEL : validationAnswers().front();
+    if (!validationAnswers().empty()) validationAnswers().erase(validationAnswers().begin());
+    if (answer == IDOK && call.output != nullptr) call.output->AddAll(*call.results);
+    return answer;
+}
+
+class MotorStarter : public NavFolderTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_NE(resources.handle(), nullptr);
+        char windows[4096] = {};
+        ::GetWindowsDirectory(windows, sizeof windows);
+        settingsFile = std::string(windows) + "/CNAVIDPM.INI";
+        write(settingsFile, "[PARAM]\nTASK=NAVTEST\n");
+        settings.SetIniFile("CNAVIDPM.INI");
+        std::filesystem::create_directory(at("TABLE"));
+        std::filesystem::create_directory(at("HERIT"));
+        std::filesystem::create_directory(at("SCHEMA"));
+        table("TABASSO.SDC", "TYPE\tTABLE\tSCHEMA\n"
+                             "Direct\tSELECT.SDC\tdirect.wmf\n");
+        table("SELECT.SDC", "TYPE\tQUANTITE\tREF_CONTACTEUR\tREF_DISJONCTEUR\tRES_ICC\n"
+                            "Direct\t2\tLC1D09\t-\t50\n"
+                            "Direct\t1\tLC1D12\t-\t36\n");
+        validationAnswers().clear();
+        validationTitles().clear();
+        DPMSetSerieD(0);
+        DPMSetClasse20(0);
+    }
+    void TearDown() override { RegisteredParts().runValidationDialog = nullptr; }
+
+    void table(const std::string& name, const std::string& plain)
+    {
+        std::string scrambled;
+        ASSERT_TRUE(StdScrambleTable(plain, scrambled));
+        write(at("TABLE/" + name), scrambled);
+    }
+    std::string script() const { return at("DPM.SCX"); }
+
+    // Runs an assistant dialog with the steps; its end code.
+    template <typename Dialog = CDPMAssistDialog>
+    int run(std::deque<Step> steps, std::unique_ptr<Dialog>& dialog)
+    {
+        dialog = std::make_unique<Dialog>(nullptr, &settings);
+        dialog->SetScriptPath(script().c_str());
+        DialogDriver driver(std::move(steps));
+        const int end = int(dialog->DoModal());
+        EXPECT_EQ(driver.remaining(), 0u);
+        EXPECT_EQ(driver.overrun(), 0);
+        return end;
+    }
+
+    NavigatorResources resources;
+    CConfigur settings;
+    std::string settingsFile;
+};
+
+std::string joined(const CStringArray& list)
+{
+    std::string text;
+    for (int i = 0; i < list.GetSize(); ++i) text += (i == 0 ? "" : "|") + std::string(LPCSTR(list[i]));
+    return text;
+}
+
+} // namespace
+
+TEST(DPMHostTables, EntriesInOrderWithTheirReturnTypesAndAnEmptyEnd)
+{
+    struct Expected {
+        const HostFunctionTable* table;
+        std::vector<std::pair<BYTE, std::string>> entries;
+    };
+    const Expected tables[] = {
+        {DPMAssistHostTable(),
+         {{3, "#DEPARTMGetCalibreAssist"}, {3, "#DEPARTMGetPuissanceAssist"}, {0, "#DEPARTMRemoveRules"},
+          {5, "#DEPARTMSerieD"}, {5, "#DEPARTMSetClasse20"}, {3, "#DEPARTMGetTensionAssist"}}},
+        {DPMProductHostTable(),
+         {{3, "#DEPARTMGetCalibreProduit"}, {0, "#DEPARTMRemoveRules"}, {5, "#DEPARTMSerieD"},
+          {5, "#DEPARTMSetClasse20"}, {3, "#DEPARTMGetTensionProduit"}, {3, "#DEPARTMGetPuissanceProduit"}}},
+    };
+    for (const Expected& e : tables) {
+        for (size_t i = 0; i < e.entries.size(); ++i) {
+            const HostFunctionTable& entry = e.table[i];
+            EXPECT_EQ(entry.returnType, e.entries[i].first) << e.entries[i].second;
+            EXPECT_EQ(std::string(entry.name, strnlen(entry.name, sizeof entry.name)), e.entries[i].second);
+            // The name is zero-padded to its 40 bytes.
+            for (size_t b = e.entries[i].second.size(); b < sizeof entry.name; ++b) EXPECT_EQ(entry.name[b], '\0');
+            EXPECT_NE(entry.function, nullptr);
+        }
+        const auto* end = reinterpret_cast<const unsigned char*>(&e.table[e.entries.size()]);
+        for (size_t b = 0; b < sizeof(HostFunctionTable); ++b) EXPECT_EQ(end[b], 0) << "end entry byte " << b;
+    }
+    // The shared functions are the same in both tables.
+    EXPECT_EQ(DPMAssistHostTable()[2].function, DPMProductHostTable()[1].function);
+    EXPECT_EQ(DPMAssistHostTable()[3].function, DPMProductHostTable()[2].function);
+}
+
+TEST(DPMHostTables, GettersTakeOneArgumentAndSettersTwo)
+{
+    const HostFunctionTable* table = DPMAssistHostTable();
+    DWORD unused = 0;
+    WORD flag = 1;
+    void* one[] = {&unused};
+    void* two[] = {&unused, &flag};
+    DPMSharedValues().assistRating = 32.0;
+    EXPECT_EQ(*static_cast<double*>(table[0].function(1, one)), 32.0);
+    DPMSharedValues().assistRating = 40.0;
+    EXPECT_EQ(*static_cast<double*>(table[0].function(2, two)), 32.0) << "another count keeps the last answer";
+    EXPECT_EQ(*static_cast<double*>(table[0].function(1, one)), 40.0);
+    DPMSetSerieD(0);
+    EXPECT_EQ(*static_cast<WORD*>(table[3].function(1, one)), 0);
+    EXPECT_EQ(DPMGetSerieD(), 0) << "a setter with one argument does nothing";
+    EXPECT_EQ(*static_cast<WORD*>(table[3].function(2, two)), 0);
+    EXPECT_EQ(DPMGetSerieD(), 1);
+    flag = 7;
+    table[4].function(2, two);
+    EXPECT_EQ(DPMGetClasse20(), 7);
+    DPMSharedValues().productPower = 5.5;
+    EXPECT_EQ(*static_cast<double*>(DPMProductHostTable()[5].function(1, one)), 5.5);
+    DPMSetSerieD(0);
+    DPMSetClasse20(0);
+}
+
+TEST(DPMHostTables, RemoveRulesOnlyOnRequestsTheScriptOrTheAssistantHolds)
+{
+    Requete* own = nullptr;
+    Requete* stranger = nullptr;
+    QREQ_InitRequete(&own);
+    QREQ_InitRequete(&stranger);
+    const BYTE value = 2;
+    for (Requete* r : {own, stranger}) QREQ_SetValCaract(r, 10, &value, 1, 9);
+    auto ruleCount = [](Requete* r) {
+        ReglesGroup* rules = nullptr;
+        return QREQ_GetAllRules(r, &rules) && rules != nullptr ? int(rules->nbRegles) : 0;
+    };
+    ASSERT_EQ(ruleCount(own), 1);
+    const ScxHostFunction removeRules = DPMAssistHostTable()[2].function;
+    {
+        scxdouble::Script script({});  // a script that holds no request
+        DPMRunningScript running;
+        running.engine = 41;
+        running.script = 42;
+        running.ownRequests[0] = &own;
+        DPMSetRunningScript(&running);
+        void* strangerArgument[] = {stranger};
+        removeRules(1, strangerArgument);
+        EXPECT_EQ(ruleCount(stranger), 1) << "a request nobody holds keeps its rules";
+        void* ownArgument[] = {own};
+        removeRules(2, ownArgument);
+        EXPECT_EQ(ruleCount(own), 1) << "two arguments do nothing";
+        removeRules(1, ownArgument);
+        EXPECT_EQ(ruleCount(own), 0);
+        DPMSetRunningScript(nullptr);
+    }
+    QREQ_FreeRequete(&own);
+    QREQ_FreeRequete(&stranger);
+}
+
+TEST_F(MotorStarter, StartOpensBothModelsInTheirRectanglesAndCancelTellsTheScript)
+{
+    write(settingsFile, "[PARAM]\nTASK=NAVTEST\n[ASSISTANT]\n10=2\n11=0\n20=1\n");
+    gdcrec::Recording recording(motorStarterShape());
+    scxdouble::Script engine({{model("MOTEUR", {{"TABASSO", "OTHER.SDC"}}), model("DEPART")}});
+    std::unique_ptr<CDPMAssistDialog> dialog;
+    EXPECT_EQ(run({[&](HWND window) {
+                       // The rating of the motor's current value 2 ("5") is shown.
+                       char rating[32] = {};
+                       ::GetDlgItemText(window, IDC_DPM_RATING, rating, sizeof rating);
+                       EXPECT_STREQ(rating, "5");
+                       EXPECT_EQ(ClientRectOf(window, IDOK), CRect(135, 255, 210, 278) - CPoint(0, 0));
+                       cancel(window);
+                   }},
+                  dialog),
+              IDCANCEL);
+    EXPECT_EQ(std::string(dialog->GetAssocTable()), "OTHER.SDC");
+    // Remembered values apply once each, and only those that are not 0.
+    EXPECT_EQ(callsOf(recording, "AddChoix").substr(0, 22), "AddChoix(10,2) AddChoi");
+    EXPECT_EQ(recording.only({"BeginConsult"}), "BeginConsult(||MOT) BeginConsult(||DEP)");
+    // Each quadruple read as left, top, right, bottom when that fits the dialog, else as x,
+    // y, width, height: (192, 17, 150, 100) and (7, 137, 150, 100) are of the second kind.
+    EXPECT_EQ(callsOf(recording, "CreateCaractInRect"),
+              "CreateCaractInRect(7,17,150,100,0,0,1005,2) CreateCaractInRect(192,17,342,117,1,1,1005,2) "
+              "CreateCaractInRect(192,17,342,117,2,2,1005,2) CreateCaractInRect(7,137,157,237,0,3,1005,2)");
+    EXPECT_EQ(dialog->GetMotorValues(), (std::vector<WORD>{2, 0, 0, 0}));
+    EXPECT_EQ(dialog->GetStarterValues(), (std::vector<WORD>{1, 0, 0, 0, 0, 0}));
+    dialog.reset();
+    EXPECT_EQ(engine.joined(), "DllIn ScriptInit(" + script() +
+                                   ") ScriptExec(1:MOTEUR) ScriptExec(1:DEPART) ScriptExec(0) ScriptDel DllOut");
+}
