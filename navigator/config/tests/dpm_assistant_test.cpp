@@ -270,8 +270,9 @@ TEST_F(MotorStarter, StartOpensBothModelsInTheirRectanglesAndCancelTellsTheScrip
                   dialog),
               IDCANCEL);
     EXPECT_EQ(std::string(dialog->GetAssocTable()), "OTHER.SDC");
-    // Remembered values apply once each, and only those that are not 0.
-    EXPECT_EQ(callsOf(recording, "AddChoix").substr(0, 22), "AddChoix(10,2) AddChoi");
+    // Remembered values apply once each, and only those that are not 0 (once (id, 0) followed
+    // each and cleared it); then each synchronisation applies the other model's values.
+    EXPECT_EQ(callsOf(recording, "AddChoix"), "AddChoix(10,2) AddChoix(20,1) AddChoix(20,1) AddChoix(10,2)");
     EXPECT_EQ(recording.only({"BeginConsult"}), "BeginConsult(||MOT) BeginConsult(||DEP)");
     // Each quadruple read as left, top, right, bottom when that fits the dialog, else as x,
     // y, width, height: (192, 17, 150, 100) and (7, 137, 150, 100) are of the second kind.
@@ -283,4 +284,169 @@ TEST_F(MotorStarter, StartOpensBothModelsInTheirRectanglesAndCancelTellsTheScrip
     dialog.reset();
     EXPECT_EQ(engine.joined(), "DllIn ScriptInit(" + script() +
                                    ") ScriptExec(1:MOTEUR) ScriptExec(1:DEPART) ScriptExec(0) ScriptDel DllOut");
+}
+
+TEST_F(MotorStarter, EachModelRulesOutWhatDoesNotFitTheOther)
+{
+    write(settingsFile, "[PARAM]\nTASK=NAVTEST\n[ASSISTANT]\n10=2\n20=1\n");
+    gdcrec::Recording recording(motorStarterShape());
+    scxdouble::Script engine({{model("MOTEUR"), model("DEPART")}});
+    std::unique_ptr<CDPMAssistDialog> dialog;
+    EXPECT_EQ(run({cancel}, dialog), IDCANCEL);
+    const std::string rules = callsOf(recording, "AddRules");
+    // Motor at 400 V: the starters whose high voltage bound is 240 V go.
+    EXPECT_NE(rules.find("AddRules(23:1/1/9)"), std::string::npos) << rules;
+    // The starter's voltage bounds (220 to 415, "-" skipped) hold both motor voltages.
+    EXPECT_EQ(rules.find("10:1/1/9"), std::string::npos) << rules;
+    // Power bounds that list only "-" rule out no power (once bounds of 100000 and 0 did).
+    EXPECT_EQ(rules.find("11:1/1/9"), std::string::npos) << rules;
+}
+
+TEST_F(MotorStarter, OkWithAScriptThatEndsSelectsTheRowAndDescribesTheGroup)
+{
+    write(settingsFile, "[PARAM]\nTASK=NAVTEST\n[ASSISTANT]\n10=2\n11=2\n");
+    gdcrec::Recording recording(motorStarterShape());
+    scxdouble::Script engine({{model("MOTEUR"), model("DEPART"), theEnd()}});
+    std::unique_ptr<CDPMAssistDialog> dialog;
+    EXPECT_EQ(run({ok}, dialog), IDOK);
+    EXPECT_EQ(engine.joined(), "DllIn ScriptInit(" + script() +
+                                   ") ScriptExec(1:MOTEUR) ScriptExec(1:DEPART) ScriptExec(1:end)");
+    // The pairs of both models, the short-circuit current fifth.
+    EXPECT_EQ(joined(dialog->GetCaractTexts()), "Tension|Puissance|Calibre|Type|Courant de court-circuit (kA)");
+    EXPECT_EQ(joined(dialog->GetValueTexts()), "400|2,2|5|Direct|50");
+    EXPECT_EQ(joined(dialog->GetPrefixes()), "LC1D09");
+    EXPECT_EQ(std::string(dialog->GetSchemaPath()), at("SCHEMA\\direct.wmf"));
+    EXPECT_DOUBLE_EQ(DPMSharedValues().assistRating, 5.0);
+    EXPECT_DOUBLE_EQ(DPMSharedValues().assistVoltage, 400.0);
+    EXPECT_DOUBLE_EQ(DPMSharedValues().assistPower, 2.2);
+    CStringArray labels;
+    CObArray results;
+    dialog->GetResults(labels, results);
+    EXPECT_EQ(results.GetSize(), 1);  // the "-" breaker is a place without product
+    for (int i = 0; i < results.GetSize(); ++i) delete static_cast<CResult*>(results[i]);
+    // The answers are remembered for the next run.
+    EXPECT_EQ(::GetPrivateProfileInt("ASSISTANT", "11", 0, "CNAVIDPM.INI"), 2);
+    EXPECT_EQ(recording.only({"EndConsult"}), "EndConsult(31) EndConsult(32)");
+}
+
+namespace {
+
+// Every step model has one characteristic, "Option", answered "Oui".
+gdcrec::Shape withStepModels(gdcrec::Shape shape)
+{
+    for (DWORD n = 1; n < 200; ++n) {
+        shape.caractLists[kFirstStep + n] = {{30, "Option"}};
+        shape.currentValues[kFirstStep + n] = {{30, 1}};
+    }
+    shape.caractValues[30] = {{1, "Oui"}};
+    return shape;
+}
+
+} // namespace
+
+TEST_F(MotorStarter, StepChainThreeDeepWithTheThirdCancelledOnce)
+{
+    write(settingsFile, "[PARAM]\nTASK=NAVTEST\n[ASSISTANT]\n10=2\n11=2\n");
+    gdcrec::Recording recording(withStepModels(motorStarterShape()));
+    scxdouble::Run third = model("S3", {{"CAR_DECLAS", " 30 = 1 "}});
+    third.caracts = {{30, "Oui"}};
+    scxdouble::Script engine({{model("MOTEUR"), model("DEPART"), model("S1"), model("S2"), third, third, theEnd()}});
+    const WORD first = WORD(CDPMStepDialog::SessionCounter() + 1);
+    std::unique_ptr<CDPMAssistDialog> dialog;
+    EXPECT_EQ(run({ok, ok, ok, cancel, ok, ok}, dialog), IDOK);
+    EXPECT_EQ(engine.joined(), "DllIn ScriptInit(" + script() +
+                                   ") ScriptExec(1:MOTEUR) ScriptExec(1:DEPART) ScriptExec(1:S1) ScriptExec(1:S2) "
+                                   "ScriptExec(1:S3) ScriptExec(0) ScriptExec(1:S3) ScriptExec(1:end)");
+    // Consecutive step sessions are "ASS" and the library's counter.
+    std::string names;
+    for (WORD n = first; n < first + 4; ++n) names += (n == first ? "" : " ") + ("BeginConsult(||ASS" + std::to_string(n) + ")");
+    EXPECT_EQ(recording.only({"BeginConsult(||ASS"}), names);
+    // The second step took its pair back when the third was cancelled and added it again.
+    EXPECT_EQ(joined(dialog->GetCaractTexts()),
+              "Tension|Puissance|Calibre|Type|Courant de court-circuit (kA)|Option|Option|Option");
+    // "CAR_DECLAS" names the third step's chosen value: the second matching row is taken.
+    EXPECT_EQ(joined(dialog->GetPrefixes()), "LC1D12");
+    CStringArray labels;
+    CObArray results;
+    dialog->GetResults(labels, results);
+    for (int i = 0; i < results.GetSize(); ++i) delete static_cast<CResult*>(results[i]);
+}
+
+TEST_F(MotorStarter, CancelOnTheFirstStepReopensBothModels)
+{
+    write(settingsFile, "[PARAM]\nTASK=NAVTEST\n[ASSISTANT]\n10=2\n11=2\n");
+    gdcrec::Recording recording(withStepModels(motorStarterShape()));
+    scxdouble::Script engine({{model("MOTEUR"), model("DEPART"), model("S1"), model("S1"), theEnd()}});
+    std::unique_ptr<CDPMAssistDialog> dialog;
+    EXPECT_EQ(run({ok, cancel, ok, ok}, dialog), IDOK);
+    // Both models open again after the step was cancelled, and the pairs are collected afresh.
+    EXPECT_EQ(recording.only({"InitModelHwnd(31", "InitModelHwnd(32"}),
+              "InitModelHwnd(31,1) InitModelHwnd(32,1) InitModelHwnd(31,1) InitModelHwnd(32,1)");
+    EXPECT_EQ(joined(dialog->GetCaractTexts()), "Tension|Puissance|Calibre|Type|Courant de court-circuit (kA)|Option");
+    CStringArray labels;
+    CObArray results;
+    dialog->GetResults(labels, results);
+    for (int i = 0; i < results.GetSize(); ++i) delete static_cast<CResult*>(results[i]);
+}
+
+TEST_F(MotorStarter, RunLoopNumbersTheGroupAndAddsItWhenValidated)
+{
+    RegisteredParts().runValidationDialog = fakeValidation;
+    struct Case {
+        const char* caption;
+        DWORD configureMode;
+        std::vector<INT_PTR> validation;
+        std::deque<Step> steps;
+        int scriptPasses;
+        int answer;
+        int added;
+    };
+    const Case cases[] = {
+        {"configure mode, validated", 1, {IDOK}, {ok}, 1, 1, 1},
+        {"configure mode, validation cancelled", 1, {IDCANCEL}, {ok}, 1, 0, 0},
+        {"consultation: a group, then the assistant cancelled", 0, {IDOK}, {ok, cancel}, 2, 1, 1},
+    };
+    for (const Case& c : cases) {
+        write(settingsFile, "[PARAM]\nTASK=NAVTEST\n[ASSISTANT]\n10=2\n11=2\n");
+        settings.SetConfigureMode(c.configureMode);
+        validationAnswers() = c.validation;
+        validationTitles().clear();
+        CListResult list;
+        for (short group : {1, 3}) {
+            auto* taken = new CResultReference(1, "XB4", "ASI");
+            taken->SetGroup(group);
+            list.Add(taken);
+        }
+        std::vector<scxdouble::Run> runs;
+        for (int pass = 0; pass < c.scriptPasses; ++pass)
+            for (const scxdouble::Run& r : {model("MOTEUR"), model("DEPART"), theEnd()}) runs.push_back(r);
+        gdcrec::Recording recording(motorStarterShape());
+        scxdouble::Script engine({runs});
+        DialogDriver driver(c.steps);
+        EXPECT_EQ(RunDPMAssistant(nullptr, script().c_str(), list, settings), c.answer) << c.caption;
+        EXPECT_EQ(list.GetCount(), 2 + c.added) << c.caption;
+        EXPECT_EQ(list.GetResultDataCount(), c.added) << c.caption;
+        if (c.added) {
+            // Groups 1 and 3 are taken: the new group is 2.
+            EXPECT_EQ(list.GetAt(2)->GetGroup(), 2) << c.caption;
+            EXPECT_NE(settings.GetGroupData(2), nullptr) << c.caption;
+            EXPECT_EQ(validationTitles().front(), at("SCHEMA\\direct.wmf")) << c.caption;
+        }
+        settings.FreeGroupData();
+    }
+}
+
+TEST_F(MotorStarter, TheCoreReachesTheAssistantThroughItsFactory)
+{
+    RegisteredParts().runValidationDialog = fakeValidation;
+    validationAnswers() = {IDOK};
+    settings.SetConfigureMode(1);
+    write(settingsFile, "[PARAM]\nTASK=NAVTEST\n[ASSISTANT]\n10=2\n11=2\n");
+    gdcrec::Recording recording(motorStarterShape());
+    scxdouble::Script engine({{model("MOTEUR"), model("DEPART"), theEnd()}});
+    DialogDriver driver({ok});
+    CListResult list;
+    EXPECT_EQ(cnavi::RunDPMAssistant(nullptr, "NAVTEST", script().c_str(), list, nullptr, settings), 1);
+    EXPECT_EQ(list.GetCount(), 1);
+    settings.FreeGroupData();
 }
