@@ -494,4 +494,13 @@ LONG QGDC_AreAllCarSelectedInRect(BLBXSESSION session, IhmValue value)
     return active()->shape.allSelected ? 1 : 0;
 }
 
+// ---- The motor-starter assistants' picture choices ----
+
+LONG QGDC_EnableCaractGraph(BLBXSESSION session, IhmValue caract, WORD enable)
+{
+    GDC_FORWARD(QGDC_EnableCaractGraph, session, caract, enable)
+    note("EnableCaractGraph", std::to_string(session) + ":" + numbers({caract, enable}));
+    return 1;
+}
+
 } // extern "C"
