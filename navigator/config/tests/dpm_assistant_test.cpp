@@ -450,3 +450,43 @@ TEST_F(MotorStarter, TheCoreReachesTheAssistantThroughItsFactory)
     EXPECT_EQ(list.GetCount(), 1);
     settings.FreeGroupData();
 }
+
+TEST_F(MotorStarter, ProductFormLaysOutItsPicturesAndEnablesThemAfterTheMotorsAnswers)
+{
+    write(settingsFile, "[PARAM]\nTASK=NAVTEST\n");
+    gdcrec::Recording recording(motorStarterShape());
+    scxdouble::Script engine({{model("MOTEUR"), model("DEPART")}});
+    std::unique_ptr<CDPMProductDialog> dialog;
+    EXPECT_EQ(run<CDPMProductDialog>({[&](HWND window) {
+                                          EXPECT_EQ(ClientRectOf(window, IDOK).right, 269);
+                                          EXPECT_EQ(ClientRectOf(window, IDCANCEL).left, 289);
+                                          EXPECT_FALSE(::IsWindowVisible(::GetDlgItem(window, IDC_DPM_PRODUCT_SPARE)));
+                                          cancel(window);
+                                      }},
+                                     dialog),
+              IDCANCEL);
+    EXPECT_EQ(engine.table(), DPMProductHostTable());
+    // (192, 22, 150, 80) and (7, 292, 597, 110) only make sense as x, y, width, height.
+    EXPECT_EQ(recording.only({"CreateCaractInRect", "CreateCaractGraph"}),
+              "CreateCaractInRect(7,22,150,80,0,0,1005,2) CreateCaractInRect(192,22,342,102,1,1,1005,2) "
+              "CreateCaractInRect(192,22,342,102,2,2,1005,2) CreateCaractGraph(7,127,597,257,3) "
+              "CreateCaractInRect(7,292,604,402,0,1,1005,2) CreateCaractGraph(377,262,597,382,2) "
+              "CreateCaractGraph(7,387,597,522,4)");
+    EXPECT_EQ(recording.only({"EnableCaractGraph"}), "EnableCaractGraph(32:0,1) EnableCaractGraph(32:1,1)");
+}
+
+TEST_F(MotorStarter, CaptureOfTheAssistant)
+{
+    write(settingsFile, "[PARAM]\nTASK=NAVTEST\n[ASSISTANT]\n10=2\n11=2\n");
+    gdcrec::Recording recording(motorStarterShape());
+    scxdouble::Script engine({{model("MOTEUR"), model("DEPART")}});
+    const std::string capture = ::testing::TempDir() + "cnavi_dpm_assistant_146.png";
+    std::unique_ptr<CDPMAssistDialog> dialog;
+    EXPECT_EQ(run({[&](HWND window) {
+                       EXPECT_TRUE(win32CaptureWindow(window, capture.c_str()));
+                       cancel(window);
+                   }},
+                  dialog),
+              IDCANCEL);
+    EXPECT_GT(std::filesystem::file_size(capture), 100u);
+}
