@@ -11,6 +11,7 @@
 #include "cnavi/result.h"
 #include "dialog_places.h"
 #include "dpm_models.h"
+#include "dpm_selection.h"
 #include "modlnk/modlnk.h"
 #include "navres_config_ids.h"
 #include "navres_dpm_ids.h"
@@ -72,21 +73,12 @@ CDPMAssistDialog::~CDPMAssistDialog()
 
 void CDPMAssistDialog::GetResults(CStringArray& labels, CObArray& results)
 {
-    labels.RemoveAll();
-    results.RemoveAll();
-    for (int i = 0; i < m_results.GetSize(); ++i) {
-        results.Add(m_results[i]);
-        labels.Add(i < m_labels.GetSize() ? m_labels[i] : CString());
-    }
-    m_results.RemoveAll();
+    HandOverResults(m_results, m_labels, results, labels);
 }
 
 int CDPMAssistDialog::OnCreate(LPCREATESTRUCT create)
 {
-    if (CDialog::OnCreate(create) == -1 || !CreateAssistantToolbar(m_toolbar, this)) return -1;
-    // The motor-starter bar has no help button.
-    m_toolbar.SetButtonInfo(6, ID_SEPARATOR, TBBS_SEPARATOR, 6);
-    return 0;
+    return CDialog::OnCreate(create) == -1 || !CreateToolbarWithoutHelp(m_toolbar, this) ? -1 : 0;
 }
 
 // Contract: 1 with both models open, their remembered choices applied and each model
@@ -198,16 +190,6 @@ void CDPMAssistDialog::Place(int id, int x, int y, int cx, int cy)
     control->SetFont(variableFont());
 }
 
-void CDPMAssistDialog::PlaceToolbarInCorner()
-{
-    CWnd* place = GetDlgItem(IDC_DPM_TOOLBAR_PLACE);
-    if (m_toolbar.GetSafeHwnd() == nullptr || place == nullptr) return;
-    CRect size, client;
-    place->GetWindowRect(&size);
-    GetClientRect(&client);
-    m_toolbar.MoveWindow(client.right - size.Width(), client.bottom - size.Height(), size.Width(), size.Height());
-}
-
 void CDPMAssistDialog::LayOut()
 {
     Place(IDC_DPM_RATING_LABEL, 7, 72, 150, 20);
@@ -222,7 +204,7 @@ void CDPMAssistDialog::LayOut()
     Place(IDCANCEL, 230, 255, 75, 23);
     MoveWindow(0, 0, kDialogWidth, kDialogHeight);
     CenterWindow();
-    PlaceToolbarInCorner();
+    PlaceToolbarInCorner(m_toolbar, *this, IDC_DPM_TOOLBAR_PLACE);
 }
 
 BOOL CDPMAssistDialog::OnCommand(WPARAM wParam, LPARAM lParam)

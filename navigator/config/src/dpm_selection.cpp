@@ -20,6 +20,17 @@ void insertPair(CStringArray& texts, CStringArray& values, int position, const C
 
 } // namespace
 
+void HandOverResults(CObArray& own, const CStringArray& ownLabels, CObArray& results, CStringArray& labels)
+{
+    labels.RemoveAll();
+    results.RemoveAll();
+    for (int i = 0; i < own.GetSize(); ++i) {
+        results.Add(own[i]);
+        labels.Add(i < ownLabels.GetSize() ? ownLabels[i] : CString());
+    }
+    own.RemoveAll();
+}
+
 // Contract: names from the tables ("TABLE", "SCHEMA") and the association table's name are
 // plain file names of their folders; any other name fails the selection as a missing file.
 bool DPMFinalSelection(CWnd* dialog, CConfigur* settings, const CString& scriptPath, const CString& assocTable,

@@ -34,6 +34,10 @@ bool DPMFinalSelection(CWnd* dialog, CConfigur* settings, const CString& scriptP
                        const CriteriaList& assocCriteria, const CriteriaList& tableCriteria,
                        const DPMSelectionFlags& flags, DPMOutcome& outcome);
 
+// Empties `results` and `labels`, then moves every result of `own` (and its label) there;
+// the receiver owns the results.
+void HandOverResults(CObArray& own, const CStringArray& ownLabels, CObArray& results, CStringArray& labels);
+
 // The position the short-circuit pair takes in a group's description.
 constexpr int kShortCircuitPosition = 4;
 

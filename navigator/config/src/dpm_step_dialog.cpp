@@ -80,22 +80,13 @@ WORD CDPMStepDialog::SessionCounter() { return g_stepSessions; }
 
 void CDPMStepDialog::GetResults(CStringArray& labels, CObArray& results, CStringArray& prefixes)
 {
-    labels.RemoveAll();
-    results.RemoveAll();
-    prefixes.RemoveAll();
-    for (int i = 0; i < m_results.GetSize(); ++i) {
-        results.Add(m_results[i]);
-        labels.Add(i < m_labels.GetSize() ? m_labels[i] : CString());
-    }
+    HandOverResults(m_results, m_labels, results, labels);
     prefixes.Copy(m_prefixes);
-    m_results.RemoveAll();
 }
 
 int CDPMStepDialog::OnCreate(LPCREATESTRUCT create)
 {
-    if (CDialog::OnCreate(create) == -1 || !CreateAssistantToolbar(m_toolbar, this)) return -1;
-    m_toolbar.SetButtonInfo(6, ID_SEPARATOR, TBBS_SEPARATOR, 6);
-    return 0;
+    return CDialog::OnCreate(create) == -1 || !CreateToolbarWithoutHelp(m_toolbar, this) ? -1 : 0;
 }
 
 bool CDPMStepDialog::beginStepConsult()
@@ -154,13 +145,7 @@ BOOL CDPMStepDialog::OnInitDialog()
         MoveWindow(0, 0, kDialogWidth, cy);
         CenterWindow();
     }
-    CWnd* place = GetDlgItem(IDC_DPM_TOOLBAR_PLACE);
-    if (m_toolbar.GetSafeHwnd() != nullptr && place != nullptr) {
-        CRect size, client;
-        place->GetWindowRect(&size);
-        GetClientRect(&client);
-        m_toolbar.MoveWindow(client.right - size.Width(), client.bottom - size.Height(), size.Width(), size.Height());
-    }
+    PlaceToolbarInCorner(m_toolbar, *this, IDC_DPM_TOOLBAR_PLACE);
     return TRUE;
 }
 

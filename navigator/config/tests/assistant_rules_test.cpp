@@ -13,6 +13,7 @@
 #include "cnavi/config/selection_tables.h"
 #include "gdc_recorder.h"
 #include "navdata/std_scramble.h"
+#include "scx_double.h"
 #include "qryset/qryset.h"
 
 using namespace cnavi;
@@ -198,17 +199,7 @@ public:
             lstrcpyn(e.value, c.value, sizeof e.value);
             caracts.push_back(e);
         }
-        WORD counts[CATX_LIST_COUNT] = {};
-        counts[CATX_CARACTS] = WORD(caracts.size());
-        CatxModelBlock block{};
-        CatxHierEntry* hier = nullptr;
-        CatxVarCalcEntry* vars = nullptr;
-        CatxModelEntry* models = nullptr;
-        CatxCaractEntry* list = caracts.data();
-        CatxAccEntry* accs = nullptr;
-        CatxRefEntry* refs = nullptr;
-        CatxSeventhEntry* seventh = nullptr;
-        EXPECT_TRUE(QREQ_SetStructCATX(request, counts, &block, &hier, &vars, &models, &list, &accs, &refs, &seventh));
+        scxdouble::SetChosenCaracts(request, std::move(caracts));
         if (heritFile != nullptr) QREQ_AddProperty(request, "FILE_HERIT", heritFile);
     }
     ~ChosenRequest() { QREQ_FreeRequete(&request); }

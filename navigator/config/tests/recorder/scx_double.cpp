@@ -45,17 +45,7 @@ Requete* makeRequest(const Run& run)
             lstrcpyn(e.value, value.c_str(), sizeof e.value);
             caracts.push_back(e);
         }
-        WORD counts[CATX_LIST_COUNT] = {};
-        counts[CATX_CARACTS] = WORD(caracts.size());
-        CatxModelBlock block{};
-        CatxHierEntry* hier = nullptr;
-        CatxVarCalcEntry* vars = nullptr;
-        CatxModelEntry* models = nullptr;
-        CatxCaractEntry* list = caracts.data();
-        CatxAccEntry* accs = nullptr;
-        CatxRefEntry* refs = nullptr;
-        CatxSeventhEntry* seventh = nullptr;
-        QREQ_SetStructCATX(request, counts, &block, &hier, &vars, &models, &list, &accs, &refs, &seventh);
+        SetChosenCaracts(request, std::move(caracts));
     }
     active()->requests.push_back(request);
     return request;
@@ -68,6 +58,21 @@ Function next(const char* name)
 }
 
 } // namespace
+
+void SetChosenCaracts(Requete* request, std::vector<CatxCaractEntry> caracts)
+{
+    WORD counts[CATX_LIST_COUNT] = {};
+    counts[CATX_CARACTS] = WORD(caracts.size());
+    CatxModelBlock block{};
+    CatxHierEntry* hier = nullptr;
+    CatxVarCalcEntry* vars = nullptr;
+    CatxModelEntry* models = nullptr;
+    CatxCaractEntry* list = caracts.data();
+    CatxAccEntry* accs = nullptr;
+    CatxRefEntry* refs = nullptr;
+    CatxSeventhEntry* seventh = nullptr;
+    QREQ_SetStructCATX(request, counts, &block, &hier, &vars, &models, &list, &accs, &refs, &seventh);
+}
 
 Script::Script(Shape shape)
 {

@@ -31,6 +31,10 @@ struct Shape {
     short initStatus = SCX_OK;
 };
 
+// Gives the request's model these characteristic entries (the catalogue-access structure's
+// fourth list), as a script's configured model has them.
+void SetChosenCaracts(Requete* request, std::vector<CatxCaractEntry> caracts);
+
 class Script {
 public:
     explicit Script(Shape shape);

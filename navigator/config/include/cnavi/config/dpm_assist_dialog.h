@@ -91,8 +91,6 @@ protected:
     // Moves a control of the template (skipped when the template lacks it), with the
     // variable-pitch font.
     void Place(int id, int x, int y, int cx, int cy);
-    // The toolbar takes the size of its place and goes into the bottom-right corner.
-    void PlaceToolbarInCorner();
 
     bool StartScript();
     void RestoreChoices();
