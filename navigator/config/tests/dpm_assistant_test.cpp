@@ -490,3 +490,71 @@ TEST_F(MotorStarter, CaptureOfTheAssistant)
               IDCANCEL);
     EXPECT_GT(std::filesystem::file_size(capture), 100u);
 }
+
+namespace {
+
+// The sample script, compiled at build, copied beside the fixture's tables.
+class MotorStarterScript : public MotorStarter {
+protected:
+    void SetUp() override
+    {
+        MotorStarter::SetUp();
+        std::filesystem::copy_file(std::string(CNAVI_SAMPLE_SCRIPTS) + "/dpm_assistant.scb", script(),
+                                   std::filesystem::copy_options::overwrite_existing);
+        table("SELECT.SDC", "TYPE\tREF_CONTACTEUR\tREF_RELAIS THERMIQUE\tRES_ICC\n"
+                            "Direct\tLC1D09\tLRD07\t50\n");
+        table("SERIED.SDC", "TYPE\tREF_CONTACTEUR\n"
+                            "Direct\tLC1D09D\n");
+        table("CLASSE20.SDC", "REF_RELAIS THERMIQUE\tCLASSE20\n"
+                              "LRD07\tLR2D07\n");
+    }
+};
+
+} // namespace
+
+TEST_F(MotorStarterScript, TheSampleScriptReadsTheAssistantsValuesAndSetsTheFlags)
+{
+    struct Case {
+        const char* rating;
+        const char* power;
+        WORD serieD, classe20;
+        const char* prefixes;
+    };
+    const Case cases[] = {
+        {"5", "2,2", 0, 0, "LC1D09|LRD07"},
+        // 32 A is above 25 A (series D); 7.5 kW at 400 V takes a class-20 relay.
+        {"32", "7,5", 1, 1, "LC1D09D|LR2D07"},
+    };
+    for (const Case& c : cases) {
+        write(settingsFile, "[PARAM]\nTASK=NAVTEST\n[ASSISTANT]\n10=2\n11=2\n");
+        gdcrec::Shape shape = withStepModels(motorStarterShape());
+        shape.caractValues[13] = {{2, c.rating}};
+        shape.caractValues[11] = {{2, c.power}};
+        gdcrec::Recording recording(shape);
+        std::unique_ptr<CDPMAssistDialog> dialog;
+        EXPECT_EQ(run({ok, ok}, dialog), IDOK) << c.rating;
+        EXPECT_EQ(DPMGetSerieD(), c.serieD) << c.rating;
+        EXPECT_EQ(DPMGetClasse20(), c.classe20) << c.rating;
+        EXPECT_EQ(joined(dialog->GetPrefixes()), c.prefixes) << c.rating;
+        CStringArray labels;
+        CObArray results;
+        dialog->GetResults(labels, results);
+        for (int i = 0; i < results.GetSize(); ++i) delete static_cast<CResult*>(results[i]);
+    }
+}
+
+TEST_F(MotorStarterScript, CancelOnTheStepGoesBackToTheTwoModelsAndOkAsksItAgain)
+{
+    write(settingsFile, "[PARAM]\nTASK=NAVTEST\n[ASSISTANT]\n10=2\n11=2\n");
+    gdcrec::Recording recording(withStepModels(motorStarterShape()));
+    std::unique_ptr<CDPMAssistDialog> dialog;
+    const WORD first = WORD(CDPMStepDialog::SessionCounter() + 1);
+    EXPECT_EQ(run({ok, cancel, ok, ok}, dialog), IDOK);
+    EXPECT_EQ(recording.only({"BeginConsult(||ASS"}), "BeginConsult(||ASS" + std::to_string(first) +
+                                                          ") BeginConsult(||ASS" + std::to_string(first + 1) + ")");
+    EXPECT_EQ(joined(dialog->GetPrefixes()), "LC1D09|LRD07");
+    CStringArray labels;
+    CObArray results;
+    dialog->GetResults(labels, results);
+    for (int i = 0; i < results.GetSize(); ++i) delete static_cast<CResult*>(results[i]);
+}
