@@ -11,6 +11,8 @@
 #include "cnavi/config/assistant_results.h"
 #include "cnavi/config/assistant_rules.h"
 #include "cnavi/config/selection_tables.h"
+#include "cnavi/configur.h"
+#include "cnavi/result.h"
 #include "gdc_recorder.h"
 #include "navdata/std_scramble.h"
 #include "scx_double.h"
@@ -438,4 +440,29 @@ TEST_F(AssistantFolder, EntryPointAndAttributeItemsOfPtentree)
     ReadStdAttributes(file.c_str(), "GV2NS", entries, code);
     EXPECT_EQ(entries.size(), 2u);  // one per item, known to the catalogue or not
     EXPECT_EQ(std::string(code), "10");
+}
+
+TEST_F(AssistantFolder, ReferencesBecomeResultsCompletedByTheirControlCircuit)
+{
+    text("TABLE/refdef.txt", "[24V DC]\n"
+                             "LC1D09BD\n"
+                             "[230V AC]\n"
+                             "LC1D09P7\n");
+    text("TABLE/ptentree.txt", "[GV2NS]\nPOINT_ENTREE=NO_SUCH_NODE\n");
+    CConfigur settings;
+    CStringArray quantities, references, labels, prefixes;
+    for (const char* q : {"2", "1", "1"}) quantities.Add(q);
+    for (const char* r : {"LC1 D09", "-", "GV2NS"}) references.Add(r);
+    CObArray results;
+    BuildAssistantResults(nullptr, &settings, quantities, references, labels, prefixes, results,
+                          (folder.file("TABLE") + "\\ptentree.txt").c_str(), "[230V AC]");
+    // The blanks go, "*" ends the reference; "-" is no product and an entry point that no
+    // base holds makes no result.
+    EXPECT_EQ(joined(prefixes), "LC1D09");
+    ASSERT_EQ(results.GetSize(), 1);
+    // The control circuit's line completes the reference: the result's part number.
+    EXPECT_EQ(joined(labels), "LC1D09P7");
+    auto* result = static_cast<CResult*>(results[0]);
+    EXPECT_EQ(std::string(result->GetLabel()), "LC1D09*");
+    delete result;
 }
