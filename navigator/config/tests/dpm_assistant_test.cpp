@@ -558,3 +558,27 @@ TEST_F(MotorStarterScript, CancelOnTheStepGoesBackToTheTwoModelsAndOkAsksItAgain
     dialog->GetResults(labels, results);
     for (int i = 0; i < results.GetSize(); ++i) delete static_cast<CResult*>(results[i]);
 }
+
+TEST_F(MotorStarter, ProductFormHandsItsRatingToTheScript)
+{
+    write(settingsFile, "[PARAM]\nTASK=NAVTEST\n[ASSISTANT]\n10=2\n11=2\n");
+    gdcrec::Shape shape = motorStarterShape();
+    shape.caractValues[13] = {{2, "32"}};
+    gdcrec::Recording recording(shape);
+    double seen = -1;
+    scxdouble::Run end = theEnd();
+    end.during = [&](const HostFunctionTable* table) {
+        DWORD unused = 0;
+        void* arguments[] = {&unused};
+        seen = *static_cast<double*>(table[0].function(1, arguments));
+    };
+    scxdouble::Script engine({{model("MOTEUR"), model("DEPART"), end}});
+    std::unique_ptr<CDPMProductDialog> dialog;
+    EXPECT_EQ(run<CDPMProductDialog>({ok}, dialog), IDOK);
+    // "#DEPARTMGetCalibreProduit" answers the rating read from control 1068 at OK.
+    EXPECT_DOUBLE_EQ(seen, 32.0);
+    CStringArray labels;
+    CObArray results;
+    dialog->GetResults(labels, results);
+    for (int i = 0; i < results.GetSize(); ++i) delete static_cast<CResult*>(results[i]);
+}
