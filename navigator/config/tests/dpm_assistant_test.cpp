@@ -8,6 +8,8 @@
 
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "cnavi/config/dpm_assist_dialog.h"
 #include "cnavi/config/dpm_host_functions.h"
@@ -580,5 +582,65 @@ TEST_F(MotorStarter, ProductFormHandsItsRatingToTheScript)
     CStringArray labels;
     CObArray results;
     dialog->GetResults(labels, results);
+    for (int i = 0; i < results.GetSize(); ++i) delete static_cast<CResult*>(results[i]);
+}
+
+namespace {
+
+// The sample folder as the build writes it beside the compiled script, copied into the
+// test's own folder (opening a table writes its index beside it).
+class MotorStarterSample : public MotorStarter {
+protected:
+    void SetUp() override
+    {
+        MotorStarter::SetUp();
+        const std::filesystem::path built = CNAVI_SAMPLE_SCRIPTS;
+        std::filesystem::copy(built / "dpm_assistant.scb", script(), std::filesystem::copy_options::overwrite_existing);
+        for (const char* folder : {"TABLE", "HERIT", "SCHEMA"})
+            std::filesystem::copy(built / folder, at(folder),
+                                  std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    }
+};
+
+} // namespace
+
+TEST(MotorStarterSampleFolder, EachScrambledTableIsTheTwinOfItsText)
+{
+    for (const char* table : {"TABASSO", "DIRECT", "INVERSEUR", "SERIED", "CLASSE20"}) {
+        const std::string base = std::string(CNAVI_DPM_SAMPLE) + "/TABLE/" + table;
+        std::ifstream plainFile(base + ".txt", std::ios::binary), twinFile(base + ".SDC", std::ios::binary);
+        const std::string plain((std::istreambuf_iterator<char>(plainFile)), {});
+        const std::string twin((std::istreambuf_iterator<char>(twinFile)), {});
+        std::string scrambled;
+        ASSERT_TRUE(StdScrambleTable(plain, scrambled)) << table;
+        EXPECT_EQ(twin, scrambled) << table << ".SDC is not sdc_scramble's output of " << table << ".txt";
+    }
+}
+
+TEST_F(MotorStarterSample, TheSampleFolderTurnsTheAnswersIntoTheStartersReferences)
+{
+    write(settingsFile, "[PARAM]\nTASK=NAVTEST\n[ASSISTANT]\n10=2\n11=2\n20=1\n");
+    gdcrec::Shape shape = motorStarterShape();
+    shape.resultsFillRequests = true;
+    for (DWORD n = 1; n < 200; ++n) {
+        shape.caractLists[kFirstStep + n] = {{310, "Circuit de commande"}};
+        shape.currentValues[kFirstStep + n] = {{310, 2}};
+    }
+    shape.caractValues[310] = {{1, "24V DC"}, {2, "230V AC"}};
+    gdcrec::Recording recording(shape);
+    std::unique_ptr<CDPMAssistDialog> dialog;
+    EXPECT_EQ(run({ok, ok}, dialog), IDOK);
+    // The motor's 400 V and 2.2 kW and the starter's type choose the rows of "DIRECT.SDC";
+    // the further model's second value derates (the second row); its control circuit
+    // completes the contactor ("refdef.txt"); "GV2NS", an entry point no base holds here,
+    // makes no result.
+    EXPECT_EQ(joined(dialog->GetCaractTexts()), "Tension|Puissance|Calibre|Type|Courant de court-circuit (kA)|Circuit de commande");
+    EXPECT_EQ(joined(dialog->GetValueTexts()), "400|2,2|5|Direct|36|230V AC");
+    EXPECT_EQ(joined(dialog->GetPrefixes()), "LC1D12|LRD08");
+    EXPECT_EQ(std::string(dialog->GetSchemaPath()), at("SCHEMA\\direct.txt"));
+    CStringArray labels;
+    CObArray results;
+    dialog->GetResults(labels, results);
+    EXPECT_EQ(joined(labels), "LC1D12P7|LRD08*");
     for (int i = 0; i < results.GetSize(); ++i) delete static_cast<CResult*>(results[i]);
 }

@@ -10,6 +10,7 @@
 
 #include "modgui/ihm.h"
 #include "modlnk/modlnk.h"
+#include "qryset/qryset.h"
 
 namespace gdcrec {
 
@@ -53,6 +54,38 @@ std::string numbers(std::initializer_list<long long> values)
 }
 
 Model& current() { return active()->shape.models.at(active()->position); }
+
+} // namespace
+
+// The session's listed characteristics with their current values and texts, as the
+// request's fourth catalogue-access list.
+void writeChosenValues(DWORD session, Requete* request)
+{
+    auto& shape = active()->shape;
+    std::vector<CatxCaractEntry> caracts;
+    for (const auto& [id, text] : shape.caractLists[session]) {
+        CatxCaractEntry e{};
+        e.id = id;
+        e.valIndex = shape.currentValues[session][id];
+        lstrcpyn(e.name, text.c_str(), sizeof e.name);
+        for (const auto& [code, valueText] : shape.caractValues[id])
+            if (code == e.valIndex) lstrcpyn(e.value, valueText.c_str(), sizeof e.value);
+        caracts.push_back(e);
+    }
+    WORD counts[CATX_LIST_COUNT] = {};
+    counts[CATX_CARACTS] = WORD(caracts.size());
+    CatxModelBlock block{};
+    CatxHierEntry* hier = nullptr;
+    CatxVarCalcEntry* vars = nullptr;
+    CatxModelEntry* models = nullptr;
+    CatxCaractEntry* list = caracts.data();
+    CatxAccEntry* accs = nullptr;
+    CatxRefEntry* refs = nullptr;
+    CatxSeventhEntry* seventh = nullptr;
+    QREQ_SetStructCATX(request, counts, &block, &hier, &vars, &models, &list, &accs, &refs, &seventh);
+}
+
+namespace {
 
 // The real choice guide's function of that name (the next library that defines it).
 template <typename Function>
@@ -211,6 +244,7 @@ LONG QGDC_GetResultat(BLBXSESSION session, Requete* request, DWORD full)
 {
     GDC_FORWARD(QGDC_GetResultat, session, request, full)
     note("GetResultat", std::to_string(full));
+    if (active()->shape.resultsFillRequests && request != nullptr) gdcrec::writeChosenValues(session, request);
     return 1;
 }
 

@@ -49,6 +49,9 @@ struct Shape {
     std::map<DWORD, std::vector<std::pair<WORD, std::string>>> caractLists;
     // Sessions QGDC_BeginConsult gives by application name, before the fixed ones below.
     std::map<std::string, DWORD> sessionsByName;
+    // QGDC_GetResultat writes the session's listed characteristics (`caractLists`) with
+    // their current values and texts into the request, as the choice guide's result does.
+    bool resultsFillRequests = false;
 };
 
 // Sessions QGDC_BeginConsult gives: by the application name "TETE", "CORPS", "COMPL", else 7.
