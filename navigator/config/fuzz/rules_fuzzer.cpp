@@ -42,7 +42,7 @@ Requete* assistantRequest()
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static Requete* request = assistantRequest();
+    Requete* request = assistantRequest();
     const std::string path = fuzzFile("ptentree.txt", data, size);
     const std::filesystem::path folder = std::filesystem::path(path).parent_path();
     std::filesystem::create_directories(folder / "HERIT");
@@ -60,5 +60,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     CString line;
     cnavi::FindRefDefLine((folder / "refdef.txt").string().c_str(), "[230V AC]", "LC1", line);
     cnavi::FindRefDefLine((folder / "refdef.txt").string().c_str(), "", "LC1", line);
+    QREQ_FreeRequete(&request);
     return 0;
 }
