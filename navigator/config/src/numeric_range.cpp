@@ -134,25 +134,11 @@ int ParseRange(const char* text, Interval& out) {
     return 0;  // empty, blank, a sign, a point or an operator first
 }
 
-int InRange(double x, const Interval& range) {
-    if (!range.lowIncluded && x == range.low) return 0;
-    if (!range.highIncluded && x == range.high) return 0;
-    return x >= range.low && x <= range.high ? 1 : 0;
-}
-
 int RangesDisjoint(const Interval& a, const Interval& b) {
     if (a.high < b.low || b.high < a.low) return 1;
     if (a.high == b.low && (!a.highIncluded || !b.lowIncluded)) return 1;
     if (b.high == a.low && (!b.highIncluded || !a.lowIncluded)) return 1;
     return 0;
-}
-
-void KeepBestRange(double x, std::span<const Interval> intervals, std::span<const double> values,
-                   int& best, int i) {
-    if (i < 0 || size_t(i) >= intervals.size() || size_t(i) >= values.size()) return;
-    const Interval& r = intervals[size_t(i)];
-    if (!(r.low <= x && x <= r.high)) return;
-    if (best < 0 || size_t(best) >= values.size() || values[size_t(i)] < values[size_t(best)]) best = i;
 }
 
 void SplitList(const char* text, std::vector<std::string>& words, const char* separators) {

@@ -177,6 +177,10 @@ TEST_F(ResultBuilder, ANewScriptResultNeedsTheRegisteredAssistantAndAPlainScript
     CResultScript script;
     script.SetTemplate("motor.scx");
     int changed = 7;
+    // The library registers the expert assistant when it loads; this test stands in its own.
+    const cnavi::ExpertDialogRunner registered = cnavi::RegisteredExpertDialog();
+    EXPECT_NE(registered, nullptr);
+    cnavi::RegisteredExpertDialog() = nullptr;
     EXPECT_EQ(builder.ModifyResult(nullptr, &script, changed, nullptr, 0, ""), 0) << "no assistant registered";
     cnavi::RegisteredExpertDialog() = fakeExpert;
     EXPECT_EQ(builder.ModifyResult(nullptr, &script, changed, nullptr, 0, ""), 1);
@@ -187,6 +191,7 @@ TEST_F(ResultBuilder, ANewScriptResultNeedsTheRegisteredAssistantAndAPlainScript
     outside.SetTemplate("..\\motor.scx");
     EXPECT_EQ(builder.ModifyResult(nullptr, &outside, changed, nullptr, 0, ""), 0) << "a folder part: no script";
     EXPECT_EQ(seen().experts, 1);
+    cnavi::RegisteredExpertDialog() = registered;
 }
 
 TEST_F(ResultBuilder, TheCoreReachesTheBuilderThroughItsRegistration)

@@ -23,6 +23,7 @@
 #define IDC_ANALOG_TOOLBAR_PLACE 1002
 #define IDC_ANALOG_RANGE_PLACE 1026     // where the range list goes
 #define IDC_ANALOG_RANGE_LABEL 1027
+#define IDC_ANALOG_RANGE_COMBO 2002     // created over 1026
 
 // Texts of the expert assistant and the calibration dialogs.
 #define IDS_EXPERT_DESCRIPTION 1060     // description shown at the start

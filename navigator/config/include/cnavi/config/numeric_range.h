@@ -29,8 +29,13 @@ constexpr double kMissingHigh = 2147483647.0;
 // anything but a digit or a letter. `out` is written only when the result is 1.
 int ParseRange(const char* text, Interval& out);
 
-// 1 when x belongs to `range`, honouring the excluded ends.
-int InRange(double x, const Interval& range);
+// 1 when x belongs to `range`, honouring the excluded ends. (Inline: the calibration
+// solvers call it for every product of every input.)
+inline int InRange(double x, const Interval& range) {
+    if (!range.lowIncluded && x == range.low) return 0;
+    if (!range.highIncluded && x == range.high) return 0;
+    return x >= range.low && x <= range.high ? 1 : 0;
+}
 
 // 1 when the two intervals have no common point.
 int RangesDisjoint(const Interval& a, const Interval& b);
@@ -40,8 +45,13 @@ int RangesDisjoint(const Interval& a, const Interval& b);
 // or values[i] is smaller than values[best]. Called for the candidates in increasing
 // order it keeps the smallest value whose interval holds x, the first on ties. An index
 // outside either table changes nothing.
-void KeepBestRange(double x, std::span<const Interval> intervals, std::span<const double> values,
-                   int& best, int i);
+inline void KeepBestRange(double x, std::span<const Interval> intervals, std::span<const double> values,
+                          int& best, int i) {
+    if (i < 0 || size_t(i) >= intervals.size() || size_t(i) >= values.size()) return;
+    const Interval& r = intervals[size_t(i)];
+    if (!(r.low <= x && x <= r.high)) return;
+    if (best < 0 || size_t(best) >= values.size() || values[size_t(i)] < values[size_t(best)]) best = i;
+}
 
 // The separators of a command line: blank, tab, carriage return, line feed.
 inline constexpr const char* kCommandSeparators = " \t\r\n";
