@@ -1,5 +1,6 @@
 // The recording choice guide (see gdc_recorder.h).
 #include "gdc_recorder.h"
+#include "scx_double.h"
 
 #include <dlfcn.h>
 
@@ -72,17 +73,7 @@ void writeChosenValues(DWORD session, Requete* request)
             if (code == e.valIndex) lstrcpyn(e.value, valueText.c_str(), sizeof e.value);
         caracts.push_back(e);
     }
-    WORD counts[CATX_LIST_COUNT] = {};
-    counts[CATX_CARACTS] = WORD(caracts.size());
-    CatxModelBlock block{};
-    CatxHierEntry* hier = nullptr;
-    CatxVarCalcEntry* vars = nullptr;
-    CatxModelEntry* models = nullptr;
-    CatxCaractEntry* list = caracts.data();
-    CatxAccEntry* accs = nullptr;
-    CatxRefEntry* refs = nullptr;
-    CatxSeventhEntry* seventh = nullptr;
-    QREQ_SetStructCATX(request, counts, &block, &hier, &vars, &models, &list, &accs, &refs, &seventh);
+    scxdouble::SetChosenCaracts(request, std::move(caracts));
 }
 
 namespace {
