@@ -184,14 +184,18 @@ TEST(DPMHostTables, EntriesInOrderWithTheirReturnTypesAndAnEmptyEnd)
             EXPECT_EQ(std::string(entry.name, strnlen(entry.name, sizeof entry.name)), e.entries[i].second);
             // The name is zero-padded to its 40 bytes.
             for (size_t b = e.entries[i].second.size(); b < sizeof entry.name; ++b) EXPECT_EQ(entry.name[b], '\0');
-            EXPECT_NE(entry.function, nullptr);
+            // A copy: the packed entry's address field is not aligned for a reference.
+            const ScxHostFunction function = entry.function;
+            EXPECT_NE(function, nullptr);
         }
         const auto* end = reinterpret_cast<const unsigned char*>(&e.table[e.entries.size()]);
         for (size_t b = 0; b < sizeof(HostFunctionTable); ++b) EXPECT_EQ(end[b], 0) << "end entry byte " << b;
     }
     // The shared functions are the same in both tables.
-    EXPECT_EQ(DPMAssistHostTable()[2].function, DPMProductHostTable()[1].function);
-    EXPECT_EQ(DPMAssistHostTable()[3].function, DPMProductHostTable()[2].function);
+    const ScxHostFunction assistShared[] = {DPMAssistHostTable()[2].function, DPMAssistHostTable()[3].function};
+    const ScxHostFunction productShared[] = {DPMProductHostTable()[1].function, DPMProductHostTable()[2].function};
+    EXPECT_EQ(assistShared[0], productShared[0]);
+    EXPECT_EQ(assistShared[1], productShared[1]);
 }
 
 TEST(DPMHostTables, GettersTakeOneArgumentAndSettersTwo)
