@@ -11,6 +11,7 @@
 
 #include "catalogue_structure.h"
 #include "cnavi/config/numeric_range.h"
+#include "cnavi/config/dpm_properties.h"
 #include "cnavi/config/template_description.h"
 #include "modgui/ihm.h"
 #include "modlnk/modlnk.h"
@@ -43,26 +44,6 @@ template <size_t N>
 CString fieldText(const char (&field)[N])
 {
     return CString(field, int(strnlen(field, N)));
-}
-
-// The characteristic positions that "CHOIX_MEM" lists ("0;2"); an empty item ends the list,
-// an item that is not a number names no position.
-std::vector<long> rememberedPositions(const char* list)
-{
-    std::vector<long> positions;
-    const char* p = list;
-    while (*p != '\0') {
-        const char* end = std::strchr(p, ';');
-        CString item(p, int(end != nullptr ? end - p : std::strlen(p)));
-        item.TrimLeft();
-        item.TrimRight();
-        if (item.IsEmpty()) break;
-        long position = -1;
-        if (ReadNumber(item, 9, position)) positions.push_back(position);
-        if (end == nullptr) break;
-        p = end + 1;
-    }
-    return positions;
 }
 
 // The values of a characteristic, copied out of the choice guide's shared buffer.
@@ -167,7 +148,7 @@ int CollectCurrentChoices(BLBXSESSION session, Requete* request, CStringArray& c
 {
     char* remembered = nullptr;
     const bool onlyListed = QREQ_GetProperty(request, "CHOIX_MEM", &remembered) && remembered != nullptr;
-    const std::vector<long> listed = onlyListed ? rememberedPositions(remembered) : std::vector<long>();
+    const std::vector<long> listed = onlyListed ? ReadRememberedPositions(remembered) : std::vector<long>();
     WORD n = 0;
     GdcCaractRecord* list = nullptr;
     if (!QGDC_GetAllCaract(session, &n, &list)) return 0;

@@ -8,6 +8,7 @@
 #include "assistant_toolbar.h"
 #include "cnavi/config/assistant_rules.h"
 #include "cnavi/config/dpm_host_functions.h"
+#include "cnavi/config/dpm_properties.h"
 #include "cnavi/result.h"
 #include "dialog_places.h"
 #include "dpm_models.h"
@@ -29,27 +30,6 @@ constexpr int kDialogExtraHeight = 65;
 constexpr int kButtonGap = 8;
 
 WORD g_stepSessions = 0;
-
-// "12 = 3": the characteristic id and the value number, blanks trimmed; false when either
-// part is not a number.
-bool readDeclassing(const char* text, WORD& caract, BYTE& value)
-{
-    const char* equal = std::strchr(text, '=');
-    if (equal == nullptr) return false;
-    CString id(text, int(equal - text)), number(equal + 1);
-    id.TrimLeft();
-    id.TrimRight();
-    number.TrimLeft();
-    number.TrimRight();
-    char* end = nullptr;
-    const unsigned long caractId = std::strtoul(id, &end, 10);
-    if (id.IsEmpty() || *end != '\0' || caractId > 0xFFFF) return false;
-    const unsigned long valueNumber = std::strtoul(number, &end, 10);
-    if (number.IsEmpty() || *end != '\0') return false;
-    caract = WORD(caractId);
-    value = BYTE(valueNumber & 0xFF);
-    return true;
-}
 
 } // namespace
 
@@ -154,7 +134,7 @@ void CDPMStepDialog::readDerating()
     char* text = nullptr;
     WORD caract = 0;
     BYTE expected = 0;
-    if (!QREQ_GetProperty(*m_request, "CAR_DECLAS", &text) || text == nullptr || !readDeclassing(text, caract, expected))
+    if (!QREQ_GetProperty(*m_request, "CAR_DECLAS", &text) || text == nullptr || !ReadDeclassing(text, caract, expected))
         return;
     BYTE current = 0;
     char* value = nullptr;

@@ -10,6 +10,7 @@
 #include "busplan/scratch_folder.h"
 #include "cnavi/config/assistant_results.h"
 #include "cnavi/config/assistant_rules.h"
+#include "cnavi/config/dpm_properties.h"
 #include "cnavi/config/selection_tables.h"
 #include "cnavi/configur.h"
 #include "cnavi/result.h"
@@ -465,4 +466,36 @@ TEST_F(AssistantFolder, ReferencesBecomeResultsCompletedByTheirControlCircuit)
     auto* result = static_cast<CResult*>(results[0]);
     EXPECT_EQ(std::string(result->GetLabel()), "LC1D09*");
     delete result;
+}
+
+TEST(MotorStarterProperties, RememberedPositionsAndTheDeratingValue)
+{
+    struct List {
+        const char* text;
+        std::vector<long> positions;
+    };
+    const List lists[] = {
+        {"0;2", {0, 2}}, {" 1 ; 3 ", {1, 3}}, {"1;;0", {1}}, {"9;x;1", {9, 1}}, {"", {}}, {"-1;2", {2}},
+        {"1234567890;4", {4}},  // ten digits name no position
+    };
+    for (const List& l : lists) EXPECT_EQ(ReadRememberedPositions(l.text), l.positions) << l.text;
+    struct Declassing {
+        const char* text;
+        bool read;
+        WORD caract;
+        BYTE value;
+    };
+    const Declassing cases[] = {
+        {"12=3", true, 12, 3}, {" 310 = 2 ", true, 310, 2}, {"12", false, 0, 0},    {"x=3", false, 0, 0},
+        {"12=", false, 0, 0},  {"70000=1", false, 0, 0},    {"-1=2", false, 0, 0},  {"12=259", true, 12, 3},
+    };
+    for (const Declassing& c : cases) {
+        WORD caract = 0;
+        BYTE value = 0;
+        EXPECT_EQ(ReadDeclassing(c.text, caract, value), c.read) << c.text;
+        if (c.read) {
+            EXPECT_EQ(caract, c.caract) << c.text;
+            EXPECT_EQ(value, c.value) << c.text;
+        }
+    }
 }
