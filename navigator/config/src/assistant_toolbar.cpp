@@ -6,6 +6,8 @@ namespace cnavi {
 namespace {
 
 constexpr DWORD kToolbarStyle = WS_CHILD | WS_VISIBLE | 0x2840; // top, bottom border, 0x40
+constexpr int kHelpPosition = 6;
+constexpr int kSeparatorWidth = 6;
 
 } // namespace
 
@@ -14,6 +16,23 @@ bool CreateAssistantToolbar(CToolBar& bar, CWnd* parent)
     if (!bar.Create(parent, kToolbarStyle, AFX_IDW_TOOLBAR) || !bar.LoadToolBar("IDR_MODEXP")) return false;
     bar.SetSizes(CSize(25, 25), CSize(18, 18));
     return true;
+}
+
+bool CreateToolbarWithoutHelp(CToolBar& bar, CWnd* parent)
+{
+    if (!CreateAssistantToolbar(bar, parent)) return false;
+    bar.SetButtonInfo(kHelpPosition, ID_SEPARATOR, TBBS_SEPARATOR, kSeparatorWidth);
+    return true;
+}
+
+void PlaceToolbarInCorner(CToolBar& bar, CWnd& dialog, int place)
+{
+    CWnd* marker = dialog.GetDlgItem(place);
+    if (bar.GetSafeHwnd() == nullptr || marker == nullptr) return;
+    CRect size, client;
+    marker->GetWindowRect(&size);
+    dialog.GetClientRect(&client);
+    bar.MoveWindow(client.right - size.Width(), client.bottom - size.Height(), size.Width(), size.Height());
 }
 
 } // namespace cnavi

@@ -9,4 +9,11 @@ namespace cnavi {
 // A visible child bar of `parent` along its top; false when it cannot be made.
 bool CreateAssistantToolbar(CToolBar& bar, CWnd* parent);
 
+// The same bar without its help button (the motor-starter dialogs have no help topics).
+bool CreateToolbarWithoutHelp(CToolBar& bar, CWnd* parent);
+
+// The bar takes the size of the dialog's control `place` and goes into the bottom-right
+// corner of the dialog's client area; nothing when either window is missing.
+void PlaceToolbarInCorner(CToolBar& bar, CWnd& dialog, int place);
+
 } // namespace cnavi

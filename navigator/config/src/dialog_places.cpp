@@ -11,6 +11,12 @@ CRect ClientRectOfChild(const CWnd& dialog, const CWnd& child)
     return r;
 }
 
+CRect QuadrupleRect(int a, int b, int c, int d, CSize dialog)
+{
+    if (a < c && b < d && c <= dialog.cx && d <= dialog.cy) return CRect(a, b, c, d);
+    return CRect(a, b, a + c, b + d);
+}
+
 int RowsFor(int count, int perRow)
 {
     if (count <= 0 || perRow <= 0) return 0;

@@ -8,6 +8,11 @@ namespace cnavi {
 // A child's window rectangle in its dialog's client coordinates.
 CRect ClientRectOfChild(const CWnd& dialog, const CWnd& child);
 
+// A rectangle written as four numbers: left, top, right, bottom when that is a non-empty
+// rectangle inside a dialog of `dialog` size, else x, y, width, height (the assistants'
+// layouts mix both forms).
+CRect QuadrupleRect(int a, int b, int c, int d, CSize dialog);
+
 // Rows of `perRow` items for `count` items (the last row may be short).
 int RowsFor(int count, int perRow);
 

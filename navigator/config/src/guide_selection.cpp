@@ -8,6 +8,7 @@
 #include "cnavi/config/guide_texts.h"
 #include "cnavi/config/head_body_dialog.h"
 #include "cnavi/config/template_description.h"
+#include "catalogue_structure.h"
 #include "cnavi/configur.h"
 #include "cnavi/result.h"
 #include "modlnk/modlnk.h"
@@ -18,24 +19,6 @@ namespace cnavi {
 namespace {
 
 constexpr WORD kDiscoveryMode = 3;
-
-// A request's catalogue-access structure: counts, model block and lists (the request's).
-struct CatalogueStructure {
-    WORD counts[CATX_LIST_COUNT] = {};
-    CatxModelBlock block{};
-    CatxHierEntry* hier = nullptr;
-    CatxVarCalcEntry* varCalc = nullptr;
-    CatxModelEntry* models = nullptr;
-    CatxCaractEntry* caracts = nullptr;
-    CatxAccEntry* accs = nullptr;
-    CatxRefEntry* refs = nullptr;
-    CatxSeventhEntry* seventh = nullptr;
-
-    bool Read(Requete* request)
-    {
-        return QREQ_GetStructCATX(request, counts, &block, &hier, &varCalc, &models, &caracts, &accs, &refs, &seventh);
-    }
-};
 
 // A model result of the request's model with the request's catalogue-access structure.
 CResult* resultOfRequest(Requete* request)

@@ -1,5 +1,6 @@
 // The recording choice guide (see gdc_recorder.h).
 #include "gdc_recorder.h"
+#include "scx_double.h"
 
 #include <dlfcn.h>
 
@@ -10,6 +11,7 @@
 
 #include "modgui/ihm.h"
 #include "modlnk/modlnk.h"
+#include "qryset/qryset.h"
 
 namespace gdcrec {
 
@@ -53,6 +55,28 @@ std::string numbers(std::initializer_list<long long> values)
 }
 
 Model& current() { return active()->shape.models.at(active()->position); }
+
+} // namespace
+
+// The session's listed characteristics with their current values and texts, as the
+// request's fourth catalogue-access list.
+void writeChosenValues(DWORD session, Requete* request)
+{
+    auto& shape = active()->shape;
+    std::vector<CatxCaractEntry> caracts;
+    for (const auto& [id, text] : shape.caractLists[session]) {
+        CatxCaractEntry e{};
+        e.id = id;
+        e.valIndex = shape.currentValues[session][id];
+        lstrcpyn(e.name, text.c_str(), sizeof e.name);
+        for (const auto& [code, valueText] : shape.caractValues[id])
+            if (code == e.valIndex) lstrcpyn(e.value, valueText.c_str(), sizeof e.value);
+        caracts.push_back(e);
+    }
+    scxdouble::SetChosenCaracts(request, std::move(caracts));
+}
+
+namespace {
 
 // The real choice guide's function of that name (the next library that defines it).
 template <typename Function>
@@ -111,6 +135,11 @@ LONG QGDC_BeginConsult(BLBXSESSION* session, LPCSTR directory, LPCSTR resource, 
     note("BeginConsult", std::string(directory != nullptr ? directory : "") + "|" + (resource != nullptr ? resource : "") +
                              "|" + (application != nullptr ? application : ""));
     const std::string name = application != nullptr ? application : "";
+    const auto& named = active()->shape.sessionsByName;
+    if (session != nullptr && named.count(name) != 0) {
+        *session = named.at(name);
+        return 1;
+    }
     if (session != nullptr)
         *session = name == "TETE" ? gdcrec::kHeadSession : name == "CORPS" ? gdcrec::kBodySession : name == "COMPL" ? gdcrec::kComplementSession : 7;
     return 1;
@@ -206,6 +235,7 @@ LONG QGDC_GetResultat(BLBXSESSION session, Requete* request, DWORD full)
 {
     GDC_FORWARD(QGDC_GetResultat, session, request, full)
     note("GetResultat", std::to_string(full));
+    if (active()->shape.resultsFillRequests && request != nullptr) gdcrec::writeChosenValues(session, request);
     return 1;
 }
 
@@ -229,10 +259,18 @@ LONG QGDC_GetAllCaract(BLBXSESSION session, WORD* count, GdcCaractRecord** list)
 {
     GDC_FORWARD(QGDC_GetAllCaract, session, count, list)
     auto& state = *active();
-    state.caracts.assign(current().caracts, GdcCaractRecord{});
-    for (size_t i = 0; i < state.caracts.size(); ++i) {
-        state.caracts[i].id = WORD(100 + i);
-        std::snprintf(state.caracts[i].text, sizeof state.caracts[i].text, "C%zu", i);
+    if (auto listed = state.shape.caractLists.find(session); listed != state.shape.caractLists.end()) {
+        state.caracts.assign(listed->second.size(), GdcCaractRecord{});
+        for (size_t i = 0; i < state.caracts.size(); ++i) {
+            state.caracts[i].id = listed->second[i].first;
+            lstrcpyn(state.caracts[i].text, listed->second[i].second.c_str(), sizeof state.caracts[i].text);
+        }
+    } else {
+        state.caracts.assign(current().caracts, GdcCaractRecord{});
+        for (size_t i = 0; i < state.caracts.size(); ++i) {
+            state.caracts[i].id = WORD(100 + i);
+            std::snprintf(state.caracts[i].text, sizeof state.caracts[i].text, "C%zu", i);
+        }
     }
     *count = WORD(state.caracts.size());
     *list = state.caracts.data();
@@ -479,6 +517,15 @@ LONG QGDC_AreAllCarSelectedInRect(BLBXSESSION session, IhmValue value)
     GDC_FORWARD(QGDC_AreAllCarSelectedInRect, session, value)
     note("AreAllCarSelectedInRect", std::to_string(value));
     return active()->shape.allSelected ? 1 : 0;
+}
+
+// ---- The motor-starter assistants' picture choices ----
+
+LONG QGDC_EnableCaractGraph(BLBXSESSION session, IhmValue caract, WORD enable)
+{
+    GDC_FORWARD(QGDC_EnableCaractGraph, session, caract, enable)
+    note("EnableCaractGraph", std::to_string(session) + ":" + numbers({caract, enable}));
+    return 1;
 }
 
 } // extern "C"

@@ -44,6 +44,14 @@ struct Shape {
     std::map<WORD, std::vector<std::pair<WORD, std::string>>> caractValues;
     // What QGDC_AreAllCarSelectedInRect answers.
     bool allSelected = true;
+    // Per session, the characteristics (id, text) QGDC_GetAllCaract lists in place of the
+    // current model's blank ones.
+    std::map<DWORD, std::vector<std::pair<WORD, std::string>>> caractLists;
+    // Sessions QGDC_BeginConsult gives by application name, before the fixed ones below.
+    std::map<std::string, DWORD> sessionsByName;
+    // QGDC_GetResultat writes the session's listed characteristics (`caractLists`) with
+    // their current values and texts into the request, as the choice guide's result does.
+    bool resultsFillRequests = false;
 };
 
 // Sessions QGDC_BeginConsult gives: by the application name "TETE", "CORPS", "COMPL", else 7.

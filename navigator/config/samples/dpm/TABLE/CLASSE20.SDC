@@ -1,0 +1,2 @@
+NAB[NAH=EOPDANIEMQA	?H=OOA.,
+BH:'*	BH(:'*

@@ -1,0 +1,2 @@
+PAJOEKJ	LQEOO=J?A	NAB[?KJP=?PAQN
+&""	) '	>5#6#*6
