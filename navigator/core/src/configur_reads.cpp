@@ -72,13 +72,10 @@ BYTE CConfigur::GetGridIconSize()
 
 // ---- Markets ----
 
-namespace {
-
-// BASES/CODES: each element cut to its first two characters and upper-cased.
-void readMarketCodes(LPCSTR file, CStringArray& codes)
+void cnavi::ReadMarketCodes(LPCSTR settingsFile, CStringArray& codes)
 {
     CStringArray elements;
-    SplitSettingsList(readText(file, "BASES", "CODES", "DE,CI"), elements);
+    SplitSettingsList(readText(settingsFile, "BASES", "CODES", "DE,CI"), elements);
     codes.RemoveAll();
     for (int i = 0; i < elements.GetSize(); ++i) {
         CString code = elements[i].Left(2);
@@ -86,6 +83,10 @@ void readMarketCodes(LPCSTR file, CStringArray& codes)
         codes.Add(code);
     }
 }
+
+namespace {
+
+using cnavi::ReadMarketCodes;
 
 CString basesFolder(LPCSTR file)
 {
@@ -106,7 +107,7 @@ bool CConfigur::openBase(const CString& folder, const CString& code, const CStri
 int CConfigur::LoadBases()
 {
     const CString folder = basesFolder(m_strIniFile);
-    readMarketCodes(m_strIniFile, m_arrMarketCodes);
+    ReadMarketCodes(m_strIniFile, m_arrMarketCodes);
     for (int i = 0; i < m_arrMarketCodes.GetSize(); ++i) {
         const CString& code = m_arrMarketCodes[i];
         const CString filter = readText(m_strIniFile, "BASES", "FILTRE_" + code, "");
@@ -126,7 +127,7 @@ int CConfigur::LoadBase(LPCSTR code)
     wanted.MakeUpper();
     const CString folder = basesFolder(m_strIniFile);
     CStringArray listed;
-    readMarketCodes(m_strIniFile, listed);
+    ReadMarketCodes(m_strIniFile, listed);
     for (int i = 0; i < listed.GetSize(); ++i) {
         if (listed[i] != wanted) continue;
         m_arrMarketCodes.Add(listed[i]);

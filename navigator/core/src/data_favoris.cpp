@@ -2,6 +2,8 @@
 #include "cnavi/data_favoris.h"
 
 #include "archive_file.h"
+#include "cnavi/configur.h"
+#include "cnavi/mm_base.h"
 
 #include <navdata/lbdmm.h>
 
@@ -74,7 +76,11 @@ int CDataFavoris::CountFavourites() const
     return count;
 }
 
-DWORD CDataFavoris::ResolvePath()
+DWORD CDataFavoris::ResolvePath() { return resolve(nullptr); }
+
+DWORD CDataFavoris::ResolvePathIn(int32_t handle) { return resolve(&handle); }
+
+DWORD CDataFavoris::resolve(const int32_t* liveHandle)
 {
     if (m_path.IsEmpty() || m_resolvedNode != 0 || m_unresolved) return m_resolvedNode;
     m_unresolved = TRUE;  // until the walk reaches the last level
@@ -82,6 +88,7 @@ DWORD CDataFavoris::ResolvePath()
     long start = 0, handle = 0;
     if (!cutField(rest, field) || !wholeNumber(field, start)) return 0;
     if (!cutField(rest, field) || !wholeNumber(field, handle)) return 0;
+    if (liveHandle) handle = *liveHandle;
     CDWordArray children;
     if (LBDMM_GetChildren(int32_t(handle), int32_t(start), 0, children) < 0) return 0;
     // Each level moves one separator further, so the walk ends with the text.
@@ -152,6 +159,36 @@ bool LoadFavourites(LPCSTR path, CDataFavoris& root, WORD& selection)
     root.TakeOver(loaded);
     selection = loadedSelection;
     return true;
+}
+
+int AccessKeyBaseNumber(LPCSTR settingsFile, LPCSTR marketCode)
+{
+    CStringArray codes;
+    ReadMarketCodes(settingsFile, codes);
+    for (int i = 0; i < codes.GetSize(); ++i)
+        if (codes[i] == marketCode) return i + 1;
+    return 0;
+}
+
+int BaseIndexOfNumber(LPCSTR settingsFile, const CObArray& bases, long number)
+{
+    CStringArray codes;
+    ReadMarketCodes(settingsFile, codes);
+    if (number < 1 || number > codes.GetSize()) return -1;
+    const CString& code = codes[int(number - 1)];
+    for (int i = 0; i < bases.GetSize(); ++i) {
+        const auto* base = static_cast<const CMMBase*>(bases[i]);
+        if (base != nullptr && base->IsOpen() && base->GetCode() == code) return i;
+    }
+    return -1;
+}
+
+bool AccessKeyBaseField(const CString& key, long& number)
+{
+    CString rest = key, field;
+    if (!cutField(rest, field)) return false;  // the start node
+    if (!cutField(rest, field)) field = rest;  // the base, alone or followed by the positions
+    return wholeNumber(field, number);
 }
 
 } // namespace cnavi

@@ -189,3 +189,52 @@ TEST_F(FavouritesInBase, AMovedAndAMissingNodeKeepTheirFavourites)
 }
 
 } // namespace
+
+namespace {
+
+// Keys name their base by its number in BASES/CODES; the reader resolves them in the live
+// base of that market, whatever handle the session gave it.
+TEST_F(FavouritesInBase, AKeyResolvesInTheLiveBaseItsNumberMapsTo)
+{
+    CDataFavoris leaf("leaf");
+    const std::string key = std::to_string(base.sensors) + "|7|1\xB2" "Capteur optique\xB2";
+    leaf.SetPath(key.c_str());
+    EXPECT_EQ(leaf.ResolvePathIn(base.handle), DWORD(base.m2));
+    EXPECT_EQ(leaf.GetBaseHandle(), DWORD(base.handle));
+    EXPECT_EQ(std::string(leaf.GetPath()), key) << "the key keeps its base number";
+
+    struct Case {
+        const char* key;
+        bool found;
+        long number;
+    };
+    const Case cases[] = {
+        {"101|2|0\xB2x\xB2", true, 2}, {"101|12", true, 12}, {"101", false, 0},
+        {"101||0", false, 0},          {"101|x|0", false, 0}, {"", false, 0},
+    };
+    for (const Case& c : cases) {
+        long number = -1;
+        EXPECT_EQ(cnavi::AccessKeyBaseField(c.key, number), c.found) << c.key;
+        if (c.found) {
+            EXPECT_EQ(number, c.number) << c.key;
+        }
+    }
+}
+
+TEST_F(FavouritesTest, BaseNumbersArePositionsInTheSettingsMarketList)
+{
+    const std::string ini = (scratch.path() / "CNAVI.INI").string();
+    std::ofstream(ini) << "[BASES]\nCODES=ab, CI ,DEX\n";
+    struct Case {
+        const char* code;
+        int number;
+    };
+    for (const Case& c : {Case{"AB", 1}, Case{"CI", 2}, Case{"DE", 3}, Case{"GH", 0}, Case{"ab", 0}})
+        EXPECT_EQ(cnavi::AccessKeyBaseNumber(ini.c_str(), c.code), c.number) << c.code;
+    CObArray none;
+    EXPECT_EQ(cnavi::BaseIndexOfNumber(ini.c_str(), none, 1), -1) << "a market without an open base";
+    EXPECT_EQ(cnavi::BaseIndexOfNumber(ini.c_str(), none, 0), -1);
+    EXPECT_EQ(cnavi::BaseIndexOfNumber(ini.c_str(), none, 4), -1);
+}
+
+} // namespace
