@@ -95,13 +95,16 @@ NewsTypes readNewsTypes(LPCSTR settingsFile)
     cnavi::IniGetString(settingsFile, bitmapFolder, "PATH", "BMP", "");
     cnavi::IniGetString(settingsFile, names, "NEWS", "TYPES", "");
     while (cnavi::ExtractToken(names, name, ',')) {
-        CString fields, field;
+        // The splitter hands a last element over as it stands.
+        cnavi::TrimBlanks(name);
+        CString fields;
         cnavi::IniGetString(settingsFile, fields, "NEWS", name, "");
         NewsType type;
         CString parts[5];
         for (CString& part : parts) {
             part.Empty();
             cnavi::ExtractToken(fields, part, ',');
+            cnavi::TrimBlanks(part);
         }
         type.bitmap1 = bitmapFolder + parts[0];
         type.bitmap1.MakeLower();

@@ -264,6 +264,9 @@ int CMMNode::GetCrossRef(CString& text, CString& file) const
     cnavi::ExtractToken(fields, field, '=');
     field.Empty();
     cnavi::ExtractToken(fields, field, '=');
+    // The splitter leaves a last field as it stands: its blanks go too.
+    field.TrimLeft();
+    field.TrimRight();
     text = field;
     file = found;
     return 1;

@@ -360,6 +360,7 @@ CObArray* CListFavoris::GetFolderContent()
                 delete node;
                 continue;
             }
+            if (!entry->GetLabel().IsEmpty()) node->SetLabel(entry->GetLabel());
             m_arrFolderContent.Add(node);
         } else {
             m_arrFolderContent.Add(new CMMNode(nodeText(keys[i]), int32_t(keys[i]), kFolderHeadingType));

@@ -74,10 +74,13 @@ TEST_F(FavouritesEditing, TheFolderContentAndTheResultViewFollowTheSelection)
     EXPECT_EQ(lines(), (std::vector<std::string>{"Favourites", "  Sensor one", "  Tool one", "  New folder"}));
 
     tree.SetCurLine(2);
+    tree.RenameChild(0, "My sensor");  // an entry's own label goes with its node
     CObArray* content = tree.GetFolderContent();
     ASSERT_NE(content, nullptr);
     ASSERT_EQ(content->GetSize(), 3);
     CString label;
+    static_cast<CMMNode*>(content->GetAt(0))->GetLabel(label);
+    EXPECT_STREQ(label, "My sensor");
     static_cast<CMMNode*>(content->GetAt(1))->GetLabel(label);
     EXPECT_STREQ(label, "Tool one");
     const auto* heading = static_cast<CMMNode*>(content->GetAt(2));

@@ -39,6 +39,8 @@ public:
     int IsValid() const { return m_bFound; }
     int32_t GetNodeNumber() const { return m_info.nodeNumber; }
     void GetLabel(CString& label) const { label = m_info.label; }
+    // Shows the node under another label (the favourites keep their own names).
+    void SetLabel(LPCSTR label) { m_info.label = label != nullptr ? label : ""; }
     void GetDescription(CString& text) const { text = m_info.description; }
     WORD GetType() const { return m_info.nodeType; }
     // Nodes of type 10 and below carry a model.
