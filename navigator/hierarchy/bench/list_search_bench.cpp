@@ -1,12 +1,12 @@
 // The search tree against its floor: CListSearch::Search over two generated bases of 50,000
-// model nodes, 5,000 of which (every tenth) carry the searched word, beside the same
+// model nodes, 5,000 of each (every tenth) carrying the searched word, beside the same
 // LBDMM_Search calls followed by reading each hit's node record. Run with
 // --benchmark_repetitions=7 --benchmark_enable_random_interleaving=true for paired medians.
 #include "cnavi/configur.h"
 #include "cnavi/list_search.h"
 #include "cnavi/mm_base.h"
 #include "cnavi/program_start.h"
-#include "mm_text_base.h"
+#include "generated_base.h"
 #include "navdata/lbdmm.h"
 
 #include <benchmark/benchmark.h>
@@ -15,33 +15,27 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
 constexpr int kNodes = 50000;
 constexpr const char* kWord = "target";
 
-// Two markets' bases built from generated text, opened by the settings, and a parent window.
+// Two markets' generated bases, named in a settings file and opened by it, and a parent window.
 struct Markets {
     Markets()
     {
-        std::string codes, names;
-        for (const std::string code : {"AB", "CD"}) {
-            const std::string text = folder.file(code + ".txt");
-            std::ofstream out(text);
-            out << "text|0|" << code << "\nentry|101|FUNCTION\nentry|102|PRODUCT\ngroup|G|102|0|Models|1|\n";
-            for (int i = 0; i < kNodes; ++i)
-                out << "model|M" << i << "|" << 1 + i % 5 << "|G|" << (i % 10 == 0 ? "Target model " : "Plain model ")
-                    << i << "|" << code << "|" << i % 65536 << "|1||\n";
-            out.close();
-            std::string error;
-            if (!MMBuildBaseFromText(text, folder.file("bases/" + code), error)) throw std::runtime_error(error);
-            codes += (codes.empty() ? "" : ",") + code;
-            names += code + "=Market " + code + "\n";
+        std::filesystem::create_directories(folder.file("bases"));
+        const auto label = [](int i) { return std::string(i % 10 == 0 ? "Target model " : "Plain model ") + std::to_string(i); };
+        for (const char* code : {"AB", "CD"}) {
+            generated.push_back(std::make_unique<GeneratedBase>(kNodes, label));
+            std::filesystem::create_directory_symlink(generated.back()->folder(), folder.file(std::string("bases/") + code));
         }
         const std::string ini = folder.file("CNAVI.INI");
-        std::ofstream(ini) << "[BASES]\nCODES=" << codes << "\n" << names << "[PATH]\nBASES=" << folder.file("bases")
+        std::ofstream(ini) << "[BASES]\nCODES=AB,CD\nAB=Market AB\nCD=Market CD\n[PATH]\nBASES=" << folder.file("bases")
                            << "/\n";
         settings.SetIniFile(ini.c_str());
         settings.LoadBases();
@@ -49,6 +43,7 @@ struct Markets {
         parent.CreateEx(0, nullptr, "Vue", WS_POPUP, CRect(0, 0, 300, 400), nullptr, 0);
     }
     busplan::ScratchFolder folder{"search_bench_"};
+    std::vector<std::unique_ptr<GeneratedBase>> generated;
     CWinApp app{"Navigateur"};
     CConfigur settings;
     CWnd parent;
