@@ -81,17 +81,7 @@ protected:
         ASSERT_TRUE(tree.Create(&settings, CRect(0, 0, 300, 400), &panes, 1101));
     }
     std::string favouritesFile() { return at("tmp/FAV00.BIN"); }
-    // The tree's lines, indented by level.
-    std::vector<std::string> lines() const
-    {
-        std::vector<std::string> shown;
-        for (int line = 0; line < tree.CListBox::GetCount(); ++line) {
-            char label[256] = {};
-            tree.GetText(line, label, sizeof label);
-            shown.push_back(std::string(2 * tree.GetLineInfo(LHQ_LEVEL, line), ' ') + label);
-        }
-        return shown;
-    }
+    std::vector<std::string> lines() const { return TreeLines(tree); }
     // Destroys the tree (which writes its file) and answers the file's bytes.
     std::string closeAndRead()
     {

@@ -35,17 +35,7 @@ protected:
         openMarkets({{"AB", "Market AB", kMarketAB}, {"CD", "Market CD", kMarketCD}}, extra);
         ASSERT_TRUE(tree.Create(&settings, CRect(0, 0, 300, 400), &panes, 1100));
     }
-    // Each line's text, indented by level.
-    std::vector<std::string> lines() const
-    {
-        std::vector<std::string> shown;
-        for (int line = 0; line < tree.CListBox::GetCount(); ++line) {
-            char text[256] = {};
-            tree.GetText(line, text, sizeof text);
-            shown.push_back(std::string(2 * tree.GetLineInfo(LHQ_LEVEL, line), ' ') + text);
-        }
-        return shown;
-    }
+    std::vector<std::string> lines() const { return TreeLines(tree); }
     static std::vector<std::string> labels(const CObArray* nodes)
     {
         std::vector<std::string> all;

@@ -11,11 +11,24 @@
 #include "nav_test_folder.h"
 #include "recording_panes.h"
 
+#include <widgetry/list_hier.h>
 #include <windows.h>
 
 #include <filesystem>
 #include <string>
 #include <vector>
+
+// A tree's lines as the user reads them: each text indented by two blanks a level.
+inline std::vector<std::string> TreeLines(const CListHier& tree)
+{
+    std::vector<std::string> shown;
+    for (int line = 0; line < tree.CListBox::GetCount(); ++line) {
+        char text[256] = {};
+        tree.GetText(line, text, sizeof text);
+        shown.push_back(std::string(2 * tree.GetLineInfo(LHQ_LEVEL, line), ' ') + text);
+    }
+    return shown;
+}
 
 // Entry nodes of the four navigation modes; a market's own lines follow.
 inline std::string marketBaseText(const std::string& code, const std::string& lines)
