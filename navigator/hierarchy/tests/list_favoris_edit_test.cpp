@@ -179,3 +179,62 @@ TEST_F(FavouritesEditing, TheContextMenuGreysWhatTheLineCannotDo)
 }
 
 } // namespace
+
+namespace {
+
+using namespace favtest;
+
+// The hierarchy view hears of folder changes through WM_COMMAND 1035.
+class ListeningPanes : public RecordingPanes {
+public:
+    int folderChanges = 0;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_COMMAND && LOWORD(wParam) == CListFavoris::kFolderChangedCommand) ++folderChanges;
+        return RecordingPanes::WindowProc(message, wParam, lParam);
+    }
+};
+
+class FavouritesSelection : public FavouritesTest {
+protected:
+    void SetUp() override
+    {
+        FavouritesTest::SetUp();
+        openMarkets({{"AB", "Market AB", kMarketAB}, {"CD", "Market CD", kMarketCD}});
+        ASSERT_TRUE(view.CreateEx(0, nullptr, "Vue", WS_POPUP, CRect(0, 0, 300, 400), nullptr, 0));
+        view.resultView = &resultView;
+        ASSERT_TRUE(tree.Create(&settings, CRect(0, 0, 300, 400), &view, 1101));
+        tree.AddFavourite(kKeySensorOne.c_str());
+        tree.AddFavourite(kKeySensorTwo.c_str());
+    }
+    void TearDown() override
+    {
+        if (tree.GetSafeHwnd() != nullptr) tree.DestroyWindow();
+        view.DestroyWindow();
+        FavouritesTest::TearDown();
+    }
+    ListeningPanes view;
+};
+
+TEST_F(FavouritesSelection, SelectingANodeShowsItAndTellsTheViews)
+{
+    const int folder = tree.GetItemId(0), second = tree.GetItemId(2);
+    tree.Collapse(folder, FALSE);
+    tree.SetCurSel(-1);  // no folder shown so far
+    resultView.selections.clear();
+    tree.SelectNode(second);
+    EXPECT_EQ(tree.GetCurSel(), 2) << "the parent was expanded";
+    ASSERT_EQ(resultView.selections.size(), 1u);
+    EXPECT_EQ(resultView.selections[0].position, 1u);
+    EXPECT_EQ(resultView.selections[0].doubleClick, 0);
+    EXPECT_EQ(view.folderChanges, 1) << "the entry's folder was not the one shown";
+
+    view.folderChanges = 0;
+    tree.GoUp();
+    EXPECT_EQ(tree.GetCurSel(), 0);
+    EXPECT_EQ(view.folderChanges, 1) << "a folder line always tells the view";
+}
+
+} // namespace
