@@ -271,3 +271,42 @@ TEST_F(WindowTest, FramesAndCentring)
     popup.GetWindowRect(&rect);
     EXPECT_EQ(rect.left, 0);
 }
+
+namespace {
+
+// Counts its paints.
+class PaintCountingWnd : public CWnd {
+public:
+    int paints = 0;
+    afx_msg void OnPaint()
+    {
+        ++paints;
+        CPaintDC dc(this);
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(PaintCountingWnd, CWnd)
+    ON_WM_PAINT()
+END_MESSAGE_MAP()
+
+} // namespace
+
+TEST_F(WindowTest, LockingAWindowsUpdateLeavesItsPaintingAsItWas)
+{
+    // The layer draws every window at once into its own surface: a lock holds nothing back,
+    // and the pair only has to answer as the system's does.
+    PaintCountingWnd window;
+    ASSERT_TRUE(window.CreateEx(0, NULL, "", WS_POPUP | WS_VISIBLE, CRect(0, 0, 100, 80), NULL, 0));
+    window.UpdateWindow();
+    const int before = window.paints;
+    EXPECT_TRUE(window.LockWindowUpdate());
+    window.Invalidate();
+    window.UpdateWindow();
+    EXPECT_EQ(window.paints, before + 1);
+    window.UnlockWindowUpdate();
+    window.Invalidate();
+    window.UpdateWindow();
+    EXPECT_EQ(window.paints, before + 2);
+    EXPECT_TRUE(::LockWindowUpdate(NULL));
+}
