@@ -72,10 +72,13 @@ BYTE CConfigur::GetGridIconSize()
 
 // ---- Markets ----
 
-void cnavi::ReadMarketCodes(LPCSTR settingsFile, CStringArray& codes)
+namespace {
+
+// BASES/CODES: each element cut to its first two characters and upper-cased.
+void readMarketCodes(LPCSTR file, CStringArray& codes)
 {
     CStringArray elements;
-    SplitSettingsList(readText(settingsFile, "BASES", "CODES", "DE,CI"), elements);
+    SplitSettingsList(readText(file, "BASES", "CODES", "DE,CI"), elements);
     codes.RemoveAll();
     for (int i = 0; i < elements.GetSize(); ++i) {
         CString code = elements[i].Left(2);
@@ -83,10 +86,6 @@ void cnavi::ReadMarketCodes(LPCSTR settingsFile, CStringArray& codes)
         codes.Add(code);
     }
 }
-
-namespace {
-
-using cnavi::ReadMarketCodes;
 
 CString basesFolder(LPCSTR file)
 {
@@ -109,7 +108,7 @@ bool CConfigur::openBase(const CString& folder, const CString& code, const CStri
 int CConfigur::LoadBases()
 {
     const CString folder = basesFolder(m_strIniFile);
-    ReadMarketCodes(m_strIniFile, m_arrMarketCodes);
+    readMarketCodes(m_strIniFile, m_arrMarketCodes);
     for (int i = 0; i < m_arrMarketCodes.GetSize(); ++i) {
         const CString& code = m_arrMarketCodes[i];
         const CString filter = readText(m_strIniFile, "BASES", "FILTRE_" + code, "");
@@ -141,7 +140,7 @@ int CConfigur::LoadBase(LPCSTR code)
     wanted.MakeUpper();
     const CString folder = basesFolder(m_strIniFile);
     CStringArray listed;
-    ReadMarketCodes(m_strIniFile, listed);
+    readMarketCodes(m_strIniFile, listed);
     for (int i = 0; i < listed.GetSize(); ++i) {
         if (listed[i] != wanted) continue;
         m_arrMarketCodes.Add(listed[i]);

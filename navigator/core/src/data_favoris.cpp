@@ -2,7 +2,6 @@
 #include "cnavi/data_favoris.h"
 
 #include "archive_file.h"
-#include "cnavi/configur.h"
 #include "cnavi/mm_base.h"
 
 #include <navdata/lbdmm.h>
@@ -161,24 +160,11 @@ bool LoadFavourites(LPCSTR path, CDataFavoris& root, WORD& selection)
     return true;
 }
 
-int AccessKeyBaseNumber(LPCSTR settingsFile, LPCSTR marketCode)
+int BaseIndexOfNumber(const CObArray& bases, long number)
 {
-    CStringArray codes;
-    ReadMarketCodes(settingsFile, codes);
-    for (int i = 0; i < codes.GetSize(); ++i)
-        if (codes[i] == marketCode) return i + 1;
-    return 0;
-}
-
-int BaseIndexOfNumber(LPCSTR settingsFile, const CObArray& bases, long number)
-{
-    CStringArray codes;
-    ReadMarketCodes(settingsFile, codes);
-    if (number < 1 || number > codes.GetSize()) return -1;
-    const CString& code = codes[int(number - 1)];
     for (int i = 0; i < bases.GetSize(); ++i) {
         const auto* base = static_cast<const CMMBase*>(bases[i]);
-        if (base != nullptr && base->IsOpen() && base->GetCode() == code) return i;
+        if (base != nullptr && base->IsOpen() && base->GetKeyNumber() == number) return i;
     }
     return -1;
 }

@@ -1,6 +1,7 @@
 // The favourites tree: its file against bytes written by hand, and its access paths resolved
 // against a multi-brand base with a moved and a missing node.
 #include "cnavi/data_favoris.h"
+#include "cnavi/mm_base.h"
 
 #include "archive_bytes.h"
 #include "mm_fixture.h"
@@ -221,20 +222,15 @@ TEST_F(FavouritesInBase, AKeyResolvesInTheLiveBaseItsNumberMapsTo)
     }
 }
 
-TEST_F(FavouritesTest, BaseNumbersArePositionsInTheSettingsMarketList)
+TEST(FavouriteBases, AKeysNumberNamesTheOpenBaseThatCarriesIt)
 {
-    const std::string ini = (scratch.path() / "CNAVI.INI").string();
-    std::ofstream(ini) << "[BASES]\nCODES=ab, CI ,DEX\n";
-    struct Case {
-        const char* code;
-        int number;
-    };
-    for (const Case& c : {Case{"AB", 1}, Case{"CI", 2}, Case{"DE", 3}, Case{"GH", 0}, Case{"ab", 0}})
-        EXPECT_EQ(cnavi::AccessKeyBaseNumber(ini.c_str(), c.code), c.number) << c.code;
     CObArray none;
-    EXPECT_EQ(cnavi::BaseIndexOfNumber(ini.c_str(), none, 1), -1) << "a market without an open base";
-    EXPECT_EQ(cnavi::BaseIndexOfNumber(ini.c_str(), none, 0), -1);
-    EXPECT_EQ(cnavi::BaseIndexOfNumber(ini.c_str(), none, 4), -1);
+    EXPECT_EQ(cnavi::BaseIndexOfNumber(none, 1), -1);
+    CMMBase closed;
+    closed.SetKeyNumber(1);
+    CObArray bases;
+    bases.Add(&closed);
+    EXPECT_EQ(cnavi::BaseIndexOfNumber(bases, 1), -1) << "a base that is not open names nothing";
 }
 
 } // namespace

@@ -187,7 +187,7 @@ CDataFavoris* CListFavoris::resolveEntry(const CDataFavoris& stored, bool& keep)
     long number = 0;
     if (m_pSettings == nullptr || !cnavi::AccessKeyBaseField(stored.GetPath(), number)) return nullptr;
     const CObArray& bases = *m_pSettings->GetBases();
-    const int index = cnavi::BaseIndexOfNumber(m_pSettings->GetIniFile(), bases, number);
+    const int index = cnavi::BaseIndexOfNumber(bases, number);
     if (index < 0) {
         keep = true;  // its market is not open in this session
         return nullptr;

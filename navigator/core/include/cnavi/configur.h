@@ -32,9 +32,6 @@ namespace cnavi {
 // The elements of a comma-separated list of the settings, each cut at "," or a line end and
 // trimmed of blanks; empty elements are skipped.
 void SplitSettingsList(const CString& text, CStringArray& elements);
-// The market codes of BASES/CODES of a settings file, in the file's order: each element cut to
-// its first two characters and upper-cased (default "DE,CI").
-void ReadMarketCodes(LPCSTR settingsFile, CStringArray& codes);
 } // namespace cnavi
 
 class CConfigur : public CObject {

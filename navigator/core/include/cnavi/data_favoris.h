@@ -7,9 +7,10 @@
 // Access path: "start|base|pos\xB2label\xB2|pos\xB2label\xB2..." (start node and base in
 // decimal, then per level the child's position among its parent's children, from 0, and
 // its label between two characters 0xB2). The base field is the base's number: the market's
-// position in BASES/CODES of the settings file, from 1. Handles are never given twice in a
-// process, so a handle kept in a file would name no base from the second session on; the
-// numbers are the handles a first session gives, so keys written before keep their meaning.
+// position in BASES/CODES of the settings file, from 1 (`CMMBase::GetKeyNumber`). Handles
+// are never given twice in a process, so a handle kept in a file would name no base from the
+// second session on; the numbers are the handles a first session gives, so keys written
+// before keep their meaning.
 // A reader maps the number to the open base of that market and resolves with its live handle
 // (`ResolvePathIn`).
 //
@@ -95,13 +96,10 @@ bool SaveFavourites(LPCSTR path, const CDataFavoris& root, WORD selection);
 // together. The version is not checked.
 bool LoadFavourites(LPCSTR path, CDataFavoris& root, WORD& selection);
 
-// The number an access key gives the base of `marketCode`: its position in BASES/CODES of
-// the settings file, from 1; 0 when the market is not listed there.
-int AccessKeyBaseNumber(LPCSTR settingsFile, LPCSTR marketCode);
-// The position in `bases` (the session's opened `CMMBase` objects) of the base of the market
-// that the base number names; -1 when the number names no listed market or that market's base
-// is not open in this session.
-int BaseIndexOfNumber(LPCSTR settingsFile, const CObArray& bases, long number);
+// The position in `bases` (the session's `CMMBase` objects) of the open base that carries
+// the key number `number` (its market's position in BASES/CODES, given by the market
+// loader); -1 when no open base of the session carries it.
+int BaseIndexOfNumber(const CObArray& bases, long number);
 // The base field of an access key (its second field, a whole decimal number); false when the
 // key has none.
 bool AccessKeyBaseField(const CString& key, long& number);
