@@ -2,6 +2,7 @@
 #include "cnavi/data_favoris.h"
 
 #include "archive_file.h"
+#include "cnavi/mm_base.h"
 
 #include <navdata/lbdmm.h>
 
@@ -74,7 +75,11 @@ int CDataFavoris::CountFavourites() const
     return count;
 }
 
-DWORD CDataFavoris::ResolvePath()
+DWORD CDataFavoris::ResolvePath() { return resolve(nullptr); }
+
+DWORD CDataFavoris::ResolvePathIn(int32_t handle) { return resolve(&handle); }
+
+DWORD CDataFavoris::resolve(const int32_t* liveHandle)
 {
     if (m_path.IsEmpty() || m_resolvedNode != 0 || m_unresolved) return m_resolvedNode;
     m_unresolved = TRUE;  // until the walk reaches the last level
@@ -82,6 +87,7 @@ DWORD CDataFavoris::ResolvePath()
     long start = 0, handle = 0;
     if (!cutField(rest, field) || !wholeNumber(field, start)) return 0;
     if (!cutField(rest, field) || !wholeNumber(field, handle)) return 0;
+    if (liveHandle) handle = *liveHandle;
     CDWordArray children;
     if (LBDMM_GetChildren(int32_t(handle), int32_t(start), 0, children) < 0) return 0;
     // Each level moves one separator further, so the walk ends with the text.
@@ -152,6 +158,23 @@ bool LoadFavourites(LPCSTR path, CDataFavoris& root, WORD& selection)
     root.TakeOver(loaded);
     selection = loadedSelection;
     return true;
+}
+
+int BaseIndexOfNumber(const CObArray& bases, long number)
+{
+    for (int i = 0; i < bases.GetSize(); ++i) {
+        const auto* base = static_cast<const CMMBase*>(bases[i]);
+        if (base != nullptr && base->IsOpen() && base->GetKeyNumber() == number) return i;
+    }
+    return -1;
+}
+
+bool AccessKeyBaseField(const CString& key, long& number)
+{
+    CString rest = key, field;
+    if (!cutField(rest, field)) return false;  // the start node
+    if (!cutField(rest, field)) field = rest;  // the base, alone or followed by the positions
+    return wholeNumber(field, number);
 }
 
 } // namespace cnavi

@@ -1,6 +1,7 @@
 // The favourites tree: its file against bytes written by hand, and its access paths resolved
 // against a multi-brand base with a moved and a missing node.
 #include "cnavi/data_favoris.h"
+#include "cnavi/mm_base.h"
 
 #include "archive_bytes.h"
 #include "mm_fixture.h"
@@ -186,6 +187,50 @@ TEST_F(FavouritesInBase, AMovedAndAMissingNodeKeepTheirFavourites)
     EXPECT_EQ(std::string(next.GetChild(0)->GetChild(1)->GetPath()), moved);
     EXPECT_EQ(std::string(next.GetChild(0)->GetChild(2)->GetPath()), missing);
     EXPECT_EQ(next.CountFavourites(), 0) << "a loaded tree is not resolved yet";
+}
+
+} // namespace
+
+namespace {
+
+// Keys name their base by its number in BASES/CODES; the reader resolves them in the live
+// base of that market, whatever handle the session gave it.
+TEST_F(FavouritesInBase, AKeyResolvesInTheLiveBaseItsNumberMapsTo)
+{
+    CDataFavoris leaf("leaf");
+    const std::string key = std::to_string(base.sensors) + "|7|1\xB2" "Capteur optique\xB2";
+    leaf.SetPath(key.c_str());
+    EXPECT_EQ(leaf.ResolvePathIn(base.handle), DWORD(base.m2));
+    EXPECT_EQ(leaf.GetBaseHandle(), DWORD(base.handle));
+    EXPECT_EQ(std::string(leaf.GetPath()), key) << "the key keeps its base number";
+
+    struct Case {
+        const char* key;
+        bool found;
+        long number;
+    };
+    const Case cases[] = {
+        {"101|2|0\xB2x\xB2", true, 2}, {"101|12", true, 12}, {"101", false, 0},
+        {"101||0", false, 0},          {"101|x|0", false, 0}, {"", false, 0},
+    };
+    for (const Case& c : cases) {
+        long number = -1;
+        EXPECT_EQ(cnavi::AccessKeyBaseField(c.key, number), c.found) << c.key;
+        if (c.found) {
+            EXPECT_EQ(number, c.number) << c.key;
+        }
+    }
+}
+
+TEST(FavouriteBases, AKeysNumberNamesTheOpenBaseThatCarriesIt)
+{
+    CObArray none;
+    EXPECT_EQ(cnavi::BaseIndexOfNumber(none, 1), -1);
+    CMMBase closed;
+    closed.SetKeyNumber(1);
+    CObArray bases;
+    bases.Add(&closed);
+    EXPECT_EQ(cnavi::BaseIndexOfNumber(bases, 1), -1) << "a base that is not open names nothing";
 }
 
 } // namespace

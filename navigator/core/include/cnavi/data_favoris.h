@@ -4,9 +4,15 @@
 // hierarchy keeps that shape. The favourites list of the main window owns the root and keeps
 // the tree in "FAV00.BIN" of the project's temporary folder.
 //
-// Access path: "start|base|pos\xB2label\xB2|pos\xB2label\xB2..." (start node and base handle
-// in decimal, then per level the child's position among its parent's children, from 0, and
-// its label between two characters 0xB2).
+// Access path: "start|base|pos\xB2label\xB2|pos\xB2label\xB2..." (start node and base in
+// decimal, then per level the child's position among its parent's children, from 0, and
+// its label between two characters 0xB2). The base field is the base's number: the market's
+// position in BASES/CODES of the settings file, from 1 (`CMMBase::GetKeyNumber`). Handles
+// are never given twice in a process, so a handle kept in a file would name no base from the
+// second session on; the numbers are the handles a first session gives, so keys written
+// before keep their meaning.
+// A reader maps the number to the open base of that market and resolves with its live handle
+// (`ResolvePathIn`).
 //
 // Record: access path (string), label (string), item value (u32), state (u16), children
 // (count, then each child as an object reference of class "CDataFavoris" with its record).
@@ -16,6 +22,8 @@
 
 #include <afx.h>
 #include <afxcoll.h>
+
+#include <cstdint>
 
 class CDataFavoris : public CObject {
     DECLARE_SERIAL(CDataFavoris)
@@ -33,6 +41,9 @@ public:
     // this object only: a base missing for one run, or opened in another order, loses no
     // favourite.
     DWORD ResolvePath();
+    // The same walk in the base of the live handle given, whatever base the path names (the
+    // caller mapped the path's base number to it); the handle is then kept as the base's.
+    DWORD ResolvePathIn(int32_t handle);
     // The record above. Loading replaces the children; a child named twice or a count beyond
     // the file is refused (CArchiveException badIndex or endOfFile).
     void Serialize(CArchive& ar) override;
@@ -58,6 +69,8 @@ public:
     void TakeOver(CDataFavoris& other);
 
 private:
+    DWORD resolve(const int32_t* liveHandle);
+
     CObArray m_children;
     DWORD m_resolvedNode = 0;
     DWORD m_baseHandle = 0;
@@ -82,5 +95,13 @@ bool SaveFavourites(LPCSTR path, const CDataFavoris& root, WORD selection);
 // both unchanged, when the file is missing, starts with another magic or does not hold
 // together. The version is not checked.
 bool LoadFavourites(LPCSTR path, CDataFavoris& root, WORD& selection);
+
+// The position in `bases` (the session's `CMMBase` objects) of the open base that carries
+// the key number `number` (its market's position in BASES/CODES, given by the market
+// loader); -1 when no open base of the session carries it.
+int BaseIndexOfNumber(const CObArray& bases, long number);
+// The base field of an access key (its second field, a whole decimal number); false when the
+// key has none.
+bool AccessKeyBaseField(const CString& key, long& number);
 
 } // namespace cnavi
