@@ -6,8 +6,6 @@
 
 namespace cnavi {
 
-INavigatorPlaces::~INavigatorPlaces() = default;
-
 CMenuCmdTable::CMenuCmdTable(int baseId, CConfigur* settings, CWnd* window)
     : m_nBaseId(baseId), m_pSettings(settings), m_pWindow(window)
 {

@@ -6,17 +6,11 @@
 #include <afxwin.h>
 #include <afxcoll.h>
 
+#include "cnavi/navigator_places.h"
+
 class CConfigur;
 
 namespace cnavi {
-
-// What the navigator window offers its menu entries: showing a place in its hierarchy
-// view. The window (the settings' owner window) implements it.
-class INavigatorPlaces {
-public:
-    virtual ~INavigatorPlaces();
-    virtual void ShowHierarchyPlace(LPCSTR name, WORD number) = 0;
-};
 
 class CMenuCmdTable : public CObject {
 public:

@@ -1,0 +1,105 @@
+// The way from a dialog to its session's navigator window, and the outputs' services with
+// and without a registration.
+#include "cnavi/navigator_places.h"
+#include "cnavi/output_services.h"
+
+#include "cnavi/configur.h"
+#include "recording_navigator.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace cnavi;
+using navtest::CallLog;
+
+namespace {
+
+TEST(NavigatorPlaces, TheSessionsWindowIsFoundByItsSessionNumber)
+{
+    CConfigur settings;
+    settings.SetSessionNumber(7);
+    CallLog calls;
+    navtest::RecordingNavigatorWindow window(calls);
+    EXPECT_EQ(SessionNavigatorPlaces(settings), nullptr);
+    {
+        navtest::SessionWindowScope session(7, &window);
+        EXPECT_EQ(SessionNavigatorPlaces(settings), &window);
+        settings.SetSessionNumber(8);
+        EXPECT_EQ(SessionNavigatorPlaces(settings), nullptr);
+        settings.SetSessionNumber(7);
+        // A window that offers nothing is not taken.
+        CWnd plain;
+        navtest::SessionWindowScope other(9, &plain);
+        settings.SetSessionNumber(9);
+        EXPECT_EQ(SessionNavigatorPlaces(settings), nullptr);
+    }
+    settings.SetSessionNumber(7);
+    EXPECT_EQ(SessionNavigatorPlaces(settings), nullptr);
+}
+
+// A window that overrides only the hierarchy places answers nothing to the rest.
+TEST(NavigatorPlaces, AWindowOffersOnlyWhatItOverrides)
+{
+    struct PlacesOnly : INavigatorPlaces {
+        void ShowHierarchyPlace(LPCSTR, WORD) override {}
+    } places;
+    CStringArray texts;
+    CDWordArray modes;
+    texts.Add("left over");
+    modes.Add(1);
+    EXPECT_EQ(places.GetNavigationModes(texts, modes), 0);
+    EXPECT_EQ(texts.GetSize(), 0);
+    EXPECT_EQ(modes.GetSize(), 0);
+    EXPECT_FALSE(places.AddReference("SE", "AB12", 1, 0, -1));
+    EXPECT_EQ(places.GetMainWindow(), nullptr);
+    places.UpdateStatusTotals();
+    places.ClearContext();
+}
+
+TEST(OutputServices, WithoutTheOutputsNothingIsFoundOrShown)
+{
+    CConfigur settings;
+    std::unique_ptr<DocumentList> list(CreateDocumentList());
+    ASSERT_NE(list, nullptr);
+    CWnd form;
+    EXPECT_FALSE(list->Attach(&form, 1025));
+    list->Refresh();
+    EXPECT_EQ(list->GetDocumentCount(), 0);
+    EXPECT_STREQ(list->GetDocumentFile(0), "");
+    int taken = 5;
+    EXPECT_EQ(FindGuidePair(nullptr, "CAT", "GUIDE.INI", nullptr, settings, "AB12", taken), 0);
+    EXPECT_EQ(taken, 0);
+    EXPECT_EQ(RunReportDialog(settings, nullptr, nullptr, nullptr, TRUE), IDCANCEL);
+}
+
+TEST(OutputServices, RegisteredServicesTakeTheCallsAndAreRemovedAfter)
+{
+    CConfigur settings;
+    CallLog calls;
+    {
+        navtest::RecordingOutputServices services(calls);
+        services.documents = {"A.BMP", "B.PDF"};
+        services.guideTakes = 1;
+        std::unique_ptr<DocumentList> list(CreateDocumentList());
+        CWnd form;
+        EXPECT_TRUE(list->Attach(&form, 1025));
+        list->Init("CNAVI.INI");
+        list->SetNode(nullptr, "AB12");
+        list->Refresh();
+        EXPECT_EQ(list->GetDocumentCount(), 2);
+        EXPECT_STREQ(list->GetDocumentFile(1), "B.PDF");
+        int taken = 0;
+        EXPECT_EQ(FindGuidePair(nullptr, "CAT", "GUIDE.INI", nullptr, settings, "AB12", taken), 1);
+        EXPECT_EQ(taken, 1);
+        EXPECT_EQ(RunReportDialog(settings, nullptr, nullptr, nullptr, TRUE), IDOK);
+    }
+    EXPECT_EQ(calls, (CallLog{"CreateDocumentList", "DocumentList.Attach(1025)", "DocumentList.Init(CNAVI.INI)",
+                              "DocumentList.SetNode(null, AB12)", "DocumentList.Refresh",
+                              "FindGuidePair(CAT, GUIDE.INI, AB12)", "RunReportDialog(null, null, 1)"}));
+    EXPECT_EQ(RegisteredOutputServices().createDocumentList, nullptr);
+    EXPECT_EQ(RegisteredOutputServices().findGuidePair, nullptr);
+    EXPECT_EQ(RegisteredOutputServices().runReportDialog, nullptr);
+}
+
+} // namespace
