@@ -110,9 +110,10 @@ int CGrilleCrossRef::FindBrand()
     m_crossRef.GetHeader(first, second);
     const CString references[] = {second, first};  // field 2, then field 1
     static_assert(kReferenceField == 2 && kFirstReferenceField == 1, "the lookup tries field 2 first");
+    // A task the process already runs stays in use when this one does not open; without
+    // any, the catalogue calls find nothing.
     CTaskCATX task;
-    if (task.Open(m_pSettings->GetTask(), CTaskCATX::kDatabase, kLookupQuantityVisibility, kLookupInterfaceMode) < 0)
-        return 0;
+    task.Open(m_pSettings->GetTask(), CTaskCATX::kDatabase, kLookupQuantityVisibility, kLookupInterfaceMode);
     const CStringArray& brands = m_pSettings->GetBrandCodes();
     int found = -1;
     for (const CString& reference : references) {
