@@ -20,6 +20,7 @@
 #include "cnavi/navigator_places.h"
 #include "cnavi/navigator_resources.h"
 #include "cnavi/output_services.h"
+#include "cnavi/reference_entries.h"
 #include "cnavi/registered_messages.h"
 #include "cnavi/window_place.h"
 
@@ -44,29 +45,9 @@ constexpr COLORREF kWhite = RGB(255, 255, 255);
 // The task of the part-number search: quantities shown, plain interface.
 constexpr WORD kSearchQuantityVisibility = 1371;
 constexpr WORD kSearchInterfaceMode = 1280;
-constexpr LPCSTR kLineSeparator = " - ";
 // A result made from a chosen line: one piece, appended.
 constexpr int kQuantity = 1;
 constexpr int kAppend = -1;
-
-CString referenceText(const CatxRefSearchRecord& record)
-{
-    return CString(record.reference, int(strnlen(record.reference, sizeof record.reference)));
-}
-
-CString descriptionText(const CatxRefSearchRecord& record)
-{
-    return CString(record.text, int(strnlen(record.text, sizeof record.text)));
-}
-
-// The part numbers matching the pattern in one catalogue, at most the buffer's size.
-int findReferences(LPCSTR catalogue, LPCSTR pattern, std::vector<CatxRefSearchRecord>& found)
-{
-    std::fill(found.begin(), found.end(), CatxRefSearchRecord{});
-    WORD count = 0;
-    CATX_CstrFindRefRes(catalogue, pattern, "*", "0", WORD(found.size()), &count, found.data());
-    return std::min<int>(count, int(found.size()));
-}
 
 } // namespace
 
@@ -256,20 +237,20 @@ int CCrossRefDialog::SearchCatalogue(const CString& text)
     if (pattern.Find('*') < 0) pattern += "*";
     const CStringArray& brands = m_pSettings->GetBrandCodes();
     bool known = false;
-    for (INT_PTR i = 0; i < brands.GetSize() && !known; ++i) known = findReferences(brands[i], pattern, found) > 0;
+    for (INT_PTR i = 0; i < brands.GetSize() && !known; ++i) known = FindCatalogueReferences(brands[i], pattern, found) > 0;
     const CString brand = CurrentBrandCode();
-    const int count = known && !brand.IsEmpty() ? findReferences(brand, pattern, found) : 0;
+    const int count = known && !brand.IsEmpty() ? FindCatalogueReferences(brand, pattern, found) : 0;
 
     m_list.SetRedraw(FALSE);
     m_list.ResetContent();
     for (int i = 0; i < count; ++i) {
-        const CString reference = referenceText(found[size_t(i)]);
-        CString description = descriptionText(found[size_t(i)]);
+        const CString reference = RecordReference(found[size_t(i)]);
+        CString description = RecordDesignation(found[size_t(i)]);
         char longText[CATX_REF_TEXT_SIZE + 1] = {};
         WORD status = 1;
         if (CATX_CstrGetRefStr(brand, reference, 0, &status, longText) >= 0 && status == 0)
             description = CString(longText, int(strnlen(longText, sizeof longText)));
-        m_list.InsertItem(reference + kLineSeparator + description, 32, -1, int(kListImage), int(kListImage));
+        m_list.InsertItem(reference + kEntrySeparator + description, 32, -1, int(kListImage), int(kListImage));
     }
     task.Close();
     m_list.SetRedraw(TRUE);
@@ -279,13 +260,6 @@ int CCrossRefDialog::SearchCatalogue(const CString& text)
         m_list.SetFocus();
     }
     return count;
-}
-
-CString CCrossRefDialog::ReferenceOfLine(const CString& line)
-{
-    // Cut at the separator the list wrote, so dashes inside a reference stay.
-    const int separator = line.Find(kLineSeparator);
-    return separator >= 0 ? line.Left(separator) : line;
 }
 
 LRESULT CCrossRefDialog::OnGridCellChange(WPARAM, LPARAM)
@@ -305,7 +279,7 @@ void CCrossRefDialog::OnListDblClk()
     if (line < 0) return;
     char text[512] = {};
     m_list.GetText(line, text, int(sizeof text));
-    const CString reference = ReferenceOfLine(text);
+    const CString reference = ReferenceOfEntry(text);
     if (reference.IsEmpty()) return;
     int taken = 0;
     {

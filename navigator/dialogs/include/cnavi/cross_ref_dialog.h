@@ -50,8 +50,6 @@ protected:
     // The part numbers of the current brand's catalogue that match the text, shown in the
     // list; their number (0 when no brand's catalogue knows the text).
     int SearchCatalogue(const CString& text);
-    // The reference of a list line: the text before the " - " the list wrote.
-    static CString ReferenceOfLine(const CString& line);
     // The current brand's code, empty when the brand list has none.
     CString CurrentBrandCode();
     // PARAM/TASK of the settings file ("CNAVI" by default).
