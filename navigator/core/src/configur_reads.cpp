@@ -96,9 +96,11 @@ CString basesFolder(LPCSTR file)
 
 } // namespace
 
-bool CConfigur::openBase(const CString& folder, const CString& code, const CString& filter, BOOL visibleKind)
+bool CConfigur::openBase(const CString& folder, const CString& code, const CString& filter, BOOL visibleKind,
+                         int keyNumber)
 {
     CMMBase* base = new CMMBase;
+    base->SetKeyNumber(keyNumber);
     m_arrBases.Add(base);
     return base->Open(folder + code, code, filter.IsEmpty() ? nullptr : LPCSTR(filter), visibleKind ? 1 : 0) != 0;
 }
@@ -114,10 +116,22 @@ int CConfigur::LoadBases()
         kind.MakeUpper();
         // Without a filter a market opens whole, in the visible kind, whatever its TYPEFILTRE_.
         const BOOL visible = filter.IsEmpty() || kind != "INVISIBLE";
-        if (!openBase(folder, code, filter, visible)) return -1;
+        if (!openBase(folder, code, filter, visible, i + 1)) return -1;
     }
-    // The hidden models and news of the markets come with the base's extra data.
+    loadMarks("HIDEMODEL", &CMMBase::LoadHiddenModels);
+    loadMarks("NEWS", &CMMBase::LoadNews);
     return 1;
+}
+
+void CConfigur::loadMarks(LPCSTR section, int (CMMBase::*load)(LPCSTR, LPCSTR))
+{
+    CStringArray codes;
+    SplitSettingsList(readText(m_strIniFile, section, "CODES", ""), codes);
+    for (int c = 0; c < codes.GetSize(); ++c)
+        for (int i = 0; i < m_arrBases.GetSize(); ++i) {
+            auto* base = static_cast<CMMBase*>(m_arrBases[i]);
+            if (base->GetCode() == codes[c]) (base->*load)(m_strIniFile, readText(m_strIniFile, section, codes[c], ""));
+        }
 }
 
 int CConfigur::LoadBase(LPCSTR code)
@@ -130,7 +144,7 @@ int CConfigur::LoadBase(LPCSTR code)
     for (int i = 0; i < listed.GetSize(); ++i) {
         if (listed[i] != wanted) continue;
         m_arrMarketCodes.Add(listed[i]);
-        if (!openBase(folder, listed[i], CString(), TRUE)) return -1;
+        if (!openBase(folder, listed[i], CString(), TRUE, i + 1)) return -1;
     }
     return 1;
 }

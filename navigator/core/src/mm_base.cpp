@@ -2,40 +2,26 @@
 // when either fails.
 #include "cnavi/mm_base.h"
 
-#include "cnavi/nav_utils.h"
-#include "cnavi/program_start.h"
+#include "cnavi/extra_data.h"
+#include "cnavi/mm_node.h"
 #include "navdata/lbdmm.h"
+#include "navigator_strings.h"
 #include "navres_ids.h"
 
-#include <afxwin.h>
-
-#include <cstring>
-
-namespace {
-
-// The navigator's texts come from its satellite library; the box has an OK button and no
-// icon. Numbers are handed over as texts: a "%d" of the format takes its text like a "%s",
-// so a translation never makes the program read an argument of another type.
-void tellUser(UINT formatId, const CStringArray& texts)
+CMMBase::CMMBase()
 {
-    char format[256] = {};
-    char caption[256] = {};
-    if (HINSTANCE resources = cnavi::NavigatorResources()) {
-        ::LoadString(resources, formatId, format, sizeof format);
-        ::LoadString(resources, IDS_NAV_CAPTION, caption, sizeof caption);
-    }
-    for (char* at = format; (at = std::strstr(at, "%d")) != nullptr;) at[1] = 's';
-    const CString pattern = format;
-    // A message holds at most 255 characters.
-    CString text = cnavi::FormatResourceText(pattern, texts);
-    if (text.GetLength() > 255) text = text.Left(255);
-    ::MessageBox(NULL, text, caption, MB_OK);
+    m_mapExtraData.InitHashTable(10);
 }
 
-} // namespace
+CMMBase::CMMBase(int32_t handle) : m_hSession(handle)
+{
+    m_mapExtraData.InitHashTable(10);
+}
 
 CMMBase::~CMMBase()
 {
+    ClearNodes();
+    deleteExtraData();
     if (m_bOpened) Close();
 }
 
@@ -46,7 +32,7 @@ int CMMBase::Open(LPCSTR baseName, LPCSTR code, LPCSTR filterFile, int filterMod
     if (LBDMM_OpenBase(baseName != nullptr ? baseName : "", 0, handle) != LBDMM_OK) {
         CStringArray texts;
         texts.Add(baseName != nullptr ? baseName : "");
-        tellUser(IDS_NAV_BASE_OPEN_FAILED, texts);
+        TellNavigatorUser(IDS_NAV_BASE_OPEN_FAILED, texts);
         return 0;
     }
     m_hSession = handle;
@@ -61,7 +47,7 @@ int CMMBase::Open(LPCSTR baseName, LPCSTR code, LPCSTR filterFile, int filterMod
         CString number;
         number.Format("%d", int(status));
         texts.Add(number);
-        tellUser(IDS_NAV_FILTER_FAILED, texts);
+        TellNavigatorUser(IDS_NAV_FILTER_FAILED, texts);
     }
     return 1;
 }

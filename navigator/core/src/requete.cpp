@@ -1,6 +1,8 @@
 // A catalogue model result: its lists, copies, comparisons and stored form.
 #include "cnavi/requete.h"
 
+#include "qryset/qryset.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -316,3 +318,36 @@ void WriteRequestObject(CArchive& ar, const CRequete& request)
     ar.MapObject(&request);
     const_cast<CRequete&>(request).Serialize(ar);
 }
+
+namespace cnavi {
+
+BOOL PutRequestIntoRecord(const CRequete& request, Requete* record)
+{
+    WORD counts[CATX_LIST_COUNT] = {};
+    std::memcpy(counts, request.GetCounts(), CRequete::kCountsSize);
+    const CRequete::ListStarts l = request.GetListStarts();
+    return QREQ_SetStructCATX(record, counts, request.GetModelBlock(), &l.hier, &l.varCalc, &l.models, &l.caracts,
+                              &l.accs, &l.refs, &l.seventh);
+}
+
+BOOL TakeRequestFromRecord(Requete* record, CRequete& request)
+{
+    WORD counts[CATX_LIST_COUNT] = {};
+    CatxModelBlock block{};
+    CatxHierEntry* hier = nullptr;
+    CatxVarCalcEntry* varCalc = nullptr;
+    CatxModelEntry* models = nullptr;
+    CatxCaractEntry* caracts = nullptr;
+    CatxAccEntry* accs = nullptr;
+    CatxRefEntry* refs = nullptr;
+    CatxSeventhEntry* seventh = nullptr;
+    if (!QREQ_GetStructCATX(record, counts, &block, &hier, &varCalc, &models, &caracts, &accs, &refs, &seventh))
+        return FALSE;
+    short plainCounts[CRequete::kListCount];
+    for (int i = 0; i < CRequete::kListCount; ++i) plainCounts[i] = short(counts[i]);
+    const void* lists[CRequete::kListCount] = {hier, varCalc, models, caracts, accs, refs, seventh};
+    request.SetData(plainCounts, &block, lists);
+    return TRUE;
+}
+
+} // namespace cnavi

@@ -151,11 +151,7 @@ void CResult::putRequestIntoRecord()
 {
     // Mode 3: the record holds a product configured in the choice guide.
     QREQ_SetModelInfo(m_record, "", m_modelCode, WORD(m_modelNumber), 3);
-    WORD counts[CATX_LIST_COUNT] = {};
-    std::memcpy(counts, m_request->GetCounts(), CRequete::kCountsSize);
-    const CRequete::ListStarts l = m_request->GetListStarts();
-    QREQ_SetStructCATX(m_record, counts, m_request->GetModelBlock(), &l.hier, &l.varCalc, &l.models, &l.caracts, &l.accs,
-                       &l.refs, &l.seventh);
+    cnavi::PutRequestIntoRecord(*m_request, m_record);
 }
 
 void CResult::Serialize(CArchive& ar)

@@ -103,21 +103,9 @@ void CResult::copyRecordFrom(const CResult& other)
 
 void CResult::readRecordIntoRequest()
 {
-    WORD counts[CATX_LIST_COUNT] = {};
-    CatxModelBlock block{};
-    CatxHierEntry* hier = nullptr;
-    CatxVarCalcEntry* varCalc = nullptr;
-    CatxModelEntry* models = nullptr;
-    CatxCaractEntry* caracts = nullptr;
-    CatxAccEntry* accs = nullptr;
-    CatxRefEntry* refs = nullptr;
-    CatxSeventhEntry* seventh = nullptr;
-    if (!QREQ_GetStructCATX(m_record, counts, &block, &hier, &varCalc, &models, &caracts, &accs, &refs, &seventh)) return;
-    short plainCounts[CRequete::kListCount];
-    for (int i = 0; i < CRequete::kListCount; ++i) plainCounts[i] = short(counts[i]);
-    const void* lists[CRequete::kListCount] = {hier, varCalc, models, caracts, accs, refs, seventh};
-    m_request->SetData(plainCounts, &block, lists);
+    if (!cnavi::TakeRequestFromRecord(m_record, *m_request)) return;
     invalidateDisplayLists();
+    const CatxModelBlock& block = *m_request->GetModelBlock();
     m_modelCode = CString(block.catCode, int(strnlen(block.catCode, sizeof block.catCode)));
     if (const CatxModelEntry* first = m_request->GetModel(0)) m_modelNumber = short(first->internalId);
 }

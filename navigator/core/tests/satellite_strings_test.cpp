@@ -1,4 +1,5 @@
 // The texts the core takes from the navigator's satellite resource library.
+#include "navres_hierarchy_ids.h"
 #include "navres_ids.h"
 
 #include <afxwin.h>
@@ -18,7 +19,8 @@ TEST(SatelliteStrings, TheCoreTextsAreThereWithTheirFormatConversions)
     const Case cases[] = {
         {IDS_NAV_BASE_OPEN_FAILED, "%s"}, {IDS_NAV_FILTER_FAILED, "%s%d"}, {IDS_NAV_COMPOSED_ENTRY, ""},
         {IDS_NAV_MAIN_DOCUMENT, ""},      {IDS_NAV_DEFAULT_HIERARCHY, ""},  {IDS_NAV_NO_DESIGNATION, ""},
-        {IDS_NAV_CROSSREF_LOADING, ""},   {IDS_NAV_CROSSREF_CAPTION, ""},
+        {IDS_NAV_CROSSREF_LOADING, ""},   {IDS_NAV_CROSSREF_CAPTION, ""},  {IDS_NAV_LIST_UNREADABLE, "%s"},
+        {IDS_NAV_NEWS_NO_NODE, "%s"},     {IDS_NAV_HIDDEN_NO_NODE, "%s"},
     };
     for (const Case& c : cases) {
         char text[256] = {};

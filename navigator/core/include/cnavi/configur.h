@@ -206,7 +206,11 @@ private:
     int cachedParam(int& cache, LPCSTR key);
     const CString& cachedPath(CString& cache, LPCSTR key);
     // Opens one base and appends it; false when it did not open (it stays appended).
-    bool openBase(const CString& folder, const CString& code, const CString& filter, BOOL visibleKind);
+    // `keyNumber` names it in access keys: its market's position in BASES/CODES, from 1.
+    bool openBase(const CString& folder, const CString& code, const CString& filter, BOOL visibleKind,
+                  int keyNumber);
+    // Hands each market listed in <section>/CODES its list file <section>/<code>.
+    void loadMarks(LPCSTR section, int (CMMBase::*load)(LPCSTR, LPCSTR));
     void deleteBases();
     void deleteGroupObjects();
 

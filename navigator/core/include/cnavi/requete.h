@@ -212,3 +212,14 @@ public:
 // Writes `request` as an object reference whose class tells its variant: `CRequeteStd` for a
 // standard request, `CRequete` otherwise (the request must not have been written before).
 void WriteRequestObject(CArchive& ar, const CRequete& request);
+
+namespace cnavi {
+
+// The request's counts, model block and seven lists into a request record of the choice
+// guide; FALSE when the record refused them.
+BOOL PutRequestIntoRecord(const CRequete& request, Requete* record);
+// The record's counts, model block and seven lists replace the request's catalogue model
+// data; FALSE, the request unchanged, when the record gives none.
+BOOL TakeRequestFromRecord(Requete* record, CRequete& request);
+
+} // namespace cnavi
