@@ -130,6 +130,9 @@ void CListBoxEdit::SetNode(const CMMNode* node, BOOL description)
 {
     Clear();
     if (node != nullptr) {
+        CString news;
+        node->GetNewsText(news);
+        AddParagraphs(news, node->GetNewsColour());
         CString text;
         if (description) node->GetDescription(text);
         else node->GetLabel(text);

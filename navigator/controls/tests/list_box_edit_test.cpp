@@ -84,6 +84,15 @@ TEST_F(ListBoxEdit, ANodeGivesOneParagraphPerNonEmptyPieceBetweenMarks)
     EXPECT_EQ(linesOf(box), (std::vector<std::string>{"un", "deux", "trois"}));
     box.SetNode(&node, FALSE);
     EXPECT_EQ(linesOf(box), (std::vector<std::string>{"Relais"}));
+
+    // The news text comes first, in the news colour; the node's own text stays black.
+    CMMNode news(base.handle, node.GetNodeNumber());
+    news.SetNewsText("Nouveau#depuis mars");
+    news.SetNewsColour(RGB(255, 0, 0));
+    box.SetNode(&news, FALSE);
+    EXPECT_EQ(linesOf(box), (std::vector<std::string>{"Nouveau", "depuis mars", "Relais"}));
+    EXPECT_EQ(COLORREF(box.GetItemData(1)), RGB(255, 0, 0));
+    EXPECT_EQ(COLORREF(box.GetItemData(2)), RGB(0, 0, 0));
     box.SetNode(nullptr, TRUE);
     EXPECT_EQ(box.GetCount(), 0);
     EXPECT_EQ(box.GetParagraphCount(), 0);
