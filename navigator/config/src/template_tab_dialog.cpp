@@ -6,7 +6,7 @@ namespace cnavi {
 IMPLEMENT_DYNAMIC(CTemplateTabDialog, CTabDialog)
 
 CTemplateTabDialog::CTemplateTabDialog(UINT templateId, CWnd* parent)
-    : CTabDialog(templateId, parent), m_templateId(templateId), m_parent(parent)
+    : CTabCaract(templateId, parent), m_templateId(templateId), m_parent(parent)
 {
 }
 
@@ -16,22 +16,24 @@ CTemplateTabDialog::~CTemplateTabDialog()
     DeletePages();
 }
 
-BOOL CTemplateTabDialog::CreateChild() { return Create(m_templateId, m_parent); }
+BOOL CTemplateTabDialog::CreateChild() { return CreateFromTemplate(m_parent); }
 
 BOOL CTemplateTabDialog::AppendPage(std::unique_ptr<CWnd> page, LPCSTR title)
 {
-    if (page == nullptr || AddPage(page.get(), title != nullptr ? title : "", TRUE, m_pages.empty(), 0) == nullptr)
-        return FALSE;
-    m_pages.push_back(std::move(page));
-    if (m_pages.size() == 1) SelectPage(0);
-    return TRUE;
+    if (page == nullptr || page->GetSafeHwnd() == nullptr) return FALSE;
+    // The tab shows the page's window text, the group's name.
+    page->SetWindowText(title != nullptr ? title : "");
+    return CTabCaract::AppendPage(page.release());
 }
 
 void CTemplateTabDialog::DeletePages()
 {
-    for (auto& page : m_pages)
+    for (INT_PTR i = 0; i < m_arrPages.GetSize(); ++i) {
+        auto* page = static_cast<CWnd*>(m_arrPages[i]);
         if (page->GetSafeHwnd() != nullptr) page->DestroyWindow();
-    m_pages.clear();
+        delete page;
+    }
+    m_arrPages.RemoveAll();
 }
 
 } // namespace cnavi

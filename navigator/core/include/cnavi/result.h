@@ -48,6 +48,8 @@ public:
                                  BOOL markerMode, BOOL quantityMode, BOOL allCaracts);
     // Whether the lists are built already (then asking for them needs no catalogue task).
     BOOL HasDisplayLists() const { return m_displayValid; }
+    // Forgets the lists, so that the characteristics are read again when next shown.
+    void ResetCharacteristics() { invalidateDisplayLists(); }
     // The result's own article data, one line per part model of its request.
     virtual void LoadRefData();
     // Per commercial part model: the quantity to order (batches when batchQuantity is 2 or

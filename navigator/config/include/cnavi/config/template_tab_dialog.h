@@ -1,18 +1,17 @@
 // The tab dialog of a model dialog whose characteristics are spread over tabs (template
-// 130, created as a child of the model dialog): one page per tab. This is the least form
-// the model dialogs need; the navigator's characteristic tabs build on it.
+// 130, created as a child of the model dialog): the navigator's characteristic group tabs,
+// one page per group, the pages appended after the window is made.
 #pragma once
 
 #include <afxwin.h>
 
 #include <memory>
-#include <vector>
 
-#include "widgetry/tab_dialog.h"
+#include "cnavi/tab_caract.h"
 
 namespace cnavi {
 
-class CTemplateTabDialog : public CTabDialog {
+class CTemplateTabDialog : public CTabCaract {
     DECLARE_DYNAMIC(CTemplateTabDialog)
 public:
     CTemplateTabDialog(UINT templateId, CWnd* parent);
@@ -22,8 +21,8 @@ public:
     BOOL CreateChild();
     // Takes the page (its window already made) and shows it behind a tab of that title.
     BOOL AppendPage(std::unique_ptr<CWnd> page, LPCSTR title);
-    int GetPageCount() const { return int(m_pages.size()); }
-    CWnd* GetPage(int i) const { return i >= 0 && i < GetPageCount() ? m_pages[size_t(i)].get() : nullptr; }
+    int GetPageCount() const { return int(m_arrPages.GetSize()); }
+    CWnd* GetPage(int i) const { return i >= 0 && i < GetPageCount() ? static_cast<CWnd*>(m_arrPages[i]) : nullptr; }
     // Destroys every page.
     void DeletePages();
     int GetStripHeight() const { return GetTabHeight(); }
@@ -31,7 +30,6 @@ public:
 private:
     UINT m_templateId;
     CWnd* m_parent;
-    std::vector<std::unique_ptr<CWnd>> m_pages;
 };
 
 } // namespace cnavi

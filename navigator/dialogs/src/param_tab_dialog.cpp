@@ -1,0 +1,81 @@
+// The parameters dialog.
+#include "cnavi/param_tab_dialog.h"
+
+#include "cnavi/configur.h"
+#include "cnavi/navigator_resources.h"
+#include "cnavi/param_pages.h"
+#include "cnavi/small_dialogs.h"
+#include "cnavi/window_place.h"
+
+#include <navres_validation_ids.h>
+
+namespace cnavi {
+
+namespace {
+
+const char kPlaceSection[] = "POS_PARAM";
+const int kTabWidth = 100;
+
+} // namespace
+
+BEGIN_MESSAGE_MAP(CParamTabDialog, CTabDialog)
+    ON_WM_DESTROY()
+END_MESSAGE_MAP()
+
+CParamTabDialog::CParamTabDialog(CConfigur* settings, CWnd* parent)
+    : CNavigatorTabDialog(IDD_NAV_PARAMETERS, parent), m_pSettings(settings)
+{
+}
+
+CParamTabDialog::~CParamTabDialog()
+{
+    if (GetSafeHwnd() != nullptr) DestroyWindow();
+    delete m_pStart;
+    delete m_pDisplay;
+    delete m_pSearch;
+}
+
+BOOL CParamTabDialog::OnInitDialog()
+{
+    SetTextFormat(GetTextFormat() & ~UINT(DT_SINGLELINE));
+    const CString ini = m_pSettings != nullptr ? m_pSettings->GetIniFile() : CString();
+    const WindowPlace place = ReadWindowPlace(ini, kPlaceSection, false);
+    CTabDialog::OnInitDialog();
+    if (place.Centred()) CenterWindow(GetParent());
+    else SetWindowPos(nullptr, place.x, place.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+
+    m_pStart = new CParamStartPage(m_pSettings, this);
+    m_pDisplay = new CParamDisplayPage(m_pSettings, this);
+    m_pSearch = new CParamSearchPage(m_pSettings, this);
+    const struct {
+        CWnd* page;
+        UINT title;
+    } tabs[] = {{m_pStart, IDS_NAV_PARAM_START_TAB},
+                {m_pDisplay, IDS_NAV_PARAM_DISPLAY_TAB},
+                {m_pSearch, IDS_NAV_PARAM_SEARCH_TAB}};
+    for (const auto& tab : tabs)
+        if (tab.page->GetSafeHwnd() != nullptr) AddPage(tab.page, LoadNavigatorString(tab.title), FALSE, FALSE, kTabWidth);
+    SetPageFrame(TRUE);
+    SetMargin(5);
+    SetVariablePitchFont(this);
+    SelectPage(0);
+    return FALSE;
+}
+
+void CParamTabDialog::OnOK()
+{
+    for (CParamPage* page : {static_cast<CParamPage*>(m_pStart), static_cast<CParamPage*>(m_pDisplay),
+                             static_cast<CParamPage*>(m_pSearch)})
+        if (page != nullptr && page->GetSafeHwnd() != nullptr) page->Apply();
+    CTabDialog::OnOK();
+}
+
+void CParamTabDialog::OnCancel() { EndDialog(IDCANCEL); }
+
+void CParamTabDialog::OnDestroy()
+{
+    if (m_pSettings != nullptr) WriteWindowPlace(m_pSettings->GetIniFile(), kPlaceSection, *this, false);
+    CTabDialog::OnDestroy();
+}
+
+} // namespace cnavi
