@@ -1,6 +1,7 @@
 // The node information control: label band, description box and the copy menu.
 #include "cnavi/info_node_static.h"
 
+#include "cnavi/grille_image.h"
 #include "cnavi/mm_node.h"
 #include "cnavi/nav_utils.h"
 #include "cnavi/program_start.h"
@@ -41,12 +42,7 @@ CInfoNodeStatic::~CInfoNodeStatic() = default;
 BOOL CInfoNodeStatic::Create(const RECT& rect, CWnd* parent)
 {
     CStatic::Create("", kFrameStyle, rect, parent, kFrameId);
-    LOGFONT font{};
-    font.lfHeight = 12;
-    font.lfWeight = FW_BOLD;
-    font.lfCharSet = DEFAULT_CHARSET;
-    font.lfOutPrecision = OUT_TT_PRECIS;
-    lstrcpy(font.lfFaceName, "MS Sans Serif");
+    const LOGFONT font = CGrilleImage::GridFont(FW_BOLD);
     m_labelFont.CreateFontIndirect(&font);
     m_label.Create(rect, kLabelId, this, &m_labelFont);
     m_label.SetItemHeight(kLabelLineHeight);

@@ -15,6 +15,7 @@
 
 #include "cnavi/configur.h"
 #include "cnavi/consult_catx.h"
+#include "cnavi/grille_image.h"
 #include "cnavi/nav_utils.h"
 #include "cnavi/navigator_bars.h"
 #include "cnavi/navigator_places.h"
@@ -105,12 +106,7 @@ BOOL CCrossRefDialog::OnInitDialog()
     m_combo.ShowWindow(SW_SHOW);
 
     m_grid.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP, work, this, kGridId, FALSE, TRUE, FALSE);
-    LOGFONT font{};
-    font.lfHeight = 12;
-    font.lfWeight = FW_NORMAL;
-    font.lfCharSet = DEFAULT_CHARSET;
-    font.lfOutPrecision = OUT_TT_PRECIS;
-    lstrcpy(font.lfFaceName, "MS Sans Serif");
+    LOGFONT font = CGrilleImage::GridFont(FW_NORMAL);
     m_grid.SetFont(&font, FALSE);
     m_grid.EnableResize(FALSE);
     m_grid.SetColCount(3);
