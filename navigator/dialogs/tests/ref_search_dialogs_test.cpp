@@ -3,7 +3,10 @@
 // view with the dialog left open, the window's place, and the choice of a continuation.
 #include "cnavi/ref_search_dialogs.h"
 
+#include "cnavi/mm_base.h"
+#include "cnavi/mm_node.h"
 #include "cnavi/result.h"
+#include "mm_fixture.h"
 #include "search_fixture.h"
 
 #include <navres_search_ids.h>
@@ -143,6 +146,53 @@ TEST_F(RefSearchDialogs, TheChoiceOffersTheContinuationsOfTheResultsCode)
         EXPECT_FALSE(dialog.IsNodeMode());
         EXPECT_EQ(dialog.GetChosenReference(), c.chosen) << c.name;
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(RefSearchDialogs, WithReferencesTheChoiceOffersTheNodesOfTheFirstBaseThatKnowsTheFirst)
+{
+    mmtest::EmptyBase empty;
+    int32_t number = 0;
+    for (const char* code : {"M01", "M02"})
+        ASSERT_EQ(LBDMM_CreateModelNode(empty.handle, mmtest::nodeInfo(5, code[2] == '1' ? "Relais" : "Contacteur", code, 0, "",
+                                                                        "ASI", 1),
+                                        mmtest::codes({}), number),
+                  LBDMM_OK);
+    ASSERT_EQ(LBDMM_CloseBase(empty.handle), LBDMM_OK);
+    CMMBase base;
+    ASSERT_EQ(base.Open(empty.path().c_str(), "GH", nullptr, 1), 1);
+    settings.GetBases()->Add(&base);
+    struct Case { std::vector<const char*> references; std::vector<std::string> labels; };
+    const Case cases[] = {
+        {{"M01", "NONE", "M02"}, {"Relais", "Contacteur"}},  // a reference the base lacks is left out
+        {{"M01"}, {}},                                       // one reference: nothing offered
+        {{"NONE", "M01"}, {}},                               // no base knows the first
+    };
+    for (const Case& c : cases) {
+        CStringArray references;
+        for (const char* r : c.references) references.Add(r);
+        CRefChoiceDialog dialog(&settings, nullptr, &references, nullptr);
+        std::vector<std::string> labels;
+        DialogDriver driver({[&](HWND d) {
+            labels = linesOf(dialog.GetList());
+            dialog.GetList().SetCurLine(int(labels.size()) - 1);
+            ::PostMessage(d, WM_COMMAND, IDOK, 0);
+        }});
+        const INT_PTR answer = dialog.DoModal();
+        EXPECT_TRUE(dialog.IsNodeMode());
+        EXPECT_EQ(labels, c.labels);
+        EXPECT_EQ(answer, c.labels.empty() ? IDCANCEL : IDOK);
+        if (!c.labels.empty()) {
+            ASSERT_NE(dialog.GetChosenNode(), nullptr);
+            CString label;
+            dialog.GetChosenNode()->GetLabel(label);
+            EXPECT_EQ(std::string(LPCSTR(label)), c.labels.back());
+        }
+    }
+    settings.GetBases()->RemoveAll();
 }
 
 } // namespace
