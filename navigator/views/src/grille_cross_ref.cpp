@@ -53,9 +53,12 @@ void CGrilleCrossRef::Remplir(const CStringArray& lines)
     m_arrRefs.RemoveAll();
     const INT_PTR count = lines.GetSize();
     SetRowCount(count > 0 ? UINT(count + 1) : 1U);
-    // Rows are two lines of the screen's default font high.
+    // Rows are two lines of the screen's default font high: field 0's extent, which for a
+    // line of text is the font's height, so it is measured once for an empty field and once
+    // for any other.
     CDC measure;
     measure.CreateCompatibleDC(nullptr);
+    int lineHeight[2] = {-1, -1};
     CStringArray fields;
     for (INT_PTR i = 0; i < count; ++i) {
         const UINT row = UINT(i + 1);
@@ -65,8 +68,9 @@ void CGrilleCrossRef::Remplir(const CStringArray& lines)
         SetCellType(row, 2, kActionKind, 0, nullptr, TRUE);
         SetCellText(row, 1, fields[1] + " ( " + fields[0] + " )\n => " + fields[3] + "\n", TRUE);
         SetCellText(row, 2, fields[2] + "\n => " + fields[4] + "\n", TRUE);
-        const CSize extent = measure.GetTextExtent(fields[0], fields[0].GetLength());
-        SetRowHeight(row, 2 * extent.cy + 2);
+        int& height = lineHeight[fields[0].IsEmpty() ? 0 : 1];
+        if (height < 0) height = measure.GetTextExtent(fields[0], fields[0].GetLength()).cy;
+        SetRowHeight(row, 2 * height + 2);
     }
     AdjustColumnWidths(-1, -1);
     if (m_pView != nullptr) m_pView->SetRedraw(TRUE);
