@@ -113,13 +113,15 @@ void CDragInfoDialog::OnActivate(UINT state, CWnd* other, BOOL minimized)
 
 void CDragInfoDialog::OnOpenDocument()
 {
-    auto* list = static_cast<CListBox*>(GetDlgItem(IDC_NAV_DOCUMENT_LIST));
+    // The list is the outputs' window class over the template's list box: it is asked by
+    // message, whatever object wraps it.
+    const HWND list = ::GetDlgItem(m_hWnd, IDC_NAV_DOCUMENT_LIST);
     if (list == nullptr) return;
-    const int line = list->GetCurSel();
+    const LRESULT line = ::SendMessage(list, LB_GETCURSEL, 0, 0);
     if (line == LB_ERR) return;
-    CRect item;
-    list->GetItemRect(line, &item);
-    list->SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(item.left + 1, item.top + 1));
+    RECT item{};
+    ::SendMessage(list, LB_GETITEMRECT, WPARAM(line), LPARAM(&item));
+    ::SendMessage(list, WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(item.left + 1, item.top + 1));
 }
 
 void CDragInfoDialog::OnSaveDocument() { m_pDocuments->OnSaveAs(); }
