@@ -30,4 +30,15 @@ void WriteWindowPlace(LPCSTR settingsFile, LPCSTR section, CWnd& window, bool wi
     IniWriteInt(settingsFile, rect.Height(), section, "CY");
 }
 
+void PlaceWindow(CWnd& window, const WindowPlace& place, bool withSize)
+{
+    if (place.Centred()) {
+        window.CenterWindow(window.GetParent());
+        return;
+    }
+    UINT flags = SWP_NOZORDER | SWP_NOACTIVATE;
+    if (!withSize) flags |= SWP_NOSIZE;
+    window.SetWindowPos(nullptr, place.x, place.y, place.cx, place.cy, flags);
+}
+
 } // namespace cnavi

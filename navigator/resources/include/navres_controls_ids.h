@@ -12,6 +12,7 @@
 #define IDB_NAV_MODE_RESULT 527
 
 // Texts of the navigation modes in the mode combo box.
+#define IDS_NAV_STAR_REFUSED 1078  // the cross-reference search refuses a text that is only "*"
 #define IDS_NAV_MODE_PRODUCT 1080
 #define IDS_NAV_MODE_RANGE 1081
 #define IDS_NAV_MODE_FUNCTION 1082

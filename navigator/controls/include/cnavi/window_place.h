@@ -19,5 +19,8 @@ WindowPlace ReadWindowPlace(LPCSTR settingsFile, LPCSTR section, bool withSize);
 // Writes the window's rectangle on the screen (left, top, and width and height when
 // `withSize`).
 void WriteWindowPlace(LPCSTR settingsFile, LPCSTR section, CWnd& window, bool withSize);
+// Puts the window at the place read: centred on its parent when there is none saved, else
+// moved to (X, Y), with the size (CX, CY) when `withSize`.
+void PlaceWindow(CWnd& window, const WindowPlace& place, bool withSize);
 
 } // namespace cnavi

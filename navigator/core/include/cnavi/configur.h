@@ -141,6 +141,10 @@ public:
     BOOL SetContextText(LPCSTR text);
     void SetContextSet(BOOL set) { m_bContextSet = set ? 1 : 0; }
     BOOL IsContextSet() const { return m_bContextSet != 0; }
+    // The context the user chose, as the context panel shows it: the items' labels and the
+    // chosen values' labels, parallel; filled by the navigator window after its context dialog.
+    CStringArray& GetContextLabels() { return m_arrContextLabels; }
+    CStringArray& GetContextValues() { return m_arrContextValues; }
     // Marks the result file as named by the caller.
     void SetResFile(LPCSTR path);
     const CString& GetResFile() const { return m_strResFile; }
@@ -242,6 +246,8 @@ private:
     int m_nVisuDelai = -1;
     int m_nAdmin = -1;
     CString m_strContext;
+    CStringArray m_arrContextLabels;
+    CStringArray m_arrContextValues;
     CString m_strResFile;
     CString m_strHierarchyFile;
     CString m_strHierarchyCode;
