@@ -68,6 +68,10 @@ protected:
     void SetUp() override {
         if (toolhelp()) win32SetReportedVersion(5, 1);
         ASSERT_TRUE(child.process.started());
+        // Once it echoes a line the child has loaded its libraries: its module list no
+        // longer changes between the calls of a walk.
+        ASSERT_TRUE(child.process.write("ready\n"));
+        ASSERT_EQ(child.process.line(10000), "ready");
     }
     void TearDown() override { win32SetReportedVersion(4, 0); }
     bool toolhelp() const { return GetParam(); }
