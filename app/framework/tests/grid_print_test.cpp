@@ -14,29 +14,15 @@
 #include "afxpriv.h"
 #include "bpres_ids.h"
 
-#include <cairo.h>
-#include <commdlg.h>
+#include "busplan/pdf_printer.h"
+#include "busplan/png_pixels.h"
 
-#include <cstring>
+
 #include <fstream>
 #include <iterator>
 #include <memory>
 
 namespace {
-
-// The printer of the print dialog and of the defaults writes the test's PDF file.
-void usePrinter(CWinApp& app, const std::string& pdf) {
-    if (app.m_hDevMode == NULL) app.UpdatePrinterSelection(TRUE);
-    std::string names = std::string("WINSPOOL") + '\0' + "PDF" + '\0' + pdf + '\0';
-    HGLOBAL block = ::GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, sizeof(DEVNAMES) + names.size());
-    char* bytes = static_cast<char*>(::GlobalLock(block));
-    DEVNAMES header{WORD(sizeof(DEVNAMES)), WORD(sizeof(DEVNAMES) + 9), WORD(sizeof(DEVNAMES) + 13), 0};
-    std::memcpy(bytes, &header, sizeof header);
-    std::memcpy(bytes + sizeof header, names.data(), names.size());
-    ::GlobalUnlock(block);
-    if (app.m_hDevNames != NULL) ::GlobalFree(app.m_hDevNames);
-    app.m_hDevNames = block;
-}
 
 int pdfPages(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -65,25 +51,7 @@ public:
 };
 
 // A PNG read back; pixels in the captured window's coordinates.
-class Capture {
-public:
-    explicit Capture(const std::string& path) : surface_(cairo_image_surface_create_from_png(path.c_str())) {}
-    COLORREF at(int x, int y) const {
-        cairo_surface_t* s = surface_.get();
-        cairo_surface_flush(s);
-        if (x < 0 || y < 0 || x >= cairo_image_surface_get_width(s) || y >= cairo_image_surface_get_height(s))
-            return CLR_INVALID;
-        const unsigned char* row = cairo_image_surface_get_data(s) + y * cairo_image_surface_get_stride(s);
-        uint32_t v = reinterpret_cast<const uint32_t*>(row)[x];
-        return RGB((v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF);
-    }
-
-private:
-    struct Free {
-        void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
-    };
-    std::unique_ptr<cairo_surface_t, Free> surface_;
-};
+using Capture = busplan::PngPixels;
 
 // A memory DC over a white bitmap, for drawing elements and reading their pixels.
 struct Canvas {
@@ -115,7 +83,7 @@ protected:
         ASSERT_TRUE(frame->LoadFrame(IDR_MAINFRAME));
         frame->ShowWindow(SW_SHOW);
         app.m_pMainWnd = frame;
-        usePrinter(app, path("grille.pdf"));
+        busplan::usePdfPrinter(app, path("grille.pdf"));
     }
     void TearDown() override {
         source.reset();

@@ -7,12 +7,11 @@
 #include "framework/frame_messages.h"
 #include "framework/network_objects.h"
 
-#include <afxwin.h>
-#include <cairo.h>
-#include <commdlg.h>
+#include "busplan/pdf_printer.h"
+#include "busplan/png_pixels.h"
 
-#include <cstring>
-#include <memory>
+#include <afxwin.h>
+
 #include <string>
 #include <vector>
 
@@ -103,16 +102,7 @@ inline CBasicData* element(CBasicData* parent, const char* name, std::vector<Lis
 // Printing and previewing write this PDF; the print dialog is answered with OK.
 inline void answerPrint(HWND dialog, UINT, void*) { ::SendMessage(dialog, WM_COMMAND, IDOK, 0); }
 inline void usePdfPrinter(CWinApp& app, const std::string& pdf) {
-    if (app.m_hDevMode == NULL) app.UpdatePrinterSelection(TRUE);
-    std::string names = std::string("WINSPOOL") + '\0' + "PDF" + '\0' + pdf + '\0';
-    HGLOBAL block = ::GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, sizeof(DEVNAMES) + names.size());
-    char* bytes = static_cast<char*>(::GlobalLock(block));
-    DEVNAMES header{WORD(sizeof(DEVNAMES)), WORD(sizeof(DEVNAMES) + 9), WORD(sizeof(DEVNAMES) + 13), 0};
-    std::memcpy(bytes, &header, sizeof header);
-    std::memcpy(bytes + sizeof header, names.data(), names.size());
-    ::GlobalUnlock(block);
-    if (app.m_hDevNames != NULL) ::GlobalFree(app.m_hDevNames);
-    app.m_hDevNames = block;
+    busplan::usePdfPrinter(app, pdf);
     win32SetCommonDialogHook(answerPrint);
 }
 
@@ -128,28 +118,10 @@ template <class Grid> std::vector<UINT> menuIds(Grid& grid) {
 }
 
 // A window captured to PNG and read back; pixels in the window's coordinates.
-class Capture {
+class Capture : public busplan::PngPixels {
 public:
-    Capture(HWND window, const std::string& path) {
-        if (win32CaptureWindow(window, path.c_str())) surface_.reset(cairo_image_surface_create_from_png(path.c_str()));
-    }
-    bool ok() const { return surface_ && cairo_surface_status(surface_.get()) == CAIRO_STATUS_SUCCESS; }
-    COLORREF at(int x, int y) const {
-        if (!ok()) return CLR_INVALID;
-        cairo_surface_t* s = surface_.get();
-        cairo_surface_flush(s);
-        if (x < 0 || y < 0 || x >= cairo_image_surface_get_width(s) || y >= cairo_image_surface_get_height(s))
-            return CLR_INVALID;
-        const unsigned char* row = cairo_image_surface_get_data(s) + y * cairo_image_surface_get_stride(s);
-        const uint32_t v = reinterpret_cast<const uint32_t*>(row)[x];
-        return RGB((v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF);
-    }
-
-private:
-    struct Free {
-        void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
-    };
-    std::unique_ptr<cairo_surface_t, Free> surface_;
+    Capture(HWND window, const std::string& path)
+        : PngPixels(win32CaptureWindow(window, path.c_str()) ? path : std::string()) {}
 };
 
 }  // namespace gridtest

@@ -7,15 +7,6 @@
 
 namespace cnavi {
 
-CString LoadNavigatorString(UINT id)
-{
-    CString text;
-    char buffer[512];
-    if (HINSTANCE resources = NavigatorResources())
-        if (::LoadString(resources, id, buffer, sizeof buffer) > 0) text = buffer;
-    return text;
-}
-
 int AddNavigatorBitmap(CImgList& images, UINT id, COLORREF mask)
 {
     HINSTANCE resources = NavigatorResources();

@@ -4,7 +4,7 @@
 
 #include "cnavi/nav_utils.h"
 #include "cnavi/navigator_parts.h"
-#include "navigator_strings.h"
+#include "cnavi/program_start.h"
 #include "archive_file.h"
 
 #include <navres_ids.h>
@@ -123,8 +123,8 @@ CStringArray* CCrossRef::newChunk()
 int CCrossRef::LoadFiles(const CStringArray& paths)
 {
     std::unique_ptr<cnavi::ProgressDialog> dialog(cnavi::CreateProgressDialog(AfxGetMainWnd()));
-    dialog->SetCaption(NavigatorString(IDS_NAV_CROSSREF_CAPTION));
-    dialog->SetMessage(NavigatorString(IDS_NAV_CROSSREF_LOADING));
+    dialog->SetCaption(cnavi::LoadNavigatorString(IDS_NAV_CROSSREF_CAPTION));
+    dialog->SetMessage(cnavi::LoadNavigatorString(IDS_NAV_CROSSREF_LOADING));
     dialog->SetRange(int(paths.GetSize()), kBarColour, kTextColour);
     Clear();
     bool every = true;

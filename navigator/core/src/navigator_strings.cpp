@@ -1,22 +1,12 @@
-// Texts of the navigator's satellite resource library.
+// Messages of the navigator built from the satellite resource library's formats.
 #include "navigator_strings.h"
 
 #include "cnavi/nav_utils.h"
-#include "cnavi/program_start.h"
 #include "navres_ids.h"
 
 #include <afxwin.h>
 
 #include <cstring>
-
-CString NavigatorString(UINT id)
-{
-    CString text;
-    char buffer[512];
-    if (HINSTANCE resources = cnavi::NavigatorResources())
-        if (::LoadString(resources, id, buffer, sizeof buffer) > 0) text = buffer;
-    return text;
-}
 
 void TellNavigatorUser(UINT formatId, const CStringArray& texts)
 {

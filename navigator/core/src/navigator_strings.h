@@ -1,11 +1,8 @@
-// Texts of the navigator's satellite resource library.
+// Messages of the navigator built from the satellite resource library's formats.
 #pragma once
 
 #include <afx.h>
 #include <afxcoll.h>
-
-// String `id` of the satellite library; empty before the library is loaded or when missing.
-CString NavigatorString(UINT id);
 
 // Shows format `formatId` of the satellite library, filled with the texts, in a message box
 // with the navigator's caption (OK button, no icon). Numbers are handed over as texts: a

@@ -1,7 +1,7 @@
 // The request list, its file and its text import.
 #include "cnavi/request_list.h"
 
-#include "navigator_strings.h"
+#include "cnavi/program_start.h"
 
 #include <navres_ids.h>
 
@@ -105,7 +105,7 @@ int CRequestList::Load(LPCSTR path)
 
 int CRequestList::Save(LPCSTR path) const
 {
-    const CString composed = NavigatorString(IDS_NAV_COMPOSED_ENTRY);
+    const CString composed = cnavi::LoadNavigatorString(IDS_NAV_COMPOSED_ENTRY);
     std::vector<const CRequete*> kept;
     for (const CRequete* request : m_requests) {
         const CatxRefEntry* part = request->GetPartModel(0);

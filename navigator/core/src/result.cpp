@@ -2,7 +2,7 @@
 #include "cnavi/result.h"
 
 #include "cnavi/list_file_version.h"
-#include "navigator_strings.h"
+#include "cnavi/program_start.h"
 
 #include <mfc/owned_object.h>
 #include <qryset/qryset.h>
@@ -80,7 +80,7 @@ void CResult::GetOrderLines(CDWordArray& quantities, CStringArray& references, C
         quantities.Add(DWORD(batch < 2 ? total : (total + batch - 1) / batch));
         references.Add(textMode ? m_refData.GetTextB(i) : CString(part->code, int(strnlen(part->code, sizeof part->code))));
         const CString text(part->designation, int(strnlen(part->designation, sizeof part->designation)));
-        texts.Add(text.IsEmpty() ? NavigatorString(IDS_NAV_NO_DESIGNATION) : text);
+        texts.Add(text.IsEmpty() ? cnavi::LoadNavigatorString(IDS_NAV_NO_DESIGNATION) : text);
     }
 }
 

@@ -16,15 +16,6 @@ bool staysInFolder(const CString& name)
     return name.FindOneOf("\\/:") < 0 && name != ".." && name != ".";
 }
 
-CString resourceString(UINT id)
-{
-    CString text;
-    char buffer[512];
-    if (HINSTANCE resources = NavigatorResources())
-        if (::LoadString(resources, id, buffer, sizeof buffer) > 0) text = buffer;
-    return text;
-}
-
 // The hourglass while the reader starts; a library without an application object shows none.
 class WaitCursor {
 public:
@@ -46,8 +37,8 @@ private:
 
 void reportFailedStart(const CString& command)
 {
-    ::MessageBox(nullptr, FormatResourceText(resourceString(IDS_NAV_START_FAILED), command),
-                 resourceString(IDS_NAV_CAPTION), MB_OK | MB_ICONEXCLAMATION);
+    ::MessageBox(nullptr, FormatResourceText(LoadNavigatorString(IDS_NAV_START_FAILED), command),
+                 LoadNavigatorString(IDS_NAV_CAPTION), MB_OK | MB_ICONEXCLAMATION);
 }
 
 } // namespace

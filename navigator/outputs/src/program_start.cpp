@@ -37,4 +37,13 @@ void SetNavigatorResources(HINSTANCE library)
     loadedResources = library;
 }
 
+CString LoadNavigatorString(UINT id)
+{
+    CString text;
+    char buffer[512];
+    if (HINSTANCE resources = NavigatorResources())
+        if (::LoadString(resources, id, buffer, sizeof buffer) > 0) text = buffer;
+    return text;
+}
+
 } // namespace cnavi

@@ -5,6 +5,8 @@
 #include "cnavi/nav_utils.h"
 #include "nav_test_folder.h"
 
+#include "busplan/pdf_printer.h"
+
 #include <widgetry/data_grid_wnd.h>
 #include <win32/commdlg_common.h>
 
@@ -91,19 +93,7 @@ protected:
     }
 
     // The print dialog's printer writes the test's PDF file.
-    void usePrinter(const std::string& pdf)
-    {
-        if (app.m_hDevMode == nullptr) app.UpdatePrinterSelection(TRUE);
-        const std::string names = std::string("WINSPOOL") + '\0' + "PDF" + '\0' + pdf + '\0';
-        HGLOBAL block = ::GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, sizeof(DEVNAMES) + names.size());
-        char* bytes = static_cast<char*>(::GlobalLock(block));
-        const DEVNAMES header{WORD(sizeof(DEVNAMES)), WORD(sizeof(DEVNAMES) + 9), WORD(sizeof(DEVNAMES) + 13), 0};
-        std::memcpy(bytes, &header, sizeof header);
-        std::memcpy(bytes + sizeof header, names.data(), names.size());
-        ::GlobalUnlock(block);
-        if (app.m_hDevNames != nullptr) ::GlobalFree(app.m_hDevNames);
-        app.m_hDevNames = block;
-    }
+    void usePrinter(const std::string& pdf) { busplan::usePdfPrinter(app, pdf); }
 
     // A grid of `rows` rows (the title row among them) and columns of the given widths (the
     // row-title column first); cell (r, c) reads "r-c", the titles "Titre c".

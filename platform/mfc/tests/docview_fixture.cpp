@@ -1,5 +1,7 @@
 #include "docview_fixture.h"
 
+#include "busplan/pdf_printer.h"
+
 #include <cstring>
 
 #include <dlgs.h>
@@ -226,18 +228,6 @@ void DocViewTest::TearDown()
 
 std::string DocViewTest::path(const char* name) const { return folder_ + "/" + name; }
 
-void DocViewTest::usePrinter(CWinApp& app, const std::string& pdf)
-{
-    if (app.m_hDevMode == NULL) app.UpdatePrinterSelection(TRUE);
-    std::string names = std::string("WINSPOOL") + '\0' + "PDF" + '\0' + pdf + '\0';
-    HGLOBAL block = ::GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, sizeof(DEVNAMES) + names.size());
-    char* bytes = static_cast<char*>(::GlobalLock(block));
-    DEVNAMES header{WORD(sizeof(DEVNAMES)), WORD(sizeof(DEVNAMES) + 9), WORD(sizeof(DEVNAMES) + 13), 0};
-    std::memcpy(bytes, &header, sizeof header);
-    std::memcpy(bytes + sizeof header, names.data(), names.size());
-    ::GlobalUnlock(block);
-    if (app.m_hDevNames != NULL) ::GlobalFree(app.m_hDevNames);
-    app.m_hDevNames = block;
-}
+void DocViewTest::usePrinter(CWinApp& app, const std::string& pdf) { busplan::usePdfPrinter(app, pdf); }
 
 } // namespace mfctest

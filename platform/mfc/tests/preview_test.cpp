@@ -6,7 +6,7 @@
 
 #include <afxext.h>
 #include <afxpriv.h>
-#include <cairo.h>
+#include "busplan/png_pixels.h"
 
 #include <fstream>
 #include <iterator>
@@ -53,23 +53,9 @@ CString printOutput;
 void answerPrintDialog(HWND dialog, UINT, void*) { win32AnswerCommonDialog(dialog, NULL, TRUE); }
 
 // A PNG read back; pixels in the captured window's coordinates.
-class Capture {
-public:
-    explicit Capture(const std::string& path)
-        : surface_(cairo_image_surface_create_from_png(path.c_str()), cairo_surface_destroy) {}
-    COLORREF at(POINT p) const
-    {
-        cairo_surface_t* s = surface_.get();
-        if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS || p.x < 0 || p.y < 0 ||
-            p.x >= cairo_image_surface_get_width(s) || p.y >= cairo_image_surface_get_height(s))
-            return CLR_INVALID;
-        const unsigned char* row = cairo_image_surface_get_data(s) + p.y * cairo_image_surface_get_stride(s);
-        uint32_t v = reinterpret_cast<const uint32_t*>(row)[p.x];
-        return RGB((v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF);
-    }
-
-private:
-    std::unique_ptr<cairo_surface_t, void (*)(cairo_surface_t*)> surface_;
+struct Capture : busplan::PngPixels {
+    using PngPixels::PngPixels;
+    COLORREF at(POINT p) const { return PngPixels::at(p.x, p.y); }
 };
 
 struct Preview : DocViewTest {

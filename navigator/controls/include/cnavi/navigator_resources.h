@@ -3,12 +3,13 @@
 
 #include <afxwin.h>
 
+// LoadNavigatorString, the library's texts: the navigator outputs' own.
+#include "cnavi/program_start.h"
+
 class CImgList;
 
 namespace cnavi {
 
-// The text of string `id`; empty when the library or the string is missing.
-CString LoadNavigatorString(UINT id);
 // Adds bitmap `id` of the satellite library to the list under its id, `mask` transparent;
 // the new index, or -1 when the library does not hold it (never looked for elsewhere).
 int AddNavigatorBitmap(CImgList& images, UINT id, COLORREF mask);

@@ -30,4 +30,7 @@ CString DescribeProgramStart(LPCSTR program, const std::vector<ProgramArgument>&
 HINSTANCE NavigatorResources();
 void SetNavigatorResources(HINSTANCE library);
 
+// The text of string `id` of that library; empty when the library or the string is missing.
+CString LoadNavigatorString(UINT id);
+
 } // namespace cnavi
