@@ -2,6 +2,7 @@
 #include "navigator_strings.h"
 
 #include "cnavi/nav_utils.h"
+#include "cnavi/program_start.h"
 #include "navres_ids.h"
 
 #include <afxwin.h>
