@@ -192,6 +192,9 @@ TEST_F(MultiBrand, TheMotorStarterEntryRunsTheAssistantOfMarketCI)
                                  "\nGDC_SCRIPT=scripts\\\n[BASES]\nCODES=de,ci\n");
     const LONG session = CNAVIM_Open();
     ASSERT_EQ(CNAVIM_SetTask(session, "dpm"), 1);
+    // The configurator registers the real run loop when cnavi loads: put it back at the end.
+    const auto registered = cnavi::RegisteredParts().runDPMAssistant;
+    cnavi::RegisteredParts().runDPMAssistant = nullptr;
     EXPECT_EQ(CNAVIM_AssistDPM(session), 1) << "no run loop registered: nothing delivered";
     cnavi::RegisteredParts().runDPMAssistant = &runAssistant;
     assistantRun().answer = 1;
@@ -210,7 +213,7 @@ TEST_F(MultiBrand, TheMotorStarterEntryRunsTheAssistantOfMarketCI)
     EXPECT_EQ(CNAVIM_AssistDPM(other), -1) << "no market CI";
     EXPECT_TRUE(assistantRun().script.empty()) << "no assistant ran";
     CNAVIM_Close(other);
-    cnavi::RegisteredParts().runDPMAssistant = nullptr;
+    cnavi::RegisteredParts().runDPMAssistant = registered;
 }
 
 } // namespace

@@ -18,6 +18,15 @@ struct DialogState {
     int baseX = 0, baseY = 0; // dialog base units of the template font
     HWND savedFocus = nullptr;
     UINT defaultId = 0; // 0: the first default push button of the template
+
+    DialogState() = default;
+    DialogState(const DialogState&) = delete;
+    DialogState& operator=(const DialogState&) = delete;
+    // A dialog whose window was never made, or went before WM_NCDESTROY, still frees the
+    // font it made for itself.
+    ~DialogState() {
+        if (ownsFont && font) DeleteObject(font);
+    }
 };
 
 // Dialog units to pixels with the dialog's base units (MapDialogRect), through MulDiv.

@@ -135,7 +135,7 @@ HWND createDialogFromTemplate(HINSTANCE instance, const BYTE* data, size_t size,
     Window* w = createWindow(exStyle, classArg, t->title.c_str(), style, x, y, width, height, parent, menu, instance,
                              reinterpret_cast<LPVOID>(param), d);
     if (!w) {
-        if (d->ownsFont) DeleteObject(d->font);
+        // The dialog state went with the window (or its refusal): `d` is gone.
         if (menu) DestroyMenu(menu);
         return nullptr;
     }

@@ -98,6 +98,9 @@ void finalDestroy(Window* w) {
 
 Window* createWindow(DWORD exStyle, LPCSTR className, LPCSTR name, DWORD style, int x, int y, int cx, int cy,
                      HWND parent, HMENU menu, HINSTANCE instance, LPVOID param, DialogState* dialog) {
+    // The window owns a dialog's state from here on, made or not: a creation refused or a
+    // window destroyed while it is made frees the state with everything it holds.
+    std::unique_ptr<DialogState> dialogState(dialog);
     WindowClass* cls = findClass(className, instance);
     if (!cls) {
         SetLastError(ERROR_CANNOT_FIND_WND_CLASS);
@@ -135,7 +138,7 @@ Window* createWindow(DWORD exStyle, LPCSTR className, LPCSTR name, DWORD style, 
     w->parent = parentWindow;
     w->owner = ownerWindow;
     w->extra.assign(size_t(cls->windowExtraBytes), 0);
-    w->dialog.reset(dialog);
+    w->dialog = std::move(dialogState);
     if (style & WS_CHILD) w->id = reinterpret_cast<UINT_PTR>(menu);
     else if (menu) w->menu = menu;
     else if (cls->menuName) w->menu = LoadMenu(cls->instance, cls->menuName);

@@ -1,5 +1,6 @@
 // The thread's creation hook: called for each new window before its first message, in
 // the chain's order (newest first); it may move and size the window or refuse it.
+#include "template_writer.h"
 #include "window_fixture.h"
 
 #include "win32/user_hooks.h"
@@ -80,6 +81,26 @@ TEST_F(CreationHook, SeesEachWindowFirstAndMayMoveOrRefuseIt)
     hookLog.calls.clear();
     top("Plain", WS_POPUP);
     EXPECT_EQ(hookLog.calls, (std::vector<std::string>{"first 3"}));
+}
+
+static INT_PTR CALLBACK quietDialog(HWND, UINT, WPARAM, LPARAM) { return FALSE; }
+
+// A dialog refused by the hook, after its template's font was made: the creation fails
+// cleanly, the font going with the refused window, and the next dialog is made as usual.
+TEST_F(CreationHook, ARefusedDialogFailsWithoutTouchingWhatItsWindowTookAlong)
+{
+    hookLog.second = SetWindowsHookEx(WH_CBT, secondHook, nullptr, 0);
+    ASSERT_NE(hookLog.second, nullptr);
+    hookLog.refuse = 1;
+    TemplateWriter refused;
+    refused.dialog(WS_POPUP, 0, 0, 0, 60, 40, "Refused");
+    EXPECT_EQ(CreateDialogIndirect(nullptr, refused.dialogTemplate(), nullptr, quietDialog), nullptr);
+    hookLog.refuse = 0;
+    TemplateWriter accepted;
+    accepted.dialog(WS_POPUP, 0, 0, 0, 60, 40, "Accepted");
+    HWND made = CreateDialogIndirect(nullptr, accepted.dialogTemplate(), nullptr, quietDialog);
+    ASSERT_NE(made, nullptr);
+    EXPECT_TRUE(DestroyWindow(made));
 }
 
 TEST_F(CreationHook, OnlyTheThreadsOwnCbtHooks)
