@@ -5,6 +5,7 @@
 // code carries (an element, an array or nothing), a slave's address, label or profile
 // changed, a slave removed from the network after the pages were told so. Whatever the
 // order, the pages keep to their rows: never a crash, an overrun, a hang or a leak.
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -32,7 +33,8 @@ public:
     uint8_t byte() { return at_ < size_ ? data_[at_++] : 0; }
     // A text of at most `limit` bytes, its length first.
     std::string text(size_t limit) {
-        const size_t length = std::min<size_t>(byte() % (limit + 1), size_ - std::min(at_, size_));
+        const size_t wanted = byte() % (limit + 1);  // read before what is left is measured
+        const size_t length = std::min<size_t>(wanted, size_ - std::min(at_, size_));
         std::string out(reinterpret_cast<const char*>(data_ + at_), length);
         at_ += length;
         for (char& c : out)
