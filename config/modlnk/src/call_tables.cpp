@@ -1,23 +1,59 @@
-// The call tables of the choice guide (call_tables.h): Modgui's IHM_ functions bound by
-// name when the library loads, Moddsp's QMODEXT_ functions taken directly.
+// The call tables of the choice guide (call_tables.h): Modgui's IHM_ functions through
+// adapters of the table's types, Moddsp's QMODEXT_ functions taken directly.
 #include "modlnk/call_tables.h"
+
+#include <tuple>
+#include <type_traits>
+#include <utility>
+
+#include "modgui/ihm.h"
 
 namespace modlnk {
 namespace {
 
-template <class F> void bind(HMODULE module, const char* name, F& slot)
+// Modgui declares its functions with the types its own records have, while the table keeps
+// the choice guide's opaque values (`IhmValue`) and its own integer widths. A call through
+// a function pointer of another type is undefined, so each entry is a small function of
+// the table's type that converts its arguments to Modgui's and calls the real function.
+template <class To, class From> To passAs(From value)
 {
-    slot = module ? reinterpret_cast<F>(GetProcAddress(module, name)) : nullptr;
+    if constexpr (std::is_same_v<To, From>) {
+        return value;
+    } else if constexpr (std::is_pointer_v<To> && std::is_pointer_v<From>) {
+        return reinterpret_cast<To>(const_cast<void*>(static_cast<const void*>(value)));
+    } else if constexpr (std::is_pointer_v<To> || std::is_pointer_v<From>) {
+        return reinterpret_cast<To>(value);
+    } else {
+        return static_cast<To>(value);
+    }
 }
+
+template <class Function> struct Signature;
+template <class R, class... P> struct Signature<R (*)(P...)> {
+    using Parameters = std::tuple<P...>;
+};
+
+template <auto Real, class Slot> struct Adapter;
+template <auto Real, class R, class... P> struct Adapter<Real, R (*)(P...)> {
+    using RealParameters = typename Signature<decltype(Real)>::Parameters;
+    static_assert(std::tuple_size_v<RealParameters> == sizeof...(P), "the table's entry and Modgui's function differ");
+
+    static R call(P... arguments) { return callWith(std::index_sequence_for<P...>{}, arguments...); }
+
+    template <std::size_t... I> static R callWith(std::index_sequence<I...>, P... arguments)
+    {
+        if constexpr (std::is_void_v<R>) {
+            Real(passAs<std::tuple_element_t<I, RealParameters>>(arguments)...);
+        } else {
+            return static_cast<R>(Real(passAs<std::tuple_element_t<I, RealParameters>>(arguments)...));
+        }
+    }
+};
 
 IhmCalls bindIhm()
 {
     IhmCalls t{};
-    // Modlnk links Modgui, so it is loaded before this library; the load by name serves a
-    // process that has it under another name only.
-    HMODULE module = GetModuleHandle("MODGUI.DLL");
-    if (!module) module = LoadLibrary("MODGUI.DLL");
-#define MODLNK_BIND(f) bind(module, "IHM_" #f, t.f)
+#define MODLNK_BIND(f) t.f = &Adapter<&IHM_##f, decltype(t.f)>::call
     MODLNK_BIND(AddChoix); MODLNK_BIND(AddChoixAccess); MODLNK_BIND(AddChoixRef); MODLNK_BIND(AddQte);
     MODLNK_BIND(AddRules); MODLNK_BIND(AreQuantNomfValid); MODLNK_BIND(CancelLastChoice); MODLNK_BIND(CloseModel);
     MODLNK_BIND(CreateHelp); MODLNK_BIND(GetAccessRules); MODLNK_BIND(GetAllCaract); MODLNK_BIND(GetAllCaractGraph);

@@ -31,7 +31,9 @@ protected:
         QMODEXT_End(session);
         MODCOR_FreeAll(session);
         modlnk::application()->DropSession(session);
-        if (session) EXPECT_EQ(QGDC_EndConsult(&session), 1);
+        if (session) {
+            EXPECT_EQ(QGDC_EndConsult(&session), 1);
+        }
         EXPECT_EQ(session, 0u) << "the layer clears the caller's handle";
     }
     // The rule slave with its accessory F proposed, and R of its supply.

@@ -3,9 +3,10 @@
 // QMODEXT_ functions of Moddsp). Both are filled when the library loads; a test replaces
 // a table with fakes of its own and puts the loaded one back after.
 //
-// The IHM_ entries are bound by name in Modgui at load, so an entry that Modgui does not
-// export stays null; a call through a null entry answers 0 (or does nothing), as the
-// configuration user interface does for an id it does not know.
+// The IHM_ entries call Modgui's functions through adapters that convert the table's
+// argument types to Modgui's own. A test may leave an entry null: a call through a null
+// entry answers 0 (or does nothing), as the configuration user interface does for an id it
+// does not know.
 #pragma once
 
 #include <windows.h>
@@ -88,7 +89,7 @@ struct ModdspCalls {
 // The tables in use; assigning to them replaces every call that follows.
 BUSPLAN_EXPORT IhmCalls& ihm();
 BUSPLAN_EXPORT ModdspCalls& moddsp();
-// The tables as the load filled them: Modgui's functions by name, Moddsp's own.
+// The tables as the load filled them: Modgui's functions, Moddsp's own.
 BUSPLAN_EXPORT IhmCalls loadedIhm();
 BUSPLAN_EXPORT ModdspCalls loadedModdsp();
 
