@@ -5,6 +5,7 @@
 
 #include "recording_view.h"
 
+#include <busplan/pdf_printer.h>
 #include <busplan/scratch_folder.h>
 #include <win32/commdlg_common.h>
 
@@ -12,7 +13,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -280,16 +280,7 @@ TEST_F(ZoomView, PrintsOnePageHoldingTheWholeWorkRectangle)
 {
     busplan::ScratchFolder scratch{"zoomprint_"};
     const std::string pdf = (scratch.path() / "dessin.pdf").string();
-    app.UpdatePrinterSelection(TRUE);
-    const std::string names = std::string("WINSPOOL") + '\0' + "PDF" + '\0' + pdf + '\0';
-    HGLOBAL block = ::GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, sizeof(DEVNAMES) + names.size());
-    char* bytes = static_cast<char*>(::GlobalLock(block));
-    const DEVNAMES header{WORD(sizeof(DEVNAMES)), WORD(sizeof(DEVNAMES) + 9), WORD(sizeof(DEVNAMES) + 13), 0};
-    std::memcpy(bytes, &header, sizeof header);
-    std::memcpy(bytes + sizeof header, names.data(), names.size());
-    ::GlobalUnlock(block);
-    if (app.m_hDevNames != nullptr) ::GlobalFree(app.m_hDevNames);
-    app.m_hDevNames = block;
+    busplan::usePdfPrinter(app, pdf);
     const auto previousHook = win32SetCommonDialogHook(answerPrintDialog);
 
     auto* view = new CornerView;  // deletes itself with its window
