@@ -13,6 +13,7 @@
 #include "cnavi/grille_icone.h"
 #include "cnavi/grille_liste.h"
 #include "cnavi/hierarchy_panes.h"
+#include "cnavi/data_symbol.h"
 #include "cnavi/prod_tables.h"
 #include "cnavi/program_launch.h"
 
@@ -127,15 +128,61 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // Strings of the satellite library the view shows.
+    static constexpr UINT kStartFailedText = 46;
+    static constexpr UINT kEmptyStdCodesText = 173;
+    static constexpr UINT kCaptionText = 1018;
+    static constexpr UINT kRefusedNodeText = 1053;
+    // The activation code of a cross-reference search.
+    static constexpr int kCrossRefRan = 3;
+    // Node types of the headings of search hits and favourites.
+    static constexpr WORD kFavouriteHeadingType = 106;
+    static constexpr WORD kSearchHeadingType = 107;
+
     bool IsNodeMode() const;
     CHierView* HierView() const;
+    CString ReadSetting(LPCSTR section, LPCSTR key, LPCSTR fallback) const;
+    CString SettingsFolder(LPCSTR key) const;
+    int ShowMessage(UINT textId, UINT style, LPCSTR argument = nullptr);
+    // Grids and selection.
     void ShowGrid(CWnd* grid);
+    CWnd* StyleGrid();
+    CWnd* StyleGridWnd();
     void PutNodesInGrid();
+    CMMNode* NodeAt(int index) const;
+    int NodeIndexOfCell(UINT gridId, UINT row, UINT col);
+    void NotifySelection(int index);
     void SelectResultRow(int row);
     CMMNode* FindResultNode(const CResult& result) const;
-    void AfterChoice(CMMNode* node);
-    void NoteLastChoice(const CResult& result);
+    // The result and part-number grids of the outputs.
+    void CreateOutputGrids();
+    CWnd* ResultGridWnd() const;
+    CWnd* ReferenceGridWnd() const;
+    void RefillResultsIfStale();
+    void RedrawResults();
+    void RefillResults();
+    int ResultGridCurrentRow() const;
+    void SetResultGridCurrentCell(UINT row, UINT col);
+    void ShowReferenceOfSelectedRow();
+    void ActivateReferenceRow(int index);
+    int RunRangeGuide(const CString& task, const CString& script);
+    int RunDrawingDialog(CMMNode& node, const CStringArray& labels, const CStringArray& files, const CWordArray& types);
+    // Activation.
+    void ActivateEntry(CMMNode& node, int index);
+    void AfterChoice(CMMNode& node);
+    void EndOrSendChoice();
+    int ChooseModel(CMMNode& node, CResult* result, int index, int resultIndex);
+    void ReadCatalogueData(CResult& result);
+    void OpenSingleDataSheet(CMMNode& node);
+    int OpenLinkedFile(CMMNode& node);
+    static CString StdTableNameOf(const CString& file, const CString& label);
+    void OpenFilm(const CString& file);
+    void OpenGuideProgram(const CString& file, const CString& label);
     void LaunchLater(ProgramLaunch launch);
+    // Result editing.
+    void ModifyComposedResult(int row, const CString& code);
+    void NoteLastChoice(const CString& modelCode, short modelNumber);
+    CMMNode* FindNodeOfCode(const CString& code) const;
 
     // The four grids, children of the view, one shown at a time.
     CGrilleIcone m_gridIcons;
@@ -163,6 +210,8 @@ private:
     CStdQueryDialog* m_pStdTable = nullptr;  // owned
     BOOL m_bStdTableInUse = FALSE;
     BOOL m_bFirstFill = FALSE;
+    // The symbol index that gives the nodes of a configure call's model text.
+    CDataSymbol m_symbolData;
 };
 
 } // namespace cnavi
