@@ -8,9 +8,10 @@
 #include "cnavi/list_favoris.h"
 #include "cnavi/list_result.h"
 #include "cnavi/list_search.h"
+#include "cnavi/mainwnd_messages.h"
 #include "cnavi/mm_base.h"
 #include "cnavi/mm_node.h"
-#include "cnavi/nav_utils.h"
+#include "cnavi/program_start.h"
 #include "cnavi/pane_links.h"
 #include "cnavi/registered_messages.h"
 #include "cnavi/result.h"
@@ -23,15 +24,8 @@ namespace cnavi {
 
 namespace {
 
-constexpr UINT kMsgSetMode = WM_USER + 12;          // 1036
-constexpr UINT kMsgStdTable = WM_USER + 13;         // 1037
-constexpr UINT kMsgSelectionChanged = WM_USER + 16; // 1040
-constexpr UINT kMsgSelectFavourite = WM_USER + 17;  // 1041
-constexpr UINT kMsgActivateCurrent = WM_USER + 18;  // 1042
-constexpr UINT kCmdFillNodes = 1035;
+// The view's own command: run the start a launcher prepared.
 constexpr UINT kCmdRunCommand = 1025;
-constexpr UINT kCmdCopyPath = 40275;
-constexpr UINT kCmdAddFavourite = 40255;
 
 bool isTreeMode(DWORD mode)
 {
@@ -57,12 +51,12 @@ BEGIN_MESSAGE_MAP(CMainView, CView)
     ON_REGISTERED_MESSAGE(msgSelChange, OnSelChange)
     ON_REGISTERED_MESSAGE(msgCellChange, OnCellChange)
     ON_MESSAGE(kMsgSetMode, OnSetMode)
-    ON_MESSAGE(kMsgStdTable, OnStdTableNotify)
+    ON_MESSAGE(kMsgStdTableNotify, OnStdTableNotify)
     ON_MESSAGE(kMsgSelectFavourite, OnSelectFavourite)
     ON_MESSAGE(kMsgActivateCurrent, OnActivateCurrent)
     ON_COMMAND(kCmdFillNodes, FillNodes)
     ON_COMMAND(kCmdRunCommand, OnRunCommand)
-    ON_COMMAND(kCmdCopyPath, OnCopyPath)
+    ON_COMMAND(CNodeGrid::kAdmin, OnCopyPath)
     ON_COMMAND(kCmdAddFavourite, OnAddFavourite)
 END_MESSAGE_MAP()
 
@@ -328,11 +322,11 @@ int CMainView::GetCurrentIndex() const
     return 0;
 }
 
-void CMainView::SelectNodeById(int32_t nodeNumber)
+void CMainView::SelectNodeById(int32_t nodeNumber, BOOL activate)
 {
     for (INT_PTR i = 0; m_pNodes != nullptr && i < m_pNodes->GetSize(); ++i)
         if (static_cast<CMMNode*>(m_pNodes->GetAt(i))->GetNodeNumber() == nodeNumber) {
-            SelectIndex(int(i), FALSE);
+            SelectIndex(int(i), activate);
             return;
         }
 }
@@ -403,11 +397,6 @@ CString CMainView::GetNodePath(BOOL withLabels)
     CMMBase* base = hier != nullptr ? hier->GetCurrentBase() : nullptr;
     if (m_pCurrentNode == nullptr || base == nullptr) return CString();
     return base->GetAccessKey(m_pCurrentNode->GetNodeNumber(), withLabels);
-}
-
-void CMainView::OnCopyPath()
-{
-    CopyTextToClipboard(GetNodePath(FALSE));
 }
 
 void CMainView::OnAddFavourite()

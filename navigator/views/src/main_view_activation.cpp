@@ -127,6 +127,11 @@ void CMainView::EndOrSendChoice()
     if ((m_pSettings->GetFlags() & kModelessFlag) != 0 && link != nullptr) link->SendResultToClient(-1);
 }
 
+void CMainView::OnCopyPath()
+{
+    CopyTextToClipboard(GetNodePath(FALSE));
+}
+
 void CMainView::OpenFolderNode(CMMNode& node)
 {
     CHierView* hier = HierView();

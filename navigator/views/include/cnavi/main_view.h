@@ -13,6 +13,7 @@
 #include "cnavi/grille_icone.h"
 #include "cnavi/grille_liste.h"
 #include "cnavi/hierarchy_panes.h"
+#include "cnavi/output_windows.h"
 #include "cnavi/data_symbol.h"
 #include "cnavi/prod_tables.h"
 #include "cnavi/program_launch.h"
@@ -27,10 +28,8 @@ namespace cnavi {
 
 class CGestResult;
 class CHierView;
-class ResultGrid;
-class ReferenceGrid;
 
-class CMainView : public CView, public IHierarchyPanes {
+class CMainView : public CView, public IHierarchyPanes, public ResultGridHost, public DrawingViewerHost {
     DECLARE_DYNCREATE(CMainView)
 public:
     // Control ids of the four grids.
@@ -53,7 +52,7 @@ public:
     CMMNode* GetResultNode() const { return m_pResultNode; }
     void SelectIndex(int index, BOOL activate);
     int GetCurrentIndex() const;
-    void SelectNodeById(int32_t nodeNumber);
+    void SelectNodeById(int32_t nodeNumber, BOOL activate = FALSE);
     void RefreshGrid();
     void ShowSymbolNodes();
     int ImportText(LPCSTR path);
@@ -65,10 +64,10 @@ public:
     void DeleteFavourite();
     // Result editing.
     int AddReference(LPCSTR brandCode, LPCSTR partNumber, int kind, BOOL modify, int index);
-    void ModifyResult();
+    void ModifyResult() override;
     int ValidateResult(CResult* result, int index, CGestResult* builder = nullptr);
     // An entry chosen in the drawing dialog.
-    void AddComposedEntry(LPCSTR baseCodes, LPCSTR entryText);
+    void AddComposedEntry(LPCSTR baseCodes, LPCSTR entryText) override;
     // The access key of the current node (labels with flag 1); empty without node or base.
     CString GetNodePath(BOOL withLabels);
     // Opens a node without model in the hierarchy view.
@@ -109,6 +108,13 @@ public:
     BOOL DeleteFavourite(int index) override;
     BOOL RenameFavourite(int index, LPCSTR name) override;
     BOOL AddNewFavourite() override;
+
+    // ---- What the result grid asks: the window above answers the status ----
+    void UpdateStatusTotals(LPCSTR text) override;
+    void ResetResultCommands() override;
+    void RecordResult(int index) override;
+    void SetStatusText(LPCSTR text) override;
+    CString GetTotalText() const override;
 
     // Message handlers other panes and tests call directly.
     afx_msg LRESULT OnSelChange(WPARAM gridId, LPARAM cell);
@@ -166,7 +172,7 @@ private:
     void ShowReferenceOfSelectedRow();
     void ActivateReferenceRow(int index);
     int RunRangeGuide(const CString& task, const CString& script);
-    int RunDrawingDialog(CMMNode& node, const CStringArray& labels, const CStringArray& files, const CWordArray& types);
+    int RunDrawingDialog(CMMNode& node, CStringArray& labels, CStringArray& files, CWordArray& types);
     // Activation.
     void ActivateEntry(CMMNode& node, int index);
     void AfterChoice(CMMNode& node);
