@@ -86,7 +86,7 @@ protected:
 // PRODUCT: Drives; the models' documents name a PDF data sheet, a film and guides.
 inline std::string paneMarketLines(const std::string& code)
 {
-    return "document|DOC_" + code + "|5|1|30|Data sheet|SHEET-1.PDF|\n"
+    return "document|DOC_" + code + "|30|1|30|Data sheet|SHEET-1.PDF|\n"
            "group|F1|101|0|Move|1|\n"
            "group|F11|101|F1|Rotate|1|\n"
            "group|F12|101|F1|Push|1|\n"
@@ -141,6 +141,10 @@ protected:
         host->info->OnInitialUpdate();
     }
 
+    void setting(const char* section, const char* key, const char* value)
+    {
+        ::WritePrivateProfileString(section, key, value, iniFile.c_str());
+    }
     cnavi::CMainView& mainView() { return *host->main; }
     cnavi::CHierView& hierView() { return *host->hier; }
 
