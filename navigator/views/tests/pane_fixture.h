@@ -34,6 +34,8 @@ public:
     // The modes and indexes relayed.
     std::vector<LPARAM> modes;
     std::vector<WPARAM> selections;
+    // Whether 1036 reaches the information and description views.
+    bool relayModesToInfoPanes = true;
 
     CConfigur* GetSettings() override { return settings; }
     cnavi::CMainView* GetMainView() override { return main; }
@@ -69,7 +71,8 @@ protected:
         if (message == cnavi::kMsgSetMode) {
             modes.push_back(lParam);
             for (CWnd* pane : {static_cast<CWnd*>(main), static_cast<CWnd*>(info), static_cast<CWnd*>(desc)})
-                if (pane != nullptr && pane->GetSafeHwnd() != nullptr) pane->SendMessage(message, wParam, lParam);
+                if (pane != nullptr && pane->GetSafeHwnd() != nullptr && (pane == main || relayModesToInfoPanes))
+                    pane->SendMessage(message, wParam, lParam);
             return 1;
         }
         if (message == cnavi::kMsgSelectionChanged) {
