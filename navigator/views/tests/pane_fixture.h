@@ -96,7 +96,16 @@ inline std::string paneMarketLines(const std::string& code)
            "group|P1|102|0|Drives|1|\n"
            "model|" + code + "-M1|2|F11|Master one|" + code + "-M1|1|1|A master|\n"
            "model|" + code + "-M2|5|F11|Slave two|" + code + "-M2|2|1|A slave|DOC_" + code + "\n"
-           "model|" + code + "-M3|5|F11,P1|Slave three|" + code + "-M3|3|1|Another slave|\n";
+           "model|" + code + "-M3|5|F11,P1|Slave three|" + code + "-M3|3|1|Another slave|\n"
+           // Under "Push": nodes whose model code holds '*' and whose link names a program.
+           "document|LNK_DET|3|1|40|Detection\xA4 note|DETECTI.EXE|\n"
+           "document|LNK_GDE|3|1|41|Wiring guide\xA4 note|WIRING.EXE|\n"
+           "document|LNK_MOV|3|1|42|Film|CLIP.MOV|\n"
+           "document|LNK_EVIL|3|1|43|Evil|..\\EVIL.EXE|\n"
+           "model|" + code + "-G1|5|F12|Detector|DE*1|11|1||LNK_DET\n"
+           "model|" + code + "-G2|5|F12|Wiring|GD*2|12|1||LNK_GDE\n"
+           "model|" + code + "-G3|5|F12|Clip|MV*3|13|1||LNK_MOV\n"
+           "model|" + code + "-G4|5|F12|Evil|EV*4|14|1||LNK_EVIL\n";
 }
 
 class PaneTest : public MarketBasesTest {
