@@ -105,7 +105,10 @@ inline std::string paneMarketLines(const std::string& code)
            "model|" + code + "-G1|5|F12|Detector|DE*1|11|1||LNK_DET\n"
            "model|" + code + "-G2|5|F12|Wiring|GD*2|12|1||LNK_GDE\n"
            "model|" + code + "-G3|5|F12|Clip|MV*3|13|1||LNK_MOV\n"
-           "model|" + code + "-G4|5|F12|Evil|EV*4|14|1||LNK_EVIL\n";
+           "model|" + code + "-G4|5|F12|Evil|EV*4|14|1||LNK_EVIL\n"
+           // Under "Drives": a model whose program link opens the cross-reference search.
+           "document|XREF|10|1|44|CROSSREF = DRV|drv.xrf|\n"
+           "model|" + code + "-X1|5|P1|Cross|XR1|15|1||XREF\n";
 }
 
 class PaneTest : public MarketBasesTest {
