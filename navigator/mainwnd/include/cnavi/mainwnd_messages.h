@@ -4,6 +4,8 @@
 
 #include <afxwin.h>
 
+#include "cnavi/nav_utils.h"
+
 namespace cnavi {
 
 // WM_COMMAND to the main view (rebuild the node list) and to the hierarchy view (refill).
@@ -25,15 +27,8 @@ constexpr UINT kMsgContextExpand = WM_USER + 22;     // 1046
 constexpr LPARAM kStyleList = 12;
 constexpr LPARAM kStylePictures = 13;
 
-// Navigation modes.
-constexpr int kModeFunction = 1;
-constexpr int kModeProduct = 2;
-constexpr int kModeRange = 4;
-constexpr int kModeGuide = 8;
-constexpr int kModePartNumber = 32;
-constexpr int kModeSearch = 128;
-constexpr int kModeFavourite = 256;
-constexpr int kModeResult = 1024;
+// Navigation modes: kModeFunction ... kModeResult of nav_utils.h.
+constexpr int kModeFavourite = kModeFavorite;
 
 // Commands of the navigator window's menus and toolbar.
 enum : UINT {
