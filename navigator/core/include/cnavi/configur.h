@@ -205,6 +205,10 @@ public:
     // The last result file written (returned by GetInterfaceFile).
     void SetLastResFile(LPCSTR path) { m_strLastResFile = path != nullptr ? path : ""; }
     const CString& GetLastResFile() const { return m_strLastResFile; }
+    // The list file the navigator window's save writes (PARAM/RESULT at start, then the
+    // file last opened or saved as).
+    void SetListFile(LPCSTR path) { m_strListFile = path != nullptr ? path : ""; }
+    const CString& GetListFile() const { return m_strListFile; }
 
 private:
     int cachedParam(int& cache, LPCSTR key);
@@ -272,6 +276,7 @@ private:
     CString m_strDialogText;
     CString m_strModelText;
     CString m_strLastResFile;
+    CString m_strListFile;
     WORD m_wSession = 0;
     WORD m_wEndCode = 1;
     int m_nRefUtlLoaded = 0;

@@ -25,15 +25,7 @@ constexpr UINT kMsgContextExpand = WM_USER + 22;     // 1046
 constexpr LPARAM kStyleList = 12;
 constexpr LPARAM kStylePictures = 13;
 
-// Navigation modes.
-constexpr int kModeFunction = 1;
-constexpr int kModeProduct = 2;
-constexpr int kModeRange = 4;
-constexpr int kModeGuide = 8;
-constexpr int kModePartNumber = 32;
-constexpr int kModeSearch = 128;
-constexpr int kModeFavourite = 256;
-constexpr int kModeResult = 1024;
+// The navigation modes (kModeFunction ... kModeResult) are those of cnavi/nav_utils.h.
 
 // Commands of the navigator window's menus and toolbar.
 enum : UINT {

@@ -1,0 +1,29 @@
+// The bill-of-materials handshake: the navigator hands its result list to the outside
+// bill-of-materials program (exported in a folder the settings name), starts it or wakes a
+// running one with "BomReady", and waits, bounded, for its "BomAck".
+#pragma once
+
+#include <afxwin.h>
+
+class CConfigur;
+
+namespace cnavi {
+
+class CMainFrame;
+
+// The longest wait for "BomAck", in milliseconds.
+constexpr DWORD kBomAckTimeout = 30000;
+
+// The program: the navigator library's folder, XML/EXEBOM, and ".EXE" when the value does
+// not end in it (in any case).
+CString BomProgramPath(CConfigur& settings);
+
+// Command 40282 of the navigator window: with shiftHeld the program is only raised (or
+// started without export or handshake); otherwise the list is handed over.
+void LaunchBom(CMainFrame& frame, CWnd& window, BOOL shiftHeld);
+
+// Window enumeration callback: brings the first window of process `processId` to the top
+// and stops.
+BOOL CALLBACK BomWindowEnumProc(HWND hwnd, LPARAM processId);
+
+} // namespace cnavi
