@@ -1,5 +1,5 @@
-// The outputs' entries in the table of services the dialogs and the navigator window call:
-// set when the library loads, put back to null when it unloads.
+// The guided selection's entries in the table of services the dialogs and the navigator's
+// views call: set while the library is loaded.
 #include "cnavi/guided_selection.h"
 #include "cnavi/output_services.h"
 
@@ -7,20 +7,28 @@ namespace cnavi {
 
 namespace {
 
-struct OutputRegistration {
-    OutputRegistration()
+// The range guide of a node: the plain guided selection on its guide file; the answer is
+// whether results were validated.
+int RunRangeGuide(CWnd* window, LPCSTR task, LPCSTR script, CListResult* results, CConfigur& settings)
+{
+    int ended = 0;
+    return guided::GuidedSelection(window, task, script, results, settings, ended);
+}
+
+struct Registration {
+    Registration()
     {
         OutputServices& services = RegisteredOutputServices();
         services.findGuidePair = &guided::FindGuidePair;
+        services.runRangeAssistant = &RunRangeGuide;
     }
-    ~OutputRegistration()
+    ~Registration()
     {
         OutputServices& services = RegisteredOutputServices();
         services.findGuidePair = nullptr;
+        services.runRangeAssistant = nullptr;
     }
-};
-
-const OutputRegistration registration;
+} registration;
 
 } // namespace
 
