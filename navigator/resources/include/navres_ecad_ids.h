@@ -26,3 +26,6 @@
 #define IDS_NAV_ECAD_FILE_TYPE 1037     // the file chooser's file-type text
 #define IDS_NAV_GUIDE_NOT_FOUND 1054    // no head and body pair yields the part number
 #define IDS_NAV_ECAD_DONE 1075          // format, one %d: the exported count
+// Strings other scripts write, used here under their own meaning.
+#define IDS_NAV_ECAD_FAILED_TITLE 512       // the caption of the failure message
+#define IDS_NAV_ECAD_PROGRESS_MESSAGE 529   // the progress dialog's message
