@@ -207,7 +207,8 @@ TEST_F(GuidedSelection, ValidatedResultsJoinTheSessionAndCancelledOnesGo)
         CResult* body = make(c.body, "B1");
         std::vector<std::string> captions;
         DialogDriver driver({[&](HWND d) {
-            auto* dialog = static_cast<cnavi::CTabValid*>(CWnd::FromHandle(d));
+            auto* dialog = dynamic_cast<cnavi::CTabValid*>(CWnd::FromHandlePermanent(d));
+            if (dialog == nullptr) return;
             for (int i = 0; i < dialog->GetResultPageCount(); ++i)
                 captions.push_back(dialog->m_pStrip->Page(i)->m_pszLabel);
             ::PostMessage(d, WM_COMMAND, c.button, 0);

@@ -52,7 +52,6 @@ void CEcadExportDialog::fillMarkets()
 {
     CString codes;
     IniGetString(m_strSettingsFile, codes, "BASES", "CODES", "");
-    auto* markets = static_cast<CComboBox*>(GetDlgItem(IDC_ECAD_MARKET));
     CString market;
     while (!codes.IsEmpty()) {
         if (!ExtractToken(codes, market, ',')) continue;
@@ -65,9 +64,9 @@ void CEcadExportDialog::fillMarkets()
         CString name;
         IniGetString(m_strSettingsFile, name, "BASES", market, "");
         m_arrCatalogueCodes.InsertAt(0, catalogue);
-        if (markets != nullptr) markets->InsertString(0, name);
+        SendDlgItemMessage(IDC_ECAD_MARKET, CB_INSERTSTRING, 0, LPARAM(LPCSTR(name)));
     }
-    if (markets != nullptr) markets->SetCurSel(0);
+    SendDlgItemMessage(IDC_ECAD_MARKET, CB_SETCURSEL, 0, 0);
 }
 
 void CEcadExportDialog::enableSearchControls(BOOL enable)
@@ -141,8 +140,7 @@ void CEcadExportDialog::OnOK()
     CString path, partNumbers;
     GetDlgItemText(IDC_ECAD_OUTPUT, path);
     GetDlgItemText(IDC_ECAD_PART_NUMBERS, partNumbers);
-    auto* markets = static_cast<CComboBox*>(GetDlgItem(IDC_ECAD_MARKET));
-    const int market = markets != nullptr ? markets->GetCurSel() : -1;
+    const int market = int(SendDlgItemMessage(IDC_ECAD_MARKET, CB_GETCURSEL, 0, 0));
     CDialog::OnOK();
     TrimBlanks(path);
     const CString caption = LoadNavigatorString(IDS_NAV_CAPTION);
