@@ -29,11 +29,19 @@ public:
 
 class OutputWindows : public ::testing::Test {
 protected:
+    // The outputs register their windows when the library loads: the stand-ins are tested
+    // over an empty table, which is put back afterwards.
     void SetUp() override
     {
+        registered = RegisteredOutputServices();
+        RegisteredOutputServices() = OutputServices{};
         ASSERT_TRUE(parent.CreateEx(0, nullptr, "Vue", WS_POPUP | WS_VISIBLE, CRect(0, 0, 400, 300), nullptr, 0));
     }
-    void TearDown() override { parent.DestroyWindow(); }
+    void TearDown() override
+    {
+        parent.DestroyWindow();
+        RegisteredOutputServices() = registered;
+    }
 
     std::vector<std::string> lines(CWnd* window)
     {
@@ -50,6 +58,7 @@ protected:
     CWinApp app{"Navigateur"};
     CWnd parent;
     CConfigur settings;
+    OutputServices registered;
 };
 
 TEST_F(OutputWindows, TheStandInResultGridListsALinePerResult)

@@ -60,8 +60,8 @@ public:
     void AddPartNumberHistory();
     void AddSearchHistory();
 
-    // The window's menu, taken at creation.
-    CMenu* GetMenu() const { return m_pMenu; }
+    // The window's menu, taken at creation (null without one).
+    CMenu* GetWindowMenu() const { return m_hMenu != nullptr ? CMenu::FromHandle(m_hMenu) : nullptr; }
     CComboHisto& GetSearchCombo() { return m_searchCombo; }
     CComboHisto& GetRefCombo() { return m_refCombo; }
     CComboHisto& GetRefEanCombo() { return m_refEanCombo; }
@@ -69,6 +69,8 @@ public:
     CStatic& GetLabel() { return m_label; }
 
 protected:
+    // The combos' notifications are the toolbar's own before the owner's.
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     afx_msg void OnSize(UINT type, int cx, int cy);
     afx_msg void OnComboSelEndOk();
     DECLARE_MESSAGE_MAP()
@@ -85,7 +87,9 @@ private:
     CLogoBtn m_logo;
     CConfigur* m_pSettings = nullptr;
     CStatic m_label;
-    CMenu* m_pMenu = nullptr;
+    // Kept as a handle: the class library's object of a window's menu is a temporary one,
+    // gone at the next idle time.
+    HMENU m_hMenu = nullptr;
 };
 
 } // namespace cnavi

@@ -27,8 +27,7 @@ constexpr UINT kMsgContextExpand = WM_USER + 22;     // 1046
 constexpr LPARAM kStyleList = 12;
 constexpr LPARAM kStylePictures = 13;
 
-// Navigation modes: kModeFunction ... kModeResult of nav_utils.h.
-constexpr int kModeFavourite = kModeFavorite;
+// The navigation modes (kModeFunction ... kModeResult) are those of cnavi/nav_utils.h.
 
 // Commands of the navigator window's menus and toolbar.
 enum : UINT {

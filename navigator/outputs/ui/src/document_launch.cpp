@@ -1,5 +1,6 @@
 // Starting documents and commands (see document_launch.h).
 #include "cnavi/document_launch.h"
+#include "cnavi/file_names.h"
 #include "cnavi/nav_utils.h"
 
 #include <windows.h>
@@ -12,13 +13,6 @@ namespace cnavi {
 namespace {
 
 const char kLauncherName[] = "LAUNCH32.EXE";
-
-// The drive and folder of a path (everything up to its last separator).
-CString FolderOf(const CString& path)
-{
-    const int cut = std::max(path.ReverseFind('\\'), path.ReverseFind('/'));
-    return cut >= 0 ? path.Left(cut + 1) : CString();
-}
 
 bool IsExistingFile(const CString& path)
 {

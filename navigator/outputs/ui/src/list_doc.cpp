@@ -1,8 +1,10 @@
 // The document list of a product (see list_doc.h): filling, opening, saving and dragging.
 #include "cnavi/list_doc.h"
 #include "cnavi/document_launch.h"
+#include "cnavi/file_names.h"
 #include "cnavi/nav_utils.h"
 #include "cnavi/mm_node.h"
+#include "cnavi/output_services.h"
 
 #include <navres_ids.h>
 #include <navres_viewer_ids.h>
@@ -55,21 +57,6 @@ void InsertEntry(CStringArray& labels, CStringArray& files, CWordArray& types, i
     labels.InsertAt(at, label);
     files.InsertAt(at, file);
     types.InsertAt(at, type);
-}
-
-// The name of a path without its folder.
-CString NameOf(const CString& path)
-{
-    const int cut = std::max(path.ReverseFind('\\'), path.ReverseFind('/'));
-    return path.Mid(cut + 1);
-}
-
-// The extension of a path's name, from its last dot; empty when it has none.
-CString ExtensionOf(const CString& path)
-{
-    const CString name = NameOf(path);
-    const int dot = name.ReverseFind('.');
-    return dot >= 0 ? name.Mid(dot) : CString();
 }
 
 void ShowCopyFailure(CWnd* owner)
@@ -290,7 +277,19 @@ void CListDoc::OpenDrawings()
     CMMNode* node = static_cast<CMMNode*>(m_arrNodes[0]);
     CString label;
     if (node != nullptr) node->GetLabel(label);
-    (void)label;
+    // The list builds no results: without a host the viewer's checks stay off.
+    DrawingViewerCall call{};
+    call.owner = this;
+    call.baseCode = "";
+    call.settingsFile = m_strSettingsFile;
+    call.labels = &m_arrLabels;
+    call.files = &m_arrFiles;
+    call.types = &m_arrTypes;
+    call.flag = TRUE;
+    call.nodeLabel = label;
+    call.node = node;
+    call.host = nullptr;
+    RunDrawingViewer(call);
 }
 
 void CListDoc::OpenProductOfView()
@@ -307,8 +306,7 @@ void CListDoc::LaunchFile(LPCSTR fileName)
     StartWaitCursor wait;
     CString name = fileName != nullptr ? fileName : "";
     if (const int mark = name.Find(kLabelMark); mark >= 0) name = name.Left(mark);
-    CString upper = name;
-    upper.MakeUpper();
+    const CString upper = UpperCopy(name);
     if (upper.Find(".PDF") >= 0 && upper.Find(".BMP") < 0) {
         wait.End();
         OpenPdfDocument(name, m_strSettingsFile);
@@ -319,7 +317,7 @@ void CListDoc::LaunchFile(LPCSTR fileName)
     UINT answer = 0;
     const bool safe = NameStaysInFolder(name);
     if (upper.Find(".BMP") >= 0) {
-        if (const int dash = name.Find('-'); dash >= 0) name.SetAt(dash, '_');
+        name = WithFirstReplaced(name, '-', '_');
         IniGetString(m_strSettingsFile, program, "READERS", "BMP", "PBRUSH.EXE");
         IniGetString(m_strSettingsFile, folder, "PATH", "BMP", "");
         arguments = {{folder + name, true}};
@@ -356,31 +354,26 @@ void CListDoc::SaveDocumentAs()
     const int entry = SavableEntry(SelectedData());
     if (entry < 0) return;
     const CString file = m_arrFiles[entry];
-    const CString proposed = NameOf(file);
+    const CString proposed = FileNameOf(file);
     const UINT filter = file.Find(".PDF") >= 0   ? IDS_NAV_SAVE_PDF_FILTER
                         : file.Find(".BMP") >= 0 ? IDS_NAV_SAVE_BMP_FILTER
                                                  : IDS_NAV_SAVE_ANY_FILTER;
-    CString resultPath, folder;
+    CString resultPath;
     IniGetString(m_strSettingsFile, resultPath, "PARAM", "RESULT", "");
-    const int cut = std::max(resultPath.ReverseFind('\\'), resultPath.ReverseFind('/'));
-    if (cut >= 0) folder = resultPath.Left(cut + 1);
+    CString folder = FolderOf(resultPath);
     const CString filterText = LoadText(filter);
     CFileDialog dialog(FALSE, nullptr, proposed, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, filterText, this);
     if (!folder.IsEmpty()) dialog.m_ofn.lpstrInitialDir = folder;
     if (dialog.DoModal() != IDOK) return;
     const CString chosen = dialog.GetPathName();
 
-    CString source = file;
-    if (const int dash = source.Find('-'); dash >= 0) source.SetAt(dash, '_');
-    CString chosenUpper = chosen;
-    chosenUpper.MakeUpper();
+    CString source = WithFirstReplaced(file, '-', '_');
+    const CString chosenUpper = UpperCopy(chosen);
     LPCSTR key = source.Find(".PDF") >= 0 ? "PDF"
                  : source.Find(".BMP") >= 0 ? "BMP"
                  : chosenUpper.Find(".WMF") >= 0 ? "WMF"
                                                  : "DXF";
-    const CString sourceExtension = ExtensionOf(source), chosenExtension = ExtensionOf(chosen);
-    if (!sourceExtension.IsEmpty() && !chosenExtension.IsEmpty())
-        source = source.Left(source.GetLength() - sourceExtension.GetLength()) + chosenExtension;
+    source = WithExtension(source, ExtensionOf(chosen));
     if (!NameStaysInFolder(source)) {
         ShowCopyFailure(this);
         return;

@@ -50,6 +50,9 @@ public:
     // 1 when every valid combination has the first, third and fourth values of the first
     // (0 without any); enables the toolbar's next button accordingly.
     int CheckCombinations();
+    // The catalogue folder and resource file of the task (CATX.INI), as the dialog's own
+    // consultations open them.
+    void GetCataloguePaths(CString& path, CString& resource) const { cataloguePaths(path, resource); }
 
 protected:
     BOOL OnInitDialog() override;

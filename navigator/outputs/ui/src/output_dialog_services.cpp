@@ -1,0 +1,45 @@
+// The guided selection's and the ECAD export's entries in the table of services the dialogs and the navigator's
+// views call: set while the library is loaded.
+#include "cnavi/ecad_export_dialog.h"
+#include "cnavi/guided_selection.h"
+#include "cnavi/output_services.h"
+
+namespace cnavi {
+
+namespace {
+
+// The range guide of a node: the plain guided selection on its guide file; the answer is
+// whether results were validated.
+int RunRangeGuide(CWnd* window, LPCSTR task, LPCSTR script, CListResult* results, CConfigur& settings)
+{
+    int ended = 0;
+    return guided::GuidedSelection(window, task, script, results, settings, ended);
+}
+
+INT_PTR RunEcadExport(LPCSTR configureText, CConfigur& settings, CWnd* parent, LPCSTR settingsFile)
+{
+    CEcadExportDialog dialog(configureText, &settings, parent);
+    dialog.SetSettingsFile(settingsFile);
+    return dialog.DoModal();
+}
+
+struct Registration {
+    Registration()
+    {
+        OutputServices& services = RegisteredOutputServices();
+        services.findGuidePair = &guided::FindGuidePair;
+        services.runRangeAssistant = &RunRangeGuide;
+        services.runEcadExportDialog = &RunEcadExport;
+    }
+    ~Registration()
+    {
+        OutputServices& services = RegisteredOutputServices();
+        services.findGuidePair = nullptr;
+        services.runRangeAssistant = nullptr;
+        services.runEcadExportDialog = nullptr;
+    }
+} registration;
+
+} // namespace
+
+} // namespace cnavi
