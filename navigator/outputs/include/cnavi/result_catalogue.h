@@ -3,6 +3,9 @@
 // The table starts with the catalogue access library's functions.
 #pragma once
 
+#include <afx.h>
+#include <afxcoll.h>
+
 #include <catx/catx_exports.h>
 #include <catx/catx_maker.h>
 

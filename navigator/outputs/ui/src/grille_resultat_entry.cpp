@@ -10,7 +10,7 @@
 #include "cnavi/list_result.h"
 #include "cnavi/ref_utl.h"
 #include "cnavi/result_catalogue.h"
-#include "cnavi/result_grid_host.h"
+#include "cnavi/output_windows.h"
 #include "cnavi/result_prices.h"
 #include "navres_resultgrid_ids.h"
 
@@ -138,7 +138,7 @@ void CGrilleResultat::changeReference(UINT row, const CString& typed)
     }
     if (m_pHost != nullptr) {
         if (m_pSettings->GetFlags() & kRecordTypedResults) m_pHost->RecordResult(entryRow ? list->GetCount() - 1 : index);
-        m_pHost->UpdateStatusTotals();
+        m_pHost->UpdateStatusTotals(nullptr);
     }
     fillTypedRow(row, text, *result, quantity, typedQuantity == 0);
     if (CWnd* frame = GetParentFrame() != nullptr ? GetParentFrame() : GetParent())

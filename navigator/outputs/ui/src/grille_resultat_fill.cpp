@@ -5,7 +5,7 @@
 #include "cnavi/configur.h"
 #include "cnavi/list_result.h"
 #include "cnavi/ref_utl.h"
-#include "cnavi/result_grid_host.h"
+#include "cnavi/output_windows.h"
 #include "cnavi/result_prices.h"
 
 namespace cnavi {
@@ -122,7 +122,7 @@ void CGrilleResultat::Remplir()
         for (int i = 0; i < list->GetCount(); ++i) fillRow(UINT(i + 1), *list->GetAt(i), lineHeight);
         AddEntryRow();
     }
-    if (m_pHost != nullptr) m_pHost->ResetTools();
+    if (m_pHost != nullptr) m_pHost->ResetResultCommands();
     const UINT row = LOWORD(current), col = HIWORD(current);
     if (current != DWORD(-1) && row < GetRowCount() && col < GetColCount()) SetCurrentCell(row, col, FALSE);
     AdjustColumnWidths(-1, -1);

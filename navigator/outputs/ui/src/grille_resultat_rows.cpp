@@ -8,7 +8,7 @@
 #include "cnavi/list_result.h"
 #include "cnavi/nav_utils.h"
 #include "cnavi/program_start.h"
-#include "cnavi/result_grid_host.h"
+#include "cnavi/output_windows.h"
 #include "navres_resultgrid_ids.h"
 
 namespace cnavi {

@@ -11,6 +11,7 @@
 #include "cnavi/pbar_dlg.h"
 #include "cnavi/program_start.h"
 #include "cnavi/result_catalogue.h"
+#include "cnavi/small_dialogs.h"
 #include "cnavi/result_prices.h"
 #include "navres_resultgrid_ids.h"
 
@@ -98,6 +99,7 @@ int CGrilleResultat::ImportText(const char* path)
     if (CWnd* frame = GetParentFrame()) frame->UpdateWindow();
     {
         CPBarDlg progress(this);
+        if (progress.GetSafeHwnd()) SetVariablePitchFont(&progress);
         progress.SetWindowText(LoadNavigatorString(IDS_NAV_IMPORT_TITLE));
         progress.SetMessage(LoadNavigatorString(IDS_NAV_CROSSREF_LOADING));
         progress.SetRange(int(partNumbers.GetSize()), 0xFF0000, 0xFFFFFF);
