@@ -93,6 +93,20 @@ struct FakeCatalogue {
     }
 };
 
+// The grid with the import's column choice answered by the test.
+class AnsweredGrid : public cnavi::CGrilleResultat {
+public:
+    int fieldAnswer = 1;
+    int choices = 0;
+
+protected:
+    int ChooseImportField(const char*) override
+    {
+        ++choices;
+        return fieldAnswer;
+    }
+};
+
 class ResultGridTest : public NavFolderTest {
 protected:
     void SetUp() override
@@ -204,5 +218,5 @@ protected:
     FakeCatalogue catalogue;
     cnavi::ResultCatalogueCalls savedCalls;
     MessageBoxHook previousBoxHook = nullptr;
-    cnavi::CGrilleResultat grid;
+    AnsweredGrid grid;
 };

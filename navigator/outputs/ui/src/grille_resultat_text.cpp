@@ -72,6 +72,12 @@ CResult* CGrilleResultat::CreateResultFromReference(int quantity, const char* pa
     return result;
 }
 
+int CGrilleResultat::ChooseImportField(const char* path)
+{
+    CColumnChoiceDialog choice(path, this);
+    return choice.DoModal() == IDOK ? int(choice.m_nColumn) : 0;
+}
+
 int CGrilleResultat::ImportText(const char* path)
 {
     CListResult* list = results();
@@ -86,10 +92,9 @@ int CGrilleResultat::ImportText(const char* path)
     if (lines.GetSize() == 0) return 0;
     int field = 1;
     if (CountFileFields(path) > 1) {
-        CColumnChoiceDialog choice(path, this);
+        field = ChooseImportField(path);
         // A confirmation without a chosen field imports nothing, as a cancel does.
-        if (choice.DoModal() != IDOK || choice.m_nColumn == 0) return 0;
-        field = choice.m_nColumn;
+        if (field <= 0) return 0;
     }
     CStringArray partNumbers;
     for (INT_PTR i = 0; i < lines.GetSize(); ++i) {

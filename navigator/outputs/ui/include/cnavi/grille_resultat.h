@@ -100,6 +100,10 @@ public:
     BOOL OnCellChange(UINT row, UINT col, LPCTSTR text) override;
 
 protected:
+    // The field of an imported file that holds the part numbers (1-based), chosen by the
+    // user in the column-choice dialog; 0 when the user cancels or chooses none.
+    virtual int ChooseImportField(const char* path);
+
     afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
     afx_msg void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags);
     afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
