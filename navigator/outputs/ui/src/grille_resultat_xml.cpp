@@ -92,7 +92,8 @@ std::string windows1252Text(const BSTR text)
     return out;
 }
 
-// A DOM document loaded from a file, released when it goes; null when it did not load.
+// A DOM document loaded from a file with its white space, released when it goes; null when
+// it did not load.
 class LoadedDocument {
 public:
     explicit LoadedDocument(LPCSTR path)
@@ -102,6 +103,9 @@ public:
             m_document == nullptr)
             return;
         m_document->put_async(VARIANT_FALSE);
+        // Texts made of blanks (a tab in xsl:text) are the style sheet's output, as any XSLT
+        // processor reading the files keeps them.
+        m_document->put_preserveWhiteSpace(VARIANT_TRUE);
         VARIANT source;
         VariantInit(&source);
         source.vt = VT_BSTR;
