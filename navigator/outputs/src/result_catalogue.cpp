@@ -16,6 +16,12 @@ CString FieldText(const char* field, size_t size)
     return CString(field, int(strnlen(field, size)));
 }
 
+void PutField(char* field, size_t size, LPCSTR text)
+{
+    std::memset(field, 0, size);
+    if (text != nullptr) std::memcpy(field, text, strnlen(text, size));
+}
+
 int FindReferenceInBrands(const CStringArray& brands, LPCSTR text, LPCSTR mode, CatxRefSearchRecord& record)
 {
     for (int i = 0; i < brands.GetSize(); ++i) {

@@ -17,6 +17,7 @@ struct ResultCatalogueCalls {
     decltype(&CATX_ArtGetRefOneData) getRefOneData = CATX_ArtGetRefOneData;
     decltype(&CATX_ArtGetRefTwoData) getRefTwoData = CATX_ArtGetRefTwoData;
     decltype(&CATX_CstrModRefRes) modRefRes = CATX_CstrModRefRes;
+    decltype(&CATX_CatInqConnect) inqConnect = CATX_CatInqConnect;
 };
 
 // The calls in use (user-interface thread only).
@@ -30,6 +31,9 @@ constexpr short kDelayData = 153;
 
 // A text of a fixed field of a catalogue answer: up to its first zero, never beyond the field.
 CString FieldText(const char* field, size_t size);
+
+// Fills a fixed field with the text, cut to the field and zero-filled behind it.
+void PutField(char* field, size_t size, LPCSTR text);
 
 // The first brand of `brands` (in order) whose catalogue knows the part number `text` as a
 // result; its 82-byte answer in `record`. -1 when none does. The mode is the search mode
