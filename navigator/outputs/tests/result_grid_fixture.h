@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <map>
 #include <string>
@@ -51,6 +52,12 @@ struct Line {
 struct FakeCatalogue {
     std::map<std::string, std::vector<std::string>> references;  // brand -> part numbers
     std::map<std::string, std::string> eans;                       // EAN -> part number
+    struct Trade {
+        DWORD price;
+        std::string delay;
+    };
+    std::map<std::string, Trade> trade;  // part number -> price and delay text
+    std::vector<std::string> patterns;   // the texts searched, in order
 
     static FakeCatalogue*& current()
     {
@@ -61,6 +68,7 @@ struct FakeCatalogue {
                             CatxRefSearchRecord* records)
     {
         *count = 0;
+        current()->patterns.push_back(text);
         const auto brand = current()->references.find(code);
         if (brand == current()->references.end()) return 0;
         std::string pattern = text;
@@ -83,12 +91,34 @@ struct FakeCatalogue {
     static short searchRefData(LPCSTR, LPCSTR, WORD, WORD, WORD, const void* value, WORD, WORD capacity,
                                CatxSearchResultRecord* records, WORD* count)
     {
+        // EAN codes beginning with the value, in code order.
         *count = 0;
-        const auto found = current()->eans.find(static_cast<const char*>(value));
-        if (found == current()->eans.end() || capacity == 0) return 0;
-        std::memset(&records[0], 0, sizeof records[0]);
-        std::strncpy(records[0].reference, found->second.c_str(), sizeof records[0].reference);
-        *count = 1;
+        const std::string wanted = static_cast<const char*>(value);
+        for (const auto& [ean, reference] : current()->eans) {
+            if (ean.compare(0, wanted.size(), wanted) != 0) continue;
+            if (*count < capacity) {
+                std::memset(&records[*count], 0, sizeof records[*count]);
+                std::memcpy(records[*count].reference, reference.c_str(), std::min(reference.size(), size_t(18)));
+            }
+            ++*count;
+        }
+        return 0;
+    }
+    static short getRefOneData(LPCSTR, LPCSTR, const char*, const char* ref, SHORT, void* value)
+    {
+        for (const auto& [ean, reference] : current()->eans)
+            if (reference == ref) {
+                std::strcpy(static_cast<char*>(value), ean.c_str());
+                return 0;
+            }
+        return -1;
+    }
+    static short getRefTwoData(LPCSTR, LPCSTR, const char*, const char* ref, SHORT, SHORT, void* price, void* delay)
+    {
+        const auto found = current()->trade.find(ref);
+        if (found == current()->trade.end()) return -1;
+        *static_cast<DWORD*>(price) = found->second.price;
+        std::strcpy(static_cast<char*>(delay), found->second.delay.c_str());
         return 0;
     }
 };
@@ -115,12 +145,15 @@ protected:
         frame = new CFrameWnd;  // deletes itself with its window
         ASSERT_TRUE(frame->Create(nullptr, "Navigateur", WS_OVERLAPPEDWINDOW, CRect(0, 0, 800, 500)));
         app.m_pMainWnd = frame;
+        frame->ShowWindow(SW_SHOW);
         ini = at("CNAVI.INI");
         settingsFile("");
         FakeCatalogue::current() = &catalogue;
         savedCalls = cnavi::CatalogueCalls();
         cnavi::CatalogueCalls().findRefRes = FakeCatalogue::findRefRes;
         cnavi::CatalogueCalls().searchRefData = FakeCatalogue::searchRefData;
+        cnavi::CatalogueCalls().getRefOneData = FakeCatalogue::getRefOneData;
+        cnavi::CatalogueCalls().getRefTwoData = FakeCatalogue::getRefTwoData;
         boxes().clear();
         answers().clear();
         previousBoxHook = win32SetMessageBoxHook(answerBox);

@@ -4,6 +4,7 @@
 
 #include "cnavi/configur.h"
 #include "cnavi/nav_utils.h"
+#include "cnavi/navigator_resources.h"
 #include "cnavi/program_start.h"
 #include "navres_resultgrid_ids.h"
 
@@ -88,13 +89,8 @@ void CGrilleRecherche::loadMarkers()
     m_markers.DeleteImageList();
     m_markerOfFlag.RemoveAll();
     m_markers.Create(kMarkerSize, kMarkerSize, TRUE, 4, 1);
-    const HINSTANCE library = NavigatorResources();
     for (const Marker& marker : kMarkers) {
-        const HBITMAP handle = library != nullptr ? ::LoadBitmap(library, MAKEINTRESOURCE(marker.bitmap)) : nullptr;
-        if (handle == nullptr) continue;
-        CBitmap bitmap;
-        bitmap.Attach(handle);
-        const int index = m_markers.Add(int(marker.bitmap), &bitmap, RGB(255, 255, 255));
+        const int index = AddNavigatorBitmap(m_markers, marker.bitmap, RGB(255, 255, 255));
         if (index >= 0) m_markerOfFlag.SetAt(marker.value, reinterpret_cast<void*>(INT_PTR(index)));
     }
 }
@@ -200,7 +196,11 @@ void CGrilleRecherche::DrawCellText(CDC* pDC, UINT row, UINT col, RECT* pRect, D
         m_textRect = *pRect;
         const int marker = MarkerOfRow(entry);
         if (marker >= 0) {
-            m_markers.Draw(marker, pDC->GetSafeHdc(), pRect->left, pRect->top, 1);
+            // At the cell's corner, not in the text's place inside its margins.
+            CRect cell;
+            GetCellRect(row, col, &cell);
+            if (cell.IsRectEmpty()) cell = *pRect;
+            m_markers.Draw(marker, pDC->GetSafeHdc(), cell.left, cell.top, 1);
             m_textRect.left += kMarkerWidth;
         }
         const bool bold = !m_strBold.IsEmpty() && (GetFlags(entry) & kEmphasisedRow);
@@ -210,7 +210,7 @@ void CGrilleRecherche::DrawCellText(CDC* pDC, UINT row, UINT col, RECT* pRect, D
     }
     if (m_bPriceColumn && col == UINT(m_nColPrice + 1) && m_prices[entry - 1] == "0.00" &&
         !m_strPriceOnApplication.IsEmpty()) {
-        CGrilleConfig::DrawCellText(pDC, row, col, pRect, LPCTSTR(m_strPriceOnApplication));
+        CDataGridWnd::DrawCellText(pDC, row, col, pRect, m_strPriceOnApplication);
         return;
     }
     CGrilleConfig::DrawCellText(pDC, row, col, pRect, flags);

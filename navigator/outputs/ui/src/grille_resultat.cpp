@@ -248,9 +248,13 @@ void CGrilleResultat::DrawCellText(CDC* pDC, UINT row, UINT col, RECT* pRect, DW
         if (results()->GetAt(int(row) - 1)->GetFirstRefInfo(code) && m_pictures.Lookup(code, found)) {
             const CDib& picture = *static_cast<CDib*>(found);
             const CSize size = picture.GetSize();
-            const int width = pRect->right - pRect->left;
-            const int x = size.cx > width ? pRect->left : pRect->left + (width - size.cx) / 2;
-            const int y = size.cy > kPictureBand ? pRect->top : pRect->top + (kPictureBand - size.cy) / 2;
+            // Placed in the whole cell, not in the text's place inside its margins.
+            CRect cell;
+            GetCellRect(row, col, &cell);
+            if (cell.IsRectEmpty()) cell = *pRect;
+            const int width = cell.Width();
+            const int x = size.cx > width ? cell.left : cell.left + (width - size.cx) / 2;
+            const int y = size.cy > kPictureBand ? cell.top : cell.top + (kPictureBand - size.cy) / 2;
             picture.Paint(pDC, FALSE, x, y, 0, 0);
         }
         return;

@@ -27,11 +27,11 @@ struct CGrilleResultat::RowTexts {
 int CGrilleResultat::textLineHeight()
 {
     if (m_nLineHeight > 0) return m_nLineHeight;
+    // Measured in the memory context's own font, whose line is taller than the grid's: the
+    // rows keep room for each line although (height - 3) per line is counted.
     CDC memory;
     memory.CreateCompatibleDC(nullptr);
-    CFont* old = m_font.GetSafeHandle() != nullptr ? memory.SelectObject(&m_font) : nullptr;
     const CSize size = memory.GetTextExtent("abcdeFGHIJp,", 12);
-    if (old != nullptr) memory.SelectObject(old);
     m_nLineHeight = size.cy;
     return m_nLineHeight;
 }

@@ -42,8 +42,9 @@ public:
 
     // The navigator's forms of the cell drawing and the cell change, which derived grids
     // override. The drawing form ends with a flags word (0 from the grid) and draws the text
-    // the grid is drawing; the change form gets the edited text alone (an Enter on a
-    // read-only cell gives none) and, unless overridden, stores it and tells the parent.
+    // the grid is drawing (an override that draws a text of its own calls the data grid's
+    // form with it); the change form gets the edited text alone (an Enter on a read-only
+    // cell gives none) and, unless overridden, stores it and tells the parent.
     void DrawCellText(CDC* pDC, UINT row, UINT col, RECT* pRect, LPCTSTR lpszText) override;
     virtual void DrawCellText(CDC* pDC, UINT row, UINT col, RECT* pRect, DWORD flags);
     BOOL OnCellChange(UINT row, UINT col, LPCTSTR lpszText, int index) override;
