@@ -1,11 +1,16 @@
 // The result grid: its columns by the settings, the rows of the results with their prices,
 // kinds and heights, typed quantities and part numbers, deletes with the group question,
-// its keys through the input driver.
+// its keys through the input driver, and its printout with prices.
 #include "result_grid_fixture.h"
 
+#include <win32/commdlg_common.h>
 #include <win32/user_input.h>
 
+#include <filesystem>
+
+#include "busplan/pdf_printer.h"
 #include "cnavi/nav_utils.h"
+#include "run_tool.h"
 
 using cnavi::CGrilleResultat;
 
@@ -277,6 +282,39 @@ TEST_F(ResultGrid, KeysActOnlyWithTheirModifiers)
     win32KeyPress(VK_DELETE);
     win32PumpMessages();
     EXPECT_EQ(settings.GetListResult()->GetCount(), 2);
+}
+
+} // namespace
+
+namespace {
+
+void answerPrint(HWND dialog, UINT, void*) { ::SendMessage(dialog, WM_COMMAND, IDOK, 0); }
+
+TEST_F(ResultGrid, APrintoutWithPricesEndsWithTheTotal)
+{
+    const Win32CommonDialogHook previous = win32SetCommonDialogHook(answerPrint);
+    const std::string pdf = at("results.pdf");
+    busplan::usePdfPrinter(app, pdf);
+    settingsFile("QUOTATION=1\r\nDEVISE=EUR\r\n");
+    addResult({{"ZD-4I", 3, 1234, 10, "", "", "Digital slave"}});
+    addResult({{"ZP-30", 2, 18900, 1, "", "", "Power supply"}});
+    create();
+    grid.Remplir();
+    host.totalText = "381.70";
+    const UINT rows = grid.GetRowCount();
+    EXPECT_EQ(grid.Print(), 1);
+    win32SetCommonDialogHook(previous);
+    // The grid is as it was.
+    EXPECT_EQ(grid.GetRowCount(), rows);
+    EXPECT_STREQ(cell(0, 5), "Total");
+    EXPECT_STREQ(cell(rows - 1, 2), "");
+    ASSERT_TRUE(std::filesystem::exists(pdf));
+    EXPECT_EQ(runTool({"qpdf", "--check", pdf}, at("check.txt")), 0) << read(at("check.txt"));
+    ASSERT_EQ(runTool({"pdftotext", "-layout", pdf, at("results.txt")}), 0);
+    const std::string text = read(at("results.txt"));
+    for (const char* expected : {"Total (EUR)", "Total of the list", "381.70", "Page 1 of 1", "Digital slave", "3.70",
+                                 "378.00"})
+        EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
 }
 
 } // namespace
