@@ -98,20 +98,20 @@ UINT CGrilleResultat::ResultClipboardFormat()
 
 CString CGrilleResultat::clipboardText(const CWordArray& rows)
 {
-    CString text;
+    std::string text;
     const int count = resultCount();
     const UINT columns = GetColCount();
     for (INT_PTR i = 0; i < rows.GetSize(); ++i) {
         const UINT row = rows[i];
         if (row < 1 || int(row) > count) continue;
-        std::vector<CString> lines(1);
+        std::vector<std::string> lines(1);
         bool multiLineSeen = false;
         for (UINT col = 1; col < columns; ++col) {
             CString cell;
             GetCellText(row, col, cell);
             if (col == 1) cell = without(cell, "+ ");
             if (cell.Find('\n') < 0) {
-                lines[0] += cell + "\t";
+                (lines[0] += LPCSTR(cell)) += '\t';
                 continue;
             }
             CStringArray parts;
@@ -120,11 +120,12 @@ CString CGrilleResultat::clipboardText(const CWordArray& rows)
                 lines.resize(size_t(parts.GetSize()));
                 multiLineSeen = true;
             }
-            for (size_t k = 0; k < lines.size() && INT_PTR(k) < parts.GetSize(); ++k) lines[k] += parts[INT_PTR(k)] + "\t";
+            for (size_t k = 0; k < lines.size() && INT_PTR(k) < parts.GetSize(); ++k)
+                (lines[k] += LPCSTR(parts[INT_PTR(k)])) += '\t';
         }
-        for (const CString& line : lines) text += line + "\r\n";
+        for (const std::string& line : lines) (text += line) += "\r\n";
     }
-    return text;
+    return CString(text.c_str());
 }
 
 bool CGrilleResultat::putOnClipboard(const CWordArray& rows, const CString& text)

@@ -84,7 +84,9 @@ void CGrilleResultat::fillRow(UINT row, CResult& result, int lineHeight)
         ++lines;
     }
     setRowCells(row, texts, lines);
-    SetRowHeight(row, (lineHeight - 3) * (lines > 0 ? lines : 1) + 5);
+    // The layout is made once for all rows, after the last one.
+    const int height = (lineHeight - 3) * (lines > 0 ? lines : 1) + 5;
+    if (m_pView != nullptr) m_pView->SetRowHeight(row, height, FALSE);
 }
 
 void CGrilleResultat::setRowCells(UINT row, const RowTexts& texts, int lines)
@@ -120,6 +122,7 @@ void CGrilleResultat::Remplir()
         SetRowCount(UINT(list->GetCount()) + 1);
         const int lineHeight = textLineHeight();
         for (int i = 0; i < list->GetCount(); ++i) fillRow(UINT(i + 1), *list->GetAt(i), lineHeight);
+        if (m_pView != nullptr) m_pView->RecalcWidthsAndLayout();
         AddEntryRow();
     }
     if (m_pHost != nullptr) m_pHost->ResetResultCommands();

@@ -2,6 +2,10 @@
 // line) and the tab-separated export other programs read (Windows-1252, CR LF lines).
 #include "cnavi/grille_resultat.h"
 
+#include <cstdio>
+#include <map>
+#include <string>
+
 #include "cnavi/column_choice_dialog.h"
 #include "cnavi/config/gest_result.h"
 #include "cnavi/configur.h"
@@ -133,31 +137,42 @@ int CGrilleResultat::ExportText(const char* path)
     IniGetString(m_strIniFile, currency, "PARAM", "DEVISE", "FF");
     const bool prices = m_pSettings->IsQuotation() != 0;
     const bool delays = prices && IniGetInt(m_strIniFile, "PARAM", "VISUDELAI", 0) != 0;
-    CString text;
+    // One text for the whole file, written at once; each brand's name read once.
+    std::string text;
+    std::map<std::string, CString> brandNames;
     for (int i = 0; i < list->GetCount(); ++i) {
         CResult* result = list->GetAt(i);
-        CString brand;
-        GetBrandName(brand, result->GetModelCode().Left(2), m_strIniFile);
+        const std::string code(LPCSTR(result->GetModelCode().Left(2)));
+        auto known = brandNames.find(code);
+        if (known == brandNames.end()) {
+            CString name;
+            GetBrandName(name, code.c_str(), m_strIniFile);
+            known = brandNames.emplace(code, name).first;
+        }
+        const CString& brand = known->second;
         CDWordArray quantities;
         CStringArray references, designations;
         result->GetReferences(quantities, references, designations, FALSE);
         for (INT_PTR line = 0; line < references.GetSize(); ++line) {
-            CString quantity;
-            quantity.Format("%li", long(quantities[line]));
-            text += brand + "\t" + quantity + "\t" + references[line] + "\t" + designations[line];
+            char quantity[24];
+            std::snprintf(quantity, sizeof quantity, "%li", long(quantities[line]));
+            for (const char* field : {LPCSTR(brand), "\t", LPCSTR(quantity), "\t", LPCSTR(references[line]), "\t",
+                                      LPCSTR(designations[line])})
+                text += field;
             if (prices) {
                 LONG price = 0;
                 WORD second = 0, priceUnit = 1;
                 result->GetRefValues(int(line), price, second, priceUnit);
-                text += "\t" + FormatPrice(UnitPrice(DWORD(price), priceUnit)) + "\t" +
-                        FormatPrice(LineTotal(long(quantities[line]), DWORD(price), priceUnit)) + "\t" + currency;
-                if (delays) text += "\t" + result->GetRefInfo(int(line));
+                const CString unit = FormatPrice(UnitPrice(DWORD(price), priceUnit));
+                const CString total = FormatPrice(LineTotal(long(quantities[line]), DWORD(price), priceUnit));
+                for (const char* field : {"\t", LPCSTR(unit), "\t", LPCSTR(total), "\t", LPCSTR(currency)}) text += field;
+                if (delays) (text += "\t") += LPCSTR(result->GetRefInfo(int(line)));
             }
             text += "\r\n";
         }
     }
     try {
-        file.Write(LPCSTR(text), UINT(text.GetLength()));
+        file.Write(text.data(), UINT(text.size()));
         file.Close();
     } catch (CException* e) {
         e->Delete();
