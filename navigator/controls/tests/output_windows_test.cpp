@@ -31,9 +31,16 @@ class OutputWindows : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // The stand-ins: the outputs of the library register their own windows.
+        registered = RegisteredOutputServices();
+        RegisteredOutputServices() = OutputServices();
         ASSERT_TRUE(parent.CreateEx(0, nullptr, "Vue", WS_POPUP | WS_VISIBLE, CRect(0, 0, 400, 300), nullptr, 0));
     }
-    void TearDown() override { parent.DestroyWindow(); }
+    void TearDown() override
+    {
+        parent.DestroyWindow();
+        RegisteredOutputServices() = registered;
+    }
 
     std::vector<std::string> lines(CWnd* window)
     {
@@ -50,6 +57,7 @@ protected:
     CWinApp app{"Navigateur"};
     CWnd parent;
     CConfigur settings;
+    OutputServices registered;
 };
 
 TEST_F(OutputWindows, TheStandInResultGridListsALinePerResult)
