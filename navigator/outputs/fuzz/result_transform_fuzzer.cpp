@@ -9,16 +9,15 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     CFrameWnd& frame = resultfuzz::frame();
-    static CConfigur settings;
-    static cnavi::CGrilleResultat grid;
-    if (!grid.GetSafeHwnd()) {
-        resultfuzz::writeSettings(settings, "");
-        if (!grid.Create(&settings, &frame, cnavi::CGrilleResultat::kControlId, FALSE, FALSE)) return 0;
-    }
+    CConfigur settings;
+    resultfuzz::writeSettings(settings, "");
+    cnavi::CGrilleResultat grid;
+    if (!grid.Create(&settings, &frame, cnavi::CGrilleResultat::kControlId, FALSE, FALSE)) return 0;
     const std::string xml = fuzzFile("bom.xml", data, size);
     const std::string output = fuzzFile("bom.out", nullptr, 0);
     std::filesystem::remove(output);
     const int answer = grid.TransformXml(xml.c_str(), CNAVI_BOM_SAMPLES "/bom_text.xsl", output.c_str());
     if (answer == 0 && std::filesystem::exists(output)) __builtin_trap();
+    grid.DestroyWindow();
     return 0;
 }
