@@ -173,7 +173,7 @@ TEST_F(ResultClipboard, PartNumbersPastedAsText)
     EXPECT_EQ(codes(settings), (std::vector<std::string>{"ZD-4I", "AB123", "AB123"}));
     std::vector<long> quantities;
     for (int i = 0; i < settings.GetListResult()->GetCount(); ++i)
-        quantities.push_back(settings.GetListResult()->GetAt(i)->GetRequete()->GetPartModel(0)->globalQuantity);
+        quantities.push_back(quantityOf(settings.GetListResult()->GetAt(i)));
     EXPECT_EQ(quantities, (std::vector<long>{2, 1, 7}));
 }
 

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstring>
 #include <map>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -177,6 +178,20 @@ protected:
         settings.SetIniFile(ini.c_str());
     }
 
+    // A new grid in place of the one made before: a data grid window is made once per object.
+    void renewGrid()
+    {
+        if (grid.GetSafeHwnd()) grid.DestroyWindow();
+        grid.~AnsweredGrid();
+        new (&grid) AnsweredGrid;
+    }
+    // The quantity of a result's reference line, read out of its packed record.
+    static long quantityOf(CResult* result, int line = 0)
+    {
+        LONG quantity = 0;
+        std::memcpy(&quantity, &result->GetRequete()->GetPartModel(line)->globalQuantity, sizeof quantity);
+        return quantity;
+    }
     // Creates the grid over the frame with the settings as they are.
     void create(BOOL userReferences = FALSE, BOOL delays = FALSE)
     {

@@ -126,7 +126,7 @@ TEST_F(ResultGrid, PricesByTable)
         CResult* result = addResult({{"X", c.quantity, c.price, c.unit, "", "", "D"}});
         if (std::strcmp(c.code, "X") != 0)
             std::memcpy(result->GetRequete()->GetPartModel(0)->code, c.code, std::strlen(c.code) + 1);
-        if (grid.GetSafeHwnd()) grid.DestroyWindow();
+        renewGrid();
         create();
         grid.Remplir();
         EXPECT_STREQ(cell(1, 4), c.unitText);
@@ -153,12 +153,12 @@ TEST_F(ResultGrid, ATypedQuantityChangesTheResult)
     grid.Remplir();
     for (const char* refused : {"0", "-3", "abc"}) {
         grid.OnCellChange(1, 1, refused);
-        EXPECT_EQ(result->GetRequete()->GetPartModel(0)->globalQuantity, 2) << refused;
+        EXPECT_EQ(quantityOf(result), 2) << refused;
         EXPECT_STREQ(cell(1, 1), "2") << refused;
     }
     grid.OnCellChange(1, 1, "5");
     EXPECT_EQ(result->GetQuantity(), 5);
-    EXPECT_EQ(result->GetRequete()->GetPartModel(0)->globalQuantity, 5);
+    EXPECT_EQ(quantityOf(result), 5);
     EXPECT_STREQ(cell(1, 1), "5");
     // In the entry row the quantity only waits for the part number.
     grid.OnCellChange(2, 1, "4");
@@ -187,7 +187,7 @@ TEST_F(ResultGrid, ATypedPartNumberIsLookedUp)
     grid.OnCellChange(1, 2, "zd-4o");
     ASSERT_EQ(settings.GetListResult()->GetCount(), 1);
     CResult* made = settings.GetListResult()->GetAt(0);
-    EXPECT_EQ(made->GetRequete()->GetPartModel(0)->globalQuantity, 1);
+    EXPECT_EQ(quantityOf(made), 1);
     EXPECT_STREQ(made->GetRequete()->GetPartModel(0)->code, "ZD-4O");
     EXPECT_STREQ(made->GetModelCode(), "XX");
     EXPECT_STREQ(cell(1, 1), "1");
@@ -200,7 +200,7 @@ TEST_F(ResultGrid, ATypedPartNumberIsLookedUp)
     grid.OnCellChange(2, 1, "3");
     grid.OnCellChange(2, 2, "ZD-4I");
     ASSERT_EQ(settings.GetListResult()->GetCount(), 2);
-    EXPECT_EQ(settings.GetListResult()->GetAt(1)->GetRequete()->GetPartModel(0)->globalQuantity, 3);
+    EXPECT_EQ(quantityOf(settings.GetListResult()->GetAt(1)), 3);
     EXPECT_EQ(grid.GetRowCount(), 3);  // no new entry row when a quantity was typed
     EXPECT_EQ(host.calls, (std::vector<std::string>{"RecordResult 1", "UpdateStatusTotals"}));
     // Typed over a result row: the result is replaced in its place.
@@ -228,7 +228,7 @@ TEST_F(ResultGrid, DeletingPartOfAGroupAsksAboutTheOthers)
         settings.FreeGroupData();
         for (short group : {3, 3, 3, 0}) addResult({{"A", 1, 0, 1, "", "", "x"}}, group);
         settings.AddGroupData(3, new CResultData);
-        if (grid.GetSafeHwnd()) grid.DestroyWindow();
+        renewGrid();
         create();
         grid.Remplir();
         CWordArray rows;

@@ -42,7 +42,7 @@ TEST_F(ResultXml, HeaderFormsReplaceTheCommentByteForByte)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.setting);
         settingsFile("", std::string("[XML]\r\nXMLDTD=") + c.setting + "\r\n");
-        if (grid.GetSafeHwnd()) grid.DestroyWindow();
+        renewGrid();
         create();
         const std::string path = at("bom.xml");
         ASSERT_EQ(grid.ExportXml(path.c_str()), 1);
@@ -90,7 +90,7 @@ TEST_F(ResultXml, BothFormsValidateAgainstTheSchemaAndTheDocumentType)
     for (const char* setting : {"required", "no"}) {
         SCOPED_TRACE(setting);
         settingsFile("", std::string("[XML]\r\nXMLDTD=") + setting + "\r\nORGANISATION=Org\r\n");
-        if (grid.GetSafeHwnd()) grid.DestroyWindow();
+        renewGrid();
         create();
         const std::string path = at("bom.xml");
         ASSERT_EQ(grid.ExportXml(path.c_str()), 1);
@@ -99,7 +99,7 @@ TEST_F(ResultXml, BothFormsValidateAgainstTheSchemaAndTheDocumentType)
     }
     std::filesystem::copy_file(kSamples + "/bom.dtd", at("bom.dtd"));
     settingsFile("", "[XML]\r\nXMLDTD=required\r\n");
-    grid.DestroyWindow();
+    renewGrid();
     create();
     ASSERT_EQ(grid.ExportXml(at("bom.xml").c_str()), 1);
     EXPECT_EQ(runTool({"xmllint", "--noout", "--nonet", "--valid", at("bom.xml")}, at("lint.txt")), 0)

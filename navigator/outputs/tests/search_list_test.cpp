@@ -23,7 +23,10 @@ protected:
     }
     void createList(BOOL prices, BOOL delays)
     {
+        // A data grid window is made once per object.
         if (list.GetSafeHwnd()) list.DestroyWindow();
+        list.~CGrilleRecherche();
+        new (&list) CGrilleRecherche;
         list.SetHost(&host);
         ASSERT_TRUE(list.Create(&settings, prices, delays, frame, CGrilleRecherche::kControlId));
         list.MoveWindow(0, 0, 600, 300);
