@@ -22,6 +22,7 @@ fonts-liberation
 libsqlite3-dev
 libxml2-dev
 libxml2-utils
+xsltproc
 libxslt1-dev
 python3-ezdxf
 unrtf

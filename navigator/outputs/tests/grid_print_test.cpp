@@ -4,6 +4,7 @@
 #include "cnavi/grid_print.h"
 #include "cnavi/nav_utils.h"
 #include "nav_test_folder.h"
+#include "run_tool.h"
 
 #include "busplan/pdf_printer.h"
 
@@ -12,17 +13,11 @@
 
 #include <commdlg.h>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <vector>
-
-extern char** environ;
 
 using namespace cnavi;
 
@@ -30,24 +25,6 @@ namespace {
 
 BOOL pressOk = TRUE;
 void answerPrint(HWND dialog, UINT, void*) { ::SendMessage(dialog, WM_COMMAND, pressOk ? IDOK : IDCANCEL, 0); }
-
-// Runs a program with its arguments; its standard output goes to `output` when given.
-int runTool(std::vector<std::string> args, const std::string& output = "")
-{
-    std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    if (!output.empty()) posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    pid_t child = 0;
-    const int started = posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (started != 0) return -1;
-    int status = 0;
-    waitpid(child, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
 
 // A grey PGM picture (P5) as pdftoppm writes it.
 struct GreyImage {

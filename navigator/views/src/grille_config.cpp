@@ -101,6 +101,40 @@ void CGrilleConfig::OnSelChange(UINT row, UINT col, DWORD* pFlags, DWORD* pCount
     *pFlags = kReadOnlyCellKind;
 }
 
+void CGrilleConfig::DrawCellText(CDC* pDC, UINT row, UINT col, RECT* pRect, LPCTSTR lpszText)
+{
+    LPCTSTR outer = m_pDrawnText;
+    m_pDrawnText = lpszText;
+    DrawCellText(pDC, row, col, pRect, DWORD(0));
+    m_pDrawnText = outer;
+}
+
+void CGrilleConfig::DrawCellText(CDC* pDC, UINT row, UINT col, RECT* pRect, DWORD flags)
+{
+    (void)flags;
+    if (m_pDrawnText != nullptr) {
+        CDataGridWnd::DrawCellText(pDC, row, col, pRect, m_pDrawnText);
+        return;
+    }
+    CString text;
+    GetCellText(row, col, text);
+    CDataGridWnd::DrawCellText(pDC, row, col, pRect, text);
+}
+
+BOOL CGrilleConfig::OnCellChange(UINT row, UINT col, LPCTSTR lpszText, int index)
+{
+    const int outer = m_nChangeIndex;
+    m_nChangeIndex = index;
+    const BOOL changed = OnCellChange(row, col, lpszText);
+    m_nChangeIndex = outer;
+    return changed;
+}
+
+BOOL CGrilleConfig::OnCellChange(UINT row, UINT col, LPCTSTR lpszText)
+{
+    return CDataGridWnd::OnCellChange(row, col, lpszText, m_nChangeIndex);
+}
+
 CRect CGrilleConfig::CellRectOnScreen(UINT row, UINT col)
 {
     CRect cell;

@@ -83,6 +83,8 @@ class ReferenceGrid {
 public:
     virtual ~ReferenceGrid() = default;
     virtual BOOL Create(CConfigur* settings, BOOL prices, BOOL delays, CWnd* parent, UINT id) = 0;
+    // The window the status text of a search (the number found) goes to; none by default.
+    virtual void SetHost(ResultGridHost* host) { (void)host; }
     virtual CWnd* GetWnd() = 0;
     // Looks the text up; the number of rows found (0 when none).
     virtual WORD Search(LPCSTR text, BOOL ean, BOOL available) = 0;

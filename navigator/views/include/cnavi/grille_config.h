@@ -40,6 +40,16 @@ public:
 
     void OnSelChange(UINT row, UINT col, DWORD* pFlags, DWORD* pCount, DWORD* pIndex) override;
 
+    // The navigator's forms of the cell drawing and the cell change, which derived grids
+    // override. The drawing form ends with a flags word (0 from the grid) and draws the text
+    // the grid is drawing (an override that draws a text of its own calls the data grid's
+    // form with it); the change form gets the edited text alone (an Enter on a read-only
+    // cell gives none) and, unless overridden, stores it and tells the parent.
+    void DrawCellText(CDC* pDC, UINT row, UINT col, RECT* pRect, LPCTSTR lpszText) override;
+    virtual void DrawCellText(CDC* pDC, UINT row, UINT col, RECT* pRect, DWORD flags);
+    BOOL OnCellChange(UINT row, UINT col, LPCTSTR lpszText, int index) override;
+    virtual BOOL OnCellChange(UINT row, UINT col, LPCTSTR lpszText);
+
     int GetGridNumber() const { return m_nGridNumber; }
     CConfigur* GetSettings() const { return m_pSettings; }
 
@@ -64,6 +74,12 @@ protected:
     CConfigur* m_pSettings = nullptr;
     int m_nGridNumber = 0;
     CFont m_font;
+
+private:
+    // The text of the cell being drawn, for the navigator's drawing form.
+    LPCTSTR m_pDrawnText = nullptr;
+    // The choice index of the change being made, for the navigator's change form.
+    int m_nChangeIndex = -1;
 };
 
 } // namespace cnavi

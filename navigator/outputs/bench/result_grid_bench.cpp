@@ -1,0 +1,172 @@
+// The result grid's heavy operations, each beside its floor in the same run: the refill of
+// 2,000 results of two references against setting the same cell texts; the text export of
+// 10,000 lines against writing the same lines with CStdioFile; the XML export of 1,000
+// results against the DOM building and saving the same tree; copy and paste of 1,000 and
+// 10,000 results (their growth).
+#include "cnavi/configur.h"
+#include "cnavi/grille_resultat.h"
+#include "cnavi/list_result.h"
+#include "cnavi/xml_dom.h"
+
+#include <busplan/scratch_folder.h>
+#include <win32/msgbox.h>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <vector>
+
+namespace {
+
+struct Session {
+    explicit Session(int results)
+    {
+        static CWinApp app("bench");
+        frame = new CFrameWnd;
+        frame->Create(nullptr, "bench", WS_OVERLAPPEDWINDOW, CRect(0, 0, 800, 500));
+        const std::string ini = (folder.path() / "CNAVI.INI").string();
+        std::ofstream(ini) << "[PARAM]\nQUOTATION=1\nDEVISE=EUR\n[BRANDS]\nCODES=AS\nAS=Asi brand\n";
+        settings.SetIniFile(ini.c_str());
+        for (int i = 0; i < results; ++i) {
+            CString codes;
+            codes.Format("REF%05d-A+REF%05d-B", i, i);
+            auto* result = new CResultReference(i % 7 + 1, codes, "AS");
+            for (int line = 0; line < 2; ++line) {
+                std::snprintf(result->GetRequete()->GetPartModel(line)->designation, 60, "Designation %d of %d", line, i);
+                result->GetRefLists().Append(12345 + i, 0, 10, "D1", "");
+            }
+            settings.GetListResult()->Add(result);
+        }
+        grid.Create(&settings, frame, cnavi::CGrilleResultat::kControlId, FALSE, FALSE);
+    }
+    std::string at(const char* name) const { return (folder.path() / name).string(); }
+
+    busplan::ScratchFolder folder{"resultbench_"};
+    CFrameWnd* frame;
+    CConfigur settings;
+    cnavi::CGrilleResultat grid;
+};
+
+Session& session(int results)
+{
+    static std::map<int, Session*> made;
+    Session*& s = made[results];
+    if (s == nullptr) s = new Session(results);
+    return *s;
+}
+
+void Remplir2000(benchmark::State& state)
+{
+    Session& s = session(2000);
+    for (auto _ : state) s.grid.Remplir();
+}
+
+// The same texts into the same cells, without reading the results.
+void SetCellTextFloor2000(benchmark::State& state)
+{
+    Session& s = session(2000);
+    s.grid.Remplir();
+    std::vector<CString> texts;
+    const UINT rows = s.grid.GetRowCount(), columns = s.grid.GetColCount();
+    for (UINT r = 1; r < rows; ++r)
+        for (UINT c = 1; c < columns; ++c) {
+            CString text;
+            s.grid.GetCellText(r, c, text);
+            texts.push_back(text);
+        }
+    for (auto _ : state) {
+        s.grid.SetRowCount(1);
+        s.grid.SetRowCount(rows);
+        size_t i = 0;
+        for (UINT r = 1; r < rows; ++r)
+            for (UINT c = 1; c < columns; ++c) s.grid.SetCellText(r, c, texts[i++], FALSE);
+    }
+}
+
+void ExportText10000Lines(benchmark::State& state)
+{
+    Session& s = session(5000);
+    const std::string path = s.at("export.txt");
+    for (auto _ : state) benchmark::DoNotOptimize(s.grid.ExportText(path.c_str()));
+}
+
+void StdioFileFloor10000Lines(benchmark::State& state)
+{
+    Session& s = session(5000);
+    const std::string path = s.at("export.txt");
+    s.grid.ExportText(path.c_str());
+    std::ifstream in(path, std::ios::binary);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line + "\n");
+    for (auto _ : state) {
+        CStdioFile file;
+        file.Open(path.c_str(), CFile::modeCreate | CFile::modeWrite | CFile::typeBinary);
+        for (const std::string& line : lines) file.Write(line.data(), UINT(line.size()));
+        file.Close();
+    }
+}
+
+void ExportXml1000(benchmark::State& state)
+{
+    Session& s = session(1000);
+    const std::string path = s.at("bom.xml");
+    for (auto _ : state) benchmark::DoNotOptimize(s.grid.ExportXml(path.c_str()));
+}
+
+// The same tree built through the DOM and saved, without the header's pass over the file.
+void DomFloor1000(benchmark::State& state)
+{
+    Session& s = session(1000);
+    const std::string path = s.at("dom.xml");
+    CListResult& list = *s.settings.GetListResult();
+    for (auto _ : state) {
+        cnavi::CXmlDom dom;
+        dom.Create();
+        dom.AddComment("commentaire pour pas avoir dtd ");
+        dom.CreateRoot("billOfMaterial");
+        dom.AddElement("versionInfo");
+        dom.AddElement("productGroupsList");
+        dom.GoFirstChild();
+        for (const char* name : {"organisation", "version", "date", "sourceSoftware"}) dom.SetAttribute(name, "");
+        dom.GoNextSibling();
+        for (int i = 0; i < list.GetCount(); ++i) {
+            dom.AddElement("productGroup");
+            dom.GoLastChild();
+            list.GetAt(i)->GetRequete()->WriteProductXml(&dom, nullptr, nullptr, "", WORD(i));
+            dom.GoParent();
+        }
+        dom.Save(path.c_str());
+    }
+}
+
+void CopyAndPaste(benchmark::State& state)
+{
+    Session& s = session(int(state.range(0)));
+    CListResult& list = *s.settings.GetListResult();
+    const int count = list.GetCount();
+    s.grid.Remplir();
+    CWordArray all;
+    for (int r = 1; r <= count; ++r) all.Add(WORD(r));
+    for (auto _ : state) {
+        s.grid.SetSelectedRows(all, FALSE);
+        s.grid.Copy();
+        s.grid.Paste();
+        state.PauseTiming();
+        while (list.GetCount() > count) list.RemoveAt(list.GetCount() - 1);
+        s.grid.Remplir();
+        state.ResumeTiming();
+    }
+}
+
+} // namespace
+
+BENCHMARK(Remplir2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(SetCellTextFloor2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(ExportText10000Lines)->Unit(benchmark::kMillisecond);
+BENCHMARK(StdioFileFloor10000Lines)->Unit(benchmark::kMillisecond);
+BENCHMARK(ExportXml1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(DomFloor1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(CopyAndPaste)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK_MAIN();

@@ -1,0 +1,137 @@
+// The result grid's rows, rebuilt from the session's result list: lines of each result,
+// prices and totals, cell kinds and row heights.
+#include "cnavi/grille_resultat.h"
+
+#include "cnavi/configur.h"
+#include "cnavi/list_result.h"
+#include "cnavi/ref_utl.h"
+#include "cnavi/output_windows.h"
+#include "cnavi/result_prices.h"
+
+namespace cnavi {
+
+namespace {
+
+constexpr UINT kLeft = 0;
+constexpr UINT kCentre = 1;
+constexpr UINT kRight = 2;
+// The lines a result shows when the grid is not expanded and it has more.
+constexpr int kFoldedLines = 2;
+
+} // namespace
+
+struct CGrilleResultat::RowTexts {
+    CString quantity, reference, designation, userReference, unitPrice, total, delay;
+};
+
+int CGrilleResultat::textLineHeight()
+{
+    if (m_nLineHeight > 0) return m_nLineHeight;
+    // Measured in the memory context's own font, whose line is taller than the grid's: the
+    // rows keep room for each line although (height - 3) per line is counted.
+    CDC memory;
+    memory.CreateCompatibleDC(nullptr);
+    const CSize size = memory.GetTextExtent("abcdeFGHIJp,", 12);
+    m_nLineHeight = size.cy;
+    return m_nLineHeight;
+}
+
+void CGrilleResultat::priceTexts(CResult& result, int line, long quantity, CString& unit, CString& total) const
+{
+    LONG price = 0;
+    WORD second = 0, priceUnit = 1;
+    result.GetRefValues(line, price, second, priceUnit);
+    unit = FormatPrice(UnitPrice(DWORD(price), priceUnit));
+    if (unit == "0.00" && !m_strPriceOnApplication.IsEmpty()) unit = total = m_strPriceOnApplication;
+    else total = FormatPrice(LineTotal(quantity, DWORD(price), priceUnit));
+}
+
+void CGrilleResultat::fillRow(UINT row, CResult& result, int lineHeight)
+{
+    CDWordArray quantities;
+    CStringArray references, designations;
+    result.GetReferences(quantities, references, designations, m_bEan);
+    const int count = int(references.GetSize());
+    const bool folded = !m_bExpanded && count > kFoldedLines;
+    const int shown = folded ? kFoldedLines : count;
+    CString delay;
+    result.GetFirstRefInfo(delay);
+
+    RowTexts texts;
+    for (int line = 0; line < shown; ++line) {
+        const char* separator = line == 0 ? "" : "\n";
+        CString reference = references[line];
+        if (m_bEan && reference.IsEmpty() && line == 0) reference = "-";
+        CString quantity;
+        quantity.Format("%li", long(quantities[line]));
+        texts.quantity += line == 0 ? quantity : "\n+ " + quantity;
+        texts.reference += separator + reference;
+        texts.designation += separator + designations[line];
+        CString user;
+        if (m_pRefUtl != nullptr) m_pRefUtl->Lookup(reference, user);
+        texts.userReference += separator + user;
+        texts.delay += separator + delay;
+        CString unit, total;
+        if (m_bPrices && reference != kPlaceholderReference) priceTexts(result, line, long(quantities[line]), unit, total);
+        texts.unitPrice += separator + unit;
+        texts.total += separator + total;
+    }
+    int lines = shown;
+    if (folded) {
+        for (CString* cell : {&texts.quantity, &texts.reference, &texts.designation, &texts.userReference,
+                              &texts.unitPrice, &texts.total, &texts.delay})
+            *cell += "\n...";
+        ++lines;
+    }
+    setRowCells(row, texts, lines);
+    // The layout is made once for all rows, after the last one.
+    const int height = (lineHeight - 3) * (lines > 0 ? lines : 1) + 5;
+    if (m_pView != nullptr) m_pView->SetRowHeight(row, height, FALSE);
+}
+
+void CGrilleResultat::setRowCells(UINT row, const RowTexts& texts, int lines)
+{
+    auto cell = [&](int column, UINT kind, UINT align, const CString& text) {
+        SetCellType(row, UINT(column), kind, align, nullptr, FALSE);
+        SetCellText(row, UINT(column), text, FALSE);
+    };
+    cell(m_nColQuantity, lines == 1 ? 2 : 0, kRight, texts.quantity);
+    cell(m_nColReference, lines == 1 ? 1 : 0, kLeft, texts.reference);
+    cell(m_nColDesignation, 0, kLeft, texts.designation);
+    if (m_bDelayPictureColumn) cell(m_nColPicture, 0, kCentre, CString());
+    if (m_bUserReferences) cell(m_nColUserReference, 0, kLeft, texts.userReference);
+    if (m_bPrices) {
+        cell(m_nColUnitPrice, 0, kRight, texts.unitPrice);
+        cell(m_nColUnitPrice + 1, 0, kRight, texts.total);
+    }
+    if (m_bDelayTextColumn) cell(m_nColDelayText, 0, kCentre, texts.delay);
+}
+
+void CGrilleResultat::Remplir()
+{
+    if (!m_hWnd) return;
+    const HCURSOR oldCursor = ::SetCursor(::LoadCursor(nullptr, IDC_WAIT));
+    SetRedraw(FALSE);
+    const DWORD current = GetCurrentCell();
+    CListResult* list = results();
+    if (list == nullptr) {
+        SetRowCount(1);
+    } else {
+        // Every row is made anew, so no cell keeps a kind or text of the row before.
+        SetRowCount(1);
+        SetRowCount(UINT(list->GetCount()) + 1);
+        const int lineHeight = textLineHeight();
+        for (int i = 0; i < list->GetCount(); ++i) fillRow(UINT(i + 1), *list->GetAt(i), lineHeight);
+        if (m_pView != nullptr) m_pView->RecalcWidthsAndLayout();
+        AddEntryRow();
+    }
+    if (m_pHost != nullptr) m_pHost->ResetResultCommands();
+    const UINT row = LOWORD(current), col = HIWORD(current);
+    if (current != DWORD(-1) && row < GetRowCount() && col < GetColCount()) SetCurrentCell(row, col, FALSE);
+    AdjustColumnWidths(-1, -1);
+    SetRedraw(TRUE);
+    Invalidate(TRUE);
+    ::SetCursor(oldCursor);
+}
+
+} // namespace cnavi
