@@ -1,34 +1,17 @@
 // The choice guide with the real model logic and model UIs on the sample catalogue: the
 // characteristics a model dialog asks.
-#include "chain_fakes.h"
-
-#include "blobex_fixture.h"
-#include "modcor/modcor.h"
-#include "modlnk/gdc_app.h"
-#include "modlnk/modlnk.h"
-#include "qryset/qryset.h"
+#include "sample_session.h"
 
 using namespace modlnk_test;
 
 namespace {
 
-class GuidedModel : public ChainFakes {
+class GuidedModel : public SampleSession {
 protected:
     void SetUp() override
     {
-        modlnk::moddsp() = modlnk::loadedModdsp();
+        SampleSession::SetUp();
         modlnk::ihm() = modlnk::loadedIhm();
-        ASSERT_EQ(QGDC_BeginConsult(&session, install.path().c_str(), "", "TEST"), 1);
-        blobextest::ConnectBlock block;
-        block.catalogue(1, install.folder("asi"));
-        ASSERT_EQ(blobextest::connect(session, block), 0);
-    }
-    void TearDown() override
-    {
-        QMODEXT_End(session);
-        MODCOR_FreeAll(session);
-        modlnk::application()->DropSession(session);
-        if (session) EXPECT_EQ(QGDC_EndConsult(&session), 1);
     }
     Requete* modelRequest(WORD model)
     {
@@ -49,9 +32,6 @@ protected:
                                        &noSeventh));
         return r;
     }
-
-    blobextest::SampleInstallation install;
-    BLBXSESSION session = 0;
 };
 
 } // namespace
@@ -80,7 +60,6 @@ TEST_F(GuidedModel, ListsTheCharacteristicsTheModelDialogAsks)
         for (WORD i = 0; i < count; ++i) names += std::string(caracts[i].text) + ";";
         EXPECT_EQ(names, c.caracts) << c.model;
         EXPECT_EQ(QGDC_EndModel(session, 1), 1) << c.model;
-        QMODEXT_End(session);
-        MODCOR_FreeAll(session);
+        endModel();
     }
 }
