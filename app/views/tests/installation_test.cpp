@@ -2,6 +2,8 @@
 // from its templates: every path the profile and the configurations name is there.
 #include <gtest/gtest.h>
 
+#include <windows.h>
+
 #include <sys/wait.h>
 
 #include <cstdlib>
@@ -11,6 +13,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "symlib/symlib.h"
 
 namespace {
 
@@ -105,7 +109,9 @@ TEST_F(Installation, EveryPathOfEachConfigurationNamesAnExistingFile)
             if (key == "CODE") fileCode = value;
             for (const char* pathKey : {"Resource", "InfoGen", "FondPlan", "BibSymboles", "BibSymbolesAlt",
                                         "IndexSymboles", "Splash", "Help", "FamilleModele", "AttributsFondPlan"})
-                if (key == pathKey) EXPECT_TRUE(fs::exists(resolved(value))) << entry.path() << ": " << line;
+                if (key == pathKey) {
+                    EXPECT_TRUE(fs::exists(resolved(value))) << entry.path() << ": " << line;
+                }
         }
         EXPECT_EQ(fileCode, code) << entry.path();
     }
@@ -139,4 +145,46 @@ TEST_F(Installation, ALaterLayingKeepsTheUsersFolder)
     std::string kept;
     preference >> kept;
     EXPECT_EQ(kept, "user");
+}
+
+// Each placed symbol gets its own visible attributes only when the library carries them
+// mandatory and shown; the background plans carry their title-block fields so and the
+// bounds of the sheet's usable zone.
+TEST_F(Installation, TheSymbolLibrariesCarryTheirAttributesMandatoryAndShown)
+{
+    const struct {
+        const char* file;
+        std::vector<std::string> symbols;
+    } libraries[] = {{"symboles/topologie.bib", {"ASDEF", "TMAITRE", "TESCL", "TALIM", "TREPET"}},
+                     {"plans/fonds.bib", {"A3", "A4"}}};
+    for (const auto& l : libraries) {
+        const std::string path = std::string(INSTALLATION) + "/" + l.file;
+        WORD library = BG_BibFicRst(path.c_str(), 0, nullptr);
+        ASSERT_NE(library, 0) << path;
+        std::vector<std::string> symbols;
+        for (DWORD symbol = 0; (symbol = BG_SymGetNxt(library, symbol)) != 0;) {
+            char name[16] = {};
+            WORD graphic = 0;
+            BG_SymGetDef(library, symbol, name, nullptr, &graphic, nullptr, nullptr, nullptr);
+            symbols.push_back(name);
+            EXPECT_NE(graphic, 0) << name;
+            int fields = 0;
+            for (DWORD attribute = 0; (attribute = BG_AttGetNxt(library, symbol, attribute)) != 0;) {
+                char type[16] = {};
+                BYTE bits = 0;
+                DWORD style = 0;
+                ASSERT_EQ(BG_AttGetDef(library, attribute, type, nullptr, &bits, &style), 0u) << name;
+                const std::string typeName(type);
+                const bool zone =
+                    typeName == "UTOP" || typeName == "UBOTTOM" || typeName == "ULEFT" || typeName == "URIGHT";
+                if (!zone) {
+                    EXPECT_EQ(bits & (2 | 4 | 8), 2 | 4 | 8) << l.file << " " << name << " " << typeName;
+                }
+                fields += zone ? 0 : 1;
+            }
+            EXPECT_GT(fields, 0) << l.file << " " << name;
+        }
+        EXPECT_EQ(symbols, l.symbols) << path;
+        BG_BibDelete(&library);
+    }
 }
