@@ -1,10 +1,11 @@
 // The sample additional catalogue (see sample_catalogues.h): its database with text
-// records, tree and part numbers, its article base with the data types, the db.ini that
-// names the base, and the caption file.
+// records, tree and part numbers, its article base with the data types and the part
+// numbers' own values, the db.ini that names the base, and the caption file.
 #include "sample_catalogues.h"
 
 #include <windows.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -39,8 +40,55 @@ std::string profileValue(const std::string& file, const char* section, const cha
 // Value types by their code: texts 30 to 45 take code - 29 words, 32-bit numbers two.
 int wordsOf(int code) { return code >= 30 && code <= 45 ? code - 29 : code >= 10 && code <= 18 ? 2 : 1; }
 
-bool writeArticleBase(const SampleSources& sources, const std::string& folder,
-                      const std::vector<std::vector<std::string>>& types, std::string& error)
+using Lines = std::vector<std::vector<std::string>>;
+
+// Where a data type's value lies: its data group of the owner's kind and its byte there.
+struct Place {
+    int group = 0, at = 0, code = 0;
+};
+
+// The part numbers' own values (V lines) as the article base keeps them: each part number
+// a reference of its maker code and family, with its data groups in order.
+void writeValues(Filler& db, const Lines& parts, const Lines& values, const std::map<int, Place>& places)
+{
+    int groups = 0;
+    for (const auto& [number, place] : places)
+        if (number < 200) groups = std::max(groups, place.group + 1);
+    std::map<std::string, RdmAddr> makers, families;
+    for (const auto& p : parts) {
+        std::vector<std::vector<uint8_t>> data(size_t(groups), std::vector<uint8_t>(32, 0));
+        bool any = false;
+        for (const auto& v : values) {
+            const auto place = places.find(std::stoi(v[2]));
+            if (v[1] != p[9] || place == places.end() || place->first >= 200) continue;
+            putText(data[size_t(place->second.group)], size_t(place->second.at), size_t(2 * wordsOf(place->second.code)),
+                    v[3]);
+            any = true;
+        }
+        if (!any) continue;
+        if (!makers.count(p[2])) {
+            std::vector<uint8_t> maker(4, 0);
+            putText(maker, 0, 4, p[2]);
+            makers[p[2]] = db.create(10003, maker);
+        }
+        const std::string familyKey = p[2] + "/" + p[5];
+        if (!families.count(familyKey)) {
+            std::vector<uint8_t> family(10, 0);
+            putText(family, 0, 10, p[5]);
+            families[familyKey] = db.create(10005, family);
+            db.connect(20001, makers[p[2]], families[familyKey]);
+        }
+        std::vector<uint8_t> ref(22, 0);
+        putText(ref, 0, 4, p[2]);
+        putText(ref, 4, 18, p[9]);
+        const RdmAddr reference = db.create(10007, ref);
+        db.connect(20003, families[familyKey], reference);
+        for (const std::vector<uint8_t>& group : data) db.connect(20004, reference, db.create(10008, group));
+    }
+}
+
+bool writeArticleBase(const SampleSources& sources, const std::string& folder, const Lines& types, const Lines& parts,
+                      const Lines& values, std::string& error)
 {
     std::error_code ignored;
     std::filesystem::create_directories(folder, ignored);
@@ -62,6 +110,7 @@ bool writeArticleBase(const SampleSources& sources, const std::string& folder,
         db.create(10001, record);
     }
     std::map<int, std::pair<int, int>> next;  // kind -> group, byte
+    std::map<int, Place> places;
     for (const auto& t : types) {
         const int number = std::stoi(t[1]), code = std::stoi(t[3]);
         auto& [group, at] = next[number < 200 ? 0 : number < 300 ? 1 : 2];
@@ -75,9 +124,11 @@ bool writeArticleBase(const SampleSources& sources, const std::string& folder,
         record[42] = uint8_t(group);
         record[43] = uint8_t(at);
         storeU16(&record[44], uint16_t(code));
+        places[number] = {group, at, code};
         at += 2 * wordsOf(code);
         db.create(10002, record);
     }
+    writeValues(db, parts, values, places);
     return db.finish();
 }
 
@@ -96,17 +147,17 @@ bool buildSampleAdditional(const SampleSources& sources, const std::string& targ
         error = "cannot read the additional catalogue's data";
         return false;
     }
-    std::vector<std::vector<std::string>> texts, types, parts;
+    Lines texts, types, parts, values;
     std::string line;
     while (std::getline(in, line)) {
         if (line.empty() || line[0] == '#') continue;
         const std::vector<std::string> f = split(line, '|');
-        const size_t expected = f[0] == "T" ? 3 : f[0] == "D" ? 4 : f[0] == "P" ? 16 : 0;
+        const size_t expected = f[0] == "T" ? 3 : f[0] == "D" ? 4 : f[0] == "P" ? 16 : f[0] == "V" ? 4 : 0;
         if (expected == 0 || f.size() != expected) {
             error = "bad additional catalogue line: " + line;
             return false;
         }
-        (f[0] == "T" ? texts : f[0] == "D" ? types : parts).push_back(f);
+        (f[0] == "T" ? texts : f[0] == "D" ? types : f[0] == "P" ? parts : values).push_back(f);
     }
     if (!rdm::createDatabase(textOf(sources.schemaFolder + "/qbra.schema"), folder + "/QBRA.dbd", error)) return false;
     {
@@ -149,7 +200,7 @@ bool buildSampleAdditional(const SampleSources& sources, const std::string& targ
         }
         if (!db.finish()) return false;
     }
-    if (!writeArticleBase(sources, folder + "/art", types, error)) return false;
+    if (!writeArticleBase(sources, folder + "/art", types, parts, values, error)) return false;
     const std::string description = folder + "/db.ini";
     WritePrivateProfileString("ART", "ARTNB", "1", description.c_str());
     WritePrivateProfileString("ART", "ART_1", "art", description.c_str());

@@ -60,6 +60,26 @@ TEST_F(CatalogueConnection, BasesUnderTheAdditionalCatalogueAreArticleBasesOnly)
     EXPECT_EQ(CATX_CatSubConnectInt2(NULL, 1140, codes[0], "V2", install.folder("asi").c_str(), 203), -201);
 }
 
+// The article data of a part of another maker: whether it is an AS-i product, its currents
+// and its profile, read under the part's maker code; a type the part has no value of reads
+// empty.
+TEST_F(CatalogueConnection, TheAdditionalCataloguesPartsCarryTheirOwnValues)
+{
+    const struct {
+        const char* part;
+        SHORT type;
+        const char* value;
+    } cases[] = {
+        {"FP-SL-4I", 10, "1"}, {"FP-SL-4I", 11, "30"}, {"FP-SL-4I", 12, "0"}, {"FP-SL-4I", 13, "7.F.E"},
+        {"FP-SL-4O", 12, "200"}, {"FP-FC-100", 10, "0"}, {"FP-FC-100", 13, ""},
+    };
+    for (const auto& c : cases) {
+        char text[64] = "unread";
+        ASSERT_EQ(CATX_ArtGetRefOneData("USR", "UAR", "FP", c.part, c.type, text), 0) << c.part << " " << c.type;
+        EXPECT_STREQ(text, c.value) << c.part << " " << c.type;
+    }
+}
+
 TEST_F(CatalogueConnection, TheAdditionalCataloguesArticleBaseDisconnectsAndConnects)
 {
     CStringArray codes, names;

@@ -1,41 +1,17 @@
 // Silent use of the choice guide with the real external model logic on the sample
 // catalogue: the rule slave (model 15) and its accessory chain 15 -F-> 16 -R-> 17 walked by
 // QGDC_GetNextModel, and the request it writes compared with the logic's own result.
-#include "chain_fakes.h"
+#include "sample_session.h"
 
 #include <cstring>
-
-#include "blobex_fixture.h"
-#include "modcor/modcor.h"
-#include "modlnk/gdc_app.h"
-#include "modlnk/modlnk.h"
-#include "qryset/qryset.h"
 
 using namespace modlnk_test;
 
 namespace {
 
-class SilentUse : public ChainFakes {
+// The model UIs stay the recording fakes.
+class SilentUse : public SampleSession {
 protected:
-    void SetUp() override
-    {
-        // The model UIs stay the recording fakes; the chain is Moddsp's own.
-        modlnk::moddsp() = modlnk::loadedModdsp();
-        ASSERT_EQ(QGDC_BeginConsult(&session, install.path().c_str(), "", "TEST"), 1);
-        blobextest::ConnectBlock block;
-        block.catalogue(1, install.folder("asi"));
-        ASSERT_EQ(blobextest::connect(session, block), 0);
-    }
-    void TearDown() override
-    {
-        QMODEXT_End(session);
-        MODCOR_FreeAll(session);
-        modlnk::application()->DropSession(session);
-        if (session) {
-            EXPECT_EQ(QGDC_EndConsult(&session), 1);
-        }
-        EXPECT_EQ(session, 0u) << "the layer clears the caller's handle";
-    }
     // The rule slave with its accessory F proposed, and R of its supply.
     Requete* slaveRequest()
     {
@@ -72,8 +48,6 @@ protected:
         return s;
     }
 
-    blobextest::SampleInstallation install;
-    BLBXSESSION session = 0;
 };
 
 } // namespace
@@ -96,8 +70,7 @@ TEST_F(SilentUse, TheAccessoryChainEndsWithTheLogicsOwnResult)
     ExtModelResult* result = nullptr;
     ASSERT_EQ(QMODEXT_GetRes(session, &result), 0);
     ASSERT_TRUE(QREQ_InitRequeteFromModdsp(result, own));
-    QMODEXT_End(session);
-    MODCOR_FreeAll(session);
+    endModel();
 
     // The same request through the choice guide.
     Requete* guided = slaveRequest();
