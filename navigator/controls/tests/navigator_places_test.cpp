@@ -59,6 +59,9 @@ TEST(NavigatorPlaces, AWindowOffersOnlyWhatItOverrides)
 
 TEST(OutputServices, WithoutTheOutputsNothingIsFoundOrShown)
 {
+    // The outputs fill the table when the library loads: empty it for the defaults' sake.
+    const OutputServices registered = RegisteredOutputServices();
+    RegisteredOutputServices() = OutputServices{};
     CConfigur settings;
     std::unique_ptr<DocumentList> list(CreateDocumentList());
     ASSERT_NE(list, nullptr);
@@ -71,10 +74,12 @@ TEST(OutputServices, WithoutTheOutputsNothingIsFoundOrShown)
     EXPECT_EQ(FindGuidePair(nullptr, "CAT", "GUIDE.INI", nullptr, settings, "AB12", taken), 0);
     EXPECT_EQ(taken, 0);
     EXPECT_EQ(RunReportDialog(settings, nullptr, nullptr, nullptr, TRUE), IDCANCEL);
+    RegisteredOutputServices() = registered;
 }
 
 TEST(OutputServices, RegisteredServicesTakeTheCallsAndAreRemovedAfter)
 {
+    const OutputServices registered = RegisteredOutputServices();
     CConfigur settings;
     CallLog calls;
     {
@@ -97,9 +102,9 @@ TEST(OutputServices, RegisteredServicesTakeTheCallsAndAreRemovedAfter)
     EXPECT_EQ(calls, (CallLog{"CreateDocumentList", "DocumentList.Attach(1025)", "DocumentList.Init(CNAVI.INI)",
                               "DocumentList.SetNode(null, AB12)", "DocumentList.Refresh",
                               "FindGuidePair(CAT, GUIDE.INI, AB12)", "RunReportDialog(null, null, 1)"}));
-    EXPECT_EQ(RegisteredOutputServices().createDocumentList, nullptr);
-    EXPECT_EQ(RegisteredOutputServices().findGuidePair, nullptr);
-    EXPECT_EQ(RegisteredOutputServices().runReportDialog, nullptr);
+    EXPECT_EQ(RegisteredOutputServices().createDocumentList, registered.createDocumentList);
+    EXPECT_EQ(RegisteredOutputServices().findGuidePair, registered.findGuidePair);
+    EXPECT_EQ(RegisteredOutputServices().runReportDialog, registered.runReportDialog);
 }
 
 } // namespace

@@ -183,6 +183,21 @@ int CMMNode::GetDataLabel(CString& label, LPCSTR memberCode) const
     return label.GetLength();
 }
 
+int CMMNode::GetTextByKey(LPCSTR key, CString& text) const
+{
+    text.Empty();
+    if (key == nullptr || *key == '\0') return 0;
+    CStringArray codes;
+    LBDMM_GetChildCodes(m_hSession, m_info.nodeNumber, codes, 0, 0xFFFF);
+    for (INT_PTR i = 0; i < codes.GetSize(); ++i) {
+        if (codes[i] != key) continue;
+        CMMNodeData member;
+        if (LBDMM_GetNodeData(m_hSession, key, member) == LBDMM_OK) text = member.description;
+        break;
+    }
+    return text.GetLength();
+}
+
 int CMMNode::HasDocuments(LPCSTR reference, LPCSTR settingsFile) const
 {
     CStringArray codes;

@@ -2,50 +2,17 @@
 #include "cnavi/nav_utils.h"
 #include "cnavi/program_start.h"
 
-#include <navres_ids.h>
-
 namespace cnavi {
 namespace {
 
 const char pageMark = '\xA7';    // "§": the reference names a page of a document
 const char labelMark = '\xA4';   // "¤": the rest of the reference is a label
 
-// A name taken from a catalogue stays inside the PDF folder: no folder, drive or parent.
-bool staysInFolder(const CString& name)
-{
-    return name.FindOneOf("\\/:") < 0 && name != ".." && name != ".";
-}
-
-// The hourglass while the reader starts; a library without an application object shows none.
-class WaitCursor {
-public:
-    WaitCursor() { show(1); }
-    ~WaitCursor() { end(); }
-    void end()
-    {
-        if (shown_) show(-1);
-        shown_ = false;
-    }
-
-private:
-    static void show(int code)
-    {
-        if (CWinApp* app = AfxGetApp()) app->DoWaitCursor(code);
-    }
-    bool shown_ = AfxGetApp() != nullptr;
-};
-
-void reportFailedStart(const CString& command)
-{
-    ::MessageBox(nullptr, FormatResourceText(LoadNavigatorString(IDS_NAV_START_FAILED), command),
-                 LoadNavigatorString(IDS_NAV_CAPTION), MB_OK | MB_ICONEXCLAMATION);
-}
-
 } // namespace
 
 void OpenPdfDocument(LPCSTR reference, LPCSTR settingsFile)
 {
-    WaitCursor wait;
+    StartWaitCursor wait;
     CString name = reference != nullptr ? reference : "";
     const int dash = name.Find('-');
     if (dash >= 0) name.SetAt(dash, '_');
@@ -71,10 +38,10 @@ void OpenPdfDocument(LPCSTR reference, LPCSTR settingsFile)
         IniGetString(settingsFile, reader, "READERS", "PDF", "ACROREAD.EXE");
         arguments = {{folder + name, true}};
     }
-    const bool started = staysInFolder(name) && StartProgram(reader, arguments) >= 32;
+    const bool started = NameStaysInFolder(name) && StartProgram(reader, arguments) >= 32;
     if (!started) {
-        wait.end();
-        reportFailedStart(DescribeProgramStart(reader, arguments));
+        wait.End();
+        ReportFailedStart(DescribeProgramStart(reader, arguments));
     }
 }
 

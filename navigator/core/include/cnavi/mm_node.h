@@ -68,6 +68,10 @@ public:
     int GetHeadingText(CString& text) const;
     // The label of that member code (empty when the base has none); its length.
     int GetDataLabel(CString& label, LPCSTR memberCode) const;
+    // The text (description) of the node's member whose code is the key, of any level: the
+    // drawings' nomenclature texts are members of level 0, which no document list shows.
+    // Empty when the node has no such member; answers the text's length.
+    int GetTextByKey(LPCSTR key, CString& text) const;
 
     // 1 when the node has a member of levels 1 to 999 or, with a reference, when its data
     // sheet PATH/PDF<reference>.PDF opens.

@@ -41,6 +41,10 @@ public:
     CString GetStdValueText(int attributeIndex, int index) override;
 
     CListHier* GetEntryList() const { return m_pList; }
+    // The table (settings section) the window queries, and the entry points its last search
+    // found, in row order.
+    const CString& GetTableName() const { return m_strSection; }
+    const CStringArray& GetEntryNames() const { return m_entryNames; }
     int GetControlCount() const { return int(m_controls.GetSize()); }
     cnavi::CCtrlAttrStd* GetControl(int i) const { return static_cast<cnavi::CCtrlAttrStd*>(m_controls[i]); }
     const CStdAttrList& GetAttrList() const { return m_attrList; }

@@ -19,11 +19,11 @@
 
 class CConfigur;
 class CListMMHier;
-class CListPM3Hier;
 class CMMBase;
 
 namespace cnavi {
 
+class CListPM3Hier;
 class CMainView;
 
 class CHierView : public CFormView, public IHierarchyPanes {
@@ -39,6 +39,7 @@ public:
     // Heights of the context panel, collapsed and expanded.
     static constexpr int kContextCollapsed = 22;
     static constexpr int kContextExpanded = 150;
+    static constexpr int kModeComboDropHeight = 300;
     // The longest text a search takes.
     static constexpr int kMaxSearchText = 30;
 
@@ -66,6 +67,8 @@ public:
     LONG GetCurrentNodeKey() const { return m_nCurrentNodeKey; }
     BOOL GetDetailFlag() const { return m_bDetail; }
     void FocusList();
+    // Expands the product-code list's selected item and selects its child at `index`.
+    void OpenCodeChild(int index);
 
     // ---- State other panes and tests read ----
     CComboHier& GetModeCombo() { return m_comboModes; }
@@ -117,6 +120,7 @@ private:
     CListMMHier* TreeOfMode(DWORD mode, bool create);
     void LayOut(int cx, int cy);
     void SetSearchItem(BOOL found, LPCSTR text);
+    BOOL HasFavourites() const;
     void FillReferencesFromCodes();
 
     CComboHier m_comboModes;

@@ -13,6 +13,8 @@
 #include "cnavi/grille_icone.h"
 #include "cnavi/grille_liste.h"
 #include "cnavi/hierarchy_panes.h"
+#include "cnavi/output_windows.h"
+#include "cnavi/data_symbol.h"
 #include "cnavi/prod_tables.h"
 #include "cnavi/program_launch.h"
 
@@ -26,10 +28,8 @@ namespace cnavi {
 
 class CGestResult;
 class CHierView;
-class ResultGrid;
-class ReferenceGrid;
 
-class CMainView : public CView, public IHierarchyPanes {
+class CMainView : public CView, public IHierarchyPanes, public ResultGridHost, public DrawingViewerHost {
     DECLARE_DYNCREATE(CMainView)
 public:
     // Control ids of the four grids.
@@ -52,7 +52,7 @@ public:
     CMMNode* GetResultNode() const { return m_pResultNode; }
     void SelectIndex(int index, BOOL activate);
     int GetCurrentIndex() const;
-    void SelectNodeById(int32_t nodeNumber);
+    void SelectNodeById(int32_t nodeNumber, BOOL activate = FALSE);
     void RefreshGrid();
     void ShowSymbolNodes();
     int ImportText(LPCSTR path);
@@ -64,10 +64,10 @@ public:
     void DeleteFavourite();
     // Result editing.
     int AddReference(LPCSTR brandCode, LPCSTR partNumber, int kind, BOOL modify, int index);
-    void ModifyResult();
+    void ModifyResult() override;
     int ValidateResult(CResult* result, int index, CGestResult* builder = nullptr);
     // An entry chosen in the drawing dialog.
-    void AddComposedEntry(LPCSTR baseCodes, LPCSTR entryText);
+    void AddComposedEntry(LPCSTR baseCodes, LPCSTR entryText) override;
     // The access key of the current node (labels with flag 1); empty without node or base.
     CString GetNodePath(BOOL withLabels);
     // Opens a node without model in the hierarchy view.
@@ -109,6 +109,13 @@ public:
     BOOL RenameFavourite(int index, LPCSTR name) override;
     BOOL AddNewFavourite() override;
 
+    // ---- What the result grid asks: the window above answers the status ----
+    void UpdateStatusTotals(LPCSTR text) override;
+    void ResetResultCommands() override;
+    void RecordResult(int index) override;
+    void SetStatusText(LPCSTR text) override;
+    CString GetTotalText() const override;
+
     // Message handlers other panes and tests call directly.
     afx_msg LRESULT OnSelChange(WPARAM gridId, LPARAM cell);
     afx_msg LRESULT OnCellChange(WPARAM gridId, LPARAM cell);
@@ -127,15 +134,61 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // Strings of the satellite library the view shows.
+    static constexpr UINT kStartFailedText = 46;
+    static constexpr UINT kEmptyStdCodesText = 173;
+    static constexpr UINT kCaptionText = 1018;
+    static constexpr UINT kRefusedNodeText = 1053;
+    // The activation code of a cross-reference search.
+    static constexpr int kCrossRefRan = 3;
+    // Node types of the headings of search hits and favourites.
+    static constexpr WORD kFavouriteHeadingType = 106;
+    static constexpr WORD kSearchHeadingType = 107;
+
     bool IsNodeMode() const;
     CHierView* HierView() const;
+    CString ReadSetting(LPCSTR section, LPCSTR key, LPCSTR fallback) const;
+    CString SettingsFolder(LPCSTR key) const;
+    int ShowMessage(UINT textId, UINT style, LPCSTR argument = nullptr);
+    // Grids and selection.
     void ShowGrid(CWnd* grid);
+    CWnd* StyleGrid();
+    CWnd* StyleGridWnd();
     void PutNodesInGrid();
+    CMMNode* NodeAt(int index) const;
+    int NodeIndexOfCell(UINT gridId, UINT row, UINT col);
+    void NotifySelection(int index);
     void SelectResultRow(int row);
     CMMNode* FindResultNode(const CResult& result) const;
-    void AfterChoice(CMMNode* node);
-    void NoteLastChoice(const CResult& result);
+    // The result and part-number grids of the outputs.
+    void CreateOutputGrids();
+    CWnd* ResultGridWnd() const;
+    CWnd* ReferenceGridWnd() const;
+    void RefillResultsIfStale();
+    void RedrawResults();
+    void RefillResults();
+    int ResultGridCurrentRow() const;
+    void SetResultGridCurrentCell(UINT row, UINT col);
+    void ShowReferenceOfSelectedRow();
+    void ActivateReferenceRow(int index);
+    int RunRangeGuide(const CString& task, const CString& script);
+    int RunDrawingDialog(CMMNode& node, CStringArray& labels, CStringArray& files, CWordArray& types);
+    // Activation.
+    void ActivateEntry(CMMNode& node, int index);
+    void AfterChoice(CMMNode& node);
+    void EndOrSendChoice();
+    int ChooseModel(CMMNode& node, CResult* result, int index, int resultIndex);
+    void ReadCatalogueData(CResult& result);
+    void OpenSingleDataSheet(CMMNode& node);
+    int OpenLinkedFile(CMMNode& node);
+    static CString StdTableNameOf(const CString& file, const CString& label);
+    void OpenFilm(const CString& file);
+    void OpenGuideProgram(const CString& file, const CString& label);
     void LaunchLater(ProgramLaunch launch);
+    // Result editing.
+    void ModifyComposedResult(int row, const CString& code);
+    void NoteLastChoice(const CString& modelCode, short modelNumber);
+    CMMNode* FindNodeOfCode(const CString& code) const;
 
     // The four grids, children of the view, one shown at a time.
     CGrilleIcone m_gridIcons;
@@ -163,6 +216,8 @@ private:
     CStdQueryDialog* m_pStdTable = nullptr;  // owned
     BOOL m_bStdTableInUse = FALSE;
     BOOL m_bFirstFill = FALSE;
+    // The symbol index that gives the nodes of a configure call's model text.
+    CDataSymbol m_symbolData;
 };
 
 } // namespace cnavi
