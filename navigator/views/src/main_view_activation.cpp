@@ -41,13 +41,6 @@ CString before(const CString& text, char mark)
     return at >= 0 ? text.Left(at) : text;
 }
 
-// The folder of a path: the text up to its last backslash, that backslash included.
-CString folderOf(const CString& path)
-{
-    const int at = path.ReverseFind('\\');
-    return at >= 0 ? path.Left(at + 1) : CString();
-}
-
 } // namespace
 
 CString CMainView::SettingsFolder(LPCSTR key) const
@@ -288,7 +281,7 @@ CString CMainView::StdTableNameOf(const CString& file, const CString& label)
 
 void CMainView::OpenFilm(const CString& file)
 {
-    if (!IsPlainFileName(file)) return;
+    if (!NameStaysInFolder(file)) return;
     ProgramLaunch launch;
     launch.program = ReadSetting("READERS", "MOV", "");
     launch.arguments.push_back({SettingsFolder("MOV") + file, true});
@@ -298,7 +291,7 @@ void CMainView::OpenFilm(const CString& file)
 
 void CMainView::OpenGuideProgram(const CString& file, const CString& label)
 {
-    if (!IsPlainFileName(file)) return;
+    if (!NameStaysInFolder(file)) return;
     const CString program = SettingsFolder("GUIDE") + file;
     if (CWnd* running = FindProgramWindow(program)) {
         running->ShowWindow(SW_RESTORE);
@@ -307,9 +300,8 @@ void CMainView::OpenGuideProgram(const CString& file, const CString& label)
         return;
     }
     ProgramLaunch launch;
+    // The navigator's current folder stays as it is: the guide gets its files by their paths.
     launch.program = program;
-    // The guide starts in its own folder; the navigator's current folder stays as it is.
-    launch.folder = folderOf(program);
     if (program.Find("DETECTI") >= 0) {
         const CString resultSetting = ReadSetting("PARAM", "RESULT", "GUIDE.RES");
         const CString resultFile =
@@ -334,14 +326,14 @@ void CMainView::OpenPdf(LPCSTR documentText)
     ProgramLaunch launch;
     const int page = text.Find(kPageMark);
     if (page < 0) {
-        if (!IsPlainFileName(text)) return;
+        if (!NameStaysInFolder(text)) return;
         launch.program = ReadSetting("READERS", "PDF", "ACROREAD.EXE");
         launch.arguments.push_back({SettingsFolder("PDF") + text, true});
     } else {
         CString pageText = text.Mid(page + 1);
         if (pageText.Find(".PDF") >= 0) pageText = pageText.Left(pageText.Find(".PDF"));
         const CString name = text.Left(page) + ".PDF";
-        if (!IsPlainFileName(name)) return;
+        if (!NameStaysInFolder(name)) return;
         CString path = SettingsFolder("PDF") + name;
         CString reader = ReadSetting("READERS", "DIRECT_PDF", "ACROPEN.EXE");
         path.MakeLower();
@@ -364,7 +356,7 @@ void CMainView::OnRunCommand()
     CWaitCursor wait;
     const ProgramLaunch launch = std::move(m_pendingLaunch);
     m_pendingLaunch = ProgramLaunch();
-    if (StartLaunch(launch) < 32) ShowMessage(kStartFailedText, MB_OK | MB_ICONWARNING, launch.Describe());
+    if (launch.Start() < 32) ReportFailedStart(launch.Describe());
 }
 
 void CMainView::OpenStdTable(LPCSTR tableName)

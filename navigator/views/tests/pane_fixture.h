@@ -105,14 +105,9 @@ protected:
     {
         MarketBasesTest::SetUp();
         AfxSetResourceHandle(cnavi::NavigatorResources());
-        previousStarter = cnavi::SetProgramStarter([this](const cnavi::ProgramLaunch& launch) {
-            std::string line(launch.program);
-            for (const cnavi::ProgramArgument& argument : launch.arguments)
-                line += std::string(" [") + (argument.isFile ? "file " : "") + std::string(argument.text) + "]";
-            if (!launch.folder.IsEmpty()) line += std::string(" in ") + std::string(launch.folder);
-            started.push_back(line);
-            return startAnswer;
-        });
+        started().clear();
+        startAnswer() = 33;
+        previousStarter = cnavi::SetProgramStarter(&PaneTest::recordStart);
     }
     void TearDown() override
     {
@@ -184,8 +179,27 @@ protected:
         return out;
     }
 
+    // What the starter was asked to start, one line each: the program, then each argument in
+    // brackets ("file " before a file's).
+    static std::vector<std::string>& started()
+    {
+        static std::vector<std::string> lines;
+        return lines;
+    }
+    static UINT& startAnswer()
+    {
+        static UINT answer = 33;
+        return answer;
+    }
+    static UINT recordStart(LPCSTR program, const std::vector<cnavi::ProgramArgument>& arguments)
+    {
+        std::string line(program != nullptr ? program : "");
+        for (const cnavi::ProgramArgument& argument : arguments)
+            line += std::string(" [") + (argument.isFile ? "file " : "") + std::string(argument.text) + "]";
+        started().push_back(line);
+        return startAnswer();
+    }
+
     PaneHost* host = nullptr;
-    std::vector<std::string> started;
-    UINT startAnswer = 33;
-    cnavi::ProgramStarter previousStarter;
+    cnavi::ProgramStarter previousStarter = nullptr;
 };

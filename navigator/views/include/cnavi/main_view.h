@@ -135,7 +135,6 @@ protected:
 
 private:
     // Strings of the satellite library the view shows.
-    static constexpr UINT kStartFailedText = 46;
     static constexpr UINT kEmptyStdCodesText = 173;
     static constexpr UINT kCaptionText = 1018;
     static constexpr UINT kRefusedNodeText = 1053;
