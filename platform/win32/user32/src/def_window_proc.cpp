@@ -16,11 +16,10 @@ LRESULT setText(Window* w, LPCSTR text) {
     return TRUE;
 }
 
-LRESULT eraseBackground(Window* w, HDC dc) {
-    HBRUSH brush = classBackground(w->cls ? w->cls->background : nullptr);
-    if (!brush) return 0;
+// Fills the client area with the brush, in device terms whatever mapping the caller set.
+LRESULT fillClient(Window* w, HDC dc, HBRUSH brush) {
+    if (!brush || !dc) return 0;
     RECT r{0, 0, w->client.right - w->client.left, w->client.bottom - w->client.top};
-    // Erase in device terms whatever mapping the caller set.
     POINT origin;
     GetWindowOrgEx(dc, &origin);
     int mode = GetMapMode(dc);
@@ -35,6 +34,16 @@ LRESULT eraseBackground(Window* w, HDC dc) {
         FillRect(dc, &r, brush);
     }
     return 1;
+}
+
+LRESULT eraseBackground(Window* w, HDC dc) {
+    return fillClient(w, dc, classBackground(w->cls ? w->cls->background : nullptr));
+}
+
+// Behind a minimised window's icon Windows shows the desktop: its colour, whatever the
+// window's own background.
+LRESULT eraseIconBackground(Window* w, HDC dc) {
+    return fillClient(w, dc, GetSysColorBrush(COLOR_BACKGROUND));
 }
 
 LRESULT setCursor(Window* w, WPARAM wParam, LPARAM lParam) {
@@ -163,6 +172,7 @@ LRESULT WINAPI DefWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
         return 0;
     }
     case WM_ERASEBKGND: return eraseBackground(w, reinterpret_cast<HDC>(wParam));
+    case WM_ICONERASEBKGND: return eraseIconBackground(w, reinterpret_cast<HDC>(wParam));
     case WM_WINDOWPOSCHANGED: defaultPosChanged(w, reinterpret_cast<const WINDOWPOS*>(lParam)); return 0;
     case WM_CLOSE: DestroyWindow(window); return 0;
     case WM_SETREDRAW:

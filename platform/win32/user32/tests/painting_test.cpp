@@ -124,6 +124,20 @@ TEST_F(WindowTest, BackgroundsAndWindowDCsDrawWhereTheWindowIs) {
     EXPECT_EQ(WindowFromDC(dc), nullptr) << "a released DC is forgotten";
 }
 
+// A minimised window that draws its own icon first has the icon's background erased:
+// DefWindowProc fills it with the desktop's colour, not the window's background.
+TEST_F(WindowTest, IconBackgroundIsTheDesktopColour) {
+    HWND w = top("w", WS_POPUP | WS_VISIBLE, {0, 0, 60, 40});
+    win32PumpMessages();
+    HDC dc = GetDC(w);
+    EXPECT_EQ(SendMessage(w, WM_ICONERASEBKGND, reinterpret_cast<WPARAM>(dc), 0), 1);
+    ReleaseDC(w, dc);
+    EXPECT_EQ(pixel(w, 5, 5), GetSysColor(COLOR_BACKGROUND));
+    EXPECT_EQ(pixel(w, 59, 39), GetSysColor(COLOR_BACKGROUND)) << "the whole client";
+    EXPECT_NE(GetSysColor(COLOR_BACKGROUND), GetSysColor(COLOR_WINDOW)) << "told apart from an ordinary erase";
+    EXPECT_EQ(SendMessage(w, WM_ICONERASEBKGND, 0, 0), 0) << "no DC, nothing erased";
+}
+
 TEST_F(WindowTest, ScrollWindowMovesPixelsAndInvalidatesWhatItUncovers) {
     HWND w = top("s", WS_POPUP | WS_VISIBLE, {0, 0, 100, 100});
     win32PumpMessages();
