@@ -105,13 +105,9 @@ int CRequestList::Load(LPCSTR path)
 
 int CRequestList::Save(LPCSTR path) const
 {
-    const CString composed = cnavi::LoadNavigatorString(IDS_NAV_COMPOSED_ENTRY);
     std::vector<const CRequete*> kept;
-    for (const CRequete* request : m_requests) {
-        const CatxRefEntry* part = request->GetPartModel(0);
-        const bool skipped = part != nullptr && CString(part->designation, int(strnlen(part->designation, 60))) == composed;
-        if (!skipped) kept.push_back(request);
-    }
+    for (const CRequete* request : m_requests)
+        if (!cnavi::IsComposedEntry(*request)) kept.push_back(request);
     if (kept.empty()) return 1;
     CFile file;
     // Created beside the old file and renamed over it when closed.
@@ -155,4 +151,12 @@ int CRequestList::ImportText(LPCSTR path)
         e->Delete();
     }
     return 1;
+}
+
+bool cnavi::IsComposedEntry(const CRequete& request)
+{
+    const CatxRefEntry* part = request.GetPartModel(0);
+    return part != nullptr &&
+           CString(part->designation, int(strnlen(part->designation, sizeof part->designation))) ==
+               cnavi::LoadNavigatorString(IDS_NAV_COMPOSED_ENTRY);
 }

@@ -120,3 +120,56 @@ TEST_F(MainView, ActivationOnAHiddenGridDoesNothing)
 }
 
 } // namespace
+
+namespace {
+
+class MainViewMessages : public PaneTest {
+protected:
+    void SetUp() override
+    {
+        PaneTest::SetUp();
+        shownBoxes() = 0;
+        previousHook = win32SetMessageBoxHook(&MainViewMessages::countBox);
+    }
+    void TearDown() override
+    {
+        win32SetMessageBoxHook(previousHook);
+        PaneTest::TearDown();
+    }
+    static int& shownBoxes()
+    {
+        static int count = 0;
+        return count;
+    }
+    static int countBox(HWND, LPCSTR, LPCSTR, UINT)
+    {
+        ++shownBoxes();
+        return IDOK;
+    }
+    MessageBoxHook previousHook = nullptr;
+};
+
+TEST_F(MainViewMessages, FavouritesWithoutANodeKeepOnlyNew)
+{
+    createPanes();
+    host->calls.clear();
+    mainView().SendMessage(cnavi::kMsgSetMode, 0, 256);
+    EXPECT_EQ(mainView().GetCurrentNode(), nullptr);
+    EXPECT_TRUE(host->called("favourites 0 0 1"));
+    EXPECT_FALSE(host->called("favourites 1 1 1"));
+}
+
+TEST_F(MainViewMessages, AnEmptyStandardTableChoiceIsToldAndAClosingOneIsLeft)
+{
+    createPanes();
+    hierView().SetMode(1);
+    const std::vector<std::string> before = shownLabels();
+    EXPECT_EQ(mainView().SendMessage(cnavi::kMsgStdTableNotify, 0, 0), 1);
+    EXPECT_EQ(shownBoxes(), 1);
+    EXPECT_EQ(shownLabels(), before);
+    EXPECT_EQ(mainView().SendMessage(cnavi::kMsgStdTableNotify, 16, 0), 1);
+    EXPECT_FALSE(mainView().IsStdTableInUse());
+    EXPECT_EQ(shownBoxes(), 1);
+}
+
+} // namespace

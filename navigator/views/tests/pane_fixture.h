@@ -1,14 +1,9 @@
-// The panes' fixture: the four views of the navigator frame created over a small frame that
-// stands in for the navigator's (it relays 1036 and 1040 to the panes as the real frame
-// does) and for the navigator window (it records what the panes ask of the toolbar, the
-// exit and the sending of results), over two market bases of the hierarchy tests.
+// The panes' fixture: the four views over the host frame of pane_host.h, over two market
+// bases of the hierarchy tests, with a recording program starter.
 #pragma once
 
-#include "cnavi/hier_view.h"
-#include "cnavi/info_views.h"
-#include "cnavi/main_view.h"
-#include "cnavi/mainwnd_messages.h"
-#include "cnavi/pane_links.h"
+#include "pane_host.h"
+
 #include "cnavi/program_launch.h"
 
 #include "cnavi/mm_node.h"
@@ -18,72 +13,6 @@
 
 #include <string>
 #include <vector>
-
-class PaneHost : public CFrameWnd, public cnavi::INavigatorFrame, public cnavi::INavigatorWindowLink {
-public:
-    CConfigur* settings = nullptr;
-    cnavi::CMainView* main = nullptr;
-    cnavi::CHierView* hier = nullptr;
-    cnavi::CInfoView* info = nullptr;
-    cnavi::CDescView* desc = nullptr;
-
-    // What the panes asked of the window, one line each ("result commands 1", "enable 40024
-    // 1", "favourites 0 0 1", "exit", "send -1", "search text X", "part number text X",
-    // "clear search", "search history X", "part number history").
-    std::vector<std::string> calls;
-    // The modes and indexes relayed.
-    std::vector<LPARAM> modes;
-    std::vector<WPARAM> selections;
-    // Whether 1036 reaches the information and description views.
-    bool relayModesToInfoPanes = true;
-
-    CConfigur* GetSettings() override { return settings; }
-    cnavi::CMainView* GetMainView() override { return main; }
-    cnavi::CHierView* GetHierView() override { return hier; }
-
-    void EnableResultCommands(BOOL enable) override { calls.push_back("result commands " + std::to_string(enable)); }
-    void EnableCommand(UINT id, BOOL enable) override
-    {
-        calls.push_back("enable " + std::to_string(id) + " " + std::to_string(enable));
-    }
-    void SetToolbarControls(BOOL a, BOOL b, BOOL c) override
-    {
-        calls.push_back("favourites " + std::to_string(a) + " " + std::to_string(b) + " " + std::to_string(c));
-    }
-    void Exit() override { calls.push_back("exit"); }
-    void SendResultToClient(int index) override { calls.push_back("send " + std::to_string(index)); }
-    void SetSearchText(LPCSTR text) override { calls.push_back(std::string("search text ") + text); }
-    void SetPartNumberText(LPCSTR text) override { calls.push_back(std::string("part number text ") + text); }
-    void ClearSearchText() override { calls.push_back("clear search"); }
-    void AddSearchHistory(LPCSTR text) override { calls.push_back(std::string("search history ") + text); }
-    void AddPartNumberHistory() override { calls.push_back("part number history"); }
-
-    bool called(const std::string& line) const
-    {
-        for (const std::string& c : calls)
-            if (c == line) return true;
-        return false;
-    }
-
-protected:
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
-    {
-        if (message == cnavi::kMsgSetMode) {
-            modes.push_back(lParam);
-            for (CWnd* pane : {static_cast<CWnd*>(main), static_cast<CWnd*>(info), static_cast<CWnd*>(desc)})
-                if (pane != nullptr && pane->GetSafeHwnd() != nullptr && (pane == main || relayModesToInfoPanes))
-                    pane->SendMessage(message, wParam, lParam);
-            return 1;
-        }
-        if (message == cnavi::kMsgSelectionChanged) {
-            selections.push_back(wParam);
-            for (CWnd* pane : {static_cast<CWnd*>(info), static_cast<CWnd*>(desc), static_cast<CWnd*>(hier)})
-                if (pane != nullptr && pane->GetSafeHwnd() != nullptr) pane->SendMessage(message, wParam, lParam);
-            return 1;
-        }
-        return CFrameWnd::WindowProc(message, wParam, lParam);
-    }
-};
 
 // Entry nodes of the four modes, then FUNCTION: Move (Rotate with three models, Push), and
 // PRODUCT: Drives; the models' documents name a PDF data sheet, a film and guides.
@@ -96,7 +25,19 @@ inline std::string paneMarketLines(const std::string& code)
            "group|P1|102|0|Drives|1|\n"
            "model|" + code + "-M1|2|F11|Master one|" + code + "-M1|1|1|A master|\n"
            "model|" + code + "-M2|5|F11|Slave two|" + code + "-M2|2|1|A slave|DOC_" + code + "\n"
-           "model|" + code + "-M3|5|F11,P1|Slave three|" + code + "-M3|3|1|Another slave|\n";
+           "model|" + code + "-M3|5|F11,P1|Slave three|" + code + "-M3|3|1|Another slave|\n"
+           // Under "Push": nodes whose model code holds '*' and whose link names a program.
+           "document|LNK_DET|3|1|40|Detection\xA4 note|DETECTI.EXE|\n"
+           "document|LNK_GDE|3|1|41|Wiring guide\xA4 note|WIRING.EXE|\n"
+           "document|LNK_MOV|3|1|42|Film|CLIP.MOV|\n"
+           "document|LNK_EVIL|3|1|43|Evil|..\\EVIL.EXE|\n"
+           "model|" + code + "-G1|5|F12|Detector|DE*1|11|1||LNK_DET\n"
+           "model|" + code + "-G2|5|F12|Wiring|GD*2|12|1||LNK_GDE\n"
+           "model|" + code + "-G3|5|F12|Clip|MV*3|13|1||LNK_MOV\n"
+           "model|" + code + "-G4|5|F12|Evil|EV*4|14|1||LNK_EVIL\n"
+           // Under "Drives": a model whose program link opens the cross-reference search.
+           "document|XREF|10|1|44|CROSSREF = DRV|drv.xrf|\n"
+           "model|" + code + "-X1|5|P1|Cross|XR1|15|1||XREF\n";
 }
 
 class PaneTest : public MarketBasesTest {
@@ -125,18 +66,7 @@ protected:
         host = new PaneHost;  // deletes itself with its window
         host->settings = &settings;
         ASSERT_TRUE(host->Create(nullptr, "Panes", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 800, 600)));
-        host->hier = new cnavi::CHierView;
-        host->main = new cnavi::CMainView;
-        host->desc = new cnavi::CDescView;
-        host->info = new cnavi::CInfoView;
-        ASSERT_TRUE(host->hier->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 250, 560), host, 1));
-        ASSERT_TRUE(host->main->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(250, 0, 780, 360), host, 2));
-        ASSERT_TRUE(host->desc->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(250, 360, 500, 560), host, 3));
-        ASSERT_TRUE(host->info->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(500, 360, 780, 560), host, 4));
-        host->main->OnInitialUpdate();
-        host->hier->OnInitialUpdate();
-        host->desc->OnInitialUpdate();
-        host->info->OnInitialUpdate();
+        ASSERT_TRUE(CreatePanes(*host));
     }
 
     void setting(const char* section, const char* key, const char* value)

@@ -95,3 +95,42 @@ TEST_F(ProgramLaunch, AModelWithOneDataSheetOpensIt)
 }
 
 } // namespace
+
+namespace {
+
+class LinkedPrograms : public ProgramLaunch {
+protected:
+    // The nodes under "Push": Detector, Wiring, Clip, Evil.
+    void openPush()
+    {
+        createPanes("[READERS]\nMOV=player.exe\n");
+        setting("PATH", "GUIDE", "C:\\GUIDES\\");
+        setting("PATH", "MOV", "C:\\FILMS\\");
+        setting("PARAM", "RESULT", "C:\\WORK\\OUT.RES");
+        hierView().SetMode(1);
+        activate(cnavi::CMainView::kListGridId, 1, 1);  // Move
+        activate(cnavi::CMainView::kListGridId, 2, 1);  // Push
+        ASSERT_EQ(shownLabels(), (std::vector<std::string>{"Detector", "Wiring", "Clip", "Evil"}));
+    }
+    std::vector<std::string> startOf(int index)
+    {
+        started().clear();
+        EXPECT_EQ(mainView().ActivateNode(static_cast<CMMNode*>(mainView().GetNodeList()->GetAt(index)), index, -1), 0);
+        pump();
+        return started();
+    }
+};
+
+TEST_F(LinkedPrograms, GuidesFilmsAndNamesThatLeaveTheirFolder)
+{
+    openPush();
+    CString handle;
+    handle.Format("%d", int(reinterpret_cast<INT_PTR>(mainView().GetSafeHwnd())));
+    EXPECT_EQ(startOf(0), (std::vector<std::string>{"C:\\GUIDES\\DETECTI.EXE [file C:\\WORK\\GUIDE.RES] [" +
+                                                     std::string(handle) + "]"}));
+    EXPECT_EQ(startOf(1), (std::vector<std::string>{"C:\\GUIDES\\WIRING.EXE [Wiring guide]"}));
+    EXPECT_EQ(startOf(2), (std::vector<std::string>{"player.exe [file C:\\FILMS\\CLIP.MOV]"}));
+    EXPECT_TRUE(startOf(3).empty());
+}
+
+} // namespace

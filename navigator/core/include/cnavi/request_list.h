@@ -46,3 +46,11 @@ private:
     BOOL m_modified = FALSE;
     std::vector<CRequete*> m_requests;
 };
+
+namespace cnavi {
+
+// Whether the request is a composed entry's part line: its first part model carries the
+// designation of string 509. Such lines are never saved.
+bool IsComposedEntry(const CRequete& request);
+
+} // namespace cnavi

@@ -15,12 +15,12 @@ class CMainFrame;
 constexpr DWORD kBomAckTimeout = 30000;
 
 // The program: the navigator library's folder, XML/EXEBOM, and ".EXE" when the value does
-// not end in it (in any case).
+// not hold it in any letter case ("bom.exe" stays as it is).
 CString BomProgramPath(CConfigur& settings);
 
 // Command 40282 of the navigator window: with shiftHeld the program is only raised (or
 // started without export or handshake); otherwise the list is handed over.
-void LaunchBom(CMainFrame& frame, CWnd& window, BOOL shiftHeld);
+void LaunchBom(CMainFrame& frame, BOOL shiftHeld);
 
 // Window enumeration callback: brings the first window of process `processId` to the top
 // and stops.

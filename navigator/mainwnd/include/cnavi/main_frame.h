@@ -9,17 +9,16 @@
 #include <afxwin.h>
 
 #include "cnavi/navi_splitter_wnd.h"
+#include "cnavi/pane_links.h"
 
 class CConfigur;
 
 namespace cnavi {
 
-class CHierView;
-class CMainView;
 class CInfoView;
 class CDescView;
 
-class CMainFrame : public CFrameWnd {
+class CMainFrame : public CFrameWnd, public INavigatorFrame {
     DECLARE_DYNCREATE(CMainFrame)
 public:
     CMainFrame();
@@ -46,10 +45,11 @@ public:
     DWORD m_nMode;
 
     // The panes (null while their splitter has no window).
-    CHierView* GetHierView() const;
-    CMainView* GetMainView() const;
-    CDescView* GetDescView() const;
-    CInfoView* GetInfoView() const;
+    CConfigur* GetSettings() override { return m_pConfigur; }
+    CHierView* GetHierView() override;
+    CMainView* GetMainView() override;
+    CDescView* GetDescView();
+    CInfoView* GetInfoView();
 
     // The result-list commands of the navigator window; 1 done, 0 not done.
     int NewList();
@@ -82,6 +82,14 @@ public:
     BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext) override;
 
 protected:
+    // The save question of New and Open: TRUE to go on (No, or Yes and the list saved).
+    BOOL askToSaveList();
+    // The result grid refilled from the list, the hierarchy view in result mode.
+    void refillResults();
+    // The export commands: a save dialog, then the main view's writer.
+    int exportResults(LPCSTR defaultName, LPCSTR extension, UINT filterString, LPCSTR filterTail,
+                      int (CMainView::*write)(LPCSTR));
+
     afx_msg void OnSize(UINT nType, int cx, int cy);
     afx_msg void OnDestroy();
     afx_msg LRESULT OnSetMode(WPARAM wParam, LPARAM lParam);

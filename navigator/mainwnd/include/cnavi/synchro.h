@@ -21,6 +21,10 @@ extern const UINT msgSynchroFinVelisse;
 // How long a sent broadcast may hold the navigator, in milliseconds.
 constexpr UINT kSynchroSendTimeout = 5000;
 
+// Sends a registered message to every top-level window, here and in the other programs,
+// waiting at most kSynchroSendTimeout for their handling.
+void BroadcastBounded(UINT message, WPARAM wParam, LPARAM lParam);
+
 // Publishes the result at index (-1: the last) of the settings' result list to the other
 // programs; `window` is the navigator window whose queued acknowledgements are dropped and
 // over which the busy message is shown. Nothing happens for an index beyond the list.
