@@ -208,7 +208,7 @@ BOOL CCatalogueDialog::OnInitDialog()
     CDialog::OnInitDialog();
     CRect client;
     GetClientRect(&client);
-    OnSize(SIZE_RESTORED, client.Width(), client.Height());
+    LayOut(client.Width(), client.Height());
 
     const CString& file = m_pSettings->GetIniFile();
     CString title;
@@ -250,6 +250,11 @@ void CCatalogueDialog::PlaceWindow()
 void CCatalogueDialog::OnSize(UINT type, int cx, int cy)
 {
     CDialog::OnSize(type, cx, cy);
+    LayOut(cx, cy);
+}
+
+void CCatalogueDialog::LayOut(int cx, int cy)
+{
     if (m_hWnd == nullptr) return;
     if (m_statusBar.GetSafeHwnd() != nullptr)
         m_statusBar.MoveWindow(0, cy - kStatusBarHeight, cx, kStatusBarHeight);
@@ -368,7 +373,7 @@ void CCatalogueDialog::OnCancel()
 
 void CCatalogueDialog::OnLaunchBom()
 {
-    if (m_pFrame != nullptr) LaunchBom(*m_pFrame, *this, ::GetKeyState(VK_SHIFT) < 0);
+    if (m_pFrame != nullptr) LaunchBom(*m_pFrame, ::GetKeyState(VK_SHIFT) < 0);
 }
 
 } // namespace cnavi

@@ -94,7 +94,9 @@ TEST_F(WindowTest, EveryModeReachesTheToolbarAndThePanes)
     const Case cases[] = {
         {kCmdModeProduct, kModeProduct, kCmdGoUp},        {kCmdModeRange, kModeRange, kCmdGoUp},
         {kCmdModeGuide, kModeGuide, kCmdGoUp},            {kCmdModePartNumber, kModePartNumber, 0},
-        {kCmdModeSearch, kModeSearch, 0},                 {kCmdModeFavourite, kModeFavorite, kCmdGoUp},
+        // Without a search made or a favourite kept the hierarchy view goes back to FUNCTION,
+        // and the window follows it.
+        {kCmdModeSearch, kModeFunction, kCmdGoUp},        {kCmdModeFavourite, kModeFunction, kCmdGoUp},
         {kCmdModeResult, kModeResult, kCmdRefine},        {kCmdModeFunction, kModeFunction, kCmdGoUp},
     };
     for (const Case& c : cases) {
@@ -108,16 +110,17 @@ TEST_F(WindowTest, EveryModeReachesTheToolbarAndThePanes)
 
 TEST_F(WindowTest, TheStartModeComesFromTheSettings)
 {
-    writeSettings("[PARAM]\nSTART=last\nLAST=FAVORITE\n");
+    writeSettings("[PARAM]\nSTART=last\nLAST=Product\n");
     CCatalogueDialog& window = createModeless();
-    EXPECT_EQ(window.GetMode(), kModeFavorite);
+    EXPECT_EQ(window.GetMode(), kModeProduct);
 }
 
 TEST_F(WindowTest, AccessItemsLeaveOnlyTheirModes)
 {
     writeSettings("[ACCESS]\nNBITEM=2\nITEM1=result\nITEM2=search\n");
     createModeless();
-    EXPECT_EQ(settings.GetModeInterface() & 0x1FF, DWORD(128)) << "of the tree modes only SEARCH";
+    EXPECT_EQ(settings.GetModeInterface() & DWORD(1 | 2 | 4 | 8 | 32 | 128 | 256), DWORD(128))
+        << "of the other navigation modes only SEARCH";
     EXPECT_TRUE(settings.GetModeInterface() & kModeResult);
     EXPECT_FALSE(menuHolds(kCmdModeFunction));
     EXPECT_TRUE(menuHolds(kCmdModeSearch));

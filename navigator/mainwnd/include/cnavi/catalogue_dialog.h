@@ -163,6 +163,8 @@ private:
     void ApplyStartMode(BOOL listReloaded);
     BOOL KeepConfiguredMarket();
     void PlaceWindow();
+    // Status bar, toolbar and frame over a client of cx by cy.
+    void LayOut(int cx, int cy);
     // The result grid of the main view (null without).
     ResultGrid* GetResultGrid() const;
     // Whether the toolbar button at `position` shows its grey picture.
