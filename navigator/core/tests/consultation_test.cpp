@@ -142,6 +142,12 @@ TEST_F(Consultation, AModalConsultationForgetsItsWindowAndAConfigurationKeepsIt)
 
 TEST(ConsultationWithoutWindow, EndsAtOnceWithTheStateWord)
 {
+    // The library registers its navigator window when it loads: this is the core alone.
+    struct NoWindow {
+        NoWindow() { cnavi::RegisteredParts().createNavigatorWindow = nullptr; }
+        ~NoWindow() { cnavi::RegisteredParts().createNavigatorWindow = registered; }
+        cnavi::NavigatorWindow* (*registered)(CConfigur&, CWnd*) = cnavi::RegisteredParts().createNavigatorWindow;
+    } noWindow;
     const LONG session = CNAVIM_Open();
     EXPECT_EQ(CNAVIM_Consultation(session), 1);
     EXPECT_EQ(CNAVIM_Configure(session, "GH", nullptr, nullptr), 1);

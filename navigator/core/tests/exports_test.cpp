@@ -133,6 +133,8 @@ TEST_F(Exports, EveryExportRefusesAnUnknownOrClosedSession)
 
 TEST_F(Exports, TheTwinsAnswerAsTheirNumberedFormOnAValidSession)
 {
+    // The consultation entries open the navigator window: a scripted one ends at once.
+    ScriptedWindow::Registration scripted;
     writeSettings("CNAVI.INI", "[PARAM]\nRESOURCE=NAVRES\n");
     for (const Export& e : exports()) {
         ASSERT_EQ(CNAVI_Open(), 1);

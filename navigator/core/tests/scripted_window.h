@@ -67,14 +67,16 @@ public:
         return s;
     }
     static cnavi::NavigatorWindow* make(CConfigur& settings, CWnd* parent) { return new ScriptedWindow(settings, parent); }
-    // Registers the scripted window for the life of the object.
+    // Registers the scripted window for the life of the object, in place of the window the
+    // library registered when it loaded, which comes back after.
     struct Registration {
-        Registration()
+        Registration() : previous(cnavi::RegisteredParts().createNavigatorWindow)
         {
             script() = WindowScript();
             cnavi::RegisteredParts().createNavigatorWindow = &ScriptedWindow::make;
         }
-        ~Registration() { cnavi::RegisteredParts().createNavigatorWindow = nullptr; }
+        ~Registration() { cnavi::RegisteredParts().createNavigatorWindow = previous; }
+        cnavi::NavigatorWindow* (*previous)(CConfigur&, CWnd*);
     };
 
 private:

@@ -12,6 +12,8 @@
 
 #include "cnavi/catalogue_toolbar.h"
 #include "cnavi/navigator_places.h"
+#include "cnavi/output_windows.h"
+#include "cnavi/pane_links.h"
 
 class CConfigur;
 
@@ -22,7 +24,13 @@ class CMainFrame;
 class CMenuCmdTable;
 class ToolsMenu;
 
-class CCatalogueDialog : public CDialog, public INavigatorPlaces {
+class CHierView;
+class CMainView;
+
+class CCatalogueDialog : public CDialog,
+                         public INavigatorPlaces,
+                         public INavigatorWindowLink,
+                         public ResultGridHost {
 public:
     static constexpr UINT kTemplateId = 102;
     static constexpr UINT kIconId = 148;
@@ -40,13 +48,13 @@ public:
     // Switches the window and then the hierarchy view to the mode.
     void SetMode(int mode);
     // Recounts the results and shows the totals; the text (may be null) goes to pane 0.
-    void UpdateStatusTotals(LPCSTR text);
+    void UpdateStatusTotals(LPCSTR text) override;
     // Enables 40279 (a), 40276 (b) and 40277 (c) on the toolbar.
-    void SetToolbarControls(BOOL a, BOOL b, BOOL c);
+    void SetToolbarControls(BOOL a, BOOL b, BOOL c) override;
     // The context panel closed: the context attributes are no longer in force.
     void ClearContextAttributes();
     // Publishes the result at `index` (-1 the last) of the result list to other programs.
-    void SendResultToClient(int index);
+    void SendResultToClient(int index) override;
 
     CMainFrame* GetFrame() const { return m_pFrame; }
     CCatalogueToolBar& GetToolBar() { return m_toolBar; }
@@ -70,6 +78,27 @@ public:
     int GetNavigationModes(CStringArray& texts, CDWordArray& modes) override;
     CWnd* GetMainWindow() override { return this; }
 
+    // What the panes ask of the window above them.
+    void EnableResultCommands(BOOL enable) override;
+    void EnableCommand(UINT id, BOOL enable) override;
+    void Exit() override { OnExit(); }
+    void SetSearchText(LPCSTR text) override;
+    void SetPartNumberText(LPCSTR text) override;
+    void ClearSearchText() override;
+    void AddSearchHistory(LPCSTR text) override;
+    void AddPartNumberHistory() override;
+
+    // What the result grid asks, through the main view.
+    void ModifyResult() override;
+    void ResetResultCommands() override;
+    void RecordResult(int index) override;
+    void SetStatusText(LPCSTR text) override;
+    CString GetTotalText() const override { return m_lastPriceText; }
+
+    // The frame's panes (null while the frame or the pane is missing).
+    CHierView* GetHierView() const;
+    CMainView* GetMainView() const;
+
 protected:
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     void DoDataExchange(CDataExchange* pDX) override;
@@ -91,9 +120,58 @@ protected:
     afx_msg void OnLaunchBom();
     DECLARE_MESSAGE_MAP()
 
+    // Commands of the message map.
+    afx_msg void OnNewList();
+    afx_msg void OnOpenList();
+    afx_msg void OnSaveList();
+    afx_msg void OnSaveListAs();
+    afx_msg void OnImportText();
+    afx_msg void OnExportText();
+    afx_msg void OnExportXml();
+    afx_msg void OnPrintList();
+    afx_msg void OnPrintSetup();
+    afx_msg void OnEcadExport();
+    afx_msg void OnAbout();
+    afx_msg void OnEditTools();
+    afx_msg void OnParameters();
+    afx_msg void OnReport();
+    afx_msg void OnModeCommand(UINT id);
+    afx_msg void OnSearch();
+    afx_msg void OnGoUp();
+    afx_msg void OnToggleDetail();
+    afx_msg void OnPictureView();
+    afx_msg void OnRefine();
+    afx_msg void OnEanMode();
+    afx_msg void OnAddFavourite();
+    afx_msg void OnNewFavourite();
+    afx_msg void OnDeleteFavourite();
+    afx_msg void OnRenameFavourite();
+    afx_msg void OnCut();
+    afx_msg void OnRemoveResults();
+    afx_msg void OnCopy();
+    afx_msg void OnPaste();
+    afx_msg void OnModifyResult();
+    afx_msg void OnSearchComboEndOk();
+    afx_msg void OnAlwaysOnTop();
+
 private:
     void RestrictModes();
     void BuildIniMenus();
+    // The start settings' steps.
+    BOOL ReloadResultList();
+    void PruneMenus();
+    void ApplyStartMode(BOOL listReloaded);
+    BOOL KeepConfiguredMarket();
+    void PlaceWindow();
+    // Status bar, toolbar and frame over a client of cx by cy.
+    void LayOut(int cx, int cy);
+    // The result grid of the main view (null without).
+    ResultGrid* GetResultGrid() const;
+    // Whether the toolbar button at `position` shows its grey picture.
+    static BOOL IsGreyButton(int position);
+    CMenu* GetWindowMenu() const;
+    BOOL IsModeless() const;
+    BOOL IsConfigureCall() const;
     // The close announcement of a modeless window to other programs.
     void BroadcastClose();
 

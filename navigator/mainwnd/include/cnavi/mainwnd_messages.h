@@ -27,7 +27,9 @@ constexpr UINT kMsgContextExpand = WM_USER + 22;     // 1046
 constexpr LPARAM kStyleList = 12;
 constexpr LPARAM kStylePictures = 13;
 
-// The navigation modes (kModeFunction ... kModeResult) are those of cnavi/nav_utils.h.
+// The navigation modes (kModeFunction ... kModeResult) are those of cnavi/nav_utils.h;
+// the favourites mode also goes by this spelling.
+constexpr int kModeFavourite = kModeFavorite;
 
 // Commands of the navigator window's menus and toolbar.
 enum : UINT {

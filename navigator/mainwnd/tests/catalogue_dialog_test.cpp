@@ -1,0 +1,219 @@
+// The navigator window: made by the core's window factory, its bars and frame placed by
+// size, its start settings, its modes through every pane, its commands and totals, and its
+// closing.
+#include "window_fixture.h"
+
+#include "cnavi/hier_view.h"
+#include "cnavi/main_view.h"
+#include "cnavi/mainwnd_messages.h"
+#include "cnavi/navigator_places.h"
+#include "dialog_driver.h"
+#include "message_boxes.h"
+
+using namespace cnavi;
+
+namespace {
+
+TEST_F(WindowTest, TheFactoryMakesTheNavigatorWindowWithItsBarsAndFrame)
+{
+    writeSettings();
+    CCatalogueDialog& window = createModeless();
+    ASSERT_NE(window.GetSafeHwnd(), nullptr);
+    EXPECT_NE(window.GetFrame(), nullptr);
+    EXPECT_NE(window.GetHierView(), nullptr);
+    EXPECT_NE(window.GetMainView(), nullptr);
+    EXPECT_EQ(window.GetToolBar().GetDlgCtrlID(), AFX_IDW_TOOLBAR);
+    EXPECT_EQ(window.GetStatusBar().GetDlgCtrlID(), int(CCatalogueDialog::kStatusBarId));
+    EXPECT_EQ(settings.GetOwnerWindow(), &window);
+    EXPECT_NE(menu(), nullptr) << "the menu bar of the satellite library";
+    CString title;
+    window.GetWindowText(title);
+    EXPECT_EQ(title, "Catalogue Electronique") << "two markets: no market name";
+    EXPECT_EQ(window.GetMode(), kModeFunction) << "no START: by function";
+}
+
+TEST_F(WindowTest, OneMarketNamesItselfInTheTitle)
+{
+    writeSettings("[PARAM]\nNAME=Navigator\n");
+    setting("BASES", "CODES", "CD");
+    CCatalogueDialog& window = createModeless();
+    CString title;
+    window.GetWindowText(title);
+    EXPECT_EQ(title, "Navigator - Market CD");
+}
+
+TEST_F(WindowTest, BarsAndFrameShareTheClientArea)
+{
+    writeSettings();
+    CCatalogueDialog& window = createModeless();
+    CRect outer, client;
+    window.GetWindowRect(&outer);
+    window.GetClientRect(&client);
+    // An 800 x 600 client.
+    window.SetWindowPos(nullptr, 0, 0, 800 + outer.Width() - client.Width(), 600 + outer.Height() - client.Height(),
+                        SWP_NOZORDER | SWP_NOMOVE);
+    window.GetClientRect(&client);
+    ASSERT_EQ(client.Size(), CSize(800, 600));
+    EXPECT_EQ(childRect(window.GetToolBar()), CRect(0, 0, 800, 38));
+    EXPECT_EQ(childRect(window.GetStatusBar()), CRect(0, 578, 800, 600));
+    EXPECT_EQ(childRect(*window.GetFrame()), CRect(0, 38, 800, 578));
+}
+
+TEST_F(WindowTest, AModelTextGivesTheFrameTheToolbarsPlace)
+{
+    writeSettings();
+    settings.SetModelText("SYMBOL");
+    settings.SetConfigureMode(2);
+    CCatalogueDialog& window = createModeless();
+    CRect client;
+    window.GetClientRect(&client);
+    EXPECT_EQ(childRect(*window.GetFrame()), CRect(0, 0, client.Width(), client.Height() - 22));
+    EXPECT_FALSE(menuHolds(kCmdModeFunction)) << "Navigation and Results are gone";
+    EXPECT_FALSE(menuHolds(kCmdModeResult));
+}
+
+TEST_F(WindowTest, TheWindowIsNeverSmallerThan700By480)
+{
+    writeSettings();
+    CCatalogueDialog& window = createModeless();
+    window.SetWindowPos(nullptr, 0, 0, 300, 200, SWP_NOZORDER | SWP_NOMOVE);
+    CRect rect;
+    window.GetWindowRect(&rect);
+    EXPECT_EQ(rect.Size(), CSize(700, 480));
+}
+
+TEST_F(WindowTest, EveryModeReachesTheToolbarAndThePanes)
+{
+    writeSettings();
+    CCatalogueDialog& window = createModeless();
+    struct Case {
+        UINT command;
+        int mode;
+        UINT button13;
+    };
+    const Case cases[] = {
+        {kCmdModeProduct, kModeProduct, kCmdGoUp},        {kCmdModeRange, kModeRange, kCmdGoUp},
+        {kCmdModeGuide, kModeGuide, kCmdGoUp},            {kCmdModePartNumber, kModePartNumber, 0},
+        // Without a search made or a favourite kept the hierarchy view goes back to FUNCTION,
+        // and the window follows it.
+        {kCmdModeSearch, kModeFunction, kCmdGoUp},        {kCmdModeFavourite, kModeFunction, kCmdGoUp},
+        {kCmdModeResult, kModeResult, kCmdRefine},        {kCmdModeFunction, kModeFunction, kCmdGoUp},
+    };
+    for (const Case& c : cases) {
+        command(c.command);
+        EXPECT_EQ(window.GetMode(), c.mode) << c.command;
+        EXPECT_EQ(window.GetHierView()->GetNavigationMode(), DWORD(c.mode)) << c.command;
+        EXPECT_EQ(window.GetToolBar().GetItemID(13), c.button13) << c.command;
+        EXPECT_EQ(pane(0), "") << "pane 0 is emptied";
+    }
+}
+
+TEST_F(WindowTest, TheStartModeComesFromTheSettings)
+{
+    writeSettings("[PARAM]\nSTART=last\nLAST=Product\n");
+    CCatalogueDialog& window = createModeless();
+    EXPECT_EQ(window.GetMode(), kModeProduct);
+}
+
+TEST_F(WindowTest, AccessItemsLeaveOnlyTheirModes)
+{
+    writeSettings("[ACCESS]\nNBITEM=2\nITEM1=result\nITEM2=search\n");
+    createModeless();
+    EXPECT_EQ(settings.GetModeInterface() & DWORD(1 | 2 | 4 | 8 | 32 | 128 | 256), DWORD(128))
+        << "of the other navigation modes only SEARCH";
+    EXPECT_TRUE(settings.GetModeInterface() & kModeResult);
+    EXPECT_FALSE(menuHolds(kCmdModeFunction));
+    EXPECT_TRUE(menuHolds(kCmdModeSearch));
+}
+
+TEST_F(WindowTest, ThePictureViewToggleReachesMenuToolbarAndMainView)
+{
+    writeSettings();
+    CCatalogueDialog& window = createModeless();
+    ASSERT_EQ(window.GetMainView()->GetDisplayStyle(), int(kStyleList));
+    command(kCmdPictureView);
+    EXPECT_TRUE(window.IsPictureView());
+    EXPECT_TRUE(menuChecked(kCmdPictureView));
+    EXPECT_EQ(window.GetMainView()->GetDisplayStyle(), int(kStylePictures));
+    command(kCmdPictureView);
+    EXPECT_FALSE(menuChecked(kCmdPictureView));
+    EXPECT_EQ(window.GetMainView()->GetDisplayStyle(), int(kStyleList));
+}
+
+TEST_F(WindowTest, AModelessWindowCanStayAboveTheOthersAndStartsSoWhenLeftSo)
+{
+    writeSettings("[PARAM]\nONTOP=1\n");
+    CCatalogueDialog& window = createModeless();
+    EXPECT_TRUE(menuChecked(kCmdAlwaysOnTop));
+    EXPECT_TRUE(window.GetExStyle() & WS_EX_TOPMOST);
+    command(kCmdAlwaysOnTop);
+    EXPECT_FALSE(menuChecked(kCmdAlwaysOnTop));
+    EXPECT_FALSE(window.GetExStyle() & WS_EX_TOPMOST);
+    command(kCmdExit);
+    EXPECT_EQ(readSetting("PARAM", "ONTOP"), "0");
+}
+
+TEST_F(WindowTest, TheTotalsCountAndPriceTheList)
+{
+    writeSettings("[PARAM]\nQUOTATION=1\nDEVISE=EUR\n");
+    auto* result = new CResultReference(3, "AB12", "ASI");
+    result->GetRefLists().Append(1250, 0, 10, "  ", "");
+    settings.GetListResult()->Add(result);
+    CCatalogueDialog& window = createModeless();
+    window.UpdateStatusTotals("Brand");
+    EXPECT_EQ(pane(0), "Brand");
+    EXPECT_EQ(pane(1), "3 item(s)");
+    EXPECT_EQ(pane(2), "3.75 EUR ");
+    EXPECT_EQ(window.GetLastPriceText(), "3.75 EUR ");
+    EXPECT_EQ(window.GetTotalText(), "3.75 EUR ");
+}
+
+TEST_F(WindowTest, TheDialogsFindTheWindowOfTheirSession)
+{
+    writeSettings();
+    CCatalogueDialog& window = createModeless();
+    INavigatorPlaces* places = SessionNavigatorPlaces(settings);
+    ASSERT_EQ(places, static_cast<INavigatorPlaces*>(&window));
+    EXPECT_EQ(places->GetMainWindow(), &window);
+    CStringArray texts;
+    CDWordArray modes;
+    ASSERT_GT(places->GetNavigationModes(texts, modes), 0);
+    EXPECT_EQ(texts.GetSize(), modes.GetSize());
+    EXPECT_EQ(modes[0], DWORD(kModeFunction));
+}
+
+TEST_F(WindowTest, TheModalWindowEndsWithTheRunStatus)
+{
+    writeSettings();
+    settings.SetFlags(0);
+    settings.SetEndCode(7);
+    window.reset(CreateNavigatorWindow(settings, nullptr));
+    DialogDriver driver({DialogDriver::press(kCmdExit)});
+    EXPECT_EQ(window->RunModal(), 7);
+    EXPECT_EQ(driver.remaining(), 0u);
+    EXPECT_EQ(driver.overrun(), 0);
+    EXPECT_EQ(readSetting("PARAM", "MAXIMIZE"), "0");
+    EXPECT_NE(readSetting("POSCST", "CX"), "<none>");
+}
+
+TEST_F(WindowTest, ClosingAModifiedListAsksAndCancelKeepsTheWindow)
+{
+    writeSettings();
+    settings.SetFlags(0);
+    window.reset(CreateNavigatorWindow(settings, nullptr));
+    MessageBoxRecorder boxes(IDCANCEL);
+    bool stillThere = false;
+    DialogDriver driver({[&](HWND dialog) {
+                             settings.GetListResult()->SetModified(TRUE);
+                             ::SendMessage(dialog, WM_COMMAND, kCmdExit, 0);
+                             stillThere = ::IsWindow(dialog) != FALSE;
+                             settings.GetListResult()->SetModified(FALSE);
+                         },
+                         DialogDriver::press(kCmdExit)});
+    window->RunModal();
+    EXPECT_TRUE(stillThere);
+    ASSERT_EQ(boxes.boxes().size(), 1u);
+    EXPECT_EQ(boxes.boxes()[0].type, UINT(MB_YESNOCANCEL | MB_ICONQUESTION));
+}
+
+} // namespace
