@@ -8,6 +8,7 @@
 #include "cnavi/program_start.h"
 #include "cnavi/tools_menu.h"
 #include "../tests/drawing_samples.h"
+#include "../tests/stub_result_grid.h"
 
 #include <benchmark/benchmark.h>
 
@@ -145,38 +146,6 @@ void PlayMetaFileFloor(benchmark::State& state)
 
 // ---- A tool with $L ----
 
-class ExportingGrid : public cnavi::ResultGrid {
-public:
-    BOOL Create(CConfigur*, CWnd*, UINT, BOOL, BOOL, cnavi::ResultGridHost*) override { return TRUE; }
-    CWnd* GetWnd() override { return nullptr; }
-    void Remplir() override {}
-    BOOL IsUpToDate(BOOL) const override { return TRUE; }
-    void CopyRows(BOOL) override {}
-    void Paste() override {}
-    int Print() override { return 0; }
-    void SetExpanded(BOOL) override {}
-    BOOL IsExpanded() const override { return FALSE; }
-    int ImportText(LPCSTR) override { return 0; }
-    // 1,000 result lines, as the result grid's text export writes them.
-    int ExportText(LPCSTR path) override
-    {
-        std::FILE* out = std::fopen(win32HostPath(path).c_str(), "wb");
-        if (out == nullptr) return 0;
-        for (int i = 0; i < 1000; ++i) std::fprintf(out, "%d\tREF-%05d\tDesignation of result %d\t12.50\r\n", 1, i, i);
-        std::fclose(out);
-        return 1;
-    }
-    int ExportXml(LPCSTR) override { return 0; }
-    int TransformXml(LPCSTR, LPCSTR, LPCSTR) override { return 0; }
-    void AddEntryRow() override {}
-    void DeleteRows() override {}
-    void EditCurrentResult() override {}
-    void SetShowEan(BOOL) override {}
-    void SetGestResult(CGestResult*) override {}
-    void SetRefUtl(CRefUtl*) override {}
-    int GetCurrentRow() const override { return 0; }
-};
-
 UINT startNothing(LPCSTR, const std::vector<cnavi::ProgramArgument>&) { return 33; }
 
 struct Tools {
@@ -189,12 +158,13 @@ struct Tools {
         std::ofstream(settingsFile) << "[PATH]\nTMP=" << folder << "/\n[OUTILS]\nNBOUTILS=1\nCOMMANDE1=tool.exe\nARG1=$L\n";
         settings.SetIniFile(settingsFile.c_str());
         menu.CreateMenu();
+        grid.lines = 1000;
         cnavi::SetProgramStarter(&startNothing);
     }
     std::string folder, settingsFile;
     CConfigur settings;
     CMenu menu;
-    ExportingGrid grid;
+    StubResultGrid grid;
 };
 
 Tools& tools()

@@ -8,6 +8,7 @@
 #include "cnavi/tools_menu.h"
 #include "document_list_fixture.h"
 #include "modal_step.h"
+#include "stub_result_grid.h"
 
 #include <navres_viewer_ids.h>
 
@@ -169,35 +170,6 @@ TEST_F(ToolsTest, TheMenuHoldsTheToolsAfterASeparatorAndIsRebuilt)
 
 // ---- Running ----
 
-class FakeResultGrid : public ResultGrid {
-public:
-    BOOL Create(CConfigur*, CWnd*, UINT, BOOL, BOOL, ResultGridHost*) override { return TRUE; }
-    CWnd* GetWnd() override { return nullptr; }
-    void Remplir() override {}
-    BOOL IsUpToDate(BOOL) const override { return TRUE; }
-    void CopyRows(BOOL) override {}
-    void Paste() override {}
-    int Print() override { return 0; }
-    void SetExpanded(BOOL) override {}
-    BOOL IsExpanded() const override { return FALSE; }
-    int ImportText(LPCSTR) override { return 0; }
-    int ExportText(LPCSTR path) override
-    {
-        std::ofstream(path) << "results\n";
-        return 1;
-    }
-    int ExportXml(LPCSTR) override { return 0; }
-    int TransformXml(LPCSTR, LPCSTR, LPCSTR) override { return 0; }
-    void AddEntryRow() override {}
-    void DeleteRows() override {}
-    void EditCurrentResult() override {}
-    void SetShowEan(BOOL) override {}
-    void SetGestResult(CGestResult*) override {}
-    void SetRefUtl(CRefUtl*) override {}
-    int GetCurrentRow() const override { return row; }
-    int row = 0;
-};
-
 CResult* resultOf(const char* code, long quantity)
 {
     auto* request = new CRequete(FALSE);
@@ -227,7 +199,7 @@ TEST_F(ToolsTest, ToolsStartWithTheirArgumentsAndMacrosInPlace)
     CMenu bar;
     bar.CreateMenu();
     CToolsMenu tools(45500, &configur, &bar, 0, &owner);
-    FakeResultGrid grid;
+    StubResultGrid grid;
     tools.SetResultGrid(&grid);
 
     EXPECT_TRUE(tools.RunTool(45500));
@@ -243,7 +215,7 @@ TEST_F(ToolsTest, ToolsStartWithTheirArgumentsAndMacrosInPlace)
         {at("tools/prog"), {at("pdf docs/Sheet.pdf"), "plain"}},
     };
     EXPECT_EQ(recordedStarts(), expected);
-    EXPECT_EQ(read(at("tmp/list2.txt")), "results\n");
+    EXPECT_EQ(read(at("tmp/list2.txt")), "1\tREF-1\tDesignation\t12.50\r\n");
     EXPECT_FALSE(tools.RunTool(45505)) << "a tool without command";
     EXPECT_FALSE(tools.RunTool(45506)) << "no such tool";
     EXPECT_FALSE(tools.RunTool(45499));
