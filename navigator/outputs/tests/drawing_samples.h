@@ -1,38 +1,16 @@
 // Drawings the viewer's tests and benchmark are run on, recorded through the layer's
-// metafile DC: a drawing whose left half is red and right half blue with a black square a
+// metafile DC (the bytes and the placeable header as the metafile control's samples make
+// them): a drawing whose left half is red and right half blue with a black square a
 // tenth of its width at its centre, behind a placeable header of its size; and drawings of
 // many records.
 #pragma once
+
+#include "metafile_samples.h"
 
 #include <windows.h>
 
 #include <cstdint>
 #include <vector>
-
-inline std::vector<uint8_t> recordedBytes(HMETAFILE metafile)
-{
-    std::vector<uint8_t> bytes(::GetMetaFileBitsEx(metafile, 0, nullptr));
-    ::GetMetaFileBitsEx(metafile, UINT(bytes.size()), bytes.data());
-    ::DeleteMetaFile(metafile);
-    return bytes;
-}
-
-// The 22-byte placeable header (key, handle, box, units per inch, reserved, checksum).
-inline std::vector<uint8_t> placeable(const std::vector<uint8_t>& metafile, int16_t width, int16_t height)
-{
-    const uint16_t words[10] = {0xCDD7, 0x9AC6, 0, 0, 0, uint16_t(width), uint16_t(height), 1440, 0, 0};
-    std::vector<uint8_t> out;
-    uint16_t checksum = 0;
-    for (uint16_t w : words) {
-        checksum ^= w;
-        out.push_back(uint8_t(w));
-        out.push_back(uint8_t(w >> 8));
-    }
-    out.push_back(uint8_t(checksum));
-    out.push_back(uint8_t(checksum >> 8));
-    out.insert(out.end(), metafile.begin(), metafile.end());
-    return out;
-}
 
 inline void fillBox(HDC dc, COLORREF colour, int left, int top, int right, int bottom)
 {
@@ -53,7 +31,7 @@ inline std::vector<uint8_t> redBlueSquareDrawing(int16_t width, int16_t height)
     fillBox(recorder, RGB(0, 0, 255), width / 2, 0, width + 1, height + 1);
     const int side = width / 10;
     fillBox(recorder, RGB(0, 0, 0), (width - side) / 2, (height - side) / 2, (width + side) / 2 + 1, (height + side) / 2 + 1);
-    return placeable(recordedBytes(::CloseMetaFile(recorder)), width, height);
+    return withPlaceableHeader(metafileBytes(::CloseMetaFile(recorder)), width, height);
 }
 
 // `records` records: the window, then rectangles and lines in turn across the drawing.
@@ -67,5 +45,5 @@ inline std::vector<uint8_t> manyRecordDrawing(int records)
         ::Rectangle(recorder, x, y, x + 20, y + 20);
         ::LineTo(recorder, y, x);
     }
-    return recordedBytes(::CloseMetaFile(recorder));
+    return metafileBytes(::CloseMetaFile(recorder));
 }

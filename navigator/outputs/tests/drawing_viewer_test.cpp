@@ -9,6 +9,7 @@
 #include "cnavi/program_start.h"
 #include "drawing_samples.h"
 #include "mm_text_base.h"
+#include "modal_step.h"
 #include "nav_test_folder.h"
 
 #include <busplan/outside_reader.h>
@@ -69,32 +70,6 @@ public:
     std::vector<std::string> entries;
 };
 
-std::function<void(CDrawingViewer&)>& currentStep()
-{
-    static std::function<void(CDrawingViewer&)> step;
-    return step;
-}
-CDrawingViewer*& runningViewer()
-{
-    static CDrawingViewer* viewer = nullptr;
-    return viewer;
-}
-
-bool& stepClosed()
-{
-    static bool closed = false;
-    return closed;
-}
-
-void runStep(void*)
-{
-    if (runningViewer() == nullptr || runningViewer()->GetSafeHwnd() == nullptr || !currentStep()) return;
-    auto step = std::move(currentStep());
-    currentStep() = nullptr;
-    step(*runningViewer());
-    if (!stepClosed()) runningViewer()->EndDialog(IDCANCEL);
-}
-
 void answerOk(HWND dialog, UINT, void*) { win32AnswerCommonDialog(dialog, nullptr, TRUE); }
 
 class ViewerTest : public NavFolderTest {
@@ -154,14 +129,8 @@ protected:
         viewer.SetNode(node);
         viewer.SetModelText("ASI 7");
         viewer.SetHost(host);
-        currentStep() = std::move(step);
-        stepClosed() = false;
-        runningViewer() = &viewer;
-        Win32IdleHook previous = win32SetIdleHook(&runStep, nullptr);
-        const INT_PTR answer = viewer.DoModal();
-        win32SetIdleHook(previous, nullptr);
-        runningViewer() = nullptr;
-        EXPECT_FALSE(bool(currentStep())) << "the step never ran";
+        const INT_PTR answer = ModalStep::Run(viewer, [&] { step(viewer); });
+        EXPECT_NE(answer, -2) << "the step never ran";
         return answer;
     }
 
@@ -194,8 +163,6 @@ protected:
         }
         return rows;
     }
-
-    static bool& closedByStep() { return stepClosed(); }
 
     static void click(CDrawingViewer& viewer, UINT row)
     {
@@ -304,7 +271,7 @@ TEST_F(ViewerTest, TheNomenclatureRowsComeFromTheNodeTextAndClicksToggleThem)
             viewer.GetGrid().SetCurrentCell(1, 4, FALSE);
             viewer.SendMessage(WM_COMMAND, ID_NAV_VIEWER_CHECK);
             EXPECT_STREQ(viewer.GetChecked()[1], "NOMABC:N1:R1(2)") << "row 1 is reference 0";
-            closedByStep() = true;
+            ModalStep::Ended();
             viewer.SendMessage(WM_COMMAND, ID_NAV_VIEWER_CLOSE);
         },
         &host);

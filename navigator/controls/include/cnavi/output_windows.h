@@ -112,6 +112,9 @@ public:
     // The position of the popup in the window's menu bar.
     virtual int GetMenuPosition() const = 0;
     virtual void SetMenuPosition(int position) = 0;
+    // The main view's result grid, whose text export, current row and results the tools'
+    // macros take ($L, $R, $Q); without it those macros are removed.
+    virtual void SetResultGrid(ResultGrid*) {}
 };
 
 // What the tools menu is built with: its first command id, the settings, the window's menu,

@@ -70,8 +70,9 @@ CDrawingViewer::CDrawingViewer(CWnd* owner) : m_pPicture(new CCtrlWmf), m_pOwner
 
 CDrawingViewer::~CDrawingViewer()
 {
-    // The control goes with its window, as every view does; one never shown is deleted here.
-    if (m_pPicture != nullptr && m_pPicture->GetSafeHwnd() == nullptr) delete m_pPicture;
+    // The control goes with its window, as every view does; one whose window was never made
+    // is deleted here (the pointer must not be read once the window has gone).
+    if (!m_bPictureShown) delete m_pPicture;
 }
 
 void CDrawingViewer::SetDocuments(CStringArray* labels, CStringArray* files, CWordArray* types)
@@ -123,7 +124,8 @@ BOOL CDrawingViewer::OnInitDialog()
         m_panel.GetList().SetNode(m_pNode, TRUE);
     }
     if (m_bNomenclature) m_grid.Create(kGridId, this);
-    m_pPicture->CreateEx(0, CCtrlWmf::windowClassName, "", kPictureStyle, CRect(0, 0, 0, 0), this, kPictureId);
+    m_bPictureShown = m_pPicture->CreateEx(0, CCtrlWmf::windowClassName, "", kPictureStyle, CRect(0, 0, 0, 0), this,
+                                           kPictureId);
 
     m_bInitialised = TRUE;
     CRect client;

@@ -194,13 +194,7 @@ void CListDoc::ShowDocuments(const CStringArray& labels, const CStringArray& fil
     std::vector<DocumentEntry> entries;
     ToVector(labels, files, types, 0, count, entries);
 
-    SectionOptions options;
-    options.hidePdfLabels = m_bHidePdfLabels;
-    CRect client;
-    GetClientRect(&client);
-    options.visibleLines = client.Height() / std::max(1, GetLineHeight()) - 1;
-    options.typeName = &LoadText;
-    const bool shown = BuildDocumentSections(*this, entries, nodeZeroOpenedSection, options);
+    const bool shown = BuildDocumentSections(*this, entries, nodeZeroOpenedSection, SectionLayout());
 
     m_arrLabels.RemoveAll();
     m_arrFiles.RemoveAll();
@@ -219,18 +213,24 @@ void CListDoc::ShowDocuments(const CStringArray& labels, const CStringArray& fil
     SetRedraw(TRUE);
 }
 
+SectionOptions CListDoc::SectionLayout() const
+{
+    SectionOptions options;
+    options.hidePdfLabels = m_bHidePdfLabels;
+    CRect client;
+    GetClientRect(&client);
+    // The lines the list shows; a line height of 0 counts as 1.
+    options.visibleLines = client.Height() / std::max(1, GetLineHeight()) - 1;
+    options.typeName = &LoadText;
+    return options;
+}
+
 void CListDoc::BuildSection(int parent, CStringArray& labels, CStringArray& files, CWordArray& types, int first)
 {
     std::vector<DocumentEntry> entries;
     const int count = int(std::min({labels.GetSize(), files.GetSize(), types.GetSize()}));
     ToVector(labels, files, types, 0, count, entries);
-    SectionOptions options;
-    options.hidePdfLabels = m_bHidePdfLabels;
-    CRect client;
-    GetClientRect(&client);
-    options.visibleLines = client.Height() / std::max(1, GetLineHeight()) - 1;
-    options.typeName = &LoadText;
-    BuildDocumentSection(*this, parent, entries, std::min(std::max(first, 0), count), count, options);
+    BuildDocumentSection(*this, parent, entries, std::min(std::max(first, 0), count), count, SectionLayout());
     FromVector(entries, labels, files, types, 0);
 }
 

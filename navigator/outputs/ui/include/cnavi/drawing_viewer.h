@@ -140,6 +140,7 @@ protected:
     CWnd* m_pOwnerWindow = nullptr;
     DrawingViewerHost* m_pHost = nullptr;
     BOOL m_bInitialised = FALSE;
+    BOOL m_bPictureShown = FALSE;  // its window was made: the window deletes the control
 };
 
 } // namespace cnavi

@@ -76,7 +76,8 @@ protected:
     bool CollectDocuments();
     void OpenDrawings();
     void OpenProductOfView();
-    CString TypeName(UINT id) const;
+    // How the sections are laid out: the hide-PDF-labels flag, the lines the list shows.
+    SectionOptions SectionLayout() const;
 
     int AddLine(LPCSTR text, UINT flags, int parent, int image, int openImage, DWORD data) override;
     void SetLineData(int line, DWORD data) override;
