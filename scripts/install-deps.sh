@@ -34,6 +34,7 @@ libxfixes-dev
 xvfb
 qpdf
 poppler-utils
+emf2svg
 "
 
 [ $# -gt 0 ] && PACKAGES="$*"

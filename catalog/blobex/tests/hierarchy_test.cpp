@@ -207,7 +207,7 @@ TEST_F(Hierarchy, TheSampleCataloguesHierarchyAndUnknownCodes)
     short status;
     const std::vector<uint8_t> block = allocatedBlock(hierarchy(nullptr, "ASI"), status);
     ASSERT_EQ(status, 0);
-    EXPECT_EQ(u16At(block, 18), 35) << "the nodes of the sample's product hierarchy";
+    EXPECT_EQ(u16At(block, 18), 41) << "the nodes of the sample's product hierarchy";
     CResBlocHier holder(const_cast<uint8_t*>(block.data()), DWORD(block.size()));
     WORD kind;
     CWordArray nodeNumbers, flags;
@@ -218,7 +218,7 @@ TEST_F(Hierarchy, TheSampleCataloguesHierarchyAndUnknownCodes)
     EXPECT_EQ(strings(names), (Strings{"Power supply", "Cabling", "Repeater"}));
     EXPECT_EQ(numbers(flags), (Numbers{1, 0, 1})) << "the level Cabling is hidden";
     EXPECT_EQ(textAt(block, 4), "ASI") << "the catalogue code completed from the chapter";
-    EXPECT_EQ(u32At(block, 28), 32 + 35 * 20u) << "the pool after the nodes";
+    EXPECT_EQ(u32At(block, 28), 32 + 41 * 20u) << "the pool after the nodes";
     EXPECT_EQ(textAt(block, u32At(block, 28) + 1), "AS-Interface components");
     EXPECT_EQ(block.size(), u32At(block, 28) + u32At(block, 24));
 

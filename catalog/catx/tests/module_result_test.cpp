@@ -563,7 +563,7 @@ TEST_F(ModuleResults, TheModelOfAReferenceConfiguredWithItsCombination)
 TEST_F(ModuleResults, TaskOperationsOfTheConsultationDialogs)
 {
     ASSERT_EQ(task()->LoadHierBloc("ASI", ""), 0);
-    EXPECT_EQ(task()->GetHierBloc()->GetCount(), 35);
+    EXPECT_EQ(task()->GetHierBloc()->GetCount(), 41);
     ASSERT_EQ(task()->LoadHierBloc("ASI", "C1"), 0);
     EXPECT_EQ(task()->GetHierBloc()->GetCount(), 4);
     ASSERT_EQ(task()->InqRefInfo("ASI", "", "ZD-4I", 0), 0);

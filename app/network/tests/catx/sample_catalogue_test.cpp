@@ -217,7 +217,8 @@ TEST_F(SampleCatalogueTest, ModelResultsCountTheirCharacteristics) {
 
 // The product hierarchy of the rules level, as the catalogue model tree walks it: every
 // model the rules name stands in one family level; the inhibited interface is shown, the
-// IP20 accessories stand under a hidden level.
+// IP20 accessories stand under a hidden level; the tools of a new project and a product
+// outside the AS-i rules have levels of their own.
 TEST_F(SampleCatalogueTest, TheRulesModelsHaveAProductHierarchy) {
     CTacheCatalogue::SetNomTache("TEST");
     CTacheCatalogue guard;
@@ -228,8 +229,10 @@ TEST_F(SampleCatalogueTest, TheRulesModelsHaveAProductHierarchy) {
     } levels[] = {
         {"Reseau AS-i@Maitres", {200, 201}},
         {"Reseau AS-i@Esclaves", {210, 211, 212, 290}},
-        {"Reseau AS-i@Infrastructure", {220, 230, 240, 250, 260, 270}},
+        {"Reseau AS-i@Infrastructure", {220, 230, 240, 250, 260, 270, 291}},
         {"Reseau AS-i@Accessoires", {280}},
+        {"Reseau AS-i@Outils", {292, 293}},
+        {"Reseau AS-i@Autres produits", {294}},
     };
     for (const Level& level : levels) {
         CatxLevelModelRecord records[8] = {};
@@ -257,7 +260,10 @@ TEST_F(SampleCatalogueTest, TheBindingAnswersTheHierarchyAndItsVisibility) {
         std::vector<std::pair<std::string, WORD>> children;  // models only: names vary
         size_t count;
     } levels[] = {
-        {"Reseau AS-i", {{"Maitres", 0}, {"Esclaves", 0}, {"Infrastructure", 0}, {"Accessoires", 0}}, 4},
+        {"Reseau AS-i",
+         {{"Maitres", 0}, {"Esclaves", 0}, {"Infrastructure", 0}, {"Accessoires", 0}, {"Outils", 0},
+          {"Autres produits", 0}},
+         6},
         {"Reseau AS-i@Maitres", {}, 2},
         {"Reseau AS-i@Esclaves", {}, 4},
     };
