@@ -8,13 +8,16 @@ namespace {
 
 using namespace e2e;
 
-// From the welcome dialog to a new project (flat cable and console asked for).
+// From the welcome dialog to a new project (flat cable and console asked for, each
+// confirmed in its model's dialog).
 std::string newProject() {
     return "limit 30000\n"
            "wait caption Bienvenue\n"
            "click id 1151\n"
            "click id 1152\n"
            "click id 1120\n"
+           "answer OK\n"
+           "answer OK\n"
            "wait caption Projet1\n";
 }
 

@@ -122,8 +122,10 @@ protected:
     void SetUp() override {
         if (server.name().empty()) GTEST_SKIP() << "Xvfb cannot start here: " << server.log();
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder = std::filesystem::path(::testing::TempDir()) /
-                 ("e2e_" + std::to_string(::getpid()) + "_" + info->name());
+        // A short folder name: the catalogue layer loses folders whose paths pass about a
+        // hundred characters (a known gap), and the process folder is deep already.
+        static int tests = 0;
+        folder = std::filesystem::path(::testing::TempDir()) / ("r" + std::to_string(++tests));
         std::filesystem::remove_all(folder); // a test run again starts afresh
         std::filesystem::create_directories(folder);
         freshWindowsFolder();
@@ -137,14 +139,14 @@ protected:
     }
     std::string path(const std::string& name) const { return (folder / name).string(); }
 
-    // The Windows folder a person prepares: the profile naming the configurations and the
-    // program's grammar, and the French configuration naming the resource library.
+    // A fresh copy of the sample installation, laid as the build lays it beside the
+    // programs, and a Windows folder laid from its templates as a first run lays it.
     void freshWindowsFolder() {
+        installation = path("install");
         windows = path("windows");
-        std::filesystem::create_directories(windows + "/configs");
-        writeFile(windows + "/configs/fr.amc", "CODE=FR\nLIBELLE=Francais\nResource=libbpres.so\n");
-        writeFile(windows + "/busplan.ini", "[Settings]\nLocalizationConfig=FR\nLocalizationConfigImpression=FR\n"
-                                            "[Pathnames]\nConfigs=" + windows + "/configs\nGrammaire=busplan.d32\n");
+        const std::string lay = std::string(BUSPLAN_INSTALLER) + " '" + installation + "' >'" + path("install.log") +
+                                "' 2>&1 && sh " + INSTALL_SCRIPT + " '" + installation + "' '" + windows + "'";
+        ASSERT_EQ(std::system(lay.c_str()), 0) << readFile(path("install.log"));
     }
 
     // Starts the program on the script (its text) with these arguments.
@@ -185,7 +187,7 @@ protected:
     XServer server{1280, 1024};
     Display* display = nullptr;
     std::filesystem::path folder;
-    std::string windows, session;
+    std::string installation, windows, session;
 };
 
 // The pixel of a PNG capture at (x, y) as 0xRRGGBB, -1 outside or without the file.

@@ -20,6 +20,9 @@ TEST_F(RoadTest, WelcomeNewProjectThroughTheServerAndEveryPage) {
                          "click id 1151\n"  // flat cable
                          "click id 1152\n"  // addressing console
                          "tell \"" + point + "\" id 1120\n"
+                         "capture \"" + path("cable.png") + "\"\n"
+                         "answer OK\n"  // the flat cable's model dialog
+                         "answer OK\n"  // the console's
                          "wait caption Projet1\n";
     const char* pages[][2] = {{"32812", "montage"}, {"32814", "systeme"}, {"32813", "conso"},
                               {"32811", "references"}, {"32810", "topologie"}};
@@ -33,6 +36,8 @@ TEST_F(RoadTest, WelcomeNewProjectThroughTheServerAndEveryPage) {
     ASSERT_TRUE(program->waitEnd(std::chrono::duration_cast<std::chrono::milliseconds>(kRunLimit)));
     RunResult run = program->result();
     EXPECT_TRUE(run.played()) << run.log;
+    EXPECT_NE(run.log.find("dialog \"Cable plat AS-i\""), std::string::npos) << run.log;
+    EXPECT_NE(run.log.find("dialog \"Console d'adressage\""), std::string::npos) << run.log;
     // Ended by itself, not by a signal (the status is the class library's last message's).
     EXPECT_LT(run.status, 128) << run.log;
     // The network tree shows the AS-i network on its yellow flat cable.
