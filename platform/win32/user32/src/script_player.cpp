@@ -3,6 +3,7 @@
 #include "script_player.h"
 
 #include "script_windows.h"
+#include "standard_error.h"
 #include "timers.h"
 #include "window_manager.h"
 
@@ -67,15 +68,7 @@ HWND activeDialog() {
     return active;
 }
 
-void writeLog(const std::string& line) {
-    std::string text = "script: " + line + "\n";
-    size_t done = 0;
-    while (done < text.size()) {
-        ssize_t n = ::write(STDERR_FILENO, text.data() + done, text.size() - done);
-        if (n <= 0) break;
-        done += size_t(n);
-    }
-}
+void writeLog(const std::string& line) { writeStandardError("script: " + line + "\n"); }
 
 } // namespace
 

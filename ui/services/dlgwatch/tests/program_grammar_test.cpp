@@ -97,6 +97,19 @@ protected:
                                "ComparerVariableEx", "SelectInit", "RefreshSelectGhost"});
     }
 
+    // A fresh run on these command events with these scripted answers: its calls of interest.
+    using Scripts = std::vector<std::pair<std::string, std::vector<ScriptedResult>>>;
+    Names runCommands(const std::vector<WORD>& codes, const Scripts& scripts)
+    {
+        host.calls.clear();
+        host.clearScripts();
+        host.script("ComparerVariableEx", {{0}, {0}});
+        for (const auto& [name, results] : scripts) host.script(name, results);
+        std::vector<HostEvent> events;
+        for (WORD e : codes) events.push_back(ev(e));
+        return essential(run(events));
+    }
+
     std::map<std::string, ManifestEntry> manifest;
 };
 
@@ -154,13 +167,7 @@ TEST_F(ProgramGrammarTest, CommandsOfTheFileMenu)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        host.calls.clear();
-        host.clearScripts();
-        host.script("ComparerVariableEx", {{0}, {0}});
-        for (const auto& [name, results] : c.scripts) host.script(name, results);
-        std::vector<HostEvent> events;
-        for (WORD e : c.events) events.push_back(ev(e));
-        EXPECT_EQ(essential(run(events)), c.expected);
+        EXPECT_EQ(runCommands(c.events, c.scripts), c.expected);
     }
 }
 
@@ -191,14 +198,11 @@ TEST_F(ProgramGrammarTest, PagesProductsExportsAndThePagesPrintout)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        host.calls.clear();
-        host.clearScripts();
-        host.script("ComparerVariableEx", {{0}, {0}});
-        for (const auto& [name, results] : c.scripts) host.script(name, results);
+        Scripts scripts = c.scripts;
+        scripts.push_back({"DocumentPresent", {{0}}});
         Names expected = c.expected;
         expected.push_back("DocumentPresent"); // the exit that ends the run
-        host.script("DocumentPresent", {{0}});
-        EXPECT_EQ(essential(run({ev(c.event), ev(QUITTER)})), expected);
+        EXPECT_EQ(runCommands({c.event, QUITTER}, scripts), expected);
     }
 }
 
