@@ -10,7 +10,6 @@
 #include <cstdlib>
 #include <string>
 #include <strings.h>
-#include <unistd.h>
 
 namespace user32 {
 namespace {
