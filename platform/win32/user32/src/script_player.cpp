@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
+#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -257,7 +258,8 @@ void startScriptFromSettings() {
     if (!reading.error.empty()) failNow(std::string(path) + ": " + reading.error);
     writeLog(std::string("playing ") + path + " (" + std::to_string(reading.steps.size()) + " steps)");
     // The process's player lives as long as the process.
-    auto* player = new ScriptPlayer(std::move(reading.steps), writeLog, failNow);
+    static std::unique_ptr<ScriptPlayer> player;
+    player = std::make_unique<ScriptPlayer>(std::move(reading.steps), writeLog, failNow);
     player->start();
 }
 
