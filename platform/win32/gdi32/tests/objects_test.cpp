@@ -55,6 +55,31 @@ TEST(Devices, ScreenAndPrinterCapabilities) {
     }
 }
 
+// The display DC and memory DCs made after a presenter gave the screen's size report that
+// size (a frame lays its panes out from HORZRES and VERTRES), and the display DC's own
+// image has it; 0 x 0 brings back the layer's 1920 x 1440.
+TEST(Devices, TheDisplayDcFollowsTheScreenSize) {
+    struct Case { int width, height, horzRes, vertRes, horzSize, vertSize; };
+    const Case cases[] = {{1280, 800, 1280, 800, 339, 212}, {1024, 768, 1024, 768, 271, 203}, {0, 0, 1920, 1440, 508, 381}};
+    for (const Case& c : cases) {
+        gdi32::setScreenSize(c.width, c.height);
+        HDC display = CreateDC("DISPLAY", nullptr, nullptr, nullptr);
+        HDC memory = CreateCompatibleDC(nullptr);
+        for (HDC dc : {display, memory}) {
+            EXPECT_EQ(GetDeviceCaps(dc, HORZRES), c.horzRes) << c.width;
+            EXPECT_EQ(GetDeviceCaps(dc, VERTRES), c.vertRes) << c.width;
+            EXPECT_EQ(GetDeviceCaps(dc, HORZSIZE), c.horzSize) << c.width;
+            EXPECT_EQ(GetDeviceCaps(dc, VERTSIZE), c.vertSize) << c.width;
+        }
+        cairo_surface_t* image = gdi32::surfaceOfDC(display);
+        ASSERT_NE(image, nullptr);
+        EXPECT_EQ(cairo_image_surface_get_width(image), c.horzRes);
+        EXPECT_EQ(cairo_image_surface_get_height(image), c.vertRes);
+        DeleteDC(memory);
+        DeleteDC(display);
+    }
+}
+
 TEST(Printing, PagesGoToAPdfFileWrittenAtTheEnd) {
     std::string folder = scratchFolder("print");
     std::string path = folder + "/out.pdf";

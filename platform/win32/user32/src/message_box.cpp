@@ -3,13 +3,13 @@
 // button answers when nothing can press a button; caption, text and answer are written
 // to standard error too.
 #include "message_box.h"
+#include "standard_error.h"
 
 #include <atomic>
 #include <iterator>
 #include <cstdlib>
 #include <string>
 #include <strings.h>
-#include <unistd.h>
 
 namespace user32 {
 namespace {
@@ -46,15 +46,9 @@ const char* buttonName(int id) {
 
 // Shows the box on standard error: caption, text, and the answer it received.
 void show(LPCSTR caption, LPCSTR text, int answer) {
-    std::string shown = "== " + win32AnsiToUtf8(caption) + " ==\n" + win32AnsiToUtf8(text) + "\n-> " +
-                        buttonName(answer) + "\n";
-    // A box that cannot be shown still answers; nothing more can be done about it.
-    size_t done = 0;
-    while (done < shown.size()) {
-        ssize_t n = ::write(STDERR_FILENO, shown.data() + done, shown.size() - done);
-        if (n <= 0) break;
-        done += size_t(n);
-    }
+    // A box that cannot be shown still answers.
+    writeStandardError("== " + win32AnsiToUtf8(caption) + " ==\n" + win32AnsiToUtf8(text) + "\n-> " +
+                       buttonName(answer) + "\n");
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "broadcast_peers.h"
 #include "display_port.h"
 #include "input_state.h"
+#include "script_player.h"
 #include "timers.h"
 #include "window_handles.h"
 
@@ -110,6 +111,19 @@ bool hasOtherWork(ThreadState& t) {
 
 bool idleHookSet() { return idle.hook != nullptr; }
 
+void exchangeIdleHook(Win32IdleHook& hook, void*& context) {
+    std::swap(idle.hook, hook);
+    std::swap(idle.context, context);
+}
+
+void waitBrieflyForInput(DWORD milliseconds) {
+    ThreadState& t = currentThread();
+    if (displayWait(milliseconds)) return;
+    std::unique_lock<std::mutex> lock(t.lock);
+    if (!t.posted.empty() || !t.input.empty() || !t.incoming.empty() || t.quitPosted) return;
+    t.wake.wait_for(lock, std::chrono::milliseconds(milliseconds));
+}
+
 bool runIdleHook() {
     if (!idle.hook) return false;
     idle.hook(idle.context);
@@ -122,6 +136,8 @@ bool runIdleHook() {
 // (it only looked, or captured a picture) is followed by another, never by a wait that
 // nothing would end.
 void waitForWork(ThreadState& t) {
+    // A test script plays from the first thread with windows that waits for input.
+    if (!idle.hook && t.windows.load() > 0) startScriptFromSettings();
     if (idle.hook) {
         idle.hook(idle.context);
         if (hasOtherWork(t) || anyPaintPending(t) || anyTimerDue(t)) return;

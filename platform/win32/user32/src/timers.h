@@ -13,5 +13,10 @@ bool nextTimerDue(ThreadState& t, DWORD* when);
 void waitForWork(ThreadState& t);
 // Whether a test's idle hook drives this thread's loops.
 bool idleHookSet();
+// Puts this hook and context in place of the thread's idle hook and gives back the old pair.
+void exchangeIdleHook(Win32IdleHook& hook, void*& context);
+// Waits at most this long for input, a post or a send (the presenter's wait when it is
+// attached): an idle hook that has nothing to do yet rests here instead of spinning.
+void waitBrieflyForInput(DWORD milliseconds);
 
 } // namespace user32

@@ -25,11 +25,42 @@
 #define ID_WINDOW_CASCADE 57650
 #define ID_WINDOW_TILE_HORZ 57651
 #define ID_APP_EXIT 57665
+#define ID_APP_ABOUT 57664
+#define ID_HELP 57670
 
 // The program's own view commands.
 #define ID_VUE_ZOOM_BOITE 32801
 #define ID_VUE_CENT_POUR_CENT 32802
 #define ID_VUE_ESPACE_PRECEDENT 32803
+
+// The project window's pages: topology, references, network tree, consumption, system.
+#define ID_PAGE_TOPOLOGIE 32810
+#define ID_PAGE_REFERENCES 32811
+#define ID_PAGE_MONTAGE 32812
+#define ID_PAGE_CONSO 32813
+#define ID_PAGE_SYSTEME 32814
+// Products chosen in the maker's catalogue (the navigator) and the additional one.
+#define ID_CATALOGUE_ELECTRONIK 32820
+#define ID_CATALOGUE_ADDITIONNEL 32821
+// Exports: the references text (the command the references views hand over too), the
+// consumption report, the topology drawing; printing the page shown.
+#define ID_EXPORT_REFS 5082
+#define ID_EXPORT_CONSO 32830
+#define ID_EXPORT_TOPOLOGIE 32831
+#define ID_IMPRIMER_PAGE 32832
+
+// The project window's own commands (its frame and the application answer them).
+#define ID_AJOUTER_NON_ASI 5118
+#define ID_AJOUTER_TIERS_ASI 5119
+#define ID_AJOUTER_TIERS 5151
+#define ID_AJOUTER_TIERS_NON_ASI 5152
+#define ID_OPTIONS 5157
+#define ID_AJOUTER_GROUPE 5170
+#define ID_DOC_PDF 5171
+#define ID_LANCER_DEVIS 5172
+#define ID_ARTICLES_ADDITIONNELS 5173
+#define ID_ECHANGE_ADDITIONNEL 5174
+#define ID_CHANGER_ADRESSE 5175
 
 // The main frame, its status-bar bitmap and its tool bar strip.
 #define IDR_MAINFRAME 128
@@ -42,6 +73,10 @@
 #define IDR_MENU_EDITION 202
 #define IDR_MENU_AFFICHAGE 203
 #define IDR_MENU_FENETRE 204
+#define IDR_MENU_PROJET 206
+#define IDR_MENU_PAGES 207
+#define IDR_MENU_EXPORTER 208
+#define IDR_MENU_AIDE 209
 
 // Palettes and their titles (string resources).
 #define PALETTE_VUE 1

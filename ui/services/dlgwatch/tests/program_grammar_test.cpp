@@ -20,6 +20,9 @@ enum : WORD {
     NOUVEAU = 57600, OUVRIR = 57601, FERMER = 57602, ENREGISTRER = 57603, QUITTER = 57665,
     ZOOM_BOITE = 32801, CLIC = 0xFF02, GLISSE = 0xFF03, PRESSION = 0xFF04, ECHAP = 0xFF06, PLACEMENT = 63490,
     ACTIVATION_VUE = 0xFF00,
+    PAGE_TOPOLOGIE = 32810, PAGE_REFERENCES = 32811, PAGE_MONTAGE = 32812, PAGE_CONSO = 32813, PAGE_SYSTEME = 32814,
+    CATALOGUE_ELECTRONIK = 32820, CATALOGUE_ADDITIONNEL = 32821, EXPORT_REFS = 5082, EXPORT_CONSO = 32830,
+    EXPORT_TOPOLOGIE = 32831, IMPRIMER_PAGE = 32832,
 };
 
 HostEvent ev(WORD code, std::function<void()> before = nullptr)
@@ -94,6 +97,19 @@ protected:
                                "ComparerVariableEx", "SelectInit", "RefreshSelectGhost"});
     }
 
+    // A fresh run on these command events with these scripted answers: its calls of interest.
+    using Scripts = std::vector<std::pair<std::string, std::vector<ScriptedResult>>>;
+    Names runCommands(const std::vector<WORD>& codes, const Scripts& scripts)
+    {
+        host.calls.clear();
+        host.clearScripts();
+        host.script("ComparerVariableEx", {{0}, {0}});
+        for (const auto& [name, results] : scripts) host.script(name, results);
+        std::vector<HostEvent> events;
+        for (WORD e : codes) events.push_back(ev(e));
+        return essential(run(events));
+    }
+
     std::map<std::string, ManifestEntry> manifest;
 };
 
@@ -151,13 +167,42 @@ TEST_F(ProgramGrammarTest, CommandsOfTheFileMenu)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        host.calls.clear();
-        host.clearScripts();
-        host.script("ComparerVariableEx", {{0}, {0}});
-        for (const auto& [name, results] : c.scripts) host.script(name, results);
-        std::vector<HostEvent> events;
-        for (WORD e : c.events) events.push_back(ev(e));
-        EXPECT_EQ(essential(run(events)), c.expected);
+        EXPECT_EQ(runCommands(c.events, c.scripts), c.expected);
+    }
+}
+
+TEST_F(ProgramGrammarTest, PagesProductsExportsAndThePagesPrintout)
+{
+    struct Case {
+        const char* what;
+        WORD event;
+        std::vector<std::pair<std::string, std::vector<ScriptedResult>>> scripts;
+        Names expected;
+    };
+    const Case cases[] = {
+        {"topology page", PAGE_TOPOLOGIE, {}, {"ApminSwitchModeFaceAvant"}},
+        {"references page", PAGE_REFERENCES, {}, {"ApminSwitchModeRefs"}},
+        {"network tree page", PAGE_MONTAGE, {}, {"AsiSwitchModeMontage"}},
+        {"consumption page", PAGE_CONSO, {}, {"AsiSwitchModeConso"}},
+        {"system page", PAGE_SYSTEME, {}, {"AsiSwitchModeSysteme"}},
+        {"maker's catalogue", CATALOGUE_ELECTRONIK, {}, {"ApminCatalogueElectronik"}},
+        {"additional catalogue, no frame", CATALOGUE_ADDITIONNEL, {{"ApminCatalogueAdditionnel", {{0}}}},
+         {"ApminCatalogueAdditionnel"}},
+        {"references text", EXPORT_REFS, {}, {"GetNomSauverDefaultDir", "ApminExportRefs"}},
+        {"references text, no name", EXPORT_REFS, {{"GetNomSauverDefaultDir", {{0}}}}, {"GetNomSauverDefaultDir"}},
+        {"consumption report", EXPORT_CONSO, {}, {"GetNomSauverDefaultDir", "AsiExportCons"}},
+        {"topology drawing", EXPORT_TOPOLOGIE, {}, {"AsiGetWmfSauverDefaultDir", "AsiDocExportWmf"}},
+        {"topology drawing, no name", EXPORT_TOPOLOGIE, {{"AsiGetWmfSauverDefaultDir", {{0}}}},
+         {"AsiGetWmfSauverDefaultDir"}},
+        {"the page shown, printed", IMPRIMER_PAGE, {}, {"ApminPrintWorkView", "Print"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Scripts scripts = c.scripts;
+        scripts.push_back({"DocumentPresent", {{0}}});
+        Names expected = c.expected;
+        expected.push_back("DocumentPresent"); // the exit that ends the run
+        EXPECT_EQ(runCommands({c.event, QUITTER}, scripts), expected);
     }
 }
 
@@ -195,8 +240,14 @@ TEST_F(ProgramGrammarTest, AZoomBoxADropAndEscape)
         ev(PLACEMENT),
         ev(ECHAP),
     }));
+    // The store is in its topology-placing state while the product is placed.
     EXPECT_EQ(calls, (Names{"BoiteDynamique", "BoiteDynamique", "BoiteDynamique", "BoiteDynamique", "GetCoordBoite",
-                            "Zoom", "ApminSetGhostData_Doc", "ApminDrawGhost_Doc", "ApminDropDraggedData_Doc",
-                            "ApminDrawGhost_Doc", "ApminSetGhostData_Doc", "ApminDrawGhost_Doc",
-                            "ApminDrawGhost_Doc"}));
+                            "Zoom", "AsiSetMagTopoActive", "ApminSetGhostData_Doc", "ApminDrawGhost_Doc",
+                            "ApminDropDraggedData_Doc", "AsiSetMagTopoActive", "ApminDrawGhost_Doc",
+                            "AsiSetMagTopoActive", "ApminSetGhostData_Doc", "ApminDrawGhost_Doc",
+                            "AsiSetMagTopoActive", "ApminDrawGhost_Doc"}));
+    std::vector<BYTE> states;
+    for (const HostCall& c : host.calls)
+        if (c.name == "AsiSetMagTopoActive") states.push_back(*reinterpret_cast<const BYTE*>(c.args[0]));
+    EXPECT_EQ(states, (std::vector<BYTE>{1, 0, 1, 0}));
 }

@@ -1,0 +1,59 @@
+// The exports of a new project: the references text and the consumption report, each
+// through its menu command, the file dialog and the message that counts what was written.
+#include "road_fixture.h"
+
+#include <algorithm>
+
+namespace {
+
+using namespace e2e;
+
+// From the welcome dialog to a new project (flat cable and console asked for, each
+// confirmed in its model's dialog).
+std::string newProject() {
+    return "limit 30000\n"
+           "wait caption Bienvenue\n"
+           "click id 1151\n"
+           "click id 1152\n"
+           "click id 1120\n"
+           "answer OK\n"
+           "answer OK\n"
+           "wait caption Projet1\n";
+}
+
+std::string inQuotes(const std::string& path) { return "\"" + path + "\""; }
+
+TEST_F(RoadTest, TheReferencesTextAndTheConsumptionReportAreExported) {
+    const std::string refs = path("refs.txt"), conso = path("conso.txt");
+    RunResult run = play("exports", newProject() +
+                                        "menu 5082\n"
+                                        "file " + inQuotes(refs) + "\n"
+                                        "wait file " + inQuotes(refs) + "\n"
+                                        "answer OK\n"  // the count of lines written
+                                        "menu 32830\n"
+                                        "file " + inQuotes(conso) + "\n"
+                                        "wait file " + inQuotes(conso) + "\n"
+                                        "answer OK\n"  // the count of segments written
+                                        "menu 57665\n");
+    EXPECT_TRUE(run.ended && run.played()) << run.log;
+    // The references text: rows of the same columns, separated by tabs, each ending in
+    // CR LF; the message counts its product rows (none in a new project).
+    const std::string text = readFile(refs);
+    ASSERT_FALSE(text.empty());
+    EXPECT_EQ(text.substr(text.size() - 2), "\r\n");
+    std::istringstream rows(text);
+    size_t columns = std::string::npos;
+    for (std::string row; std::getline(rows, row);) {
+        ASSERT_FALSE(row.empty());
+        EXPECT_EQ(row.back(), '\r') << row;
+        size_t tabs = size_t(std::count(row.begin(), row.end(), '\t'));
+        if (columns == std::string::npos) columns = tabs;
+        EXPECT_EQ(tabs, columns) << row;
+    }
+    // The log is UTF-8.
+    EXPECT_TRUE(run.hasBox("0 lignes ont \xC3\xA9t\xC3\xA9 \xC3\xA9" "crites")) << run.log;
+    EXPECT_TRUE(run.hasBox("La consommation des ")) << run.log;
+    EXPECT_TRUE(std::filesystem::exists(conso));
+}
+
+} // namespace

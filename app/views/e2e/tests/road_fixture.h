@@ -1,0 +1,224 @@
+// The end-to-end road: the busplan program started as a person starts it, on an X server of
+// the test's own and a fresh Windows folder, played by a script through its windows (the
+// window layer's script player, BUSPLAN_SCRIPT). A run ends when the program ends; its
+// standard error (the script's log and the message boxes) is kept for the test to read.
+#pragma once
+
+#include <gtest/gtest.h>
+
+// After GoogleTest: Xlib's macros (None, Bool) would break its headers.
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+#include <cairo.h>
+
+#include "../../../../platform/win32/presenter/tests/x_server.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace e2e {
+
+// What a whole run may take on a loaded machine; each step of a script has its own limit.
+constexpr auto kRunLimit = std::chrono::seconds(90);
+
+inline std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+inline void writeFile(const std::string& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+// How a run ended.
+struct RunResult {
+    bool ended = false;  // by itself within the limit
+    int status = -1;     // its exit status (3: the script failed)
+    std::string log;     // its standard error
+    bool played() const { return log.find("script: done") != std::string::npos; }
+    bool hasBox(const std::string& text) const { return log.find(text) != std::string::npos; }
+};
+
+// A busplan process with the script; its end is waited for through a process descriptor.
+class Program {
+public:
+    Program(const std::string& display, const std::string& windows, const std::string& session,
+            const std::string& script, const std::string& logFile, const std::vector<std::string>& arguments)
+        : logFile_(logFile) {
+        std::vector<std::string> variables = {"DISPLAY=" + display, "BUSPLAN_WINDIR=" + windows,
+                                              "BUSPLAN_SESSION=" + session, "BUSPLAN_SCRIPT=" + script};
+        for (char** e = environ; *e; ++e) {
+            std::string v = *e;
+            if (v.rfind("DISPLAY=", 0) && v.rfind("BUSPLAN_WINDIR=", 0) && v.rfind("BUSPLAN_SESSION=", 0) &&
+                v.rfind("BUSPLAN_SCRIPT=", 0))
+                variables.push_back(v);
+        }
+        std::vector<char*> env;
+        for (std::string& v : variables) env.push_back(v.data());
+        env.push_back(nullptr);
+        std::vector<std::string> words = {BUSPLAN_PROGRAM};
+        words.insert(words.end(), arguments.begin(), arguments.end());
+        std::vector<char*> argv;
+        for (std::string& w : words) argv.push_back(w.data());
+        argv.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, logFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (posix_spawn(&pid_, BUSPLAN_PROGRAM, &actions, nullptr, argv.data(), env.data()) != 0) pid_ = -1;
+        posix_spawn_file_actions_destroy(&actions);
+        if (pid_ > 0) end_ = int(syscall(SYS_pidfd_open, pid_, 0));
+    }
+    ~Program() {
+        if (pid_ > 0 && !ended_) {
+            kill(pid_, SIGKILL);
+            waitpid(pid_, nullptr, 0);
+        }
+        if (end_ >= 0) close(end_);
+    }
+    bool started() const { return pid_ > 0 && end_ >= 0; }
+    // Whether the program has ended, waiting at most this long.
+    bool waitEnd(std::chrono::milliseconds limit) {
+        pollfd p{end_, POLLIN, 0};
+        if (!ended_ && poll(&p, 1, int(limit.count())) > 0) {
+            int status = 0;
+            if (waitpid(pid_, &status, 0) == pid_) {
+                ended_ = true;
+                status_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+            }
+        }
+        return ended_;
+    }
+    RunResult result() {
+        RunResult r;
+        r.ended = ended_;
+        r.status = status_;
+        r.log = readFile(logFile_);
+        return r;
+    }
+
+private:
+    pid_t pid_ = -1;
+    int end_ = -1;
+    bool ended_ = false;
+    int status_ = -1;
+    std::string logFile_;
+};
+
+class RoadTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (server.name().empty()) GTEST_SKIP() << "Xvfb cannot start here: " << server.log();
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        // A short folder name: the catalogue layer loses folders whose paths pass about a
+        // hundred characters (a known gap), and the process folder is deep already.
+        static int tests = 0;
+        folder = std::filesystem::path(::testing::TempDir()) / ("r" + std::to_string(++tests));
+        std::filesystem::remove_all(folder); // a test run again starts afresh
+        std::filesystem::create_directories(folder);
+        freshWindowsFolder();
+        // Kernel objects of this test's programs alone (the single-instance marker).
+        session = std::string("e2e_") + std::to_string(::getpid()) + "_" + info->name();
+        display = XOpenDisplay(server.name().c_str());
+        ASSERT_NE(display, nullptr);
+    }
+    void TearDown() override {
+        if (display) XCloseDisplay(display);
+    }
+    std::string path(const std::string& name) const { return (folder / name).string(); }
+
+    // A fresh copy of the sample installation, laid as the build lays it beside the
+    // programs, and a Windows folder laid from its templates as a first run lays it.
+    void freshWindowsFolder() {
+        installation = path("install");
+        windows = path("windows");
+        const std::string lay = std::string(BUSPLAN_INSTALLER) + " '" + installation + "' >'" + path("install.log") +
+                                "' 2>&1 && sh " + INSTALL_SCRIPT + " '" + installation + "' '" + windows + "'";
+        ASSERT_EQ(std::system(lay.c_str()), 0) << readFile(path("install.log"));
+    }
+
+    // Starts the program on the script (its text) with these arguments.
+    std::unique_ptr<Program> start(const std::string& name, const std::string& script,
+                                   const std::vector<std::string>& arguments = {}) {
+        writeFile(path(name + ".script"), script);
+        auto program = std::make_unique<Program>(server.name(), windows, session, path(name + ".script"),
+                                                 path(name + ".log"), arguments);
+        EXPECT_TRUE(program->started());
+        return program;
+    }
+    // Plays a script to the program's end.
+    RunResult play(const std::string& name, const std::string& script, const std::vector<std::string>& arguments = {}) {
+        auto program = start(name, script, arguments);
+        program->waitEnd(std::chrono::duration_cast<std::chrono::milliseconds>(kRunLimit));
+        return program->result();
+    }
+
+    // Waits until the program tells a point in this file ("x y"); false past the limit or
+    // when the program ended first.
+    bool waitForPoint(Program& program, const std::string& file, int& x, int& y) {
+        const auto until = std::chrono::steady_clock::now() + kRunLimit;
+        while (std::chrono::steady_clock::now() < until) {
+            std::ifstream in(file);
+            if (in >> x >> y) return true;
+            if (program.waitEnd(std::chrono::milliseconds(20))) return false;
+        }
+        return false;
+    }
+    // A click of the left button through the X server, as a person's hand gives it.
+    void clickThroughServer(int x, int y) {
+        XTestFakeMotionEvent(display, -1, x, y, CurrentTime);
+        XTestFakeButtonEvent(display, 1, True, CurrentTime);
+        XTestFakeButtonEvent(display, 1, False, CurrentTime);
+        XFlush(display);
+    }
+
+    XServer server{1280, 1024};
+    Display* display = nullptr;
+    std::filesystem::path folder;
+    std::string installation, windows, session;
+};
+
+// The pixel of a PNG capture at (x, y) as 0xRRGGBB, -1 outside or without the file.
+inline long pixelAt(const std::string& png, int x, int y) {
+    cairo_surface_t* image = cairo_image_surface_create_from_png(png.c_str());
+    long value = -1;
+    if (cairo_surface_status(image) == CAIRO_STATUS_SUCCESS && x >= 0 && y >= 0 &&
+        x < cairo_image_surface_get_width(image) && y < cairo_image_surface_get_height(image)) {
+        cairo_surface_flush(image);
+        const unsigned char* row = cairo_image_surface_get_data(image) + size_t(y) * size_t(cairo_image_surface_get_stride(image));
+        value = long(reinterpret_cast<const uint32_t*>(row)[x] & 0xFFFFFF);
+    }
+    cairo_surface_destroy(image);
+    return value;
+}
+
+// How many pixels of a capture inside the rectangle have this colour.
+inline int countColour(const std::string& png, long colour, int left, int top, int right, int bottom) {
+    cairo_surface_t* image = cairo_image_surface_create_from_png(png.c_str());
+    int n = 0;
+    if (cairo_surface_status(image) == CAIRO_STATUS_SUCCESS) {
+        cairo_surface_flush(image);
+        const int w = cairo_image_surface_get_width(image), h = cairo_image_surface_get_height(image);
+        for (int y = std::max(0, top); y < std::min(h, bottom); ++y) {
+            const auto* row = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(image) +
+                                                                 size_t(y) * size_t(cairo_image_surface_get_stride(image)));
+            for (int x = std::max(0, left); x < std::min(w, right); ++x) n += long(row[x] & 0xFFFFFF) == colour;
+        }
+    }
+    cairo_surface_destroy(image);
+    return n;
+}
+
+} // namespace e2e

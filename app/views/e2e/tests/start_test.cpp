@@ -1,0 +1,59 @@
+// The start of the road: the welcome dialog over the main frame, a new project with the
+// flat cable and the console asked for (its button pressed through the X server, so the
+// presenter's way from a hand to the program is on the road too), each page of the project
+// shown and captured, the program closed; and the starts that fail.
+#include "road_fixture.h"
+
+#include <set>
+
+namespace {
+
+using namespace e2e;
+
+constexpr long kYellow = 0xFFFF00;
+
+TEST_F(RoadTest, WelcomeNewProjectThroughTheServerAndEveryPage) {
+    const std::string point = path("nouveau.point");
+    std::string script = "limit 30000\n"
+                         "wait caption Bienvenue\n"
+                         "capture \"" + path("welcome.png") + "\"\n"
+                         "click id 1151\n"  // flat cable
+                         "click id 1152\n"  // addressing console
+                         "tell \"" + point + "\" id 1120\n"
+                         "capture \"" + path("cable.png") + "\"\n"
+                         "answer OK\n"  // the flat cable's model dialog
+                         "answer OK\n"  // the console's
+                         "wait caption Projet1\n";
+    const char* pages[][2] = {{"32812", "montage"}, {"32814", "systeme"}, {"32813", "conso"},
+                              {"32811", "references"}, {"32810", "topologie"}};
+    for (const auto& page : pages)
+        script += std::string("menu ") + page[0] + "\ncapture \"" + path(std::string(page[1]) + ".png") + "\"\n";
+    script += "menu 57665\n";
+    auto program = start("new", script);
+    int x = 0, y = 0;
+    ASSERT_TRUE(waitForPoint(*program, point, x, y)) << program->result().log;
+    clickThroughServer(x, y);
+    ASSERT_TRUE(program->waitEnd(std::chrono::duration_cast<std::chrono::milliseconds>(kRunLimit)));
+    RunResult run = program->result();
+    EXPECT_TRUE(run.played()) << run.log;
+    EXPECT_NE(run.log.find("dialog \"Cable plat AS-i\""), std::string::npos) << run.log;
+    EXPECT_NE(run.log.find("dialog \"Console d'adressage\""), std::string::npos) << run.log;
+    // Ended by itself, not by a signal (the status is the class library's last message's).
+    EXPECT_LT(run.status, 128) << run.log;
+    // The network tree shows the AS-i network on its yellow flat cable.
+    EXPECT_GT(countColour(path("montage.png"), kYellow, 0, 0, 2000, 2000), 20);
+    // Each page shows something of its own: no two captures are alike.
+    std::set<std::string> shown;
+    for (const auto& page : pages) shown.insert(readFile(path(std::string(page[1]) + ".png")));
+    EXPECT_EQ(shown.size(), std::size(pages));
+    EXPECT_EQ(shown.count(""), 0u);
+}
+
+TEST_F(RoadTest, ASettingsFileThatIsNotThereEndsTheStartWithAMessage) {
+    RunResult run = play("inifile", "limit 30000\nanswer OK\n", {"/INIFILE", "absent.ini"});
+    EXPECT_TRUE(run.ended) << run.log;
+    EXPECT_TRUE(run.played()) << run.log;
+    EXPECT_TRUE(run.hasBox("== ")) << run.log;
+}
+
+} // namespace

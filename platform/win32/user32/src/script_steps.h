@@ -1,0 +1,68 @@
+// The steps of a test script the script player runs against the program's own windows
+// (script_player.h), and the reader that turns a script's text into them. One step a line;
+// '#' starts a comment; words are separated by blanks and a "quoted text" is one word.
+#pragma once
+
+#include "win32/types.h"
+
+#include <string>
+#include <vector>
+
+namespace user32 {
+
+enum class ScriptAction {
+    Limit,       // limit MS: the time limit of the waits that follow
+    WaitWindow,  // wait class NAME | wait caption TEXT (a final '*' matches any end)
+    WaitGone,    // gone class NAME | gone caption TEXT
+    WaitText,    // wait text TARGET "part": the control's text holds the part
+    WaitLine,    // wait line TARGET "part": a line of the list holds the part
+    WaitFile,    // wait file "path"
+    Click,       // click TARGET
+    DoubleClick, // dblclick TARGET
+    RightClick,  // rclick TARGET
+    Drag,        // drag TARGET to TARGET
+    Key,         // key ctrl+shift+f5
+    Text,        // text "typed text"
+    Menu,        // menu ID: the command, posted to the current window as its menu does
+    Answer,      // answer OK|CANCEL|YES|NO|ABORT|RETRY|IGNORE: a button of the dialog that is up
+    File,        // file "name": the name typed into the common dialog that is up, then OK
+    Capture,     // capture "path.png": the current window
+    Tell,        // tell "path" TARGET: the target's screen point written to the file
+};
+
+// What a step acts on, inside the current window: a control by id (its centre), a line
+// of a list control, a point in the client area (of the control when one is named).
+struct ScriptTarget {
+    int controlId = -1; // -1: the current window itself
+    int line = -1;      // -1: no list line
+    bool hasPoint = false;
+    POINT point{};
+};
+
+struct ScriptStep {
+    ScriptAction action{};
+    int lineNumber = 0;
+    std::string source; // the line as written, for the log
+    bool byClass = false; // WaitWindow / WaitGone: class name (else caption)
+    std::string text;     // name, caption, text, path
+    int number = 0;       // limit, menu command, dialog button
+    UINT key = 0, modifiers = 0; // Key: the virtual key and MOD_ bits
+    ScriptTarget target, to;
+};
+
+// The MOD_ bits of a Key step.
+constexpr UINT kScriptShift = 1, kScriptControl = 2, kScriptAlt = 4;
+
+// Scripts stay small: what one test plays.
+constexpr size_t kScriptMaxBytes = 1 << 20;
+constexpr size_t kScriptMaxSteps = 10000;
+
+struct ScriptReading {
+    std::vector<ScriptStep> steps;
+    std::string error; // "line N: ..." when the text is refused (steps then empty)
+};
+
+// Reads a whole script; a line that is not a step refuses the whole script.
+ScriptReading readScript(const std::string& text);
+
+} // namespace user32

@@ -1,0 +1,34 @@
+// What the script player looks at: the windows of its thread found by class or caption,
+// controls by id, the screen point of a target and the texts of controls and list lines.
+// Everything goes through the window calls a program would make; nothing is changed.
+#pragma once
+
+#include "script_steps.h"
+
+#include <string>
+
+namespace user32 {
+
+// A visible window of this thread (top-level first, then their visible descendants) whose
+// class (without regard to case) or caption matches; a pattern ending in '*' matches any end.
+HWND findScriptWindow(bool byClass, const std::string& pattern);
+
+// The first visible, enabled descendant of `in` with this control id, or null.
+HWND findScriptControl(HWND in, int id);
+
+// The screen point a target names inside `current`; false with the reason while it cannot
+// be found yet (a control not there, a list line not shown).
+bool scriptTargetPoint(HWND current, const ScriptTarget& target, POINT& screen, std::string& why);
+
+// The control a target names (the current window without an id), or null.
+HWND scriptTargetWindow(HWND current, const ScriptTarget& target);
+
+std::string scriptWindowText(HWND window);
+// The texts of a list control's lines (list box, list view with its columns joined by tabs).
+std::vector<std::string> scriptListLines(HWND list);
+
+// What is up, for a failure's log: the active window, its class, caption and visible
+// controls' texts.
+std::string describeScriptScreen();
+
+} // namespace user32
