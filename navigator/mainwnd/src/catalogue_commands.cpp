@@ -70,6 +70,9 @@ BOOL CCatalogueDialog::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     if (HIWORD(wParam) == 0 && m_pToolsMenu != nullptr && m_pMenuCommands != nullptr) {
         const UINT id = LOWORD(wParam);
+        // A tool's $L, $R and $Q macros read the main view's result grid as it is now.
+        CMainView* view = GetMainView();
+        m_pToolsMenu->SetResultGrid(view != nullptr ? view->GetResultGrid() : nullptr);
         if (m_pToolsMenu->RunTool(id)) return TRUE;
         if (m_pMenuCommands->OnCommand(id)) return TRUE;
     }

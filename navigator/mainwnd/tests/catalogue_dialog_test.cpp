@@ -7,8 +7,12 @@
 #include "cnavi/main_view.h"
 #include "cnavi/mainwnd_messages.h"
 #include "cnavi/navigator_places.h"
+#include "cnavi/program_start.h"
 #include "dialog_driver.h"
 #include "message_boxes.h"
+
+#include <fstream>
+#include <sstream>
 
 using namespace cnavi;
 
@@ -214,6 +218,34 @@ TEST_F(WindowTest, ClosingAModifiedListAsksAndCancelKeepsTheWindow)
     EXPECT_TRUE(stillThere);
     ASSERT_EQ(boxes.boxes().size(), 1u);
     EXPECT_EQ(boxes.boxes()[0].type, UINT(MB_YESNOCANCEL | MB_ICONQUESTION));
+}
+
+// What a user tool was started with, recorded instead of a process.
+std::vector<std::string> startedArguments;
+UINT recordStart(LPCSTR, const std::vector<ProgramArgument>& arguments)
+{
+    startedArguments.clear();
+    for (const ProgramArgument& argument : arguments) startedArguments.emplace_back(LPCSTR(argument.text));
+    return 33;
+}
+
+TEST_F(WindowTest, AToolsListFileHoldsTheResultsOfTheMainViewsGrid)
+{
+    writeSettings("[OUTILS]\nNBOUTILS=1\nNOM1=Liste\nCOMMANDE1=/bin/true\nARG1=$L\n");
+    auto* result = new CResultReference(2, "AB12", "ASI");
+    result->GetRefLists().Append(1250, 0, 10, "  ", "");
+    settings.GetListResult()->Add(result);
+    createModeless();
+    const ProgramStarter previous = SetProgramStarter(recordStart);
+    startedArguments.clear();
+    command(kToolsMenuFirstId);
+    SetProgramStarter(previous);
+    ASSERT_EQ(startedArguments.size(), 1u);
+    ASSERT_FALSE(startedArguments[0].empty()) << "$L names the list file the result grid wrote";
+    std::ifstream file(startedArguments[0]);
+    std::stringstream text;
+    text << file.rdbuf();
+    EXPECT_NE(text.str().find("AB12"), std::string::npos) << text.str();
 }
 
 } // namespace

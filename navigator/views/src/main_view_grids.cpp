@@ -33,6 +33,8 @@ void CMainView::CreateOutputGrids()
     m_referenceGrid.reset(CreateReferenceGrid());
     m_referenceGrid->Create(m_pSettings, BOOL(m_pSettings->IsVisuPriceSearch()), BOOL(m_pSettings->IsVisuDelaySearch()),
                             this, kReferenceGridId);
+    // The part-number list shows its search counts in the window's status bar through us.
+    m_referenceGrid->SetHost(this);
 }
 
 CWnd* CMainView::ResultGridWnd() const

@@ -95,10 +95,11 @@ TEST_F(MainView, ResultRowsSelectTheResultAndTellTheToolbar)
     createPanes();
     hierView().SetMode(1024);
     EXPECT_EQ(mainView().GetMode(), 1024u);
-    // Row 0 is the title row: nothing changes.
+    // The result grid's current row (the first after its title) holds no result: the
+    // result commands go off and paste alone stays on.
     host->calls.clear();
-    EXPECT_EQ(select(CMainView::kResultGridId, 0, 0), 1);
-    EXPECT_TRUE(host->calls.empty());
+    EXPECT_EQ(select(CMainView::kResultGridId, 1, 1), 1);
+    EXPECT_EQ(host->calls, (std::vector<std::string>{"result commands 0", "enable 40024 1"}));
 }
 
 TEST_F(MainView, AFolderNodeOpensInTheHierarchyView)

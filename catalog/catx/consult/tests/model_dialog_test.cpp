@@ -185,7 +185,7 @@ TEST_F(ModelDialog, TheProductsSettingsFileRestoresExpansionsInOrderAndTheSelect
     }
     // The selected model, then the expanded lines: the root (0) and Masters (node 1). The
     // block numbers the nodes level by level: Masters 1, Slaves 2, Network 3, Test models
-    // 4, Reseau AS-i 5, Gateway master 6, Digital 7, ..., Digital slave 18.
+    // 4, Reseau AS-i 5, Gateway master 6, Digital 7, ..., Digital slave 20.
     EXPECT_EQ(readBytes(tree + "/ASI.m03"), dwords({6, 0, 1}));
 
     const struct {
@@ -197,7 +197,7 @@ TEST_F(ModelDialog, TheProductsSettingsFileRestoresExpansionsInOrderAndTheSelect
         {"as saved", dwords({6, 0, 1}),
          {asi, "  Masters", "    Gateway master", "  Slaves", "  Network", "  Test models", "  Reseau AS-i"},
          "Gateway master"},
-        {"in order: a child after its parent", dwords({18, 0, 2, 7}),
+        {"in order: a child after its parent", dwords({20, 0, 2, 7}),
          {asi, "  Masters", "  Slaves", "    Digital", "      Digital slave", "    Analogue", "  Network", "  Test models",
           "  Reseau AS-i"},
          "Digital slave"},
@@ -251,7 +251,7 @@ TEST_F(ModelDialog, AModelChosenThreeLevelsDownIsStoredWithItsPath)
             << i << ": zero-filled fields, value 0";
     }
     // Both pages wrote their settings before closing.
-    EXPECT_EQ(readBytes(tree + "/ASI.m03"), dwords({18, 0, 2, 7}));
+    EXPECT_EQ(readBytes(tree + "/ASI.m03"), dwords({20, 0, 2, 7}));
     EXPECT_EQ(readBytes(tree + "/MK2.m02"), std::string("\x01\x00\x00\x00", 4));
 }
 
