@@ -43,7 +43,7 @@ if [ -z "$corpus" ]; then
     exit 2
 fi
 cmake --build --preset fuzz --parallel "$jobs" --target "$target"
-work=build-fuzz/corpus/$target
+work=$PWD/build-fuzz/corpus/$target
 mkdir -p "$work"
 # Inputs run one after another in one process: a quarantine of 16 MB still catches a use
 # of memory freed within the same input, and leaving new blocks unfilled spares a memset
@@ -54,6 +54,6 @@ mkdir -p "$work"
 export ASAN_OPTIONS="quarantine_size_mb=16:max_malloc_fill_size=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
 export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan_suppressions.txt${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 # A crash, leak or timeout is written under the build folder, never into the source tree.
-artifacts=build-fuzz/artifacts/$target
+artifacts=$PWD/build-fuzz/artifacts/$target
 mkdir -p "$artifacts"
-exec "build-fuzz/bin/$target" -max_total_time="$seconds" -timeout=10 -artifact_prefix="$artifacts/" "$work" "$corpus"
+exec "$PWD/build-fuzz/bin/$target" -max_total_time="$seconds" -timeout=10 -artifact_prefix="$artifacts/" "$work" "$corpus"
