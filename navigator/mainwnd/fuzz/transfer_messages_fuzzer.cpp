@@ -56,7 +56,14 @@ void playScript()
 
 LRESULT CALLBACK receiverProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (message == cnavi::msgSynchroCatalogueUpdate && session().script != nullptr) playScript();
+    // The script runs once, inside the first update: an update it causes itself reaches this
+    // window again and must not start the script over (an endless recursion of the harness).
+    static bool playing = false;
+    if (message == cnavi::msgSynchroCatalogueUpdate && session().script != nullptr && !playing) {
+        playing = true;
+        playScript();
+        playing = false;
+    }
     return ::DefWindowProc(window, message, wParam, lParam);
 }
 
