@@ -21,6 +21,7 @@
 #include "cnavi/navigator_parts.h"
 #include "cnavi/result.h"
 #include "dialog_driver.h"
+#include "fake_validation.h"
 #include "gdc_recorder.h"
 #include "nav_test_folder.h"
 #include "navdata/std_scramble.h"
@@ -83,26 +84,6 @@ scxdouble::Run theEnd()
     return run;
 }
 
-// A fake validation dialog: answers from a queue, and on OK moves the results to the output.
-std::vector<INT_PTR>& validationAnswers()
-{
-    static std::vector<INT_PTR> answers;
-    return answers;
-}
-std::vector<std::string>& validationTitles()
-{
-    static std::vector<std::string> titles;
-    return titles;
-}
-INT_PTR fakeValidation(const ValidationDialogCall& call)
-{
-    validationTitles().push_back(call.title != nullptr ? call.title : "");
-    const INT_PTR answer = validationAnswers().empty() ? IDCANCEL : validationAnswers().front();
-    if (!validationAnswers().empty()) validationAnswers().erase(validationAnswers().begin());
-    if (answer == IDOK && call.output != nullptr) call.output->AddAll(*call.results);
-    return answer;
-}
-
 class MotorStarter : public NavFolderTest {
 protected:
     void SetUp() override
@@ -121,8 +102,8 @@ protected:
         table("SELECT.SDC", "TYPE\tQUANTITE\tREF_CONTACTEUR\tREF_DISJONCTEUR\tRES_ICC\n"
                             "Direct\t2\tLC1D09\t-\t50\n"
                             "Direct\t1\tLC1D12\t-\t36\n");
-        validationAnswers().clear();
-        validationTitles().clear();
+        ValidationAnswers().clear();
+        ValidationTitles().clear();
         DPMSetSerieD(0);
         DPMSetClasse20(0);
     }
@@ -397,7 +378,7 @@ TEST_F(MotorStarter, CancelOnTheFirstStepReopensBothModels)
 
 TEST_F(MotorStarter, RunLoopNumbersTheGroupAndAddsItWhenValidated)
 {
-    RegisteredParts().runValidationDialog = fakeValidation;
+    RegisteredParts().runValidationDialog = FakeValidation;
     struct Case {
         const char* caption;
         DWORD configureMode;
@@ -415,8 +396,8 @@ TEST_F(MotorStarter, RunLoopNumbersTheGroupAndAddsItWhenValidated)
     for (const Case& c : cases) {
         write(settingsFile, "[PARAM]\nTASK=NAVTEST\n[ASSISTANT]\n10=2\n11=2\n");
         settings.SetConfigureMode(c.configureMode);
-        validationAnswers() = c.validation;
-        validationTitles().clear();
+        ValidationAnswers() = c.validation;
+        ValidationTitles().clear();
         CListResult list;
         for (short group : {1, 3}) {
             auto* taken = new CResultReference(1, "XB4", "ASI");
@@ -436,7 +417,7 @@ TEST_F(MotorStarter, RunLoopNumbersTheGroupAndAddsItWhenValidated)
             // Groups 1 and 3 are taken: the new group is 2.
             EXPECT_EQ(list.GetAt(2)->GetGroup(), 2) << c.caption;
             EXPECT_NE(settings.GetGroupData(2), nullptr) << c.caption;
-            EXPECT_EQ(validationTitles().front(), at("SCHEMA\\direct.wmf")) << c.caption;
+            EXPECT_EQ(ValidationTitles().front(), at("SCHEMA\\direct.wmf")) << c.caption;
         }
         settings.FreeGroupData();
     }
@@ -444,8 +425,8 @@ TEST_F(MotorStarter, RunLoopNumbersTheGroupAndAddsItWhenValidated)
 
 TEST_F(MotorStarter, TheCoreReachesTheAssistantThroughItsFactory)
 {
-    RegisteredParts().runValidationDialog = fakeValidation;
-    validationAnswers() = {IDOK};
+    RegisteredParts().runValidationDialog = FakeValidation;
+    ValidationAnswers() = {IDOK};
     settings.SetConfigureMode(1);
     write(settingsFile, "[PARAM]\nTASK=NAVTEST\n[ASSISTANT]\n10=2\n11=2\n");
     gdcrec::Recording recording(motorStarterShape());
@@ -505,7 +486,7 @@ protected:
     void SetUp() override
     {
         MotorStarter::SetUp();
-        std::filesystem::copy_file(std::string(CNAVI_SAMPLE_SCRIPTS) + "/dpm_assistant.scb", script(),
+        std::filesystem::copy_file(std::string(CNAVI_SAMPLE_SCRIPTS) + "/dpmasi.scb", script(),
                                    std::filesystem::copy_options::overwrite_existing);
         table("SELECT.SDC", "TYPE\tREF_CONTACTEUR\tREF_RELAIS THERMIQUE\tRES_ICC\n"
                             "Direct\tLC1D09\tLRD07\t50\n");
@@ -599,7 +580,7 @@ protected:
     {
         MotorStarter::SetUp();
         const std::filesystem::path built = CNAVI_SAMPLE_SCRIPTS;
-        std::filesystem::copy(built / "dpm_assistant.scb", script(), std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::copy(built / "dpmasi.scb", script(), std::filesystem::copy_options::overwrite_existing);
         for (const char* folder : {"TABLE", "HERIT", "SCHEMA"})
             std::filesystem::copy(built / folder, at(folder),
                                   std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
@@ -627,19 +608,20 @@ TEST_F(MotorStarterSample, TheSampleFolderTurnsTheAnswersIntoTheStartersReferenc
     gdcrec::Shape shape = motorStarterShape();
     shape.resultsFillRequests = true;
     for (DWORD n = 1; n < 200; ++n) {
-        shape.caractLists[kFirstStep + n] = {{310, "Circuit de commande"}};
-        shape.currentValues[kFirstStep + n] = {{310, 2}};
+        shape.caractLists[kFirstStep + n] = {{310, "Circuit de commande"}, {311, "Temperature ambiante"}};
+        shape.currentValues[kFirstStep + n] = {{310, 2}, {311, 2}};
     }
     shape.caractValues[310] = {{1, "24V DC"}, {2, "230V AC"}};
+    shape.caractValues[311] = {{1, "40 C"}, {2, "60 C"}};
     gdcrec::Recording recording(shape);
     std::unique_ptr<CDPMAssistDialog> dialog;
     EXPECT_EQ(run({ok, ok}, dialog), IDOK);
     // The motor's 400 V and 2.2 kW and the starter's type choose the rows of "DIRECT.SDC";
-    // the further model's second value derates (the second row); its control circuit
-    // completes the contactor ("refdef.txt"); "GV2NS", an entry point no base holds here,
-    // makes no result.
-    EXPECT_EQ(joined(dialog->GetCaractTexts()), "Tension|Puissance|Calibre|Type|Courant de court-circuit (kA)|Circuit de commande");
-    EXPECT_EQ(joined(dialog->GetValueTexts()), "400|2,2|5|Direct|36|230V AC");
+    // the further model's 60 C derates (the second row); its control circuit completes the
+    // contactor ("refdef.txt"); "GV2NS", an entry point no base holds here, makes no result.
+    EXPECT_EQ(joined(dialog->GetCaractTexts()),
+              "Tension|Puissance|Calibre|Type|Courant de court-circuit (kA)|Circuit de commande|Temperature ambiante");
+    EXPECT_EQ(joined(dialog->GetValueTexts()), "400|2,2|5|Direct|36|230V AC|60 C");
     EXPECT_EQ(joined(dialog->GetPrefixes()), "LC1D12|LRD08");
     EXPECT_EQ(std::string(dialog->GetSchemaPath()), at("SCHEMA\\direct.txt"));
     CStringArray labels;

@@ -2,18 +2,22 @@
 // the real script engine from its first step to its end: the distance entry, the four
 // distance commands, the pressure switch's calibration and rating, the analog range and
 // the template model step. The choice guide is the recording one, whose models answer as
-// the sample's sensor (characteristics 320 and 321) and pressure switch (322) would.
+// the sample's sensor (characteristics 320 and 321) and pressure switch (322) would. The
+// sample's template file is tested on the real choice guide, model logic and model UIs.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "cnavi/config/expert_dialog.h"
+#include "cnavi/config/template_model_dialog.h"
 #include "dialog_driver.h"
 #include "gdc_recorder.h"
 #include "message_boxes.h"
 #include "navres_config_ids.h"
 #include "navres_expert_ids.h"
 #include "qryset/qryset.h"
+#include "sample_catalogue_task.h"
+#include "model_ui_input.h"
 
 using namespace cnavi;
 using Step = DialogDriver::Step;
@@ -53,6 +57,43 @@ Step capture(const char* name)
     };
 }
 
+// The steps of a run of the sample script from its first step to its end: the distance
+// 3000 typed in the entry, which the focus then leaves, the four distance steps, 5 in the calibration's first box and the rating
+// accepted, the analog range's first line; `templateStep` acts on the template model dialog.
+std::deque<Step> sampleRun(std::vector<std::string>& seen, Step templateStep)
+{
+    const Step next = DialogDriver::press(ID_ASSISTANT_NEXT);
+    return {
+        onExpert([&seen](CExpertDialog& d) {
+            seen.push_back(d.GetDistanceEntry().IsShown() ? "distance shown" : "no distance");
+            seen.push_back(std::string(d.GetDistanceEntry().GetMaxAllowed()));
+            d.GetDistanceEntry().SetFocus();
+            win32TypeText("3000");
+        }),
+        [](HWND dialog) {  // the focus leaves the entry: its distance rules the values out
+            ::SetFocus(dialog);
+        },
+        capture("cnavi_expert_131.png"),
+        next,  // the sensor's distance
+        next,  // the distances that fit
+        next,  // the span around the ratio
+        next,  // the distances holding the ratio
+        [](HWND dialog) {  // the pressure switch's calibration: 5 in the first box
+            HWND combo = ::GetDlgItem(dialog, IDC_CALIBRATION_FIRST_COMBO);
+            ::SetWindowText(combo, "5");
+            ::SendMessage(dialog, WM_COMMAND, MAKEWPARAM(IDC_CALIBRATION_FIRST_COMBO, CBN_EDITCHANGE), LPARAM(combo));
+        },
+        capture("cnavi_calibration_134.png"),
+        next,  // rating 10 accepted
+        onExpert([&seen](CExpertDialog& d) {
+            seen.push_back("calibration " + std::to_string(d.GetContext()->GetCalibration()));
+        }),
+        next,  // the pressure switch of that rating
+        next,  // the analog range: its first line
+        std::move(templateStep),
+    };
+}
+
 } // namespace
 
 TEST(ExpertSample, TheSampleScriptRunsFromItsFirstStepToItsEnd)
@@ -68,32 +109,7 @@ TEST(ExpertSample, TheSampleScriptRunsFromItsFirstStepToItsEnd)
     QREQ_InitRequete(&caller);
     QREQ_SetModelInfo(caller, "ASI", "", 320, 3);
     std::vector<std::string> seen;
-    const Step next = DialogDriver::press(ID_ASSISTANT_NEXT);
-    DialogDriver driver({
-        onExpert([&](CExpertDialog& d) {
-            seen.push_back(d.GetDistanceEntry().IsShown() ? "distance shown" : "no distance");
-            seen.push_back(std::string(d.GetDistanceEntry().GetMaxAllowed()));
-            d.GetDistanceEntry().SetWindowText("3000");
-        }),
-        capture("cnavi_expert_131.png"),
-        next,  // the sensor's distance
-        next,  // the distances that fit
-        next,  // the span around the ratio
-        next,  // the distances holding the ratio
-        [](HWND dialog) {  // the pressure switch's calibration: 5 in the first box
-            HWND combo = ::GetDlgItem(dialog, IDC_CALIBRATION_FIRST_COMBO);
-            ::SetWindowText(combo, "5");
-            ::SendMessage(dialog, WM_COMMAND, MAKEWPARAM(IDC_CALIBRATION_FIRST_COMBO, CBN_EDITCHANGE), LPARAM(combo));
-        },
-        capture("cnavi_calibration_134.png"),
-        next,  // rating 10 accepted
-        onExpert([&](CExpertDialog& d) {
-            seen.push_back("calibration " + std::to_string(d.GetContext()->GetCalibration()));
-        }),
-        next,  // the pressure switch of that rating
-        next,  // the analog range: its first line
-        next,  // the template model dialog
-    });
+    DialogDriver driver(sampleRun(seen, DialogDriver::press(ID_ASSISTANT_NEXT)));
     int end = 0;
     EXPECT_EQ(RunExpertDialog(kSession, context, caller, CNAVI_EXPERT_SAMPLE_SCRIPT, nullptr, end), 1);
     EXPECT_EQ(end, kExpertConfigured);
@@ -117,4 +133,35 @@ TEST(ExpertSample, TheSampleScriptRunsFromItsFirstStepToItsEnd)
         EXPECT_GT(std::filesystem::file_size(::testing::TempDir() + name), 100u) << name;
     for (const auto& b : boxes.boxes()) ADD_FAILURE() << "message: " << b.text;
     QREQ_FreeRequete(&caller);
+}
+
+// The sample's template file of the pressure switch (model 321), as the build lays it in
+// the templates folder, lays out the real model in the template dialog under its title.
+TEST(ExpertSample, TheTemplateFileLaysOutThePressureSwitchOfTheSampleCatalogue)
+{
+    NavigatorResources resources;
+    ASSERT_NE(resources.handle(), nullptr);
+    SampleCatalogueTask catalogue("TEMPLATESAMPLE");
+    BLBXSESSION session = catalogue.BeginSession("TEMPLATE");
+    ASSERT_NE(session, 0u);
+    CAssistantContext context;
+    context.SetTemplateFolder((std::string(CNAVI_SAMPLE_TEMPLATES) + "/").c_str());
+    Requete* request = nullptr;
+    QREQ_InitRequete(&request);
+    QREQ_SetModelInfo(request, "ASI", "", 321, 1);
+    std::string seen;
+    DialogDriver driver({[&seen](HWND dialog) {
+        seen = WindowTextOf(dialog);
+        EXPECT_TRUE(win32CaptureWindow(dialog, (::testing::TempDir() + "cnavi_template_psw.png").c_str()));
+        ::PostMessage(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+    }});
+    int end = 0;
+    EXPECT_EQ(RunTemplateDialog(session, context, request, "psw.ini", nullptr, end), 1);
+    EXPECT_EQ(end, IDCANCEL);
+    EXPECT_EQ(driver.remaining(), 0u);
+    // The title of the file's "General" section (the model's own name otherwise).
+    EXPECT_EQ(seen, "Pressostat");
+    EXPECT_GT(std::filesystem::file_size(::testing::TempDir() + "cnavi_template_psw.png"), 100u);
+    QREQ_FreeRequete(&request);
+    QGDC_EndConsult(&session);
 }

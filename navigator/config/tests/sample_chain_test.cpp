@@ -6,56 +6,15 @@
 
 #include <filesystem>
 #include <string>
-#include <vector>
 
 #include "blobex_fixture.h"
 #include "cnavi/config/model_dialog.h"
 #include "dialog_driver.h"
+#include "model_ui_input.h"
 #include "modlnk/modlnk.h"
 #include "qryset/qryset.h"
 
 namespace {
-
-std::vector<HWND> childrenOf(HWND parent, const char* className)
-{
-    struct Search {
-        const char* className;
-        std::vector<HWND> found;
-    } search{className, {}};
-    ::EnumChildWindows(
-        parent,
-        [](HWND child, LPARAM context) -> BOOL {
-            auto* s = reinterpret_cast<Search*>(context);
-            char name[64] = {};
-            ::GetClassName(child, name, sizeof name);
-            if (lstrcmpi(name, s->className) == 0 && ::IsWindowVisible(child)) s->found.push_back(child);
-            return TRUE;
-        },
-        LPARAM(&search));
-    return search.found;
-}
-
-std::string textOf(HWND window)
-{
-    char text[256] = {};
-    ::GetWindowText(window, text, sizeof text);
-    return text;
-}
-
-std::string comboText(HWND combo)
-{
-    const LRESULT line = ::SendMessage(combo, CB_GETCURSEL, 0, 0);
-    char text[256] = {};
-    if (line < 0 || ::SendMessage(combo, CB_GETLBTEXT, WPARAM(line), LPARAM(text)) == CB_ERR) return "<none>";
-    return text;
-}
-
-void clickButton(HWND dialog, int id)
-{
-    RECT r;
-    ::GetWindowRect(::GetDlgItem(dialog, id), &r);
-    win32MouseClick(Win32MouseButton::Left, (r.left + r.right) / 2, (r.top + r.bottom) / 2);
-}
 
 class SampleChain : public ::testing::Test {
 protected:
@@ -122,26 +81,26 @@ TEST_F(SampleChain, AValueChosenOkIntoTheSubModelCancelBackAndOkToTheEnd)
     const std::string captures = ::testing::TempDir();
     std::string seen;
     auto noteAndOk = [&](HWND d) {
-        seen += textOf(d) + "|";
-        clickButton(d, IDOK);
+        seen += WindowTextOf(d) + "|";
+        ClickButton(d, IDOK);
     };
     DialogDriver driver({
         [&](HWND d) {
-            seen += textOf(d) + "|";
-            const auto combos = childrenOf(d, "ComboBox");
+            seen += WindowTextOf(d) + "|";
+            const auto combos = VisibleChildren(d, "ComboBox");
             ASSERT_FALSE(combos.empty());
             ::SetFocus(combos[0]);
             win32KeyPress(VK_END);
         },
         [&](HWND d) {
-            seen += comboText(childrenOf(d, "ComboBox")[0]) + "|";
+            seen += ChosenLine(VisibleChildren(d, "ComboBox")[0]) + "|";
             EXPECT_TRUE(win32CaptureWindow(d, (captures + "cnavi_model_dialog_15.png").c_str()));
-            clickButton(d, IDOK);
+            ClickButton(d, IDOK);
         },
         [&](HWND d) {
-            seen += textOf(d) + "|";
+            seen += WindowTextOf(d) + "|";
             EXPECT_TRUE(win32CaptureWindow(d, (captures + "cnavi_model_dialog_16.png").c_str()));
-            clickButton(d, IDCANCEL);
+            ClickButton(d, IDCANCEL);
         },
         noteAndOk,
         noteAndOk,
