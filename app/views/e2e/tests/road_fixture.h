@@ -83,12 +83,17 @@ public:
     }
     ~Program() {
         if (pid_ > 0 && !ended_) {
-            kill(pid_, SIGKILL);
+            ::kill(pid_, SIGKILL);
             waitpid(pid_, nullptr, 0);
         }
         if (end_ >= 0) close(end_);
     }
     bool started() const { return pid_ > 0 && end_ >= 0; }
+    // Ends the program as a crash or a person's kill would: no exit of its own.
+    void kill() {
+        if (pid_ > 0 && !ended_) ::kill(pid_, SIGKILL);
+        waitEnd(std::chrono::duration_cast<std::chrono::milliseconds>(kRunLimit));
+    }
     // Whether the program has ended, waiting at most this long.
     bool waitEnd(std::chrono::milliseconds limit) {
         pollfd p{end_, POLLIN, 0};
