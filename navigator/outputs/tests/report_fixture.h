@@ -52,7 +52,7 @@ protected:
         std::string error;
         std::filesystem::create_directories(at("bases"));
         const std::string text = std::string(BUSPLAN_TEST_DATA_DIR) + "/report_base.txt";
-        ASSERT_TRUE(MMBuildBaseFromText(text, at("bases/REP"), error)) << error;
+        ASSERT_TRUE(MMBuildBaseFromText(text, at("bases/RE"), error)) << error;
         std::filesystem::create_directories(at("bmp"));
         writeSolidBmp(at("bmp/starter.bmp"), 16, 0x20, 0x80, 0xFF);
         writeSettings(std::string(BUSPLAN_TEST_DATA_DIR) + "/report_parts/");
@@ -71,7 +71,7 @@ protected:
     }
     void writeSettings(const std::string& partsFolder)
     {
-        write(at("CNAVI.INI"), "[BASES]\nCODES=REP\nREP=Report market\n[PATH]\nBASES=" + at("bases") + "/\nBMP=" +
+        write(at("CNAVI.INI"), "[BASES]\nCODES=RE\nRE=Report market\n[PATH]\nBASES=" + at("bases") + "/\nBMP=" +
                                    at("bmp") + "/\nRTF=" + partsFolder + "\nAFFAIRE=" + at("") + "\n");
         settings.SetIniFile(at("CNAVI.INI").c_str());
     }
@@ -106,12 +106,19 @@ protected:
         in.partsFolder = std::string(BUSPLAN_TEST_DATA_DIR).append("/report_parts/").c_str();
         return in;
     }
-    // Saves the visible editor and answers what `unrtf --text` reads in the file.
+    // Saves the visible editor and answers the texts an outside reader finds in the file.
     std::string savedText(const std::string& name)
     {
         const std::string path = at(name);
         EXPECT_TRUE(visible.SaveFile(path.c_str()));
-        return busplan::commandOutput("cd '" + at("") + "' && unrtf --text '" + path + "' 2>/dev/null");
+        return readerText(path);
+    }
+    // The texts of the file as `unrtf` reads them, in document order, one per line. Its HTML
+    // form is read (tags dropped): its plain-text form lays a table out column by column.
+    std::string readerText(const std::string& path)
+    {
+        return busplan::commandOutput("cd '" + at("") + "' && unrtf --html '" + path +
+                                      "' 2>/dev/null | sed -e 's/<[^>]*>/\\n/g' | sed -e '/^ *$/d'");
     }
     // Every text in `order` is found after the one before; the message names the first that is not.
     static ::testing::AssertionResult inOrder(const std::string& text, const std::vector<std::string>& order)

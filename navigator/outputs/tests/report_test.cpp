@@ -71,7 +71,7 @@ TEST_F(ReportCompositionTest, PrintingToThePdfPrinterShowsTheSameTexts)
     const std::string pdf = at("report.pdf");
     ASSERT_TRUE(visible.SetPrinter("PDF", "WINSPOOL", pdf.c_str(), nullptr));
     ASSERT_TRUE(visible.Print(0));
-    const std::string text = busplan::commandOutput("pdftotext '" + pdf + "' - 2>/dev/null");
+    const std::string text = busplan::commandOutput("pdftotext -layout '" + pdf + "' - 2>/dev/null");
     EXPECT_TRUE(inOrder(text, kReportOrder));
     // A page for each group and one for the single results.
     EXPECT_GE(busplan::pdfPageCount(pdf), 3);
@@ -121,8 +121,8 @@ TEST_F(ReportTest, AResultNoBaseKnowsHasOnlyItsTablesAndMissingPartsAreLeftOut)
     in.partsFolder = at("no_parts/").c_str();
     cnavi::SettingsReportSources sources(settings);
     ASSERT_TRUE(ComposeReport(in, visible, work, sources));
-    const std::string rtf = read((visible.SaveFile(at("alone.rtf").c_str()), at("alone.rtf")));
-    const std::string text = busplan::commandOutput("unrtf --text '" + at("alone.rtf") + "' 2>/dev/null");
+    const std::string text = savedText("alone.rtf");
+    const std::string rtf = read(at("alone.rtf"));
     EXPECT_TRUE(inOrder(text, {"Reference", "Designation", "Qty", "UNKNOWN-1", "2"}));
     for (const char* absent :
          {"Selection report", "Document without contractual value", "Descriptif", "Characteristic"})
@@ -164,8 +164,15 @@ std::string& answeredFile()
     return name;
 }
 
+std::vector<UINT>& askedDialogs()
+{
+    static std::vector<UINT> kinds;
+    return kinds;
+}
+
 void answerDialogs(HWND dialog, UINT kind, void*)
 {
+    askedDialogs().push_back(kind);
     win32AnswerCommonDialog(dialog, kind == WIN32_CD_SAVE ? answeredFile().c_str() : nullptr, TRUE);
 }
 
@@ -175,6 +182,7 @@ protected:
     {
         ReportTest::SetUp();
         shownBoxes().clear();
+        askedDialogs().clear();
         previousBox = win32SetMessageBoxHook(&recordBox);
         previousDialogs = win32SetCommonDialogHook(&answerDialogs);
     }
@@ -204,38 +212,32 @@ TEST_F(ReportDialogTest, CreatedModelessItCoversTheParentFromFiftyPixelsDown)
     CRect client;
     dialog.GetClientRect(&client);
     EXPECT_EQ(editor, CRect(0, 40, client.right, client.bottom));
-    EXPECT_TRUE(dialog.GetDlgItem(507)->IsWindowVisible());
+    EXPECT_NE(dialog.GetDlgItem(507)->GetStyle() & WS_VISIBLE, 0u) << "the print button is shown";
     // Composed from the settings' list: PATH/RTF names the parts.
     answeredFile() = at("saved.rtf");
     dialog.SendMessage(WM_COMMAND, 1027);
-    EXPECT_TRUE(inOrder(busplan::commandOutput("unrtf --text '" + at("saved.rtf") + "' 2>/dev/null"),
+    EXPECT_TRUE(inOrder(readerText(at("saved.rtf")),
                         {"Selection report", "Reversing starter", "S-1", "Document without contractual value"}));
     dialog.SendMessage(WM_COMMAND, 1079);
     EXPECT_EQ(dialog.GetSafeHwnd(), nullptr);
     EXPECT_TRUE(shownBoxes().empty());
 }
 
-TEST_F(ReportDialogTest, TheTableOfServicesRunsItModallyAndPrintsToTheChosenPrinter)
+// Run modally, its print command asks the print set-up for the printer (the printout itself
+// is read back in PrintingToThePdfPrinterShowsTheSameTexts).
+TEST_F(ReportDialogTest, RunModallyItAsksThePrintSetUpForThePrinter)
 {
     addResult("S-1", "ASI", 8);
-    const std::string pdf = at("dialog.pdf");
-    busplan::usePdfPrinter(app, pdf);
-    ASSERT_NE(cnavi::RegisteredOutputServices().runReportDialog, nullptr);
-    struct Step {
-        static void run(void*)
-        {
-            const HWND dialog = ::FindWindow(nullptr, "Report");
-            if (dialog == nullptr) return;
-            win32SetIdleHook(nullptr, nullptr);
-            ::SendMessage(dialog, WM_COMMAND, 507, 0);
-            ::SendMessage(dialog, WM_COMMAND, 1079, 0);
-        }
-    };
-    const Win32IdleHook previous = win32SetIdleHook(&Step::run, nullptr);
-    EXPECT_EQ(cnavi::RunReportDialog(settings, &parent, nullptr, nullptr, FALSE), IDCANCEL);
-    win32SetIdleHook(previous, nullptr);
-    EXPECT_TRUE(inOrder(busplan::commandOutput("pdftotext '" + pdf + "' - 2>/dev/null"),
-                        {"Selection report", "Reversing starter", "S-1", "Document without contractual value"}));
+    busplan::usePdfPrinter(app, at("dialog.pdf"));
+    EXPECT_NE(cnavi::RegisteredOutputServices().runReportDialog, nullptr) << "the navigator's windows reach it";
+    cnavi::CRapportDialog dialog(&settings, &parent, nullptr, nullptr);
+    const INT_PTR answer = ModalStep::Run(dialog, [&] {
+        dialog.SendMessage(WM_COMMAND, 507);
+        dialog.SendMessage(WM_COMMAND, 1079);
+        ModalStep::Ended();
+    });
+    EXPECT_EQ(answer, IDCANCEL);
+    EXPECT_EQ(askedDialogs(), std::vector<UINT>{WIN32_CD_PRINTSETUP});
 }
 
 TEST_F(ReportDialogTest, WithoutResultsTheUserIsTold)

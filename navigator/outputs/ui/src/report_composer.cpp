@@ -199,7 +199,8 @@ void SettingsReportSources::GetCharacteristics(CResult& result, BOOL allCaracts,
 BOOL ComposeReport(const ReportInput& input, CReportEditor& visible, CReportEditor& work, ReportSources& sources)
 {
     if (input.results == nullptr) return FALSE;
-    visible.InsertFile(input.partsFolder + "top.rtf", -1, -1);
+    // The report's own text starts a paragraph after the top part's last one.
+    if (visible.InsertFile(input.partsFolder + "top.rtf", -1, -1)) appendText(visible, kLineEnd);
 
     std::vector<CResult*> grouped, single;
     for (int i = 0; i < input.results->GetCount(); ++i)
