@@ -63,3 +63,4 @@ void ComposeReport(benchmark::State& state)
 BENCHMARK(ComposeReport)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 
 } // namespace
+BENCHMARK_MAIN();
