@@ -127,8 +127,7 @@ protected:
     void SetUp() override {
         if (server.name().empty()) GTEST_SKIP() << "Xvfb cannot start here: " << server.log();
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        // A short folder name: the catalogue layer loses folders whose paths pass about a
-        // hundred characters (a known gap), and the process folder is deep already.
+        // A short folder name: the process folder is deep already.
         static int tests = 0;
         folder = std::filesystem::path(::testing::TempDir()) / ("r" + std::to_string(++tests));
         std::filesystem::remove_all(folder); // a test run again starts afresh
@@ -145,10 +144,11 @@ protected:
     std::string path(const std::string& name) const { return (folder / name).string(); }
 
     // A fresh copy of the sample installation, laid as the build lays it beside the
-    // programs, and a Windows folder laid from its templates as a first run lays it.
-    void freshWindowsFolder() {
-        installation = path("install");
-        windows = path("windows");
+    // programs, and a Windows folder laid from its templates as a first run lays it; both
+    // in the test's folder, or in its subfolder `under` ("name/").
+    void freshWindowsFolder(const std::string& under = "") {
+        installation = path(under + "install");
+        windows = path(under + "windows");
         const std::string lay = std::string(BUSPLAN_INSTALLER) + " '" + installation + "' >'" + path("install.log") +
                                 "' 2>&1 && sh " + INSTALL_SCRIPT + " '" + installation + "' '" + windows + "'";
         ASSERT_EQ(std::system(lay.c_str()), 0) << readFile(path("install.log"));
