@@ -24,6 +24,7 @@ IMPLEMENT_DYNCREATE(CSplitFrame, CDragFrame)
 
 BEGIN_MESSAGE_MAP(CSplitFrame, CDragFrame)
     ON_WM_TIMER()
+    ON_WM_SIZE()
     ON_WM_DESTROY()
     ON_REGISTERED_MESSAGE(framework::msgSelectionChange, OnSelectionChange)
     ON_REGISTERED_MESSAGE(framework::msgSelectionMenuContextuel, OnSelectionMenuContextuel)
@@ -94,8 +95,13 @@ BOOL CSplitFrame::PreCreateWindow(CREATESTRUCT& cs) {
 void CSplitFrame::ActivateFrame(int) { CDragFrame::ActivateFrame(SW_SHOWMAXIMIZED); }
 
 BOOL CSplitFrame::OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext) {
-    int w = 0, h = 0;
-    {
+    // The frame's own client area, not the screen's: a main frame smaller than the screen
+    // would otherwise push a store column on the right past the frame's edge. The screen
+    // stands in only while the frame has no size yet; its first sizing lays out again.
+    CRect client;
+    GetClientRect(&client);
+    int w = client.Width(), h = client.Height();
+    if (w <= 0 || h <= 0) {
         CClientDC dc(this);
         w = dc.GetDeviceCaps(HORZRES);
         h = dc.GetDeviceCaps(VERTRES);
@@ -131,6 +137,53 @@ BOOL CSplitFrame::OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext) 
     m_splitter1.SetColumnInfo(s, d.nLargeurMagasin, 150);
     m_bDisposition = TRUE;
     return TRUE;
+}
+
+void CSplitFrame::OnSize(UINT nType, int cx, int cy) {
+    const bool relayout = m_bDisposition && nType != SIZE_MINIMIZED && cx > 0 && cy > 0 && m_splitter1.GetSafeHwnd();
+    if (relayout) suivreTaille(cx, cy);
+    CDragFrame::OnSize(nType, cx, cy);
+    if (!relayout) return;
+    m_splitter1.RecalcLayout();
+    if (m_splitter2.GetSafeHwnd()) m_splitter2.RecalcLayout();
+    noterTaillesMagasin();
+}
+
+// The store keeps the size its setting gives for the frame's client area until the user
+// moves a splitter bar; from then on it keeps the size the user gave it, and the working
+// column takes what the frame gains or loses, whichever side the store is docked on.
+void CSplitFrame::suivreTaille(int cx, int cy) {
+    const DispositionCadre d = CalculerDisposition(cx, cy, m_bMagasinADroite, m_nLargeurMagasin, m_nHauteurMagasin);
+    const int s = d.nColonneMagasin;
+    int largeur = 0, minimum = 0;
+    m_splitter1.GetColumnInfo(s, largeur, minimum);
+    if (m_nLargeurPosee > 0 && largeur != m_nLargeurPosee) m_bLargeurDonnee = TRUE;
+    if (!m_bLargeurDonnee) largeur = d.nLargeurMagasin;
+    largeur = std::clamp(largeur, 0, cx);
+    if (s == 1) {
+        // The working column takes the rest, less what the splitter's bars and borders took
+        // at the last layout (none known before the first).
+        int travail = 0, minTravail = 0;
+        m_splitter1.GetColumnInfo(0, travail, minTravail);
+        m_splitter1.SetColumnInfo(0, std::max(cx - largeur - std::max(m_nSurplus, 0), 0), minTravail);
+    }
+    m_splitter1.SetColumnInfo(s, largeur, minimum);
+    if (!m_splitter2.GetSafeHwnd()) return;
+    int hauteur = 0, minHauteur = 0;
+    m_splitter2.GetRowInfo(0, hauteur, minHauteur);
+    if (m_nHauteurPosee > 0 && hauteur != m_nHauteurPosee) m_bHauteurDonnee = TRUE;
+    if (!m_bHauteurDonnee) hauteur = d.nHauteurHaut;
+    m_splitter2.SetRowInfo(0, std::clamp(hauteur, 0, cy), minHauteur);
+}
+
+void CSplitFrame::noterTaillesMagasin() {
+    int minimum = 0, travail = 0;
+    m_splitter1.GetColumnInfo(m_bMagasinADroite ? 1 : 0, m_nLargeurPosee, minimum);
+    m_splitter1.GetColumnInfo(m_bMagasinADroite ? 0 : 1, travail, minimum);
+    CRect client;
+    GetClientRect(&client);
+    m_nSurplus = client.Width() - travail - m_nLargeurPosee;
+    if (m_splitter2.GetSafeHwnd()) m_splitter2.GetRowInfo(0, m_nHauteurPosee, minimum);
 }
 
 // ---- panes ----

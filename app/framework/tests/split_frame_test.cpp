@@ -107,6 +107,68 @@ TEST_F(SplitFrameCase, OneLevelStoreOnTheRight) {
     EXPECT_TRUE(store->GetListeInfo()->FindObject(&object));
 }
 
+// The store pane of a frame smaller than the screen: laid out from the frame's own client
+// area, seen whole on either side and at either level, and keeping a width the user gave it.
+TEST_F(SplitFrameCase, TheStoreLiesInsideAFrameSmallerThanTheScreen) {
+    struct Case {
+        LONG right, twoLevels;
+    };
+    for (const Case c : {Case{1, 0}, Case{1, 1}, Case{0, 1}}) {
+        SCOPED_TRACE(testing::Message() << "right " << c.right << " two levels " << c.twoLevels);
+        fakes->configuration.settings[4096] = c.right;      // DockOnRight
+        fakes->configuration.settings[4097] = c.twoLevels;  // SplitDock
+        // A main frame of 800 x 600 on the layer's 1920 x 1440 screen.
+        frame->MoveWindow(0, 0, 800, 600);
+        CSplitFrame* split = openFrame();
+        ASSERT_NE(split, nullptr);
+        CRect client;
+        split->GetClientRect(&client);
+        ASSERT_GT(client.Width(), 0);
+        ASSERT_LT(client.Width(), 800);
+        auto inside = [&](CWnd* pane) {
+            CRect r;
+            pane->GetWindowRect(&r);
+            split->ScreenToClient(&r);
+            EXPECT_TRUE(pane->IsWindowVisible());
+            EXPECT_GT(r.Width(), 0);
+            EXPECT_GT(r.Height(), 0);
+            EXPECT_GE(r.left, client.left);
+            EXPECT_LE(r.right, client.right);
+            EXPECT_LE(r.bottom, client.bottom);
+            return r;
+        };
+        CView* storeView = split->GetPaneView(1);
+        ASSERT_NE(storeView, nullptr);
+        const CRect shown = inside(storeView);
+        // A quarter of the frame's width, less the splitter's bars.
+        EXPECT_NEAR(shown.Width(), client.Width() / 4, 16);
+        inside(split->GetWorkingView());
+        if (c.twoLevels) {
+            const CRect info = inside(split->GetPaneView(0));
+            EXPECT_NEAR(shown.Height(), client.Height() * 60 / 100, 16);
+            EXPECT_GT(info.Height(), client.Height() / 4);
+        }
+        // The user widens the store; a larger main frame keeps its width.
+        const int s = c.right ? 1 : 0;
+        int working = 0, store = 0, minimum = 0;
+        split->m_splitter1.GetColumnInfo(1 - s, working, minimum);
+        split->m_splitter1.GetColumnInfo(s, store, minimum);
+        split->m_splitter1.SetColumnInfo(0, s ? working - 60 : store + 60, minimum);
+        split->m_splitter1.RecalcLayout();
+        int given = 0;
+        split->m_splitter1.GetColumnInfo(s, given, minimum);
+        EXPECT_NEAR(given, store + 60, 2);
+        frame->MoveWindow(0, 0, 1000, 700);
+        split->GetClientRect(&client);
+        int kept = 0;
+        split->m_splitter1.GetColumnInfo(s, kept, minimum);
+        EXPECT_EQ(kept, given);
+        inside(storeView);
+        inside(split->GetWorkingView());
+        split->DestroyWindow();
+    }
+}
+
 TEST_F(SplitFrameCase, EditFlagsOfTheSelectedObjects) {
     CSplitFrame* split = openFrame();
     ASSERT_NE(split, nullptr);

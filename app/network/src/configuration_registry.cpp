@@ -180,8 +180,15 @@ void CConfiguration::GetRepertoireProgramme(CString& rFolder) {
 }
 
 CString CConfiguration::GetCheminTache(LPCTSTR task) {
-    char folder[100] = {};
-    GetPrivateProfileString(task ? task : "", "PATH", "", folder, sizeof folder, "CATX.INI");
+    // Room for any path the system takes and one character more: a value that fills it is
+    // longer than a path may be, and is refused rather than cut to another folder.
+    char folder[MAX_PATH + 1] = {};
+    const DWORD length = GetPrivateProfileString(task ? task : "", "PATH", "", folder, sizeof folder, "CATX.INI");
+    if (length >= MAX_PATH) {
+        MSG_Debug("!!!\tCConfiguration::GetCheminTache(%s) - chemin de plus de %d caract\xE8res\n", task ? task : "",
+                  MAX_PATH - 1);
+        return CString();
+    }
     return folder;
 }
 

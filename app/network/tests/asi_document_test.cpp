@@ -13,6 +13,7 @@
 
 #include "bpres_network_doc_ids.h"
 #include "document_fixture.h"
+#include "hex_fixture.h"
 #include "network/app_profile.h"
 #include "network/asi_document.h"
 
@@ -392,47 +393,8 @@ TEST_F(AsiDocTest, TheSummaryAndTheSlaveList) {
 
 // ---- the hand-written project file ----
 
-// The bytes a hex fixture describes: two hex digits are a byte, XX*N the byte XX N times,
-// "text" the bytes of the text; # runs to the end of the line.
 std::vector<BYTE> hexFixture(const char* name) {
-    std::ifstream in(std::filesystem::path(NETWORK_TEST_DATA) / name, std::ios::binary);
-    EXPECT_TRUE(in) << name;
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::vector<BYTE> bytes;
-    size_t at = 0;
-    auto hexDigit = [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; };
-    while (at < text.size()) {
-        const char c = text[at];
-        if (std::isspace(static_cast<unsigned char>(c))) {
-            ++at;
-        } else if (c == '#') {
-            at = text.find('\n', at);
-            if (at == std::string::npos) break;
-        } else if (c == '"') {
-            const size_t close = text.find('"', at + 1);
-            if (close == std::string::npos) {
-                ADD_FAILURE() << name << ": a text without its closing quote at " << at;
-                break;
-            }
-            bytes.insert(bytes.end(), text.begin() + long(at + 1), text.begin() + long(close));
-            at = close + 1;
-        } else if (at + 1 < text.size() && hexDigit(c) && hexDigit(text[at + 1])) {
-            const BYTE value = BYTE(std::stoi(text.substr(at, 2), nullptr, 16));
-            at += 2;
-            size_t count = 1;
-            if (at < text.size() && text[at] == '*') {
-                char* end = nullptr;
-                count = std::strtoul(text.c_str() + at + 1, &end, 10);
-                if (end == text.c_str() + at + 1) ADD_FAILURE() << name << ": a repeat without its count at " << at;
-                at = size_t(end - text.c_str());
-            }
-            bytes.insert(bytes.end(), count, value);
-        } else {
-            ADD_FAILURE() << name << ": unexpected '" << c << "' at " << at;
-            break;
-        }
-    }
-    return bytes;
+    return networktest::readHexFixture((std::filesystem::path(NETWORK_TEST_DATA) / name).string());
 }
 
 // Where two files part, for a readable failure.

@@ -184,6 +184,33 @@ TEST_F(ConfigurationRegistryTest, LoadingFillsThePathsAndTheChoice) {
     fs::remove_all(task);
 }
 
+TEST_F(ConfigurationRegistryTest, TaskFoldersAreReadWholeUpToTheLengthOfAPath) {
+    // A catalogue folder of 200 characters is read whole (the symbol library is found in
+    // it); a value longer than a path may be gives no folder rather than a cut one.
+    char windows[MAX_PATH] = {};
+    GetWindowsDirectory(windows, MAX_PATH);
+    ASSERT_LT(folder.string().size(), 150u) << "the test's folder is too deep";
+    const std::string deep = folder.string() + "/" + std::string(200 - folder.string().size() - 1, 't');
+    ASSERT_EQ(deep.size(), 200u);
+    fs::create_directories(deep);
+    std::ofstream(fs::path(deep) / "present.bib") << "x";
+    const std::string tooLong = folder.string() + "/" + std::string(MAX_PATH - folder.string().size() - 1, 'u');
+    ASSERT_EQ(tooLong.size(), size_t(MAX_PATH));
+    WritePrivateProfileString("TASK_DEEP", "PATH", deep.c_str(), "CATX.INI");
+    WritePrivateProfileString("TASK_LONG", "PATH", tooLong.c_str(), "CATX.INI");
+    EXPECT_EQ(std::string(CConfiguration::GetCheminTache("TASK_DEEP")), deep);
+    EXPECT_EQ(CConfiguration::GetCheminTache("TASK_LONG"), "");
+    write("en.amc", "CODE=EN\nTache=TASK_DEEP\nBibSymboles=present.bib\nBibSymbolesAlt=alt.bib\n");
+    useFolder();
+    CConfiguration::InitConfigs("amc");
+    ASSERT_TRUE(CConfiguration::LoadConfig("EN"));
+    CString expected;
+    CombinePath(CString(deep.c_str()) + "\\", "present.bib", expected);
+    EXPECT_STREQ(path(6), expected);
+    WritePrivateProfileString("TASK_DEEP", nullptr, nullptr, "CATX.INI");
+    WritePrivateProfileString("TASK_LONG", nullptr, nullptr, "CATX.INI");
+}
+
 TEST_F(ConfigurationRegistryTest, TextsComeFromTheConfigurationsResourceLibrary) {
     write("en.amc", "CODE=EN\nResource=libnetwork_test_english.so\nTITLE=From the file\n");
     write("fr.amc", "CODE=FR\nResource=libbpres.so\n");

@@ -93,6 +93,12 @@ void LibererClassesInterface() {
 }
 
 int LireFichierInterface(LPCTSTR path, CObArray& objects) {
+    bool whole = false;
+    return LireFichierInterface(path, objects, whole);
+}
+
+int LireFichierInterface(LPCTSTR path, CObArray& objects, bool& whole) {
+    whole = false;
     objects.RemoveAll();
     CFile file;
     if (!path || !file.Open(path, CFile::modeRead | CFile::shareDenyWrite)) return 0;
@@ -131,6 +137,7 @@ int LireFichierInterface(LPCTSTR path, CObArray& objects) {
             memoire.Seek(LONGLONG(record.m_dwTaille), CFile::current);
             objects.Add(objet.release());
         }
+        whole = true;
     } catch (CException* erreur) {
         // Whole objects stay; the one cut short goes.
         erreur->Delete();

@@ -12,6 +12,8 @@
 #include "views/interface_file.h"
 #include "views/navigator_calls.h"
 
+#include "bpres_network_ids.h"
+
 #include <cstring>
 
 IMPLEMENT_DYNAMIC(CCatalogue, CObject)
@@ -142,7 +144,15 @@ int CCatElectronik::Consulter(CWnd*, CObArray& resultats, DWORD dwFlags) {
     const LONG written = navigateur.GetResFile(session, path);
     if (written > 0) {
         CTacheCatalogue guard;
-        LireFichierInterface(path, resultats);
+        bool whole = false;
+        LireFichierInterface(path, resultats, whole);
+        // The whole choices read before a cut are kept; the user is told the rest is lost.
+        if (!whole) {
+            CString count, message;
+            count.Format("%d", int(resultats.GetSize()));
+            AfxFormatString1(message, IDS_RESULTATS_TRONQUES, count);
+            AfxMessageBox(message, MB_OK | MB_ICONEXCLAMATION);
+        }
         const short previous = PreparerMiseAJour(dwFlags);
         for (INT_PTR i = 0; i < resultats.GetSize(); ++i) {
             auto* choice = KIND_OF(CChoixConstructeur, resultats[i]);

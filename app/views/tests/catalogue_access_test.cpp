@@ -177,6 +177,49 @@ TEST_F(CatalogueAccessTest, TheResultFileBecomesRefreshedChoicesWithUpperCaseNam
     EXPECT_FALSE(std::filesystem::exists(Script().lastResPath));
 }
 
+// A result file cut short (inside the first entry's record, inside the second's data, its
+// last byte gone) keeps the whole choices read before the cut and tells the user; a whole
+// file tells nothing.
+TEST_F(CatalogueAccessTest, AResultFileCutShortKeepsTheWholeChoicesAndTellsTheUser) {
+    const std::string one = resultFile("moteur");
+    CChoixConstructeur first, second;
+    for (CChoixConstructeur* choice : {&first, &second}) {
+        choice->AllouerTableaux(0, 0, 1, 0, 0, 0, 0);
+        choice->m_nNb[CChoixConstructeur::Modeles] = 1;
+        choice->m_pListes[CChoixConstructeur::Modeles][10] = 4;
+        choice->SetNomFonctionnel("vanne");
+    }
+    CObArray objects;
+    objects.Add(&first);
+    objects.Add(&second);
+    const std::string file = path("deux.bin");
+    ASSERT_EQ(EcrireFichierInterface(file.c_str(), objects, 1), 2);
+    const std::string two = read(file);
+    ASSERT_GT(two.size(), one.size() + 20);
+    struct Case {
+        const char* what;
+        std::string bytes;
+        int kept;
+        size_t boxes;
+    } cases[] = {
+        {"whole", two, 2, 0},
+        {"in the first record", two.substr(0, 12), 0, 1},
+        {"in the second's data", two.substr(0, two.size() - 20), 1, 1},
+        {"last byte gone", two.substr(0, two.size() - 1), 1, 1},
+        {"header alone", two.substr(0, 6), 0, 1},
+    };
+    for (const Case& c : cases) {
+        frameworktest::boxes().clear();
+        Script().resultFile = c.bytes;
+        CCatElectronik access;
+        EXPECT_EQ(access.Consulter(nullptr, results, 0), c.kept) << c.what;
+        ASSERT_EQ(frameworktest::boxes().size(), c.boxes) << c.what;
+        if (c.boxes) EXPECT_NE(frameworktest::boxes()[0].text.find(std::to_string(c.kept)), std::string::npos) << c.what;
+        for (INT_PTR i = 0; i < results.GetSize(); ++i) delete results[i];
+        results.RemoveAll();
+    }
+}
+
 TEST_F(CatalogueAccessTest, AFailedOpeningHoldsNoSessionAndConsultsSessionZero) {
     Script().nextSession = -2;
     CCatElectronik access;

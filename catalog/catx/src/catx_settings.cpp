@@ -20,6 +20,22 @@ CString readValue(LPCSTR section, UINT keyId, int size, LPCSTR file)
     return value == error ? CString() : value;
 }
 
+// A path key of the task section: any path the system takes (up to MAX_PATH - 1
+// characters). A longer one is refused whole, with a line on the debugger's channel: cut,
+// it would name another folder, or none, and the task would fail without a word.
+bool readPathValue(LPCSTR section, UINT keyId, LPCSTR file, CString& value)
+{
+    constexpr int room = MAX_PATH; // one character more than a path may hold
+    value = readValue(section, keyId, room, file);
+    if (value.GetLength() < room) return true;
+    CString line;
+    line.Format("CATX: [%s] %s in %s is longer than %d characters; the task is not opened\n", section,
+                LPCSTR(loadString(keyId)), file, MAX_PATH - 1);
+    OutputDebugString(line);
+    value.Empty();
+    return false;
+}
+
 // Whether a file can be made in the folder: a fresh temporary name, made and removed.
 bool folderWritable(LPCSTR folder)
 {
@@ -44,15 +60,16 @@ CString findResourceFile(const CString& root, const CString& name)
 short readTaskSettings(LPCSTR taskName, TaskSettings& settings)
 {
     const CString file = loadString(IDS_CATX_INI);
-    settings.path = readValue(taskName, IDS_CATX_KEY_PATH, 120, file);
-    if (!pathExists(settings.path)) return -4;
-    const CString resource = readValue(taskName, IDS_CATX_KEY_RESSOURCE, 128, file);
+    if (!readPathValue(taskName, IDS_CATX_KEY_PATH, file, settings.path) || !pathExists(settings.path)) return -4;
+    CString resource;
+    if (!readPathValue(taskName, IDS_CATX_KEY_RESSOURCE, file, resource)) return -4;
     settings.resourceFile = findResourceFile(settings.path, resource);
     if (settings.resourceFile.IsEmpty()) return -4;
-    settings.treeDir = readValue(taskName, IDS_CATX_KEY_ARBRE, 120, file);
+    if (!readPathValue(taskName, IDS_CATX_KEY_ARBRE, file, settings.treeDir)) return -4;
     if (!settings.treeDir.IsEmpty() && (!pathExists(settings.treeDir) || !folderWritable(settings.treeDir)))
         return -4;
-    settings.helpFile = readValue(taskName, IDS_CATX_KEY_HELP, 128, file);
+    // A help file is no reason to refuse the catalogues: one too long is left out.
+    readPathValue(taskName, IDS_CATX_KEY_HELP, file, settings.helpFile);
     settings.admin = readValue(taskName, IDS_CATX_KEY_DROIT, 48, file) == loadString(IDS_CATX_ADMIN);
     return 0;
 }

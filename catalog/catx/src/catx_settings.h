@@ -16,7 +16,9 @@ struct TaskSettings {
 };
 
 // Reads and checks the task section: 0, or -4 when PATH or RESSOURCE is missing or names
-// nothing, or ARBRE names a folder that does not exist or cannot be written.
+// nothing, or ARBRE names a folder that does not exist or cannot be written, or PATH,
+// RESSOURCE or ARBRE is longer than a path may be (MAX_PATH - 1 characters; said on the
+// debugger's channel). A HELP value that long is left out.
 short readTaskSettings(LPCSTR taskName, TaskSettings& settings);
 
 // The folder of task and log files: COMMON's TAF, or the Windows folder with a separator.

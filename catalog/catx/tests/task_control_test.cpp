@@ -88,12 +88,40 @@ TEST_F(TaskControl, ValuesAreReadIntoTheTask)
     }
 }
 
-TEST_F(TaskControl, ValuesAreCutToTheirSizeBeforeTheyAreChecked)
+TEST_F(TaskControl, LongPathsOpenAndPathsLongerThanTheSystemsAreRefusedWhole)
 {
-    // A path of 130 characters is cut to 120 and then names nothing.
-    writeIni({"[TEST]", "PATH=" + install.path() + "/" + std::string(130, 'p'), "RESSOURCE=catx.res"});
-    std::filesystem::create_directory(install.path() + "/" + std::string(130, 'p'));
-    EXPECT_EQ(CATX_CtrlOpenTask("TEST"), -4);
+    // The catalogues reached through a folder of 200 characters (a link to them) open;
+    // a value longer than a path may be (MAX_PATH - 1 characters) is refused whole
+    // rather than cut to another folder.
+    const std::string root = install.path();
+    ASSERT_LT(root.size(), 150u) << "the test's folder is too deep";
+    const std::string deep = root + "/" + std::string(200 - root.size() - 1, 'p');
+    std::filesystem::create_directory_symlink(root, deep);
+    ASSERT_EQ(deep.size(), 200u);
+    const std::string tooLong = root + "/" + std::string(MAX_PATH - root.size() - 1, 'q');
+    ASSERT_EQ(tooLong.size(), size_t(MAX_PATH));
+    struct Case {
+        const char* what;
+        std::initializer_list<std::string> lines;
+        short result;
+    };
+    const Case cases[] = {
+        {"a folder of 200 characters", {"[TEST]", "PATH=" + deep, "RESSOURCE=catx.res"}, 0},
+        {"a tree folder of 200 characters", {"[TEST]", "PATH=" + root, "RESSOURCE=catx.res", "ARBRE=" + deep}, 0},
+        {"a path longer than a path may be", {"[TEST]", "PATH=" + tooLong, "RESSOURCE=" + root + "/catx.res"}, -4},
+        {"a resource file longer", {"[TEST]", "PATH=" + root, "RESSOURCE=" + tooLong}, -4},
+        {"a tree folder longer", {"[TEST]", "PATH=" + root, "RESSOURCE=catx.res", "ARBRE=" + tooLong}, -4},
+        {"a help file longer is left out", {"[TEST]", "PATH=" + root, "RESSOURCE=catx.res", "HELP=" + tooLong}, 0},
+    };
+    for (const Case& c : cases) {
+        writeIni(c.lines);
+        EXPECT_EQ(CATX_CtrlOpenTask("TEST"), c.result) << c.what;
+        if (c.result == 0) {
+            EXPECT_EQ(std::string(task()->GetPath()), c.lines.begin()[1].substr(5)) << c.what;
+            EXPECT_LE(task()->GetHelpFile().GetLength(), 0) << c.what;
+            EXPECT_EQ(CATX_CtrlCloseTask(), 0) << c.what;
+        }
+    }
 }
 
 TEST_F(TaskControl, TheTreeProbeLeavesTheFoldersFilesAlone)

@@ -10,6 +10,7 @@
 #define IDS_BASES_SANS_RACINE 6106      // %1 the drive's root
 #define IDS_BASES_ABSENTES 6107         // %1 the folder
 #define IDS_CATALOGUE_NON_CONNECTE 7003
+#define IDS_RESULTATS_TRONQUES 7004     // %1 the number of products read
 
 #define IDD_SAISIE_COURANT 381
 #define IDC_SAISIE_COURANT 1142

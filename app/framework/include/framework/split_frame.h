@@ -113,6 +113,15 @@ public:
     BOOL m_bDisposition;
     LONG m_nLargeurMagasin;
     LONG m_nHauteurMagasin;
+    // The store column's width and upper row's height as last laid out (0 or less before
+    // the splitter's first layout): a different current size was given by the user, and
+    // is kept from then on.
+    int m_nLargeurPosee = -1;
+    int m_nHauteurPosee = -1;
+    BOOL m_bLargeurDonnee = FALSE;
+    BOOL m_bHauteurDonnee = FALSE;
+    // What the splitter's bars and borders took of the frame's width at the last layout.
+    int m_nSurplus = -1;
     UINT_PTR m_nTimerSauvegarde;
     UINT_PTR m_nTimerDevis;
     CDWordArray m_adwIdsChoix;
@@ -126,8 +135,11 @@ protected:
     // The data of the information list's store view (two levels: the lower row).
     CView* vueInfo();
     void sondeDevis();
+    void suivreTaille(int cx, int cy);
+    void noterTaillesMagasin();
 
     afx_msg void OnTimer(UINT nIDEvent);
+    afx_msg void OnSize(UINT nType, int cx, int cy);
     afx_msg void OnDestroy();
     afx_msg LRESULT OnSelectionChange(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnSelectionMenuContextuel(WPARAM wParam, LPARAM lParam);

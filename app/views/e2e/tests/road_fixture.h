@@ -83,12 +83,17 @@ public:
     }
     ~Program() {
         if (pid_ > 0 && !ended_) {
-            kill(pid_, SIGKILL);
+            ::kill(pid_, SIGKILL);
             waitpid(pid_, nullptr, 0);
         }
         if (end_ >= 0) close(end_);
     }
     bool started() const { return pid_ > 0 && end_ >= 0; }
+    // Ends the program as a crash or a person's kill would: no exit of its own.
+    void kill() {
+        if (pid_ > 0 && !ended_) ::kill(pid_, SIGKILL);
+        waitEnd(std::chrono::duration_cast<std::chrono::milliseconds>(kRunLimit));
+    }
     // Whether the program has ended, waiting at most this long.
     bool waitEnd(std::chrono::milliseconds limit) {
         pollfd p{end_, POLLIN, 0};
@@ -122,8 +127,7 @@ protected:
     void SetUp() override {
         if (server.name().empty()) GTEST_SKIP() << "Xvfb cannot start here: " << server.log();
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        // A short folder name: the catalogue layer loses folders whose paths pass about a
-        // hundred characters (a known gap), and the process folder is deep already.
+        // A short folder name: the process folder is deep already.
         static int tests = 0;
         folder = std::filesystem::path(::testing::TempDir()) / ("r" + std::to_string(++tests));
         std::filesystem::remove_all(folder); // a test run again starts afresh
@@ -140,10 +144,11 @@ protected:
     std::string path(const std::string& name) const { return (folder / name).string(); }
 
     // A fresh copy of the sample installation, laid as the build lays it beside the
-    // programs, and a Windows folder laid from its templates as a first run lays it.
-    void freshWindowsFolder() {
-        installation = path("install");
-        windows = path("windows");
+    // programs, and a Windows folder laid from its templates as a first run lays it; both
+    // in the test's folder, or in its subfolder `under` ("name/").
+    void freshWindowsFolder(const std::string& under = "") {
+        installation = path(under + "install");
+        windows = path(under + "windows");
         const std::string lay = std::string(BUSPLAN_INSTALLER) + " '" + installation + "' >'" + path("install.log") +
                                 "' 2>&1 && sh " + INSTALL_SCRIPT + " '" + installation + "' '" + windows + "'";
         ASSERT_EQ(std::system(lay.c_str()), 0) << readFile(path("install.log"));

@@ -35,6 +35,9 @@ public:
 // keeps the whole objects read before the cut; a data part is read within its size, and a
 // part that needs more ends the reading. Answers the number of objects.
 int LireFichierInterface(LPCTSTR path, CObArray& objects);
+// The same, and whether the file was read whole: every entry its header counts (a file
+// missing, too short or cut short is not).
+int LireFichierInterface(LPCTSTR path, CObArray& objects, bool& whole);
 // Writes every interface object of the array in its order (written aside, then put in
 // place). Answers how many were written, or -1 when the file cannot be written.
 int EcrireFichierInterface(LPCTSTR path, const CObArray& objects, WORD version);

@@ -1,0 +1,65 @@
+// Printing to the PDF printer: the network tree (the class library's Print command) and the
+// references page (the "print the page" command), each printed to a file of its own
+// through the print dialog's "Print to file"; every file checked by qpdf, its pages
+// counted by pdfinfo and its texts read by pdftotext. "Print the page" on the topology
+// page keeps the program running (its print event once ended the command loop).
+#include "road_fixture.h"
+
+#include "busplan/outside_reader.h"
+
+namespace {
+
+using namespace e2e;
+
+// The print dialog of the page shown, printed to this file; back in the project window.
+std::string printTo(const std::string& command, const std::string& pdf) {
+    return "menu " + command + "\n"
+           "wait caption Print\n"
+           "click id 1040\n"  // Print to file
+           "answer OK\n"
+           "file \"" + pdf + "\"\n"
+           "wait file \"" + pdf + "\"\n"
+           "wait caption Projet1\n";
+}
+
+TEST_F(RoadTest, TheTreeAndTheReferencesArePrintedToPdf) {
+    const std::string tree = path("arbre.pdf"), references = path("references.pdf");
+    const std::string script = "limit 30000\n"
+                               "wait caption Bienvenue\n"
+                               "click id 1151\n"  // flat cable
+                               "click id 1152\n"  // addressing console
+                               "click id 1120\n"
+                               "answer OK\n"
+                               "answer OK\n"
+                               "wait caption Projet1\n"
+                               "menu 32812\n" +          // the network tree
+                               printTo("57607", tree) +  // Print
+                               "menu 32811\n" +          // the references
+                               printTo("32832", references) +  // print the page
+                               "menu 32810\n"  // the topology
+                               "menu 32832\n"
+                               "wait caption Projet1\n"
+                               "menu 57665\n";
+    RunResult run = play("printing", script);
+    EXPECT_TRUE(run.ended && run.played()) << run.log;
+    EXPECT_LT(run.status, 128) << run.log;
+    struct Printed {
+        std::string file;
+        std::vector<std::string> texts;
+    };
+    const Printed printed[] = {
+        {tree, {"R\xC3\xA9seau du projet Projet1", "Page 1 / 1", "R\xC3\xA9seau AS-i"}},
+        {references, {"R\xC3\xA9" "f\xC3\xA9rence", "D\xC3\xA9signation", "Quantit\xC3\xA9"}},
+    };
+    for (const Printed& p : printed) {
+        SCOPED_TRACE(p.file);
+        ASSERT_TRUE(std::filesystem::exists(p.file)) << run.log;
+        const std::string check = busplan::commandOutput("qpdf --check '" + p.file + "' >/dev/null 2>&1; echo $?");
+        EXPECT_EQ(check, "0\n");
+        EXPECT_EQ(busplan::pdfPageCount(p.file), 1);
+        const std::string text = busplan::commandOutput("pdftotext -layout '" + p.file + "' - 2>/dev/null");
+        for (const std::string& t : p.texts) EXPECT_NE(text.find(t), std::string::npos) << t << "\n" << text;
+    }
+}
+
+} // namespace
