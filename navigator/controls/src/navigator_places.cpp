@@ -1,4 +1,4 @@
-// The navigator window's offers and the way to the window of a session.
+// The way to the navigator window of a session.
 #include "cnavi/navigator_places.h"
 
 #include "cnavi/cnavi_app.h"
@@ -8,15 +8,6 @@
 namespace cnavi {
 
 INavigatorPlaces::~INavigatorPlaces() = default;
-
-BOOL INavigatorPlaces::AddReference(LPCSTR, LPCSTR, int, BOOL, int) { return FALSE; }
-
-int INavigatorPlaces::GetNavigationModes(CStringArray& texts, CDWordArray& modes)
-{
-    texts.RemoveAll();
-    modes.RemoveAll();
-    return 0;
-}
 
 INavigatorPlaces* SessionNavigatorPlaces(const CConfigur& settings)
 {

@@ -38,25 +38,6 @@ TEST(NavigatorPlaces, TheSessionsWindowIsFoundByItsSessionNumber)
     EXPECT_EQ(SessionNavigatorPlaces(settings), nullptr);
 }
 
-// A window that overrides only the hierarchy places answers nothing to the rest.
-TEST(NavigatorPlaces, AWindowOffersOnlyWhatItOverrides)
-{
-    struct PlacesOnly : INavigatorPlaces {
-        void ShowHierarchyPlace(LPCSTR, WORD) override {}
-    } places;
-    CStringArray texts;
-    CDWordArray modes;
-    texts.Add("left over");
-    modes.Add(1);
-    EXPECT_EQ(places.GetNavigationModes(texts, modes), 0);
-    EXPECT_EQ(texts.GetSize(), 0);
-    EXPECT_EQ(modes.GetSize(), 0);
-    EXPECT_FALSE(places.AddReference("SE", "AB12", 1, 0, -1));
-    EXPECT_EQ(places.GetMainWindow(), nullptr);
-    places.UpdateStatusTotals();
-    places.ClearContext();
-}
-
 TEST(OutputServices, WithoutTheOutputsNothingIsFoundOrShown)
 {
     // The outputs fill the table when the library loads: empty it for the defaults' sake.

@@ -1,8 +1,11 @@
-// Other programs' registered messages at any time of a transfer: while the update is being
-// broadcast, a receiver sends and posts the synchronisation and bill-of-materials messages
-// with any parameters, to the navigator window and to every window, and asks for further
-// transfers. The navigator refuses the second transfer, never crashes or hangs, and no
-// transfer file is left behind.
+// Other programs' registered messages at any time of a transfer or a bill-of-materials
+// handshake: while the update (or "BomReady") is being broadcast, a receiver sends and posts
+// the synchronisation and bill-of-materials messages with any parameters, to the navigator
+// window and to every window, and asks for further transfers. The navigator refuses the
+// second transfer, never crashes or hangs, leaves no transfer file behind, and after a
+// handshake (answered or not: the manual clock runs its time limit out at once) its window
+// is enabled again and no "BomAck" is left queued.
+#include "cnavi/bom_launch.h"
 #include "cnavi/configur.h"
 #include "cnavi/list_result.h"
 #include "cnavi/synchro.h"
@@ -59,7 +62,8 @@ LRESULT CALLBACK receiverProcedure(HWND window, UINT message, WPARAM wParam, LPA
     // The script runs once, inside the first update: an update it causes itself reaches this
     // window again and must not start the script over (an endless recursion of the harness).
     static bool playing = false;
-    if (message == cnavi::msgSynchroCatalogueUpdate && session().script != nullptr && !playing) {
+    const bool woken = message == cnavi::msgSynchroCatalogueUpdate || message == session().names[4];
+    if (woken && session().script != nullptr && !playing) {
         playing = true;
         playScript();
         playing = false;
@@ -93,6 +97,7 @@ void setUp()
     s.navigator = ::CreateWindow("TransferReceiver", "navigator", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr,
                                  nullptr);
     win32SetMessageBoxHook(&answerBox);
+    win32UseManualClock(true);
 }
 
 } // namespace
@@ -105,9 +110,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Session& s = session();
     s.script = data + 1;
     s.scriptSize = std::min<size_t>(size - 1, 400);  // at most 40 messages a transfer
-    cnavi::SendResultToClient(s.settings, s.navigator, int(data[0] % 4) - 1);
+    // The first byte's high bit chooses the handshake, its low bits the transfer's result.
+    const bool handshake = (data[0] & 0x80) != 0;
+    if (handshake)
+        cnavi::WakeBomProgramAndWait(s.navigator);
+    else
+        cnavi::SendResultToClient(s.settings, s.navigator, int(data[0] % 4) - 1);
     s.script = nullptr;
     MSG msg;
+    if (handshake && (!::IsWindowEnabled(s.navigator) || ::PeekMessage(&msg, nullptr, s.names[5], s.names[5], PM_NOREMOVE)))
+        std::abort();
     while (::PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) ::DispatchMessage(&msg);
     if (std::filesystem::exists(std::string(cnavi::TransferFilePath(s.settings)))) std::abort();
     return 0;

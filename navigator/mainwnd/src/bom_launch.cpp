@@ -66,10 +66,10 @@ bool processEnded(HANDLE process)
 // window under the wait is disabled; paint and timer messages are dispatched so it stays
 // drawn and its timers run; everything else taken from the queue is dropped, as the
 // program's answer is the only thing the user waits for.
-void waitForAck(UINT ack, HANDLE process, CWnd* disabled)
+void waitForAck(UINT ack, HANDLE process, HWND disabled)
 {
-    const BOOL wasEnabled = disabled != nullptr && disabled->IsWindowEnabled();
-    if (wasEnabled) disabled->EnableWindow(FALSE);
+    const BOOL wasEnabled = disabled != nullptr && ::IsWindowEnabled(disabled);
+    if (wasEnabled) ::EnableWindow(disabled, FALSE);
     const UINT_PTR limit = ::SetTimer(nullptr, 0, kBomAckTimeout, nullptr);
     const UINT_PTR poll = process != nullptr ? ::SetTimer(nullptr, 0, kBomProcessPoll, nullptr) : 0;
     MSG msg;
@@ -91,7 +91,7 @@ void waitForAck(UINT ack, HANDLE process, CWnd* disabled)
     // Answers that came twice, or late, are for this wait only.
     while (::PeekMessage(&msg, nullptr, ack, ack, PM_REMOVE)) {
     }
-    if (wasEnabled) disabled->EnableWindow(TRUE);
+    if (wasEnabled && ::IsWindow(disabled)) ::EnableWindow(disabled, TRUE);
 }
 
 } // namespace
@@ -110,6 +110,14 @@ CString BomProgramPath(CConfigur& settings)
     upper.MakeUpper();
     if (upper.Find(".EXE") < 0) path += ".EXE";
     return path;
+}
+
+void WakeBomProgramAndWait(HWND window)
+{
+    const UINT ready = ::RegisterWindowMessage("BomReady");
+    const UINT ack = ::RegisterWindowMessage("BomAck");
+    BroadcastBounded(ready, 0, 0);
+    waitForAck(ack, nullptr, window);
 }
 
 BOOL CALLBACK BomWindowEnumProc(HWND hwnd, LPARAM processId)
@@ -152,8 +160,6 @@ void CMainFrame::StartBomProgram()
 void CMainFrame::RunBom(int start)
 {
     if (m_pConfigur == nullptr) return;
-    const UINT ready = ::RegisterWindowMessage("BomReady");
-    const UINT ack = ::RegisterWindowMessage("BomAck");
     const CString ini = m_pConfigur->GetIniFile();
     CString folder;
     IniGetString(ini, folder, "XML", "DIRBOM", "");
@@ -183,21 +189,21 @@ void CMainFrame::RunBom(int start)
     if (!exported) return;
     if (hierView != nullptr) hierView->SetMode(kModeResult);
 
-    HANDLE started = nullptr;
-    if (start == 1) {
-        CString argument;
-        IniGetString(ini, argument, "XML", "PARBOM", "");
-        if (!argument.IsEmpty()) argument = "/" + argument;
-        started = startBomProcess(BomProgramPath(*m_pConfigur), argument);
-        // Nothing was started: nothing will answer.
-        if (started == nullptr) return;
-        if (m_hBomProcess != nullptr) ::CloseHandle(m_hBomProcess);
-        m_hBomProcess = started;
-    } else {
-        BroadcastBounded(ready, 0, 0);
-    }
     CWnd* top = GetTopLevelParent();
-    waitForAck(ack, started, top != nullptr ? top : this);
+    const HWND waiting = top != nullptr ? top->GetSafeHwnd() : GetSafeHwnd();
+    if (start != 1) {
+        WakeBomProgramAndWait(waiting);
+        return;
+    }
+    CString argument;
+    IniGetString(ini, argument, "XML", "PARBOM", "");
+    if (!argument.IsEmpty()) argument = "/" + argument;
+    HANDLE started = startBomProcess(BomProgramPath(*m_pConfigur), argument);
+    // Nothing was started: nothing will answer.
+    if (started == nullptr) return;
+    if (m_hBomProcess != nullptr) ::CloseHandle(m_hBomProcess);
+    m_hBomProcess = started;
+    waitForAck(::RegisterWindowMessage("BomAck"), started, waiting);
 }
 
 } // namespace cnavi

@@ -220,6 +220,48 @@ TEST_F(WindowTest, ClosingAModifiedListAsksAndCancelKeepsTheWindow)
     EXPECT_EQ(boxes.boxes()[0].type, UINT(MB_YESNOCANCEL | MB_ICONQUESTION));
 }
 
+// The labels of the nodes the main view lists.
+std::vector<std::string> listedLabels(CMainView& view)
+{
+    std::vector<std::string> labels;
+    CObArray* nodes = view.GetNodeList();
+    for (INT_PTR i = 0; nodes != nullptr && i < nodes->GetSize(); ++i) {
+        CString label;
+        static_cast<CMMNode*>(nodes->GetAt(i))->GetLabel(label);
+        labels.emplace_back(label);
+    }
+    return labels;
+}
+
+// Enter and Escape come through the dialog manager: from the search combo Escape goes up in
+// the hierarchy and Enter is the search, and neither ends the window; the grid that wants
+// every key keeps Enter for itself (it opens the node).
+TEST_F(WindowTest, EnterAndEscapeNeverEndTheWindowWhileTheGridKeepsItsKeys)
+{
+    writeSettings();
+    CCatalogueDialog& window = createModeless();
+    CMainView& main = *window.GetMainView();
+    const std::vector<std::string> top = listedLabels(main);
+    ASSERT_FALSE(top.empty());
+    ASSERT_EQ(top[0], "Move");
+
+    main.GetListGrid().SetFocus();
+    win32KeyPress(VK_RETURN);
+    win32PumpMessages();
+    EXPECT_TRUE(window.IsWindowVisible());
+    EXPECT_EQ(listedLabels(main), (std::vector<std::string>{"Rotate", "Push"})) << "Enter opened Move in the grid";
+
+    window.GetToolBar().GetSearchCombo().SetFocus();
+    win32KeyPress(VK_ESCAPE);
+    win32PumpMessages();
+    EXPECT_TRUE(window.IsWindowVisible()) << "Escape is no Cancel that ends the window";
+    EXPECT_EQ(listedLabels(main), top) << "Escape went up";
+
+    win32KeyPress(VK_RETURN);
+    win32PumpMessages();
+    EXPECT_TRUE(window.IsWindowVisible()) << "Enter is no OK that ends the window";
+}
+
 // What a user tool was started with, recorded instead of a process.
 std::vector<std::string> startedArguments;
 UINT recordStart(LPCSTR, const std::vector<ProgramArgument>& arguments)

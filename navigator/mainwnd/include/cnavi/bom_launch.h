@@ -22,6 +22,11 @@ CString BomProgramPath(CConfigur& settings);
 // started without export or handshake); otherwise the list is handed over.
 void LaunchBom(CMainFrame& frame, BOOL shiftHeld);
 
+// Wakes the running program ("BomReady" to every top-level window, bounded as every
+// broadcast of the navigator) and waits for its "BomAck" at most kBomAckTimeout, `window`
+// disabled meanwhile; answers that come twice or late are removed.
+void WakeBomProgramAndWait(HWND window);
+
 // Window enumeration callback: brings the first window of process `processId` to the top
 // and stops.
 BOOL CALLBACK BomWindowEnumProc(HWND hwnd, LPARAM processId);

@@ -173,8 +173,11 @@ Window* createWindow(DWORD exStyle, LPCSTR className, LPCSTR name, DWORD style, 
         cx = std::clamp<int>(cx, info.ptMinTrackSize.x, std::max(info.ptMinTrackSize.x, info.ptMaxTrackSize.x));
         cy = std::clamp<int>(cy, info.ptMinTrackSize.y, std::max(info.ptMinTrackSize.y, info.ptMaxTrackSize.y));
     }
-    if (cx < 0) cx = 0;
-    if (cy < 0) cy = 0;
+    const WindowPlace place = windowPlaceWithinRange(x, y, cx, cy);
+    x = place.x;
+    y = place.y;
+    cx = place.cx;
+    cy = place.cy;
     w->rect = w->client = w->normalRect = RECT{x, y, x + cx, y + cy};
 
     cs.cx = cx;

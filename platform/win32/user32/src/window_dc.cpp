@@ -8,6 +8,7 @@
 #include "window_dc.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <mutex>
 #include <unordered_map>
@@ -39,9 +40,14 @@ void intersect(HRGN region, RECT r) {
     DeleteObject(keep);
 }
 
+// `r` seen from `by`. Window places are kept in 16 bits, but a client rectangle is what the
+// window's own WM_NCCALCSIZE answered: the difference is taken in 64 bits and kept in `int`,
+// and nothing is negated.
 RECT shifted(RECT r, POINT by) {
-    OffsetRect(&r, -by.x, -by.y);
-    return r;
+    auto from = [](LONG value, LONG origin) {
+        return LONG(std::clamp<long long>((long long)value - origin, INT_MIN, INT_MAX));
+    };
+    return RECT{from(r.left, by.x), from(r.top, by.y), from(r.right, by.x), from(r.bottom, by.y)};
 }
 
 // Surfaces grow in steps so that a window resized by a few pixels keeps its surface.

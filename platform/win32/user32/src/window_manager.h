@@ -217,6 +217,15 @@ Window* createWindow(DWORD exStyle, LPCSTR className, LPCSTR name, DWORD style, 
                      HWND parent, HMENU menu, HINSTANCE instance, LPVOID param, DialogState* dialog);
 // The track sizes and maximised placement WM_GETMINMAXINFO starts from.
 void minMaxDefaults(Window* w, MINMAXINFO& info);
+// A window's place as Windows keeps it, in 16 bits: the position in -32768..32767 and the
+// size in 0..32767, whatever a caller, a hook or WM_GETMINMAXINFO asked for; every
+// coordinate derived from it then stays far from the ends of `int`.
+struct WindowPlace {
+    int x, y, cx, cy;
+};
+WindowPlace windowPlaceWithinRange(long long x, long long y, long long cx, long long cy);
+// The same for a place given by its corners (the size measured in 64 bits).
+RECT windowRectWithinRange(const RECT& r);
 // DefWindowProc's WM_WINDOWPOSCHANGED.
 void defaultPosChanged(Window* w, const WINDOWPOS* pos);
 // Removes what is left of a destroyed window's properties (window_data.cpp).

@@ -6,6 +6,7 @@
 #include "foreign_windows.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "input_state.h"
 #include "window_handles.h"
@@ -62,6 +63,17 @@ void minMaxDefaults(Window* w, MINMAXINFO& info) {
     info.ptMaxTrackSize = POINT{GetSystemMetrics(SM_CXMAXTRACK), GetSystemMetrics(SM_CYMAXTRACK)};
 }
 
+WindowPlace windowPlaceWithinRange(long long x, long long y, long long cx, long long cy) {
+    auto coordinate = [](long long v) { return int(std::clamp<long long>(v, SHRT_MIN, SHRT_MAX)); };
+    auto extent = [](long long v) { return int(std::clamp<long long>(v, 0, SHRT_MAX)); };
+    return WindowPlace{coordinate(x), coordinate(y), extent(cx), extent(cy)};
+}
+
+RECT windowRectWithinRange(const RECT& r) {
+    const WindowPlace p = windowPlaceWithinRange(r.left, r.top, (long long)r.right - r.left, (long long)r.bottom - r.top);
+    return RECT{p.x, p.y, p.x + p.cx, p.y + p.cy};
+}
+
 static bool sameRect(const RECT& a, const RECT& b) { return EqualRect(&a, &b); }
 
 } // namespace user32
@@ -91,8 +103,11 @@ BOOL WINAPI SetWindowPos(HWND window, HWND insertAfter, int x, int y, int cx, in
         pos.cx = std::clamp<int>(pos.cx, info.ptMinTrackSize.x, std::max(info.ptMinTrackSize.x, info.ptMaxTrackSize.x));
         pos.cy = std::clamp<int>(pos.cy, info.ptMinTrackSize.y, std::max(info.ptMinTrackSize.y, info.ptMaxTrackSize.y));
     }
-    pos.cx = std::max(pos.cx, 0);
-    pos.cy = std::max(pos.cy, 0);
+    const WindowPlace place = windowPlaceWithinRange(pos.x, pos.y, pos.cx, pos.cy);
+    pos.x = place.x;
+    pos.y = place.y;
+    pos.cx = place.cx;
+    pos.cy = place.cy;
     RECT oldRect = w->rect, oldClient = w->client;
     RECT newRect{pos.x, pos.y, pos.x + pos.cx, pos.y + pos.cy};
     RECT newClient = oldClient;
@@ -195,8 +210,9 @@ BOOL WINAPI ShowWindow(HWND window, int command) {
             minMaxDefaults(w, info);
             w->style = (w->style & ~WS_MINIMIZE) | WS_MAXIMIZE;
             sendTo(w, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
-            r = RECT{info.ptMaxPosition.x, info.ptMaxPosition.y, info.ptMaxPosition.x + info.ptMaxSize.x,
-                     info.ptMaxPosition.y + info.ptMaxSize.y};
+            const WindowPlace p =
+                windowPlaceWithinRange(info.ptMaxPosition.x, info.ptMaxPosition.y, info.ptMaxSize.x, info.ptMaxSize.y);
+            r = RECT{p.x, p.y, p.x + p.cx, p.y + p.cy};
         } else {
             w->style = (w->style & ~WS_MAXIMIZE) | WS_MINIMIZE;
             int cx = GetSystemMetrics(SM_CXMINIMIZED), cy = GetSystemMetrics(SM_CYMINIMIZED);
@@ -265,9 +281,9 @@ BOOL WINAPI GetWindowPlacement(HWND window, WINDOWPLACEMENT* placement) {
 BOOL WINAPI SetWindowPlacement(HWND window, const WINDOWPLACEMENT* placement) {
     Window* w = findWindow(window);
     if (!w || !placement) return FALSE;
-    w->normalRect = placement->rcNormalPosition;
+    w->normalRect = windowRectWithinRange(placement->rcNormalPosition);
     if (!(w->style & (WS_MINIMIZE | WS_MAXIMIZE))) {
-        RECT r = placement->rcNormalPosition;
+        RECT r = w->normalRect;
         SetWindowPos(window, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top, SWP_NOZORDER | SWP_NOACTIVATE);
     }
     return ShowWindow(window, int(placement->showCmd)) || TRUE;

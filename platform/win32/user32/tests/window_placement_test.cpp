@@ -5,6 +5,8 @@
 #include "window_fixture.h"
 #include "win32/user_display.h"
 
+#include <climits>
+
 using namespace testwin;
 using Strings = std::vector<std::string>;
 
@@ -206,3 +208,83 @@ TEST_F(WindowTest, HidingTheActiveWindowActivatesItsOwner) {
 }
 
 } // namespace
+
+// Windows keeps a window's place in 16 bits: positions in -32768..32767, sizes in
+// 0..32767, whatever CreateWindow, SetWindowPos, MoveWindow, SetWindowPlacement or a
+// WM_GETMINMAXINFO answer asked for. A window at the ends of the range still gets DCs that
+// clip its children, and paints.
+TEST_F(WindowTest, PlacesAtTheEndsOfTheRangeAreKeptInSixteenBits) {
+    struct Case { int x, y, cx, cy; RECT expected; };
+    const Case cases[] = {
+        {INT_MIN, INT_MIN, 100, 50, {-32768, -32768, -32668, -32718}},  // CW_USEDEFAULT to CreateWindow
+        {INT_MIN + 1, INT_MIN + 1, 100, 50, {-32768, -32768, -32668, -32718}},
+        {INT_MAX, INT_MAX, INT_MAX, INT_MAX, {32767, 32767, 65534, 65534}},
+        {-32769, 32768, 32768, -1, {-32768, 32767, -1, 32767}},
+        {-32768, 32767, 32767, 0, {-32768, 32767, -1, 32767}},
+        {-5, 7, -100, INT_MIN, {-5, 7, -5, 7}},
+        {INT_MIN + 1, INT_MAX - 1, INT_MIN + 1, INT_MAX, {-32768, 32767, -32768, 65534}},
+    };
+    auto rectOf = [](HWND w) {
+        RECT r{};
+        GetWindowRect(w, &r);
+        return r;
+    };
+    auto text = [](const RECT& r) {
+        return std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) + "," +
+               std::to_string(r.bottom);
+    };
+    for (const Case& c : cases) {
+        const std::string asked = std::to_string(c.x) + "," + std::to_string(c.y) + " " + std::to_string(c.cx) + "x" +
+                                  std::to_string(c.cy);
+        if (c.x != CW_USEDEFAULT && c.cx != CW_USEDEFAULT) {
+            HWND made = CreateWindow(kClass, "far", WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, c.x, c.y, c.cx, c.cy,
+                                     nullptr, nullptr, nullptr, nullptr);
+            ASSERT_NE(made, nullptr);
+            this->made.push_back(made);
+            EXPECT_EQ(text(rectOf(made)), text(c.expected)) << "CreateWindow " << asked;
+            // Its children clip out of its DC and it paints, wherever it is.
+            child(made, 1, {0, 0, 10, 10});
+            HDC dc = GetDC(made);
+            ASSERT_NE(dc, nullptr) << asked;
+            EXPECT_TRUE(PatBlt(dc, 0, 0, 20, 20, WHITENESS)) << asked;
+            ReleaseDC(made, dc);
+            UpdateWindow(made);
+        }
+
+        HWND moved = top("moved", WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, {10, 10, 20, 20});
+        child(moved, 1, {0, 0, 10, 10});
+        ASSERT_TRUE(SetWindowPos(moved, nullptr, c.x, c.y, c.cx, c.cy, SWP_NOZORDER | SWP_NOACTIVATE));
+        EXPECT_EQ(text(rectOf(moved)), text(c.expected)) << "SetWindowPos " << asked;
+        MoveWindow(moved, 10, 10, 20, 20, TRUE);
+        ASSERT_TRUE(MoveWindow(moved, c.x, c.y, c.cx, c.cy, TRUE));
+        EXPECT_EQ(text(rectOf(moved)), text(c.expected)) << "MoveWindow " << asked;
+        HDC dc = GetDC(moved);
+        ReleaseDC(moved, dc);
+        UpdateWindow(moved);
+    }
+
+    // A normal place by its corners: the size is measured before it is kept in range.
+    HWND placed = top("placed", WS_POPUP | WS_VISIBLE, {0, 0, 10, 10});
+    WINDOWPLACEMENT placement{};
+    placement.length = sizeof(WINDOWPLACEMENT);
+    placement.showCmd = SW_SHOWNORMAL;
+    placement.rcNormalPosition = RECT{INT_MIN, INT_MIN, INT_MAX, INT_MAX};
+    ASSERT_TRUE(SetWindowPlacement(placed, &placement));
+    EXPECT_EQ(text(rectOf(placed)), "-32768,-32768,-1,-1");
+    ASSERT_TRUE(GetWindowPlacement(placed, &placement));
+    EXPECT_EQ(text(placement.rcNormalPosition), "-32768,-32768,-1,-1");
+
+    // A maximised place that WM_GETMINMAXINFO puts at the ends of the range.
+    HWND maximised = top("maximised", WS_OVERLAPPEDWINDOW | WS_VISIBLE | WS_CLIPCHILDREN);
+    child(maximised, 1, {0, 0, 10, 10});
+    Recorder::get().handlers[maximised] = [](HWND, UINT m, WPARAM, LPARAM l, LRESULT&) {
+        if (m != WM_GETMINMAXINFO) return false;
+        auto* info = reinterpret_cast<MINMAXINFO*>(l);
+        info->ptMaxPosition = POINT{INT_MIN, INT_MIN};
+        info->ptMaxSize = POINT{INT_MAX, INT_MAX};
+        return true;
+    };
+    ShowWindow(maximised, SW_MAXIMIZE);
+    EXPECT_EQ(text(rectOf(maximised)), "-32768,-32768,-1,-1");
+    UpdateWindow(maximised);
+}

@@ -1,0 +1,163 @@
+// The whole navigator window as a person sees it, captured as PNG files in the test's own
+// folder: modes 1, 32 and 1024, the reduced layout of a configure call with a model text,
+// and the smallest size. Each capture is checked on a few pixels: its size, the face of the
+// status bar, the toolbar's button that changes with the mode, and what the reduced layout
+// puts where the toolbar was.
+#include "window_fixture.h"
+
+#include "cnavi/mainwnd_messages.h"
+
+#include <cairo.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+using namespace cnavi;
+
+namespace {
+
+// A capture read back: its pixels as 0x00RRGGBB.
+struct Picture {
+    explicit Picture(const std::string& path)
+    {
+        cairo_surface_t* png = cairo_image_surface_create_from_png(path.c_str());
+        if (cairo_surface_status(png) == CAIRO_STATUS_SUCCESS) {
+            width = cairo_image_surface_get_width(png);
+            height = cairo_image_surface_get_height(png);
+            const int stride = cairo_image_surface_get_stride(png);
+            const unsigned char* data = cairo_image_surface_get_data(png);
+            pixels.resize(size_t(width) * size_t(height));
+            for (int y = 0; y < height; ++y)
+                for (int x = 0; x < width; ++x)
+                    pixels[size_t(y) * size_t(width) + size_t(x)] =
+                        reinterpret_cast<const uint32_t*>(data + size_t(y) * size_t(stride))[x] & 0xFFFFFFu;
+        }
+        cairo_surface_destroy(png);
+    }
+    // The pixel as a COLORREF.
+    COLORREF at(CPoint p) const
+    {
+        if (p.x < 0 || p.y < 0 || p.x >= width || p.y >= height) return CLR_INVALID;
+        const uint32_t v = pixels[size_t(p.y) * size_t(width) + size_t(p.x)];
+        return RGB((v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF);
+    }
+    // Whether any pixel of the rectangle has another colour than `colour`.
+    bool holdsOtherThan(COLORREF colour, const CRect& r) const
+    {
+        for (int y = r.top; y < r.bottom; ++y)
+            for (int x = r.left; x < r.right; ++x)
+                if (at(CPoint(x, y)) != colour) return true;
+        return false;
+    }
+    // Whether any pixel of the rectangle differs from the other picture's.
+    bool differsIn(const Picture& other, const CRect& r) const
+    {
+        for (int y = r.top; y < r.bottom; ++y)
+            for (int x = r.left; x < r.right; ++x)
+                if (at(CPoint(x, y)) != other.at(CPoint(x, y))) return true;
+        return false;
+    }
+    int width = 0;
+    int height = 0;
+    std::vector<uint32_t> pixels;
+};
+
+class WindowCaptureTest : public WindowTest {
+protected:
+    Picture capture(const std::string& name)
+    {
+        const std::string path = at(name);
+        EXPECT_TRUE(win32CaptureWindow(dialog().GetSafeHwnd(), path.c_str())) << name;
+        return Picture(path);
+    }
+    // A rectangle of a child in the captured window's coordinates (frame included).
+    CRect inCapture(CWnd& child)
+    {
+        CRect outer, rect;
+        dialog().GetWindowRect(&outer);
+        child.GetWindowRect(&rect);
+        rect.OffsetRect(-outer.TopLeft());
+        return rect;
+    }
+    CRect toolbarItem(int index)
+    {
+        CRect item;
+        dialog().GetToolBar().GetItemRect(index, &item);
+        dialog().GetToolBar().ClientToScreen(&item);
+        CRect outer;
+        dialog().GetWindowRect(&outer);
+        item.OffsetRect(-outer.TopLeft());
+        return item;
+    }
+    // A point of the status bar's first pane, which a mode switch empties.
+    CPoint statusPoint()
+    {
+        const CRect bar = inCapture(dialog().GetStatusBar());
+        return CPoint(bar.left + 12, bar.top + bar.Height() / 2);
+    }
+};
+
+TEST_F(WindowCaptureTest, ModesOneThirtyTwoAndResultsShowTheirToolbar)
+{
+    writeSettings();
+    CCatalogueDialog& window = createModeless();
+    window.SetWindowPos(nullptr, 0, 0, 900, 640, SWP_NOZORDER);
+    const Picture function = capture("navigator_mode_1.png");
+    command(kCmdModePartNumber);
+    const Picture partNumbers = capture("navigator_mode_32.png");
+    command(kCmdModeResult);
+    const Picture results = capture("navigator_mode_1024.png");
+
+    for (const Picture* p : {&function, &partNumbers, &results}) {
+        EXPECT_EQ(p->width, 900);
+        EXPECT_EQ(p->height, 640);
+        EXPECT_EQ(p->at(statusPoint()), ::GetSysColor(COLOR_BTNFACE)) << "the empty first pane";
+    }
+    // Position 13 is the way up by function, a gap by part number, refining among results.
+    const CRect button13 = toolbarItem(13);
+    ASSERT_FALSE(button13.IsRectEmpty());
+    EXPECT_TRUE(function.differsIn(partNumbers, button13));
+    EXPECT_TRUE(function.differsIn(results, button13));
+    EXPECT_TRUE(partNumbers.differsIn(results, button13));
+}
+
+TEST_F(WindowCaptureTest, TheReducedLayoutGivesTheToolbarsPlaceToThePanes)
+{
+    writeSettings();
+    const Picture full = [&] {
+        CCatalogueDialog& window = createModeless();
+        window.SetWindowPos(nullptr, 0, 0, 900, 640, SWP_NOZORDER);
+        return capture("navigator_full.png");
+    }();
+    const CRect toolbar = inCapture(dialog().GetToolBar());
+    if (CCnaviApp* app = cnaviApp()) app->RemoveSessionWindow(settings.GetSessionNumber());
+    window.reset();
+
+    settings.SetModelText("SYMBOL");
+    settings.SetConfigureMode(2);
+    CCatalogueDialog& reduced = createModeless();
+    reduced.SetWindowPos(nullptr, 0, 0, 900, 640, SWP_NOZORDER);
+    const Picture picture = capture("navigator_reduced.png");
+    EXPECT_EQ(picture.width, 900);
+    EXPECT_EQ(picture.at(statusPoint()), ::GetSysColor(COLOR_BTNFACE));
+    EXPECT_EQ(inCapture(*reduced.GetFrame()).top, toolbar.top) << "the frame starts where the toolbar was";
+    EXPECT_TRUE(picture.differsIn(full, toolbar)) << "the panes show where the toolbar was";
+}
+
+TEST_F(WindowCaptureTest, TheSmallestWindowIs700By480AndShowsItsBars)
+{
+    writeSettings();
+    CCatalogueDialog& window = createModeless();
+    window.SetWindowPos(nullptr, 0, 0, 100, 100, SWP_NOZORDER);
+    const Picture smallest = capture("navigator_700x480.png");
+    EXPECT_EQ(smallest.width, 700);
+    EXPECT_EQ(smallest.height, 480);
+    EXPECT_EQ(smallest.at(statusPoint()), ::GetSysColor(COLOR_BTNFACE));
+    // The toolbar's first button (a new list) is drawn inside the window.
+    const CRect first = toolbarItem(0);
+    EXPECT_LT(first.right, 700);
+    EXPECT_TRUE(smallest.holdsOtherThan(::GetSysColor(COLOR_BTNFACE), first)) << "its picture is drawn";
+}
+
+} // namespace
