@@ -56,7 +56,12 @@ TEST_F(QuotationRoadTest, TheProjectAndItsBillGoToTheProgramAndTheWindowClosesWh
     // The bill of materials: two header lines, then "quantity TAB part number TAB label".
     std::istringstream bill(readFile(data + "/bom.txt"));
     std::vector<std::string> rows;
-    for (std::string row; std::getline(bill, row);) rows.push_back(row);
+    // Text lines of the system: each ends in CR LF.
+    for (std::string row; std::getline(bill, row);) {
+        EXPECT_FALSE(row.empty() || row.back() != '\r') << row;
+        if (!row.empty() && row.back() == '\r') row.pop_back();
+        rows.push_back(row);
+    }
     ASSERT_GE(rows.size(), 2u);
     EXPECT_EQ(rows[0], ";Busplan export bom");
     EXPECT_EQ(rows[1], ";export reference file");
