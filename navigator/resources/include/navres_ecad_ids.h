@@ -4,6 +4,7 @@
 
 // Templates.
 #define IDD_NAV_ECAD_EXPORT 140 // the ECAD export dialog
+#define IDD_NAV_RAPPORT 144     // the RTF report dialog
 
 // Controls of the ECAD export dialog.
 #define IDC_ECAD_MODE_RESULTS 1052  // export the results of the result list
@@ -29,3 +30,18 @@
 // Strings other scripts write, used here under their own meaning.
 #define IDS_NAV_ECAD_FAILED_TITLE 512       // the caption of the failure message
 #define IDS_NAV_ECAD_PROGRESS_MESSAGE 529   // the progress dialog's message
+
+// Controls of the report dialog; the two editors are made at run time.
+#define IDC_RAPPORT_PRINT 507   // print the report
+#define IDC_RAPPORT_SAVE 1027   // save it as an RTF file
+#define IDC_RAPPORT_CLOSE 1079  // close the dialog
+#define IDC_RAPPORT_EDITOR 159  // the visible editor
+#define IDC_RAPPORT_WORK 160    // the hidden editor the tables are built in
+
+// Strings of the report (the column titles 510, 32794 and 32792 are navres32.rc's and
+// controls.rc's).
+#define IDS_NAV_REPORT_CARACT_NAME 32826  // the characteristics table's first title
+#define IDS_NAV_REPORT_CARACT_VALUE 32827 // its second title
+#define IDS_NAV_REPORT_GROUP 32828        // the heading of a result group
+#define IDS_NAV_REPORT_FILE_TYPE 7800     // the save dialog's file-type text
+#define IDS_NAV_REPORT_NOT_SAVED 7801     // format, one %s: the file that could not be written

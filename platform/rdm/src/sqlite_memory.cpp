@@ -13,7 +13,19 @@
 #include <cstdlib>
 #include <cstring>
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define RDM_HEAP_CHECKED 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define RDM_HEAP_CHECKED 1
+#endif
+
 namespace rdm {
+// Under the address sanitizer SQLite keeps the checked heap (see useKeptSmallBlocks), so
+// the allocator below is not compiled there.
+#ifndef RDM_HEAP_CHECKED
 namespace {
 
 // Each block carries its usable size in a header of one alignment unit, so that a block
@@ -108,14 +120,6 @@ const sqlite3_mem_methods methods = {allocate, release, reallocate, blockSize, r
                                      nullptr};
 
 } // namespace
-
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define RDM_HEAP_CHECKED 1
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__)
-#define RDM_HEAP_CHECKED 1
 #endif
 
 bool useKeptSmallBlocks() {

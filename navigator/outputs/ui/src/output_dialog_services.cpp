@@ -1,8 +1,9 @@
-// The guided selection's and the ECAD export's entries in the table of services the dialogs and the navigator's
-// views call: set while the library is loaded.
+// The guided selection's, the ECAD export's and the report's entries in the table of services
+// the dialogs and the navigator's views call: set while the library is loaded.
 #include "cnavi/ecad_export_dialog.h"
 #include "cnavi/guided_selection.h"
 #include "cnavi/output_services.h"
+#include "cnavi/rapport_dialog.h"
 
 namespace cnavi {
 
@@ -23,6 +24,13 @@ INT_PTR RunEcadExport(LPCSTR configureText, CConfigur& settings, CWnd* parent, L
     return dialog.DoModal();
 }
 
+INT_PTR RunReport(CConfigur& settings, CWnd* parent, CListResult* results, CResultData* data, BOOL assistant)
+{
+    CRapportDialog dialog(&settings, parent, results, data);
+    dialog.SetAssistant(assistant);
+    return dialog.DoModal();
+}
+
 struct Registration {
     Registration()
     {
@@ -30,6 +38,7 @@ struct Registration {
         services.findGuidePair = &guided::FindGuidePair;
         services.runRangeAssistant = &RunRangeGuide;
         services.runEcadExportDialog = &RunEcadExport;
+        services.runReportDialog = &RunReport;
     }
     ~Registration()
     {
@@ -37,6 +46,7 @@ struct Registration {
         services.findGuidePair = nullptr;
         services.runRangeAssistant = nullptr;
         services.runEcadExportDialog = nullptr;
+        services.runReportDialog = nullptr;
     }
 } registration;
 
