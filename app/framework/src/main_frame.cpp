@@ -109,6 +109,9 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct) {
             m_pBarreEtat->GetPaneInfo(i, id, style, largeur);
             if (id == 0) m_pBarreEtat->SetPaneInfo(i, 0, SBPS_NOBORDERS | SBPS_DISABLED, 2);
         }
+        // The page pane took its string as text and width: the string is a format, shown
+        // only once a page is numbered; until then the pane keeps the room and shows nothing.
+        SetTextePanneau(m_pBarreEtat->CommandToIndex(IDS_NUMERO_PAGE), "");
     }
     if (!cree) {
         framework::Trace("CMainFrame::OnCreate - erreur de création de la barre d'état\n");

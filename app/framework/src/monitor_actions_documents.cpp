@@ -110,16 +110,24 @@ void ecrirePosition(MonitorCell packed) {
 }
 } // namespace
 
+// The whole cell goes to the document the command makes (see ConfierHandleDocument); the
+// hook that frees a handle nobody took answers in the shared record too, so the action's
+// answer is written last.
 ActionStatus* actions::NouveauDocument(MonitorCell packed) {
     ecrirePosition(packed);
+    ConfierHandleDocument(packed);
     if (CBaoWinAppMoniteur* app = GetMonitorApp()) app->NouveauDocument();
+    RendreHandleNonPris();
     return ActionReussie();
 }
 
 ActionStatus* actions::OuvrirDocument(MonitorCell packed, MonitorCell chemin) {
     ecrirePosition(packed);
+    ConfierHandleDocument(packed);
     CBaoWinAppMoniteur* app = GetMonitorApp();
-    return ActionResultat(app && texte(chemin) && app->OuvrirDocument(texte(chemin)));
+    const bool ouvert = app && texte(chemin) && app->OuvrirDocument(texte(chemin));
+    RendreHandleNonPris();
+    return ActionResultat(ouvert);
 }
 
 ActionStatus* actions::GetNomOuvrir(MonitorCell buffer) {

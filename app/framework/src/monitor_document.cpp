@@ -11,6 +11,19 @@
 
 IMPLEMENT_DYNCREATE(CBaoDocumentMoniteur, CDocument)
 
+namespace {
+// The handle given for the document being made, until a document takes it.
+MonitorCell handleConfie = 0;
+} // namespace
+
+void ConfierHandleDocument(MonitorCell hDocument) { handleConfie = hDocument; }
+
+void RendreHandleNonPris() {
+    const MonitorCell restant = handleConfie;
+    handleConfie = 0;
+    if (restant && GetMonitorDocumentHooks().destroy) GetMonitorDocumentHooks().destroy(restant);
+}
+
 CBaoDocumentMoniteur::CBaoDocumentMoniteur()
     : m_hDocument(0), m_nPasGrilleX(0), m_nPasGrilleY(0), m_bGrilleVisible(0), m_bGrilleDessous(1),
       m_bAxesVisibles(0), m_rectTravail{0, 2970, 4250, 0}, m_bFichier(0) {
@@ -22,6 +35,11 @@ CBaoDocumentMoniteur::CBaoDocumentMoniteur()
         ActionStatus* record = hooks.create(valeur, rectangle, reinterpret_cast<MonitorCell>(GetActionStatus()));
         m_hDocument = record ? record->value : 0;
         if (hooks.activate) hooks.activate(m_hDocument);
+    } else if (handleConfie) {
+        // The whole cell "NouveauDocument" or "OuvrirDocument" was given (its low 32 bits are
+        // what the event rectangle holds).
+        m_hDocument = handleConfie;
+        handleConfie = 0;
     } else {
         // What "NouveauDocument" and "OuvrirDocument" left in the event rectangle.
         LONG x = app ? *app->GetX1() : 0, y = app ? *app->GetY1() : 0;
@@ -184,7 +202,10 @@ BOOL CBaoDocumentMoniteur::OnOpenDocument(LPCTSTR lpszPathName) {
     }
     SetPathName(lpszPathName, TRUE);
     SetModifiedFlag(FALSE);
-    return record && record->result ? TRUE : FALSE;
+    if (record && record->result) return TRUE;
+    // The user is told, as when the class library cannot read a file.
+    ReportSaveLoadException(lpszPathName, nullptr, FALSE, AFX_IDP_FAILED_TO_OPEN_DOC);
+    return FALSE;
 }
 
 BOOL CBaoDocumentMoniteur::OnSaveDocument(LPCTSTR lpszPathName) {
@@ -193,7 +214,10 @@ BOOL CBaoDocumentMoniteur::OnSaveDocument(LPCTSTR lpszPathName) {
     char tampon[256] = "";
     ActionStatus* record = hooks.save(m_hDocument, reinterpret_cast<MonitorCell>(lpszPathName),
                                       reinterpret_cast<MonitorCell>(tampon));
-    return record && record->result ? TRUE : FALSE;
+    if (record && record->result) return TRUE;
+    // A save that did not happen is never silent.
+    ReportSaveLoadException(lpszPathName, nullptr, TRUE, AFX_IDP_FAILED_TO_SAVE_DOC);
+    return FALSE;
 }
 
 void CBaoDocumentMoniteur::DeleteContents() {
@@ -209,7 +233,12 @@ void CBaoDocumentMoniteur::Serialize(CArchive& ar) {
     ar.Flush();
     CFile* file = ar.GetFile();
     MonitorCell handle = file ? MonitorCell(file->m_hFile) : 0;
-    hooks.serialize(m_hDocument, handle, ar.IsStoring() ? 1 : 0, reinterpret_cast<MonitorCell>(&m_rectTravail));
+    ActionStatus* record =
+        hooks.serialize(m_hDocument, handle, ar.IsStoring() ? 1 : 0, reinterpret_cast<MonitorCell>(&m_rectTravail));
+    // The grammar's part of the file is the file's beginning: without it what follows is not
+    // the project (a save would leave a file that cannot be read back, a load would read
+    // the rest from the wrong place).
+    if (!record || !record->result) AfxThrowArchiveException(CArchiveException::generic);
 }
 
 BOOL CBaoDocumentMoniteur::CanCloseFrame(CFrameWnd*) {

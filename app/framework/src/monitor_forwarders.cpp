@@ -98,7 +98,12 @@ BOOL CBaoWinAppMoniteur::OuvrirDocument(LPCTSTR lpszChemin) {
     if (CFrameWnd* frame = dynamic_cast<CFrameWnd*>(m_pMainWnd)) {
         if (CFrameWnd* active = frame->GetActiveFrame()) avant = active->GetActiveDocument();
     }
-    if (OpenDocumentFile(lpszChemin)) return TRUE;
+    if (CDocument* ouvert = OpenDocumentFile(lpszChemin)) {
+        // The document opened (or found open) is announced, as one made through the creation
+        // hook is, so that the grammar's next actions work on it.
+        if (GetMonitorDocumentHooks().activate) GetMonitorDocumentHooks().activate(HandleOfDocument(ouvert));
+        return TRUE;
+    }
     // The document that was active before is announced again.
     if (avant && GetMonitorDocumentHooks().activate) {
         GetMonitorDocumentHooks().activate(HandleOfDocument(avant));

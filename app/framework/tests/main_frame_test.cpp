@@ -63,6 +63,13 @@ TEST_F(MainFrameTest, CreatedHiddenWithItsStatusBarAndIndicators) {
     bar->GetPaneInfo(2, id, style, width);
     EXPECT_EQ(style, UINT(SBPS_NOBORDERS | SBPS_DISABLED));
     EXPECT_EQ(width, 2);
+    // The page pane shows no page before one is numbered (its string is a format), and keeps
+    // the format's room.
+    EXPECT_EQ(std::string(bar->GetPaneText(1)), "");
+    bar->GetPaneInfo(1, id, style, width);
+    CClientDC dc(bar);
+    dc.SelectObject(bar->GetFont());
+    EXPECT_GE(width, dc.GetTextExtent("Page 1 / 4", 10).cx);
     // The frame's menu is the resource library's.
     CMenu* menu = frame->GetMenu();
     ASSERT_NE(menu, nullptr);

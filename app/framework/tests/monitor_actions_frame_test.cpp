@@ -200,11 +200,15 @@ TEST_F(MonitorFrameActionsTest, DocumentsAreMadeSavedAndClosedThroughTheHooks) {
     call("SetModify", {cell(&one)});
     EXPECT_EQ(call("DocModifie")->result, 1);
     EXPECT_EQ(call("DocNomme")->result, 0);
-    // A save that fails is reported as failed.
+    // A save that fails is reported as failed, and the user is told.
     saveAnswer = 0;
     std::string name = path("plan.dzo");
+    frameworktest::boxes().clear();
     EXPECT_EQ(call("Sauver", {cell(name.c_str())})->result, 0);
     EXPECT_EQ(call("DocNomme")->result, 0);
+    ASSERT_EQ(frameworktest::boxes().size(), 1u);
+    EXPECT_NE(frameworktest::boxes()[0].text.find("plan.dzo"), std::string::npos) << frameworktest::boxes()[0].text;
+    frameworktest::boxes().clear();
     saveAnswer = 1;
     EXPECT_EQ(call("Sauver", {cell(name.c_str())})->result, 1);
     EXPECT_EQ(call("DocNomme")->result, 1);
@@ -225,6 +229,75 @@ TEST_F(MonitorFrameActionsTest, DocumentsAreMadeSavedAndClosedThroughTheHooks) {
     EXPECT_EQ(call("GetNomOuvrirMRU", {cell(buffer), cell(&rank)})->result, 0);
     EXPECT_EQ(call("GetNomOuvrirMRU", {cell(buffer), cell(&fifth)})->result, 0);
     EXPECT_EQ(call("DlgDocModifie", {cell(&one)})->result, 0);
+}
+
+std::vector<MonitorCell>& deleted() {
+    static std::vector<MonitorCell> cells;
+    return cells;
+}
+ActionStatus* onDelete(MonitorCell document) {
+    deleted().push_back(document);
+    savedRecord = {1, 0, 0};
+    return &savedRecord;
+}
+std::vector<MonitorCell>& activated() {
+    static std::vector<MonitorCell> cells;
+    return cells;
+}
+ActionStatus* onActivate(MonitorCell document) {
+    activated().push_back(document);
+    savedRecord = {1, 0, 0};
+    return &savedRecord;
+}
+
+// Without a creation hook, the cell a grammar gives "NouveauDocument" or "OuvrirDocument" is
+// the new document's handle, all of it: an address above 4 GiB does not survive the event
+// rectangle's two 16-bit halves. A cell no document takes is freed through the delete hook.
+TEST_F(MonitorFrameActionsTest, TheCellGivenForANewOrOpenedDocumentIsItsWholeHandle) {
+    deleted().clear();
+    activated().clear();
+    call("SetDelete", {reinterpret_cast<MonitorCell>(onDelete)});
+    call("SetActivate", {reinterpret_cast<MonitorCell>(onActivate)});
+    auto activeHandle = [&] {
+        CMDIChildWnd* child = frame->MDIGetActive();
+        return child ? HandleOfDocument(child->GetActiveDocument()) : MonitorCell(0);
+    };
+    const MonitorCell first = MonitorCell(0x7F1234567890LL), second = MonitorCell(0x7F00CAFE0008LL),
+                      third = MonitorCell(0x7FFFFFFF0010LL);
+    call("NouveauDocument", {first});
+    EXPECT_EQ(activeHandle(), first);
+    EXPECT_EQ(*BaoGetY1(), 0x3456);  // the event rectangle as before: the cell's low halves
+    EXPECT_TRUE(deleted().empty());
+    const std::string name = path("plan.dzo");
+    ASSERT_EQ(call("Sauver", {cell(name.c_str())})->result, 1);
+    // Opened again while it is open: the open document answers and is announced; the cell
+    // is freed at once.
+    activated().clear();
+    EXPECT_EQ(call("OuvrirDocument", {second, cell(name.c_str())})->result, 1);
+    EXPECT_EQ(activeHandle(), first);
+    EXPECT_EQ(deleted(), std::vector<MonitorCell>{second});
+    EXPECT_EQ(activated(), std::vector<MonitorCell>{first});
+    call("Fermer");
+    EXPECT_EQ(deleted(), (std::vector<MonitorCell>{second, first}));
+    // Opened from its file, the new document takes the cell; a failed open frees it with
+    // the document, once.
+    activated().clear();
+    EXPECT_EQ(call("OuvrirDocument", {third, cell(name.c_str())})->result, 1);
+    EXPECT_EQ(activeHandle(), third);
+    ASSERT_FALSE(activated().empty());
+    EXPECT_EQ(activated().back(), third) << "the opened document is the one announced last";
+    call("Fermer");
+    const std::string absent = path("absent.dzo");
+    EXPECT_EQ(call("OuvrirDocument", {first, cell(absent.c_str())})->result, 0);
+    EXPECT_EQ(deleted(), (std::vector<MonitorCell>{second, first, third, first}));
+    // A null cell is no handle: the document takes the event rectangle's value.
+    call("NouveauDocument", {0});
+    EXPECT_EQ(activeHandle(), 0);
+    call("Fermer");
+    EXPECT_EQ(deleted().size(), 5u);
+    call("SetDelete", {0});
+    call("SetActivate", {0});
+    frameworktest::boxes().clear();
 }
 
 TEST_F(MonitorFrameActionsTest, TheSaveChangesQuestionNamesAnUntitledDocument) {

@@ -150,13 +150,21 @@ TEST_F(MonitorDocumentTest, HooksOfALifeCalledWithTheirArguments) {
     EXPECT_EQ(hookCalls()[1].hook, "open " + file);
     EXPECT_EQ(hookCalls()[1].args[1], reinterpret_cast<MonitorCell>(&document->m_rectTravail));
 
-    // A failing open keeps the name but answers failure.
+    // A failing open keeps the name but answers failure; a failing save too. Neither is
+    // silent: each tells the user about the file.
     answer = 0;
+    frameworktest::boxes().clear();
     EXPECT_FALSE(document->OnOpenDocument(path("autre.bpl").c_str()));
     EXPECT_EQ(std::string(document->GetPathName()), path("autre.bpl"));
     EXPECT_FALSE(document->OnSaveDocument(file.c_str()));
+    ASSERT_EQ(frameworktest::boxes().size(), 2u);
+    EXPECT_NE(frameworktest::boxes()[0].text.find("autre.bpl"), std::string::npos) << frameworktest::boxes()[0].text;
+    EXPECT_NE(frameworktest::boxes()[1].text.find("projet.bpl"), std::string::npos) << frameworktest::boxes()[1].text;
+    EXPECT_NE(frameworktest::boxes()[0].text, frameworktest::boxes()[1].text);
+    frameworktest::boxes().clear();
     answer = 1;
     EXPECT_TRUE(document->OnSaveDocument(file.c_str()));
+    EXPECT_TRUE(frameworktest::boxes().empty());
 
     hookCalls().clear();
     {
@@ -169,6 +177,23 @@ TEST_F(MonitorDocumentTest, HooksOfALifeCalledWithTheirArguments) {
         EXPECT_EQ(hookCalls()[0].args[2], 1);
         EXPECT_EQ(hookCalls()[0].args[3], reinterpret_cast<MonitorCell>(&document->m_rectTravail));
     }
+    // The grammar's part failing, the archive fails: the class library then reports the file
+    // as not written (or not read) instead of taking what follows for the project.
+    answer = 0;
+    for (UINT mode : {UINT(CArchive::store), UINT(CArchive::load)}) {
+        CFile out(file.c_str(), mode == CArchive::store ? CFile::modeCreate | CFile::modeWrite : CFile::modeRead);
+        CArchive archive(&out, mode);
+        bool failed = false;
+        try {
+            document->Serialize(archive);
+        } catch (CArchiveException* e) {
+            failed = true;
+            e->Delete();
+        }
+        EXPECT_TRUE(failed) << mode;
+        archive.Abort();
+    }
+    answer = 1;
     hookCalls().clear();
     delete document;
     ASSERT_EQ(hookCalls().size(), 1u);

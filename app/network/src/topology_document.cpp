@@ -64,12 +64,15 @@ CAsiDocFolio::~CAsiDocFolio() {
     m_mapSymboleData.RemoveAll();
 }
 
+// The title is the resources' text, also when they give none: the sheet layer's own title
+// never names a project. An empty title leaves the project its document's numbered name.
 BOOL CAsiDocFolio::New(RECT* work, char* title) {
     const BOOL done = CDocFolio::New(work, title);
     if (title != nullptr) {
         char text[128] = {};
-        if (::LoadString(AfxGetResourceHandle(), IDS_TITRE_TOPOLOGIE, text, sizeof text) > 0)
-            std::strcpy(title, text);
+        if (::LoadString(AfxGetResourceHandle(), IDS_TITRE_TOPOLOGIE, text, sizeof text) <= 0)
+            text[0] = '\0';
+        std::strcpy(title, text);
     }
     return done;
 }

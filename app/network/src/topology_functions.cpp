@@ -46,8 +46,12 @@ CView* PremiereSousVue() {
     return frame != nullptr ? frame->GetWorkingSubView(TRUE) : nullptr;
 }
 
+// The grammar takes the new sheet where the action succeeded: the answer says whether one
+// was made, whatever the action before it answered.
 ActionStatus* AsiFolCreate(MonitorCell) {
-    return ActionValeur(reinterpret_cast<MonitorCell>(new (std::nothrow) CAsiDocFolio));
+    auto* sheet = new (std::nothrow) CAsiDocFolio;
+    ActionResultat(sheet != nullptr);
+    return ActionValeur(reinterpret_cast<MonitorCell>(sheet));
 }
 
 ActionStatus* AsiDocInitData() {

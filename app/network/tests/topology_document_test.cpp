@@ -6,6 +6,8 @@
 
 #include "network/asi_document.h"
 
+#include "bpres_network_ids.h"
+
 #include <fstream>
 #include <iterator>
 
@@ -13,7 +15,14 @@ using namespace topologytest;
 
 namespace {
 
-TEST_F(TopologyTest, ANewSheetIsTitledFromTheResources) { EXPECT_EQ(newTitle, "Topologie"); }
+// The program's resources give no title: a new project keeps its numbered name, never the
+// sheet layer's "Nouveau folio".
+TEST_F(TopologyTest, ANewSheetIsTitledFromTheResources) {
+    char expected[128] = {};
+    ::LoadString(resources, IDS_TITRE_TOPOLOGIE, expected, sizeof expected);
+    EXPECT_EQ(newTitle, expected);
+    EXPECT_EQ(newTitle, "");
+}
 
 TEST_F(TopologyTest, PlacingTiesTheSymbolAndTheElementBothWays) {
     CAsiData* master = Element(kTypeMaitre);

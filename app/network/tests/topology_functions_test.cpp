@@ -109,8 +109,11 @@ TEST_F(TopologyNames, WithoutACurrentSheetTheNamesAnswerAsTold) {
     EXPECT_STREQ(text, "inchange");
     EXPECT_FALSE(std::filesystem::exists(Path("x.emf")));
 
+    // A sheet made is a success also after an action that failed.
+    ActionEchouee();
     FARPROC create = GetAsiFolioFunctionByName("AsiFolCreate");
     ActionStatus* made = reinterpret_cast<MonitorActionFn<1>>(create)(0);
+    EXPECT_EQ(made->result, 1);
     ASSERT_EQ(made->hasValue, 1);
     auto* sheetDocument = reinterpret_cast<CDocBas*>(made->value);
     EXPECT_NE(dynamic_cast<CAsiDocFolio*>(sheetDocument), nullptr);

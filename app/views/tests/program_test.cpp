@@ -178,6 +178,11 @@ protected:
 TEST_F(ProgramTest, StartsToTheWelcomeDialogOverTheMainFrameAndEndsWhenBothAreClosed) {
     Program program = start();
     ASSERT_TRUE(program.started());
+    // The main frame carries the program's name (its resource's title).
+    EXPECT_NE(waitFor([](Window, const XWindowAttributes& a, const std::string& name) {
+                  return a.width >= 400 && a.height >= 300 && name == "Busplan";
+              }),
+              0u);
     closeWelcomeThenMainFrame();
     EXPECT_TRUE(program.waitEnd());
 }

@@ -5,7 +5,7 @@
 #define IDS_LIGNE_LIBELLE 6067          // %1 the label
 #define IDS_LIGNE_LIBELLE_ADRESSE 6068  // %1 the label, %2 the address
 #define IDS_NAVIGATEUR_UTILISE 6094
-#define IDS_TITRE_TOPOLOGIE 6085        // title of a new topology sheet
+#define IDS_TITRE_TOPOLOGIE 6085        // title of a new topology sheet (none: a new project keeps its numbered name)
 #define IDS_BASES_AMOVIBLE 6105
 #define IDS_BASES_SANS_RACINE 6106      // %1 the drive's root
 #define IDS_BASES_ABSENTES 6107         // %1 the folder

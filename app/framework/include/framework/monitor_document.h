@@ -145,6 +145,15 @@ protected:
     DECLARE_MESSAGE_MAP()
 };
 
+// The handle a grammar gives "NouveauDocument" or "OuvrirDocument" for the document the
+// command makes. A cell is pointer-sized and may be an address, which the two 16-bit halves
+// of the event rectangle cannot carry: the document constructed meanwhile without a creation
+// hook takes the cell whole. `RendreHandleNonPris` ends the command: a nonzero handle that
+// no document took (the file was open already, or nothing was made) goes to the delete hook,
+// as a document's own would.
+void ConfierHandleDocument(MonitorCell hDocument);
+void RendreHandleNonPris();
+
 // Forgets the document announced last (a test starts from none); a deleted document is
 // forgotten too.
 void OublierDernierDocumentAnnonce();

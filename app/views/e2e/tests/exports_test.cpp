@@ -8,31 +8,16 @@ namespace {
 
 using namespace e2e;
 
-// From the welcome dialog to a new project (flat cable and console asked for, each
-// confirmed in its model's dialog).
-std::string newProject() {
-    return "limit 30000\n"
-           "wait caption Bienvenue\n"
-           "click id 1151\n"
-           "click id 1152\n"
-           "click id 1120\n"
-           "answer OK\n"
-           "answer OK\n"
-           "wait caption Projet1\n";
-}
-
-std::string inQuotes(const std::string& path) { return "\"" + path + "\""; }
-
 TEST_F(RoadTest, TheReferencesTextAndTheConsumptionReportAreExported) {
     const std::string refs = path("refs.txt"), conso = path("conso.txt");
-    RunResult run = play("exports", newProject() +
+    RunResult run = play("exports", newProjectScript() +
                                         "menu 5082\n"
-                                        "file " + inQuotes(refs) + "\n"
-                                        "wait file " + inQuotes(refs) + "\n"
+                                        "file " + quoted(refs) + "\n"
+                                        "wait file " + quoted(refs) + "\n"
                                         "answer OK\n"  // the count of lines written
                                         "menu 32830\n"
-                                        "file " + inQuotes(conso) + "\n"
-                                        "wait file " + inQuotes(conso) + "\n"
+                                        "file " + quoted(conso) + "\n"
+                                        "wait file " + quoted(conso) + "\n"
                                         "answer OK\n"  // the count of segments written
                                         "menu 57665\n");
     EXPECT_TRUE(run.ended && run.played()) << run.log;

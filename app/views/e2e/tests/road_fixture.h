@@ -226,4 +226,20 @@ inline int countColour(const std::string& png, long colour, int left, int top, i
     return n;
 }
 
+// A path as one word of a script.
+inline std::string quoted(const std::string& path) { return "\"" + path + "\""; }
+
+// From the welcome dialog to a new project (flat cable and console asked for, each
+// confirmed in its model's dialog).
+inline std::string newProjectScript() {
+    return "limit 30000\n"
+           "wait caption Bienvenue\n"
+           "click id 1151\n"
+           "click id 1152\n"
+           "click id 1120\n"
+           "answer OK\n"
+           "answer OK\n"
+           "wait caption Projet1\n";
+}
+
 } // namespace e2e

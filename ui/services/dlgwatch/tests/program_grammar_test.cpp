@@ -120,9 +120,12 @@ TEST_F(ProgramGrammarTest, StartUpBuildsTheWindowThenWaitsForCommands)
     Names all = run({});
     const Names startup = host.callNames();
     auto at = [&](const char* n) { return std::find(startup.begin(), startup.end(), n) - startup.begin(); };
-    for (const char* hook : {"SetPaint", "SetNew", "SetOpen", "SetSave", "SetSerialize", "SetActivate", "SetDelete",
-                             "SetIsClipboardEmpty"})
+    for (const char* hook : {"SetPaint", "SetNew", "SetSerialize", "SetActivate", "SetDelete", "SetIsClipboardEmpty"})
         EXPECT_LT(at(hook), at("CreerFenetrePrincipale")) << hook;
+    // The project document writes and reads its file itself (the sheet through the
+    // serialise hook): no open or save hook takes the file from it.
+    for (const char* hook : {"SetOpen", "SetSave", "SetCreate"})
+        EXPECT_EQ(at(hook), std::ptrdiff_t(startup.size())) << hook;
     EXPECT_LT(at("CreerFenetrePrincipale"), at("InitMenuSansDoc"));
     EXPECT_LT(at("FinMenuSansDoc"), at("CreerBarreOutils"));
     EXPECT_LT(at("CreerBoutonPalette"), at("SetBitmapBarreEtat"));
@@ -137,7 +140,7 @@ TEST_F(ProgramGrammarTest, StartUpBuildsTheWindowThenWaitsForCommands)
 TEST_F(ProgramGrammarTest, TheWelcomeBoxLeadsToANewOrAnOpenedProject)
 {
     host.script("ComparerVariableEx", {{1}});
-    EXPECT_EQ(essential(run({})), (Names{"NouveauDocument"}));
+    EXPECT_EQ(essential(run({})), (Names{"AsiFolCreate", "NouveauDocument"}));
 }
 
 TEST_F(ProgramGrammarTest, CommandsOfTheFileMenu)
@@ -150,8 +153,8 @@ TEST_F(ProgramGrammarTest, CommandsOfTheFileMenu)
     };
     const Case cases[] = {
         {"new, then exit without documents", {NOUVEAU, QUITTER}, {{"DocumentPresent", {{0}}}},
-         {"NouveauDocument", "DocumentPresent"}},
-        {"open", {OUVRIR}, {}, {"GetNomOuvrirDefaultDir", "OuvrirDocument"}},
+         {"AsiFolCreate", "NouveauDocument", "DocumentPresent"}},
+        {"open", {OUVRIR}, {}, {"GetNomOuvrirDefaultDir", "AsiFolCreate", "OuvrirDocument", "AsiDocInitData"}},
         {"open cancelled", {OUVRIR}, {{"GetNomOuvrirDefaultDir", {{0}}}}, {"GetNomOuvrirDefaultDir"}},
         {"save a named document", {ENREGISTRER}, {}, {"DocNomme", "GetNomDocument", "Sauver"}},
         {"save an unnamed document", {ENREGISTRER}, {{"DocNomme", {{0}}}},

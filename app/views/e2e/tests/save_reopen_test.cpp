@@ -1,0 +1,70 @@
+// A project saved under a new name, closed and opened again through the Open command: the same references and consumption (the exports equal), no
+// catalogue-check message, and the file saved again of the same size.
+#include "road_fixture.h"
+
+namespace {
+
+using namespace e2e;
+
+// The references text and the consumption report of the project shown, into these files.
+std::string exportsOf(const std::string& refs, const std::string& conso) {
+    return "menu 5082\n"
+           "file " + quoted(refs) + "\n"
+           "wait file " + quoted(refs) + "\n"
+           "answer OK\n"
+           "menu 32830\n"
+           "file " + quoted(conso) + "\n"
+           "wait file " + quoted(conso) + "\n"
+           "answer OK\n";
+}
+
+// Save As under the path, then the project window closed; the main frame is current again.
+std::string saveAsAndClose(const std::string& file, const std::string& name) {
+    return "menu 57604\n"
+           "file " + quoted(file) + "\n"
+           "wait file " + quoted(file) + "\n"
+           "wait caption " + quoted(name) + "\n"
+           "menu 57602\n"
+           "gone caption " + quoted(name) + "\n"
+           "wait class CLASSASI\n";
+}
+
+TEST_F(RoadTest, AProjectSavedClosedAndOpenedAgainIsTheSameProject) {
+    const std::string first = path("essai.asi"), second = path("deux.asi"), third = path("trois.asi");
+    const std::string script = newProjectScript() + exportsOf(path("refs1.txt"), path("conso1.txt")) +
+                               saveAsAndClose(first, "essai.asi") +
+                               // Open, through the file dialog.
+                               "menu 57601\n"
+                               "file " + quoted(first) + "\n"
+                               "wait caption essai.asi\n" +
+                               exportsOf(path("refs2.txt"), path("conso2.txt")) + saveAsAndClose(second, "deux.asi") +
+                               // Open again (the recent-file list ends the program: a known gap).
+                               "menu 57601\n"
+                               "file " + quoted(second) + "\n"
+                               "wait caption deux.asi\n" +
+                               exportsOf(path("refs3.txt"), path("conso3.txt")) + saveAsAndClose(third, "trois.asi") +
+                               "menu 57665\n";
+    RunResult run = play("reopen", script);
+    ASSERT_TRUE(run.ended && run.played()) << run.log;
+    EXPECT_LT(run.status, 128) << run.log;
+    // Nothing failed and the catalogue check found nothing to say.
+    for (const char* text : {"n'a pas pu", "n'existe plus", "retir\xC3\xA9s du r\xC3\xA9seau"})
+        EXPECT_FALSE(run.hasBox(text)) << text << "\n" << run.log;
+    // The same references and consumption after each opening.
+    const std::string refs = readFile(path("refs1.txt")), conso = readFile(path("conso1.txt"));
+    ASSERT_FALSE(refs.empty());
+    ASSERT_FALSE(conso.empty());
+    for (const char* n : {"2", "3"}) {
+        EXPECT_EQ(readFile(path(std::string("refs") + n + ".txt")), refs) << n;
+        EXPECT_EQ(readFile(path(std::string("conso") + n + ".txt")), conso) << n;
+    }
+    // The project file saved again after each load has the same size (a load reverses the
+    // stored products of a group; some 25 bytes of the sheet's part still differ between
+    // saves, a known gap, so the bytes are not compared).
+    const std::string bytes = readFile(first);
+    ASSERT_GT(bytes.size(), 100u);
+    EXPECT_EQ(readFile(second).size(), bytes.size());
+    EXPECT_EQ(readFile(third).size(), bytes.size());
+}
+
+} // namespace
