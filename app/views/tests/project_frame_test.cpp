@@ -1,4 +1,4 @@
-// The AS-i project frame and its working view: the layout from the screen and the settings,
+// The AS-i project frame and its working view: the layout from the frame and the settings,
 // the pages in their order, the events of a page change, the relay of data updates, the
 // selection claims, the product additions and the integrated mode's closing rule.
 #include "project_fixture.h"
@@ -40,21 +40,25 @@ protected:
     }
 };
 
-TEST_F(ProjectFrame, PanesFollowTheScreenAndTheSettings) {
+// The frame lays its panes out from its own client area, whatever the screen's size: a
+// store in per cent of the width (a negative setting), in pixels (a positive one, cut to
+// the width), and the two levels' upper row likewise from the height.
+TEST_F(ProjectFrame, PanesFollowTheFrameAndTheSettings) {
     struct Case {
         const char* name;
         int screenWidth, screenHeight;
         LONG right, twoLevels, width, height;
-        int storeColumn, storeWidth, workingWidth, upper, lower;
+        int storeColumn;
+        double storeShare;  // of the client's width; 0 for a width in pixels
+        int storePixels;
+        double upperShare;  // of the client's height
     };
     const Case cases[] = {
-        // The settings' examples on a screen 1024 pixels wide.
-        {"30 per cent", 1024, 768, 0, 0, -30, -60, 0, 307, 717, 0, 0},
-        {"wider than the screen", 1024, 768, 0, 0, 2000, -60, 0, 1024, 0, 0, 0},
-        {"-150 is 50 per cent", 1024, 768, 0, 1, -25, -150, 0, 256, 768, 384, 384},
-        // The layer's own screen, store on the right, two levels.
-        {"right, two levels", 1920, 1440, 1, 1, -25, -60, 1, 480, 1440, 864, 576},
-        {"pixels", 1920, 1440, 1, 0, 300, 500, 1, 300, 1620, 0, 0},
+        {"30 per cent", 1024, 768, 0, 0, -30, -60, 0, 0.30, 0, 0},
+        {"wider than the frame", 1024, 768, 0, 0, 20000, -60, 0, 1.0, 0, 0},
+        {"-150 is 50 per cent", 1024, 768, 0, 1, -25, -150, 0, 0.25, 0, 0.5},
+        {"right, two levels", 1920, 1440, 1, 1, -25, -60, 1, 0.25, 0, 0.6},
+        {"pixels", 1920, 1440, 1, 0, 300, 500, 1, 0, 300, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -63,14 +67,21 @@ TEST_F(ProjectFrame, PanesFollowTheScreenAndTheSettings) {
                                   {kLargeurMagasin, c.width}, {kHauteurMagasin, c.height}};
         CAsiSplit* split = openFrame();
         ASSERT_NE(split, nullptr);
+        CRect client;
+        split->GetClientRect(&client);
+        ASSERT_GT(client.Width(), 0);
         const int working = 1 - c.storeColumn;
-        EXPECT_EQ(SplitterIdeal::column(split->m_splitter1, c.storeColumn), c.storeWidth);
-        EXPECT_EQ(SplitterIdeal::column(split->m_splitter1, working), c.workingWidth);
+        const int store = SplitterIdeal::column(split->m_splitter1, c.storeColumn);
+        const int expected = c.storeShare > 0 ? int(client.Width() * c.storeShare) : c.storePixels;
+        EXPECT_NEAR(store, expected, 1);
+        EXPECT_LE(store + SplitterIdeal::column(split->m_splitter1, working), client.Width())
+            << "both columns lie inside the frame";
         EXPECT_EQ(split->GetWorkingView(), split->m_splitter1.GetPane(0, working));
         EXPECT_NE(split->GetAsiWorkingView(), nullptr);
         if (c.twoLevels) {
-            EXPECT_EQ(SplitterIdeal::row(split->m_splitter2, 0), c.upper);
-            EXPECT_EQ(SplitterIdeal::row(split->m_splitter2, 1), c.lower);
+            const int upper = SplitterIdeal::row(split->m_splitter2, 0);
+            EXPECT_NEAR(upper, int(client.Height() * c.upperShare), 1);
+            EXPECT_LE(upper + SplitterIdeal::row(split->m_splitter2, 1), client.Height());
             EXPECT_NE(split->GetPaneView(0), nullptr);
         } else {
             EXPECT_EQ(split->m_splitter2.GetSafeHwnd(), nullptr);

@@ -93,8 +93,8 @@ TEST_F(RoadTest, AStartAfterTheFirstWasKilledRuns) {
 }
 
 // The project file cut a few bytes after its header, in the middle and before its last
-// bytes: opened through the file dialog, each leaves the program running (the program
-// ended silently on a failed opening), and a new project still opens.
+// bytes: opened through the file dialog, each is told by a message and leaves the program
+// running (the program ended silently on a failed opening), and a new project still opens.
 TEST_F(RoadTest, AProjectCutShortLeavesTheProgramRunning) {
     const std::vector<unsigned char> golden = networktest::readHexFixture(NETWORK_TEST_DATA "/golden_project.hex");
     ASSERT_GT(golden.size(), 2000u);
@@ -105,13 +105,16 @@ TEST_F(RoadTest, AProjectCutShortLeavesTheProgramRunning) {
         const std::string project = path("cut" + std::to_string(cut) + ".asi");
         writeFile(project, std::string(golden.begin(), golden.begin() + long(cut)));
         script += "menu 57601\n"
-                  "file \"" + project + "\"\n";
+                  "file \"" + project + "\"\n"
+                  "answer OK\n";
     }
     script += "menu 57600\n"
               "wait caption Projet*\n"
               "menu 57665\n";
     RunResult run = play("cut", script);
     EXPECT_TRUE(run.ended && run.played()) << run.log;
+    for (size_t cut : {size_t(60), golden.size() / 2, golden.size() - 3})
+        EXPECT_TRUE(run.hasBox("Le projet cut" + std::to_string(cut) + ".asi n'a pas pu")) << run.log;
     EXPECT_LT(run.status, 128) << run.log;
 }
 
