@@ -12,6 +12,10 @@ void CFileEvenements::Agrandir() {
 
 IMPLEMENT_DYNAMIC(CBaoWinAppMoniteur, CWinApp)
 
+BEGIN_MESSAGE_MAP(CBaoWinAppMoniteur, CWinApp)
+    ON_COMMAND_EX_RANGE(ID_FILE_MRU_FIRST, ID_FILE_MRU_LAST, OnFichierRecent)
+END_MESSAGE_MAP()
+
 CBaoWinAppMoniteur::CBaoWinAppMoniteur(LPCTSTR lpszAppName)
     : CWinApp(lpszAppName), m_hMoniteur(nullptr), m_nCodeEvenement(0), m_bEvenementEnAttente(0),
       m_pFileEvenements(new CFileEvenements), m_pRectEvenement(new LONG[4]()), m_pRectSauve(new LONG[4]()),
@@ -149,3 +153,8 @@ extern "C" LONG* BaoGetX1() { return coordinate(0); }
 extern "C" LONG* BaoGetY1() { return coordinate(1); }
 extern "C" LONG* BaoGetX2() { return coordinate(2); }
 extern "C" LONG* BaoGetY2() { return coordinate(3); }
+
+BOOL CBaoWinAppMoniteur::OnFichierRecent(UINT nID) {
+    BaoEvenement(LONG(nID));
+    return TRUE;
+}

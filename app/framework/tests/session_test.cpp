@@ -137,8 +137,11 @@ TEST_F(MonitorSessionTest, EventsReachTheGrammarInOrderUntilTheExitCommand) {
         {65280, [&] { second->PostMessage(WM_SYSCOMMAND, SC_CLOSE, 0); }},
         // The frame left is announced again; the window command goes to the grammar.
         {65280, [&] { mainFrame()->PostMessage(WM_COMMAND, ID_WINDOW_NEW, 0); }},
+        // A recent-file command is the grammar's too (the class library would open the
+        // file itself, a document without the grammar's handle).
+        {57648, [&] { mainFrame()->PostMessage(WM_COMMAND, ID_FILE_MRU_FIRST, 0); }},
         // Closing the last frame of the document is the grammar's to decide.
-        {57648, [&] { activeFrame()->PostMessage(WM_SYSCOMMAND, SC_CLOSE, 0); }},
+        {ID_FILE_MRU_FIRST, [&] { activeFrame()->PostMessage(WM_SYSCOMMAND, SC_CLOSE, 0); }},
         // The main frame's close request ends the run.
         {57602, [&] { mainFrame()->PostMessage(WM_CLOSE, 0, 0); }},
     };
@@ -148,7 +151,7 @@ TEST_F(MonitorSessionTest, EventsReachTheGrammarInOrderUntilTheExitCommand) {
     // The frames' announcements (65281, 65280) come with the views' own activation events
     // (0xFF00, the same code as the announcement of a view of the same document).
     EXPECT_EQ(state.noted,
-              (std::vector<LONG>{65280, 65281, 65280, 5000, 65280, 65280, 65280, 65280, 65280, 57648, 57602}));
+              (std::vector<LONG>{65280, 65281, 65280, 5000, 65280, 65280, 65280, 65280, 65280, 57648, ID_FILE_MRU_FIRST, 57602}));
     // The run ended: the main window is gone with its frames and the document.
     EXPECT_EQ(app.m_pMainWnd, nullptr);
     EXPECT_EQ(app.m_hMoniteur, nullptr);

@@ -133,6 +133,12 @@ protected:
     LONG* m_pRectEvenement;
     LONG* m_pRectSauve;
     MonitorCell m_valeurEvenement;
+
+    // A recent-file command is the grammar's: it names the file and makes the project with
+    // its sheet ("GetNomOuvrirMRU"). Opened by the class library alone, the document would
+    // have no handle of the grammar's.
+    afx_msg BOOL OnFichierRecent(UINT nID);
+    DECLARE_MESSAGE_MAP()
 };
 
 // The application of the calling module as a monitor application, or null.

@@ -1,4 +1,5 @@
-// A project saved under a new name, closed and opened again through the Open command: the same references and consumption (the exports equal), no
+// A project saved under a new name, closed and opened again through the Open command and
+// the recent-file list: the same references and consumption (the exports equal), no
 // catalogue-check message, and the file saved again of the same size.
 #include "road_fixture.h"
 
@@ -38,9 +39,9 @@ TEST_F(RoadTest, AProjectSavedClosedAndOpenedAgainIsTheSameProject) {
                                "file " + quoted(first) + "\n"
                                "wait caption essai.asi\n" +
                                exportsOf(path("refs2.txt"), path("conso2.txt")) + saveAsAndClose(second, "deux.asi") +
-                               // Open again (the recent-file list ends the program: a known gap).
-                               "menu 57601\n"
-                               "file " + quoted(second) + "\n"
+                               // Open again, through the recent-file list: the project just
+                               // saved is its first entry.
+                               "menu 57616\n"
                                "wait caption deux.asi\n" +
                                exportsOf(path("refs3.txt"), path("conso3.txt")) + saveAsAndClose(third, "trois.asi") +
                                "menu 57665\n";
