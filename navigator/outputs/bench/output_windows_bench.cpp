@@ -8,7 +8,7 @@
 #include "cnavi/program_start.h"
 #include "cnavi/tools_menu.h"
 #include "../tests/drawing_samples.h"
-#include "../tests/stub_result_grid.h"
+#include "../tests/fake_result_grid.h"
 
 #include <benchmark/benchmark.h>
 
@@ -164,7 +164,7 @@ struct Tools {
     std::string folder, settingsFile;
     CConfigur settings;
     CMenu menu;
-    StubResultGrid grid;
+    FakeResultGrid grid;
 };
 
 Tools& tools()

@@ -8,7 +8,7 @@
 #include "cnavi/tools_menu.h"
 #include "document_list_fixture.h"
 #include "modal_step.h"
-#include "stub_result_grid.h"
+#include "fake_result_grid.h"
 
 #include <navres_viewer_ids.h>
 
@@ -199,7 +199,7 @@ TEST_F(ToolsTest, ToolsStartWithTheirArgumentsAndMacrosInPlace)
     CMenu bar;
     bar.CreateMenu();
     CToolsMenu tools(45500, &configur, &bar, 0, &owner);
-    StubResultGrid grid;
+    FakeResultGrid grid;
     tools.SetResultGrid(&grid);
 
     EXPECT_TRUE(tools.RunTool(45500));

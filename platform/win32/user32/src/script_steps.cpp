@@ -116,12 +116,12 @@ const KeyName kKeyNames[] = {
 };
 
 // ctrl+shift+alt+KEY: a letter, a digit, F1 to F12 or a name of kKeyNames.
-bool readKey(const std::string& spec, ScriptStep& step, std::string& error) {
+bool readKey(const std::string& chord, ScriptStep& step, std::string& error) {
     size_t start = 0;
     for (;;) {
-        size_t plus = spec.find('+', start);
-        if (plus == std::string::npos || plus + 1 == spec.size()) break;
-        std::string mod = spec.substr(start, plus - start);
+        size_t plus = chord.find('+', start);
+        if (plus == std::string::npos || plus + 1 == chord.size()) break;
+        std::string mod = chord.substr(start, plus - start);
         if (!strcasecmp(mod.c_str(), "ctrl")) step.modifiers |= kScriptControl;
         else if (!strcasecmp(mod.c_str(), "shift")) step.modifiers |= kScriptShift;
         else if (!strcasecmp(mod.c_str(), "alt")) step.modifiers |= kScriptAlt;
@@ -131,7 +131,7 @@ bool readKey(const std::string& spec, ScriptStep& step, std::string& error) {
         }
         start = plus + 1;
     }
-    std::string key = spec.substr(start);
+    std::string key = chord.substr(start);
     int f = 0;
     if (key.size() == 1 && std::isalnum(static_cast<unsigned char>(key[0]))) {
         step.key = UINT(std::toupper(static_cast<unsigned char>(key[0])));
@@ -220,8 +220,8 @@ bool readStep(Words& w, ScriptStep& step) {
         ++w.at;
         return readTarget(w, step.to);
     case ScriptAction::Key: {
-        std::string spec;
-        return w.next("key", spec) && readKey(spec, step, w.error);
+        std::string chord;
+        return w.next("key", chord) && readKey(chord, step, w.error);
     }
     case ScriptAction::Text:
     case ScriptAction::File:

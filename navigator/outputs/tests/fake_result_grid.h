@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <string>
 
-class StubResultGrid : public cnavi::ResultGrid {
+class FakeResultGrid : public cnavi::ResultGrid {
 public:
     BOOL Create(CConfigur*, CWnd*, UINT, BOOL, BOOL, cnavi::ResultGridHost*) override { return TRUE; }
     CWnd* GetWnd() override { return nullptr; }
