@@ -26,9 +26,8 @@ if(NOT BUSPLAN_FUZZ)
 endif()
 
 # Test code is built for a quick compile: in the optimised builds it takes -Og and line
-# tables only (-g1); the libraries it tests keep the build's optimisation and debug
-# information, and the asan preset builds the tests with full debug information. Test
-# assertions expand to much code: optimising it and describing it for the debugger took
+# tables only (-g1); the libraries it tests keep the build's optimisation, and the asan
+# preset builds the tests with full debug information. Test assertions expand to much code: optimising it and describing it for the debugger took
 # over 40% of the compile time of each test source.
 set(BUSPLAN_TEST_CODE_OPTIONS "$<$<CONFIG:RelWithDebInfo,Release,MinSizeRel>:-Og;-g1>")
 
