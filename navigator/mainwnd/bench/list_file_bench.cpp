@@ -57,16 +57,20 @@ void WriteListFile(benchmark::State& state)
             state.SkipWithError("the list file was not written");
 }
 
+// The list file is written into a new file beside its place and renamed over it; the floor
+// does the same, since rewriting one existing file costs the file system otherwise.
 void WriteArchiveFloor(benchmark::State& state)
 {
     const std::string path = file("floor_write.bin");
+    const std::string aside = path + ".new";
     ListFileVersion = cnavi::kListFileWrittenVersion;
     for (auto _ : state) {
-        CFile out(path.c_str(), CFile::modeCreate | CFile::modeWrite);
+        CFile out(aside.c_str(), CFile::modeCreate | CFile::modeWrite);
         CArchive ar(&out, CArchive::store, kArchiveBuffer);
         settingsWithList().GetListResult()->Serialize(ar);
         ar.Close();
         out.Close();
+        if (std::rename(aside.c_str(), path.c_str()) != 0) state.SkipWithError("the floor's file was not renamed");
     }
 }
 
