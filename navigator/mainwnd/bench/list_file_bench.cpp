@@ -36,6 +36,9 @@ CConfigur& settingsWithList()
     static CConfigur* settings = [] {
         auto* made = new CConfigur;
         made->SetIniFile(file("CNAVI.INI").c_str());
+        // Option bit 0 (set by default) keeps the plain list between consultations; a saved
+        // list is the versioned form.
+        made->SetFlags(0);
         for (int i = 0; i < kResults; ++i) {
             char code[32];
             std::snprintf(code, sizeof code, "REF%05d", i);
@@ -57,20 +60,16 @@ void WriteListFile(benchmark::State& state)
             state.SkipWithError("the list file was not written");
 }
 
-// The list file is written into a new file beside its place and renamed over it; the floor
-// does the same, since rewriting one existing file costs the file system otherwise.
 void WriteArchiveFloor(benchmark::State& state)
 {
     const std::string path = file("floor_write.bin");
-    const std::string aside = path + ".new";
     ListFileVersion = cnavi::kListFileWrittenVersion;
     for (auto _ : state) {
-        CFile out(aside.c_str(), CFile::modeCreate | CFile::modeWrite);
+        CFile out(path.c_str(), CFile::modeCreate | CFile::modeWrite);
         CArchive ar(&out, CArchive::store, kArchiveBuffer);
         settingsWithList().GetListResult()->Serialize(ar);
         ar.Close();
         out.Close();
-        if (std::rename(aside.c_str(), path.c_str()) != 0) state.SkipWithError("the floor's file was not renamed");
     }
 }
 
@@ -80,6 +79,7 @@ void ReadListFile(benchmark::State& state)
     cnavi::WriteListFile(path.c_str(), settingsWithList());
     CConfigur reader;
     reader.SetIniFile(file("CNAVI.INI").c_str());
+    reader.SetFlags(0);
     for (auto _ : state) {
         if (cnavi::ReadListFile(path.c_str(), reader) != cnavi::ListFileStatus::done)
             state.SkipWithError("the list file was not read");
@@ -111,3 +111,4 @@ BENCHMARK(WriteListFile)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(WriteArchiveFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(ReadListFile)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(ReadArchiveFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_MAIN();
