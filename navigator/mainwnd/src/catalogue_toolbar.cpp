@@ -104,7 +104,7 @@ END_MESSAGE_MAP()
 CCatalogueToolBar::CCatalogueToolBar() = default;
 CCatalogueToolBar::~CCatalogueToolBar() = default;
 
-// The place given is not used: the window lays its bars out from its client area.
+// The bar takes the top of its parent in the frame's layout: the rectangle places nothing.
 BOOL CCatalogueToolBar::Create(CConfigur* settings, const RECT& /*rect*/, CWnd* parent)
 {
     m_pSettings = settings;
