@@ -59,10 +59,12 @@ BEGIN_MESSAGE_MAP(CCompleteProductDialog, CDialog)
 END_MESSAGE_MAP()
 
 CCompleteProductDialog::CCompleteProductDialog(BLBXSESSION head, BLBXSESSION body, BLBXSESSION complement,
-                                               Requete* headRequest, Requete* bodyRequest,
+                                               Requete* /*headRequest*/, Requete* /*bodyRequest*/,
                                                Requete* complementRequest, CWnd* parent)
+    // The head's and the body's requests stay with the calling dialog, which re-runs them;
+    // this one fills only the complement's.
     : CDialog(IDD_CNAVI_COMPLETE_PRODUCT, parent), m_head(head), m_body(body), m_complement(complement),
-      m_headRequest(headRequest), m_bodyRequest(bodyRequest), m_complementRequest(complementRequest)
+      m_complementRequest(complementRequest)
 {
 }
 

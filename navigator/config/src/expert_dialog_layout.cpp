@@ -27,7 +27,7 @@ const CRect kDescription(395, 5, 395 + 240, 5 + 260);
 const CRect kToolbarPlace(500, 270, 500 + 135, 270 + 30);
 const CRect kToolbar(500, 263, 500 + 135, 263 + 33);
 constexpr int kHistoryLeft = 402, kHistoryTop = 30, kHistoryWidth = 226, kHistoryHeight = 15, kHistoryStep = 20;
-constexpr int kHistoryFrameLeft = 400, kHistoryFrameWidth = 230, kHistoryFrameBottom = 285;
+constexpr int kHistoryFrameLeft = 400, kHistoryFrameWidth = 230;
 constexpr int kDialogWidth = 650, kDialogHeight = 335;
 constexpr int kHistoryInset = 7;
 constexpr int kDistanceHeight = 22, kDistanceRightGap = 3, kDistanceLabelGap = 5;

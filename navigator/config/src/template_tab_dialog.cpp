@@ -6,7 +6,7 @@ namespace cnavi {
 IMPLEMENT_DYNAMIC(CTemplateTabDialog, CTabDialog)
 
 CTemplateTabDialog::CTemplateTabDialog(UINT templateId, CWnd* parent)
-    : CTabCaract(templateId, parent), m_templateId(templateId), m_parent(parent)
+    : CTabCaract(templateId, parent), m_parent(parent)
 {
 }
 

@@ -36,6 +36,9 @@ CConfigur& settingsWithList()
     static CConfigur* settings = [] {
         auto* made = new CConfigur;
         made->SetIniFile(file("CNAVI.INI").c_str());
+        // Option bit 0 (set by default) keeps the plain list between consultations; a saved
+        // list is the versioned form.
+        made->SetFlags(0);
         for (int i = 0; i < kResults; ++i) {
             char code[32];
             std::snprintf(code, sizeof code, "REF%05d", i);
@@ -76,6 +79,7 @@ void ReadListFile(benchmark::State& state)
     cnavi::WriteListFile(path.c_str(), settingsWithList());
     CConfigur reader;
     reader.SetIniFile(file("CNAVI.INI").c_str());
+    reader.SetFlags(0);
     for (auto _ : state) {
         if (cnavi::ReadListFile(path.c_str(), reader) != cnavi::ListFileStatus::done)
             state.SkipWithError("the list file was not read");
@@ -107,3 +111,4 @@ BENCHMARK(WriteListFile)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(WriteArchiveFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(ReadListFile)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(ReadArchiveFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_MAIN();

@@ -38,7 +38,6 @@ constexpr ModeCommand kModeCommands[] = {
 };
 
 constexpr int kPrintSetupCommand = 57606;  // the class library's print setup
-constexpr int kIconMargin = 20;
 
 } // namespace
 

@@ -7,10 +7,14 @@
 #include "cnavi/main_view.h"
 #include "cnavi/mainwnd_messages.h"
 #include "cnavi/navigator_places.h"
+#include "cnavi/output_windows.h"
 #include "cnavi/program_start.h"
 #include "dialog_driver.h"
 #include "message_boxes.h"
 
+#include <widgetry/grid_wnd.h>
+
+#include <deque>
 #include <fstream>
 #include <sstream>
 
@@ -218,6 +222,49 @@ TEST_F(WindowTest, ClosingAModifiedListAsksAndCancelKeepsTheWindow)
     EXPECT_TRUE(stillThere);
     ASSERT_EQ(boxes.boxes().size(), 1u);
     EXPECT_EQ(boxes.boxes()[0].type, UINT(MB_YESNOCANCEL | MB_ICONQUESTION));
+}
+
+// A configure call's modal window ends by itself with 0 once a part number of the reference
+// grid becomes a result; when the part number gives none (its validation cancelled) the
+// code is 2 and the window stays until the user leaves it.
+TEST_F(WindowTest, AConfigureCallEndsWithZeroAfterAChoiceAndTwoAfterAPartNumberWithoutResult)
+{
+    writeSettings();
+    struct Case {
+        int validation;
+        INT_PTR endCode;
+        int results;
+    };
+    for (const Case& c : {Case{IDOK, 0, 1}, Case{IDCANCEL, 2, 0}}) {
+        SCOPED_TRACE(c.validation);
+        settings.GetListResult()->RemoveAll();
+        settings.SetFlags(0);
+        settings.SetConfigureMode(1);
+        settings.SetEndCode(1);
+        window.reset(CreateNavigatorWindow(settings, nullptr));
+        std::deque<DialogDriver::Step> steps{
+            [&](HWND) {
+                command(kCmdModePartNumber);
+                CMainView& main = *dialog().GetMainView();
+                ASSERT_NE(main.GetReferenceGrid(), nullptr);
+                CStringArray labels;
+                labels.Add("PN-1234");
+                CWordArray kinds;
+                kinds.Add(WORD(ReferenceRowPartNumber));
+                main.GetReferenceGrid()->FillFromCode(labels, kinds, 0);
+                GRIDCELLMSG cell{};
+                cell.wRow = 1;
+                cell.wCol = 1;
+                main.OnCellChange(CMainView::kReferenceGridId, LPARAM(&cell));
+            },
+            DialogDriver::press(c.validation)};
+        if (c.endCode == 2) steps.push_back(DialogDriver::press(kCmdExit));
+        DialogDriver driver(std::move(steps));
+        EXPECT_EQ(window->RunModal(), c.endCode);
+        EXPECT_EQ(driver.remaining(), 0u);
+        EXPECT_EQ(driver.overrun(), 0) << "a choice ends the window without the user";
+        EXPECT_EQ(settings.GetListResult()->GetCount(), c.results);
+    }
 }
 
 // The labels of the nodes the main view lists.

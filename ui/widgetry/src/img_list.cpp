@@ -8,14 +8,14 @@ IMPLEMENT_DYNAMIC(CImgList, CObject)
 
 namespace {
 
-// A memory DC compatible with the screen that holds a bitmap while it lives.
+// A memory DC compatible with the screen that holds a bitmap while it lives. It is made
+// without the screen's DC: taking and releasing that DC composes the whole screen, which
+// made every image added or drawn cost a copy of the screen.
 class HeldBitmap {
 public:
     explicit HeldBitmap(HBITMAP bitmap)
     {
-        HDC screen = ::GetDC(NULL);
-        dc_ = ::CreateCompatibleDC(screen);
-        ::ReleaseDC(NULL, screen);
+        dc_ = ::CreateCompatibleDC(NULL);
         old_ = dc_ && bitmap ? ::SelectObject(dc_, bitmap) : NULL;
     }
     ~HeldBitmap()

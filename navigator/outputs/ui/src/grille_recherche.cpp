@@ -12,7 +12,6 @@ namespace cnavi {
 
 namespace {
 
-constexpr UINT kLeft = 0;
 constexpr UINT kCentre = 1;
 constexpr UINT kRight = 2;
 // The text of a row with a marker starts this far right of the cell's left edge.

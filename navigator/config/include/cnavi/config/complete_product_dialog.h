@@ -44,8 +44,6 @@ private:
     void layOut();
 
     BLBXSESSION m_head, m_body, m_complement;
-    Requete* m_headRequest;
-    Requete* m_bodyRequest;
     Requete* m_complementRequest;
     CString m_headLabel, m_bodyLabel, m_completeLabel;
     CRect m_headArea, m_bodyArea, m_completeArea;

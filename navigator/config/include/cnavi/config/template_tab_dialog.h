@@ -28,7 +28,6 @@ public:
     int GetStripHeight() const { return GetTabHeight(); }
 
 private:
-    UINT m_templateId;
     CWnd* m_parent;
 };
 

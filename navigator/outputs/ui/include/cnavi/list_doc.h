@@ -17,6 +17,7 @@ namespace cnavi {
 class CDragOutline : public CWnd {
 public:
     CDragOutline() = default;
+    using CWnd::Create;
     // A visible owner-drawn child of the host, id 100, placed on top.
     BOOL Create(CWnd* host);
 
@@ -29,6 +30,7 @@ class CListDoc : public CListHier, private DocumentLineSink {
 public:
     CListDoc();
     ~CListDoc() override;
+    using CListHier::Init;
 
     // Initialises the list, adds its pictures, keeps the settings file; answers
     // PARAM/HIDE_PDF_LABEL (default 0).
