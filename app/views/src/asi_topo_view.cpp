@@ -72,7 +72,10 @@ LRESULT CAsiTopoView::OnDragEnter(WPARAM, LPARAM lParam) {
     if (!glisse) return 0;
     CObject* premier = nullptr;
     glisse->GetObject(0, &premier);
+    // The record is also the drawing view's, which the grammar's drop asks the framework
+    // for ("ApminGetDragData").
     m_pGlisser = glisse;
+    m_pGlisse = glisse;
     auto* donnee = dynamic_cast<CAsiData*>(premier);
     if (!donnee) return 0;
     if (parentPlaceALaPlace(donnee->m_pParent)) donnee = static_cast<CAsiData*>(donnee->m_pParent);
@@ -112,6 +115,7 @@ LRESULT CAsiTopoView::OnDragMove(WPARAM, LPARAM lParam) {
 
 LRESULT CAsiTopoView::OnDragLeave(WPARAM, LPARAM) {
     m_pGlisser = nullptr;
+    m_pGlisse = nullptr;
     return kMessageTraite;
 }
 
@@ -169,6 +173,7 @@ void CAsiTopoView::OnLButtonDown(UINT nFlags, CPoint point) {
 void CAsiTopoView::OnLButtonUp(UINT nFlags, CPoint point) {
     if (CDragData* glisse = m_pGlisser) {
         m_pGlisser = nullptr;
+        m_pGlisse = nullptr;
         glisse->EndDrag(this);
     }
     CDezorodoView::OnLButtonUp(nFlags, point);

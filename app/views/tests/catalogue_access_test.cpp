@@ -231,7 +231,9 @@ TEST_F(CatalogueAccessTest, AResultFileCutShortKeepsTheWholeChoicesAndTellsTheUs
         CCatElectronik access;
         EXPECT_EQ(access.Consulter(nullptr, results, 0), c.kept) << c.what;
         ASSERT_EQ(frameworktest::boxes().size(), c.boxes) << c.what;
-        if (c.boxes) EXPECT_NE(frameworktest::boxes()[0].text.find(std::to_string(c.kept)), std::string::npos) << c.what;
+        if (c.boxes) {
+            EXPECT_NE(frameworktest::boxes()[0].text.find(std::to_string(c.kept)), std::string::npos) << c.what;
+        }
         for (INT_PTR i = 0; i < results.GetSize(); ++i) delete results[i];
         results.RemoveAll();
     }

@@ -50,6 +50,7 @@ TEST_F(TopologyView, AProductDraggedOverTheViewBecomesTheSymbolToPlace) {
     EXPECT_EQ(view->SendMessage(framework::msgDragEnter, 0, reinterpret_cast<LPARAM>(&record)), kMessageTraite);
     EXPECT_EQ(record.GetDropEffect(), 1);
     EXPECT_EQ(view->m_pGlisser, &record);
+    EXPECT_EQ(view->m_pGlisse, &record) << "the drawing view's record, which the grammar's drop asks for";
     // The group is no element: the product itself is placed.
     EXPECT_EQ(CAsiDocFolio::s_pDataAPlacer, product);
     EXPECT_EQ(std::string(CAsiDocFolio::s_strSymbole), "ASDEF");
@@ -76,6 +77,7 @@ TEST_F(TopologyView, AProductDraggedOverTheViewBecomesTheSymbolToPlace) {
     EXPECT_EQ(record.GetDropEffect(), 1);
     EXPECT_EQ(view->SendMessage(framework::msgDragLeave, 0, reinterpret_cast<LPARAM>(&record)), kMessageTraite);
     EXPECT_EQ(view->m_pGlisser, nullptr);
+    EXPECT_EQ(view->m_pGlisse, nullptr);
     EXPECT_EQ(view->SendMessage(framework::msgDragDone, 0, reinterpret_cast<LPARAM>(&record)), kMessageTraite);
 }
 

@@ -54,7 +54,9 @@ TEST(Lifecycle, EveryOrderOfTheCallsLeavesNothingBehind)
             SCX_ReqFree(freer, &list);
             SCX_DllOut(&freer);
         }
-        if (engine) EXPECT_EQ(SCX_DllOut(&engine), 0);
+        if (engine) {
+            EXPECT_EQ(SCX_DllOut(&engine), 0);
+        }
         EXPECT_EQ(SCX_DllOut(&engine), SCX_NO_ENGINE);
         if (other) SCX_DllOut(&other);
         ++orders;

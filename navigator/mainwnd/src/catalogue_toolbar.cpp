@@ -104,7 +104,8 @@ END_MESSAGE_MAP()
 CCatalogueToolBar::CCatalogueToolBar() = default;
 CCatalogueToolBar::~CCatalogueToolBar() = default;
 
-BOOL CCatalogueToolBar::Create(CConfigur* settings, const RECT& rect, CWnd* parent)
+// The bar takes the top of its parent in the frame's layout: the rectangle places nothing.
+BOOL CCatalogueToolBar::Create(CConfigur* settings, const RECT& /*rect*/, CWnd* parent)
 {
     m_pSettings = settings;
     if (!CToolBar::Create(parent, WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_BORDER_BOTTOM, kToolBarId)) return FALSE;

@@ -3,6 +3,7 @@
 #include "frame_fixture.h"
 
 #include "cnavi/list_result.h"
+#include "unwritable_result.h"
 
 #include <cstring>
 #include <filesystem>
@@ -23,18 +24,6 @@ protected:
     }
     CListResult& list() { return *settings.GetListResult(); }
 };
-
-// A result whose store fails half-way, as a full disk would make it.
-class UnwritableResult : public CResult {
-    DECLARE_SERIAL(UnwritableResult)
-public:
-    void Serialize(CArchive& ar) override
-    {
-        if (ar.IsStoring()) AfxThrowArchiveException(CArchiveException::generic);
-        CResult::Serialize(ar);
-    }
-};
-IMPLEMENT_SERIAL(UnwritableResult, CResult, 1)
 
 TEST_F(FrameListTest, AFailedWriteIsNoSave)
 {

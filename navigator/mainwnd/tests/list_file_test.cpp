@@ -7,6 +7,7 @@
 #include "cnavi/list_file_version.h"
 #include "cnavi/list_result.h"
 #include "nav_test_folder.h"
+#include "unwritable_result.h"
 
 #include <string>
 
@@ -15,18 +16,6 @@
 namespace {
 
 using cnavi::ListFileStatus;
-
-// A result whose store fails half-way, as a full disk would make it fail.
-class FailingResult : public CResult {
-    DECLARE_SERIAL(FailingResult)
-public:
-    void Serialize(CArchive& ar) override
-    {
-        if (ar.IsStoring()) AfxThrowArchiveException(CArchiveException::generic);
-        CResult::Serialize(ar);
-    }
-};
-IMPLEMENT_SERIAL(FailingResult, CResult, 1)
 
 class ListFileTest : public NavFolderTest {
 protected:
@@ -156,7 +145,7 @@ TEST_F(ListFileTest, FailedWritesLeaveTheOldFileWhole)
     write(path, "old bytes");
     CConfigur settings;
     fill(settings, false);
-    settings.GetListResult()->Add(new FailingResult);
+    settings.GetListResult()->Add(new UnwritableResult);
     EXPECT_EQ(cnavi::WriteListFile(path.c_str(), settings), ListFileStatus::writeFailed);
     EXPECT_EQ(read(path), "old bytes");
 

@@ -12,6 +12,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "busplan/scratch_folder.h"
+
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -93,7 +95,8 @@ struct Painting {
     Painting()
     {
         const std::vector<uint8_t> bytes = manyRecordDrawing(20000);
-        path = std::string(std::tmpnam(nullptr)) + ".wmf";
+        const busplan::ScratchFolder scratch("output_windows_picture_");
+        path = scratch.file("picture.wmf");
         std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
         frame = new CFrameWnd;
         frame->Create(nullptr, "bench", WS_OVERLAPPEDWINDOW, CRect(0, 0, 600, 500));
@@ -149,12 +152,12 @@ void PlayMetaFileFloor(benchmark::State& state)
 UINT startNothing(LPCSTR, const std::vector<cnavi::ProgramArgument>&) { return 33; }
 
 struct Tools {
+    // The folder lives to the end of the run, beyond the tools (which are never freed).
     Tools()
     {
-        folder = std::string(std::tmpnam(nullptr));
-        std::string mkdir = "mkdir -p '" + folder + "'";
-        if (std::system(mkdir.c_str()) != 0) return;
-        settingsFile = folder + "/tools.ini";
+        static const busplan::ScratchFolder scratch("output_windows_bench_");
+        folder = scratch.path().string();
+        settingsFile = scratch.file("tools.ini");
         std::ofstream(settingsFile) << "[PATH]\nTMP=" << folder << "/\n[OUTILS]\nNBOUTILS=1\nCOMMANDE1=tool.exe\nARG1=$L\n";
         settings.SetIniFile(settingsFile.c_str());
         menu.CreateMenu();

@@ -449,8 +449,12 @@ TEST_F(ViewerTest, ThePictureShowsTheDrawingAndEachZoomDoublesTheSquare)
                 const CRect square = blackBox(zoomed);
                 // The first step doubles the square; where the steps place it, and the view's fit of
                 // the later steps (scroll bars shown) is the zoom view's (README, known gaps).
-                if (step == 1) EXPECT_NEAR(square.Width(), widths.back() * 2, 3) << d.name;
-                if (step == 4) EXPECT_EQ(square, blackBoxOfLastStep) << "a fourth step changes nothing, " << d.name;
+                if (step == 1) {
+                    EXPECT_NEAR(square.Width(), widths.back() * 2, 3) << d.name;
+                }
+                if (step == 4) {
+                    EXPECT_EQ(square, blackBoxOfLastStep) << "a fourth step changes nothing, " << d.name;
+                }
                 blackBoxOfLastStep = square;
                 widths.push_back(square.Width());
             }

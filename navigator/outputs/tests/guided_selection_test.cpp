@@ -216,7 +216,9 @@ TEST_F(GuidedSelection, ValidatedResultsJoinTheSessionAndCancelledOnesGo)
         EXPECT_EQ(guided::ValidateGuideResults(nullptr, settings, &session, complete, head, body), c.button);
         EXPECT_EQ(captions, c.captions);
         EXPECT_EQ(session.GetCount(), c.button == IDOK ? int(c.captions.size()) : 0);
-        if (c.button == IDOK && c.complete) EXPECT_EQ(session.GetAt(0), complete);
+        if (c.button == IDOK && c.complete) {
+            EXPECT_EQ(session.GetAt(0), complete);
+        }
     }
     EXPECT_EQ(guided::ValidateGuideResults(nullptr, settings, &results, nullptr, nullptr, nullptr), 0);
 }

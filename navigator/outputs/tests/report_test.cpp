@@ -3,11 +3,11 @@
 // that are missing, and the dialog opened modeless and through the table of services.
 #include "report_fixture.h"
 
+#include "cnavi/cnavi_app.h"
 #include "cnavi/output_services.h"
 #include "cnavi/rapport_dialog.h"
 #include "modal_step.h"
 
-#include <busplan/pdf_printer.h>
 #include <win32/commdlg_common.h>
 #include <win32/msgbox.h>
 
@@ -223,12 +223,24 @@ TEST_F(ReportDialogTest, CreatedModelessItCoversTheParentFromFiftyPixelsDown)
     EXPECT_TRUE(shownBoxes().empty());
 }
 
-// Run modally, its print command asks the print set-up for the printer (the printout itself
-// is read back in PrintingToThePdfPrinterShowsTheSameTexts).
-TEST_F(ReportDialogTest, RunModallyItAsksThePrintSetUpForThePrinter)
+// Run modally, its print command prints with the printer and the device mode of the print
+// set-up. The set-up is the navigator library's own (its application object's, as every
+// print set-up of the library), which starts as the default printer: WIN.INI's device, here
+// the PDF printer writing dialog.pdf. A landscape device mode shows that the device mode
+// reaches the printer: the PDF's page lies on its side.
+TEST_F(ReportDialogTest, RunModallyItPrintsWithThePrinterAndDeviceModeOfThePrintSetUp)
 {
     addResult("S-1", "ASI", 8);
-    busplan::usePdfPrinter(app, at("dialog.pdf"));
+    const std::string pdf = at("dialog.pdf");
+    CCnaviApp* navigator = cnaviApp();
+    ASSERT_NE(navigator, nullptr);
+    ASSERT_TRUE(::WriteProfileString("windows", "device", ("PDF,WINSPOOL," + pdf).c_str()));
+    navigator->UpdatePrinterSelection(TRUE);
+    ASSERT_NE(navigator->m_hDevMode, nullptr);
+    auto* mode = static_cast<DEVMODE*>(::GlobalLock(navigator->m_hDevMode));
+    mode->dmOrientation = DMORIENT_LANDSCAPE;
+    mode->dmFields |= DM_ORIENTATION;
+    ::GlobalUnlock(navigator->m_hDevMode);
     EXPECT_NE(cnavi::RegisteredOutputServices().runReportDialog, nullptr) << "the navigator's windows reach it";
     cnavi::CRapportDialog dialog(&settings, &parent, nullptr, nullptr);
     const INT_PTR answer = ModalStep::Run(dialog, [&] {
@@ -236,8 +248,18 @@ TEST_F(ReportDialogTest, RunModallyItAsksThePrintSetUpForThePrinter)
         dialog.SendMessage(WM_COMMAND, 1079);
         ModalStep::Ended();
     });
+    // The next tests find the default printer of their own process folder again.
+    ::WriteProfileString("windows", "device", nullptr);
+    navigator->UpdatePrinterSelection(TRUE);
     EXPECT_EQ(answer, IDCANCEL);
     EXPECT_EQ(askedDialogs(), std::vector<UINT>{WIN32_CD_PRINTSETUP});
+    ASSERT_TRUE(std::filesystem::exists(pdf)) << "the printout went to the set-up printer's port";
+    EXPECT_EQ(busplan::pdfPageCount(pdf), 1);
+    const std::string info = busplan::commandOutput("pdfinfo '" + pdf + "' 2>/dev/null");
+    EXPECT_NE(info.find("841.92 x 595.2 pts"), std::string::npos) << "A4 landscape\n" << info;
+    const std::string text = busplan::commandOutput("pdftotext -layout '" + pdf + "' - 2>/dev/null");
+    EXPECT_TRUE(inOrder(text, {"Selection report", "Reversing starter", "S-1", "Document without contractual value"}))
+        << text;
 }
 
 TEST_F(ReportDialogTest, WithoutResultsTheUserIsTold)

@@ -88,7 +88,9 @@ TEST_F(ToolsTest, AnEmptySectionShowsNothingToEdit)
             EXPECT_FALSE(dialog.GetDlgItem(id)->IsWindowEnabled()) << id;
             CString text;
             dialog.GetDlgItem(id)->GetWindowText(text);
-            if (id != IDC_NAV_TOOL_DELETE) EXPECT_STREQ(text, "") << id;
+            if (id != IDC_NAV_TOOL_DELETE) {
+                EXPECT_STREQ(text, "") << id;
+            }
         }
         EXPECT_TRUE(dialog.GetDlgItem(IDC_NAV_TOOL_ADD)->IsWindowEnabled());
     });
@@ -140,7 +142,7 @@ TEST_F(ToolsTest, OkWritesTheSectionInListOrder)
 std::vector<std::string> menuItems(CMenu& popup)
 {
     std::vector<std::string> items;
-    for (int i = 0; i < popup.GetMenuItemCount(); ++i) {
+    for (int i = 0; i < int(popup.GetMenuItemCount()); ++i) {
         CString text;
         popup.GetMenuString(UINT(i), text, MF_BYPOSITION);
         const UINT id = popup.GetMenuItemID(i);

@@ -16,12 +16,6 @@ constexpr WORD kLookupQuantityVisibility = 1371;
 constexpr WORD kLookupInterfaceMode = 1280;
 constexpr int kFirstReferenceField = 1;
 
-const CString& fieldAt(const CStringArray& fields, int i)
-{
-    static const CString none;
-    return i < fields.GetSize() ? fields[i] : none;
-}
-
 } // namespace
 
 void SplitCrossRefLine(const CString& line, CStringArray& fields)

@@ -59,9 +59,9 @@ TEST_F(RoadTest, AProjectSavedClosedAndOpenedAgainIsTheSameProject) {
         EXPECT_EQ(readFile(path(std::string("refs") + n + ".txt")), refs) << n;
         EXPECT_EQ(readFile(path(std::string("conso") + n + ".txt")), conso) << n;
     }
-    // The project file saved again after each load has the same size (a load reverses the
-    // stored products of a group; some 25 bytes of the sheet's part still differ between
-    // saves, a known gap, so the bytes are not compared).
+    // The project file saved again after each load has the same size. The bytes are not
+    // compared: a load reverses the stored products of a group and the cable colours of a
+    // bucket, and the sheet's part carries the record store's run-time segment handles.
     const std::string bytes = readFile(first);
     ASSERT_GT(bytes.size(), 100u);
     EXPECT_EQ(readFile(second).size(), bytes.size());

@@ -88,6 +88,17 @@ private:
         }
     }
 
+    // An action's argument: any operand, or the content of a global's or a local's variable.
+    bool argumentFits(size_t at)
+    {
+        if (at >= codeSize()) return fail("operands run past the end of the code");
+        switch (g_.kinds[at]) {
+        case kGlobalContent: return g_.values[at] < g_.globalCount || fail("a global index outside the table");
+        case kLocalContent: return true;
+        default: return operandFits(at);
+        }
+    }
+
     // Walks the code instruction by instruction, each with its operand cells, and marks
     // where instructions begin: rule starts must land on one.
     bool codeFits()
@@ -106,8 +117,10 @@ private:
                 break;
             case kCallAction:
                 if (value >= g_.actionNames.size()) return fail("a call of an action that does not exist");
-                operands = g_.actionArgumentCounts[value];
-                break;
+                for (size_t i = 1; i <= g_.actionArgumentCounts[value]; ++i)
+                    if (!argumentFits(at + i)) return false;
+                at += g_.actionArgumentCounts[value] + 1;
+                continue;
             case kConstantRef:
             case kGlobalRef:
                 if (!operandFits(at)) return false;

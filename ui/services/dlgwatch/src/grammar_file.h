@@ -23,6 +23,11 @@ enum CellKind : WORD {
     kLocalRef = 10,
     kInputFromSet = 11,
     kInputSequence = 12,
+    // Action arguments only: the cell held by the monitor variable whose address a global
+    // or a local cell holds (the grammar's "*name"), so that an action can be handed what
+    // another action wrote into a variable rather than the variable itself.
+    kGlobalContent = 13,
+    kLocalContent = 14,
 };
 
 enum Keyword : WORD {

@@ -340,7 +340,10 @@ MonitorCell* CMoniteur::localCell(WORD index)
 }
 
 // The value a reference cell designates: a constant table entry, a global cell or a local
-// cell of the running call. False for any other cell or a local outside the call's.
+// cell of the running call, an action's address, or (action arguments) the cell held by the
+// variable a global or local designates (null when it designates none). False for any
+// other cell, a local outside the
+// call's.
 bool CMoniteur::readReference(int at, MonitorCell& value) const
 {
     if (at < 0 || size_t(at) >= m_kinds.size()) return false;
@@ -353,6 +356,15 @@ bool CMoniteur::readReference(int at, MonitorCell& value) const
         value = m_locals.cells[v];
         return true;
     case kCallAction: value = reinterpret_cast<MonitorCell>(m_actions[v]); return true;
+    // Only a live variable is read through: a global or local that holds anything else (a
+    // number, a freed variable, a constant, null) hands the action null, which it refuses.
+    case kGlobalContent:
+        if (!m_variables.cellHeldBy(reinterpret_cast<const void*>(m_globals[v]), value)) value = 0;
+        return true;
+    case kLocalContent:
+        if (v >= m_locals.count) return false;
+        if (!m_variables.cellHeldBy(reinterpret_cast<const void*>(m_locals.cells[v]), value)) value = 0;
+        return true;
     default: return false;
     }
 }

@@ -64,7 +64,9 @@ void* MonitorVariableRegistry::create(LONG type, LONG size)
         if (size <= 0 || DWORD(size) > kMaxSize) return nullptr;
         bytes = DWORD(size);
     }
-    void* block = std::calloc(bytes, 1);
+    // Every block can hold an address: actions write one into the variable the grammar
+    // hands them, and an address is wider than the 32-bit types on this platform.
+    void* block = std::calloc(std::max<size_t>(bytes, sizeof(LONG_PTR)), 1);
     if (!block) return nullptr;
     entries_[block] = Entry{t, false, bytes};
     return block;
@@ -73,6 +75,14 @@ void* MonitorVariableRegistry::create(LONG type, LONG size)
 void MonitorVariableRegistry::registerConstant(const void* block, BYTE type, DWORD size)
 {
     if (block) entries_[block] = Entry{type, true, size};
+}
+
+bool MonitorVariableRegistry::cellHeldBy(const void* block, LONG_PTR& cell) const
+{
+    const Entry* entry = find(block);
+    if (!entry || entry->constant) return false;
+    memcpy(&cell, block, sizeof cell);
+    return true;
 }
 
 const MonitorVariableRegistry::Entry* MonitorVariableRegistry::find(const void* block) const

@@ -24,6 +24,9 @@ public:
     LONG copy(void* destination, const void* source, LONG count);
     LONG destroy(void* block);
     LONG destroyAll();
+    // The cell a variable holds (an address an action wrote into it, or a number), read
+    // only from a registered variable, never from a constant or an unknown address.
+    bool cellHeldBy(const void* block, LONG_PTR& cell) const;
 
 private:
     struct Entry {

@@ -103,6 +103,9 @@ TEST_F(CompilerTest, RefusesWhatTheEngineWouldRefuseOrMisrun)
         {decl + "tool t event { end: D; start: D; }\nstart rule s { }",
          "g.dg:6:31: error: 'D' serves both end slots and other slots"},
         {"include \"other.dg\";", "g.dg:1:1: error: cannot find include file 'other.dg'"},
+        {decl + "start rule s { A(*I) }", "g.dg:6:19: error: '*' takes a global or a local"},
+        {decl + "start rule s { A(*3) }", "g.dg:6:19: error: '*' takes a global or a local"},
+        {decl + "start rule s { r(*g) } rule r(p) { }", "g.dg:6:18: error: only an action takes a variable's content"},
     };
     for (const Case& c : cases) EXPECT_EQ(firstError(c.source), c.error) << c.source;
 
@@ -113,6 +116,32 @@ TEST_F(CompilerTest, RefusesWhatTheEngineWouldRefuseOrMisrun)
     for (int i = 0; i < 32766; ++i) many += " %rien";
     many += " }";
     EXPECT_NE(firstError(many).find("error: more than 32766 cells"), std::string::npos);
+}
+
+TEST_F(CompilerTest, AStarHandsAnActionTheContentOfAGlobalsOrALocalsVariable)
+{
+    auto r = compileText("g.dg", R"(
+        action Donne(0);
+        action Prend(2);
+        global g;
+        start rule s { Donne => g Prend(*g, g) r(g) }
+        rule r(p) local q { Prend(*p, p) }
+    )");
+    ASSERT_TRUE(r.ok) << r.errors.front();
+    EXPECT_NE(r.listing.find("*global\t0"), std::string::npos);
+    EXPECT_NE(r.listing.find("*local\t0"), std::string::npos);
+    host.addNames({{"Donne", 0}, {"Prend", 2}});
+    save(scratch("g.d32"), r.image);
+    CMoniteur* m = track(host.createMonitor(scratch("g.d32")));
+    ASSERT_TRUE(m->m_valid);
+    auto* variable = static_cast<MonitorCell*>(MO_CreerVariable(4, 0));
+    ASSERT_NE(variable, nullptr);
+    *variable = 0x5A5A;
+    host.script("Donne", {{1, 1, reinterpret_cast<MonitorCell>(variable)}});
+    MO_LancerMoniteur(m);
+    ASSERT_EQ(callsAfterStart(), (Names{"Donne", "Prend", "Prend", "__DesactiveOutil"}));
+    for (int call : {2, 3})
+        EXPECT_EQ(host.calls[call].args, (std::vector<MonitorCell>{0x5A5A, reinterpret_cast<MonitorCell>(variable)}));
 }
 
 TEST_F(CompilerTest, WarnsAboutLoopsThatNeverWait)

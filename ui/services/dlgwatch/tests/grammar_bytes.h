@@ -25,6 +25,8 @@ inline Cell glob(uint16_t i) { return {9, i}; }
 inline Cell loc(uint16_t i) { return {10, i}; }
 inline Cell set(uint16_t s) { return {11, s}; }
 inline Cell seq(uint16_t n) { return {12, n}; }
+inline Cell globContent(uint16_t i) { return {13, i}; }
+inline Cell locContent(uint16_t i) { return {14, i}; }
 
 enum : uint16_t { kTout = 1, kRien = 2, kBack = 3, kRepete = 4, kFalse = 5, kRetour = 6, kReEmit = 7,
                   kHandler = 9, kEtoileTrue = 10, kAffiche = 16, kBreak = 17 };

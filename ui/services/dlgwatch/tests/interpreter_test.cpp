@@ -1,5 +1,6 @@
 // The interpreter against the test host: grammars written cell by cell, fed scripted
 // events and action results, judged by the host's call log.
+#include "monitor.h"
 #include "monitor_fixture.h"
 
 using namespace grammar_bytes;
@@ -232,6 +233,45 @@ TEST_F(InterpreterTest, ArgumentsAreConstantsGlobalsLocalsAndActions)
     EXPECT_EQ(host.calls[3].args[0], -5);
     EXPECT_EQ(host.calls[4].args[0], reinterpret_cast<MonitorCell>(host.resolve("A")));
     EXPECT_EQ(host.calls[5].args[0], 0) << "constant 0 is null";
+}
+
+TEST_F(InterpreterTest, AnActionIsHandedTheCellTheVariableOfAGlobalOrALocalHolds)
+{
+    hostNames();
+    // start: SET (the variable) into global 0; USE(*global 0); r(global 0)
+    // r(p): USE(*p); USE(*local 1), a local outside the call's
+    Grammar g = withRules({start({act(SET), glob(0), act(USE), globContent(0), call(2), glob(0), p(';')}), noGlobal(),
+                           rule("r", {act(USE), locContent(0), act(USE), locContent(2), p(';')}, 1, 2)});
+    CMoniteur* m = load(g);
+    ASSERT_TRUE(m->m_valid);
+    // An address is wider than the 32-bit variable the grammar made for it.
+    auto* variable = static_cast<MonitorCell*>(MO_CreerVariable(4, 0));
+    ASSERT_NE(variable, nullptr);
+    const MonitorCell record = reinterpret_cast<MonitorCell>(this) | (MonitorCell(1) << 40);
+    *variable = record;
+    host.script("SET", {{1, 1, reinterpret_cast<MonitorCell>(variable)}});
+    MO_LancerMoniteur(m);
+    ASSERT_EQ(callsAfterStart(), (Names{"SET", "USE", "USE", "__DesactiveOutil"}))
+        << "a local outside the running call's stops the rule";
+    EXPECT_EQ(host.calls[2].args[0], record);
+    EXPECT_EQ(host.calls[3].args[0], record) << "through a parameter";
+}
+
+TEST_F(InterpreterTest, OnlyALiveVariableIsReadThroughElseTheActionGetsNull)
+{
+    hostNames();
+    CMoniteur* m = load(withRules({start({act(SET), glob(0), act(USE), globContent(0), p(';')}), noGlobal()}));
+    auto* freed = MO_CreerVariable(4, 0);
+    ASSERT_EQ(MO_DetruireVariable(freed), 1);
+    const MonitorCell holders[] = {0, 12345, reinterpret_cast<MonitorCell>(freed), m->m_constants[1]};
+    for (MonitorCell holder : holders) {
+        host.calls.clear();
+        host.script("SET", {{1, 1, holder}});
+        MO_LancerMoniteur(m);
+        ASSERT_EQ(callsAfterStart(), (Names{"SET", "USE", "__DesactiveOutil"})) << holder;
+        for (const HostCall& c : host.calls)
+            if (c.name == "USE") EXPECT_EQ(c.args[0], 0) << holder;
+    }
 }
 
 TEST_F(InterpreterTest, ASecondLaunchStartsAfresh)

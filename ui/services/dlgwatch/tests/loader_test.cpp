@@ -232,6 +232,8 @@ TEST_F(LoaderTest, DamagedFilesAreRefusedLikeMissingOnes)
         {"a global outside the table", [](Sections& s) { s.values[3] = 3; }},
         {"a constant outside the table", [](Sections& s) { s.values[9] = 4; }},
         {"an argument that is no reference", [](Sections& s) { s.kinds[9] = 5; }},
+        {"a variable's content through a global outside the table", [](Sections& s) { s.kinds[9] = 13, s.values[9] = 3; }},
+        {"a variable's content as a rule's parameter", [](Sections& s) { s.kinds[3] = 14; }},
         {"a sequence past the end", [](Sections& s) { s.kinds.back() = 12, s.values.back() = 4; }},
         {"a call whose parameters run past the end", [](Sections& s) { s.kinds.back() = 1, s.values.back() = 2; }},
         {"a sequence member that is no input", [](Sections& s) {

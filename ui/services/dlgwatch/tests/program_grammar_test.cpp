@@ -244,13 +244,45 @@ TEST_F(ProgramGrammarTest, AZoomBoxADropAndEscape)
         ev(ECHAP),
     }));
     // The store is in its topology-placing state while the product is placed.
-    EXPECT_EQ(calls, (Names{"BoiteDynamique", "BoiteDynamique", "BoiteDynamique", "BoiteDynamique", "GetCoordBoite",
-                            "Zoom", "AsiSetMagTopoActive", "ApminSetGhostData_Doc", "ApminDrawGhost_Doc",
-                            "ApminDropDraggedData_Doc", "AsiSetMagTopoActive", "ApminDrawGhost_Doc",
-                            "AsiSetMagTopoActive", "ApminSetGhostData_Doc", "ApminDrawGhost_Doc",
-                            "AsiSetMagTopoActive", "ApminDrawGhost_Doc"}));
+    EXPECT_EQ(without(calls, {"InitTabPoints", "ApminGetDragData"}),
+              (Names{"BoiteDynamique", "BoiteDynamique", "BoiteDynamique", "BoiteDynamique", "GetCoordBoite", "Zoom",
+                     "AsiSetMagTopoActive", "ApminSetGhostData_Doc", "ApminDrawGhost_Doc", "ApminDropDraggedData_Doc",
+                     "ApminInvaliderDessin", "AsiSetMagTopoActive", "ApminDrawGhost_Doc", "AsiSetMagTopoActive",
+                     "ApminSetGhostData_Doc", "ApminDrawGhost_Doc", "AsiSetMagTopoActive", "ApminDrawGhost_Doc"}));
     std::vector<BYTE> states;
     for (const HostCall& c : host.calls)
         if (c.name == "AsiSetMagTopoActive") states.push_back(*reinterpret_cast<const BYTE*>(c.args[0]));
     EXPECT_EQ(states, (std::vector<BYTE>{1, 0, 1, 0}));
+}
+
+// The drawing page's drag record, which the framework writes into the grammar's variable, is
+// what the ghost is made of; the drop gets the area the grammar made, emptied first.
+TEST_F(ProgramGrammarTest, ADropIsHandedTheDragRecordAndTheArea)
+{
+    const MonitorCell record = MonitorCell(0x7F00) << 32 | 0x1234;
+    const MonitorCell area = 0x5678;
+    host.onCall("CreerVariableInt", [&](const HostCall&) {
+        host.script("CreerVariableInt", {{1, 1, reinterpret_cast<MonitorCell>(MO_CreerVariable(4, 0))}});
+    });
+    host.onCall("ApminGetDragData", [&](const HostCall& c) { *reinterpret_cast<MonitorCell*>(c.args[0]) = record; });
+    host.script("CreateTabPoints", {{1, 1, area}});
+    HDC dc = host.dc;
+    run({ev(PLACEMENT), ev(PRESSION, [dc] { MO_MouseDown(dc, 0, 0, MK_LBUTTON); }),
+         ev(CLIC, [dc] { MO_MouseUp(dc, 0, 0, 0); })});
+    std::map<std::string, MonitorCell> argument;
+    for (const HostCall& c : host.calls)
+        if (c.name == "ApminSetGhostData_Doc" || c.name == "ApminDropDraggedData_Doc" || c.name == "InitTabPoints")
+            argument[c.name] = c.args[0];
+    EXPECT_EQ(argument["ApminSetGhostData_Doc"], record);
+    EXPECT_EQ(argument["InitTabPoints"], area);
+    EXPECT_EQ(argument["ApminDropDraggedData_Doc"], area);
+
+    // Without a drag record the product is not placed, and the command loop goes on.
+    host.calls.clear();
+    host.clearScripts();
+    host.script("ComparerVariableEx", {{0}, {0}});
+    host.script("ApminGetDragData", {{0}});
+    const Names calls = essential(run({ev(PLACEMENT), ev(PAGE_CONSO)}));
+    EXPECT_EQ(without(calls, {"InitTabPoints"}), (Names{"AsiSetMagTopoActive", "ApminGetDragData", "AsiSetMagTopoActive",
+                                                        "AsiSwitchModeConso"}));
 }

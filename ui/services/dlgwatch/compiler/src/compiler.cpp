@@ -16,7 +16,10 @@ constexpr int kMaxArguments = 10;
 constexpr int kMaxIncludeDepth = 16;
 constexpr int kMaxNesting = 256;
 
-enum : uint16_t { cRule = 1, cKeyword, cAction, cPunct, cInput, cNumber, cTool, cConstant, cGlobal, cLocal, cSet, cSequence };
+enum : uint16_t {
+    cRule = 1, cKeyword, cAction, cPunct, cInput, cNumber, cTool, cConstant, cGlobal, cLocal, cSet, cSequence,
+    cGlobalContent, cLocalContent
+};
 
 struct Failure {}; // unwinds the pass after an error was recorded
 
@@ -600,6 +603,7 @@ private:
         const Token& t = peek();
         if (t.kind == TokenKind::Number) return cell(cConstant, constant(true, number(INT32_MIN, INT32_MAX, "a number"), ""));
         if (t.kind == TokenKind::Text) return cell(cConstant, constant(false, 0, next().text));
+        if (isPunct("*")) return content(ofAction);
         if (t.kind != TokenKind::Name) fail(t.where, "an argument expected");
         if (defines_.count(t.text)) return cell(cConstant, constant(true, number(INT32_MIN, INT32_MAX, "a number"), ""));
         next();
@@ -611,6 +615,23 @@ private:
             return cell(cAction, uint16_t(a->second));
         }
         fail(t.where, "'" + t.text + "' cannot be an argument here");
+    }
+
+    // "*name": the cell held by the variable whose address the global or local holds, for
+    // an action that needs what another action wrote into that variable.
+    void content(bool ofAction)
+    {
+        const Token star = next();
+        if (!ofAction) fail(star.where, "only an action takes a variable's content");
+        const Token& t = peek();
+        const int local = t.kind == TokenKind::Name ? localIndex(t.text) : -1;
+        if (local < 0 && !(t.kind == TokenKind::Name && globals_.count(t.text)))
+            fail(t.where, "'*' takes a global or a local");
+        const std::string name = next().text;
+        if (local >= 0)
+            cell(cLocalContent, uint16_t(local));
+        else
+            cell(cGlobalContent, globals_[name]);
     }
 
     bool keyword(bool waited)

@@ -42,7 +42,8 @@ public:
 const char* kindName(uint16_t kind)
 {
     static const char* const names[] = {"?",      "rule",   "keyword",  "action", "punct",    "input", "number",
-                                        "tool",   "const",  "global",   "local",  "set",      "sequence"};
+                                        "tool",   "const",  "global",   "local",  "set",      "sequence",
+                                        "*global", "*local"};
     return kind < sizeof names / sizeof names[0] ? names[kind] : "?";
 }
 

@@ -1,0 +1,3 @@
+#include "unwritable_result.h"
+
+IMPLEMENT_SERIAL(UnwritableResult, CResult, 1)
