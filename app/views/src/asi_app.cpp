@@ -5,6 +5,7 @@
 #include "views/asi_main_frame.h"
 #include "views/asi_split.h"
 #include "views/asi_topo_view.h"
+#include "views/catalogue_access.h"
 
 #include "framework/network_objects.h"
 #include "framework/quotation_link.h"
@@ -68,6 +69,10 @@ BOOL CAsiApp::InitInstance() {
 }
 
 int CAsiApp::ExitInstance() {
+    // The navigator session is closed while the navigator's libraries are all there: left
+    // to the holder's static end, it ran after their own statics were gone (a crash at the
+    // end of every run that had opened the navigator window).
+    CSessionNavigation::Instance().Fermer();
     CInfoCat::Exit();
     if (m_bClasseEnregistree) {
         ::UnregisterClass(kClasseFenetre, m_hInstance);

@@ -5,6 +5,7 @@
 
 #include "catalogue_doubles.h"
 #include "views/additional_catalogue.h"
+#include "views/asi_app.h"
 #include "views/catalogue_access.h"
 #include "views/interface_file.h"
 
@@ -85,6 +86,22 @@ TEST_F(CatalogueAccessTest, TwoConsultationsRenewTheSessionAndTheLastIsClosedAtT
     EXPECT_EQ(Script().journal, expected);
     EXPECT_EQ(std::string(CCatElectronik::Contexte()), "contexte suivant");
     EXPECT_FALSE(std::filesystem::exists(Script().lastResPath));
+}
+
+// The program's end closes the session it holds, while the navigator is still loaded.
+TEST_F(CatalogueAccessTest, TheProgramsEndClosesTheHeldSession) {
+    Script().resFile = 0;
+    {
+        CCatElectronik access;
+        EXPECT_EQ(access.Consulter(nullptr, results, 0), 0);
+    }
+    const LONG held = CSessionNavigation::Instance().GetSession();
+    ASSERT_GT(held, 0);
+    CAsiApp app;
+    app.ExitInstance();
+    EXPECT_EQ(CSessionNavigation::Instance().GetSession(), 0);
+    ASSERT_FALSE(Script().journal.empty());
+    EXPECT_EQ(Script().journal.back(), "Close " + std::to_string(held));
 }
 
 TEST_F(CatalogueAccessTest, StandardTablesAndQuantityVisibilityFollowTheFlags) {

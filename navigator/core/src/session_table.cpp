@@ -35,6 +35,7 @@ CSession* FindSession(LONG number)
 
 LONG OpenNumberedSession()
 {
+    NavigatorContext context;
     CCnaviApp* app = cnaviApp();
     if (nextNumber >= kFirstNumberWithoutKey) return -7;
     CSession* session = app != nullptr ? makeSession(WORD(nextNumber)) : nullptr;
@@ -45,6 +46,7 @@ LONG OpenNumberedSession()
 
 LONG OpenSingleSession()
 {
+    NavigatorContext context;
     CCnaviApp* app = cnaviApp();
     if (app != nullptr && app->GetSession(0) != nullptr) return -3;
     CSession* session = app != nullptr ? makeSession(0) : nullptr;
@@ -55,6 +57,7 @@ LONG OpenSingleSession()
 
 LONG CloseSession(LONG number)
 {
+    NavigatorContext context;
     CSession* session = FindSession(number);
     if (session == nullptr) return kUnknownSession;
     session->DestroyCatalogueDialog();

@@ -2,6 +2,8 @@
 // and the counter that numbers the sessions CNAVIM_Open makes.
 #pragma once
 
+#include "navigator_context.h"
+
 #include <windows.h>
 
 class CSession;
@@ -25,10 +27,11 @@ LONG OpenSingleSession();
 // an unknown number.
 LONG CloseSession(LONG number);
 
-// Runs `operation` on the session of `number`, or answers -4.
+// Runs `operation` on the session of `number`, in the navigator's own context, or answers -4.
 template <class Operation>
 LONG OnSession(LONG number, Operation operation)
 {
+    NavigatorContext context;
     CSession* session = FindSession(number);
     return session != nullptr ? LONG(operation(*session)) : kUnknownSession;
 }
