@@ -269,8 +269,11 @@ TEST_F(InterpreterTest, OnlyALiveVariableIsReadThroughElseTheActionGetsNull)
         host.script("SET", {{1, 1, holder}});
         MO_LancerMoniteur(m);
         ASSERT_EQ(callsAfterStart(), (Names{"SET", "USE", "__DesactiveOutil"})) << holder;
-        for (const HostCall& c : host.calls)
-            if (c.name == "USE") EXPECT_EQ(c.args[0], 0) << holder;
+        for (const HostCall& c : host.calls) {
+            if (c.name == "USE") {
+                EXPECT_EQ(c.args[0], 0) << holder;
+            }
+        }
     }
 }
 
