@@ -44,6 +44,23 @@ void HierInsert(benchmark::State& state)
 }
 BENCHMARK(HierInsert)->Arg(5000)->Arg(10000)->Arg(20000)->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
 
+// One expanded parent given n children, each appended as its last child.
+void HierInsertChildren(benchmark::State& state)
+{
+    const int n = int(state.range(0));
+    for (auto _ : state) {
+        CListHier list;
+        list.Create(WS_CHILD, CRect(0, 0, 300, 800), &stage().frame, 1);
+        list.Init(LHS_BUTTONS);
+        int root = list.InsertItem("Réseau", LHI_EXPANDED, -1, -1, -1);
+        for (int k = 0; k < n; ++k) list.InsertItem("Esclave", LHI_LASTCHILD, root, -1, -1);
+        benchmark::DoNotOptimize(list.GetCount());
+        list.DestroyWindow();
+    }
+    state.SetComplexityN(n);
+}
+BENCHMARK(HierInsertChildren)->Arg(5000)->Arg(10000)->Arg(20000)->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
+
 // A collapsed parent of n children, expanded.
 void HierExpand(benchmark::State& state)
 {

@@ -80,6 +80,15 @@ int CListHier::SubtreeEnd(int nIndex) const
     return end;
 }
 
+// True when the last record is `pItem` or one of its descendants: its subtree then ends the
+// list, which a fill in tree order meets at every insertion.
+bool CListHier::SubtreeEndsTheList(const HierItem* pItem) const
+{
+    for (const HierItem* item = ItemAt(m_nCount - 1); item; item = item->parent)
+        if (item == pItem) return true;
+    return false;
+}
+
 // The next key not in use from the next key on, wrapping at 16 bits; -1 after a full turn.
 int CListHier::TakeFreeKey(WORD& key) const
 {
@@ -119,7 +128,6 @@ int CListHier::InsertItem(LPCTSTR lpszText, UINT nFlags, int nRefKey, int nImage
     } else {
         HierItem* ref = Lookup(nRefKey);
         if (!ref) return -1;
-        int refIndex = IndexOf(ref);
         if (mode == LHI_BEFORE || mode == LHI_AFTER) {
             parent = ref->parent;
             level = ref->level;
@@ -130,16 +138,22 @@ int CListHier::InsertItem(LPCTSTR lpszText, UINT nFlags, int nRefKey, int nImage
             level = short(ref->level + 1);
             visible = ref->visible && ref->expanded;
         }
-        // Lines are counted only for an item that gets one.
-        int refLine = visible ? LineOfIndex(refIndex) : -1;
-        if (mode == LHI_BEFORE) {
-            index = refIndex;
-            line = refLine;
+        // Lines are counted only for an item that gets one. Appending in tree order walks
+        // nothing: the new record ends the array and its line ends the list box, which
+        // holds one line for each visible record.
+        if (mode != LHI_BEFORE && m_hWnd && SubtreeEndsTheList(ref)) {
+            index = m_nCount;
+            line = visible ? CListBox::GetCount() : -1;
         } else {
-            index = SubtreeEnd(refIndex);
-            line = refLine;
-            if (visible) {
-                for (int i = refIndex; i < index; ++i) line += ItemAt(i)->visible ? 1 : 0;
+            const int refIndex = IndexOf(ref);
+            line = visible ? LineOfIndex(refIndex) : -1;
+            if (mode == LHI_BEFORE) {
+                index = refIndex;
+            } else {
+                index = SubtreeEnd(refIndex);
+                if (visible) {
+                    for (int i = refIndex; i < index; ++i) line += ItemAt(i)->visible ? 1 : 0;
+                }
             }
         }
     }

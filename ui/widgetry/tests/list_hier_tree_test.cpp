@@ -22,6 +22,10 @@ TEST_F(HierTree, InsertionsFollowTheirModes)
         {"Z", LHI_BEFORE, -1, "Z* A* .a1* .a0* .a2* B* .b1 ..b11"},
         {"A'", LHI_AFTER, a, "Z* A* .a1* .a0* .a2* A'* B* .b1 ..b11"}, // after A's subtree
         {"x", 0, 2, "Z* A* .a1* ..x .a0* .a2* A'* B* .b1 ..b11"},      // mode 0 makes a child
+        // At the end of the list: after the last subtree, then under the new last item.
+        {"C", LHI_AFTER | LHI_EXPANDED, b, "Z* A* .a1* ..x .a0* .a2* A'* B* .b1 ..b11 C*"},
+        {"c1", LHI_LASTCHILD, 10, "Z* A* .a1* ..x .a0* .a2* A'* B* .b1 ..b11 C* .c1*"},
+        {"b12", LHI_AFTER, 6, "Z* A* .a1* ..x .a0* .a2* A'* B* .b1 ..b11 ..b12 C* .c1*"},
     };
     // Keys start at 0 and follow each other.
     EXPECT_EQ(a, 0);
@@ -33,7 +37,7 @@ TEST_F(HierTree, InsertionsFollowTheirModes)
         expectConsistent();
     }
     // x went under a collapsed a1: not shown, though a1 itself is visible.
-    EXPECT_EQ(lines(), "Z A a1 a0 a2 A' B");
+    EXPECT_EQ(lines(), "Z A a1 a0 a2 A' B C c1");
 }
 
 TEST_F(HierTree, RefusedInsertionsChangeNothing)

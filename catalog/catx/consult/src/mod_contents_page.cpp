@@ -20,47 +20,18 @@ END_MESSAGE_MAP()
 
 namespace {
 
-enum : UINT { idPlace = 501, idInfo = 605, idInfoGroup = 1400 };
 enum : DWORD { kindCatalogue = 1, kindChapter = 2 };
-constexpr DWORD listStyle = 0x50A10000;
-constexpr int captionBuffer = 50;
 constexpr int messageBuffer = 100;
 
 } // namespace
-
-BOOL CModContentsPage::Create(CGetModelDlg* dialog)
-{
-    m_pDialog = dialog;
-    return CDialog::Create(4005, dialog);
-}
-
-CAdminTask* CModContentsPage::Task() const { return m_pDialog ? m_pDialog->GetTask() : nullptr; }
-
-void CModContentsPage::DoDataExchange(CDataExchange* pDX)
-{
-    CDialog::DoDataExchange(pDX);
-    DDX_Control(pDX, idPlace, m_staticPlace);
-    DDX_Control(pDX, idInfo, m_editInfo);
-}
 
 BOOL CModContentsPage::OnInitDialog()
 {
     CDialog::OnInitDialog();
     const UINT pictures[] = {400, 401, 403, 135};
-    m_list.CreateOver(this, idPlace, listStyle, CATX_LIST_OPTIONS, pictures, 4);
+    InitPage(pictures, 4, CATX_LIST_OPTIONS);
     m_list.SetFocus();
-    if (CAdminTask* task = Task()) {
-        const CString& resources = task->GetResourceFile();
-        TranslateControl(this, IDCANCEL, resources, IDS_CONSULT_BUT_QUIT, captionBuffer);
-        TranslateControl(this, IDOK, resources, IDS_MODEL_BUT_OPEN, captionBuffer);
-        TranslateControl(this, idInfoGroup, resources, IDS_CONSULT_GRP_INFO, captionBuffer);
-    }
     return FALSE;
-}
-
-CString CModContentsPage::SettingsFile() const
-{
-    return SettingsFileName(m_pDialog ? m_pDialog->GetSettingsDir() : CString(), m_strBaseName, "m02");
 }
 
 BOOL CModContentsPage::Fill(DWORD)
@@ -108,8 +79,7 @@ BOOL CModContentsPage::Fill(DWORD)
 
 BOOL CModContentsPage::Clear()
 {
-    m_list.ResetContent();
-    if (m_editInfo.m_hWnd) m_editInfo.SetWindowText("");
+    ClearPage();
     m_infos.RemoveAll();
     return TRUE;
 }
@@ -191,8 +161,3 @@ void CModContentsPage::OnDblClkList()
 }
 
 void CModContentsPage::OnOK() { OnDblClkList(); }
-
-void CModContentsPage::OnCancel()
-{
-    if (m_pDialog) m_pDialog->PostMessage(WM_COMMAND, IDCANCEL, 0);
-}

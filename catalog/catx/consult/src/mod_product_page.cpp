@@ -24,10 +24,7 @@ END_MESSAGE_MAP()
 
 namespace {
 
-enum : UINT { idPlace = 501, idInfo = 605, idInfoGroup = 1400 };
-constexpr DWORD listStyle = 0x50A10000;
 constexpr UINT listOptions = 0x18;
-constexpr int captionBuffer = 50;
 constexpr DWORD noSelection = 0xFFFFFFFF;
 constexpr size_t pathLevels = 10;
 
@@ -41,38 +38,12 @@ template <size_t N> void putField(char (&field)[N], const CString& text)
 
 } // namespace
 
-BOOL CModProductPage::Create(CGetModelDlg* dialog)
-{
-    m_pDialog = dialog;
-    return CDialog::Create(4006, dialog);
-}
-
-CAdminTask* CModProductPage::Task() const { return m_pDialog ? m_pDialog->GetTask() : nullptr; }
-
-void CModProductPage::DoDataExchange(CDataExchange* pDX)
-{
-    CDialog::DoDataExchange(pDX);
-    DDX_Control(pDX, idInfo, m_editInfo);
-    DDX_Control(pDX, idPlace, m_staticPlace);
-}
-
 BOOL CModProductPage::OnInitDialog()
 {
     CDialog::OnInitDialog();
     const UINT pictures[] = {136, 401, 403, 135, 305, 304, 306};
-    m_list.CreateOver(this, idPlace, listStyle, listOptions, pictures, 7);
-    if (CAdminTask* task = Task()) {
-        const CString& resources = task->GetResourceFile();
-        TranslateControl(this, IDCANCEL, resources, IDS_CONSULT_BUT_QUIT, captionBuffer);
-        TranslateControl(this, IDOK, resources, IDS_MODEL_BUT_OPEN, captionBuffer);
-        TranslateControl(this, idInfoGroup, resources, IDS_CONSULT_GRP_INFO, captionBuffer);
-    }
+    InitPage(pictures, 7, listOptions);
     return FALSE;
-}
-
-CString CModProductPage::SettingsFile() const
-{
-    return SettingsFileName(m_pDialog ? m_pDialog->GetSettingsDir() : CString(), m_strBaseName, "m03");
 }
 
 int CModProductPage::SelectedKey() const { return m_list.GetItemId(m_list.GetCurSel()); }
@@ -100,8 +71,7 @@ BOOL CModProductPage::Fill(DWORD)
 
 BOOL CModProductPage::Clear()
 {
-    m_list.ResetContent();
-    if (m_editInfo.m_hWnd) m_editInfo.SetWindowText("");
+    ClearPage();
     return TRUE;
 }
 
@@ -212,11 +182,6 @@ void CModProductPage::OnOK()
     } else {
         m_list.Expand(key, FALSE);
     }
-}
-
-void CModProductPage::OnCancel()
-{
-    if (m_pDialog) m_pDialog->PostMessage(WM_COMMAND, IDCANCEL, 0);
 }
 
 void CModProductPage::ChooseModel()

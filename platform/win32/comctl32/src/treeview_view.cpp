@@ -206,8 +206,11 @@ bool ensureVisible(HWND tree, TreeViewState& s, TreeItem* item) {
 }
 
 void invalidateItem(HWND tree, TreeViewState& s, TreeItem* item) {
+    // Once the shape changed the whole tree is invalid already, and placing the item would
+    // lay out every row again: a fill that sets each new item would grow with its square.
+    if (!s.redraw || s.barsStale) return;
     RECT r;
-    if (s.redraw && itemRect(tree, s, item, false, r)) InvalidateRect(tree, &r, TRUE);
+    if (itemRect(tree, s, item, false, r)) InvalidateRect(tree, &r, TRUE);
 }
 
 void shapeChanged(HWND tree, TreeViewState& s) {

@@ -92,7 +92,12 @@ HFILE WINAPI _lcreat(LPCSTR path, int attributes) {
     return openHostFile(win32HostPath(path), O_RDWR | O_CREAT | O_TRUNC, (attributes & 1) ? 0444 : 0666);
 }
 
-UINT WINAPI _lread(HFILE file, LPVOID buffer, UINT bytes) {
+namespace {
+
+// Moves all the bytes asked through read or write, again after an interruption; a call that
+// moves nothing ends the transfer (end of file, or a device that takes no more).
+template <typename Transfer>
+UINT transferAll(HFILE file, UINT bytes, Transfer transfer) {
     const int fd = fileDescriptor(file);
     if (fd < 0) {
         SetLastError(ERROR_INVALID_HANDLE);
@@ -100,7 +105,7 @@ UINT WINAPI _lread(HFILE file, LPVOID buffer, UINT bytes) {
     }
     UINT done = 0;
     while (done < bytes) {
-        const ssize_t n = read(fd, static_cast<char*>(buffer) + done, bytes - done);
+        const ssize_t n = transfer(fd, done);
         if (n == 0) break;
         if (n < 0) {
             if (errno == EINTR) continue;
@@ -112,23 +117,16 @@ UINT WINAPI _lread(HFILE file, LPVOID buffer, UINT bytes) {
     return done;
 }
 
+} // namespace
+
+UINT WINAPI _lread(HFILE file, LPVOID buffer, UINT bytes) {
+    return transferAll(file, bytes, [&](int fd, UINT done) {
+        return read(fd, static_cast<char*>(buffer) + done, bytes - done);
+    });
+}
+
 UINT WINAPI _lwrite(HFILE file, LPCSTR buffer, UINT bytes) {
-    const int fd = fileDescriptor(file);
-    if (fd < 0) {
-        SetLastError(ERROR_INVALID_HANDLE);
-        return UINT(HFILE_ERROR);
-    }
-    UINT done = 0;
-    while (done < bytes) {
-        const ssize_t n = write(fd, buffer + done, bytes - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            SetLastError(win32ErrorFromErrno(errno));
-            return UINT(HFILE_ERROR);
-        }
-        done += UINT(n);
-    }
-    return done;
+    return transferAll(file, bytes, [&](int fd, UINT done) { return write(fd, buffer + done, bytes - done); });
 }
 
 // Positions beyond what a LONG holds, and before the start, are refused and leave the

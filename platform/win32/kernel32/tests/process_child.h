@@ -10,8 +10,16 @@
 
 namespace kernel_tests {
 
-struct WaitingChild {
+class WaitingChild {
+public:
     busplan::ChildProcess process{{"/bin/cat"}, busplan::ChildProcess::inheritedEnvironment(), true};
+
+    // The start returns once the program is being loaded, before its files are all mapped:
+    // a line echoed back shows it runs, so its module list is whole.
+    WaitingChild() {
+        if (process.started() && process.write("ready\n")) readyLine_ = process.line(10000);
+    }
+    bool running() const { return readyLine_ == "ready"; }
 
     DWORD id() const { return DWORD(process.pid()); }
     // The program's file as the process lists give it: links resolved.
@@ -19,6 +27,9 @@ struct WaitingChild {
         char resolved[PATH_MAX];
         return realpath("/bin/cat", resolved) ? resolved : "";
     }
+
+private:
+    std::string readyLine_;
 };
 
 } // namespace kernel_tests

@@ -38,7 +38,7 @@ struct Psapi : ::testing::Test {
 
 TEST_F(Psapi, EnumProcessesListsTheIdleProcessThisProcessAndAChild) {
     kernel_tests::WaitingChild child;
-    ASSERT_TRUE(child.process.started());
+    ASSERT_TRUE(child.running());
     std::vector<DWORD> ids(4096);
     DWORD bytes = 0;
     ASSERT_TRUE(enumProcesses(ids.data(), DWORD(ids.size() * sizeof(DWORD)), &bytes));
@@ -55,7 +55,7 @@ TEST_F(Psapi, EnumProcessesListsTheIdleProcessThisProcessAndAChild) {
 
 TEST_F(Psapi, TheFirstModuleOfAProcessIsItsProgram) {
     kernel_tests::WaitingChild child;
-    ASSERT_TRUE(child.process.started());
+    ASSERT_TRUE(child.running());
     HANDLE process = OpenProcess(kReadRights, FALSE, child.id());
     ASSERT_NE(process, nullptr);
     HMODULE modules[1024];

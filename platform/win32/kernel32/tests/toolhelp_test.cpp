@@ -51,7 +51,7 @@ const PROCESSENTRY32* findProcess(const std::vector<PROCESSENTRY32>& entries, DW
 
 TEST(Toolhelp32, TheProcessListBeginsWithTheIdleProcessThenThisUsersInIdOrder) {
     kernel_tests::WaitingChild child;
-    ASSERT_TRUE(child.process.started());
+    ASSERT_TRUE(child.running());
     SnapshotHandle snapshot(TH32CS_SNAPPROCESS);
     ASSERT_NE(snapshot.handle, INVALID_HANDLE_VALUE);
     const std::vector<PROCESSENTRY32> entries = processesOf(snapshot.handle);
@@ -107,7 +107,7 @@ TEST(Toolhelp32, AModuleSnapshotListsTheProgramFirstAndTheLibrariesItMapped) {
 
 TEST(Toolhelp32, AChildsModulesBeginWithItsProgram) {
     kernel_tests::WaitingChild child;
-    ASSERT_TRUE(child.process.started());
+    ASSERT_TRUE(child.running());
     SnapshotHandle snapshot(TH32CS_SNAPMODULE, child.id());
     ASSERT_NE(snapshot.handle, INVALID_HANDLE_VALUE);
     const std::vector<MODULEENTRY32> modules = modulesOf(snapshot.handle);

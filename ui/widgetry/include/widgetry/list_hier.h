@@ -200,6 +200,7 @@ protected:
     int IndexOf(const HierItem* pItem) const;
     int LineOfIndex(int nIndex) const;
     int SubtreeEnd(int nIndex) const;
+    bool SubtreeEndsTheList(const HierItem* pItem) const;
     BOOL EnsureInit();
     BOOL EnsureImages(CBitmap* pBitmap, BOOL bMasked);
     int AddLoaded(UINT nIDBitmap, BOOL bMasked, COLORREF crMask);

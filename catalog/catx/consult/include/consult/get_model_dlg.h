@@ -15,14 +15,51 @@
 
 class CGetModelDlg;
 
-// Page 0: the visible maker catalogues at the root, their visible chapters below them.
-class CModContentsPage : public CDialog {
+// What both pages share: the page window over its template as a child of the dialog, the
+// list laid over the template's frame control, the information field, the translated
+// captions, the settings file named after the page's base, and Cancel closing the dialog.
+class CModelPage : public CDialog {
 public:
-    CModContentsPage() = default;
-    ~CModContentsPage() override = default;
+    ~CModelPage() override = default;
 
-    // The page window (template 4005) as a child of the dialog.
     BOOL Create(CGetModelDlg* dialog);
+
+    CModListHier& GetList() { return m_list; }
+    const CString& GetBaseName() const { return m_strBaseName; }
+
+protected:
+    // `settingsExtension`: the settings file's extension, after the base's name.
+    CModelPage(UINT templateId, const char* settingsExtension)
+        : m_templateId(templateId), m_settingsExtension(settingsExtension)
+    {
+    }
+
+    void DoDataExchange(CDataExchange* pDX) override;
+    void OnCancel() override;
+
+    // The list with its pictures over the frame control, and the buttons' captions.
+    void InitPage(const UINT* pictures, int count, UINT listOptions);
+    void ClearPage();
+    CString SettingsFile() const;
+    CAdminTask* Task() const;
+
+    CEdit m_editInfo;
+    CStatic m_staticPlace;
+    CModListHier m_list;
+    CString m_strBaseName;
+    CGetModelDlg* m_pDialog = nullptr;
+
+private:
+    UINT m_templateId;
+    const char* m_settingsExtension;
+};
+
+// Page 0: the visible maker catalogues at the root, their visible chapters below them.
+class CModContentsPage : public CModelPage {
+public:
+    // The page window is template 4005.
+    CModContentsPage() : CModelPage(4005, "m02") {}
+    ~CModContentsPage() override = default;
 
     // 0 without a task or when the task's catalogue list cannot be loaded.
     BOOL Fill(DWORD unused = 0);
@@ -33,41 +70,28 @@ public:
     afx_msg void OnSelChangeList();
     afx_msg void OnDblClkList();
 
-    CModListHier& GetList() { return m_list; }
     // The record of a list key, null when none.
     CCatInfo* RecordOf(int key) const { return m_infos.At(key); }
-    const CString& GetBaseName() const { return m_strBaseName; }
 
 protected:
-    void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
     void OnOK() override;
-    void OnCancel() override;
     DECLARE_MESSAGE_MAP()
 
 private:
-    CString SettingsFile() const;
-    CAdminTask* Task() const;
     void ShowLoadError(CAdminTask& task);
 
-    CStatic m_staticPlace;
-    CEdit m_editInfo;
-    CModListHier m_list;
     CCatInfoList m_infos;
-    CString m_strBaseName;
-    CGetModelDlg* m_pDialog = nullptr;
 };
 
 // Page 1: the hierarchy of the selected catalogue or chapter under a root line carrying
 // its title; the children of a node are read from the task's hierarchy block when the node
 // is expanded and dropped when it is collapsed. Item data: the node's number (0 the root).
-class CModProductPage : public CDialog {
+class CModProductPage : public CModelPage {
 public:
-    CModProductPage() = default;
+    // The page window is template 4006.
+    CModProductPage() : CModelPage(4006, "m03") {}
     ~CModProductPage() override = default;
-
-    // The page window (template 4006) as a child of the dialog.
-    BOOL Create(CGetModelDlg* dialog);
 
     BOOL Fill(DWORD unused = 0);
     BOOL Clear();
@@ -81,31 +105,18 @@ public:
 
     afx_msg void OnDblClkList();
 
-    CModListHier& GetList() { return m_list; }
-    const CString& GetBaseName() const { return m_strBaseName; }
-
 protected:
-    void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
     void OnOK() override;
-    void OnCancel() override;
     afx_msg LRESULT OnExpand(WPARAM key, LPARAM list);
     afx_msg LRESULT OnCollapse(WPARAM key, LPARAM list);
     DECLARE_MESSAGE_MAP()
 
 private:
-    CString SettingsFile() const;
-    CAdminTask* Task() const;
     int SelectedKey() const;
     void SelectLine(int line);
     BOOL IsLeaf(int key) const { return m_list.GetItemInfo(32, key) == 1; }
     BOOL IsExpanded(int key) const { return m_list.GetItemInfo(16, key) == 1; }
-
-    CEdit m_editInfo;
-    CStatic m_staticPlace;
-    CModListHier m_list;
-    CString m_strBaseName;
-    CGetModelDlg* m_pDialog = nullptr;
 };
 
 class CGetModelDlg : public CTabDialog {
