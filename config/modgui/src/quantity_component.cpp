@@ -46,7 +46,12 @@ void CQuantityComponent::layOut()
         m_nameLabel.MoveWindow(x + 10, y + 60, w - 20, 16);
         m_name.MoveWindow(x + 10, y + 76, w - 20, 22);
     }
+    // Attaching the buddy writes the arrows' position into the field: what the field showed
+    // (the model's quantity, or what the user typed) is kept.
+    CString shown;
+    m_quantity.GetWindowText(shown);
     m_spin.SetBuddy(&m_quantity);
+    m_quantity.SetWindowText(shown);
     const int quantity = m_view.showsQuantity() ? SW_SHOW : SW_HIDE;
     const int name = m_view.showsName() ? SW_SHOW : SW_HIDE;
     m_quantityLabel.ShowWindow(quantity);
@@ -68,6 +73,9 @@ void CQuantityComponent::Refresh()
 
 void CQuantityComponent::ShowQuantity(DWORD quantity)
 {
+    // The arrows count on from the quantity shown; the field shows it exactly, even out of
+    // the arrows' range.
+    m_spin.SendMessage(UDM_SETPOS32, 0, LPARAM(LONG(quantity)));
     CString text;
     text.Format("%lu", static_cast<unsigned long>(quantity));
     m_quantity.SetWindowText(text);

@@ -114,3 +114,29 @@ TEST_F(Quantity, ThePanelsFieldsAreCheckedThenApplied)
     win32SetMessageBoxHook(previous);
     EXPECT_EQ(lastMessage, "The quantity must be a whole number from 2 to 10.");
 }
+
+// A caller lays the panel out after making it (the template dialog does): the field keeps
+// the model's quantity, so the check passes without the user, and the arrows count on
+// from that quantity.
+TEST_F(Quantity, AMovedPanelKeepsTheModelsQuantity)
+{
+    openWith(1);
+    CHostWnd host;
+    RECT r{10, 10, 195, 120};
+    ASSERT_EQ(IHM_CreateComposant(id, IHM_COMPO_QUANTITY, host.GetSafeHwnd(), &r, host.GetSafeHwnd(), 1001), 1u);
+    HWND quantity = GetDlgItem(host.GetSafeHwnd(), 1003);
+    HWND spin = GetDlgItem(host.GetSafeHwnd(), 1004);
+    ASSERT_NE(quantity, nullptr);
+    ASSERT_NE(spin, nullptr);
+    IHM_MoveComposant(id, IHM_COMPO_QUANTITY, 395, 276, 185, 110);
+    EXPECT_EQ(windowText(quantity), "3");
+    MessageBoxHook previous = win32SetMessageBoxHook(recordMessage);
+    messageCount = 0;
+    EXPECT_EQ(IHM_AreQuantNomfValid(id), 1u);
+    EXPECT_EQ(messageCount, 0);
+    win32SetMessageBoxHook(previous);
+    EXPECT_EQ(SendMessage(spin, UDM_GETPOS32, 0, 0), 3);
+    ASSERT_EQ(IHM_SetQte(id, 7), 1u);
+    IHM_MoveComposant(id, IHM_COMPO_QUANTITY, 10, 10, 185, 110);
+    EXPECT_EQ(windowText(quantity), "7") << "the quantity last shown";
+}

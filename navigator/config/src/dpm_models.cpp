@@ -16,6 +16,7 @@ namespace {
 constexpr WORD kKeepRuleKind = 1;
 constexpr WORD kKeepRuleType = 7;
 constexpr WORD kAssistantModelPosition = 3;
+constexpr LONG kModelLogicDone = 0;
 
 } // namespace
 
@@ -73,7 +74,8 @@ std::vector<RegleEntry> CurrentValueRules(const CurrentValues& current)
 
 bool ReplaceRules(BLBXSESSION session, const std::vector<RegleEntry>& rules)
 {
-    if (!QGDC_RemoveRules(session)) return false;
+    // The choice guide hands on the model logic's status here: 0 when the rules are gone.
+    if (QGDC_RemoveRules(session) != kModelLogicDone) return false;
     return QGDC_AddRules(session, WORD(std::min<size_t>(rules.size(), 0xFFFF)), rules.data()) != 0;
 }
 

@@ -98,13 +98,13 @@ TEST_F(MotorStarterOnTheSample, TheMarketsGuideNodeRunsTheAssistantToAValidatedG
     ASSERT_TRUE(std::filesystem::exists(script)) << script;
     std::string seen;
     const std::string capture = ::testing::TempDir() + "cnavi_dpm_sample_146.png";
-    // The starter's type first: a starter answered after the motor drops the motor's power
-    // on the real model UIs (see the README's known gaps).
+    // The motor first, then its starter, as a person would answer.
     DialogDriver driver({
-        choose("Direct"),
         choose("400"),
         choose("2,2"),
+        choose("Direct"),
         [&](HWND dialog) {
+            for (HWND combo : VisibleChildren(dialog, "ComboBox")) seen += "list " + ChosenLine(combo) + "\n";
             // The motor's combination gives its rating.
             char rating[32] = {};
             ::GetDlgItemText(dialog, IDC_DPM_RATING, rating, sizeof rating);
@@ -124,15 +124,26 @@ TEST_F(MotorStarterOnTheSample, TheMarketsGuideNodeRunsTheAssistantToAValidatedG
     EXPECT_EQ(RunDPMAssistant(nullptr, script.c_str(), list, settings), 1);
     EXPECT_EQ(driver.remaining(), 0u);
     EXPECT_EQ(driver.overrun(), 0);
-    EXPECT_EQ(seen, "rating 5\nstep Commande du depart\n");
+    // The motor's voltage and power hold once the starter is answered, and the starter's
+    // type shows in its list (its other characteristics have no choice).
+    EXPECT_EQ(seen,
+              "list 400\nlist 2,2\nlist <none>\nlist Direct\nlist <none>\nlist <none>\nlist <none>\n"
+              "rating 5\nstep Commande du depart\n");
     // 400 V, 2.2 kW, a direct starter; 60 C derates (the second row of "DIRECT.SDC"). The
-    // control circuit does not complete the contactor's reference on the real stack yet
-    // (the README's known gaps): each reference keeps its "*".
+    // control circuit's line of "refdef.txt" completes the contactor (the value number the
+    // step's request carries is a key of "VAL_CIRCUIT_COMMANDE"); the thermal relay has no
+    // line there and keeps its "*". Each result's label is its reference with the "*".
     ASSERT_EQ(ValidationTitles().size(), 1u);
     EXPECT_EQ(ValidationTitles()[0], at("SCHEMA\\direct.txt"));
-    std::string references;
-    for (int i = 0; i < list.GetCount(); ++i) references += std::string(i ? "|" : "") + LPCSTR(list.GetAt(i)->GetLabel());
-    EXPECT_EQ(references, "LC1D12*|LRD08*");
+    std::string labels, parts;
+    for (int i = 0; i < list.GetCount(); ++i) {
+        const CResult* result = list.GetAt(i);
+        labels += std::string(i ? "|" : "") + LPCSTR(result->GetLabel());
+        const CatxRefEntry* part = result->GetRequest() != nullptr ? result->GetRequest()->GetPartModel(0) : nullptr;
+        parts += std::string(i ? "|" : "") + (part != nullptr ? std::string(part->code, strnlen(part->code, sizeof part->code)) : "");
+    }
+    EXPECT_EQ(labels, "LC1D12*|LRD08*");
+    EXPECT_EQ(parts, "LC1D12BD|LRD08*");
     for (int i = 0; i < list.GetCount(); ++i) EXPECT_EQ(list.GetAt(i)->GetGroup(), 1);
     EXPECT_EQ(list.GetResultDataCount(), 1);
     // The answers are remembered for the next run.

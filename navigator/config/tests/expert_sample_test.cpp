@@ -10,6 +10,7 @@
 
 #include "cnavi/config/expert_dialog.h"
 #include "cnavi/config/template_model_dialog.h"
+#include "cnavi/config/template_tab_dialog.h"
 #include "dialog_driver.h"
 #include "gdc_recorder.h"
 #include "message_boxes.h"
@@ -135,6 +136,51 @@ TEST(ExpertSample, TheSampleScriptRunsFromItsFirstStepToItsEnd)
     QREQ_FreeRequete(&caller);
 }
 
+// The same run on the real choice guide, model logic and model UIs over the sample
+// catalogue: the sensor (320) and the pressure switch (321) as the catalogue has them.
+TEST(ExpertSample, TheSampleScriptRunsToItsEndOnTheSampleCatalogue)
+{
+    NavigatorResources resources;
+    ASSERT_NE(resources.handle(), nullptr);
+    MessageBoxRecorder boxes(IDYES);
+    SampleCatalogueTask catalogue("EXPERTSAMPLE");
+    BLBXSESSION session = catalogue.BeginSession("EXPERT");
+    ASSERT_NE(session, 0u);
+    CAssistantContext context;
+    context.SetTemplateFolder((std::string(CNAVI_SAMPLE_TEMPLATES) + "/").c_str());
+    Requete* caller = nullptr;
+    QREQ_InitRequete(&caller);
+    QREQ_SetModelInfo(caller, "ASI", "", 320, 3);
+    std::vector<std::string> seen;
+    // The template step: the pressure switch's quantity as the model gives it, accepted.
+    DialogDriver driver(sampleRun(seen, [&seen](HWND dialog) {
+        seen.push_back("template " + WindowTextOf(dialog));
+        for (HWND edit : VisibleChildren(dialog, "Edit")) seen.push_back("field " + WindowTextOf(edit));
+        DialogDriver::press(ID_ASSISTANT_NEXT)(dialog);
+    }));
+    int end = 0;
+    EXPECT_EQ(RunExpertDialog(session, context, caller, CNAVI_EXPERT_SAMPLE_SCRIPT, nullptr, end), 1);
+    EXPECT_EQ(end, kExpertConfigured);
+    EXPECT_EQ(driver.remaining(), 0u);
+    EXPECT_EQ(driver.overrun(), 0);
+    std::string all;
+    for (const auto& s : seen) all += s + "\n";
+    // The template dialog's quantity field shows the model's quantity (1 to 10), so Next
+    // passes its check without the user.
+    EXPECT_EQ(all, "distance shown\n214748364\ncalibration 10.000000\ntemplate Pressostat\nfield 1\n");
+    for (const auto& b : boxes.boxes()) ADD_FAILURE() << "message: " << b.text;
+    char* catalogueCode = nullptr;
+    char* model = nullptr;
+    WORD id = 0, word = 0;
+    ASSERT_TRUE(QREQ_GetModelInfo(caller, &catalogueCode, &model, &id, &word));
+    EXPECT_EQ(id, 321) << "the caller's request is the template step's";
+    BYTE value = 0;
+    char* text = nullptr;
+    EXPECT_TRUE(QREQ_GetValCaract(caller, 322, &value, &text)) << "the model's result, rating included";
+    QREQ_FreeRequete(&caller);
+    QGDC_EndConsult(&session);
+}
+
 // The sample's template file of the pressure switch (model 321), as the build lays it in
 // the templates folder, lays out the real model in the template dialog under its title.
 TEST(ExpertSample, TheTemplateFileLaysOutThePressureSwitchOfTheSampleCatalogue)
@@ -149,9 +195,20 @@ TEST(ExpertSample, TheTemplateFileLaysOutThePressureSwitchOfTheSampleCatalogue)
     Requete* request = nullptr;
     QREQ_InitRequete(&request);
     QREQ_SetModelInfo(request, "ASI", "", 321, 1);
-    std::string seen;
-    DialogDriver driver({[&seen](HWND dialog) {
+    std::string seen, tabs;
+    DialogDriver driver({[&seen, &tabs](HWND dialog) {
         seen = WindowTextOf(dialog);
+        // Each tab of the file, a page holding the list of its one characteristic.
+        auto* self = static_cast<CTemplateModelDialog*>(CWnd::FromHandle(dialog));
+        CTemplateTabDialog* pages = self->GetTabDialog();
+        ASSERT_NE(pages, nullptr);
+        for (int i = 0; i < pages->GetPageCount(); ++i) {
+            CWnd* page = pages->GetPage(i);
+            tabs += WindowTextOf(page->GetSafeHwnd()) + ":";
+            for (HWND combo : ChildrenOfClass(page->GetSafeHwnd(), "ComboBox"))
+                tabs += " " + std::to_string(::SendMessage(combo, CB_GETCOUNT, 0, 0)) + " lines";
+            tabs += "\n";
+        }
         EXPECT_TRUE(win32CaptureWindow(dialog, (::testing::TempDir() + "cnavi_template_psw.png").c_str()));
         ::PostMessage(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
     }});
@@ -161,6 +218,9 @@ TEST(ExpertSample, TheTemplateFileLaysOutThePressureSwitchOfTheSampleCatalogue)
     EXPECT_EQ(driver.remaining(), 0u);
     // The title of the file's "General" section (the model's own name otherwise).
     EXPECT_EQ(seen, "Pressostat");
+    // Its two tabs in the file's order, the rating's four values and the connection's two
+    // (each list with its empty first line).
+    EXPECT_EQ(tabs, "Calibre: 5 lines\nRaccordement: 3 lines\n");
     EXPECT_GT(std::filesystem::file_size(::testing::TempDir() + "cnavi_template_psw.png"), 100u);
     QREQ_FreeRequete(&request);
     QGDC_EndConsult(&session);

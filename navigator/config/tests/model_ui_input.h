@@ -9,7 +9,8 @@
 #include <string>
 #include <vector>
 
-inline std::vector<HWND> VisibleChildren(HWND parent, const char* className)
+// Every child of a class, shown or not (a tab's hidden page included).
+inline std::vector<HWND> ChildrenOfClass(HWND parent, const char* className)
 {
     struct Search {
         const char* className;
@@ -21,11 +22,19 @@ inline std::vector<HWND> VisibleChildren(HWND parent, const char* className)
             auto* s = reinterpret_cast<Search*>(context);
             char name[64] = {};
             ::GetClassName(child, name, sizeof name);
-            if (lstrcmpi(name, s->className) == 0 && ::IsWindowVisible(child)) s->found.push_back(child);
+            if (lstrcmpi(name, s->className) == 0) s->found.push_back(child);
             return TRUE;
         },
         LPARAM(&search));
     return search.found;
+}
+
+inline std::vector<HWND> VisibleChildren(HWND parent, const char* className)
+{
+    std::vector<HWND> shown;
+    for (HWND child : ChildrenOfClass(parent, className))
+        if (::IsWindowVisible(child)) shown.push_back(child);
+    return shown;
 }
 
 inline std::string WindowTextOf(HWND window)

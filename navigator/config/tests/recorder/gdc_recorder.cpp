@@ -496,7 +496,7 @@ LONG QGDC_RemoveRules(BLBXSESSION session)
 {
     GDC_FORWARD(QGDC_RemoveRules, session)
     note("RemoveRules");
-    return 1;
+    return 0;  // the model logic's status, as the real choice guide hands it on
 }
 
 void QGDC_UpdateAllCompo(BLBXSESSION session)
