@@ -45,8 +45,12 @@ bool itemFromFlags(UINT flags, UINT_PTR idOrPopup, LPCSTR text, MenuItem& item) 
     return true;
 }
 
+// A changed bar is painted with the frame at the next paint, not at once: a program that
+// greys its commands one by one would otherwise repaint the whole frame for each of them.
 void redrawBar(HMENU menu) {
-    if (Menu* m = findMenu(menu); m && m->window && !m->system) DrawMenuBar(m->window);
+    Menu* m = findMenu(menu);
+    if (!m || !m->window || m->system) return;
+    if (Window* w = findWindow(m->window)) invalidateFrame(w);
 }
 
 void destroyTree(HMENU handle) {

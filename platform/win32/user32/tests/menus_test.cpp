@@ -117,6 +117,29 @@ TEST_F(WindowTest, TheMenuBarTakesItsRowAndTheSystemMenuHasItsCommands) {
     EXPECT_EQ(GetSystemMenu(w, FALSE), system);
 }
 
+// Windows paints a changed bar when the program asks (DrawMenuBar) or with the frame's next
+// paint: a bar whose items are greyed one by one is painted once, not once an item.
+TEST_F(WindowTest, ABarChangedItemByItemIsPaintedOnceWithTheNextPaint) {
+    HWND w = top("m", WS_OVERLAPPEDWINDOW | WS_VISIBLE, {0, 0, 300, 200});
+    HMENU bar = sampleBar();
+    ASSERT_TRUE(SetMenu(w, bar));
+    UpdateWindow(w);
+    const size_t from = Recorder::get().log.size();
+    auto framePaints = [&] {
+        size_t n = 0;
+        for (size_t i = from; i < Recorder::get().log.size(); ++i)
+            n += Recorder::get().log[i].window == w && Recorder::get().log[i].message == WM_NCPAINT ? 1 : 0;
+        return n;
+    };
+    for (UINT item = 0; item < 2; ++item) EnableMenuItem(bar, item, MF_BYPOSITION | MF_GRAYED);
+    ModifyMenu(bar, 0, MF_BYPOSITION | MF_STRING | MF_GRAYED, 1, "&Fichier");
+    EXPECT_EQ(framePaints(), 0u);
+    UpdateWindow(w);
+    EXPECT_EQ(framePaints(), 1u);
+    ASSERT_TRUE(DrawMenuBar(w));
+    EXPECT_EQ(GetMenuState(bar, 1, MF_BYPOSITION) & MF_GRAYED, UINT(MF_GRAYED));
+}
+
 UINT answer;
 UINT CALLBACK answerWith(HMENU, HWND, void*) { return answer; }
 
