@@ -342,8 +342,7 @@ MonitorCell* CMoniteur::localCell(WORD index)
 // The value a reference cell designates: a constant table entry, a global cell or a local
 // cell of the running call, an action's address, or (action arguments) the cell held by the
 // variable a global or local designates (null when it designates none). False for any
-// other cell, a local outside the
-// call's.
+// other cell and for a local outside the call's.
 bool CMoniteur::readReference(int at, MonitorCell& value) const
 {
     if (at < 0 || size_t(at) >= m_kinds.size()) return false;
