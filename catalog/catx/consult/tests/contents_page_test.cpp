@@ -12,10 +12,20 @@ namespace {
 
 using ContentsPage = ConsultTabsFixture;
 
+// An information text with the continuations of its wrapped lines taken out: a line of
+// 75 characters or more goes on in an indented line, and the catalogue's path, which
+// holds the test's own folder, is as long as the folder the tests run in.
+std::string unwrapped(const std::string& text)
+{
+    std::string whole = text;
+    for (size_t at = whole.find("\r\n   "); at != std::string::npos; at = whole.find("\r\n   ", at)) whole.erase(at, 5);
+    return whole;
+}
+
 int lineCount(const CString& text)
 {
     int count = 0;
-    const std::string s = LPCSTR(text);
+    const std::string s = unwrapped(LPCSTR(text));
     for (size_t at = s.find("\r\n"); at != std::string::npos; at = s.find("\r\n", at + 2)) ++count;
     return count;
 }
@@ -51,7 +61,7 @@ TEST_F(ContentsPage, ListsAMakerCatalogueWithItsChaptersAndTheirTexts)
                      // translated name label and the path label kept (empty value).
                      EXPECT_EQ(list.GetCurSel(), 0);
                      const CString path = page.GetRecords().At(0)->GetPath();
-                     EXPECT_EQ(text(page, 605),
+                     EXPECT_EQ(unwrapped(text(page, 605)),
                                "Title : AS-Interface components\r\nPath : " + std::string(LPCSTR(path)) +
                                    "\r\nDate :  1 -  2 -    0\r\nCatalog code : ASI\r\nMaster code : ASI\r\n"
                                    "Standard catalog : no\r\nVisibility : yes\r\n");
