@@ -4,7 +4,6 @@
 // drops them.
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <string>
 #include <vector>
 
@@ -13,6 +12,7 @@
 #include "network/catx_catalogue_queries.h"
 #include "network_tree_fixture.h"
 #include "sample_installation.h"
+#include "sample_products.h"
 
 namespace networktest {
 namespace {
@@ -35,25 +35,10 @@ protected:
     // The element of a part number: its model's kind from the catalogue information, its
     // choice the characteristic values of the part number's combination.
     CAsiDataVueMat* produitCatalogue(const char* partNumber) {
-        CTacheCatalogue::SetNomTache("TEST");
-        WORD model = 0;
-        {
-            CTacheCatalogue guard;
-            model = network::Catalogue().ModeleReference("ASI", partNumber);
-        }
-        int count = 0;
-        BYTE* records = CInfoCat::GetCombiModele(model, partNumber, count);
-        EXPECT_NE(records, nullptr) << partNumber;
-        std::vector<Caract> caracts;
-        for (int i = 0; i < count; ++i) {
-            const BYTE* r = records + 72 * i;
-            const WORD caract = WORD(r[4] | r[5] << 8), value = WORD(r[6] | r[7] << 8);
-            caracts.push_back({caract, value, texteValeur(caract, value)});
-        }
-        delete[] records;
         auto* element = new CAsiDataVueMat;
-        element->m_nType = WORD(CInfoCat::GetGenre(model));
-        element->SetChoix(makerChoice({{model, 1}}, caracts, {{partNumber, "", 1}}), TRUE);
+        CChoixConstructeur* choice = sampleChoice(partNumber);
+        if (choice) element->m_nType = WORD(CInfoCat::GetGenre(choice->GetNumeroModele()));
+        element->SetChoix(choice, TRUE);
         return element;
     }
     CAsiDataVueMat* poserCatalogue(const char* partNumber) {
@@ -62,21 +47,9 @@ protected:
         return element;
     }
 
-    const char* texteValeur(WORD caract, WORD value) {
-        CTacheCatalogue guard;
-        BYTE values[16 * 34] = {};
-        const LONG count = network::Catalogue().ValeursCaract("ASI", caract, values, 16);
-        for (LONG i = 0; i < count; ++i)
-            if ((values[34 * i] | values[34 * i + 1] << 8) == value)
-                return texts.emplace_back(reinterpret_cast<const char*>(values + 34 * i + 2)).c_str();
-        ADD_FAILURE() << "no value " << value << " of characteristic " << caract;
-        return "";
-    }
-
     double cycle(const CAsiData* slave) const { return doc->GetTableAdresses()->GetTempsCycle(slave); }
 
     SampleInstallation installation;
-    std::deque<std::string> texts;
 };
 
 // The A/B master takes standard slaves on whole addresses and A/B slaves on halves; the

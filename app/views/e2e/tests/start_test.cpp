@@ -1,10 +1,14 @@
-// The start of the road: the welcome dialog over the main frame, a new project with the
-// flat cable and the console asked for (its button pressed through the X server, so the
-// presenter's way from a hand to the program is on the road too), each page of the project
-// shown and captured, the program closed; and the starts that fail.
+// The start of the road: the splash picture, then the welcome dialog over the main frame,
+// a new project with the flat cable and the console asked for (its button pressed through
+// the X server, so the presenter's way from a hand to the program is on the road too),
+// each page of the project shown and captured, the program closed; and the starts that
+// fail.
 #include "road_fixture.h"
 
+#include <algorithm>
+#include <map>
 #include <set>
+#include <tuple>
 
 namespace {
 
@@ -12,7 +16,39 @@ using namespace e2e;
 
 constexpr long kYellow = 0xFFFF00;
 
-TEST_F(RoadTest, WelcomeNewProjectThroughTheServerAndEveryPage) {
+// A top-level window the server showed: its size when made, its title when shown.
+struct Shown {
+    int width = 0, height = 0;
+    std::string title;
+};
+
+class StartTest : public RoadTest {
+protected:
+    // The windows shown so far, in the order the server showed them (from the notices it
+    // queued for the test: none is missed however late the test reads them).
+    std::vector<Shown> shownWindows() {
+        std::map<Window, std::pair<int, int>> sizes;
+        std::vector<Shown> out;
+        XSync(display, False);
+        while (XPending(display)) {
+            XEvent event;
+            XNextEvent(display, &event);
+            if (event.type == CreateNotify) {
+                sizes[event.xcreatewindow.window] = {event.xcreatewindow.width, event.xcreatewindow.height};
+            } else if (event.type == MapNotify) {
+                Shown w;
+                std::tie(w.width, w.height) = sizes[event.xmap.window];
+                char* name = nullptr;
+                if (XFetchName(display, event.xmap.window, &name) && name) w.title = name;
+                if (name) XFree(name);
+                out.push_back(w);
+            }
+        }
+        return out;
+    }
+};
+
+TEST_F(StartTest, SplashWelcomeNewProjectThroughTheServerAndEveryPage) {
     const std::string point = path("nouveau.point");
     std::string script = "limit 30000\n"
                          "wait caption Bienvenue\n"
@@ -29,9 +65,21 @@ TEST_F(RoadTest, WelcomeNewProjectThroughTheServerAndEveryPage) {
     for (const auto& page : pages)
         script += std::string("menu ") + page[0] + "\ncapture \"" + path(std::string(page[1]) + ".png") + "\"\n";
     script += "menu 57665\n";
+    // The server tells the test of every top-level window made and shown from now on.
+    XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
+    XSync(display, False);
     auto program = start("new", script);
     int x = 0, y = 0;
     ASSERT_TRUE(waitForPoint(*program, point, x, y)) << program->result().log;
+    // The splash picture (500 x 300) showed before the welcome dialog.
+    const std::vector<Shown> windowsShown = shownWindows();
+    const auto splash = std::find_if(windowsShown.begin(), windowsShown.end(),
+                                     [](const Shown& w) { return w.width == 500 && w.height == 300; });
+    const auto welcome = std::find_if(windowsShown.begin(), windowsShown.end(),
+                                      [](const Shown& w) { return w.title == "Bienvenue"; });
+    ASSERT_NE(welcome, windowsShown.end());
+    EXPECT_LT(splash - windowsShown.begin(), welcome - windowsShown.begin())
+        << "no splash window shown before the welcome dialog";
     clickThroughServer(x, y);
     ASSERT_TRUE(program->waitEnd(std::chrono::duration_cast<std::chrono::milliseconds>(kRunLimit)));
     RunResult run = program->result();
