@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "background_plans.h"
+#include "mm_text_base.h"
 #include "framework/network_objects.h"
 #include "sample_installation.h"
 #include "sample_library.h"
@@ -142,6 +143,22 @@ bool connectProgramTasks(const std::string& catalogues, std::string& error)
     return true;
 }
 
+// The navigator's market: its catalogue tree over the models of the catalogue ASI, the
+// AS-i products of the network's rules among them, instead of the general hierarchy the
+// navigator's own sample opens, whose nodes are documentation only (no model to choose).
+bool layNavigatorMarket(const std::string& catalogues, std::string& error)
+{
+    if (!MMBuildBaseFromText(MMSamplePath("market.txt"), catalogues + "/asi/mk", error)) return false;
+    const char* settings = "CNAVI.INI";
+    if (!WritePrivateProfileString("BASES", nullptr, nullptr, settings) ||
+        !WritePrivateProfileString("BASES", "CODES", "MK", settings) ||
+        !WritePrivateProfileString("BASES", "MK", "Produits AS-i", settings)) {
+        error = "cannot write the market of CNAVI.INI";
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 std::string ReplaceAll(std::string text, const std::string& mark, const std::string& value)
@@ -158,7 +175,9 @@ bool LayInstallation(const InstallationSources& sources, const std::string& fold
     const std::string catalogues = folder + "/catalogues";
     fs::create_directories(windows);
     fs::create_directories(folder + "/configs");
-    if (!installNavigatorSamples(catalogues, windows, error) || !connectProgramTasks(catalogues, error)) return false;
+    if (!installNavigatorSamples(catalogues, windows, error) || !connectProgramTasks(catalogues, error) ||
+        !layNavigatorMarket(catalogues, error))
+        return false;
     for (const char* name : {"busplan.ini", "WIN.INI", "REGISTRY.INI", "infocat.ini", "infocat_add.ini"})
         if (!installText(sources.templates + "/" + name, windows + "/" + name, folder, error)) return false;
     return installText(sources.data + "/fr.amc", folder + "/configs/fr.amc", folder, error) &&

@@ -19,7 +19,9 @@
 
 #include "framework/upward_services.h"
 #include "network/catalogue_choices.h"
+#include "network/asi_data.h"
 #include "network/asi_document.h"
+#include "network/catalogue_info.h"
 #include "network/catalogue_task.h"
 #include "network/consumption_view.h"
 #include "network/network_host.h"
@@ -63,6 +65,13 @@ public:
         if (kind == 1) return new CCatElectronik;
         if (kind == 2) return new CCatAdditionnel;
         return nullptr;
+    }
+    // A product picked in the maker's catalogue becomes an element of its model's kind (the
+    // frame then gives it the choice), as the store's model choice makes them: without it a
+    // consultation through the navigator added nothing to the project.
+    CBasicData* CreerObjetReseau(CObjetInterface* donnee) override {
+        auto* choix = KIND_OF(CChoixConstructeur, donnee);
+        return choix ? new CAsiData(WORD(CInfoCat::GetGenre(choix->GetNumeroModele()))) : nullptr;
     }
     // The information dialog (template 413): IDOK or IDCANCEL.
     int DialogueInformation(CWnd* parent, LPCTSTR text) override { return int(CAsiDlgInfo(text, parent).DoModal()); }

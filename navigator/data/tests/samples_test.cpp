@@ -95,7 +95,10 @@ TEST_F(SampleMarketBase, EveryModelOfTheSampleCatalogueHasItsNode)
         CMMNodeInfo info;
         ASSERT_EQ(LBDMM_GetNodeInfo(handle, node, info), LBDMM_OK) << model;
         EXPECT_EQ(std::string(info.code), "ASI-" + std::to_string(model));
-        EXPECT_TRUE(info.nodeType == 2 || info.nodeType == 4 || info.nodeType == 5) << model;
+        // The AS-i products of the network's rules are model nodes a user can choose (types
+        // 1 to 3); 4 would make them guided nodes and 5 data sheets.
+        if (model >= 200) EXPECT_TRUE(info.nodeType >= 1 && info.nodeType <= 3) << model;
+        else EXPECT_TRUE(info.nodeType == 2 || info.nodeType == 4 || info.nodeType == 5) << model;
         EXPECT_FALSE(info.description.IsEmpty()) << model;
     }
 }

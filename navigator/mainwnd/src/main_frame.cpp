@@ -122,7 +122,9 @@ void CMainFrame::RecalcPanes()
     m_wndMainSplit.RecalcLayout();
     RecalcLayout();
     SetRedraw(TRUE);
-    Invalidate();
+    // A pane the splitters showed while the frame's drawing was off got nothing to paint,
+    // and a splitter clips its children: every pane is invalidated with the frame.
+    RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
 }
 
 void CMainFrame::SavePanes()

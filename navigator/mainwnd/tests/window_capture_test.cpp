@@ -5,6 +5,7 @@
 // puts where the toolbar was.
 #include "window_fixture.h"
 
+#include "cnavi/hier_view.h"
 #include "cnavi/mainwnd_messages.h"
 
 #include <cairo.h>
@@ -120,6 +121,27 @@ TEST_F(WindowCaptureTest, ModesOneThirtyTwoAndResultsShowTheirToolbar)
     EXPECT_TRUE(function.differsIn(partNumbers, button13));
     EXPECT_TRUE(function.differsIn(results, button13));
     EXPECT_TRUE(partNumbers.differsIn(results, button13));
+}
+
+// The window is shown at its placed size before its panes are laid out: the hierarchy pane
+// the splitter shows at that layout is painted without any later resize (its mode combo
+// and the sunken frame around its list, not the surface left as it was).
+TEST_F(WindowCaptureTest, ThePanesShownAtTheFirstLayoutArePaintedWithoutAResize)
+{
+    writeSettings();
+    CCatalogueDialog& window = createModeless();
+    const Picture opened = capture("navigator_opened.png");
+    CHierView* hierarchy = window.GetFrame() != nullptr ? window.GetFrame()->GetHierView() : nullptr;
+    ASSERT_NE(hierarchy, nullptr);
+    ASSERT_TRUE(hierarchy->IsWindowVisible());
+    const CRect list = hierarchy->GetListRect();
+    ASSERT_FALSE(list.IsRectEmpty());
+    const CRect pane = inCapture(*hierarchy);
+    // The frame's black inner edge, one pixel left of the list, halfway down.
+    const CPoint edge(pane.left + list.left - 1, pane.top + (list.top + list.bottom) / 2);
+    EXPECT_EQ(opened.at(edge), RGB(0, 0, 0)) << "the sunken frame around the list";
+    EXPECT_TRUE(opened.holdsOtherThan(opened.at(CPoint(pane.left + 1, pane.top + 1)), inCapture(hierarchy->GetModeCombo())))
+        << "the mode combo is drawn";
 }
 
 TEST_F(WindowCaptureTest, TheReducedLayoutGivesTheToolbarsPlaceToThePanes)

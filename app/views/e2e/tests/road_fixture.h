@@ -242,4 +242,49 @@ inline std::string newProjectScript() {
            "wait caption Projet1\n";
 }
 
+// The navigator window's picks, each a configure call of its own: the window opens, a
+// line of the "By function" tree (1 Control, 2 Sensing and actuating, 3 Power and wiring)
+// shows its models in the list grid, the row (from 1) is chosen with Enter, `configure`
+// steps run in the model's dialog before its OK, and the validation is applied; the
+// program opens the window again for the next pick.
+struct NavigatorPick {
+    int treeLine;
+    int row;
+    std::string configure;
+};
+
+inline std::string navigatorPickScript(const NavigatorPick& pick) {
+    return "wait caption \"Catalogue Electronique*\"\n"
+           "menu 32771\n"  // by function: a window opened again starts in the mode it was left in
+           "click id 101 line " + std::to_string(pick.treeLine) + "\n"
+           "click id 129 point 30 " + std::to_string(28 + 20 * (pick.row - 1)) + "\n"
+           "key enter\n" + pick.configure +
+           "answer OK\n"   // the model's dialog
+           "answer OK\n";  // the validation ("Apply")
+}
+
+// The picks of the road: the A/B master, the supply, three standard slaves (the second
+// with the M8 connection, the third with the black wire, chosen in the model's dialog) and
+// two A/B slaves.
+inline std::vector<NavigatorPick> roadPicks() {
+    return {{1, 3, ""},                 // Maitre AS-i A/B
+            {3, 7, ""},                 // Alimentation AS-i
+            {2, 4, ""},                 // Esclave standard, M12
+            {2, 4, "wait caption \"Esclave standard\"\nclick id 6001\n"},  // M8
+            {2, 4, "wait caption \"Esclave standard\"\nclick id 6065\n"},  // black wire
+            {2, 5, ""},                 // Esclave A/B
+            {2, 5, ""}};
+}
+
+// From a new project's main window: "Produits du catalogue..." (32820), the road's picks,
+// then the navigator's Exit, back to the project with the picks in its store.
+inline std::string fillStoreThroughNavigatorScript() {
+    std::string script = "menu 32820\n";
+    for (const NavigatorPick& pick : roadPicks()) script += navigatorPickScript(pick);
+    return script + "wait caption \"Catalogue Electronique*\"\n"
+                    "menu 32777\n"
+                    "gone caption \"Catalogue Electronique*\"\n"
+                    "wait caption Projet1\n";
+}
+
 } // namespace e2e
