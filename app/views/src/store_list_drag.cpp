@@ -11,7 +11,7 @@
 #include "tracer/tracer.h"
 
 namespace {
-constexpr short kEffetRefuse = 0;
+// Drop effects the list sets; 0, a refusal, is the drag record's own start value.
 constexpr short kEffetAilleurs = 2;
 constexpr short kEffetPris = 4;
 enum : int { kDropPremierEnfant = 1, kDropDernierEnfant = 2, kDropApres = 3, kDropAvant = 4 };

@@ -122,7 +122,8 @@ void CImpressionGrille::Prepare(CDC* pDC, const CRect& page)
     m_nRowHeight = textHeight * 12 / 10 + 5;
     // At least one row a page: a tall header or a small page would otherwise divide by zero.
     m_nRowsPerPage = std::max(1, (page.Height() - 2 * m_nPageMargin - m_nHeaderHeight) / m_nRowHeight - 1);
-    m_nPageCount = (int(m_lines.GetSize()) - 2) / m_nRowsPerPage + 1;
+    // Lines past the title, a page at least: a grid of empty cells has no lines at all.
+    m_nPageCount = std::max(0, int(m_lines.GetSize()) - 2) / m_nRowsPerPage + 1;
 
     m_page.pageCount = m_nPageCount;
     m_page.title = m_strTitle;
@@ -245,10 +246,13 @@ void CImpressionGrille::PrintPage(CDC* pDC, int page, const CRect& pageRect)
         e->Draw(pDC, CRect(area.left, top, area.right, top + m_bandHeights[size_t(e->m_nBand)]), m_page);
     }
     // Line 0 is the title row, which only the title-row element prints; a page's lines stop
-    // at the last one.
-    const int first = (page - 1) * m_nRowsPerPage + 1;
-    const int last = std::min(page * m_nRowsPerPage, int(m_lines.GetSize()) - 1);
-    drawTable(pDC, first, last, CRect(area.left, area.top + m_nHeaderHeight, area.right, area.bottom));
+    // at the last one. A page number outside the printout (0 of an empty grid) prints none.
+    const long long rows = m_nRowsPerPage;
+    const long long first = std::max(1LL, (page - 1LL) * rows + 1);
+    const long long lineCount = m_lines.GetSize();
+    const long long last = std::min(page * rows, lineCount - 1);
+    if (last < first) return;
+    drawTable(pDC, int(first), int(last), CRect(area.left, area.top + m_nHeaderHeight, area.right, area.bottom));
 }
 
 void CImpressionGrille::drawTable(CDC* pDC, int first, int last, const CRect& area)

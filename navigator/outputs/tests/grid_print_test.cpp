@@ -13,6 +13,7 @@
 
 #include <commdlg.h>
 
+#include <climits>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -213,6 +214,35 @@ TEST_F(GridPrint, PagesAndTheirGuards)
     narrow.SetSource(makeGrid(3, {0, 0, 0}));
     prepare(narrow);
     EXPECT_EQ(narrow.PageCount(), 1);
+}
+
+// A grid of empty cells has no text line at all: one page, and a page number outside the
+// printout (0, negative, past the end) draws the header alone, never a line before the first.
+TEST_F(GridPrint, AGridOfEmptyCellsPrintsOnePageAndNoLineOutsideIt)
+{
+    grid = std::make_unique<CDataGridWnd>();
+    ASSERT_TRUE(grid->Create(WS_CHILD, CRect(0, 0, 400, 300), frame, 900, FALSE, FALSE, FALSE));
+    grid->SetRowCount(16);
+    grid->SetColCount(8);
+    for (UINT c = 0; c < 8; ++c) grid->SetColumnWidth(c, 255, 1);
+    CImpressionGrille view;
+    view.SetSource(grid.get());
+    CObArray elements;
+    elements.Add(element(CElementImpression::kTitleRow, 1));
+    view.SetElements(elements);
+    CClientDC screen(nullptr);
+    CDC memory;
+    ASSERT_TRUE(memory.CreateCompatibleDC(&screen));
+    CBitmap bitmap;
+    ASSERT_TRUE(bitmap.CreateCompatibleBitmap(&screen, 200, 280));
+    CBitmap* old = memory.SelectObject(&bitmap);
+    for (const CRect page : {CRect(0, 0, 200, 280), CRect(0, 0, 200, 60), CRect(0, 0, 200, 1)}) {
+        view.Prepare(&memory, page);
+        EXPECT_EQ(view.PageCount(), 1) << page.Height();
+        for (int number : {0, -1, 1, 2, INT_MIN, INT_MAX}) view.PrintPage(&memory, number, page);
+        view.EndPrint();
+    }
+    memory.SelectObject(old);
 }
 
 TEST(Placeholders, AllFoundFirstThenReplaced)

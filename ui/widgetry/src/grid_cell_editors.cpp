@@ -200,11 +200,15 @@ void CGridControlEditor::FillList(const CStringArray& entries)
     dc.SetMapMode(MM_TEXT);
     CFont* font = CFont::FromHandle(HFONT(m_list.SendMessage(WM_GETFONT)));
     CFont* old = font && font->GetSafeHandle() ? dc.SelectObject(font) : nullptr;
+    // A list of up to 65,535 entries is filled without repainting it at every entry.
+    m_list.SetRedraw(FALSE);
     m_list.ResetContent();
     for (int i = 0; i < entries.GetSize(); ++i) {
         m_list.AddString(entries[i]);
         m_nDropWidth = std::max<int>(m_nDropWidth, dc.GetTextExtent(entries[i]).cx);
     }
+    m_list.SetRedraw(TRUE);
+    m_list.Invalidate();
     if (old) dc.SelectObject(old);
     m_nDropWidth = std::max<int>(m_nDropWidth, r.Width());
 }

@@ -87,6 +87,7 @@ void CMyGridView::OnCurrentCellChanged(UINT row, UINT col)
         UINT n = std::min<DWORD>(count, 0xFFFF);
         int selected = int(index);
         CStringArray entries;
+        entries.SetSize(0, int(std::max<UINT>(n, 1)));  // one allocation for the whole list
         for (UINT i = 0; i < n; ++i) {
             CString entry;
             p->GetEnumText(row, col, int(i), entry);
