@@ -22,7 +22,7 @@ enum : WORD {
     ACTIVATION_VUE = 0xFF00,
     PAGE_TOPOLOGIE = 32810, PAGE_REFERENCES = 32811, PAGE_MONTAGE = 32812, PAGE_CONSO = 32813, PAGE_SYSTEME = 32814,
     CATALOGUE_ELECTRONIK = 32820, CATALOGUE_ADDITIONNEL = 32821, EXPORT_REFS = 5082, EXPORT_CONSO = 32830,
-    EXPORT_TOPOLOGIE = 32831, IMPRIMER_PAGE = 32832,
+    EXPORT_TOPOLOGIE = 32831, IMPRIMER_PAGE = 32832, CABLE_PLAT = 57347, CABLE_AUXILIAIRE = 57348, RECTANGLE = 32840,
 };
 
 HostEvent ev(WORD code, std::function<void()> before = nullptr)
@@ -143,7 +143,8 @@ TEST_F(ProgramGrammarTest, StartUpBuildsTheWindowThenWaitsForCommands)
 TEST_F(ProgramGrammarTest, TheWelcomeBoxLeadsToANewOrAnOpenedProject)
 {
     host.script("ComparerVariableEx", {{1}});
-    EXPECT_EQ(essential(run({})), (Names{"AsiFolCreate", "NouveauDocument"}));
+    EXPECT_EQ(essential(run({})), (Names{"AsiFolCreate", "NouveauDocument", "ApminInitIhm"}))
+        << "the panes show the new project, its store the prepared objects";
 }
 
 TEST_F(ProgramGrammarTest, CommandsOfTheFileMenu)
@@ -156,7 +157,7 @@ TEST_F(ProgramGrammarTest, CommandsOfTheFileMenu)
     };
     const Case cases[] = {
         {"new, then exit without documents", {NOUVEAU, QUITTER}, {{"DocumentPresent", {{0}}}},
-         {"AsiFolCreate", "NouveauDocument", "DocumentPresent"}},
+         {"AsiFolCreate", "NouveauDocument", "ApminInitIhm", "DocumentPresent"}},
         {"open", {OUVRIR}, {}, {"GetNomOuvrirDefaultDir", "AsiFolCreate", "OuvrirDocument", "AsiDocInitData"}},
         {"open cancelled", {OUVRIR}, {{"GetNomOuvrirDefaultDir", {{0}}}}, {"GetNomOuvrirDefaultDir"}},
         {"save a named document", {ENREGISTRER}, {}, {"DocNomme", "GetNomDocument", "Sauver"}},
@@ -303,6 +304,44 @@ TEST_F(ProgramGrammarTest, OnTheTopologySheetADropLaysTheElementsSymbol)
             EXPECT_EQ(c.args[2], create->args[1]);
         }
     }
+}
+
+// The topology palette's tools: a cable tool lays a cable at each second click until another
+// input ends it (the rest of what it was drawing goes), on a drawing that is no sheet it does
+// nothing; the rectangle tool makes the box drawn with the button held.
+TEST_F(ProgramGrammarTest, ThePalettesCableAndRectangleToolsDrawOnTheSheet)
+{
+    host.clearScripts();
+    host.script("ComparerVariableEx", {{0}, {0}});
+    host.script("FolCreateStandardObject", {{1}, {0}});
+    HDC dc = host.dc;
+    auto click = [dc](LONG x, LONG y) {
+        return std::vector<HostEvent>{ev(PRESSION, [=] { MO_MouseDown(dc, x, y, MK_LBUTTON); }),
+                                      ev(CLIC, [=] { MO_MouseUp(dc, x, y, 0); })};
+    };
+    std::vector<HostEvent> events{ev(CABLE_PLAT)};
+    for (HostEvent& e : click(10, 10)) events.push_back(e);
+    for (HostEvent& e : click(90, 10)) events.push_back(e);
+    events.push_back(ev(ECHAP));
+    events.push_back(ev(CABLE_AUXILIAIRE)); // no sheet: nothing is drawn
+    events.push_back(ev(RECTANGLE));
+    events.push_back(ev(PRESSION, [dc] { MO_MouseDown(dc, 5, 5, MK_LBUTTON); }));
+    events.push_back(ev(GLISSE, [dc] {
+        MO_MouseMove(dc, 40, 30, MK_LBUTTON);
+        MO_MouseUp(dc, 40, 30, 0);
+    }));
+    const Names calls = essential(run(events));
+    EXPECT_EQ(without(calls, {"InitTabPoints", "FolDrawStandard", "RectangleGhost"}),
+              (Names{"FolCreateStandardObject", "GetCoordPoint", "FolPushStandard", "ApminInvaliderDessin",
+                     "GetCoordPoint", "FolPushStandard", "ApminInvaliderDessin", "FolDestroyStandard",
+                     "ApminInvaliderDessin", "FolCreateStandardObject", "GetCoordBoite", "DocCreateRectangle",
+                     "ApminInvaliderDessin"}));
+    std::vector<LONG> codes;
+    for (const HostCall& c : host.calls)
+        if (c.name == "FolCreateStandardObject") codes.push_back(*reinterpret_cast<const LONG*>(c.args[0]));
+    EXPECT_EQ(codes, (std::vector<LONG>{CABLE_PLAT, CABLE_AUXILIAIRE}));
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "FolDrawStandard"), calls.end()) << "the cable follows the cursor";
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "RectangleGhost"), calls.end()) << "the box is shown";
 }
 
 // The drawing page's drag record, which the framework writes into the grammar's variable, is
