@@ -188,7 +188,7 @@ TEST_F(ProgramGrammarTest, PagesProductsExportsAndThePagesPrintout)
     };
     const Case cases[] = {
         // The store shows what the topology takes (the connection objects) on its page only.
-        {"topology page", PAGE_TOPOLOGIE, {}, {"ApminSwitchModeFaceAvant", "AsiSetMagTopoActive"}},
+        {"topology page", PAGE_TOPOLOGIE, {}, {"ApminSwitchModeFaceAvant", "ActivationDoc", "AsiSetMagTopoActive"}},
         {"references page", PAGE_REFERENCES, {}, {"AsiSetMagTopoActive", "ApminSwitchModeRefs"}},
         {"network tree page", PAGE_MONTAGE, {}, {"AsiSetMagTopoActive", "AsiSwitchModeMontage"}},
         {"consumption page", PAGE_CONSO, {}, {"AsiSetMagTopoActive", "AsiSwitchModeConso"}},
