@@ -3,7 +3,7 @@
 // and its rectangle tool used on the sheet through the window (each a palette command, then
 // clicks or a drag on the page), the page captured, printed to the PDF printer with "print
 // the page" and exported as an enhanced metafile that emf2svg-conv converts: the SVG parses
-// and shows both cable colours.
+// and shows both cable colours; the slave list (of a network without slaves) is written.
 #include "road_fixture.h"
 
 #include "busplan/outside_reader.h"
@@ -28,7 +28,7 @@ std::string cable(const std::string& tool, int y) {
 
 TEST_F(RoadTest, CablesAndARectangleDrawnOnTheTopologyArePrintedAndExported) {
     const std::string png = path("topologie.png"), emf = path("topologie.emf"), pdf = path("topologie.pdf"),
-                      store = path("magasin.png");
+                      store = path("magasin.png"), slaves = path("esclaves.txt");
     const std::string script = newProjectScript() +
                                "capture " + quoted(store) + "\n"
                                "menu 32810\n" +     // the topology page
@@ -42,6 +42,11 @@ TEST_F(RoadTest, CablesAndARectangleDrawnOnTheTopologyArePrintedAndExported) {
                                "answer OK\n"    // nor a console
                                "file " + quoted(emf) + "\n"
                                "wait file " + quoted(emf) + "\n"
+                               "menu 5177\n"    // the slave list (the project's own command)
+                               "answer OK\n"
+                               "answer OK\n"
+                               "file " + quoted(slaves) + "\n"
+                               "wait file " + quoted(slaves) + "\n"
                                "menu 32832\n"   // print the page
                                "wait caption Print\n"
                                "click id 1040\n"  // Print to file
@@ -69,6 +74,8 @@ TEST_F(RoadTest, CablesAndARectangleDrawnOnTheTopologyArePrintedAndExported) {
     const std::string drawing = readFile(svg);
     EXPECT_NE(drawing.find("stroke=\"#FFBF00\""), std::string::npos) << drawing;
     EXPECT_NE(drawing.find("stroke=\"#000000\""), std::string::npos) << drawing;
+
+    EXPECT_TRUE(std::filesystem::exists(slaves)) << run.log;
 
     // The printed page.
     ASSERT_TRUE(std::filesystem::exists(pdf)) << run.log;

@@ -47,6 +47,8 @@
 #define ID_EXPORT_REFS 5082
 #define ID_EXPORT_CONSO 32830
 #define ID_EXPORT_TOPOLOGIE 32831
+// The slave list, a command of the project document itself (no grammar rule).
+#define ID_EXPORT_ESCLAVES 5177
 #define ID_IMPRIMER_PAGE 32832
 
 // The topology sheet's drawing tools (its palette's buttons): the flat cable, the auxiliary

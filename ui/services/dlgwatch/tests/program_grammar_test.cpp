@@ -32,6 +32,12 @@ HostEvent ev(WORD code, std::function<void()> before = nullptr)
     return e;
 }
 
+// A press and a release at a point of the view: the events a click gives the grammar.
+std::vector<HostEvent> clickAt(HDC dc, LONG x, LONG y)
+{
+    return {ev(PRESSION, [=] { MO_MouseDown(dc, x, y, MK_LBUTTON); }), ev(CLIC, [=] { MO_MouseUp(dc, x, y, 0); })};
+}
+
 struct ManifestEntry {
     int arguments;
     bool callback;
@@ -272,8 +278,9 @@ TEST_F(ProgramGrammarTest, OnTheTopologySheetADropLaysTheElementsSymbol)
     host.script("FolPushStandard", {{1}, {0}});
     HDC dc = host.dc;
     auto drop = [dc](LONG x, LONG y) {
-        return std::vector<HostEvent>{ev(PLACEMENT), ev(PRESSION, [=] { MO_MouseDown(dc, x, y, MK_LBUTTON); }),
-                                      ev(CLIC, [=] { MO_MouseUp(dc, x, y, 0); })};
+        std::vector<HostEvent> events{ev(PLACEMENT)};
+        for (HostEvent& e : clickAt(dc, x, y)) events.push_back(e);
+        return events;
     };
     std::vector<HostEvent> events = drop(30, 40);
     for (HostEvent& e : drop(50, 60)) events.push_back(e); // refused by the sheet
@@ -315,13 +322,9 @@ TEST_F(ProgramGrammarTest, ThePalettesCableAndRectangleToolsDrawOnTheSheet)
     host.script("ComparerVariableEx", {{0}, {0}});
     host.script("FolCreateStandardObject", {{1}, {0}});
     HDC dc = host.dc;
-    auto click = [dc](LONG x, LONG y) {
-        return std::vector<HostEvent>{ev(PRESSION, [=] { MO_MouseDown(dc, x, y, MK_LBUTTON); }),
-                                      ev(CLIC, [=] { MO_MouseUp(dc, x, y, 0); })};
-    };
     std::vector<HostEvent> events{ev(CABLE_PLAT)};
-    for (HostEvent& e : click(10, 10)) events.push_back(e);
-    for (HostEvent& e : click(90, 10)) events.push_back(e);
+    for (HostEvent& e : clickAt(dc, 10, 10)) events.push_back(e);
+    for (HostEvent& e : clickAt(dc, 90, 10)) events.push_back(e);
     events.push_back(ev(ECHAP));
     events.push_back(ev(CABLE_AUXILIAIRE)); // no sheet: nothing is drawn
     events.push_back(ev(RECTANGLE));
