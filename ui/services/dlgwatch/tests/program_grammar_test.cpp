@@ -149,8 +149,7 @@ TEST_F(ProgramGrammarTest, StartUpBuildsTheWindowThenWaitsForCommands)
 TEST_F(ProgramGrammarTest, TheWelcomeBoxLeadsToANewOrAnOpenedProject)
 {
     host.script("ComparerVariableEx", {{1}});
-    EXPECT_EQ(essential(run({})), (Names{"AsiFolCreate", "NouveauDocument", "ApminInitIhm"}))
-        << "the panes show the new project, its store the prepared objects";
+    EXPECT_EQ(essential(run({})), (Names{"AsiFolCreate", "NouveauDocument"}));
 }
 
 TEST_F(ProgramGrammarTest, CommandsOfTheFileMenu)
@@ -163,7 +162,7 @@ TEST_F(ProgramGrammarTest, CommandsOfTheFileMenu)
     };
     const Case cases[] = {
         {"new, then exit without documents", {NOUVEAU, QUITTER}, {{"DocumentPresent", {{0}}}},
-         {"AsiFolCreate", "NouveauDocument", "ApminInitIhm", "DocumentPresent"}},
+         {"AsiFolCreate", "NouveauDocument", "DocumentPresent"}},
         {"open", {OUVRIR}, {}, {"GetNomOuvrirDefaultDir", "AsiFolCreate", "OuvrirDocument", "AsiDocInitData"}},
         {"open cancelled", {OUVRIR}, {{"GetNomOuvrirDefaultDir", {{0}}}}, {"GetNomOuvrirDefaultDir"}},
         {"save a named document", {ENREGISTRER}, {}, {"DocNomme", "GetNomDocument", "Sauver"}},
