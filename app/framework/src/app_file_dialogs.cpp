@@ -9,6 +9,7 @@
 
 #include "bpres_ids.h"
 
+#include <algorithm>
 #include <cstring>
 
 using framework::Application;
@@ -155,8 +156,12 @@ BOOL CDezorodoApp::GetPrinterOrientation(short* pOrientation) {
 BOOL CDezorodoApp::PreparerImpression(CPrintInfo* pInfo) {
     if (!pInfo || !pInfo->m_pPD) return FALSE;
     CPrintDialog& dialogue = *pInfo->m_pPD;
+    // The whole page range: a dialog asking for page numbers refuses to open on a range
+    // that ends before it starts (as a new dialog's is).
     dialogue.m_pd.nMinPage = WORD(pInfo->GetMinPage());
     dialogue.m_pd.nFromPage = WORD(pInfo->GetMinPage());
+    dialogue.m_pd.nMaxPage = WORD(std::min<UINT>(std::max(pInfo->GetMaxPage(), pInfo->GetMinPage()), 0xFFFF));
+    dialogue.m_pd.nToPage = dialogue.m_pd.nMaxPage;
     if (pInfo->m_bPreview) {
         if (!GetPrinterDeviceDefaults(&dialogue.m_pd) && DoPrintDialog(&dialogue) != IDOK) return FALSE;
         if (!dialogue.m_pd.hDC && !dialogue.CreatePrinterDC()) return FALSE;

@@ -78,4 +78,26 @@ TEST_F(PrinterTest, IntegratedWithThePSwitchPrintingShowsNoDialog) {
     }
 }
 
+// A drawing's print dialog asks for page numbers; it opens on the whole page range (a new
+// dialog's range ends before it starts, which the dialog refuses: nothing was printed).
+TEST_F(PrinterTest, ThePrintDialogOfPageNumbersOpensOnTheWholeRange) {
+    struct Case {
+        UINT maxPage;
+        WORD to;
+    } cases[] = {{4, 4}, {1, 1}, {0, 1}};
+    for (const Case& c : cases) {
+        printDialogs().clear();
+        CPrintInfo info;
+        delete info.m_pPD;
+        info.m_pPD = new CPrintDialog(FALSE, PD_USEDEVMODECOPIES | PD_NOSELECTION | PD_PAGENUMS);
+        info.SetMinPage(1);
+        info.SetMaxPage(c.maxPage);
+        EXPECT_TRUE(app.PreparerImpression(&info)) << c.maxPage;
+        EXPECT_EQ(printDialogs().size(), 1u) << "the dialog was shown";
+        EXPECT_EQ(info.m_pPD->m_pd.nFromPage, 1);
+        EXPECT_EQ(info.m_pPD->m_pd.nToPage, c.to);
+        EXPECT_NE(info.m_hPrinterDC, nullptr);
+    }
+}
+
 } // namespace

@@ -2,7 +2,8 @@
 // references page (the "print the page" command), each printed to a file of its own
 // through the print dialog's "Print to file"; every file checked by qpdf, its pages
 // counted by pdfinfo and its texts read by pdftotext. "Print the page" on the topology
-// page keeps the program running (its print event once ended the command loop).
+// page of a new project shows the print dialog too (the drawing prints even empty), and
+// keeps the program running (its print event once ended the command loop).
 #include "road_fixture.h"
 
 #include "busplan/outside_reader.h"
@@ -38,6 +39,8 @@ TEST_F(RoadTest, TheTreeAndTheReferencesArePrintedToPdf) {
                                printTo("32832", references) +  // print the page
                                "menu 32810\n"  // the topology
                                "menu 32832\n"
+                               "wait caption Print\n"
+                               "answer CANCEL\n"
                                "wait caption Projet1\n"
                                "menu 57665\n";
     RunResult run = play("printing", script);

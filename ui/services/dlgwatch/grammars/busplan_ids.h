@@ -47,7 +47,15 @@
 #define ID_EXPORT_REFS 5082
 #define ID_EXPORT_CONSO 32830
 #define ID_EXPORT_TOPOLOGIE 32831
+// The slave list, a command of the project document itself (no grammar rule).
+#define ID_EXPORT_ESCLAVES 5177
 #define ID_IMPRIMER_PAGE 32832
+
+// The topology sheet's drawing tools (its palette's buttons): the flat cable, the auxiliary
+// cable (the sheet's two cable tools) and a rectangle of the free drawing.
+#define ID_CABLE_PLAT 57347
+#define ID_CABLE_AUXILIAIRE 57348
+#define ID_RECTANGLE 32840
 
 // The project window's own commands (its frame and the application answer them).
 #define ID_AJOUTER_NON_ASI 5118
@@ -67,6 +75,7 @@
 #define IDB_BARRE_ETAT 301
 #define IDB_BARRE_OUTILS 302
 #define IDB_PALETTE_VUE 303
+#define IDB_PALETTE_TOPOLOGIE 304
 
 // Menu resources: each holds one popup whose items name the commands' texts.
 #define IDR_MENU_FICHIER 201
@@ -81,3 +90,5 @@
 // Palettes and their titles (string resources).
 #define PALETTE_VUE 1
 #define IDS_PALETTE_VUE 401
+#define PALETTE_TOPOLOGIE 2
+#define IDS_PALETTE_TOPOLOGIE 402

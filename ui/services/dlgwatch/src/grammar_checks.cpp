@@ -6,6 +6,7 @@
 #include "grammar_file.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace dlgwatch {
 namespace {
@@ -117,6 +118,9 @@ private:
                 break;
             case kCallAction:
                 if (value >= g_.actionNames.size()) return fail("a call of an action that does not exist");
+                // Its function takes one cell more than the call would pass.
+                if (takesDeviceContextLast(g_.actionNames[value]))
+                    return fail("a call of a tool callback taking the device context last");
                 for (size_t i = 1; i <= g_.actionArgumentCounts[value]; ++i)
                     if (!argumentFits(at + i)) return false;
                 at += g_.actionArgumentCounts[value] + 1;
@@ -164,6 +168,10 @@ private:
                 // Slot 1 receives the end flag's address on top of its arguments.
                 if (s == 1 && g_.actionArgumentCounts[action] > kMaxArguments - 1)
                     return fail("a refresh callback with more than 9 arguments");
+                // The device context after the values: never with the end flag, at most 10 cells.
+                if (takesDeviceContextLast(g_.actionNames[action]) &&
+                    (s == 1 || g_.actionArgumentCounts[action] > kMaxArguments - 1))
+                    return fail("a callback taking the device context last in an end slot or with more than 9 arguments");
                 for (const ToolArgument& a : t.arguments[s])
                     if (a.global ? a.index >= g_.globalCount : a.index >= constantCount())
                         return fail("a tool argument outside its table");
@@ -194,6 +202,12 @@ bool isBareLibraryName(const std::string& name)
 {
     if (name.find_first_of("/\\:") != std::string::npos) return false;
     return name != "." && name != "..";
+}
+
+bool takesDeviceContextLast(const std::string& name)
+{
+    const size_t n = std::strlen(kDeviceContextLast);
+    return name.size() > n && name.compare(name.size() - n, n, kDeviceContextLast) == 0;
 }
 
 } // namespace dlgwatch

@@ -49,6 +49,10 @@ constexpr WORD kEmptySlot = 0xFFFF;
 constexpr WORD kNoGlobalRule = 0xFFFF;
 constexpr size_t kMaxFileCells = 32766; // one more, the closing %rien, is added on load
 constexpr int kMaxArguments = 10;
+// An action-table name ending so is a tool callback whose function takes the device
+// context after its grammar values, not before: the host is asked the name without the
+// ending, and the engine calls the function as an action of one more cell.
+constexpr char kDeviceContextLast[] = ":dc";
 
 // One argument of a tool slot: a global cell (global true) or a constant table entry.
 struct ToolArgument {
@@ -93,5 +97,7 @@ bool readGrammarFile(CFile& file, bool withDebug, GrammarFile& grammar);
 bool checkGrammar(const GrammarFile& grammar, std::string& why);
 // The grammar's own library name is a bare file name: no folder, drive or "..".
 bool isBareLibraryName(const std::string& name);
+// Whether an action-table name is that of a callback taking the device context last.
+bool takesDeviceContextLast(const std::string& name);
 
 } // namespace dlgwatch

@@ -7,6 +7,8 @@
 
 #include <win32/program_libraries.h>
 
+#include <cstring>
+
 namespace {
 
 constexpr const char* kHookNames[CMoniteur::HookCount] = {
@@ -87,11 +89,15 @@ void CMoniteur::ResolveActions()
 {
     m_actions.assign(m_actionNames.size(), nullptr);
     for (FARPROC& hook : m_hooks) hook = nullptr;
+    // A callback taking the device context last is bound under its plain name.
+    std::vector<std::string> bound(m_actionNames);
+    for (std::string& name : bound)
+        if (dlgwatch::takesDeviceContextLast(name)) name.resize(name.size() - std::strlen(dlgwatch::kDeviceContextLast));
     if (m_library)
-        for (size_t i = 0; i < m_actions.size(); ++i) m_actions[i] = GetProcAddress(m_library, m_actionNames[i].c_str());
+        for (size_t i = 0; i < m_actions.size(); ++i) m_actions[i] = GetProcAddress(m_library, bound[i].c_str());
     if (!m_host.resolver) return;
     for (size_t i = 0; i < m_actions.size(); ++i)
-        if (!m_actions[i]) m_actions[i] = m_host.resolver(m_actionNames[i].c_str());
+        if (!m_actions[i]) m_actions[i] = m_host.resolver(bound[i].c_str());
     for (int h = 0; h < HookCount; ++h) m_hooks[h] = m_host.resolver(kHookNames[h]);
 }
 
@@ -124,6 +130,7 @@ void CMoniteur::buildTools(const dlgwatch::GrammarFile& g)
         for (int s = 0; s < MonitorToolDescriptor::kSlots; ++s) {
             if (r.slots[s] == dlgwatch::kEmptySlot) continue;
             tool->callbacks[s] = m_actions[r.slots[s]];
+            tool->deviceContextLast[s] = dlgwatch::takesDeviceContextLast(m_actionNames[r.slots[s]]);
             for (const dlgwatch::ToolArgument& a : r.arguments[s])
                 tool->arguments[s].push_back(a.global ? &m_globals[a.index] : &m_constants[a.index]);
         }

@@ -28,6 +28,8 @@ public:
     HCURSOR cursor = nullptr;
     HWND window = nullptr;
     FARPROC callbacks[kSlots] = {};
+    // A slot whose function takes the device context last (an action-shaped function).
+    bool deviceContextLast[kSlots] = {};
     std::vector<const MonitorCell*> arguments[kSlots];
     POINT pressed{0, 0}, previous{0, 0}, current{0, 0};
     LONG keyFlags = 0;

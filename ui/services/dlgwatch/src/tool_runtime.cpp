@@ -4,6 +4,8 @@
 #include "calling_form.h"
 #include "tool_runtime.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr COLORREF kFeedbackColour = 0x00808000;
@@ -51,6 +53,15 @@ void MonitorToolDescriptor::callSlot(HDC dc, int slot, LONG endFlag) const
     for (const MonitorCell* cell : arguments[slot]) {
         if (n == dlgwatch::kMaxCallArguments) break;
         args[n++] = *cell;
+    }
+    if (deviceContextLast[slot]) {
+        // Its arguments come in another order: the values, then the device context, each
+        // one cell, as an action of one more argument takes them.
+        MonitorCell withDc[dlgwatch::kMaxCallArguments + 1] = {};
+        std::copy(args, args + n, withDc);
+        withDc[n] = reinterpret_cast<MonitorCell>(dc);
+        dlgwatch::callAction(f, withDc, n + 1);
+        return;
     }
     dlgwatch::callTool(f, dc, args, n);
 }

@@ -106,6 +106,16 @@ TEST_F(CompilerTest, RefusesWhatTheEngineWouldRefuseOrMisrun)
         {decl + "start rule s { A(*I) }", "g.dg:6:19: error: '*' takes a global or a local"},
         {decl + "start rule s { A(*3) }", "g.dg:6:19: error: '*' takes a global or a local"},
         {decl + "start rule s { r(*g) } rule r(p) { }", "g.dg:6:18: error: only an action takes a variable's content"},
+        // The device context last: only an action's last argument, never an end slot's.
+        {decl + "tool t rubberband { feedback: D(dc); }\nstart rule s { }",
+         "g.dg:6:31: error: 'D' is a tool callback: the device context comes first"},
+        {decl + "tool t rubberband { end: A(dc); }\nstart rule s { }",
+         "g.dg:6:26: error: an end slot's callback takes the end flag, not the device context last"},
+        {decl + "tool t rubberband { feedback: A(g, dc); }\nstart rule s { }",
+         "g.dg:6:31: error: 'A' takes 1 arguments, the device context last"},
+        {decl + "tool t rubberband { feedback: A(dc, g); }\nstart rule s { }", "g.dg:6:35: error: ')' expected"},
+        {decl + "tool t rubberband { feedback: A(g); }\nstart rule s { }",
+         "g.dg:6:31: error: 'A' is an action, not a tool callback"},
     };
     for (const Case& c : cases) EXPECT_EQ(firstError(c.source), c.error) << c.source;
 
@@ -142,6 +152,38 @@ TEST_F(CompilerTest, AStarHandsAnActionTheContentOfAGlobalsOrALocalsVariable)
     ASSERT_EQ(callsAfterStart(), (Names{"Donne", "Prend", "Prend", "__DesactiveOutil"}));
     for (int call : {2, 3})
         EXPECT_EQ(host.calls[call].args, (std::vector<MonitorCell>{0x5A5A, reinterpret_cast<MonitorCell>(variable)}));
+}
+
+// A drawing function whose device context comes after its values (as the sheet's standard
+// list draws) serves a tool: the engine hands it the values, then the device context, and
+// the manifest lists it once, as the action it is.
+TEST_F(CompilerTest, AnActionTakingTheDeviceContextLastServesAToolSlot)
+{
+    auto r = compileText("g.dg", R"(
+        action Dessine(2);
+        tool t rubberband tracking { feedback: Dessine(7, dc); }
+        tool u rubberband tracking { feedback: Dessine(8, dc); }
+        start rule s { #t %retour }
+    )");
+    ASSERT_TRUE(r.ok) << r.errors.front();
+    EXPECT_EQ(r.manifest, "Dessine 2 action\n");
+    host.addNames({{"Dessine", 2}});
+    save(scratch("dc.d32"), r.image);
+    CMoniteur* m = track(host.createMonitor(scratch("dc.d32")));
+    ASSERT_TRUE(m->m_valid);
+    ASSERT_EQ(m->m_actionNames, (Names{"Dessine", "Dessine:dc"})) << "one marked entry for both tools";
+    EXPECT_TRUE(m->unresolvedActions().empty());
+    MO_LancerMoniteur(m);
+    m->m_currentTool = m->m_tools[0].get();
+    host.calls.clear();
+    HDC d = CreateCompatibleDC(nullptr);
+    MO_InitialiseOutil(nullptr, d, 4, 4);
+    ASSERT_EQ(host.callNames(), (Names{"Dessine"}));
+    ASSERT_EQ(host.calls[0].args.size(), 2u);
+    EXPECT_EQ(*reinterpret_cast<const LONG*>(host.calls[0].args[0]), 7);
+    EXPECT_EQ(host.calls[0].args[1], reinterpret_cast<MonitorCell>(d));
+    MO_TermineOutil(d);
+    DeleteDC(d);
 }
 
 TEST_F(CompilerTest, WarnsAboutLoopsThatNeverWait)

@@ -248,6 +248,9 @@ TEST_F(LoaderTest, DamagedFilesAreRefusedLikeMissingOnes)
         {"a tool slot naming no action", [](Sections& s) { s.tools.bytes[10] = 7; }},
         {"a refresh callback with 10 arguments", [](Sections& s) { s.argumentCounts[1] = 10; }},
         {"a tool argument outside the globals", [](Sections& s) { s.tools.bytes.at(s.tools.bytes.size() - 2) = 9; }},
+        // Its function takes one cell more than a rule's call passes.
+        {"a rule calling a callback that takes the device context last",
+         [](Sections& s) { s.actionNames[0] += ":dc"; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -22,7 +22,7 @@ enum : WORD {
     ACTIVATION_VUE = 0xFF00,
     PAGE_TOPOLOGIE = 32810, PAGE_REFERENCES = 32811, PAGE_MONTAGE = 32812, PAGE_CONSO = 32813, PAGE_SYSTEME = 32814,
     CATALOGUE_ELECTRONIK = 32820, CATALOGUE_ADDITIONNEL = 32821, EXPORT_REFS = 5082, EXPORT_CONSO = 32830,
-    EXPORT_TOPOLOGIE = 32831, IMPRIMER_PAGE = 32832,
+    EXPORT_TOPOLOGIE = 32831, IMPRIMER_PAGE = 32832, CABLE_PLAT = 57347, CABLE_AUXILIAIRE = 57348, RECTANGLE = 32840,
 };
 
 HostEvent ev(WORD code, std::function<void()> before = nullptr)
@@ -30,6 +30,12 @@ HostEvent ev(WORD code, std::function<void()> before = nullptr)
     HostEvent e{code, {0, 0, 0, 0}, nullptr};
     e.before = std::move(before);
     return e;
+}
+
+// A press and a release at a point of the view: the events a click gives the grammar.
+std::vector<HostEvent> clickAt(HDC dc, LONG x, LONG y)
+{
+    return {ev(PRESSION, [=] { MO_MouseDown(dc, x, y, MK_LBUTTON); }), ev(CLIC, [=] { MO_MouseUp(dc, x, y, 0); })};
 }
 
 struct ManifestEntry {
@@ -60,6 +66,9 @@ protected:
                             entry.callback ? Role::ToolCallback : Role::Action}});
         // Start-up: the welcome box chooses nothing unless a test says otherwise.
         host.script("ComparerVariableEx", {{0}, {0}});
+        // The active drawing is no topology sheet unless a test says otherwise: the sheet's
+        // AS-i symbol tool makes nothing there.
+        host.script("FolCreateStandardObject", {{0}, {0}, {0}, {0}});
     }
 
     // Runs the grammar on the events; the calls after start-up.
@@ -183,11 +192,12 @@ TEST_F(ProgramGrammarTest, PagesProductsExportsAndThePagesPrintout)
         Names expected;
     };
     const Case cases[] = {
-        {"topology page", PAGE_TOPOLOGIE, {}, {"ApminSwitchModeFaceAvant"}},
-        {"references page", PAGE_REFERENCES, {}, {"ApminSwitchModeRefs"}},
-        {"network tree page", PAGE_MONTAGE, {}, {"AsiSwitchModeMontage"}},
-        {"consumption page", PAGE_CONSO, {}, {"AsiSwitchModeConso"}},
-        {"system page", PAGE_SYSTEME, {}, {"AsiSwitchModeSysteme"}},
+        // The store shows what the topology takes (the connection objects) on its page only.
+        {"topology page", PAGE_TOPOLOGIE, {}, {"ApminSwitchModeFaceAvant", "ActivationDoc", "AsiSetMagTopoActive"}},
+        {"references page", PAGE_REFERENCES, {}, {"AsiSetMagTopoActive", "ApminSwitchModeRefs"}},
+        {"network tree page", PAGE_MONTAGE, {}, {"AsiSetMagTopoActive", "AsiSwitchModeMontage"}},
+        {"consumption page", PAGE_CONSO, {}, {"AsiSetMagTopoActive", "AsiSwitchModeConso"}},
+        {"system page", PAGE_SYSTEME, {}, {"AsiSetMagTopoActive", "AsiSwitchModeSysteme"}},
         {"maker's catalogue", CATALOGUE_ELECTRONIK, {}, {"ApminCatalogueElectronik"}},
         {"additional catalogue, no frame", CATALOGUE_ADDITIONNEL, {{"ApminCatalogueAdditionnel", {{0}}}},
          {"ApminCatalogueAdditionnel"}},
@@ -244,7 +254,7 @@ TEST_F(ProgramGrammarTest, AZoomBoxADropAndEscape)
         ev(ECHAP),
     }));
     // The store is in its topology-placing state while the product is placed.
-    EXPECT_EQ(without(calls, {"InitTabPoints", "ApminGetDragData"}),
+    EXPECT_EQ(without(calls, {"InitTabPoints", "ApminGetDragData", "FolCreateStandardObject"}),
               (Names{"BoiteDynamique", "BoiteDynamique", "BoiteDynamique", "BoiteDynamique", "GetCoordBoite", "Zoom",
                      "AsiSetMagTopoActive", "ApminSetGhostData_Doc", "ApminDrawGhost_Doc", "ApminDropDraggedData_Doc",
                      "ApminInvaliderDessin", "AsiSetMagTopoActive", "ApminDrawGhost_Doc", "AsiSetMagTopoActive",
@@ -253,6 +263,87 @@ TEST_F(ProgramGrammarTest, AZoomBoxADropAndEscape)
     for (const HostCall& c : host.calls)
         if (c.name == "AsiSetMagTopoActive") states.push_back(*reinterpret_cast<const BYTE*>(c.args[0]));
     EXPECT_EQ(states, (std::vector<BYTE>{1, 0, 1, 0}));
+}
+
+// On the topology sheet an element dragged from the store becomes a symbol through the
+// sheet's AS-i symbol tool: the symbol follows the cursor (the standard list drawn with the
+// creation mode, then the device context), the click lays it where it stands and the element
+// leaves the store; a refused place or Escape lays nothing. Each time the rest of the
+// standard list goes.
+TEST_F(ProgramGrammarTest, OnTheTopologySheetADropLaysTheElementsSymbol)
+{
+    host.clearScripts();
+    host.script("ComparerVariableEx", {{0}, {0}});
+    host.script("FolPushStandard", {{1}, {0}});
+    HDC dc = host.dc;
+    auto drop = [dc](LONG x, LONG y) {
+        std::vector<HostEvent> events{ev(PLACEMENT)};
+        for (HostEvent& e : clickAt(dc, x, y)) events.push_back(e);
+        return events;
+    };
+    std::vector<HostEvent> events = drop(30, 40);
+    for (HostEvent& e : drop(50, 60)) events.push_back(e); // refused by the sheet
+    events.push_back(ev(PLACEMENT));
+    events.push_back(ev(ECHAP));
+    const Names calls = essential(run(events));
+    EXPECT_EQ(without(calls, {"InitTabPoints", "FolDrawStandard"}),
+              (Names{"FolCreateStandardObject", "GetCoordPoint", "FolPushStandard", "AsiDocMajMagasin",
+                     "ApminInvaliderDessin", "FolDestroyStandard", "FolCreateStandardObject", "GetCoordPoint",
+                     "FolPushStandard", "FolDestroyStandard", "FolCreateStandardObject", "FolDestroyStandard"}))
+        << "the store stays in the topology page's state";
+    const HostCall* create = nullptr;
+    std::vector<const HostCall*> drawn;
+    for (const HostCall& c : host.calls) {
+        if (c.name == "FolCreateStandardObject" && !create) create = &c;
+        if (c.name == "FolDrawStandard") drawn.push_back(&c);
+    }
+    ASSERT_NE(create, nullptr);
+    EXPECT_EQ(*reinterpret_cast<const LONG*>(create->args[0]), 63490) << "the AS-i symbol tool";
+    EXPECT_EQ(create->args[2], 0) << "no library file: the element's symbol is prepared";
+    ASSERT_FALSE(drawn.empty()) << "the symbol follows the cursor";
+    for (const HostCall* c : drawn) {
+        EXPECT_EQ(c->args[0], create->args[1]) << "the creation mode first";
+        EXPECT_EQ(c->args[1], reinterpret_cast<MonitorCell>(dc)) << "then the device context";
+    }
+    for (const HostCall& c : host.calls) {
+        if (c.name == "FolPushStandard") {
+            EXPECT_EQ(c.args[2], create->args[1]);
+        }
+    }
+}
+
+// The topology palette's tools: a cable tool lays a cable at each second click until another
+// input ends it (the rest of what it was drawing goes), on a drawing that is no sheet it does
+// nothing; the rectangle tool makes the box drawn with the button held.
+TEST_F(ProgramGrammarTest, ThePalettesCableAndRectangleToolsDrawOnTheSheet)
+{
+    host.clearScripts();
+    host.script("ComparerVariableEx", {{0}, {0}});
+    host.script("FolCreateStandardObject", {{1}, {0}});
+    HDC dc = host.dc;
+    std::vector<HostEvent> events{ev(CABLE_PLAT)};
+    for (HostEvent& e : clickAt(dc, 10, 10)) events.push_back(e);
+    for (HostEvent& e : clickAt(dc, 90, 10)) events.push_back(e);
+    events.push_back(ev(ECHAP));
+    events.push_back(ev(CABLE_AUXILIAIRE)); // no sheet: nothing is drawn
+    events.push_back(ev(RECTANGLE));
+    events.push_back(ev(PRESSION, [dc] { MO_MouseDown(dc, 5, 5, MK_LBUTTON); }));
+    events.push_back(ev(GLISSE, [dc] {
+        MO_MouseMove(dc, 40, 30, MK_LBUTTON);
+        MO_MouseUp(dc, 40, 30, 0);
+    }));
+    const Names calls = essential(run(events));
+    EXPECT_EQ(without(calls, {"InitTabPoints", "FolDrawStandard", "RectangleGhost"}),
+              (Names{"FolCreateStandardObject", "GetCoordPoint", "FolPushStandard", "ApminInvaliderDessin",
+                     "GetCoordPoint", "FolPushStandard", "ApminInvaliderDessin", "FolDestroyStandard",
+                     "ApminInvaliderDessin", "FolCreateStandardObject", "GetCoordBoite", "DocCreateRectangle",
+                     "ApminInvaliderDessin"}));
+    std::vector<LONG> codes;
+    for (const HostCall& c : host.calls)
+        if (c.name == "FolCreateStandardObject") codes.push_back(*reinterpret_cast<const LONG*>(c.args[0]));
+    EXPECT_EQ(codes, (std::vector<LONG>{CABLE_PLAT, CABLE_AUXILIAIRE}));
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "FolDrawStandard"), calls.end()) << "the cable follows the cursor";
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "RectangleGhost"), calls.end()) << "the box is shown";
 }
 
 // The drawing page's drag record, which the framework writes into the grammar's variable, is
@@ -281,8 +372,10 @@ TEST_F(ProgramGrammarTest, ADropIsHandedTheDragRecordAndTheArea)
     host.calls.clear();
     host.clearScripts();
     host.script("ComparerVariableEx", {{0}, {0}});
+    host.script("FolCreateStandardObject", {{0}});
     host.script("ApminGetDragData", {{0}});
     const Names calls = essential(run({ev(PLACEMENT), ev(PAGE_CONSO)}));
-    EXPECT_EQ(without(calls, {"InitTabPoints"}), (Names{"AsiSetMagTopoActive", "ApminGetDragData", "AsiSetMagTopoActive",
-                                                        "AsiSwitchModeConso"}));
+    EXPECT_EQ(without(calls, {"InitTabPoints", "FolCreateStandardObject"}),
+              (Names{"AsiSetMagTopoActive", "ApminGetDragData", "AsiSetMagTopoActive", "AsiSetMagTopoActive",
+                     "AsiSwitchModeConso"}));
 }

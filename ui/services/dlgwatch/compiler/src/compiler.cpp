@@ -13,6 +13,8 @@ namespace {
 
 constexpr size_t kMaxCells = 32766;
 constexpr int kMaxArguments = 10;
+// The ending of the action-table name of a tool callback that takes the device context last.
+constexpr char kDeviceContextLast[] = ":dc";
 constexpr int kMaxIncludeDepth = 16;
 constexpr int kMaxNesting = 256;
 
@@ -362,6 +364,54 @@ private:
         fail(t.where, "a tool argument is a global or a constant");
     }
 
+    // "dc" as a tool argument: the device context, which only an action's last argument takes.
+    bool isDeviceContextWord()
+    {
+        const Token& t = peek();
+        return t.kind == TokenKind::Name && t.text == "dc" && !globals_.count(t.text) && !defines_.count(t.text);
+    }
+
+    // A declared callback serving a slot: the device context first, then (end slot) the end
+    // flag, then its values.
+    int callbackEntry(const Token& at, int action, int slot, const std::vector<std::pair<bool, uint16_t>>& args)
+    {
+        const ActionDecl& decl = image_.actions[size_t(action)];
+        if (!decl.callback) fail(at.where, "'" + decl.name + "' is an action, not a tool callback");
+        if (slot == 1 && decl.arguments > kMaxArguments - 1)
+            fail(at.where, "an end callback takes at most 9 arguments: the end flag comes first");
+        // An end callback receives the end flag before its values: its function has one
+        // more parameter, so it cannot serve other slots as well.
+        const int use = slot == 1 ? 1 : 0;
+        ActionDecl& user = image_.actions[size_t(action)];
+        if (user.slotUse >= 0 && user.slotUse != use)
+            fail(at.where, "'" + decl.name + "' serves both end slots and other slots");
+        user.slotUse = use;
+        if (int(args.size()) != decl.arguments)
+            fail(at.where, "'" + decl.name + "' takes " + std::to_string(decl.arguments) + " arguments");
+        return action;
+    }
+
+    // An action whose last argument is the device context serving a slot: an entry of its
+    // own in the action table (the name marked, one argument fewer), which the engine calls
+    // with the values, then the device context.
+    int deviceContextLastEntry(const Token& at, int action, int slot, const std::vector<std::pair<bool, uint16_t>>& args)
+    {
+        const ActionDecl decl = image_.actions[size_t(action)];
+        if (decl.callback) fail(at.where, "'" + decl.name + "' is a tool callback: the device context comes first");
+        if (slot == 1) fail(at.where, "an end slot's callback takes the end flag, not the device context last");
+        if (int(args.size()) + 1 != decl.arguments)
+            fail(at.where, "'" + decl.name + "' takes " + std::to_string(decl.arguments) + " arguments, the device context last");
+        const std::string marked = decl.name + kDeviceContextLast;
+        auto known = deviceContextLast_.find(marked);
+        if (known != deviceContextLast_.end()) return known->second;
+        ActionDecl entry{marked, decl.arguments - 1, true, decl.where};
+        entry.slotUse = 0;
+        entry.deviceContextLast = true;
+        deviceContextLast_[marked] = int(image_.actions.size());
+        image_.actions.push_back(entry);
+        return deviceContextLast_[marked];
+    }
+
     void emitTool()
     {
         next();
@@ -405,26 +455,23 @@ private:
             const std::string callback = name("a callback name");
             auto action = actions_.find(callback);
             if (action == actions_.end()) fail(callbackToken.where, "undeclared callback '" + callback + "'");
-            const ActionDecl& decl = image_.actions[size_t(action->second)];
-            if (!decl.callback) fail(callbackToken.where, "'" + callback + "' is an action, not a tool callback");
-            if (slot->second == 1 && decl.arguments > kMaxArguments - 1)
-                fail(callbackToken.where, "an end callback takes at most 9 arguments: the end flag comes first");
-            // An end callback receives the end flag before its values: its function has one
-            // more parameter, so it cannot serve other slots as well.
-            const int use = slot->second == 1 ? 1 : 0;
-            ActionDecl& user = image_.actions[size_t(action->second)];
-            if (user.slotUse >= 0 && user.slotUse != use)
-                fail(callbackToken.where, "'" + callback + "' serves both end slots and other slots");
-            user.slotUse = use;
-            tool.slots[slot->second] = action->second;
             std::vector<std::pair<bool, uint16_t>> args;
+            bool deviceContextLast = false;
             if (isPunct("(")) {
                 next();
-                if (!isPunct(")")) do args.push_back(toolArgument()); while (isPunct(",") && (next(), true));
+                if (!isPunct(")")) do {
+                        if (isDeviceContextWord()) {
+                            next();
+                            deviceContextLast = true;
+                            break;
+                        }
+                        args.push_back(toolArgument());
+                    } while (isPunct(",") && (next(), true));
                 expect(")");
             }
-            if (int(args.size()) != decl.arguments)
-                fail(callbackToken.where, "'" + callback + "' takes " + std::to_string(decl.arguments) + " arguments");
+            const int index = deviceContextLast ? deviceContextLastEntry(callbackToken, action->second, slot->second, args)
+                                                : callbackEntry(callbackToken, action->second, slot->second, args);
+            tool.slots[slot->second] = index;
             tool.arguments[slot->second] = args;
             expect(";");
         }
@@ -676,6 +723,7 @@ private:
     std::map<std::string, std::string> kinds_;
     std::map<std::string, uint16_t> inputs_, globals_, sets_;
     std::map<std::string, int> actions_, tools_, rules_;
+    std::map<std::string, int> deviceContextLast_; // marked table entries by name
     std::map<std::string, int64_t> defines_;
     std::map<std::string, uint16_t> constants_;
     std::map<int, uint16_t> starts_;

@@ -16,6 +16,7 @@ struct ActionDecl {
     bool callback; // a tool callback, never a cell action
     Place where;
     int slotUse = -1; // a callback: 1 when it serves end slots (it gets the end flag), 0 other slots
+    bool deviceContextLast = false; // an action serving a tool slot, the device context after its values
 };
 
 struct RuleDecl {

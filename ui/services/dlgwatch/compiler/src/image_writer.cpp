@@ -120,7 +120,9 @@ std::string writeManifest(const GrammarImage& g)
 {
     std::ostringstream out;
     for (const ActionDecl& a : g.actions)
-        out << a.name << " " << a.arguments << " "
+        // A device-context-last entry is its action's function, already listed with its count.
+        if (!a.deviceContextLast)
+            out << a.name << " " << a.arguments << " "
             << (!a.callback ? "action" : a.slotUse == 1 ? "end-callback" : "callback") << "\n";
     return out.str();
 }

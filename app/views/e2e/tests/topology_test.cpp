@@ -1,0 +1,79 @@
+// The topology page drawn on, printed and exported: the topology palette's two cable tools
+// and its rectangle tool used on the sheet through the window (each a palette command, then
+// clicks or a drag on the page), the page captured, printed to the PDF printer with "print
+// the page" and exported as an enhanced metafile that emf2svg-conv converts: the SVG parses
+// and shows both cable colours; the slave list (of a network without slaves) is written.
+#include "road_fixture.h"
+
+#include "busplan/outside_reader.h"
+
+namespace {
+
+using namespace e2e;
+
+// The cable colours of the sheet as the screen and the metafile show them: the flat cable's
+// (pen colour 125 of the sheet's palette) and the auxiliary cable's (pen colour 10).
+constexpr long kFlatCable = 0xFFBF00;
+constexpr long kAuxiliaryCable = 0x000000;
+
+// Two clicks of the current window's client area: a cable from the first to the second.
+std::string cable(const std::string& tool, int y) {
+    return "menu " + tool + "\n"
+           "click point 100 " + std::to_string(y) + "\n"
+           "click point 500 " + std::to_string(y) + "\n"
+           "key escape\n";
+}
+
+TEST_F(RoadTest, CablesAndARectangleDrawnOnTheTopologyArePrintedAndExported) {
+    const std::string png = path("topologie.png"), emf = path("topologie.emf"), pdf = path("topologie.pdf"),
+                      slaves = path("esclaves.txt");
+    const std::string script = newProjectScript() +
+                               "menu 32810\n" +     // the topology page
+                               cable("57347", 150) +  // the flat cable tool
+                               cable("57348", 300) +  // the auxiliary cable tool
+                               "menu 32840\n"         // the rectangle tool
+                               "drag point 150 400 to point 400 480\n"
+                               "capture " + quoted(png) + "\n"
+                               "menu 32831\n"   // the topology drawing exported
+                               "answer OK\n"    // no flat cable waits in the store
+                               "answer OK\n"    // nor a console
+                               "file " + quoted(emf) + "\n"
+                               "wait file " + quoted(emf) + "\n"
+                               "menu 5177\n"    // the slave list (the project's own command)
+                               "answer OK\n"
+                               "answer OK\n"
+                               "file " + quoted(slaves) + "\n"
+                               "wait file " + quoted(slaves) + "\n"
+                               "menu 32832\n"   // print the page
+                               "wait caption Print\n"
+                               "click id 1040\n"  // Print to file
+                               "answer OK\n"
+                               "file " + quoted(pdf) + "\n"
+                               "wait file " + quoted(pdf) + "\n"
+                               "wait caption Projet1\n"
+                               "menu 57665\n";
+    RunResult run = play("topologie", script);
+    EXPECT_TRUE(run.ended && run.played()) << run.log;
+    EXPECT_LT(run.status, 128) << run.log;
+
+    // On the page (inside the drawing's frame): each cable's line, and the rectangle.
+    EXPECT_GT(countColour(png, kFlatCable, 40, 92, 676, 556), 200);
+    EXPECT_GT(countColour(png, kAuxiliaryCable, 40, 92, 676, 556), 200);
+
+    // The metafile: converted without error, the SVG well formed, both cables in it.
+    const std::string svg = path("topologie.svg");
+    EXPECT_EQ(busplan::commandOutput("emf2svg-conv -i '" + emf + "' -o '" + svg + "' >/dev/null 2>&1; echo $?"), "0\n");
+    EXPECT_EQ(busplan::commandOutput("xmllint --noout '" + svg + "' >/dev/null 2>&1; echo $?"), "0\n");
+    const std::string drawing = readFile(svg);
+    EXPECT_NE(drawing.find("stroke=\"#FFBF00\""), std::string::npos) << drawing;
+    EXPECT_NE(drawing.find("stroke=\"#000000\""), std::string::npos) << drawing;
+
+    EXPECT_TRUE(std::filesystem::exists(slaves)) << run.log;
+
+    // The printed page.
+    ASSERT_TRUE(std::filesystem::exists(pdf)) << run.log;
+    EXPECT_EQ(busplan::commandOutput("qpdf --check '" + pdf + "' >/dev/null 2>&1; echo $?"), "0\n");
+    EXPECT_EQ(busplan::pdfPageCount(pdf), 1);
+}
+
+} // namespace
