@@ -21,6 +21,10 @@ int moveScan(OpenDatabase& db, int recordIndex, Sql which, Position beyond) {
     if (rc != SQLITE_ROW) return sqlStatus(rc);
     RdmAddr addr;
     if (!q.address(0, addr)) return RDM_BADFILE;
+    // A damaged table can answer an address that is not past the position (its index out
+    // of order): taken as it comes, the scan would visit the same record for ever.
+    if ((which == Sql::TypeNext && addr <= position.addr) || (which == Sql::TypePrev && addr >= position.addr))
+        return RDM_BADFILE;
     position = ScanPosition{Position::At, addr};
     makeCurrent(db, position.addr, recordIndex);
     return RDM_OKAY;
