@@ -4,10 +4,8 @@
 // works in a Windows directory of its own, made under the suite's and seeded with the
 // files the suite put there, and removed when every test passed (a failure leaves it to
 // look at). GoogleTest's TempDir() is that directory too, so that pictures and files a
-// test keeps there meet no other process (another suite, another build's run). It is the
-// process's current directory too: a file a test names without a folder is its own (two
-// tests of one suite saving "one.fol" at once in the suite's folder would meet). A process
-// started by a test (a peer) inherits its starter's directories and keeps them.
+// test keeps there meet no other process (another suite, another build's run). A process
+// started by a test (a peer) inherits its starter's directory and keeps it.
 // Kernel-object sessions stay the suite's. A program started inside the
 // source tree (anywhere but its build tree) refuses to run: a test writing to a relative
 // path would write into the sources.
@@ -70,12 +68,6 @@ int main(int argc, char** argv) {
         return 2;
     }
     const fs::path own = ownWindowsDirectory();
-    std::error_code entered;
-    if (!own.empty()) fs::current_path(own, entered);
-    if (entered) {
-        std::fprintf(stderr, "%s: cannot work in %s: %s\n", argv[0], own.c_str(), entered.message().c_str());
-        return 2;
-    }
     testing::InitGoogleTest(&argc, argv);
     const int result = RUN_ALL_TESTS();
     if (result == 0 && !own.empty()) {

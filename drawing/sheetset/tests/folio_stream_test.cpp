@@ -8,6 +8,8 @@
 #include <set>
 #include <string>
 
+#include <unistd.h>
+
 #include "sheetset_fixture.h"
 
 using namespace sheetset;
@@ -50,9 +52,9 @@ void expectSameRecords(WORD a, WORD b) {
     DM_Unlock(a), DM_Unlock(b);
 }
 
-std::set<std::string> filesHere() {
+std::set<std::string> filesIn(const std::filesystem::path& folder) {
     std::set<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(".")) names.insert(entry.path().filename());
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.insert(entry.path().filename());
     return names;
 }
 
@@ -199,21 +201,25 @@ TEST_F(FolioTest, InformationBlockIsReadWhereTheSaveWritesIt) {
 // The save goes aside under a name of its own: a file the user keeps at "<name>.tmp" is
 // neither followed nor overwritten, and a failed save leaves the folder as it was.
 TEST_F(FolioTest, FailedSaveLeavesTheOldFileWhole) {
-    ASSERT_EQ(FL_FolFicSav("keep.fol", 0, folio, FALSE, nullptr, nullptr), 0);
-    const std::vector<BYTE> before = fileBytes("keep.fol");
-    std::ofstream("keep.fol.tmp") << "the user's";
-    const std::set<std::string> folder = filesHere();
+    // A folder of this process alone: the suite's other tests save beside it at the same time.
+    const std::filesystem::path here = "keep_" + std::to_string(::getpid());
+    std::filesystem::create_directory(here);
+    const std::string keep = (here / "keep.fol").string(), kept = (here / "keep.fol.tmp").string();
+    ASSERT_EQ(FL_FolFicSav(keep.c_str(), 0, folio, FALSE, nullptr, nullptr), 0);
+    const std::vector<BYTE> before = fileBytes(keep);
+    std::ofstream(kept) << "the user's";
+    const std::set<std::string> folder = filesIn(here);
     // A header naming a library that does not exist makes the save fail part way.
     const WORD library = u16(rec(kHeaderId) + fol::kSymlib);
     put16(rec(kHeaderId) + fol::kSymlib, 0x7FFF);
-    EXPECT_NE(FL_FolFicSav("keep.fol", 0, folio, FALSE, nullptr, nullptr), 0);
+    EXPECT_NE(FL_FolFicSav(keep.c_str(), 0, folio, FALSE, nullptr, nullptr), 0);
     put16(rec(kHeaderId) + fol::kSymlib, library);
-    EXPECT_EQ(fileBytes("keep.fol"), before);
-    EXPECT_EQ(filesHere(), folder);
-    ASSERT_EQ(FL_FolFicSav("keep.fol", 0, folio, FALSE, nullptr, nullptr), 0);
-    EXPECT_EQ(filesHere(), folder);
-    EXPECT_EQ(foundation_testing::readFile("keep.fol.tmp"), "the user's");
-    std::remove("keep.fol.tmp");
+    EXPECT_EQ(fileBytes(keep), before);
+    EXPECT_EQ(filesIn(here), folder);
+    ASSERT_EQ(FL_FolFicSav(keep.c_str(), 0, folio, FALSE, nullptr, nullptr), 0);
+    EXPECT_EQ(filesIn(here), folder);
+    EXPECT_EQ(foundation_testing::readFile(kept), "the user's");
+    std::filesystem::remove_all(here);
 }
 
 TEST_F(FolioTest, ModifiedFolioIsDeletedOnlyWhenForced) {
