@@ -36,14 +36,6 @@ void pressKey(UINT vk, UINT modifiers) {
     pressModifiers(modifiers, false);
 }
 
-void dragBetween(POINT from, POINT to) {
-    win32MouseDown(Win32MouseButton::Left, from.x, from.y);
-    constexpr int kSteps = 4; // moves in between, as a hand would give
-    for (int i = 1; i <= kSteps; ++i)
-        win32MouseMove(from.x + (to.x - from.x) * i / kSteps, from.y + (to.y - from.y) * i / kSteps);
-    win32MouseUp(Win32MouseButton::Left, to.x, to.y);
-}
-
 bool fileExists(const std::string& path) {
     struct stat s{};
     return ::stat(path.c_str(), &s) == 0;
@@ -114,6 +106,8 @@ void ScriptPlayer::idle() {
             waitBrieflyForInput(5);
             break;
         }
+        // Part of the step's input given: the program takes it before the step goes on.
+        if (outcome == Outcome::Partly) break;
         log_("line " + std::to_string(step.lineNumber) + ": " + step.source);
         ++next_;
         stepStarted_ = false;
@@ -164,9 +158,31 @@ ScriptPlayer::Outcome ScriptPlayer::play(const ScriptStep& step, std::string& wh
     }
 }
 
+// A drag is given a part at a time, the press, each move, the release, and the program
+// takes each part before the next: a window that takes the capture while the mouse moves
+// then gets the rest, as under a hand (the input driver picks a message's window when the
+// input comes, so parts given at once would all go where the mouse was).
+ScriptPlayer::Outcome ScriptPlayer::playDrag(HWND in, const ScriptStep& step, std::string& why) {
+    constexpr int kMoves = 4; // moves in between, as a hand would give
+    if (dragPart_ == 0) {
+        if (!scriptTargetPoint(in, step.target, dragFrom_, why) || !scriptTargetPoint(in, step.to, dragTo_, why))
+            return Outcome::Waiting;
+        win32MouseDown(Win32MouseButton::Left, dragFrom_.x, dragFrom_.y);
+    } else if (dragPart_ <= kMoves) {
+        win32MouseMove(dragFrom_.x + (dragTo_.x - dragFrom_.x) * dragPart_ / kMoves,
+                       dragFrom_.y + (dragTo_.y - dragFrom_.y) * dragPart_ / kMoves);
+    } else {
+        win32MouseUp(Win32MouseButton::Left, dragTo_.x, dragTo_.y);
+        dragPart_ = 0;
+        return Outcome::Acted;
+    }
+    ++dragPart_;
+    return Outcome::Partly;
+}
+
 ScriptPlayer::Outcome ScriptPlayer::playInput(const ScriptStep& step, std::string& why) {
     HWND in = current_ ? current_ : GetActiveWindow();
-    POINT at{}, to{};
+    POINT at{};
     switch (step.action) {
     case ScriptAction::Click:
     case ScriptAction::DoubleClick:
@@ -176,11 +192,7 @@ ScriptPlayer::Outcome ScriptPlayer::playInput(const ScriptStep& step, std::strin
                         at.x, at.y);
         if (step.action == ScriptAction::DoubleClick) win32MouseClick(Win32MouseButton::Left, at.x, at.y);
         return Outcome::Acted;
-    case ScriptAction::Drag:
-        if (!scriptTargetPoint(in, step.target, at, why) || !scriptTargetPoint(in, step.to, to, why))
-            return Outcome::Waiting;
-        dragBetween(at, to);
-        return Outcome::Acted;
+    case ScriptAction::Drag: return playDrag(in, step, why);
     case ScriptAction::Key: pressKey(step.key, step.modifiers); return Outcome::Acted;
     case ScriptAction::Text: win32TypeText(step.text.c_str()); return Outcome::Acted;
     case ScriptAction::Menu: {

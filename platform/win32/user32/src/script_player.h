@@ -28,12 +28,14 @@ public:
     bool failed() const { return failed_; }
 
 private:
-    enum class Outcome { Waiting, Done, Acted };
+    // Partly: some of the step's input is given, the rest at the next idle time.
+    enum class Outcome { Waiting, Done, Acted, Partly };
     static void onIdle(void* self);
     void idle();
     Outcome play(const ScriptStep& step, std::string& why);
     Outcome playInput(const ScriptStep& step, std::string& why);
     Outcome playDialog(const ScriptStep& step, std::string& why);
+    Outcome playDrag(HWND in, const ScriptStep& step, std::string& why);
     void stop();
 
     std::vector<ScriptStep> steps_;
@@ -43,6 +45,8 @@ private:
     std::chrono::steady_clock::time_point deadline_{};
     std::chrono::milliseconds limit_{20000};
     HWND current_ = nullptr;
+    int dragPart_ = 0;  // the next part of a drag under way
+    POINT dragFrom_{}, dragTo_{};
     void (*previousHook_)(void*) = nullptr;
     void* previousContext_ = nullptr;
 };

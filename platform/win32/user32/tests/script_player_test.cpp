@@ -214,6 +214,32 @@ TEST_F(ScriptPlayerTest, StepsReachTheWindowsThroughTheInputDriver) {
     EXPECT_EQ(log.back(), "done");
 }
 
+// A list that starts a drag when the mouse moves with the button down takes the capture
+// then; the moves after and the release reach it, though they happen over other windows.
+TEST_F(ScriptPlayerTest, ADragReachesTheWindowThatTakesTheCaptureWhileTheMouseMoves) {
+    std::vector<std::string> seen;
+    Recorder::get().handlers[pad] = [&](HWND w, UINT m, WPARAM wp, LPARAM lp, LRESULT&) {
+        if (m == WM_MOUSEMOVE && (wp & MK_LBUTTON) && GetCapture() != w) SetCapture(w);
+        POINT p{short(LOWORD(lp)), short(HIWORD(lp))};
+        if (m == WM_LBUTTONUP) {
+            seen.push_back("up " + std::to_string(p.x) + "," + std::to_string(p.y));
+            ReleaseCapture();
+        }
+        if (m == WM_MOUSEMOVE && GetCapture() == w) seen.push_back("move " + std::to_string(p.x) + "," + std::to_string(p.y));
+        return false;
+    };
+    // From the pad (10, 150) to the edit (200, 10, bordered) of the main window's client area:
+    // the first move is still over the pad, the others and the release over the others.
+    EXPECT_EQ(play("wait caption \"Player*\"\n"
+                   "drag id 13 point 10 100 to id 11 point 5 5\n"
+                   "menu 900\n"),
+              "");
+    EXPECT_EQ(seen, (std::vector<std::string>{"move 56,42", "move 103,-17", "move 149,-75", "move 196,-134",
+                                              "up 196,-134"}));
+    EXPECT_EQ(GetCapture(), nullptr);
+    Recorder::get().handlers.erase(pad);
+}
+
 TEST_F(ScriptPlayerTest, AnswersMessageBoxesAndFileDialogsAndOutwaitsLateWindows) {
     EXPECT_EQ(play("wait class RecordingWindow\n"
                    "menu 901\n"

@@ -1,0 +1,115 @@
+// A wired network in the running program: the products the navigator put in the store
+// dragged with the mouse from the store's lines into the network tree, the master first,
+// then the supply and the slaves; the slave list, the consumption report and the
+// references text written through the menus show their addresses, cycle times, currents
+// and part numbers.
+#include "road_fixture.h"
+
+#include <algorithm>
+
+namespace {
+
+using namespace e2e;
+
+// The tree's yellow flat cable line, as the page paints it.
+constexpr long kYellowCable = 0xFFFF00;
+
+// The store's lines once the navigator's picks are in (from 0): the supply under
+// "Infrastructure", the slaves under "Esclaves" (three standard, then two A/B), the master
+// under "Maitres". A group emptied keeps its line, so the slaves move up to one line.
+constexpr int kLigneMaitre = 17, kLigneAlimentation = 9, kLignePremierEsclave = 10;
+
+// A store line dragged below the tree's items (onto the network); `at` is the press's
+// point on the line: two presses at one place in a row would make a double click.
+std::string glisserDansLArbre(int line, int at) {
+    return "drag id 1 line " + std::to_string(line) + " point " + std::to_string(at) + " 8 to id 1136 point 10 560\n";
+}
+
+// The lines of a text file.
+std::vector<std::string> lignes(const std::string& text) {
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        out.push_back(line);
+    }
+    return out;
+}
+
+TEST_F(RoadTest, ProductsDraggedIntoTheTreeGetTheirAddressesCycleTimesCurrentsAndReferences) {
+    const std::string tree = path("arbre.png"), slaves = path("esclaves.txt"), conso = path("conso.txt"),
+                      refs = path("refs.txt"), project = path("reseau.asi");
+    std::string script = newProjectScript() + fillStoreThroughNavigatorScript() +
+                         "menu 32812\n" +  // the network tree's page
+                         glisserDansLArbre(kLigneMaitre, 60) +
+                         "answer OK\n" +  // the segment has no supply yet
+                         glisserDansLArbre(kLigneAlimentation, 60);
+    for (int i = 0; i < 5; ++i) script += glisserDansLArbre(kLignePremierEsclave, i % 2 ? 120 : 60);
+    script += "capture " + quoted(tree) + "\n"
+              "menu 5177\n"  // the slave list
+              "answer OK\n"  // no flat cable waits in the store
+              "answer OK\n"  // nor a console
+              "file " + quoted(slaves) + "\n"
+              "wait file " + quoted(slaves) + "\n"
+              "menu 32813\n"  // the consumption page and its report
+              "menu 32830\n"
+              "file " + quoted(conso) + "\n"
+              "wait file " + quoted(conso) + "\n"
+              "answer OK\n"
+              "menu 5082\n"  // the references text
+              "file " + quoted(refs) + "\n"
+              "wait file " + quoted(refs) + "\n"
+              "answer OK\n"
+              "menu 57604\n"  // saved, so that the program ends without a question
+              "file " + quoted(project) + "\n"
+              "wait file " + quoted(project) + "\n"
+              "menu 57665\n";
+    // The navigator's seven picks and seven drags take longer than the other roads.
+    auto program = start("reseau", script);
+    program->waitEnd(std::chrono::duration_cast<std::chrono::milliseconds>(2 * kRunLimit));
+    RunResult run = program->result();
+    ASSERT_TRUE(run.ended && run.played()) << run.log;
+    EXPECT_LT(run.status, 128) << run.log;
+
+    // The slave list, by address: the standard slaves take 1 to 3 and a 936 us cycle, the
+    // A/B ones the two halves of 4 and twice the cycle.
+    const std::vector<std::string> list = lignes(readFile(slaves));
+    ASSERT_EQ(list.size(), 5u) << readFile(slaves);
+    const struct {
+        const char* address;
+        const char* part;
+        const char* profile;
+        const char* cycle;
+    } expected[] = {{"1", "Z2-S4I", "7.F.E", "936.000000"},      {"2", "Z2-S4O-M8", "7.F.E", "936.000000"},
+                    {"3", "Z2-S4I-BK", "7.F.E", "936.000000"},   {"4A", "Z2-S4I-AB", "7.A.E", "1872.000000"},
+                    {"4B", "Z2-S4I-AB", "7.A.E", "1872.000000"}};
+    for (size_t i = 0; i < list.size(); ++i) {
+        const std::string& line = list[i];
+        // Address, part numbers (joined by "+"), profile, name, an empty column, cycle in us.
+        const size_t part = line.find('\t') + 1;
+        EXPECT_EQ(line.substr(0, part), expected[i].address + std::string("\t")) << line;
+        EXPECT_EQ(line.substr(part, line.find_first_of("+\t", part) - part), expected[i].part) << line;
+        EXPECT_NE(line.find(std::string("\t") + expected[i].profile + "\t"), std::string::npos) << line;
+        EXPECT_EQ(line.substr(line.rfind('\t') + 1), expected[i].cycle) << line;
+    }
+
+    // The consumption report: the supply's capacity, the segment's full current and its
+    // weighted demand (a fixed part plus half the rest), and each element's current on the
+    // yellow cable in the order of the tree; lines end in CR LF.
+    const std::string report = readFile(conso);
+    for (const char* value : {"(A) : 4.000\r\n", "Courant total (A) : 0.490\r\n", " (A) : 0.248\r\n",
+                              "1\tMaitre AS-i A/B\tZ2-M30\tjaune\t0.250\r\n", "2\tEsclave standard\tZ2-S4I\tjaune\t0.045\r\n",
+                              "3\tEsclave standard\tZ2-S4O-M8\tjaune\t0.060\r\n", "4\tEsclave standard\tZ2-S4I-BK\tjaune\t0.045\r\n",
+                              "5\tEsclave A/B\tZ2-S4I-AB\tjaune\t0.045\r\n", "6\tEsclave A/B\tZ2-S4I-AB\tjaune\t0.045\r\n"})
+        EXPECT_NE(report.find(value), std::string::npos) << value << "\n" << report;
+
+    // The references text names every product placed, one row a part number.
+    const std::string references = readFile(refs);
+    for (const char* part : {"Z2-M30", "Z2-P4A", "Z2-S4I", "Z2-S4O-M8", "Z2-S4I-BK", "Z2-S4I-AB"})
+        EXPECT_NE(references.find(part), std::string::npos) << part << "\n" << references;
+
+    // The tree's page: the flat cable's yellow line joins the items.
+    EXPECT_GT(countColour(tree, kYellowCable, 15, 100, 700, 730), 500);
+}
+
+} // namespace
