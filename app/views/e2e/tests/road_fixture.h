@@ -287,4 +287,37 @@ inline std::string fillStoreThroughNavigatorScript() {
                     "wait caption Projet1\n";
 }
 
+// The lines of a text file, without their CR.
+inline std::vector<std::string> textLines(const std::string& text) {
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        out.push_back(line);
+    }
+    return out;
+}
+
+// The store's lines once the navigator's picks are in (from 0): the supply under
+// "Infrastructure", the slaves under "Esclaves" (three standard, then two A/B), the master
+// under "Maitres". A group emptied keeps its line, so the slaves move up to one line.
+constexpr int kStoreLineMaster = 17, kStoreLineSupply = 9, kStoreLineFirstSlave = 10;
+
+// A store line dragged below the tree's items (onto the network); `at` is the press's
+// point on the line: two presses at one place in a row would make a double click.
+inline std::string dragStoreLineIntoTreeScript(int line, int at) {
+    return "drag id 1 line " + std::to_string(line) + " point " + std::to_string(at) + " 8 to id 1136 point 10 560\n";
+}
+
+// From a project whose store holds the navigator's picks: the network tree's page, the
+// master, the supply (the question on a segment without supply answered) and the five
+// slaves dragged into the tree; they take 1, 2, 3, 4A and 4B.
+inline std::string wireNetworkScript() {
+    std::string script = "menu 32812\n" + dragStoreLineIntoTreeScript(kStoreLineMaster, 60) +
+                         "answer OK\n" +  // the segment has no supply yet
+                         dragStoreLineIntoTreeScript(kStoreLineSupply, 60);
+    for (int i = 0; i < 5; ++i) script += dragStoreLineIntoTreeScript(kStoreLineFirstSlave, i % 2 ? 120 : 60);
+    return script;
+}
+
 } // namespace e2e

@@ -14,37 +14,10 @@ using namespace e2e;
 // The tree's yellow flat cable line, as the page paints it.
 constexpr long kYellowCable = 0xFFFF00;
 
-// The store's lines once the navigator's picks are in (from 0): the supply under
-// "Infrastructure", the slaves under "Esclaves" (three standard, then two A/B), the master
-// under "Maitres". A group emptied keeps its line, so the slaves move up to one line.
-constexpr int kLigneMaitre = 17, kLigneAlimentation = 9, kLignePremierEsclave = 10;
-
-// A store line dragged below the tree's items (onto the network); `at` is the press's
-// point on the line: two presses at one place in a row would make a double click.
-std::string glisserDansLArbre(int line, int at) {
-    return "drag id 1 line " + std::to_string(line) + " point " + std::to_string(at) + " 8 to id 1136 point 10 560\n";
-}
-
-// The lines of a text file.
-std::vector<std::string> lignes(const std::string& text) {
-    std::vector<std::string> out;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        out.push_back(line);
-    }
-    return out;
-}
-
 TEST_F(RoadTest, ProductsDraggedIntoTheTreeGetTheirAddressesCycleTimesCurrentsAndReferences) {
     const std::string tree = path("arbre.png"), slaves = path("esclaves.txt"), conso = path("conso.txt"),
                       refs = path("refs.txt"), project = path("reseau.asi");
-    std::string script = newProjectScript() + fillStoreThroughNavigatorScript() +
-                         "menu 32812\n" +  // the network tree's page
-                         glisserDansLArbre(kLigneMaitre, 60) +
-                         "answer OK\n" +  // the segment has no supply yet
-                         glisserDansLArbre(kLigneAlimentation, 60);
-    for (int i = 0; i < 5; ++i) script += glisserDansLArbre(kLignePremierEsclave, i % 2 ? 120 : 60);
+    std::string script = newProjectScript() + fillStoreThroughNavigatorScript() + wireNetworkScript();
     script += "capture " + quoted(tree) + "\n"
               "menu 5177\n"  // the slave list
               "answer OK\n"  // no flat cable waits in the store
@@ -73,7 +46,7 @@ TEST_F(RoadTest, ProductsDraggedIntoTheTreeGetTheirAddressesCycleTimesCurrentsAn
 
     // The slave list, by address: the standard slaves take 1 to 3 and a 936 us cycle, the
     // A/B ones the two halves of 4 and twice the cycle.
-    const std::vector<std::string> list = lignes(readFile(slaves));
+    const std::vector<std::string> list = textLines(readFile(slaves));
     ASSERT_EQ(list.size(), 5u) << readFile(slaves);
     const struct {
         const char* address;
