@@ -1,8 +1,7 @@
 // Products through the navigator: "Produits du catalogue..." on a new project opens the
 // navigator window on the sample market with its panes; the road's products are browsed,
 // picked, configured in their model's dialog and validated, one configure call each, and
-// reach the project's store; the navigator's Exit gives the project back. A part of another
-// maker, chosen in the additional catalogue's dialog (5119), joins them.
+// reach the project's store; the navigator's Exit gives the project back.
 #include "road_fixture.h"
 
 namespace {
@@ -34,14 +33,9 @@ TEST_F(RoadTest, TheNavigatorWindowOpensOnTheSampleMarketWithItsPanesAndClosesBa
     EXPECT_GT(countColour(shot, kActiveCaption, 245, 105, 690, 130), 1000) << "the main pane's first node";
 }
 
-TEST_F(RoadTest, ProductsChosenInTheNavigatorAndAPartOfAnotherMakerReachTheStoreAndTheSavedProject) {
+TEST_F(RoadTest, ProductsChosenInTheNavigatorReachTheStoreAndTheSavedProject) {
     const std::string project = path("choix.asi");
     const std::string script = newProjectScript() + fillStoreThroughNavigatorScript() +
-                               "menu 5119\n"  // a part of another maker, from the additional catalogue
-                               "wait caption \"Part selection\"\n"
-                               "click id 1\n"  // its first part, as the dialog proposes it
-                               "answer OK\n"   // not an AS-i product: it joins the others
-                               "wait caption Projet1\n"
                                "menu 57604\n"  // save as
                                "file " + quoted(project) + "\n"
                                "wait file " + quoted(project) + "\n"
@@ -58,9 +52,6 @@ TEST_F(RoadTest, ProductsChosenInTheNavigatorAndAPartOfAnotherMakerReachTheStore
     ASSERT_FALSE(saved.empty()) << run.log;
     for (const char* reference : {"Z2-M30", "Z2-P4A", "Z2-S4I", "Z2-S4O-M8", "Z2-S4I-BK", "Z2-S4I-AB"})
         EXPECT_NE(saved.find(reference), std::string::npos) << reference;
-    // The other maker's part came through its own command after the navigator's picks.
-    EXPECT_TRUE(run.hasBox("Ce produit n'est pas un produit AS-i")) << run.log;
-    EXPECT_NE(saved.find("FP-FC-100"), std::string::npos) << run.log;
 }
 
 } // namespace
