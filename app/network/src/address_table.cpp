@@ -7,6 +7,8 @@
 
 #include "network/asi_data.h"
 
+#include "decimal_text.h"
+
 namespace {
 
 constexpr int kMicrosecondesParCycle = 156;
@@ -29,11 +31,9 @@ Adresse lire(const CString& text, int size) {
     return out;
 }
 
-CString texte(int number, const char* letter) {
-    CString out;
-    out.Format("%d%s", number, letter);
-    return out;
-}
+// Written without the formatting engine: addresses are handed out and freed at every
+// insertion and removal of a slave.
+CString texte(int number, const char* letter) { return network::texteEntier(number, letter); }
 
 }  // namespace
 
