@@ -5,6 +5,7 @@
 #include "views/asi_main_frame.h"
 #include "views/asi_split.h"
 #include "views/drag_drawing.h"
+#include "views/options_sheet.h"
 
 #include "drawdocs/doc_names.h"
 #include "framework/dezorodo_view.h"
@@ -256,8 +257,16 @@ void CAsiMagView::SetRacineDocument(int nMode) {
         }
         return;
     }
-    // The information pane hands the new project's default objects to the store. The lists
-    // come from the options' defaults page; until it gives them they stay empty.
+    // The information pane hands the new project's default objects to the store: the lists
+    // the options' defaults page prepared for it (flat cables, consoles, diagnostic tools).
+    // The store owns them from then on, so the page lets them go: another project, or this
+    // display set again, must not take the same objects a second time.
+    if (CAsiOptDefPage* page = views::PageDefautsPrincipale()) {
+        m_aCables.Copy(*page->GetCables());
+        m_aConsoles.Copy(*page->GetConsoles());
+        m_aOutils.Copy(*page->GetOutilsDiag());
+        page->ViderListes();
+    }
     for (CObArray* liste : {&m_aCables, &m_aConsoles, &m_aOutils}) {
         if (liste->GetSize() == 0) continue;
         if (CFrameWnd* cadre = CAsiSplit::GetCadreActif())

@@ -124,6 +124,23 @@ TEST_F(ModelDescription, CompleteModelReadsBackSectionBySection)
     EXPECT_EQ(dword(block, 66) + dword(block, 110), block.size()) << "the pool ends the block";
 }
 
+// The AS-i rules models propose one product at a time and let the model dialog go up to
+// many: a new project's flat cable and console come one each, a slave as many as asked
+// (limits the model's number once gave as both least and greatest quantity).
+TEST_F(ModelDescription, TheRulesModelsKeepTheirQuantityBetweenOneAndMany)
+{
+    for (uint16_t model : {200, 201, 210, 211, 212, 220, 230, 240, 250, 260, 270, 280, 290, 291, 292, 293, 294}) {
+        std::vector<uint8_t> block = describe(model, model);
+        ASSERT_FALSE(block.empty()) << model;
+        ModelReader r(block);
+        DWORD least = 0, greatest = 0, third = 0;
+        ASSERT_TRUE(r.holder.GetModRefInfo(least, greatest, third)) << model;
+        EXPECT_EQ(least, 1u) << model;
+        EXPECT_EQ(greatest, 9999u) << model;
+        EXPECT_EQ(third, 1u) << model;
+    }
+}
+
 TEST_F(ModelDescription, TagFollowsTheParent)
 {
     const std::vector<uint8_t> own = describe(2, 2);

@@ -22,7 +22,8 @@ TEST_F(RoadTest, TheReferencesTextAndTheConsumptionReportAreExported) {
                                         "menu 57665\n");
     EXPECT_TRUE(run.ended && run.played()) << run.log;
     // The references text: rows of the same columns, separated by tabs, each ending in
-    // CR LF; the message counts its product rows (none in a new project).
+    // CR LF; the message counts its product rows (the welcome's flat cable and console,
+    // one each, waiting in the store).
     const std::string text = readFile(refs);
     ASSERT_FALSE(text.empty());
     EXPECT_EQ(text.substr(text.size() - 2), "\r\n");
@@ -36,7 +37,8 @@ TEST_F(RoadTest, TheReferencesTextAndTheConsumptionReportAreExported) {
         EXPECT_EQ(tabs, columns) << row;
     }
     // The log is UTF-8.
-    EXPECT_TRUE(run.hasBox("0 lignes ont \xC3\xA9t\xC3\xA9 \xC3\xA9" "crites")) << run.log;
+    for (const char* row : {"Z2-CAB-YE\t1\t\r\n", "Z2-CONS\t1\t\r\n"}) EXPECT_NE(text.find(row), std::string::npos) << row << text;
+    EXPECT_TRUE(run.hasBox("2 lignes ont \xC3\xA9t\xC3\xA9 \xC3\xA9" "crites")) << run.log;
     EXPECT_TRUE(run.hasBox("La consommation des ")) << run.log;
     EXPECT_TRUE(std::filesystem::exists(conso));
 }

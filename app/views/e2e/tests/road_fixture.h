@@ -298,10 +298,11 @@ inline std::vector<std::string> textLines(const std::string& text) {
     return out;
 }
 
-// The store's lines once the navigator's picks are in (from 0): the supply under
-// "Infrastructure", the slaves under "Esclaves" (three standard, then two A/B), the master
-// under "Maitres". A group emptied keeps its line, so the slaves move up to one line.
-constexpr int kStoreLineMaster = 17, kStoreLineSupply = 9, kStoreLineFirstSlave = 10;
+// The store's lines once the navigator's picks are in (from 0): the welcome's console under
+// "Outils", its flat cable then the supply under "Infrastructure", the slaves under
+// "Esclaves" (three standard, then two A/B), the master under "Maitres". A group emptied
+// keeps its line, so the slaves move up to one line.
+constexpr int kStoreLineMaster = 19, kStoreLineSupply = 11, kStoreLineFirstSlave = 12;
 
 // A store line dragged below the tree's items (onto the network); `at` is the press's
 // point on the line: two presses at one place in a row would make a double click.

@@ -1,6 +1,7 @@
 // The start of the road: the splash picture, then the welcome dialog over the main frame,
 // a new project with the flat cable and the console asked for (its button pressed through
-// the X server, so the presenter's way from a hand to the program is on the road too),
+// the X server, so the presenter's way from a hand to the program is on the road too) and
+// waiting in its store,
 // each page of the project shown and captured, the program closed; and the starts that
 // fail.
 #include "road_fixture.h"
@@ -15,6 +16,8 @@ namespace {
 using namespace e2e;
 
 constexpr long kYellow = 0xFFFF00;
+// The red icon of a stored product's line (a group's is blue).
+constexpr long kProductIcon = 0xA00000;
 
 // A top-level window the server showed: its size when made, its title when shown.
 struct Shown {
@@ -84,12 +87,19 @@ TEST_F(StartTest, SplashWelcomeNewProjectThroughTheServerAndEveryPage) {
     ASSERT_TRUE(program->waitEnd(std::chrono::duration_cast<std::chrono::milliseconds>(kRunLimit)));
     RunResult run = program->result();
     EXPECT_TRUE(run.played()) << run.log;
-    EXPECT_NE(run.log.find("dialog \"Cable plat AS-i\""), std::string::npos) << run.log;
-    EXPECT_NE(run.log.find("dialog \"Console d'adressage\""), std::string::npos) << run.log;
+    // Each model dialog proposes one product.
+    for (const char* dialog : {"dialog \"Cable plat AS-i\"", "dialog \"Console d'adressage\""}) {
+        const size_t at = run.log.find(dialog);
+        ASSERT_NE(at, std::string::npos) << dialog << "\n" << run.log;
+        const std::string texts = run.log.substr(at, run.log.find('\n', at) - at);
+        EXPECT_NE(texts.find("5001 \"Quantity:\"; 5002 \"1\";"), std::string::npos) << texts;
+    }
     // Ended by itself, not by a signal (the status is the class library's last message's).
     EXPECT_LT(run.status, 128) << run.log;
-    // The network tree shows the AS-i network on its yellow flat cable.
+    // The network tree shows the AS-i network on its yellow flat cable; the flat cable and
+    // the console wait in the store.
     EXPECT_GT(countColour(path("montage.png"), kYellow, 0, 0, 2000, 2000), 20);
+    EXPECT_GT(countColour(path("montage.png"), kProductIcon, 720, 60, 950, 470), 100);
     // Each page shows something of its own: no two captures are alike.
     std::set<std::string> shown;
     for (const auto& page : pages) shown.insert(readFile(path(std::string(page[1]) + ".png")));

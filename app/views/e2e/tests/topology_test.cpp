@@ -1,4 +1,5 @@
-// The topology page drawn on, printed and exported: the topology palette's two cable tools
+// The topology page drawn on, printed and exported (on a new project whose store holds the
+// welcome's flat cable and console): the topology palette's two cable tools
 // and its rectangle tool used on the sheet through the window (each a palette command, then
 // clicks or a drag on the page), the page captured, printed to the PDF printer with "print
 // the page" and exported as an enhanced metafile that emf2svg-conv converts: the SVG parses
@@ -15,6 +16,7 @@ using namespace e2e;
 // (pen colour 125 of the sheet's palette) and the auxiliary cable's (pen colour 10).
 constexpr long kFlatCable = 0xFFBF00;
 constexpr long kAuxiliaryCable = 0x000000;
+constexpr long kProductIcon = 0xA00000;
 
 // Two clicks of the current window's client area: a cable from the first to the second.
 std::string cable(const std::string& tool, int y) {
@@ -26,8 +28,9 @@ std::string cable(const std::string& tool, int y) {
 
 TEST_F(RoadTest, CablesAndARectangleDrawnOnTheTopologyArePrintedAndExported) {
     const std::string png = path("topologie.png"), emf = path("topologie.emf"), pdf = path("topologie.pdf"),
-                      slaves = path("esclaves.txt");
+                      store = path("magasin.png"), slaves = path("esclaves.txt");
     const std::string script = newProjectScript() +
+                               "capture " + quoted(store) + "\n"
                                "menu 32810\n" +     // the topology page
                                cable("57347", 150) +  // the flat cable tool
                                cable("57348", 300) +  // the auxiliary cable tool
@@ -56,6 +59,10 @@ TEST_F(RoadTest, CablesAndARectangleDrawnOnTheTopologyArePrintedAndExported) {
     RunResult run = play("topologie", script);
     EXPECT_TRUE(run.ended && run.played()) << run.log;
     EXPECT_LT(run.status, 128) << run.log;
+
+    // The welcome's flat cable and console wait in the store (its products' red icons; its
+    // groups' are blue).
+    EXPECT_GT(countColour(store, kProductIcon, 720, 60, 950, 470), 100);
 
     // On the page (inside the drawing's frame): each cable's line, and the rectangle.
     EXPECT_GT(countColour(png, kFlatCable, 40, 92, 676, 556), 200);

@@ -149,7 +149,8 @@ TEST_F(ProgramGrammarTest, StartUpBuildsTheWindowThenWaitsForCommands)
 TEST_F(ProgramGrammarTest, TheWelcomeBoxLeadsToANewOrAnOpenedProject)
 {
     host.script("ComparerVariableEx", {{1}});
-    EXPECT_EQ(essential(run({})), (Names{"AsiFolCreate", "NouveauDocument"}));
+    EXPECT_EQ(essential(run({})), (Names{"AsiFolCreate", "NouveauDocument", "ApminInitIhm"}))
+        << "the panes show the new project, its store the prepared objects";
 }
 
 TEST_F(ProgramGrammarTest, CommandsOfTheFileMenu)
@@ -162,8 +163,10 @@ TEST_F(ProgramGrammarTest, CommandsOfTheFileMenu)
     };
     const Case cases[] = {
         {"new, then exit without documents", {NOUVEAU, QUITTER}, {{"DocumentPresent", {{0}}}},
-         {"AsiFolCreate", "NouveauDocument", "DocumentPresent"}},
-        {"open", {OUVRIR}, {}, {"GetNomOuvrirDefaultDir", "AsiFolCreate", "OuvrirDocument", "AsiDocInitData"}},
+         {"AsiFolCreate", "NouveauDocument", "ApminInitIhm", "DocumentPresent"}},
+        // The panes of an opened project show its contents, as a new one's do.
+        {"open", {OUVRIR}, {}, {"GetNomOuvrirDefaultDir", "AsiFolCreate", "OuvrirDocument", "AsiDocInitData", "ApminInitIhm"}},
+        {"open failing", {OUVRIR}, {{"OuvrirDocument", {{0}}}}, {"GetNomOuvrirDefaultDir", "AsiFolCreate", "OuvrirDocument"}},
         {"open cancelled", {OUVRIR}, {{"GetNomOuvrirDefaultDir", {{0}}}}, {"GetNomOuvrirDefaultDir"}},
         {"save a named document", {ENREGISTRER}, {}, {"DocNomme", "GetNomDocument", "Sauver"}},
         {"save an unnamed document", {ENREGISTRER}, {{"DocNomme", {{0}}}},
