@@ -73,11 +73,7 @@ TEST_F(RoadTest, TheWiredNetworksPagesShowAndPrintItsAddressesCurrentsAndReferen
               "wait caption Projet1\n"
               "menu 32813\n"
               "wait text id 1082 \"0.248 A\"\n"
-              "capture " + quoted(withoutSupply) + "\n"
-              "menu 57604\n"  // saved, so that the program ends without a question
-              "file " + quoted(project) + "\n"
-              "wait file " + quoted(project) + "\n"
-              "menu 57665\n";
+              "capture " + quoted(withoutSupply) + "\n" + saveAndExitScript(project);
     auto program = start("pages", script);
     program->waitEnd(std::chrono::duration_cast<std::chrono::milliseconds>(3 * kRunLimit));
     RunResult run = program->result();

@@ -332,4 +332,12 @@ inline std::string printToFileScript(const std::string& command, const std::stri
            "wait caption Projet1\n";
 }
 
+// Saves the project under this name, so that the program ends without a question, and ends it.
+inline std::string saveAndExitScript(const std::string& project) {
+    return "menu 57604\n"
+           "file " + quoted(project) + "\n"
+           "wait file " + quoted(project) + "\n"
+           "menu 57665\n";
+}
+
 } // namespace e2e
