@@ -170,10 +170,13 @@ TEST_F(ProgramGrammarTest, CommandsOfTheFileMenu)
          {"DocNomme", "GetNomSauverDefaultDir", "Sauver"}},
         {"close a modified document, saving it", {FERMER}, {},
          {"DocModifie", "DlgDocModifie", "DocNomme", "GetNomDocument", "Sauver", "Fermer"}},
-        {"close a modified document without saving", {FERMER}, {{"DlgDocModifie", {{0}}}},
+        // No: the question is answered (done) with 0, which is not Yes.
+        {"close a modified document without saving", {FERMER}, {{"ComparerVariableEx", {{0}, {0}, {0}}}},
+         {"DocModifie", "DlgDocModifie", "Fermer"}},
+        {"close a modified document, the question cancelled", {FERMER}, {{"DlgDocModifie", {{0}}}},
          {"DocModifie", "DlgDocModifie", "Fermer"}},
         {"exit with one modified and one unmodified document", {QUITTER},
-         {{"DocumentPresent", {{1}, {1}, {0}}}, {"DocModifie", {{1}, {0}}}, {"DlgDocModifie", {{0}}}},
+         {{"DocumentPresent", {{1}, {1}, {0}}}, {"DocModifie", {{1}, {0}}}, {"ComparerVariableEx", {{0}, {0}, {0}}}},
          {"DocumentPresent", "DocModifie", "DlgDocModifie", "Fermer", "DocumentPresent", "DocModifie", "Fermer",
           "DocumentPresent"}},
     };
