@@ -351,9 +351,10 @@ LRESULT CAsiConsoView::ImprimerGrille(BOOL preview, BOOL exporting, LPARAM value
         ajouter(text);
         text.Format("%s %.3f", (LPCTSTR)texte(IDS_CONSO_FACTEUR_GLOBAL), m_dFacteurGlobal);
         ajouter(text);
-        text.Format("%s %.3f A", (LPCTSTR)texte(IDS_CONSO_COURANT_TOTAL), m_dCourantTotal);
+        // The segment's currents are kept in milliamperes; paper shows amperes, as the page does.
+        text.Format("%s %.3f A", (LPCTSTR)texte(IDS_CONSO_COURANT_TOTAL), m_dCourantTotal / 1000.0);
         ajouter(text);
-        text.Format("%s %.3f A", (LPCTSTR)texte(IDS_CONSO_DEMANDE), m_dDemande);
+        text.Format("%s %.3f A", (LPCTSTR)texte(IDS_CONSO_DEMANDE), m_dDemande / 1000.0);
         ajouter(text);
         text.Format("%s %.3f A", (LPCTSTR)texte(IDS_CONSO_TOTAL_RESEAU), m_dTotalReseau);
         ajouter(text);

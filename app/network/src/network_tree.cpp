@@ -300,6 +300,9 @@ HTREEITEM CArbreReseau::InsererItem(HTREEITEM item, CAsiDataVueMat* element, int
     // Any other mode: the given item receives the element as its last child (a mode is
     // never taken for an item handle, which an int cannot hold).
     if (!parent) parent = TVI_ROOT;
+    // The item shows the element's text block (its part numbers, its label and address),
+    // which nothing has built yet for an element just dropped or just read from a file.
+    element->MajTexteVue();
     HTREEITEM added = m_pArbre->InsertItem(element->m_strTexteVue, image, image, parent, after);
     if (!added) return nullptr;
     m_pArbre->SetItemData(added, reinterpret_cast<DWORD_PTR>(element));

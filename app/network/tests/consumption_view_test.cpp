@@ -384,14 +384,16 @@ TEST_F(ConsumptionViewTest, PrintingPutsTheSegmentsFiguresUnderTheGridsHeadings)
         CString capacity, variable, global, full, demand, total;
         variable.Format(" %.3f", view->m_dFacteurVariable);
         global.Format(" %.3f", view->m_dFacteurGlobal);
-        full.Format(" %.3f A", view->m_dCourantTotal);
-        demand.Format(" %.3f A", view->m_dDemande);
-        total.Format(" %.3f A", view->m_dTotalReseau);
+        // The currents on paper are those the page shows, in amperes (the segment keeps
+        // milliamperes).
+        view->GetDlgItemText(IDC_CONSO_COURANT, full);
+        view->GetDlgItemText(IDC_CONSO_DEMANDE, demand);
+        view->GetDlgItemText(IDC_CONSO_TOTAL, total);
         return std::vector<std::string>{
             message(IDS_CONSO_TITRE_SEGMENT) + " 1", message(IDS_CONSO_CAPACITE) + " " + LPCTSTR(view->m_strCapacite),
             message(IDS_CONSO_FACTEUR_VARIABLE) + LPCTSTR(variable), message(IDS_CONSO_FACTEUR_GLOBAL) + LPCTSTR(global),
-            message(IDS_CONSO_COURANT_TOTAL) + LPCTSTR(full), message(IDS_CONSO_DEMANDE) + LPCTSTR(demand),
-            message(IDS_CONSO_TOTAL_RESEAU) + LPCTSTR(total)};
+            message(IDS_CONSO_COURANT_TOTAL) + " " + LPCTSTR(full), message(IDS_CONSO_DEMANDE) + " " + LPCTSTR(demand),
+            message(IDS_CONSO_TOTAL_RESEAU) + " " + LPCTSTR(total)};
     };
     const struct {
         WPARAM code;

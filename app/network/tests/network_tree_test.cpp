@@ -2,6 +2,7 @@
 // network's limits, master changes with address conversion, removals and segments.
 #include <gtest/gtest.h>
 
+#include "bpres_network_ids.h"
 #include "network/address_table.h"
 #include "network_tree_fixture.h"
 
@@ -316,6 +317,33 @@ TEST_F(NetworkTreeTest, FillingFollowsTheHardwareTree) {
     EXPECT_EQ(other.GetDernierDescendant(other.TrouverItem(other.GetItemRacine(), connector)), slave);
     second.SelectItem(other.GetItemRacine());
     EXPECT_EQ(other.MajConnecteur(nullptr), 1);
+    second.DestroyWindow();
+}
+
+TEST_F(NetworkTreeTest, EveryItemShowsItsPartNumberAndLabelFromItsInsertionAndAfterAFill) {
+    CAsiDataVueMat* master = produit({kTypeMaitre, 100, 0, "M3", "ZM-1"});
+    master->SetLibelle("Maitre");
+    ASSERT_EQ(deposer(master, dessous()), 0);
+    CAsiDataVueMat* slave = produit({kTypeEsclave, 30, 0, "7.A.E", "ZS-1"});
+    slave->SetLibelle("Vanne");
+    ASSERT_EQ(deposer(slave, dessous()), 0);
+    CString masterText, slaveText;
+    AfxFormatString1(masterText, IDS_LIGNE_LIBELLE, "Maitre");
+    AfxFormatString2(slaveText, IDS_LIGNE_LIBELLE_ADRESSE, "Vanne", "1A");
+    const CString expected[] = {"ZM-1 \n" + masterText, "ZS-1 \n" + slaveText};
+    auto texts = [&](CTreeCtrl& control, CArbreReseau& controller) {
+        return std::vector<CString>{control.GetItemText(controller.TrouverItem(controller.GetItemRacine(), master)),
+                                    control.GetItemText(controller.TrouverItem(controller.GetItemRacine(), slave))};
+    };
+    EXPECT_EQ(texts(tree, *arbre), std::vector<CString>(std::begin(expected), std::end(expected)));
+    // A project read again fills its tree from the hardware part: the texts are built anew.
+    master->m_strTexteVue.Empty();
+    slave->m_strTexteVue.Empty();
+    CTreeCtrl second;
+    ASSERT_TRUE(second.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 300, 600), &host, 101));
+    CArbreReseau other(&second);
+    other.Init(doc.get());
+    EXPECT_EQ(texts(second, other), std::vector<CString>(std::begin(expected), std::end(expected)));
     second.DestroyWindow();
 }
 

@@ -12,17 +12,6 @@ namespace {
 
 using namespace e2e;
 
-// The print dialog of the page shown, printed to this file; back in the project window.
-std::string printTo(const std::string& command, const std::string& pdf) {
-    return "menu " + command + "\n"
-           "wait caption Print\n"
-           "click id 1040\n"  // Print to file
-           "answer OK\n"
-           "file \"" + pdf + "\"\n"
-           "wait file \"" + pdf + "\"\n"
-           "wait caption Projet1\n";
-}
-
 TEST_F(RoadTest, TheTreeAndTheReferencesArePrintedToPdf) {
     const std::string tree = path("arbre.pdf"), references = path("references.pdf");
     const std::string script = "limit 30000\n"
@@ -34,9 +23,9 @@ TEST_F(RoadTest, TheTreeAndTheReferencesArePrintedToPdf) {
                                "answer OK\n"
                                "wait caption Projet1\n"
                                "menu 32812\n" +          // the network tree
-                               printTo("57607", tree) +  // Print
+                               printToFileScript("57607", tree) +  // Print
                                "menu 32811\n" +          // the references
-                               printTo("32832", references) +  // print the page
+                               printToFileScript("32832", references) +  // print the page
                                "menu 32810\n"  // the topology
                                "menu 32832\n"
                                "wait caption Print\n"

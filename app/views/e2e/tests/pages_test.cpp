@@ -1,0 +1,169 @@
+// The pages of a wired network in the running program, as a person reads them: the system
+// page's address plan, the consumption page's fields, the references page cumulated and
+// detailed (its check box), each captured and printed to the PDF printer with the network
+// tree; then the supply taken back to the store, and the consumption page's capacity and
+// demand shown on red.
+#include "road_fixture.h"
+
+#include "busplan/outside_reader.h"
+
+#include <algorithm>
+
+namespace {
+
+using namespace e2e;
+
+constexpr long kRed = 0xFF0000, kBlack = 0x000000;
+
+// The text of a printed file (layout kept: one printed row a line).
+std::string printedText(const std::string& pdf) {
+    return busplan::commandOutput("pdftotext -layout '" + pdf + "' - 2>/dev/null");
+}
+
+// The printed row that holds this text, empty when none does.
+std::string rowWith(const std::string& text, const std::string& part) {
+    for (const std::string& line : textLines(text))
+        if (line.find(part) != std::string::npos) return line;
+    return {};
+}
+
+size_t occurrences(const std::string& text, const std::string& part) {
+    size_t n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+    return n;
+}
+
+// The words of a printed row, blanks between them dropped.
+std::vector<std::string> words(const std::string& row) {
+    std::vector<std::string> out;
+    std::istringstream in(row);
+    for (std::string w; in >> w;) out.push_back(w);
+    return out;
+}
+
+TEST_F(RoadTest, TheWiredNetworksPagesShowAndPrintItsAddressesCurrentsAndReferences) {
+    const std::string tree = path("arbre.png"), system = path("systeme.png"), consumption = path("conso.png"),
+                      cumulated = path("refs_cumul.png"), detailed = path("refs_detail.png"),
+                      withoutSupply = path("conso_sans_alim.png"), systemPdf = path("systeme.pdf"),
+                      consumptionPdf = path("conso.pdf"), cumulatedPdf = path("refs_cumul.pdf"),
+                      detailedPdf = path("refs_detail.pdf"), treePdf = path("arbre.pdf"),
+                      project = path("pages.asi");
+    std::string script = newProjectScript() + fillStoreThroughNavigatorScript() + wireNetworkScript();
+    script += "menu 32814\n"  // the system page
+              "capture " + quoted(system) + "\n" +
+              printToFileScript("32832", systemPdf) +
+              "menu 32813\n"  // the consumption page: the segment's capacity and demand
+              "wait text id 1065 \"4.0\"\n"
+              "wait text id 1082 \"0.248 A\"\n"
+              "capture " + quoted(consumption) + "\n" +
+              printToFileScript("32832", consumptionPdf) +
+              "menu 32811\n" +  // the references page, cumulated as it opens
+              "capture " + quoted(cumulated) + "\n" +
+              printToFileScript("32832", cumulatedPdf) +
+              "click id 1031\n"  // "detailed"
+              "capture " + quoted(detailed) + "\n" +
+              printToFileScript("32832", detailedPdf) +
+              "menu 32812\n"  // the network tree, printed whole
+              "capture " + quoted(tree) + "\n" +
+              printToFileScript("57607", treePdf) +
+              "click id 1136 point 70 160\n"  // the supply's item, second below the network
+              "menu 57632\n"                  // deleted, back into the store
+              "wait class \"#32770\"\n"
+              "click id 100\n"
+              "wait caption Projet1\n"
+              "menu 32813\n"
+              "wait text id 1082 \"0.248 A\"\n"
+              "capture " + quoted(withoutSupply) + "\n" + saveAndExitScript(project);
+    auto program = start("pages", script);
+    program->waitEnd(std::chrono::duration_cast<std::chrono::milliseconds>(3 * kRunLimit));
+    RunResult run = program->result();
+    ASSERT_TRUE(run.ended && run.played()) << run.log;
+    EXPECT_LT(run.status, 128) << run.log;
+
+    for (const std::string& pdf : {systemPdf, consumptionPdf, cumulatedPdf, detailedPdf, treePdf}) {
+        SCOPED_TRACE(pdf);
+        EXPECT_EQ(busplan::commandOutput("qpdf --check '" + pdf + "' >/dev/null 2>&1; echo $?"), "0\n");
+        EXPECT_EQ(busplan::pdfPageCount(pdf), 1);
+    }
+
+    // The system page: addresses 1 to 3 at 936 us, the two halves of 4 at 1872 us, each
+    // with its profile and part number; 5 free.
+    const std::string plan = printedText(systemPdf);
+    const struct {
+        const char* address;
+        const char* cycle;
+        const char* profile;
+        const char* part;
+    } slaves[] = {{"1", "936", "7.F.E", "Z2-S4I"},      {"2", "936", "7.F.E", "Z2-S4O-M8"},
+                  {"3", "936", "7.F.E", "Z2-S4I-BK"},   {"4A", "1872", "7.A.E", "Z2-S4I-AB"},
+                  {"4B", "1872", "7.A.E", "Z2-S4I-AB"}};
+    for (const auto& s : slaves) {
+        std::vector<std::string> found;
+        for (const std::string& line : textLines(plan)) {
+            const std::vector<std::string> w = words(line);
+            if (!w.empty() && w[0] == s.address) found = w;
+        }
+        SCOPED_TRACE(s.address);
+        ASSERT_GE(found.size(), 5u) << plan;
+        EXPECT_EQ(found[1], s.cycle) << plan;
+        EXPECT_EQ(found[2], "us") << plan;
+        EXPECT_EQ(found[3], s.profile) << plan;
+        EXPECT_EQ(found.back().substr(0, found.back().find('+')), s.part) << plan;
+    }
+
+    // The consumption page: each element's current on the yellow cable, the segment's
+    // capacity, full current and demand.
+    const std::string currents = printedText(consumptionPdf);
+    const struct {
+        const char* part;
+        const char* current;
+    } elements[] = {{"Z2-M30", "0.250"}, {"Z2-S4I ", "0.045"}, {"Z2-S4O-M8", "0.060"}, {"Z2-S4I-BK", "0.045"},
+                    {"Z2-S4I-AB", "0.045"}};
+    for (const auto& e : elements) {
+        const std::string row = rowWith(currents, e.part);
+        EXPECT_NE(row.find(e.current), std::string::npos) << e.part << "\n" << currents;
+    }
+    EXPECT_EQ(occurrences(currents, "Z2-S4I-AB"), 2u) << currents;
+    for (const char* value : {"4.000", "0.490", "0.248"})
+        EXPECT_NE(currents.find(value), std::string::npos) << value << "\n" << currents;
+
+    // The references, cumulated: one row a part number, no element's designation; detailed:
+    // a row for each A/B slave, with its designation.
+    const std::string sums = printedText(cumulatedPdf), lines = printedText(detailedPdf);
+    for (const char* part : {"Z2-M30", "Z2-P4A", "Z2-S4I", "Z2-S4O-M8", "Z2-S4I-BK", "Z2-S4I-AB"}) {
+        EXPECT_NE(sums.find(part), std::string::npos) << part << "\n" << sums;
+        EXPECT_NE(lines.find(part), std::string::npos) << part << "\n" << lines;
+    }
+    EXPECT_EQ(occurrences(sums, "Z2-S4I-AB"), 1u) << sums;
+    EXPECT_EQ(occurrences(sums, "Esclave A/B"), 0u) << sums;
+    EXPECT_GE(occurrences(lines, "Z2-S4I-AB"), 2u) << lines;
+    EXPECT_GE(occurrences(lines, "Esclave A/B"), 2u) << lines;
+
+    // The tree on paper: the network and each item's part number and label, a slave's with
+    // its address.
+    const std::string printedTree = printedText(treePdf);
+    for (const char* item : {"R\xC3\xA9seau AS-i", "Z2-M30", "Maitre AS-i A/B", "Z2-P4A", "Alimentation AS-i",
+                             "Z2-S4O-M8", "Z2-S4I-BK", "@1", "@3", "@4A", "@4B", "Esclave standard", "Esclave A/B"})
+        EXPECT_NE(printedTree.find(item), std::string::npos) << item << "\n" << printedTree;
+    EXPECT_GE(occurrences(printedTree, "Z2-S4I-AB"), 2u) << printedTree;
+
+    // On screen (the main window's captures, places as the window lays them out). The tree:
+    // the master's and the supply's text blocks beside their images.
+    EXPECT_GT(countColour(tree, kBlack, 120, 175, 400, 205), 50);
+    EXPECT_GT(countColour(tree, kBlack, 120, 240, 400, 268), 20);
+    // The system page: cycle times in the rows of addresses 2 to 4B (1 is selected), none
+    // in the free rows below.
+    EXPECT_GT(countColour(system, kBlack, 80, 147, 305, 225), 10);
+    EXPECT_EQ(countColour(system, kBlack, 80, 228, 305, 725), 0);
+    // The references: the detailed grid holds more rows and a designation column.
+    EXPECT_GT(countColour(detailed, kBlack, 58, 165, 685, 720), countColour(cumulated, kBlack, 58, 165, 685, 720) * 3 / 2);
+    // The consumption page: no red while the supply covers the demand; the capacity and
+    // demand fields on red once it is gone.
+    const struct {
+        int left, top, right, bottom;
+    } fields[] = {{234, 116, 322, 133}, {396, 655, 499, 672}};
+    EXPECT_EQ(countColour(consumption, kRed, 0, 0, 2000, 2000), 0);
+    for (const auto& f : fields) EXPECT_GT(countColour(withoutSupply, kRed, f.left, f.top, f.right, f.bottom), 500);
+}
+
+} // namespace
