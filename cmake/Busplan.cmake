@@ -2,7 +2,8 @@
 
 # busplan_scratch: the scratch folder of tests, benchmarks and fuzz set-ups
 # (busplan/scratch_folder.h), the plain-file floor of the benchmarks of saves
-# (busplan/plain_file_floor.h), and the tests' started programs (busplan/child_process.h,
+# (busplan/plain_file_floor.h), the held heap of the benchmarks that free a document per
+# run (busplan/held_heap.h), and the tests' started programs (busplan/child_process.h,
 # busplan/pipe_text.h), linked by the programs that use them.
 add_library(busplan_scratch INTERFACE)
 target_include_directories(busplan_scratch INTERFACE ${CMAKE_CURRENT_LIST_DIR}/include)
@@ -107,7 +108,7 @@ endfunction()
 function(busplan_benchmark name)
   busplan_optional_program(${name} BUSPLAN_BENCHMARKS ${ARGN})
   if(TARGET ${name})
-    target_link_libraries(${name} PRIVATE benchmark::benchmark)
+    target_link_libraries(${name} PRIVATE benchmark::benchmark busplan_scratch)
   endif()
 endfunction()
 

@@ -5,10 +5,10 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <malloc.h>
 #include <string>
 #include <unistd.h>
 
+#include "busplan/held_heap.h"
 #include "framework/network_objects.h"
 #include "sample_library.h"
 #include "symlib/symlib.h"
@@ -59,14 +59,12 @@ LibraryFolder& libraries(int perLibrary) {
     return perLibrary == 5 ? five : many;
 }
 
-// The C library hands the heap's top back to the system whenever a large block is freed
-// (the maps freed between runs, the folder's find data), and the next run takes every page
-// again: a cost the program pays once per start, not once per opening. The trimming is held
-// so that both figures are the opening's own.
+// The maps freed between runs and the folder's find data would otherwise be taken from the
+// system again at every run: a cost the program pays once per start, not once per opening.
+// The trimming is held so that both figures are the opening's own.
 CWinApp& application() {
     static CWinApp app("Busplan");
-    static const bool held = mallopt(M_TRIM_THRESHOLD, 512 << 20) && mallopt(M_MMAP_THRESHOLD, 64 << 20);
-    (void)held;
+    busplan::holdHeapTrimming();
     return app;
 }
 

@@ -7,13 +7,20 @@
 
 #include "afxdlgs.h"
 
+#include <algorithm>
 #include <cstring>
+#include <vector>
 
 IMPLEMENT_DYNCREATE(CBaoDocumentMoniteur, CDocument)
 
 namespace {
 // The handle given for the document being made, until a document takes it.
 MonitorCell handleConfie = 0;
+// The living monitor documents, in the order they were made.
+std::vector<CBaoDocumentMoniteur*>& documentsVivants() {
+    static std::vector<CBaoDocumentMoniteur*> documents;
+    return documents;
+}
 } // namespace
 
 void ConfierHandleDocument(MonitorCell hDocument) { handleConfie = hDocument; }
@@ -27,6 +34,7 @@ void RendreHandleNonPris() {
 CBaoDocumentMoniteur::CBaoDocumentMoniteur()
     : m_hDocument(0), m_nPasGrilleX(0), m_nPasGrilleY(0), m_bGrilleVisible(0), m_bGrilleDessous(1),
       m_bAxesVisibles(0), m_rectTravail{0, 2970, 4250, 0}, m_bFichier(0) {
+    documentsVivants().push_back(this);
     const MonitorDocumentHooks& hooks = GetMonitorDocumentHooks();
     CBaoWinAppMoniteur* app = GetMonitorApp();
     if (hooks.create) {
@@ -50,12 +58,21 @@ CBaoDocumentMoniteur::CBaoDocumentMoniteur()
 CBaoDocumentMoniteur::~CBaoDocumentMoniteur() {
     if (GetMonitorDocumentHooks().destroy) GetMonitorDocumentHooks().destroy(m_hDocument);
     m_hDocument = 0;
+    auto& vivants = documentsVivants();
+    vivants.erase(std::remove(vivants.begin(), vivants.end(), this), vivants.end());
     DocumentMoniteurDetruit(this);
 }
 
 MonitorCell HandleOfDocument(CDocument* pDocument) {
     auto* document = dynamic_cast<CBaoDocumentMoniteur*>(pDocument);
     return document ? document->GetHandle() : 0;
+}
+
+CBaoDocumentMoniteur* DocumentOfHandle(MonitorCell hDocument) {
+    if (!hDocument) return nullptr;
+    for (CBaoDocumentMoniteur* document : documentsVivants())
+        if (document->GetHandle() == hDocument) return document;
+    return nullptr;
 }
 
 void CBaoDocumentMoniteur::redessinerVues() {

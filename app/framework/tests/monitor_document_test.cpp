@@ -11,6 +11,7 @@
 #include "bpres_ids.h"
 
 #include <cstring>
+#include <memory>
 
 namespace {
 
@@ -207,6 +208,26 @@ TEST_F(MonitorDocumentTest, WithoutViewsOnlyAnUnmodifiedDocumentLetsItsFrameClos
     EXPECT_TRUE(document.CanCloseFrame(nullptr));
     document.SetModifiedFlag(TRUE);
     EXPECT_FALSE(document.CanCloseFrame(nullptr));
+}
+
+// A drawing finds the project that holds it by its handle: the first living document with
+// it, none for 0 or an unknown handle, and none once its document is gone.
+TEST_F(MonitorDocumentTest, ADocumentIsFoundByItsHandleWhileItLives) {
+    int drawing = 0, other = 0;
+    const MonitorCell handle = reinterpret_cast<MonitorCell>(&drawing);
+    auto first = std::make_unique<CBaoDocumentMoniteur>();
+    CBaoDocumentMoniteur second, unrelated;
+    first->SetHandle(handle);
+    second.SetHandle(handle);
+    unrelated.SetHandle(reinterpret_cast<MonitorCell>(&other));
+    EXPECT_EQ(DocumentOfHandle(handle), first.get());
+    EXPECT_EQ(DocumentOfHandle(reinterpret_cast<MonitorCell>(&other)), &unrelated);
+    EXPECT_EQ(DocumentOfHandle(MonitorCell(0x7FFF12345678LL)), nullptr);
+    first.reset();
+    EXPECT_EQ(DocumentOfHandle(handle), &second);
+    second.SetHandle(0);
+    EXPECT_EQ(DocumentOfHandle(handle), nullptr);
+    EXPECT_EQ(DocumentOfHandle(0), nullptr) << "documents without a handle are no drawing's";
 }
 
 TEST_F(MonitorDocumentTest, NamesProposedForSaving) {

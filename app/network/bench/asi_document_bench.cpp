@@ -2,9 +2,7 @@
 // stored product walked) a project of 250 network elements and N stored products.
 #include <benchmark/benchmark.h>
 
-#include <malloc.h>
-#include <sys/resource.h>
-
+#include "busplan/held_heap.h"
 #include "network/asi_data.h"
 #include "network/asi_document.h"
 #include "network/data_groups.h"
@@ -41,14 +39,6 @@ void remplir(CAsiDoc& doc, int products) {
     doc.GetDocConso();
 }
 
-// Pages the process took from the system so far: a load that hands large blocks back and
-// takes them again pays for each page, and that cost swings with the machine's load.
-long defautsDePage() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_minflt;
-}
-
 std::vector<BYTE> enregistrer(CAsiDoc& doc) {
     return mfctest::archiveBytes([&](CArchive& ar) { doc.Serialize(ar); });
 }
@@ -68,12 +58,11 @@ void BM_SaveAsiProject(benchmark::State& state) {
 // load's; the page faults per load are reported beside them.
 void BM_LoadAsiProject(benchmark::State& state) {
     static CWinApp app("AsiDocumentBench");
-    mallopt(M_TRIM_THRESHOLD, 512 << 20);
-    mallopt(M_MMAP_THRESHOLD, 64 << 20);
+    busplan::holdHeapTrimming();
     CAsiDoc source;
     remplir(source, int(state.range(0)));
     std::vector<BYTE> bytes = enregistrer(source);
-    const long faults = defautsDePage();
+    const long faults = busplan::minorPageFaults();
     for (auto _ : state) {
         CAsiDoc doc;
         CMemFile file(bytes.data(), UINT(bytes.size()));
@@ -81,7 +70,7 @@ void BM_LoadAsiProject(benchmark::State& state) {
         doc.Serialize(ar);
         benchmark::DoNotOptimize(doc.m_pRacineMagasin);
     }
-    state.counters["page_faults"] = benchmark::Counter(double(defautsDePage() - faults), benchmark::Counter::kAvgIterations);
+    state.counters["page_faults"] = benchmark::Counter(double(busplan::minorPageFaults() - faults), benchmark::Counter::kAvgIterations);
     state.SetComplexityN(state.range(0));
 }
 

@@ -7,6 +7,8 @@
 
 #include "network/asi_data.h"
 
+#include "decimal_text.h"
+
 namespace {
 
 constexpr int kMicrosecondesParCycle = 156;
@@ -29,11 +31,9 @@ Adresse lire(const CString& text, int size) {
     return out;
 }
 
-CString texte(int number, const char* letter) {
-    CString out;
-    out.Format("%d%s", number, letter);
-    return out;
-}
+// Written without the formatting engine: addresses are handed out and freed at every
+// insertion and removal of a slave.
+CString texte(int number, const char* letter) { return network::texteEntier(number, letter); }
 
 }  // namespace
 
@@ -44,25 +44,29 @@ void CTableAdresses::Initialiser(int size) { m_etats.assign(size_t(std::max(size
 int CTableAdresses::AffecterAdresse(const CString& address) {
     const Adresse a = lire(address, GetTaille());
     if (!a.valide) return 1;
-    DWORD& state = m_etats[size_t(a.numero - 1)];
+    return Affecter(a.numero, a.moitie == Moitie::A ? 'A' : a.moitie == Moitie::B ? 'B' : 0);
+}
+
+int CTableAdresses::Affecter(int number, char half) {
+    DWORD& state = m_etats[size_t(number - 1)];
     switch (state) {
     case Libre:
-        state = a.moitie == Moitie::A ? MoitieA : a.moitie == Moitie::B ? MoitieB : Simple;
+        state = half == 'A' ? MoitieA : half == 'B' ? MoitieB : Simple;
         break;
     case MoitieA:
-        if (a.moitie != Moitie::B) return 1;
+        if (half != 'B') return 1;
         state = Pleine;
         break;
     case MoitieB:
-        if (a.moitie != Moitie::A) return 1;
+        if (half != 'A') return 1;
         state = Pleine;
         break;
     default:
         return 1;
     }
     ++m_nUtilisees;
-    if (a.moitie == Moitie::A) ++m_nA;
-    if (a.moitie == Moitie::B) ++m_nB;
+    if (half == 'A') ++m_nA;
+    if (half == 'B') ++m_nB;
     return 0;
 }
 
@@ -89,17 +93,18 @@ int CTableAdresses::AffecterPremiereLibre(CString& address, BOOL ab) {
     const bool withAB = ab && m_bAdressageAB;
     for (int n = 1; n <= GetTaille(); ++n) {
         const DWORD state = m_etats[size_t(n - 1)];
-        CString found;
+        char half;
         if (!withAB && state == Libre)
-            found = texte(n, "");
+            half = 0;
         else if (withAB && (state == Libre || state == MoitieB))
-            found = texte(n, "A");
+            half = 'A';
         else if (withAB && state == MoitieA)
-            found = texte(n, "B");
+            half = 'B';
         else
             continue;
-        address = found;
-        return AffecterAdresse(address);
+        const char suffix[2] = {half, 0};
+        address = texte(n, suffix);
+        return Affecter(n, half);
     }
     return 1;
 }

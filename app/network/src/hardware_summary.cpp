@@ -9,6 +9,7 @@
 #include "network/catalogue_info.h"
 #include "network/hardware_part.h"
 
+#include "decimal_text.h"
 #include "hardware_walk.h"
 
 namespace {
@@ -42,14 +43,6 @@ private:
     std::vector<std::pair<CString, CodeIO>> m_profils;
     size_t m_dernier = 0;
 };
-
-// Decimal texts of the summary, written without the formatting engine: the summary is
-// asked at every change of the network.
-CString texteEntier(long n) {
-    char text[16];
-    const auto end = std::to_chars(text, text + sizeof text, n).ptr;
-    return CString(text, int(end - text));
-}
 
 // "%.0f mA": the current rounded to the nearest whole milliampere, ties to even.
 CString texteCourant(double milliamperes) {
@@ -117,7 +110,7 @@ int CAsiDocMat::CalculerResume(CStringArray& out, double variableFactor, double 
         }
         case kTypeAlim:
             if (!supplies.IsEmpty()) supplies += ", ";
-            supplies += texteEntier(long(e->GetCourant(FALSE))) + " mA";
+            supplies += network::texteEntier(long(e->GetCourant(FALSE))) + " mA";
             break;
         case kTypeRepeteur:
             ++segments;
@@ -151,10 +144,10 @@ int CAsiDocMat::CalculerResume(CStringArray& out, double variableFactor, double 
     const INT_PTR first = out.GetSize();
     out.SetSize(first + 9);
     out[first] = master;
-    out[first + 1] = texteEntier(slaves);
-    for (int k = 0; k < 3; ++k) out[first + 2 + k] = texteEntier(io[k]);
-    out[first + 5] = texteEntier(analog);
-    out[first + 6] = texteEntier(segments);
+    out[first + 1] = network::texteEntier(slaves);
+    for (int k = 0; k < 3; ++k) out[first + 2 + k] = network::texteEntier(io[k]);
+    out[first + 5] = network::texteEntier(analog);
+    out[first + 6] = network::texteEntier(segments);
     out[first + 7] = supplies;
     out[first + 8] = texteCourant(total);
     return 1;

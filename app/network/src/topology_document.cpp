@@ -10,6 +10,7 @@
 #include "topology_support.h"
 
 #include "framework/frame_messages.h"
+#include "framework/monitor_document.h"
 #include "framework/split_frame.h"
 
 #include <bpres_network_ids.h>
@@ -74,6 +75,18 @@ BOOL CAsiDocFolio::New(RECT* work, char* title) {
             text[0] = '\0';
         std::strcpy(title, text);
     }
+    return done;
+}
+
+// The sheet is part of its project's file: a change of the drawing is a change of the
+// project, which closing then offers to save. The project is the document that holds the
+// sheet as its handle; a sheet no document holds (being made, or a test's) only keeps its
+// own flag.
+BOOL CAsiDocFolio::SetModified(BOOL modified) {
+    const BOOL done = CDocFolio::SetModified(modified);
+    if (modified)
+        if (CBaoDocumentMoniteur* project = DocumentOfHandle(reinterpret_cast<MonitorCell>(this)))
+            project->SetModifiedFlag(TRUE);
     return done;
 }
 

@@ -6,6 +6,8 @@
 
 #include "network/asi_document.h"
 
+#include "framework/monitor_document.h"
+
 #include "bpres_network_ids.h"
 
 #include <fstream>
@@ -228,6 +230,26 @@ TEST_F(TopologyTest, ClearingTheTopologyDeletesEverySymbolAndKeepsTheCables) {
         EXPECT_FALSE(element->m_dwEtat & kPlace);
     }
     EXPECT_EQ(frame->notices.size(), 2u);
+}
+
+// The sheet is saved with its project: drawing on it (a placed symbol, the topology
+// cleared) marks the project that holds it modified, and no other project.
+TEST_F(TopologyTest, AChangeOfTheSheetMarksTheProjectThatHoldsItModified) {
+    CAsiDoc project, other;
+    project.SetHandle(reinterpret_cast<MonitorCell>(document.get()));
+    ASSERT_FALSE(project.IsModified());
+    ASSERT_NE(Place(Element(kTypeMaitre), "TMAITRE", POINT{-3000, 0}), -1);
+    EXPECT_TRUE(project.IsModified());
+    EXPECT_FALSE(other.IsModified());
+
+    project.SetModifiedFlag(FALSE); // saved
+    document->EffacerTopologie();
+    EXPECT_TRUE(project.IsModified()) << "a change after saving asks again";
+
+    project.SetModifiedFlag(FALSE);
+    document->SetModified(FALSE);
+    EXPECT_FALSE(project.IsModified()) << "the sheet's flag cleared leaves the project's";
+    project.SetHandle(0);
 }
 
 // The links are not in the sheet's file: after loading they are rebuilt from the elements

@@ -169,6 +169,9 @@ void RawSqliteSameReads(benchmark::State& state)
 {
     sqlite3* db = nullptr;
     sqlite3_open_v2((installation() + "/gen/QBRC.dbd").c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    // As many pages as the engine keeps: with SQLite's 2 MB most lookups of the 16 MB
+    // catalogue would read pages from the file again.
+    sqlite3_exec(db, "PRAGMA cache_size = -16384", nullptr, nullptr, nullptr);
     sqlite3_stmt *begin = nullptr, *find = nullptr, *end = nullptr;
     sqlite3_prepare_v2(db, "BEGIN DEFERRED", -1, &begin, nullptr);
     sqlite3_prepare_v2(db,

@@ -132,7 +132,10 @@ void PrepareModelData(CAdminTask& task, bool update, LPCSTR functionalName)
     h.texteInit = nullptr;
     h.helpText = work.Keep("");
     h.word30 = MAKELONG(update ? startUpdate : startNew, startMode);
-    h.modeSymbole = 0;
+    // A symbol-mode update keeps the previous result's maker entries as its complement:
+    // the model logic then runs the symbol phase alone and answers only the symbol
+    // entries, else every maker entry would come back twice (the kept one and the new).
+    h.modeSymbole = update && task.IsSymbolMode() ? 1 : 0;
     work.nomFonc.word2 = 9;
     work.nomFonc.text = work.Keep(functionalName != nullptr ? functionalName : "");
 }

@@ -391,6 +391,10 @@ TEST_F(ModuleResults, SymbolModeKeepsWhatDoesNotComeFromTheCatalogue)
                                     big.caracts.data(), big.accs.data(), big.refs.data(), nullptr),
               0);
     EXPECT_FALSE(task()->IsSymbolMode());
+    // The model logic runs the symbol phase alone: the maker entries it would give again
+    // are the kept ones, so a product's part numbers are not doubled.
+    const std::string symbolHeader = logic.last().at(0);
+    EXPECT_EQ(symbolHeader.substr(symbolHeader.rfind(' ') + 1), "1") << symbolHeader;
     // Kept first: the variable above 500, the entries of positions S and X.
     EXPECT_EQ(big.out[1], 1 + 3);
     EXPECT_EQ(+big.varCalc[0].id, 600);
@@ -407,10 +411,12 @@ TEST_F(ModuleResults, SymbolModeKeepsWhatDoesNotComeFromTheCatalogue)
     EXPECT_STREQ(big.block.catName, "Kept block") << "the previous block";
     EXPECT_EQ(+big.block.versionYear, 2026);
 
-    // Outside symbol mode the update keeps nothing.
+    // Outside symbol mode the update keeps nothing and runs the model phase.
     std::copy(r.in, r.in + 7, big.in);
     ASSERT_EQ(big.Update(), 0);
     EXPECT_EQ(big.out[2], 6);
+    const std::string modelHeader = logic.last().at(0);
+    EXPECT_EQ(modelHeader.substr(modelHeader.rfind(' ') + 1), "0") << modelHeader;
 }
 
 TEST_F(ModuleResults, TheGetModelDialogIsShownAgainWhenTheSessionEndsWithoutResult)

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "busplan/held_heap.h"
 #include "busplan/plain_file_floor.h"
 #include "busplan/scratch_folder.h"
 #include "sample_library.h"
@@ -74,20 +75,29 @@ void BM_Connectivity(benchmark::State& state) {
 }
 BENCHMARK(BM_Connectivity)->Apply(args);
 
-void BM_SaveAndRestore(benchmark::State& state) {
+// Each restore builds a folio and frees it: the heap is held (`busplan/held_heap.h`) so that
+// the figures are the save's and the restore's work, as the floor's are; the page faults
+// per run are reported beside them. The "Fresh" forms leave the C library to hand the freed
+// folio back to the system, as in a program's first open.
+void saveAndRestore(benchmark::State& state, bool held) {
+    if (held) busplan::holdHeapTrimming();
     WORD folio = buildFolio(int(state.range(0)));
     const std::string file = scratchFile("bench.fol");
+    const long faults = busplan::minorPageFaults();
     for (auto _ : state) {
         FL_FolFicSav(file.c_str(), 0, folio, FALSE, nullptr, nullptr);
         WORD restored = FL_FolFicRst(file.c_str(), 0, FALSE, nullptr, nullptr);
         FL_FolDelete(restored, TRUE);
     }
+    state.counters["page_faults"] = benchmark::Counter(double(busplan::minorPageFaults() - faults), benchmark::Counter::kAvgIterations);
     FL_FolDelete(folio, TRUE);
     std::remove(file.c_str());
 }
+void BM_SaveAndRestore(benchmark::State& state) { saveAndRestore(state, true); }
 BENCHMARK(BM_SaveAndRestore)->Apply(args);
 
 void BM_SaveAlone(benchmark::State& state) {
+    busplan::holdHeapTrimming();
     WORD folio = buildFolio(int(state.range(0)));
     const std::string file = scratchFile("bench.fol");
     for (auto _ : state) FL_FolFicSav(file.c_str(), 0, folio, FALSE, nullptr, nullptr);
@@ -96,18 +106,28 @@ void BM_SaveAlone(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveAlone)->Apply(args);
 
-void BM_RestoreAlone(benchmark::State& state) {
+void restoreAlone(benchmark::State& state, bool held) {
+    if (held) busplan::holdHeapTrimming();
     WORD folio = buildFolio(int(state.range(0)));
     const std::string file = scratchFile("bench.fol");
     FL_FolFicSav(file.c_str(), 0, folio, FALSE, nullptr, nullptr);
+    const long faults = busplan::minorPageFaults();
     for (auto _ : state) {
         WORD restored = FL_FolFicRst(file.c_str(), 0, FALSE, nullptr, nullptr);
         FL_FolDelete(restored, TRUE);
     }
+    state.counters["page_faults"] = benchmark::Counter(double(busplan::minorPageFaults() - faults), benchmark::Counter::kAvgIterations);
     FL_FolDelete(folio, TRUE);
     std::remove(file.c_str());
 }
+void BM_RestoreAlone(benchmark::State& state) { restoreAlone(state, true); }
 BENCHMARK(BM_RestoreAlone)->Apply(args);
+
+// Run in a program of their own (the heap, once held, stays held for the process).
+void BM_SaveAndRestoreFresh(benchmark::State& state) { saveAndRestore(state, false); }
+BENCHMARK(BM_SaveAndRestoreFresh)->Apply(args);
+void BM_RestoreAloneFresh(benchmark::State& state) { restoreAlone(state, false); }
+BENCHMARK(BM_RestoreAloneFresh)->Apply(args);
 
 // The floor: the same bytes as the saved folio written as the save writes them (a new file
 // beside the target, renamed over it) and read back whole.

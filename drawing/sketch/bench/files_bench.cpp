@@ -3,8 +3,6 @@
 // same bytes, the floor any format has), and packing and expanding very-compact blocks.
 #include <benchmark/benchmark.h>
 
-#include <malloc.h>
-
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -17,6 +15,7 @@
 #include "sketch/sketch.h"
 #include "symbols.h"
 #include "texts.h"
+#include "busplan/held_heap.h"
 #include "busplan/plain_file_floor.h"
 #include "busplan/scratch_folder.h"
 
@@ -34,20 +33,15 @@ std::vector<BYTE> picture() {
     return bytes;
 }
 
-// Each run frees the drawing it read, the C library hands the heap's top back to the
-// system, and the next run takes every page of its zones again (a fifth of the pair's
-// time went to page faults), while the plain pair reads into a buffer it keeps. The
-// trimming is held so that both pairs read into memory already taken; the README gives
-// the figures of both ways.
-void holdHeapTrimming() {
-    static const bool held = mallopt(M_TRIM_THRESHOLD, 512 << 20) && mallopt(M_MMAP_THRESHOLD, 64 << 20);
-    (void)held;
-}
+// Each run frees the drawing it read and the next takes every page of its zones again (a
+// fifth of the pair's time went to page faults), while the plain pair reads into a buffer
+// it keeps: the trimming is held (`busplan/held_heap.h`) so that both pairs read into
+// memory already taken; the README gives the figures of both ways.
 
 // Ten object kinds in turn: segment, polyline, polygon, rectangle, arc, ellipse, text,
 // symbol (four named generic symbols), attribute text, bitmap.
 WORD everyType(int count) {
-    holdHeapTrimming();
+    busplan::holdHeapTrimming();
     WORD zone = newDrawing(FALSE);
     BYTE* h = headerOf(zone);
     WORD scratch = newDrawing(FALSE);

@@ -169,8 +169,8 @@ TEST_F(MMBaseTest, SymbolNodesAreCollectedOnceEach)
 
 TEST_F(MMBaseTest, AccessKeysNameTheBaseByItsMarketsPosition)
 {
-    const char mark = char(178);
-    auto marked = [mark](const char* label) { return std::string(1, mark) + label + mark; };
+    constexpr char mark = char(178);
+    auto marked = [](const char* label) { return std::string(1, mark) + label + mark; };
     // A base opened by hand names itself by its handle.
     EXPECT_EQ(std::string(base.GetAccessKey(node("Small motors"), FALSE)), "2|" + std::to_string(h) + "|0|0|0");
     EXPECT_EQ(std::string(base.GetAccessKey(99999, TRUE)), "");

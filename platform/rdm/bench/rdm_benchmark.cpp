@@ -93,6 +93,9 @@ struct Fixture {
         if (!exclusive || engine) dt_open(db.name.c_str(), exclusive ? "x" : "s", &task);
         if (!exclusive || !engine) {
             sqlite3_open_v2((db.name + ".dbd").c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
+            // The engine keeps up to 16 MB of pages per connection: the floor keeps as many,
+            // or at 100,000 records it reads pages again that the engine has in memory.
+            sqlite3_exec(raw, "PRAGMA cache_size = -16384", nullptr, nullptr, nullptr);
             if (exclusive) sqlite3_exec(raw, "PRAGMA locking_mode = EXCLUSIVE", nullptr, nullptr, nullptr);
         }
     }

@@ -57,8 +57,8 @@ struct OpenDatabase {
     Currency currency;
     std::string keyScratch;            // reused key encodings: no allocation per lookup
     std::vector<uint8_t> bodyScratch;  // reused record images
-    // The image of the record that the last key find within a read snapshot reached, read
-    // by the same statement, so that the read which usually follows costs no second
+    // The image of the record that the last key find within a read snapshot (or an
+    // exclusive open, below) reached, read by the same statement, so that the read which usually follows costs no second
     // lookup. It stands for the record while the snapshot holds other writers off and no
     // write or rollback of this task ran since: `changes` counts those (the snapshot's end
     // too), and the image is good while its count is current.
@@ -69,6 +69,16 @@ struct OpenDatabase {
         std::vector<uint8_t> body;
     } found;
     uint64_t changes = 1;
+    // In an exclusive open (the file's only user, so an image stays good until this task
+    // writes) a find brings its record's image only while finds are followed by reads of
+    // the record they reach: the image is a second descent into the data, paid for nothing
+    // by finds that only check a key or start a walk. `lastFind` is the record the last
+    // find reached (0 after a miss) and whether it was read since.
+    struct LastFind {
+        RdmAddr addr = 0;
+        bool read = false;
+    } lastFind;
+    bool readsFollowFinds = false;
 };
 
 // Records that the data may have changed (a write, a rollback, the end of a snapshot):

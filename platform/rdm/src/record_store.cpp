@@ -14,6 +14,7 @@ const std::string& encodedKey(OpenDatabase& db, const RecordType& record, const 
 }
 
 int copyRecordBytes(OpenDatabase& db, RdmAddr addr, int recordIndex, uint32_t offset, uint32_t size, void* dest) {
+    if (addr == db.lastFind.addr) db.lastFind.read = true;
     if (copyFoundImage(db, addr, recordIndex, offset, size, dest) == RDM_OKAY) return RDM_OKAY;
     Query q(db.connection, Sql::ReadRecord);
     q.bind(1, addr);
@@ -51,19 +52,35 @@ int findKeyHolder(OpenDatabase& db, const Field& field, const std::string& value
     return q.address(0, holder) ? RDM_OKAY : RDM_BADFILE;
 }
 
+namespace {
+
+// Whether this find brings its record's image. A read snapshot always does (a shared
+// open's statements each pay a lock cycle, so one statement fewer is worth the descent);
+// an exclusive open does while the record of its last find was read after it.
+bool findBringsImage(OpenDatabase& db) {
+    if (db.inReadSnapshot) return true;
+    if (!db.exclusive) return false;
+    if (db.lastFind.addr) db.readsFollowFinds = db.lastFind.read;  // a miss has nothing to read
+    return db.readsFollowFinds;
+}
+
+} // namespace
+
 int findKeyHolderWithImage(OpenDatabase& db, const Field& field, const std::string& value, RdmAddr& holder) {
-    // Only a read snapshot brings the image: reading it costs a second descent into the
-    // data, as much as the key lookup itself, and in an exclusive open, where a statement
-    // pays no lock or change check, the read that follows costs little more on its own,
-    // while a find that no read follows (a check that a key exists, the start of a key
-    // walk) would pay it for nothing.
-    if (!db.inReadSnapshot) return findKeyHolder(db, field, value, holder);
+    const bool withImage = findBringsImage(db);
+    db.lastFind = {};
+    if (!withImage) {
+        const int s = findKeyHolder(db, field, value, holder);
+        if (s == RDM_OKAY) db.lastFind.addr = holder;
+        return s;
+    }
     Query q(db.connection, Sql::KeyFindRecord);
     q.bind(1, field.number).bind(2, value.data(), value.size());
     const int rc = q.step();
     if (rc == SQLITE_DONE) return RDM_NOTFOUND;
     if (rc != SQLITE_ROW) return sqlStatus(rc);
     if (!q.address(0, holder)) return RDM_BADFILE;
+    db.lastFind.addr = holder;
     // An image that is not the holder type's is not kept: the read that follows looks
     // the record up again and answers what it finds.
     const RecordType& record = db.dictionary.records[size_t(field.record)];

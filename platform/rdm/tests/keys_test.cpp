@@ -166,3 +166,43 @@ TEST(KeyFindAndRead, ReadTheRecordAsItIsNow) {
     ASSERT_EQ(dt_writerec(makerRecord("MK", 4).data(), &writer, -1), RDM_OKAY);
     EXPECT_EQ(u16At(reader.read(MAKER_SIZE), 4), 4) << "another task's write after the snapshot";
 }
+
+// In an exclusive open a find brings its record along only while finds are followed by
+// reads; whichever way a find went, the read answers the record as it is now: a run of
+// finds without reads, then finds with reads, a write, a read of another record, an undo.
+TEST(KeyFindAndRead, ExclusiveFindsAnswerTheRecordWhetherReadsFollowOrNot) {
+    TempFolder folder;
+    Task task;
+    ASSERT_EQ(dt_open(createTestDatabase(folder).c_str(), "x", &task), RDM_OKAY);
+    const RdmAddr mk = task.create(MAKER, makerRecord("MK", 1));
+    const RdmAddr mn = task.create(MAKER, makerRecord("MN", 10));
+    ASSERT_TRUE(mk && mn);
+    auto find = [&](const char* code) { return dt_keyfind(MAKER_CODE, makerRecord(code, 0).data(), &task, -1); };
+    auto number = [&] { return u16At(task.read(MAKER_SIZE), 4); };
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_EQ(find("MK"), RDM_OKAY);
+        ASSERT_EQ(find("ZZ"), RDM_NOTFOUND);
+    }
+    ASSERT_EQ(find("MN"), RDM_OKAY);
+    EXPECT_EQ(number(), 10) << "the first find read after finds that were not";
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_EQ(find("MK"), RDM_OKAY);
+        EXPECT_EQ(number(), 1);
+        ASSERT_EQ(find("ZZ"), RDM_NOTFOUND) << "a miss between finds that are read";
+        ASSERT_EQ(find("MN"), RDM_OKAY);
+        EXPECT_EQ(number(), 10 + i);
+        ASSERT_EQ(dt_writerec(makerRecord("MN", uint16_t(11 + i)).data(), &task, -1), RDM_OKAY);
+        EXPECT_EQ(number(), 11 + i) << "a write between the find and the read";
+    }
+    ASSERT_EQ(find("MK"), RDM_OKAY);
+    ASSERT_EQ(dt_setaddr(&mn, &task, -1), RDM_OKAY);
+    EXPECT_EQ(number(), 12) << "another record read after the find";
+    ASSERT_EQ(dt_transbegin("undo", &task), RDM_OKAY);
+    ASSERT_EQ(find("MN"), RDM_OKAY);
+    ASSERT_EQ(dt_writerec(makerRecord("MN", 13).data(), &task, -1), RDM_OKAY);
+    ASSERT_EQ(find("MN"), RDM_OKAY);
+    EXPECT_EQ(number(), 13);
+    ASSERT_EQ(find("MN"), RDM_OKAY);
+    ASSERT_EQ(dt_transabort(&task), RDM_OKAY);
+    EXPECT_EQ(number(), 12) << "an undo between the find and the read";
+}

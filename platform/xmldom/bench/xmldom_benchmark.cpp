@@ -9,11 +9,11 @@
 #include <libxml/xmlsave.h>
 
 #include <cstdio>
-#include <malloc.h>
 #include <filesystem>
 #include <map>
 #include <string>
 #include <unistd.h>
+#include "busplan/held_heap.h"
 #include "busplan/scratch_folder.h"
 
 namespace {
@@ -104,8 +104,7 @@ void domLoadWalkSave(const std::string& file, const std::string& out)
 template <class Round>
 void timeRounds(benchmark::State& state, const std::string& file, Round round)
 {
-    mallopt(M_TRIM_THRESHOLD, 1 << 30);
-    mallopt(M_MMAP_THRESHOLD, 32 << 20);  // the most the C library takes
+    busplan::holdHeapTrimming();
     round();
     for (auto _ : state) round();
     state.SetBytesProcessed(state.iterations() * int64_t(std::filesystem::file_size(file)));

@@ -82,6 +82,9 @@ private:
 
 // The handle of a monitor document, 0 for any other document.
 MonitorCell HandleOfDocument(CDocument* pDocument);
+// The living monitor document that holds this handle (the one made first when several do),
+// null for none or for 0: what a drawing finds its project by.
+CBaoDocumentMoniteur* DocumentOfHandle(MonitorCell hDocument);
 
 class CBaoMDIFrameWndMoniteur : public CBaoMDIFrameWnd {
     DECLARE_DYNCREATE(CBaoMDIFrameWndMoniteur)

@@ -34,6 +34,10 @@ public:
     BOOL m_bAdressageAB = TRUE;
 
 private:
+    // Takes the address `number` whole (half 0) or its half 'A' or 'B': 0, or 1 when it is
+    // not free.
+    int Affecter(int number, char half);
+
     std::vector<DWORD> m_etats;
     int m_nUtilisees = 0;
     int m_nA = 0;

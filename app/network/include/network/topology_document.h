@@ -21,6 +21,8 @@ public:
     ~CAsiDocFolio() override;
 
     BOOL New(RECT* work, char* title) override;
+    // Also marks the project holding the sheet modified when the drawing changed.
+    BOOL SetModified(BOOL modified) override;
     // After the sheet: the three placement texts and the cable colours. mode 0 reads, 1
     // and 2 write.
     BOOL SerializeFile(HFILE file, int mode, RECT* work) override;

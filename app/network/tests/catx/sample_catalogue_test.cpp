@@ -186,6 +186,22 @@ TEST_F(SampleCatalogueTest, ACombinationGivesItsInheritedValues) {
     }
 }
 
+// Every combination of the rules' models orders one of its part number: the model logic
+// takes the combination's second word (its line value) as the quantity of the part number,
+// so a combination numbered 2 ordered two slaves for one.
+TEST_F(SampleCatalogueTest, EachCombinationOfTheRulesOrdersOneOfItsPartNumber) {
+    CTacheCatalogue::SetNomTache("TEST");
+    CTacheCatalogue guard;
+    for (WORD model : {200, 201, 210, 211, 212, 220, 230, 240, 250, 260, 270, 280, 290, 291, 292, 293, 294}) {
+        WORD caracts = 0, count = 0;
+        CatxSelectionRecord selections[16] = {};
+        CatxCombiRecord combis[16] = {};
+        ASSERT_EQ(CATX_CstrInqModCombi("ASI", model, 0, 16, &caracts, selections, 16, &count, combis), 0) << model;
+        EXPECT_GT(count, 0) << model;
+        for (WORD i = 0; i < count && i < 16; ++i) EXPECT_EQ(combis[i].word, 1) << model << " " << combis[i].reference;
+    }
+}
+
 // The stand-in for the model logic behind the library's model results.
 using networktest::ModelLogicStandIn;
 

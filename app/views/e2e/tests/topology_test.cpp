@@ -51,7 +51,8 @@ TEST_F(RoadTest, CablesAndARectangleDrawnOnTheTopologyArePrintedAndExported) {
                                "file " + quoted(pdf) + "\n"
                                "wait file " + quoted(pdf) + "\n"
                                "wait caption Projet1\n"
-                               "menu 57665\n";
+                               "menu 57665\n"
+                               "answer NO\n";  // the drawing is not kept
     RunResult run = play("topologie", script);
     EXPECT_TRUE(run.ended && run.played()) << run.log;
     EXPECT_LT(run.status, 128) << run.log;

@@ -58,10 +58,11 @@ TEST_F(RoadTest, ProductsDraggedIntoTheTreeGetTheirAddressesCycleTimesCurrentsAn
                     {"4B", "Z2-S4I-AB", "7.A.E", "1872.000000"}};
     for (size_t i = 0; i < list.size(); ++i) {
         const std::string& line = list[i];
-        // Address, part numbers (joined by "+"), profile, name, an empty column, cycle in us.
+        // Address, part numbers (joined by "+"), profile, name, an empty column, cycle in us:
+        // each slave orders its one part number once.
         const size_t part = line.find('\t') + 1;
         EXPECT_EQ(line.substr(0, part), expected[i].address + std::string("\t")) << line;
-        EXPECT_EQ(line.substr(part, line.find_first_of("+\t", part) - part), expected[i].part) << line;
+        EXPECT_EQ(line.substr(part, line.find('\t', part) - part), expected[i].part) << line;
         EXPECT_NE(line.find(std::string("\t") + expected[i].profile + "\t"), std::string::npos) << line;
         EXPECT_EQ(line.substr(line.rfind('\t') + 1), expected[i].cycle) << line;
     }
@@ -76,10 +77,19 @@ TEST_F(RoadTest, ProductsDraggedIntoTheTreeGetTheirAddressesCycleTimesCurrentsAn
                               "5\tEsclave A/B\tZ2-S4I-AB\tjaune\t0.045\r\n", "6\tEsclave A/B\tZ2-S4I-AB\tjaune\t0.045\r\n"})
         EXPECT_NE(report.find(value), std::string::npos) << value << "\n" << report;
 
-    // The references text names every product placed, one row a part number.
+    // The references text, one row a part number with the quantity the network holds: one
+    // master, one supply, the three standard slaves and two A/B slaves.
     const std::string references = readFile(refs);
-    for (const char* part : {"Z2-M30", "Z2-P4A", "Z2-S4I", "Z2-S4O-M8", "Z2-S4I-BK", "Z2-S4I-AB"})
-        EXPECT_NE(references.find(part), std::string::npos) << part << "\n" << references;
+    const std::vector<std::string> rows = textLines(references);
+    const std::pair<const char*, const char*> ordered[] = {{"Z2-M30", "1"},    {"Z2-P4A", "1"},    {"Z2-S4I", "1"},
+                                                           {"Z2-S4O-M8", "1"}, {"Z2-S4I-BK", "1"}, {"Z2-S4I-AB", "2"}};
+    for (const auto& [part, quantity] : ordered) {
+        const auto row = std::find_if(rows.begin(), rows.end(),
+                                      [&](const std::string& r) { return r.rfind(part + std::string("\t"), 0) == 0; });
+        ASSERT_NE(row, rows.end()) << part << "\n" << references;
+        EXPECT_EQ(row->substr(0, row->find('\t', std::string(part).size() + 1)), part + std::string("\t") + quantity)
+            << references;
+    }
 
     // The tree's page: the flat cable's yellow line joins the items.
     EXPECT_GT(countColour(tree, kYellowCable, 15, 100, 700, 730), 500);

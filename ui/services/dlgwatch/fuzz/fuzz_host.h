@@ -86,6 +86,7 @@ inline void runImage(const std::vector<uint8_t>& image, const std::vector<WORD>&
         fclose(f);
     }
     dlgwatch_testhost::TestHost host;
+    host.keepRecords = false;
     answerDeclaredNames(image, host);
     host.postAll(events);
     CMoniteur* m = host.createMonitor(path);

@@ -170,10 +170,24 @@ TEST_F(ProgramGrammarTest, CommandsOfTheFileMenu)
          {"DocNomme", "GetNomSauverDefaultDir", "Sauver"}},
         {"close a modified document, saving it", {FERMER}, {},
          {"DocModifie", "DlgDocModifie", "DocNomme", "GetNomDocument", "Sauver", "Fermer"}},
-        {"close a modified document without saving", {FERMER}, {{"DlgDocModifie", {{0}}}},
+        // No: the question is answered (done) with 0, which is not Yes.
+        {"close a modified document without saving", {FERMER}, {{"ComparerVariableEx", {{0}, {0}, {0}}}},
          {"DocModifie", "DlgDocModifie", "Fermer"}},
+        // Cancel, or Yes and then no name or a failed save: the document stays open and
+        // an exit stops there.
+        {"close a modified document, the question cancelled", {FERMER}, {{"DlgDocModifie", {{0}}}},
+         {"DocModifie", "DlgDocModifie"}},
+        {"close a modified unnamed document, Yes, no name given", {FERMER},
+         {{"ComparerVariableEx", {{0}, {0}, {1}}}, {"DocNomme", {{0}}}, {"GetNomSauverDefaultDir", {{0}}}},
+         {"DocModifie", "DlgDocModifie", "DocNomme", "GetNomSauverDefaultDir"}},
+        {"close a modified document, Yes, the save failed", {FERMER}, {{"ComparerVariableEx", {{0}, {0}, {1}}}, {"Sauver", {{0}}}},
+         {"DocModifie", "DlgDocModifie", "DocNomme", "GetNomDocument", "Sauver"}},
+        {"exit, the question cancelled, then exit again answering No", {QUITTER, QUITTER},
+         {{"DocumentPresent", {{1}, {1}, {0}}}, {"DlgDocModifie", {{0}, {1}}}, {"ComparerVariableEx", {{0}, {0}, {0}}}},
+         {"DocumentPresent", "DocModifie", "DlgDocModifie", "DocumentPresent", "DocModifie", "DlgDocModifie", "Fermer",
+          "DocumentPresent"}},
         {"exit with one modified and one unmodified document", {QUITTER},
-         {{"DocumentPresent", {{1}, {1}, {0}}}, {"DocModifie", {{1}, {0}}}, {"DlgDocModifie", {{0}}}},
+         {{"DocumentPresent", {{1}, {1}, {0}}}, {"DocModifie", {{1}, {0}}}, {"ComparerVariableEx", {{0}, {0}, {0}}}},
          {"DocumentPresent", "DocModifie", "DlgDocModifie", "Fermer", "DocumentPresent", "DocModifie", "Fermer",
           "DocumentPresent"}},
     };

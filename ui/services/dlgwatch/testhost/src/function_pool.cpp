@@ -3,7 +3,7 @@
 
 #include "dlgwatch_testhost/test_host.h"
 
-#include <vector>
+#include <array>
 
 namespace dlgwatch_testhost {
 namespace {
@@ -14,11 +14,13 @@ template <size_t Slot, class Seq> struct Pooled;
 template <size_t Slot, size_t... I> struct Pooled<Slot, std::index_sequence<I...>> {
     static MonitorStatusRecord* action(Cell<I>... cells)
     {
-        return TestHost::current().answer(Slot, nullptr, std::vector<MonitorCell>{cells...});
+        const std::array<MonitorCell, sizeof...(I)> values{cells...};
+        return TestHost::current().answer(Slot, nullptr, values.data(), values.size());
     }
     static void tool(HDC dc, Cell<I>... cells)
     {
-        TestHost::current().answer(kActionSlots + Slot, dc, std::vector<MonitorCell>{cells...});
+        const std::array<MonitorCell, sizeof...(I)> values{cells...};
+        TestHost::current().answer(kActionSlots + Slot, dc, values.data(), values.size());
     }
 };
 

@@ -5,6 +5,7 @@
 #include "function_pool.h"
 
 #include <cstring>
+#include <iterator>
 
 namespace dlgwatch_testhost {
 namespace {
@@ -16,6 +17,13 @@ const char* const kHooks[] = {"__Initialise",     "__ActiveOutil",       "__Desa
 constexpr size_t kHookCount = sizeof kHooks / sizeof kHooks[0];
 // Hooks take the slots after the table's names.
 constexpr size_t kFirstHookSlot = kActionSlots - kHookCount;
+
+// The hooks' names as strings, made once: a grammar may show a status text at every cell.
+const std::vector<std::string>& hookNames()
+{
+    static const std::vector<std::string> names(std::begin(kHooks), std::end(kHooks));
+    return names;
+}
 
 LONG eventThunk(LONG expected, WORD* pending, WORD* code, void* buffer, MonitorCell)
 {
@@ -110,7 +118,7 @@ LONG TestHost::deliver(LONG expected, WORD* pending, WORD* code, void* buffer)
 
 FARPROC TestHost::resolve(const std::string& name)
 {
-    resolverAsked.push_back(name);
+    if (keepRecords) resolverAsked.push_back(name);
     for (size_t h = 0; h < kHookCount; ++h)
         if (name == kHooks[h]) {
             for (const std::string& refused : hooksRefused)
@@ -125,16 +133,16 @@ FARPROC TestHost::resolve(const std::string& name)
     return nullptr;
 }
 
-MonitorStatusRecord* TestHost::answer(size_t slot, HDC callDc, std::vector<MonitorCell> args)
+MonitorStatusRecord* TestHost::answer(size_t slot, HDC callDc, const MonitorCell* args, size_t count)
 {
     const bool tool = slot >= kActionSlots;
     const size_t index = tool ? slot - kActionSlots : slot;
-    if (!tool && index >= kFirstHookSlot) return answerHook(kHooks[index - kFirstHookSlot], std::move(args));
-    HostCall call{names_[tool ? toolSlots_.at(index) : actionSlots_.at(index)].name, std::move(args), callDc};
-    calls.push_back(call);
-    if (auto effect = effects_.find(call.name); effect != effects_.end()) effect->second(call);
+    if (!tool && index >= kFirstHookSlot) return answerHook(hookNames()[index - kFirstHookSlot], args, count);
+    // By index: an effect may add names.
+    const size_t named = tool ? toolSlots_.at(index) : actionSlots_.at(index);
+    noteCall(names_[named].name, args, count, callDc);
     ScriptedResult result;
-    if (auto queued = scripted_.find(call.name); queued != scripted_.end() && !queued->second.empty()) {
+    if (auto queued = scripted_.find(names_[named].name); queued != scripted_.end() && !queued->second.empty()) {
         result = queued->second.front();
         queued->second.pop_front();
     }
@@ -145,12 +153,21 @@ MonitorStatusRecord* TestHost::answer(size_t slot, HDC callDc, std::vector<Monit
     return out;
 }
 
-// The framework's monitor hooks: each recorded, each answering with result 1.
-MonitorStatusRecord* TestHost::answerHook(const std::string& name, std::vector<MonitorCell> args)
+// A call is copied only when it is kept or an effect is given it.
+void TestHost::noteCall(const std::string& name, const MonitorCell* args, size_t count, HDC callDc)
 {
-    calls.push_back(HostCall{name, args, nullptr});
+    const auto effect = effects_.find(name);
+    if (!keepRecords && effect == effects_.end()) return;
+    const HostCall call{name, std::vector<MonitorCell>(args, args + count), callDc};
+    if (keepRecords) calls.push_back(call);
+    if (effect != effects_.end()) effect->second(call);
+}
+
+// The framework's monitor hooks: each recorded, each answering with result 1.
+MonitorStatusRecord* TestHost::answerHook(const std::string& name, const MonitorCell* args, size_t count)
+{
     if (name == "__Initialise") record = reinterpret_cast<MonitorStatusRecord*>(args[0]);
-    if (auto effect = effects_.find(name); effect != effects_.end()) effect->second(calls.back());
+    noteCall(name, args, count, nullptr);
     if (name == "__ActiveOutil") {
         if (view || dc) MO_InitialiseOutil(view, dc, cursor.x, cursor.y);
         else MO_SetHwnd(nullptr);
@@ -160,7 +177,7 @@ MonitorStatusRecord* TestHost::answerHook(const std::string& name, std::vector<M
         MO_EffaceCurseurUtilisateur(dc);
     } else if (name == "__RestaureOutil") {
         MO_RestaureCurseurUtilisateur(dc);
-    } else if (name == "__AfficheBarreEtat") {
+    } else if (name == "__AfficheBarreEtat" && keepRecords) {
         statusTexts.push_back(args[0] ? reinterpret_cast<const char*>(args[0]) : "");
     }
     MonitorStatusRecord* out = record ? record : &ownRecord_;

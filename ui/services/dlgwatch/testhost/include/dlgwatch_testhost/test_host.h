@@ -77,6 +77,10 @@ public:
     std::vector<HostCall> calls;
     std::vector<std::string> statusTexts;
     std::vector<std::string> resolverAsked;
+    // Whether the three records above are kept. A fuzz run turns it off: a grammar may
+    // call its actions for a million cells before the run's budget ends it, and keeping
+    // every call costs many times the run itself.
+    bool keepRecords = true;
     bool answerHooks = true;
     std::vector<std::string> hooksRefused; // hook names the resolver answers with null
     HDC dc = nullptr;       // the view's device context, 64 x 64 pixels, white
@@ -88,12 +92,13 @@ public:
     size_t eventsDelivered = 0;
 
     // Implementation of the resolved functions.
-    MonitorStatusRecord* answer(size_t slot, HDC dc, std::vector<MonitorCell> args);
+    MonitorStatusRecord* answer(size_t slot, HDC dc, const MonitorCell* args, size_t count);
     LONG deliver(LONG expected, WORD* pending, WORD* code, void* buffer);
     FARPROC resolve(const std::string& name);
 
 private:
-    MonitorStatusRecord* answerHook(const std::string& name, std::vector<MonitorCell> args);
+    void noteCall(const std::string& name, const MonitorCell* args, size_t count, HDC callDc);
+    MonitorStatusRecord* answerHook(const std::string& name, const MonitorCell* args, size_t count);
     std::vector<HostName> names_;
     std::vector<size_t> actionSlots_, toolSlots_; // pool slot -> index in names_
     std::map<std::string, std::deque<ScriptedResult>> scripted_;
