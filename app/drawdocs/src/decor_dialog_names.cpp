@@ -11,6 +11,7 @@
 
 #include <widgetry/bao_mdi.h>
 
+#include <algorithm>
 #include <cstring>
 #include <new>
 
@@ -50,6 +51,31 @@ ActionStatus* EditAttributes(bool global, const MonitorCell (&cells)[4]) {
     if (dialog.DoModal() != IDOK)
         return ActionEchouee();
     dialog.GetValues(&values[0], &values[1], &values[2], &values[3]);
+    WriteAll(cells, values);
+    return ActionReussie();
+}
+
+// The text attribute dialog over the sketch's sizes: five cells are a selection's values
+// (colour, style, rotation, mask, same rotation), three the global ones (no mask).
+template <size_t N> ActionStatus* EditTextAttributes(const MonitorCell (&cells)[N]) {
+    static_assert(N == 3 || N == 5, "the global or the selection's text attributes");
+    int values[N] = {};
+    CDocSketch* document = Sketch();
+    if (document == nullptr || !ReadAll(cells, values))
+        return ActionEchouee();
+    CDecorTextAttribDlg dialog(document->GetTextFlag(), AfxGetMainWnd());
+    BYTE sizes[8] = {};
+    document->GetCharSizes(sizes);
+    dialog.SetSizeTable(sizes);
+    if constexpr (N == 5)
+        dialog.SetSelectionValues(values[0], values[1], values[2], values[3], values[4]);
+    else
+        dialog.SetValues(values[0], values[1], values[2]);
+    if (dialog.DoModal() != IDOK)
+        return ActionEchouee();
+    int all[5] = {};
+    dialog.GetValues(&all[0], &all[1], &all[2], &all[3], &all[4]);
+    std::copy(all, all + N, values);
     WriteAll(cells, values);
     return ActionReussie();
 }
@@ -158,41 +184,11 @@ ActionStatus* DlgEditSelAtt(MonitorCell lineType, MonitorCell lineColour, Monito
 
 ActionStatus* DlgEditTxtSelAtt(MonitorCell colour, MonitorCell style, MonitorCell rotation, MonitorCell mask,
                                MonitorCell sameRotation) {
-    const MonitorCell cells[5] = {colour, style, rotation, mask, sameRotation};
-    int values[5] = {};
-    CDocSketch* document = Sketch();
-    if (document == nullptr || !ReadAll(cells, values))
-        return ActionEchouee();
-    CDecorTextAttribDlg dialog(document->GetTextFlag(), AfxGetMainWnd());
-    BYTE sizes[8] = {};
-    document->GetCharSizes(sizes);
-    dialog.SetSizeTable(sizes);
-    dialog.SetSelectionValues(values[0], values[1], values[2], values[3], values[4]);
-    if (dialog.DoModal() != IDOK)
-        return ActionEchouee();
-    dialog.GetValues(&values[0], &values[1], &values[2], &values[3], &values[4]);
-    WriteAll(cells, values);
-    return ActionReussie();
+    return EditTextAttributes({colour, style, rotation, mask, sameRotation});
 }
 
 ActionStatus* DlgEditGlobalTxtAtt(MonitorCell colour, MonitorCell style, MonitorCell rotation) {
-    const MonitorCell cells[3] = {colour, style, rotation};
-    int values[3] = {};
-    CDocSketch* document = Sketch();
-    if (document == nullptr || !ReadAll(cells, values))
-        return ActionEchouee();
-    CDecorTextAttribDlg dialog(document->GetTextFlag(), AfxGetMainWnd());
-    BYTE sizes[8] = {};
-    document->GetCharSizes(sizes);
-    dialog.SetSizeTable(sizes);
-    dialog.SetValues(values[0], values[1], values[2]);
-    if (dialog.DoModal() != IDOK)
-        return ActionEchouee();
-    int mask = 0;
-    int same = 0;
-    dialog.GetValues(&values[0], &values[1], &values[2], &mask, &same);
-    WriteAll(cells, values);
-    return ActionReussie();
+    return EditTextAttributes({colour, style, rotation});
 }
 
 ActionStatus* DlgEditArrowAttributes(MonitorCell kind, MonitorCell size) {

@@ -108,6 +108,17 @@ int baseOwner(CAdminTask& task, CResBlocCat& list, LPCSTR code, CString& catalog
     return 0;
 }
 
+// The prologue of the base lists: the task's catalogue list, then the owner of `code` as
+// baseOwner finds it. The task's status, -201 for a code that owns no bases, or 0.
+short taskBaseOwner(LPCSTR code, CResBlocCat*& list, CString& catalogue, CString& chapter, int& kind)
+{
+    CAdminTask* task = nullptr;
+    const short status = taskList(task, list);
+    if (status != 0) return status;
+    kind = baseOwner(*task, *list, code, catalogue, chapter);
+    return kind == 0 ? -201 : 0;
+}
+
 // Sets the visibility of every chapter of a group; the number of chapters.
 int setChaptersVisible(CResBlocCat& list, LPCSTR group, BOOL visible)
 {
@@ -227,13 +238,11 @@ CATX_EXPORT short CATX_CatInqConnect(WORD capacity, WORD* count, CatxConnectReco
 
 CATX_EXPORT short CATX_CatInqNbSubCat(LPCSTR code, WORD* count)
 {
-    CAdminTask* task = nullptr;
     CResBlocCat* list = nullptr;
-    const short status = taskList(task, list);
-    if (status != 0) return status;
     CString catalogue, chapter;
-    const int kind = baseOwner(*task, *list, code, catalogue, chapter);
-    if (kind == 0) return -201;
+    int kind = 0;
+    const short status = taskBaseOwner(code, list, catalogue, chapter, kind);
+    if (status != 0) return status;
     CStringArray bases, names;
     int total = list->GetArtList(bases, names, catalogue, kind, chapter);
     total += list->GetSymbList(bases, names, catalogue, kind, chapter);
@@ -243,13 +252,11 @@ CATX_EXPORT short CATX_CatInqNbSubCat(LPCSTR code, WORD* count)
 
 CATX_EXPORT short CATX_CatInqSubCat(LPCSTR code, WORD capacity, WORD* count, CatxConnectRecord* records)
 {
-    CAdminTask* task = nullptr;
     CResBlocCat* list = nullptr;
-    const short status = taskList(task, list);
-    if (status != 0) return status;
     CString catalogue, chapter;
-    const int kind = baseOwner(*task, *list, code, catalogue, chapter);
-    if (kind == 0) return -201;
+    int kind = 0;
+    const short status = taskBaseOwner(code, list, catalogue, chapter, kind);
+    if (status != 0) return status;
     DWORD found = 0;
     CStringArray bases, names;
     list->GetArtList(bases, names, catalogue, kind, chapter);

@@ -61,6 +61,14 @@ short walkHierarchy(CAdminTask& task, LPCSTR code, WORD mode, LPCSTR path, char 
     return 0;
 }
 
+// The prologue of the exports that walk: the active task (its status when there is none),
+// then the walk of walkHierarchy.
+short walkActiveTask(LPCSTR code, WORD mode, LPCSTR path, char separator, CAdminTask*& task, Walk& walk)
+{
+    const short status = catx::activeTask(task);
+    return status != 0 ? status : walkHierarchy(*task, code, mode, path, separator, walk);
+}
+
 char separatorAt(const char* separator) { return separator != nullptr ? *separator : '\0'; }
 
 template <class Record> void putLevel(Record& record, const Children& children, INT_PTR i)
@@ -75,10 +83,8 @@ short inqHierChildren(LPCSTR code, WORD mode, LPCSTR path, char separator, WORD 
                       Record* records)
 {
     CAdminTask* task = nullptr;
-    short status = catx::activeTask(task);
-    if (status != 0) return status;
     Walk walk;
-    status = walkHierarchy(*task, code, mode, path, separator, walk);
+    const short status = walkActiveTask(code, mode, path, separator, task, walk);
     if (status != 0) return status;
     const Children& children = walk.children;
     const WORD levelKind = children.LevelKind();
@@ -118,10 +124,8 @@ short inqHierMod(LPCSTR code, WORD mode, LPCSTR path, char separator, WORD capac
                  CatxModelSummaryRecord* records)
 {
     CAdminTask* task = nullptr;
-    short status = catx::activeTask(task);
-    if (status != 0) return status;
     Walk walk;
-    status = walkHierarchy(*task, code, mode, path, separator, walk);
+    const short status = walkActiveTask(code, mode, path, separator, task, walk);
     if (status != 0) return status;
     const Children& children = walk.children;
     if (children.LevelKind() != CATX_CHILDREN_MODELS) return -301;
@@ -179,10 +183,8 @@ short CATX_CstrSetCatVis(LPCSTR code, WORD visibility)
 short CATX_CstrInqHierVis(LPCSTR code, LPCSTR path, WORD mode, char separator, WORD* visibility)
 {
     CAdminTask* task = nullptr;
-    short status = catx::activeTask(task);
-    if (status != 0) return status;
     Walk walk;
-    status = walkHierarchy(*task, code, mode, path, separator != '\0' ? separator : '@', walk);
+    const short status = walkActiveTask(code, mode, path, separator != '\0' ? separator : '@', task, walk);
     if (status != 0) return status;
     if (visibility != nullptr) *visibility = walk.visibility;
     task->FreeHierBloc();

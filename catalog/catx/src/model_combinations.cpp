@@ -122,6 +122,26 @@ struct ListFilter {
     }
 };
 
+// Puts the model's combinations that `matches` accepts into `combis`, as many as there is
+// room for, and counts them all: 0, or -318 when some did not fit. No list: nothing counted.
+template <class Matches>
+short putMatchingCombis(const CombiModel& m, WORD combiCapacity, WORD* combiCount, CatxCombiRecord* combis,
+                        Matches matches)
+{
+    if (combis == nullptr) return 0;
+    int count = 0;
+    for (const CombiRecord& combi : m.combis) {
+        if (!matches(combi)) continue;
+        if (count < combiCapacity) {
+            combis[count] = CatxCombiRecord{};
+            putCombi(combis[count], combi, m.K());
+        }
+        ++count;
+    }
+    if (combiCount != nullptr) *combiCount = WORD(count);
+    return count > combiCapacity ? -318 : 0;
+}
+
 } // namespace
 
 extern "C" {
@@ -136,18 +156,8 @@ short CATX_CstrInqModCombi(LPCSTR code, WORD model, WORD fixedCount, WORD select
     FixedValues fixed;
     if ((status = readFixedValues(m, selections, fixedCount, fixed)) != 0) return status;
     if (selections != nullptr) m.PutSelections(selections, code, fixed);
-    if (combis == nullptr) return 0;
-    int count = 0;
-    for (const CombiRecord& combi : m.combis) {
-        if (!matchesFixed(combi, fixed, m.K())) continue;
-        if (count < combiCapacity) {
-            combis[count] = CatxCombiRecord{};
-            putCombi(combis[count], combi, m.K());
-        }
-        ++count;
-    }
-    if (combiCount != nullptr) *combiCount = WORD(count);
-    return count > combiCapacity ? -318 : 0;
+    return putMatchingCombis(m, combiCapacity, combiCount, combis,
+                             [&](const CombiRecord& combi) { return matchesFixed(combi, fixed, m.K()); });
 }
 
 short CATX_CstrInqModCombi2(LPCSTR code, WORD model, WORD fixedCount, WORD selectionCapacity, WORD* caractCount,
@@ -187,18 +197,8 @@ short CATX_CstrInqModCombiWithFixCar(LPCSTR code, WORD model, WORD listCount, co
     FixedValues none;
     none.fill(-1);
     if (selections != nullptr) m.PutSelections(selections, code, none);
-    if (combis == nullptr) return 0;
-    int count = 0;
-    for (const CombiRecord& combi : m.combis) {
-        if (!filter.Matches(combi, [](int) { return true; })) continue;
-        if (count < combiCapacity) {
-            combis[count] = CatxCombiRecord{};
-            putCombi(combis[count], combi, m.K());
-        }
-        ++count;
-    }
-    if (combiCount != nullptr) *combiCount = WORD(count);
-    return count > combiCapacity ? -318 : 0;
+    return putMatchingCombis(m, combiCapacity, combiCount, combis,
+                             [&](const CombiRecord& combi) { return filter.Matches(combi, [](int) { return true; }); });
 }
 
 short CATX_CstrInqModValCarWithFixCar(LPCSTR code, WORD model, WORD listCount, const CatxValueListRecord* lists,

@@ -11,14 +11,11 @@
 #include "widgetry/registered_messages.h"
 #include "xtra/add_catalogue.h"
 #include "xtra/admin_dialogs.h"
+#include "part_tree_list.h"
 #include "xtra_module.h"
 
 namespace {
 constexpr UINT templateId = 107, partCommand = 1205, gridRows = 10;
-constexpr COLORREF imageMask = 0xFF0000;
-constexpr int topImage = 302, leafImage = 303, dirImage = 304, dirOpenImage = 305, fabrLeafImage = 306,
-              fabrOpenImage = 307, fabrImage = 308;
-constexpr UINT listStyle = 24;
 } // namespace
 
 BEGIN_MESSAGE_MAP(CRefAdminHierDlg, CRefAdminBase)
@@ -59,16 +56,7 @@ BOOL CRefAdminHierDlg::OnInitDialog()
     if (!createGrid(partCommand, gridRows)) return TRUE;
 
     m_pList = new CListHier;
-    m_pList->SubclassDlgItem(listId, this);
-    m_pList->Init(listStyle);
-    if (m_pList->CreateImageList(16, 15, TRUE)) {
-        for (int id : {topImage, dirImage, leafImage, dirOpenImage, fabrImage, fabrOpenImage, fabrLeafImage}) {
-            CBitmap bitmap;
-            if (bitmap.Attach(::LoadBitmap(xtra::moduleInstance(), MAKEINTRESOURCE(id))))
-                m_pList->AddImage(id, &bitmap, imageMask);
-        }
-        m_pList->SetDragCursors(1, nullptr, nullptr, nullptr);
-    }
+    if (xtra::createPartTreeList(*m_pList, this, listId)) m_pList->SetDragCursors(1, nullptr, nullptr, nullptr);
     insertTopItem();
     restoreState();
     return TRUE;
@@ -76,7 +64,7 @@ BOOL CRefAdminHierDlg::OnInitDialog()
 
 void CRefAdminHierDlg::insertTopItem()
 {
-    const int key = m_pList->InsertItem(m_pCatalogue->GetTitle(), 0, -1, topImage, -1);
+    const int key = m_pList->InsertItem(m_pCatalogue->GetTitle(), 0, -1, xtra::topImage, -1);
     if (key != -1) m_pList->SetItemDataById(key, m_pCatalogue->GetTopRecord());
 }
 
@@ -245,13 +233,13 @@ void CRefAdminHierDlg::OnSelChange()
 bool CRefAdminHierDlg::insertChild(int parentKey, int parentLevel, CFabrRecord& child)
 {
     const int level = parentLevel + 1;
-    int flags = 0, image = dirImage, open = dirOpenImage;
+    int flags = 0, image = xtra::dirImage, open = xtra::dirOpenImage;
     if (level == m_pCatalogue->GetParam3()) {
-        image = fabrImage;
-        open = fabrOpenImage;
+        image = xtra::fabrImage;
+        open = xtra::fabrOpenImage;
     } else if (m_pCatalogue->GetNbLevels() == level || child.IsOwner(xtra::nodeReferencesSet)) {
         flags = LHI_LEAF;
-        image = leafImage;
+        image = xtra::leafImage;
         open = -1;
     }
     const int key = m_pList->InsertItem(child.GetName(), UINT(flags), parentKey, image, open);

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "xtra/add_catalogue.h"
+#include "xtra/caption_table.h"
 #include "xtra/db_record.h"
 
 namespace xtra {
@@ -42,6 +43,19 @@ void fillChildList(CListBox& list, VistaDb* db, RdmAddr parent, int line, int to
     list.SetRedraw(TRUE);
     list.Invalidate();
     list.UpdateWindow();
+}
+
+void initLevelLists(CWnd& dialog, const CCaptionTable& captions, const CAddCatalogue& catalogue, CListBox* lists,
+                    int levels, UINT firstList, UINT firstHeading)
+{
+    const HWND hWnd = dialog.GetSafeHwnd();
+    for (int level = 1; level <= levels; ++level) {
+        lists[level - 1].SubclassDlgItem(firstList + level - 1, &dialog);
+        captions.SetCtrlText(hWnd, "IDS_STRING57", firstHeading + level - 1);
+    }
+    const int fabrLevel = catalogue.GetParam3(), famLevel = catalogue.GetParam4();
+    if (fabrLevel >= 1 && fabrLevel <= levels) captions.SetCtrlText(hWnd, "IDS_STRING22", firstHeading + fabrLevel - 1);
+    if (famLevel >= 1 && famLevel <= levels) captions.SetCtrlText(hWnd, "IDS_STRING39", firstHeading + famLevel - 1);
 }
 
 RdmAddr listSelection(const CListBox& list)

@@ -7,6 +7,8 @@
 
 #include "prdx/vista.h"
 
+class CAddCatalogue;
+class CCaptionTable;
 class CEtatHier;
 
 namespace xtra {
@@ -15,6 +17,11 @@ namespace xtra {
 // data, its horizontal extent the widest name; selects `line` (or the one before when
 // there is none). A parent of 0 or -1, or one that cannot be read, leaves the list empty.
 void fillChildList(CListBox& list, VistaDb* db, RdmAddr parent, int line, int top = 0);
+// Binds `lists` (one per level, `levels` of them) to the dialog's controls from `firstList`
+// and captions their headings from `firstHeading`: "level" for each, the manufacturer's and
+// the family's words for the catalogue's levels of those.
+void initLevelLists(CWnd& dialog, const CCaptionTable& captions, const CAddCatalogue& catalogue, CListBox* lists,
+                    int levels, UINT firstList, UINT firstHeading);
 // The item data of the list's selection; 0 without one.
 RdmAddr listSelection(const CListBox& list);
 // Selects again, level after level, the lines of `lists` (one per level, `levels` of them)

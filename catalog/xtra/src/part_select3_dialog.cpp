@@ -34,13 +34,7 @@ BOOL CPartSelect3Dlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
     if (!initCommon(false)) return TRUE;
-    for (int level = 1; level <= levels; ++level) {
-        m_lists[level - 1].SubclassDlgItem(firstList + level - 1, this);
-        m_captions.SetCtrlText(m_hWnd, "IDS_STRING57", firstHeading + level - 1);
-    }
-    const int fabrLevel = m_pCatalogue->GetParam3(), famLevel = m_pCatalogue->GetParam4();
-    if (fabrLevel >= 1 && fabrLevel <= levels) m_captions.SetCtrlText(m_hWnd, "IDS_STRING22", firstHeading + fabrLevel - 1);
-    if (famLevel >= 1 && famLevel <= levels) m_captions.SetCtrlText(m_hWnd, "IDS_STRING39", firstHeading + famLevel - 1);
+    xtra::initLevelLists(*this, m_captions, *m_pCatalogue, m_lists, levels, firstList, firstHeading);
     const bool mayModify = m_pCatalogue->GetOpenMode() == xtra::modeWritable && m_nResultMode != lockedChoice;
     GetDlgItem(modifyButton)->ShowWindow(mayModify ? SW_SHOW : SW_HIDE);
     m_captions.HideCtrlIfNo(m_hWnd, "CREF_MODIFY_SHOW", modifyButton);

@@ -11,14 +11,11 @@
 #include "widgetry/registered_messages.h"
 #include "xtra/add_catalogue.h"
 #include "xtra/select_dialogs.h"
+#include "part_tree_list.h"
 #include "xtra_module.h"
 
 namespace {
 constexpr UINT templateId = 114;
-constexpr COLORREF imageMask = 0xFF0000;
-constexpr int topImage = 302, leafImage = 303, dirImage = 304, dirOpenImage = 305, fabrLeafImage = 306,
-              fabrOpenImage = 307, fabrImage = 308;
-constexpr UINT listStyle = 24;
 constexpr size_t nameRoom = 32;
 constexpr WORD lockedChoice = 1541;
 } // namespace
@@ -41,15 +38,8 @@ BOOL CPartSelectDlg::OnInitDialog()
     CDialog::OnInitDialog();
     if (!initCommon(true)) return TRUE;
     m_pList = new CListHier;
-    m_pList->SubclassDlgItem(listId, this);
-    m_pList->Init(listStyle);
-    if (m_pList->CreateImageList(16, 15, TRUE))
-        for (int id = topImage; id <= fabrImage; ++id) {
-            CBitmap bitmap;
-            if (bitmap.Attach(::LoadBitmap(xtra::moduleInstance(), MAKEINTRESOURCE(id))))
-                m_pList->AddImage(id, &bitmap, imageMask);
-        }
-    const int top = m_pList->InsertItem(m_pCatalogue->GetTitle(), 0, -1, topImage, -1);
+    xtra::createPartTreeList(*m_pList, this, listId);
+    const int top = m_pList->InsertItem(m_pCatalogue->GetTitle(), 0, -1, xtra::topImage, -1);
     if (top != -1) m_pList->SetItemDataById(top, m_pCatalogue->GetTopRecord());
 
     // Where the user was: the saved lines expanded again, the selected one chosen.
@@ -159,19 +149,19 @@ void CPartSelectDlg::insertChildren(int key)
         if (!item.SetAddress(address)) return;
         const bool hasChildren = item.IsOwner(xtra::childNodesSet) != FALSE;
         UINT flags = 0;
-        int image = dirImage, open = dirOpenImage;
+        int image = xtra::dirImage, open = xtra::dirOpenImage;
         if (level == m_pCatalogue->GetParam3()) {
             if (!hasChildren) {
                 flags = LHI_LEAF;
-                image = fabrLeafImage;
+                image = xtra::fabrLeafImage;
                 open = -1;
             } else {
-                image = fabrImage;
-                open = fabrOpenImage;
+                image = xtra::fabrImage;
+                open = xtra::fabrOpenImage;
             }
         } else if (item.IsOwner(xtra::nodeReferencesSet) || !hasChildren || level == m_pCatalogue->GetNbLevels()) {
             flags = LHI_LEAF;
-            image = leafImage;
+            image = xtra::leafImage;
             open = -1;
         }
         const int added = m_pList->InsertItem(item.GetName(), flags, key, image, open);

@@ -51,13 +51,7 @@ RdmAddr CThreeListDlg::Selection(int level) const { return xtra::listSelection(m
 
 bool CThreeListDlg::initLists()
 {
-    for (int level = 1; level <= levels; ++level) {
-        m_lists[level - 1].SubclassDlgItem(firstList + level - 1, this);
-        m_captions.SetCtrlText(m_hWnd, "IDS_STRING57", firstHeading + level - 1);
-    }
-    const int fabrLevel = m_pCatalogue->GetParam3(), famLevel = m_pCatalogue->GetParam4();
-    if (fabrLevel >= 1 && fabrLevel <= levels) m_captions.SetCtrlText(m_hWnd, "IDS_STRING22", firstHeading + fabrLevel - 1);
-    if (famLevel >= 1 && famLevel <= levels) m_captions.SetCtrlText(m_hWnd, "IDS_STRING39", firstHeading + famLevel - 1);
+    xtra::initLevelLists(*this, m_captions, *m_pCatalogue, m_lists, levels, firstList, firstHeading);
     FillList(m_pCatalogue->GetTopRecord(), 1, 0);
     onListChange(1);
     UpdateButtons();

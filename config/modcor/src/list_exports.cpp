@@ -23,6 +23,23 @@ void combiEntries(const CombiList& combis, std::vector<ModcorCombiEntry>& out)
     for (const CModcorCombi* combi : combis) out.push_back(combiEntry(*combi));
 }
 
+// Hands out an entry made by `make` for each available value of a characteristic, in the
+// model's list `out`; nothing, with MODCOR_UNKNOWN_CARACT, for a characteristic it lacks.
+template <class Entry, class Make>
+DWORD handOutValues(CModcorModel& m, DWORD caractId, std::vector<Entry>& out, WORD* count, Entry** list, Make make)
+{
+    const CModcorCaract* c = m.FindCaract(caractId);
+    if (c == nullptr) {
+        handOutNothing(count, list);
+        return MODCOR_UNKNOWN_CARACT;
+    }
+    out.clear();
+    for (const CModcorValeur& v : c->values)
+        if (v.available()) out.push_back(make(v));
+    handOut(out, count, list);
+    return MODCOR_OK;
+}
+
 } // namespace
 
 extern "C" {
@@ -68,34 +85,18 @@ DWORD MODCOR_GetListeGroupeCaract(DWORD handle, WORD* count, ModcorGroupEntry** 
 DWORD MODCOR_GetAllValCaract(DWORD handle, DWORD caractId, WORD* count, ModelDescrValue** list)
 {
     return withModel(handle, [&](CModcorModel& m) -> DWORD {
-        const CModcorCaract* c = m.FindCaract(caractId);
-        if (c == nullptr) {
-            handOutNothing(count, list);
-            return MODCOR_UNKNOWN_CARACT;
-        }
-        auto& out = m.lists.valueDescrs;
-        out.clear();
-        for (const CModcorValeur& v : c->values)
-            if (v.available()) out.push_back({v.code, v.label, v.availability});
-        handOut(out, count, list);
-        return MODCOR_OK;
+        return handOutValues(m, caractId, m.lists.valueDescrs, count, list, [](const CModcorValeur& v) {
+            return ModelDescrValue{v.code, v.label, v.availability};
+        });
     });
 }
 
 DWORD MODCOR_GetValCaract(DWORD handle, DWORD caractId, WORD* count, ModcorValueState** list)
 {
     return withModel(handle, [&](CModcorModel& m) -> DWORD {
-        const CModcorCaract* c = m.FindCaract(caractId);
-        if (c == nullptr) {
-            handOutNothing(count, list);
-            return MODCOR_UNKNOWN_CARACT;
-        }
-        auto& out = m.lists.valueStates;
-        out.clear();
-        for (const CModcorValeur& v : c->values)
-            if (v.available()) out.push_back({v.code, v.reportedState()});
-        handOut(out, count, list);
-        return MODCOR_OK;
+        return handOutValues(m, caractId, m.lists.valueStates, count, list, [](const CModcorValeur& v) {
+            return ModcorValueState{v.code, v.reportedState()};
+        });
     });
 }
 

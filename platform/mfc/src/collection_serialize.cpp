@@ -35,6 +35,23 @@ void serializeNumbers(CArchive& ar, Array& array)
     }
 }
 
+// Lists: count, then each element from head to tail; loading adds them at the tail in the
+// order read.
+template <class Element, class List>
+void serializeList(CArchive& ar, List& list)
+{
+    if (ar.IsStoring()) {
+        ar.WriteCount(DWORD(list.GetCount()));
+        for (POSITION position = list.GetHeadPosition(); position != nullptr;) ar << list.GetNext(position);
+    } else {
+        for (DWORD n = ar.ReadCount(); n > 0; --n) {
+            Element element;
+            ar >> element;
+            list.AddTail(element);
+        }
+    }
+}
+
 // Maps: count, then each key and value in iteration order; loading adds them back in the
 // order read.
 template <class Key, class Value, class Map>
@@ -102,31 +119,13 @@ void CDWordArray::Serialize(CArchive& ar)
 void CObList::Serialize(CArchive& ar)
 {
     CObject::Serialize(ar);
-    if (ar.IsStoring()) {
-        ar.WriteCount(DWORD(GetCount()));
-        for (Node* node = m_pNodeHead; node != nullptr; node = node->pNext) ar << node->data;
-    } else {
-        for (DWORD n = ar.ReadCount(); n > 0; --n) {
-            CObject* pOb;
-            ar >> pOb;
-            AddTail(pOb);
-        }
-    }
+    serializeList<CObject*>(ar, *this);
 }
 
 void CStringList::Serialize(CArchive& ar)
 {
     CObject::Serialize(ar);
-    if (ar.IsStoring()) {
-        ar.WriteCount(DWORD(GetCount()));
-        for (Node* node = m_pNodeHead; node != nullptr; node = node->pNext) ar << node->data;
-    } else {
-        for (DWORD n = ar.ReadCount(); n > 0; --n) {
-            CString text;
-            ar >> text;
-            AddTail(text);
-        }
-    }
+    serializeList<CString>(ar, *this);
 }
 
 void CMapStringToString::Serialize(CArchive& ar)

@@ -11,6 +11,7 @@
 
 #include "afxwin.h"
 #include "prompts.h"
+#include "window_text.h"
 
 CDataExchange::CDataExchange(CWnd* pDlgWnd, BOOL bSaveAndValidate)
     : m_bSaveAndValidate(bSaveAndValidate), m_pDlgWnd(pDlgWnd), m_hWndLastControl(NULL), m_bEditLastControl(FALSE)
@@ -43,15 +44,6 @@ void CDataExchange::Fail()
 }
 
 namespace {
-
-CString windowText(HWND hWnd)
-{
-    int length = ::GetWindowTextLength(hWnd);
-    CString text;
-    ::GetWindowText(hWnd, text.GetBufferSetLength(length), length + 1);
-    text.ReleaseBuffer();
-    return text;
-}
 
 [[noreturn]] void failWith(CDataExchange* pDX, UINT prompt, LPCTSTR first = NULL, LPCTSTR second = NULL)
 {
@@ -94,7 +86,7 @@ void exchangeWhole(CDataExchange* pDX, int nIDC, T& value, const char* format, l
     HWND control = pDX->PrepareEditCtrl(nIDC);
     if (pDX->m_bSaveAndValidate) {
         long long parsed;
-        if (!parseWhole(windowText(control), low < 0, parsed) || parsed < low || parsed > high) failWith(pDX, prompt);
+        if (!parseWhole(mfc::windowText(control), low < 0, parsed) || parsed < low || parsed > high) failWith(pDX, prompt);
         value = T(parsed);
     } else {
         char text[32];
@@ -136,7 +128,7 @@ void AFXAPI DDX_Text(CDataExchange* pDX, int nIDC, CString& value)
 {
     HWND control = pDX->PrepareEditCtrl(nIDC);
     if (pDX->m_bSaveAndValidate)
-        value = windowText(control);
+        value = mfc::windowText(control);
     else
         ::SetWindowText(control, value);
 }
@@ -160,7 +152,7 @@ void AFXAPI DDX_Text(CDataExchange* pDX, int nIDC, double& value)
     HWND control = pDX->PrepareEditCtrl(nIDC);
     if (pDX->m_bSaveAndValidate) {
         double parsed;
-        if (!parseReal(windowText(control), parsed)) failWith(pDX, AFX_IDP_PARSE_REAL);
+        if (!parseReal(mfc::windowText(control), parsed)) failWith(pDX, AFX_IDP_PARSE_REAL);
         value = parsed;
     } else {
         writeReal(control, value, DBL_DIG);
@@ -172,7 +164,7 @@ void AFXAPI DDX_Text(CDataExchange* pDX, int nIDC, float& value)
     HWND control = pDX->PrepareEditCtrl(nIDC);
     if (pDX->m_bSaveAndValidate) {
         double parsed;
-        if (!parseReal(windowText(control), parsed) || std::isinf(float(parsed))) failWith(pDX, AFX_IDP_PARSE_REAL);
+        if (!parseReal(mfc::windowText(control), parsed) || std::isinf(float(parsed))) failWith(pDX, AFX_IDP_PARSE_REAL);
         value = float(parsed);
     } else {
         writeReal(control, value, FLT_DIG);

@@ -2,6 +2,7 @@
 // UpdateData, which runs a window's DoDataExchange.
 #include "afxwin.h"
 #include "window_state.h"
+#include "window_text.h"
 
 void AFXAPI DDX_Check(CDataExchange* pDX, int nIDC, int& value)
 {
@@ -36,15 +37,6 @@ void AFXAPI DDX_Radio(CDataExchange* pDX, int nIDC, int& value)
 }
 
 namespace {
-CString windowText(HWND hWnd)
-{
-    int length = ::GetWindowTextLength(hWnd);
-    CString text;
-    ::GetWindowText(hWnd, text.GetBufferSetLength(length), length + 1);
-    text.ReleaseBuffer();
-    return text;
-}
-
 void saveListSelection(HWND control, CString& value)
 {
     int index = int(::SendMessage(control, LB_GETCURSEL, 0, 0));
@@ -84,7 +76,7 @@ void AFXAPI DDX_CBString(CDataExchange* pDX, int nIDC, CString& value)
 {
     HWND control = pDX->PrepareEditCtrl(nIDC);
     if (pDX->m_bSaveAndValidate) {
-        value = windowText(control);
+        value = mfc::windowText(control);
     } else if (::SendMessage(control, CB_SELECTSTRING, WPARAM(-1), reinterpret_cast<LPARAM>(LPCTSTR(value))) == CB_ERR) {
         ::SetWindowText(control, value);
     }
@@ -94,7 +86,7 @@ void AFXAPI DDX_CBStringExact(CDataExchange* pDX, int nIDC, CString& value)
 {
     HWND control = pDX->PrepareEditCtrl(nIDC);
     if (pDX->m_bSaveAndValidate) {
-        value = windowText(control);
+        value = mfc::windowText(control);
         return;
     }
     LRESULT index = ::SendMessage(control, CB_FINDSTRINGEXACT, WPARAM(-1), reinterpret_cast<LPARAM>(LPCTSTR(value)));

@@ -3,6 +3,16 @@
 // window without an object of its own comes back as a temporary one.
 #include "afxwin.h"
 #include "safe_handles.h"
+#include "window_text.h"
+
+CString mfc::windowText(HWND hWnd)
+{
+    int length = ::GetWindowTextLength(hWnd);
+    CString text;
+    ::GetWindowText(hWnd, text.GetBufferSetLength(length), length + 1);
+    text.ReleaseBuffer();
+    return text;
+}
 
 CWnd* CWnd::GetParent() const { return FromHandle(::GetParent(m_hWnd)); }
 
@@ -150,12 +160,7 @@ void CWnd::BringWindowToTop() { ::BringWindowToTop(m_hWnd); }
 
 void CWnd::SetWindowText(LPCTSTR s) { ::SetWindowText(m_hWnd, s); }
 int CWnd::GetWindowText(LPTSTR s, int n) const { return ::GetWindowText(m_hWnd, s, n); }
-void CWnd::GetWindowText(CString& rString) const
-{
-    int length = ::GetWindowTextLength(m_hWnd);
-    ::GetWindowText(m_hWnd, rString.GetBufferSetLength(length), length + 1);
-    rString.ReleaseBuffer();
-}
+void CWnd::GetWindowText(CString& rString) const { rString = mfc::windowText(m_hWnd); }
 int CWnd::GetWindowTextLength() const { return ::GetWindowTextLength(m_hWnd); }
 void CWnd::SetFont(CFont* pFont, BOOL bRedraw)
 {

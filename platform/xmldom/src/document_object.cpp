@@ -84,6 +84,14 @@ HRESULT answerNew(DocumentObject* document, xmlNodePtr made, Interface** out)
     return hr;
 }
 
+// A setting's getter: the flag as a VARIANT_BOOL, E_INVALIDARG without a place for it.
+HRESULT flagOut(bool flag, VARIANT_BOOL* out)
+{
+    if (out == nullptr) return E_INVALIDARG;
+    *out = flag ? VARIANT_TRUE : VARIANT_FALSE;
+    return S_OK;
+}
+
 } // namespace
 
 DocumentObject::DocumentObject(DocumentTree* tree)
@@ -269,9 +277,7 @@ HRESULT DocumentObject::save(VARIANT destination)
 
 HRESULT DocumentObject::get_async(VARIANT_BOOL* isAsync)
 {
-    if (isAsync == nullptr) return E_INVALIDARG;
-    *isAsync = async_ ? VARIANT_TRUE : VARIANT_FALSE;
-    return S_OK;
+    return flagOut(async_, isAsync);
 }
 
 HRESULT DocumentObject::put_async(VARIANT_BOOL isAsync)
@@ -282,9 +288,7 @@ HRESULT DocumentObject::put_async(VARIANT_BOOL isAsync)
 
 HRESULT DocumentObject::get_validateOnParse(VARIANT_BOOL* validate)
 {
-    if (validate == nullptr) return E_INVALIDARG;
-    *validate = validateOnParse_ ? VARIANT_TRUE : VARIANT_FALSE;
-    return S_OK;
+    return flagOut(validateOnParse_, validate);
 }
 
 HRESULT DocumentObject::put_validateOnParse(VARIANT_BOOL validate)
@@ -295,9 +299,7 @@ HRESULT DocumentObject::put_validateOnParse(VARIANT_BOOL validate)
 
 HRESULT DocumentObject::get_resolveExternals(VARIANT_BOOL* resolve)
 {
-    if (resolve == nullptr) return E_INVALIDARG;
-    *resolve = resolveExternals_ ? VARIANT_TRUE : VARIANT_FALSE;
-    return S_OK;
+    return flagOut(resolveExternals_, resolve);
 }
 
 HRESULT DocumentObject::put_resolveExternals(VARIANT_BOOL resolve)
@@ -308,9 +310,7 @@ HRESULT DocumentObject::put_resolveExternals(VARIANT_BOOL resolve)
 
 HRESULT DocumentObject::get_preserveWhiteSpace(VARIANT_BOOL* preserve)
 {
-    if (preserve == nullptr) return E_INVALIDARG;
-    *preserve = preserveWhiteSpace_ ? VARIANT_TRUE : VARIANT_FALSE;
-    return S_OK;
+    return flagOut(preserveWhiteSpace_, preserve);
 }
 
 HRESULT DocumentObject::put_preserveWhiteSpace(VARIANT_BOOL preserve)

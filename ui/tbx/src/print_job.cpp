@@ -177,6 +177,23 @@ bool layoutJob(JobLayout& l, Table* t, HDC dc, TBFPRINTJOB* job, int fontHeight)
     return true;
 }
 
+int firstFontHeight(const TBFPRINTJOB* job) {
+    return job->fontSize * 4 < 5 ? 32 : job->fontSize * 4;
+}
+
+bool layoutJobFitting(JobLayout& l, Table* t, HDC dc, TBFPRINTJOB* job, int& fontHeight) {
+    if (!layoutJob(l, t, dc, job, fontHeight)) return false;
+    if (!(job->flags & TBFPJ_FITFONT)) return true;
+    auto total = [&] {
+        int sum = 0;
+        for (int w : l.hdrColWidths) sum += w;
+        for (int w : l.colWidths) sum += w;
+        return sum;
+    };
+    while (total() > job->right - job->left && fontHeight > 5) layoutJob(l, t, dc, job, --fontHeight);
+    return true;
+}
+
 PageLayout pageFrom(const JobLayout& l, const TBFPRINTJOB* job, size_t firstCol, size_t firstRow, bool withTitles) {
     PageLayout p;
     int room = job->right - job->left;
@@ -301,19 +318,10 @@ LONG WINAPI TBFPrintEx(HTBF table, HDC printer, HDC reference, TBFPRINTJOB* job)
     if (!l) return 0;  // another job is running
     HDC ref = reference ? reference : printer;
     if (!job->laidOut) {
-        int height = job->fontSize * 4 < 5 ? 32 : job->fontSize * 4;
-        if (!layoutJob(*l, t, ref, job, height)) {
+        int height = firstFontHeight(job);
+        if (!layoutJobFitting(*l, t, ref, job, height)) {
             releaseEngine();
             return 0;
-        }
-        if (job->flags & TBFPJ_FITFONT) {
-            auto total = [&] {
-                int sum = 0;
-                for (int w : l->hdrColWidths) sum += w;
-                for (int w : l->colWidths) sum += w;
-                return sum;
-            };
-            while (total() > job->right - job->left && height > 5) layoutJob(*l, t, ref, job, --height);
         }
         job->laidOut = 1;
         job->nextCol = job->nextRow = 0;

@@ -38,6 +38,12 @@ JobLayout* engineFor(const TBFPRINTJOB* job);
 void releaseEngine();
 // Lays the job out with the font height given, on the reference DC; false when it cannot.
 bool layoutJob(JobLayout& l, Table* t, HDC dc, TBFPRINTJOB* job, int fontHeight);
+// The font height a job is laid out with first: four times its point size, 32 below 5.
+int firstFontHeight(const TBFPRINTJOB* job);
+// Lays the job out from `fontHeight`; with TBFPJ_FITFONT it then lowers the height, down to
+// 5, until the columns fit the job's width. `fontHeight` ends as the height laid out with.
+// False when the first layout fails.
+bool layoutJobFitting(JobLayout& l, Table* t, HDC dc, TBFPRINTJOB* job, int& fontHeight);
 // The columns from `firstCol` and the rows from `firstRow` that fit the printable
 // rectangle (always at least one of each).
 PageLayout pageFrom(const JobLayout& l, const TBFPRINTJOB* job, size_t firstCol, size_t firstRow, bool withTitles);

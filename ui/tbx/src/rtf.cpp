@@ -236,20 +236,11 @@ HGLOBAL WINAPI TBFRtfEx(HTBF table, HDC reference, TBFPRINTJOB* job) {
         local.right = local.left + height;
         local.bottom = local.top + width;
     }
-    int height = landscape ? 26 : (job->fontSize * 4 < 5 ? 32 : job->fontSize * 4);
+    int height = landscape ? 26 : firstFontHeight(job);
     l->owner = job;
-    if (!layoutJob(*l, t, reference, &local, height)) {
+    if (!layoutJobFitting(*l, t, reference, &local, height)) {
         releaseEngine();
         return nullptr;
-    }
-    if (job->flags & TBFPJ_FITFONT) {
-        auto total = [&] {
-            int sum = 0;
-            for (int w : l->hdrColWidths) sum += w;
-            for (int w : l->colWidths) sum += w;
-            return sum;
-        };
-        while (total() > local.right - local.left && height > 5) layoutJob(*l, t, reference, &local, --height);
     }
     RtfWriter w;
     documentStart(w, "Arial", height / 2);

@@ -96,15 +96,24 @@ bool writeStyle(Table* t, HCTNOBJECT* slot, const Style& s) {
     return *slot != nullptr;
 }
 
+// The table and the record slot a style change addresses: the header scopes for a header's
+// attributes, the cell to table scopes otherwise. False for an unknown table, a scope of the
+// other kind or coordinates outside the table.
+bool scopeSlot(HTBF table, bool header, int scope, int row, int col, Table*& t, HCTNOBJECT*& slot) {
+    t = findTable(table);
+    if (!t) return false;
+    if (header ? (scope != TBFS_COLHEADER && scope != TBFS_ROWHEADER) : (scope < TBFS_CELL || scope > TBFS_TABLE))
+        return false;
+    slot = styleSlot(t, scope, row, col);
+    return slot != nullptr;
+}
+
 // Sets attributes of one scope's record through `change`.
 template <class F>
 LONG setAttr(HTBF table, bool header, int scope, int row, int col, BOOL redraw, F change, bool paints = true) {
-    Table* t = findTable(table);
-    if (!t) return 0;
-    if (header ? (scope != TBFS_COLHEADER && scope != TBFS_ROWHEADER) : (scope < TBFS_CELL || scope > TBFS_TABLE))
-        return 0;
-    HCTNOBJECT* slot = styleSlot(t, scope, row, col);
-    if (!slot) return 0;
+    Table* t = nullptr;
+    HCTNOBJECT* slot = nullptr;
+    if (!scopeSlot(table, header, scope, row, col, t, slot)) return 0;
     Style s;
     if (!*slot || !readStyle(t, *slot, &s)) s = Style{};
     if (!change(s)) return 0;
@@ -114,12 +123,9 @@ LONG setAttr(HTBF table, bool header, int scope, int row, int col, BOOL redraw, 
 }
 
 LONG resetAttr(HTBF table, bool header, int scope, int row, int col, uint16_t bits, BOOL redraw) {
-    Table* t = findTable(table);
-    if (!t) return 0;
-    if (header ? (scope != TBFS_COLHEADER && scope != TBFS_ROWHEADER) : (scope < TBFS_CELL || scope > TBFS_TABLE))
-        return 0;
-    HCTNOBJECT* slot = styleSlot(t, scope, row, col);
-    if (!slot) return 0;
+    Table* t = nullptr;
+    HCTNOBJECT* slot = nullptr;
+    if (!scopeSlot(table, header, scope, row, col, t, slot)) return 0;
     if (!*slot) return 1;
     Style s;
     if (readStyle(t, *slot, &s)) s.mask &= uint16_t(~bits);

@@ -18,25 +18,45 @@ void poly(CDC* dc, CPen& pen, std::initializer_list<CPoint> points)
 
 void dot(CDC* dc, CPen& pen, int x, int y) { poly(dc, pen, {CPoint(x, y), CPoint(x + 1, y)}); }
 
+// The device context state both looks paint in (the shadow pen, the bold font when there is
+// one, transparent button text), put back as it was when the painting ends.
+class StripPaintState {
+public:
+    StripPaintState(CDC* dc, CPen& pen, CFont* boldFont)
+        : dc_(dc), oldPen_(dc->SelectObject(&pen)), oldFont_(boldFont ? dc->SelectObject(boldFont) : NULL),
+          oldMode_(dc->SetBkMode(TRANSPARENT)), oldText_(dc->SetTextColor(::GetSysColor(COLOR_BTNTEXT)))
+    {
+    }
+    ~StripPaintState()
+    {
+        dc_->SetTextColor(oldText_);
+        dc_->SetBkMode(oldMode_);
+        if (oldFont_) dc_->SelectObject(oldFont_);
+        dc_->SelectObject(oldPen_);
+    }
+    StripPaintState(const StripPaintState&) = delete;
+    StripPaintState& operator=(const StripPaintState&) = delete;
+
+private:
+    CDC* dc_;
+    CPen* oldPen_;
+    CFont* oldFont_;
+    int oldMode_;
+    COLORREF oldText_;
+};
+
 } // namespace
 
 void CTabStrip::Paint(CWnd* pOwner, CDC* pDC)
 {
     CRect client;
     pOwner->GetClientRect(&client);
-    CPen* oldPen = pDC->SelectObject(&m_penShadow);
-    CFont* oldFont = m_pBoldFont ? pDC->SelectObject(m_pBoldFont) : NULL;
-    int oldMode = pDC->SetBkMode(TRANSPARENT);
-    COLORREF oldText = pDC->SetTextColor(::GetSysColor(COLOR_BTNTEXT));
+    StripPaintState state(pDC, m_penShadow, m_pBoldFont);
     switch (m_nOrientation) {
     case 1: case 2: PaintSide(pDC, client.Width(), client.Height(), true); break;
     case 3: case 4: PaintSide(pDC, client.Width(), client.Height(), false); break;
     default: PaintTop(pDC, client.Width(), client.Height()); break;
     }
-    pDC->SetTextColor(oldText);
-    pDC->SetBkMode(oldMode);
-    if (oldFont) pDC->SelectObject(oldFont);
-    pDC->SelectObject(oldPen);
 }
 
 void CTabStrip::DrawLabel(CDC* pDC, int nIndex, const CRect& rcTab, bool rotated, bool left)
@@ -165,15 +185,8 @@ void CTabStrip::PaintFlat(CWnd* pOwner, CDC* pDC)
 {
     CRect client;
     pOwner->GetClientRect(&client);
-    CPen* oldPen = pDC->SelectObject(&m_penShadow);
-    CFont* oldFont = m_pBoldFont ? pDC->SelectObject(m_pBoldFont) : NULL;
-    int oldMode = pDC->SetBkMode(TRANSPARENT);
-    COLORREF oldText = pDC->SetTextColor(::GetSysColor(COLOR_BTNTEXT));
+    StripPaintState state(pDC, m_penShadow, m_pBoldFont);
     PaintFlatTabs(pDC, client.Width(), client.Height());
-    pDC->SetTextColor(oldText);
-    pDC->SetBkMode(oldMode);
-    if (oldFont) pDC->SelectObject(oldFont);
-    pDC->SelectObject(oldPen);
 }
 
 void CTabStrip::PaintFlatTabs(CDC* dc, int W, int H)

@@ -21,15 +21,6 @@ enum : int {
     chapterFlags = 0x02,      // last child of the root
     plainChapterFlags = 0x22, // the same, marked: a chapter without bases
 };
-enum : UINT {
-    shelfPicture = 400,
-    bookPicture = 401,
-    openBookPicture = 403,
-    hiddenBookPicture = 132,
-    hiddenOpenBookPicture = 133,
-    redPagePicture = 134,
-    pagePicture = 135,
-};
 } // namespace
 
 CCatContentsPage::CCatContentsPage() : CCataloguePage(pageTemplate, true) {}

@@ -12,7 +12,7 @@ using namespace catx::consult;
 
 namespace {
 constexpr UINT pageTemplate = 4000;
-constexpr UINT rootPicture = 400;
+constexpr UINT rootPicture = shelfPicture;
 constexpr char settingsBase[] = "cat";
 // The kinds the connect dialog offers here: maker, additional and standard catalogues.
 constexpr DWORD connectKinds = 0x103;

@@ -16,6 +16,19 @@ class CCatConsultDlg;
 
 namespace catx::consult {
 
+// The pictures of the catalogue pages' lines, bitmaps of the library's resources: a
+// catalogue (the shelf), a chapter or maker catalogue closed and open, shown or hidden, and
+// the bases.
+enum : UINT {
+    shelfPicture = 400,
+    bookPicture = 401,
+    openBookPicture = 403,
+    hiddenBookPicture = 132,
+    hiddenOpenBookPicture = 133,
+    redPagePicture = 134,
+    pagePicture = 135,
+};
+
 // The consultation dialog a page stands in; null when the page's window has another parent
 // or none (the page then behaves as without a task).
 CCatConsultDlg* ConsultDialogOf(const CWnd& page);

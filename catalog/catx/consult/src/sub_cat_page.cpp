@@ -22,15 +22,6 @@ enum : int {
     rootFlags = 0x11, // root level, expanded
     baseFlags = 0x22, // last child of the root, marked
 };
-enum : UINT {
-    shelfPicture = 400,
-    bookPicture = 401,
-    openBookPicture = 403,
-    hiddenBookPicture = 132,
-    hiddenOpenBookPicture = 133,
-    redPagePicture = 134,
-    pagePicture = 135,
-};
 
 // Lists the article (or symbol) bases attached to the catalogue, chapter or additional
 // catalogue `owner` below the root item.

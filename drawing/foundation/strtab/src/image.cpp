@@ -95,6 +95,18 @@ int tableFromImage(ByteReader& in) {
     return tableFromBlocks(index, indexBytes, text, textBytes);
 }
 
+// The image of a table, taken under the table's lock and released before the caller
+// writes it anywhere; false (with the warning) for a handle that is no table.
+bool imageOfTable(int table, std::vector<uint8_t>& image) {
+    LockedTable t(table);
+    if (!t.ok()) {
+        showFault(Fault::Other);
+        return false;
+    }
+    image = imageOf(t);
+    return true;
+}
+
 } // namespace
 
 extern "C" {
@@ -107,14 +119,7 @@ int ST_SizeFileStrTab(int table) {
 
 int ST_WriteFileStrTab(int table, HFILE file) {
     std::vector<uint8_t> image;
-    {
-        LockedTable t(table);
-        if (!t.ok()) {
-            showFault(Fault::Other);
-            return 0;
-        }
-        image = imageOf(t);
-    }
+    if (!imageOfTable(table, image)) return 0;
     UINT written = _lwrite(file, reinterpret_cast<const char*>(image.data()), UINT(image.size()));
     return written == image.size() ? int(image.size()) : 0;
 }
@@ -135,14 +140,7 @@ int ST_ReadFileStrTab(HFILE file) {
 
 HGLOBAL ST_WriteMemStrTab(int table) {
     std::vector<uint8_t> image;
-    {
-        LockedTable t(table);
-        if (!t.ok()) {
-            showFault(Fault::Other);
-            return nullptr;
-        }
-        image = imageOf(t);
-    }
+    if (!imageOfTable(table, image)) return nullptr;
     HGLOBAL block = _MEM_Alloc(GMEM_MOVEABLE, DWORD(image.size()), MEM_HERE);
     void* p = block ? _MEM_Lock(block, MEM_HERE) : nullptr;
     if (!p) {
@@ -184,14 +182,7 @@ int ST_ReadMemStrTab(HGLOBAL block) {
 
 int ST_DuplicateStrTab(int table) {
     std::vector<uint8_t> image;
-    {
-        LockedTable t(table);
-        if (!t.ok()) {
-            showFault(Fault::Other);
-            return 0;
-        }
-        image = imageOf(t);
-    }
+    if (!imageOfTable(table, image)) return 0;
     ByteReader in(image.data() + sizeof kMark, image.size() - sizeof kMark);
     return tableFromImage(in);
 }

@@ -10,6 +10,26 @@ using foundation::loadU16;
 using foundation::storeU16;
 
 namespace strtab {
+namespace {
+
+// Reallocates one of the table's locked blocks to `bytes` and locks it again, so the block
+// is locked (and its size known) whether or not the reallocation succeeded. What the block
+// gained reads as zero: new index slots are free, new text is unused. False when the size is
+// over the limit (nothing changed), the reallocation failed or the block cannot be locked.
+bool resizeBlock(HGLOBAL& handle, uint8_t*& data, DWORD& size, DWORD bytes) {
+    if (bytes > kMaxBlockBytes) return false;
+    _MEM_Unlock(handle, MEM_HERE);
+    data = nullptr;
+    HGLOBAL grown = _MEM_ReAlloc(handle, bytes, kBlockFlags, MEM_HERE);
+    if (grown) handle = grown;
+    data = static_cast<uint8_t*>(_MEM_Lock(handle, MEM_HERE));
+    DWORD oldBytes = size;
+    size = data ? _MEM_Size(handle, MEM_HERE) : 0;
+    if (grown && data && size > oldBytes) std::memset(data + oldBytes, 0, size - oldBytes);
+    return grown && data;
+}
+
+} // namespace
 
 LockedTable::LockedTable(int table) {
     if (table <= 0 || table > 0xFFFF) return;
@@ -66,32 +86,9 @@ std::optional<DWORD> LockedTable::lengthAt(DWORD offset) const {
     return DWORD(static_cast<const uint8_t*>(nul) - (text_ + offset + 2));
 }
 
-bool LockedTable::resizeIndex(DWORD bytes) {
-    if (bytes > kMaxBlockBytes) return false;
-    _MEM_Unlock(indexHandle_, MEM_HERE);
-    index_ = nullptr;
-    HGLOBAL grown = _MEM_ReAlloc(indexHandle_, bytes, kBlockFlags, MEM_HERE);
-    if (grown) indexHandle_ = grown;
-    index_ = static_cast<uint8_t*>(_MEM_Lock(indexHandle_, MEM_HERE));
-    DWORD oldBytes = indexBytes_;
-    indexBytes_ = index_ ? _MEM_Size(indexHandle_, MEM_HERE) : 0;
-    // New slots must read as free.
-    if (grown && index_ && indexBytes_ > oldBytes) std::memset(index_ + oldBytes, 0, indexBytes_ - oldBytes);
-    return grown && index_;
-}
+bool LockedTable::resizeIndex(DWORD bytes) { return resizeBlock(indexHandle_, index_, indexBytes_, bytes); }
 
-bool LockedTable::resizeText(DWORD bytes) {
-    if (bytes > kMaxBlockBytes) return false;
-    _MEM_Unlock(textHandle_, MEM_HERE);
-    text_ = nullptr;
-    HGLOBAL grown = _MEM_ReAlloc(textHandle_, bytes, kBlockFlags, MEM_HERE);
-    if (grown) textHandle_ = grown;
-    text_ = static_cast<uint8_t*>(_MEM_Lock(textHandle_, MEM_HERE));
-    DWORD oldBytes = textBytes_;
-    textBytes_ = text_ ? _MEM_Size(textHandle_, MEM_HERE) : 0;
-    if (grown && text_ && textBytes_ > oldBytes) std::memset(text_ + oldBytes, 0, textBytes_ - oldBytes);
-    return grown && text_;
-}
+bool LockedTable::resizeText(DWORD bytes) { return resizeBlock(textHandle_, text_, textBytes_, bytes); }
 
 bool LockedTable::replaceText(HGLOBAL block) {
     WORD h16 = WORD(_MEM_Handle32to16(block, MEM_HERE));

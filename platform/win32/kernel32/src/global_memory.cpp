@@ -40,6 +40,14 @@ GlobalHeap& heap() {
     return *instance;
 }
 
+// The block `mem` names; null, with ERROR_INVALID_HANDLE as the last error, when it names
+// none. The caller holds the heap's lock.
+Block* blockOf(GlobalHeap& h, HGLOBAL mem) {
+    Block* block = h.blocks.find(tableHandleOf(mem));
+    if (!block) SetLastError(ERROR_INVALID_HANDLE);
+    return block;
+}
+
 // Allocates `bytes` (at least one, so that a fixed empty block has an address).
 void* allocateBytes(SIZE_T bytes, bool zeroed) {
     const SIZE_T real = bytes ? bytes : 1;
@@ -89,11 +97,8 @@ HGLOBAL WINAPI GlobalAlloc(UINT flags, SIZE_T bytes) {
 LPVOID WINAPI GlobalLock(HGLOBAL mem) {
     GlobalHeap& h = heap();
     std::lock_guard lock(h.mutex);
-    Block* block = h.blocks.find(tableHandleOf(mem));
-    if (!block) {
-        SetLastError(ERROR_INVALID_HANDLE);
-        return nullptr;
-    }
+    Block* block = blockOf(h, mem);
+    if (!block) return nullptr;
     if (!block->data) {
         SetLastError(ERROR_DISCARDED);
         return nullptr;
@@ -105,11 +110,8 @@ LPVOID WINAPI GlobalLock(HGLOBAL mem) {
 BOOL WINAPI GlobalUnlock(HGLOBAL mem) {
     GlobalHeap& h = heap();
     std::lock_guard lock(h.mutex);
-    Block* block = h.blocks.find(tableHandleOf(mem));
-    if (!block) {
-        SetLastError(ERROR_INVALID_HANDLE);
-        return FALSE;
-    }
+    Block* block = blockOf(h, mem);
+    if (!block) return FALSE;
     if (!block->movable) return TRUE;
     if (block->lockCount == 0) {
         SetLastError(ERROR_NOT_LOCKED);
@@ -123,22 +125,16 @@ BOOL WINAPI GlobalUnlock(HGLOBAL mem) {
 SIZE_T WINAPI GlobalSize(HGLOBAL mem) {
     GlobalHeap& h = heap();
     std::lock_guard lock(h.mutex);
-    const Block* block = h.blocks.find(tableHandleOf(mem));
-    if (!block) {
-        SetLastError(ERROR_INVALID_HANDLE);
-        return 0;
-    }
+    const Block* block = blockOf(h, mem);
+    if (!block) return 0;
     return block->data ? block->size : 0;
 }
 
 UINT WINAPI GlobalFlags(HGLOBAL mem) {
     GlobalHeap& h = heap();
     std::lock_guard lock(h.mutex);
-    const Block* block = h.blocks.find(tableHandleOf(mem));
-    if (!block) {
-        SetLastError(ERROR_INVALID_HANDLE);
-        return GMEM_INVALID_HANDLE;
-    }
+    const Block* block = blockOf(h, mem);
+    if (!block) return GMEM_INVALID_HANDLE;
     // The lock count fills the low byte only; a block locked more often reads 255.
     UINT flags = block->lockCount > GMEM_LOCKCOUNT ? GMEM_LOCKCOUNT : block->lockCount;
     if (block->discardable) flags |= GMEM_DISCARDABLE;
@@ -151,11 +147,8 @@ HGLOBAL WINAPI GlobalFree(HGLOBAL mem) {
     GlobalHeap& h = heap();
     std::lock_guard lock(h.mutex);
     const uint32_t handle = tableHandleOf(mem);
-    Block* block = h.blocks.find(handle);
-    if (!block) {
-        SetLastError(ERROR_INVALID_HANDLE);
-        return mem;
-    }
+    Block* block = blockOf(h, mem);
+    if (!block) return mem;
     // Windows frees a locked block too; the lock count does not protect it.
     if (block->data) {
         h.handleOfAddress.erase(block->data);
@@ -169,11 +162,8 @@ HGLOBAL WINAPI GlobalReAlloc(HGLOBAL mem, SIZE_T bytes, UINT flags) {
     GlobalHeap& h = heap();
     std::lock_guard lock(h.mutex);
     const uint32_t handle = tableHandleOf(mem);
-    Block* block = h.blocks.find(handle);
-    if (!block) {
-        SetLastError(ERROR_INVALID_HANDLE);
-        return nullptr;
-    }
+    Block* block = blockOf(h, mem);
+    if (!block) return nullptr;
     if (flags & GMEM_MODIFY) {
         // Only the attributes change: a fixed block may become movable, and a movable
         // one discardable or not; the size argument is not read.
