@@ -155,8 +155,9 @@ TEST_F(RoadTest, TheWiredNetworksPagesShowAndPrintItsAddressesCurrentsAndReferen
     // in the free rows below.
     EXPECT_GT(countColour(system, kBlack, 80, 147, 305, 225), 10);
     EXPECT_EQ(countColour(system, kBlack, 80, 228, 305, 725), 0);
-    // The references: the detailed grid holds more rows and a designation column.
-    EXPECT_GT(countColour(detailed, kBlack, 58, 165, 685, 720), countColour(cumulated, kBlack, 58, 165, 685, 720) * 3 / 2);
+    // The references: the detailed grid has a designation column, written in each element's
+    // row; where it stands the cumulated grid's label column is empty (its cell lines only).
+    EXPECT_GT(countColour(detailed, kBlack, 497, 165, 685, 285), countColour(cumulated, kBlack, 497, 165, 685, 285) + 100);
     // The consumption page: no red while the supply covers the demand; the capacity and
     // demand fields on red once it is gone.
     const struct {
