@@ -89,6 +89,10 @@ LRESULT CTreeCtrlEx::Signaler(WPARAM nCode, const void* pDonnee) {
     return cadre ? cadre->SendMessage(framework::msgDataMiseAJour, nCode, reinterpret_cast<LPARAM>(pDonnee)) : 0;
 }
 
+void CTreeCtrlEx::marquerModifie() {
+    if (CDocument* document = CDezorodoDoc::GetActiveDoc()) document->SetModifiedFlag(TRUE);
+}
+
 void CTreeCtrlEx::viderSelectionCadre() {
     if (auto* cadre = dynamic_cast<CSplitFrame*>(GetParentFrame())) cadre->m_selection.SetObjet(nullptr);
 }
@@ -187,7 +191,7 @@ void CTreeCtrlEx::OnRenommer() {
     CDlgNomObjet dialogue(this);
     if (!dialogue.Afficher(element)) return;
     m_pArbreReseau->MajConnecteur(element);
-    if (CDocument* document = CDezorodoDoc::GetActiveDoc()) document->SetModifiedFlag(TRUE);
+    marquerModifie();
     Signaler(25, element);
     Signaler(7, element);
 }

@@ -202,6 +202,7 @@ CAsiDataVueMat* CTreeCtrlEx::inserer(CAsiData* pDepose, BOOL bDeplacement) {
     }
     if (WPARAM code = codePlacement(copie->m_nType)) Signaler(code, copie);
     Signaler(26, &changes);
+    marquerModifie();
     return copie;
 }
 

@@ -95,6 +95,7 @@ BOOL CTreeCtrlEx::retirer(HTREEITEM hItem, CObArray& sortis, CObArray& changes) 
         SignalerSuppression(sortis);
     }
     Signaler(26, &changes);
+    marquerModifie();
     return TRUE;
 }
 

@@ -111,11 +111,14 @@ TEST_F(NetworkTree, TheDeleteQuestionsThreeAnswers) {
         HTREEITEM item = add(kTypeNonAsi, "Produit");
         view->m_arbre.SelectItem(item);
         codes();
+        view->GetDocument()->SetModifiedFlag(FALSE);
         // The question's buttons are 100 and up, in the order of string 5024.
         infoformtest::DialogRunner runner({[&](HWND dialog) { infoformtest::DialogRunner::click(dialog, 100 + c.answer); }});
         view->SendMessage(WM_COMMAND, ID_EDIT_CLEAR);
         EXPECT_EQ(runner.remaining(), 0u);
         EXPECT_EQ(codes(), c.codes);
+        // A removal is a change of the project: closing it asks to save.
+        EXPECT_EQ(view->GetDocument()->IsModified() != FALSE, c.removed);
         EXPECT_EQ(page->added.size(), c.answer == 0 ? 1u : 0u);
         for (CObject* copy : page->added) viewstest::deleteUnlessStored(copy);
         page->added.clear();

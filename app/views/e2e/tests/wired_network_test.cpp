@@ -18,7 +18,12 @@ TEST_F(RoadTest, ProductsDraggedIntoTheTreeGetTheirAddressesCycleTimesCurrentsAn
     const std::string tree = path("arbre.png"), slaves = path("esclaves.txt"), conso = path("conso.txt"),
                       refs = path("refs.txt"), project = path("reseau.asi");
     std::string script = newProjectScript() + fillStoreThroughNavigatorScript() + wireNetworkScript();
-    script += "capture " + quoted(tree) + "\n"
+    // The wired network is a change of the project: an exit asks to save it first, and
+    // Cancel keeps the program and the project open.
+    script += "menu 57665\n"
+              "answer CANCEL\n"
+              "wait caption Projet1\n"
+              "capture " + quoted(tree) + "\n"
               "menu 5177\n"  // the slave list
               "answer OK\n"  // no flat cable waits in the store
               "answer OK\n"  // nor a console

@@ -78,6 +78,9 @@ protected:
     void DeplacerElement(WPARAM wParam, CDragData* pGlisse);
     void oublierPression();
     void viderSelectionCadre();
+    // The network changed (an element placed, moved, renamed or removed): the project must
+    // ask to be saved before it closes.
+    void marquerModifie();
 
     afx_msg void OnPaint();
     afx_msg void OnRButtonDown(UINT nFlags, CPoint point);
