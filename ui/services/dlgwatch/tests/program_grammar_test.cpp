@@ -163,7 +163,7 @@ TEST_F(ProgramGrammarTest, CommandsOfTheFileMenu)
     };
     const Case cases[] = {
         {"new, then exit without documents", {NOUVEAU, QUITTER}, {{"DocumentPresent", {{0}}}},
-         {"AsiFolCreate", "NouveauDocument", "ApminInitIhm", "DocumentPresent"}},
+         {"AsiFolCreate", "NouveauDocument", "ApminInitIhm", "DocumentPresent", "DeleteTabPoints"}},
         // The panes of an opened project show its contents, as a new one's do.
         {"open", {OUVRIR}, {}, {"GetNomOuvrirDefaultDir", "AsiFolCreate", "OuvrirDocument", "AsiDocInitData", "ApminInitIhm"}},
         {"open failing", {OUVRIR}, {{"OuvrirDocument", {{0}}}}, {"GetNomOuvrirDefaultDir", "AsiFolCreate", "OuvrirDocument"}},
@@ -188,11 +188,11 @@ TEST_F(ProgramGrammarTest, CommandsOfTheFileMenu)
         {"exit, the question cancelled, then exit again answering No", {QUITTER, QUITTER},
          {{"DocumentPresent", {{1}, {1}, {0}}}, {"DlgDocModifie", {{0}, {1}}}, {"ComparerVariableEx", {{0}, {0}, {0}}}},
          {"DocumentPresent", "DocModifie", "DlgDocModifie", "DocumentPresent", "DocModifie", "DlgDocModifie", "Fermer",
-          "DocumentPresent"}},
+          "DocumentPresent", "DeleteTabPoints"}},
         {"exit with one modified and one unmodified document", {QUITTER},
          {{"DocumentPresent", {{1}, {1}, {0}}}, {"DocModifie", {{1}, {0}}}, {"ComparerVariableEx", {{0}, {0}, {0}}}},
          {"DocumentPresent", "DocModifie", "DlgDocModifie", "Fermer", "DocumentPresent", "DocModifie", "Fermer",
-          "DocumentPresent"}},
+          "DocumentPresent", "DeleteTabPoints"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -231,7 +231,9 @@ TEST_F(ProgramGrammarTest, PagesProductsExportsAndThePagesPrintout)
         Scripts scripts = c.scripts;
         scripts.push_back({"DocumentPresent", {{0}}});
         Names expected = c.expected;
-        expected.push_back("DocumentPresent"); // the exit that ends the run
+        // The exit that ends the run, freeing the drop area.
+        expected.push_back("DocumentPresent");
+        expected.push_back("DeleteTabPoints");
         EXPECT_EQ(runCommands({c.event, QUITTER}, scripts), expected);
     }
 }
