@@ -74,9 +74,7 @@ TEST_F(RoadTest, TheWiredNetworksPagesShowAndPrintItsAddressesCurrentsAndReferen
               "menu 32813\n"
               "wait text id 1082 \"0.248 A\"\n"
               "capture " + quoted(withoutSupply) + "\n" + saveAndExitScript(project);
-    auto program = start("pages", script);
-    program->waitEnd(std::chrono::duration_cast<std::chrono::milliseconds>(3 * kRunLimit));
-    RunResult run = program->result();
+    RunResult run = play("pages", script, {}, 3 * kRunLimit);
     ASSERT_TRUE(run.ended && run.played()) << run.log;
     EXPECT_LT(run.status, 128) << run.log;
 
@@ -89,15 +87,7 @@ TEST_F(RoadTest, TheWiredNetworksPagesShowAndPrintItsAddressesCurrentsAndReferen
     // The system page: addresses 1 to 3 at 936 us, the two halves of 4 at 1872 us, each
     // with its profile and part number; 5 free.
     const std::string plan = printedText(systemPdf);
-    const struct {
-        const char* address;
-        const char* cycle;
-        const char* profile;
-        const char* part;
-    } slaves[] = {{"1", "936", "7.F.E", "Z2-S4I"},      {"2", "936", "7.F.E", "Z2-S4O-M8"},
-                  {"3", "936", "7.F.E", "Z2-S4I-BK"},   {"4A", "1872", "7.A.E", "Z2-S4I-AB"},
-                  {"4B", "1872", "7.A.E", "Z2-S4I-AB"}};
-    for (const auto& s : slaves) {
+    for (const RoadSlave& s : kRoadSlaves) {
         std::vector<std::string> found;
         for (const std::string& line : textLines(plan)) {
             const std::vector<std::string> w = words(line);
@@ -105,7 +95,7 @@ TEST_F(RoadTest, TheWiredNetworksPagesShowAndPrintItsAddressesCurrentsAndReferen
         }
         SCOPED_TRACE(s.address);
         ASSERT_GE(found.size(), 5u) << plan;
-        EXPECT_EQ(found[1], s.cycle) << plan;
+        EXPECT_EQ(found[1], std::to_string(s.cycleUs)) << plan;
         EXPECT_EQ(found[2], "us") << plan;
         EXPECT_EQ(found[3], s.profile) << plan;
         EXPECT_EQ(found.back().substr(0, found.back().find('+')), s.part) << plan;

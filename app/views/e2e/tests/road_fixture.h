@@ -163,10 +163,11 @@ protected:
         EXPECT_TRUE(program->started());
         return program;
     }
-    // Plays a script to the program's end.
-    RunResult play(const std::string& name, const std::string& script, const std::vector<std::string>& arguments = {}) {
+    // Plays a script to the program's end, waiting at most `limit` for it.
+    RunResult play(const std::string& name, const std::string& script, const std::vector<std::string>& arguments = {},
+                   std::chrono::seconds limit = kRunLimit) {
         auto program = start(name, script, arguments);
-        program->waitEnd(std::chrono::duration_cast<std::chrono::milliseconds>(kRunLimit));
+        program->waitEnd(std::chrono::duration_cast<std::chrono::milliseconds>(limit));
         return program->result();
     }
 
@@ -303,6 +304,18 @@ inline std::vector<std::string> textLines(const std::string& text) {
 // "Esclaves" (three standard, then two A/B), the master under "Maitres". A group emptied
 // keeps its line, so the slaves move up to one line.
 constexpr int kStoreLineMaster = 19, kStoreLineSupply = 11, kStoreLineFirstSlave = 12;
+
+// The slaves the wired network addresses, in the order of their addresses: the standard
+// ones take 1 to 3 and one cycle, the A/B ones the two halves of 4 and twice the cycle.
+struct RoadSlave {
+    const char* address;
+    const char* part;
+    const char* profile;
+    int cycleUs;
+};
+inline const RoadSlave kRoadSlaves[] = {{"1", "Z2-S4I", "7.F.E", 936},     {"2", "Z2-S4O-M8", "7.F.E", 936},
+                                         {"3", "Z2-S4I-BK", "7.F.E", 936},  {"4A", "Z2-S4I-AB", "7.A.E", 1872},
+                                         {"4B", "Z2-S4I-AB", "7.A.E", 1872}};
 
 // A store line dragged below the tree's items (onto the network); `at` is the press's
 // point on the line: two presses at one place in a row would make a double click.

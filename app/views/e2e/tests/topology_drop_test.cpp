@@ -50,9 +50,7 @@ TEST_F(RoadTest, ConnectionObjectsDraggedOntoTheTopologyBecomeSymbols) {
               "wait file " + quoted(after) + "\n"
               "wait caption apres.asi\n"
               "menu 57665\n";
-    auto program = start("depose", script);
-    program->waitEnd(std::chrono::duration_cast<std::chrono::milliseconds>(2 * kRunLimit));
-    RunResult run = program->result();
+    RunResult run = play("depose", script, {}, 2 * kRunLimit);
     ASSERT_TRUE(run.ended && run.played()) << run.log;
     EXPECT_LT(run.status, 128) << run.log;
 

@@ -43,9 +43,7 @@ TEST_F(RoadTest, ProductsDraggedIntoTheTreeGetTheirAddressesCycleTimesCurrentsAn
               "wait file " + quoted(project) + "\n"
               "menu 57665\n";
     // The navigator's seven picks and seven drags take longer than the other roads.
-    auto program = start("reseau", script);
-    program->waitEnd(std::chrono::duration_cast<std::chrono::milliseconds>(2 * kRunLimit));
-    RunResult run = program->result();
+    RunResult run = play("reseau", script, {}, 2 * kRunLimit);
     ASSERT_TRUE(run.ended && run.played()) << run.log;
     EXPECT_LT(run.status, 128) << run.log;
 
@@ -53,14 +51,7 @@ TEST_F(RoadTest, ProductsDraggedIntoTheTreeGetTheirAddressesCycleTimesCurrentsAn
     // A/B ones the two halves of 4 and twice the cycle.
     const std::vector<std::string> list = textLines(readFile(slaves));
     ASSERT_EQ(list.size(), 5u) << readFile(slaves);
-    const struct {
-        const char* address;
-        const char* part;
-        const char* profile;
-        const char* cycle;
-    } expected[] = {{"1", "Z2-S4I", "7.F.E", "936.000000"},      {"2", "Z2-S4O-M8", "7.F.E", "936.000000"},
-                    {"3", "Z2-S4I-BK", "7.F.E", "936.000000"},   {"4A", "Z2-S4I-AB", "7.A.E", "1872.000000"},
-                    {"4B", "Z2-S4I-AB", "7.A.E", "1872.000000"}};
+    const RoadSlave* expected = kRoadSlaves;
     for (size_t i = 0; i < list.size(); ++i) {
         const std::string& line = list[i];
         // Address, part numbers (joined by "+"), profile, name, an empty column, cycle in us:
@@ -69,7 +60,7 @@ TEST_F(RoadTest, ProductsDraggedIntoTheTreeGetTheirAddressesCycleTimesCurrentsAn
         EXPECT_EQ(line.substr(0, part), expected[i].address + std::string("\t")) << line;
         EXPECT_EQ(line.substr(part, line.find('\t', part) - part), expected[i].part) << line;
         EXPECT_NE(line.find(std::string("\t") + expected[i].profile + "\t"), std::string::npos) << line;
-        EXPECT_EQ(line.substr(line.rfind('\t') + 1), expected[i].cycle) << line;
+        EXPECT_EQ(line.substr(line.rfind('\t') + 1), std::to_string(expected[i].cycleUs) + ".000000") << line;
     }
 
     // The consumption report: the supply's capacity, the segment's full current and its
