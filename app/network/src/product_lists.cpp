@@ -43,6 +43,37 @@ void warn(UINT id) {
     AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
 }
 
+// What a part of the additional catalogue gives each of its elements: the kind its
+// command's mode makes of it (a part whose AS-i type is not the mode's is taken with a
+// warning), its currents and its profile.
+struct DonneesTiers {
+    WORD kind = kTypeProduitAutre;
+    CString asiCurrent, auxCurrent, profile;
+};
+
+DonneesTiers lireDonneesTiers(CChoixCatalogue* choice, int mode) {
+    DonneesTiers data;
+    const CString asiType = articleData(choice, "TYPE_ASI");
+    if (mode == 1) {
+        data.kind = asiType == "1" ? kTypeAsiTiers : kTypeNonAsiTiers;
+        if (asiType != "1") warn(IDS_ARTICLE_NON_ASI);
+    } else if (mode == 2) {
+        data.kind = asiType == "0" ? kTypeNonAsiTiers : kTypeAsiTiers;
+        if (asiType != "0") warn(IDS_ARTICLE_ASI);
+    }
+    data.asiCurrent = articleData(choice, "CONSO_TIERS");
+    data.auxCurrent = articleData(choice, "CONSO_SEC");
+    data.profile = articleData(choice, "PROFIL_TIERS");
+    return data;
+}
+
+CAsiData* elementTiers(const DonneesTiers& data) {
+    auto* element = new CAsiData(data.kind);
+    element->SetCourants(data.asiCurrent, data.auxCurrent);
+    element->m_strProfil = data.profile;
+    return element;
+}
+
 void reportError(LONG code) {
     CString format, text;
     format.LoadString(IDS_ERREUR_ARTICLES);
@@ -115,23 +146,10 @@ int CInfoCat::AjouterProduitsTiers(int mode, CObArray& objects) {
         }
         const LONG units = choice->GetQuantite();
         choice->RamenerALUnite();
-        const CString asiType = articleData(choice.get(), "TYPE_ASI");
-        WORD kind = kTypeProduitAutre;
-        if (mode == 1) {
-            kind = asiType == "1" ? kTypeAsiTiers : kTypeNonAsiTiers;
-            if (asiType != "1") warn(IDS_ARTICLE_NON_ASI);
-        } else if (mode == 2) {
-            kind = asiType == "0" ? kTypeNonAsiTiers : kTypeAsiTiers;
-            if (asiType != "0") warn(IDS_ARTICLE_ASI);
-        }
-        const CString asiCurrent = articleData(choice.get(), "CONSO_TIERS");
-        const CString auxCurrent = articleData(choice.get(), "CONSO_SEC");
-        const CString profile = articleData(choice.get(), "PROFIL_TIERS");
+        const DonneesTiers data = lireDonneesTiers(choice.get(), mode);
         for (LONG u = 0; u < units; ++u) {
-            auto* element = new CAsiData(kind);
+            CAsiData* element = elementTiers(data);
             element->SetChoix(choice->Dupliquer(TRUE), TRUE);
-            element->SetCourants(asiCurrent, auxCurrent);
-            element->m_strProfil = profile;
             CString name;
             element->GetLibelleAffiche(name);
             if (name.IsEmpty()) {
@@ -142,6 +160,11 @@ int CInfoCat::AjouterProduitsTiers(int mode, CObArray& objects) {
         }
     }
     return 0;
+}
+
+CAsiData* CInfoCat::CreerProduitTiers(CChoixCatalogue* choice) {
+    if (!dynamic_cast<CChoixAdditionnel*>(choice)) return nullptr;
+    return elementTiers(lireDonneesTiers(choice, 0));
 }
 
 void CInfoCat::SetTypeAsiDefaut(int mode) {

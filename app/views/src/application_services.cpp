@@ -69,7 +69,9 @@ public:
     // A product picked in the maker's catalogue becomes an element of its model's kind (the
     // frame then gives it the choice), as the store's model choice makes them: without it a
     // consultation through the navigator added nothing to the project.
+    // The frame attaches the choice to the element afterwards.
     CBasicData* CreerObjetReseau(CObjetInterface* donnee) override {
+        if (auto* additionnel = KIND_OF(CChoixAdditionnel, donnee)) return CInfoCat::CreerProduitTiers(additionnel);
         auto* choix = KIND_OF(CChoixConstructeur, donnee);
         return choix ? new CAsiData(WORD(CInfoCat::GetGenre(choix->GetNumeroModele()))) : nullptr;
     }

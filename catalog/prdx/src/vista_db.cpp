@@ -8,10 +8,8 @@
 
 VistaDb::VistaDb(VistaTask* task, const char* name) : m_pTask(task), m_pTaskHandle(task->GetHandle())
 {
-    // A name that does not fit is dropped rather than cut: a shortened path would name
-    // another database. An empty name never reaches the engine.
-    m_szName[0] = 0;
-    if (name != nullptr && std::strlen(name) <= maxNameLength) std::strcpy(m_szName, name);
+    // An empty name never reaches the engine.
+    if (name != nullptr) m_name = name;
 }
 
 VistaDb::~VistaDb()
@@ -28,7 +26,7 @@ VistaDb::~VistaDb()
 // is meant for writing.
 bool VistaDb::probeAccess() const
 {
-    const std::string names = m_szName;
+    const std::string& names = m_name;
     size_t start = 0;
     while (start <= names.size()) {
         size_t end = names.find(';', start);
@@ -55,14 +53,14 @@ BOOL VistaDb::Open()
         m_pTask->DeactivateDb(this);
         return FALSE;
     }
-    if (m_szName[0] == 0) {
+    if (m_name.empty()) {
         m_pTask->DeactivateDb(this);
         return FALSE;
     }
     if (m_nDbNumber == 0)
-        keep(dt_open(m_szName, m_pTask->GetOpenMode(), m_pTaskHandle));
+        keep(dt_open(m_name.c_str(), m_pTask->GetOpenMode(), m_pTaskHandle));
     else
-        keep(dt_iopen(m_szName, m_pTaskHandle));
+        keep(dt_iopen(m_name.c_str(), m_pTaskHandle));
     if (m_nStatus != RDM_OKAY) {
         m_pTask->DeactivateDb(this);
         return FALSE;

@@ -2,6 +2,7 @@
 // open counts and transaction nesting.
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include <filesystem>
@@ -133,6 +134,31 @@ TEST(VistaTask, ListsHoldFourteenDatabasesAndRenumberOnClose)
     EXPECT_EQ(dbs[0]->FirstKey(2000), RDM_OKAY);
     EXPECT_EQ(dbs[0]->GetCurrentAddress(&address), RDM_OKAY);
     EXPECT_NE(address, 0u);
+}
+
+// A catalogue installed deep in the folder tree names its database with a long path: the
+// whole name reaches the engine, up to the longest path a Windows program can name.
+TEST(VistaDb, ADatabaseDeepInTheFolderTreeOpensUnderItsWholeName)
+{
+    TempFolder folder;
+    VistaAppTask task("APP", (folder.path() + "/").c_str(), "x", 3, 4);
+    ASSERT_TRUE(task.IsReady());
+    for (size_t length : {95u, 100u, 160u, 250u}) {
+        // Folders of at most 40 characters each, down to the length asked.
+        std::string sub = folder.path();
+        while (sub.size() + 5 < length) sub += "/" + std::string(std::min<size_t>(40, length - sub.size() - 6), 'd');
+        const std::string name = sub + "/QBAC";
+        std::filesystem::create_directories(sub);
+        ASSERT_TRUE(prdxtest::createCatalogue(sub));
+        VistaDb* db = task.GetDb(name.c_str());
+        ASSERT_NE(db, nullptr);
+        EXPECT_EQ(db->GetName(), name);
+        EXPECT_EQ(task.FindDb(name.c_str()), db);
+        EXPECT_EQ(task.FindDb(name.substr(0, name.size() - 1).c_str()), nullptr);
+        ASSERT_TRUE(db->Open()) << name.size();
+        EXPECT_EQ(db->FirstKey(2000), RDM_OKAY) << name.size();
+        EXPECT_TRUE(db->Close());
+    }
 }
 
 TEST(VistaAppTask, NestedTransactionsCommitAtTheOutermostEnd)

@@ -203,6 +203,9 @@ public:
     static int AjouterProduitsNonAsi(CObArray& objects) { return AjouterProduitsTiers(0, objects); }
     static int AjouterProduitsAsiTiers(CObArray& objects) { return AjouterProduitsTiers(1, objects); }
     static int AjouterProduitsNonAsiTiers(CObArray& objects) { return AjouterProduitsTiers(2, objects); }
+    // The element a part of the additional catalogue chosen elsewhere becomes, as among all
+    // parts of other makers (without its choice); null for any other choice.
+    static CAsiData* CreerProduitTiers(CChoixCatalogue* choice);
     static void SetTypeAsiDefaut(int mode);
     static int AdministrerArticles();
     static void AppliquerVisibiliteArticles();

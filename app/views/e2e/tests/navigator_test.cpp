@@ -1,7 +1,8 @@
 // Products through the navigator: "Produits du catalogue..." on a new project opens the
 // navigator window on the sample market with its panes; the road's products are browsed,
 // picked, configured in their model's dialog and validated, one configure call each, and
-// reach the project's store; the navigator's Exit gives the project back.
+// reach the project's store; the navigator's Exit gives the project back. A part of another
+// maker, chosen in the additional catalogue's dialog (5119), joins them.
 #include "road_fixture.h"
 
 namespace {
@@ -36,6 +37,11 @@ TEST_F(RoadTest, TheNavigatorWindowOpensOnTheSampleMarketWithItsPanesAndClosesBa
 TEST_F(RoadTest, ProductsChosenInTheNavigatorReachTheStoreAndTheSavedProject) {
     const std::string project = path("choix.asi");
     const std::string script = newProjectScript() + fillStoreThroughNavigatorScript() +
+                               "menu 5119\n"  // a part of another maker, from the additional catalogue
+                               "wait caption \"Part selection\"\n"
+                               "click id 1\n"  // its first part, as the dialog proposes it
+                               "answer OK\n"   // not an AS-i product: it joins the others
+                               "wait caption Projet1\n"
                                "menu 57604\n"  // save as
                                "file " + quoted(project) + "\n"
                                "wait file " + quoted(project) + "\n"
@@ -52,6 +58,30 @@ TEST_F(RoadTest, ProductsChosenInTheNavigatorReachTheStoreAndTheSavedProject) {
     ASSERT_FALSE(saved.empty()) << run.log;
     for (const char* reference : {"Z2-M30", "Z2-P4A", "Z2-S4I", "Z2-S4O-M8", "Z2-S4I-BK", "Z2-S4I-AB"})
         EXPECT_NE(saved.find(reference), std::string::npos) << reference;
+    // The other maker's part came through its own command after the navigator's picks.
+    EXPECT_TRUE(run.hasBox("Ce produit n'est pas un produit AS-i")) << run.log;
+    EXPECT_NE(saved.find("FP-FC-100"), std::string::npos) << run.log;
+}
+
+// The product menu's additional catalogue (32821) opens its dialog again after each part
+// until Cancel; the part chosen joins the project.
+TEST_F(RoadTest, APartOfAnotherMakerFromTheProductMenuReachesTheSavedProject) {
+    const std::string project = path("tiers.asi");
+    const std::string script = newProjectScript() +
+                               "menu 32821\n"
+                               "wait caption \"Part selection\"\n"
+                               "click id 1\n"  // its first part
+                               "wait caption \"Part selection\"\n"
+                               "click id 2\n"  // no other
+                               "wait caption Projet1\n"
+                               "menu 57604\n"
+                               "file " + quoted(project) + "\n"
+                               "wait file " + quoted(project) + "\n"
+                               "menu 57665\n";
+    RunResult run = play("tiers", script);
+    ASSERT_TRUE(run.ended && run.played()) << run.log;
+    EXPECT_LT(run.status, 128) << run.log;
+    EXPECT_NE(readFile(project).find("FP-FC-100"), std::string::npos) << run.log;
 }
 
 } // namespace

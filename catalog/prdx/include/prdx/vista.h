@@ -5,6 +5,7 @@
 // catalogue's data layer build on these classes.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "rdm/rdm.h"
@@ -91,7 +92,7 @@ public:
 
     BOOL Open();
     BOOL Close();
-    const char* GetName() const { return m_szName; }
+    const char* GetName() const { return m_name.c_str(); }
     void SetDbNumber(int number) { m_nDbNumber = number; }
     int GetDbNumber() const { return m_nDbNumber; }
     int GetStatus() const { return m_nStatus; }
@@ -136,8 +137,6 @@ public:
     int PrevMember(int set);
     int CountMembers(int set, LONG* count);
 
-    static constexpr size_t maxNameLength = 99;
-
 private:
     int keep(int status) { return m_nStatus = status; }
     bool probeAccess() const;
@@ -146,7 +145,8 @@ private:
     int m_nStatus = 0;
     VistaTask* m_pTask;
     RdmTask* m_pTaskHandle;
-    char m_szName[maxNameLength + 1];
+    // Held whole: a catalogue folder deep in the tree names its database with a long path.
+    std::string m_name;
     BOOL m_bOpen = FALSE;
     int m_nOpenCount = 0;
 };
