@@ -18,7 +18,7 @@ endfunction()
 
 # The test programs' main and the replay programs' main are each compiled once for all.
 add_library(busplan_test_main OBJECT ${CMAKE_CURRENT_LIST_DIR}/test_main.cpp)
-target_link_libraries(busplan_test_main PUBLIC GTest::gtest)
+target_link_libraries(busplan_test_main PUBLIC GTest::gtest PRIVATE busplan_scratch)
 # The main refuses to run inside the source tree (outside a build tree in it).
 target_compile_definitions(busplan_test_main PRIVATE
   BUSPLAN_SOURCE_TREE="${PROJECT_SOURCE_DIR}" BUSPLAN_BUILD_TREE="${CMAKE_BINARY_DIR}")
@@ -129,7 +129,8 @@ if(NOT BUSPLAN_FUZZ)
 endif()
 
 # The test programs' own main, checked by a suite of its own with a seeded directory.
-busplan_test_suite(busplan_test_environment SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_environment_test.cpp)
+busplan_test_suite(busplan_test_environment SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_environment_test.cpp
+                   LINK busplan_scratch)
 target_compile_definitions(busplan_test_environment PRIVATE
   BUSPLAN_SOURCE_TREE="${PROJECT_SOURCE_DIR}" BUSPLAN_BUILD_TREE="${CMAKE_BINARY_DIR}")
 file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/busplan_test_environment.windir/SEEDED.INI "[Seed]\nKept=1\n")

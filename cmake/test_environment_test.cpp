@@ -11,6 +11,8 @@
 #include <fstream>
 #include <string>
 
+#include "busplan/scratch_folder.h"
+
 extern char** environ;
 
 namespace {
@@ -22,12 +24,18 @@ fs::path windowsDirectory() {
     return windir ? fs::path(windir) : fs::path();
 }
 
-TEST(TestEnvironment, EachProcessWorksInADirectoryOfItsOwnInsideTheSuites) {
+// The folder lies in the temporary folder under a short name of the process, whatever
+// the depth of the clone: paths made in it stay within the formats' path fields.
+TEST(TestEnvironment, EachProcessWorksInAShortFolderOfItsOwnSeededWithTheSuites) {
     const fs::path own = windowsDirectory();
     ASSERT_FALSE(own.empty());
-    EXPECT_EQ(own.parent_path().filename(), "busplan_test_environment.windir") << own;
-    EXPECT_EQ(own.filename().string().rfind("process.", 0), 0u) << own;
+    EXPECT_EQ(own.parent_path(), busplan::temporaryFolder()) << own;
+    const std::string name = own.filename().string();
+    EXPECT_EQ(name.rfind("bt" + std::to_string(getpid()) + "_", 0), 0u) << own;
+    EXPECT_EQ(name.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789_"), std::string::npos) << own;
+    EXPECT_FALSE(own.string().starts_with(BUSPLAN_BUILD_TREE)) << own;
     EXPECT_EQ(fs::path(testing::TempDir()), own / "") << "GoogleTest's temporary folder is the process's too";
+    EXPECT_EQ(fs::current_path(), own) << "a file named without a folder is the process's own";
     std::ifstream seeded(own / "SEEDED.INI");
     std::string line;
     EXPECT_TRUE(std::getline(seeded, line) && line == "[Seed]") << "the suite's files are copied in";

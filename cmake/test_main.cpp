@@ -1,21 +1,30 @@
 // The main of every test program. The test driver starts each test of a suite as a
 // process of its own, several at once, all with the suite's Windows directory: profiles
 // and other files one process writes there would meet another's. Each process therefore
-// works in a Windows directory of its own, made under the suite's and seeded with the
-// files the suite put there, and removed when every test passed (a failure leaves it to
-// look at). GoogleTest's TempDir() is that directory too, so that pictures and files a
-// test keeps there meet no other process (another suite, another build's run). A process
-// started by a test (a peer) inherits its starter's directory and keeps it.
-// Kernel-object sessions stay the suite's. A program started inside the
-// source tree (anywhere but its build tree) refuses to run: a test writing to a relative
-// path would write into the sources.
+// works in a folder of its own: its Windows directory, seeded with the files the suite put
+// in the suite's, GoogleTest's TempDir() and its current directory (a file a test names
+// without a folder is its own), removed when every test passed (a failure leaves it to
+// look at and names it). The folder lies in the system's temporary folder under a short
+// name, not under the build tree: the formats' path fields (catalogue records of 128
+// characters, say) would otherwise fail every test whose clone lies deep in the folder
+// tree. A process started by a test (a peer) inherits its starter's directories and keeps
+// them. Kernel-object sessions stay the suite's. A program started inside the source tree
+// (anywhere but its build tree) refuses to run: a test writing to a relative path would
+// write into the sources.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <system_error>
+
+#include "busplan/scratch_folder.h"
 
 namespace {
 
@@ -24,21 +33,33 @@ namespace fs = std::filesystem;
 // Set to the directory a test program made for itself, so that its peers know it.
 constexpr const char* kOwnDirectory = "BUSPLAN_TEST_PROCESS_WINDIR";
 
-// Makes this process's Windows directory; empty when it keeps the one it was given.
+// A new folder <temporary folder>/bt<process id>_<n>; lower case and digits only, as the
+// catalogue layer names its files. Empty when none can be made.
+fs::path makeProcessFolder() {
+    const std::string base =
+        (busplan::temporaryFolder() / ("bt" + std::to_string(::getpid()) + "_")).string();
+    for (unsigned n = 0; n < 10000; ++n) {
+        const std::string candidate = base + std::to_string(n);
+        if (::mkdir(candidate.c_str(), 0700) == 0) return candidate;
+        if (errno != EEXIST) break;
+    }
+    std::fprintf(stderr, "cannot make a folder %s*: %s\n", base.c_str(), std::strerror(errno));
+    return {};
+}
+
+// Makes this process's folder; empty when it keeps the one it was given (a peer).
 fs::path ownWindowsDirectory() {
     const char* given = std::getenv("BUSPLAN_WINDIR");
     const char* inherited = std::getenv(kOwnDirectory);
     if (given && inherited && std::string(given) == inherited) return {};
-    // Run by hand without a directory of its own, a test program must not touch the
-    // user's: it works under the temporary folder.
-    const fs::path suite = given && *given ? fs::path(given) : fs::temp_directory_path() / "busplan-tests";
+    const fs::path own = makeProcessFolder();
+    if (own.empty()) return {};
+    // Run by hand without a suite's directory, a test program starts with an empty one and
+    // never touches the user's.
     std::error_code error;
-    fs::create_directories(suite, error);
-    std::string pattern = (suite / "process.XXXXXX").string();
-    if (!mkdtemp(pattern.data())) return {};
-    const fs::path own = pattern;
-    for (const fs::directory_entry& entry : fs::directory_iterator(suite, error))
-        if (entry.is_regular_file(error)) fs::copy_file(entry.path(), own / entry.path().filename(), error);
+    if (given && *given)
+        for (const fs::directory_entry& entry : fs::directory_iterator(given, error))
+            if (entry.is_regular_file(error)) fs::copy_file(entry.path(), own / entry.path().filename(), error);
     setenv("BUSPLAN_WINDIR", own.c_str(), 1);
     setenv("TEST_TMPDIR", own.c_str(), 1);
     setenv(kOwnDirectory, own.c_str(), 1);
@@ -68,11 +89,20 @@ int main(int argc, char** argv) {
         return 2;
     }
     const fs::path own = ownWindowsDirectory();
+    if (own.empty() && !std::getenv(kOwnDirectory)) return 2;
+    std::error_code entered;
+    if (!own.empty()) fs::current_path(own, entered);
+    if (entered) {
+        std::fprintf(stderr, "%s: cannot work in %s: %s\n", argv[0], own.c_str(), entered.message().c_str());
+        return 2;
+    }
     testing::InitGoogleTest(&argc, argv);
     const int result = RUN_ALL_TESTS();
-    if (result == 0 && !own.empty()) {
-        std::error_code ignored;
+    if (own.empty()) return result;
+    std::error_code ignored;
+    if (result == 0)
         fs::remove_all(own, ignored);
-    }
+    else
+        std::fprintf(stderr, "%s: the failed run's files are kept in %s\n", argv[0], own.c_str());
     return result;
 }
