@@ -4,14 +4,17 @@
 #include "tbx_internal.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <string>
 
 namespace tbx {
 namespace {
 
-// Process-wide trace state; plain data, so the load code may reach it.
+// Process-wide trace state; plain data, so the load code may reach it. The path is held
+// whole on the heap (never freed: a trace line may come from another library's clean-up).
 struct TraceState {
-    char path[160];
+    char* path;
     HWND window;
     HWND list;
     BOOL fileOn;
@@ -19,13 +22,19 @@ struct TraceState {
 };
 TraceState state;
 
+// "trace.txt" in the current folder, however deep; a folder that cannot be read leaves
+// the name alone, which names the same file.
 void buildTracePath() {
-    char folder[129] = {};
-    const DWORD n = GetCurrentDirectory(128, folder);
-    folder[n < 128 ? n : 0] = 0;
-    const size_t length = strlen(folder);
-    snprintf(state.path, sizeof state.path, "%s%strace.txt", folder,
-             length && (folder[length - 1] == '\\' || folder[length - 1] == '/') ? "" : "\\");
+    const DWORD needed = GetCurrentDirectory(0, nullptr);
+    std::string path(needed, '\0');
+    const DWORD n = needed ? GetCurrentDirectory(needed, path.data()) : 0;
+    path.resize(n < needed ? n : 0);
+    if (!path.empty() && path.back() != '\\' && path.back() != '/') path += '\\';
+    path += "trace.txt";
+    if (char* copy = strdup(path.c_str())) {
+        free(state.path);
+        state.path = copy;
+    }
 }
 
 void openTraceWindow() {
@@ -39,6 +48,7 @@ void openTraceWindow() {
 }
 
 void appendToFile(const char* line, size_t length) {
+    if (!state.path) return;
     HFILE file = _lopen(state.path, OF_WRITE);
     if (file == HFILE_ERROR) file = _lcreat(state.path, 0);
     if (file == HFILE_ERROR) {
@@ -78,7 +88,7 @@ BOOL WINAPI DebugStartup(void) {
 BOOL WINAPI EnableTextTrace(BOOL file, BOOL window) {
     if (file && !state.fileOn) {
         tbx::buildTracePath();
-        DeleteFile(state.path);
+        if (state.path) DeleteFile(state.path);
     }
     state.fileOn = file;
     state.windowOn = window;

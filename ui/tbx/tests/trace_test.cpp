@@ -26,8 +26,9 @@ protected:
         std::filesystem::current_path(previous);
         std::filesystem::remove_all(folder);
     }
-    std::string file() {
-        std::ifstream in(folder / "trace.txt", std::ios::binary);
+    std::string file() { return file(folder); }
+    static std::string file(const std::filesystem::path& in_folder) {
+        std::ifstream in(in_folder / "trace.txt", std::ios::binary);
         return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     }
     std::filesystem::path folder, previous;
@@ -46,6 +47,23 @@ TEST_F(TraceTest, TheFileIsWrittenOnlyWhileItsSwitchIsOn) {
     EXPECT_EQ(file(), std::string(125, 'x') + "\r\nline\r\n");
     EnableTextTrace(1, 0);
     EXPECT_EQ(file().size(), 127u + 6u) << "switching on again keeps the trace";
+}
+
+// The current folder's path is taken whole: cut, it named another folder.
+TEST_F(TraceTest, TheFileLiesInTheCurrentFolderHoweverDeep) {
+    std::filesystem::path deep = folder;
+    while (deep.string().size() < 300) deep /= std::string(40, 'd');
+    std::filesystem::create_directories(deep);
+    std::filesystem::current_path(deep);
+    EnableTextTrace(1, 0);
+    TextTrace("deep");
+    EXPECT_EQ(file(deep), "deep\r\n");
+    EnableTextTrace(0, 0);
+    std::filesystem::current_path(folder);
+    EnableTextTrace(1, 0);
+    TextTrace("back");
+    EXPECT_EQ(file(), "back\r\n") << "the folder is taken again when the switch goes on";
+    EXPECT_EQ(file(deep), "deep\r\n");
 }
 
 TEST_F(TraceTest, MemorySnapDumpsSixteenBytesALine) {
