@@ -45,12 +45,7 @@ TEST_F(RoadTest, TheAbMastersDrawingIsSavedAsDxfFromTheNavigatorsViewer) {
                                "wait file " + quoted(saved) + "\n"
                                "wait caption " + kViewer + "\n"
                                "menu 32777\n"                  // the viewer's Close
-                               "gone caption " + kViewer + "\n"
-                               "wait caption \"Catalogue Electronique*\"\n"
-                               "menu 32777\n"                  // the navigator's Exit
-                               "gone caption \"Catalogue Electronique*\"\n"
-                               "wait caption Projet1\n"
-                               "menu 57665\n";
+                               "gone caption " + kViewer + "\n" + leaveNavigatorScript() + "menu 57665\n";
     RunResult run = play("dessin", script);
     ASSERT_TRUE(run.ended && run.played()) << run.log;
     EXPECT_LT(run.status, 128) << run.log;
