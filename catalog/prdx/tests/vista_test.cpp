@@ -143,9 +143,11 @@ TEST(VistaDb, ADatabaseDeepInTheFolderTreeOpensUnderItsWholeName)
     TempFolder folder;
     VistaAppTask task("APP", (folder.path() + "/").c_str(), "x", 3, 4);
     ASSERT_TRUE(task.IsReady());
-    for (size_t length : {95u, 100u, 160u, 250u}) {
-        // Folders of at most 40 characters each, down to the length asked.
-        std::string sub = folder.path();
+    for (size_t wanted : {95u, 100u, 160u, 250u}) {
+        // A folder of its own for each length, then folders of at most 40 characters each
+        // down to the length asked (or just below its own, under a deep temporary folder).
+        std::string sub = folder.path() + "/" + std::to_string(wanted);
+        const size_t length = std::max(wanted, sub.size() + 5);
         while (sub.size() + 5 < length) sub += "/" + std::string(std::min<size_t>(40, length - sub.size() - 6), 'd');
         const std::string name = sub + "/QBAC";
         std::filesystem::create_directories(sub);
