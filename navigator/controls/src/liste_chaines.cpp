@@ -59,18 +59,8 @@ void CListeChaines::Parse(LPCSTR text)
     m_arrItems.RemoveAll();
     CStringArray pieces;
     const CString whole = text ? text : "";
-    // The token routine takes one piece at a time, with the separator that ends it: its
-    // rules hold, and the text is walked once instead of copied after every piece.
-    int from = 0;
-    while (from < whole.GetLength()) {
-        int end = from;
-        while (end < whole.GetLength() && whole[end] != ';' && whole[end] != '\n') ++end;
-        CString piece = whole.Mid(from, end < whole.GetLength() ? end - from + 1 : end - from);
-        CString token;
-        if (!ExtractToken(piece, token, ';')) break;
-        pieces.Add(token);
-        from = end + 1;
-    }
+    TokenCursor cursor(whole);
+    for (CString token; cursor.Next(token, ';');) pieces.Add(token);
 
     for (INT_PTR i = 0; i < pieces.GetSize(); ++i) {
         const CString& piece = pieces[i];

@@ -9,10 +9,10 @@ namespace cnavi {
 
 void SplitSettingsList(const CString& text, CStringArray& elements)
 {
-    CString rest = text;
-    while (!rest.IsEmpty()) {
+    cnavi::TokenCursor cursor(text);
+    while (!cursor.AtEnd()) {
         CString element;
-        if (!cnavi::ExtractToken(rest, element, ',')) continue;
+        if (!cursor.Next(element, ',')) continue;
         cnavi::TrimBlanks(element);
         if (!element.IsEmpty()) elements.Add(element);
     }

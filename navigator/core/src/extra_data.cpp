@@ -94,7 +94,8 @@ NewsTypes readNewsTypes(LPCSTR settingsFile)
     CString bitmapFolder, names, name;
     cnavi::IniGetString(settingsFile, bitmapFolder, "PATH", "BMP", "");
     cnavi::IniGetString(settingsFile, names, "NEWS", "TYPES", "");
-    while (cnavi::ExtractToken(names, name, ',')) {
+    cnavi::TokenCursor cursor(names);
+    while (cursor.Next(name, ',')) {
         // The splitter hands a last element over as it stands.
         cnavi::TrimBlanks(name);
         CString fields;

@@ -262,7 +262,8 @@ void CPageResult::loadDelayPictures()
     CString values;
     IniGetString(m_strIniFile, values, "DELAY", "VALUE", "");
     CString code;
-    while (ExtractToken(values, code, ',')) {
+    TokenCursor cursor(values);
+    while (cursor.Next(code, ',')) {
         CString path;
         IniGetString(m_strIniFile, path, "DELAY", code, "");
         ReadOnlyFile file(path);

@@ -1,5 +1,5 @@
-// The navigator helpers beside their floors, in the same run: ExtractToken cutting a whole
-// list beside a plain memchr walk over the same bytes, and BuildLineIndexes beside sorting
+// The navigator helpers beside their floors, in the same run: a whole list cut token by
+// token (the cursor the loops use) beside a plain memchr walk over the same bytes, and BuildLineIndexes beside sorting
 // the same arrays and filling the maps by hand.
 #include "cnavi/nav_utils.h"
 
@@ -20,13 +20,14 @@ CString listOf(size_t bytes)
     return CString(text.c_str());
 }
 
-void ExtractTokenWholeList(benchmark::State& state)
+void TokenCursorWholeList(benchmark::State& state)
 {
     const CString source = listOf(size_t(state.range(0)));
     for (auto _ : state) {
-        CString list = source, token;
+        cnavi::TokenCursor cursor(source);
+        CString token;
         int count = 0;
-        while (!list.IsEmpty()) count += cnavi::ExtractToken(list, token, ';');
+        while (!cursor.AtEnd()) count += cursor.Next(token, ';');
         benchmark::DoNotOptimize(count);
     }
 }
@@ -113,7 +114,7 @@ void SortAndFillFloor(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(ExtractTokenWholeList)->Arg(64 << 10)->Arg(1 << 20)->Unit(benchmark::kMillisecond);
+BENCHMARK(TokenCursorWholeList)->Arg(64 << 10)->Arg(1 << 20)->Unit(benchmark::kMillisecond);
 BENCHMARK(MemchrWalkFloor)->Arg(64 << 10)->Arg(1 << 20)->Unit(benchmark::kMillisecond);
 BENCHMARK(BuildLineIndexesTwenty)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(SortAndFillFloor)->Arg(10000)->Unit(benchmark::kMillisecond);

@@ -20,25 +20,64 @@ template <class Drop> void trimEnds(CString& text, Drop drop)
     if (first > 0 || last < text.GetLength()) text = text.Mid(first, last - first);
 }
 
+// Puts `length` bytes at `text` into `target`, reusing its buffer when it is large enough: a
+// walk over a whole list then allocates only for tokens longer than any before.
+void setText(CString& target, const char* text, int length)
+{
+    char* buffer = target.GetBuffer(length);
+    if (length > 0) std::memcpy(buffer, text, size_t(length));
+    target.ReleaseBuffer(length);
+}
+
+// ExtractToken's cut of `text` (of `length` bytes) from `position`, which moves past the
+// separator; both forms share it, so they cannot drift apart.
+int cutToken(const char* text, int length, int& position, CString& token, char separator)
+{
+    if (position >= length) return 0;
+    const char separators[3] = {separator, '\n', '\0'};
+    const char* start = text + position;
+    const char* cut = std::strpbrk(start, separators);
+    if (cut == nullptr) {
+        // The last token comes back as it stands, blanks included: a user reference that
+        // ends a file keeps them.
+        setText(token, start, length - position);
+        position = length;
+        return 1;
+    }
+    int first = 0, last = int(cut - start);
+    position += last + 1;
+    const auto drop = [separator](char c) { return c == ' ' || c == separator; };
+    while (first < last && drop(start[first])) ++first;
+    while (last > first && drop(start[last - 1])) --last;
+    setText(token, start + first, last - first);
+    return last > first ? 1 : 0;
+}
+
 } // namespace
 
 int ExtractToken(CString& list, CString& token, char separator)
 {
-    const char separators[3] = {separator, '\n', '\0'};
-    const int at = list.FindOneOf(separators);
-    if (at < 0) {
-        // The last token comes back as it stands, blanks included: a user reference that
-        // ends a file keeps them.
-        if (list.IsEmpty()) return 0;
-        token = list;
-        list.Empty();
-        return 1;
-    }
-    token = list.Left(at);
-    list = list.Mid(at + 1);
-    if (token.IsEmpty()) return 0;
-    trimEnds(token, [separator](char c) { return c == ' ' || c == separator; });
-    return token.IsEmpty() ? 0 : 1;
+    int position = 0;
+    const int taken = cutToken(list, list.GetLength(), position, token, separator);
+    if (position > 0) list = list.Mid(position);
+    return taken;
+}
+
+int TokenCursor::Next(CString& token, char separator)
+{
+    return cutToken(m_list, m_list.GetLength(), m_position, token, separator);
+}
+
+bool TokenCursor::RestHolds(char c)
+{
+    if (m_seenAt >= m_position && m_seenChar == c) return true;
+    if (AtEnd()) return false;
+    const char* text = m_list;
+    const char* found = std::strchr(text + m_position, c);
+    if (found == nullptr) return false;
+    m_seenAt = int(found - text);
+    m_seenChar = c;
+    return true;
 }
 
 int ExtractTokenAny(CString& list, CString& token, LPCSTR separators)

@@ -34,6 +34,32 @@ TEST(ExtractToken, CutsTrimsAndStops)
     }
 }
 
+// The cursor must cut exactly as ExtractToken does, step by step: its callers were written
+// for ExtractToken's rules (empty tokens, trimming, the untrimmed last token, newlines).
+TEST(TokenCursor, CutsAsExtractTokenAtEveryStep)
+{
+    const struct {
+        const char* list;
+        char separator;
+    } cases[] = {
+        {"  abc ,def", ','}, {",def", ','},        {" def  ", ','},     {"", ','},
+        {"a\nb,c", ','},     {" , ,x", ','},       {"x;;", ';'},        {";;;", ';'},
+        {"a, ,\n,b ", ','},  {"\xE9t\xE9,\xFF ,", ','}, {"no separator", '\0'}, {"a\tb\t", '\t'},
+    };
+    for (const auto& c : cases) {
+        CString list = c.list, expected = "old", token = "old";
+        TokenCursor cursor(c.list);
+        for (int step = 0; step < 16; ++step) {
+            const int answer = ExtractToken(list, expected, c.separator);
+            EXPECT_EQ(cursor.Next(token, c.separator), answer) << c.list << " step " << step;
+            EXPECT_STREQ(token, expected) << c.list << " step " << step;
+            EXPECT_STREQ(cursor.Rest(), list) << c.list << " step " << step;
+            EXPECT_EQ(cursor.AtEnd(), list.IsEmpty()) << c.list << " step " << step;
+            EXPECT_EQ(cursor.RestHolds(','), list.Find(',') >= 0) << c.list << " step " << step;
+        }
+    }
+}
+
 TEST(ExtractTokenAny, CountsEmptyFieldsOnlyWhileSeparatorsFollow)
 {
     CString list = "a\tb\n", token;

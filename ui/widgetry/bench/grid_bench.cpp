@@ -1,6 +1,7 @@
 // Speed of the grid: a repaint of 100 x 30 visible cells against the same region fills and
 // DrawText calls in a plain loop on the same memory DC; filling a data grid of n rows x 5
-// columns (linear in the cells); proportional widths over 200 columns.
+// columns (linear in the cells); every row's height set, at two sizes; proportional widths
+// over 200 columns.
 #include <benchmark/benchmark.h>
 
 #include "widgetry/data_grid_wnd.h"
@@ -93,6 +94,27 @@ void DataGridFill(benchmark::State& state)
     state.SetComplexityN(state.range(0));
 }
 BENCHMARK(DataGridFill)->Arg(1000)->Arg(2500)->Arg(5000)->Arg(10000)->Complexity()->Unit(benchmark::kMillisecond);
+
+// Every row given its own height, as a grid of results of several lines is laid out: the
+// heights are kept in a map keyed by row, which must stay linear in the rows.
+void RowHeights(benchmark::State& state)
+{
+    Stage& s = stage();
+    static TextView* view = [&s] {
+        auto* made = new TextView;
+        made->Create(NULL, NULL, WS_CHILD, CRect(0, 0, 400, 300), &s.parent, 10, NULL);
+        return made;
+    }();
+    const UINT rows = UINT(state.range(0));
+    view->SetRowCount(rows + 1);
+    int step = 0;
+    for (auto _ : state) {
+        ++step;
+        for (UINT r = 1; r <= rows; ++r) view->SetRowHeight(r, 12 + int((r + UINT(step)) % 2) * 9, FALSE);
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(RowHeights)->Arg(2000)->Arg(20000)->Complexity()->Unit(benchmark::kMillisecond);
 
 void ProportionalWidths(benchmark::State& state)
 {

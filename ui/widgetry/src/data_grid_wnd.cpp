@@ -503,7 +503,10 @@ int CDataGridWnd::AddRows(UINT count, int height)
 {
     UINT rows = GetRowCount(), cols = GetColCount();
     count = std::min<UINT>(count, 0xFFFFu - rows);
-    for (UINT i = 0; i < count * cols; ++i) m_cells.Add(NewCell());
+    // The cells' array grows once, not by a step of at most 1,024 cells at a time.
+    const int first = int(m_cells.GetSize());
+    m_cells.SetSize(first + int(count * cols));
+    for (int i = first; i < int(m_cells.GetSize()); ++i) m_cells[i] = NewCell();
     CGridWnd::SetRowCount(rows + count);
     if (WORD(height) != 0 || m_nRowHeight) {
         int h = SHORT(height) > 0 ? SHORT(height) : m_nRowHeight;

@@ -58,6 +58,8 @@ UINT hiddenState(const CMapWordToPtr& map, UINT key)
     WORD v = storedWord(map, WORD(key), found);
     return found ? v : 0;
 }
+// The first prime above the 4,096 hash values of 16-bit keys.
+constexpr UINT kRowMapBuckets = 4099;
 int absoluteWidth(int v) { return v == INT_MIN ? INT_MAX : std::abs(v); }
 void* asPointer(UINT v) { return reinterpret_cast<void*>(uintptr_t(v)); }
 } // namespace
@@ -86,6 +88,11 @@ CGridView::CGridView()
     widgetry::LoadLibraryString(m_strSample, 32009);
     // Letters need an alphabet; without the resource the plain one serves.
     if (m_strAlphabet.IsEmpty()) m_strAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    // A 16-bit key hashes to one of 4,096 values (16 neighbouring rows share one): with a
+    // bucket for each, a grid of thousands of rows finds a row's height or hidden state in a
+    // short chain instead of walking a seventeenth of all rows. Allocated at the first entry.
+    m_rowHeights.InitHashTable(kRowMapBuckets, FALSE);
+    m_hiddenRows.InitHashTable(kRowMapBuckets, FALSE);
 }
 
 CGridView::~CGridView()

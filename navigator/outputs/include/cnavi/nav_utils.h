@@ -38,6 +38,28 @@ void GetBrandName(CString& name, LPCSTR brandCode, LPCSTR file);
 // Cuts the next token off `list` at `separator` or a newline, trimming blanks and
 // separators; 1 when a non-empty token was taken.
 int ExtractToken(CString& list, CString& token, char separator);
+// Cuts a whole list by ExtractToken's rules while keeping a position in it instead of
+// handing the rest back after each token, so that the walk is linear in the list's length.
+class TokenCursor {
+public:
+    explicit TokenCursor(const CString& list) : m_list(list) {}
+    // ExtractToken's answer and token, from the position on.
+    int Next(CString& token, char separator);
+    // ExtractToken's list would be empty.
+    bool AtEnd() const { return m_position >= m_list.GetLength(); }
+    // What ExtractToken would have left in the list.
+    CString Rest() const { return m_list.Mid(m_position); }
+    // The rest holds `c` (before any NUL), as `Rest().Find(c) >= 0`.
+    bool RestHolds(char c);
+
+private:
+    CString m_list;
+    int m_position = 0;
+    // A place of `m_seenChar` found at or after the position, or -1: asking again after an
+    // empty token does not scan the same rest again.
+    int m_seenAt = -1;
+    char m_seenChar = '\0';
+};
 // Cuts the next field off `list` at any of `separators`; see the navigator README for the
 // rule on empty fields. 0 leaves the last field in `list`.
 int ExtractTokenAny(CString& list, CString& token, LPCSTR separators);

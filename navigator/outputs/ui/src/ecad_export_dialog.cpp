@@ -53,8 +53,9 @@ void CEcadExportDialog::fillMarkets()
     CString codes;
     IniGetString(m_strSettingsFile, codes, "BASES", "CODES", "");
     CString market;
-    while (!codes.IsEmpty()) {
-        if (!ExtractToken(codes, market, ',')) continue;
+    TokenCursor cursor(codes);
+    while (!cursor.AtEnd()) {
+        if (!cursor.Next(market, ',')) continue;
         market.MakeUpper();
         if (market.GetLength() > 2) market = market.Left(2);
         if (!m_strMarketFilter.IsEmpty() && m_strMarketFilter != market) continue;

@@ -131,10 +131,11 @@ void CGrilleResultat::loadDelayPictures()
     CString list;
     IniGetString(m_strIniFile, list, "DELAY", "VALUE", "");
     CString code;
-    while (!list.IsEmpty()) {
-        const int moved = ExtractToken(list, code, ',');
+    TokenCursor cursor(list);
+    while (!cursor.AtEnd()) {
+        const int moved = cursor.Next(code, ',');
         if (moved == 0 && code.IsEmpty()) {
-            if (list.Find(',') < 0) break;
+            if (!cursor.RestHolds(',')) break;
             continue;
         }
         CString file;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -217,42 +218,54 @@ bool CGrilleResultat::pasteResults(const std::vector<BYTE>& block)
         }
     }
     CListResult* list = results();
-    CListResult moved;
-    std::vector<short> used;
-    for (int i = 0; i < list->GetCount(); ++i) used.push_back(list->GetAt(i)->GetGroup());
+    // Group numbers are 16 bits: one flag each for the numbers the session's results carry
+    // and the pasted groups took; 0 is no group.
+    std::vector<bool> used(0x10000, false);
+    used[0] = true;
+    for (int i = 0; i < list->GetCount(); ++i) used[WORD(list->GetAt(i)->GetGroup())] = true;
     // A number no result of the session carries, no group pasted so far took, and under
-    // which the session keeps no group data.
-    auto freeGroup = [&used, this] {
-        short group = 1;
-        while (std::find(used.begin(), used.end(), group) != used.end() || m_pSettings->GetGroupData(WORD(group)))
-            ++group;
-        return group;
+    // which the session keeps no group data; 0 once every number is taken. Numbers only
+    // ever become taken, so the search goes on from the last one instead of from 1.
+    WORD nextGroup = 1;
+    int searched = 0;
+    auto freeGroup = [&]() -> short {
+        for (; searched < 0x10000; ++searched, ++nextGroup)
+            if (!used[nextGroup] && m_pSettings->GetGroupData(nextGroup) == nullptr) {
+                used[nextGroup] = true;
+                return short(nextGroup);
+            }
+        return 0;
     };
-    while (pasted.GetCount() > 0) {
-        CResult* first = pasted.GetAt(0);
+    // The members of each pasted group in their order, so that a group is moved whole when
+    // its first member is reached, in one pass over the pasted results.
+    std::map<short, std::vector<int>> members;
+    for (int i = 0; i < pasted.GetCount(); ++i)
+        if (const short group = pasted.GetAt(i)->GetGroup(); group != 0) members[group].push_back(i);
+    std::vector<bool> taken(size_t(pasted.GetCount()), false);
+    CListResult moved;
+    for (int i = 0; i < pasted.GetCount(); ++i) {
+        if (taken[size_t(i)]) continue;
+        CResult* first = pasted.GetAt(i);
         const short oldGroup = first->GetGroup();
         CObject* data = oldGroup != 0 ? pastedSettings.GetGroupData(WORD(oldGroup)) : nullptr;
-        if (data == nullptr) {
+        const short group = data != nullptr ? freeGroup() : 0;
+        if (group == 0) {
+            // No data, or no number left for the group: the result comes without one.
             first->SetGroup(0);
-            pasted.Extract(0);
             moved.Add(first);
             continue;
         }
-        const short group = freeGroup();
-        used.push_back(group);
         pastedSettings.DetachGroupData(WORD(oldGroup));
         m_pSettings->AddGroupData(WORD(group), data);
-        for (int i = 0; i < pasted.GetCount();) {
-            CResult* member = pasted.GetAt(i);
-            if (member->GetGroup() != oldGroup) {
-                ++i;
-                continue;
-            }
+        for (int index : members[oldGroup]) {
+            CResult* member = pasted.GetAt(index);
             member->SetGroup(group);
-            pasted.Extract(i);
             moved.Add(member);
+            taken[size_t(index)] = true;
         }
     }
+    // Every pasted result is in `moved` now: the temporary list lets them go.
+    releaseAll(pasted);
     list->Append(moved);
     releaseAll(moved);
     Remplir();
