@@ -12,6 +12,7 @@
 
 #include "background_plans.h"
 #include "mm_text_base.h"
+#include "product_drawing.h"
 #include "framework/network_objects.h"
 #include "sample_installation.h"
 #include "sample_library.h"
@@ -146,13 +147,23 @@ bool connectProgramTasks(const std::string& catalogues, std::string& error)
 // The navigator's market: its catalogue tree over the models of the catalogue ASI, the
 // AS-i products of the network's rules among them, instead of the general hierarchy the
 // navigator's own sample opens, whose nodes are documentation only (no model to choose).
+// The market's product drawings lie in the catalogue's drawing folder, which the
+// navigator's viewer finds through PATH/DXF; their files are named in lower case, as the
+// viewer asks for them.
 bool layNavigatorMarket(const std::string& catalogues, std::string& error)
 {
     if (!MMBuildBaseFromText(MMSamplePath("market.txt"), catalogues + "/asi/mk", error)) return false;
+    fs::create_directories(catalogues + "/asi/dxf");
+    if (!writeText(catalogues + "/asi/dxf/maitre_ab.dxf", MasterFrontDrawing())) {
+        error = "cannot write the A/B master's drawing";
+        return false;
+    }
     const char* settings = "CNAVI.INI";
+    const std::string drawings = catalogues + "\\asi\\dxf\\";
     if (!WritePrivateProfileString("BASES", nullptr, nullptr, settings) ||
         !WritePrivateProfileString("BASES", "CODES", "MK", settings) ||
-        !WritePrivateProfileString("BASES", "MK", "Produits AS-i", settings)) {
+        !WritePrivateProfileString("BASES", "MK", "Produits AS-i", settings) ||
+        !WritePrivateProfileString("PATH", "DXF", drawings.c_str(), settings)) {
         error = "cannot write the market of CNAVI.INI";
         return false;
     }

@@ -6,6 +6,7 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -131,8 +132,13 @@ TEST_F(Installation, EveryCatalogueTaskOfTheCatalogueInformationHasItsConnectedC
         EXPECT_EQ(registry.at("CSTR_1"), "ASI") << task;
         EXPECT_EQ(registry.at("ADD_1"), "USR") << task;
     }
-    // The navigator's settings name the task and the folders of its catalogues.
+    // The navigator's settings name the task and the folders of its catalogues, its drawing
+    // folder the product drawing of its market.
     EXPECT_EQ(sectionOf(windows / "CNAVI.INI", "PARAM").at("TASK"), tasks.at("CNAVI"));
+    std::string drawings = sectionOf(windows / "CNAVI.INI", "PATH")["DXF"];
+    std::replace(drawings.begin(), drawings.end(), '\\', '/');
+    const fs::path drawing = fs::path(drawings) / "maitre_ab.dxf";
+    EXPECT_TRUE(fs::is_regular_file(drawing) && fs::file_size(drawing) > 0) << drawing;
 }
 
 TEST_F(Installation, ALaterLayingKeepsTheUsersFolder)

@@ -11,6 +11,7 @@ public:
     void SetNode(CMMNode*, LPCSTR) override {}
     void SetNodes(const CPtrArray&, LPCSTR) override {}
     void Refresh() override {}
+    void ShowPlaceholder() override {}
     void SetDragWnd(CWnd*) override {}
     void OnSaveAs() override {}
     int GetDocumentCount() const override { return 0; }

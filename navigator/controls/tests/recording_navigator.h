@@ -103,6 +103,7 @@ public:
         calls.push_back("DocumentList.SetNodes(" + std::to_string(nodes.GetSize()) + ", " + Text(reference) + ")");
     }
     void Refresh() override { calls.push_back("DocumentList.Refresh"); }
+    void ShowPlaceholder() override { calls.push_back("DocumentList.ShowPlaceholder"); }
     void SetDragWnd(CWnd* window) override
     {
         calls.push_back(std::string("DocumentList.SetDragWnd(") + (window != nullptr ? "window" : "null") + ")");

@@ -108,6 +108,9 @@ TEST_F(DocumentListTest, ThePlaceholderIsTheOnlyLine)
     show({{"Manual", "MAN.PDF", 22}});
     list.ShowPlaceholder();
     EXPECT_EQ(shownLines(), (Lines{"No product chosen [9999]"}));
+    // The documents went with their lines: nothing is left to open or save.
+    EXPECT_EQ(list.GetFiles().GetSize(), 0);
+    EXPECT_FALSE(list.AreDocumentsShown());
 }
 
 TEST_F(DocumentListTest, TheFirstPictureIsTheFirstBitmapFile)

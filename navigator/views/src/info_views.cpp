@@ -62,7 +62,9 @@ LRESULT CInfoView::OnNodeChanged(WPARAM, LPARAM)
     if (m_dwMode == 0 || m_pDocuments == nullptr) return 1;
     m_pNode = shownNode(this, m_dwMode);
     m_pDocuments->SetNode(m_pNode, nullptr);
-    m_pDocuments->Refresh();
+    // Without a node the list would keep the documents of the node shown before.
+    if (m_pNode != nullptr) m_pDocuments->Refresh();
+    else m_pDocuments->ShowPlaceholder();
     return 1;
 }
 

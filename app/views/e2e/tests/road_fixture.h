@@ -354,4 +354,12 @@ inline std::string saveAndExitScript(const std::string& project) {
            "menu 57665\n";
 }
 
+// From the navigator window: its Exit, back in the project window.
+inline std::string leaveNavigatorScript() {
+    return "wait caption \"Catalogue Electronique*\"\n"
+           "menu 32777\n"
+           "gone caption \"Catalogue Electronique*\"\n"
+           "wait caption Projet1\n";
+}
+
 } // namespace e2e

@@ -33,6 +33,8 @@ public:
     virtual void SetNodes(const CPtrArray& nodes, LPCSTR reference) = 0;
     // Rebuilds the lines from the nodes' documents.
     virtual void Refresh() = 0;
+    // Empties the list, documents too, and shows its one line of no product chosen.
+    virtual void ShowPlaceholder() = 0;
     // The window a document is dragged over; it receives command 1027 on a drop.
     virtual void SetDragWnd(CWnd* window) = 0;
     // The owner's command 1027: saves the chosen document elsewhere.

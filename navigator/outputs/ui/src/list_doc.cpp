@@ -236,6 +236,11 @@ void CListDoc::BuildSection(int parent, CStringArray& labels, CStringArray& file
 
 void CListDoc::ShowPlaceholder()
 {
+    // The documents go with their lines: none of them can be opened or saved any more.
+    m_arrLabels.RemoveAll();
+    m_arrFiles.RemoveAll();
+    m_arrTypes.RemoveAll();
+    m_bDocumentsShown = 0;
     ResetContent();
     AddLine(LoadText(IDS_NAV_DOC_PLACEHOLDER), kLineExpanded, -1, kImageOpenFolder, -1, kInertLine);
     Invalidate();

@@ -14,6 +14,7 @@ public:
     void SetNode(CMMNode* node, LPCSTR reference) override { m_list.SetNode(node, reference); }
     void SetNodes(const CPtrArray& nodes, LPCSTR reference) override { m_list.SetNodes(nodes, reference); }
     void Refresh() override { m_list.Refresh(); }
+    void ShowPlaceholder() override { m_list.ShowPlaceholder(); }
     void SetDragWnd(CWnd* window) override { m_list.SetDragHost(window); }
     void OnSaveAs() override { m_list.SaveDocumentAs(); }
     int GetDocumentCount() const override { return int(m_list.GetFiles().GetSize()); }

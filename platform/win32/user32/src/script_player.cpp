@@ -149,6 +149,8 @@ ScriptPlayer::Outcome ScriptPlayer::play(const ScriptStep& step, std::string& wh
         for (const std::string& t : texts)
             if (t.find(step.text) != std::string::npos) return Outcome::Done;
         why = "the text is not there";
+        if (step.action == ScriptAction::WaitLine && scriptListHasNoTexts(w))
+            why += ": the list draws its lines and keeps no texts";
         for (const std::string& t : texts) why += " | " + t;
         return Outcome::Waiting;
     }

@@ -108,10 +108,19 @@ std::string scriptWindowText(HWND window) {
     return text;
 }
 
+bool scriptListHasNoTexts(HWND list) {
+    std::string cls = classOf(list);
+    if (strcasecmp(cls.c_str(), "ListBox") && strcasecmp(cls.c_str(), "ComboLBox")) return false;
+    const LONG style = GetWindowLong(list, GWL_STYLE);
+    return (style & (LBS_OWNERDRAWFIXED | LBS_OWNERDRAWVARIABLE)) && !(style & LBS_HASSTRINGS);
+}
+
 std::vector<std::string> scriptListLines(HWND list) {
     std::vector<std::string> lines;
     std::string cls = classOf(list);
-    if (!strcasecmp(cls.c_str(), "ListBox") || !strcasecmp(cls.c_str(), "ComboLBox")) {
+    if (scriptListHasNoTexts(list)) {
+        lines.resize(size_t(std::max(0, int(SendMessage(list, LB_GETCOUNT, 0, 0)))));
+    } else if (!strcasecmp(cls.c_str(), "ListBox") || !strcasecmp(cls.c_str(), "ComboLBox")) {
         int count = int(SendMessage(list, LB_GETCOUNT, 0, 0));
         for (int i = 0; i < count; ++i) {
             LRESULT n = SendMessage(list, LB_GETTEXTLEN, WPARAM(i), 0);

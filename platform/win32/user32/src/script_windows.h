@@ -25,7 +25,11 @@ HWND scriptTargetWindow(HWND current, const ScriptTarget& target);
 
 std::string scriptWindowText(HWND window);
 // The texts of a list control's lines (list box, list view with its columns joined by tabs).
+// A list box that draws its lines itself without keeping strings has none: its lines are
+// empty (what it keeps for a line is the owner's data, no text).
 std::vector<std::string> scriptListLines(HWND list);
+// Whether the control is such a list box.
+bool scriptListHasNoTexts(HWND list);
 
 // What is up, for a failure's log: the active window, its class, caption and visible
 // controls' texts.

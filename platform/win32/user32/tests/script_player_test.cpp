@@ -267,6 +267,10 @@ struct StuckStep {
 };
 
 TEST_F(ScriptPlayerTest, AWaitBeyondItsLimitFailsWithWhatIsOnTheScreen) {
+    // A list that draws its lines and keeps the owner's data for them, no text.
+    HWND drawn = CreateWindow("ListBox", "", WS_CHILD | WS_VISIBLE | LBS_OWNERDRAWFIXED, 400, 100, 150, 40, main,
+                              reinterpret_cast<HMENU>(14), nullptr, nullptr);
+    for (LPARAM data : {LPARAM(0x41424344), LPARAM(-1)}) SendMessage(drawn, LB_ADDSTRING, 0, data);
     const StuckStep cases[] = {
         {"wait caption Nowhere", "no such window"},
         {"click id 77", "no visible, enabled control 77"},
@@ -275,6 +279,7 @@ TEST_F(ScriptPlayerTest, AWaitBeyondItsLimitFailsWithWhatIsOnTheScreen) {
         {"file x.asi", "no file dialog is up"},
         {"wait file \"/nonexistent/busplan\"", "no such file"},
         {"wait line id 10 delta", "the text is not there | alpha | beta | gamma"},
+        {"wait line id 14 DCBA", "the text is not there: the list draws its lines and keeps no texts |  | "},
     };
     for (const StuckStep& c : cases) {
         std::string failure = play(std::string("wait caption \"Player window\"\nlimit 20\n") + c.step + "\n");

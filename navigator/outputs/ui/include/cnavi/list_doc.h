@@ -49,7 +49,7 @@ public:
                        bool nodeZeroOpenedSection);
     // Lays out one section at `parent`; its entries are written back reordered.
     void BuildSection(int parent, CStringArray& labels, CStringArray& files, CWordArray& types, int first);
-    // Empties the list and shows string 67 as its only line.
+    // Empties the list and its documents and shows string 67 as its only line.
     void ShowPlaceholder();
     // The first document file holding ".BMP", or empty.
     CString GetFirstPicture() const;
