@@ -32,6 +32,11 @@ endif()
 # over 40% of the compile time of each test source.
 set(BUSPLAN_TEST_CODE_OPTIONS "$<$<CONFIG:RelWithDebInfo,Release,MinSizeRel>:-Og;-g1>")
 
+# Test sources compiled together per unit (below); OFF compiles each alone, as a developer
+# may want while fixing a name clash between two test sources.
+option(BUSPLAN_TEST_UNITY_BUILD "Compile each suite's test sources in groups" ON)
+set(BUSPLAN_TEST_UNITY_BATCH_SIZE 8 CACHE STRING "Test sources compiled as one unit")
+
 # busplan_test_suite(<name> [SOURCES <files>...] LINK <targets>... [PROPERTIES <ctest properties>...])
 # One GoogleTest program per library; without SOURCES it takes every tests/*.cpp of the
 # calling folder. Each test runs in the program's private environment (above), and its
@@ -49,6 +54,17 @@ function(busplan_test_suite name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE busplan_test_main ${ARG_LINK} GTest::gtest GTest::gmock)
   target_compile_options(${name} PRIVATE "${BUSPLAN_TEST_CODE_OPTIONS}")
+  # Every test source parses the same large platform and GoogleTest headers, over half of
+  # its compile time: the suite's sources are compiled in groups, each group as one unit.
+  # Names local to a test source are therefore kept distinct across its suite.
+  set_target_properties(${name} PROPERTIES
+    UNITY_BUILD ${BUSPLAN_TEST_UNITY_BUILD}
+    UNITY_BUILD_BATCH_SIZE ${BUSPLAN_TEST_UNITY_BATCH_SIZE})
+  if(BUSPLAN_TEST_UNITY_BUILD)
+    # gcc takes a source included in a group for a header, and warns of every test whose
+    # fixture class is local to its source, as a header's should not be.
+    target_compile_options(${name} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
+  endif()
   target_compile_definitions(${name} PRIVATE
     BUSPLAN_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/tests/data")
   # Listing a suite's tests before the run takes several seconds under the address

@@ -26,6 +26,8 @@ function(busplan_add_resources target rcfile)
     COMMENT "Compiling resources ${rcfile} of ${target}"
     VERBATIM)
   target_sources(${target} PRIVATE ${output})
+  # Every generated image names its tables alike: it is compiled alone, never grouped.
+  set_source_files_properties(${output} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
   # The generated source registers itself through kernel32. The property is appended
   # directly so that it mixes with either form of target_link_libraries in the caller.
   set_property(TARGET ${target} APPEND PROPERTY LINK_LIBRARIES kernel32)

@@ -51,7 +51,7 @@ public:
 };
 
 // A PNG read back; pixels in the captured window's coordinates.
-using Capture = busplan::PngPixels;
+using PrintedPixels = busplan::PngPixels;
 
 // A memory DC over a white bitmap, for drawing elements and reading their pixels.
 struct Canvas {
@@ -449,7 +449,7 @@ TEST_F(GridPrintTest, APreviewedPageOnTheScreen) {
     frame->UpdateWindow();
     std::string file = path("apercu.png");
     ASSERT_TRUE(win32CaptureWindow(frame->m_hWnd, file.c_str()));
-    Capture image(file);
+    PrintedPixels image(file);
 
     // A point of the printed page (printer pixels of the 2480 x 3508 page) in the capture.
     CRect page = preview->GetPageRect(0);

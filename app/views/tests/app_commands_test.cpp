@@ -140,12 +140,12 @@ TEST_F(AppCommandsTest, TheDrawingExportNameFillsTheGrammarsBufferAfterTheFrames
     EXPECT_EQ(std::string(buffer), path("dessins/plan.wmf"));
 }
 
-std::vector<std::string>& opened() {
+std::vector<std::string>& openedCommands() {
     static std::vector<std::string> files;
     return files;
 }
 int noReader(int argc, const char* const* argv) {
-    if (argc > 1) opened().push_back(argv[argc - 1]);
+    if (argc > 1) openedCommands().push_back(argv[argc - 1]);
     return 3;
 }
 

@@ -41,7 +41,7 @@ protected:
 };
 
 // One inquiry through both doors: the answer and what it wrote.
-struct Forwarded {
+struct ForwardedInquiry {
     const char* what;
     std::function<std::string(bool viaCatx, LONG number)> call;
 };
@@ -54,7 +54,7 @@ std::string answer(short result, const void* out, size_t size)
 
 TEST_F(ArticleBase, EveryInquiryForwardsToTheArticleDatabase)
 {
-    const Forwarded cases[] = {
+    const ForwardedInquiry cases[] = {
         {"GetRefOneData", [](bool c, LONG n) {
              char text[64] = {};
              const short r = c ? CATX_ArtGetRefOneData("ASI", "ART", "ASI", "ZD-4I", designation, text)
@@ -147,7 +147,7 @@ TEST_F(ArticleBase, EveryInquiryForwardsToTheArticleDatabase)
              return std::to_string(r) + ":" + std::to_string(a) + "," + std::to_string(b) + "," + std::to_string(d);
          }},
     };
-    for (const Forwarded& c : cases) EXPECT_EQ(c.call(true, 0), c.call(false, directNumber)) << c.what;
+    for (const ForwardedInquiry& c : cases) EXPECT_EQ(c.call(true, 0), c.call(false, directNumber)) << c.what;
     char text[64] = {};
     ASSERT_EQ(CATX_ArtGetRefOneData("ASI", "ART", "ASI", "ZD-4I", designation, text), 0);
     EXPECT_STREQ(text, "Digital slave 4 inputs IP67");

@@ -48,9 +48,9 @@ void choose(HWND window, int level, const char* name)
                 LPARAM(list.m_hWnd));
 }
 
-void post(HWND window, UINT id) { PostMessage(window, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), 0); }
+void postCommand(HWND window, UINT id) { PostMessage(window, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), 0); }
 
-std::string cell(CDataGridWnd* grid, UINT row, UINT col = 1)
+std::string listCell(CDataGridWnd* grid, UINT row, UINT col = 1)
 {
     CString text;
     grid->GetCellText(row, col, text);
@@ -100,14 +100,14 @@ TEST_F(ThreeListForms, ListsFollowTheSelectionOnTheirLeft)
                   // Sorted lists, the first line of each selected.
                   EXPECT_EQ(items(form->GetListBox(1)), (std::vector<std::string>{"Another", "Maker"}));
                   EXPECT_EQ(selected(form->GetListBox(2)), "Second group");
-                  EXPECT_EQ(cell(form->GetGrid(), 1), "Z1");
+                  EXPECT_EQ(listCell(form->GetGrid(), 1), "Z1");
                   choose(d, 1, "Maker");
                   EXPECT_EQ(items(form->GetListBox(2)), std::vector<std::string>{"Group"});
                   EXPECT_EQ(items(form->GetListBox(3)), (std::vector<std::string>{"Alpha dir", "Dir"}));
-                  EXPECT_EQ(cell(form->GetGrid(), 1), "Q1");
+                  EXPECT_EQ(listCell(form->GetGrid(), 1), "Q1");
                   choose(d, 3, "Dir");
-                  EXPECT_EQ(cell(form->GetGrid(), 1), "P1");
-                  EXPECT_EQ(cell(form->GetGrid(), 2), "");
+                  EXPECT_EQ(listCell(form->GetGrid(), 1), "P1");
+                  EXPECT_EQ(listCell(form->GetGrid(), 2), "");
                   EXPECT_EQ(form->GetGrid()->GetRowCount(), 500);
                   for (UINT id = 1200; id <= 1211; ++id) EXPECT_TRUE(IsWindowEnabled(GetDlgItem(d, int(id)))) << id;
               }}),
@@ -120,7 +120,7 @@ TEST_F(ThreeListForms, TheGridShows499PartNumbersAndComesBackTo500Rows)
     manyParts(directory(), 498, 2);
     EXPECT_EQ(run<CRefAdminDlg>({[](HWND d) {
                   CDataGridWnd* grid = formOf<CRefAdminDlg>(d)->GetGrid();
-                  EXPECT_EQ(cell(grid, 499), "R0499");
+                  EXPECT_EQ(listCell(grid, 499), "R0499");
               }}),
               IDCANCEL);
     EXPECT_TRUE(messages().empty());
@@ -128,19 +128,19 @@ TEST_F(ThreeListForms, TheGridShows499PartNumbersAndComesBackTo500Rows)
     EXPECT_EQ(run<CRefAdminDlg>({
                   [](HWND d) {
                       CDataGridWnd* grid = formOf<CRefAdminDlg>(d)->GetGrid();
-                      EXPECT_EQ(cell(grid, 499), "R0499");
+                      EXPECT_EQ(listCell(grid, 499), "R0499");
                       EXPECT_EQ(grid->GetRowCount(), 500);
                       grid->SetCurrentCell(3, 0, FALSE);
-                      post(d, CRefAdminDlg::deletePart);
+                      postCommand(d, CRefAdminDlg::deletePart);
                   },
                   [](HWND d) {
                       CDataGridWnd* grid = formOf<CRefAdminDlg>(d)->GetGrid();
                       EXPECT_EQ(grid->GetRowCount(), 499);
-                      EXPECT_EQ(cell(grid, 3), "R0004");
+                      EXPECT_EQ(listCell(grid, 3), "R0004");
                       // A new filling: 500 rows again, the part number that was 500th now shown.
                       formOf<CRefAdminDlg>(d)->FillPartGrid(formOf<CRefAdminDlg>(d)->Selection(3), 0);
                       EXPECT_EQ(grid->GetRowCount(), 500);
-                      EXPECT_EQ(cell(grid, 499), "R0500");
+                      EXPECT_EQ(listCell(grid, 499), "R0500");
                   },
               }),
               IDCANCEL);
@@ -155,7 +155,7 @@ TEST_F(ThreeListForms, ModifyOnAnEmptyRowCreatesAndItemCommandsRefreshTheLists)
     EXPECT_EQ(run<CRefAdminDlg>({
                   [](HWND d) {
                       formOf<CRefAdminDlg>(d)->GetGrid()->SetCurrentCell(4, 1, FALSE);
-                      post(d, CRefAdminDlg::modifyPart);
+                      postCommand(d, CRefAdminDlg::modifyPart);
                   },
                   [](HWND d) {
                       auto* partForm = formOf<CPartNumberDlg>(d);
@@ -166,7 +166,7 @@ TEST_F(ThreeListForms, ModifyOnAnEmptyRowCreatesAndItemCommandsRefreshTheLists)
                   },
                   [](HWND d) {
                       auto* form = formOf<CRefAdminDlg>(d);
-                      EXPECT_EQ(cell(form->GetGrid(), 2), "P2");
+                      EXPECT_EQ(listCell(form->GetGrid(), 2), "P2");
                       EXPECT_EQ(LOWORD(form->GetGrid()->GetCurrentCell()), 2);
                       // A double click modifies the list's item.
                       PostMessage(d, WM_COMMAND, MAKEWPARAM(CThreeListDlg::firstList + 2, LBN_DBLCLK),
@@ -181,7 +181,7 @@ TEST_F(ThreeListForms, ModifyOnAnEmptyRowCreatesAndItemCommandsRefreshTheLists)
                   [](HWND d) {
                       auto* form = formOf<CRefAdminDlg>(d);
                       EXPECT_EQ(items(form->GetListBox(3)), std::vector<std::string>{"Renamed"});
-                      post(d, 1206);  // a new directory
+                      postCommand(d, 1206);  // a new directory
                   },
                   [](HWND d) {
                       SetDlgItemText(d, 1250, "Another");
@@ -191,7 +191,7 @@ TEST_F(ThreeListForms, ModifyOnAnEmptyRowCreatesAndItemCommandsRefreshTheLists)
                       auto* form = formOf<CRefAdminDlg>(d);
                       EXPECT_EQ(items(form->GetListBox(3)), (std::vector<std::string>{"Another", "Renamed"}));
                       EXPECT_EQ(selected(form->GetListBox(3)), "Another");
-                      EXPECT_EQ(cell(form->GetGrid(), 1), "");
+                      EXPECT_EQ(listCell(form->GetGrid(), 1), "");
                   },
               }),
               IDCANCEL);

@@ -49,7 +49,7 @@ const std::string partTwo = line({"Maker", "M1", "MK", "FR", "Group", "G1", "GP"
 // The standard format's header, without field lines: every field keeps its place.
 const std::string standardFormat = "VERSION=200\r\nTYPE=0  \r\nSEP=@         \r\nSTRUCT=0  \r\n";
 
-std::string cell(CDataGridWnd* grid, UINT row, UINT col)
+std::string exchangeCell(CDataGridWnd* grid, UINT row, UINT col)
 {
     CString text;
     grid->GetCellText(row, col, text);
@@ -138,10 +138,10 @@ TEST_F(ExchangeDialogs, ImportAsksTheFileAndTheFirstLine)
             CVerifImportDlg* verification = objectOf<CVerifImportDlg>(dialog);
             ASSERT_NE(verification, nullptr);
             ASSERT_NE(verification->GetGrid(), nullptr);
-            EXPECT_EQ(cell(verification->GetGrid(), 1, 0), "Manufacturer");
-            EXPECT_EQ(cell(verification->GetGrid(), 1, 1), "Manufacturer name");
-            EXPECT_EQ(cell(verification->GetGrid(), 1, 2), "Maker");
-            EXPECT_EQ(cell(verification->GetGrid(), 0, 2), "Value");
+            EXPECT_EQ(exchangeCell(verification->GetGrid(), 1, 0), "Manufacturer");
+            EXPECT_EQ(exchangeCell(verification->GetGrid(), 1, 1), "Manufacturer name");
+            EXPECT_EQ(exchangeCell(verification->GetGrid(), 1, 2), "Maker");
+            EXPECT_EQ(exchangeCell(verification->GetGrid(), 0, 2), "Value");
             DialogSteps::click(dialog, yes ? IDOK : IDCANCEL);
         };
     };
@@ -181,7 +181,7 @@ TEST_F(ExchangeDialogs, FaultyLinesAskWhetherToGoOn)
             EXPECT_EQ(DialogSteps::text(dialog, 1050), "Incoherence of file in line 1. Continue import ?");
             CVerifImportDlg* verification = objectOf<CVerifImportDlg>(dialog);
             ASSERT_NE(verification, nullptr);
-            EXPECT_EQ(cell(verification->GetGrid(), 4, 2), "=== ERROR ===") << "the group name lies beyond the line";
+            EXPECT_EQ(exchangeCell(verification->GetGrid(), 4, 2), "=== ERROR ===") << "the group name lies beyond the line";
             EXPECT_EQ(win32BeepCount(&type), beeps + 2) << "an exclamation, then a beep";
             DialogSteps::click(dialog, goOn ? IDOK : IDCANCEL);
         }});
@@ -235,10 +235,10 @@ TEST_F(ExchangeDialogs, TheFormatButtonOpensThePreviewedFormat)
             EXPECT_EQ(DialogSteps::text(dialog, 1250), "@") << "\"other\" holds the separator";
             CFormatDlg* format = objectOf<CFormatDlg>(dialog);
             ASSERT_NE(format, nullptr);
-            EXPECT_EQ(cell(format->GetGrid(), 0, 2), "Location");
-            EXPECT_EQ(cell(format->GetGrid(), 1, 1), "Filter");
-            EXPECT_EQ(cell(format->GetGrid(), 2, 1), "Manufacturer name");
-            EXPECT_EQ(cell(format->GetGrid(), 2, 2), "1");
+            EXPECT_EQ(exchangeCell(format->GetGrid(), 0, 2), "Location");
+            EXPECT_EQ(exchangeCell(format->GetGrid(), 1, 1), "Filter");
+            EXPECT_EQ(exchangeCell(format->GetGrid(), 2, 1), "Manufacturer name");
+            EXPECT_EQ(exchangeCell(format->GetGrid(), 2, 2), "1");
             SendDlgItemMessage(dialog, 1150, CB_SETCURSEL, 1, 0);
             SendMessage(dialog, WM_COMMAND, MAKEWPARAM(1150, CBN_SELCHANGE), LPARAM(GetDlgItem(dialog, 1150)));
             DialogSteps::click(dialog, IDOK);
@@ -336,8 +336,8 @@ TEST_F(ExchangeDialogs, FormatDialogSavesWhatTheEngineReads)
             EXPECT_EQ(SendDlgItemMessage(dialog, 1150, CB_GETCURSEL, 0, 0), 4) << "\"0\" is a character here";
             EXPECT_EQ(DialogSteps::text(dialog, 1250), "0");
             EXPECT_EQ(DialogSteps::text(dialog, 1251), "12");
-            EXPECT_EQ(cell(f->GetGrid(), 1, 2), "0") << "a line too short for the location";
-            EXPECT_EQ(cell(f->GetGrid(), 2, 2), "0");
+            EXPECT_EQ(exchangeCell(f->GetGrid(), 1, 2), "0") << "a line too short for the location";
+            EXPECT_EQ(exchangeCell(f->GetGrid(), 2, 2), "0");
             DialogSteps::click(dialog, IDCANCEL);
         }});
         EXPECT_EQ(format.DoModal(), IDCANCEL);
@@ -385,8 +385,8 @@ TEST_F(ExchangeDialogs, AssistantLinksAColumnClickedInThePreview)
         },
         [&](HWND dialog) {
             CFormatDlg* f = objectOf<CFormatDlg>(dialog);
-            EXPECT_EQ(cell(f->GetGrid(), 3, 2), "2") << "the linked field takes column 2";
-            EXPECT_EQ(cell(f->GetGrid(), 1, 2), "0") << "the others are out of the file";
+            EXPECT_EQ(exchangeCell(f->GetGrid(), 3, 2), "2") << "the linked field takes column 2";
+            EXPECT_EQ(exchangeCell(f->GetGrid(), 1, 2), "0") << "the others are out of the file";
             DialogSteps::click(dialog, IDCANCEL);
         },
     });

@@ -70,10 +70,10 @@ private:
     }
 };
 
-std::vector<std::string> shownMessages;
-int recordMessage(HWND, LPCSTR text, LPCSTR, UINT)
+std::vector<std::string> exchangeMessages;
+int recordExchangeMessage(HWND, LPCSTR text, LPCSTR, UINT)
 {
-    shownMessages.push_back(text != nullptr ? text : "");
+    exchangeMessages.push_back(text != nullptr ? text : "");
     return IDOK;
 }
 
@@ -81,7 +81,7 @@ int recordMessage(HWND, LPCSTR text, LPCSTR, UINT)
 // manufacturer name, code, prefix, country, group name, code, prefix, voltage, directory
 // name, prefix, part number, description, minimum, maximum, increment, batch, unit, price
 // in hundredths, labour in hundredths of an hour, and the extra columns.
-std::string line(const std::vector<std::string>& items)
+std::string formatLine(const std::vector<std::string>& items)
 {
     std::string text;
     for (const std::string& item : items) text += item + "@";
@@ -92,8 +92,8 @@ class Exchange : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        previousHook = win32SetMessageBoxHook(recordMessage);
-        shownMessages.clear();
+        previousHook = win32SetMessageBoxHook(recordExchangeMessage);
+        exchangeMessages.clear();
     }
     void TearDown() override
     {
@@ -169,9 +169,9 @@ protected:
     MessageBoxHook previousHook = nullptr;
 };
 
-const std::string lineOne = line({"Maker", "M1", "MK", "FR", "Group", "G1", "GP", "24", "Dir", "DI", "P-1",
+const std::string lineOne = formatLine({"Maker", "M1", "MK", "FR", "Group", "G1", "GP", "24", "Dir", "DI", "P-1",
                                   "Part one", "2", "10", "1", "5", "1", "1234", "230"});
-const std::string lineTwo = line({"Maker", "M1", "MK", "FR", "Group", "G1", "GP", "24", "Other", "OT", "A-0",
+const std::string lineTwo = formatLine({"Maker", "M1", "MK", "FR", "Group", "G1", "GP", "24", "Other", "OT", "A-0",
                                   "Part two", "1", "9999", "1", "1", "0", "-705", "-15"});
 
 TEST_F(Exchange, StandardImportFillsTheCatalogueAndTheArticleData)
@@ -214,7 +214,7 @@ TEST_F(Exchange, RoundTripBeyondFiftyColumns)
     // The article data types come in the order of their numbers: 5, 20 to 57, 85.
     for (int i = 0; i < 38; ++i) items.push_back("v" + std::to_string(i));
     items.push_back("205");
-    const std::string wide = line(items);
+    const std::string wide = formatLine(items);
     ASSERT_TRUE(importStandard(first, wide));
     EXPECT_EQ(articleValue(first, "M1", "P-9", 5), "7.50");
     EXPECT_EQ(articleValue(first, "M1", "P-9", 85), "205");
@@ -306,8 +306,8 @@ TEST_F(Exchange, FilterAndBadFilterLines)
     const std::string skip = lineTwo.substr(0, lineTwo.size() - 2) + "abc@\r\n";
     const std::string path = file("filtered.qma", skip + keep + "\r\n" + lineTwo);
     EXPECT_FALSE(catalogue.ImportFile(NULL, path.c_str(), FALSE));
-    ASSERT_EQ(shownMessages.size(), 1u);
-    EXPECT_EQ(shownMessages[0], "Bad filter definition in line 3");
+    ASSERT_EQ(exchangeMessages.size(), 1u);
+    EXPECT_EQ(exchangeMessages[0], "Bad filter definition in line 3");
     CRefRecord ref(catalogue.GetDb());
     EXPECT_TRUE(catalogue.FindRef("M1", "P-1", ref)) << "the line before stays";
     EXPECT_FALSE(catalogue.FindRef("M1", "A-0", ref)) << "abc is skipped";
@@ -338,7 +338,7 @@ TEST_F(Exchange, ALongImportLeavesInTheFilesWhatEachAnswerKeeps)
     std::string content;
     for (int n = 1; n <= 700; ++n)
         content += n == 350 ? "broken@line\r\n"
-                            : line({"Maker", "M1", "MK", "FR", "Group", "G1", "GP", "24", "Dir " + std::to_string(n % 7),
+                            : formatLine({"Maker", "M1", "MK", "FR", "Group", "G1", "GP", "24", "Dir " + std::to_string(n % 7),
                                     "DI", "P-" + std::to_string(n), "Part", "2", "10", "1", "5", "1", "1234", "230"});
     for (const int answer : {IDOK, IDCANCEL}) {
         SCOPED_TRACE(answer);
@@ -410,7 +410,7 @@ TEST_F(Exchange, DefaultsGeneratedCodesMovesAndQuantities)
     ASSERT_TRUE(catalogue.BuildStandardFormat());
     // Without code columns: name, prefix, country, group name, prefix, voltage, directory,
     // prefix, part, description, minimum, maximum, increment, batch, unit, price, labour.
-    const std::string unnamed = line({"", "", "", "Relays", "", "", "Dir", "", "P-1", "d", "0", "0", "0", "0", "0",
+    const std::string unnamed = formatLine({"", "", "", "Relays", "", "", "Dir", "", "P-1", "d", "0", "0", "0", "0", "0",
                                       "", ""});
     ASSERT_TRUE(catalogue.ImportFile(NULL, file("a.qma", unnamed).c_str(), FALSE));
     EXPECT_EQ(pathOf(catalogue, "000", "P-1"), (std::vector<std::string>{"?????", "Relays", "Dir"}));
@@ -424,7 +424,7 @@ TEST_F(Exchange, DefaultsGeneratedCodesMovesAndQuantities)
     ASSERT_TRUE(catalogue.FindRef("000", "P-1", ref));
     EXPECT_EQ(ref.GetMinimum(), 1) << "minimum 0 becomes 1";
     EXPECT_EQ(ref.GetMaximum(), 1);
-    const std::string moved = line({"", "", "", "relays", "", "", "Elsewhere", "", "P-1", "d2", "5", "3", "0", "0",
+    const std::string moved = formatLine({"", "", "", "relays", "", "", "Elsewhere", "", "P-1", "d2", "5", "3", "0", "0",
                                     "0", "", ""});
     ASSERT_TRUE(catalogue.ImportFile(NULL, file("b.qma", moved).c_str(), FALSE));
     EXPECT_EQ(pathOf(catalogue, "000", "P-1"), (std::vector<std::string>{"?????", "relays", "Elsewhere"}))

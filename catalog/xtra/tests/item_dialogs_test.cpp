@@ -31,7 +31,7 @@ int answerMessage(HWND, LPCSTR text, LPCSTR title, UINT type)
     return IDOK;
 }
 
-XtraPathEntry entry(WORD kind, const char* name, const char* prefix, const char* fabr = "")
+XtraPathEntry pathEntry(WORD kind, const char* name, const char* prefix, const char* fabr = "")
 {
     XtraPathEntry e{};
     e.kind = kind;
@@ -112,8 +112,8 @@ protected:
     // A part number filed under maker M1 / group G1 / `dir`, with its article data.
     void partWithData(const char* reference, const char* dir)
     {
-        const XtraPathEntry path[3] = {entry(XTRA_LEVEL_FABR, "Maker", "MP", "M1"),
-                                       entry(XTRA_LEVEL_GROUP, "Group", "GP"), entry(XTRA_LEVEL_DIRECTORY, dir, "DP")};
+        const XtraPathEntry path[3] = {pathEntry(XTRA_LEVEL_FABR, "Maker", "MP", "M1"),
+                                       pathEntry(XTRA_LEVEL_GROUP, "Group", "GP"), pathEntry(XTRA_LEVEL_DIRECTORY, dir, "DP")};
         XtraQuantityRules q{};
         q.minimum = 1;
         q.maximum = 10;

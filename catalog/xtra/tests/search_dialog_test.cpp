@@ -13,7 +13,7 @@ namespace {
 
 CPartSearchDlg* formOf(HWND window) { return dynamic_cast<CPartSearchDlg*>(CWnd::FromHandlePermanent(window)); }
 
-std::string cell(CDataGridWnd* grid, UINT row, UINT col)
+std::string searchCell(CDataGridWnd* grid, UINT row, UINT col)
 {
     CString text;
     grid->GetCellText(row, col, text);
@@ -58,10 +58,10 @@ TEST_F(SearchDialog, LinesPerManufacturerNeighboursAndOk)
         EXPECT_EQ(DialogSteps::text(d), "Part No searching");
         EXPECT_TRUE(IsWindowVisible(GetDlgItem(d, 1202)));  // a writable catalogue
         EXPECT_EQ(DialogSteps::text(d, 1251), "1");
-        EXPECT_EQ(cell(grid, 0, 2), "Manufacturer");
-        EXPECT_EQ(cell(grid, 1, 1) + "|" + cell(grid, 1, 2), "B200|Maker");
-        EXPECT_EQ(cell(grid, 2, 1) + "|" + cell(grid, 2, 2) + "|" + cell(grid, 2, 3), "B200|Second maker|Second");
-        EXPECT_EQ(cell(grid, 3, 1), "");
+        EXPECT_EQ(searchCell(grid, 0, 2), "Manufacturer");
+        EXPECT_EQ(searchCell(grid, 1, 1) + "|" + searchCell(grid, 1, 2), "B200|Maker");
+        EXPECT_EQ(searchCell(grid, 2, 1) + "|" + searchCell(grid, 2, 2) + "|" + searchCell(grid, 2, 3), "B200|Second maker|Second");
+        EXPECT_EQ(searchCell(grid, 3, 1), "");
         // Neighbours in key order, and a beep past the last.
         DialogSteps::press(d, 1200);
         EXPECT_EQ(DialogSteps::text(d, 1250), "C300");

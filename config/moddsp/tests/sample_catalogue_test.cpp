@@ -18,9 +18,9 @@ TEST_F(SampleCatalogue, TheRuleModelLoadsRunsItsProgramAndOpens)
     EXPECT_EQ(model->GetModelId(), 15);
 
     const CRegles& rules = model->GetRegles();
-    EXPECT_EQ(codes(rules.GetInit()), "3010 1900 1901 1000 1014 3000 3001 1902 1100 1110 1055 1050 1051 1052");
-    EXPECT_EQ(codes(rules.GetValidation()), "3010 3000 3001 2001 2007 2100 2500 2201 2601");
-    EXPECT_EQ(codes(rules.GetEnAttente()), "1100@F 1101@FR");
+    EXPECT_EQ(moddsp_test::codes(rules.GetInit()), "3010 1900 1901 1000 1014 3000 3001 1902 1100 1110 1055 1050 1051 1052");
+    EXPECT_EQ(moddsp_test::codes(rules.GetValidation()), "3010 3000 3001 2001 2007 2100 2500 2201 2601");
+    EXPECT_EQ(moddsp_test::codes(rules.GetEnAttente()), "1100@F 1101@FR");
     LONG v = 0, mn = 0, mx = 0, init = 0;
     ASSERT_TRUE(rules.Champs(50, v, mn, mx, init));
     EXPECT_EQ(v, 4);
@@ -79,8 +79,8 @@ TEST_F(SampleCatalogue, PendingCommandsFollowTheAccessoryChain)
     EXPECT_STREQ(supply.GetCode(), "F");
     EXPECT_EQ(supply.GetModelId(), 16);
     EXPECT_EQ(supply.Open(1), 0);
-    EXPECT_EQ(codes(supply.GetRegles().GetInit()), "1100@F");
-    EXPECT_EQ(codes(supply.GetRegles().GetEnAttente()), "1101@FR");
+    EXPECT_EQ(moddsp_test::codes(supply.GetRegles().GetInit()), "1100@F");
+    EXPECT_EQ(moddsp_test::codes(supply.GetRegles().GetEnAttente()), "1101@FR");
     EXPECT_EQ(moddsp_test::copyOf(supply.GetRegles().GetQuantite().quantite), 2);
     LONG v = 0;
     EXPECT_TRUE(supply.GetRegles().Valeur(50, v));
@@ -91,7 +91,7 @@ TEST_F(SampleCatalogue, PendingCommandsFollowTheAccessoryChain)
     EXPECT_STREQ(repeater.GetCode(), "FR");
     EXPECT_EQ(repeater.GetModelId(), 17);
     EXPECT_EQ(repeater.Open(1), 0);
-    EXPECT_EQ(codes(repeater.GetRegles().GetInit()), "1101@FR");
-    EXPECT_EQ(codes(repeater.GetRegles().GetEnAttente()), "");
+    EXPECT_EQ(moddsp_test::codes(repeater.GetRegles().GetInit()), "1101@FR");
+    EXPECT_EQ(moddsp_test::codes(repeater.GetRegles().GetEnAttente()), "");
     EXPECT_EQ(moddsp_test::copyOf(repeater.GetRegles().GetQuantite().quantiteMin), 1);
 }

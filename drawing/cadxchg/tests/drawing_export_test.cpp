@@ -11,12 +11,12 @@ using namespace cadxchg_testing;
 
 namespace {
 
-const RECT kLimits = {-2000, 3000, 5000, -2000};
+const RECT kExportLimits = {-2000, 3000, 5000, -2000};
 
 // The four section calls of an export; 0, or the number of the call that failed.
 int exportDrawing(WORD zone, WORD drawing, const std::string& path, DWORD mode) {
     if (DXWM_IniSketchDxf(zone, drawing, path.c_str(), mode) != 0) return 1;
-    if (DXWM_SecHeader(zone, &kLimits) != 0) return 2;
+    if (DXWM_SecHeader(zone, &kExportLimits) != 0) return 2;
     if (DXWM_SecTables(zone) != 0) return 3;
     if (DXWM_SecBlkEnt(zone) != 0) return 4;
     return 0;

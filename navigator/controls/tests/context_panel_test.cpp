@@ -17,7 +17,7 @@ using namespace cnavi;
 namespace {
 
 // A window that records the messages and commands it receives.
-class RecordingParent : public CWnd {
+class RecordingPanelParent : public CWnd {
 public:
     std::vector<std::string> received;
 
@@ -73,7 +73,7 @@ protected:
     bool enabled(UINT id) { return !(panel.GetToolBar().GetButtonStyle(panel.GetToolBar().CommandToIndex(id)) & TBBS_DISABLED); }
 
     CConfigur settings;
-    RecordingParent parent;
+    RecordingPanelParent parent;
     CContextPanel panel;
     navtest::CallLog calls;
     navtest::RecordingNavigatorWindow navigator{calls};
@@ -124,7 +124,7 @@ TEST_F(ContextPanelTest, ClearingIsAskedFirstAndADoubleClickOpensTheContextDialo
     }
     EXPECT_EQ(calls, (navtest::CallLog{"ClearContext"}));
 
-    RecordingParent mainWindow;
+    RecordingPanelParent mainWindow;
     ASSERT_TRUE(mainWindow.CreateEx(0, nullptr, "Main", WS_POPUP, CRect(0, 0, 10, 10), nullptr, 0));
     navigator.mainWindow = &mainWindow;
     // The grid reports its double click as command 1026.

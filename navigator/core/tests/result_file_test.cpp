@@ -13,13 +13,13 @@
 
 namespace {
 
-std::string readBytes(const std::string& path)
+std::string readResultBytes(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-void writeBytes(const std::string& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
+void writeResultBytes(const std::string& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
 
 std::string golden(const char* name) { return std::string(CNAVI_GOLDEN_DIR) + "/" + name; }
 
@@ -36,7 +36,7 @@ TEST_F(ResultFile, GoldenFilesReadAndWriteByteForByte)
         CListResult list;
         ASSERT_EQ(list.LoadResFile(golden(name).c_str()), 1) << name;
         ASSERT_EQ(list.SaveResFile(file("out.res").c_str()), 1) << name;
-        EXPECT_EQ(readBytes(file("out.res")), readBytes(golden(name))) << name;
+        EXPECT_EQ(readResultBytes(file("out.res")), readResultBytes(golden(name))) << name;
     }
 }
 
@@ -81,15 +81,15 @@ TEST_F(ResultFile, ListsMadeInMemoryWriteTheGoldenBytes)
 {
     CListResult empty;
     ASSERT_EQ(empty.SaveResFile(file("empty.res").c_str()), 1);
-    EXPECT_EQ(readBytes(file("empty.res")).size(), 6u);
-    EXPECT_EQ(readBytes(file("empty.res")), readBytes(golden("empty.res")));
+    EXPECT_EQ(readResultBytes(file("empty.res")).size(), 6u);
+    EXPECT_EQ(readResultBytes(file("empty.res")), readResultBytes(golden("empty.res")));
 
     CListResult plain;
     auto* result = new CResult;
     result->SetTitle("Title");
     plain.Add(result);
     ASSERT_EQ(plain.SaveResFile(file("plain.res").c_str()), 1);
-    EXPECT_EQ(readBytes(file("plain.res")), readBytes(golden("plain_empty.res")));
+    EXPECT_EQ(readResultBytes(file("plain.res")), readResultBytes(golden("plain_empty.res")));
 
     CListResult standard;
     auto* chosen = new CResultCATX("ASI", 12);
@@ -97,7 +97,7 @@ TEST_F(ResultFile, ListsMadeInMemoryWriteTheGoldenBytes)
     chosen->SetRequest(productRequest(TRUE));
     standard.Add(chosen);
     ASSERT_EQ(standard.SaveResFile(file("standard.res").c_str()), 1);
-    EXPECT_EQ(readBytes(file("standard.res")), readBytes(golden("standard.res")));
+    EXPECT_EQ(readResultBytes(file("standard.res")), readResultBytes(golden("standard.res")));
 
     // After RemoveAll, a new motor-starter entry keeps the index it was given.
     CListResult motor;
@@ -115,7 +115,7 @@ TEST_F(ResultFile, ListsMadeInMemoryWriteTheGoldenBytes)
     data.SetArrays(texts, values, nullptr);
     motor.AddResultData(&data, 0);
     ASSERT_EQ(motor.SaveResFile(file("motor.res").c_str()), 1);
-    EXPECT_EQ(readBytes(file("motor.res")), readBytes(golden("motor_starter.res")));
+    EXPECT_EQ(readResultBytes(file("motor.res")), readResultBytes(golden("motor_starter.res")));
 }
 
 TEST_F(ResultFile, StandardResultsAndOtherEntriesAreKept)
@@ -139,7 +139,7 @@ TEST_F(ResultFile, StandardResultsAndOtherEntriesAreKept)
     CListResult again;
     ASSERT_EQ(again.LoadResFile(file("again.res").c_str()), 1);
     EXPECT_EQ(again.GetCount(), 2);
-    const std::string bytes = readBytes(file("again.res"));
+    const std::string bytes = readResultBytes(file("again.res"));
     EXPECT_EQ(bytes.substr(2, 4), std::string("\x03\x00\x00\x00", 4)) << "two results and the counted entry";
     const size_t own = bytes.find("RESEAU;ENTREE.1"), addedAt = bytes.find("Added"), motor = bytes.find("Depart Moteur.1");
     ASSERT_NE(own, std::string::npos);
@@ -189,7 +189,7 @@ TEST_F(ResultFile, CountsAndSizesThatCannotBeTrueEndTheLoad)
         {"header only", resultFile(1, 0, ""), 1, 0},
     };
     for (const Case& c : cases) {
-        writeBytes(file("bad.res"), c.bytes);
+        writeResultBytes(file("bad.res"), c.bytes);
         CListResult list;
         EXPECT_EQ(list.LoadResFile(file("bad.res").c_str()), c.status) << c.what;
         EXPECT_EQ(list.GetCount(), c.resultsKept) << c.what;

@@ -36,7 +36,7 @@ protected:
     }
 };
 
-std::string readAll(const std::string& path)
+std::string readWholeFile(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
     std::stringstream all;
@@ -53,7 +53,7 @@ protected:
         cnavi::SetNavigatorResources(resources);
         const std::string folder = scratch.path().string();
         table = folder + "/slaves.txt";
-        std::ofstream(table, std::ios::binary) << readAll(MMSamplePath("asi_slaves.txt")) << "ZZ-9\tDIGITAL\t8\t0\t10\tIP67\t(26.5..31.6)\tS-0.0\tM12\n"
+        std::ofstream(table, std::ios::binary) << readWholeFile(MMSamplePath("asi_slaves.txt")) << "ZZ-9\tDIGITAL\t8\t0\t10\tIP67\t(26.5..31.6)\tS-0.0\tM12\n"
                                                << "\tDIGITAL\t8\t0\t11\tIP67\t(26.5..31.6)\tS-0.0\tM12\n";
         ini = folder + "/cnavi.ini";
         std::ofstream(ini) << "[PARAM]\nTASK=NOTASK\n[SLAVES]\nLABEL=Choosing a slave\nPATH=" << table

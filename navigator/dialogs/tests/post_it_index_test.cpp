@@ -23,7 +23,7 @@ void writeFile(const std::string& path, const std::string& bytes)
     std::ofstream(path, std::ios::binary) << bytes;
 }
 
-std::string readFile(const std::string& path)
+std::string readIndexFile(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
@@ -78,7 +78,7 @@ TEST(PostItIndex, SavedIndexLoadsAgainAndAMissingOneIsEmpty)
     index.Add("AB12", "pst0.txt");
     index.Add("CD-34 X", "pst1.txt");
     ASSERT_TRUE(index.Save(path.c_str()));
-    EXPECT_EQ(readFile(path), index.Serialize());
+    EXPECT_EQ(readIndexFile(path), index.Serialize());
 
     CPostItIndex again;
     ASSERT_TRUE(again.Load(path.c_str()));
@@ -100,7 +100,7 @@ TEST(PostItIndex, NewNoteNamesPassOverExistingNotes)
     EXPECT_STREQ(index.NewNoteName(folder.c_str()), "pst2.txt");
     index.Add("AB12", "pst0.txt");
     EXPECT_STREQ(index.NewNoteName(folder.c_str()), "pst2.txt");
-    EXPECT_EQ(readFile(folder + "pst0.txt"), "first note");
+    EXPECT_EQ(readIndexFile(folder + "pst0.txt"), "first note");
 }
 
 } // namespace

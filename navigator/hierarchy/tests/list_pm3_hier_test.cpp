@@ -158,15 +158,15 @@ TEST_F(Pm3Tree, ABrandWithoutCatalogueLeavesTheTreeUnbuilt)
 
 namespace {
 
-struct MenuSeen {
+struct ListMenuSeen {
     std::vector<UINT> greyed;
     UINT choice = 0;
     int opened = 0;
 };
 
-UINT recordMenu(HMENU popup, HWND, void* context)
+UINT recordListMenu(HMENU popup, HWND, void* context)
 {
-    MenuSeen& seen = *static_cast<MenuSeen*>(context);
+    ListMenuSeen& seen = *static_cast<ListMenuSeen*>(context);
     ++seen.opened;
     for (UINT command : {32723u, 40271u, 40270u})
         if (::GetMenuState(popup, command, MF_BYCOMMAND) & MF_GRAYED) seen.greyed.push_back(command);
@@ -174,14 +174,14 @@ UINT recordMenu(HMENU popup, HWND, void* context)
 }
 
 // Right-clicks the line of an item and answers the menu with `choice`.
-MenuSeen rightClick(CListPM3Hier& tree, int item, UINT choice)
+ListMenuSeen rightClick(CListPM3Hier& tree, int item, UINT choice)
 {
-    MenuSeen seen;
+    ListMenuSeen seen;
     seen.choice = choice;
     const LONG found = tree.FindItem(item, -1, 0);
     const int line = HIWORD(DWORD(found));
     const int y = (line - tree.GetTopIndex()) * tree.GetLineHeight() + 2;
-    const Win32MenuTrackHook previous = win32SetMenuTrackHook(recordMenu, &seen);
+    const Win32MenuTrackHook previous = win32SetMenuTrackHook(recordListMenu, &seen);
     tree.SendMessage(WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(30, y));
     win32SetMenuTrackHook(previous, nullptr);
     // The chosen command arrives through the queue.
@@ -196,7 +196,7 @@ TEST_F(Pm3Tree, TheMenuGreysWhatCannotBeDoneAndExpandsAll)
     ASSERT_TRUE(create(tree));
     const int asi = root(tree, 1), an = tree.FindItemOfCode("AN");
     // A root starts expanded: expand is greyed; a collapsed code greys collapse.
-    MenuSeen seen = rightClick(tree, asi, 0);
+    ListMenuSeen seen = rightClick(tree, asi, 0);
     EXPECT_EQ(seen.opened, 1);
     EXPECT_EQ(seen.greyed, std::vector<UINT>{32723u});
     EXPECT_EQ(tree.GetItemId(tree.GetCurSel()), asi) << "the clicked line is selected";

@@ -294,12 +294,12 @@ TEST_F(ViewerTest, WithoutAHostClicksCheckNothing)
 
 // ---- Save as and print ----
 
-std::string& answeredName()
+std::string& viewerAnsweredName()
 {
     static std::string name;
     return name;
 }
-void answerName(HWND dialog, UINT, void*) { win32AnswerCommonDialog(dialog, answeredName().c_str(), TRUE); }
+void answerName(HWND dialog, UINT, void*) { win32AnswerCommonDialog(dialog, viewerAnsweredName().c_str(), TRUE); }
 
 TEST_F(ViewerTest, SaveAsCopiesTheChosenFormByteForByte)
 {
@@ -311,13 +311,13 @@ TEST_F(ViewerTest, SaveAsCopiesTheChosenFormByteForByte)
     addDocument("Side", "SIDE.DXF", 5);
     Win32CommonDialogHook previous = win32SetCommonDialogHook(&answerName);
     run([&](CDrawingViewer& viewer) {
-        answeredName() = at("out/copy.dxf");
+        viewerAnsweredName() = at("out/copy.dxf");
         viewer.SaveDrawingAs();
-        answeredName() = at("out/copy.wmf");
+        viewerAnsweredName() = at("out/copy.wmf");
         viewer.SaveDrawingAs();
         viewer.GetDrawingsList().SetCurSel(1);
         viewer.ShowSelectedDrawing();
-        answeredName() = at("out/side.wmf");
+        viewerAnsweredName() = at("out/side.wmf");
         viewer.SaveDrawingAs();
     });
     win32SetCommonDialogHook(previous);

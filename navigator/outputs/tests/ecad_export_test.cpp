@@ -235,7 +235,7 @@ protected:
         return names;
     }
 
-    NavigatorResources resources;
+    ::NavigatorResources resources;
     CConfigur settings;
     FakeCatalogue catalogue;
     std::string ini;

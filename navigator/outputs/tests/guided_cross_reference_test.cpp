@@ -55,7 +55,7 @@ protected:
         SampleMarket::TearDown();
     }
 
-    NavigatorResources resources;
+    ::NavigatorResources resources;
     CTaskCATX task;
     CListResult results;
     std::string guideFile;

@@ -66,7 +66,7 @@ protected:
         return guided::FindGuidePair(nullptr, "GDCTEST", guideFile.c_str(), &results, settings, partNumber, code);
     }
 
-    NavigatorResources resources;
+    ::NavigatorResources resources;
     CConfigur settings;
     CListResult results;
     std::string guideFile, ini;

@@ -152,7 +152,7 @@ std::vector<std::string>& shownBoxes()
     return boxes;
 }
 
-int recordBox(HWND, LPCSTR text, LPCSTR, UINT)
+int recordReportBox(HWND, LPCSTR text, LPCSTR, UINT)
 {
     shownBoxes().push_back(text != nullptr ? text : "");
     return IDOK;
@@ -183,7 +183,7 @@ protected:
         ReportTest::SetUp();
         shownBoxes().clear();
         askedDialogs().clear();
-        previousBox = win32SetMessageBoxHook(&recordBox);
+        previousBox = win32SetMessageBoxHook(&recordReportBox);
         previousDialogs = win32SetCommonDialogHook(&answerDialogs);
     }
     void TearDown() override

@@ -54,7 +54,7 @@ END_MESSAGE_MAP()
 
 CString jobOutput;
 // The print dialog answered with OK.
-void answerPrintDialog(HWND dialog, UINT, void*) { win32AnswerCommonDialog(dialog, NULL, TRUE); }
+void answerPrintJobDialog(HWND dialog, UINT, void*) { win32AnswerCommonDialog(dialog, NULL, TRUE); }
 
 struct PrintJob : DocViewTest {
     PlanApp app;
@@ -63,7 +63,7 @@ struct PrintJob : DocViewTest {
     void SetUp() override
     {
         DocViewTest::SetUp();
-        win32SetCommonDialogHook(answerPrintDialog);
+        win32SetCommonDialogHook(answerPrintJobDialog);
         jobOutput = path("job.pdf").c_str();
         usePrinter(app, path("job.pdf"));
         JobView::cancelAt = 0;

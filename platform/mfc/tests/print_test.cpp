@@ -21,7 +21,7 @@ std::vector<std::string> boxesInDialog;
 
 // The print dialog answered as a person would: the page range typed (a range beyond the
 // document is refused, then corrected to end at page 5), then OK; or Cancel.
-void answerPrintDialog(HWND dialog, UINT kind, void*)
+void answerPageRangeDialog(HWND dialog, UINT kind, void*)
 {
     ++dialogsShown;
     if (kind != WIN32_CD_PRINT || !printAnswer) {
@@ -54,7 +54,7 @@ struct Printing : DocViewTest {
     void SetUp() override
     {
         DocViewTest::SetUp();
-        win32SetCommonDialogHook(answerPrintDialog);
+        win32SetCommonDialogHook(answerPageRangeDialog);
         printAnswer = TRUE;
         askedFrom = askedTo = 0;
         dialogsShown = 0;

@@ -10,30 +10,30 @@ using mfctest::WindowTest;
 
 namespace {
 
-std::vector<std::string> events;
+std::vector<std::string> routedEvents;
 
 class ParentWnd : public CWnd {
 public:
     BOOL disable200 = FALSE;
-    afx_msg void OnClicked100() { events.push_back("parent clicked 100"); }
-    afx_msg void OnClicked101() { events.push_back("parent clicked 101"); }
-    afx_msg void OnCommand200() { events.push_back("parent command 200"); }
+    afx_msg void OnClicked100() { routedEvents.push_back("parent clicked 100"); }
+    afx_msg void OnClicked101() { routedEvents.push_back("parent clicked 101"); }
+    afx_msg void OnCommand200() { routedEvents.push_back("parent command 200"); }
     afx_msg void OnUpdate200(CCmdUI* pCmdUI) { pCmdUI->Enable(!disable200); }
     afx_msg void OnUpdate301(CCmdUI* pCmdUI) { pCmdUI->SetCheck(1); }
     afx_msg void OnCommand302() {}
     afx_msg void OnNotify100(NMHDR*, LRESULT* pResult)
     {
-        events.push_back("parent notify 100");
+        routedEvents.push_back("parent notify 100");
         *pResult = 7;
     }
     afx_msg LRESULT OnIdleUpdate(WPARAM, LPARAM)
     {
-        events.push_back("idle update " + std::to_string(GetDlgCtrlID()));
+        routedEvents.push_back("idle update " + std::to_string(GetDlgCtrlID()));
         return 0;
     }
     BOOL PreTranslateMessage(MSG* pMsg) override
     {
-        events.push_back("parent pretranslate");
+        routedEvents.push_back("parent pretranslate");
         return pMsg->message == WM_KEYDOWN;
     }
     DECLARE_MESSAGE_MAP()
@@ -54,34 +54,34 @@ END_MESSAGE_MAP()
 class ReflectingButton : public CButton {
 public:
     BOOL passOn = FALSE;
-    afx_msg void OnReflectedClick() { events.push_back("child clicked"); }
+    afx_msg void OnReflectedClick() { routedEvents.push_back("child clicked"); }
     afx_msg BOOL OnReflectedClickEx()
     {
-        events.push_back("child saw click");
+        routedEvents.push_back("child saw click");
         return !passOn;
     }
     afx_msg void OnReflectedNotify(NMHDR*, LRESULT* pResult)
     {
-        events.push_back("child notify");
+        routedEvents.push_back("child notify");
         *pResult = 9;
     }
     afx_msg HBRUSH CtlColor(CDC* pDC, UINT nCtlColor)
     {
-        events.push_back("child colour " + std::to_string(nCtlColor) + (pDC != NULL ? " dc" : ""));
+        routedEvents.push_back("child colour " + std::to_string(nCtlColor) + (pDC != NULL ? " dc" : ""));
         return reinterpret_cast<HBRUSH>(::GetStockObject(GRAY_BRUSH));
     }
     afx_msg void HScroll(UINT nSBCode, UINT nPos)
     {
-        events.push_back("child scroll " + std::to_string(nSBCode) + " " + std::to_string(int(nPos)));
+        routedEvents.push_back("child scroll " + std::to_string(nSBCode) + " " + std::to_string(int(nPos)));
     }
     void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) override
     {
-        events.push_back("child draws item " + std::to_string(lpDrawItemStruct->itemID));
+        routedEvents.push_back("child draws item " + std::to_string(lpDrawItemStruct->itemID));
     }
     afx_msg void OnUpdateSelf(CCmdUI* pCmdUI) { pCmdUI->Enable(FALSE); }
     BOOL PreTranslateMessage(MSG*) override
     {
-        events.push_back("child pretranslate");
+        routedEvents.push_back("child pretranslate");
         return FALSE;
     }
     DECLARE_MESSAGE_MAP()
@@ -99,7 +99,7 @@ END_MESSAGE_MAP()
 class SortingList : public CListBox {
 public:
     int CompareItem(LPCOMPAREITEMSTRUCT c) override { return int(c->itemData1) - int(c->itemData2); }
-    void DeleteItem(LPDELETEITEMSTRUCT d) override { events.push_back("list deletes " + std::to_string(d->itemData)); }
+    void DeleteItem(LPDELETEITEMSTRUCT d) override { routedEvents.push_back("list deletes " + std::to_string(d->itemData)); }
 };
 
 struct Family : WindowTest {
@@ -109,7 +109,7 @@ struct Family : WindowTest {
     void SetUp() override
     {
         WindowTest::SetUp();
-        events.clear();
+        routedEvents.clear();
         ASSERT_TRUE(parent.CreateEx(0, NULL, "", WS_POPUP | WS_VISIBLE, CRect(0, 0, 200, 100), NULL, 0));
         ASSERT_TRUE(button.SubclassWindow(fakeControl(parent.m_hWnd, 100)));
         other = fakeControl(parent.m_hWnd, 101);
@@ -132,11 +132,11 @@ TEST_F(Family, ControlNotificationsAreReflectedFirst)
         {101, BN_CLICKED, FALSE, {"parent clicked 101"}},                   // no object: parent
     };
     for (const Case& c : cases) {
-        events.clear();
+        routedEvents.clear();
         button.passOn = c.passOn;
         HWND control = c.id == 100 ? button.m_hWnd : other;
         EXPECT_EQ(command(c.id, c.code, control), 1);
-        EXPECT_EQ(events, c.events) << "id " << c.id << " code " << c.code;
+        EXPECT_EQ(routedEvents, c.events) << "id " << c.id << " code " << c.code;
     }
 }
 
@@ -145,7 +145,7 @@ TEST_F(Family, MenuCommandsAreIgnoredWhenTheirItemIsDisabled)
     command(200, 0, NULL);
     parent.disable200 = TRUE;
     command(200, 0, NULL);
-    EXPECT_EQ(events, (std::vector<std::string>{"parent command 200"}));
+    EXPECT_EQ(routedEvents, (std::vector<std::string>{"parent command 200"}));
     EXPECT_EQ(command(0, 0, NULL), 0) << "command id 0 is not a command";
 }
 
@@ -155,7 +155,7 @@ TEST_F(Family, NotificationsCarryTheirResult)
     EXPECT_EQ(parent.SendMessage(WM_NOTIFY, 100, reinterpret_cast<LPARAM>(&header)), 7);
     header.code = UINT(NM_DBLCLK);
     EXPECT_EQ(parent.SendMessage(WM_NOTIFY, 100, reinterpret_cast<LPARAM>(&header)), 9);
-    EXPECT_EQ(events, (std::vector<std::string>{"parent notify 100", "child notify"}));
+    EXPECT_EQ(routedEvents, (std::vector<std::string>{"parent notify 100", "child notify"}));
 }
 
 TEST_F(Family, OwnerDrawColourAndScrollMessagesReachTheControl)
@@ -173,7 +173,7 @@ TEST_F(Family, OwnerDrawColourAndScrollMessagesReachTheControl)
     EXPECT_EQ(brush, reinterpret_cast<LRESULT>(::GetStockObject(GRAY_BRUSH)));
 
     parent.SendMessage(WM_HSCROLL, MAKEWPARAM(SB_THUMBTRACK, 0xFFFE), reinterpret_cast<LPARAM>(button.m_hWnd));
-    EXPECT_EQ(events, (std::vector<std::string>{"child draws item 3", "child colour 3 dc", "child scroll 5 -2"}));
+    EXPECT_EQ(routedEvents, (std::vector<std::string>{"child draws item 3", "child colour 3 dc", "child scroll 5 -2"}));
 
     // A list box answers the comparison for its parent, and deletes its items.
     SortingList list;
@@ -182,17 +182,17 @@ TEST_F(Family, OwnerDrawColourAndScrollMessagesReachTheControl)
     EXPECT_EQ(parent.SendMessage(WM_COMPAREITEM, 102, reinterpret_cast<LPARAM>(&compare)), 5);
     DELETEITEMSTRUCT del = {ODT_LISTBOX, 102, 0, list.m_hWnd, 77};
     parent.SendMessage(WM_DELETEITEM, 102, reinterpret_cast<LPARAM>(&del));
-    EXPECT_EQ(events.back(), "list deletes 77");
+    EXPECT_EQ(routedEvents.back(), "list deletes 77");
 }
 
 TEST_F(Family, PreTranslationClimbsToTheStopWindow)
 {
     MSG msg = {button.m_hWnd, WM_KEYDOWN, VK_F2, 0, 0, {0, 0}};
     EXPECT_TRUE(CWnd::WalkPreTranslateTree(parent.m_hWnd, &msg));
-    EXPECT_EQ(events, (std::vector<std::string>{"child pretranslate", "parent pretranslate"}));
-    events.clear();
+    EXPECT_EQ(routedEvents, (std::vector<std::string>{"child pretranslate", "parent pretranslate"}));
+    routedEvents.clear();
     EXPECT_FALSE(CWnd::WalkPreTranslateTree(button.m_hWnd, &msg)) << "stops at the control";
-    EXPECT_EQ(events, (std::vector<std::string>{"child pretranslate"}));
+    EXPECT_EQ(routedEvents, (std::vector<std::string>{"child pretranslate"}));
 }
 
 TEST_F(Family, MessagesToDescendants)
@@ -202,10 +202,10 @@ TEST_F(Family, MessagesToDescendants)
     ParentWnd deepest;
     ASSERT_TRUE(deepest.Create(NULL, "", WS_VISIBLE, CRect(0, 0, 10, 10), &nested, 6));
     parent.SendMessageToDescendants(WM_IDLEUPDATECMDUI, TRUE, 0, TRUE, TRUE);
-    EXPECT_EQ(events, (std::vector<std::string>{"idle update 5", "idle update 6"}));
-    events.clear();
+    EXPECT_EQ(routedEvents, (std::vector<std::string>{"idle update 5", "idle update 6"}));
+    routedEvents.clear();
     parent.SendMessageToDescendants(WM_IDLEUPDATECMDUI, TRUE, 0, FALSE, TRUE);
-    EXPECT_EQ(events, (std::vector<std::string>{"idle update 5"}));
+    EXPECT_EQ(routedEvents, (std::vector<std::string>{"idle update 5"}));
 }
 
 TEST_F(Family, DialogControlsAreUpdatedThroughTheRoute)
@@ -231,7 +231,7 @@ TEST_F(Family, TheMessageLoopPreTranslatesAndUpdatesWhenIdle)
     CWinApp app("loop");
     app.m_pMainWnd = &parent;
     win32PumpMessages();  // the first paint
-    events.clear();
+    routedEvents.clear();
     // The queue is empty at first: the loop does its idle work, then waits, and the
     // messages arrive while it waits.
     struct Input {
@@ -253,5 +253,5 @@ TEST_F(Family, TheMessageLoopPreTranslatesAndUpdatesWhenIdle)
     app.m_pMainWnd = NULL;
     const std::vector<std::string> expected = {"idle update 0",     "child pretranslate", "parent pretranslate",
                                                "parent pretranslate", "parent command 200"};
-    EXPECT_EQ(events, expected);
+    EXPECT_EQ(routedEvents, expected);
 }

@@ -15,7 +15,7 @@ public:
 };
 
 // What an update request set.
-class RecordedCmdUI : public CCmdUI {
+class RecordedCheckUI : public CCmdUI {
 public:
     int enabled = -1, checked = -1;
     void Enable(BOOL bOn) override { enabled = bOn; }
@@ -54,9 +54,9 @@ struct ManagerTest : widgetrytest::WidgetryTest {
             manager->AfficherPalette(p, TRUE);
         }
     }
-    RecordedCmdUI update(UINT nID)
+    RecordedCheckUI update(UINT nID)
     {
-        RecordedCmdUI ui;
+        RecordedCheckUI ui;
         ui.m_nID = nID;
         EXPECT_TRUE(manager->OnCmdMsg(nID, CN_UPDATE_COMMAND_UI, &ui)) << nID;
         return ui;
@@ -161,7 +161,7 @@ TEST_F(ManagerTest, MenusListThePalettesAndToggleThem)
     ASSERT_EQ(sub.GetMenuItemCount(), 3);
     EXPECT_EQ(sub.GetMenuItemID(2), 5002u);
     EXPECT_EQ(menuText(sub, 0), "Palette");
-    RecordedCmdUI shown = update(5001);
+    RecordedCheckUI shown = update(5001);
     EXPECT_EQ(shown.enabled, TRUE);
     EXPECT_EQ(shown.checked, 1);
     EXPECT_TRUE(manager->OnCmdMsg(5001, CN_COMMAND, NULL));
@@ -193,7 +193,7 @@ TEST_F(ManagerTest, CommandStatesAndTheCurrentTool)
     manager->CreerBoutonPalette(IDB_SQUARE, ID_TOOL_PLAIN, 0, 0);
     manager->CreerBoutonPalette(IDB_SQUARE, ID_TOOL_SQUARE, 0, 0);
     EXPECT_EQ(update(ID_TOOL_PLAIN).enabled, FALSE) << "the first registration wins";
-    RecordedCmdUI square = update(ID_TOOL_SQUARE);
+    RecordedCheckUI square = update(ID_TOOL_SQUARE);
     EXPECT_EQ(square.enabled, TRUE);
     EXPECT_EQ(square.checked, 0);
     manager->CheckEntree(ID_TOOL_SQUARE, TRUE);
@@ -207,7 +207,7 @@ TEST_F(ManagerTest, CommandStatesAndTheCurrentTool)
     EXPECT_EQ(manager->GetBoutonCourant(), UINT(ID_TOOL_SQUARE));
     EXPECT_EQ(update(ID_TOOL_SQUARE).checked, 1) << "the current tool is checked";
     manager->CheckEntree(ID_TOOL_THIRD, TRUE);
-    RecordedCmdUI third = update(ID_TOOL_THIRD);
+    RecordedCheckUI third = update(ID_TOOL_THIRD);
     EXPECT_EQ(third.enabled, TRUE);
     EXPECT_EQ(third.checked, 1);
     // Registered commands go on to the application's handlers.

@@ -6,7 +6,7 @@
 #include "widgetry/palette_toolbar.h"
 
 namespace {
-constexpr DWORD kPalette = WS_POPUP | WS_CAPTION | WS_SYSMENU;
+constexpr DWORD kToolbarPalette = WS_POPUP | WS_CAPTION | WS_SYSMENU;
 
 class Owner : public CFrameWnd {
 public:
@@ -77,7 +77,7 @@ TEST_F(PaletteTest, FlowLayoutsInPixels)
     };
     for (const auto& c : cases) {
         CPaletteToolBar palette(FALSE);
-        ASSERT_TRUE(palette.Create(&owner, TRUE, kPalette));
+        ASSERT_TRUE(palette.Create(&owner, TRUE, kToolbarPalette));
         palette.SetColumns(c.columns);
         fill(palette, c.layout);
         EXPECT_EQ(item(palette, c.index), c.place) << c.layout << " item " << c.index;
@@ -90,7 +90,7 @@ TEST_F(PaletteTest, FlowLayoutsInPixels)
 TEST_F(PaletteTest, GridScrollsByWholeColumns)
 {
     CPaletteToolBar palette(FALSE);
-    ASSERT_TRUE(palette.Create(&owner, TRUE, kPalette | WS_HSCROLL));
+    ASSERT_TRUE(palette.Create(&owner, TRUE, kToolbarPalette | WS_HSCROLL));
     EXPECT_TRUE(palette.m_bGrid);
     palette.SetLayout(4, 2);
     for (int i = 0; i < 12; ++i) ASSERT_EQ(palette.AddButton(IDB_SQUARE, ID_TOOL_SQUARE + (i % 3)), i);
@@ -113,7 +113,7 @@ TEST_F(PaletteTest, GridScrollsByWholeColumns)
 TEST_F(PaletteTest, ImageStripAndButtonTable)
 {
     CPaletteToolBar palette(FALSE);
-    ASSERT_TRUE(palette.Create(&owner, TRUE, kPalette));
+    ASSERT_TRUE(palette.Create(&owner, TRUE, kToolbarPalette));
     // Two slots reserved, five buttons added: the table grows and keeps every entry.
     palette.SetButtons(NULL, 2);
     palette.ResetButtons();
@@ -142,7 +142,7 @@ TEST_F(PaletteTest, ImageStripAndButtonTable)
 TEST_F(PaletteTest, ButtonTextsComeFromTheCommandsStrings)
 {
     CPaletteToolBar palette(FALSE);
-    ASSERT_TRUE(palette.Create(&owner, TRUE, kPalette));
+    ASSERT_TRUE(palette.Create(&owner, TRUE, kToolbarPalette));
     palette.AddButton(IDB_SQUARE, ID_TOOL_SQUARE);
     palette.AddButton(IDB_SQUARE, 0x7777);
     palette.AddSeparator();

@@ -16,7 +16,7 @@ using namespace e2e;
 // (pen colour 125 of the sheet's palette) and the auxiliary cable's (pen colour 10).
 constexpr long kFlatCable = 0xFFBF00;
 constexpr long kAuxiliaryCable = 0x000000;
-constexpr long kProductIcon = 0xA00000;
+constexpr long kTopologyProductIcon = 0xA00000;
 
 // Two clicks of the current window's client area: a cable from the first to the second.
 std::string cable(const std::string& tool, int y) {
@@ -62,7 +62,7 @@ TEST_F(RoadTest, CablesAndARectangleDrawnOnTheTopologyArePrintedAndExported) {
 
     // The welcome's flat cable and console wait in the store (its products' red icons; its
     // groups' are blue).
-    EXPECT_GT(countColour(store, kProductIcon, 720, 60, 950, 470), 100);
+    EXPECT_GT(countColour(store, kTopologyProductIcon, 720, 60, 950, 470), 100);
 
     // On the page (inside the drawing's frame): each cable's line, and the rectangle.
     EXPECT_GT(countColour(png, kFlatCable, 40, 92, 676, 556), 200);

@@ -7,14 +7,6 @@
 
 namespace {
 
-HGLOBAL flatten(WORD zone) {
-    WORD dev = DM_DevCreMem(DM_DEV_WRITE, nullptr);
-    EXPECT_EQ(DM_Flat(zone, dev), 0);
-    HGLOBAL block = DM_DevHandle(dev);
-    DM_DevRemove(FALSE, &dev);
-    return block;
-}
-
 int unflatten(WORD zone, HGLOBAL block) {
     WORD dev = DM_DevCreMem(DM_DEV_READ, block);
     int r = DM_Unflat(zone, dev);

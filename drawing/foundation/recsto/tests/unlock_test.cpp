@@ -11,7 +11,7 @@
 
 namespace {
 
-enum : WORD { kShared = 8, kSpare = 9 };
+enum : WORD { kSharedRecord = 8, kSpareRecord = 9 };
 
 // Lock count of every live guarded block, by its 16-bit handle.
 using LockCounts = std::map<WORD, UINT>;
@@ -31,21 +31,13 @@ void overrunLockLog() {
     for (WORD s : made) ASSERT_EQ(SG_DeleteSeg(s), 0);
 }
 
-HGLOBAL flatten(WORD zone) {
-    WORD dev = DM_DevCreMem(DM_DEV_WRITE, nullptr);
-    EXPECT_EQ(DM_Flat(zone, dev), 0);
-    HGLOBAL block = DM_DevHandle(dev);
-    DM_DevRemove(FALSE, &dev);
-    return block;
-}
-
 class UnlockTest : public ZoneTest {
 protected:
     void SetUp() override {
         ZoneTest::SetUp();
         points.clear();
         lines.clear();
-        ASSERT_EQ(DM_TypCre(zone, kShared, DM_KIND_RELATION, "shared", kLine, kPoint, DM_REL_SHARED), 0);
+        ASSERT_EQ(DM_TypCre(zone, kSharedRecord, DM_KIND_RELATION, "shared", kLine, kPoint, DM_REL_SHARED), 0);
         ASSERT_EQ(DM_TypKyC(zone, kPoint), 0);
         WORD addSize = 6;
         ASSERT_EQ(DM_TypADD(zone, kPoint, DM_ADD_SETSIZE, &addSize), 0);
@@ -55,7 +47,7 @@ protected:
             ASSERT_EQ(DM_RECKyW(zone, points.back(), DWORD(100 - i)), 0);
             ASSERT_EQ(DM_RECAdd(zone, points.back(), 1, 0, 4, &i), 0);
             ASSERT_EQ(DM_RELAdd(zone, kEnds, lines.back(), points.back()) |
-                          DM_RELAdd(zone, kShared, lines.back(), points.back()) |
+                          DM_RELAdd(zone, kSharedRecord, lines.back(), points.back()) |
                           DM_RELAdd(zone, kParts, lines[0], i ? lines.back() : points.back()),
                       0);
         }
@@ -131,7 +123,7 @@ TEST_F(UnlockTest, EverySegmentOfTheZoneEndsUnlockedAndNothingElse) {
          [this] {
              DWORD first = 0, source = 0;
              EXPECT_EQ(DM_RELDir(zone, lines[1], kEnds, &first), 0);
-             EXPECT_EQ(DM_RELInv(zone, points[1], kShared, &source), 0);
+             EXPECT_EQ(DM_RELInv(zone, points[1], kSharedRecord, &source), 0);
          }},
         {"a chain walked",
          [this] {
@@ -149,18 +141,18 @@ TEST_F(UnlockTest, EverySegmentOfTheZoneEndsUnlockedAndNothingElse) {
          }},
         {"a type made and used",
          [this] {
-             ASSERT_EQ(DM_TypCre(zone, kSpare, DM_KIND_RECORD, "Spare", 16, 0, 0), 0);
-             ASSERT_EQ(DM_TypKyC(zone, kSpare), 0);
-             DWORD s = create(kSpare);
+             ASSERT_EQ(DM_TypCre(zone, kSpareRecord, DM_KIND_RECORD, "Spare", 16, 0, 0), 0);
+             ASSERT_EQ(DM_TypKyC(zone, kSpareRecord), 0);
+             DWORD s = create(kSpareRecord);
              ASSERT_EQ(DM_RELAdd(zone, kParts, lines[2], s), 0);
          }},
         {"a used type deleted, its segments freed",
          [this] {
-             ASSERT_EQ(DM_TypCre(zone, kSpare, DM_KIND_RECORD, "Spare", 16, 0, 0), 0);
-             ASSERT_EQ(DM_TypKyC(zone, kSpare), 0);
-             DWORD s = create(kSpare);
+             ASSERT_EQ(DM_TypCre(zone, kSpareRecord, DM_KIND_RECORD, "Spare", 16, 0, 0), 0);
+             ASSERT_EQ(DM_TypKyC(zone, kSpareRecord), 0);
+             DWORD s = create(kSpareRecord);
              ASSERT_NE(DM_RECAdr(zone, s), nullptr);
-             ASSERT_EQ(DM_TypDel(zone, kSpare), 0);
+             ASSERT_EQ(DM_TypDel(zone, kSpareRecord), 0);
          }},
         {"records deleted and the zone packed",
          [this] {

@@ -6,6 +6,15 @@
 
 #include "recsto/recsto.h"
 
+// The zone written flat into a new memory block, which the caller frees.
+inline HGLOBAL flatten(WORD zone) {
+    WORD dev = DM_DevCreMem(DM_DEV_WRITE, nullptr);
+    EXPECT_EQ(DM_Flat(zone, dev), 0);
+    HGLOBAL block = DM_DevHandle(dev);
+    DM_DevRemove(FALSE, &dev);
+    return block;
+}
+
 enum : WORD { kPoint = 2, kLine = 3, kX = 4, kName = 5, kEnds = 6, kParts = 7 };
 
 class ZoneTest : public ::testing::Test {

@@ -7,7 +7,7 @@ using namespace testwin;
 
 namespace {
 
-constexpr COLORREF kKey = RGB(255, 0, 255);
+constexpr COLORREF kMaskKey = RGB(255, 0, 255);
 
 // A memory DC over a 32-bit bitmap filled with `fill`, for drawing and reading back.
 class Canvas {
@@ -43,14 +43,14 @@ private:
 // A strip of `count` 4 x 4 images: image i is colour[i] with its top-left pixel in the key
 // colour, so that a mask colour makes exactly that pixel transparent.
 HBITMAP strip(std::initializer_list<COLORREF> colours) {
-    Canvas c(int(colours.size()) * 4, 4, kKey);
+    Canvas c(int(colours.size()) * 4, 4, kMaskKey);
     int i = 0;
     for (COLORREF colour : colours) {
         RECT r{i * 4, 0, i * 4 + 4, 4};
         HBRUSH brush = CreateSolidBrush(colour);
         FillRect(c.dc(), &r, brush);
         DeleteObject(brush);
-        SetPixel(c.dc(), i * 4, 0, kKey);
+        SetPixel(c.dc(), i * 4, 0, kMaskKey);
         ++i;
     }
     return c.bitmap();
@@ -66,7 +66,7 @@ protected:
         HIMAGELIST l = ImageList_Create(4, 4, flags, 1, 1);
         lists.push_back(l);
         HBITMAP b = strip(colours);
-        EXPECT_EQ(ImageList_AddMasked(l, b, kKey), 0);
+        EXPECT_EQ(ImageList_AddMasked(l, b, kMaskKey), 0);
         DeleteObject(b);
         return l;
     }
@@ -103,7 +103,7 @@ TEST_F(ImageListTest, StripsBecomeImagesAndHandlesAreChecked) {
     // Growing past the initial size keeps what was there.
     for (int i = 0; i < 20; ++i) {
         HBITMAP more = strip({RGB(9, 9, 9)});
-        ImageList_AddMasked(l, more, kKey);
+        ImageList_AddMasked(l, more, kMaskKey);
         DeleteObject(more);
     }
     EXPECT_EQ(ImageList_GetImageCount(l), 23);
@@ -139,7 +139,7 @@ TEST_F(ImageListTest, DrawingStylesFollowMaskAndBackground) {
     HIMAGELIST plain = make(ILC_COLOR24, {RGB(255, 0, 0)});
     Canvas canvas(4, 4, paper);
     ImageList_Draw(plain, 0, canvas.dc(), 0, 0, ILD_TRANSPARENT);
-    EXPECT_EQ(canvas.at(0, 0), kKey);
+    EXPECT_EQ(canvas.at(0, 0), kMaskKey);
     // DrawEx draws a part of the image and takes its own background.
     Canvas part(6, 6, paper);
     ImageList_DrawEx(l, 1, part.dc(), 0, 0, 2, 3, RGB(1, 1, 1), CLR_DEFAULT, ILD_NORMAL);
@@ -228,7 +228,7 @@ TEST_F(ImageListTest, MergeLaysTheSecondImageOverTheFirst) {
 }
 
 TEST_F(ImageListTest, ListsLoadFromABitmapResourceWithAMaskColour) {
-    HIMAGELIST l = ImageList_LoadBitmap(GetModuleHandle(nullptr), "strip", 8, 1, kKey);
+    HIMAGELIST l = ImageList_LoadBitmap(GetModuleHandle(nullptr), "strip", 8, 1, kMaskKey);
     ASSERT_NE(l, nullptr);
     lists.push_back(l);
     EXPECT_EQ(ImageList_GetImageCount(l), 3);
@@ -242,10 +242,10 @@ TEST_F(ImageListTest, ListsLoadFromABitmapResourceWithAMaskColour) {
     EXPECT_EQ(ImageList_GetImageCount(square), 3) << "no width: images as wide as the bitmap is high";
     Canvas opaque(8, 8, RGB(1, 2, 3));
     ImageList_Draw(square, 0, opaque.dc(), 0, 0, ILD_TRANSPARENT);
-    EXPECT_EQ(opaque.at(0, 0), kKey) << "without a mask colour nothing is transparent";
-    EXPECT_EQ(ImageList_LoadBitmap(GetModuleHandle(nullptr), "nosuch", 8, 1, kKey), nullptr);
-    EXPECT_EQ(ImageList_LoadImage(GetModuleHandle(nullptr), "strip", 8, 1, kKey, IMAGE_ICON, 0), nullptr);
-    EXPECT_EQ(ImageList_LoadBitmap(GetModuleHandle(nullptr), "strip", 25, 1, kKey), nullptr) << "wider than the strip";
+    EXPECT_EQ(opaque.at(0, 0), kMaskKey) << "without a mask colour nothing is transparent";
+    EXPECT_EQ(ImageList_LoadBitmap(GetModuleHandle(nullptr), "nosuch", 8, 1, kMaskKey), nullptr);
+    EXPECT_EQ(ImageList_LoadImage(GetModuleHandle(nullptr), "strip", 8, 1, kMaskKey, IMAGE_ICON, 0), nullptr);
+    EXPECT_EQ(ImageList_LoadBitmap(GetModuleHandle(nullptr), "strip", 25, 1, kMaskKey), nullptr) << "wider than the strip";
 }
 
 TEST_F(ImageListTest, DragImageShowsOverTheWindowAndRestoresIt) {

@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr DWORD kReadRights = PROCESS_QUERY_INFORMATION | PROCESS_VM_READ;
+constexpr DWORD kStatusReadRights = PROCESS_QUERY_INFORMATION | PROCESS_VM_READ;
 
 // The functions as a program binds them: loaded by name, looked up by name.
 struct Psapi : ::testing::Test {
@@ -56,7 +56,7 @@ TEST_F(Psapi, EnumProcessesListsTheIdleProcessThisProcessAndAChild) {
 TEST_F(Psapi, TheFirstModuleOfAProcessIsItsProgram) {
     kernel_tests::WaitingChild child;
     ASSERT_TRUE(child.running());
-    HANDLE process = OpenProcess(kReadRights, FALSE, child.id());
+    HANDLE process = OpenProcess(kStatusReadRights, FALSE, child.id());
     ASSERT_NE(process, nullptr);
     HMODULE modules[1024];
     DWORD needed = 0;
@@ -78,7 +78,7 @@ TEST_F(Psapi, TheFirstModuleOfAProcessIsItsProgram) {
 }
 
 TEST_F(Psapi, ANameLongerThanTheBufferIsCutAndEnded) {
-    HANDLE self = OpenProcess(kReadRights, FALSE, GetCurrentProcessId());
+    HANDLE self = OpenProcess(kStatusReadRights, FALSE, GetCurrentProcessId());
     ASSERT_NE(self, nullptr);
     char full[MAX_PATH], cut[6];
     const DWORD length = fileName(self, nullptr, full, sizeof full);
@@ -101,7 +101,7 @@ TEST_F(Psapi, AHandleWithoutTheRightsOrAModuleTheProcessLacksGivesNothing) {
     EXPECT_EQ(GetLastError(), DWORD(ERROR_ACCESS_DENIED));
     CloseHandle(queryOnly);
 
-    HANDLE self = OpenProcess(kReadRights, FALSE, GetCurrentProcessId());
+    HANDLE self = OpenProcess(kStatusReadRights, FALSE, GetCurrentProcessId());
     EXPECT_EQ(baseName(self, reinterpret_cast<HMODULE>(uintptr_t(8)), name, sizeof name), 0u);
     EXPECT_EQ(GetLastError(), DWORD(ERROR_INVALID_HANDLE));
     CloseHandle(self);

@@ -18,7 +18,7 @@ struct Compiled {
     std::string error;  // "file:line: error: ..." when the script was refused
 };
 
-Compiled compile(const std::string& script, Files files = {}) {
+Compiled compileScript(const std::string& script, Files files = {}) {
     files["main.rc"] = script;
     rc::Preprocessor preprocessor(
         [&](const std::string& path) -> std::optional<std::string> {
@@ -74,7 +74,7 @@ TEST(ScriptCompiler, ReadsIdsAndTextsInEveryAcceptedForm) {
         {"", {}},
     };
     for (const Case& c : cases) {
-        Compiled compiled = compile(c.script, headers);
+        Compiled compiled = compileScript(c.script, headers);
         EXPECT_EQ(compiled.error, "") << c.script;
         EXPECT_EQ(stringsOf(compiled), c.strings) << c.script;
     }
@@ -123,19 +123,19 @@ TEST(ScriptCompiler, RefusesFaultsWithTheirFileAndLine) {
         {"STRINGTABLE BEGIN (1 \"x\" END", "main.rc:1: error: ')' expected"},
     };
     const std::string deepBrackets = "STRINGTABLE BEGIN " + std::string(100000, '(') + "1 \"x\" END";
-    EXPECT_EQ(compile(deepBrackets).error.rfind("main.rc:1: error: expression nested too deep", 0), 0u);
+    EXPECT_EQ(compileScript(deepBrackets).error.rfind("main.rc:1: error: expression nested too deep", 0), 0u);
     std::string chain;
     for (int i = 0; i < 1000; ++i) chain += "#define N" + std::to_string(i) + " N" + std::to_string(i + 1) + "\n";
-    EXPECT_EQ(compile(chain + "STRINGTABLE BEGIN N0 \"x\" END").error.rfind("main.rc:1001: error: #define names nested too deep", 0), 0u);
+    EXPECT_EQ(compileScript(chain + "STRINGTABLE BEGIN N0 \"x\" END").error.rfind("main.rc:1001: error: #define names nested too deep", 0), 0u);
 
     for (const Case& c : cases) {
-        Compiled compiled = compile(c.script, headers);
+        Compiled compiled = compileScript(c.script, headers);
         EXPECT_EQ(compiled.error.rfind(c.error, 0), 0u) << "script: " << c.script << "\ngot: " << compiled.error;
     }
 }
 
 TEST(ScriptCompiler, ListsEveryFileItReadForTheBuild) {
-    Compiled compiled = compile("#include \"a.h\"\n", {{"a.h", "#include <b.h>\n"}, {"inc/b.h", "#define B 1\n"}});
+    Compiled compiled = compileScript("#include \"a.h\"\n", {{"a.h", "#include <b.h>\n"}, {"inc/b.h", "#define B 1\n"}});
     ASSERT_EQ(compiled.error, "");
     EXPECT_EQ(compiled.filesRead, (std::vector<std::string>{"main.rc", "a.h", "inc/b.h"}));
     EXPECT_EQ(rc::dependencyFile("out dir/x.cpp", compiled.filesRead),

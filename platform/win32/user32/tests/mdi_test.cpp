@@ -84,11 +84,11 @@ TEST_F(MdiTest, MaximisedChildPutsItsMenuAndButtonsOnTheFrameBar) {
     EXPECT_EQ(GetMenuItemID(bar, 3), UINT(SC_MINIMIZE));
     EXPECT_EQ(GetMenuItemID(bar, 4), UINT(SC_RESTORE));
     EXPECT_EQ(GetMenuItemID(bar, 5), UINT(SC_CLOSE));
-    EXPECT_EQ(windowText(frame), "Frame - [A]");
+    EXPECT_EQ(mditest::windowText(frame), "Frame - [A]");
     SetWindowText(a, "A2");
-    EXPECT_EQ(windowText(frame), "Frame - [A2]");
+    EXPECT_EQ(mditest::windowText(frame), "Frame - [A2]");
     SetWindowText(frame, "Other");
-    EXPECT_EQ(windowText(frame), "Other - [A2]");
+    EXPECT_EQ(mditest::windowText(frame), "Other - [A2]");
     // The next child takes the maximised state with the activation.
     SendMessage(client, WM_MDINEXT, 0, 0);
     EXPECT_EQ(active(&maximized), b);
@@ -117,7 +117,7 @@ TEST_F(MdiTest, MaximisedChildPutsItsMenuAndButtonsOnTheFrameBar) {
     SendMessage(client, WM_MDIRESTORE, reinterpret_cast<WPARAM>(a), 0);
     EXPECT_FALSE(IsZoomed(a));
     EXPECT_EQ(GetMenuItemCount(other), 1);
-    EXPECT_EQ(windowText(frame), "Other");
+    EXPECT_EQ(mditest::windowText(frame), "Other");
     SendMessage(client, WM_MDISETMENU, reinterpret_cast<WPARAM>(bar), reinterpret_cast<LPARAM>(windowPopup));
     DestroyMenu(other);
 }
@@ -129,11 +129,11 @@ TEST_F(MdiTest, NewChildOfAMaximisedOneIsMaximisedAndTheBarStaysRight) {
     EXPECT_TRUE(IsZoomed(b));
     EXPECT_FALSE(IsZoomed(a));
     EXPECT_EQ(GetMenuItemCount(bar), 6);
-    EXPECT_EQ(windowText(frame), "Frame - [B]");
+    EXPECT_EQ(mditest::windowText(frame), "Frame - [B]");
     DestroyWindow(b);
     DestroyWindow(a);
     EXPECT_EQ(GetMenuItemCount(bar), 2);
-    EXPECT_EQ(windowText(frame), "Frame");
+    EXPECT_EQ(mditest::windowText(frame), "Frame");
 }
 
 // Children tiled over the client: vertical tiling puts floor(sqrt(n)) windows in each

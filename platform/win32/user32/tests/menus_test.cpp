@@ -8,13 +8,13 @@ using Strings = std::vector<std::string>;
 
 namespace {
 
-enum : UINT { kOpen = 100, kSave = 101, kExit = 102, kCopy = 200, kDeep = 300 };
+enum : UINT { kOpenItem = 100, kSaveItem = 101, kExit = 102, kCopy = 200, kDeep = 300 };
 
 // File (Open, Save, ---, Exit), Edit (Copy, More > Deep)
 HMENU sampleBar() {
     HMENU file = CreatePopupMenu();
-    AppendMenu(file, MF_STRING, kOpen, "&Open...");
-    AppendMenu(file, MF_STRING, kSave, "&Save\tCtrl+S");
+    AppendMenu(file, MF_STRING, kOpenItem, "&Open...");
+    AppendMenu(file, MF_STRING, kSaveItem, "&Save\tCtrl+S");
     AppendMenu(file, MF_SEPARATOR, 0, nullptr);
     AppendMenu(file, MF_STRING, kExit, "E&xit");
     HMENU more = CreatePopupMenu();
@@ -45,7 +45,7 @@ TEST_F(WindowTest, ItemCallsByCommandAndPosition) {
     HMENU file = GetSubMenu(bar, 0);
     EXPECT_EQ(GetMenuItemCount(bar), 2);
     EXPECT_EQ(GetMenuItemID(bar, 0), UINT(-1)) << "a popup item has no command";
-    EXPECT_EQ(GetMenuItemID(file, 1), UINT(kSave));
+    EXPECT_EQ(GetMenuItemID(file, 1), UINT(kSaveItem));
     EXPECT_EQ(GetMenuState(bar, 0, MF_BYPOSITION), UINT((4 << 8) | MF_POPUP)) << "popups give their item count";
     EXPECT_EQ(EnableMenuItem(bar, kDeep, MF_GRAYED), UINT(MF_ENABLED)) << "found in a nested popup";
     EXPECT_EQ(EnableMenuItem(bar, kDeep, MF_ENABLED), UINT(MF_GRAYED));
@@ -53,10 +53,10 @@ TEST_F(WindowTest, ItemCallsByCommandAndPosition) {
     EXPECT_TRUE(GetMenuState(bar, kCopy, MF_BYCOMMAND) & MF_CHECKED);
     EXPECT_EQ(EnableMenuItem(bar, 999, MF_GRAYED), UINT(-1));
     char text[6];
-    EXPECT_EQ(GetMenuString(file, kSave, text, sizeof text, MF_BYCOMMAND), 5);
+    EXPECT_EQ(GetMenuString(file, kSaveItem, text, sizeof text, MF_BYCOMMAND), 5);
     EXPECT_STREQ(text, "&Save");
-    EXPECT_EQ(GetMenuString(file, kSave, nullptr, 0, MF_BYCOMMAND), 12);
-    InsertMenu(file, kSave, MF_BYCOMMAND | MF_STRING, 150, "&New");
+    EXPECT_EQ(GetMenuString(file, kSaveItem, nullptr, 0, MF_BYCOMMAND), 12);
+    InsertMenu(file, kSaveItem, MF_BYCOMMAND | MF_STRING, 150, "&New");
     EXPECT_EQ(GetMenuItemID(file, 1), 150u) << "inserted before the item of that command";
     ModifyMenu(file, 150, MF_BYCOMMAND | MF_STRING | MF_GRAYED, 151, "Re&new");
     EXPECT_EQ(GetMenuState(file, 151, MF_BYCOMMAND) & MF_GRAYED, UINT(MF_GRAYED));
@@ -180,7 +180,7 @@ TEST_F(WindowTest, KeyboardMenuAccessOpensByMnemonicAndChoosesWithEnter) {
     win32KeyPress(VK_DOWN);
     win32KeyPress(VK_RETURN);
     win32PumpMessages();
-    EXPECT_EQ(commands(from), (std::vector<UINT>{kSave})) << "Alt+F opens File on Open; Down, Enter chooses Save";
+    EXPECT_EQ(commands(from), (std::vector<UINT>{kSaveItem})) << "Alt+F opens File on Open; Down, Enter chooses Save";
     bool keyMenu = false;
     for (size_t i = from; i < Recorder::get().log.size(); ++i)
         keyMenu |= Recorder::get().log[i].message == WM_SYSCOMMAND && (Recorder::get().log[i].wParam & 0xFFF0) == SC_KEYMENU;
@@ -255,7 +255,7 @@ TEST_F(WindowTest, MenuTemplatesOfBothLayoutsLoadAndBadOnesAreRefused) {
     TemplateWriter plain;
     plain.u16(0).u16(0);
     plain.u16(MF_POPUP).text("&File");
-    plain.u16(0).u16(kOpen).text("&Open");
+    plain.u16(0).u16(kOpenItem).text("&Open");
     plain.u16(MF_SEPARATOR).u16(0).text("");
     plain.u16(MF_END | MF_GRAYED).u16(kExit).text("E&xit");
     plain.u16(MF_END).u16(kCopy).text("&Copy");
@@ -287,7 +287,7 @@ TEST_F(WindowTest, AcceleratorsSendCommandsUnlessTheirMenuItemIsDisabled) {
     HWND w = top("a", WS_OVERLAPPEDWINDOW | WS_VISIBLE);
     HMENU bar = sampleBar();
     SetMenu(w, bar);
-    ACCEL entries[] = {{FVIRTKEY | FCONTROL, 'S', kSave}, {0, 'x', 500}, {FVIRTKEY | FALT, VK_F2, 501}};
+    ACCEL entries[] = {{FVIRTKEY | FCONTROL, 'S', kSaveItem}, {0, 'x', 500}, {FVIRTKEY | FALT, VK_F2, 501}};
     HACCEL table = CreateAcceleratorTable(entries, 3);
     ASSERT_TRUE(table);
     EXPECT_EQ(CopyAcceleratorTable(table, nullptr, 0), 3);
@@ -310,12 +310,12 @@ TEST_F(WindowTest, AcceleratorsSendCommandsUnlessTheirMenuItemIsDisabled) {
     win32KeyPress(VK_F2);
     win32KeyUp(VK_MENU);
     loop();
-    EXPECT_EQ(commands(from), (std::vector<UINT>{kSave, 500, 501}));
+    EXPECT_EQ(commands(from), (std::vector<UINT>{kSaveItem, 500, 501}));
     for (size_t i = from; i < Recorder::get().log.size(); ++i)
         if (Recorder::get().log[i].message == WM_COMMAND) {
             EXPECT_EQ(HIWORD(Recorder::get().log[i].wParam), 1);
         }
-    EnableMenuItem(bar, kSave, MF_GRAYED);
+    EnableMenuItem(bar, kSaveItem, MF_GRAYED);
     from = mark();
     win32KeyDown(VK_CONTROL);
     win32KeyPress('S');

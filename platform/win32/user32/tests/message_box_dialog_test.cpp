@@ -48,12 +48,12 @@ TEST_F(MessageBoxDialog, ShowsIconTextAndButtonsWithTheDefaultFocused) {
                           char cls[16] = {};
                           GetClassName(b, cls, sizeof cls);
                           EXPECT_STREQ(cls, "#32770");
-                          EXPECT_EQ(windowText(b), "Busplan");
+                          EXPECT_EQ(testwin::windowText(b), "Busplan");
                           EXPECT_FALSE(IsWindowEnabled(parent)) << "the owner waits";
                           EXPECT_EQ(reinterpret_cast<HICON>(SendDlgItemMessage(b, 20, STM_GETICON, 0, 0)),
                                     LoadIcon(nullptr, IDI_QUESTION));
-                          EXPECT_EQ(windowText(GetDlgItem(b, 0xFFFF)), "Save the changes to the network?");
-                          for (int id : {IDYES, IDNO, IDCANCEL}) labels.push_back(windowText(GetDlgItem(b, id)));
+                          EXPECT_EQ(testwin::windowText(GetDlgItem(b, 0xFFFF)), "Save the changes to the network?");
+                          for (int id : {IDYES, IDNO, IDCANCEL}) labels.push_back(testwin::windowText(GetDlgItem(b, id)));
                           EXPECT_EQ(GetFocus(), GetDlgItem(b, IDNO));
                           key(VK_RETURN);
                       });

@@ -74,7 +74,7 @@ TEST(ScriptReaderTest, ReadsTargetsKeysQuotesAndComments) {
     EXPECT_EQ(r.steps[4].text, "/tmp/a b");
 }
 
-constexpr int kQuit = 900, kAskYesNo = 901, kAskFile = 902, kLater = 903, kDropLater = 904;
+constexpr int kQuitCommand = 900, kAskYesNo = 901, kAskFile = 902, kLater = 903, kDropLater = 904;
 
 std::string* fileNameTyped = nullptr; // where the dialog below puts the name it got
 
@@ -108,7 +108,7 @@ protected:
         Recorder::get().handlers[main] = [this](HWND w, UINT m, WPARAM wp, LPARAM, LRESULT&) {
             if (m != WM_COMMAND) return false;
             if (HIWORD(wp) == 0) commands.push_back(LOWORD(wp)); // not the controls' other notes
-            if (LOWORD(wp) == kQuit) PostQuitMessage(0);
+            if (LOWORD(wp) == kQuitCommand) PostQuitMessage(0);
             if (LOWORD(wp) == kAskYesNo) boxAnswer = MessageBox(w, "Remove the master?", "Busplan", MB_YESNO);
             if (LOWORD(wp) == kAskFile) askFile(w);
             if (LOWORD(wp) == kLater) SetTimer(w, 1, 500, nullptr);
