@@ -41,11 +41,8 @@ TEST_F(RoadTest, ProductsChosenInTheNavigatorReachTheStoreAndTheSavedProject) {
                                "wait caption \"Part selection\"\n"
                                "click id 1\n"  // its first part, as the dialog proposes it
                                "answer OK\n"   // not an AS-i product: it joins the others
-                               "wait caption Projet1\n"
-                               "menu 57604\n"  // save as
-                               "file " + quoted(project) + "\n"
-                               "wait file " + quoted(project) + "\n"
-                               "menu 57665\n";
+                               "wait caption Projet1\n" +
+                               saveAndExitScript(project);
     RunResult run = play("choix", script);
     ASSERT_TRUE(run.ended && run.played()) << run.log;
     EXPECT_LT(run.status, 128) << run.log;
@@ -73,11 +70,8 @@ TEST_F(RoadTest, APartOfAnotherMakerFromTheProductMenuReachesTheSavedProject) {
                                "click id 1\n"  // its first part
                                "wait caption \"Part selection\"\n"
                                "click id 2\n"  // no other
-                               "wait caption Projet1\n"
-                               "menu 57604\n"
-                               "file " + quoted(project) + "\n"
-                               "wait file " + quoted(project) + "\n"
-                               "menu 57665\n";
+                               "wait caption Projet1\n" +
+                               saveAndExitScript(project);
     RunResult run = play("tiers", script);
     ASSERT_TRUE(run.ended && run.played()) << run.log;
     EXPECT_LT(run.status, 128) << run.log;
