@@ -37,6 +37,23 @@ set(BUSPLAN_TEST_CODE_OPTIONS "$<$<CONFIG:RelWithDebInfo,Release,MinSizeRel>:-Og
 option(BUSPLAN_TEST_UNITY_BUILD "Compile each suite's test sources in groups" ON)
 set(BUSPLAN_TEST_UNITY_BATCH_SIZE 8 CACHE STRING "Test sources compiled as one unit")
 
+# A library's sources parse the same platform and standard headers again and again: a folder
+# that calls busplan_compile_in_units() compiles the sources of its libraries and programs in
+# groups, each group as one unit (test suites group their own sources, below). Names local to
+# a source are therefore kept distinct across its target. OFF compiles each source alone, as
+# a developer may want while fixing such a clash.
+option(BUSPLAN_UNITY_BUILD "Compile each library's sources in groups" ON)
+set(BUSPLAN_UNITY_BATCH_SIZE 8 CACHE STRING "Library sources compiled as one unit")
+macro(busplan_compile_in_units)
+  set(CMAKE_UNITY_BUILD ${BUSPLAN_UNITY_BUILD})
+  set(CMAKE_UNITY_BUILD_BATCH_SIZE ${BUSPLAN_UNITY_BATCH_SIZE})
+  if(BUSPLAN_UNITY_BUILD AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # gcc takes a source included in a group for a header, and warns of every class local
+    # to its source that a member of another type names, as a header's should not.
+    add_compile_options(-Wno-subobject-linkage)
+  endif()
+endmacro()
+
 # busplan_test_suite(<name> [SOURCES <files>...] LINK <targets>... [PROPERTIES <ctest properties>...])
 # One GoogleTest program per library; without SOURCES it takes every tests/*.cpp of the
 # calling folder. Each test runs in the program's private environment (above), and its
@@ -116,6 +133,8 @@ function(busplan_optional_program name switch)
   endif()
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LINK})
+  # Built now and then, by hand: each source alone, whatever its folder does.
+  set_target_properties(${name} PROPERTIES UNITY_BUILD OFF)
 endfunction()
 
 # busplan_benchmark(<name> SOURCES <files>... LINK <targets>...)
