@@ -208,6 +208,7 @@ CPoint CDC::SetViewportOrg(int x, int y) { POINT_ON_BOTH(SetViewportOrgEx, x, y)
 CPoint CDC::OffsetViewportOrg(int w, int h) { POINT_ON_BOTH(OffsetViewportOrgEx, w, h); }
 CPoint CDC::SetWindowOrg(int x, int y) { POINT_ON_BOTH(SetWindowOrgEx, x, y); }
 CPoint CDC::OffsetWindowOrg(int w, int h) { POINT_ON_BOTH(OffsetWindowOrgEx, w, h); }
+#undef POINT_ON_BOTH
 
 #define SIZE_ON_BOTH(fn, a, b)                                                \
     SIZE old = {0, 0};                                                        \
@@ -217,6 +218,7 @@ CPoint CDC::OffsetWindowOrg(int w, int h) { POINT_ON_BOTH(OffsetWindowOrgEx, w, 
 
 CSize CDC::SetViewportExt(int cx, int cy) { SIZE_ON_BOTH(SetViewportExtEx, cx, cy); }
 CSize CDC::SetWindowExt(int cx, int cy) { SIZE_ON_BOTH(SetWindowExtEx, cx, cy); }
+#undef SIZE_ON_BOTH
 
 CPoint CDC::GetViewportOrg() const
 {

@@ -23,7 +23,7 @@ END_MESSAGE_MAP()
 
 namespace {
 
-const int maxPanes = 16;
+const int maxPaneCount = 16;
 const int border2 = 2;  // two window borders
 
 // Shares nSize among the rows (or columns): each gets its ideal size in order, the last
@@ -86,7 +86,7 @@ CSplitterWnd::~CSplitterWnd()
 
 BOOL CSplitterWnd::CreateStatic(CWnd* pParentWnd, int nRows, int nCols, DWORD dwStyle, UINT nID)
 {
-    if (m_hWnd != NULL || nRows < 1 || nRows > maxPanes || nCols < 1 || nCols > maxPanes) return FALSE;
+    if (m_hWnd != NULL || nRows < 1 || nRows > maxPaneCount || nCols < 1 || nCols > maxPaneCount) return FALSE;
     return CreateCommon(pParentWnd, nRows, nCols, nRows, nCols, CSize(0, 0), dwStyle, nID);
 }
 

@@ -6,7 +6,7 @@
 
 namespace {
 
-const int maxPanes = 16;
+const int idsPerPaneRow = 16;
 
 // A bar of no size is hidden (its row or column is hidden); the others show.
 void placeChild(CWnd* pWnd, int x, int y, int cx, int cy)
@@ -28,7 +28,7 @@ CScrollBar* CView::GetScrollBarCtrl(int nBar) const
     int id = GetDlgCtrlID();
     if (id < AFX_IDW_PANE_FIRST || id > AFX_IDW_PANE_LAST) return NULL;
     int pane = id - AFX_IDW_PANE_FIRST;
-    int idBar = nBar == SB_HORZ ? AFX_IDW_HSCROLL_FIRST + pane % maxPanes : AFX_IDW_VSCROLL_FIRST + pane / maxPanes;
+    int idBar = nBar == SB_HORZ ? AFX_IDW_HSCROLL_FIRST + pane % idsPerPaneRow : AFX_IDW_VSCROLL_FIRST + pane / idsPerPaneRow;
     return mfc::scrollBarFromHandle(::GetDlgItem(pSplitter->m_hWnd, idBar));
 }
 

@@ -133,3 +133,5 @@ bool useKeptSmallBlocks() {
 }
 
 } // namespace rdm
+
+#undef RDM_HEAP_CHECKED

@@ -23,7 +23,7 @@ struct AnimateState : user32::ControlState {
     bool playing = false;
 };
 
-LONG style(HWND animate) { return GetWindowLong(animate, GWL_STYLE); }
+LONG animationStyle(HWND animate) { return GetWindowLong(animate, GWL_STYLE); }
 
 // The colour the parent paints behind the control (ACS_TRANSPARENT).
 COLORREF parentBackground(HWND animate, HDC dc) {
@@ -33,7 +33,7 @@ COLORREF parentBackground(HWND animate, HDC dc) {
     return GetSysColor(COLOR_BTNFACE);
 }
 
-void paint(HWND animate, HDC dc, const AnimateState& s) {
+void paintAnimation(HWND animate, HDC dc, const AnimateState& s) {
     RECT client;
     GetClientRect(animate, &client);
     COLORREF background = parentBackground(animate, dc);
@@ -43,7 +43,7 @@ void paint(HWND animate, HDC dc, const AnimateState& s) {
     if (!s.clip) return;
     const Clip& c = *s.clip;
     int x = 0, y = 0;
-    if (style(animate) & ACS_CENTER) {
+    if (animationStyle(animate) & ACS_CENTER) {
         x = (client.right - c.width) / 2;
         y = (client.bottom - c.height) / 2;
     }
@@ -51,7 +51,7 @@ void paint(HWND animate, HDC dc, const AnimateState& s) {
     // the background when transparent.
     std::vector<uint32_t> frame(size_t(c.width) * size_t(c.height));
     size_t stride = size_t(c.width) * size_t(c.frameCount);
-    bool transparent = (style(animate) & ACS_TRANSPARENT) != 0;
+    bool transparent = (animationStyle(animate) & ACS_TRANSPARENT) != 0;
     uint32_t key = c.pixels.empty() ? 0 : c.pixels[0];
     uint32_t fill = uint32_t(GetRValue(background)) << 16 | uint32_t(GetGValue(background)) << 8 | GetBValue(background);
     for (int row = 0; row < c.height; ++row)
@@ -70,7 +70,7 @@ void paint(HWND animate, HDC dc, const AnimateState& s) {
                       DIB_RGB_COLORS);
 }
 
-void redraw(HWND animate) {
+void redrawAnimation(HWND animate) {
     InvalidateRect(animate, nullptr, FALSE);
     UpdateWindow(animate);
 }
@@ -87,7 +87,7 @@ bool open(HWND animate, AnimateState& s, HINSTANCE instance, LPCSTR name) {
     s.clip.reset();
     s.frame = 0;
     if (!name) {
-        redraw(animate);
+        redrawAnimation(animate);
         return TRUE;
     }
     if (!instance) instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtr(animate, GWLP_HINSTANCE));
@@ -98,10 +98,10 @@ bool open(HWND animate, AnimateState& s, HINSTANCE instance, LPCSTR name) {
     auto clip = std::make_unique<Clip>();
     if (!data || !readClip(data, SizeofResource(instance, found), *clip)) return false;
     s.clip = std::move(clip);
-    if (!(style(animate) & ACS_CENTER)) {
+    if (!(animationStyle(animate) & ACS_CENTER)) {
         SetWindowPos(animate, nullptr, 0, 0, s.clip->width, s.clip->height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
-    redraw(animate);
+    redrawAnimation(animate);
     return true;
 }
 
@@ -115,7 +115,7 @@ bool play(HWND animate, AnimateState& s, UINT repeats, int from, int to) {
     s.to = to;
     s.frame = from;
     s.repeatsLeft = repeats;
-    redraw(animate);
+    redrawAnimation(animate);
     // A span of one frame shown once is a seek: nothing plays.
     if (repeats == 0 || (from == to && repeats == 1)) {
         stop(animate, s);
@@ -144,7 +144,7 @@ void nextFrame(HWND animate, AnimateState& s) {
         }
         s.frame = s.from;
     }
-    redraw(animate);
+    redrawAnimation(animate);
 }
 
 LRESULT CALLBACK animateProc(HWND animate, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -159,7 +159,7 @@ LRESULT CALLBACK animateProc(HWND animate, UINT message, WPARAM wParam, LPARAM l
     case WM_PAINT: {
         PAINTSTRUCT ps;
         HDC dc = wParam ? reinterpret_cast<HDC>(wParam) : BeginPaint(animate, &ps);
-        paint(animate, dc, *s);
+        paintAnimation(animate, dc, *s);
         if (!wParam) EndPaint(animate, &ps);
         return 0;
     }
@@ -171,7 +171,7 @@ LRESULT CALLBACK animateProc(HWND animate, UINT message, WPARAM wParam, LPARAM l
         break;
     case ACM_OPENA: {
         bool opened = open(animate, *s, reinterpret_cast<HINSTANCE>(wParam), reinterpret_cast<LPCSTR>(lParam));
-        if (opened && s->clip && (style(animate) & ACS_AUTOPLAY)) play(animate, *s, UINT(-1), 0, -1);
+        if (opened && s->clip && (animationStyle(animate) & ACS_AUTOPLAY)) play(animate, *s, UINT(-1), 0, -1);
         return opened;
     }
     case ACM_PLAY: return play(animate, *s, UINT(wParam), short(LOWORD(lParam)), short(HIWORD(lParam)));

@@ -21,6 +21,13 @@ HGDIOBJ selectGuiFont(HDC dc, HFONT font);
 // The height of a line of text in `font` (the GUI font when null).
 int textHeight(HFONT font);
 
+// The width of `text` in the font selected into `dc`.
+inline int textWidth(HDC dc, const std::string& text) {
+    SIZE size{};
+    GetTextExtentPoint32(dc, text.c_str(), int(text.size()), &size);
+    return size.cx;
+}
+
 // A window's text.
 std::string windowText(HWND window);
 

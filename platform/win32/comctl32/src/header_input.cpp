@@ -4,13 +4,12 @@
 // item of HDS_BUTTONS is a click when released over it (HDN_ITEMCLICK), and double
 // clicks on items and dividers are told to the parent.
 #include "header.h"
+#include "item_views_shared.h"
 
 #include <algorithm>
 
 namespace comctl {
 namespace {
-
-POINT pointOf(LPARAM lParam) { return POINT{short(LOWORD(lParam)), short(HIWORD(lParam))}; }
 
 HDITEM widthRecord(int width) {
     HDITEM item{};
@@ -19,7 +18,7 @@ HDITEM widthRecord(int width) {
     return item;
 }
 
-void buttonDown(HWND header, HeaderState& s, POINT p) {
+void headerButtonDown(HWND header, HeaderState& s, POINT p) {
     UINT flags = 0;
     int index = headerHitTest(header, s, p, flags);
     if (index < 0) return;
@@ -41,7 +40,7 @@ void buttonDown(HWND header, HeaderState& s, POINT p) {
     }
 }
 
-void mouseMove(HWND header, HeaderState& s, POINT p) {
+void headerMouseMove(HWND header, HeaderState& s, POINT p) {
     if (s.tracking >= 0 && s.tracking < int(s.items.size())) {
         int width = std::max(0, s.trackStartWidth + p.x - s.trackStartX);
         HDITEM record = widthRecord(width);
@@ -65,7 +64,7 @@ void mouseMove(HWND header, HeaderState& s, POINT p) {
     }
 }
 
-void buttonUp(HWND header, HeaderState& s, POINT p) {
+void headerButtonUp(HWND header, HeaderState& s, POINT p) {
     if (s.tracking >= 0) {
         int index = s.tracking;
         s.tracking = -1;
@@ -89,7 +88,7 @@ void buttonUp(HWND header, HeaderState& s, POINT p) {
     }
 }
 
-void doubleClick(HWND header, HeaderState& s, POINT p) {
+void headerDoubleClick(HWND header, HeaderState& s, POINT p) {
     UINT flags = 0;
     int index = headerHitTest(header, s, p, flags);
     if (index < 0) return;
@@ -102,10 +101,10 @@ void doubleClick(HWND header, HeaderState& s, POINT p) {
 bool headerInput(HWND header, HeaderState& s, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
     result = 0;
     switch (message) {
-    case WM_LBUTTONDOWN: buttonDown(header, s, pointOf(lParam)); return true;
-    case WM_MOUSEMOVE: mouseMove(header, s, pointOf(lParam)); return true;
-    case WM_LBUTTONUP: buttonUp(header, s, pointOf(lParam)); return true;
-    case WM_LBUTTONDBLCLK: doubleClick(header, s, pointOf(lParam)); return true;
+    case WM_LBUTTONDOWN: headerButtonDown(header, s, pointOf(lParam)); return true;
+    case WM_MOUSEMOVE: headerMouseMove(header, s, pointOf(lParam)); return true;
+    case WM_LBUTTONUP: headerButtonUp(header, s, pointOf(lParam)); return true;
+    case WM_LBUTTONDBLCLK: headerDoubleClick(header, s, pointOf(lParam)); return true;
     case WM_CAPTURECHANGED:
         if (s.tracking >= 0 && s.tracking < int(s.items.size())) {
             s.items[size_t(s.tracking)].width = s.trackStartWidth; // a lost drag changes nothing

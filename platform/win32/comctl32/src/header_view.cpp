@@ -56,7 +56,7 @@ int headerHitTest(HWND header, const HeaderState& s, POINT p, UINT& flags) {
 
 namespace {
 
-void drawItem(HWND header, HeaderState& s, HDC dc, int index, RECT r, bool pushed) {
+void drawHeaderItem(HWND header, HeaderState& s, HDC dc, int index, RECT r, bool pushed) {
     HeaderItem& item = s.items[size_t(index)];
     if (item.format & HDF_OWNERDRAW) {
         DRAWITEMSTRUCT d{};
@@ -120,7 +120,7 @@ void paintHeader(HWND header, HeaderState& s, HDC dc) {
                 cd.uItemState = index == s.pressed && s.pressedInside ? CDIS_SELECTED : 0;
                 itemAnswer = customDraw(header, &cd, CDDS_ITEMPREPAINT);
             }
-            if (!(itemAnswer & CDRF_SKIPDEFAULT)) drawItem(header, s, dc, index, r, index == s.pressed && s.pressedInside);
+            if (!(itemAnswer & CDRF_SKIPDEFAULT)) drawHeaderItem(header, s, dc, index, r, index == s.pressed && s.pressedInside);
             if (itemAnswer & CDRF_NOTIFYPOSTPAINT) customDraw(header, &cd, CDDS_ITEMPOSTPAINT);
         }
         // Past the last item the header goes on as one empty raised button.

@@ -30,7 +30,7 @@ void applyColumn(ListColumn& column, const LVCOLUMN& fields, bool first) {
     if (fields.mask & LVCF_IMAGE) column.image = fields.iImage;
 }
 
-int textWidth(HWND list, const ListViewState& s, const std::string& text) {
+int columnTextWidth(HWND list, const ListViewState& s, const std::string& text) {
     HDC dc = GetDC(list);
     HGDIOBJ old = SelectObject(dc, controlFont(s.font));
     SIZE size{};
@@ -43,7 +43,7 @@ int textWidth(HWND list, const ListViewState& s, const std::string& text) {
 // The width that shows every text of the column (and its header text when asked).
 int fittingWidth(HWND list, ListViewState& s, int index, bool withHeader) {
     const ListColumn& column = s.columns[size_t(index)];
-    int width = withHeader ? textWidth(list, s, column.text) + kColumnPad : 0;
+    int width = withHeader ? columnTextWidth(list, s, column.text) + kColumnPad : 0;
     int images = 0;
     if (column.subItem == 0) {
         int cx = 0, cy = 0;
@@ -51,7 +51,7 @@ int fittingWidth(HWND list, ListViewState& s, int index, bool withHeader) {
         if (s.stateImages && ImageList_GetIconSize(s.stateImages, &cx, &cy)) images += cx;
     }
     for (int i = 0; i < int(s.items.size()); ++i)
-        width = std::max(width, images + textWidth(list, s, listItemText(list, s, i, column.subItem)) + kColumnPad);
+        width = std::max(width, images + columnTextWidth(list, s, listItemText(list, s, i, column.subItem)) + kColumnPad);
     return width;
 }
 

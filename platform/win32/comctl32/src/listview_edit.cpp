@@ -10,11 +10,11 @@
 namespace comctl {
 namespace {
 
-void labelEditEnded(HWND list, bool cancelled) {
+void listLabelEditEnded(HWND list, bool cancelled) {
     if (ListViewState* s = listState(list)) endListEdit(list, *s, cancelled);
 }
 
-NMLVDISPINFO describeForEdit(ListViewState& s, int index, char* text) {
+NMLVDISPINFO describeListItemForEdit(ListViewState& s, int index, char* text) {
     NMLVDISPINFO record{};
     record.item.mask = LVIF_TEXT | LVIF_PARAM | LVIF_STATE;
     record.item.iItem = index;
@@ -38,12 +38,12 @@ HWND beginListEdit(HWND list, ListViewState& s, int index) {
     int width = std::max<int>(label.right - label.left, 64);
     if (viewOf(list) == LVS_ICON) label.bottom = label.top + s.rowHeight;
     RECT where{label.left, label.top, std::min<LONG>(label.left + width, client.right), label.bottom};
-    HWND edit = createLabelEdit(list, where, text, controlFont(s.font), labelEditEnded);
+    HWND edit = createLabelEdit(list, where, text, controlFont(s.font), listLabelEditEnded);
     if (!edit) return nullptr;
     s.edit = edit;
     s.editing = index;
     std::string offered = text.substr(0, 259);
-    NMLVDISPINFO record = describeForEdit(s, index, offered.data());
+    NMLVDISPINFO record = describeListItemForEdit(s, index, offered.data());
     if (notifyParent(list, LVN_BEGINLABELEDIT, &record.hdr) || s.edit != edit || !validItem(s, s.editing)) {
         if (s.edit == edit) {
             s.edit = nullptr;
@@ -64,7 +64,7 @@ bool endListEdit(HWND list, ListViewState& s, bool cancel) {
     s.editing = -1;
     std::string text = labelEditText(edit);
     if (validItem(s, index)) {
-        NMLVDISPINFO record = describeForEdit(s, index, cancel ? nullptr : text.data());
+        NMLVDISPINFO record = describeListItemForEdit(s, index, cancel ? nullptr : text.data());
         LRESULT accepted = notifyParent(list, LVN_ENDLABELEDIT, &record.hdr);
         if (!cancel && accepted && validItem(s, index)) {
             if (s.items[size_t(index)].textCallback) {

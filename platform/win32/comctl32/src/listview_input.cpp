@@ -4,16 +4,13 @@
 // editing after the double-click time; the keys move the focus by the view's geometry;
 // typed letters search; the scroll bars scroll.
 #include "listview.h"
+#include "item_views_shared.h"
 
 #include <algorithm>
 #include <strings.h>
 
 namespace comctl {
 namespace {
-
-constexpr DWORD kSearchPause = 1000;
-
-POINT pointOf(LPARAM lParam) { return POINT{short(LOWORD(lParam)), short(HIWORD(lParam))}; }
 
 bool singleSelection(HWND list) { return (listViewStyle(list) & LVS_SINGLESEL) != 0; }
 
@@ -33,7 +30,7 @@ void selectRange(HWND list, ListViewState& s, int index, bool keep) {
     setItemState(list, s, index, LVIS_FOCUSED, LVIS_FOCUSED);
 }
 
-void buttonDown(HWND list, ListViewState& s, WPARAM keys, LPARAM lParam, bool right) {
+void listButtonDown(HWND list, ListViewState& s, WPARAM keys, LPARAM lParam, bool right) {
     if (s.edit) endListEdit(list, s, false);
     KillTimer(list, kListEditTimer);
     s.editPending = -1;
@@ -67,7 +64,7 @@ void buttonDown(HWND list, ListViewState& s, WPARAM keys, LPARAM lParam, bool ri
     SetCapture(list);
 }
 
-void mouseMove(HWND list, ListViewState& s, LPARAM lParam) {
+void listMouseMove(HWND list, ListViewState& s, LPARAM lParam) {
     if (!s.tracking || s.pressed < 0 || GetCapture() != list) return;
     POINT p = pointOf(lParam);
     if (std::abs(p.x - s.pressPoint.x) <= GetSystemMetrics(SM_CXDRAG) &&
@@ -87,7 +84,7 @@ void mouseMove(HWND list, ListViewState& s, LPARAM lParam) {
     notifyParent(list, right ? LVN_BEGINRDRAG : LVN_BEGINDRAG, &record.hdr);
 }
 
-void buttonUp(HWND list, ListViewState& s, WPARAM keys, LPARAM lParam, bool right) {
+void listButtonUp(HWND list, ListViewState& s, WPARAM keys, LPARAM lParam, bool right) {
     if (!s.tracking || s.rightButton != right) return;
     int index = s.pressed;
     s.tracking = false;
@@ -103,7 +100,7 @@ void buttonUp(HWND list, ListViewState& s, WPARAM keys, LPARAM lParam, bool righ
     }
 }
 
-void doubleClick(HWND list, ListViewState& s, bool right) {
+void listDoubleClick(HWND list, ListViewState& s, bool right) {
     KillTimer(list, kListEditTimer);
     s.editPending = -1;
     notifyCode(list, right ? NM_RDBLCLK : NM_DBLCLK);
@@ -131,7 +128,7 @@ int keyTarget(HWND list, ListViewState& s, WPARAM key, int at) {
     return at;
 }
 
-void keyDown(HWND list, ListViewState& s, WPARAM key) {
+void listKeyDown(HWND list, ListViewState& s, WPARAM key) {
     NMLVKEYDOWN record{};
     record.wVKey = WORD(key);
     notifyParent(list, LVN_KEYDOWN, &record.hdr);
@@ -159,7 +156,7 @@ void keyDown(HWND list, ListViewState& s, WPARAM key) {
     ensureListVisible(list, s, target, false);
 }
 
-void charTyped(HWND list, ListViewState& s, char c) {
+void listCharTyped(HWND list, ListViewState& s, char c) {
     if (static_cast<unsigned char>(c) <= ' ' || s.items.empty()) return;
     DWORD now = DWORD(GetMessageTime());
     if (now - s.searchTime > kSearchPause) s.search.clear();
@@ -177,7 +174,7 @@ void charTyped(HWND list, ListViewState& s, char c) {
     }
 }
 
-void scroll(HWND list, ListViewState& s, int bar, WPARAM wParam) {
+void listScroll(HWND list, ListViewState& s, int bar, WPARAM wParam) {
     UINT view = viewOf(list);
     RECT area = listClientArea(list, s);
     int line = bar == SB_VERT ? (view == LVS_REPORT ? s.rowHeight : gridCell(list, s).cy)
@@ -211,21 +208,21 @@ void scroll(HWND list, ListViewState& s, int bar, WPARAM wParam) {
 bool listInput(HWND list, ListViewState& s, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
     result = 0;
     switch (message) {
-    case WM_LBUTTONDOWN: buttonDown(list, s, wParam, lParam, false); return true;
-    case WM_RBUTTONDOWN: buttonDown(list, s, wParam, lParam, true); return true;
-    case WM_MOUSEMOVE: mouseMove(list, s, lParam); return true;
-    case WM_LBUTTONUP: buttonUp(list, s, wParam, lParam, false); return true;
-    case WM_RBUTTONUP: buttonUp(list, s, wParam, lParam, true); return true;
-    case WM_LBUTTONDBLCLK: doubleClick(list, s, false); return true;
-    case WM_RBUTTONDBLCLK: doubleClick(list, s, true); return true;
+    case WM_LBUTTONDOWN: listButtonDown(list, s, wParam, lParam, false); return true;
+    case WM_RBUTTONDOWN: listButtonDown(list, s, wParam, lParam, true); return true;
+    case WM_MOUSEMOVE: listMouseMove(list, s, lParam); return true;
+    case WM_LBUTTONUP: listButtonUp(list, s, wParam, lParam, false); return true;
+    case WM_RBUTTONUP: listButtonUp(list, s, wParam, lParam, true); return true;
+    case WM_LBUTTONDBLCLK: listDoubleClick(list, s, false); return true;
+    case WM_RBUTTONDBLCLK: listDoubleClick(list, s, true); return true;
     case WM_CAPTURECHANGED:
         s.tracking = false;
         s.pressed = -1;
         return true;
-    case WM_KEYDOWN: keyDown(list, s, wParam); return true;
-    case WM_CHAR: charTyped(list, s, char(wParam)); return true;
-    case WM_VSCROLL: scroll(list, s, SB_VERT, wParam); return true;
-    case WM_HSCROLL: scroll(list, s, SB_HORZ, wParam); return true;
+    case WM_KEYDOWN: listKeyDown(list, s, wParam); return true;
+    case WM_CHAR: listCharTyped(list, s, char(wParam)); return true;
+    case WM_VSCROLL: listScroll(list, s, SB_VERT, wParam); return true;
+    case WM_HSCROLL: listScroll(list, s, SB_HORZ, wParam); return true;
     }
     return false;
 }

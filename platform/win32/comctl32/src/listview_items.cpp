@@ -4,6 +4,7 @@
 // LVN_ITEMCHANGED, one focused item, single selection, LVM_GETNEXTITEM, LVM_FINDITEM
 // and sorting by the caller's comparison.
 #include "listview.h"
+#include "item_views_shared.h"
 
 #include <algorithm>
 #include <cstring>
@@ -15,14 +16,7 @@ namespace {
 
 constexpr int kTextMax = 260;
 
-void copyText(const std::string& text, LPSTR buffer, int size) {
-    if (!buffer || buffer == LPSTR_TEXTCALLBACK || size <= 0) return;
-    size_t n = std::min(text.size(), size_t(size - 1));
-    memcpy(buffer, text.data(), n);
-    buffer[n] = '\0';
-}
-
-NMLVDISPINFO askParent(HWND list, ListViewState& s, int index, int subItem, UINT mask, char* buffer) {
+NMLVDISPINFO askListParent(HWND list, ListViewState& s, int index, int subItem, UINT mask, char* buffer) {
     NMLVDISPINFO record{};
     record.item.mask = mask;
     record.item.iItem = index;
@@ -86,7 +80,7 @@ std::string listItemText(HWND list, ListViewState& s, int index, int subItem) {
                                        : size_t(subItem) <= item.subItems.size() ? item.subItems[size_t(subItem - 1)].text
                                                                                  : std::string();
     char buffer[kTextMax] = {};
-    NMLVDISPINFO record = askParent(list, s, index, subItem, LVIF_TEXT, buffer);
+    NMLVDISPINFO record = askListParent(list, s, index, subItem, LVIF_TEXT, buffer);
     std::string text;
     if (record.item.pszText && record.item.pszText != LPSTR_TEXTCALLBACK)
         text.assign(record.item.pszText, strnlen(record.item.pszText, record.item.pszText == buffer ? kTextMax - 1 : 4096));
@@ -105,7 +99,7 @@ std::string listItemText(HWND list, ListViewState& s, int index, int subItem) {
 int listItemImage(HWND list, ListViewState& s, int index) {
     if (!validItem(s, index)) return -1;
     if (s.items[size_t(index)].image != I_IMAGECALLBACK) return s.items[size_t(index)].image;
-    NMLVDISPINFO record = askParent(list, s, index, 0, LVIF_IMAGE, nullptr);
+    NMLVDISPINFO record = askListParent(list, s, index, 0, LVIF_IMAGE, nullptr);
     if ((record.item.mask & LVIF_DI_SETITEM) && validItem(s, index)) s.items[size_t(index)].image = record.item.iImage;
     return record.item.iImage;
 }
@@ -114,7 +108,7 @@ UINT listItemState(HWND list, ListViewState& s, int index, UINT mask) {
     if (!validItem(s, index)) return 0;
     UINT state = s.items[size_t(index)].state & mask;
     if (s.callbackMask & mask) {
-        NMLVDISPINFO record = askParent(list, s, index, 0, LVIF_STATE, nullptr);
+        NMLVDISPINFO record = askListParent(list, s, index, 0, LVIF_STATE, nullptr);
         state = (state & ~s.callbackMask) | (record.item.state & s.callbackMask & mask);
     }
     return state;

@@ -2,6 +2,7 @@
 // when selected, label highlighted when selected, focus rectangle) and in the report view
 // the sub-item texts aligned as their columns say, with the NM_CUSTOMDRAW stages for the
 // list, each item and, when asked, each sub-item.
+#include "controls_shared.h"
 #include "listview.h"
 
 #include <algorithm>
@@ -25,12 +26,6 @@ void fill(HDC dc, const RECT& r, COLORREF colour) {
     HBRUSH brush = CreateSolidBrush(colour);
     FillRect(dc, &r, brush);
     DeleteObject(brush);
-}
-
-int textWidth(HDC dc, const std::string& text) {
-    SIZE size{};
-    GetTextExtentPoint32(dc, text.c_str(), int(text.size()), &size);
-    return size.cx;
 }
 
 UINT alignment(int format) {

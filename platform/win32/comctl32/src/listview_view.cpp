@@ -3,17 +3,12 @@
 // lay items out in a grid across and scroll down; the list view fills columns downwards
 // and scrolls across. Hit tests, item rectangles, scroll bars and scrolling follow that.
 #include "listview.h"
+#include "item_views_shared.h"
 
 #include <algorithm>
 
 namespace comctl {
 namespace {
-
-SIZE imageSize(HIMAGELIST list) {
-    int cx = 0, cy = 0;
-    if (!list || !ImageList_GetIconSize(list, &cx, &cy)) return SIZE{0, 0};
-    return SIZE{cx, cy};
-}
 
 int widestLabel(HWND list, ListViewState& s) {
     if (s.widestLabel >= 0) return s.widestLabel;

@@ -20,7 +20,7 @@ int filledLength(const ProgressState& s, int length) {
     return int(((long long)s.pos - s.low) * length / span);
 }
 
-void paint(HWND bar, HDC dc, const ProgressState& s) {
+void paintProgress(HWND bar, HDC dc, const ProgressState& s) {
     RECT r;
     GetClientRect(bar, &r);
     DrawEdge(dc, &r, BDR_SUNKENOUTER, BF_RECT | BF_ADJUST);
@@ -60,7 +60,7 @@ void setPosition(HWND bar, ProgressState& s, long long pos) {
     UpdateWindow(bar);
 }
 
-void setRange(HWND bar, ProgressState& s, int low, int high) {
+void setProgressRange(HWND bar, ProgressState& s, int low, int high) {
     s.low = low;
     s.high = high;
     s.pos = clampBetween(s.pos, low, high);
@@ -79,18 +79,18 @@ LRESULT CALLBACK progressProc(HWND bar, UINT message, WPARAM wParam, LPARAM lPar
     case WM_PAINT: {
         PAINTSTRUCT ps;
         HDC dc = wParam ? reinterpret_cast<HDC>(wParam) : BeginPaint(bar, &ps);
-        paint(bar, dc, *s);
+        paintProgress(bar, dc, *s);
         if (!wParam) EndPaint(bar, &ps);
         return 0;
     }
     case PBM_SETRANGE: {
         LRESULT old = MAKELRESULT(WORD(s->low), WORD(s->high));
-        setRange(bar, *s, LOWORD(lParam), HIWORD(lParam));
+        setProgressRange(bar, *s, LOWORD(lParam), HIWORD(lParam));
         return old;
     }
     case PBM_SETRANGE32: {
         LRESULT old = MAKELRESULT(WORD(s->low), WORD(s->high));
-        setRange(bar, *s, int(wParam), int(lParam));
+        setProgressRange(bar, *s, int(wParam), int(lParam));
         return old;
     }
     case PBM_GETRANGE:

@@ -22,7 +22,7 @@ void invalidatePart(HWND bar, const StatusState& s, int index) {
     if (statusPartRect(bar, s, index, r)) InvalidateRect(bar, &r, TRUE);
 }
 
-LRESULT setText(HWND bar, StatusState& s, WPARAM wParam, LPARAM lParam) {
+LRESULT setPartText(HWND bar, StatusState& s, WPARAM wParam, LPARAM lParam) {
     StatusPart* part = partOf(s, wParam);
     if (!part) return FALSE;
     part->kind = UINT(wParam) & (SBT_OWNERDRAW | SBT_NOBORDERS | SBT_POPOUT | SBT_RTLREADING);
@@ -58,7 +58,7 @@ void align(HWND bar, StatusState& s) {
 
 // Over the grip the bar answers as the bottom-right corner of a frame, so a press there
 // sizes the top-level window it sits in (unless that window is maximised).
-LRESULT hitTest(HWND bar, LPARAM lParam) {
+LRESULT statusHitTest(HWND bar, LPARAM lParam) {
     RECT grip = statusGripRect(bar);
     POINT p{short(LOWORD(lParam)), short(HIWORD(lParam))};
     ScreenToClient(bar, &p);
@@ -93,7 +93,7 @@ LRESULT CALLBACK statusProc(HWND bar, UINT message, WPARAM wParam, LPARAM lParam
         return 0;
     }
     case WM_SIZE: align(bar, *s); return 0;
-    case WM_NCHITTEST: return hitTest(bar, lParam);
+    case WM_NCHITTEST: return statusHitTest(bar, lParam);
     case WM_NCLBUTTONDOWN:
         if (wParam == HTBOTTOMRIGHT) {
             HWND top = GetAncestor(bar, GA_ROOT);
@@ -117,7 +117,7 @@ LRESULT CALLBACK statusProc(HWND bar, UINT message, WPARAM wParam, LPARAM lParam
         reinterpret_cast<char*>(lParam)[n] = '\0';
         return LRESULT(n);
     }
-    case SB_SETTEXTA: return setText(bar, *s, wParam, lParam);
+    case SB_SETTEXTA: return setPartText(bar, *s, wParam, lParam);
     case SB_GETTEXTA: return getText(*s, wParam, reinterpret_cast<char*>(lParam));
     case SB_GETTEXTLENGTHA: {
         StatusPart* part = partOf(*s, wParam);

@@ -35,7 +35,7 @@ void copyOut(const TabItem& item, TCITEM& to) {
     if (to.mask & TCIF_STATE) to.dwState = item.state & to.dwStateMask;
 }
 
-int hitTest(HWND tab, TabState& s, POINT p, UINT* flags) {
+int tabHitTest(HWND tab, TabState& s, POINT p, UINT* flags) {
     layoutTabs(tab, s);
     for (size_t i = 0; i < s.items.size(); ++i)
         if (PtInRect(&s.items[i].rect, p)) {
@@ -104,7 +104,7 @@ LRESULT CALLBACK tabProc(HWND tab, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_LBUTTONDOWN: {
         LONG st = GetWindowLong(tab, GWL_STYLE);
         if ((st & TCS_FOCUSONBUTTONDOWN) && !(st & TCS_FOCUSNEVER)) SetFocus(tab);
-        int index = hitTest(tab, *s, POINT{short(LOWORD(lParam)), short(HIWORD(lParam))}, nullptr);
+        int index = tabHitTest(tab, *s, POINT{short(LOWORD(lParam)), short(HIWORD(lParam))}, nullptr);
         if (index >= 0) choose(tab, *s, index);
         return 0;
     }
@@ -180,7 +180,7 @@ LRESULT CALLBACK tabProc(HWND tab, UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
     case TCM_HITTEST: {
         TCHITTESTINFO* info = reinterpret_cast<TCHITTESTINFO*>(lParam);
-        return info ? hitTest(tab, *s, info->pt, &info->flags) : -1;
+        return info ? tabHitTest(tab, *s, info->pt, &info->flags) : -1;
     }
     case TCM_ADJUSTRECT: return adjustRect(tab, *s, BOOL(wParam), reinterpret_cast<RECT*>(lParam));
     case TCM_SETITEMSIZE: {

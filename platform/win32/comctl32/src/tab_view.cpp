@@ -11,16 +11,10 @@ namespace {
 
 constexpr int kImageGap = 3; // between a tab's image and its text
 
-LONG style(HWND tab) { return GetWindowLong(tab, GWL_STYLE); }
+LONG tabStyle(HWND tab) { return GetWindowLong(tab, GWL_STYLE); }
 
 bool hasImage(const TabState& s, const TabItem& item) {
     return s.imageList && item.image >= 0 && item.image < ImageList_GetImageCount(s.imageList);
-}
-
-int textWidth(HDC dc, const std::string& text) {
-    SIZE size{};
-    GetTextExtentPoint32(dc, text.c_str(), int(text.size()), &size);
-    return size.cx;
 }
 
 // A tab's outline: highlight up the left and along the top with a cut corner, shadows
@@ -34,7 +28,7 @@ void drawTabOutline(HDC dc, RECT r) {
     drawLine(dc, r.right - 1, r.top + 2, r.right - 1, r.bottom, COLOR_3DDKSHADOW);
 }
 
-void drawItem(HWND tab, HDC dc, TabState& s, int index) {
+void drawTabItem(HWND tab, HDC dc, TabState& s, int index) {
     TabItem& item = s.items[size_t(index)];
     RECT r = item.rect;
     bool selected = index == s.selected;
@@ -43,15 +37,15 @@ void drawItem(HWND tab, HDC dc, TabState& s, int index) {
         r.top -= kTabFrame;
         // Covers the top of the page's frame, both of its lines, so that the tab opens
         // into the page; buttons have no frame to open into.
-        r.bottom += (style(tab) & TCS_BUTTONS) ? 1 : kTabFrame;
+        r.bottom += (tabStyle(tab) & TCS_BUTTONS) ? 1 : kTabFrame;
     }
-    if (style(tab) & TCS_BUTTONS) {
+    if (tabStyle(tab) & TCS_BUTTONS) {
         drawButtonFace(dc, r, selected);
     } else {
         FillRect(dc, &r, GetSysColorBrush(COLOR_BTNFACE));
         drawTabOutline(dc, r);
     }
-    if (style(tab) & TCS_OWNERDRAWFIXED) {
+    if (tabStyle(tab) & TCS_OWNERDRAWFIXED) {
         DRAWITEMSTRUCT draw{};
         draw.CtlType = ODT_TAB;
         draw.CtlID = UINT(GetWindowLongPtr(tab, GWLP_ID));
@@ -98,7 +92,7 @@ void layoutTabs(HWND tab, TabState& s) {
     int imageWidth = 0, imageHeight = 0;
     if (s.imageList) ImageList_GetIconSize(s.imageList, &imageWidth, &imageHeight);
     s.rowHeight = s.fixedSize.cy > 0 ? s.fixedSize.cy : std::max<int>(tm.tmHeight, imageHeight) + 2 * s.padding.cy + 1;
-    bool fixed = (style(tab) & TCS_FIXEDWIDTH) != 0;
+    bool fixed = (tabStyle(tab) & TCS_FIXEDWIDTH) != 0;
     int widest = 0;
     std::vector<int> widths;
     for (const TabItem& item : s.items) {
@@ -112,7 +106,7 @@ void layoutTabs(HWND tab, TabState& s) {
         for (int& w : widths) w = s.fixedSize.cx > 0 ? s.fixedSize.cx : widest;
     // Rows from the first item on, each as full as the width allows.
     int available = std::max(1, int(client.right - client.left) - 2 * kTabFrame);
-    bool multiline = (style(tab) & TCS_MULTILINE) != 0;
+    bool multiline = (tabStyle(tab) & TCS_MULTILINE) != 0;
     std::vector<std::vector<size_t>> rows(1);
     int used = 0;
     for (size_t i = 0; i < s.items.size(); ++i) {
@@ -131,7 +125,7 @@ void layoutTabs(HWND tab, TabState& s) {
             if (int(i) == s.selected) selectedRow = r;
     std::vector<size_t> order;
     for (size_t r = 0; r < rows.size(); ++r) order.push_back((selectedRow + r) % rows.size());
-    bool stretch = rows.size() > 1 && !(style(tab) & TCS_RAGGEDRIGHT);
+    bool stretch = rows.size() > 1 && !(tabStyle(tab) & TCS_RAGGEDRIGHT);
     for (size_t place = 0; place < order.size(); ++place) {
         const std::vector<size_t>& row = rows[order[place]];
         int total = 0;
@@ -164,13 +158,13 @@ void paintTabs(HWND tab, HDC dc, TabState& s) {
     FillRect(dc, &client, background);
     HGDIOBJ oldFont = selectGuiFont(dc, s.font);
     RECT page = tabPageRect(tab, s);
-    if (!(style(tab) & TCS_BUTTONS)) {
+    if (!(tabStyle(tab) & TCS_BUTTONS)) {
         FillRect(dc, &page, GetSysColorBrush(COLOR_BTNFACE));
         DrawEdge(dc, &page, EDGE_RAISED, BF_RECT);
     }
     for (size_t i = 0; i < s.items.size(); ++i)
-        if (int(i) != s.selected) drawItem(tab, dc, s, int(i));
-    if (s.selected >= 0 && size_t(s.selected) < s.items.size()) drawItem(tab, dc, s, s.selected);
+        if (int(i) != s.selected) drawTabItem(tab, dc, s, int(i));
+    if (s.selected >= 0 && size_t(s.selected) < s.items.size()) drawTabItem(tab, dc, s, s.selected);
     SelectObject(dc, oldFont);
 }
 

@@ -52,7 +52,7 @@ void click(HWND toolbar, ToolbarState& s, int index) {
         SendMessage(target, WM_COMMAND, MAKEWPARAM(WORD(command), 0), reinterpret_cast<LPARAM>(toolbar));
 }
 
-void buttonDown(HWND toolbar, ToolbarState& s, LPARAM lParam) {
+void toolbarButtonDown(HWND toolbar, ToolbarState& s, LPARAM lParam) {
     int index = toolbarButtonAt(s, POINT{short(LOWORD(lParam)), short(HIWORD(lParam))});
     if (index < 0 || !(s.buttons[size_t(index)].state & TBSTATE_ENABLED)) return;
     if (s.buttons[size_t(index)].style & TBSTYLE_DROPDOWN) {
@@ -67,7 +67,7 @@ void buttonDown(HWND toolbar, ToolbarState& s, LPARAM lParam) {
     UpdateWindow(toolbar);
 }
 
-void buttonUp(HWND toolbar, ToolbarState& s, LPARAM lParam) {
+void toolbarButtonUp(HWND toolbar, ToolbarState& s, LPARAM lParam) {
     if (s.pressed < 0) return;
     int index = s.pressed;
     bool inside = toolbarButtonAt(s, POINT{short(LOWORD(lParam)), short(HIWORD(lParam))}) == index;
@@ -120,7 +120,7 @@ LRESULT CALLBACK toolbarProc(HWND toolbar, UINT message, WPARAM wParam, LPARAM l
     }
     case WM_SIZE: autosize(toolbar, *s); return 0;
     case TB_AUTOSIZE: autosize(toolbar, *s); return 0;
-    case WM_LBUTTONDOWN: case WM_LBUTTONDBLCLK: buttonDown(toolbar, *s, lParam); return 0;
+    case WM_LBUTTONDOWN: case WM_LBUTTONDBLCLK: toolbarButtonDown(toolbar, *s, lParam); return 0;
     case WM_MOUSEMOVE:
         if (s->pressed >= 0) {
             bool inside = toolbarButtonAt(*s, POINT{short(LOWORD(lParam)), short(HIWORD(lParam))}) == s->pressed;
@@ -131,7 +131,7 @@ LRESULT CALLBACK toolbarProc(HWND toolbar, UINT message, WPARAM wParam, LPARAM l
             }
         }
         return 0;
-    case WM_LBUTTONUP: buttonUp(toolbar, *s, lParam); return 0;
+    case WM_LBUTTONUP: toolbarButtonUp(toolbar, *s, lParam); return 0;
     case WM_CAPTURECHANGED:
         if (reinterpret_cast<HWND>(lParam) != toolbar && s->pressed >= 0) {
             InvalidateRect(toolbar, &s->buttons[size_t(s->pressed)].rect, TRUE);

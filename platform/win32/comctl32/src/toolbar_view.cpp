@@ -9,7 +9,7 @@
 namespace comctl {
 namespace {
 
-LONG style(HWND toolbar) { return GetWindowLong(toolbar, GWL_STYLE); }
+LONG toolbarStyle(HWND toolbar) { return GetWindowLong(toolbar, GWL_STYLE); }
 
 bool isSeparator(const ToolbarButton& b) { return (b.style & TBSTYLE_SEP) != 0; }
 
@@ -62,7 +62,7 @@ bool pictureOf(HDC dc, const ToolbarState& s, const ToolbarButton& b, ButtonPict
     return true;
 }
 
-void drawImage(HDC dc, const ToolbarState& s, const ToolbarButton& b, int x, int y, bool enabled) {
+void drawButtonImage(HDC dc, const ToolbarState& s, const ToolbarButton& b, int x, int y, bool enabled) {
     ButtonPicture picture;
     if (!pictureOf(dc, s, b, picture)) return;
     HDC source = picture.dc;
@@ -95,7 +95,7 @@ void fillChecked(HDC dc, RECT r) {
         for (int x = r.left + ((y + r.left) & 1); x < r.right; x += 2) SetPixel(dc, x, y, light);
 }
 
-void drawButton(HWND toolbar, HDC dc, const ToolbarState& s, int index) {
+void drawToolbarButton(HWND toolbar, HDC dc, const ToolbarState& s, int index) {
     const ToolbarButton& b = s.buttons[size_t(index)];
     RECT r = b.rect;
     if (IsRectEmpty(&r) || isSeparator(b)) return;
@@ -112,10 +112,10 @@ void drawButton(HWND toolbar, HDC dc, const ToolbarState& s, int index) {
     DrawEdge(dc, &r, (pushed || checked) ? EDGE_SUNKEN : EDGE_RAISED, BF_RECT);
     int shift = (pushed || checked) ? 1 : 0;
     std::string text = buttonText(s, b);
-    bool list = (style(toolbar) & TBSTYLE_LIST) != 0;
+    bool list = (toolbarStyle(toolbar) & TBSTYLE_LIST) != 0;
     int imageX = list ? r.left + 3 : (r.left + r.right - s.bitmapSize.cx) / 2;
     int imageY = text.empty() || list ? (r.top + r.bottom - s.bitmapSize.cy) / 2 : r.top + 3;
-    drawImage(dc, s, b, imageX + shift, imageY + shift, enabled && !indeterminate);
+    drawButtonImage(dc, s, b, imageX + shift, imageY + shift, enabled && !indeterminate);
     if (text.empty()) return;
     RECT area = r;
     if (list) area.left = imageX + s.bitmapSize.cx + 3;
@@ -184,7 +184,7 @@ void layoutToolbar(HWND toolbar, ToolbarState& s) {
     RECT client;
     GetClientRect(toolbar, &client);
     SIZE button = effectiveButtonSize(toolbar, s);
-    bool wrapable = (style(toolbar) & TBSTYLE_WRAPABLE) != 0;
+    bool wrapable = (toolbarStyle(toolbar) & TBSTYLE_WRAPABLE) != 0;
     int x = s.indent, y = kToolbarTopGap, rows = 1;
     bool rowEmpty = true;
     for (ToolbarButton& b : s.buttons) {
@@ -221,12 +221,12 @@ void paintToolbar(HWND toolbar, HDC dc, const ToolbarState& s) {
     RECT client;
     GetClientRect(toolbar, &client);
     FillRect(dc, &client, GetSysColorBrush(COLOR_BTNFACE));
-    if (!(style(toolbar) & CCS_NODIVIDER)) {
+    if (!(toolbarStyle(toolbar) & CCS_NODIVIDER)) {
         RECT divider{client.left, client.top, client.right, client.top + 2};
         DrawEdge(dc, &divider, BDR_SUNKENOUTER, BF_TOP | BF_BOTTOM);
     }
     HGDIOBJ old = selectGuiFont(dc, s.font);
-    for (size_t i = 0; i < s.buttons.size(); ++i) drawButton(toolbar, dc, s, int(i));
+    for (size_t i = 0; i < s.buttons.size(); ++i) drawToolbarButton(toolbar, dc, s, int(i));
     SelectObject(dc, old);
 }
 

@@ -119,7 +119,7 @@ void checkLeave(HWND tooltip, TooltipState& s) {
     if (!under || toolAt(s, under, client) != s.current) mouseOver(tooltip, s, -1);
 }
 
-void paint(HWND tooltip, HDC dc, const TooltipState& s) {
+void paintTooltip(HWND tooltip, HDC dc, const TooltipState& s) {
     RECT r;
     GetClientRect(tooltip, &r);
     HBRUSH back = CreateSolidBrush(s.background == CLR_DEFAULT ? GetSysColor(COLOR_INFOBK) : s.background);
@@ -187,7 +187,7 @@ LRESULT CALLBACK tooltipProc(HWND tooltip, UINT message, WPARAM wParam, LPARAM l
     case WM_PAINT: {
         PAINTSTRUCT ps;
         HDC dc = wParam ? reinterpret_cast<HDC>(wParam) : BeginPaint(tooltip, &ps);
-        paint(tooltip, dc, *s);
+        paintTooltip(tooltip, dc, *s);
         if (!wParam) EndPaint(tooltip, &ps);
         return 0;
     }

@@ -15,7 +15,7 @@ constexpr size_t kTextRoom = 80;
 
 bool validInfo(const TOOLINFO* info) { return info && info->cbSize >= TTTOOLINFOA_V1_SIZE; }
 
-void setText(Tool& tool, HINSTANCE instance, LPCSTR text) {
+void setToolText(Tool& tool, HINSTANCE instance, LPCSTR text) {
     tool.callback = text == LPSTR_TEXTCALLBACK;
     tool.resourceId = 0;
     tool.text.clear();
@@ -31,12 +31,12 @@ Tool toolFrom(const TOOLINFO& info) {
     tool.owner = info.hwnd;
     tool.id = info.uId;
     tool.rect = info.rect;
-    setText(tool, info.hinst, info.lpszText);
+    setToolText(tool, info.hinst, info.lpszText);
     if (info.cbSize >= sizeof(TOOLINFO)) tool.data = info.lParam;
     return tool;
 }
 
-void copyText(const std::string& text, char* out) {
+void copyToolText(const std::string& text, char* out) {
     if (!out || out == LPSTR_TEXTCALLBACK || IS_INTRESOURCE(out)) return;
     size_t n = std::min(text.size(), kTextRoom - 1);
     std::memcpy(out, text.data(), n);
@@ -58,7 +58,7 @@ void fillInfo(const Tool& tool, TOOLINFO& info) {
     if (tool.callback) info.lpszText = LPSTR_TEXTCALLBACK;
     else if (tool.resourceId && (!info.lpszText || IS_INTRESOURCE(info.lpszText)))
         info.lpszText = MAKEINTRESOURCE(tool.resourceId);
-    else copyText(tool.resourceId ? resourceString(tool.instance, tool.resourceId) : tool.text, info.lpszText);
+    else copyToolText(tool.resourceId ? resourceString(tool.instance, tool.resourceId) : tool.text, info.lpszText);
     if (info.cbSize >= sizeof(TOOLINFO)) info.lParam = tool.data;
 }
 
@@ -180,13 +180,13 @@ bool handleToolMessage(HWND tooltip, TooltipState& s, UINT message, WPARAM wPara
     }
     case TTM_GETTEXTA: {
         int index = validInfo(info) ? findTool(s, *info) : -1;
-        if (index >= 0) copyText(toolText(tooltip, s, index), info->lpszText);
+        if (index >= 0) copyToolText(toolText(tooltip, s, index), info->lpszText);
         return true;
     }
     case TTM_UPDATETIPTEXTA: {
         int index = validInfo(info) ? findTool(s, *info) : -1;
         if (index < 0) return true;
-        setText(s.tools[size_t(index)], info->hinst, info->lpszText);
+        setToolText(s.tools[size_t(index)], info->hinst, info->lpszText);
         if (s.shown && (index == s.current || index == s.tracking)) {
             s.shownText = toolText(tooltip, s, index);
             InvalidateRect(tooltip, nullptr, TRUE);

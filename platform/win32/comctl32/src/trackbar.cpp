@@ -18,7 +18,7 @@ int pageSize(const TrackbarState& s) {
     return fifth > 0 ? fifth : 1;
 }
 
-void redraw(HWND bar) {
+void redrawTrackbar(HWND bar) {
     InvalidateRect(bar, nullptr, FALSE);
     UpdateWindow(bar);
 }
@@ -39,12 +39,12 @@ void placeAutoTicks(HWND bar, TrackbarState& s) {
         s.ticks.push_back(DWORD(p));
 }
 
-void setRange(HWND bar, TrackbarState& s, int min, int max, bool draw) {
+void setTrackbarRange(HWND bar, TrackbarState& s, int min, int max, bool draw) {
     s.min = min;
     s.max = max < min ? min : max;
     s.pos = std::clamp(s.pos, s.min, s.max);
     placeAutoTicks(bar, s);
-    if (draw) redraw(bar);
+    if (draw) redrawTrackbar(bar);
 }
 
 // Moves the thumb by a key or a page click and tells the parent.
@@ -52,7 +52,7 @@ void step(HWND bar, TrackbarState& s, long long target, WORD code) {
     int pos = int(std::clamp<long long>(target, s.min, s.max));
     if (pos != s.pos) {
         s.pos = pos;
-        redraw(bar);
+        redrawTrackbar(bar);
     }
     notify(bar, s, code);
 }
@@ -83,7 +83,7 @@ bool pageTowards(HWND bar, TrackbarState& s) {
     return true;
 }
 
-void buttonDown(HWND bar, TrackbarState& s, LPARAM lParam) {
+void trackbarButtonDown(HWND bar, TrackbarState& s, LPARAM lParam) {
     SetFocus(bar);
     TrackbarLayout l = trackbarLayout(bar, s);
     POINT p{short(LOWORD(lParam)), short(HIWORD(lParam))};
@@ -91,7 +91,7 @@ void buttonDown(HWND bar, TrackbarState& s, LPARAM lParam) {
     if (PtInRect(&l.thumb, p) && !(GetWindowLong(bar, GWL_STYLE) & TBS_NOTHUMB)) {
         s.dragging = true;
         s.dragOffset = alongOf(l, lParam) - trackbarCoordinate(l, s, s.pos);
-        redraw(bar);
+        redrawTrackbar(bar);
         return;
     }
     s.paging = true;
@@ -99,14 +99,14 @@ void buttonDown(HWND bar, TrackbarState& s, LPARAM lParam) {
     if (pageTowards(bar, s)) SetTimer(bar, kPageTimer, kPageFirstDelay, nullptr);
 }
 
-void buttonUp(HWND bar, TrackbarState& s) {
+void trackbarButtonUp(HWND bar, TrackbarState& s) {
     bool dragged = s.dragging;
     if (!s.dragging && !s.paging) return;
     s.dragging = s.paging = false;
     KillTimer(bar, kPageTimer);
     if (GetCapture() == bar) ReleaseCapture();
     if (dragged) {
-        redraw(bar);
+        redrawTrackbar(bar);
         notify(bar, s, TB_THUMBPOSITION);
     }
     notify(bar, s, TB_ENDTRACK);
@@ -129,8 +129,8 @@ LRESULT CALLBACK trackbarProc(HWND bar, UINT message, WPARAM wParam, LPARAM lPar
         if (!wParam) EndPaint(bar, &ps);
         return 0;
     }
-    case WM_SETFOCUS: case WM_KILLFOCUS: redraw(bar); return 0;
-    case WM_ENABLE: redraw(bar); return 0;
+    case WM_SETFOCUS: case WM_KILLFOCUS: redrawTrackbar(bar); return 0;
+    case WM_ENABLE: redrawTrackbar(bar); return 0;
     case WM_GETDLGCODE: return DLGC_WANTARROWS;
     case WM_KEYDOWN: if (keyStep(bar, *s, UINT(wParam))) return 0; break;
     case WM_KEYUP:
@@ -139,14 +139,14 @@ LRESULT CALLBACK trackbarProc(HWND bar, UINT message, WPARAM wParam, LPARAM lPar
         case VK_PRIOR: case VK_NEXT: case VK_HOME: case VK_END: notify(bar, *s, TB_ENDTRACK); return 0;
         }
         break;
-    case WM_LBUTTONDOWN: case WM_LBUTTONDBLCLK: buttonDown(bar, *s, lParam); return 0;
+    case WM_LBUTTONDOWN: case WM_LBUTTONDBLCLK: trackbarButtonDown(bar, *s, lParam); return 0;
     case WM_MOUSEMOVE:
         if (s->dragging) {
             TrackbarLayout l = trackbarLayout(bar, *s);
             int pos = trackbarPositionAt(l, *s, alongOf(l, lParam) - s->dragOffset);
             if (pos != s->pos) {
                 s->pos = pos;
-                redraw(bar);
+                redrawTrackbar(bar);
                 notify(bar, *s, TB_THUMBTRACK);
             }
         } else if (s->paging) {
@@ -161,9 +161,9 @@ LRESULT CALLBACK trackbarProc(HWND bar, UINT message, WPARAM wParam, LPARAM lPar
             return 0;
         }
         break;
-    case WM_LBUTTONUP: buttonUp(bar, *s); return 0;
+    case WM_LBUTTONUP: trackbarButtonUp(bar, *s); return 0;
     case WM_CAPTURECHANGED:
-        if (reinterpret_cast<HWND>(lParam) != bar && (s->dragging || s->paging)) buttonUp(bar, *s);
+        if (reinterpret_cast<HWND>(lParam) != bar && (s->dragging || s->paging)) trackbarButtonUp(bar, *s);
         return 0;
     case TBM_GETPOS: return s->pos;
     case TBM_GETRANGEMIN: return s->min;
@@ -172,12 +172,12 @@ LRESULT CALLBACK trackbarProc(HWND bar, UINT message, WPARAM wParam, LPARAM lPar
         int pos = std::clamp(int(lParam), s->min, s->max);
         if (pos == s->pos) return 0;
         s->pos = pos;
-        if (wParam) redraw(bar);
+        if (wParam) redrawTrackbar(bar);
         return 0;
     }
-    case TBM_SETRANGE: setRange(bar, *s, short(LOWORD(lParam)), short(HIWORD(lParam)), wParam); return 0;
-    case TBM_SETRANGEMIN: setRange(bar, *s, int(lParam), std::max(s->max, int(lParam)), wParam); return 0;
-    case TBM_SETRANGEMAX: setRange(bar, *s, std::min(s->min, int(lParam)), int(lParam), wParam); return 0;
+    case TBM_SETRANGE: setTrackbarRange(bar, *s, short(LOWORD(lParam)), short(HIWORD(lParam)), wParam); return 0;
+    case TBM_SETRANGEMIN: setTrackbarRange(bar, *s, int(lParam), std::max(s->max, int(lParam)), wParam); return 0;
+    case TBM_SETRANGEMAX: setTrackbarRange(bar, *s, std::min(s->min, int(lParam)), int(lParam), wParam); return 0;
     case TBM_GETTIC: return wParam < s->ticks.size() ? LRESULT(s->ticks[wParam]) : -1;
     case TBM_SETTIC: {
         int tick = int(lParam);
@@ -190,7 +190,7 @@ LRESULT CALLBACK trackbarProc(HWND bar, UINT message, WPARAM wParam, LPARAM lPar
     }
     case TBM_CLEARTICS:
         s->ticks.clear();
-        if (wParam) redraw(bar);
+        if (wParam) redrawTrackbar(bar);
         return 0;
     case TBM_GETNUMTICS:
         return (GetWindowLong(bar, GWL_STYLE) & TBS_NOTICKS) ? 0 : LRESULT(s->ticks.size() + 2);
@@ -207,13 +207,13 @@ LRESULT CALLBACK trackbarProc(HWND bar, UINT message, WPARAM wParam, LPARAM lPar
     case TBM_SETSEL:
         s->selStart = short(LOWORD(lParam));
         s->selEnd = short(HIWORD(lParam));
-        if (wParam) redraw(bar);
+        if (wParam) redrawTrackbar(bar);
         return 0;
-    case TBM_SETSELSTART: s->selStart = int(lParam); if (wParam) redraw(bar); return 0;
-    case TBM_SETSELEND: s->selEnd = int(lParam); if (wParam) redraw(bar); return 0;
+    case TBM_SETSELSTART: s->selStart = int(lParam); if (wParam) redrawTrackbar(bar); return 0;
+    case TBM_SETSELEND: s->selEnd = int(lParam); if (wParam) redrawTrackbar(bar); return 0;
     case TBM_GETSELSTART: return s->selStart;
     case TBM_GETSELEND: return s->selEnd;
-    case TBM_CLEARSEL: s->selStart = s->selEnd = 0; if (wParam) redraw(bar); return 0;
+    case TBM_CLEARSEL: s->selStart = s->selEnd = 0; if (wParam) redrawTrackbar(bar); return 0;
     case TBM_SETPAGESIZE: {
         int old = pageSize(*s);
         s->pageSize = int(lParam);

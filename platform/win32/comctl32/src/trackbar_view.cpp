@@ -10,7 +10,7 @@ constexpr int kMargin = 8;  // between the client edge and the channel's end
 constexpr int kChannel = 4; // channel thickness
 constexpr int kTick = 3;    // tick length
 
-LONG style(HWND bar) { return GetWindowLong(bar, GWL_STYLE); }
+LONG trackbarStyle(HWND bar) { return GetWindowLong(bar, GWL_STYLE); }
 
 void tickAt(HDC dc, const TrackbarLayout& l, int along, LONG st, int length) {
     bool both = (st & TBS_BOTH) != 0, before = (st & TBS_TOP) != 0;
@@ -76,7 +76,7 @@ TrackbarLayout trackbarLayout(HWND bar, const TrackbarState& s) {
     RECT client;
     GetClientRect(bar, &client);
     TrackbarLayout l;
-    LONG st = style(bar);
+    LONG st = trackbarStyle(bar);
     l.vertical = (st & TBS_VERT) != 0;
     int along = l.vertical ? client.bottom : client.right;
     int across = l.vertical ? client.right : client.bottom;
@@ -123,7 +123,7 @@ void paintTrackbar(HWND bar, HDC dc, const TrackbarState& s) {
     HBRUSH background = user32::controlBrush(bar, dc, WM_CTLCOLORSTATIC);
     FillRect(dc, &client, background);
     TrackbarLayout l = trackbarLayout(bar, s);
-    LONG st = style(bar);
+    LONG st = trackbarStyle(bar);
     RECT channel = l.channel;
     DrawEdge(dc, &channel, EDGE_SUNKEN, BF_RECT | BF_ADJUST);
     FillRect(dc, &channel, GetSysColorBrush(COLOR_BTNHIGHLIGHT));

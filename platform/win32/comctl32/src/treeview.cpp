@@ -28,7 +28,7 @@ LONG treeStyle(HWND tree) { return GetWindowLong(tree, GWL_STYLE); }
 namespace {
 
 // TVN_GETDISPINFO for the fields of `mask`; the parent's record back.
-NMTVDISPINFO askParent(HWND tree, TreeItem& item, UINT mask, char* buffer, int size) {
+NMTVDISPINFO askTreeParent(HWND tree, TreeItem& item, UINT mask, char* buffer, int size) {
     NMTVDISPINFO record{};
     record.item.mask = mask;
     record.item.hItem = item.handle();
@@ -47,7 +47,7 @@ NMTVDISPINFO askParent(HWND tree, TreeItem& item, UINT mask, char* buffer, int s
 std::string itemText(HWND tree, TreeItem& item) {
     if (!item.textCallback) return item.text;
     char buffer[260] = {};
-    NMTVDISPINFO record = askParent(tree, item, TVIF_TEXT, buffer, int(sizeof buffer));
+    NMTVDISPINFO record = askTreeParent(tree, item, TVIF_TEXT, buffer, int(sizeof buffer));
     std::string text;
     if (record.item.pszText && record.item.pszText != LPSTR_TEXTCALLBACK) {
         const char* p = record.item.pszText;
@@ -64,7 +64,7 @@ int itemImage(HWND tree, TreeItem& item, bool selected) {
     int& stored = selected ? item.selectedImage : item.image;
     if (stored != I_IMAGECALLBACK) return stored;
     UINT mask = selected ? TVIF_SELECTEDIMAGE : TVIF_IMAGE;
-    NMTVDISPINFO record = askParent(tree, item, mask, nullptr, 0);
+    NMTVDISPINFO record = askTreeParent(tree, item, mask, nullptr, 0);
     int image = selected ? record.item.iSelectedImage : record.item.iImage;
     if (record.item.mask & TVIF_DI_SETITEM) stored = image;
     return image;

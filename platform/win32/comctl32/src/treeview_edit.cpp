@@ -12,11 +12,11 @@ namespace {
 
 constexpr int kMaxLabel = 260;
 
-void labelEditEnded(HWND tree, bool cancelled) {
+void treeLabelEditEnded(HWND tree, bool cancelled) {
     if (TreeViewState* s = treeState(tree)) endLabelEdit(tree, *s, cancelled);
 }
 
-NMTVDISPINFO describeForEdit(TreeItem& item, char* text) {
+NMTVDISPINFO describeTreeItemForEdit(TreeItem& item, char* text) {
     NMTVDISPINFO record{};
     record.item.mask = TVIF_HANDLE | TVIF_STATE | TVIF_PARAM | TVIF_TEXT;
     record.item.hItem = item.handle();
@@ -41,12 +41,12 @@ HWND beginLabelEdit(HWND tree, TreeViewState& s, TreeItem* item) {
     int width = std::max<int>(label.right - label.left + 24, 64);
     width = std::max<int>(std::min<int>(width, client.right - label.left), 16);
     RECT where{label.left - 1, label.top, label.left - 1 + width, label.bottom};
-    HWND edit = createLabelEdit(tree, where, text, controlFont(s.font), labelEditEnded);
+    HWND edit = createLabelEdit(tree, where, text, controlFont(s.font), treeLabelEditEnded);
     if (!edit) return nullptr;
     s.edit = edit;
     s.editing = item;
     std::string offered = text.substr(0, kMaxLabel - 1);
-    NMTVDISPINFO record = describeForEdit(*item, offered.data());
+    NMTVDISPINFO record = describeTreeItemForEdit(*item, offered.data());
     uintptr_t id = item->id;
     if (notifyParent(tree, TVN_BEGINLABELEDIT, &record.hdr) || !findItem(s, reinterpret_cast<HTREEITEM>(id)) ||
         s.edit != edit) {
@@ -70,7 +70,7 @@ bool endLabelEdit(HWND tree, TreeViewState& s, bool cancel) {
     std::string text = labelEditText(edit);
     if (item) {
         uintptr_t id = item->id;
-        NMTVDISPINFO record = describeForEdit(*item, cancel ? nullptr : text.data());
+        NMTVDISPINFO record = describeTreeItemForEdit(*item, cancel ? nullptr : text.data());
         LRESULT accepted = notifyParent(tree, TVN_ENDLABELEDIT, &record.hdr);
         item = findItem(s, reinterpret_cast<HTREEITEM>(id));
         if (item && !cancel && accepted) {

@@ -3,6 +3,7 @@
 // and check boxes answer the press; double clicks expand; the keys move the caret,
 // expand and collapse, edit and check; typed letters search; the scroll bars scroll.
 #include "treeview.h"
+#include "item_views_shared.h"
 
 #include <algorithm>
 #include <strings.h>
@@ -10,11 +11,7 @@
 namespace comctl {
 namespace {
 
-constexpr DWORD kSearchPause = 1000; // typed letters within this time extend the prefix
-
-POINT pointOf(LPARAM lParam) { return POINT{short(LOWORD(lParam)), short(HIWORD(lParam))}; }
-
-void buttonDown(HWND tree, TreeViewState& s, LPARAM lParam, bool right) {
+void treeButtonDown(HWND tree, TreeViewState& s, LPARAM lParam, bool right) {
     if (s.edit) endLabelEdit(tree, s, false);
     KillTimer(tree, kEditTimer);
     s.editPending = nullptr;
@@ -41,7 +38,7 @@ void buttonDown(HWND tree, TreeViewState& s, LPARAM lParam, bool right) {
     SetCapture(tree);
 }
 
-void mouseMove(HWND tree, TreeViewState& s, LPARAM lParam) {
+void treeMouseMove(HWND tree, TreeViewState& s, LPARAM lParam) {
     if (!s.tracking || !s.pressed || GetCapture() != tree) return;
     POINT p = pointOf(lParam);
     if (std::abs(p.x - s.pressPoint.x) <= GetSystemMetrics(SM_CXDRAG) &&
@@ -60,7 +57,7 @@ void mouseMove(HWND tree, TreeViewState& s, LPARAM lParam) {
     notifyParent(tree, right ? TVN_BEGINRDRAG : TVN_BEGINDRAG, &record.hdr);
 }
 
-void buttonUp(HWND tree, TreeViewState& s, LPARAM lParam, bool right) {
+void treeButtonUp(HWND tree, TreeViewState& s, LPARAM lParam, bool right) {
     if (!s.tracking || s.rightButton != right) return;
     TreeItem* item = s.pressed;
     TreeItem* pendingEdit = s.editPending;
@@ -82,7 +79,7 @@ void buttonUp(HWND tree, TreeViewState& s, LPARAM lParam, bool right) {
     }
 }
 
-void doubleClick(HWND tree, TreeViewState& s, LPARAM lParam, bool right) {
+void treeDoubleClick(HWND tree, TreeViewState& s, LPARAM lParam, bool right) {
     KillTimer(tree, kEditTimer);
     s.editPending = nullptr;
     UINT flags = 0;
@@ -96,7 +93,7 @@ void expandBranch(HWND tree, TreeViewState& s, TreeItem* item) {
     for (TreeItem* child = item->first; child; child = child->next) expandBranch(tree, s, child);
 }
 
-void keyDown(HWND tree, TreeViewState& s, WPARAM key) {
+void treeKeyDown(HWND tree, TreeViewState& s, WPARAM key) {
     NMTVKEYDOWN record{};
     record.wVKey = WORD(key);
     notifyParent(tree, TVN_KEYDOWN, &record.hdr);
@@ -148,7 +145,7 @@ void keyDown(HWND tree, TreeViewState& s, WPARAM key) {
 }
 
 // Typed letters select the next visible item whose label starts with them.
-void charTyped(HWND tree, TreeViewState& s, char c) {
+void treeCharTyped(HWND tree, TreeViewState& s, char c) {
     if (static_cast<unsigned char>(c) < ' ') return;
     DWORD now = DWORD(GetMessageTime());
     if (now - s.searchTime > kSearchPause) s.search.clear();
@@ -168,7 +165,7 @@ void charTyped(HWND tree, TreeViewState& s, char c) {
     }
 }
 
-void scroll(HWND tree, TreeViewState& s, int bar, WPARAM wParam) {
+void treeScroll(HWND tree, TreeViewState& s, int bar, WPARAM wParam) {
     RECT client;
     GetClientRect(tree, &client);
     if (bar == SB_HORZ) {
@@ -206,21 +203,21 @@ void scroll(HWND tree, TreeViewState& s, int bar, WPARAM wParam) {
 bool treeInput(HWND tree, TreeViewState& s, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
     result = 0;
     switch (message) {
-    case WM_LBUTTONDOWN: buttonDown(tree, s, lParam, false); return true;
-    case WM_RBUTTONDOWN: buttonDown(tree, s, lParam, true); return true;
-    case WM_MOUSEMOVE: mouseMove(tree, s, lParam); return true;
-    case WM_LBUTTONUP: buttonUp(tree, s, lParam, false); return true;
-    case WM_RBUTTONUP: buttonUp(tree, s, lParam, true); return true;
-    case WM_LBUTTONDBLCLK: doubleClick(tree, s, lParam, false); return true;
-    case WM_RBUTTONDBLCLK: doubleClick(tree, s, lParam, true); return true;
+    case WM_LBUTTONDOWN: treeButtonDown(tree, s, lParam, false); return true;
+    case WM_RBUTTONDOWN: treeButtonDown(tree, s, lParam, true); return true;
+    case WM_MOUSEMOVE: treeMouseMove(tree, s, lParam); return true;
+    case WM_LBUTTONUP: treeButtonUp(tree, s, lParam, false); return true;
+    case WM_RBUTTONUP: treeButtonUp(tree, s, lParam, true); return true;
+    case WM_LBUTTONDBLCLK: treeDoubleClick(tree, s, lParam, false); return true;
+    case WM_RBUTTONDBLCLK: treeDoubleClick(tree, s, lParam, true); return true;
     case WM_CAPTURECHANGED:
         s.tracking = false;
         s.pressed = nullptr;
         return true;
-    case WM_KEYDOWN: keyDown(tree, s, wParam); return true;
-    case WM_CHAR: charTyped(tree, s, char(wParam)); return true;
-    case WM_VSCROLL: scroll(tree, s, SB_VERT, wParam); return true;
-    case WM_HSCROLL: scroll(tree, s, SB_HORZ, wParam); return true;
+    case WM_KEYDOWN: treeKeyDown(tree, s, wParam); return true;
+    case WM_CHAR: treeCharTyped(tree, s, char(wParam)); return true;
+    case WM_VSCROLL: treeScroll(tree, s, SB_VERT, wParam); return true;
+    case WM_HSCROLL: treeScroll(tree, s, SB_HORZ, wParam); return true;
     }
     return false;
 }

@@ -2,6 +2,7 @@
 // with TVN_DELETEITEM for every item of the branch, reading and writing an item's
 // fields by mask, the TVGN_ walks, and sorting a parent's children.
 #include "treeview.h"
+#include "item_views_shared.h"
 
 #include <algorithm>
 #include <cstring>
@@ -64,13 +65,6 @@ void freeBranch(HWND tree, TreeViewState& s, TreeItem* item) {
     if (s.editPending == item) s.editPending = nullptr;
     if (s.pressed == item) s.pressed = nullptr;
     s.items.erase(item->id);
-}
-
-void copyText(const std::string& text, LPSTR buffer, int size) {
-    if (!buffer || buffer == LPSTR_TEXTCALLBACK || size <= 0) return;
-    size_t n = std::min(text.size(), size_t(size - 1));
-    memcpy(buffer, text.data(), n);
-    buffer[n] = '\0';
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // indent with its lines and button, the state image, the image, the label), hit tests,
 // scrolling by rows and pixels, and painting with the NM_CUSTOMDRAW stages.
 #include "treeview.h"
+#include "item_views_shared.h"
 
 #include <algorithm>
 
@@ -44,12 +45,6 @@ bool rootColumn(HWND tree) {
 }
 
 int stateImageOf(const TreeItem& item) { return int((item.state & TVIS_STATEIMAGEMASK) >> 12); }
-
-SIZE imageSize(HIMAGELIST list) {
-    int cx = 0, cy = 0;
-    if (!ImageList_GetIconSize(list, &cx, &cy)) return SIZE{0, 0};
-    return SIZE{cx, cy};
-}
 
 RowLayout layoutRow(HWND tree, TreeViewState& s, TreeItem& item, int textWidth) {
     RowLayout r;
@@ -232,7 +227,7 @@ void dottedLine(HDC dc, int x0, int y0, int x1, int y1, COLORREF colour) {
             if (((x + y0) & 1) == 0) SetPixel(dc, x, y0, colour);
 }
 
-void drawButton(HDC dc, int cx, int cy, bool expanded) {
+void drawExpandButton(HDC dc, int cx, int cy, bool expanded) {
     RECT box{cx - 4, cy - 4, cx + 5, cy + 5};
     FillRect(dc, &box, GetSysColorBrush(COLOR_WINDOW));
     FrameRect(dc, &box, GetSysColorBrush(COLOR_BTNSHADOW));
@@ -268,7 +263,7 @@ void drawLines(PaintContext& c, TreeItem& item, const RowLayout& r, int y) {
             if (up->next && (up->level > 0 || rootColumn(c.tree))) dottedLine(c.dc, x, y, x, y + h - 1, c.lines);
         }
     }
-    if ((c.style & TVS_HASBUTTONS) && hasChildren(item)) drawButton(c.dc, cx, mid, (item.state & TVIS_EXPANDED) != 0);
+    if ((c.style & TVS_HASBUTTONS) && hasChildren(item)) drawExpandButton(c.dc, cx, mid, (item.state & TVIS_EXPANDED) != 0);
 }
 
 // Draws one row with the colours custom draw settled on.

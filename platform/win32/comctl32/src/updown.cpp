@@ -13,8 +13,8 @@ namespace {
 constexpr UINT_PTR kRepeatTimer = 1;
 constexpr UINT kFirstDelay = 500, kRepeatDelay = 100;
 
-LONG style(HWND upDown) { return GetWindowLong(upDown, GWL_STYLE); }
-bool horizontal(HWND upDown) { return (style(upDown) & UDS_HORZ) != 0; }
+LONG upDownStyle(HWND upDown) { return GetWindowLong(upDown, GWL_STYLE); }
+bool horizontal(HWND upDown) { return (upDownStyle(upDown) & UDS_HORZ) != 0; }
 
 // The arrow under a client point: +1 the arrow towards max (up, or right with UDS_HORZ).
 int arrowAt(HWND upDown, POINT p) {
@@ -25,7 +25,7 @@ int arrowAt(HWND upDown, POINT p) {
     return p.y < (r.top + r.bottom) / 2 ? 1 : -1;
 }
 
-void paint(HWND upDown, HDC dc, const UpDownState& s) {
+void paintUpDown(HWND upDown, HDC dc, const UpDownState& s) {
     RECT r;
     GetClientRect(upDown, &r);
     RECT first = r, second = r; // up (or left), down (or right)
@@ -44,7 +44,7 @@ void paint(HWND upDown, HDC dc, const UpDownState& s) {
     drawArrow(dc, second, h ? ArrowDirection::Right : ArrowDirection::Down, size, arrow);
 }
 
-void redraw(HWND upDown) {
+void redrawUpDown(HWND upDown) {
     InvalidateRect(upDown, nullptr, FALSE);
     UpdateWindow(upDown);
 }
@@ -65,7 +65,7 @@ void press(HWND upDown, UpDownState& s, int arrow) {
     s.pressed = arrow;
     s.pressTime = DWORD(GetMessageTime());
     SetCapture(upDown);
-    redraw(upDown);
+    redrawUpDown(upDown);
     upDownStep(upDown, s, arrow, acceleratedIncrement(s, 0));
     SetTimer(upDown, kRepeatTimer, kFirstDelay, nullptr);
 }
@@ -75,7 +75,7 @@ void release(HWND upDown, UpDownState& s) {
     s.pressed = 0;
     KillTimer(upDown, kRepeatTimer);
     if (GetCapture() == upDown) ReleaseCapture();
-    redraw(upDown);
+    redrawUpDown(upDown);
     upDownEnd(upDown);
 }
 
@@ -85,7 +85,7 @@ LRESULT CALLBACK upDownProc(HWND upDown, UINT message, WPARAM wParam, LPARAM lPa
     if (!s) return DefWindowProc(upDown, message, wParam, lParam);
     switch (message) {
     case WM_CREATE:
-        if (style(upDown) & UDS_AUTOBUDDY) attachBuddy(upDown, *s, GetWindow(upDown, GW_HWNDPREV));
+        if (upDownStyle(upDown) & UDS_AUTOBUDDY) attachBuddy(upDown, *s, GetWindow(upDown, GW_HWNDPREV));
         return 0;
     case WM_DESTROY:
         if (s->buddy && IsWindow(s->buddy)) stopListening(s->buddy, upDown);
@@ -95,11 +95,11 @@ LRESULT CALLBACK upDownProc(HWND upDown, UINT message, WPARAM wParam, LPARAM lPa
     case WM_PAINT: {
         PAINTSTRUCT ps;
         HDC dc = wParam ? reinterpret_cast<HDC>(wParam) : BeginPaint(upDown, &ps);
-        paint(upDown, dc, *s);
+        paintUpDown(upDown, dc, *s);
         if (!wParam) EndPaint(upDown, &ps);
         return 0;
     }
-    case WM_ENABLE: redraw(upDown); return 0;
+    case WM_ENABLE: redrawUpDown(upDown); return 0;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK: {
         int arrow = arrowAt(upDown, POINT{short(LOWORD(lParam)), short(HIWORD(lParam))});
@@ -144,7 +144,7 @@ LRESULT CALLBACK upDownProc(HWND upDown, UINT message, WPARAM wParam, LPARAM lPa
     case UDM_GETPOS32: {
         // With a number shown in the buddy, what the user typed there is the position.
         bool failed = false;
-        if ((style(upDown) & UDS_SETBUDDYINT) && s->buddy) {
+        if ((upDownStyle(upDown) & UDS_SETBUDDYINT) && s->buddy) {
             int typed = 0;
             if (readBuddyNumber(upDown, *s, typed) && typed >= lowOf(*s) && typed <= highOf(*s)) s->pos = typed;
             else failed = true;
@@ -191,7 +191,7 @@ const ControlClass upDownClass(registerUpDown);
 
 void upDownStep(HWND upDown, UpDownState& s, int direction, int increment) {
     int typed = 0;
-    if ((style(upDown) & UDS_SETBUDDYINT) && readBuddyNumber(upDown, s, typed))
+    if ((upDownStyle(upDown) & UDS_SETBUDDYINT) && readBuddyNumber(upDown, s, typed))
         s.pos = std::clamp(typed, lowOf(s), highOf(s));
     // Towards max is up the numbers unless the range is reversed.
     int sign = s.max >= s.min ? 1 : -1;
@@ -202,7 +202,7 @@ void upDownStep(HWND upDown, UpDownState& s, int direction, int increment) {
     long long next = (long long)s.pos + note.iDelta;
     int low = lowOf(s), high = highOf(s);
     if (next < low || next > high) {
-        if (style(upDown) & UDS_WRAP) next = next < low ? high : low;
+        if (upDownStyle(upDown) & UDS_WRAP) next = next < low ? high : low;
         else next = next < low ? low : high;
     }
     if (int(next) == s.pos) return;

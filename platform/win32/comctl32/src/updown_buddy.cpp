@@ -7,7 +7,7 @@
 namespace comctl {
 namespace {
 
-LONG style(HWND upDown) { return GetWindowLong(upDown, GWL_STYLE); }
+LONG buddyStyle(HWND upDown) { return GetWindowLong(upDown, GWL_STYLE); }
 
 bool buddyListener(HWND upDown, HWND, UINT message, WPARAM wParam, LPARAM, LRESULT& result) {
     UpDownState* s = user32::controlState<UpDownState>(upDown);
@@ -32,7 +32,7 @@ bool buddyListener(HWND upDown, HWND, UINT message, WPARAM wParam, LPARAM, LRESU
 }
 
 void alignBeside(HWND upDown, HWND buddy) {
-    LONG st = style(upDown);
+    LONG st = buddyStyle(upDown);
     if (!(st & (UDS_ALIGNLEFT | UDS_ALIGNRIGHT))) return;
     HWND parent = GetParent(upDown);
     RECT b, u;
@@ -63,7 +63,7 @@ std::string upDownText(HWND upDown, const UpDownState& s, int pos) {
     }
     wsprintf(digits, "%d", pos);
     std::string text = digits;
-    if (style(upDown) & UDS_NOTHOUSANDS) return text;
+    if (buddyStyle(upDown) & UDS_NOTHOUSANDS) return text;
     // Commas between groups of three digits, counted from the right.
     size_t firstDigit = pos < 0 ? 1 : 0, digitCount = text.size() - firstDigit;
     std::string grouped = text.substr(0, firstDigit);
@@ -89,7 +89,7 @@ bool readBuddyNumber(HWND, const UpDownState& s, int& pos) {
 }
 
 void showPositionInBuddy(HWND upDown, const UpDownState& s) {
-    if (!(style(upDown) & UDS_SETBUDDYINT) || !s.buddy || !IsWindow(s.buddy)) return;
+    if (!(buddyStyle(upDown) & UDS_SETBUDDYINT) || !s.buddy || !IsWindow(s.buddy)) return;
     SetWindowText(s.buddy, upDownText(upDown, s, s.pos).c_str());
 }
 
@@ -99,7 +99,7 @@ HWND attachBuddy(HWND upDown, UpDownState& s, HWND buddy) {
     s.buddy = IsWindow(buddy) ? buddy : nullptr;
     if (!s.buddy) return old;
     alignBeside(upDown, s.buddy);
-    if (style(upDown) & UDS_ARROWKEYS) listenTo(s.buddy, upDown, buddyListener);
+    if (buddyStyle(upDown) & UDS_ARROWKEYS) listenTo(s.buddy, upDown, buddyListener);
     showPositionInBuddy(upDown, s);
     return old;
 }

@@ -155,7 +155,7 @@ INT_PTR CALLBACK fileDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM
 }
 
 // Checks what the dialog needs before it shows; sets the extended error otherwise.
-bool validate(const OPENFILENAME* ofn) {
+bool validateFileRequest(const OPENFILENAME* ofn) {
     if (!ofn || ofn->lStructSize != sizeof(OPENFILENAME)) {
         setExtendedError(CDERR_STRUCTSIZE);
         return false;
@@ -183,7 +183,7 @@ bool validate(const OPENFILENAME* ofn) {
 
 BOOL runFileDialog(OPENFILENAME* ofn, bool save) {
     setExtendedError(0);
-    if (!validate(ofn)) return FALSE;
+    if (!validateFileRequest(ofn)) return FALSE;
     FileDialog d;
     d.ofn = ofn;
     d.save = save;

@@ -5,7 +5,7 @@
 namespace comdlg {
 namespace {
 
-bool validate(const PRINTDLG* pd) {
+bool validatePrintRequest(const PRINTDLG* pd) {
     if (!pd || pd->lStructSize != sizeof(PRINTDLG)) {
         setExtendedError(CDERR_STRUCTSIZE);
         return false;
@@ -77,7 +77,7 @@ bool answer(PRINTDLG& pd, const PrinterChoice& printer) {
 BOOL WINAPI PrintDlg(LPPRINTDLG pd) {
     using namespace comdlg;
     setExtendedError(0);
-    if (!validate(pd)) return FALSE;
+    if (!validatePrintRequest(pd)) return FALSE;
     PrintDialog d;
     d.pd = pd;
     if (!startingPrinter(*pd, d.printer)) return FALSE;

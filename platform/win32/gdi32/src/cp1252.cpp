@@ -5,18 +5,18 @@ namespace gdi32 {
 
 namespace {
 
-const uint16_t high[32] = {
+const uint16_t highCharacters[32] = {
     0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
     0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
 } // namespace
 
-uint32_t cp1252ToUnicode(uint8_t c) { return c >= 0x80 && c < 0xA0 ? high[c - 0x80] : c; }
+uint32_t cp1252ToUnicode(uint8_t c) { return c >= 0x80 && c < 0xA0 ? highCharacters[c - 0x80] : c; }
 
 uint8_t unicodeToCp1252(uint32_t u) {
     if (u < 0x80 || (u >= 0xA0 && u < 0x100)) return uint8_t(u);
     for (int i = 0; i < 32; ++i)
-        if (high[i] == u) return uint8_t(0x80 + i);
+        if (highCharacters[i] == u) return uint8_t(0x80 + i);
     return '?';
 }
 

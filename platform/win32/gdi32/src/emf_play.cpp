@@ -17,7 +17,7 @@ namespace {
 constexpr size_t emfHeaderMin = 88;
 
 template <class Visit>
-bool forEachRecord(const uint8_t* data, size_t size, Visit visit) {
+bool forEachEmfRecord(const uint8_t* data, size_t size, Visit visit) {
     size_t at = 0;
     while (true) {
         if (size - at < 8) return false;
@@ -353,7 +353,7 @@ bool validEmf(const uint8_t* data, size_t size) {
     EmfHeader h;
     if (!data || size < emfHeaderMin || !readHeader(data, size, h)) return false;
     bool sawEnd = false;
-    bool whole = forEachRecord(data, size, [&](uint32_t type, const uint8_t*, size_t) {
+    bool whole = forEachEmfRecord(data, size, [&](uint32_t type, const uint8_t*, size_t) {
         if (type == EMR_EOF) sawEnd = true;
         return true;
     });
@@ -388,7 +388,7 @@ bool playEmf(HDC hdc, const std::vector<uint8_t>& bytes, const RECT* rect) {
     {
         EmfPlayer player(hdc, *dc, h.handles);
         bool first = true;
-        forEachRecord(bytes.data(), bytes.size(), [&](uint32_t type, const uint8_t* p, size_t n) {
+        forEachEmfRecord(bytes.data(), bytes.size(), [&](uint32_t type, const uint8_t* p, size_t n) {
             if (!first) player.play(type, p, n);
             first = false;
             return true;

@@ -29,7 +29,7 @@ struct WmfRecord {
 // Calls `visit` for each record after the header until the end record; false when a
 // record's size runs past the bytes or is too small to be a record.
 template <class Visit>
-bool forEachRecord(const uint8_t* data, size_t size, Visit visit) {
+bool forEachWmfRecord(const uint8_t* data, size_t size, Visit visit) {
     size_t at = headerBytes;
     while (true) {
         if (size - at < 6) return false;
@@ -304,7 +304,7 @@ bool validWmf(const uint8_t* data, size_t size) {
     r.u16(headerWords);
     r.u16(version);
     if ((type != 1 && type != 2) || headerWords != 9 || (version != 0x0100 && version != 0x0300)) return false;
-    return forEachRecord(data, size, [](const WmfRecord&) { return true; });
+    return forEachWmfRecord(data, size, [](const WmfRecord&) { return true; });
 }
 
 bool playWmf(HDC hdc, const std::vector<uint8_t>& bytes, MFENUMPROC callback, LPARAM data) {
@@ -313,7 +313,7 @@ bool playWmf(HDC hdc, const std::vector<uint8_t>& bytes, MFENUMPROC callback, LP
     WmfPlayer player(hdc, objects);
     bool completed = true;
     std::vector<uint64_t> aligned; // METARECORD copies start on an 8-byte boundary
-    forEachRecord(bytes.data(), bytes.size(), [&](const WmfRecord& r) {
+    forEachWmfRecord(bytes.data(), bytes.size(), [&](const WmfRecord& r) {
         if (callback) {
             aligned.assign((r.rawBytes + 7) / 8, 0);
             memcpy(aligned.data(), r.raw, r.rawBytes);

@@ -21,8 +21,8 @@ int16_t clamp16(long long v) { return int16_t(std::clamp<long long>(v, INT16_MIN
 // colour word of 0x8000 or more stays what it is.
 uint16_t coord(long long v) { return uint16_t(clamp16(v)); }
 uint16_t bits(long long v) { return uint16_t(v); }
-uint16_t low(DWORD v) { return uint16_t(v); }
-uint16_t high(DWORD v) { return uint16_t(v >> 16); }
+uint16_t lowWord(DWORD v) { return uint16_t(v); }
+uint16_t highWord(DWORD v) { return uint16_t(v >> 16); }
 // A count the format holds in one unsigned word.
 uint16_t count16(long long v) { return uint16_t(std::clamp<long long>(v, 0, 0xFFFF)); }
 
@@ -41,8 +41,8 @@ public:
         case ValueCall::TextCharExtra: record(0x0108, {coord(v)}); break;
         case ValueCall::SaveDC: record(0x001E, {}); break;
         case ValueCall::RestoreDC: record(0x0127, {bits(v)}); break;
-        case ValueCall::TextColour: record(0x0209, {low(DWORD(v)), high(DWORD(v))}); break;
-        case ValueCall::BkColour: record(0x0201, {low(DWORD(v)), high(DWORD(v))}); break;
+        case ValueCall::TextColour: record(0x0209, {lowWord(DWORD(v)), highWord(DWORD(v))}); break;
+        case ValueCall::BkColour: record(0x0201, {lowWord(DWORD(v)), highWord(DWORD(v))}); break;
         case ValueCall::ArcDirection: break; // the format has no such record
         }
     }
@@ -94,7 +94,7 @@ public:
         record(0x0538, w);
     }
 
-    void setPixel(int x, int y, COLORREF c) override { record(0x041F, {low(c), high(c), coord(y), coord(x)}); }
+    void setPixel(int x, int y, COLORREF c) override { record(0x041F, {lowWord(c), highWord(c), coord(y), coord(x)}); }
 
     // The record counts its characters in a signed 16-bit word: a longer text is refused
     // rather than written with a count that reads back as nothing.
@@ -118,12 +118,12 @@ public:
     }
 
     void patBlt(int x, int y, int wd, int h, DWORD rop) override {
-        record(0x061D, {low(rop), high(rop), coord(h), coord(wd), coord(y), coord(x)});
+        record(0x061D, {lowWord(rop), highWord(rop), coord(h), coord(wd), coord(y), coord(x)});
     }
 
     void stretchDib(int xd, int yd, int wd, int hd, int xs, int ys, int ws, int hs, const std::vector<uint8_t>& dib, DWORD rop) override {
         ByteWriter w;
-        for (uint16_t v : {low(rop), high(rop), bits(DIB_RGB_COLORS), coord(hs), coord(ws), coord(ys), coord(xs), coord(hd),
+        for (uint16_t v : {lowWord(rop), highWord(rop), bits(DIB_RGB_COLORS), coord(hs), coord(ws), coord(ys), coord(xs), coord(hd),
                            coord(wd), coord(yd), coord(xd)})
             w.u16(v);
         w.bytes(dib.data(), dib.size());
@@ -183,7 +183,7 @@ private:
         case OBJ_PEN:
         case OBJ_EXTPEN: {
             Pen* p = static_cast<Pen*>(o);
-            record(0x02FA, {low(p->style), coord(p->width), 0, low(p->colour), high(p->colour)});
+            record(0x02FA, {lowWord(p->style), coord(p->width), 0, lowWord(p->colour), highWord(p->colour)});
             return true;
         }
         case OBJ_BRUSH: {
@@ -197,7 +197,7 @@ private:
                 raw(0x0142, w.data());
                 return true;
             }
-            record(0x02FC, {low(b->style), low(b->colour), high(b->colour), bits(b->hatch)});
+            record(0x02FC, {lowWord(b->style), lowWord(b->colour), highWord(b->colour), bits(b->hatch)});
             return true;
         }
         case OBJ_FONT: {

@@ -71,7 +71,7 @@ DWORD errorOf(StartFailure failure, int error)
 }
 
 // The program's folder as a host path; false when it is no folder.
-bool programFolder(LPCSTR currentDirectory, std::string& folder)
+bool childProgramFolder(LPCSTR currentDirectory, std::string& folder)
 {
     if (currentDirectory == nullptr) return true;
     folder = resolveHostCase(hostSpelling(currentDirectory));
@@ -109,7 +109,7 @@ BOOL WINAPI CreateProcess(LPCSTR applicationName, LPSTR commandLine, LPSECURITY_
         return FALSE;
     }
     std::string folder;
-    if (!programFolder(currentDirectory, folder)) {
+    if (!childProgramFolder(currentDirectory, folder)) {
         SetLastError(ERROR_DIRECTORY);
         return FALSE;
     }

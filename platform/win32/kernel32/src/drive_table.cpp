@@ -43,7 +43,7 @@ struct Cache {
     std::vector<DriveEntry> table;
 };
 
-Cache& cache()
+Cache& driveCache()
 {
     static Cache* instance = new Cache;  // outlives every static destructor that resolves paths
     return *instance;
@@ -66,7 +66,7 @@ const std::vector<DriveEntry>& currentTable(Cache& c)
 
 std::vector<DriveEntry> driveTable()
 {
-    Cache& c = cache();
+    Cache& c = driveCache();
     std::lock_guard<std::mutex> hold(c.lock);
     return currentTable(c);
 }
@@ -74,7 +74,7 @@ std::vector<DriveEntry> driveTable()
 std::optional<std::string> driveFolder(char letter)
 {
     const char upper = char(std::toupper(static_cast<unsigned char>(letter)));
-    Cache& c = cache();
+    Cache& c = driveCache();
     std::lock_guard<std::mutex> hold(c.lock);
     for (const DriveEntry& e : currentTable(c))
         if (e.letter == upper) return e.folder;

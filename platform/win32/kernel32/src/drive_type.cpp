@@ -14,7 +14,7 @@
 namespace {
 
 // "/a/b" lies on the mount point "/a" (and "/"), not on "/ab".
-bool holds(const std::string& mountPoint, const std::string& path) {
+bool mountHolds(const std::string& mountPoint, const std::string& path) {
     if (mountPoint == "/") return true;
     return path.compare(0, mountPoint.size(), mountPoint) == 0 &&
            (path.size() == mountPoint.size() || path[mountPoint.size()] == '/');
@@ -82,7 +82,7 @@ UINT WINAPI GetDriveType(LPCSTR rootPath) {
         std::string device, point, type;
         if (!(fields >> device >> point >> type)) continue;
         point = unescape(point);
-        if (holds(point, path) && point.size() >= best.size()) {
+        if (mountHolds(point, path) && point.size() >= best.size()) {
             best = point;
             bestDevice = device;
             bestType = type;

@@ -18,7 +18,7 @@ struct KernelHandles {
     HandleTable<Slot> slots{HandleKind::KernelObject};
 };
 
-KernelHandles& table() {
+KernelHandles& handleTable() {
     static KernelHandles* instance = new KernelHandles; // lives as long as the process's handles
     return *instance;
 }
@@ -31,7 +31,7 @@ DWORD KernelObject::wait(DWORD, DWORD) {
 }
 
 HANDLE addHandle(std::shared_ptr<KernelObject> object, DWORD access) {
-    KernelHandles& t = table();
+    KernelHandles& t = handleTable();
     std::lock_guard<std::mutex> guard(t.lock);
     uint32_t handle = t.slots.add(Slot{std::move(object), access});
     if (!handle) {
@@ -42,7 +42,7 @@ HANDLE addHandle(std::shared_ptr<KernelObject> object, DWORD access) {
 }
 
 HandleEntry findHandle(HANDLE handle) {
-    KernelHandles& t = table();
+    KernelHandles& t = handleTable();
     std::lock_guard<std::mutex> guard(t.lock);
     Slot* s = t.slots.find(tableHandleOf(handle));
     if (!s) {
@@ -59,7 +59,7 @@ using namespace kernel32;
 BOOL WINAPI CloseHandle(HANDLE handle) {
     std::shared_ptr<KernelObject> released;
     {
-        KernelHandles& t = table();
+        KernelHandles& t = handleTable();
         std::lock_guard<std::mutex> guard(t.lock);
         Slot* s = t.slots.find(tableHandleOf(handle));
         if (!s) {

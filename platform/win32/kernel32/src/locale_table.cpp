@@ -7,7 +7,7 @@
 namespace kernel32 {
 namespace {
 
-constexpr LocaleEntry table[] = {
+constexpr LocaleEntry localeEntries[] = {
     {0x0401, "Arabic (Saudi Arabia)", "Arabic", false},
     {0x0402, "Bulgarian (Bulgaria)", "Bulgarian", false},
     {0x0403, "Catalan (Catalan)", "Catalan", true},
@@ -79,8 +79,8 @@ constexpr LocaleEntry table[] = {
 };
 
 constexpr bool inOrder() {
-    for (size_t i = 1; i < std::size(table); ++i)
-        if (table[i - 1].language >= table[i].language) return false;
+    for (size_t i = 1; i < std::size(localeEntries); ++i)
+        if (localeEntries[i - 1].language >= localeEntries[i].language) return false;
     return true;
 }
 static_assert(inOrder(), "the table is searched by halves and enumerated in order");
@@ -89,13 +89,13 @@ constexpr LANGID defaultLanguage = MAKELANGID(LANG_FRENCH, SUBLANG_FRENCH);
 
 } // namespace
 
-const LocaleEntry* localesBegin() { return std::begin(table); }
-const LocaleEntry* localesEnd() { return std::end(table); }
+const LocaleEntry* localesBegin() { return std::begin(localeEntries); }
+const LocaleEntry* localesEnd() { return std::end(localeEntries); }
 
 const LocaleEntry* findLocale(LANGID language) {
-    const LocaleEntry* at = std::lower_bound(std::begin(table), std::end(table), language,
+    const LocaleEntry* at = std::lower_bound(std::begin(localeEntries), std::end(localeEntries), language,
                                              [](const LocaleEntry& e, LANGID l) { return e.language < l; });
-    return at != std::end(table) && at->language == language ? at : nullptr;
+    return at != std::end(localeEntries) && at->language == language ? at : nullptr;
 }
 
 const LocaleEntry* resolveLocale(LCID locale) {

@@ -53,7 +53,7 @@ struct ProfileCache {
     std::map<std::string, CachedProfile> files;
 };
 
-ProfileCache& cache() {
+ProfileCache& profileCache() {
     static ProfileCache* instance = new ProfileCache;
     return *instance;
 }
@@ -112,7 +112,7 @@ std::string profileHostPath(const char* fileName) {
 }
 
 std::shared_ptr<const ProfileDocument> readProfile(const std::string& hostPath) {
-    ProfileCache& c = cache();
+    ProfileCache& c = profileCache();
     std::lock_guard lock(c.mutex);
     return load(c, hostPath);
 }
@@ -142,7 +142,7 @@ private:
 } // namespace
 
 bool editProfile(const std::string& hostPath, const std::function<bool(ProfileDocument&)>& edit) {
-    ProfileCache& c = cache();
+    ProfileCache& c = profileCache();
     std::lock_guard lock(c.mutex);
     const FolderWriteLock folderLock(hostFolderOf(hostPath));
     struct stat info;

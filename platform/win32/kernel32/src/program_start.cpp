@@ -28,7 +28,7 @@ bool exists(const std::string& hostPath)
 }
 
 // The folder of the running program, with its trailing '/'.
-std::string programFolder()
+std::string runningProgramFolder()
 {
     char path[PATH_MAX];
     const ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
@@ -41,7 +41,7 @@ std::string programFolder()
 // folders of the search path; "" when none holds it.
 std::string findBareName(const std::string& name)
 {
-    std::vector<std::string> folders = {"./", programFolder()};
+    std::vector<std::string> folders = {"./", runningProgramFolder()};
     if (const char* path = std::getenv("PATH")) {
         std::string_view rest = path;
         while (!rest.empty()) {

@@ -54,7 +54,7 @@ const Win32Resource* findIn(const ModuleRecord& record, const Win32Resource& wan
     return nullptr;
 }
 
-bool holds(const ModuleRecord& record, const Win32Resource* resource) {
+bool recordHolds(const ModuleRecord& record, const Win32Resource* resource) {
     return std::any_of(record.images.begin(), record.images.end(), [&](const Win32ResourceImage* image) {
         return std::less_equal<const Win32Resource*>()(image->resources, resource) &&
                std::less<const Win32Resource*>()(resource, image->resources + image->count);
@@ -69,9 +69,9 @@ const Win32Resource* entryOf(HMODULE module, HRSRC handle) {
     std::lock_guard lock(moduleLock());
     if (module) {
         ModuleRecord* record = recordForInstance(module);
-        return record && holds(*record, resource) ? resource : nullptr;
+        return record && recordHolds(*record, resource) ? resource : nullptr;
     }
-    return recordHolding([&](const ModuleRecord& r) { return holds(r, resource); }) ? resource : nullptr;
+    return recordHolding([&](const ModuleRecord& r) { return recordHolds(r, resource); }) ? resource : nullptr;
 }
 
 } // namespace

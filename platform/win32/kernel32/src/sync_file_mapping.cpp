@@ -64,7 +64,7 @@ bool viewAllowed(ViewKind kind, DWORD handleAccess, DWORD protect) {
     return false;
 }
 
-HANDLE handleFor(std::unique_ptr<SharedBlock> block, DWORD access) {
+HANDLE mappingHandleFor(std::unique_ptr<SharedBlock> block, DWORD access) {
     if (!block) return nullptr;
     return addHandle(std::make_shared<FileMapping>(std::move(block)), access);
 }
@@ -90,13 +90,13 @@ HANDLE WINAPI CreateFileMapping(HANDLE file, LPSECURITY_ATTRIBUTES, DWORD protec
     bool existed = false;
     auto block = SharedBlock::create(name, SharedKind::FileMapping, size,
                                      [&](SharedHeader& h) { h.protect = protect & 0xFF; }, existed);
-    HANDLE handle = handleFor(std::move(block), FILE_MAP_ALL_ACCESS);
+    HANDLE handle = mappingHandleFor(std::move(block), FILE_MAP_ALL_ACCESS);
     if (handle) SetLastError(existed ? ERROR_ALREADY_EXISTS : ERROR_SUCCESS);
     return handle;
 }
 
 HANDLE WINAPI OpenFileMapping(DWORD access, BOOL, LPCSTR name) {
-    return handleFor(SharedBlock::open(name, SharedKind::FileMapping), access);
+    return mappingHandleFor(SharedBlock::open(name, SharedKind::FileMapping), access);
 }
 
 LPVOID WINAPI MapViewOfFile(HANDLE mappingHandle, DWORD access, DWORD offsetHigh, DWORD offsetLow, SIZE_T bytes) {

@@ -67,7 +67,7 @@ BOOL Semaphore::release(LONG releaseCount, LPLONG previousCount) {
     return TRUE;
 }
 
-HANDLE handleFor(std::unique_ptr<SharedBlock> block, DWORD access) {
+HANDLE semaphoreHandleFor(std::unique_ptr<SharedBlock> block, DWORD access) {
     if (!block) return nullptr;
     return addHandle(std::make_shared<Semaphore>(std::move(block)), access);
 }
@@ -89,13 +89,13 @@ HANDLE WINAPI CreateSemaphore(LPSECURITY_ATTRIBUTES, LONG initialCount, LONG max
                                          h.maximum = maximumCount;
                                      },
                                      existed);
-    HANDLE handle = handleFor(std::move(block), SEMAPHORE_ALL_ACCESS);
+    HANDLE handle = semaphoreHandleFor(std::move(block), SEMAPHORE_ALL_ACCESS);
     if (handle) SetLastError(existed ? ERROR_ALREADY_EXISTS : ERROR_SUCCESS);
     return handle;
 }
 
 HANDLE WINAPI OpenSemaphore(DWORD access, BOOL, LPCSTR name) {
-    return handleFor(SharedBlock::open(name, SharedKind::Semaphore), access);
+    return semaphoreHandleFor(SharedBlock::open(name, SharedKind::Semaphore), access);
 }
 
 BOOL WINAPI ReleaseSemaphore(HANDLE semaphore, LONG releaseCount, LPLONG previousCount) {

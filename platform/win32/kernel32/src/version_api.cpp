@@ -24,7 +24,6 @@ namespace {
 constexpr uint32_t roomTag = 0x49565042;  // "BPVI"
 constexpr size_t tagSize = 8;              // the tag and the room's size
 
-size_t alignedUp(size_t at) { return (at + 3) & ~size_t(3); }
 size_t roomFor(size_t resourceSize) { return resourceSize / 2 + 2; }
 size_t copySize(size_t resourceSize) { return alignedUp(resourceSize) + tagSize + roomFor(resourceSize); }
 

@@ -13,8 +13,6 @@ namespace {
 
 constexpr size_t nodeHeaderSize = 6;
 
-size_t alignedUp(size_t at) { return (at + 3) & ~size_t(3); }
-
 struct Node {
     size_t start = 0, end = 0;
     size_t keyStart = 0, keyLength = 0;  // in characters

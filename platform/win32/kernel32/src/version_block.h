@@ -8,6 +8,9 @@
 
 namespace kernel32 {
 
+// Every node and value of a version resource starts on a four-byte boundary.
+inline size_t alignedUp(size_t at) { return (at + 3) & ~size_t(3); }
+
 struct VersionValue {
     size_t offset = 0;   // of the value, from the block's start
     size_t bytes = 0;    // its size in bytes, within its node

@@ -14,7 +14,7 @@ constexpr uint16_t mfGrayed = 0x1, mfDisabled = 0x2, mfChecked = 0x8, mfPopup = 
                    mfMenuBreak = 0x40, mfEnd = 0x80, mfHelp = 0x4000;
 constexpr uint32_t mftSeparator = 0x800;
 constexpr uint16_t exPopup = 0x01, exEnd = 0x80;
-constexpr int maxDepth = 32;
+constexpr int maxMenuDepth = 32;
 
 struct Option {
     const char* word;
@@ -65,7 +65,7 @@ Item item(TokenStream& in, bool extended, int depth) {
         } else {
             item.flags = mfPopup | options(in, itemOptions);
         }
-        if (depth >= maxDepth) throw ScriptError(in.here(), "menus nested too deep");
+        if (depth >= maxMenuDepth) throw ScriptError(in.here(), "menus nested too deep");
         item.children = items(in, extended, depth + 1);
         return item;
     }

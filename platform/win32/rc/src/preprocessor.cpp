@@ -1,5 +1,6 @@
 // Files, directives and defined names of resource scripts.
 #include "preprocessor.h"
+#include "script_folder.h"
 
 #include <algorithm>
 #include <cctype>
@@ -17,11 +18,6 @@ std::string trimmed(const std::string& text) {
     if (first == std::string::npos) return {};
     size_t last = text.find_last_not_of(" \t\r\f\v");
     return text.substr(first, last - first + 1);
-}
-
-std::string folderOf(const std::string& path) {
-    size_t slash = path.find_last_of('/');
-    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
 // Headers share their #defines with the C++ code; everything else in them is C++.

@@ -6,6 +6,7 @@
 #include "image_files.h"
 #include "menu_template.h"
 #include "resource_bytes.h"
+#include "script_folder.h"
 #include "toolbar_template.h"
 #include "version_info.h"
 
@@ -17,11 +18,6 @@ namespace {
 // Resource kinds of the Windows script syntax that are not compiled; named so that a
 // script using one gets a clear message rather than a syntax error.
 constexpr const char* laterKinds[] = {"FONT", "HTML", "MESSAGETABLE", "DLGINIT"};
-
-std::string folderOf(const std::string& path) {
-    size_t slash = path.find_last_of('/');
-    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-}
 
 class Parser {
 public:

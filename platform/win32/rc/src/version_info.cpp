@@ -9,7 +9,7 @@ namespace rc {
 namespace {
 
 constexpr uint32_t fixedInfoSignature = 0xFEEF04BD, fixedInfoVersion = 0x00010000;
-constexpr int maxDepth = 16;
+constexpr int maxBlockDepth = 16;
 
 struct Node {
     std::string key;
@@ -104,7 +104,7 @@ std::vector<Node> children(TokenStream& in, int depth) {
         if (in.takeWord("BLOCK")) {
             Node block;
             block.key = in.text("BLOCK");
-            if (depth >= maxDepth) throw ScriptError(in.here(), "version blocks nested too deep");
+            if (depth >= maxBlockDepth) throw ScriptError(in.here(), "version blocks nested too deep");
             block.children = children(in, depth + 1);
             list.push_back(std::move(block));
         } else if (in.takeWord("VALUE")) {

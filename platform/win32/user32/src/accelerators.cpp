@@ -38,15 +38,15 @@ HACCEL addTable(std::vector<ACCEL> entries) {
     return reinterpret_cast<HACCEL>(kernel32::pointerHandleOf(h));
 }
 
-bool keyDown(int vk) { return (GetKeyState(vk) & 0x8000) != 0; }
+bool isKeyDown(int vk) { return (GetKeyState(vk) & 0x8000) != 0; }
 
-bool matches(const ACCEL& a, const MSG& msg) {
+bool acceleratorMatches(const ACCEL& a, const MSG& msg) {
     bool system = msg.message == WM_SYSKEYDOWN || msg.message == WM_SYSCHAR;
     if (a.fVirt & FVIRTKEY) {
         if (msg.message != WM_KEYDOWN && msg.message != WM_SYSKEYDOWN) return false;
         if (a.key != WORD(msg.wParam)) return false;
-        return ((a.fVirt & FSHIFT) != 0) == keyDown(VK_SHIFT) && ((a.fVirt & FCONTROL) != 0) == keyDown(VK_CONTROL) &&
-               ((a.fVirt & FALT) != 0) == keyDown(VK_MENU);
+        return ((a.fVirt & FSHIFT) != 0) == isKeyDown(VK_SHIFT) && ((a.fVirt & FCONTROL) != 0) == isKeyDown(VK_CONTROL) &&
+               ((a.fVirt & FALT) != 0) == isKeyDown(VK_MENU);
     }
     if (msg.message != WM_CHAR && msg.message != WM_SYSCHAR) return false;
     return a.key == WORD(msg.wParam & 0xFF) && ((a.fVirt & FALT) != 0) == system;
@@ -121,7 +121,7 @@ int WINAPI TranslateAccelerator(HWND window, HACCEL table, LPMSG msg) {
         msg->message != WM_SYSCHAR)
         return 0;
     for (const ACCEL& a : *t) {
-        if (!matches(a, *msg)) continue;
+        if (!acceleratorMatches(a, *msg)) continue;
         WindowHold hold(w);
         HMENU menu = !isChild(w) ? w->menu : nullptr;
         HMENU owner = nullptr;

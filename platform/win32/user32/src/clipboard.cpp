@@ -45,7 +45,7 @@ Clipboard& clipboard() {
     return *instance;
 }
 
-void release(const Entry& entry) { releaseClipboardData(entry.format, entry.data); }
+void releaseEntry(const Entry& entry) { releaseClipboardData(entry.format, entry.data); }
 
 const Entry* entryOf(const Clipboard& c, UINT format) {
     for (const Entry& entry : c.entries)
@@ -125,7 +125,7 @@ BOOL WINAPI EmptyClipboard(void) {
     }
     if (previousOwner && IsWindow(previousOwner)) SendMessage(previousOwner, WM_DESTROYCLIPBOARD, 0, 0);
     std::lock_guard<std::mutex> guard(c.lock);
-    for (const Entry& entry : c.entries) release(entry);
+    for (const Entry& entry : c.entries) releaseEntry(entry);
     c.entries.clear();
     c.owner = c.openedBy;
     c.changed = true;
@@ -142,7 +142,7 @@ HANDLE WINAPI SetClipboardData(UINT format, HANDLE data) {
     }
     // Data made from the old data is stale now.
     std::erase_if(c.entries, [&](const Entry& e) {
-        if (e.synthesized && e.format != format) release(e);
+        if (e.synthesized && e.format != format) releaseEntry(e);
         return e.synthesized && e.format != format;
     });
     auto found = std::find_if(c.entries.begin(), c.entries.end(), [&](const Entry& e) { return e.format == format; });
@@ -150,7 +150,7 @@ HANDLE WINAPI SetClipboardData(UINT format, HANDLE data) {
     if (found == c.entries.end()) {
         c.entries.push_back({format, data});
     } else {
-        if (found->data != data) release(*found);
+        if (found->data != data) releaseEntry(*found);
         found->data = data;
         found->synthesized = false;
     }
@@ -176,7 +176,7 @@ static void takeDisplayText(Clipboard& c) {
     if (found == c.entries.end()) {
         c.entries.push_back({CF_TEXT, block});
     } else {
-        release(*found);
+        releaseEntry(*found);
         found->data = block;
     }
 }

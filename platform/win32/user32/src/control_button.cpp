@@ -78,7 +78,7 @@ UINT textFormat(HWND button, UINT kind) {
     return format;
 }
 
-std::string windowText(HWND window) {
+std::string buttonText(HWND window) {
     int length = GetWindowTextLength(window);
     std::string text(size_t(length) + 1, '\0');
     GetWindowText(window, text.data(), length + 1);
@@ -88,7 +88,7 @@ std::string windowText(HWND window) {
 
 // Draws the text (with its mnemonic) in `area`; the rectangle it took when `used` is given.
 void drawLabel(HDC dc, HWND button, RECT area, UINT format, bool enabled, RECT* used) {
-    std::string text = windowText(button);
+    std::string text = buttonText(button);
     if (text.empty()) {
         if (used) *used = RECT{};
         return;
@@ -189,7 +189,7 @@ void paintGroupBox(HWND button, HDC dc, RECT r) {
     RECT frame = r;
     frame.top += tm.tmHeight / 2;
     DrawEdge(dc, &frame, EDGE_ETCHED, BF_RECT);
-    std::string text = windowText(button);
+    std::string text = buttonText(button);
     if (text.empty()) return;
     RECT label{r.left + 8, r.top, r.right - 8, r.top + tm.tmHeight};
     RECT measure = label;
@@ -201,7 +201,7 @@ void paintGroupBox(HWND button, HDC dc, RECT r) {
     drawLabel(dc, button, label, DT_SINGLELINE | DT_LEFT, IsWindowEnabled(button), nullptr);
 }
 
-void paintOwnerDrawn(HWND button, HDC dc, const ButtonState& s, RECT r, UINT action) {
+void paintOwnerDrawnButton(HWND button, HDC dc, const ButtonState& s, RECT r, UINT action) {
     DRAWITEMSTRUCT item{};
     item.CtlType = ODT_BUTTON;
     item.CtlID = UINT(GetWindowLongPtr(button, GWLP_ID));
@@ -215,7 +215,7 @@ void paintOwnerDrawn(HWND button, HDC dc, const ButtonState& s, RECT r, UINT act
     SendMessage(GetParent(button), WM_DRAWITEM, item.CtlID, reinterpret_cast<LPARAM>(&item));
 }
 
-void paint(HWND button, HDC dc, UINT action) {
+void paintButton(HWND button, HDC dc, UINT action) {
     ButtonState* s = controlState<ButtonState>(button);
     if (!s) return;
     RECT r;
@@ -223,7 +223,7 @@ void paint(HWND button, HDC dc, UINT action) {
     HGDIOBJ oldFont = selectControlFont(dc, *s);
     int saved = SaveDC(dc);
     UINT kind = kindOf(button);
-    if (kind == BS_OWNERDRAW) paintOwnerDrawn(button, dc, *s, r, action);
+    if (kind == BS_OWNERDRAW) paintOwnerDrawnButton(button, dc, *s, r, action);
     else if (kind == BS_GROUPBOX) paintGroupBox(button, dc, r);
     else if (isCheckKind(kind) || isRadioKind(kind)) paintCheckOrRadio(button, dc, *s, r, kind);
     else paintPushButton(button, dc, *s, r);
@@ -232,10 +232,10 @@ void paint(HWND button, HDC dc, UINT action) {
 }
 
 // Draws the button at once, as Windows does when its state changes.
-void redraw(HWND button, UINT action) {
+void repaintButton(HWND button, UINT action) {
     if (!IsWindowVisible(button)) return;
     HDC dc = GetDC(button);
-    paint(button, dc, action);
+    paintButton(button, dc, action);
     ReleaseDC(button, dc);
 }
 
@@ -243,7 +243,7 @@ void setPushed(HWND button, ButtonState& s, bool pushed) {
     if (s.pushed == pushed) return;
     s.pushed = pushed;
     if (GetWindowLong(button, GWL_STYLE) & BS_NOTIFY) notifyParent(button, pushed ? BN_HILITE : BN_UNHILITE);
-    redraw(button, ODA_SELECT);
+    repaintButton(button, ODA_SELECT);
 }
 
 void setCheck(HWND button, ButtonState& s, UINT check) {
@@ -259,7 +259,7 @@ void setCheck(HWND button, ButtonState& s, UINT check) {
     }
     if (s.check == check) return;
     s.check = check;
-    redraw(button, ODA_SELECT);
+    repaintButton(button, ODA_SELECT);
 }
 
 // The other automatic radio buttons of the group lose their check.
@@ -295,7 +295,7 @@ bool pointInside(HWND button, LPARAM lParam) {
     return PtInRect(&r, p) != FALSE;
 }
 
-LRESULT dialogCode(HWND button) {
+LRESULT buttonDialogCode(HWND button) {
     switch (kindOf(button)) {
     case BS_DEFPUSHBUTTON: return DLGC_BUTTON | DLGC_DEFPUSHBUTTON;
     case BS_PUSHBUTTON: case BS_USERBUTTON: return DLGC_BUTTON | DLGC_UNDEFPUSHBUTTON;
@@ -330,19 +330,19 @@ LRESULT CALLBACK buttonProc(HWND button, UINT message, WPARAM wParam, LPARAM lPa
     case WM_PAINT: {
         PAINTSTRUCT ps;
         HDC dc = wParam ? reinterpret_cast<HDC>(wParam) : BeginPaint(button, &ps);
-        paint(button, dc, ODA_DRAWENTIRE);
+        paintButton(button, dc, ODA_DRAWENTIRE);
         if (!wParam) EndPaint(button, &ps);
         return 0;
     }
-    case WM_GETDLGCODE: return dialogCode(button);
+    case WM_GETDLGCODE: return buttonDialogCode(button);
     case WM_ENABLE:
     case WM_SETTEXT: {
         LRESULT r = DefWindowProc(button, message, wParam, lParam);
-        redraw(button, ODA_DRAWENTIRE);
+        repaintButton(button, ODA_DRAWENTIRE);
         return r;
     }
     case WM_SETFOCUS:
-        redraw(button, ODA_FOCUS);
+        repaintButton(button, ODA_FOCUS);
         if (GetWindowLong(button, GWL_STYLE) & BS_NOTIFY) notifyParent(button, BN_SETFOCUS);
         return 0;
     case WM_KILLFOCUS:
@@ -350,7 +350,7 @@ LRESULT CALLBACK buttonProc(HWND button, UINT message, WPARAM wParam, LPARAM lPa
         if (s->tracking && GetCapture() == button) ReleaseCapture();
         s->tracking = false;
         setPushed(button, *s, false);
-        redraw(button, ODA_FOCUS);
+        repaintButton(button, ODA_FOCUS);
         if (GetWindowLong(button, GWL_STYLE) & BS_NOTIFY) notifyParent(button, BN_KILLFOCUS);
         return 0;
     case WM_LBUTTONDBLCLK:

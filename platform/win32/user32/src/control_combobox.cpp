@@ -16,8 +16,7 @@ LONG comboKind(HWND combo) { return GetWindowLong(combo, GWL_STYLE) & 3; }
 
 namespace {
 
-LONG styleOf(HWND combo) { return GetWindowLong(combo, GWL_STYLE); }
-bool isOwnerDrawn(HWND combo) { return (styleOf(combo) & (CBS_OWNERDRAWFIXED | CBS_OWNERDRAWVARIABLE)) != 0; }
+bool isOwnerDrawnCombo(HWND combo) { return (styleOf(combo) & (CBS_OWNERDRAWFIXED | CBS_OWNERDRAWVARIABLE)) != 0; }
 
 // The selection field's item height an owner-drawn combo asks its parent for.
 int measureField(HWND combo, int fallback) {
@@ -55,7 +54,7 @@ void create(HWND combo, ComboState& s, const CREATESTRUCT& cs, DWORD bars) {
     LONG style = styleOf(combo);
     s.droppedHeight = cs.cy;
     s.fieldItemHeight = controlFontHeight(combo, s) + 2;
-    if (isOwnerDrawn(combo)) s.fieldItemHeight = measureField(combo, controlFontHeight(combo, s));
+    if (isOwnerDrawnCombo(combo)) s.fieldItemHeight = measureField(combo, controlFontHeight(combo, s));
     HINSTANCE instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtr(combo, GWLP_HINSTANCE));
     if (comboKind(combo) != CBS_DROPDOWNLIST) {
         s.edit = CreateWindowEx(0, "Edit", "", editStyleFor(style), 0, 0, 0, 0, combo,
@@ -72,7 +71,7 @@ void create(HWND combo, ComboState& s, const CREATESTRUCT& cs, DWORD bars) {
     comboLayout(combo, s);
 }
 
-LRESULT listCall(const ComboState& s, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT listCallAsCombo(const ComboState& s, UINT message, WPARAM wParam, LPARAM lParam) {
     return s.list ? SendMessage(s.list, message, wParam, lParam) : CB_ERR;
 }
 
@@ -85,13 +84,13 @@ void setEditTextSilently(ComboState& s, const char* text) {
 
 // WM_GETTEXT of a drop-down list: the selected item's text.
 LRESULT selectedText(const ComboState& s, WPARAM size, char* buffer) {
-    int index = int(listCall(s, LB_GETCURSEL, 0, 0));
+    int index = int(listCallAsCombo(s, LB_GETCURSEL, 0, 0));
     std::string text;
     if (index >= 0) {
-        LRESULT length = listCall(s, LB_GETTEXTLEN, WPARAM(index), 0);
+        LRESULT length = listCallAsCombo(s, LB_GETTEXTLEN, WPARAM(index), 0);
         if (length > 0) {
             text.resize(size_t(length) + 1);
-            listCall(s, LB_GETTEXT, WPARAM(index), reinterpret_cast<LPARAM>(text.data()));
+            listCallAsCombo(s, LB_GETTEXT, WPARAM(index), reinterpret_cast<LPARAM>(text.data()));
             text.resize(strlen(text.c_str()));
         }
     }
@@ -128,7 +127,7 @@ UINT listTwin(UINT message) {
 LRESULT setItemHeight(HWND combo, ComboState& s, WPARAM index, LPARAM lParam) {
     int height = LOWORD(lParam);
     if (height <= 0 || height > 255) return CB_ERR;
-    if (int(index) != -1) return listCall(s, LB_SETITEMHEIGHT, index, lParam);
+    if (int(index) != -1) return listCallAsCombo(s, LB_SETITEMHEIGHT, index, lParam);
     s.fieldItemHeight = height;
     comboLayout(combo, s);
     InvalidateRect(combo, nullptr, TRUE);
@@ -145,9 +144,9 @@ LRESULT droppedRect(HWND combo, const ComboState& s, RECT* out) {
     return CB_OKAY;
 }
 
-LRESULT handle(HWND combo, ComboState& s, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT handleCombo(HWND combo, ComboState& s, UINT message, WPARAM wParam, LPARAM lParam) {
     if (UINT twin = listTwin(message)) {
-        LRESULT result = listCall(s, twin, wParam, lParam);
+        LRESULT result = listCallAsCombo(s, twin, wParam, lParam);
         if (message == CB_DELETESTRING || message == CB_INSERTSTRING || message == CB_ADDSTRING)
             InvalidateRect(combo, nullptr, TRUE);
         return result;
@@ -177,7 +176,7 @@ LRESULT handle(HWND combo, ComboState& s, UINT message, WPARAM wParam, LPARAM lP
     case WM_SETFONT:
         if (s.edit) SendMessage(s.edit, WM_SETFONT, wParam, FALSE);
         if (s.list) SendMessage(s.list, WM_SETFONT, wParam, FALSE);
-        if (!isOwnerDrawn(combo)) s.fieldItemHeight = controlFontHeight(combo, s) + 2;
+        if (!isOwnerDrawnCombo(combo)) s.fieldItemHeight = controlFontHeight(combo, s) + 2;
         comboLayout(combo, s);
         if (LOWORD(lParam)) InvalidateRect(combo, nullptr, TRUE);
         return 0;
@@ -195,14 +194,14 @@ LRESULT handle(HWND combo, ComboState& s, UINT message, WPARAM wParam, LPARAM lP
         if (!wParam) comboClose(combo, s, false);
         InvalidateRect(combo, nullptr, TRUE);
         return 0;
-    case WM_SETREDRAW: listCall(s, message, wParam, lParam); return DefWindowProc(combo, message, wParam, lParam);
+    case WM_SETREDRAW: listCallAsCombo(s, message, wParam, lParam); return DefWindowProc(combo, message, wParam, lParam);
     case WM_SETTEXT:
         if (s.edit) {
             setEditTextSilently(s, reinterpret_cast<LPCSTR>(lParam));
             return TRUE;
         } else {
-            LRESULT found = listCall(s, LB_FINDSTRINGEXACT, WPARAM(-1), lParam ? lParam : reinterpret_cast<LPARAM>(""));
-            if (found >= 0) listCall(s, LB_SETCURSEL, WPARAM(found), 0);
+            LRESULT found = listCallAsCombo(s, LB_FINDSTRINGEXACT, WPARAM(-1), lParam ? lParam : reinterpret_cast<LPARAM>(""));
+            if (found >= 0) listCallAsCombo(s, LB_SETCURSEL, WPARAM(found), 0);
             InvalidateRect(combo, nullptr, TRUE);
             return found >= 0 ? TRUE : CB_ERR;
         }
@@ -217,17 +216,17 @@ LRESULT handle(HWND combo, ComboState& s, UINT message, WPARAM wParam, LPARAM lP
         // The field's edit and the list take their colours from the combo's parent.
         return GetParent(combo) ? SendMessage(GetParent(combo), message, wParam, lParam) : 0;
     case CB_SETCURSEL: {
-        LRESULT result = listCall(s, LB_SETCURSEL, wParam, lParam);
+        LRESULT result = listCallAsCombo(s, LB_SETCURSEL, wParam, lParam);
         comboShowSelection(combo, s);
         return result;
     }
     case CB_SELECTSTRING: {
-        LRESULT found = listCall(s, LB_SELECTSTRING, wParam, lParam);
+        LRESULT found = listCallAsCombo(s, LB_SELECTSTRING, wParam, lParam);
         if (found >= 0) comboShowSelection(combo, s);
         return found;
     }
     case CB_RESETCONTENT:
-        listCall(s, LB_RESETCONTENT, 0, 0);
+        listCallAsCombo(s, LB_RESETCONTENT, 0, 0);
         s.shown = -1;
         setEditTextSilently(s, "");
         InvalidateRect(combo, nullptr, TRUE);
@@ -252,7 +251,7 @@ LRESULT handle(HWND combo, ComboState& s, UINT message, WPARAM wParam, LPARAM lP
     case CB_SETITEMHEIGHT: return setItemHeight(combo, s, wParam, lParam);
     case CB_GETITEMHEIGHT:
         if (int(wParam) == -1) return s.fieldItemHeight;
-        return listCall(s, LB_GETITEMHEIGHT, wParam, 0);
+        return listCallAsCombo(s, LB_GETITEMHEIGHT, wParam, 0);
     case CB_SETEXTENDEDUI: s.extendedUI = wParam != 0; return CB_OKAY;
     case CB_GETEXTENDEDUI: return s.extendedUI;
     case CB_SETDROPPEDWIDTH: {
@@ -267,7 +266,7 @@ LRESULT handle(HWND combo, ComboState& s, UINT message, WPARAM wParam, LPARAM lP
         GetWindowRect(combo, &r);
         return std::max<int>(s.droppedWidth, r.right - r.left);
     }
-    case CB_INITSTORAGE: return listCall(s, LB_GETCOUNT, 0, 0) + LRESULT(wParam);
+    case CB_INITSTORAGE: return listCallAsCombo(s, LB_GETCOUNT, 0, 0) + LRESULT(wParam);
     case CB_SETLOCALE: case CB_GETLOCALE: return 0x0409; // one locale: US English
     case CB_DIR: return CB_ERR;                          // no directory listings in a combo
     }
@@ -277,16 +276,16 @@ LRESULT handle(HWND combo, ComboState& s, UINT message, WPARAM wParam, LPARAM lP
 } // namespace
 
 void comboShowSelection(HWND combo, ComboState& s) {
-    int index = int(listCall(s, LB_GETCURSEL, 0, 0));
+    int index = int(listCallAsCombo(s, LB_GETCURSEL, 0, 0));
     s.shown = index;
     if (s.edit) {
         std::string text;
-        LRESULT length = index >= 0 ? listCall(s, LB_GETTEXTLEN, WPARAM(index), 0) : 0;
+        LRESULT length = index >= 0 ? listCallAsCombo(s, LB_GETTEXTLEN, WPARAM(index), 0) : 0;
         bool strings = !(styleOf(combo) & (CBS_OWNERDRAWFIXED | CBS_OWNERDRAWVARIABLE)) ||
                        (styleOf(combo) & CBS_HASSTRINGS);
         if (strings && length > 0) {
             text.resize(size_t(length) + 1);
-            listCall(s, LB_GETTEXT, WPARAM(index), reinterpret_cast<LPARAM>(text.data()));
+            listCallAsCombo(s, LB_GETTEXT, WPARAM(index), reinterpret_cast<LPARAM>(text.data()));
             text.resize(strlen(text.c_str()));
         }
         if (strings || index < 0) setEditTextSilently(s, text.c_str());
@@ -308,7 +307,7 @@ LRESULT CALLBACK comboBoxProc(HWND combo, UINT message, WPARAM wParam, LPARAM lP
     if (!s) return DefWindowProc(combo, message, wParam, lParam);
     if (message == WM_GETFONT) return reinterpret_cast<LRESULT>(s->font);
     if (message == WM_SETFONT) s->font = reinterpret_cast<HFONT>(wParam);
-    return handle(combo, *s, message, wParam, lParam);
+    return handleCombo(combo, *s, message, wParam, lParam);
 }
 
 // The list of a combo box: the list box, with its combo as owner and the mouse handling

@@ -13,7 +13,7 @@
 namespace user32 {
 namespace {
 
-LRESULT listCall(const ComboState& s, UINT message, WPARAM wParam = 0, LPARAM lParam = 0) {
+LRESULT listCallAsList(const ComboState& s, UINT message, WPARAM wParam = 0, LPARAM lParam = 0) {
     return s.list ? SendMessage(s.list, message, wParam, lParam) : LB_ERR;
 }
 
@@ -31,8 +31,8 @@ RECT dropRect(HWND combo, const ComboState& s) {
     RECT frame;
     GetWindowRect(combo, &frame);
     int width = std::max<int>(s.droppedWidth, frame.right - frame.left);
-    int item = std::max(1, int(listCall(s, LB_GETITEMHEIGHT, 0, 0)));
-    int count = int(listCall(s, LB_GETCOUNT));
+    int item = std::max(1, int(listCallAsList(s, LB_GETITEMHEIGHT, 0, 0)));
+    int count = int(listCallAsList(s, LB_GETCOUNT));
     int room = std::max(item, s.droppedHeight - comboFieldHeight(s) - 2);
     int inner = room;
     if (!(GetWindowLong(combo, GWL_STYLE) & CBS_NOINTEGRALHEIGHT)) {
@@ -69,7 +69,7 @@ void loseFocus(HWND combo, ComboState& s, HWND to) {
     notifyParent(combo, CBN_KILLFOCUS);
 }
 
-void keyDown(HWND combo, ComboState& s, WPARAM key, bool alt) {
+void comboKeyDown(HWND combo, ComboState& s, WPARAM key, bool alt) {
     LONG kind = comboKind(combo);
     if (kind != CBS_SIMPLE) {
         if ((alt && (key == VK_UP || key == VK_DOWN)) || (key == VK_F4 && !alt && !s.extendedUI)) {
@@ -88,10 +88,10 @@ void keyDown(HWND combo, ComboState& s, WPARAM key, bool alt) {
     if (alt) return;
     switch (key) {
     case VK_UP: case VK_DOWN: case VK_PRIOR: case VK_NEXT:
-        listCall(s, WM_KEYDOWN, key, 0);
+        listCallAsList(s, WM_KEYDOWN, key, 0);
         break;
     case VK_HOME: case VK_END: case VK_LEFT: case VK_RIGHT:
-        if (!s.edit) listCall(s, WM_KEYDOWN, key, 0); // in an edit they move the caret
+        if (!s.edit) listCallAsList(s, WM_KEYDOWN, key, 0); // in an edit they move the caret
         break;
     }
 }
@@ -119,8 +119,8 @@ void followEdit(ComboState& s) {
     int length = GetWindowTextLength(s.edit);
     std::string text(size_t(length) + 1, '\0');
     GetWindowText(s.edit, text.data(), length + 1);
-    LRESULT found = listCall(s, LB_FINDSTRING, WPARAM(-1), reinterpret_cast<LPARAM>(text.c_str()));
-    if (found >= 0 && length > 0) listCall(s, LB_SETCURSEL, WPARAM(found));
+    LRESULT found = listCallAsList(s, LB_FINDSTRING, WPARAM(-1), reinterpret_cast<LPARAM>(text.c_str()));
+    if (found >= 0 && length > 0) listCallAsList(s, LB_SETCURSEL, WPARAM(found));
 }
 
 void command(HWND combo, ComboState& s, WPARAM wParam) {
@@ -156,21 +156,21 @@ void comboDrop(HWND combo, ComboState& s) {
     if (s.dropped || comboKind(combo) == CBS_SIMPLE || !s.list) return;
     notifyParent(combo, CBN_DROPDOWN);
     if (!IsWindow(combo) || !s.list) return;
-    s.shown = int(listCall(s, LB_GETCURSEL));
+    s.shown = int(listCallAsList(s, LB_GETCURSEL));
     if (s.edit) {
         // The item the edit holds is the one shown selected.
         int length = GetWindowTextLength(s.edit);
         std::string text(size_t(length) + 1, '\0');
         GetWindowText(s.edit, text.data(), length + 1);
-        LRESULT found = listCall(s, LB_FINDSTRINGEXACT, WPARAM(-1), reinterpret_cast<LPARAM>(text.c_str()));
-        if (found >= 0 && length > 0) listCall(s, LB_SETCURSEL, WPARAM(found));
-        s.shown = int(listCall(s, LB_GETCURSEL));
+        LRESULT found = listCallAsList(s, LB_FINDSTRINGEXACT, WPARAM(-1), reinterpret_cast<LPARAM>(text.c_str()));
+        if (found >= 0 && length > 0) listCallAsList(s, LB_SETCURSEL, WPARAM(found));
+        s.shown = int(listCallAsList(s, LB_GETCURSEL));
     }
     RECT r = dropRect(combo, s);
     s.dropped = true;
     SetWindowPos(s.list, HWND_TOPMOST, r.left, r.top, r.right - r.left, r.bottom - r.top,
                  SWP_NOACTIVATE | SWP_SHOWWINDOW);
-    if (s.shown >= 0) listCall(s, LB_SETTOPINDEX, WPARAM(s.shown));
+    if (s.shown >= 0) listCallAsList(s, LB_SETTOPINDEX, WPARAM(s.shown));
     SetCapture(s.list);
     InvalidateRect(combo, nullptr, TRUE);
 }
@@ -179,7 +179,7 @@ void comboClose(HWND combo, ComboState& s, bool accept) {
     if (!s.dropped) return;
     s.dropped = false;
     s.dragFromButton = false;
-    int now = int(listCall(s, LB_GETCURSEL));
+    int now = int(listCallAsList(s, LB_GETCURSEL));
     if (accept) {
         if (now != s.shown) {
             comboShowSelection(combo, s);
@@ -187,7 +187,7 @@ void comboClose(HWND combo, ComboState& s, bool accept) {
         }
         notifyParent(combo, CBN_SELENDOK);
     } else {
-        if (now != s.shown) listCall(s, LB_SETCURSEL, WPARAM(s.shown));
+        if (now != s.shown) listCallAsList(s, LB_SETCURSEL, WPARAM(s.shown));
         notifyParent(combo, CBN_SELENDCANCEL);
     }
     if (!IsWindow(combo)) return;
@@ -211,16 +211,16 @@ bool comboEditForward(HWND combo, UINT message, WPARAM wParam, LPARAM) {
     switch (message) {
     case WM_KEYDOWN:
         switch (wParam) {
-        case VK_F4: case VK_UP: case VK_DOWN: case VK_PRIOR: case VK_NEXT: keyDown(combo, *s, wParam, false); return true;
+        case VK_F4: case VK_UP: case VK_DOWN: case VK_PRIOR: case VK_NEXT: comboKeyDown(combo, *s, wParam, false); return true;
         case VK_RETURN: case VK_ESCAPE:
             if (!s->dropped) return false;
-            keyDown(combo, *s, wParam, false);
+            comboKeyDown(combo, *s, wParam, false);
             return true;
         }
         return false;
     case WM_SYSKEYDOWN:
         if (wParam != VK_UP && wParam != VK_DOWN) return false;
-        keyDown(combo, *s, wParam, true);
+        comboKeyDown(combo, *s, wParam, true);
         return true;
     case WM_KILLFOCUS: loseFocus(combo, *s, reinterpret_cast<HWND>(wParam)); return false;
     }
@@ -294,15 +294,15 @@ LRESULT comboInput(HWND combo, ComboState& s, UINT message, WPARAM wParam, LPARA
         s.dragFromButton = false;
         redrawButton(combo, s, false);
         return 0;
-    case WM_KEYDOWN: keyDown(combo, s, wParam, false); return 0;
+    case WM_KEYDOWN: comboKeyDown(combo, s, wParam, false); return 0;
     case WM_SYSKEYDOWN:
         if (wParam == VK_UP || wParam == VK_DOWN) {
-            keyDown(combo, s, wParam, true);
+            comboKeyDown(combo, s, wParam, true);
             return 0;
         }
         break;
     case WM_CHAR:
-        if (!s.edit) listCall(s, WM_CHAR, wParam, lParam); // letters find items in a drop-down list
+        if (!s.edit) listCallAsList(s, WM_CHAR, wParam, lParam); // letters find items in a drop-down list
         return 0;
     case WM_COMMAND: command(combo, s, wParam); return 0;
     }

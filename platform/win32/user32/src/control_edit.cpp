@@ -18,8 +18,6 @@ size_t selectionEnd(const EditState& s) { return std::max(s.anchor, s.caret); }
 
 namespace {
 
-LONG styleOf(HWND edit) { return GetWindowLong(edit, GWL_STYLE); }
-
 // Where a caret after `position` may stand: never between the "\r" and "\n" of a break.
 size_t settle(const EditState& s, size_t position) {
     position = std::min(position, s.text.size());
@@ -34,7 +32,7 @@ void refresh(HWND edit, EditState& s) {
     editPlaceCaret(edit, s);
 }
 
-void select(HWND edit, EditState& s, size_t anchor, size_t caret) {
+void selectText(HWND edit, EditState& s, size_t anchor, size_t caret) {
     s.anchor = settle(s, anchor);
     s.caret = settle(s, caret);
     s.typing = false;
@@ -102,7 +100,7 @@ bool replaceSelection(HWND edit, EditState& s, std::string text, bool canUndo, b
     return true;
 }
 
-void setText(HWND edit, EditState& s, LPCSTR text) {
+void setEditText(HWND edit, EditState& s, LPCSTR text) {
     s.text = text ? text : "";
     s.anchor = s.caret = 0;
     s.scrollX = 0;
@@ -190,7 +188,7 @@ size_t stepRight(const EditState& s, size_t p) {
 }
 
 // The caret one line up or down, at the same horizontal place.
-size_t lineStep(HWND edit, const EditState& s, int lines) {
+size_t editLineStep(HWND edit, const EditState& s, int lines) {
     POINT p = editPointOfChar(edit, s, s.caret);
     p.y += lines * editLineHeight(edit, s);
     size_t line = lineOf(edit, s, s.caret);
@@ -198,7 +196,7 @@ size_t lineStep(HWND edit, const EditState& s, int lines) {
     return editCharFromPoint(edit, s, p);
 }
 
-void keyDown(HWND edit, EditState& s, WPARAM key) {
+void editKeyDown(HWND edit, EditState& s, WPARAM key) {
     bool shift = GetKeyState(VK_SHIFT) & 0x8000, control = GetKeyState(VK_CONTROL) & 0x8000;
     size_t to = s.caret;
     switch (key) {
@@ -210,8 +208,8 @@ void keyDown(HWND edit, EditState& s, WPARAM key) {
         break;
     case VK_HOME: to = control ? 0 : lineStart(edit, s, lineOf(edit, s, s.caret)); break;
     case VK_END: to = control ? s.text.size() : lineEnd(edit, s, lineOf(edit, s, s.caret)); break;
-    case VK_UP: if (!isMultiLine(edit)) return keyDown(edit, s, VK_LEFT); to = lineStep(edit, s, -1); break;
-    case VK_DOWN: if (!isMultiLine(edit)) return keyDown(edit, s, VK_RIGHT); to = lineStep(edit, s, 1); break;
+    case VK_UP: if (!isMultiLine(edit)) return editKeyDown(edit, s, VK_LEFT); to = editLineStep(edit, s, -1); break;
+    case VK_DOWN: if (!isMultiLine(edit)) return editKeyDown(edit, s, VK_RIGHT); to = editLineStep(edit, s, 1); break;
     case VK_DELETE:
         if (styleOf(edit) & ES_READONLY) return;
         if (shift) {
@@ -227,7 +225,7 @@ void keyDown(HWND edit, EditState& s, WPARAM key) {
         return;
     default: return;
     }
-    select(edit, s, shift ? s.anchor : to, to);
+    selectText(edit, s, shift ? s.anchor : to, to);
 }
 
 void typeChar(HWND edit, EditState& s, char c) {
@@ -261,7 +259,7 @@ void typeChar(HWND edit, EditState& s, char c) {
     replaceSelection(edit, s, text, true, true);
 }
 
-LRESULT dialogCode(HWND edit, LPARAM lParam) {
+LRESULT editDialogCode(HWND edit, LPARAM lParam) {
     LRESULT code = DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTARROWS;
     if (!isMultiLine(edit)) return code;
     code |= DLGC_WANTALLKEYS;
@@ -306,10 +304,10 @@ LRESULT lineLength(HWND edit, const EditState& s, WPARAM position) {
 void mouseSelect(HWND edit, EditState& s, LPARAM lParam, bool extend) {
     POINT p{short(LOWORD(lParam)), short(HIWORD(lParam))};
     size_t at = editCharFromPoint(edit, s, p);
-    select(edit, s, extend ? s.anchor : at, at);
+    selectText(edit, s, extend ? s.anchor : at, at);
 }
 
-LRESULT handle(HWND edit, EditState& s, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT handleEdit(HWND edit, EditState& s, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_CREATE: {
         const CREATESTRUCT* cs = reinterpret_cast<const CREATESTRUCT*>(lParam);
@@ -328,8 +326,8 @@ LRESULT handle(HWND edit, EditState& s, UINT message, WPARAM wParam, LPARAM lPar
         if (!wParam) EndPaint(edit, &ps);
         return 0;
     }
-    case WM_GETDLGCODE: return dialogCode(edit, lParam);
-    case WM_SETTEXT: setText(edit, s, reinterpret_cast<LPCSTR>(lParam)); return TRUE;
+    case WM_GETDLGCODE: return editDialogCode(edit, lParam);
+    case WM_SETTEXT: setEditText(edit, s, reinterpret_cast<LPCSTR>(lParam)); return TRUE;
     case WM_GETTEXTLENGTH: return LRESULT(s.softBreaks ? textWithSoftBreaks(edit, s).size() : s.text.size());
     case WM_GETTEXT: {
         if (!lParam || !wParam) return 0;
@@ -372,10 +370,10 @@ LRESULT handle(HWND edit, EditState& s, UINT message, WPARAM wParam, LPARAM lPar
         size_t at = editCharFromPoint(edit, s, p), from = at, to = at;
         while (from > 0 && isWordChar(s.text[from - 1])) --from;
         while (to < s.text.size() && isWordChar(s.text[to])) ++to;
-        select(edit, s, from, to);
+        selectText(edit, s, from, to);
         return 0;
     }
-    case WM_KEYDOWN: keyDown(edit, s, wParam); return 0;
+    case WM_KEYDOWN: editKeyDown(edit, s, wParam); return 0;
     case WM_CHAR: typeChar(edit, s, char(wParam)); return 0;
     case WM_COPY: copySelection(edit, s); return 0;
     case WM_CUT:
@@ -397,11 +395,11 @@ LRESULT handle(HWND edit, EditState& s, UINT message, WPARAM wParam, LPARAM lPar
         // -1 as the start removes the selection; -1 as the end (or past it) reaches the end.
         long from = long(int(wParam)), to = long(int(lParam));
         if (from < 0) {
-            select(edit, s, s.caret, s.caret);
+            selectText(edit, s, s.caret, s.caret);
             return 0;
         }
         size_t end = to < 0 ? s.text.size() : std::min(size_t(to), s.text.size());
-        select(edit, s, std::min(size_t(from), s.text.size()), end);
+        selectText(edit, s, std::min(size_t(from), s.text.size()), end);
         return 0;
     }
     case EM_REPLACESEL: {
@@ -454,9 +452,9 @@ LRESULT CALLBACK editProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam)
         // The field of a combo box: the combo takes the keys that work its list.
         if (comboEditForward(s->combo, message, wParam, lParam)) return 0;
         if (message == WM_GETDLGCODE)
-            return dialogCode(edit, lParam) | (comboIsDropped(s->combo) ? DLGC_WANTALLKEYS : 0);
+            return editDialogCode(edit, lParam) | (comboIsDropped(s->combo) ? DLGC_WANTALLKEYS : 0);
     }
-    return handle(edit, *s, message, wParam, lParam);
+    return handleEdit(edit, *s, message, wParam, lParam);
 }
 
 } // namespace user32

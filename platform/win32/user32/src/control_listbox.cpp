@@ -30,7 +30,7 @@ void listNotify(HWND list, const ListBoxState& s, WORD code) {
 
 namespace {
 
-bool isOwnerDrawn(HWND list) { return (listStyle(list) & (LBS_OWNERDRAWFIXED | LBS_OWNERDRAWVARIABLE)) != 0; }
+bool isOwnerDrawnList(HWND list) { return (listStyle(list) & (LBS_OWNERDRAWFIXED | LBS_OWNERDRAWVARIABLE)) != 0; }
 
 // The item height an owner-drawn list asks its parent for (WM_MEASUREITEM).
 int measureItem(HWND list, const ListBoxState& s, int index, ULONG_PTR data, int fallback) {
@@ -95,7 +95,7 @@ LRESULT insertItem(HWND list, ListBoxState& s, int index, LPARAM lParam, bool ad
 
 LRESULT deleteItem(HWND list, ListBoxState& s, int index) {
     if (index < 0 || index >= int(s.items.size())) return LB_ERR;
-    if (isOwnerDrawn(list)) {
+    if (isOwnerDrawnList(list)) {
         ListOwner owner = listOwner(list, s);
         DELETEITEMSTRUCT d{};
         d.CtlType = owner.type;
@@ -172,7 +172,7 @@ LRESULT CALLBACK listBoxProc(HWND list, UINT message, WPARAM wParam, LPARAM lPar
     ListBoxState& s = *sp;
     LRESULT result = 0;
     if (handleFontMessage(list, s, message, wParam, lParam, result)) {
-        if (message == WM_SETFONT && !isOwnerDrawn(list)) s.itemHeight = listFontHeight(list, s);
+        if (message == WM_SETFONT && !isOwnerDrawnList(list)) s.itemHeight = listFontHeight(list, s);
         return result;
     }
     int index = int(wParam);

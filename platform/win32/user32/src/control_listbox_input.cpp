@@ -25,7 +25,7 @@ void selectRange(ListBoxState& s, int from, int to, bool keepOthers) {
 
 // The user chose item `index` (by mouse or key); `toggle` is a click or space in a list
 // of multiple selection, `extend` the shift key, `add` the control key.
-void choose(HWND list, ListBoxState& s, int index, bool toggle, bool extend, bool add) {
+void chooseItem(HWND list, ListBoxState& s, int index, bool toggle, bool extend, bool add) {
     if (index < 0 || index >= int(s.items.size()) || (listStyle(list) & LBS_NOSEL)) return;
     LONG style = listStyle(list);
     if (style & LBS_EXTENDEDSEL) {
@@ -64,18 +64,18 @@ void mouseAt(HWND list, ListBoxState& s, LPARAM lParam, bool down, WPARAM keys) 
         return;
     }
     if (!down && index == s.caret) return;
-    choose(list, s, index, down, (keys & MK_SHIFT) != 0 && !multiple, (keys & MK_CONTROL) != 0 && down);
+    chooseItem(list, s, index, down, (keys & MK_SHIFT) != 0 && !multiple, (keys & MK_CONTROL) != 0 && down);
 }
 
 int pageStep(HWND list, const ListBoxState& s) { return std::max(1, listVisibleCount(list, s) - 1); }
 
-void keyDown(HWND list, ListBoxState& s, WPARAM key) {
+void listKeyDown(HWND list, ListBoxState& s, WPARAM key) {
     if (listStyle(list) & LBS_WANTKEYBOARDINPUT) {
         LRESULT answer = SendMessage(GetParent(list), WM_VKEYTOITEM, MAKEWPARAM(WORD(key), WORD(s.caret)),
                                      reinterpret_cast<LPARAM>(list));
         if (answer == -2) return;
         if (answer >= 0) {
-            choose(list, s, int(answer), false, false, false);
+            chooseItem(list, s, int(answer), false, false, false);
             return;
         }
     }
@@ -91,7 +91,7 @@ void keyDown(HWND list, ListBoxState& s, WPARAM key) {
     case VK_HOME: to = 0; break;
     case VK_END: to = count - 1; break;
     case VK_SPACE:
-        if (listIsMultiple(list)) choose(list, s, at, true, false, (listStyle(list) & LBS_EXTENDEDSEL) != 0);
+        if (listIsMultiple(list)) chooseItem(list, s, at, true, false, (listStyle(list) & LBS_EXTENDEDSEL) != 0);
         return;
     default: return;
     }
@@ -103,7 +103,7 @@ void keyDown(HWND list, ListBoxState& s, WPARAM key) {
         InvalidateRect(list, nullptr, TRUE);
         return;
     }
-    choose(list, s, to, false, shift, false);
+    chooseItem(list, s, to, false, shift, false);
 }
 
 // Typed letters find the next item whose text starts with them.
@@ -113,7 +113,7 @@ void charTyped(HWND list, ListBoxState& s, char c) {
         LRESULT answer = SendMessage(GetParent(list), WM_CHARTOITEM, MAKEWPARAM(WORD(static_cast<unsigned char>(c)),
                                                                                  WORD(s.caret)),
                                      reinterpret_cast<LPARAM>(list));
-        if (answer >= 0) choose(list, s, int(answer), false, false, false);
+        if (answer >= 0) chooseItem(list, s, int(answer), false, false, false);
         return;
     }
     if (static_cast<unsigned char>(c) < ' ') return;
@@ -131,7 +131,7 @@ void charTyped(HWND list, ListBoxState& s, char c) {
     for (int step = 1; step <= count; ++step) {
         int i = ((start + step) % count + count) % count;
         if (strncasecmp(s.items[size_t(i)].text.c_str(), prefix.c_str(), prefix.size()) == 0) {
-            choose(list, s, i, false, false, false);
+            chooseItem(list, s, i, false, false, false);
             return;
         }
     }
@@ -205,7 +205,7 @@ LRESULT listBoxInput(HWND list, ListBoxState& s, UINT message, WPARAM wParam, LP
     case WM_LBUTTONDBLCLK:
         listNotify(list, s, LBN_DBLCLK);
         return 0;
-    case WM_KEYDOWN: keyDown(list, s, wParam); return 0;
+    case WM_KEYDOWN: listKeyDown(list, s, wParam); return 0;
     case WM_CHAR: charTyped(list, s, char(wParam)); return 0;
     case WM_VSCROLL: scroll(list, s, SB_VERT, wParam); return 0;
     case WM_MOUSEWHEEL: {

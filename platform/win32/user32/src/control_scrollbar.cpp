@@ -14,7 +14,7 @@
 namespace user32 {
 namespace {
 
-enum class Tracking { None, Part, Thumb, Size };
+enum class ScrollTracking { None, Part, Thumb, Size };
 
 constexpr UINT_PTR kRepeatTimer = 1;
 constexpr UINT kFirstRepeat = 400; // milliseconds from the press to the first repeat
@@ -22,7 +22,7 @@ constexpr UINT kRepeatEvery = 50;
 
 struct ScrollBarControl : ControlState {
     ScrollBarState bar; // trackPos follows the thumb while it is dragged
-    Tracking tracking = Tracking::None;
+    ScrollTracking tracking = ScrollTracking::None;
     int part = 0;              // the arrow or page part held down
     int mouseAlong = 0;        // where the mouse is along the bar while a part is held
     int thumbGrab = 0;         // pixels from the thumb's start to where it was taken
@@ -30,7 +30,6 @@ struct ScrollBarControl : ControlState {
     SIZE parentStart{};        // and the parent's size then
 };
 
-LONG styleOf(HWND control) { return GetWindowLong(control, GWL_STYLE); }
 bool isSizeBox(HWND control) { return (styleOf(control) & (SBS_SIZEBOX | SBS_SIZEGRIP)) != 0; }
 bool isVertical(HWND control) { return (styleOf(control) & SBS_VERT) != 0; }
 
@@ -75,13 +74,13 @@ void draw(HWND control, HDC dc) {
         return;
     }
     ScrollBarState shown = s->bar;
-    if (s->tracking == Tracking::Thumb) shown.pos = s->bar.trackPos;
+    if (s->tracking == ScrollTracking::Thumb) shown.pos = s->bar.trackPos;
     if (!IsWindowEnabled(control)) shown.disabledArrows = ESB_DISABLE_BOTH;
     drawScrollBar(dc, shown, isVertical(control), r, controlBrush(control, dc, WM_CTLCOLORSCROLLBAR));
 }
 
 // Changes show at once, as the thumb must follow the mouse while it is dragged.
-void redraw(HWND control) {
+void redrawScrollBar(HWND control) {
     if (!IsWindowVisible(control)) return;
     HDC dc = GetDC(control);
     draw(control, dc);
@@ -108,7 +107,7 @@ void buttonDown(HWND control, ScrollBarControl& s, LPARAM lParam) {
         s.parentStart = SIZE{parent.right - parent.left, parent.bottom - parent.top};
         s.sizeStart = POINT{SHORT(LOWORD(lParam)), SHORT(HIWORD(lParam))};
         ClientToScreen(control, &s.sizeStart);
-        s.tracking = Tracking::Size;
+        s.tracking = ScrollTracking::Size;
         SetCapture(control);
         return;
     }
@@ -125,10 +124,10 @@ void buttonDown(HWND control, ScrollBarControl& s, LPARAM lParam) {
         thumbSpan(s.bar, length - 2 * arrow, start, size);
         s.thumbGrab = along - arrow - start;
         s.bar.trackPos = s.bar.pos;
-        s.tracking = Tracking::Thumb;
+        s.tracking = ScrollTracking::Thumb;
         return;
     }
-    s.tracking = Tracking::Part;
+    s.tracking = ScrollTracking::Part;
     s.part = part;
     s.mouseAlong = along;
     report(control, WORD(part));
@@ -138,7 +137,7 @@ void buttonDown(HWND control, ScrollBarControl& s, LPARAM lParam) {
 // The held part repeats while the mouse stays on it (a page part ends where the thumb
 // reaches the mouse).
 void repeat(HWND control, ScrollBarControl& s) {
-    if (s.tracking != Tracking::Part) {
+    if (s.tracking != ScrollTracking::Part) {
         KillTimer(control, kRepeatTimer);
         return;
     }
@@ -148,7 +147,7 @@ void repeat(HWND control, ScrollBarControl& s) {
 }
 
 void mouseMove(HWND control, ScrollBarControl& s, LPARAM lParam) {
-    if (s.tracking == Tracking::Size) {
+    if (s.tracking == ScrollTracking::Size) {
         POINT p{SHORT(LOWORD(lParam)), SHORT(HIWORD(lParam))};
         ClientToScreen(control, &p);
         int cx = std::max(0, s.parentStart.cx + p.x - s.sizeStart.x);
@@ -156,25 +155,25 @@ void mouseMove(HWND control, ScrollBarControl& s, LPARAM lParam) {
         SetWindowPos(GetParent(control), nullptr, 0, 0, cx, cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
         return;
     }
-    if (s.tracking == Tracking::Part) s.mouseAlong = alongOf(control, lParam);
-    if (s.tracking != Tracking::Thumb) return;
+    if (s.tracking == ScrollTracking::Part) s.mouseAlong = alongOf(control, lParam);
+    if (s.tracking != ScrollTracking::Thumb) return;
     int pos = positionAt(control, s.bar, alongOf(control, lParam) - s.thumbGrab);
     if (pos == s.bar.trackPos) return;
     s.bar.trackPos = pos;
-    redraw(control);
+    redrawScrollBar(control);
     report(control, SB_THUMBTRACK, pos);
 }
 
 void buttonUp(HWND control, ScrollBarControl& s) {
-    Tracking was = s.tracking;
-    s.tracking = Tracking::None;
+    ScrollTracking was = s.tracking;
+    s.tracking = ScrollTracking::None;
     KillTimer(control, kRepeatTimer);
     if (GetCapture() == control) ReleaseCapture();
-    if (was == Tracking::Thumb) {
-        redraw(control);
+    if (was == ScrollTracking::Thumb) {
+        redrawScrollBar(control);
         report(control, SB_THUMBPOSITION, s.bar.trackPos);
     }
-    if (was == Tracking::Thumb || was == Tracking::Part) report(control, SB_ENDSCROLL);
+    if (was == ScrollTracking::Thumb || was == ScrollTracking::Part) report(control, SB_ENDSCROLL);
 }
 
 int keyCode(WPARAM key) {
@@ -216,8 +215,8 @@ void alignToSide(HWND control, const CREATESTRUCT& cs) {
 
 int setInfo(HWND control, ScrollBarControl& s, const SCROLLINFO& info, bool show) {
     int pos = applyScrollInfo(s.bar, info);
-    if (s.tracking != Tracking::Thumb) s.bar.trackPos = pos;
-    if (show) redraw(control);
+    if (s.tracking != ScrollTracking::Thumb) s.bar.trackPos = pos;
+    if (show) redrawScrollBar(control);
     return pos;
 }
 
@@ -246,7 +245,7 @@ LRESULT CALLBACK scrollBarProc(HWND control, UINT message, WPARAM wParam, LPARAM
     }
     case WM_CREATE: alignToSide(control, *reinterpret_cast<const CREATESTRUCT*>(lParam)); return 0;
     case WM_ERASEBKGND: return 1;
-    case WM_ENABLE: redraw(control); return 0;
+    case WM_ENABLE: redrawScrollBar(control); return 0;
     case WM_TIMER:
         if (wParam == kRepeatTimer) repeat(control, *s);
         return 0;
@@ -256,8 +255,8 @@ LRESULT CALLBACK scrollBarProc(HWND control, UINT message, WPARAM wParam, LPARAM
     case WM_MOUSEMOVE: mouseMove(control, *s, lParam); return 0;
     case WM_LBUTTONUP: buttonUp(control, *s); return 0;
     case WM_CAPTURECHANGED:
-        if (s->tracking == Tracking::Thumb) redraw(control);
-        s->tracking = Tracking::None;
+        if (s->tracking == ScrollTracking::Thumb) redrawScrollBar(control);
+        s->tracking = ScrollTracking::None;
         KillTimer(control, kRepeatTimer);
         return 0;
     case WM_KEYDOWN: {
@@ -288,7 +287,7 @@ LRESULT CALLBACK scrollBarProc(HWND control, UINT message, WPARAM wParam, LPARAM
         return 0;
     case SBM_ENABLE_ARROWS:
         s->bar.disabledArrows = UINT(wParam) & ESB_DISABLE_BOTH;
-        redraw(control);
+        redrawScrollBar(control);
         return TRUE;
     case SBM_SETSCROLLINFO:
         if (!lParam) return s->bar.pos;

@@ -50,7 +50,7 @@ void fitToImage(HWND control, HANDLE image, bool icon) {
         SetWindowPos(control, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void paintOwnerDrawn(HWND control, HDC dc, RECT r) {
+void paintOwnerDrawnStatic(HWND control, HDC dc, RECT r) {
     DRAWITEMSTRUCT item{};
     item.CtlType = ODT_STATIC;
     item.CtlID = UINT(GetWindowLongPtr(control, GWLP_ID));
@@ -63,7 +63,7 @@ void paintOwnerDrawn(HWND control, HDC dc, RECT r) {
     SendMessage(GetParent(control), WM_DRAWITEM, item.CtlID, reinterpret_cast<LPARAM>(&item));
 }
 
-void paint(HWND control, HDC dc) {
+void paintStatic(HWND control, HDC dc) {
     StaticState* s = controlState<StaticState>(control);
     if (!s) return;
     RECT r;
@@ -84,7 +84,7 @@ void paint(HWND control, HDC dc) {
     case SS_ETCHEDVERT: DrawEdge(dc, &r, EDGE_ETCHED, BF_LEFT); break;
     case SS_BITMAP: paintImage(control, dc, r, s->image, false, style); break;
     case SS_ICON: paintImage(control, dc, r, s->image, true, style); break;
-    case SS_OWNERDRAW: paintOwnerDrawn(control, dc, r); break;
+    case SS_OWNERDRAW: paintOwnerDrawnStatic(control, dc, r); break;
     case SS_LEFT: case SS_CENTER: case SS_RIGHT: case SS_SIMPLE: case SS_LEFTNOWORDWRAP:
         paintText(control, dc, r, type, style);
         break;
@@ -133,7 +133,7 @@ LRESULT CALLBACK staticProc(HWND control, UINT message, WPARAM wParam, LPARAM lP
     case WM_PAINT: {
         PAINTSTRUCT ps;
         HDC dc = wParam ? reinterpret_cast<HDC>(wParam) : BeginPaint(control, &ps);
-        paint(control, dc);
+        paintStatic(control, dc);
         if (!wParam) EndPaint(control, &ps);
         return 0;
     }

@@ -21,6 +21,9 @@ State* controlState(HWND control) {
     return static_cast<State*>(reinterpret_cast<ControlState*>(GetWindowLongPtr(control, 0)));
 }
 
+// The control's style bits (GWL_STYLE).
+inline LONG styleOf(HWND control) { return GetWindowLong(control, GWL_STYLE); }
+
 // WM_NCCREATE and WM_NCDESTROY: the state is made and freed with the window.
 void attachControlState(HWND control, ControlState* state);
 void dropControlState(HWND control);

@@ -8,7 +8,7 @@
 namespace user32 {
 namespace {
 
-LRESULT setText(Window* w, LPCSTR text) {
+LRESULT storeWindowText(Window* w, LPCSTR text) {
     w->text = text ? text : "";
     // Only the caption shows the text: the client area stays valid, so a window that sets
     // its caption while painting does not ask for another paint.
@@ -158,7 +158,7 @@ LRESULT WINAPI DefWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
             w->frameActive = wParam != 0;
         }
         return TRUE;
-    case WM_SETTEXT: return setText(w, reinterpret_cast<LPCSTR>(lParam));
+    case WM_SETTEXT: return storeWindowText(w, reinterpret_cast<LPCSTR>(lParam));
     case WM_GETTEXT: {
         int n = 0;
         copyText(w->text, reinterpret_cast<LPSTR>(lParam), int(wParam), &n);

@@ -34,7 +34,7 @@ HWND focusedControl(HWND dialog) {
 
 // A mnemonic of `key` among the controls: the control with "&key" in its text, or the
 // control after a static text that has it. Buttons are clicked, others get the focus.
-bool mnemonic(HWND dialog, char key) {
+bool dialogMnemonic(HWND dialog, char key) {
     Window* d = findWindowQuiet(dialog);
     if (!d) return false;
     std::vector<Window*> controls;
@@ -166,10 +166,10 @@ BOOL WINAPI IsDialogMessage(HWND dialog, LPMSG msg) {
     case WM_CHAR:
         if (wantsAll || (code & DLGC_WANTCHARS)) break;
         if (msg->wParam == '\t' || msg->wParam == '\r' || msg->wParam == 0x1B) return TRUE; // handled as keys
-        if (mnemonic(dialog, char(msg->wParam))) return TRUE;
+        if (dialogMnemonic(dialog, char(msg->wParam))) return TRUE;
         break;
     case WM_SYSCHAR:
-        if (mnemonic(dialog, char(msg->wParam))) return TRUE;
+        if (dialogMnemonic(dialog, char(msg->wParam))) return TRUE;
         break;
     }
     TranslateMessage(msg);

@@ -17,7 +17,7 @@ struct ForeignTable {
     std::map<std::pair<std::string, uint32_t>, uint32_t> handleOf; // (endpoint, remote) -> handle
 };
 
-ForeignTable& table() {
+ForeignTable& foreignTable() {
     static auto* instance = new ForeignTable; // never torn down, as the window table
     return *instance;
 }
@@ -26,7 +26,7 @@ ForeignTable& table() {
 
 std::vector<HWND> refreshForeignWindows() {
     const std::vector<PeerWindow> listed = listPeerWindows();
-    ForeignTable& t = table();
+    ForeignTable& t = foreignTable();
     std::lock_guard<std::mutex> guard(t.lock);
     std::map<std::pair<std::string, uint32_t>, uint32_t> kept;
     std::vector<HWND> handles;
@@ -54,7 +54,7 @@ std::vector<HWND> refreshForeignWindows() {
 }
 
 std::optional<ForeignWindow> foreignWindow(HWND handle) {
-    ForeignTable& t = table();
+    ForeignTable& t = foreignTable();
     std::lock_guard<std::mutex> guard(t.lock);
     if (const ForeignWindow* w = t.windows.find(kernel32::tableHandleOf(handle))) return *w;
     return std::nullopt;

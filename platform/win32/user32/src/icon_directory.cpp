@@ -17,7 +17,7 @@ namespace {
 
 constexpr size_t directoryEntrySize = 14, hotSpotSize = 4;
 constexpr int standardSide = 32;
-constexpr int largestSide = 256;  // the largest icon Windows draws
+constexpr int largestIconSide = 256;  // the largest icon Windows draws
 
 // A 1-bit BITMAPINFO of `width` x `height`, 0 black and 1 white.
 std::vector<uint32_t> monochromeInfo(int width, int height) {
@@ -90,8 +90,8 @@ HICON iconFromImage(const uint8_t* bits, size_t size, bool icon) {
     }
     // The image's height counts the XOR rows and the AND rows.
     PackedDib dib;
-    if (!readPackedDib(bits, size, 0, dib) || dib.height <= 0 || dib.height % 2 || dib.width > largestSide ||
-        dib.height > 2 * largestSide)
+    if (!readPackedDib(bits, size, 0, dib) || dib.height <= 0 || dib.height % 2 || dib.width > largestIconSide ||
+        dib.height > 2 * largestIconSide)
         return nullptr;
     const int height = dib.height / 2;
     if (!readPackedDib(bits, size, height, dib)) return nullptr;  // the XOR rows are there

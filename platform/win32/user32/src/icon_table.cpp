@@ -18,12 +18,12 @@ struct Table {
 };
 
 // Never destroyed: a library may destroy its cursors from its unload code.
-Table& table() {
+Table& iconTable() {
     static auto* instance = new Table;
     return *instance;
 }
 
-HICON handleOf(uint32_t value) { return static_cast<HICON>(kernel32::pointerHandleOf(value)); }
+HICON iconHandleOf(uint32_t value) { return static_cast<HICON>(kernel32::pointerHandleOf(value)); }
 
 void deleteBitmaps(const IconObject& object) {
     if (object.mask) DeleteObject(object.mask);
@@ -33,7 +33,7 @@ void deleteBitmaps(const IconObject& object) {
 BOOL destroy(HICON icon, DWORD error) {
     IconObject object;
     {
-        Table& t = table();
+        Table& t = iconTable();
         std::lock_guard guard(t.lock);
         IconObject* found = t.objects.find(kernel32::tableHandleOf(icon));
         if (!found) {
@@ -56,7 +56,7 @@ size_t monochromeRowBytes(int width) { return (size_t(width) + 15) / 16 * 2; }
 HICON addIcon(const IconObject& object) {
     uint32_t value;
     {
-        Table& t = table();
+        Table& t = iconTable();
         std::lock_guard guard(t.lock);
         value = t.objects.add(object);
     }
@@ -65,11 +65,11 @@ HICON addIcon(const IconObject& object) {
         SetLastError(ERROR_NOT_ENOUGH_MEMORY);
         return nullptr;
     }
-    return handleOf(value);
+    return iconHandleOf(value);
 }
 
 bool findIcon(HICON icon, IconObject& object) {
-    Table& t = table();
+    Table& t = iconTable();
     std::lock_guard guard(t.lock);
     IconObject* found = t.objects.find(kernel32::tableHandleOf(icon));
     if (found) object = *found;
@@ -77,7 +77,7 @@ bool findIcon(HICON icon, IconObject& object) {
 }
 
 void shareIcon(HICON icon) {
-    Table& t = table();
+    Table& t = iconTable();
     std::lock_guard guard(t.lock);
     if (IconObject* found = t.objects.find(kernel32::tableHandleOf(icon))) found->shared = true;
 }
@@ -195,7 +195,7 @@ HICON WINAPI CreateIcon(HINSTANCE instance, int width, int height, BYTE planes, 
     if (planes * bitsPixel == 1) {
         HICON icon = CreateCursor(instance, width / 2, height / 2, width, height, andBits, xorBits);
         if (icon) {
-            Table& t = table();
+            Table& t = iconTable();
             std::lock_guard guard(t.lock);
             t.objects.find(kernel32::tableHandleOf(icon))->isIcon = true;
         }

@@ -9,7 +9,7 @@
 namespace user32 {
 namespace {
 
-std::string windowText(HWND window) {
+std::string childTitle(HWND window) {
     char text[512] = "";
     GetWindowText(window, text, sizeof text);
     return text;
@@ -41,7 +41,7 @@ void refreshWindowMenu(MdiClientState& s) {
             AppendMenu(s.windowMenu, MF_SEPARATOR, 0, nullptr);
         }
         UINT id = UINT(GetDlgCtrlID(child));
-        std::string text = "&" + std::to_string(s.listedIds.size() + 1) + " " + windowText(child);
+        std::string text = "&" + std::to_string(s.listedIds.size() + 1) + " " + childTitle(child);
         AppendMenu(s.windowMenu, MF_STRING | (child == s.active ? MF_CHECKED : MF_UNCHECKED), id, text.c_str());
         s.listedIds.push_back(id);
     }
@@ -116,10 +116,10 @@ HMENU setMdiMenus(MdiClientState& s, HMENU frameMenu, HMENU windowMenu) {
 void updateFrameCaption(MdiClientState& s) {
     std::string text = s.frameText;
     if (s.maximized) {
-        std::string child = windowText(s.maximized);
+        std::string child = childTitle(s.maximized);
         if (!child.empty()) text += " - [" + child + "]";
     }
-    if (windowText(s.frame) != text) DefWindowProc(s.frame, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
+    if (childTitle(s.frame) != text) DefWindowProc(s.frame, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
 }
 
 } // namespace user32

@@ -12,9 +12,9 @@ namespace user32 {
 namespace {
 
 constexpr int kListId = 100;
-constexpr int kMargin = 11;
+constexpr int kMoreMargin = 11;
 constexpr int kListWidth = 220, kListHeight = 140;
-constexpr int kButtonWidth = 75, kButtonHeight = 23, kButtonGap = 6;
+constexpr int kMoreButtonWidth = 75, kMoreButtonHeight = 23, kMoreButtonGap = 6;
 
 struct Choice {
     MdiClientState* s = nullptr;
@@ -29,10 +29,10 @@ HWND makeItem(HWND dialog, const char* cls, const char* text, DWORD style, RECT 
     return item;
 }
 
-void layOut(HWND dialog, const MdiClientState& s) {
+void layOutMoreWindows(HWND dialog, const MdiClientState& s) {
     SetWindowText(dialog, "Select Window");
     HWND list = makeItem(dialog, "ListBox", "", WS_TABSTOP | WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT,
-                         RECT{kMargin, kMargin, kMargin + kListWidth, kMargin + kListHeight}, kListId);
+                         RECT{kMoreMargin, kMoreMargin, kMoreMargin + kListWidth, kMoreMargin + kListHeight}, kListId);
     for (HWND child : s.children) {
         if (!IsWindowVisible(child)) continue;
         char title[256] = "";
@@ -41,13 +41,13 @@ void layOut(HWND dialog, const MdiClientState& s) {
         SendMessage(list, LB_SETITEMDATA, WPARAM(at), reinterpret_cast<LPARAM>(child));
         if (child == s.active) SendMessage(list, LB_SETCURSEL, WPARAM(at), 0);
     }
-    int left = 2 * kMargin + kListWidth;
+    int left = 2 * kMoreMargin + kListWidth;
     makeItem(dialog, "Button", "OK", WS_TABSTOP | WS_GROUP | BS_DEFPUSHBUTTON,
-             RECT{left, kMargin, left + kButtonWidth, kMargin + kButtonHeight}, IDOK);
-    int top = kMargin + kButtonHeight + kButtonGap;
+             RECT{left, kMoreMargin, left + kMoreButtonWidth, kMoreMargin + kMoreButtonHeight}, IDOK);
+    int top = kMoreMargin + kMoreButtonHeight + kMoreButtonGap;
     makeItem(dialog, "Button", "Cancel", WS_TABSTOP | BS_PUSHBUTTON,
-             RECT{left, top, left + kButtonWidth, top + kButtonHeight}, IDCANCEL);
-    RECT frame{0, 0, left + kButtonWidth + kMargin, kListHeight + 2 * kMargin};
+             RECT{left, top, left + kMoreButtonWidth, top + kMoreButtonHeight}, IDCANCEL);
+    RECT frame{0, 0, left + kMoreButtonWidth + kMoreMargin, kListHeight + 2 * kMoreMargin};
     AdjustWindowRectEx(&frame, DWORD(GetWindowLong(dialog, GWL_STYLE)), FALSE,
                        DWORD(GetWindowLong(dialog, GWL_EXSTYLE)));
     int width = frame.right - frame.left, height = frame.bottom - frame.top;
@@ -59,7 +59,7 @@ void layOut(HWND dialog, const MdiClientState& s) {
 INT_PTR CALLBACK selectWindowProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_INITDIALOG) {
         SetWindowLongPtr(dialog, DWLP_USER, lParam);
-        layOut(dialog, *reinterpret_cast<Choice*>(lParam)->s);
+        layOutMoreWindows(dialog, *reinterpret_cast<Choice*>(lParam)->s);
         return FALSE; // the list has the focus
     }
     auto* choice = reinterpret_cast<Choice*>(GetWindowLongPtr(dialog, DWLP_USER));

@@ -30,7 +30,7 @@ void setBar(HWND client, int bar, int from, int to, int page) {
     SetScrollInfo(client, bar, &info, TRUE);
 }
 
-int lineStep(int bar) { return GetSystemMetrics(bar == SB_HORZ ? SM_CXHSCROLL : SM_CYVSCROLL); }
+int scrollLineStep(int bar) { return GetSystemMetrics(bar == SB_HORZ ? SM_CXHSCROLL : SM_CYVSCROLL); }
 
 } // namespace
 
@@ -55,8 +55,8 @@ void scrollMdiChildren(MdiClientState& s, int bar, WORD code, int thumb) {
     int last = std::max(info.nMin, info.nMax - std::max(page, 1) + 1);
     int pos = info.nPos;
     switch (code) {
-    case SB_LINEUP: pos -= lineStep(bar); break;
-    case SB_LINEDOWN: pos += lineStep(bar); break;
+    case SB_LINEUP: pos -= scrollLineStep(bar); break;
+    case SB_LINEDOWN: pos += scrollLineStep(bar); break;
     case SB_PAGEUP: pos -= page; break;
     case SB_PAGEDOWN: pos += page; break;
     case SB_THUMBTRACK: case SB_THUMBPOSITION: pos = thumb; break;

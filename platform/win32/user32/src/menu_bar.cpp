@@ -12,13 +12,8 @@ namespace user32 {
 namespace {
 
 constexpr int kItemMargin = 6;
-constexpr int kButtonWidth = 16, kButtonHeight = 14; // as the caption's buttons
-constexpr int kButtonGap = 2;                         // before the close button and after the last
-
-HFONT menuFont() {
-    static HFONT font = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
-    return font;
-}
+constexpr int kBarButtonWidth = 16, kBarButtonHeight = 14; // as the caption's buttons
+constexpr int kBarButtonGap = 2;                         // before the close button and after the last
 
 int textWidth(HDC dc, const std::string& text) {
     std::string shown;
@@ -42,8 +37,8 @@ bool isCloseButton(HBITMAP bitmap) { return bitmap == HBMMENU_MBAR_CLOSE || bitm
 
 int bitmapItemWidth(const MenuItem& item) {
     if (item.bitmap == HBMMENU_SYSTEM) return GetSystemMetrics(SM_CXSMICON) + 4;
-    if (isCloseButton(item.bitmap)) return kButtonWidth + kButtonGap;
-    if (isPicture(item.bitmap)) return kButtonWidth;
+    if (isCloseButton(item.bitmap)) return kBarButtonWidth + kBarButtonGap;
+    if (isPicture(item.bitmap)) return kBarButtonWidth;
     BITMAP info{};
     if (!GetObject(item.bitmap, sizeof info, &info)) return 2 * kItemMargin;
     return info.bmWidth + 2 * kItemMargin;
@@ -61,9 +56,9 @@ void drawButton(HDC dc, RECT r, const MenuItem& item) {
     FrameGlyph glyph = isCloseButton(item.bitmap) ? FrameGlyph::Close
                        : item.bitmap == HBMMENU_MBAR_RESTORE ? FrameGlyph::Restore
                                                              : FrameGlyph::Minimize;
-    if (isCloseButton(item.bitmap)) r.left += kButtonGap;
-    int top = r.top + (r.bottom - r.top - kButtonHeight) / 2;
-    RECT face{r.left, top, r.left + kButtonWidth, top + kButtonHeight};
+    if (isCloseButton(item.bitmap)) r.left += kBarButtonGap;
+    int top = r.top + (r.bottom - r.top - kBarButtonHeight) / 2;
+    RECT face{r.left, top, r.left + kBarButtonWidth, top + kBarButtonHeight};
     bool grayed = item.bitmap == HBMMENU_MBAR_CLOSE_D || item.bitmap == HBMMENU_MBAR_MINIMIZE_D ||
                   (item.state & MF_GRAYED);
     drawFrameButton(dc, face, glyph, (item.state & MF_HILITE) && !grayed, grayed);
@@ -121,7 +116,7 @@ std::vector<RECT> menuBarItems(Window* w) {
     DeleteDC(dc);
     // The right-justified run ends at the bar's end, unless the items before it fill the bar.
     if (rightFrom < out.size()) {
-        int shift = l.menuBar.right - kButtonGap - out.back().right;
+        int shift = l.menuBar.right - kBarButtonGap - out.back().right;
         if (shift > 0)
             for (size_t i = rightFrom; i < out.size(); ++i) OffsetRect(&out[i], shift, 0);
     }

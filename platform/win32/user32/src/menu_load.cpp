@@ -8,11 +8,11 @@
 namespace user32 {
 namespace {
 
-void fill(HMENU menu, const std::vector<MenuTemplateItem>& items) {
+void fillMenu(HMENU menu, const std::vector<MenuTemplateItem>& items) {
     for (const MenuTemplateItem& item : items) {
         if (item.popup) {
             HMENU sub = CreatePopupMenu();
-            fill(sub, item.children);
+            fillMenu(sub, item.children);
             AppendMenu(menu, MF_POPUP | item.state | (item.type & ~MF_SEPARATOR), reinterpret_cast<UINT_PTR>(sub),
                        item.text.c_str());
         } else if (item.type & MF_SEPARATOR) {
@@ -33,7 +33,7 @@ HMENU menuFromTemplate(const BYTE* data, size_t size) {
         return nullptr;
     }
     HMENU menu = CreateMenu();
-    fill(menu, *items);
+    fillMenu(menu, *items);
     return menu;
 }
 

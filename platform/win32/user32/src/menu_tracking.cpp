@@ -31,7 +31,7 @@ struct TrackHook {
 };
 thread_local TrackHook trackHook;
 
-struct Tracking {
+struct MenuTracking {
     Window* owner = nullptr;
     HMENU bar = nullptr;  // the menu bar, when tracking started there
     bool system = false;  // the system menu
@@ -47,17 +47,17 @@ struct Tracking {
     UINT chosen = 0;
     bool haveChoice = false;
 };
-thread_local Tracking* active = nullptr;
+thread_local MenuTracking* active = nullptr;
 
-LRESULT notify(Tracking& t, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT notify(MenuTracking& t, UINT message, WPARAM wParam, LPARAM lParam) {
     if (!t.notify || t.owner->destroyed) return 0;
     return sendTo(t.owner, message, wParam, lParam);
 }
 
-HMENU currentMenu(Tracking& t) { return t.open.empty() ? t.bar : t.open.back(); }
-int& currentSelection(Tracking& t) { return t.open.empty() ? t.barSelected : t.selected.back(); }
+HMENU currentMenu(MenuTracking& t) { return t.open.empty() ? t.bar : t.open.back(); }
+int& currentSelection(MenuTracking& t) { return t.open.empty() ? t.barSelected : t.selected.back(); }
 
-void select(Tracking& t, int index) {
+void selectMenuItem(MenuTracking& t, int index) {
     HMENU menu = currentMenu(t);
     Menu* m = findMenu(menu);
     if (!m) return;
@@ -74,7 +74,7 @@ void select(Tracking& t, int index) {
     if (menu == t.bar && t.owner && !t.owner->destroyed) DrawMenuBar(t.owner->handle);
 }
 
-void openPopup(Tracking& t, HMENU popup, int indexInParent) {
+void openPopup(MenuTracking& t, HMENU popup, int indexInParent) {
     if (!findMenu(popup)) return;
     notify(t, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(popup), MAKELPARAM(indexInParent, t.system));
     POINT at = t.at;
@@ -95,7 +95,7 @@ void openPopup(Tracking& t, HMENU popup, int indexInParent) {
     t.windows.push_back(openMenuWindow(popup, at, rightAligned));
 }
 
-void closePopup(Tracking& t) {
+void closePopup(MenuTracking& t) {
     if (t.open.empty()) return;
     if (Menu* m = findMenu(t.open.back()))
         for (MenuItem& item : m->items) item.state &= ~MF_HILITE;
@@ -107,7 +107,7 @@ void closePopup(Tracking& t) {
     }
 }
 
-void choose(Tracking& t, const MenuItem& item) {
+void chooseMenuItem(MenuTracking& t, const MenuItem& item) {
     t.done = true;
     if (item.state & (MF_GRAYED | MF_DISABLED)) return; // a disabled item chooses nothing
     t.chosen = item.id;
@@ -115,7 +115,7 @@ void choose(Tracking& t, const MenuItem& item) {
 }
 
 // Moves through the current menu, skipping separators.
-void step(Tracking& t, int direction) {
+void step(MenuTracking& t, int direction) {
     Menu* m = findMenu(currentMenu(t));
     if (!m || m->items.empty()) return;
     int n = int(m->items.size()), i = currentSelection(t);
@@ -123,34 +123,34 @@ void step(Tracking& t, int direction) {
         i = i < 0 ? (direction > 0 ? 0 : n - 1) : (i + direction + n) % n;
         if (!(m->items[size_t(i)].type & MF_SEPARATOR)) break;
     }
-    select(t, i);
+    selectMenuItem(t, i);
 }
 
 // Opens or chooses the item at `index` of the current menu.
-void activate(Tracking& t, int index) {
+void activate(MenuTracking& t, int index) {
     Menu* m = findMenu(currentMenu(t));
     if (!m || index < 0 || index >= int(m->items.size())) return;
-    select(t, index);
+    selectMenuItem(t, index);
     MenuItem item = m->items[size_t(index)];
     if (item.submenu) {
         openPopup(t, item.submenu, index);
         step(t, 1);
     } else if (!(item.type & MF_SEPARATOR)) {
-        choose(t, item);
+        chooseMenuItem(t, item);
     }
 }
 
-void barNeighbour(Tracking& t, int direction) {
+void barNeighbour(MenuTracking& t, int direction) {
     bool hadPopup = !t.open.empty();
     while (!t.open.empty()) closePopup(t);
     Menu* bar = findMenu(t.bar);
     if (!bar || bar->items.empty()) return;
     int n = int(bar->items.size());
-    select(t, t.barSelected < 0 ? 0 : (t.barSelected + direction + n) % n);
+    selectMenuItem(t, t.barSelected < 0 ? 0 : (t.barSelected + direction + n) % n);
     if (hadPopup) activate(t, t.barSelected);
 }
 
-void mnemonic(Tracking& t, char key) {
+void menuMnemonic(MenuTracking& t, char key) {
     Menu* m = findMenu(currentMenu(t));
     if (!m) return;
     char wanted = char(tolower(static_cast<unsigned char>(key)));
@@ -163,13 +163,13 @@ void mnemonic(Tracking& t, char key) {
     LRESULT answer = notify(t, WM_MENUCHAR, MAKEWPARAM(BYTE(key), kind), reinterpret_cast<LPARAM>(currentMenu(t)));
     switch (HIWORD(answer)) {
     case MNC_EXECUTE: activate(t, LOWORD(answer)); break;
-    case MNC_SELECT: select(t, LOWORD(answer)); break;
+    case MNC_SELECT: selectMenuItem(t, LOWORD(answer)); break;
     case MNC_CLOSE: t.done = true; break;
     default: MessageBeep(0); break;
     }
 }
 
-void key(Tracking& t, WPARAM vk) {
+void key(MenuTracking& t, WPARAM vk) {
     switch (vk) {
     case VK_ESCAPE:
         if (!t.open.empty() && (t.bar || t.open.size() > 1)) closePopup(t);
@@ -202,7 +202,7 @@ void key(Tracking& t, WPARAM vk) {
 // submenu as the pointer rests on it), a release chooses; the menu bar switches menus.
 // A press outside every menu closes them.
 // Which bar item is at screen point `p`; -1 for none.
-int barItemAt(Tracking& t, POINT p) {
+int barItemAt(MenuTracking& t, POINT p) {
     if (!t.bar || t.owner->destroyed) return -1;
     RECT window = screenWindowRect(t.owner);
     std::vector<RECT> items = menuBarItems(t.owner);
@@ -216,17 +216,17 @@ int barItemAt(Tracking& t, POINT p) {
 
 // A bar item without a popup (the buttons of a maximised MDI child) is a button: pushed
 // while the mouse is held over it, chosen when the mouse is released over it.
-void pressedButtonMouse(Tracking& t, bool release, POINT p) {
+void pressedButtonMouse(MenuTracking& t, bool release, POINT p) {
     bool over = barItemAt(t, p) == t.pressedButton;
     if (release) {
         if (over) activate(t, t.pressedButton);
         t.done = true;
         return;
     }
-    if (over != (t.barSelected == t.pressedButton)) select(t, over ? t.pressedButton : -1);
+    if (over != (t.barSelected == t.pressedButton)) selectMenuItem(t, over ? t.pressedButton : -1);
 }
 
-void mouse(Tracking& t, UINT message, POINT p) {
+void mouse(MenuTracking& t, UINT message, POINT p) {
     bool press = message == WM_LBUTTONDOWN || message == WM_NCLBUTTONDOWN || message == WM_RBUTTONDOWN ||
                  message == WM_NCRBUTTONDOWN;
     bool release = message == WM_LBUTTONUP || message == WM_NCLBUTTONUP || message == WM_RBUTTONUP ||
@@ -240,7 +240,7 @@ void mouse(Tracking& t, UINT message, POINT p) {
         if (!t.windows[level] || !GetWindowRect(t.windows[level], &bounds) || !PtInRect(&bounds, p)) continue;
         while (t.windows.size() > level + 1) closePopup(t);
         int index = menuWindowItemAt(t.windows[level], p);
-        if (index != currentSelection(t)) select(t, index);
+        if (index != currentSelection(t)) selectMenuItem(t, index);
         Menu* m = findMenu(currentMenu(t));
         if (index < 0 || !m) return;
         const MenuItem& item = m->items[size_t(index)];
@@ -262,7 +262,7 @@ void mouse(Tracking& t, UINT message, POINT p) {
 }
 
 // Runs the loop until a choice, a cancel or (without a display) an empty queue.
-void keyboardLoop(Tracking& t) {
+void keyboardLoop(MenuTracking& t) {
     while (!t.done && !t.owner->destroyed) {
         MSG m;
         if (!PeekMessage(&m, nullptr, 0, 0, PM_REMOVE)) {
@@ -276,7 +276,7 @@ void keyboardLoop(Tracking& t) {
         switch (m.message) {
         case WM_KEYDOWN: case WM_SYSKEYDOWN: key(t, m.wParam); TranslateMessage(&m); break;
         case WM_CHAR: case WM_SYSCHAR:
-            if (m.wParam != VK_ESCAPE && m.wParam != '\r') mnemonic(t, char(m.wParam));
+            if (m.wParam != VK_ESCAPE && m.wParam != '\r') menuMnemonic(t, char(m.wParam));
             break;
         case WM_KEYUP: case WM_SYSKEYUP: break;
         case WM_MOUSEMOVE: case WM_NCMOUSEMOVE: case WM_LBUTTONDOWN: case WM_RBUTTONDOWN: case WM_NCLBUTTONDOWN:
@@ -290,7 +290,7 @@ void keyboardLoop(Tracking& t) {
 }
 
 // The hook's answer for the popup open now: the command, if the popup tree holds it.
-void askHook(Tracking& t) {
+void askHook(MenuTracking& t) {
     HMENU popup = t.open.empty() ? nullptr : t.open.back();
     UINT command = trackHook.hook(popup, t.owner->handle, trackHook.context);
     t.done = true;
@@ -308,7 +308,7 @@ void askHook(Tracking& t) {
             HMENU sub = m->items[i].submenu;
             HMENU inner = nullptr;
             if (sub && (sub == owner || menuItemOf(sub, command, MF_BYCOMMAND, &inner))) {
-                select(t, int(i));
+                selectMenuItem(t, int(i));
                 openPopup(t, sub, int(i));
                 at = sub;
                 found = true;
@@ -317,21 +317,21 @@ void askHook(Tracking& t) {
         }
         if (!found) return;
     }
-    select(t, index);
+    selectMenuItem(t, index);
     item = menuItemOf(owner, UINT(index), MF_BYPOSITION);
     if (item) {
         t.done = false;
-        choose(t, *item);
+        chooseMenuItem(t, *item);
     }
 }
 
-void run(Tracking& t, bool popupTrack) {
+void run(MenuTracking& t, bool popupTrack) {
     active = &t;
     notify(t, WM_ENTERMENULOOP, popupTrack, 0);
     notify(t, WM_INITMENU, reinterpret_cast<WPARAM>(t.bar ? t.bar : t.open.empty() ? nullptr : t.open.front()), 0);
 }
 
-void finish(Tracking& t, bool popupTrack) {
+void finish(MenuTracking& t, bool popupTrack) {
     while (!t.open.empty()) closePopup(t);
     if (Menu* bar = findMenu(t.bar))
         for (MenuItem& item : bar->items) item.state &= ~MF_HILITE;
@@ -343,7 +343,7 @@ void finish(Tracking& t, bool popupTrack) {
     active = nullptr;
 }
 
-void postChoice(Tracking& t) {
+void postChoice(MenuTracking& t) {
     if (!t.haveChoice || t.owner->destroyed) return;
     if (t.system) PostMessage(t.owner->handle, WM_SYSCOMMAND, t.chosen, 0);
     else PostMessage(t.owner->handle, WM_COMMAND, MAKEWPARAM(t.chosen, 0), 0);
@@ -351,7 +351,7 @@ void postChoice(Tracking& t) {
 
 void trackBar(Window* w, char key, int barIndex) {
     if (active) return;
-    Tracking t;
+    MenuTracking t;
     t.owner = w;
     t.bar = w->menu;
     WindowHold hold(w);
@@ -362,11 +362,11 @@ void trackBar(Window* w, char key, int barIndex) {
                       !(bar->items[size_t(barIndex)].type & MF_SEPARATOR);
         if (button) {
             t.pressedButton = barIndex;
-            select(t, barIndex);
+            selectMenuItem(t, barIndex);
         } else if (barIndex >= 0) activate(t, barIndex);
-        else if (key) mnemonic(t, key);
+        else if (key) menuMnemonic(t, key);
         else if (trackHook.hook) activate(t, 0);
-        else select(t, 0);
+        else selectMenuItem(t, 0);
         if (!t.done) {
             if (trackHook.hook && !t.open.empty()) askHook(t);
             else keyboardLoop(t);
@@ -379,7 +379,7 @@ void trackBar(Window* w, char key, int barIndex) {
 void trackSystemMenu(Window* w) {
     HMENU popup = GetSystemMenu(w->handle, FALSE);
     if (!popup || active) return;
-    Tracking t;
+    MenuTracking t;
     t.owner = w;
     t.system = true;
     RECT frame = screenWindowRect(w);
@@ -447,7 +447,7 @@ BOOL WINAPI TrackPopupMenuEx(HMENU menu, UINT flags, int x, int y, HWND owner, L
         return FALSE;
     }
     if (active) return FALSE; // one menu at a time
-    Tracking t;
+    MenuTracking t;
     t.owner = w;
     t.notify = !(flags & TPM_NONOTIFY);
     t.at = POINT{x, y};

@@ -20,8 +20,6 @@ constexpr int kCheckColumn = 18;   // room for the check mark
 constexpr int kArrowColumn = 16;   // room for the submenu arrow
 constexpr int kSeparatorHeight = 8;
 
-HFONT menuFont() { return static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT)); }
-
 int itemHeight() { return GetSystemMetrics(SM_CYMENU) - 1; }
 
 HMENU menuOf(HWND window) { return reinterpret_cast<HMENU>(GetWindowLongPtr(window, GWLP_USERDATA)); }
@@ -97,7 +95,7 @@ void drawItem(HDC dc, const MenuItem& item, RECT r) {
     text(GetSysColor(grayed ? COLOR_GRAYTEXT : hilite ? COLOR_HIGHLIGHTTEXT : COLOR_MENUTEXT), 0);
 }
 
-void paint(HWND window) {
+void paintMenu(HWND window) {
     PAINTSTRUCT ps;
     HDC dc = BeginPaint(window, &ps);
     RECT client;
@@ -115,7 +113,7 @@ void paint(HWND window) {
 
 LRESULT CALLBACK menuWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-    case WM_PAINT: paint(window); return 0;
+    case WM_PAINT: paintMenu(window); return 0;
     case WM_MOUSEACTIVATE: return MA_NOACTIVATE; // the menu's owner stays active
     case WM_ERASEBKGND: return 1;
     }

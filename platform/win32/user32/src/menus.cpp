@@ -18,7 +18,7 @@ kernel32::HandleTable<Menu*>& menuTable() {
     return *table;
 }
 
-HMENU handleOf(uint32_t value) { return reinterpret_cast<HMENU>(kernel32::pointerHandleOf(value)); }
+HMENU menuHandleOf(uint32_t value) { return reinterpret_cast<HMENU>(kernel32::pointerHandleOf(value)); }
 
 bool isPopupFlag(UINT flags) { return (flags & MF_POPUP) != 0; }
 
@@ -90,7 +90,7 @@ Menu* findMenu(HMENU menu) {
 
 HMENU addMenu(Menu* menu) {
     std::lock_guard<std::mutex> guard(menuLock);
-    return handleOf(menuTable().add(menu));
+    return menuHandleOf(menuTable().add(menu));
 }
 
 MenuItem* menuItemOf(HMENU handle, UINT item, UINT flags, HMENU* owner, int* position) {

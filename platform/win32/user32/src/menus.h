@@ -36,4 +36,7 @@ char mnemonicOf(const std::string& text);
 // WM_MENUSELECT flags of an item.
 UINT menuSelectFlags(const MenuItem& item, bool system);
 
+// Menu bars and pop-up menus draw their items in the GUI font.
+inline HFONT menuFont() { return static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT)); }
+
 } // namespace user32

@@ -83,7 +83,7 @@ RECT measureText(HWND dialog, LPCSTR text) {
     return r;
 }
 
-void layOut(HWND dialog, const BoxRequest& box) {
+void layOutMessageBox(HWND dialog, const BoxRequest& box) {
     SetWindowText(dialog, box.caption);
     const MessageBoxButtons& row = messageBoxButtons(box.type);
     LPCSTR icon = iconOf(box.type);
@@ -134,7 +134,7 @@ bool hasButton(UINT type, int id) {
 INT_PTR CALLBACK boxProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_INITDIALOG) {
         SetWindowLongPtr(dialog, DWLP_USER, lParam);
-        layOut(dialog, *reinterpret_cast<const BoxRequest*>(lParam));
+        layOutMessageBox(dialog, *reinterpret_cast<const BoxRequest*>(lParam));
         return FALSE; // the default button has the focus already
     }
     if (message != WM_COMMAND) return FALSE;

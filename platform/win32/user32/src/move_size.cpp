@@ -16,7 +16,7 @@ bool runIdleHook();
 
 namespace {
 
-struct Tracking {
+struct MoveSizeTracking {
     Window* w;
     int side;      // WMSZ_ edge for sizing, 0 for moving
     POINT start;   // where the press was
@@ -29,7 +29,7 @@ bool movesTop(int side) { return side == WMSZ_TOP || side == WMSZ_TOPLEFT || sid
 bool movesBottom(int side) { return side == WMSZ_BOTTOM || side == WMSZ_BOTTOMLEFT || side == WMSZ_BOTTOMRIGHT; }
 
 // The rectangle the mouse at `p` asks for, in screen coordinates.
-RECT wantedRect(const Tracking& t, POINT p) {
+RECT wantedRect(const MoveSizeTracking& t, POINT p) {
     int dx = p.x - t.start.x, dy = p.y - t.start.y;
     RECT r = t.original;
     if (!t.side) {
@@ -53,7 +53,7 @@ void place(Window* w, RECT screen) {
                  SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void follow(const Tracking& t, POINT p) {
+void follow(const MoveSizeTracking& t, POINT p) {
     RECT r = wantedRect(t, p);
     sendTo(t.w, t.side ? WM_SIZING : WM_MOVING, WPARAM(t.side), reinterpret_cast<LPARAM>(&r));
     if (!t.w->destroyed) place(t.w, r);
@@ -76,7 +76,7 @@ bool nextModalMessage(MSG& m) {
 void trackMoveSize(Window* w, WPARAM command, POINT start) {
     if ((w->style & (WS_MAXIMIZE | WS_MINIMIZE)) && (command & 0xFFF0) == SC_SIZE) return;
     WindowHold hold(w);
-    Tracking t{w, (command & 0xFFF0) == SC_SIZE ? int(command & 0x000F) : 0, start, screenWindowRect(w)};
+    MoveSizeTracking t{w, (command & 0xFFF0) == SC_SIZE ? int(command & 0x000F) : 0, start, screenWindowRect(w)};
     sendTo(w, WM_ENTERSIZEMOVE, 0, 0);
     SetCapture(w->handle);
     bool done = false;

@@ -11,7 +11,7 @@
 namespace user32 {
 namespace {
 
-void fill(HDC dc, RECT r, int colour) { FillRect(dc, &r, GetSysColorBrush(colour)); }
+void fillSysColour(HDC dc, RECT r, int colour) { FillRect(dc, &r, GetSysColorBrush(colour)); }
 
 void line(HDC dc, int colour, int x1, int y1, int x2, int y2) { paintLine(dc, GetSysColor(colour), x1, y1, x2, y2); }
 
@@ -30,7 +30,7 @@ void ring(HDC dc, RECT& r, int topLeft, int bottomRight, UINT sides) {
 void paintCaption(Window* w, HDC dc, const FrameLayout& l) {
     bool active = w->frameActive;
     RECT caption = l.caption;
-    fill(dc, caption, active ? COLOR_ACTIVECAPTION : COLOR_INACTIVECAPTION);
+    fillSysColour(dc, caption, active ? COLOR_ACTIVECAPTION : COLOR_INACTIVECAPTION);
     line(dc, COLOR_BTNFACE, caption.left, caption.bottom, caption.right, caption.bottom);
     if (!IsRectEmpty(&l.systemButton)) drawWindowIcon(dc, l.systemButton, w->handle);
     // A window with one of the two boxes shows the other greyed; a maximised one offers
@@ -86,7 +86,7 @@ void paintFrame(Window* w) {
     }
     if (!IsRectEmpty(&l.verticalBar)) paintScrollBar(w, dc, SB_VERT, l.verticalBar);
     if (!IsRectEmpty(&l.horizontalBar)) paintScrollBar(w, dc, SB_HORZ, l.horizontalBar);
-    if (!IsRectEmpty(&l.sizeBox)) fill(dc, l.sizeBox, COLOR_BTNFACE);
+    if (!IsRectEmpty(&l.sizeBox)) fillSysColour(dc, l.sizeBox, COLOR_BTNFACE);
     ReleaseDC(w->handle, dc);
 }
 
@@ -103,7 +103,7 @@ BOOL WINAPI DrawEdge(HDC dc, LPRECT rect, UINT edge, UINT flags) {
     else if (edge & BDR_SUNKENOUTER) ring(dc, r, COLOR_BTNSHADOW, COLOR_BTNHIGHLIGHT, sides);
     if (edge & BDR_RAISEDINNER) ring(dc, r, COLOR_BTNHIGHLIGHT, COLOR_BTNSHADOW, sides);
     else if (edge & BDR_SUNKENINNER) ring(dc, r, COLOR_3DDKSHADOW, COLOR_3DLIGHT, sides);
-    if (flags & BF_MIDDLE) fill(dc, r, COLOR_BTNFACE);
+    if (flags & BF_MIDDLE) fillSysColour(dc, r, COLOR_BTNFACE);
     if (flags & BF_ADJUST) *rect = r;
     return TRUE;
 }

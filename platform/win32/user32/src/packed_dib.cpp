@@ -9,7 +9,7 @@ namespace user32 {
 namespace {
 
 constexpr size_t coreHeaderSize = 12, infoHeaderSize = 40, largestHeaderSize = 124;
-constexpr int largestSide = 32767;
+constexpr int largestDibSide = 32767;
 constexpr long long largestPixelCount = 1LL << 26;
 
 bool knownBitCount(int bits) { return bits == 1 || bits == 4 || bits == 8 || bits == 16 || bits == 24 || bits == 32; }
@@ -50,7 +50,7 @@ bool readPackedDib(const void* data, size_t size, int rowsNeeded, PackedDib& dib
     }
     if (planes != 1 || compression != 0 || !knownBitCount(bits)) return false;
     int magnitude = dib.height < 0 ? -dib.height : dib.height;
-    if (dib.width <= 0 || magnitude == 0 || dib.width > largestSide || magnitude > largestSide ||
+    if (dib.width <= 0 || magnitude == 0 || dib.width > largestDibSide || magnitude > largestDibSide ||
         (long long)dib.width * magnitude > largestPixelCount)
         return false;
     if (rowsNeeded < 0) rowsNeeded = magnitude;

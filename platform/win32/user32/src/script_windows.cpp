@@ -18,7 +18,7 @@ std::string classOf(HWND w) {
     return name;
 }
 
-bool matches(const std::string& pattern, const std::string& text, bool ignoreCase) {
+bool patternMatches(const std::string& pattern, const std::string& text, bool ignoreCase) {
     bool prefix = !pattern.empty() && pattern.back() == '*';
     std::string want = prefix ? pattern.substr(0, pattern.size() - 1) : pattern;
     if (prefix ? text.size() < want.size() : text.size() != want.size()) return false;
@@ -63,7 +63,7 @@ bool lineRect(HWND list, int line, RECT& r) {
 
 HWND findScriptWindow(bool byClass, const std::string& pattern) {
     for (HWND w : threadWindows())
-        if (matches(pattern, byClass ? classOf(w) : scriptWindowText(w), byClass)) return w;
+        if (patternMatches(pattern, byClass ? classOf(w) : scriptWindowText(w), byClass)) return w;
     return nullptr;
 }
 

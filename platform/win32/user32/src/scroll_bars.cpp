@@ -20,7 +20,7 @@ ScrollBarState* barOf(Window* w, int bar) {
     return nullptr;
 }
 
-DWORD styleOf(int bar) { return bar == SB_HORZ ? WS_HSCROLL : WS_VSCROLL; }
+DWORD barStyleOf(int bar) { return bar == SB_HORZ ? WS_HSCROLL : WS_VSCROLL; }
 
 void frameChanged(Window* w) {
     SetWindowPos(w->handle, nullptr, 0, 0, 0, 0, SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
@@ -202,7 +202,7 @@ int WINAPI SetScrollInfo(HWND window, int bar, LPCSCROLLINFO info, BOOL redraw) 
     s->trackPos = s->pos;
     if (info->fMask & (SIF_RANGE | SIF_PAGE)) {
         bool want = scrollable(*s);
-        DWORD flag = styleOf(bar);
+        DWORD flag = barStyleOf(bar);
         if (info->fMask & SIF_DISABLENOSCROLL) {
             s->disabledArrows = want ? ESB_ENABLE_BOTH : ESB_DISABLE_BOTH;
             if (!(w->style & flag)) {

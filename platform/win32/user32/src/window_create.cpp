@@ -43,7 +43,7 @@ void defaultPlacement(DWORD style, int& x, int& y, int& cx, int& cy) {
 
 bool wantsMinMaxInfo(DWORD style) { return (style & WS_THICKFRAME) || !(style & (WS_POPUP | WS_CHILD)); }
 
-void notifyParent(Window* w, UINT event) {
+void notifyParentChain(Window* w, UINT event) {
     // The notice climbs from parent to parent while the one below wants it told.
     Window* child = w;
     while (isChild(child) && !(child->exStyle & WS_EX_NOPARENTNOTIFY) && child->parent && child->parent->parent) {
@@ -53,7 +53,7 @@ void notifyParent(Window* w, UINT event) {
     }
 }
 
-void release(Window* w) {
+void releaseWindow(Window* w) {
     forgetWindowInInput(w);
     killWindowTimers(w);
     forgetCaret(w);
@@ -91,7 +91,7 @@ void finalDestroy(Window* w) {
         finalDestroy(c);
     }
     sendTo(w, WM_NCDESTROY, 0, 0);
-    release(w);
+    releaseWindow(w);
 }
 
 } // namespace
@@ -157,7 +157,7 @@ Window* createWindow(DWORD exStyle, LPCSTR className, LPCSTR name, DWORD style, 
     CREATESTRUCT cs{param, instance, menu, parent, cy, cx, y, x, LONG(style), name, className, exStyle};
     CBT_CREATEWND cbt{&cs, (style & WS_CHILD) ? HWND_BOTTOM : HWND_TOP};
     if (callCreationHooks(w->handle, &cbt) != 0) {
-        if (!w->destroyed) release(w);
+        if (!w->destroyed) releaseWindow(w);
         return nullptr;
     }
     if (w->destroyed) return nullptr;
@@ -202,7 +202,7 @@ Window* createWindow(DWORD exStyle, LPCSTR className, LPCSTR name, DWORD style, 
     if (w->destroyed) return nullptr;
     sendTo(w, WM_MOVE, 0, MAKELPARAM(w->client.left, w->client.top));
     if (w->destroyed) return nullptr;
-    notifyParent(w, WM_CREATE);
+    notifyParentChain(w, WM_CREATE);
     if (w->destroyed) return nullptr;
     if (style & WS_VISIBLE) {
         int show = (style & WS_MAXIMIZE) ? SW_SHOWMAXIMIZED : (style & WS_MINIMIZE) ? SW_SHOWMINIMIZED : SW_SHOW;
@@ -241,7 +241,7 @@ BOOL WINAPI DestroyWindow(HWND window) {
     static thread_local std::vector<Window*> dying;
     if (std::find(dying.begin(), dying.end(), w) != dying.end()) return TRUE;
     dying.push_back(w);
-    notifyParent(w, WM_DESTROY);
+    notifyParentChain(w, WM_DESTROY);
     if (!w->destroyed && (w->style & WS_VISIBLE))
         SetWindowPos(w->handle, nullptr, 0, 0, 0, 0,
                      SWP_HIDEWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);

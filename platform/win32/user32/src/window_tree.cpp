@@ -9,7 +9,7 @@
 namespace user32 {
 namespace {
 
-HWND handleOf(const Window* w) { return w ? w->handle : nullptr; }
+HWND windowHandleOf(const Window* w) { return w ? w->handle : nullptr; }
 
 bool matchesName(const Window* w, LPCSTR className, LPCSTR windowName) {
     if (className) {
@@ -96,20 +96,20 @@ using namespace user32;
 HWND WINAPI GetParent(HWND window) {
     Window* w = findWindow(window);
     if (!w) return nullptr;
-    if (isChild(w)) return handleOf(w->parent);
-    return (w->style & WS_POPUP) ? handleOf(w->owner) : nullptr;
+    if (isChild(w)) return windowHandleOf(w->parent);
+    return (w->style & WS_POPUP) ? windowHandleOf(w->owner) : nullptr;
 }
 
 HWND WINAPI GetAncestor(HWND window, UINT flags) {
     Window* w = findWindow(window);
     if (!w || w == state().desktop) return nullptr;
     switch (flags) {
-    case GA_PARENT: return handleOf(w->parent);
-    case GA_ROOT: return handleOf(topLevelOf(w));
+    case GA_PARENT: return windowHandleOf(w->parent);
+    case GA_ROOT: return windowHandleOf(topLevelOf(w));
     case GA_ROOTOWNER: {
         Window* root = topLevelOf(w);
         while (root->owner) root = root->owner;
-        return handleOf(root);
+        return windowHandleOf(root);
     }
     }
     return nullptr;
@@ -150,7 +150,7 @@ HWND WINAPI GetWindow(HWND window, UINT command) {
     Window* w = findWindow(window);
     if (!w) return nullptr;
     if (command == GW_CHILD) return w->children.empty() ? nullptr : w->children.front()->handle;
-    if (command == GW_OWNER) return handleOf(w->owner);
+    if (command == GW_OWNER) return windowHandleOf(w->owner);
     if (!w->parent) return nullptr;
     const auto& siblings = w->parent->children;
     auto at = std::find(siblings.begin(), siblings.end(), w);
@@ -231,7 +231,7 @@ HWND WINAPI FindWindow(LPCSTR className, LPCSTR windowName) {
     return FindWindowEx(nullptr, nullptr, className, windowName);
 }
 
-HWND WINAPI WindowFromPoint(POINT point) { return handleOf(windowAtPoint(point, {})); }
+HWND WINAPI WindowFromPoint(POINT point) { return windowHandleOf(windowAtPoint(point, {})); }
 
 HWND WINAPI ChildWindowFromPointEx(HWND parent, POINT point, UINT flags) {
     Window* p = findWindow(parent);
