@@ -2,7 +2,7 @@
 // tab control, animation) share beyond the window layer's control state and the common
 // controls' registration and notification helpers: the font they draw with, small
 // pictures, their place along the parent, and the subclassing of a window another
-// control listens to.
+// control listens to. The list view measures its labels with them too.
 #pragma once
 
 #include <commctrl.h>
