@@ -1,6 +1,8 @@
 // Windows-1252 letter case and conversion to and from UTF-8.
 #include "ansi_text.h"
 
+#include <windows.h>  // the exported win32AnsiToUtf8 and win32Utf8ToAnsi
+
 #include <array>
 
 #include "codepage/windows1252.h"
