@@ -225,7 +225,8 @@ int EG_ProjectCompactModel(WORD model, int angle, BOOL alongY) {
     short degrees = short(angle & 0xFFFF);
     double k = std::cos(degrees * 0.01745329);
     if (degrees == 0 || std::fabs(k - 1.0) <= 1e-20) return 1;
-    return transformModel(model, modelTransformOf(nullptr, alongY ? 1.0 : k, alongY ? k : 1.0, 0), "EG_ProjectCompactModel");
+    return transformModel(model, modelTransformOf(nullptr, alongY ? 1.0 : k, alongY ? k : 1.0, 0),
+                          "EG_ProjectCompactModel");
 }
 
 int EG_DrawCompactModel(WORD reference, WORD model, HDC dc, const POINT* position, double scale, int angle,

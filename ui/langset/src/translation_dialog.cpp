@@ -536,7 +536,9 @@ void onCommand(int id, int code) {
 
 INT_PTR CALLBACK TranslationDlgProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-    case WM_INITDIALOG: initialiseTranslation(window, reinterpret_cast<const NlsTranslateParams*>(lParam)); return FALSE;
+    case WM_INITDIALOG:
+        initialiseTranslation(window, reinterpret_cast<const NlsTranslateParams*>(lParam));
+        return FALSE;
     case WM_NOTIFY: return onNotify(reinterpret_cast<const NMHDR*>(lParam));
     case WM_COMMAND: onCommand(LOWORD(wParam), HIWORD(wParam)); return TRUE;
     }

@@ -46,7 +46,7 @@ static BOOL WINAPI DllMain(HINSTANCE h, DWORD reason, LPVOID) {
 
 __attribute__((constructor)) static void libraryLoad() {
     registeredInstance = win32RegisterModule((const void*)&libraryLoad, DllMain, ordinals,
-                                   sizeof ordinals / sizeof ordinals[0]);
+                                             sizeof ordinals / sizeof ordinals[0]);
 }
 
 __attribute__((destructor)) static void libraryUnload() { win32UnregisterModule(registeredInstance); }
