@@ -28,7 +28,8 @@ CScrollBar* CView::GetScrollBarCtrl(int nBar) const
     int id = GetDlgCtrlID();
     if (id < AFX_IDW_PANE_FIRST || id > AFX_IDW_PANE_LAST) return NULL;
     int pane = id - AFX_IDW_PANE_FIRST;
-    int idBar = nBar == SB_HORZ ? AFX_IDW_HSCROLL_FIRST + pane % idsPerPaneRow : AFX_IDW_VSCROLL_FIRST + pane / idsPerPaneRow;
+    int idBar = nBar == SB_HORZ ? AFX_IDW_HSCROLL_FIRST + pane % idsPerPaneRow
+                                : AFX_IDW_VSCROLL_FIRST + pane / idsPerPaneRow;
     return mfc::scrollBarFromHandle(::GetDlgItem(pSplitter->m_hWnd, idBar));
 }
 

@@ -120,7 +120,8 @@ void paintHeader(HWND header, HeaderState& s, HDC dc) {
                 cd.uItemState = index == s.pressed && s.pressedInside ? CDIS_SELECTED : 0;
                 itemAnswer = customDraw(header, &cd, CDDS_ITEMPREPAINT);
             }
-            if (!(itemAnswer & CDRF_SKIPDEFAULT)) drawHeaderItem(header, s, dc, index, r, index == s.pressed && s.pressedInside);
+            if (!(itemAnswer & CDRF_SKIPDEFAULT))
+                drawHeaderItem(header, s, dc, index, r, index == s.pressed && s.pressedInside);
             if (itemAnswer & CDRF_NOTIFYPOSTPAINT) customDraw(header, &cd, CDDS_ITEMPOSTPAINT);
         }
         // Past the last item the header goes on as one empty raised button.

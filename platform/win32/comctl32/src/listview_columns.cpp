@@ -50,8 +50,10 @@ int fittingWidth(HWND list, ListViewState& s, int index, bool withHeader) {
         if (s.smallImages && ImageList_GetIconSize(s.smallImages, &cx, &cy)) images += cx;
         if (s.stateImages && ImageList_GetIconSize(s.stateImages, &cx, &cy)) images += cx;
     }
-    for (int i = 0; i < int(s.items.size()); ++i)
-        width = std::max(width, images + columnTextWidth(list, s, listItemText(list, s, i, column.subItem)) + kColumnPad);
+    for (int i = 0; i < int(s.items.size()); ++i) {
+        int text = columnTextWidth(list, s, listItemText(list, s, i, column.subItem));
+        width = std::max(width, images + text + kColumnPad);
+    }
     return width;
 }
 

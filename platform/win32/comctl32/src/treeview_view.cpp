@@ -263,7 +263,8 @@ void drawLines(PaintContext& c, TreeItem& item, const RowLayout& r, int y) {
             if (up->next && (up->level > 0 || rootColumn(c.tree))) dottedLine(c.dc, x, y, x, y + h - 1, c.lines);
         }
     }
-    if ((c.style & TVS_HASBUTTONS) && hasChildren(item)) drawExpandButton(c.dc, cx, mid, (item.state & TVIS_EXPANDED) != 0);
+    if ((c.style & TVS_HASBUTTONS) && hasChildren(item))
+        drawExpandButton(c.dc, cx, mid, (item.state & TVIS_EXPANDED) != 0);
 }
 
 // Draws one row with the colours custom draw settled on.

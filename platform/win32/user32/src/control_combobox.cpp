@@ -194,13 +194,16 @@ LRESULT handleCombo(HWND combo, ComboState& s, UINT message, WPARAM wParam, LPAR
         if (!wParam) comboClose(combo, s, false);
         InvalidateRect(combo, nullptr, TRUE);
         return 0;
-    case WM_SETREDRAW: listCallAsCombo(s, message, wParam, lParam); return DefWindowProc(combo, message, wParam, lParam);
+    case WM_SETREDRAW:
+        listCallAsCombo(s, message, wParam, lParam);
+        return DefWindowProc(combo, message, wParam, lParam);
     case WM_SETTEXT:
         if (s.edit) {
             setEditTextSilently(s, reinterpret_cast<LPCSTR>(lParam));
             return TRUE;
         } else {
-            LRESULT found = listCallAsCombo(s, LB_FINDSTRINGEXACT, WPARAM(-1), lParam ? lParam : reinterpret_cast<LPARAM>(""));
+            LPARAM text = lParam ? lParam : reinterpret_cast<LPARAM>("");
+            LRESULT found = listCallAsCombo(s, LB_FINDSTRINGEXACT, WPARAM(-1), text);
             if (found >= 0) listCallAsCombo(s, LB_SETCURSEL, WPARAM(found), 0);
             InvalidateRect(combo, nullptr, TRUE);
             return found >= 0 ? TRUE : CB_ERR;
