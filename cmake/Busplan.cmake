@@ -121,6 +121,8 @@ function(busplan_fuzzer name)
     set_tests_properties(${name}.corpus PROPERTIES ENVIRONMENT "${environment}")
   endif()
   target_link_libraries(${name} PRIVATE ${ARG_LINK})
+  # One source: a unit of its own would only hide it from the compiler cache of another tree.
+  set_target_properties(${name} PROPERTIES UNITY_BUILD OFF)
   set_property(GLOBAL APPEND PROPERTY BUSPLAN_FUZZ_TARGETS "${name}=${ARG_CORPUS}")
 endfunction()
 

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "busplan/scratch_folder.h"
 
@@ -75,6 +76,35 @@ TEST(TestEnvironment, AProgramStartedInTheSourcesRefusesToRun) {
         ASSERT_EQ(waitpid(pid, &status, 0), pid);
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == c.status) << c.folder;
     }
+}
+
+// A process of its own (not a peer) whose exit touches its Windows directory after the
+// tests: its folder is still gone once it ended.
+TEST(TestEnvironment, AFolderTouchedByTheExitIsStillRemoved) {
+    std::vector<std::string> variables;
+    for (char** v = environ; *v; ++v)
+        if (!std::string(*v).starts_with("BUSPLAN_TEST_PROCESS_WINDIR=")) variables.emplace_back(*v);
+    std::vector<char*> environment;
+    for (std::string& v : variables) environment.push_back(v.data());
+    environment.push_back(nullptr);
+    const char* argv[] = {"/proc/self/exe", "--gtest_filter=TestEnvironment.DISABLED_ExitTouchesTheWindowsDirectory",
+                          "--gtest_also_run_disabled_tests", nullptr};
+    pid_t pid = 0;
+    ASSERT_EQ(posix_spawn(&pid, argv[0], nullptr, nullptr, const_cast<char**>(argv), environment.data()), 0);
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    const std::string prefix = "bt" + std::to_string(pid) + "_";
+    for (const fs::directory_entry& entry : fs::directory_iterator(busplan::temporaryFolder()))
+        EXPECT_FALSE(entry.path().filename().string().starts_with(prefix)) << entry.path();
+}
+
+TEST(TestEnvironment, DISABLED_ExitTouchesTheWindowsDirectory) {
+    // As a session object made on first use and closed by the exit does.
+    struct ClosedAtExit {
+        ~ClosedAtExit() { fs::create_directories(windowsDirectory()); }
+    };
+    static ClosedAtExit session;
 }
 
 TEST(TestEnvironment, DISABLED_PeerLeavesAMark) {

@@ -4,7 +4,7 @@
 // works in a folder of its own: its Windows directory, seeded with the files the suite put
 // in the suite's, GoogleTest's TempDir() and its current directory (a file a test names
 // without a folder is its own), removed when every test passed (a failure leaves it to
-// look at and names it). The folder lies in the system's temporary folder under a short
+// look at and names it) at the very end of the exit. The folder lies in the system's temporary folder under a short
 // name, not under the build tree: the formats' path fields (catalogue records of 128
 // characters, say) would otherwise fail every test whose clone lies deep in the folder
 // tree. A process started by a test (a peer) inherits its starter's directories and keeps
@@ -66,6 +66,25 @@ fs::path ownWindowsDirectory() {
     return own;
 }
 
+// What the exit removes: this process's folder, when every test passed. The removal runs
+// after the objects a test made on first use are destroyed (they were made after it was
+// registered), since one of them may still touch the Windows directory (a session closed
+// at exit reads its settings' folder) and would make the folder again, left empty.
+struct FolderToRemove {
+    fs::path folder;
+    int result = 1;
+};
+FolderToRemove& folderToRemove() {
+    static FolderToRemove* removal = new FolderToRemove;
+    return *removal;
+}
+
+void removeFolderOfAPassedRun() {
+    const FolderToRemove& removal = folderToRemove();
+    std::error_code ignored;
+    if (removal.result == 0) fs::remove_all(removal.folder, ignored);
+}
+
 bool inside(const fs::path& folder, const fs::path& tree) {
     const fs::path relative = folder.lexically_relative(tree);
     return !relative.empty() && *relative.begin() != "..";
@@ -96,13 +115,14 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s: cannot work in %s: %s\n", argv[0], own.c_str(), entered.message().c_str());
         return 2;
     }
+    if (!own.empty()) {
+        folderToRemove().folder = own;
+        std::atexit(removeFolderOfAPassedRun);
+    }
     testing::InitGoogleTest(&argc, argv);
     const int result = RUN_ALL_TESTS();
     if (own.empty()) return result;
-    std::error_code ignored;
-    if (result == 0)
-        fs::remove_all(own, ignored);
-    else
-        std::fprintf(stderr, "%s: the failed run's files are kept in %s\n", argv[0], own.c_str());
+    folderToRemove().result = result;
+    if (result != 0) std::fprintf(stderr, "%s: the failed run's files are kept in %s\n", argv[0], own.c_str());
     return result;
 }

@@ -16,7 +16,7 @@ using namespace blobex;
 namespace {
 
 constexpr uint16_t tagTypes = 1000;
-constexpr size_t headerSize = 26, entrySize = 26;
+constexpr size_t typesHeaderSize = 26, entrySize = 26;
 
 uint16_t groupOf(uint16_t code) { return code < 200 ? 2 : code < 300 ? 1 : 0; }
 
@@ -49,7 +49,7 @@ std::vector<uint8_t> typeBlock(const std::vector<ArticleType>& types, WORD kind,
     putCode(block, base);
     w.u16(uint16_t(types.size()));
     w.u32(poolSize);
-    w.u32(uint32_t(headerSize + entrySize * types.size()));
+    w.u32(uint32_t(typesHeaderSize + entrySize * types.size()));
     w.bytes(entries.data(), entries.size());
     if (pool.Size()) w.bytes(pool.Data(), pool.Size());
     else w.u8(0);

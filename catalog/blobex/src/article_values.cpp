@@ -20,7 +20,7 @@ using namespace blobex;
 namespace {
 
 constexpr uint16_t tagValues = 1102;
-constexpr size_t headerSize = 38, typeEntry = 8, referenceEntry = 6;
+constexpr size_t valuesHeaderSize = 38, typeEntry = 8, referenceEntry = 6;
 constexpr short typesUnresolved = 7, partNumberMissing = 8, sizeOnly = 1;
 
 struct RequestedType {
@@ -108,7 +108,7 @@ extern "C" BLBX_EXPORT short BLBX_AdsGetRef(BLBXSESSION handle, WORD kind, LPCST
             const uint64_t R = referenceCount, T = typeCount;
             if (request.rowSize > 0xFFFF) return session.SetStatus(-14);
             if (size == 0) {
-                const uint64_t estimate = headerSize + typeEntry * T + referenceEntry * R + R * request.rowSize +
+                const uint64_t estimate = valuesHeaderSize + typeEntry * T + referenceEntry * R + R * request.rowSize +
                                           R * request.textSpace + 18 * R + 1;
                 if (outSize) *outSize = DWORD(std::min<uint64_t>(estimate, 0xFFFFFFFFu));
                 return session.SetStatus(sizeOnly);
@@ -151,7 +151,7 @@ extern "C" BLBX_EXPORT short BLBX_AdsGetRef(BLBXSESSION handle, WORD kind, LPCST
         std::vector<uint8_t> block;
         foundation::ByteWriter w(block);
         const uint32_t poolSize = pool.Size() ? pool.Size() : 1;
-        const size_t referencesAt = headerSize + typeEntry * request.types.size();
+        const size_t referencesAt = valuesHeaderSize + typeEntry * request.types.size();
         w.u16(tagValues);
         w.u16(BLBX_BLOCK_VERSION);
         putCode(block, ownerCode);

@@ -20,8 +20,8 @@ using foundation::storeU16;
 
 namespace {
 
-constexpr short notInUpdateMode = -26, requestRefused = -24, notAllWritten = 2, writeRefused = -32;
-constexpr size_t headerSize = 38;
+constexpr short notInUpdateMode = -26, writeRequestRefused = -24, notAllWritten = 2, writeRefused = -32;
+constexpr size_t writeHeaderSize = 38;
 constexpr unsigned writesPerTransaction = 250;
 
 enum Result : uint16_t {
@@ -54,11 +54,11 @@ bool readRequest(void* block, WriteRequest& r)
     if (!block) return false;
     r.bytes = static_cast<uint8_t*>(block);
     const size_t available = callerBlockBytes(block);
-    if (available < headerSize) return false;
+    if (available < writeHeaderSize) return false;
     r.tag = loadU16(r.bytes);
     if (loadU16(r.bytes + 2) != BLBX_BLOCK_VERSION || (r.tag != 1200 && r.tag != 1201 && r.tag != 1202)) return false;
     r.length = loadU32(r.bytes + 22);
-    if (r.length < headerSize || r.length > available) return false;
+    if (r.length < writeHeaderSize || r.length > available) return false;
     r.entries = loadU16(r.bytes + 16);
     r.entrySize = r.tag == 1202 ? 18 : 14;
     r.entriesAt = loadU32(r.bytes + 26);
@@ -110,7 +110,7 @@ extern "C" BLBX_EXPORT short BLBX_AdsModifyRef(BLBXSESSION handle, WORD kind, LP
         if (session.accessMode != 2) return session.SetStatus(notInUpdateMode);
         if (!openArticleBase(session, kind, owner ? owner : "", chapter ? chapter : "", base ? base : "")) return;
         WriteRequest r;
-        if (!readRequest(block, r)) return session.SetStatus(requestRefused);
+        if (!readRequest(block, r)) return session.SetStatus(writeRequestRefused);
         CDbm& dbm = *session.dbm;
         std::vector<ArticleType> types = readArticleTypes(dbm);
         // A write that cannot begin, take its lock or commit is a failure: no entry of it

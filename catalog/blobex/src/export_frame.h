@@ -3,6 +3,8 @@
 // its reload when another session changed BLBX.INI.
 #pragma once
 
+#include <string>
+
 #include "blobex/blobex.h"
 #include "session.h"
 #include "session_table.h"
@@ -13,6 +15,9 @@ namespace blobex {
 void traceRefusedHandle(const char* name);
 
 enum class Refresh { No, Yes };
+
+// An export's text argument; a null pointer reads as an empty text.
+inline std::string textOf(LPCSTR text) { return text ? std::string(text) : std::string(); }
 
 // Runs `work(session)` inside the frame and returns the call's status.
 template <class Work> short runExport(BLBXSESSION handle, const char* name, Refresh refresh, Work&& work)

@@ -29,7 +29,7 @@ constexpr size_t designationLines = 16, lineLength = 60;
 } // namespace hier
 
 constexpr uint16_t tagHierarchy = 200;
-constexpr size_t headerSize = 32, nodeEntry = 20;
+constexpr size_t makerHeaderSize = 32, nodeEntry = 20;
 constexpr size_t nodeLimit = 0xFFFF;
 
 // The string area: byte 0 is 0, every text (also an empty one) stored behind it.
@@ -165,7 +165,7 @@ extern "C" BLBX_EXPORT short BLBX_CstrGetHier(BLBXSESSION handle, LPCSTR catalog
         w.u16(uint16_t(count));
         w.u32(1);
         w.u32(uint32_t(area.bytes().size()));
-        w.u32(uint32_t(headerSize + nodes.size()));
+        w.u32(uint32_t(makerHeaderSize + nodes.size()));
         w.bytes(nodes.data(), nodes.size());
         w.bytes(area.bytes().data(), area.bytes().size());
         session.SetStatus(deliverSizedBlock(block, size, outSize, target));

@@ -12,7 +12,7 @@ using foundation::ByteWriter;
 using foundation::storeU16;
 using foundation::storeU32;
 
-constexpr size_t notFound = 65535;
+constexpr size_t addonNotFound = 65535;
 
 void putField(ByteWriter& w, const std::string& text, size_t size)
 {
@@ -61,7 +61,7 @@ size_t CAddonDir::attributeIndex(const std::string& standard, const std::string&
 {
     for (size_t i = 0; i < attributes_.size(); ++i)
         if (attributes_[i].standard == standard && attributes_[i].code == code) return i;
-    return notFound;
+    return addonNotFound;
 }
 
 void CAddonDir::addValueText(uint16_t attribute, uint32_t code, uint32_t text)
@@ -108,7 +108,7 @@ void CAddonDir::ReadAddon(CDbm& dbm)
         valueRecords_.push_back(kept);
         const uint16_t kind = loadU16(&record[14]);
         size_t index = attributeIndex(standard, code);
-        if (index == notFound) index = attributes_.size();
+        if (index == addonNotFound) index = attributes_.size();
         if (kind == 2 || kind == 5) {
             const uint16_t linked = loadU16(&record[26]);
             if (std::find(linkedModels.begin(), linkedModels.end(), linked) == linkedModels.end())
@@ -142,7 +142,7 @@ void CAddonDir::ReadAddon(CDbm& dbm)
             if (std::find(standards_.begin(), standards_.end(), standard) == standards_.end()) break;
             const size_t index = attributeIndex(standard, fieldText(&record[6], 10));
             RdmAddr address = 0;
-            if (index != notFound && dbm.GetCurrentAddress(&address) == RDM_OKAY) links.emplace_back(index, address);
+            if (index != addonNotFound && dbm.GetCurrentAddress(&address) == RDM_OKAY) links.emplace_back(index, address);
         }
         for (const auto& link : links) {
             const size_t index = link.first;

@@ -19,7 +19,7 @@ namespace {
 // Accessory links that go round: a count of accessory visits beyond what its word holds.
 constexpr short AccessoryCycle = -30;
 
-std::string cacheKey(const std::string& catalogueCode, const char* chapterCode, const ModelRequest& r)
+std::string modelCacheKey(const std::string& catalogueCode, const char* chapterCode, const ModelRequest& r)
 {
     return catalogueCode + "@" + (chapterCode ? chapterCode : "(null)") + "@" + std::to_string(r.parent) + "@" +
            std::to_string(r.model) + "@" + std::to_string(r.visibility) + "@" + std::to_string(r.secondMode) + "@" +
@@ -57,7 +57,7 @@ short describeModel(CBlbxSession& session, const std::string& catalogueCode, con
 {
     ModelRequest request = asked;
     request.interfaceMode = session.interfaceMode;
-    const std::string key = cacheKey(catalogueCode, chapterCode, request);
+    const std::string key = modelCacheKey(catalogueCode, chapterCode, request);
     CModelCache& cache = modelDescriptionCache(session);
     if (const std::vector<uint8_t>* cached = cache.Find(key)) return deliverSizedBlock(*cached, size, outSize, target);
 

@@ -25,7 +25,7 @@ constexpr size_t pageLimit = 800;
 
 // A listed reference: its text, its model, whether a model stands behind it, and its
 // designation in the searched language.
-struct Found {
+struct FoundReference {
     std::string reference;
     uint16_t model = 0;
     uint16_t flag = 0;
@@ -63,7 +63,7 @@ bool globMatch(const std::string& text, const std::string& pattern, char wildcar
 }
 
 // The reference at the current key position: false when it cannot be read.
-bool readReference(CDbm& dbm, std::vector<uint8_t>& record, Found& found, uint16_t& kind)
+bool readReference(CDbm& dbm, std::vector<uint8_t>& record, FoundReference& found, uint16_t& kind)
 {
     if (!readRecord(dbm, record, qbrc::ReferenceSize)) return false;
     found.reference = fieldText(&record[0], qbrc::PartNumberSize);
@@ -78,7 +78,7 @@ struct Areas {
     std::vector<uint8_t> entries;
 };
 
-void addEntry(Areas& areas, const Found& f, bool withModel)
+void addEntry(Areas& areas, const FoundReference& f, bool withModel)
 {
     ByteWriter w(areas.entries);
     w.u32(areas.references.Add(f.reference));
@@ -109,24 +109,24 @@ struct Search {
         status = session.Status();
         return false;
     }
-    Found found(CDbm& dbm, bool& ok, uint16_t& kind)
+    FoundReference found(CDbm& dbm, bool& ok, uint16_t& kind)
     {
-        Found f;
+        FoundReference f;
         ok = readReference(dbm, record, f, kind);
         f.flag = models && f.model != 0 ? 1 : 0;
         return f;
     }
     // The designations of the listed references, from the searched database.
-    void designate(CDbm& dbm, std::vector<Found*>& entries)
+    void designate(CDbm& dbm, std::vector<FoundReference*>& entries)
     {
-        for (Found* f : entries) f->designated = readDesignation(dbm, f->reference, language, f->designation);
+        for (FoundReference* f : entries) f->designated = readDesignation(dbm, f->reference, language, f->designation);
     }
     // The models of the chapters, the entries and areas, and the block's header start.
-    std::vector<uint8_t> finish(std::vector<Found*>& entries, bool withModel, uint16_t tag, size_t headerSize,
+    std::vector<uint8_t> finish(std::vector<FoundReference*>& entries, bool withModel, uint16_t tag, size_t headerSize,
                                 Areas& areas)
     {
         modelsInChapters(entries);
-        for (const Found* f : entries) addEntry(areas, *f, withModel);
+        for (const FoundReference* f : entries) addEntry(areas, *f, withModel);
         std::vector<uint8_t> block(headerSize, 0);
         storeU16(&block[0], tag);
         storeU16(&block[2], BLBX_BLOCK_VERSION);
@@ -135,10 +135,10 @@ struct Search {
         return block;
     }
     // Flags the references without a model whose model lies in a visible chapter.
-    void modelsInChapters(std::vector<Found*> entries)
+    void modelsInChapters(std::vector<FoundReference*> entries)
     {
         auto missing = [&] {
-            return std::any_of(entries.begin(), entries.end(), [](const Found* f) { return f->flag == 0; });
+            return std::any_of(entries.begin(), entries.end(), [](const FoundReference* f) { return f->flag == 0; });
         };
         if (!models || entries.empty() || !chapter.empty() || !missing()) return;
         for (const ChapterEntry& c : session.registry.chapters) {
@@ -149,8 +149,8 @@ struct Search {
                 session.Databases().OpenDatabase(number, name, session.accessMode) != 0)
                 continue;
             CDbm& dbm = *session.dbm;
-            for (Found* f : entries) {
-                Found there;
+            for (FoundReference* f : entries) {
+                FoundReference there;
                 uint16_t kind = 0;
                 if (f->flag == 0 &&
                     dbm.FindKey(qbrc::ReferenceKey, textKey(f->reference, qbrc::PartNumberSize).data()) == RDM_OKAY &&
@@ -186,20 +186,20 @@ short searchAround(CBlbxSession& session, const std::string& catalogueCode, cons
     if (!s.select(status)) return status;
     CDbm& dbm = *session.dbm;
     const std::vector<uint8_t> key = textKey(text, qbrc::PartNumberSize);
-    std::vector<Found> exact, previous, next;
-    std::vector<Found*> all;
+    std::vector<FoundReference> exact, previous, next;
+    std::vector<FoundReference*> all;
     {
         CDbReadSnapshot snapshot(dbm);
         bool ok = false;
         uint16_t kind = 0;
         if (dbm.FindKey(qbrc::ReferenceKey, key.data()) == RDM_OKAY) {
-            Found f = s.found(dbm, ok, kind);
+            FoundReference f = s.found(dbm, ok, kind);
             if (ok && kind == 1) exact.push_back(f);
         }
         previous.reserve(before);
         for (int st = before ? dbm.PrevKey(qbrc::ReferenceKey) : 1; st == RDM_OKAY && previous.size() < before;
              st = dbm.PrevKey(qbrc::ReferenceKey)) {
-            Found f = s.found(dbm, ok, kind);
+            FoundReference f = s.found(dbm, ok, kind);
             if (!ok) break;
             if (kind == 1) previous.push_back(f);
         }
@@ -209,7 +209,7 @@ short searchAround(CBlbxSession& session, const std::string& catalogueCode, cons
             wanted = 0;
             dbm.FindKey(qbrc::ReferenceKey, key.data());
             for (int st = dbm.NextKey(qbrc::ReferenceKey); st == RDM_OKAY; st = dbm.NextKey(qbrc::ReferenceKey)) {
-                Found f = s.found(dbm, ok, kind);
+                FoundReference f = s.found(dbm, ok, kind);
                 if (!ok || (kind == 1 && f.reference.compare(0, text.size(), text) != 0)) break;
                 if (kind == 1) ++wanted;
             }
@@ -218,12 +218,12 @@ short searchAround(CBlbxSession& session, const std::string& catalogueCode, cons
         if (wanted) dbm.FindKey(qbrc::ReferenceKey, key.data());
         for (int st = wanted ? dbm.NextKey(qbrc::ReferenceKey) : 1; st == RDM_OKAY && next.size() < wanted;
              st = dbm.NextKey(qbrc::ReferenceKey)) {
-            Found f = s.found(dbm, ok, kind);
+            FoundReference f = s.found(dbm, ok, kind);
             if (!ok) break;
             if (kind == 1) next.push_back(f);
         }
         for (auto* list : {&exact, &previous, &next})
-            for (Found& f : *list) all.push_back(&f);
+            for (FoundReference& f : *list) all.push_back(&f);
         s.designate(dbm, all);
     }
     Areas areas;
@@ -298,8 +298,8 @@ short searchPattern(CBlbxSession& session, const std::string& catalogueCode, con
     PatternPlan plan;
     if (!planPattern(pattern, wildcard, plan)) return PatternRefused;
     CDbm& dbm = *session.dbm;
-    std::vector<Found> taken;
-    std::vector<Found*> all;
+    std::vector<FoundReference> taken;
+    std::vector<FoundReference*> all;
     {
         CDbReadSnapshot snapshot(dbm);
         // Only references after `first` are taken: a walk starts at the later of the two.
@@ -310,12 +310,12 @@ short searchPattern(CBlbxSession& session, const std::string& catalogueCode, con
         for (; st == RDM_OKAY && taken.size() < pageLimit; st = dbm.NextKey(qbrc::ReferenceKey)) {
             bool ok = false;
             uint16_t kind = 0;
-            Found f = s.found(dbm, ok, kind);
+            FoundReference f = s.found(dbm, ok, kind);
             if (!ok || !startsWithNoCase(f.reference, plan.prefix)) break;
             if (kind == 1 && (first.empty() || f.reference > first) && plan.match(f.reference)) taken.push_back(f);
             if (plan.exactOnly) break;
         }
-        for (Found& f : taken) all.push_back(&f);
+        for (FoundReference& f : taken) all.push_back(&f);
         s.designate(dbm, all);
     }
     Areas areas;

@@ -14,9 +14,7 @@ using namespace blobex;
 
 namespace {
 
-constexpr short notRegistered = -31, notOpened = -8, notFound = -33;
-
-std::string textOf(LPCSTR text) { return text ? std::string(text) : std::string(); }
+constexpr short notRegistered = -31, standardNotOpened = -8, notFound = -33;
 
 // Opens the standard catalogue `code` and selects it; false with the status set.
 bool openStandard(CBlbxSession& session, const std::string& code)
@@ -28,7 +26,7 @@ bool openStandard(CBlbxSession& session, const std::string& code)
         return false;
     }
     if (session.Databases().OpenDatabase(number, name, session.accessMode) != 0 || !session.dbm) {
-        session.SetStatus(notOpened);
+        session.SetStatus(standardNotOpened);
         return false;
     }
     return true;
@@ -95,7 +93,7 @@ bool selectValueTextOwner(CBlbxSession& session, std::string catalogue, const st
     }
     if (session.Databases().OpenDatabase(session.selectedDatabase, session.selectedDatabaseName,
                                          session.accessMode) != 0) {
-        session.SetStatus(notOpened);
+        session.SetStatus(standardNotOpened);
         return false;
     }
     return true;
@@ -163,7 +161,7 @@ BLBX_EXPORT short BLBX_StdGetAttrTxtVal(BLBXSESSION handle, LPCSTR catalogue, LP
         if (session.selectedAddon != 0 && !session.registry.standards.empty()) {
             if (session.Databases().OpenDatabase(session.selectedAddon, session.selectedAddonName,
                                                  session.accessMode) != 0) {
-                return session.SetStatus(notOpened);
+                return session.SetStatus(standardNotOpened);
             }
             CDbReadSnapshot snapshot(*session.dbm);
             count = readAddonValueTexts(*session.dbm, textOf(code), textOf(attribute), values, pool);

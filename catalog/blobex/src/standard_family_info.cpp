@@ -18,10 +18,10 @@ using foundation::loadU16;
 using foundation::loadU32;
 
 constexpr uint16_t tagFamilyInfo = 2001;
-constexpr size_t headerSize = 60, familyEntry = 18, valueEntry = 12;
-constexpr size_t listLimit = 0xFFFF;
+constexpr size_t familyHeaderSize = 60, familyEntry = 18, valueEntry = 12;
+constexpr size_t familyListLimit = 0xFFFF;
 constexpr size_t familyAttributeSize = 14, linkSize = 18, tableAttributeSize = 20;
-constexpr size_t attributeRecordRoom = 12 + 256;
+constexpr size_t familyAttributeRecordRoom = 12 + 256;
 constexpr uint16_t unknownType = 0xFFFF;
 
 struct FamilyAttribute {
@@ -50,7 +50,7 @@ struct FamilyLists {
 void readFamilyAttributes(CDbm& dbm, CRecordBuffer& buffer, FamilyLists& lists)
 {
     for (int status = dbm.FindFirstMember(qbsh::FamilyAttributeSet);
-         status == RDM_OKAY && lists.attributes.size() < listLimit;
+         status == RDM_OKAY && lists.attributes.size() < familyListLimit;
          status = dbm.FindNextMember(qbsh::FamilyAttributeSet)) {
         const uint8_t* record = buffer.Record(dbm, familyAttributeSize);
         if (!record) break;
@@ -68,7 +68,7 @@ void describeAttributes(CDbm& dbm, CRecordBuffer& buffer, FamilyLists& lists)
         uint32_t label = 0, first = 0, rest = 0;
         const uint8_t* record = nullptr;
         if (dbm.FindKey(qbsh::AttributeKey, textKey(a.code, qbsh::CodeSize).data()) == RDM_OKAY &&
-            (record = buffer.Record(dbm, attributeRecordRoom)) != nullptr) {
+            (record = buffer.Record(dbm, familyAttributeRecordRoom)) != nullptr) {
             type = loadU16(record + 10);
             label = lists.pool.Add(fieldText(record + 12, 256));
             if (dbm.MakeOwner(qbsh::AttributeTextSet) == RDM_OKAY &&
@@ -77,7 +77,7 @@ void describeAttributes(CDbm& dbm, CRecordBuffer& buffer, FamilyLists& lists)
                     readTextLines(dbm, buffer, qbsh::AttributeTextSet, qbsh::AttributeTextField);
                 first = lists.pool.Add(lines.first);
                 rest = lists.pool.Add(lines.rest);
-                if (lists.valueCount < listLimit)
+                if (lists.valueCount < familyListLimit)
                     lists.valueCount +=
                         readAttributeValues(dbm, buffer, lists.pool, uint16_t(i), type, lists.values);
             }
@@ -91,7 +91,7 @@ void describeAttributes(CDbm& dbm, CRecordBuffer& buffer, FamilyLists& lists)
         w.u32(first);
         w.u32(rest);
     }
-    lists.valueCount = std::min(lists.valueCount, listLimit);
+    lists.valueCount = std::min(lists.valueCount, familyListLimit);
     lists.values.resize(lists.valueCount * valueEntry);
 }
 
@@ -104,7 +104,7 @@ void readLinks(CDbm& dbm, CRecordBuffer& buffer, FamilyLists& lists)
             dbm.MakeOwner(qbsh::AttributeLinkSet) != RDM_OKAY)
             continue;
         for (int status = dbm.FindFirstMember(qbsh::AttributeLinkSet);
-             status == RDM_OKAY && lists.linkCount < listLimit; status = dbm.FindNextMember(qbsh::AttributeLinkSet)) {
+             status == RDM_OKAY && lists.linkCount < familyListLimit; status = dbm.FindNextMember(qbsh::AttributeLinkSet)) {
             const uint8_t* record = buffer.Record(dbm, linkSize);
             if (!record) break;
             const int j = lists.indexOf(fieldText(record, qbsh::CodeSize));
@@ -121,7 +121,7 @@ void readLinks(CDbm& dbm, CRecordBuffer& buffer, FamilyLists& lists)
 
 void readTables(CDbm& dbm, CRecordBuffer& buffer, FamilyLists& lists)
 {
-    for (int status = dbm.FindFirstMember(qbsh::TableSet); status == RDM_OKAY && lists.tableCount < listLimit;
+    for (int status = dbm.FindFirstMember(qbsh::TableSet); status == RDM_OKAY && lists.tableCount < familyListLimit;
          status = dbm.FindNextMember(qbsh::TableSet)) {
         const std::string code = buffer.Text(dbm, qbsh::TableCodeField);
         uint32_t first = 0, rest = 0;
@@ -130,7 +130,7 @@ void readTables(CDbm& dbm, CRecordBuffer& buffer, FamilyLists& lists)
             first = lists.pool.Add(lines.first);
             rest = lists.pool.Add(lines.rest);
             for (int member = dbm.FindFirstMember(qbsh::TableAttributeSet);
-                 member == RDM_OKAY && lists.tableAttributeCount < listLimit;
+                 member == RDM_OKAY && lists.tableAttributeCount < familyListLimit;
                  member = dbm.FindNextMember(qbsh::TableAttributeSet)) {
                 const uint8_t* record = buffer.Record(dbm, tableAttributeSize);
                 if (!record) break;
@@ -174,7 +174,7 @@ bool buildStdFamilyInfo(CDbm& dbm, const std::string& catalogue, const std::stri
     if (dbm.SetCurrentAddress(&familyAddress) == RDM_OKAY && dbm.MakeOwner(qbsh::TableSet) == RDM_OKAY)
         readTables(dbm, buffer, lists);
 
-    const size_t attributesAt = headerSize + familyEntry;
+    const size_t attributesAt = familyHeaderSize + familyEntry;
     const size_t valuesAt = attributesAt + lists.attributeEntries.size();
     const size_t linksAt = valuesAt + lists.values.size();
     const size_t tablesAt = linksAt + lists.links.size();
@@ -189,7 +189,7 @@ bool buildStdFamilyInfo(CDbm& dbm, const std::string& catalogue, const std::stri
     for (size_t count : {lists.attributes.size(), lists.valueCount, lists.linkCount, lists.tableCount,
                          lists.tableAttributeCount})
         w.u16(uint16_t(count));
-    w.u32(uint32_t(headerSize));
+    w.u32(uint32_t(familyHeaderSize));
     w.u32(0);
     w.u32(lists.attributes.empty() ? 0 : uint32_t(attributesAt));
     w.u32(lists.valueCount ? uint32_t(valuesAt) : 0);

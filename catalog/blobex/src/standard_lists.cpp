@@ -20,7 +20,7 @@ using foundation::loadU32;
 
 constexpr uint16_t tagFamilies = 2000, tagAttributes = 2100, tagAttributeInfo = 2101;
 // Every list carries a 16-bit count.
-constexpr size_t listLimit = 0xFFFF;
+constexpr size_t standardListLimit = 0xFFFF;
 // Whole records: attribute (code, type, label) and value (code, number, text); the room
 // covers texts of any width a dictionary gives up to the cleared part of the buffer.
 constexpr size_t attributeRecordRoom = 12 + 256, valueRecordRoom = 6 + 256;
@@ -76,7 +76,7 @@ size_t readAttributeValues(CDbm& dbm, CRecordBuffer& buffer, CXtraStringPool& po
 {
     size_t count = 0;
     const bool coded = type < 10;
-    for (int status = dbm.FindFirstMember(qbsh::AttributeValueSet); status == RDM_OKAY && count < listLimit;
+    for (int status = dbm.FindFirstMember(qbsh::AttributeValueSet); status == RDM_OKAY && count < standardListLimit;
          status = dbm.FindNextMember(qbsh::AttributeValueSet)) {
         const uint8_t* record = buffer.Record(dbm, valueRecordRoom);
         if (!record) break;
@@ -93,7 +93,7 @@ std::vector<uint8_t> buildStdFamilies(CDbm& dbm, const std::string& catalogue)
     CXtraStringPool pool;
     std::vector<uint8_t> entries;
     size_t count = 0;
-    for (int status = dbm.FirstKey(qbsh::FamilyKey); status == RDM_OKAY && count < listLimit;
+    for (int status = dbm.FirstKey(qbsh::FamilyKey); status == RDM_OKAY && count < standardListLimit;
          status = dbm.NextKey(qbsh::FamilyKey)) {
         const std::string code = buffer.Text(dbm, qbsh::FamilyKey);
         if (dbm.MakeOwner(qbsh::FamilyTextSet) != RDM_OKAY) break;
@@ -114,7 +114,7 @@ std::vector<uint8_t> buildStdAttributes(CDbm& dbm, const std::string& catalogue)
     CXtraStringPool pool;
     std::vector<uint8_t> entries;
     size_t count = 0;
-    for (int status = dbm.FirstKey(qbsh::AttributeKey); status == RDM_OKAY && count < listLimit;
+    for (int status = dbm.FirstKey(qbsh::AttributeKey); status == RDM_OKAY && count < standardListLimit;
          status = dbm.NextKey(qbsh::AttributeKey)) {
         const uint8_t* record = buffer.Record(dbm, attributeRecordRoom);
         if (!record) break;

@@ -31,7 +31,7 @@ struct SymbolQuery {
 // The query's cache key: its arguments as given, the section after 0 became every
 // section. The catalogue code and the parent text (which the 3010 block shows) are part
 // of it, so that neither two catalogues nor two parents share a block.
-std::string cacheKey(const SymbolQuery& q)
+std::string symbolCacheKey(const SymbolQuery& q)
 {
     const SymbolRequest& r = q.request;
     return q.catalogue + "@" + (q.chapter ? q.chapter : "(null)") + "@" + q.base + "@" + std::to_string(r.model) +
@@ -43,7 +43,7 @@ short describeSymbolModel(CBlbxSession& session, SymbolQuery q, DWORD size, DWOR
 {
     // The section only tells cache entries apart: every block is built in full.
     if (q.sections == 0) q.sections = allSections;
-    const std::string key = cacheKey(q);
+    const std::string key = symbolCacheKey(q);
     CModelCache& cache = symbolModelCache(session);
     if (const std::vector<uint8_t>* cached = cache.Find(key)) return deliverSizedBlock(*cached, size, outSize, target);
 

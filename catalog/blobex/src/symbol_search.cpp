@@ -24,8 +24,6 @@ constexpr size_t keyRoom = 256;
 constexpr short characteristicUnknown = -29;
 constexpr WORD noneAfter = 0xFFFF;
 
-std::string textOf(LPCSTR text) { return text ? std::string(text) : std::string(); }
-
 } // namespace
 
 bool blobex::openSymbolBase(CBlbxSession& session, const std::string& catalogue, const std::string& chapter,

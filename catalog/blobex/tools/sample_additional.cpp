@@ -22,21 +22,6 @@ namespace {
 using foundation::storeU16;
 using foundation::storeU32;
 
-std::string textOf(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-std::string profileValue(const std::string& file, const char* section, const char* key)
-{
-    char value[1024] = "";
-    GetPrivateProfileString(section, key, "", value, sizeof value, file.c_str());
-    return value;
-}
-
 // Value types by their code: texts 30 to 45 take code - 29 words, 32-bit numbers two.
 int wordsOf(int code) { return code >= 30 && code <= 45 ? code - 29 : code >= 10 && code <= 18 ? 2 : 1; }
 
@@ -92,7 +77,7 @@ bool writeArticleBase(const SampleSources& sources, const std::string& folder, c
 {
     std::error_code ignored;
     std::filesystem::create_directories(folder, ignored);
-    if (!rdm::createDatabase(textOf(sources.articleSchema), folder + "/QBAC.dbd", error)) return false;
+    if (!rdm::createDatabase(readFile(sources.articleSchema), folder + "/QBAC.dbd", error)) return false;
     Filler db(folder + "/QBAC", error);
     const std::pair<int, const char*> parameters[] = {{0, "UAR"}, {1, "User part data"}, {3, "1.0.0"}, {10, "USR"}};
     for (const auto& [number, text] : parameters) {
@@ -137,12 +122,12 @@ bool writeArticleBase(const SampleSources& sources, const std::string& folder, c
 bool buildSampleAdditional(const SampleSources& sources, const std::string& targetFolder, std::string& error)
 {
     const std::string ini = sources.dataFolder + "/installation.ini";
-    const std::string relative = profileValue(ini, "ADDITIONAL", "FOLDER");
+    const std::string relative = profileText(ini, "ADDITIONAL", "FOLDER");
     if (relative.empty()) return true;
     const std::string folder = targetFolder + "/" + relative;
     std::error_code ignored;
     std::filesystem::create_directories(folder, ignored);
-    std::ifstream in(sources.dataFolder + "/" + profileValue(ini, "ADDITIONAL", "DATA"));
+    std::ifstream in(sources.dataFolder + "/" + profileText(ini, "ADDITIONAL", "DATA"));
     if (!in) {
         error = "cannot read the additional catalogue's data";
         return false;
@@ -159,7 +144,7 @@ bool buildSampleAdditional(const SampleSources& sources, const std::string& targ
         }
         (f[0] == "T" ? texts : f[0] == "D" ? types : f[0] == "P" ? parts : values).push_back(f);
     }
-    if (!rdm::createDatabase(textOf(sources.schemaFolder + "/qbra.schema"), folder + "/QBRA.dbd", error)) return false;
+    if (!rdm::createDatabase(readFile(sources.schemaFolder + "/qbra.schema"), folder + "/QBRA.dbd", error)) return false;
     {
         Filler db(folder + "/QBRA", error);
         for (const auto& t : texts) {
@@ -204,7 +189,7 @@ bool buildSampleAdditional(const SampleSources& sources, const std::string& targ
     const std::string description = folder + "/db.ini";
     WritePrivateProfileString("ART", "ARTNB", "1", description.c_str());
     WritePrivateProfileString("ART", "ART_1", "art", description.c_str());
-    const std::string captions = profileValue(ini, "ADDITIONAL", "CAPTIONS");
+    const std::string captions = profileText(ini, "ADDITIONAL", "CAPTIONS");
     if (!captions.empty())
         std::filesystem::copy_file(sources.dataFolder + "/" + captions, folder + "/" + captions,
                                    std::filesystem::copy_options::overwrite_existing, ignored);

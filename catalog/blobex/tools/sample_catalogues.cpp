@@ -25,21 +25,6 @@ using foundation::storeU32;
 
 const char* const databaseKinds[] = {"QBRC", "QBRCA", "QBRA", "QBSH", "QBAC", "QBRS", "QCGH", "QBGH"};
 
-std::string readFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-std::string profileText(const std::string& file, const std::string& section, const std::string& key)
-{
-    char value[1024] = "";
-    GetPrivateProfileString(section.c_str(), key.c_str(), "", value, sizeof value, file.c_str());
-    return value;
-}
-
 void writeParameter(Filler& db, int number, const std::string& text, size_t textSize)
 {
     std::vector<uint8_t> record(2 + textSize, 0);

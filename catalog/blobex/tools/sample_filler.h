@@ -2,7 +2,11 @@
 // transaction, every step checked.
 #pragma once
 
+#include <windows.h>
+
+#include <cstdint>
 #include <cstring>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -78,6 +82,26 @@ inline void putText(std::vector<uint8_t>& record, size_t at, size_t size, const 
 {
     std::memcpy(&record[at], text.data(), std::min(text.size(), size - 1));
 }
+
+// The whole of a file; empty when it cannot be read.
+inline std::string readFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// A value of an installation or sample settings file; empty when it has none.
+inline std::string profileText(const std::string& file, const std::string& section, const std::string& key)
+{
+    char value[1024] = "";
+    GetPrivateProfileString(section.c_str(), key.c_str(), "", value, sizeof value, file.c_str());
+    return value;
+}
+
+// A number field of a sample data line.
+inline uint32_t number(const std::string& text) { return uint32_t(std::stoul(text)); }
 
 // The sample data of the queries (standard catalogue, hierarchies) for the databases of
 // `dataFolder`/installation.ini already created under `targetFolder`; false with a message.

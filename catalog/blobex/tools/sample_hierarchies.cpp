@@ -13,7 +13,6 @@ using foundation::storeU16;
 using foundation::storeU32;
 using Fields = std::vector<std::string>;
 
-uint32_t number(const std::string& text) { return uint32_t(std::stoul(text)); }
 
 } // namespace
 

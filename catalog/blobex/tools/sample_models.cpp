@@ -31,7 +31,7 @@ Fields splitText(const std::string& text, char separator)
     return parts;
 }
 
-unsigned number(const std::string& text) { return text.empty() ? 0 : unsigned(std::stoul(text)); }
+unsigned numberOrZero(const std::string& text) { return text.empty() ? 0 : unsigned(std::stoul(text)); }
 
 // A record image of `size` bytes filled field by field.
 struct Image {
@@ -62,7 +62,7 @@ public:
     }
 };
 
-void writeParameter(Writer& db, unsigned number, const std::string& text)
+void writeModelParameter(Writer& db, unsigned number, const std::string& text)
 {
     db.create(10000, Image(82).u16(0, number).text(2, 80, text));
 }
@@ -97,7 +97,7 @@ std::vector<unsigned> numbers(const std::string& list)
 {
     std::vector<unsigned> out;
     for (const std::string& n : splitText(list, ','))
-        if (!n.empty()) out.push_back(number(n));
+        if (!n.empty()) out.push_back(numberOrZero(n));
     return out;
 }
 
@@ -125,37 +125,37 @@ public:
         if (kind == "MODEL" && f.size() == 9) return model(f);
         if (kind == "INFO" && f.size() == 8) {
             Image image(62);
-            image.u16(0, number(f[1])).text(2, 32, f[2]).text(34, 4, f[3]).text(38, 12, f[4]);
-            image.u32(50, number(f[5])).u32(54, number(f[6])).u32(58, number(f[7]));
+            image.u16(0, numberOrZero(f[1])).text(2, 32, f[2]).text(34, 4, f[3]).text(38, 12, f[4]);
+            image.u32(50, numberOrZero(f[5])).u32(54, numberOrZero(f[6])).u32(58, numberOrZero(f[7]));
             return db_.create(10003, image) != 0;
         }
         if (kind == "TEXT" && f.size() == 6) {
             Image image(66);
             // Kinds 1 to 4 are numbers, other kinds letters; an X line's number is its character.
             const bool numbered = f[3][0] >= '0' && f[3][0] <= '9';
-            image.u16(0, number(f[1])).u16(2, number(f[2])).u8(4, numbered ? number(f[3]) : unsigned(f[3][0]));
-            image.u8(5, f[3] == "X" ? unsigned(f[4][0]) : number(f[4]));
+            image.u16(0, numberOrZero(f[1])).u16(2, numberOrZero(f[2])).u8(4, numbered ? numberOrZero(f[3]) : unsigned(f[3][0]));
+            image.u8(5, f[3] == "X" ? unsigned(f[4][0]) : numberOrZero(f[4]));
             image.text(6, 60, f[5], true);
             return db_.create(10019, image) != 0;
         }
         if (kind == "ITEM" && f.size() == 9) return item(f);
         if (kind == "RULE" && f.size() == 12) {
             Image image(20);
-            for (size_t w = 0; w < 10; ++w) image.u16(2 * w, number(f[2 + w]));
+            for (size_t w = 0; w < 10; ++w) image.u16(2 * w, numberOrZero(f[2 + w]));
             return owned(f[1], 10007, image, 20006);
         }
         if (kind == "EXTRA" && f.size() == 6) {
             Image image(24);
-            image.text(0, 14, f[2]).u16(14, number(f[3])).u16(16, number(f[4]));
+            image.text(0, 14, f[2]).u16(14, numberOrZero(f[3])).u16(16, numberOrZero(f[4]));
             const std::vector<unsigned> words = numbers(f[5]);
             for (size_t w = 0; w < words.size() && w < 3; ++w) image.u16(18 + 2 * w, words[w]);
             return owned(f[1], 10006, image, 20005);
         }
-        if (kind == "XTEXT" && f.size() == 3) return db_.create(10012, Image(62).u16(0, number(f[1])).text(2, 60, f[2])) != 0;
+        if (kind == "XTEXT" && f.size() == 3) return db_.create(10012, Image(62).u16(0, numberOrZero(f[1])).text(2, 60, f[2])) != 0;
         if (kind == "REF" && f.size() == 5)
-            return db_.create(10017, referenceImage(f[1], number(f[2]), number(f[3]), number(f[4]))) != 0;
+            return db_.create(10017, referenceImage(f[1], numberOrZero(f[2]), numberOrZero(f[3]), numberOrZero(f[4]))) != 0;
         if (kind == "DESIG" && f.size() == 4) {
-            writeDesignation(db_, f[1], number(f[2]), f[3]);
+            writeDesignation(db_, f[1], numberOrZero(f[2]), f[3]);
             return db_.ok();
         }
         if (kind == "HIER") return hierarchy_.line(Fields(f.begin() + 1, f.end()), error);
@@ -167,7 +167,7 @@ public:
 private:
     bool characteristic(const Fields& f)
     {
-        const RdmAddr owner = db_.create(10010, Image(36).u16(0, number(f[1])).text(2, 32, f[2]).u16(34, number(f[3])));
+        const RdmAddr owner = db_.create(10010, Image(36).u16(0, numberOrZero(f[1])).text(2, 32, f[2]).u16(34, numberOrZero(f[3])));
         unsigned value = 0;
         for (const std::string& text : splitText(f[4], ';'))
             db_.createMember(10011, Image(34).text(0, 32, text).u16(32, ++value), 20008, owner);
@@ -176,32 +176,32 @@ private:
     bool table(const Fields& f)
     {
         Image image(34);
-        image.u16(0, number(f[1]));
+        image.u16(0, numberOrZero(f[1]));
         const std::vector<unsigned> chars = numbers(f[2]);
         for (size_t i = 0; i < chars.size() && i < 16; ++i) image.u16(2 + 2 * i, chars[i]);
-        tables_[number(f[1])] = db_.create(10008, image);
+        tables_[numberOrZero(f[1])] = db_.create(10008, image);
         return db_.ok();
     }
     bool combination(const Fields& f)
     {
         Image image(40);
-        image.u16(0, number(f[2]));
+        image.u16(0, numberOrZero(f[2]));
         const std::vector<unsigned> values = numbers(f[3]);
         for (size_t i = 0; i < values.size() && i < 16; ++i) image.u8(2 + i, values[i]);
-        image.u16(18, number(f[4])).text(20, 18, f[5]).u16(38, number(f[6]));
-        db_.createMember(10009, image, 20007, tables_[number(f[1])]);
+        image.u16(18, numberOrZero(f[4])).text(20, 18, f[5]).u16(38, numberOrZero(f[6]));
+        db_.createMember(10009, image, 20007, tables_[numberOrZero(f[1])]);
         return db_.ok();
     }
     bool model(const Fields& f)
     {
-        models_[number(f[1])] = db_.create(10004, modelImage(number(f[1]), f[2][0], f[3][0], number(f[4]), number(f[5]),
-                                                              f[6], numbers(f[7]), number(f[8])));
+        models_[numberOrZero(f[1])] = db_.create(10004, modelImage(numberOrZero(f[1]), f[2][0], f[3][0], numberOrZero(f[4]), numberOrZero(f[5]),
+                                                              f[6], numbers(f[7]), numberOrZero(f[8])));
         return db_.ok();
     }
     bool item(const Fields& f)
     {
         Image image(52);
-        image.u16(0, number(f[2])).text(2, 34, f[3]).u8(36, number(f[4]));
+        image.u16(0, numberOrZero(f[2])).text(2, 34, f[3]).u8(36, numberOrZero(f[4]));
         image.u8(37, uint8_t(f[5][0])).u8(38, uint8_t(f[6][0])).u8(39, uint8_t(f[7][0]));
         const std::vector<unsigned> values = numbers(f[8]);
         for (size_t i = 0; i < values.size() && i < 3; ++i) image.u32(40 + 4 * i, values[i]);
@@ -209,15 +209,15 @@ private:
     }
     bool owned(const std::string& model, int type, const Image& image, int set)
     {
-        return createOwned(db_, models_, number(model), type, image, set);
+        return createOwned(db_, models_, numberOrZero(model), type, image, set);
     }
     // A model of n characteristics (numbered from `first`) of v values each, whose
     // combination k holds the digits of k - 1 in base v (the first characteristic the
     // lowest digit) plus one, so every row differs; its references are "G" and k.
     bool generated(const Fields& f)
     {
-        const unsigned model = number(f[1]), first = number(f[2]), n = number(f[3]), v = number(f[4]);
-        const unsigned count = number(f[5]), table = number(f[6]);
+        const unsigned model = numberOrZero(f[1]), first = numberOrZero(f[2]), n = numberOrZero(f[3]), v = numberOrZero(f[4]);
+        const unsigned count = numberOrZero(f[5]), table = numberOrZero(f[6]);
         if (n == 0 || n > 16 || v == 0 || v > 255) return false;
         std::vector<unsigned> characteristics;
         for (unsigned c = 0; c < n; ++c) {
@@ -259,18 +259,18 @@ public:
     bool line(const Fields& f, std::string& error)
     {
         if (f[0] == "MODEL" && f.size() == 3) {
-            models_[number(f[1])] = db_.create(10001, Image(62).u16(0, number(f[1])).text(2, 60, f[2]));
+            models_[numberOrZero(f[1])] = db_.create(10001, Image(62).u16(0, numberOrZero(f[1])).text(2, 60, f[2]));
             return db_.ok();
         }
         if (f[0] == "FAMILY" && f.size() == 4) return owned(f[1], 10002, Image(14).text(0, 4, f[2]).text(4, 10, f[3]), 20000);
         if (f[0] == "VALUE" && f.size() == 9) {
             Image image(36);
-            image.text(0, 4, f[2]).text(4, 10, f[3]).u16(14, number(f[4])).text(16, 10, f[5]).u16(26, number(f[6]));
-            image.u32(28, number(f[7])).u32(32, number(f[8]));
+            image.text(0, 4, f[2]).text(4, 10, f[3]).u16(14, numberOrZero(f[4])).text(16, 10, f[5]).u16(26, numberOrZero(f[6]));
+            image.u32(28, numberOrZero(f[7])).u32(32, numberOrZero(f[8]));
             return owned(f[1], 10003, image, 20001);
         }
         if (f[0] == "LINK" && f.size() == 5) {
-            const RdmAddr link = db_.create(10004, Image(16).u16(0, number(f[1])).text(2, 4, f[2]).text(6, 10, f[3]));
+            const RdmAddr link = db_.create(10004, Image(16).u16(0, numberOrZero(f[1])).text(2, 4, f[2]).text(6, 10, f[3]));
             for (const std::string& entry : splitText(f[4], ';')) {
                 const std::vector<unsigned> v = numbers(entry);
                 if (v.size() != 3) return false;
@@ -283,7 +283,7 @@ public:
             for (const std::string& entry : splitText(f[3], ';')) {
                 const size_t equal = entry.find('=');
                 if (equal == std::string::npos) return false;
-                db_.createMember(10007, Image(34).u16(0, number(entry.substr(0, equal))).text(2, 32, entry.substr(equal + 1)),
+                db_.createMember(10007, Image(34).u16(0, numberOrZero(entry.substr(0, equal))).text(2, 32, entry.substr(equal + 1)),
                                  20003, list);
             }
             return db_.ok();
@@ -295,7 +295,7 @@ public:
 private:
     bool owned(const std::string& model, int type, const Image& image, int set)
     {
-        return createOwned(db_, models_, number(model), type, image, set);
+        return createOwned(db_, models_, numberOrZero(model), type, image, set);
     }
     Writer& db_;
     std::map<unsigned, RdmAddr> models_;
@@ -319,14 +319,6 @@ template <class Loader> bool loadFile(const std::string& path, Loader& loader, s
     return true;
 }
 
-std::string readFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 } // namespace
 
 bool buildSampleModels(const SampleSources& sources, const std::string& targetFolder, std::string& error)
@@ -345,8 +337,8 @@ bool buildSampleAddon(const SampleSources& sources, const std::string& targetFol
     if (!rdm::createDatabase(readFile(sources.schemaFolder + "/qbrca.schema"), folder + "/QBRCA.dbd", error))
         return false;
     Writer db(folder + "/QBRCA", error);
-    writeParameter(db, 0, "ASI");
-    writeParameter(db, 4, "2.1.0");
+    writeModelParameter(db, 0, "ASI");
+    writeModelParameter(db, 4, "2.1.0");
     AddonLoader addon(db);
     return db.ok() && loadFile(sources.dataFolder + "/addon.txt", addon, error) && db.finish();
 }
@@ -359,10 +351,10 @@ bool buildGeneratedCatalogue(const SampleSources& sources, const std::string& fo
     if (!rdm::createDatabase(readFile(sources.schemaFolder + "/qbrc.schema"), folder + "/QBRC.dbd", error))
         return false;
     Writer db(folder + "/QBRC", error);
-    writeParameter(db, 0, code);
-    writeParameter(db, 1, "Generated catalogue " + code);
-    writeParameter(db, 3, "1.0.0");
-    if (!parentCode.empty()) writeParameter(db, 4, parentCode);
+    writeModelParameter(db, 0, code);
+    writeModelParameter(db, 1, "Generated catalogue " + code);
+    writeModelParameter(db, 3, "1.0.0");
+    if (!parentCode.empty()) writeModelParameter(db, 4, parentCode);
     for (unsigned c = 1; c <= 3; ++c) {
         const RdmAddr owner = db.create(10010, Image(36).u16(0, c).text(2, 32, "Characteristic " + std::to_string(c)));
         for (unsigned v = 1; v <= 10; ++v)

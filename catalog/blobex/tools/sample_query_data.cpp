@@ -8,24 +8,17 @@
 namespace blobexsamples {
 namespace {
 
-std::string profileValue(const std::string& file, const std::string& section, const char* key)
-{
-    char value[1024] = "";
-    GetPrivateProfileString(section.c_str(), key, "", value, sizeof value, file.c_str());
-    return value;
-}
-
 } // namespace
 
 bool buildQuerySamples(const std::string& dataFolder, const std::string& targetFolder, std::string& error)
 {
     const std::string ini = dataFolder + "/installation.ini";
-    for (const std::string& section : split(profileValue(ini, "INSTALL", "DATABASES"), ',')) {
-        const std::string type = profileValue(ini, section, "TYPE");
-        const std::string database = targetFolder + "/" + profileValue(ini, section, "FOLDER") + "/" + type;
-        const std::string standard = profileValue(ini, section, "STANDARD");
-        const std::string hierarchy = profileValue(ini, section, "HIERARCHY");
-        const std::string symbols = profileValue(ini, section, "SYMBOLS");
+    for (const std::string& section : split(profileText(ini, "INSTALL", "DATABASES"), ',')) {
+        const std::string type = profileText(ini, section, "TYPE");
+        const std::string database = targetFolder + "/" + profileText(ini, section, "FOLDER") + "/" + type;
+        const std::string standard = profileText(ini, section, "STANDARD");
+        const std::string hierarchy = profileText(ini, section, "HIERARCHY");
+        const std::string symbols = profileText(ini, section, "SYMBOLS");
         if (standard.empty() && hierarchy.empty() && symbols.empty()) continue;
         Filler db(database, error);
         if (!db.ok()) return false;

@@ -25,7 +25,6 @@ void writeLines(Filler& db, RdmAddr owner, int recordType, int set, const Fields
     }
 }
 
-uint32_t number(const std::string& text) { return uint32_t(std::stoul(text)); }
 
 } // namespace
 

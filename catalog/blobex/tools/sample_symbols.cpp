@@ -12,13 +12,13 @@ namespace {
 using foundation::storeU16;
 using Fields = std::vector<std::string>;
 
-uint16_t number(const std::string& text) { return uint16_t(std::stoul(text)); }
+uint16_t shortNumber(const std::string& text) { return uint16_t(std::stoul(text)); }
 
 // The numbers of a list field split by ','.
-std::vector<uint16_t> numbers(const std::string& text)
+std::vector<uint16_t> shortNumbers(const std::string& text)
 {
     std::vector<uint16_t> out;
-    for (const std::string& part : split(text, ',')) out.push_back(number(part));
+    for (const std::string& part : split(text, ',')) out.push_back(shortNumber(part));
     return out;
 }
 
@@ -46,72 +46,72 @@ public:
             std::vector<uint8_t> record(60, 0);
             putText(record, 0, 10, f[1]);
             putText(record, 10, 46, f[2]);
-            storeU16(&record[56], number(f[3]));
-            storeU16(&record[58], number(f[4]));
+            storeU16(&record[56], shortNumber(f[3]));
+            storeU16(&record[58], shortNumber(f[4]));
             db_.create(10010, record);
         } else if (kind == "characteristic") {
             std::vector<uint8_t> record(36, 0);
-            storeU16(&record[0], number(f[1]));
+            storeU16(&record[0], shortNumber(f[1]));
             putText(record, 2, 32, f[3]);
-            storeU16(&record[34], number(f[2]));
-            characteristics_[number(f[1])] = db_.create(10004, record);
+            storeU16(&record[34], shortNumber(f[2]));
+            characteristics_[shortNumber(f[1])] = db_.create(10004, record);
         } else if (kind == "value") {
             std::vector<uint8_t> record(33, 0);
             putText(record, 0, 32, f[3]);
-            record[32] = uint8_t(number(f[2]));
-            db_.connect(20004, characteristics_.at(number(f[1])), db_.create(10005, record));
+            record[32] = uint8_t(shortNumber(f[2]));
+            db_.connect(20004, characteristics_.at(shortNumber(f[1])), db_.create(10005, record));
         } else if (kind == "label") {
             std::vector<uint8_t> record(62, 0);
-            storeU16(&record[0], number(f[1]));
+            storeU16(&record[0], shortNumber(f[1]));
             putText(record, 2, 60, f[2]);
             db_.create(10009, record);
         } else if (kind == "symbol") {
             std::vector<uint8_t> record(38, 0);
-            storeU16(&record[0], number(f[1]));
-            storeU16(&record[2], number(f[2]));
+            storeU16(&record[0], shortNumber(f[1]));
+            storeU16(&record[2], shortNumber(f[2]));
             putText(record, 4, 32, f[3]);
             record[36] = letter(f[4]);
             record[37] = letter(f[5]);
-            symbols_[number(f[1])] = db_.create(10001, record);
+            symbols_[shortNumber(f[1])] = db_.create(10001, record);
         } else if (kind == "entry") {
             std::vector<uint8_t> record(20, 0);
             putText(record, 0, 10, f[2]);
-            storeU16(&record[10], number(f[3]));
-            storeU16(&record[12], number(f[4]));
-            const std::vector<uint16_t> words = numbers(f[5]);
+            storeU16(&record[10], shortNumber(f[3]));
+            storeU16(&record[12], shortNumber(f[4]));
+            const std::vector<uint16_t> words = shortNumbers(f[5]);
             for (size_t i = 0; i < words.size() && i < 3; ++i) storeU16(&record[14 + 2 * i], words[i]);
-            db_.connect(20000, symbols_.at(number(f[1])), db_.create(10002, record));
+            db_.connect(20000, symbols_.at(shortNumber(f[1])), db_.create(10002, record));
         } else if (kind == "model") {
             std::vector<uint8_t> record(33, 0);
-            storeU16(&record[0], number(f[1]));
-            const std::vector<uint16_t> list = f[2].empty() ? std::vector<uint16_t>() : numbers(f[2]);
+            storeU16(&record[0], shortNumber(f[1]));
+            const std::vector<uint16_t> list = f[2].empty() ? std::vector<uint16_t>() : shortNumbers(f[2]);
             for (size_t i = 0; i < list.size() && i < 10; ++i) storeU16(&record[2 + 2 * i], list[i]);
             record[32] = f.size() > 3 ? letter(f[3]) : 0;
-            models_[number(f[1])] = db_.create(10003, record);
+            models_[shortNumber(f[1])] = db_.create(10003, record);
         } else if (kind == "link") {
             std::vector<uint8_t> record(12, 0);
-            storeU16(&record[0], number(f[2]));
-            storeU16(&record[2], number(f[3]));
-            const std::vector<uint16_t> words = numbers(f[4]);
+            storeU16(&record[0], shortNumber(f[2]));
+            storeU16(&record[2], shortNumber(f[3]));
+            const std::vector<uint16_t> words = shortNumbers(f[4]);
             for (size_t i = 0; i < words.size() && i < 4; ++i) storeU16(&record[4 + 2 * i], words[i]);
-            db_.connect(20002, models_.at(number(f[1])), db_.create(10006, record));
+            db_.connect(20002, models_.at(shortNumber(f[1])), db_.create(10006, record));
         } else if (kind == "item") {
             std::vector<uint8_t> record(37, 0);
-            storeU16(&record[0], number(f[2]));
+            storeU16(&record[0], shortNumber(f[2]));
             putText(record, 2, 32, f[3]);
             record[34] = letter(f[4]);
             record[35] = letter(f[5]);
             record[36] = letter(f[6]);
-            db_.connect(20001, models_.at(number(f[1])), db_.create(10007, record));
+            db_.connect(20001, models_.at(shortNumber(f[1])), db_.create(10007, record));
         } else {
             std::vector<uint8_t> record(26, 0);
-            storeU16(&record[0], number(f[2]));
-            const std::vector<uint16_t> values = numbers(f[3]);
+            storeU16(&record[0], shortNumber(f[2]));
+            const std::vector<uint16_t> values = shortNumbers(f[3]);
             for (size_t i = 0; i < values.size() && i < 10; ++i) record[2 + i] = uint8_t(values[i]);
-            storeU16(&record[12], number(f[4]));
+            storeU16(&record[12], shortNumber(f[4]));
             putText(record, 14, 10, f[5]);
-            storeU16(&record[24], number(f[6]));
-            db_.connect(20003, models_.at(number(f[1])), db_.create(10008, record));
+            storeU16(&record[24], shortNumber(f[6]));
+            db_.connect(20003, models_.at(shortNumber(f[1])), db_.create(10008, record));
         }
     }
 

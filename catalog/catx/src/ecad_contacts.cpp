@@ -54,12 +54,6 @@ bool writable(const EcadContact& entry)
 
 // One terminal mark: a count of its length plus one, "H", then the mark as a number (or,
 // in the changeover family, as written).
-void appendNumber(std::string& out, long value)
-{
-    char digits[24];
-    out.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
-}
-
 void appendTerminal(std::string& out, Family family, const std::string& mark)
 {
     appendNumber(out, long(mark.size()) + 1);

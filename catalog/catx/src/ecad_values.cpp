@@ -49,12 +49,6 @@ bool among(int value, std::initializer_list<int> set)
 
 bool inRange(int value, int first, int last) { return value >= first && value <= last; }
 
-void appendNumber(std::string& out, long long value)
-{
-    char digits[24];
-    out.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
-}
-
 // `value` in at least `width` characters, filled on the left with `fill`.
 void appendPadded(std::string& out, long long value, int width, char fill)
 {

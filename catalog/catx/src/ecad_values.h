@@ -4,6 +4,7 @@
 
 #include <afx.h>
 
+#include <charconv>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +23,13 @@ struct DataValue {
     WORD number = 0;
     std::string text;
 };
+
+// Appends `value` in decimal digits.
+inline void appendNumber(std::string& out, long long value)
+{
+    char digits[24];
+    out.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
+}
 
 // Decimals a format code takes from the value text (0 for none).
 int decimalsOf(WORD format);

@@ -20,7 +20,7 @@ constexpr int kMappingEntries = 60;
 
 CString fixedText(const char* field, size_t width) { return catx::fieldText(field, width); }
 
-CString upper(CString text)
+CString upperText(CString text)
 {
     if (!text.IsEmpty()) {
         LPSTR buffer = text.GetBuffer(text.GetLength());
@@ -58,7 +58,7 @@ CString CEcadWriter::profileValue(LPCSTR section, LPCSTR key) const
 
 CString CEcadWriter::indirectValue(const CString& section, const CString& key)
 {
-    const CString sectionKey = upper(section);
+    const CString sectionKey = upperText(section);
     auto found = m_impl->indirect.find(std::string(sectionKey));
     if (found == m_impl->indirect.end()) {
         // The section's key names, then each key's value, once per run.
@@ -70,10 +70,10 @@ CString CEcadWriter::indirectValue(const CString& section, const CString& key)
                names.size() < (1u << 24))
             names.resize(names.size() * 2);
         for (const char* name = names.data(); *name && name < names.data() + got; name += std::strlen(name) + 1)
-            values.emplace(std::string(upper(name)), std::string(profileValue(section, name)));
+            values.emplace(std::string(upperText(name)), std::string(profileValue(section, name)));
         found = m_impl->indirect.emplace(std::string(sectionKey), std::move(values)).first;
     }
-    const auto value = found->second.find(std::string(upper(key)));
+    const auto value = found->second.find(std::string(upperText(key)));
     return value == found->second.end() ? CString() : CString(value->second.c_str());
 }
 

@@ -41,7 +41,7 @@ void fillCharacteristic(CatxHeritCharRecord& record, const CString& catalogue,
     putField(record.value, c.value);
 }
 
-void fillVariable(CatxHeritVarRecord& record, const CString& catalogue, const CHeritageStore::Variable& v)
+void fillHeritageVariable(CatxHeritVarRecord& record, const CString& catalogue, const CHeritageStore::Variable& v)
 {
     record = CatxHeritVarRecord{};
     putField(record.catalogue, catalogue);
@@ -169,7 +169,7 @@ CATX_EXPORT short CATX_CstrInqHeritVarCalc(LPCSTR key, WORD capacity, WORD* coun
     int at = 0;
     for (const CHeritageStore::Block& block : store->GetBlocks()) {
         if (block.key != wanted || records == nullptr) continue;
-        for (const CHeritageStore::Variable& v : block.variables) fillVariable(records[at++], block.catalogue, v);
+        for (const CHeritageStore::Variable& v : block.variables) fillHeritageVariable(records[at++], block.catalogue, v);
     }
     return 0;
 }

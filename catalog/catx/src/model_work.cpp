@@ -18,7 +18,7 @@ constexpr WORD startVisible = 3, startHidden = 2;
 constexpr int hierarchyTableSize = 10;
 
 template <class T> T* listOrNull(std::vector<T>& list) { return list.empty() ? nullptr : list.data(); }
-template <class T> WORD countOf(const std::vector<T>& list) { return WORD(list.size()); }
+template <class T> WORD listCountOf(const std::vector<T>& list) { return WORD(list.size()); }
 
 template <class Record> const Record* listAt(const CatxResultArrays& a, int list)
 {
@@ -39,7 +39,7 @@ void quantityLevel(WORD visibility, WORD& level, DWORD& flag)
     }
 }
 
-WORD caractChoice(WORD choice)
+WORD caractChoiceWord(WORD choice)
 {
     switch (choice) {
     case QREQ_CHOICE_OBLIGED: return 3;
@@ -51,7 +51,7 @@ WORD caractChoice(WORD choice)
     }
 }
 
-WORD accessoryChoice(WORD choice)
+WORD accessoryChoiceWord(WORD choice)
 {
     switch (choice) {
     case QREQ_CHOICE_PROPOSED: return 1;
@@ -93,16 +93,16 @@ ExtModelState ModelWork::State()
 {
     ExtModelState state{};
     state.entete = &header;
-    state.modeles = listOrNull(models), state.nbModeles = countOf(models);
+    state.modeles = listOrNull(models), state.nbModeles = listCountOf(models);
     state.nomFonc = &nomFonc;
-    state.symboles = listOrNull(symbols), state.nbSymboles = countOf(symbols);
-    state.caracts = listOrNull(caracts), state.nbCaracts = countOf(caracts);
-    state.valeurs = listOrNull(accessories), state.nbValeurs = countOf(accessories);
-    state.attributs = listOrNull(attributes), state.nbAttributs = countOf(attributes);
-    state.varCalc = listOrNull(variables), state.nbVarCalc = countOf(variables);
-    state.etats = listOrNull(states), state.nbEtats = countOf(states);
-    state.listeG = listOrNull(symbolVariables), state.nbListeG = countOf(symbolVariables);
-    state.listeH = listOrNull(symbolStates), state.nbListeH = countOf(symbolStates);
+    state.symboles = listOrNull(symbols), state.nbSymboles = listCountOf(symbols);
+    state.caracts = listOrNull(caracts), state.nbCaracts = listCountOf(caracts);
+    state.valeurs = listOrNull(accessories), state.nbValeurs = listCountOf(accessories);
+    state.attributs = listOrNull(attributes), state.nbAttributs = listCountOf(attributes);
+    state.varCalc = listOrNull(variables), state.nbVarCalc = listCountOf(variables);
+    state.etats = listOrNull(states), state.nbEtats = listCountOf(states);
+    state.listeG = listOrNull(symbolVariables), state.nbListeG = listCountOf(symbolVariables);
+    state.listeH = listOrNull(symbolStates), state.nbListeH = listCountOf(symbolStates);
     return state;
 }
 
@@ -164,13 +164,13 @@ void AddPreviousResult(CAdminTask& task, const CatxResultArrays& previous)
         const char* position = work.Keep(fieldText(accs[i].internalHierarchy));
         for (int k = 0; k < CATX_ACC_LETTERS && accs[i].accCode[k] != '\0'; ++k)
             work.accessories.push_back(
-                ExtAccStateEntry{position, accs[i].accCode[k], 3, accessoryChoice(accs[i].states[k])});
+                ExtAccStateEntry{position, accs[i].accCode[k], 3, accessoryChoiceWord(accs[i].states[k])});
     }
     const CatxCaractEntry* caracts = listAt<CatxCaractEntry>(previous, listCaracts);
     for (WORD i = 0; i < inCount(previous, listCaracts); ++i) {
         const CatxCaractEntry& c = caracts[i];
         ExtCaractEntry entry{work.Keep(fieldText(c.internalHierarchy)), c.id, 3, c.valIndex, c.valIndex,
-                             caractChoice(c.choice), work.Keep(fieldText(c.value))};
+                             caractChoiceWord(c.choice), work.Keep(fieldText(c.value))};
         // Limits: the low byte and the high byte are the two values.
         if (entry.choiceKind == 7) entry.valIndex1 = BYTE(c.valIndex), entry.valIndex2 = BYTE(c.valIndex >> 8);
         work.caracts.push_back(entry);

@@ -10,8 +10,8 @@ namespace catx {
 
 namespace {
 
-constexpr short NoAttribute = -701;
-constexpr WORD firstNumericType = 3;
+constexpr short NoSuchAttribute = -701;
+constexpr WORD firstNumericAttrType = 3;
 
 } // namespace
 
@@ -23,11 +23,11 @@ short ResolveStdValueId(CAdminTask& task, CatxStdAttrEntry& entry)
     CResBlocStdAttrInfo block;
     const short result = stdQueryStatus(BLBX_StdGetAttrInfo(task.GetDbaSession(), catalogue, attribute, BLBX_ALLOCATE,
                                                             block.GetResultSizePtr(), block.GetResultPtr()),
-                                        NoAttribute);
+                                        NoSuchAttribute);
     if (result != 0) return result;
     WORD type = 0;
     CString name, text, third;
-    if (block.GetInfo(type, name, text, third) != 0 && type >= firstNumericType) return 0;
+    if (block.GetInfo(type, name, text, third) != 0 && type >= firstNumericAttrType) return 0;
     CWordArray ids;
     CStringArray texts;
     const int n = block.GetValues(ids, texts);
@@ -37,7 +37,7 @@ short ResolveStdValueId(CAdminTask& task, CatxStdAttrEntry& entry)
             entry.valAttrId = ids[i];
             return 0;
         }
-    return NoAttribute;
+    return NoSuchAttribute;
 }
 
 } // namespace catx

@@ -19,7 +19,7 @@ using namespace catx;
 
 namespace {
 
-constexpr WORD moduleVisibilityRefs = 1273;
+constexpr WORD resultVisibilityRefs = 1273;
 
 CatxResultArrays stdArrays(const short* capacities, const short* inCounts, short* outCounts, CatxModelBlock* block,
                            std::initializer_list<void*> lists)
@@ -35,7 +35,7 @@ short runWithReferenceVisibility(CAdminTask& task, HWND parent, LPCSTR heritKey,
 {
     const CatxModelEntry& first = static_cast<const CatxModelEntry*>(arrays.lists[listModels])[0];
     const WORD saved = task.GetModVis();
-    task.SetModVis(moduleVisibilityRefs);
+    task.SetModVis(resultVisibilityRefs);
     const short result =
         task.ComputeStdModRes(parent, fieldText(arrays.block->catCode), first.internalId, heritKey, arrays);
     task.SetModVis(saved);

@@ -23,7 +23,7 @@ SHORT countTypes(LONG number, ListTypes list, SHORT* count)
 
 // Short entries (number, name, value-type word) or long ones (with the unit); names and
 // units of reference data types may come from the catalogue's resource file.
-SHORT listTypes(LONG number, ListTypes list, bool longForm, bool withResourceNames, SHORT capacity, SHORT* count,
+SHORT listTypeEntries(LONG number, ListTypes list, bool longForm, bool withResourceNames, SHORT capacity, SHORT* count,
                 void* entries)
 {
     return withCatalogue(number, [&](CPrdxCat& cat) {
@@ -71,22 +71,22 @@ SHORT PRDXCATX_InqNbFabrDataTyp(LONG number, SHORT* count)
 
 SHORT PRDXCATX_InqRefDataTyp(LONG number, SHORT capacity, SHORT* count, void* entries)
 {
-    return listTypes(number, CPrdxDataType::ListRefTypes, false, true, capacity, count, entries);
+    return listTypeEntries(number, CPrdxDataType::ListRefTypes, false, true, capacity, count, entries);
 }
 
 SHORT PRDXCATX_InqFamDataTyp(LONG number, SHORT capacity, SHORT* count, void* entries)
 {
-    return listTypes(number, CPrdxDataType::ListFamTypes, false, false, capacity, count, entries);
+    return listTypeEntries(number, CPrdxDataType::ListFamTypes, false, false, capacity, count, entries);
 }
 
 SHORT PRDXCATX_InqFabrDataTyp(LONG number, SHORT capacity, SHORT* count, void* entries)
 {
-    return listTypes(number, CPrdxDataType::ListFabrTypes, false, false, capacity, count, entries);
+    return listTypeEntries(number, CPrdxDataType::ListFabrTypes, false, false, capacity, count, entries);
 }
 
 SHORT PRDXCATX_InqRefDataTyp2(LONG number, SHORT capacity, SHORT* count, void* entries)
 {
-    return listTypes(number, CPrdxDataType::ListRefTypes, true, true, capacity, count, entries);
+    return listTypeEntries(number, CPrdxDataType::ListRefTypes, true, true, capacity, count, entries);
 }
 
 // Names and units given replace the stored ones; empty ones and unknown numbers are

@@ -9,8 +9,8 @@
 #include "xtra/exchange_dialogs.h"
 
 namespace {
-constexpr UINT templateId = 143;
-constexpr int rowHeight = 20;
+constexpr UINT adminTemplateId = 143;
+constexpr int adminRowHeight = 20;
 } // namespace
 
 BEGIN_MESSAGE_MAP(CRefAdminDlg, CThreeListDlg)
@@ -20,7 +20,7 @@ BEGIN_MESSAGE_MAP(CRefAdminDlg, CThreeListDlg)
 END_MESSAGE_MAP()
 
 CRefAdminDlg::CRefAdminDlg(const CMapStringToString* captions, CWnd* parent)
-    : CThreeListDlg(templateId, captions, parent)
+    : CThreeListDlg(adminTemplateId, captions, parent)
 {
 }
 
@@ -94,7 +94,7 @@ BOOL CRefAdminDlg::FillPartGrid(RdmAddr item, RdmAddr select)
     if (m_pGrid == nullptr) return FALSE;
     m_pGrid->SetRedraw(FALSE);
     // Rows deleted since the last filling come back: the grid always holds 499 part numbers.
-    while (m_pGrid->GetRowCount() < gridRows) m_pGrid->InsertRow(m_pGrid->GetRowCount(), rowHeight);
+    while (m_pGrid->GetRowCount() < gridRows) m_pGrid->InsertRow(m_pGrid->GetRowCount(), adminRowHeight);
     for (UINT r = 1; r < m_pGrid->GetRowCount(); ++r)
         for (UINT c = 1; c < m_pGrid->GetColCount(); ++c) m_pGrid->SetCellText(r, c, "", FALSE);
     CFabrRecord node(m_pDb);

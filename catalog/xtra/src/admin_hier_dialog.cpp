@@ -15,7 +15,7 @@
 #include "xtra_module.h"
 
 namespace {
-constexpr UINT templateId = 107, partCommand = 1205, gridRows = 10;
+constexpr UINT hierTemplateId = 107, partCommand = 1205, gridRows = 10;
 } // namespace
 
 BEGIN_MESSAGE_MAP(CRefAdminHierDlg, CRefAdminBase)
@@ -32,7 +32,7 @@ BEGIN_MESSAGE_MAP(CRefAdminHierDlg, CRefAdminBase)
 END_MESSAGE_MAP()
 
 CRefAdminHierDlg::CRefAdminHierDlg(const CMapStringToString* captions, CWnd* parent)
-    : CRefAdminBase(templateId, captions, parent)
+    : CRefAdminBase(hierTemplateId, captions, parent)
 {
 }
 

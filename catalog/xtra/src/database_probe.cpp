@@ -9,7 +9,7 @@ namespace {
 
 bool exists(const std::string& path) { return GetFileAttributes(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
 
-bool endsWithSeparator(const std::string& folder)
+bool folderEndsWithSeparator(const std::string& folder)
 {
     return !folder.empty() && (folder.back() == '\\' || folder.back() == '/');
 }
@@ -20,7 +20,7 @@ bool probeFiles(const char* directory, const char* name)
 {
     if (directory == nullptr) return false;
     const std::string folder = directory;
-    return exists(folder + (endsWithSeparator(folder) ? "" : "\\") + name + ".dbd");
+    return exists(folder + (folderEndsWithSeparator(folder) ? "" : "\\") + name + ".dbd");
 }
 
 } // namespace

@@ -14,8 +14,8 @@ using namespace xtra;
 
 namespace {
 
-constexpr WORD fabrKind = 1;
-constexpr WORD groupKind = 2;
+constexpr WORD fabrTreeKind = 1;
+constexpr WORD groupTreeKind = 2;
 
 WORD clampCount(LONG n) { return WORD(std::clamp<LONG>(n, 0, 0xFFFF)); }
 
@@ -71,7 +71,7 @@ std::vector<CodedItem> manufacturers(VistaDb* db)
     std::set<CString> seen;
     CFabrRecord node(db);
     for (BOOL found = node.FirstOfType(); found; found = node.NextInFile())
-        if (node.GetId() == fabrKind) addDistinct(items, seen, node);
+        if (node.GetId() == fabrTreeKind) addDistinct(items, seen, node);
     return items;
 }
 
@@ -83,12 +83,12 @@ short productGroups(VistaDb* db, const CString& fabr, std::vector<CodedItem>& it
     CFabrRecord node(db);
     if (fabr.IsEmpty()) {
         for (BOOL found = node.FirstOfType(); found; found = node.NextInFile())
-            if (node.GetId() == groupKind) addDistinct(items, seen, node);
+            if (node.GetId() == groupTreeKind) addDistinct(items, seen, node);
         return 0;
     }
     std::vector<RdmAddr> makers;
     for (BOOL found = node.FirstOfType(); found; found = node.NextInFile())
-        if (node.GetId() == fabrKind && node.GetText34() == fabr) makers.push_back(node.GetAddress());
+        if (node.GetId() == fabrTreeKind && node.GetText34() == fabr) makers.push_back(node.GetAddress());
     std::set<RdmAddr> visited;
     for (RdmAddr maker : makers) {
         std::vector<RdmAddr> pending{maker};
@@ -102,7 +102,7 @@ short productGroups(VistaDb* db, const CString& fabr, std::vector<CodedItem>& it
             CFabrRecord child(db);
             for (BOOL found = child.FirstMember(); found; found = child.NextMember()) {
                 if (children.size() > 100000) return XTRA_ERR_DB;
-                if (child.GetId() == groupKind) addDistinct(items, seen, child);
+                if (child.GetId() == groupTreeKind) addDistinct(items, seen, child);
                 children.push_back(child.GetAddress());
             }
             pending.insert(pending.end(), children.rbegin(), children.rend());

@@ -10,7 +10,7 @@
 namespace xtra {
 namespace {
 constexpr int gridFrame = 800;
-constexpr int labelWidth = 200, valueWidth = 100, rowHeight = 20;
+constexpr int labelWidth = 200, valueWidth = 100, formRowHeight = 20;
 } // namespace
 
 CDataGridWnd* createFormGrid(CDialog& dialog, const CCaptionTable& captions, const char* error, UINT rows)
@@ -30,7 +30,7 @@ CDataGridWnd* createFormGrid(CDialog& dialog, const CCaptionTable& captions, con
     grid->EnableColumnResize(FALSE);
     grid->SetColumnWidth(0, labelWidth, 1);
     grid->SetColumnWidth(formValueColumn, valueWidth, 1);
-    for (UINT r = 0; r < rows; ++r) grid->SetRowHeight(r, rowHeight);
+    for (UINT r = 0; r < rows; ++r) grid->SetRowHeight(r, formRowHeight);
     grid->SetColumnTitleType(formValueColumn, 1, formCellFormat | DT_CENTER, "", FALSE);
     grid->SetColumnTitle(formValueColumn, captionText(captions, "IDS_STRING27", 2026), FALSE);
     return grid;

@@ -25,4 +25,12 @@ CDataGridWnd* createFormGrid(CDialog& dialog, const CCaptionTable& captions, con
 // mask gives the decimals; `gridDefaultKind` leaves the cell as it is).
 void setFormRow(CDataGridWnd& grid, UINT row, const char* label, UINT kind = 1, const char* mask = "");
 
+// The index of `text` among the texts of a value cell's list; -1 when it has none.
+inline int findText(const CStringArray& texts, const CString& text)
+{
+    for (int i = 0; i < texts.GetSize(); ++i)
+        if (texts[i] == text) return i;
+    return -1;
+}
+
 } // namespace xtra

@@ -23,7 +23,7 @@ constexpr int gridPlace = 800, loadButton = 1200, saveButton = 1201, assistantBu
 constexpr UINT colField = 1, colLocation = 2, colLength = 3, colType = 4;
 // Separator entries.
 constexpr int sepTab = 0, sepSemicolon = 1, sepComma = 2, sepSpace = 3, sepOther = 4;
-constexpr int rowHeight = 20;
+constexpr int formatRowHeight = 20;
 
 bool moneyOrTime(const CFormatField* f)
 {
@@ -231,7 +231,7 @@ void CFormatDlg::fillGrid()
     m_pGrid->EnableColumnResize(FALSE);
     const int widths[5] = {80, 100, 70, m_bExport ? 27 : 70, 100};
     for (UINT c = 0; c < 5; ++c) m_pGrid->SetColumnWidth(c, widths[c], 0);
-    for (UINT r = 0; r <= UINT(count); ++r) m_pGrid->SetRowHeight(r, rowHeight);
+    for (UINT r = 0; r <= UINT(count); ++r) m_pGrid->SetRowHeight(r, formatRowHeight);
     const struct {
         const char* key;
         UINT id;

@@ -17,8 +17,8 @@
 
 namespace {
 
-constexpr UINT colLocation = 2, colLength = 3, colType = 4;
-constexpr int previewEdit = 1252, assistantButton = 1204;
+constexpr UINT formatColLocation = 2, formatColLength = 3, formatColType = 4;
+constexpr int previewEdit = 1252, formatAssistantButton = 1204;
 // The dialog reads format-file lines of at most this many characters.
 constexpr size_t dialogLineRoom = 254;
 constexpr size_t previewRoom = 9191;
@@ -78,16 +78,16 @@ BOOL CFormatDlg::LoadFormatFile(const CString& path)
     for (int i = 0; i < rows && next(); ++i) {
         const CFormatField* f = field(i);
         const UINT row = UINT(i + 1);
-        m_pGrid->SetCellText(row, colLocation, std::to_string(std::max(0L, xtra::formatNumberAt(line, xtra::formatLocationAt))).c_str(), FALSE);
-        m_pGrid->SetCellText(row, colLength, std::to_string(std::max(0L, xtra::formatNumberAt(line, xtra::formatLengthAt))).c_str(), FALSE);
+        m_pGrid->SetCellText(row, formatColLocation, std::to_string(std::max(0L, xtra::formatNumberAt(line, xtra::formatLocationAt))).c_str(), FALSE);
+        m_pGrid->SetCellText(row, formatColLength, std::to_string(std::max(0L, xtra::formatNumberAt(line, xtra::formatLengthAt))).c_str(), FALSE);
         if (f->m_nConversion == xtra::convertMoney || f->m_nConversion == xtra::convertTime) {
             const CStringArray* list = listOf(i);
             long index = xtra::formatNumberAt(line, xtra::formatThirdAt);
             if (index < 0 || index >= list->GetSize()) index = 0;
-            m_pGrid->SetCellEnumIndex(row, colType, int(index), FALSE);
-            m_pGrid->SetCellText(row, colType, list->GetAt(index), FALSE);
+            m_pGrid->SetCellEnumIndex(row, formatColType, int(index), FALSE);
+            m_pGrid->SetCellText(row, formatColType, list->GetAt(index), FALSE);
         } else if (f->m_nConversion == xtra::convertFilter) {
-            m_pGrid->SetCellText(row, colType, xtra::formatFilterText(line).c_str(), FALSE);
+            m_pGrid->SetCellText(row, formatColType, xtra::formatFilterText(line).c_str(), FALSE);
         }
     }
     UpdateData(FALSE);
@@ -109,8 +109,8 @@ std::vector<std::string> CFormatDlg::gridLines()
     for (int i = 0; i < rows; ++i) {
         const CFormatField* f = field(i);
         const UINT row = UINT(i + 1);
-        const long location = xtra::formatNumberAt(cellText(*m_pGrid, row, colLocation), 0);
-        const long length = xtra::formatNumberAt(cellText(*m_pGrid, row, colLength), 0);
+        const long location = xtra::formatNumberAt(cellText(*m_pGrid, row, formatColLocation), 0);
+        const long length = xtra::formatNumberAt(cellText(*m_pGrid, row, formatColLength), 0);
         xtra::FormatThird third = xtra::FormatThird::text;
         long index = 0;
         CString filter;
@@ -118,12 +118,12 @@ std::vector<std::string> CFormatDlg::gridLines()
             // The index in the full table of four formats.
             third = xtra::FormatThird::index;
             const CStringArray& all = f->m_nConversion == xtra::convertTime ? m_allTimeNames : m_allMoneyNames;
-            const CString shown = cellText(*m_pGrid, row, colType).c_str();
+            const CString shown = cellText(*m_pGrid, row, formatColType).c_str();
             for (int k = 0; k < all.GetSize(); ++k)
                 if (all[k] == shown) index = k;
         } else if (f->m_nConversion == xtra::convertFilter) {
             third = xtra::FormatThird::filter;
-            filter = cellText(*m_pGrid, row, colType).c_str();
+            filter = cellText(*m_pGrid, row, formatColType).c_str();
         }
         lines.push_back(xtra::formatFieldLine(f->m_strName, location, length, third, index, filter));
     }
@@ -132,7 +132,7 @@ std::vector<std::string> CFormatDlg::gridLines()
 
 void CFormatDlg::loadPreview()
 {
-    GetDlgItem(assistantButton)->EnableWindow(FALSE);
+    GetDlgItem(formatAssistantButton)->EnableWindow(FALSE);
     if (m_strImportPath.IsEmpty()) return;
     std::ifstream in(win32HostPath(m_strImportPath), std::ios::binary);
     if (!in) return;
@@ -141,7 +141,7 @@ void CFormatDlg::loadPreview()
     bytes.resize(size_t(in.gcount()));
     if (bytes.empty()) return;
     SetDlgItemText(previewEdit, xtra::previewText(bytes).c_str());
-    GetDlgItem(assistantButton)->EnableWindow(TRUE);
+    GetDlgItem(formatAssistantButton)->EnableWindow(TRUE);
 }
 
 void CFormatDlg::OnAssistant()
@@ -159,8 +159,8 @@ void CFormatDlg::OnAssistant()
         assistant.m_strPath = m_strImportPath;
         assistant.m_nRecordLength = type == 2 ? WORD(std::clamp(m_nLength, 0, 0xFFFF)) : 0;
         for (int i = 0; i < rows; ++i) {
-            const long location = xtra::formatNumberAt(cellText(*m_pGrid, UINT(i + 1), colLocation), 0);
-            const long length = xtra::formatNumberAt(cellText(*m_pGrid, UINT(i + 1), colLength), 0);
+            const long location = xtra::formatNumberAt(cellText(*m_pGrid, UINT(i + 1), formatColLocation), 0);
+            const long length = xtra::formatNumberAt(cellText(*m_pGrid, UINT(i + 1), formatColLength), 0);
             if (location >= 2) assistant.m_initial.Add(WORD(location - 1));
             if (location != 0 && length != 0) assistant.m_initial.Add(WORD(location - 1 + length));
         }
@@ -184,14 +184,14 @@ void CFormatDlg::OnAssistant()
     definition.m_pSeparations = &m_separations;
     if (definition.DoModal() == IDOK) {
         for (int i = 0; i < rows; ++i) {
-            m_pGrid->SetCellText(UINT(i + 1), colLocation, "0", FALSE);
-            m_pGrid->SetCellText(UINT(i + 1), colLength, "0", FALSE);
+            m_pGrid->SetCellText(UINT(i + 1), formatColLocation, "0", FALSE);
+            m_pGrid->SetCellText(UINT(i + 1), formatColLength, "0", FALSE);
         }
         for (int i = 0; i < definition.m_links.GetSize() && i < rows; ++i) {
             const std::string link(definition.m_links[i]);
             if (link.empty()) continue;
-            m_pGrid->SetCellText(UINT(i + 1), colLocation, std::to_string(xtra::formatNumberAt(link.substr(0, 3), 0)).c_str(), FALSE);
-            m_pGrid->SetCellText(UINT(i + 1), colLength, std::to_string(xtra::formatNumberAt(link, 4)).c_str(), FALSE);
+            m_pGrid->SetCellText(UINT(i + 1), formatColLocation, std::to_string(xtra::formatNumberAt(link.substr(0, 3), 0)).c_str(), FALSE);
+            m_pGrid->SetCellText(UINT(i + 1), formatColLength, std::to_string(xtra::formatNumberAt(link, 4)).c_str(), FALSE);
         }
         m_pGrid->Invalidate();
     }

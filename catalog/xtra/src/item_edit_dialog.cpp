@@ -11,9 +11,9 @@
 #include "xtra/xtra_app.h"
 
 namespace {
-constexpr int nameEdit = 1250, codeEdit = 1251, prefixEdit = 1252;
-constexpr int nameLabel = 1050, codeLabel = 1051, prefixLabel = 1052;
-constexpr int nameLength = 31, prefixLength = 3;
+constexpr int itemNameEdit = 1250, codeEdit = 1251, itemPrefixEdit = 1252;
+constexpr int itemNameLabel = 1050, codeLabel = 1051, itemPrefixLabel = 1052;
+constexpr int itemNameLength = 31, itemPrefixLength = 3;
 // Generated codes: the name's first characters, then the stem with 00 to 98.
 constexpr int codeCandidates = 100;
 } // namespace
@@ -26,7 +26,7 @@ CItemEditDlg::CItemEditDlg(const CItemKind& kind, const CMapStringToString* capt
 BOOL CItemEditDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    const int ids[6] = {0, nameLabel, codeLabel, prefixLabel, IDOK, IDCANCEL};
+    const int ids[6] = {0, itemNameLabel, codeLabel, itemPrefixLabel, IDOK, IDCANCEL};
     for (int i = 0; i < 6; ++i) m_captions.SetCtrlText(m_hWnd, m_kind.captionKeys[i], ids[i]);
     CAddCatalogue* catalogue = xtraApp()->FindCatalogue(0);
     if (catalogue == nullptr || m_pDb == nullptr) {
@@ -36,7 +36,7 @@ BOOL CItemEditDlg::OnInitDialog()
     const struct {
         WORD column;
         int label, edit;
-    } columns[] = {{m_kind.codeColumn, codeLabel, codeEdit}, {m_kind.prefixColumn, prefixLabel, prefixEdit}};
+    } columns[] = {{m_kind.codeColumn, codeLabel, codeEdit}, {m_kind.prefixColumn, itemPrefixLabel, itemPrefixEdit}};
     for (const auto& c : columns) {
         WORD view = xtra::columnShown;
         if (catalogue->GetColumnVis(c.column, &view) && view == xtra::columnHidden) {
@@ -44,9 +44,9 @@ BOOL CItemEditDlg::OnInitDialog()
             GetDlgItem(c.edit)->ShowWindow(SW_HIDE);
         }
     }
-    SendDlgItemMessage(nameEdit, EM_LIMITTEXT, nameLength);
+    SendDlgItemMessage(itemNameEdit, EM_LIMITTEXT, itemNameLength);
     SendDlgItemMessage(codeEdit, EM_LIMITTEXT, m_kind.codeLength);
-    SendDlgItemMessage(prefixEdit, EM_LIMITTEXT, prefixLength);
+    SendDlgItemMessage(itemPrefixEdit, EM_LIMITTEXT, itemPrefixLength);
     if (m_record != 0) {
         CFabrRecord item(m_pDb);
         if (!item.SetAddress(m_record)) {
@@ -55,9 +55,9 @@ BOOL CItemEditDlg::OnInitDialog()
         }
         // The code of an existing item names it in the article base: it cannot change.
         GetDlgItem(codeEdit)->EnableWindow(FALSE);
-        SetDlgItemText(nameEdit, item.GetName());
+        SetDlgItemText(itemNameEdit, item.GetName());
         SetDlgItemText(codeEdit, item.GetText34());
-        SetDlgItemText(prefixEdit, item.GetText44());
+        SetDlgItemText(itemPrefixEdit, item.GetText44());
     }
     return TRUE;
 }
@@ -85,9 +85,9 @@ void CItemEditDlg::OnOK()
     CFabrRecord item(m_pDb);
     if (m_record != 0 && !item.SetAddress(m_record)) return;
     CString name, code, prefix;
-    GetDlgItemText(nameEdit, name);
+    GetDlgItemText(itemNameEdit, name);
     GetDlgItemText(codeEdit, code);
-    GetDlgItemText(prefixEdit, prefix);
+    GetDlgItemText(itemPrefixEdit, prefix);
     if (m_record != 0) code = item.GetText34();
     if (m_kind.codeFirst && code.IsEmpty() && !generateCode(fabr, name, code)) {
         message(m_kind.codeRequiredKey, m_kind.codeRequiredString, MB_ICONSTOP);

@@ -14,13 +14,13 @@
 
 namespace {
 constexpr UINT nameRow = 1, codeRow = 2, prefixRow = 3, firstFieldRow = 4, valueCol = 1;
-constexpr WORD shownBelow = 100;   // type codes of 100 and above are hidden fields
-constexpr size_t typeAt = 46, nameAt = 6, valueAt = 6;
-constexpr int nameLength = 31, prefixLength = 3, valueLength = 31;
+constexpr WORD itemGridShownBelow = 100;   // type codes of 100 and above are hidden fields
+constexpr size_t itemGridTypeAt = 46, itemGridNameAt = 6, itemGridValueAt = 6;
+constexpr int itemGridNameLength = 31, itemGridPrefixLength = 3, itemGridValueLength = 31;
 
 WORD typeOf(const std::vector<BYTE>& descriptions, WORD i)
 {
-    return foundation::loadU16(&descriptions[size_t(i) * xtra::ArticleTypes::entrySize + typeAt]);
+    return foundation::loadU16(&descriptions[size_t(i) * xtra::ArticleTypes::entrySize + itemGridTypeAt]);
 }
 } // namespace
 
@@ -41,7 +41,7 @@ CItemGridDlg::FieldCell CItemGridDlg::FieldCellOf(WORD type)
     default: break;
     }
     if (type >= 30 && type <= 45) return {1, "", 2 * type - 59};
-    return {0xFFFF, "", valueLength};
+    return {0xFFFF, "", itemGridValueLength};
 }
 
 CItemGridDlg::CItemGridDlg(const CItemKind& kind, const CMapStringToString* captions, CWnd* parent)
@@ -75,7 +75,7 @@ BOOL CItemGridDlg::OnInitDialog()
     }
     m_nFields = count;
     WORD shown = 0;
-    for (WORD i = 0; i < count; ++i) shown += typeOf(descriptions, i) < shownBelow ? 1 : 0;
+    for (WORD i = 0; i < count; ++i) shown += typeOf(descriptions, i) < itemGridShownBelow ? 1 : 0;
 
     m_pGrid = xtra::createFormGrid(*this, m_captions, m_kind.gridError, firstFieldRow + shown);
     if (m_pGrid == nullptr) return TRUE;
@@ -109,11 +109,11 @@ BOOL CItemGridDlg::OnInitDialog()
     UINT row = firstFieldRow;
     for (WORD i = 0; i < count; ++i) {
         const WORD type = typeOf(descriptions, i);
-        if (type >= shownBelow) continue;
+        if (type >= itemGridShownBelow) continue;
         const BYTE* d = &descriptions[size_t(i) * xtra::ArticleTypes::entrySize];
         const FieldCell cell = FieldCellOf(type);
-        xtra::setFormRow(*m_pGrid, row, xtra::fieldText(d + nameAt, 32), cell.kind, cell.mask);
-        m_pGrid->SetCellText(row, valueCol, xtra::fieldText(&values[size_t(i) * xtra::ArticleTypes::dataSize] + valueAt, 32),
+        xtra::setFormRow(*m_pGrid, row, xtra::fieldText(d + itemGridNameAt, 32), cell.kind, cell.mask);
+        m_pGrid->SetCellText(row, valueCol, xtra::fieldText(&values[size_t(i) * xtra::ArticleTypes::dataSize] + itemGridValueAt, 32),
                              FALSE);
         ++row;
     }
@@ -131,11 +131,11 @@ void CItemGridDlg::fillValues(const std::vector<BYTE>& descriptions, std::vector
     UINT row = firstFieldRow;
     for (WORD i = 0; i < count; ++i) {
         const WORD type = typeOf(descriptions, i);
-        if (type >= shownBelow) continue;
+        if (type >= itemGridShownBelow) continue;
         CString text;
         m_pGrid->GetCellText(row++, valueCol, text);
-        xtra::setFieldText(&values[size_t(i) * xtra::ArticleTypes::dataSize] + valueAt, 32,
-                           text.Left(valueLength).Left(FieldCellOf(type).kept));
+        xtra::setFieldText(&values[size_t(i) * xtra::ArticleTypes::dataSize] + itemGridValueAt, 32,
+                           text.Left(itemGridValueLength).Left(FieldCellOf(type).kept));
     }
 }
 
@@ -151,9 +151,9 @@ void CItemGridDlg::OnOK()
     m_pGrid->GetCellText(nameRow, valueCol, name);
     m_pGrid->GetCellText(codeRow, valueCol, code);
     m_pGrid->GetCellText(prefixRow, valueCol, prefix);
-    name = name.Left(nameLength);
+    name = name.Left(itemGridNameLength);
     code = code.Left(m_kind.codeLength);
-    prefix = prefix.Left(prefixLength);
+    prefix = prefix.Left(itemGridPrefixLength);
     if (code.IsEmpty()) {
         message(m_kind.codeRequiredKey, m_kind.codeRequiredString, MB_ICONSTOP);
         return;

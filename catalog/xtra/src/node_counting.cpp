@@ -7,8 +7,8 @@
 
 namespace {
 
-constexpr WORD fabrKind = 1;
-constexpr WORD groupKind = 2;
+constexpr WORD fabrNodeKind = 1;
+constexpr WORD groupNodeKind = 2;
 
 // Climbs from the node read in `node` to its nearest manufacturer ancestor; false when
 // there is none. A damaged tree whose parents loop ends the climb.
@@ -17,7 +17,7 @@ bool climbToManufacturer(CFabrRecord& node)
     std::set<RdmAddr> visited{node.GetAddress()};
     while (node.IsMember(TRUE) && node.Read()) {
         if (!visited.insert(node.GetAddress()).second) return false;
-        if (node.GetId() == fabrKind) return true;
+        if (node.GetId() == fabrNodeKind) return true;
     }
     return false;
 }
@@ -29,7 +29,7 @@ BOOL CDbRecord::CountRefMatches(const char* fabr, LONG* count)
     LONG n = 0;
     CFabrRecord node(m_pDb);
     for (BOOL found = node.FirstOfType(); found; found = node.NextInFile())
-        if (node.GetId() == fabrKind && node.GetText34() == fabr) ++n;
+        if (node.GetId() == fabrNodeKind && node.GetText34() == fabr) ++n;
     if (count != nullptr) *count = n;
     return TRUE;
 }
@@ -40,7 +40,7 @@ BOOL CDbRecord::CountRefsInDirs(const char* fabr, const char* group, LONG* count
     CFabrRecord node(m_pDb);
     std::vector<RdmAddr> groups;
     for (BOOL found = node.FirstOfType(); found; found = node.NextInFile())
-        if (node.GetId() == groupKind && node.GetText34() == group) groups.push_back(node.GetAddress());
+        if (node.GetId() == groupNodeKind && node.GetText34() == group) groups.push_back(node.GetAddress());
     for (RdmAddr address : groups) {
         CFabrRecord climber(m_pDb);
         if (climber.SetAddress(address) && climbToManufacturer(climber) && climber.GetText34() == fabr) ++n;

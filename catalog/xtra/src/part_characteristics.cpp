@@ -14,9 +14,9 @@
 #include "xtra/part_number_dialog.h"
 
 namespace {
-constexpr WORD shownBelow = 100;  // type codes of 100 and above are not shown
-constexpr size_t idAt = 4, nameAt = 6, typeAt = 46, defaultAt = 48, valueAt = 6, textRoom = 32;
-constexpr int valueLength = 31;
+constexpr WORD characteristicShownBelow = 100;  // type codes of 100 and above are not shown
+constexpr size_t idAt = 4, characteristicNameAt = 6, characteristicTypeAt = 46, defaultAt = 48, characteristicValueAt = 6, textRoom = 32;
+constexpr int characteristicValueLength = 31;
 constexpr int listLimit = 100;  // list positions 0 to 99
 constexpr DWORD profileRoom = 60;  // values of the data file: up to 59 characters
 
@@ -28,12 +28,6 @@ CString profileText(const char* section, const char* key, const char* file)
     return text;
 }
 
-int findText(const CStringArray& texts, const CString& text)
-{
-    for (int i = 0; i < texts.GetSize(); ++i)
-        if (texts[i] == text) return i;
-    return -1;
-}
 } // namespace
 
 CPartCharacteristics::Cell CPartCharacteristics::CellOf(WORD type)
@@ -43,17 +37,17 @@ CPartCharacteristics::Cell CPartCharacteristics::CellOf(WORD type)
     case 1: case 6: return {4, ".9", 5, true};
     case 2: case 7: return {4, ".99", 5, true};
     case 3: case 8: return {4, ".999", 5, true};
-    case 10: case 15: case 21: return {4, ".", valueLength, true};
-    case 11: case 16: return {4, ".9", valueLength, true};
-    case 12: case 17: return {4, ".99", valueLength, true};
-    case 13: case 18: return {4, ".999", valueLength, true};
+    case 10: case 15: case 21: return {4, ".", characteristicValueLength, true};
+    case 11: case 16: return {4, ".9", characteristicValueLength, true};
+    case 12: case 17: return {4, ".99", characteristicValueLength, true};
+    case 13: case 18: return {4, ".999", characteristicValueLength, true};
     case 20: return {4, nullptr, 15, true};
     case 25: return {1, "", 8, false};
     case 26: return {1, "", 5, false};
     default: break;
     }
     if (type >= 30 && type <= 45) return {1, "", 2 * type - 59, false};
-    return {xtra::gridDefaultKind, "", valueLength, false};
+    return {xtra::gridDefaultKind, "", characteristicValueLength, false};
 }
 
 const BYTE* CPartCharacteristics::description(WORD index) const
@@ -61,12 +55,12 @@ const BYTE* CPartCharacteristics::description(WORD index) const
     return &m_descriptions[size_t(index) * xtra::ArticleTypes::entrySize];
 }
 
-WORD CPartCharacteristics::TypeOf(WORD index) const { return foundation::loadU16(description(index) + typeAt); }
+WORD CPartCharacteristics::TypeOf(WORD index) const { return foundation::loadU16(description(index) + characteristicTypeAt); }
 
 WORD CPartCharacteristics::Shown() const
 {
     WORD shown = 0;
-    for (WORD i = 0; i < m_nCount; ++i) shown += TypeOf(i) < shownBelow ? 1 : 0;
+    for (WORD i = 0; i < m_nCount; ++i) shown += TypeOf(i) < characteristicShownBelow ? 1 : 0;
     return shown;
 }
 
@@ -82,7 +76,7 @@ SHORT CPartCharacteristics::Describe(LONG catalogueNo)
         m_nCount = std::min(n, got);
     }
     m_labels.assign(m_nCount, CString());
-    for (WORD i = 0; i < m_nCount; ++i) m_labels[i] = xtra::fieldText(description(i) + nameAt, textRoom);
+    for (WORD i = 0; i < m_nCount; ++i) m_labels[i] = xtra::fieldText(description(i) + characteristicNameAt, textRoom);
     m_lists.clear();
     for (WORD i = 0; i < m_nCount; ++i) m_lists.push_back(std::make_unique<ValueList>());
     return 0;
@@ -94,7 +88,7 @@ void CPartCharacteristics::ReadDataFile(const char* file, const char* catalogueC
     CString dataSection;
     dataSection.Format("%s_%s_DATA", catalogueCode, baseCode);
     for (WORD i = 0; i < m_nCount; ++i) {
-        if (TypeOf(i) >= shownBelow) continue;
+        if (TypeOf(i) >= characteristicShownBelow) continue;
         const WORD id = foundation::loadU16(description(i) + idAt);
         CString key, section;
         key.Format("%04d", id);
@@ -124,7 +118,7 @@ void CPartCharacteristics::BuildRows(CDataGridWnd& grid, UINT firstRow) const
 {
     UINT row = firstRow;
     for (WORD i = 0; i < m_nCount; ++i) {
-        if (TypeOf(i) >= shownBelow) continue;
+        if (TypeOf(i) >= characteristicShownBelow) continue;
         const ValueList& list = *m_lists[i];
         if (list.display.GetSize() > 0) {
             xtra::setFormRow(grid, row, m_labels[i]);
@@ -141,7 +135,7 @@ void CPartCharacteristics::FillDefaults(CDataGridWnd& grid, UINT firstRow) const
 {
     UINT row = firstRow;
     for (WORD i = 0; i < m_nCount; ++i) {
-        if (TypeOf(i) >= shownBelow) continue;
+        if (TypeOf(i) >= characteristicShownBelow) continue;
         if (m_lists[i]->display.GetSize() > 0)
             grid.SetCellText(row, xtra::formValueColumn, xtra::fieldText(description(i) + defaultAt, textRoom), FALSE);
         ++row;
@@ -156,11 +150,11 @@ void CPartCharacteristics::FillValues(CDataGridWnd& grid, UINT firstRow, LONG ca
     if (m_nCount > 0) PRDXADD_ArtInqData(catalogueNo, fabr, reference, m_nCount, &got, values.data());
     UINT row = firstRow;
     for (WORD i = 0; i < m_nCount; ++i) {
-        if (TypeOf(i) >= shownBelow) continue;
-        const CString value = xtra::fieldText(&values[size_t(i) * xtra::ArticleTypes::dataSize] + valueAt, textRoom);
+        if (TypeOf(i) >= characteristicShownBelow) continue;
+        const CString value = xtra::fieldText(&values[size_t(i) * xtra::ArticleTypes::dataSize] + characteristicValueAt, textRoom);
         const ValueList& list = *m_lists[i];
         if (list.display.GetSize() > 0)
-            grid.SetCellEnumIndex(row, xtra::formValueColumn, std::max(findText(list.stored, value), 0), FALSE);
+            grid.SetCellEnumIndex(row, xtra::formValueColumn, std::max(xtra::findText(list.stored, value), 0), FALSE);
         else
             grid.SetCellText(row, xtra::formValueColumn, value, FALSE);
         ++row;
@@ -179,23 +173,23 @@ bool CPartCharacteristics::Collect(CDataGridWnd& grid, UINT firstRow, LONG catal
     values = xtra::defaultDataRecords(descriptions, m_nCount);
     UINT row = firstRow;
     for (WORD i = 0; i < m_nCount; ++i) {
-        const WORD type = foundation::loadU16(&descriptions[size_t(i) * xtra::ArticleTypes::entrySize] + typeAt);
-        if (type >= shownBelow) continue;
+        const WORD type = foundation::loadU16(&descriptions[size_t(i) * xtra::ArticleTypes::entrySize] + characteristicTypeAt);
+        if (type >= characteristicShownBelow) continue;
         CString text;
         grid.GetCellText(row, xtra::formValueColumn, text);
         const ValueList& list = *m_lists[i];
         if (list.display.GetSize() > 0) {
-            text = text.Left(valueLength);
-            if (const int entry = findText(list.display, text); entry >= 0) text = list.stored[entry].Left(valueLength);
+            text = text.Left(characteristicValueLength);
+            if (const int entry = xtra::findText(list.display, text); entry >= 0) text = list.stored[entry].Left(characteristicValueLength);
         } else {
             const Cell cell = CellOf(type);
             if (cell.number && text.GetLength() > cell.kept) {
                 badRow = row;
                 return false;
             }
-            text = text.Left(valueLength).Left(cell.kept);
+            text = text.Left(characteristicValueLength).Left(cell.kept);
         }
-        xtra::setFieldText(&values[size_t(i) * xtra::ArticleTypes::dataSize] + valueAt, textRoom, text);
+        xtra::setFieldText(&values[size_t(i) * xtra::ArticleTypes::dataSize] + characteristicValueAt, textRoom, text);
         ++row;
     }
     return true;

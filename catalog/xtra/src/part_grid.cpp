@@ -7,8 +7,8 @@
 
 namespace xtra {
 namespace {
-constexpr int rowHeight = 20;
-constexpr UINT titleFormat = 0x25, cellFormat = 0x24;
+constexpr int partRowHeight = 20;
+constexpr UINT titleFormat = 0x25, partCellFormat = 0x24;
 } // namespace
 
 LOGFONT dialogGridFont(CWnd& dialog)
@@ -45,7 +45,7 @@ void shapePartGrid(CDialog& dialog, CDataGridWnd& grid, UINT rows, UINT columns)
     grid.SetRowNumbers(FALSE);
     grid.SetColumnLetters(FALSE);
     grid.SetFont(&font, FALSE);
-    for (UINT r = 0; r < rows; ++r) grid.SetRowHeight(r, rowHeight);
+    for (UINT r = 0; r < rows; ++r) grid.SetRowHeight(r, partRowHeight);
     grid.SetColumnWidth(0, 15, 16);
 }
 
@@ -54,7 +54,7 @@ void titleColumns(CDataGridWnd& grid, const CCaptionTable& captions, std::initia
 {
     for (const GridColumnTitle& c : columns) {
         grid.SetColumnTitleType(c.column, 0, titleFormat, "", FALSE);
-        grid.SetColumnType(c.column, cellRow, cellFormat, "", FALSE);
+        grid.SetColumnType(c.column, cellRow, partCellFormat, "", FALSE);
         grid.SetColumnTitle(c.column, captionText(captions, c.key, c.stringId), FALSE);
     }
 }

@@ -17,7 +17,7 @@
 
 namespace {
 constexpr int referenceLength = 17, descriptionLength = 59, quantityDigits = 4, fabrLength = 3;
-constexpr UINT templateId = 135;
+constexpr UINT partNumberTemplateId = 135;
 
 struct FixedRow {
     UINT row;
@@ -36,16 +36,10 @@ constexpr FixedRow fixedRows[] = {
     {CPartNumberDlg::batchRow, "IDS_STRING55", 2054, 414, 2},
 };
 
-int findText(const CStringArray& texts, const CString& text)
-{
-    for (int i = 0; i < texts.GetSize(); ++i)
-        if (texts[i] == text) return i;
-    return -1;
-}
 } // namespace
 
 CPartNumberDlg::CPartNumberDlg(const CMapStringToString* captions, CWnd* parent)
-    : CDialog(templateId, parent), m_captions(captions)
+    : CDialog(partNumberTemplateId, parent), m_captions(captions)
 {
 }
 
@@ -203,7 +197,7 @@ void CPartNumberDlg::OnOK()
     ref.SetMaximum(q[1] > minimum ? q[1] : minimum);
     ref.SetIncrement(q[2] > 1 ? q[2] : 1);
     ref.SetBatch(WORD(q[3] > 1 ? q[3] : 1));
-    ref.SetUnit(WORD(std::max(findText(m_units, unit), 0)));
+    ref.SetUnit(WORD(std::max(xtra::findText(m_units, unit), 0)));
     ref.ClearSpare();
     if (reference.IsEmpty()) {
         message("IDS_STRING45", 2044);

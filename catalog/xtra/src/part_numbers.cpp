@@ -16,7 +16,7 @@ namespace {
 bool lengthWithin(const CString& text, int most) { return !text.IsEmpty() && text.GetLength() <= most; }
 
 // The owner, in set 20001, of the part number read in `ref`, read into `node`.
-bool ownerOf(CRefRecord& ref, CFabrRecord& node)
+bool refOwnerOf(CRefRecord& ref, CFabrRecord& node)
 {
     return ref.IsMember(TRUE, xtra::nodeReferencesSet) && node.Read();
 }
@@ -173,7 +173,7 @@ short CAddCatalogue::DeleteRef(const char* fabr, const char* reference, WORD mod
     if (!FindRef(fabr, reference, ref)) return xtra::badFabr;
     VistaTransaction transaction(m_pTask);
     CFabrRecord owner(m_pDb);
-    const bool filed = ownerOf(ref, owner);
+    const bool filed = refOwnerOf(ref, owner);
     if (!ref.Delete()) return xtra::databaseFailed;
     if (mode == xtra::removeEmptiedNodes && filed)
         if (const short status = removeEmptiedNodes(owner)) return status;
@@ -189,7 +189,7 @@ short CAddCatalogue::MoveRef(const char* fabr, const char* reference, WORD pathC
     if (const short status = checkPath(pathCount, path)) return status;
     VistaTransaction transaction(m_pTask);
     CFabrRecord owner(m_pDb);
-    const bool filed = ownerOf(ref, owner);
+    const bool filed = refOwnerOf(ref, owner);
     if (filed && !ref.Disconnect(xtra::nodeReferencesSet)) return xtra::databaseFailed;
     if (mode == xtra::removeEmptiedNodes && filed)
         if (const short status = removeEmptiedNodes(owner)) return status;

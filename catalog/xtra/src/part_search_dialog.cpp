@@ -19,12 +19,12 @@
 #include "xtra_module.h"
 
 namespace {
-constexpr UINT templateId = 131;
-constexpr int referenceLength = 17;
-constexpr size_t titleRoom = 60;  // a manufacturer's title: 59 characters and the NUL
+constexpr UINT searchTemplateId = 131;
+constexpr int searchReferenceLength = 17;
+constexpr size_t searchTitleRoom = 60;  // a manufacturer's title: 59 characters and the NUL
 // A click on the quantity radio empties the product-group edit; the mode leaves the
 // buttons as they are.
-const CQuantityChoiceDlg::Layout quantityLayout{CPartSearchDlg::quantityEdit, CPartSearchDlg::groupEdit, "", false};
+const CQuantityChoiceDlg::Layout searchQuantityLayout{CPartSearchDlg::quantityEdit, CPartSearchDlg::groupEdit, "", false};
 } // namespace
 
 BEGIN_MESSAGE_MAP(CPartSearchDlg, CQuantityChoiceDlg)
@@ -37,7 +37,7 @@ BEGIN_MESSAGE_MAP(CPartSearchDlg, CQuantityChoiceDlg)
 END_MESSAGE_MAP()
 
 CPartSearchDlg::CPartSearchDlg(const CMapStringToString* captions, CWnd* parent)
-    : CQuantityChoiceDlg(templateId, parent, quantityLayout), m_captions(captions)
+    : CQuantityChoiceDlg(searchTemplateId, parent, searchQuantityLayout), m_captions(captions)
 {
 }
 
@@ -71,7 +71,7 @@ BOOL CPartSearchDlg::OnInitDialog()
     xtra::titleColumns(*m_pGrid, m_captions,
                        {{1, "IDS_STRING20", 2019}, {2, "IDS_STRING22", 2021}, {3, "IDS_STRING21", 2020}}, 0);
 
-    SendDlgItemMessage(referenceEdit, EM_LIMITTEXT, referenceLength, 0);
+    SendDlgItemMessage(referenceEdit, EM_LIMITTEXT, searchReferenceLength, 0);
     if (m_pPartRecord != nullptr) {
         auto* part = reinterpret_cast<XtraPartReference*>(m_pPartRecord);
         part->description[0] = 0;
@@ -100,9 +100,9 @@ void CPartSearchDlg::fill()
     for (const RdmAddr address : lines) {
         CRefRecord ref(m_pDb);
         if (row >= m_pGrid->GetRowCount() || !ref.SetAddress(address)) break;
-        char title[titleRoom] = {};
+        char title[searchTitleRoom] = {};
         PRDXADD_FabrInqTtl(m_pCatalogue->GetNumber(), ref.GetFabr(), title);
-        title[titleRoom - 1] = 0;
+        title[searchTitleRoom - 1] = 0;
         m_pGrid->SetCellText(row, 1, ref.GetDataText(), FALSE);
         m_pGrid->SetCellText(row, 2, title, FALSE);
         m_pGrid->SetCellText(row, 3, ref.GetText40(), FALSE);

@@ -11,11 +11,11 @@
 #include "xtra/select_dialogs.h"
 
 namespace {
-constexpr UINT templateId = 147;
+constexpr UINT threeLevelTemplateId = 147;
 constexpr int levels = 3;
 constexpr UINT firstHeading = 1050;
-constexpr size_t nameRoom = 32;
-constexpr WORD lockedChoice = 1541;
+constexpr size_t threeLevelNameRoom = 32;
+constexpr WORD threeLevelLockedChoice = 1541;
 } // namespace
 
 BEGIN_MESSAGE_MAP(CPartSelect3Dlg, CPartSelectBase)
@@ -24,7 +24,7 @@ BEGIN_MESSAGE_MAP(CPartSelect3Dlg, CPartSelectBase)
 END_MESSAGE_MAP()
 
 CPartSelect3Dlg::CPartSelect3Dlg(const CMapStringToString* captions, CWnd* parent)
-    : CPartSelectBase(templateId, captions, parent, gridRows)
+    : CPartSelectBase(threeLevelTemplateId, captions, parent, gridRows)
 {
 }
 
@@ -35,14 +35,14 @@ BOOL CPartSelect3Dlg::OnInitDialog()
     CDialog::OnInitDialog();
     if (!initCommon(false)) return TRUE;
     xtra::initLevelLists(*this, m_captions, *m_pCatalogue, m_lists, levels, firstList, firstHeading);
-    const bool mayModify = m_pCatalogue->GetOpenMode() == xtra::modeWritable && m_nResultMode != lockedChoice;
+    const bool mayModify = m_pCatalogue->GetOpenMode() == xtra::modeWritable && m_nResultMode != threeLevelLockedChoice;
     GetDlgItem(modifyButton)->ShowWindow(mayModify ? SW_SHOW : SW_HIDE);
     m_captions.HideCtrlIfNo(m_hWnd, "CREF_MODIFY_SHOW", modifyButton);
     fillList(m_pCatalogue->GetTopRecord(), 1);
     onListChange(1);
     const int position = restoreState();
     fillGrid(Selection(3), position);
-    if (m_nResultMode == lockedChoice)
+    if (m_nResultMode == threeLevelLockedChoice)
         for (CListBox& list : m_lists) list.EnableWindow(FALSE);
     return TRUE;
 }
@@ -98,11 +98,11 @@ bool CPartSelect3Dlg::chosenPath(std::vector<BYTE>& names, WORD& levelCount)
 {
     levelCount = levels;
     const int kept = m_pLevelNames != nullptr && m_nPathCapacity > 0 ? std::min<int>(levels, m_nPathCapacity) : 0;
-    names.assign(size_t(kept) * nameRoom, 0);
+    names.assign(size_t(kept) * threeLevelNameRoom, 0);
     for (int entry = kept - 1, level = levels; entry >= 0; --entry, --level) {
         CFabrRecord node(m_pDb);
         if (!node.SetAddress(Selection(level))) return false;
-        xtra::setFieldText(&names[size_t(entry) * nameRoom], nameRoom, node.GetName());
+        xtra::setFieldText(&names[size_t(entry) * threeLevelNameRoom], threeLevelNameRoom, node.GetName());
     }
     return true;
 }

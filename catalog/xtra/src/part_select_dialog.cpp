@@ -15,7 +15,7 @@
 #include "xtra_module.h"
 
 namespace {
-constexpr UINT templateId = 114;
+constexpr UINT selectTemplateId = 114;
 constexpr size_t nameRoom = 32;
 constexpr WORD lockedChoice = 1541;
 } // namespace
@@ -27,7 +27,7 @@ BEGIN_MESSAGE_MAP(CPartSelectDlg, CPartSelectBase)
 END_MESSAGE_MAP()
 
 CPartSelectDlg::CPartSelectDlg(const CMapStringToString* captions, CWnd* parent)
-    : CPartSelectBase(templateId, captions, parent, gridRows)
+    : CPartSelectBase(selectTemplateId, captions, parent, gridRows)
 {
 }
 

@@ -9,7 +9,7 @@ namespace {
 constexpr LONG quantityMost = 99999999;
 constexpr int quantityLength = 5;
 constexpr int groupLength = 7;  // the quantity record's text holds 7 characters and its NUL
-constexpr WORD firstUnitId = 100;
+constexpr WORD quantityFirstUnitId = 100;
 } // namespace
 
 BEGIN_MESSAGE_MAP(CQuantityChoiceDlg, CDialog)
@@ -85,7 +85,7 @@ void CQuantityChoiceDlg::fillQuantityRecord(XtraQuantityRecord& record, VistaDb*
     record.mode = mode;
     CTextRecord unitText(db);
     xtra::setFieldText(reinterpret_cast<BYTE*>(record.unit), sizeof record.unit,
-                       unitText.GetTextById(WORD(firstUnitId + unit)));
+                       unitText.GetTextById(WORD(quantityFirstUnitId + unit)));
     CString groupText;
     m_groupEdit.GetWindowText(groupText);
     xtra::setFieldText(reinterpret_cast<BYTE*>(record.groupText), sizeof record.groupText, groupText);

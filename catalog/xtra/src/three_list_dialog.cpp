@@ -10,9 +10,9 @@
 #include "xtra/admin_dialogs.h"
 
 namespace {
-constexpr int levels = CThreeListDlg::selectionCount;
-constexpr UINT lastList = CThreeListDlg::firstList + levels - 1;
-constexpr UINT lastItemButton = CThreeListDlg::firstItemButton + 3 * levels - 1;
+constexpr int listLevels = CThreeListDlg::selectionCount;
+constexpr UINT lastList = CThreeListDlg::firstList + listLevels - 1;
+constexpr UINT lastItemButton = CThreeListDlg::firstItemButton + 3 * listLevels - 1;
 } // namespace
 
 BEGIN_MESSAGE_MAP(CThreeListDlg, CRefAdminBase)
@@ -30,10 +30,10 @@ bool CThreeListDlg::enableItemButtons(UINT last)
 {
     for (UINT id = firstItemButton; id <= last; ++id) enable(id, FALSE);
     enable(firstItemButton, TRUE);
-    for (int level = 1; level <= levels; ++level) {
+    for (int level = 1; level <= listLevels; ++level) {
         if (Selection(level) == 0) return false;
         const UINT first = firstItemButton + 3 * UINT(level - 1) + 1;
-        for (UINT id = first; id < first + (level < levels ? 3 : 2); ++id) enable(id, TRUE);
+        for (UINT id = first; id < first + (level < listLevels ? 3 : 2); ++id) enable(id, TRUE);
     }
     return true;
 }
@@ -51,7 +51,7 @@ RdmAddr CThreeListDlg::Selection(int level) const { return xtra::listSelection(m
 
 bool CThreeListDlg::initLists()
 {
-    xtra::initLevelLists(*this, m_captions, *m_pCatalogue, m_lists, levels, firstList, firstHeading);
+    xtra::initLevelLists(*this, m_captions, *m_pCatalogue, m_lists, listLevels, firstList, firstHeading);
     FillList(m_pCatalogue->GetTopRecord(), 1, 0);
     onListChange(1);
     UpdateButtons();
@@ -67,8 +67,8 @@ bool CThreeListDlg::SelectLevel(int level)
 {
     if (m_pDb == nullptr || m_pCatalogue == nullptr) return false;
     LevelState state;
-    for (int l = 1; l <= levels; ++l) state.selection[l - 1] = Selection(l);
-    state.record = level <= 1 ? m_pCatalogue->GetTopRecord() : state.selection[std::min(level, levels + 1) - 2];
+    for (int l = 1; l <= listLevels; ++l) state.selection[l - 1] = Selection(l);
+    state.record = level <= 1 ? m_pCatalogue->GetTopRecord() : state.selection[std::min(level, listLevels + 1) - 2];
     if (state.record != 0) {
         CFabrRecord record(m_pDb);
         if (!record.SetAddress(state.record) || !record.SetOwner(xtra::childNodesSet) ||
@@ -87,7 +87,7 @@ void CThreeListDlg::onListChange(int level)
     const RdmAddr item = Selection(level);
     if (item == m_kept[level - 1]) return;
     m_kept[level - 1] = item;
-    if (level < levels) {
+    if (level < listLevels) {
         FillList(item, level + 1, 0);
         onListChange(level + 1);
     } else {
@@ -138,14 +138,14 @@ void CThreeListDlg::DeleteItem(int level)
 
 void CThreeListDlg::RefreshLists(int level, bool modify)
 {
-    int lines[levels], tops[levels];
-    for (int l = 0; l < levels; ++l) {
+    int lines[listLevels], tops[listLevels];
+    for (int l = 0; l < listLevels; ++l) {
         lines[l] = m_lists[l].GetCurSel();
         tops[l] = m_lists[l].GetTopIndex();
     }
     if (!modify)
-        for (int l = level; l < levels; ++l) lines[l] = tops[l] = 0;
-    for (int l = level; l <= levels; ++l) {
+        for (int l = level; l < listLevels; ++l) lines[l] = tops[l] = 0;
+    for (int l = level; l <= listLevels; ++l) {
         const RdmAddr parent = l == 1 ? m_pCatalogue->GetTopRecord() : Selection(l - 1);
         if (l > 1 && parent == 0) {
             m_lists[l - 1].ResetContent();
@@ -155,22 +155,22 @@ void CThreeListDlg::RefreshLists(int level, bool modify)
         if (modify) break;
     }
     // The lists below follow what is now selected.
-    for (int l = 1; l <= levels; ++l) {
+    for (int l = 1; l <= listLevels; ++l) {
         const RdmAddr item = Selection(l);
         if (item == m_kept[l - 1]) continue;
         m_kept[l - 1] = item;
-        if (l == levels) onThirdSelection(item);
+        if (l == listLevels) onThirdSelection(item);
     }
     UpdateButtons();
 }
 
 bool CThreeListDlg::saveSelections(int partRow)
 {
-    if (!SelectLevel(levels + 1)) return false;
+    if (!SelectLevel(listLevels + 1)) return false;
     m_pCatalogue->ClearHierList();
     CObArray& saved = m_pCatalogue->GetHierList();
     WORD made = 0;
-    for (int l = levels; l >= 1; --l) {
+    for (int l = listLevels; l >= 1; --l) {
         const RdmAddr item = m_level.selection[l - 1];
         if (item == 0) continue;
         auto* entry = new CEtatHier;
@@ -178,7 +178,7 @@ bool CThreeListDlg::saveSelections(int partRow)
         entry->m_bSelected = 1;
         entry->m_nLevel = ++made;
         entry->m_address = DWORD(item);
-        if (l == levels && partRow > 0) entry->m_nPosition = WORD(partRow);
+        if (l == listLevels && partRow > 0) entry->m_nPosition = WORD(partRow);
         saved.InsertAt(0, entry);
     }
     return true;
@@ -187,9 +187,9 @@ bool CThreeListDlg::saveSelections(int partRow)
 int CThreeListDlg::restoreSelections()
 {
     int partRow = 0;
-    xtra::reselectSaved(m_pCatalogue->GetHierList(), m_lists, levels, [&](int level, const CEtatHier& entry) {
+    xtra::reselectSaved(m_pCatalogue->GetHierList(), m_lists, listLevels, [&](int level, const CEtatHier& entry) {
         onListChange(level);
-        if (level == levels) partRow = entry.m_nPosition;
+        if (level == listLevels) partRow = entry.m_nPosition;
     });
     return partRow;
 }

@@ -136,3 +136,5 @@ CArticleLinkRecord::CArticleLinkRecord(VistaDb* db)
 {
 }
 XTRA_TYPED_RECORD_COPIES(CArticleLinkRecord)
+
+#undef XTRA_TYPED_RECORD_COPIES

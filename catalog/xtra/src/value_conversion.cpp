@@ -47,7 +47,7 @@ CString money(bool negative, long long units, long long hundredths)
     return text;
 }
 
-CString convertMoney(const char* text, WORD subFormat)
+CString convertMoneyText(const char* text, WORD subFormat)
 {
     const char* p = text;
     const Number n = readNumber(p);
@@ -60,7 +60,7 @@ CString convertMoney(const char* text, WORD subFormat)
     }
 }
 
-CString convertTime(const char* text, WORD subFormat)
+CString convertTimeText(const char* text, WORD subFormat)
 {
     const char* p = text;
     const Number n = readNumber(p);
@@ -112,8 +112,8 @@ BOOL CAddCatalogue::ConvertFieldValue(CFormatField& field, const char* text)
 {
     const char* value = text != nullptr ? text : "";
     switch (field.m_nConversion) {
-    case xtra::convertMoney: field.m_strValue = convertMoney(value, field.m_nSubFormat); break;
-    case xtra::convertTime: field.m_strValue = convertTime(value, field.m_nSubFormat); break;
+    case xtra::convertMoney: field.m_strValue = convertMoneyText(value, field.m_nSubFormat); break;
+    case xtra::convertTime: field.m_strValue = convertTimeText(value, field.m_nSubFormat); break;
     default: field.m_strValue = value; break;
     }
     return TRUE;

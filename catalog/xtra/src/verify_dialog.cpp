@@ -8,8 +8,8 @@
 #include "xtra/format_field.h"
 
 namespace {
-constexpr int question = 1050, gridPlace = 800;
-constexpr int rowHeight = 20;
+constexpr int question = 1050, verifyGridPlace = 800;
+constexpr int verifyRowHeight = 20;
 } // namespace
 
 CVerifImportDlg::CVerifImportDlg(const CMapStringToString* captions, CWnd* parent)
@@ -46,13 +46,13 @@ BOOL CVerifImportDlg::OnInitDialog()
         return TRUE;
     }
 
-    CWnd* place = GetDlgItem(gridPlace);
+    CWnd* place = GetDlgItem(verifyGridPlace);
     CRect rect;
     place->GetWindowRect(&rect);
     ScreenToClient(&rect);
     place->ShowWindow(SW_HIDE);
     m_pGrid = new CDataGridWnd;
-    if (!m_pGrid->Create(WS_CHILD | WS_VISIBLE | WS_TABSTOP, rect, this, gridPlace + 1, FALSE, TRUE, FALSE)) {
+    if (!m_pGrid->Create(WS_CHILD | WS_VISIBLE | WS_TABSTOP, rect, this, verifyGridPlace + 1, FALSE, TRUE, FALSE)) {
         delete m_pGrid;
         m_pGrid = nullptr;
         MessageBox("Error !", NULL, MB_OK | MB_ICONSTOP);
@@ -67,7 +67,7 @@ BOOL CVerifImportDlg::OnInitDialog()
     m_pGrid->EnableColumnResize(FALSE);
     const int widths[3] = {100, 200, 200};
     for (UINT c = 0; c < 3; ++c) m_pGrid->SetColumnWidth(c, widths[c], 0);
-    for (UINT r = 0; r <= UINT(shown.size()); ++r) m_pGrid->SetRowHeight(r, rowHeight);
+    for (UINT r = 0; r <= UINT(shown.size()); ++r) m_pGrid->SetRowHeight(r, verifyRowHeight);
     m_pGrid->SetColumnTitle(0, xtra::captionText(m_captions, "IDS_STRING33", 2032), FALSE);
     m_pGrid->SetColumnTitle(1, xtra::captionText(m_captions, "IDS_STRING34", 2033), FALSE);
     m_pGrid->SetColumnTitle(2, xtra::captionText(m_captions, "IDS_STRING49", 2048), FALSE);

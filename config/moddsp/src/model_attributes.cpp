@@ -6,12 +6,9 @@
 
 #include "moddsp/group_table.h"
 #include "moddsp/session.h"
+#include "record_texts.h"
 
-namespace {
-
-LPCSTR text(LPCSTR t) { return t ? t : ""; }
-
-} // namespace
+using moddsp::textOrEmpty;
 
 BOOL CModExtSymbModel::ApplyAttributes(const ExtModelState*) { return TRUE; }
 
@@ -45,7 +42,7 @@ BOOL CModExtModel::ApplyAttributes(const ExtModelState* etat)
                                               valeurs);
         int row = -1;
         for (int r = 0; r < n && row < 0; ++r)
-            if (codes[r] == text(a.attributeId)) row = r;
+            if (codes[r] == textOrEmpty(a.attributeId)) row = r;
         if (row < 0) continue;
         const bool numerique = types[row] > 2;
         const WORD sorte = sortes[row];

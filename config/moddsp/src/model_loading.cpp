@@ -6,10 +6,11 @@
 
 #include "blobex/blobex.h"
 #include "moddsp/session.h"
+#include "record_texts.h"
 
 namespace {
 
-LPCSTR text(LPCSTR t) { return t ? t : ""; }
+using moddsp::textOrEmpty;
 
 // Symbol codes are compared as texts of at most three characters.
 bool sameSymbol(const char (&code)[4], const CString& symbole)
@@ -24,7 +25,7 @@ WORD CModExtModel::InitEpm(DWORD hSession, LPCSTR nom, WORD, LPCSTR, LPCSTR)
     const ExtModelHeader* h = Entete();
     if (!h) return 1;
     m_hCatSession = hSession;
-    m_strModelCode = text(h->modelCode);
+    m_strModelCode = textOrEmpty(h->modelCode);
     m_nModelId = h->modelId;
     m_pBloc = new CResBlocMod;
     short status = BLBX_Init(hSession);
@@ -39,7 +40,7 @@ WORD CModExtModel::InitEpm(DWORD hSession, LPCSTR nom, WORD, LPCSTR, LPCSTR)
     if (nom && *nom) m_strName = nom;
     else m_pBloc->GetModName(m_strName);
     const ExtModelState* etat = Etat();
-    m_strNomFonc = etat && etat->nomFonc ? text(etat->nomFonc->text) : "";
+    m_strNomFonc = etat && etat->nomFonc ? textOrEmpty(etat->nomFonc->text) : "";
     LoadCalcVars();
     const WORD ouverture = Open(0);
     m_pSession->AfficherVarCalc();
@@ -50,13 +51,13 @@ WORD CModExtModel::InitAcm(DWORD hSession, LPCSTR codeParent, char lettre, LPCST
 {
     const ExtModelHeader* h = Entete();
     m_hCatSession = hSession;
-    m_strCode = CString(text(codeParent)) + CString(lettre, 1);
-    m_strName = text(nom);
+    m_strCode = CString(textOrEmpty(codeParent)) + CString(lettre, 1);
+    m_strName = textOrEmpty(nom);
     WORD mot12 = 0, mode = 0;
     DWORD minimum, maximum, troisieme;
     m_nModelId = 0;
     if (m_pPrevModel) m_pPrevModel->GetAccInfo(lettre, m_nModelId, mot12, minimum, maximum, troisieme, mode);
-    m_strModelCode = h ? text(h->modelCode) : "";
+    m_strModelCode = h ? textOrEmpty(h->modelCode) : "";
     delete m_pBloc;
     m_pBloc = new CResBlocMod;
     if (!h) return 0;
@@ -71,11 +72,11 @@ WORD CModExtSymbModel::InitEpm(DWORD hSession, LPCSTR, WORD variante, LPCSTR cod
     const ExtModelHeader* h = Entete();
     if (!h) return 1;
     m_hCatSession = hSession;
-    m_pSession->SetCodeSymbole(text(codeSymbole));
+    m_pSession->SetCodeSymbole(textOrEmpty(codeSymbole));
     m_nSymbVariant = variante;
-    m_strHierPrefix = text(prefixe);
+    m_strHierPrefix = textOrEmpty(prefixe);
     m_pSymbBloc = new CResBlocSymbMod;
-    m_strModelCode = text(h->modelCode);
+    m_strModelCode = textOrEmpty(h->modelCode);
     const short status = BLBX_SymbGetEpm(hSession, h->catCode, h->modelCode, m_pSession->GetCodeSymbole(), variante,
                                          h->modVis, BLBX_ALLOCATE, m_pSymbBloc->GetResultSizePtr(),
                                          m_pSymbBloc->GetResultPtr());
@@ -88,7 +89,7 @@ WORD CModExtSymbModel::InitEpm(DWORD hSession, LPCSTR, WORD variante, LPCSTR cod
     m_pSymbBloc->GetSymbWord(m_nModelId);
     m_pSymbBloc->GetModName(m_strName);
     const ExtModelState* etat = Etat();
-    m_strNomFonc = etat && etat->nomFonc ? text(etat->nomFonc->text) : "";
+    m_strNomFonc = etat && etat->nomFonc ? textOrEmpty(etat->nomFonc->text) : "";
     LoadCalcVars();
     LoadCaractStates();
     const WORD ouverture = Open(1);
@@ -100,13 +101,13 @@ WORD CModExtSymbModel::InitAcm(DWORD hSession, LPCSTR codeParent, char lettre, L
 {
     const ExtModelHeader* h = Entete();
     m_hCatSession = hSession;
-    m_strCode = CString(text(codeParent)) + CString(lettre, 1);
-    m_strName = text(nom);
+    m_strCode = CString(textOrEmpty(codeParent)) + CString(lettre, 1);
+    m_strName = textOrEmpty(nom);
     WORD mot6 = 0;
     m_nModelId = 0;
     const CModExtSymbModel* parent = dynamic_cast<const CModExtSymbModel*>(m_pPrevModel);
     if (parent && parent->m_pSymbBloc) parent->m_pSymbBloc->GetAccInfo(lettre, m_nModelId, mot6);
-    m_strModelCode = h ? text(h->modelCode) : "";
+    m_strModelCode = h ? textOrEmpty(h->modelCode) : "";
     delete m_pSymbBloc;
     m_pSymbBloc = new CResBlocSymbMod;
     if (!h) return 0;
@@ -151,7 +152,7 @@ void CModExtSymbModel::LoadCaractStates()
     }
     const int n = m_strHierPrefix.GetLength();
     for (const auto& c : m_pSession->caractsRes) {
-        const char* hierarchie = text(c->hierarchy);
+        const char* hierarchie = textOrEmpty(c->hierarchy);
         if (std::strncmp(hierarchie, m_strHierPrefix, size_t(n)) == 0 && c->valueWordLow == 0)
             m_choiceFlags.Ajouter(c->id, 0, BYTE(c->valIndex));
     }

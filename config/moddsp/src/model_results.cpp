@@ -9,6 +9,7 @@
 #include "blobex/blobex.h"
 #include "decimal_text.h"
 #include "moddsp/session.h"
+#include "record_texts.h"
 
 void CModExtModel::FreeResults()
 {
@@ -172,7 +173,7 @@ BYTE vpdState(WORD state)
     }
 }
 
-bool in(WORD v, WORD low, WORD high) { return v >= low && v <= high; }
+using moddsp::codeWithin;
 
 } // namespace
 
@@ -210,7 +211,7 @@ BOOL CModExtModel::ReadDefaults(DWORD hModel, WORD modeleParent, BOOL construire
             const WORD index = kind == 1 || kind == 2 || kind == 11 || kind == 12 ? c.valIndex : 0;
             BLBX_VPD_CHARACTERISTIC v{};
             v.name = code; v.number = c.id; v.mark = BYTE(index); v.spare = BYTE(index >> 8);
-            v.value = in(kind, 3, 10) || in(kind, 20, 23) ? moddsp::decimalValue(c.value) : 0;
+            v.value = codeWithin(kind, 3, 10) || codeWithin(kind, 20, 23) ? moddsp::decimalValue(c.value) : 0;
             characteristics.push_back(v);
         }
         list.entryCount = 1;

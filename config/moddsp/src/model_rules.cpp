@@ -8,10 +8,11 @@
 #include "catx/res_bloc_mod.h"
 #include "moddsp/session.h"
 #include "numeric_choice.h"
+#include "record_texts.h"
 
 namespace {
 
-LPCSTR text(LPCSTR t) { return t ? t : ""; }
+using moddsp::textOrEmpty;
 
 // Code of a characteristic's value rule: 220 when it has no matrix marker, else 300.
 WORD valueCode(WORD marker) { return marker == 0 ? 220 : 300; }
@@ -72,7 +73,7 @@ void CModExtModel::StateChoiceRules(const CaractTable& t)
     const ExtModelState* etat = Etat();
     for (WORD i = 0; etat && etat->caracts && i < etat->nbCaracts; ++i) {
         const ExtCaractEntry& e = etat->caracts[i];
-        if (std::strcmp(text(e.hierarchy), m_strCode) != 0) continue;
+        if (std::strcmp(textOrEmpty(e.hierarchy), m_strCode) != 0) continue;
         const int c = findCaract(t, e.id);
         // The entries after one the model does not have are the choices of another model.
         if (c < 0) break;
@@ -100,7 +101,7 @@ void CModExtModel::StateAccessoryRules()
     const ExtModelState* etat = Etat();
     for (WORD i = 0; etat && etat->valeurs && i < etat->nbValeurs; ++i) {
         const ExtAccStateEntry& v = etat->valeurs[i];
-        if (std::strcmp(text(v.hierarchy), m_strCode) != 0) continue;
+        if (std::strcmp(textOrEmpty(v.hierarchy), m_strCode) != 0) continue;
         const WORD lettre = BYTE(v.letter);
         switch (v.state) {
         case 1: m_logicRules.Ajouter(0, 240, 1, lettre, 0); break;
@@ -154,7 +155,7 @@ void CModExtModel::PrepareRules()
     const ExtModelState* etat = Etat();
     const ExtModelEntry* entree = NULL;
     for (WORD i = 0; etat && etat->modeles && i < etat->nbModeles; ++i)
-        if (std::strcmp(text(etat->modeles[i].hierarchy), m_strCode) == 0) entree = &etat->modeles[i];
+        if (std::strcmp(textOrEmpty(etat->modeles[i].hierarchy), m_strCode) == 0) entree = &etat->modeles[i];
     InitQuantity(entree);
     ApplyAttributes(etat);
     m_regles.TraduireInitInternes(m_logicRules);

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "moddsp/ext_model.h"
+#include "record_texts.h"
 
 namespace {
 
@@ -33,19 +34,19 @@ enum Operation : BYTE {
     VariableResultat,      // arithmetic on a variable with a value of the model's result
 };
 
-bool in(WORD code, WORD low, WORD high) { return code >= low && code <= high; }
+using moddsp::codeWithin;
 
 Categorie classer(WORD c)
 {
-    if (in(c, 1000, 1052) || in(c, 2000, 2099) || c == 3010) return Condition;
+    if (codeWithin(c, 1000, 1052) || codeWithin(c, 2000, 2099) || c == 3010) return Condition;
     if (c == 3000 || c == 3001) return Logique;
-    if (c == 1053 || c == 1055 || in(c, 1400, 1402) || in(c, 1407, 1410) || c == 1415 || c == 1421 || c == 1901 ||
-        c == 1902 || c == 2500 || c == 2502 || in(c, 2600, 2609) || in(c, 2700, 2709) || in(c, 2800, 2809))
+    if (c == 1053 || c == 1055 || codeWithin(c, 1400, 1402) || codeWithin(c, 1407, 1410) || c == 1415 || c == 1421 || c == 1901 ||
+        c == 1902 || c == 2500 || c == 2502 || codeWithin(c, 2600, 2609) || codeWithin(c, 2700, 2709) || codeWithin(c, 2800, 2809))
         return SiVrai;
-    if (c == 1054 || c == 1056 || in(c, 1403, 1406) || in(c, 1411, 1414) || c == 1422 || c == 1903 || c == 1904 ||
-        c == 2501 || in(c, 2503, 2599) || in(c, 2610, 2999))
+    if (c == 1054 || c == 1056 || codeWithin(c, 1403, 1406) || codeWithin(c, 1411, 1414) || c == 1422 || c == 1903 || c == 1904 ||
+        c == 2501 || codeWithin(c, 2503, 2599) || codeWithin(c, 2610, 2999))
         return SiFaux;
-    if (in(c, 1100, 1110) || c == 1900 || in(c, 2100, 2499)) return Toujours;
+    if (codeWithin(c, 1100, 1110) || c == 1900 || codeWithin(c, 2100, 2499)) return Toujours;
     return Aucune;
 }
 
@@ -96,9 +97,9 @@ WORD CRegles::condition(const CCommande& c) const
 bool CRegles::quantiteAction(const CCommande& c)
 {
     const WORD code = c.code;
-    if (!in(code, 1100, 1107) && !in(code, 1400, 1415)) return false;
+    if (!codeWithin(code, 1100, 1107) && !codeWithin(code, 1400, 1415)) return false;
     LONG x = c.op3;
-    const bool parVariable = in(code, 1103, 1106) || in(code, 1408, 1415);
+    const bool parVariable = codeWithin(code, 1103, 1106) || codeWithin(code, 1408, 1415);
     if (parVariable && !Valeur(c.op3, x)) return true;
     switch (code) {
     case 1100: case 1103: case 1400: case 1403: case 1408: case 1411: m_quantite.FixerQuantite(x); break;
@@ -143,14 +144,14 @@ CRegles::Pas CRegles::decoder(const CCommande& c) const
     switch (k) {
     case Condition:
         p.operation = ConditionGenerale;
-        if (in(code, 1000, 1005)) {
+        if (codeWithin(code, 1000, 1005)) {
             p.variable = Trouver(c.op2), p.parametre = BYTE(code - 1000), p.operation = ConditionVariable;
-        } else if (in(code, 1012, 1017)) {
+        } else if (codeWithin(code, 1012, 1017)) {
             p.variable = Trouver(c.op2), p.source = Trouver(c.op3), p.parametre = BYTE(code - 1012);
             p.operation = ConditionVariables;
-        } else if (in(code, 2001, 2006)) {
+        } else if (codeWithin(code, 2001, 2006)) {
             p.parametre = BYTE(code - 2001), p.operation = ConditionQuantite;
-        } else if (in(code, 2007, 2012)) {
+        } else if (codeWithin(code, 2007, 2012)) {
             p.source = Trouver(c.op3), p.parametre = BYTE(code - 2007), p.operation = ConditionQuantiteVar;
         } else if (code == 3010) {
             p.operation = ConditionVraie;
@@ -166,18 +167,18 @@ CRegles::Pas CRegles::decoder(const CCommande& c) const
         } else if (code == 2101 || code == 2502 || code == 2503) {
             p.source = Trouver(c.op3);
             p.operation = p.source ? FacteurVariable : Rien;
-        } else if (in(code, 2200, 2209) || in(code, 2300, 2309) || in(code, 2400, 2409) || in(code, 2600, 2619) ||
-                   in(code, 2700, 2719) || in(code, 2800, 2819)) {
+        } else if (codeWithin(code, 2200, 2209) || codeWithin(code, 2300, 2309) || codeWithin(code, 2400, 2409) || codeWithin(code, 2600, 2619) ||
+                   codeWithin(code, 2700, 2719) || codeWithin(code, 2800, 2819)) {
             // The units digit: operator 0 to 4, by the current quantity from 5 on.
             const BYTE operateur = BYTE(code % 10 % 5);
             p.variable = Trouver(c.op2);
             p.parametre = operateur;
             p.parQuantite = code % 10 >= 5;
-            if (in(code, 2400, 2409) || in(code, 2800, 2819)) {
+            if (codeWithin(code, 2400, 2409) || codeWithin(code, 2800, 2819)) {
                 p.source = Trouver(c.op3);
                 p.operation = p.source ? BYTE(FixerVariable + operateur) : BYTE(Rien);
             } else {
-                p.operation = in(code, 2300, 2309) || in(code, 2700, 2719) ? BYTE(VariableResultat)
+                p.operation = codeWithin(code, 2300, 2309) || codeWithin(code, 2700, 2719) ? BYTE(VariableResultat)
                                                                            : BYTE(FixerConstante + operateur);
             }
             if (!p.variable) p.operation = Rien;

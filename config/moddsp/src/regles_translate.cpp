@@ -6,10 +6,11 @@
 #include <initializer_list>
 
 #include "moddsp/ext_model.h"
+#include "record_texts.h"
 
 namespace {
 
-bool in(WORD code, WORD low, WORD high) { return code >= low && code <= high; }
+using moddsp::codeWithin;
 bool oneOf(WORD code, std::initializer_list<WORD> codes)
 {
     return std::find(codes.begin(), codes.end(), code) != codes.end();
@@ -30,9 +31,9 @@ WORD generalOperator(WORD c)
 
 bool general(WORD c)
 {
-    return in(c, 1200, 1204) || c == 1206 || c == 1207 || in(c, 1500, 1504) || c == 1506 || c == 1507 ||
-           in(c, 1509, 1513) || c == 1515 || c == 1516 || in(c, 1550, 1553) || in(c, 3050, 3054) || c == 3056 ||
-           in(c, 3150, 3154) || c == 3156 || c == 3157 || in(c, 3159, 3163) || c == 3165 || c == 3166;
+    return codeWithin(c, 1200, 1204) || c == 1206 || c == 1207 || codeWithin(c, 1500, 1504) || c == 1506 || c == 1507 ||
+           codeWithin(c, 1509, 1513) || c == 1515 || c == 1516 || codeWithin(c, 1550, 1553) || codeWithin(c, 3050, 3054) || c == 3056 ||
+           codeWithin(c, 3150, 3154) || c == 3156 || c == 3157 || codeWithin(c, 3159, 3163) || c == 3165 || c == 3166;
 }
 
 // The value of a compared characteristic: P3, bit 16 set when P1 is 0.
@@ -51,12 +52,12 @@ bool traduireCommande(const CCommande& k, const CModExtModel* modele, RegleLogiq
     }
     if (general(c)) {
         const bool marque = modele && modele->GetCaractMarker(k.op2) != 0;
-        if (in(c, 1550, 1551)) r.code = 320;
-        else if (in(c, 1552, 1553)) r.code = 321;
-        else if (in(c, 1509, 1516) || in(c, 3159, 3166)) r.code = marque ? 301 : 221;
+        if (codeWithin(c, 1550, 1551)) r.code = 320;
+        else if (codeWithin(c, 1552, 1553)) r.code = 321;
+        else if (codeWithin(c, 1509, 1516) || codeWithin(c, 3159, 3166)) r.code = marque ? 301 : 221;
         else r.code = marque ? 300 : 220;
         r.op = generalOperator(c);
-        r.condition = in(c, 1200, 1207) ? 0 : slot;
+        r.condition = codeWithin(c, 1200, 1207) ? 0 : slot;
         r.a = k.op2;
         r.b = comparedValue(k);
         return true;
@@ -69,13 +70,13 @@ bool traduireCommande(const CCommande& k, const CModExtModel* modele, RegleLogiq
         return true;
     }
     if (oneOf(c, {1300, 1301, 1600, 1601, 1602, 1603})) {
-        r.code = in(c, 1602, 1603) ? 241 : 240;
+        r.code = codeWithin(c, 1602, 1603) ? 241 : 240;
         r.op = oneOf(c, {1300, 1600, 1602}) ? 1 : 2;
         r.condition = c == 1300 ? 0 : slot;
         r.a = k.op2;
         return true;
     }
-    if (in(c, 3100, 3105)) {
+    if (codeWithin(c, 3100, 3105)) {
         static const WORD operators[] = {1, 2, 4, 3, 6, 5};
         r.code = 400; r.op = operators[c - 3100]; r.condition = slot; r.a = k.op2; r.b = comparedValue(k);
         return true;
@@ -84,15 +85,15 @@ bool traduireCommande(const CCommande& k, const CModExtModel* modele, RegleLogiq
         r.code = 600; r.op = c == 3200 ? 1 : 2; r.condition = slot; r.a = k.op2;
         return true;
     }
-    if (in(c, 3300, 3308)) {
+    if (codeWithin(c, 3300, 3308)) {
         r.a = k.op2;
-        if (in(c, 3302, 3304)) {
+        if (codeWithin(c, 3302, 3304)) {
             r.code = 510; r.op = WORD(c - 3301); r.b = DWORD(k.op2) | DWORD(k.op3) << 16;
         } else {
-            r.code = in(c, 3307, 3308) ? 501 : 500;
+            r.code = codeWithin(c, 3307, 3308) ? 501 : 500;
             r.op = oneOf(c, {3300, 3305, 3307}) ? 1 : 2;
         }
-        r.condition = in(c, 3300, 3304) ? 0 : slot;
+        r.condition = codeWithin(c, 3300, 3304) ? 0 : slot;
         return true;
     }
     return false;

@@ -8,14 +8,10 @@
 
 #include "modcor/modcor.h"
 #include "moddsp/var_calc_display.h"
+#include "record_texts.h"
 
-namespace {
-
-LPCSTR text(LPCSTR t) { return t ? t : ""; }
-
-bool beginsWithDigit(LPCSTR t) { return t && std::isdigit(static_cast<unsigned char>(*t)); }
-
-} // namespace
+using moddsp::textOrEmpty;
+using moddsp::beginsWithDigit;
 
 WORD CExtModelSession::Initialiser(DWORD hSession, const ExtModelState* etat, DWORD& afficher,
                                    DWORD afficherMessages)
@@ -288,7 +284,7 @@ WORD CExtModelSession::InitSymbole(DWORD hSession, DWORD& afficher)
         const CString symbole(m_pEtat->symboles[m_indexSymbole].code, int(strnlen(m_pEtat->symboles[m_indexSymbole].code, 4)));
         for (; m_indexModele < n && m_indexModele < modelesRes.size(); ++m_indexModele) {
             const ExtResModel& record = *modelesRes[m_indexModele];
-            m_codeModele = text(record.hierarchy);
+            m_codeModele = textOrEmpty(record.hierarchy);
             if (!m_nouveauGroupe &&
                 std::strncmp(m_codeModele, m_prefixe, size_t(m_prefixe.GetLength())) != 0)
                 continue;

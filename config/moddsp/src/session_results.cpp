@@ -6,22 +6,23 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include "record_texts.h"
 
 namespace {
 
-LPCSTR text(LPCSTR t) { return t ? t : ""; }
+using moddsp::textOrEmpty;
 
-bool beginsWithDigit(LPCSTR t) { return t && std::isdigit(static_cast<unsigned char>(*t)); }
+using moddsp::beginsWithDigit;
 
 template <class Record> void removeOf(std::vector<std::unique_ptr<Record>>& list, LPCSTR hierarchie)
 {
-    std::erase_if(list, [&](const std::unique_ptr<Record>& r) { return std::strcmp(text(r->hierarchy), hierarchie) == 0; });
+    std::erase_if(list, [&](const std::unique_ptr<Record>& r) { return std::strcmp(textOrEmpty(r->hierarchy), hierarchie) == 0; });
 }
 
 template <class Record> void removeBelow(std::vector<std::unique_ptr<Record>>& list, LPCSTR prefixe)
 {
     const size_t n = std::strlen(prefixe);
-    std::erase_if(list, [&](const std::unique_ptr<Record>& r) { return std::strncmp(text(r->hierarchy), prefixe, n) == 0; });
+    std::erase_if(list, [&](const std::unique_ptr<Record>& r) { return std::strncmp(textOrEmpty(r->hierarchy), prefixe, n) == 0; });
 }
 
 // Moves the records into a new zeroed array; with `filtre`, only the records it keeps
@@ -128,7 +129,7 @@ BOOL CExtModelSession::CollecterResultats()
 BOOL CExtModelSession::OublierResultats(LPCSTR hierarchie)
 {
     if (m_pModele && m_pModele->IsFirst()) FreeEntete();
-    const LPCSTR h = text(hierarchie);
+    const LPCSTR h = textOrEmpty(hierarchie);
     removeBelow(modelesRes, h);
     removeBelow(caractsRes, h);
     removeBelow(valeursRes, h);
@@ -165,7 +166,7 @@ BOOL CExtModelSession::ConstruireResultat(ExtModelResult& r)
 int CExtModelSession::NbModelesSymbole() const
 {
     return int(std::count_if(modelesRes.begin(), modelesRes.end(),
-                             [](const auto& m) { return *text(m->symbolCode) == 0; }));
+                             [](const auto& m) { return *textOrEmpty(m->symbolCode) == 0; }));
 }
 
 BOOL CExtModelSession::GetCaractRes(int index, const ExtResCaract*& record) const

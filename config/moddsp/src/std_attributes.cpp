@@ -4,10 +4,11 @@
 
 #include <cstring>
 #include <type_traits>
+#include "record_texts.h"
 
 namespace {
 
-LPCSTR text(LPCSTR t) { return t ? t : ""; }
+using moddsp::textOrEmpty;
 
 // The record kind of an attribute link's type: 20 text-valued; 1 to 4 numeric; 0 unknown.
 WORD recordKind(WORD type)
@@ -68,12 +69,12 @@ void CExtModelSession::attributsFamille(LPCSTR catalogue, LPCSTR famille)
         case 0:
             for (WORD i = 0; m_pEtat && i < m_pEtat->nbAttributs; ++i) {
                 const ExtAttributEntry& e = m_pEtat->attributs[i];
-                if (std::strcmp(text(e.catStdCode), catalogue) || std::strcmp(text(e.familyId), famille) ||
-                    std::strcmp(text(e.attributeId), attribut))
+                if (std::strcmp(textOrEmpty(e.catStdCode), catalogue) || std::strcmp(textOrEmpty(e.familyId), famille) ||
+                    std::strcmp(textOrEmpty(e.attributeId), attribut))
                     continue;
                 bas.Add(DWORD(e.valMin));
                 hauts.Add(DWORD(e.valMax));
-                if (texte) ids.Add(0), valeursTexte.Add(text(e.value));
+                if (texte) ids.Add(0), valeursTexte.Add(textOrEmpty(e.value));
                 break;
             }
             break;
@@ -99,7 +100,7 @@ void CExtModelSession::attributsFamille(LPCSTR catalogue, LPCSTR famille)
             const CString lien = at(textes, l);
             BOOL choisi = FALSE;
             for (auto v = valeursRes.rbegin(); v != valeursRes.rend(); ++v) {
-                if (CString(text((*v)->hierarchy)) + CString((*v)->letter, 1) != lien) continue;
+                if (CString(textOrEmpty((*v)->hierarchy)) + CString((*v)->letter, 1) != lien) continue;
                 choisi = (*v)->state == 1 || (*v)->state == 3;
                 break;
             }

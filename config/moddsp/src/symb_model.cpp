@@ -5,7 +5,7 @@
 
 namespace {
 
-const CResBlocSymbMod& blocOf(const CResBlocSymbMod* bloc)
+const CResBlocSymbMod& symbolBlocOf(const CResBlocSymbMod* bloc)
 {
     static const CResBlocSymbMod empty;
     return bloc ? *bloc : empty;
@@ -22,12 +22,12 @@ void sizeTo(int n, std::initializer_list<CWordArray*> arrays, WORD value)
 
 } // namespace
 
-BOOL CModExtSymbModel::IsDialogVisible() const { return blocOf(m_pSymbBloc).HasHierarchy(); }
+BOOL CModExtSymbModel::IsDialogVisible() const { return symbolBlocOf(m_pSymbBloc).HasHierarchy(); }
 
 int CModExtSymbModel::GetCaracts(CaractTable& t) const
 {
     CWordArray words2, words4, words6;
-    const int n = blocOf(m_pSymbBloc).GetCaracts(words2, t.ids, words4, words6, t.names);
+    const int n = symbolBlocOf(m_pSymbBloc).GetCaracts(words2, t.ids, words4, words6, t.names);
     sizeTo(n, {&t.words4, &t.words6, &t.words14}, 0);
     sizeTo(n, {&t.words0}, 0xFFFF);
     t.words8.Copy(words4);
@@ -45,7 +45,7 @@ WORD CModExtSymbModel::GetCaractMarker(WORD) const { return 0; }
 int CModExtSymbModel::GetAccessories(AccTable& t) const
 {
     CWordArray words4;
-    const int n = blocOf(m_pSymbBloc).GetAccessories(t.letters, t.names, t.kinds, words4);
+    const int n = symbolBlocOf(m_pSymbBloc).GetAccessories(t.letters, t.names, t.kinds, words4);
     t.words6.Copy(words4);
     sizeTo(n, {&t.words10, &t.words0}, 0);
     for (int i = 0; i < n; ++i) t.words10[i] = words4[i] == 0 ? 2 : 3;
@@ -60,7 +60,7 @@ BOOL CModExtSymbModel::GetAccInfo(char lettre, WORD& modele, WORD& mot12, DWORD&
 {
     modele = mot12 = mode = 0;
     minimum = maximum = troisieme = 0;
-    if (!blocOf(m_pSymbBloc).GetAccInfo(lettre, modele, mot12)) return FALSE;
+    if (!symbolBlocOf(m_pSymbBloc).GetAccInfo(lettre, modele, mot12)) return FALSE;
     minimum = 1, maximum = 9999, mode = 2;
     return TRUE;
 }
@@ -79,17 +79,17 @@ BOOL CModExtSymbModel::GetModCode(CString& code) const { return code.Empty(), FA
 int CModExtSymbModel::GetCaractParams(CWordArray& ids, CWordArray& words2, CWordArray& p1, CWordArray& p2,
                                       CWordArray& p3, CWordArray& p4, CWordArray& p5) const
 {
-    return blocOf(m_pSymbBloc).GetCaractParams(ids, words2, p1, p2, p3, p4, p5);
+    return symbolBlocOf(m_pSymbBloc).GetCaractParams(ids, words2, p1, p2, p3, p4, p5);
 }
 
 int CModExtSymbModel::GetCaractValues(WORD id, CWordArray& valeurs, CWordArray& flags, CStringArray& textes) const
 {
-    return blocOf(m_pSymbBloc).GetCaractValues(id, valeurs, flags, textes);
+    return symbolBlocOf(m_pSymbBloc).GetCaractValues(id, valeurs, flags, textes);
 }
 
 int CModExtSymbModel::GetListA(CWordArray& index, CWordArray& kinds, CStringArray& textes) const
 {
-    return blocOf(m_pSymbBloc).GetListA(index, kinds, textes);
+    return symbolBlocOf(m_pSymbBloc).GetListA(index, kinds, textes);
 }
 
 int CModExtSymbModel::GetListB(CWordArray& index, CWordArray& kinds, CStringArray& textes) const
@@ -101,25 +101,25 @@ int CModExtSymbModel::GetListB(CWordArray& index, CWordArray& kinds, CStringArra
 int CModExtSymbModel::GetListAParams(CWordArray& index, CWordArray& p1, CWordArray& p2, CWordArray& p3,
                                      CWordArray& p4, CWordArray& p5) const
 {
-    return blocOf(m_pSymbBloc).GetListAParams(index, p1, p2, p3, p4, p5);
+    return symbolBlocOf(m_pSymbBloc).GetListAParams(index, p1, p2, p3, p4, p5);
 }
 
 int CModExtSymbModel::GetAccParams(CString& lettres, CWordArray& p1, CWordArray& p2, CWordArray& p3,
                                    CWordArray& p4) const
 {
-    return blocOf(m_pSymbBloc).GetAccParams(lettres, p1, p2, p3, p4);
+    return symbolBlocOf(m_pSymbBloc).GetAccParams(lettres, p1, p2, p3, p4);
 }
 
-int CModExtSymbModel::GetCombiCount() const { return blocOf(m_pSymbBloc).GetCombiCount(); }
+int CModExtSymbModel::GetCombiCount() const { return symbolBlocOf(m_pSymbBloc).GetCombiCount(); }
 
 BOOL CModExtSymbModel::GetCombiTables(WORD& width, WORD& count, const BYTE*& combis, const BYTE*& matrix,
                                       const BYTE*& refs, LPCSTR& pool) const
 {
-    return blocOf(m_pSymbBloc).GetCombiTables(width, count, combis, matrix, refs, pool);
+    return symbolBlocOf(m_pSymbBloc).GetCombiTables(width, count, combis, matrix, refs, pool);
 }
 
-int CModExtSymbModel::GetRefCount() const { return blocOf(m_pSymbBloc).GetRefCount(); }
-int CModExtSymbModel::GetRefs(int max, RefRecord* records) const { return blocOf(m_pSymbBloc).GetRefs(max, records); }
+int CModExtSymbModel::GetRefCount() const { return symbolBlocOf(m_pSymbBloc).GetRefCount(); }
+int CModExtSymbModel::GetRefs(int max, RefRecord* records) const { return symbolBlocOf(m_pSymbBloc).GetRefs(max, records); }
 void CModExtSymbModel::GetHierInfo(WORD& mot, DWORD& valeur) const { mot = 0, valeur = 1; }
 void CModExtSymbModel::GetTitle(WORD& mot, CString& texte) const { mot = 0, texte.Empty(); }
 
@@ -131,7 +131,7 @@ BOOL CModExtSymbModel::GetModRefInfo(DWORD& v1, DWORD& v2, DWORD& v3) const
 
 int CModExtSymbModel::GetListE(CWordArray& ids, CStringArray& noms) const
 {
-    return blocOf(m_pSymbBloc).GetListE(ids, noms);
+    return symbolBlocOf(m_pSymbBloc).GetListE(ids, noms);
 }
 
 int CModExtSymbModel::GetCaractValuesEx(WORD, CWordArray& valeurs, CWordArray& mots, CStringArray& textes,

@@ -5,6 +5,7 @@
 
 #include "moddsp/ext_model.h"
 #include "moddsp/session.h"
+#include "record_texts.h"
 
 namespace moddsp {
 
@@ -25,13 +26,11 @@ void reorderSymbolRules(std::vector<SymbolRule>& rules)
 
 namespace {
 
-bool in(WORD v, WORD low, WORD high) { return v >= low && v <= high; }
-
 // The command of one symbol rule; false when its code gives none.
 bool translate(const SymbolRule& r, WORD& code, WORD (&op)[4], WORD& pre, bool& chained)
 {
-    const WORD k = in(r.p3, 1, 5) ? r.p3 : 0;
-    const WORD j = in(r.p3, 1, 4) ? r.p3 : 0;
+    const WORD k = codeWithin(r.p3, 1, 5) ? r.p3 : 0;
+    const WORD j = codeWithin(r.p3, 1, 4) ? r.p3 : 0;
     static const WORD mTable[] = {0, 6, 1, 2, 3, 4};
     const WORD m = r.p3 <= 5 ? mTable[r.p3] : 0;
     auto set = [&](WORD c, WORD a, WORD b, WORD d, WORD e, WORD flag) {

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "help_dialog.h"
+#include "modcor_status.h"
 #include "model_ui.h"
 #include "registry.h"
 #include "value_rules.h"
@@ -12,8 +13,6 @@
 using namespace modgui;
 
 namespace {
-
-bool ok(DWORD status) { return (status & 0xFFFF) == MODCOR_OK; }
 
 // The manager of an id, when it also belongs to the session given beside it.
 CModelUi* modelUiOf(DWORD session, DWORD id)
@@ -47,7 +46,7 @@ DWORD IHM_InitModel(DWORD session, DWORD id, HWND parent)
 {
     if (id == 0 || findModelUi(id)) return 0;
     WORD kind = 0;
-    if (!ok(MODCOR_GetTypeLogique(session, &kind))) return 0;
+    if (!modcorOk(MODCOR_GetTypeLogique(session, &kind))) return 0;
     return registerModelUi(id, std::make_unique<CModelUi>(session, parent)) ? 1 : 0;
 }
 
@@ -80,7 +79,7 @@ DWORD IHM_AddChoixRef(DWORD session, DWORD id, const char* reference)
     CModelUi* ui = modelUiOf(session, id);
     if (!ui) return 0;
     if (!reference || !*reference) return 1;
-    if (!ok(MODCOR_FixeRef(session, reference))) return 0;
+    if (!modcorOk(MODCOR_FixeRef(session, reference))) return 0;
     ui->RefreshAll();
     return 1;
 }
@@ -122,7 +121,7 @@ DWORD IHM_AddRules(DWORD session, DWORD id, const ReglesGroup* rules)
     const std::vector<RegleLogique> added = valueRules(session, rules->regles, rules->nbRegles);
     // Count 0 would drop every rule of the model, the description's too.
     if (added.empty()) return 1;
-    if (added.size() > 0xFFFF || !ok(MODCOR_AddRules(session, WORD(added.size()), added.data()))) return 0;
+    if (added.size() > 0xFFFF || !modcorOk(MODCOR_AddRules(session, WORD(added.size()), added.data()))) return 0;
     forgetChoicesOf(session);
     ui->RefreshAll();
     return 1;
@@ -131,7 +130,7 @@ DWORD IHM_AddRules(DWORD session, DWORD id, const ReglesGroup* rules)
 DWORD IHM_RemoveRules(DWORD session)
 {
     const DWORD status = MODCOR_RemoveAddedRules(session);
-    if (ok(status)) {
+    if (modcorOk(status)) {
         forgetChoicesOf(session);
         if (CModelUi* ui = latestModelUiOf(session)) ui->RefreshAll();
     }
@@ -163,7 +162,7 @@ DWORD IHM_AddQte(DWORD session, DWORD quantity)
     QuantityView q;
     if (!readQuantity(session, q)) return 0;
     if (!q.allows(quantity)) return 0;
-    if (!ok(MODCOR_ModifQte(session, LONG(quantity)))) return 0;
+    if (!modcorOk(MODCOR_ModifQte(session, LONG(quantity)))) return 0;
     if (CModelUi* ui = latestModelUiOf(session)) ui->RefreshAll();
     return 1;
 }
@@ -185,7 +184,7 @@ DWORD IHM_AreQuantNomfValid(DWORD id)
 DWORD IHM_ModelHasHelp(DWORD session)
 {
     WORD type = 0;
-    return ok(MODCOR_GetTypeAide(session, &type)) && (type == 2 || type == 3) ? 1 : 0;
+    return modcorOk(MODCOR_GetTypeAide(session, &type)) && (type == 2 || type == 3) ? 1 : 0;
 }
 
 DWORD IHM_CreateHelp(DWORD session, DWORD id, HWND window)
@@ -266,7 +265,7 @@ DWORD IHM_GetModelInfoCur(DWORD id, const char** name, const char** text)
     CModelUi* ui = findModelUi(id);
     if (!ui) return 1;
     ModelDescrInfo info{};
-    if (!ok(MODCOR_GetInfoModele(ui->Session(), &info))) return 0;
+    if (!modcorOk(MODCOR_GetInfoModele(ui->Session(), &info))) return 0;
     if (name) *name = info.modelName ? info.modelName : "";
     if (text) *text = info.modelText ? info.modelText : "";
     return 1;
@@ -277,7 +276,7 @@ DWORD IHM_GetLibelleComplementaire(DWORD id, const char** text)
     CModelUi* ui = findModelUi(id);
     if (!ui || !text) return 0;
     ModelDescrInfo info{};
-    if (!ok(MODCOR_GetInfoModele(ui->Session(), &info))) return 0;
+    if (!modcorOk(MODCOR_GetInfoModele(ui->Session(), &info))) return 0;
     *text = info.modelText ? info.modelText : "";
     return 1;
 }

@@ -9,18 +9,17 @@
 
 #include "graph_row.h"
 #include "ihm_messages.h"
+#include "modcor_status.h"
 
 namespace modgui {
 
 namespace {
 
-bool ok(DWORD status) { return (status & 0xFFFF) == MODCOR_OK; }
-
 // Kinds 1 and 2 narrow the table in the order of the choices: a withdrawal replays them.
 bool replaysOnWithdrawal(DWORD session)
 {
     WORD kind = 0;
-    return ok(MODCOR_GetTypeLogique(session, &kind)) && (kind == 1 || kind == 2);
+    return modcorOk(MODCOR_GetTypeLogique(session, &kind)) && (kind == 1 || kind == 2);
 }
 
 // A decimal combination number of at most five digits and within 16 bits.
@@ -65,7 +64,7 @@ bool CModelUi::apply(DWORD caractId, BYTE code)
             MODCOR_ModifCaract(m_session, caractId, 0);
         return true;
     }
-    if (!ok(MODCOR_ModifCaract(m_session, caractId, code))) return false;
+    if (!modcorOk(MODCOR_ModifCaract(m_session, caractId, code))) return false;
     record(caractId, code);
     return true;
 }
@@ -76,7 +75,7 @@ void CModelUi::replayWithout(DWORD caractId)
     m_choices.clear();
     MODCOR_Reset(m_session);
     for (const ChoixEntry& e : kept)
-        if (e.ident != caractId && ok(MODCOR_ModifCaract(m_session, e.ident, BYTE(e.value))))
+        if (e.ident != caractId && modcorOk(MODCOR_ModifCaract(m_session, e.ident, BYTE(e.value))))
             m_choices.push_back(e);
 }
 

@@ -15,7 +15,7 @@ namespace modgui {
 
 namespace {
 
-constexpr int kMargin = 10;
+constexpr int kPartMargin = 10;
 constexpr int kButtonGap = 8;
 constexpr UINT kIdsPerGraph = 64;
 
@@ -109,7 +109,7 @@ bool CModelUi::LayOutDialog()
     CWnd* dialog = windowOf(m_dialog);
     if (!dialog) return false;
     // The lowest and rightmost edges of what was built.
-    int bottom = kMargin, right = kMargin;
+    int bottom = kPartMargin, right = kPartMargin;
     auto extend = [&](const CRect& r) {
         if (r.IsRectEmpty()) return;
         bottom = std::max<int>(bottom, r.bottom);
@@ -135,17 +135,17 @@ bool CModelUi::LayOutDialog()
         rowWidth += r.Width() + (rowWidth ? kButtonGap : 0);
         rowHeight = std::max<int>(rowHeight, r.Height());
     }
-    right = std::max(right, kMargin + rowWidth);
-    const int clientWidth = right + kMargin;
+    right = std::max(right, kPartMargin + rowWidth);
+    const int clientWidth = right + kPartMargin;
     int x = (clientWidth - rowWidth) / 2;
-    const int y = bottom + kMargin;
+    const int y = bottom + kPartMargin;
     for (CWnd* b : buttons) {
         CRect r;
         b->GetWindowRect(r);
         b->MoveWindow(x, y, r.Width(), r.Height());
         x += r.Width() + kButtonGap;
     }
-    const int clientHeight = (buttons.empty() ? bottom : y + rowHeight) + kMargin;
+    const int clientHeight = (buttons.empty() ? bottom : y + rowHeight) + kPartMargin;
     CRect window, client;
     dialog->GetWindowRect(window);
     dialog->GetClientRect(client);

@@ -7,15 +7,15 @@ namespace modgui {
 
 namespace {
 
-constexpr int kGroupWidth = 185;
-constexpr int kGroupHeight = 130;
+constexpr int kReferencesGroupWidth = 185;
+constexpr int kReferencesGroupHeight = 130;
 constexpr int kCheckHeight = 18;
 
 CRect cell(const CRect& area, size_t index)
 {
-    const int x = area.left + int(index % 2) * kGroupWidth;
-    const int y = area.top + int(index / 2) * kGroupHeight;
-    return CRect(x, y, x + kGroupWidth, y + kGroupHeight);
+    const int x = area.left + int(index % 2) * kReferencesGroupWidth;
+    const int y = area.top + int(index / 2) * kReferencesGroupHeight;
+    return CRect(x, y, x + kReferencesGroupWidth, y + kReferencesGroupHeight);
 }
 
 } // namespace
@@ -64,7 +64,7 @@ void CReferencesComponent::layOut()
         const size_t g = m_groupOf[i];
         const CRect r = cell(m_rect, g);
         const int y = r.top + 18 + placed[g]++ * kCheckHeight;
-        if (m_checks[i]->GetSafeHwnd()) m_checks[i]->MoveWindow(r.left + 10, y, kGroupWidth - 20, kCheckHeight);
+        if (m_checks[i]->GetSafeHwnd()) m_checks[i]->MoveWindow(r.left + 10, y, kReferencesGroupWidth - 20, kCheckHeight);
     }
     if (!m_references.GetSafeHwnd()) return;
     CRect r = cell(m_rect, m_groups.size());

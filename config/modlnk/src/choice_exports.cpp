@@ -2,6 +2,7 @@
 #include <cstring>
 #include <new>
 
+#include "current_ui.h"
 #include "ihm_call.h"
 #include "modlnk/call_tables.h"
 #include "modlnk/gdc_app.h"
@@ -10,8 +11,6 @@
 using namespace modlnk;
 
 namespace {
-
-DWORD currentUi(BLBXSESSION session) { return application()->GetCurrentUiId(session); }
 
 // A choice entry of a pair: the id zero-extended, the value's low byte.
 ChoixEntry entryOf(const GdcChoicePair& pair) { return ChoixEntry{pair.ident, WORD(pair.value & 0xFF)}; }

@@ -1,17 +1,12 @@
 // The exports that only pass their arguments on to the configuration user interface,
 // with the session's current model UI in front unless a comment says otherwise.
+#include "current_ui.h"
 #include "ihm_call.h"
 #include "modlnk/call_tables.h"
 #include "modlnk/gdc_app.h"
 #include "modlnk/modlnk.h"
 
 using namespace modlnk;
-
-namespace {
-
-DWORD currentUi(BLBXSESSION session) { return application()->GetCurrentUiId(session); }
-
-} // namespace
 
 extern "C" {
 

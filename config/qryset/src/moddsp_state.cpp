@@ -90,7 +90,7 @@ void fillAccessoryStates(ExtModelState& state, const StructCATX& catx)
     }
 }
 
-void fillVarCalc(ExtModelState& state, const StructCATX& catx)
+void fillStateVarCalc(ExtModelState& state, const StructCATX& catx)
 {
     state.nbVarCalc = listCount(catx, catx.varCalc, CATX_VARCALC);
     state.varCalc = allocEntries<ExtVarCalcEntry>(state.nbVarCalc);
@@ -143,7 +143,7 @@ BOOL QREQ_InitModdspFromRequete(Requete* record, ExtModelState** out)
     if (hasModels) {
         fillCaracts(*state, catx);
         fillAccessoryStates(*state, catx);
-        fillVarCalc(*state, catx);
+        fillStateVarCalc(*state, catx);
         fillAttributes(*state, catx.standards, catx.counts[CATX_STD]);
     } else {
         fillAttributes(*state, r.stdAttr, WORD(r.nbStdAttr));

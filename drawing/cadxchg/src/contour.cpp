@@ -10,8 +10,6 @@
 namespace cadxchg {
 namespace {
 
-constexpr double kPi = 3.14159265358979;
-constexpr double kHalfPi = 1.5707963267949;
 constexpr double kNearZero = 0.0001;
 constexpr double kNearZeroScaled = 0.00001;
 constexpr double kEarAngle = 0.001;

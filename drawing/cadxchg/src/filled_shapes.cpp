@@ -9,7 +9,6 @@
 namespace cadxchg {
 namespace {
 
-constexpr double kPi = 3.14159265358979;
 constexpr double kDegreesPerRadian = 57.29578121995553;
 
 std::string generatedName(ExportContext& c, const char* format) {

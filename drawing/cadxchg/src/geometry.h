@@ -11,6 +11,10 @@
 
 namespace cadxchg {
 
+// The angles of the fills, to the digits their output is written with.
+constexpr double kPi = 3.14159265358979;
+constexpr double kHalfPi = 1.5707963267949;
+
 constexpr int kPoolNodes = 800;
 
 // A node of the pool. Lists link through `next`; a list head counts its nodes in `count`

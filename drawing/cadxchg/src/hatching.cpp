@@ -10,7 +10,6 @@ namespace cadxchg {
 namespace {
 
 constexpr double kDiagonal = 0.70710678118655;
-constexpr double kHalfPi = 1.5707963267949;
 constexpr double kQuarterPi = 0.78539816339745;
 
 struct Rotation { double cosine, sine; };

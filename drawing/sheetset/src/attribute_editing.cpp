@@ -7,7 +7,7 @@
 namespace sheetset {
 namespace {
 
-constexpr BYTE kMandatory = 2, kDisplayable = 4;
+constexpr BYTE kDisplayable = 4;
 
 bool isAttribute(WORD folio, DWORD id) { return typeOf(id) == kAtt && DM_RECExi(folio, id); }
 

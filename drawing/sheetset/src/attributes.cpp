@@ -22,14 +22,10 @@ int stringTable(WORD folio) {
     const BYTE* h = header(folio);
     return h ? u16(h + fol::kStrTab) : 0;
 }
-WORD libraryOf(WORD folio) {
-    const BYTE* h = header(folio);
-    return h ? u16(h + fol::kSymlib) : 0;
-}
 
 // The attribute named or given: 1 found, 0 not found (failures of the access are reported
 // under `title` and count as not found).
-int locate(WORD folio, const char* name, DWORD id, UINT title, Attribute& a) {
+int locateAttribute(WORD folio, const char* name, DWORD id, UINT title, Attribute& a) {
     if (name) {
         if (std::strlen(name) >= sizeof a.name) return report(title, 1257), 0;
         const LONG found = attributeByName(folio, id ? id : kFrameId, name);
@@ -74,7 +70,7 @@ int libraryType(WORD folio, const char* name) {
 // limits or the default are asked. 0 go on, -1 answer 0 (outputs cleared), else a status.
 int prepareGet(WORD folio, const char* name, DWORD id, BYTE kind, UINT title, UINT wrongKind, bool needLibrary,
                Attribute& a, const BYTE*& r, DWORD& placement) {
-    if (!locate(folio, name, id, 1255, a)) return -1;
+    if (!locateAttribute(folio, name, id, 1255, a)) return -1;
     r = record(folio, a.id);
     if (!r) return fail(title, 1);
     if ((r[att::kType] & 0x0F) != kind) return fail(title, wrongKind);
@@ -119,7 +115,7 @@ int setValue(DWORD handle, const char* name, DWORD id, BYTE kind, UINT title, UI
              Check withinLimits, Store store) {
     const WORD folio = WORD(handle);
     Attribute a;
-    if (!locate(folio, name, id, 1270, a)) return DM_Unlock(folio), 0;
+    if (!locateAttribute(folio, name, id, 1270, a)) return DM_Unlock(folio), 0;
     BYTE* r = record(folio, a.id);
     if (!r) return fail(title, 1);
     if ((r[att::kType] & 0x0F) != kind) return fail(title, wrongKind);

@@ -12,7 +12,6 @@
 namespace sheetset {
 namespace {
 
-constexpr BYTE kMandatory = 2;
 constexpr DWORD kMandatoryMark = 0x100, kHiddenMark = 0x800, kRotationBits = 0x00F00000;
 constexpr int kMaxPointNumber = 99;
 
@@ -21,7 +20,7 @@ int refused(const char* operation) {
     return 1;
 }
 
-WORD libraryOf(WORD folio) { return u16(header(folio) + fol::kSymlib); }
+WORD editedLibraryOf(WORD folio) { return u16(header(folio) + fol::kSymlib); }
 
 // An attribute's style words with the high nibble of its rotation byte in bits 20-23.
 DWORD styleOf(const BYTE* a) {
@@ -41,7 +40,7 @@ bool layoutWritable(WORD folio) {
 
 // The attribute's value as the library default of its placement; 0 or 1.
 int storeDefault(WORD folio, const BYTE* a, DWORD placement) {
-    const WORD library = libraryOf(folio);
+    const WORD library = editedLibraryOf(folio);
     const uint32_t value = u32(a + att::kValue);
     switch (a[att::kType] & 0x0F) {
     case 1: {
@@ -62,7 +61,7 @@ int storeDefault(WORD folio, const BYTE* a, DWORD placement) {
 // Writes the attributes of a folio entity into the placements of its library element at
 // `position`; a placement whose attribute the entity lost is deleted.
 int iFL_EdsSyncAttr(WORD folio, BYTE position, DWORD entity, DWORD element, RECT* redraw) {
-    const WORD library = libraryOf(folio);
+    const WORD library = editedLibraryOf(folio);
     std::vector<DWORD> placements;
     for (DWORD p = 0; (p = BG_AttPosGetNxt(library, element, position, p)) != 0;) placements.push_back(p);
     for (DWORD placement : placements) {
@@ -152,7 +151,7 @@ int iFL_EdsGetSymEdi(WORD folio, bool required, DWORD* symbol, DWORD* librarySym
 int iFL_EdsCreBibAtt(WORD folio, DWORD element, const char* name, const POINT& offset, DWORD* placement) {
     if (placement) *placement = 0;
     if (!element || !layoutWritable(folio)) return refused("iFL_EdsCreBibAtt");
-    const WORD library = libraryOf(folio);
+    const WORD library = editedLibraryOf(folio);
     POINT at = offset;
     const DWORD attribute = BG_AttCreate(library, element, name, nullptr, 3, 0, &at);
     const DWORD found = attribute ? BG_AttPosLocate(library, 0, nullptr, attribute, 0) : 0;
@@ -164,7 +163,7 @@ int iFL_EdsCreBibAtt(WORD folio, DWORD element, const char* name, const POINT& o
 int iFL_EdsCreBibPtc(WORD folio, DWORD librarySymbol, const POINT& p, BYTE cpt, DWORD* out, BYTE* number) {
     if (out) *out = 0;
     if (!layoutWritable(folio)) return refused("iFL_EdsCreBibPtc");
-    const WORD library = libraryOf(folio);
+    const WORD library = editedLibraryOf(folio);
     int n = 1;
     for (; n <= kMaxPointNumber; ++n) {
         const DWORD found = BG_PtcLocate(library, librarySymbol, BYTE(n));
@@ -209,7 +208,7 @@ int iFL_EdsSynchron(WORD folio, RECT* redraw) {
     if (iFL_EdsGetSymEdi(folio, false, &symbol, nullptr) != 0) return refused("iFL_EdsSynchron");
     if (!symbol) return 0;
     if (iFL_EdsGetSymEdi(folio, false, &symbol, &libSymbol) != 0) return refused("iFL_EdsSynchron");
-    const WORD library = libraryOf(folio);
+    const WORD library = editedLibraryOf(folio);
     const BYTE position = record(folio, symbol)[sym::kP90];
     std::vector<DWORD> libraryPoints, points;
     for (DWORD p = 0; (p = BG_PtcGetNxt(library, libSymbol, p)) != 0;) libraryPoints.push_back(p);

@@ -122,7 +122,7 @@ bool reachable(const RECT& r) {
 }
 
 // An export's end: the zone unlocked, a failure reported under its title.
-int finish(WORD folio, bool failed, UINT title) {
+int finishResize(WORD folio, bool failed, UINT title) {
     DM_Unlock(folio);
     return failed ? report(title, 1) : 0;
 }
@@ -133,17 +133,17 @@ extern "C" {
 
 int FL_EdtIniRszRct(DWORD handle, RECT* out) {
     const WORD folio = WORD(handle);
-    return finish(folio, !out || !header(folio) || iFL_RszGetMinRct(folio, out) != 0, 3220);
+    return finishResize(folio, !out || !header(folio) || iFL_RszGetMinRct(folio, out) != 0, 3220);
 }
 
 int FL_EdtIniResize(DWORD handle, const RECT* initial, int stepX, int stepY, RECT* redraw) {
     const WORD folio = WORD(handle);
     const BYTE* h = header(folio);
-    if (!h || !initial || !reachable(*initial)) return finish(folio, true, 3225);
+    if (!h || !initial || !reachable(*initial)) return finishResize(folio, true, 3225);
     RECT area = *initial;
     RC_Correct(&area);
     const bool cablesFollow = !(u16(h + fol::kMode) & 4);
-    return finish(folio, iFL_RszIniResize(folio, area, stepX, stepY, false, cablesFollow, redraw) != 0, 3225);
+    return finishResize(folio, iFL_RszIniResize(folio, area, stepX, stepY, false, cablesFollow, redraw) != 0, 3225);
 }
 
 int FL_EdtStdResize(DWORD handle, RECT* rect, int* applied) {
@@ -151,36 +151,36 @@ int FL_EdtStdResize(DWORD handle, RECT* rect, int* applied) {
     if (applied) *applied = 0;
     State s;
     // A bad rectangle is refused without ending the resize.
-    if (!rect || !header(folio) || !loadState(folio, s) || !reachable(*rect)) return finish(folio, true, 3230);
+    if (!rect || !header(folio) || !loadState(folio, s) || !reachable(*rect)) return finishResize(folio, true, 3230);
     bool reversed = false, valid = false;
     const RECT wanted = *rect;
     if (iFL_RszStdResize(folio, wanted, rect, &reversed) != 0) {
         abandon(folio);
-        return finish(folio, true, 3230);
+        return finishResize(folio, true, 3230);
     }
     if (applied) *applied = 1;
     // The validation marks what lies badly; the step stands either way.
-    return finish(folio, iFL_SvalidAll(folio, 17, false, false, false, &valid) != 0, 3230);
+    return finishResize(folio, iFL_SvalidAll(folio, 17, false, false, false, &valid) != 0, 3230);
 }
 
 int FL_EdtValResize(DWORD handle, RECT* redraw, int* valid) {
     const WORD folio = WORD(handle);
     if (valid) *valid = 0;
     State s;
-    if (!header(folio) || !loadState(folio, s)) return finish(folio, true, 3235);
+    if (!header(folio) || !loadState(folio, s)) return finishResize(folio, true, 3235);
     bool inserted = false;
     const bool failed = iFL_RszStdInsert(folio, redraw, &inserted) != 0;
     if (valid) *valid = inserted;
-    return finish(folio, deselectAnchoredSegments(folio, redraw) != 0 || failed, 3235);
+    return finishResize(folio, deselectAnchoredSegments(folio, redraw) != 0 || failed, 3235);
 }
 
 int FL_EdtGetRszRct(DWORD handle, RECT* initial, RECT* lastValid) {
     const WORD folio = WORD(handle);
     State s;
-    if (!header(folio) || !loadState(folio, s)) return finish(folio, true, 3240);
+    if (!header(folio) || !loadState(folio, s)) return finishResize(folio, true, 3240);
     if (initial) *initial = s.initial;
     if (lastValid) *lastValid = s.lastValid;
-    return finish(folio, false, 3240);
+    return finishResize(folio, false, 3240);
 }
 
 } // extern "C"

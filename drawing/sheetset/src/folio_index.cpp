@@ -61,9 +61,7 @@ void unfileEntity(FolioIndex& x, DWORD id) {
     }
 }
 
-bool inStandard(const BYTE* r) { return (r[ent::kFlags] & ent::kStandard) != 0; }
-
-bool build(WORD folio, FolioIndex& x) {
+bool buildIndex(WORD folio, FolioIndex& x) {
     x = FolioIndex{};
     for (WORD type : kIndexed) {
         std::vector<DWORD> ids;
@@ -121,7 +119,7 @@ bool lookUp(WORD folio, WORD type, const RECT& area, std::vector<DWORD>& out) {
     if (!CellGrid::narrow(area)) return walkAll(folio, type, area, out);
     FolioIndex& x = indexes()[folio];
     if (x.built) settle(folio, x);
-    if ((!x.built || !complete(folio, x)) && !build(folio, x)) {
+    if ((!x.built || !complete(folio, x)) && !buildIndex(folio, x)) {
         indexes().erase(folio);
         return walkAll(folio, type, area, out);
     }

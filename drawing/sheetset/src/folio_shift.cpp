@@ -7,7 +7,7 @@
 namespace sheetset {
 namespace {
 
-void addRect(const RECT& r, RECT* redraw) {
+void addShiftRect(const RECT& r, RECT* redraw) {
     if (redraw) RC_Maximize(&r, redraw);
 }
 
@@ -17,11 +17,11 @@ int shiftDrawing(WORD drawing, const POINT& offset, RECT* redraw) {
     if (!EG_EmptySelection(drawing, nullptr) || !EG_RetrieveRectEncombre(drawing, &box)) return 1;
     RC_Inflate(2, &box, &box);
     if (!EG_SearchGlobalSelection(drawing, nullptr, &box)) return 1;
-    addRect(box, redraw);
+    addShiftRect(box, redraw);
     if (!EG_TransformSelectObject(drawing, nullptr, 1.0, 1.0, 0, offset.x, offset.y, 0) ||
         !EG_EmptySelection(drawing, nullptr) || !EG_RetrieveRectEncombre(drawing, &box))
         return 1;
-    addRect(box, redraw);
+    addShiftRect(box, redraw);
     return 0;
 }
 
@@ -40,7 +40,7 @@ int selectFrame(WORD folio, RECT* redraw) {
         if (DM_RELAdd(folio, kRelLstObj, kSelectionId, o) != 0) return 1;
         r = record(folio, e);
         r[ent::kFlags] |= ent::kSelected;
-        addRect(entityRect(r), redraw);
+        addShiftRect(entityRect(r), redraw);
     }
     return 0;
 }

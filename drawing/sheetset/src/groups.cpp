@@ -10,7 +10,7 @@
 namespace sheetset {
 namespace {
 
-void addRect(const RECT& rect, RECT* redraw) {
+void addGroupRect(const RECT& rect, RECT* redraw) {
     if (redraw) RC_Maximize(&rect, redraw);
 }
 
@@ -68,7 +68,7 @@ bool takeGraphics(WORD folio, DWORD group, RECT* redraw, bool* failed) {
     storePoint(r + ent::kPoint, centre);
     storeRect(r + ent::kRect, rect);
     put16(r + grp::kCompact, compact);
-    addRect(rect, redraw);
+    addGroupRect(rect, redraw);
     if (!EG_DestroySelectObject(drawing, nullptr)) return *failed = true, false;
     return true;
 }
@@ -89,7 +89,7 @@ int dissolveSelectedGroups(WORD folio, RECT* redraw) {
     const std::vector<DWORD> before = graphicsOf(drawing);
     for (auto g = groups.rbegin(); g != groups.rend(); ++g) {
         bool failed = FL_LstAttDelAll(folio, *g, redraw) != 0 || giveBackGraphics(folio, *g) != 0;
-        if (!failed) addRect(entityRect(record(folio, *g)), redraw);
+        if (!failed) addGroupRect(entityRect(record(folio, *g)), redraw);
         if (failed || releaseMembers(folio, *g) != 0 || iFL_FolRecDel(folio, *g) != 0) {
             takeBackGraphics(drawing, before);
             return report(2200, 1);
@@ -136,7 +136,7 @@ DWORD groupSelection(WORD folio, bool graphics, RECT* redraw) {
         r = record(folio, entity);
         r[ent::kFlags] |= ent::kGrouped;
         const RECT rect = entityRect(r);
-        addRect(rect, redraw);
+        addGroupRect(rect, redraw);
         if (empty) box = rect, empty = false;
         else RC_Maximize(&rect, &box);
         if (typeOf(entity) == kGrp) level = std::max<WORD>(level, WORD(u16(r + grp::kLevel) + 1));

@@ -6,11 +6,6 @@
 namespace sheetset {
 namespace {
 
-WORD libraryOf(WORD folio) {
-    const BYTE* h = header(folio);
-    return h ? u16(h + fol::kSymlib) : 0;
-}
-
 } // namespace
 
 DWORD librarySymbolOf(WORD folio, DWORD symbol) {

@@ -9,7 +9,7 @@ namespace {
 
 constexpr size_t kMaxJunctionsAroundSymbol = 40;
 
-void addRect(const BYTE* r, RECT* redraw) {
+void addDeletedRect(const BYTE* r, RECT* redraw) {
     if (!r || !redraw) return;
     const RECT rect = entityRect(r);
     RC_Maximize(&rect, redraw);
@@ -43,7 +43,7 @@ int reconnect(WORD folio, std::vector<Around>& around, bool turned, RECT* redraw
 int FL_LstAttDelete(WORD folio, DWORD attribute, RECT* redraw) {
     const BYTE* r = typeOf(attribute) == kAtt ? record(folio, attribute) : nullptr;
     if (!r) return report(2070, 1);
-    addRect(r, redraw);
+    addDeletedRect(r, redraw);
     return deleteEntityWithAttributes(folio, attribute) != 0 ? report(2070, 1) : 0;
 }
 
@@ -62,7 +62,7 @@ int FL_LstPtcDelete(WORD folio, DWORD point, RECT* redraw, DWORD* junction) {
     DWORD holder = 0;
     if (!r || DM_RELInv(folio, point, kRelBouPtc, &holder) != 0) return report(2085, 1);
     if (FL_LstAttDelAll(folio, point, redraw) != 0) return report(2085, 1);
-    addRect(record(folio, point), redraw);
+    addDeletedRect(record(folio, point), redraw);
     if (iFL_FolRecDel(folio, point) != 0) return report(2085, 1);
     if (holder && iFL_SegBouPurge(folio, &holder, redraw) != 0) return report(2085, 1);
     if (junction) *junction = holder;
@@ -90,7 +90,7 @@ int FL_LstSelSymDel(WORD folio, DWORD symbol, bool reconnectWires, RECT* redraw)
             around.push_back({junction, entityPoint(j), j[bou::kType]});
     }
     if (reconnectWires && !blackBox && reconnect(folio, around, turned, redraw) != 0) return report(2095, 1);
-    addRect(record(folio, symbol), redraw);
+    addDeletedRect(record(folio, symbol), redraw);
     return iFL_FolRecDel(folio, symbol) != 0 ? report(2095, 1) : 0;
 }
 
@@ -104,7 +104,7 @@ int deleteSelection(WORD folio, bool merge, bool isolatedAttributes, RECT* redra
     auto alive = [&](DWORD e, WORD type) { return typeOf(e) == type && DM_RECExi(folio, e); };
     for (DWORD e : entities) {
         if (!alive(e, kSeg) && !alive(e, kGrp)) continue;
-        addRect(record(folio, e), redraw);
+        addDeletedRect(record(folio, e), redraw);
         if (FL_LstAttDelAll(folio, e, redraw) != 0 || iFL_FolRecDel(folio, e) != 0) return report(2100, 1);
     }
     for (DWORD e : entities)
@@ -121,7 +121,7 @@ int deleteSelection(WORD folio, bool merge, bool isolatedAttributes, RECT* redra
             MSG_Debug("...ATT isol\xe9 (%d) LAISSE\n", int(occurrenceOf(e)));
             continue;
         }
-        addRect(record(folio, e), redraw);
+        addDeletedRect(record(folio, e), redraw);
         if (iFL_FolRecDel(folio, e) != 0) return report(2100, 1);
         MSG_Debug("...Suppression ATT isol\xe9 (%d)\n", int(occurrenceOf(e)));
     }

@@ -7,8 +7,6 @@
 namespace sheetset {
 namespace {
 
-constexpr BYTE kMandatory = 2;
-
 // The frame symbol's attributes deleted, then made again from the mandatory placements
 // of `libSymbol`; the new attributes' rectangles added to `redraw`.
 int renewAttributes(WORD folio, WORD library, DWORD libSymbol, RECT* redraw) {

@@ -45,7 +45,7 @@ int hits(WORD folio, DWORD id, const POINT& p, DWORD options) {
     return 1;
 }
 
-int locate(WORD folio, DWORD code, DWORD options, const POINT& p, DWORD* out) {
+int locateAtPoint(WORD folio, DWORD code, DWORD options, const POINT& p, DWORD* out) {
     *out = 0;
     const std::vector<WORD> kinds = kindsOf(code);
     if (kinds.empty()) return report(1520, 1521);
@@ -84,7 +84,7 @@ extern "C" {
 int FL_FolLocByPnt2(DWORD handle, DWORD kind, const POINT* point, DWORD options, DWORD* entity) {
     const WORD folio = WORD(handle);
     if (!point || !entity) return report(1160, 1);
-    if (locate(folio, kind, options, *point, entity) != 0) return report(1160, 1);
+    if (locateAtPoint(folio, kind, options, *point, entity) != 0) return report(1160, 1);
     DM_Unlock(folio);
     return 0;
 }

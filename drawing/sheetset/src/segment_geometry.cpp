@@ -8,7 +8,7 @@
 namespace sheetset {
 namespace {
 
-bool isCable(BYTE shape) { return (shape & seg::kCableBits) != 0; }
+bool isCableShape(BYTE shape) { return (shape & seg::kCableBits) != 0; }
 
 // The graphic half-width of a connection type (its stored 0 read as 8); -1 on failure.
 int halfWidth(WORD folio, int type) {
@@ -56,7 +56,7 @@ int iFL_SegGetExt(WORD folio, DWORD segment, POINT* first, POINT* second, BYTE* 
     const BYTE shape = r[seg::kR90];
     const int type = r[seg::kType];
     POINT a{}, b{};
-    if (!isCable(shape)) {
+    if (!isCableShape(shape)) {
         switch (shape & 7) {
         case 0: a = {rect.left, at.y}, b = {rect.right, at.y}; break;
         case 1: a = {at.x, rect.bottom}, b = {at.x, rect.top}; break;
@@ -90,7 +90,7 @@ int iFL_SegGetExt(WORD folio, DWORD segment, POINT* first, POINT* second, BYTE* 
 
 int iFL_SegDefCab(WORD folio, DWORD segment, const POINT& p1, const POINT& p2) {
     const BYTE* r = record(folio, segment);
-    if (!r || !isCable(r[seg::kR90])) return report(5015, 1);
+    if (!r || !isCableShape(r[seg::kR90])) return report(5015, 1);
     const int o = halfWidth(folio, r[seg::kType]);
     if (o < 0) return report(5015, 1);
     RECT rect{std::min(p1.x, p2.x) - o, std::max(p1.y, p2.y) + o, std::max(p1.x, p2.x) + o, std::min(p1.y, p2.y) - o};
@@ -106,7 +106,7 @@ int iFL_SegDefCab(WORD folio, DWORD segment, const POINT& p1, const POINT& p2) {
 int iFL_SegDefine(WORD folio, DWORD segment, const POINT& from, const POINT& to) {
     const BYTE* r = record(folio, segment);
     if (!r) return report(5020, 1);
-    const bool cable = isCable(r[seg::kR90]);
+    const bool cable = isCableShape(r[seg::kR90]);
     const int o = halfWidth(folio, r[seg::kType]);
     if (o < 0) return report(5020, 1);
     POINT p1 = from, p2 = to;
@@ -138,7 +138,7 @@ int iFL_SegDefine(WORD folio, DWORD segment, const POINT& from, const POINT& to)
 bool segmentPolyline(BYTE shape, BYTE centring, const POINT& p1, const POINT& p2, std::vector<POINT>& out) {
     out.clear();
     out.push_back(p1);
-    if (!isCable(shape)) {
+    if (!isCableShape(shape)) {
         out.push_back(p2);
         return true;
     }

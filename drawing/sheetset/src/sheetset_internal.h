@@ -92,6 +92,8 @@ constexpr int kRect = 0, kPoint = 16, kFlags = 24, kFlags2 = 25, kSize = 26;
 enum : BYTE { kInvalid = 0x01, kConnected = 0x02, kSelected = 0x10, kStandard = 0x20, kGrouped = 0x40 };
 constexpr BYTE kAnchored = 0x01; // second flag byte
 }
+// A library attribute placement flag: the attribute is made with every symbol placed.
+constexpr BYTE kMandatory = 2;
 namespace att {
 constexpr int kName = 26, kValue = 28, kStyle = 32, kR90 = 34, kType = 35, kStyle2 = 36, kSize = 38;
 enum : BYTE { kFixed = 0x40, kVisible = 0x80 };
@@ -150,6 +152,14 @@ inline POINT entityPoint(const BYTE* r) { return loadPoint(r + ent::kPoint); }
 // The rectangle of a point grown by `d` on every side (y up).
 inline RECT around(const POINT& p, int d) { return RECT{p.x - d, p.y + d, p.x + d, p.y - d}; }
 inline bool samePoint(const POINT& a, const POINT& b) { return a.x == b.x && a.y == b.y; }
+// Whether an entity belongs to the STANDARD; whether a segment is drawn as a cable.
+inline bool inStandard(const BYTE* r) { return (r[ent::kFlags] & ent::kStandard) != 0; }
+inline bool isCable(const BYTE* segment) { return (segment[seg::kR90] & seg::kCableBits) != 0; }
+// The symbol library of a folio; 0 when its header cannot be read.
+inline WORD libraryOf(WORD folio) {
+    const BYTE* h = header(folio);
+    return h ? u16(h + fol::kSymlib) : 0;
+}
 
 // Every destination of a relation from `source`, in relation order; false on failure.
 bool related(WORD folio, DWORD source, WORD relation, std::vector<DWORD>& out);

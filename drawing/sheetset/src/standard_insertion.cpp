@@ -6,9 +6,6 @@
 namespace sheetset {
 namespace {
 
-bool isCable(const BYTE* r) { return (r[seg::kR90] & seg::kCableBits) != 0; }
-bool inStandard(const BYTE* r) { return (r[ent::kFlags] & ent::kStandard) != 0; }
-
 // The folio entity of one type at an index of the cutting-object table; 0 when the entry is
 // of another type, gone, or a member of the STANDARD.
 DWORD cuttingEntry(WORD folio, size_t i, WORD type) {

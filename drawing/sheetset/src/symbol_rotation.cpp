@@ -12,7 +12,7 @@ constexpr BYTE kNext = 0xFF;
 // Bit n of a permitted-positions byte (n = 0..3); -1 for any other n.
 int positionBit(BYTE permitted, int n) { return n >= 0 && n <= 3 ? (permitted >> n) & 1 : -1; }
 
-void addRect(const BYTE* r, RECT* redraw) {
+void addTurnedRect(const BYTE* r, RECT* redraw) {
     const RECT rect = entityRect(r);
     RC_Maximize(&rect, redraw);
 }
@@ -64,10 +64,10 @@ int iFL_EdtRotPtc(WORD folio, const POINT& centre, int from, int to, DWORD point
     }
     BYTE* r = record(folio, point);
     if (!r) return report(3570, 1);
-    addRect(r, redraw);
+    addTurnedRect(r, redraw);
     turnEntity(r, to - from, centre);
     const POINT at = entityPoint(r);
-    addRect(r, redraw);
+    addTurnedRect(r, redraw);
     if (junction) {
         unsettleEntity(folio, junction);
         turnEntity(record(folio, junction), to - from, centre);
@@ -87,7 +87,7 @@ int iFL_EdtRotAtt(WORD folio, const POINT& centre, int from, int to, DWORD attri
     if (!h || !r) return report(3565, 1);
     const bool edibib = inEdibib(h);
     if ((r[att::kType] & att::kFixed) && !edibib) return 0;
-    addRect(r, redraw);
+    addTurnedRect(r, redraw);
     DWORD placement = 0;
     if (attributePlacement(folio, attribute, &placement) != 0) return report(3565, 1);
     r = record(folio, attribute);
@@ -117,7 +117,7 @@ int iFL_EdtRotAtt(WORD folio, const POINT& centre, int from, int to, DWORD attri
         r[att::kR90] = rotation;
     }
     if (attributeRect(folio, attribute) != 0) return report(3565, 1);
-    addRect(record(folio, attribute), redraw);
+    addTurnedRect(record(folio, attribute), redraw);
     return 0;
 }
 
@@ -157,7 +157,7 @@ int rotateSymbol(WORD folio, DWORD symbol, bool check, BYTE* position, RECT* red
         if (free < 0) return report(3090, 1);
         if (!free) return 0;
     }
-    addRect(record(folio, symbol), redraw);
+    addTurnedRect(record(folio, symbol), redraw);
     const POINT centre = entityPoint(record(folio, symbol));
     for (DWORD a : attributes)
         if (iFL_EdtRotAtt(folio, centre, current, target, a, redraw) != 0) return report(3090, 1);
@@ -172,7 +172,7 @@ int rotateSymbol(WORD folio, DWORD symbol, bool check, BYTE* position, RECT* red
     w[sym::kR90] = BYTE(((w[sym::kR90] - current + target) % 4 + 4) % 4);
     w[sym::kP90] = BYTE(target);
     *position = BYTE(target);
-    addRect(w, redraw);
+    addTurnedRect(w, redraw);
     return 0;
 }
 

@@ -12,7 +12,6 @@
 namespace sheetset {
 namespace {
 
-constexpr BYTE kMandatory = 2;
 constexpr size_t kMaxPoints = 20;
 
 struct LibraryPoint {

@@ -9,7 +9,6 @@
 namespace sheetset {
 namespace {
 
-constexpr BYTE kMandatory = 2;
 constexpr LONG kNoGraphic = 32000;
 
 bool inRange(int64_t v) { return v >= INT32_MIN && v <= INT32_MAX; }

@@ -54,7 +54,7 @@ int iFL_SvaCutCre(WORD folio, WORD type, const RECT& area, int code) {
     if (!entitiesMeeting(folio, type, area, ids)) return report(5510, 1);
     for (DWORD id : ids) {
         const BYTE* r = id == kFrameId ? nullptr : record(folio, id);
-        if (!r || validation::isMember(r)) continue;
+        if (!r || inStandard(r)) continue;
         if ((code & validation::kMoveBit) && (r[ent::kFlags] & ent::kSelected)) continue;
         const RECT rect = entityRect(r);
         if (RC_Intersect(&rect, &area) && iFL_SvaCutAdd(folio, id) != 0) return report(5510, 1);

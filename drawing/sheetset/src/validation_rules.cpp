@@ -42,7 +42,7 @@ int attachToBlackBox(WORD folio, DWORD point, const POINT& at, bool keptBox, con
 int terminalRule(WORD folio, DWORD point, DWORD box, const RECT& area, const POINT& at) {
     bool keptBox = false;
     if (box) {
-        if (isMember(record(folio, box))) keptBox = true;
+        if (inStandard(record(folio, box))) keptBox = true;
         else if (DM_RELDel(folio, box, kRelSymPtc, point) != 0) return report(5545, 1);
     }
     for (DWORD s : tableMeeting(folio, kSeg, area)) {
@@ -65,7 +65,7 @@ int attributeRule(WORD folio, DWORD attribute, int code) {
         MSG_Debug("iFL_SvalidAtt : Refus\xe9\n");
         return 1;
     }
-    return isMember(o) ? 0 : invalid(folio, attribute, "Copie attribut INVALIDE\n");
+    return inStandard(o) ? 0 : invalid(folio, attribute, "Copie attribut INVALIDE\n");
 }
 
 int pointRule(WORD folio, DWORD point, int code) {
@@ -77,7 +77,7 @@ int pointRule(WORD folio, DWORD point, int code) {
     const RECT area = entityRect(r);
     const POINT at = entityPoint(r);
     if (terminal) return terminalRule(folio, point, symbol, area, at);
-    if (!inEdibib(header(folio)) && (!symbol || !isMember(record(folio, symbol))))
+    if (!inEdibib(header(folio)) && (!symbol || !inStandard(record(folio, symbol))))
         return invalid(folio, point, "PTC isol\xe9, en mode NON EDIBIB\n");
     const DWORD junction = inverse(folio, point, kRelBouPtc);
     const bool onBusBar = junction && inverse(folio, junction, kChainSegXxx);

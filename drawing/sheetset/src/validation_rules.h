@@ -8,9 +8,7 @@ namespace sheetset::validation {
 
 constexpr int kMoveBit = 1;
 
-inline bool isCable(const BYTE* segment) { return (segment[seg::kR90] & seg::kCableBits) != 0; }
 inline bool isBusBar(const BYTE* segment) { return (segment[seg::kR90] & seg::kBusBar) != 0; }
-inline bool isMember(const BYTE* r) { return (r[ent::kFlags] & ent::kStandard) != 0; }
 inline void setFlag(WORD folio, DWORD entity, BYTE bit) { record(folio, entity)[ent::kFlags] |= bit; }
 inline void clearFlag(WORD folio, DWORD entity, BYTE bit) { record(folio, entity)[ent::kFlags] &= BYTE(~bit); }
 // Marks an entity invalid with the trace that says why; the rule then ends with 0.

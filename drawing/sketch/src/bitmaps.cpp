@@ -12,13 +12,6 @@
 namespace sketch {
 namespace {
 
-void addGraphicRect(WORD zone, BYTE* header, DWORD id, const BYTE* record, RECT* repaint) {
-    if (!repaint) return;
-    RECT graphic{};
-    IG_DataGraphRect(zone, header, id, record, nullptr, &graphic);
-    unite(*repaint, graphic);
-}
-
 // The rectangle as two corners through the transformation, normalised; false when the
 // angle is not a quarter turn.
 bool transformCorners(const EgTransform* transform, RECT& rect) {

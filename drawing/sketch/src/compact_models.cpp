@@ -69,7 +69,7 @@ WORD makeModel(WORD drawing, const int* gridStep, WORD mode, BOOL attributesAlon
 
 WORD created(WORD model, const char* name) { return model ? model : WORD(exportFailed(name)); }
 
-EgTransform transformOf(const POINT* position, double xScale, double yScale, int degrees) {
+EgTransform modelTransformOf(const POINT* position, double xScale, double yScale, int degrees) {
     EgTransform t;
     t.xScale = xScale, t.yScale = yScale, t.angle = short(degrees * 10);
     if (position) t.dx = position->x, t.dy = position->y;
@@ -104,7 +104,7 @@ DWORD visibleMaskOf(WORD reference) {
 int drawModel(WORD reference, WORD model, HDC dc, DWORD mask, const POINT* position, double scale, int angle,
               BOOL normal, const RECT* area, const char* name) {
     if (reference) mask = visibleMaskOf(reference);
-    if (paintModel(dc, model, mask, transformOf(position, scale, scale, angle), normal, area, FALSE) != 0) {
+    if (paintModel(dc, model, mask, modelTransformOf(position, scale, scale, angle), normal, area, FALSE) != 0) {
         MSG_Debug("%s : Refus\xe9\n", name);
         return 0;
     }
@@ -189,7 +189,7 @@ int EG_AppendCompactModel(WORD drawing, HWND window, WORD model, const POINT* po
     if (!d) return exportFailed("EG_AppendCompactModel");
     DrawingAccess m(model);
     if (!m) return exportFailed("EG_AppendCompactModel");
-    EgTransform t = transformOf(position, 1.0, 1.0, 0);
+    EgTransform t = modelTransformOf(position, 1.0, 1.0, 0);
     if (IG_DataAppend(model, m.header(), 0xFFFFFFFF, FALSE, FALSE, &t, drawing, d.header(), select, FALSE) != 0)
         return exportFailed("EG_AppendCompactModel");
     if (window) {
@@ -206,7 +206,7 @@ int EG_AppendCompactOnCompact(WORD target, WORD source, const POINT* position, d
     DrawingAccess t(target);
     if (!t || !position) return exportFailed("EG_AppendCompactOnCompact");
     DrawingAccess s(source);
-    EgTransform transform = transformOf(position, scale, scale, angle);
+    EgTransform transform = modelTransformOf(position, scale, scale, angle);
     if (!s || IG_DataAppend(source, s.header(), 0xFFFFFFFF, FALSE, FALSE, &transform, target, t.header(), FALSE,
                             FALSE) != 0)
         return exportFailed("EG_AppendCompactOnCompact");
@@ -214,18 +214,19 @@ int EG_AppendCompactOnCompact(WORD target, WORD source, const POINT* position, d
 }
 
 int EG_ModifyCompactModel(WORD model, const POINT* offset, double scale, int angle) {
-    return transformModel(model, transformOf(offset, scale, scale, angle), "EG_ModifyCompactModel");
+    return transformModel(model, modelTransformOf(offset, scale, scale, angle), "EG_ModifyCompactModel");
 }
 
 int EG_ModifyCompactModelXY(WORD model, const POINT* offset, double xScale, double yScale, int angle) {
-    return transformModel(model, transformOf(offset, xScale, yScale, angle), "EG_ModifyCompactModelXY");
+    return transformModel(model, modelTransformOf(offset, xScale, yScale, angle), "EG_ModifyCompactModelXY");
 }
 
 int EG_ProjectCompactModel(WORD model, int angle, BOOL alongY) {
     short degrees = short(angle & 0xFFFF);
     double k = std::cos(degrees * 0.01745329);
     if (degrees == 0 || std::fabs(k - 1.0) <= 1e-20) return 1;
-    return transformModel(model, transformOf(nullptr, alongY ? 1.0 : k, alongY ? k : 1.0, 0), "EG_ProjectCompactModel");
+    return transformModel(model, modelTransformOf(nullptr, alongY ? 1.0 : k, alongY ? k : 1.0, 0),
+                          "EG_ProjectCompactModel");
 }
 
 int EG_DrawCompactModel(WORD reference, WORD model, HDC dc, const POINT* position, double scale, int angle,
@@ -251,7 +252,7 @@ int EG_DrawCompactCalcInRect(WORD model, HDC dc, DWORD layerMask, const POINT* p
 
 int EG_DrawMetaFichier(WORD drawing, HDC dc, DWORD layerMask, const POINT* offset) {
     if (!drawing) return 1;
-    EgTransform t = transformOf(offset, 1.0, 1.0, 0);
+    EgTransform t = modelTransformOf(offset, 1.0, 1.0, 0);
     if (paintModel(dc, drawing, layerMask, t, TRUE, nullptr, TRUE) != 0) return exportFailed("EG_DrawMetaFichier");
     return 1;
 }

@@ -32,7 +32,7 @@ DWORD finish(WORD drawing, BYTE* header, HWND window, DWORD id, BOOL select, con
     return id;
 }
 
-void setCharacteristic(WORD drawing, DWORD id, DWORD value) {
+void setAttributeCharacteristic(WORD drawing, DWORD id, DWORD value) {
     BYTE image[kObjectBufferSize];
     if (id && readRecord(drawing, id, image)) putU32(image + kTxtCharacteristic, value), writeRecord(drawing, id, image);
 }
@@ -128,7 +128,7 @@ DWORD EG_CreateAttribut(WORD drawing, HWND window, DWORD symbol, LPCSTR name, LP
     normaliseCodes(nullptr, nullptr, &colour, nullptr);
     DWORD id = IG_AttrCreate(drawing, h, symbol, name, label, value, position, &style, short(degrees * 10), colour,
                              0.75f, h[hdr::kSizeTable + (style & kTxtSizeMask)] * 8);
-    setCharacteristic(drawing, id, characteristic);
+    setAttributeCharacteristic(drawing, id, characteristic);
     return finish(drawing, h, window, id, select ? 2 : 0, "EG_CreateAttribut");
 }
 
@@ -141,7 +141,7 @@ DWORD EG_CreateRealAttribut(WORD drawing, DWORD symbol, LPCSTR name, LPCSTR valu
     style = (style & ~kTxtSizeMask) | kTxtExplicitSize;
     DWORD id = IG_AttrCreate(drawing, d.header(), symbol, name, label, value, position, &style, angle, colour,
                              expansion, height);
-    setCharacteristic(drawing, id, characteristic);
+    setAttributeCharacteristic(drawing, id, characteristic);
     id = finish(drawing, d.header(), nullptr, id, select ? 2 : 0, "EG_CreateRealAttribut");
     if (id) extendBy(drawing, id, extend);
     return id;

@@ -10,6 +10,12 @@ namespace sketch {
 int IG_DataStructure(WORD zone, BOOL compact);
 int IG_DataOperation(WORD zone, BYTE* header, int operation);
 int IG_DataIsCompact(WORD zone);
+
+// A header record holding the defaults, as a new drawing gets it; `ok` false after a trace.
+struct DefaultHeader {
+    BYTE bytes[kHeaderSize] = {};
+    bool ok = IG_DataOperation(0, bytes, 4) == 0;
+};
 int IG_DataCptMakEtd(WORD zone);
 int IG_DataEtdMakCpt(WORD zone);
 

@@ -8,6 +8,9 @@
 
 namespace sketch {
 
+// The memory flags of a bitmap block: movable, zero-filled.
+constexpr UINT kDibFlags = 66;
+
 // The layout of a packed bitmap, checked against the block that holds it.
 struct DibLayout {
     DWORD headerSize = 0; // 40 (info header) or 12 (core header)

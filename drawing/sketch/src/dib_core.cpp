@@ -10,7 +10,6 @@
 namespace sketch {
 namespace {
 
-constexpr UINT kDibFlags = 66; // movable, zero-filled
 constexpr int kDimensionLimit = 32768;
 
 // A locked block, unlocked when it goes out of scope.

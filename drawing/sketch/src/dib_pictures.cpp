@@ -12,7 +12,6 @@
 namespace sketch {
 namespace {
 
-constexpr UINT kDibFlags = 66;
 constexpr DWORD kPlaceableSignature = 0x9AC6CDD7;
 constexpr int kPlaceableSize = 22, kMetaHeaderSize = 18, kFileHeaderSize = 14;
 constexpr double kMostPixels = 40000, kFewestPixels = 1600;

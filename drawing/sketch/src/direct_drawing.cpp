@@ -14,11 +14,6 @@ using namespace sketch;
 
 namespace {
 
-struct DefaultHeader {
-    BYTE bytes[kHeaderSize] = {};
-    bool ok = IG_DataOperation(0, bytes, 4) == 0;
-};
-
 // Selects a pen and a brush made from the codes for one shape and puts the previous ones
 // back afterwards, deleting what it made.
 class ShapeTools {

@@ -13,8 +13,6 @@ using namespace sketch;
 
 namespace {
 
-bool isSingleBit(DWORD mask) { return mask && !(mask & (mask - 1)); }
-
 int moveSelection(WORD drawing, HWND window, int operation, const char* name) {
     DrawingAccess d(drawing);
     RECT repaint{};

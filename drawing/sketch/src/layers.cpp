@@ -10,11 +10,6 @@
 #include "selection.h"
 
 namespace sketch {
-namespace {
-
-bool isSingleBit(DWORD mask) { return mask && !(mask & (mask - 1)); }
-
-} // namespace
 
 int IG_CalcLocate(WORD zone, DWORD mask, BOOL create, DWORD* layer) {
     if (layer) *layer = 0;

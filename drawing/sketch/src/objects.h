@@ -26,6 +26,13 @@ int IG_DataObjTransf(WORD zone, BYTE* header, DWORD id, const EgTransform* trans
 DWORD IG_DataObjLocate(WORD zone, BYTE* header, DWORD layerMask, const POINT* point, DWORD previous);
 int IG_DataIsPtInObj(WORD zone, BYTE* header, DWORD id, const POINT* point);
 int IG_DataGraphRect(WORD zone, BYTE* header, DWORD id, const BYTE* record, BYTE* lineType, RECT* out);
+// Grows `repaint` (when given) by the graphic rectangle of an object.
+inline void addGraphicRect(WORD zone, BYTE* header, DWORD id, const BYTE* record, RECT* repaint) {
+    if (!repaint) return;
+    RECT graphic{};
+    IG_DataGraphRect(zone, header, id, record, nullptr, &graphic);
+    unite(*repaint, graphic);
+}
 int IG_DataValidWork(WORD zone, BYTE* header, const EgTransform* transform, const RECT* rect, WORD sourceZone,
                      BYTE* sourceHeader, DWORD objectId, DWORD layerMask, BOOL selectedOnly);
 

@@ -51,7 +51,7 @@ std::string fieldText(const BYTE* at, size_t size) {
     return std::string(text, strnlen(text, size));
 }
 
-bool setCharacteristic(WORD zone, DWORD id, int offset, DWORD value) {
+bool setCharacteristicAt(WORD zone, DWORD id, int offset, DWORD value) {
     BYTE image[kObjectBufferSize];
     if (!readRecord(zone, id, image)) return false;
     putU32(image + offset, value);
@@ -172,7 +172,7 @@ struct Converter {
         lastSymbol = IG_SymbCreate(zone, header, name.c_str(), nullptr, &at, scale, scale,
                                    tenthsOf(getU16(e + kOldSymbolAngle)), 0);
         if (!lastSymbol ||
-            !setCharacteristic(zone, lastSymbol, kSymCharacteristic, getU32(e + kOldSymbolCharacteristic)))
+            !setCharacteristicAt(zone, lastSymbol, kSymCharacteristic, getU32(e + kOldSymbolCharacteristic)))
             return 0;
         return lastSymbol;
     }
@@ -187,7 +187,7 @@ struct Converter {
         if (t.trueType) MSG_Debug("Attribut TT '%s'\n", value);
         DWORD id = IG_AttrCreate(zone, header, lastSymbol, name.c_str(), nullptr, value, &t.at, &t.style, t.angle,
                                  t.colour, t.expansion, t.height);
-        if (!id || !setCharacteristic(zone, id, kTxtCharacteristic, getU32(e + kOldAttributeCharacteristic)))
+        if (!id || !setCharacteristicAt(zone, id, kTxtCharacteristic, getU32(e + kOldAttributeCharacteristic)))
             return 0;
         return id;
     }

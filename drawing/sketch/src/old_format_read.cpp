@@ -11,7 +11,7 @@
 namespace sketch {
 namespace {
 
-constexpr int kTagSize = 7;
+constexpr int kOldTagSize = 7;
 constexpr int kDrawingHeader = 14; // size word, four words, first and last offsets
 constexpr int kLayerOneMask = 1;
 constexpr int kImageTextSizes[8] = {2, 2, 3, 4, 5, 6, 9, 11};
@@ -93,11 +93,11 @@ HGLOBAL oldDataToImage(bool compact, int version, const BYTE* data, size_t size)
 }
 
 HGLOBAL IG_ReadOldSketch(HFILE file) {
-    char tag[kTagSize];
-    if (_lread(file, tag, kTagSize) != kTagSize) return nullptr;
+    char tag[kOldTagSize];
+    if (_lread(file, tag, kOldTagSize) != kOldTagSize) return nullptr;
     bool compact;
-    if (std::memcmp(tag, "Sketch", kTagSize) == 0) compact = false;
-    else if (std::memcmp(tag, "SKTCPT", kTagSize) == 0) compact = true;
+    if (std::memcmp(tag, "Sketch", kOldTagSize) == 0) compact = false;
+    else if (std::memcmp(tag, "SKTCPT", kOldTagSize) == 0) compact = true;
     else return nullptr; // not an old drawing: nothing to say
     BYTE word[2];
     if (_lread(file, word, 2) != 2) return refused();

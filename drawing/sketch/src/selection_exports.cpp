@@ -15,8 +15,6 @@ using namespace sketch;
 
 namespace {
 
-bool mode4(const BYTE* header) { return (header[hdr::kModes34] & 2) != 0; }
-
 void invalidate(WORD drawing, const BYTE* header, HWND window, const RECT& area) {
     if (window && !rectIsEmpty(area)) IG_PaintInvalRect(drawing, header, window, &area);
 }

@@ -12,8 +12,6 @@
 namespace sketch {
 namespace {
 
-bool mode4(const BYTE* header) { return (header[hdr::kModes34] & 2) != 0; }
-
 DWORD activeMask(WORD zone, const BYTE* header) {
     const BYTE* layer = static_cast<const BYTE*>(DM_RECAdr(zone, getU32(header + hdr::kCurrentLayer)));
     return layer ? getU32(layer + kCalMask) : 0;

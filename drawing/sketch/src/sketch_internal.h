@@ -109,6 +109,9 @@ constexpr int kWorkConstraint = 211;
 constexpr int kMode2 = 212;
 } // namespace hdr
 
+// Whether the drawing works in mode 4 (second bit of the modes 3 and 4 byte).
+inline bool mode4(const BYTE* header) { return (header[hdr::kModes34] & 2) != 0; }
+
 // ---- Object record offsets ----------------------------------------------------------
 constexpr int kHeadRect = 0;
 constexpr int kHeadFlags = 16;
@@ -167,6 +170,9 @@ inline LONG clampLong(double v) {
     if (v <= -2147483648.0) return LONG(-2147483647 - 1);
     return LONG(v);
 }
+
+// Whether a layer mask names exactly one layer.
+inline bool isSingleBit(DWORD mask) { return mask && !(mask & (mask - 1)); }
 
 // ---- Drawings -----------------------------------------------------------------------
 // The header record of a drawing, locked until the zone is unlocked; null after Recsto traced.

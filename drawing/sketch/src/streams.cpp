@@ -25,7 +25,7 @@
 namespace sketch {
 namespace {
 
-constexpr int kTagSize = 7;
+constexpr int kStreamTagSize = 7;
 constexpr const char* kTag = "SKTCH32";
 constexpr const char* kOldTag = "Sketch2";
 constexpr int kCurrentMajor = 32, kCurrentMinor = 2;
@@ -68,10 +68,10 @@ int IG_CommSktToFlat(WORD drawing, WORD device, BOOL pack) {
     if (pack && DM_Pack(drawing) != 0) return report(4700, 1);
     BYTE* header = headerOf(drawing);
     if (!header) return report(4700, 1);
-    char tag[kTagSize];
-    std::memcpy(tag, kTag, kTagSize);
+    char tag[kStreamTagSize];
+    std::memcpy(tag, kTag, kStreamTagSize);
     HGLOBAL table = ST_WriteMemStrTab(getU16(header + hdr::kStringTable));
-    bool ok = table && DM_DevValue(device, kTagSize, tag) == 0 && DM_DevMemory(device, &table) == 0;
+    bool ok = table && DM_DevValue(device, kStreamTagSize, tag) == 0 && DM_DevMemory(device, &table) == 0;
     if (table) _MEM_Free(table, MEM_HERE);
     std::vector<DWORD> generics, bitmaps;
     ok = ok && recordsWithHandle(drawing, kSyg, kSygGraphics, 2, generics) &&
@@ -96,9 +96,9 @@ int IG_CommSktToFlat(WORD drawing, WORD device, BOOL pack) {
 
 WORD IG_CommSktUnflat(WORD device, BOOL rebuild, int* status) {
     *status = 0;
-    char tag[kTagSize] = {};
-    if (DM_DevValue(device, kTagSize, tag) != 0 ||
-        (std::memcmp(tag, kTag, kTagSize) != 0 && std::memcmp(tag, kOldTag, kTagSize) != 0))
+    char tag[kStreamTagSize] = {};
+    if (DM_DevValue(device, kStreamTagSize, tag) != 0 ||
+        (std::memcmp(tag, kTag, kStreamTagSize) != 0 && std::memcmp(tag, kOldTag, kStreamTagSize) != 0))
         return report(4705, 7406), 0;
     HGLOBAL tableBlock = nullptr;
     if (DM_DevMemory(device, &tableBlock) != 0 || !tableBlock) return report(4705, 1), 0;

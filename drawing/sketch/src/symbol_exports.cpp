@@ -18,8 +18,6 @@ using namespace sketch;
 
 namespace {
 
-constexpr int kSygRecordSize = 44;
-
 // The offset of the characteristic word of a text or symbol, 0 for other types.
 int characteristicAt(DWORD id) {
     return idType(id) == kTxt ? kTxtCharacteristic : idType(id) == kSym ? kSymCharacteristic : 0;

@@ -17,7 +17,6 @@
 namespace sketch {
 namespace {
 
-constexpr int kSygRecordSize = 44;
 constexpr int kSymGraphRectAt = kSymGraphRect;
 
 struct Generic {

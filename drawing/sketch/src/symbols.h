@@ -8,6 +8,7 @@ namespace sketch {
 
 constexpr int kSymRecordSize = 64;
 constexpr int kSymCharacteristic = 44;
+constexpr int kSygRecordSize = 44;
 constexpr int kSygName = 2, kSygLabel = 42;
 constexpr int kAtgName = 0;
 constexpr int kNameLimit = 40;  // names hold at most 39 characters

@@ -30,7 +30,7 @@ constexpr BYTE kSymbolCharset = 2;
 
 LONG nearest(double v) { return clampLong(std::floor(v + 0.5)); }
 
-void boundsOf(const POINT* points, int count, RECT* box) {
+void boundsOfCorners(const POINT* points, int count, RECT* box) {
     RECT r{points[0].x, points[0].y, points[0].x, points[0].y};
     for (int i = 1; i < count; ++i) {
         r.left = std::min(r.left, points[i].x), r.right = std::max(r.right, points[i].x);
@@ -113,7 +113,7 @@ int IG_TxtGetPoints(LPCSTR text, const TextPlacement& t, POINT* baseline, POINT*
     if (box) {
         double top0[2] = {base[0] + h * ux, base[1] + h * uy}, top1[2] = {base[2] + h * ux, base[3] + h * uy};
         POINT corners[4] = {u[0], u[1], pt(top0), pt(top1)};
-        boundsOf(corners, 4, box);
+        boundsOfCorners(corners, 4, box);
     }
     if (baseline) std::memcpy(baseline, b, sizeof b);
     if (strike) std::memcpy(strike, s2, sizeof s2);
@@ -190,7 +190,7 @@ int IG_TxtDimTTtext(LPCSTR text, const TextPlacement& t, RECT* box, LONG* width,
                         {clampLong(ox + wx), clampLong(oy + wy)},
                         {clampLong(ox + hx), clampLong(oy + hy)},
                         {clampLong(ox + wx + hx), clampLong(oy + wy + hy)}};
-    if (box) boundsOf(corners, 4, box);
+    if (box) boundsOfCorners(corners, 4, box);
     if (width) *width = extent.cx;
     if (height) *height = clampLong(cy);
     if (adjusted) *adjusted = insertion;

@@ -19,13 +19,6 @@ WORD stringTable(const BYTE* header) { return getU16(header + hdr::kStringTable)
 
 LONG sizeTableHeight(const BYTE* header, DWORD style) { return header[hdr::kSizeTable + (style & kTxtSizeMask)] * 8; }
 
-void addGraphicRect(WORD zone, BYTE* header, DWORD id, const BYTE* record, RECT* repaint) {
-    if (!repaint) return;
-    RECT graphic{};
-    IG_DataGraphRect(zone, header, id, record, nullptr, &graphic);
-    unite(*repaint, graphic);
-}
-
 } // namespace
 
 int IG_TxtInitData(WORD zone, BYTE* header, DWORD id) {

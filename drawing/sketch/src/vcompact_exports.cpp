@@ -28,7 +28,7 @@ struct Unlock {
     }
 };
 
-EgTransform transformOf(const POINT* position, double xScale, double yScale, short degrees) {
+EgTransform blockTransformOf(const POINT* position, double xScale, double yScale, short degrees) {
     EgTransform t;
     t.xScale = xScale, t.yScale = yScale, t.angle = short((degrees % 360) * 10);
     if (position) t.dx = position->x, t.dy = position->y;
@@ -38,11 +38,6 @@ EgTransform transformOf(const POINT* position, double xScale, double yScale, sho
 bool isIdentity(const EgTransform& t) {
     return t.dx == 0 && t.dy == 0 && t.xScale == 1.0 && t.yScale == 1.0 && t.angle == 0;
 }
-
-struct DefaultHeader {
-    BYTE bytes[kHeaderSize] = {};
-    bool ok = IG_DataOperation(0, bytes, 4) == 0;
-};
 
 int drawBlock(HDC dc, const BYTE* header, WORD block, DWORD mask, BOOL ghost, BOOL selected, const RECT* clip,
               const EgTransform* transform) {
@@ -140,7 +135,7 @@ int EG_VCompactGetRectCalcs(DWORD block, BOOL withWidths, DWORD layerMask, WORD 
 
 int EG_VCompactTransform(DWORD block, const POINT* offset, double xScale, double yScale, short angle) {
     Unlock u{handleOf(block)};
-    EgTransform t = transformOf(offset, xScale, yScale, angle);
+    EgTransform t = blockTransformOf(offset, xScale, yScale, angle);
     if (IG_VCptTransform(handleOf(block), &t, nullptr, nullptr, nullptr, nullptr) != 0)
         return exportFailed("EG_VCompactTransform");
     return 1;
@@ -151,7 +146,7 @@ int EG_VCompactAppendSketch(WORD drawing, DWORD block, const POINT* position, do
     Unlock u{handleOf(block)};
     DrawingAccess d(drawing);
     if (!d) return exportFailed("EG_VCompactAppendSketch");
-    EgTransform t = transformOf(position, xScale, yScale, angle);
+    EgTransform t = blockTransformOf(position, xScale, yScale, angle);
     if (IG_VCptAppendSketch(drawing, d.header(), handleOf(block), isIdentity(t) ? nullptr : &t, select, out) != 0)
         return exportFailed("EG_VCompactAppendSketch");
     setModified(d.header());
@@ -161,7 +156,7 @@ int EG_VCompactAppendSketch(WORD drawing, DWORD block, const POINT* position, do
 int EG_VCompactAppendVCompact(DWORD target, DWORD source, const POINT* position, double xScale, double yScale,
                               short angle) {
     Unlock ut{handleOf(target)}, us{handleOf(source)};
-    EgTransform t = transformOf(position, xScale, yScale, angle);
+    EgTransform t = blockTransformOf(position, xScale, yScale, angle);
     if (IG_VCptAppendToVCpt(handleOf(target), handleOf(source), isIdentity(t) ? nullptr : &t) != 0) {
         MSG_Debug("Err. EG_VCompactAppendVCompact_n");
         return 0;
@@ -172,7 +167,7 @@ int EG_VCompactAppendVCompact(DWORD target, DWORD source, const POINT* position,
 int EG_VCompactDraw(HDC dc, DWORD block, WORD reference, DWORD layerMask, BOOL ghost, BOOL selected, const RECT* clip,
                     const POINT* position, double xScale, double yScale, short angle) {
     Unlock u{handleOf(block)};
-    EgTransform t = transformOf(position, xScale, yScale, angle);
+    EgTransform t = blockTransformOf(position, xScale, yScale, angle);
     const EgTransform* transform = isIdentity(t) ? nullptr : &t;
     int failed;
     if (reference) {

@@ -10,7 +10,7 @@
 namespace sketch {
 namespace {
 
-constexpr int kTagSize = 10;
+constexpr int kFlatTagSize = 10;
 
 // The stored sizes a block can be rebuilt from.
 bool storedSizesFit(const BYTE* header, int headerSize) {
@@ -44,9 +44,9 @@ int IG_VCptToFlat(WORD device, WORD block) {
     std::vector<BYTE> bytes(p, p + used);
     bool ok = true;
     auto bitmaps = bitmapsOf(block, &ok);
-    char tag[kTagSize];
-    std::memcpy(tag, kVcptFlatTag, kTagSize);
-    if (!ok || DM_DevValue(device, kTagSize, tag) != 0 || DM_DevValue(device, int(used), bytes.data()) != 0)
+    char tag[kFlatTagSize];
+    std::memcpy(tag, kVcptFlatTag, kFlatTagSize);
+    if (!ok || DM_DevValue(device, kFlatTagSize, tag) != 0 || DM_DevValue(device, int(used), bytes.data()) != 0)
         return refuse("IG_VCptToFlat");
     for (auto& [offset, handle] : bitmaps) {
         HGLOBAL h = dibHandle(handle);
@@ -56,8 +56,8 @@ int IG_VCptToFlat(WORD device, WORD block) {
 }
 
 WORD IG_VCptFromFlat(WORD device) {
-    char tag[kTagSize] = {};
-    if (DM_DevValue(device, kTagSize, tag) != 0 || std::memcmp(tag, kVcptFlatTag, kTagSize) != 0) return 0;
+    char tag[kFlatTagSize] = {};
+    if (DM_DevValue(device, kFlatTagSize, tag) != 0 || std::memcmp(tag, kVcptFlatTag, kFlatTagSize) != 0) return 0;
     BYTE stored[kVcptOldHeaderSize];
     if (DM_DevValue(device, kVcptOldHeaderSize, stored) != 0) return 0;
     int headerSize = 0;

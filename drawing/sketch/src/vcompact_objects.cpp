@@ -153,7 +153,7 @@ int fields(Stream& s, VcptObject& o) {
     }
 }
 
-RECT boundsOf(const std::vector<POINT>& points) {
+RECT boundsOfPoints(const std::vector<POINT>& points) {
     RECT r{};
     if (!points.empty()) QO_RcRctPoints(int(points.size()), points.data(), &r);
     return r;
@@ -197,14 +197,14 @@ bool vcptPlace(VcptObject& o, const EgTransform* transform) {
         POINT ends[2] = {o.p1, o.p2};
         if (!IG_TransfPoints(transform, 2, ends)) return false;
         o.p1 = ends[0], o.p2 = ends[1];
-        o.rect = boundsOf({o.p1, o.p2});
+        o.rect = boundsOfPoints({o.p1, o.p2});
         return true;
     }
     case kPll:
     case kPgn:
         if (o.type == kPgn && o.points.empty()) return !transform || transformRect(transform, o.rect);
         if (!IG_TransfPoints(transform, int(o.points.size()), o.points.data())) return false;
-        o.rect = boundsOf(o.points);
+        o.rect = boundsOfPoints(o.points);
         return true;
     case kArc: {
         if (!transform) return true;

@@ -54,6 +54,8 @@ struct State {
 };
 
 State& state();
+// Langset's own module, the first registered: its resources hold the library's dialogs.
+inline HINSTANCE ownInstance() { return state().instances[0]; }
 
 // Limits of the catalogue.
 constexpr size_t maxDialogs = 256;

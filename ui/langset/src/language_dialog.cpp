@@ -24,8 +24,6 @@ LanguageDialog& current() {
     return d;
 }
 
-HINSTANCE own() { return state().instances[0]; }
-
 std::vector<NlsEntry> listEntries() {
     HGLOBAL handle = ReadLanguageList();
     Block list;
@@ -113,7 +111,7 @@ void showCodeAndName(HWND window) {
 }
 
 int ownMessage(HWND window, UINT textId, UINT style, const void* parameters = nullptr) {
-    return NlsMessageBoxParamInst(current().params.language, window, own(), textId, 100, style, parameters);
+    return NlsMessageBoxParamInst(current().params.language, window, ownInstance(), textId, 100, style, parameters);
 }
 
 void confirm(HWND window) {
@@ -156,11 +154,11 @@ void confirm(HWND window) {
     EndDialog(window, stored ? language : 0);
 }
 
-void initialise(HWND window, const NlsTranslateParams& params) {
+void initialiseLanguages(HWND window, const NlsTranslateParams& params) {
     LanguageDialog& d = current();
     d.params = params;
     d.window = window;
-    NlsTranslateDialogInst(params.language, own(), 402, window);
+    NlsTranslateDialogInst(params.language, ownInstance(), 402, window);
     RECT area{}, screen{};
     GetWindowRect(window, &area);
     GetWindowRect(GetDesktopWindow(), &screen);
@@ -193,7 +191,7 @@ void initialise(HWND window, const NlsTranslateParams& params) {
 INT_PTR dialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, const NlsTranslateParams* params) {
     switch (message) {
     case WM_INITDIALOG:
-        initialise(window, params ? *params : NlsTranslateParams{});
+        initialiseLanguages(window, params ? *params : NlsTranslateParams{});
         return TRUE;
     case WM_NOTIFY:
         if (reinterpret_cast<const NMHDR*>(lParam)->code == TVN_SELCHANGED) showCodeAndName(window);

@@ -50,7 +50,7 @@ bool sameKey(const NlsBlockHeader& a, const NlsBlockHeader& b) {
 }
 
 // The four words of `sameKey` as one number.
-uint64_t keyOf(const NlsBlockHeader& h) {
+uint64_t blockKeyOf(const NlsBlockHeader& h) {
     return uint64_t(h.tag) << 48 | uint64_t(h.resourceId) << 32 | uint64_t(h.language) << 16 | h.instance;
 }
 
@@ -96,7 +96,7 @@ void orderAsStored(std::vector<Block>& blocks) {
     std::unordered_set<uint64_t> keys;
     keys.reserve(blocks.size());
     for (auto b = blocks.rbegin(); b != blocks.rend(); ++b)
-        if (keys.insert(keyOf(b->header)).second) kept.push_back(std::move(*b));
+        if (keys.insert(blockKeyOf(b->header)).second) kept.push_back(std::move(*b));
     std::stable_sort(kept.begin(), kept.end(), [](const Block& a, const Block& b) {
         const NlsBlockHeader &x = a.header, &y = b.header;
         if (x.tag != y.tag) return x.tag < y.tag;

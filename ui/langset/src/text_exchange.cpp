@@ -54,7 +54,7 @@ std::string sectionOf(const Block& block) {
     return std::to_string(unsigned(block.header.instance) * 65536u + block.header.resourceId);
 }
 
-std::string keyOf(const NlsEntry& entry) { return std::to_string(unsigned(entry.level) * 65536u + entry.id); }
+std::string entryKeyOf(const NlsEntry& entry) { return std::to_string(unsigned(entry.level) * 65536u + entry.id); }
 
 std::string escaped(const NlsEntry& entry) {
     char out[escapedChars];
@@ -66,7 +66,7 @@ std::string escaped(const NlsEntry& entry) {
 bool readValue(const std::string& path, const std::string& section, const NlsEntry& entry, std::string& value) {
     char raw[escapedChars + 1];
     const char* missing = "\x01";
-    GetPrivateProfileString(section.c_str(), keyOf(entry).c_str(), missing, raw, sizeof raw, path.c_str());
+    GetPrivateProfileString(section.c_str(), entryKeyOf(entry).c_str(), missing, raw, sizeof raw, path.c_str());
     if (std::strcmp(raw, missing) == 0) return false;
     char plain[escapedChars + 1];
     strEscapeToAscii(plain, raw);
@@ -105,7 +105,7 @@ int ExportImportAll(bool exporting, WORD reference, WORD language, const char* p
         if (exporting) {
             // Nothing is stored: an export writes the text file only.
             std::vector<std::string> lines;
-            for (const NlsEntry& e : block.entries) lines.push_back(keyOf(e) + "=" + escaped(e));
+            for (const NlsEntry& e : block.entries) lines.push_back(entryKeyOf(e) + "=" + escaped(e));
             ok = writeSection(path, section, lines) && ok;
             continue;
         }
@@ -134,7 +134,7 @@ int ExportImportUntranslated(bool exporting, WORD reference, WORD language, cons
         if (exporting) {
             std::vector<std::string> lines;
             for (const NlsEntry& e : marks.entries)
-                if (e.text[0]) lines.push_back(keyOf(e) + "=" + escaped(e));
+                if (e.text[0]) lines.push_back(entryKeyOf(e) + "=" + escaped(e));
             ok = writeSection(path, section, lines) && ok;
             continue;
         }

@@ -43,17 +43,16 @@ Dialog& dialog() {
     return *d;
 }
 
-HINSTANCE own() { return state().instances[0]; }
 WORD reference() { return dialog().params.language; }
 
 std::string ownString(UINT id) {
     char text[NLS_TEXT_CHARS] = "";
-    NlsLoadTranslatedStringInst(reference(), own(), id, text, sizeof text);
+    NlsLoadTranslatedStringInst(reference(), ownInstance(), id, text, sizeof text);
     return text;
 }
 
 int ask(UINT textId, UINT style, const void* parameters = nullptr) {
-    return NlsMessageBoxParamInst(reference(), dialog().window, own(), textId, 100, style, parameters);
+    return NlsMessageBoxParamInst(reference(), dialog().window, ownInstance(), textId, 100, style, parameters);
 }
 
 std::string escapedText(const NlsEntry& entry) {
@@ -291,8 +290,8 @@ void exchange(bool exporting) {
     bool all = d.params.options & NLS_OPTION_EXCHANGE_ALL;
     if (!all) {
         char text[NLS_TEXT_CHARS] = "", caption[NLS_TEXT_CHARS] = "";
-        LoadString(own(), exporting ? 120 : 118, text, sizeof text);
-        LoadString(own(), exporting ? 119 : 117, caption, sizeof caption);
+        LoadString(ownInstance(), exporting ? 120 : 118, text, sizeof text);
+        LoadString(ownInstance(), exporting ? 119 : 117, caption, sizeof caption);
         all = MessageBox(d.window, text, caption, MB_YESNO | MB_ICONQUESTION) != IDYES;
     }
     const std::string typeName = ownString(108);
@@ -317,7 +316,7 @@ void newLanguage() {
     Dialog& d = dialog();
     NlsTranslateParams params = d.params;
     params.override = 0;
-    const INT_PTR created = DialogBoxParam(own(), MAKEINTRESOURCE(402), d.window, NlsTranslateLanguageDlgProcEx,
+    const INT_PTR created = DialogBoxParam(ownInstance(), MAKEINTRESOURCE(402), d.window, NlsTranslateLanguageDlgProcEx,
                                            reinterpret_cast<LPARAM>(&params));
     if (created <= 0) return;
     fillLanguageList();
@@ -386,12 +385,12 @@ void close() {
     EndDialog(d.window, 1);
 }
 
-void initialise(HWND window, const NlsTranslateParams* params) {
+void initialiseTranslation(HWND window, const NlsTranslateParams* params) {
     Dialog& d = dialog();
     d = Dialog{};
     d.window = window;
     if (params) d.params = *params;
-    NlsTranslateDialogInst(reference(), own(), 400, window);
+    NlsTranslateDialogInst(reference(), ownInstance(), 400, window);
     const int tabStop = 64;
     SendMessage(item(idResources), LB_SETTABSTOPS, 1, reinterpret_cast<LPARAM>(&tabStop));
     d.grid = TBFGetHandle(item(idGrid));
@@ -537,7 +536,9 @@ void onCommand(int id, int code) {
 
 INT_PTR CALLBACK TranslationDlgProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-    case WM_INITDIALOG: initialise(window, reinterpret_cast<const NlsTranslateParams*>(lParam)); return FALSE;
+    case WM_INITDIALOG:
+        initialiseTranslation(window, reinterpret_cast<const NlsTranslateParams*>(lParam));
+        return FALSE;
     case WM_NOTIFY: return onNotify(reinterpret_cast<const NMHDR*>(lParam));
     case WM_COMMAND: onCommand(LOWORD(wParam), HIWORD(wParam)); return TRUE;
     }

@@ -60,11 +60,6 @@ bool drawValue(Table* t, int row, int col, HDC dc, const RECT* rect, const Style
 
 namespace {
 
-void line(HDC dc, int x0, int y0, int x1, int y1) {
-    MoveToEx(dc, x0, y0, nullptr);
-    LineTo(dc, x1, y1);
-}
-
 } // namespace
 
 void drawBorders(HDC dc, const RECT* r, const Style& style, float sx, float sy) {
@@ -82,10 +77,10 @@ void drawBorders(HDC dc, const RECT* r, const Style& style, float sx, float sy) 
         // Each side's one or two lines: the first at the edge (or inset for thick ones).
         auto draw = [&](int inset) {
             switch (side) {
-            case 0: line(dc, r->left, r->top + inset, r->right, r->top + inset); break;
-            case 1: line(dc, r->left, r->bottom - inset, r->right, r->bottom - inset); break;
-            case 2: line(dc, r->right - inset, r->bottom, r->right - inset, r->top); break;
-            case 3: line(dc, r->left + inset, r->bottom, r->left + inset, r->top); break;
+            case 0: drawLine(dc, r->left, r->top + inset, r->right, r->top + inset); break;
+            case 1: drawLine(dc, r->left, r->bottom - inset, r->right, r->bottom - inset); break;
+            case 2: drawLine(dc, r->right - inset, r->bottom, r->right - inset, r->top); break;
+            case 3: drawLine(dc, r->left + inset, r->bottom, r->left + inset, r->top); break;
             }
         };
         const int step = side < 2 ? g : w, step2 = side < 2 ? g2 : w2;
@@ -106,10 +101,10 @@ void drawBorders(HDC dc, const RECT* r, const Style& style, float sx, float sy) 
         const uint8_t b = style.borders[side];
         return !(b & TBFB_SINGLE) && (b & TBFB_DOUBLE);
     };
-    if (isDouble(0)) line(dc, r->left + w, r->top + g, r->right, r->top + g);
-    if (isDouble(1)) line(dc, r->left + w, r->bottom - g, r->right, r->bottom - g);
-    if (isDouble(2)) line(dc, r->right - w, r->bottom - g, r->right - w, r->top);
-    if (isDouble(3)) line(dc, r->left + w, r->bottom - g, r->left + w, r->top);
+    if (isDouble(0)) drawLine(dc, r->left + w, r->top + g, r->right, r->top + g);
+    if (isDouble(1)) drawLine(dc, r->left + w, r->bottom - g, r->right, r->bottom - g);
+    if (isDouble(2)) drawLine(dc, r->right - w, r->bottom - g, r->right - w, r->top);
+    if (isDouble(3)) drawLine(dc, r->left + w, r->bottom - g, r->left + w, r->top);
     SelectObject(dc, old);
     DeleteObject(white);
 }

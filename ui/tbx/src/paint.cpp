@@ -22,11 +22,6 @@ bool meets(const RECT& a, const RECT& b) {
     return IntersectRect(&r, &a, &b) != 0;
 }
 
-void line(HDC dc, int x0, int y0, int x1, int y1) {
-    MoveToEx(dc, x0, y0, nullptr);
-    LineTo(dc, x1, y1);
-}
-
 void polyline(HDC dc, HGDIOBJ pen, std::initializer_list<POINT> points) {
     HGDIOBJ old = SelectObject(dc, pen);
     auto p = points.begin();
@@ -158,7 +153,7 @@ void paintColumnHeaders(PaintContext& c) {
     callHook(t, TBFP_COLHEADERS, c.memory, hooked, t->topRow);
     off.copy(std::max(width, 0), a.bottom - a.top);
     if (!IsRectEmpty(&t->rcButton2))
-        line(c.screen, t->rcButton2.left - 1, t->rcButton2.bottom, t->rcButton2.left - 1, t->rcButton2.top - 1);
+        drawLine(c.screen, t->rcButton2.left - 1, t->rcButton2.bottom, t->rcButton2.left - 1, t->rcButton2.top - 1);
 }
 
 void paintRowHeaders(PaintContext& c) {
@@ -219,8 +214,8 @@ void paintRowStrip(PaintContext& c, int row, int y, int stripWidth, int stripHei
             under = columnStyle.background;
         }
         HGDIOBJ pen = SelectObject(c.memory, c.facePen);
-        if (t->style & TBFF_HGRID) line(c.memory, cell.left, cell.bottom, cell.right, cell.bottom);
-        if (t->style & TBFF_VGRID) line(c.memory, cell.right, cell.bottom, cell.right, cell.top);
+        if (t->style & TBFF_HGRID) drawLine(c.memory, cell.left, cell.bottom, cell.right, cell.bottom);
+        if (t->style & TBFF_VGRID) drawLine(c.memory, cell.right, cell.bottom, cell.right, cell.top);
         SelectObject(c.memory, pen);
         LoadedValue v;
         loadValue(t, row, col, &v);

@@ -25,11 +25,6 @@ struct PrintGroup {
     bool first;
 };
 
-void line(HDC dc, int x0, int y0, int x1, int y1) {
-    MoveToEx(dc, x0, y0, nullptr);
-    LineTo(dc, x1, y1);
-}
-
 int measure(HDC dc, const std::string& text, int width) {
     if (text.empty()) return 0;
     RECT r{0, 0, std::max(width, 1), 0};
@@ -83,21 +78,21 @@ void printGroup(PrintGroup& g) {
     const int stepX = std::max(int(g.ratioX), 1), stepY = std::max(int(g.ratioY), 1);
     const bool hooked = t->paintHook != nullptr;
     auto printHeaders = [&](size_t firstRow) {
-        line(dc, left, y, g.right, y);
+        drawLine(dc, left, y, g.right, y);
         int x = left;
         if ((flags & TBFPI_COLHEADERS) && (flags & TBFPI_ROWHEADERS)) {
             RECT corner{x, y, x + g.rowHeaderWidth, y + headerHeight};
             if (hooked) {
                 callPrintHook(g, TBFP_BUTTON1, corner, firstRow);
-                line(dc, corner.right, corner.top, corner.right, corner.bottom);
-                line(dc, corner.left, corner.bottom, corner.right, corner.bottom);
+                drawLine(dc, corner.right, corner.top, corner.right, corner.bottom);
+                drawLine(dc, corner.left, corner.bottom, corner.right, corner.bottom);
             } else {
                 if (flags & TBFPI_SHADEROWHDR) FillRect(dc, &corner, shade);
                 char text[256];
                 TBFGetButtonValue(handleOf(t), 1, text, sizeof text);
                 drawText(dc, text, corner, DT_CENTER);
             }
-            line(dc, x, y, x, y + headerHeight);
+            drawLine(dc, x, y, x, y + headerHeight);
         }
         x += g.rowHeaderWidth;
         if (flags & TBFPI_COLHEADERS) {
@@ -113,13 +108,13 @@ void printGroup(PrintGroup& g) {
                     resolveStyle(t, -1, g.cols[i], &s, 0);
                     drawText(dc, printedText(t, -1, g.cols[i]), {x + 1, y, x + g.widths[i] - 1, y + headerHeight},
                              s.textFormat);
-                    line(dc, x, y, x, y + headerHeight);
+                    drawLine(dc, x, y, x, y + headerHeight);
                     x += g.widths[i];
                 }
-                line(dc, g.right, y, g.right, y + headerHeight);
+                drawLine(dc, g.right, y, g.right, y + headerHeight);
             }
             y += headerHeight;
-            line(dc, left, y, g.right, y);
+            drawLine(dc, left, y, g.right, y);
         }
     };
     bool started = false;
@@ -149,9 +144,9 @@ void printGroup(PrintGroup& g) {
             RECT header{x, y, x + g.rowHeaderWidth, y + rowHeight};
             if (flags & TBFPI_SHADEROWHDR) FillRect(dc, &header, shade);
             drawText(dc, printedText(t, row, -1), header, DT_CENTER);
-            line(dc, x, y, x, y + rowHeight);
-            line(dc, x + g.rowHeaderWidth, y, x + g.rowHeaderWidth, y + rowHeight);
-            line(dc, x, y + rowHeight, x + g.rowHeaderWidth, y + rowHeight);
+            drawLine(dc, x, y, x, y + rowHeight);
+            drawLine(dc, x + g.rowHeaderWidth, y, x + g.rowHeaderWidth, y + rowHeight);
+            drawLine(dc, x, y + rowHeight, x + g.rowHeaderWidth, y + rowHeight);
             x += g.rowHeaderWidth;
         }
         for (size_t i = 0; i < g.cols.size(); ++i) {

@@ -134,6 +134,11 @@ const std::vector<uint8_t>* containerObject(HCTN container, HCTNOBJECT object);
 LONG callUserProc(Table* t, UINT code, LPARAM p1, LPARAM p2);
 LRESULT notify(Table* t, UINT code);
 inline LPARAM packCell(int row, int col) { return LPARAM(DWORD(WORD(row)) | (DWORD(WORD(col)) << 16)); }
+// A line from (x0, y0) to (x1, y1) with the device context's pen.
+inline void drawLine(HDC dc, int x0, int y0, int x1, int y1) {
+    MoveToEx(dc, x0, y0, nullptr);
+    LineTo(dc, x1, y1);
+}
 
 // Geometry and view.
 void layout(Table* t);

@@ -32,7 +32,7 @@ private:
     HGDIOBJ old_ = NULL;
 };
 
-CSize bitmapSize(CBitmap* pBitmap)
+CSize listBitmapSize(CBitmap* pBitmap)
 {
     BITMAP bm = {};
     if (!pBitmap || !pBitmap->GetSafeHandle() || !pBitmap->GetBitmap(&bm)) return CSize(0, 0);
@@ -122,7 +122,7 @@ void CImgList::DeleteImageList()
 BOOL CImgList::CreateFor(CBitmap* pImage, BOOL bMasked)
 {
     if (IsCreated()) return TRUE;
-    CSize size = bitmapSize(pImage);
+    CSize size = listBitmapSize(pImage);
     return Create(size.cx, size.cy, bMasked, 2, 2);
 }
 

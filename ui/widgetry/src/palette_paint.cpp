@@ -2,9 +2,9 @@
 // and the move and resize frames drawn on the screen with an inverting pattern (drawn
 // twice, they leave the screen as it was).
 #include "widgetry/palette_toolbar.h"
+#include "palette_caption.h"
 
 namespace {
-constexpr int kCaptionHeight = 15;
 
 void frame(CDC* pDC, const CRect& rect, COLORREF colour)
 {
@@ -41,7 +41,7 @@ void CPaletteToolBar::DoPaint(CDC* pDC)
         GetClientRect(&client);
         COLORREF frameColour = ::GetSysColor(COLOR_WINDOWFRAME);
         frame(pDC, client, frameColour);
-        CRect caption(client.left, client.top, client.right, client.top + kCaptionHeight);
+        CRect caption(client.left, client.top, client.right, client.top + widgetry::kPaletteCaptionHeight);
         frame(pDC, caption, frameColour);
         CRect inside = caption;
         inside.DeflateRect(1, 1);
@@ -58,8 +58,8 @@ void CPaletteToolBar::DoPaint(CDC* pDC)
         SIZE text{0, 0};
         ::GetTextExtentPoint32(pDC->m_hAttribDC != NULL ? pDC->m_hAttribDC : pDC->m_hDC, m_strCaption,
                                m_strCaption.GetLength(), &text);
-        if (text.cx < area.Width() && text.cy < kCaptionHeight)
-            pDC->TextOut((area.left + area.right) / 2, (kCaptionHeight - text.cy) / 2, m_strCaption);
+        if (text.cx < area.Width() && text.cy < widgetry::kPaletteCaptionHeight)
+            pDC->TextOut((area.left + area.right) / 2, (widgetry::kPaletteCaptionHeight - text.cy) / 2, m_strCaption);
         pDC->SetBkMode(oldMode);
         pDC->SetTextColor(oldColour);
         pDC->SetTextAlign(oldAlign);

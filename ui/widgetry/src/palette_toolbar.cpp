@@ -5,6 +5,7 @@
 #include "widgetry/palette_toolbar.h"
 #include "widgetry/tool_tip_wnd.h"
 #include "widgetry/widgetry_state.h"
+#include "palette_caption.h"
 
 BEGIN_MESSAGE_MAP(CPaletteToolBar, COldToolBar)
     ON_WM_SYSCOLORCHANGE()
@@ -21,7 +22,6 @@ BEGIN_MESSAGE_MAP(CPaletteToolBar, COldToolBar)
 END_MESSAGE_MAP()
 
 namespace {
-constexpr int kCaptionHeight = 15;
 constexpr UINT kDockedID = 0xE800;
 }
 
@@ -74,7 +74,7 @@ BOOL CPaletteToolBar::Create(CWnd* pParentWnd, BOOL bFloating, DWORD dwStyle)
     m_dwStyle = 0;
     m_bCloseBox = (dwStyle & WS_SYSMENU) != 0;
     m_bCaption = (dwStyle & WS_CAPTION) != 0;
-    if (m_bCaption) m_cyTopBorder += kCaptionHeight;
+    if (m_bCaption) m_cyTopBorder += widgetry::kPaletteCaptionHeight;
     DWORD style = (dwStyle & WS_POPUP) != 0 ? (WS_POPUP | WS_CLIPSIBLINGS | WS_CLIPCHILDREN) : WS_CHILD;
     m_bThickFrame = (dwStyle & WS_THICKFRAME) != 0;
     if (m_bThickFrame) style |= WS_THICKFRAME | (dwStyle & WS_BORDER);

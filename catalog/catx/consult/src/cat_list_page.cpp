@@ -11,14 +11,14 @@
 using namespace catx::consult;
 
 namespace {
-constexpr UINT pageTemplate = 4000;
+constexpr UINT listPageTemplate = 4000;
 constexpr UINT rootPicture = shelfPicture;
 constexpr char settingsBase[] = "cat";
 // The kinds the connect dialog offers here: maker, additional and standard catalogues.
-constexpr DWORD connectKinds = 0x103;
+constexpr DWORD listConnectKinds = 0x103;
 } // namespace
 
-CCatListPage::CCatListPage() : CCataloguePage(pageTemplate, false) {}
+CCatListPage::CCatListPage() : CCataloguePage(listPageTemplate, false) {}
 
 BOOL CCatListPage::OnInitDialog()
 {
@@ -110,7 +110,7 @@ void CCatListPage::OnConnect()
         const int slash = folder.ReverseFind('\\');
         if (slash >= 0) folder = folder.Left(slash);
     }
-    ConnectChosen(connectKinds, CString(), folder, [](CAdminTask& task, const CCatInfo& catalogue) {
+    ConnectChosen(listConnectKinds, CString(), folder, [](CAdminTask& task, const CCatInfo& catalogue) {
         const DWORD found = catalogue.GetKind();
         const int kind = found == CATX_KIND_CATALOGUE || found == CATX_KIND_ADDITIONAL ? int(found) : CATX_KIND_STANDARD;
         task.ConnectCat(kind, catalogue.GetPath(), "", nullptr);

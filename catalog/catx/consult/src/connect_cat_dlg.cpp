@@ -27,7 +27,7 @@ using namespace catx::consult;
 namespace {
 
 enum : UINT {
-    idConnect = 1,
+    dlgIdConnect = 1,
     idCatalogues = 1000,
     idFolder = 1088,
     idFolderList = 1121,
@@ -213,7 +213,7 @@ void CConnectCatDlg::Translate()
         {frame, stc2, IDS_CONNECT_LIB_LISTFILE},
         {this, idCatalogueGroup, IDS_CONSULT_GRP_CATALOG},
         {this, idSearch, IDS_CONSULT_BUT_SEARCH},
-        {this, idConnect, IDS_CONSULT_BUT_CONNECT_CAT},
+        {this, dlgIdConnect, IDS_CONSULT_BUT_CONNECT_CAT},
         {frame, IDCANCEL, IDS_CONSULT_BUT_QUIT},
     };
     for (const auto& label : labels)

@@ -10,7 +10,7 @@
 using namespace catx::consult;
 
 namespace {
-constexpr int labelBuffer = 80;
+constexpr int modelLabelBuffer = 80;
 } // namespace
 
 CGetModelDlg::CGetModelDlg(CWnd* pParent) : CTabDialog(4007, pParent) {}
@@ -27,14 +27,14 @@ BOOL CGetModelDlg::OnInitDialog()
 
     const CString resources = m_pTask ? m_pTask->GetResourceFile() : CString();
     CString caption = m_strTitle;
-    if (caption.IsEmpty()) caption = Translation(resources, IDS_MODEL_TITLE_GETMODEL, labelBuffer);
+    if (caption.IsEmpty()) caption = Translation(resources, IDS_MODEL_TITLE_GETMODEL, modelLabelBuffer);
     if (!caption.IsEmpty()) SetWindowText(caption);
 
     // Neither page is the initial one: the page shown is chosen once the contents are in.
-    AddPage(&m_pageContents, TranslatedString(resources, IDS_MODEL_ONG_SOMMAIRE, IDS_CONSULT_CONTENTS, labelBuffer),
+    AddPage(&m_pageContents, TranslatedString(resources, IDS_MODEL_ONG_SOMMAIRE, IDS_CONSULT_CONTENTS, modelLabelBuffer),
             FALSE, FALSE, 100);
     AddPage(&m_pageProducts,
-            TranslatedString(resources, IDS_MODEL_ONG_PRODUCT, IDS_CONSULT_SUBCATALOGUES, labelBuffer), FALSE, FALSE,
+            TranslatedString(resources, IDS_MODEL_ONG_PRODUCT, IDS_CONSULT_SUBCATALOGUES, modelLabelBuffer), FALSE, FALSE,
             100);
     CTabDialog::OnInitDialog();
     CenterWindow();

@@ -29,7 +29,7 @@ constexpr DWORD noSelection = 0xFFFFFFFF;
 constexpr size_t pathLevels = 10;
 
 // A text into a fixed field of the task's path: cut to leave room for its terminator.
-template <size_t N> void putField(char (&field)[N], const CString& text)
+template <size_t N> void putFieldText(char (&field)[N], const CString& text)
 {
     const size_t length = std::min(size_t(text.GetLength()), N - 1);
     std::memset(field, 0, N);
@@ -211,8 +211,8 @@ void CModProductPage::ChooseModel()
         CString name, designation, code;
         hierarchy->GetNodeEx(nodes[i], kind, flag, name, designation, code);
         CAdminTask::ModelPathEntry& entry = task->GetModelPath()[i];
-        putField(entry.code, name);
-        putField(entry.designation, code);
+        putFieldText(entry.code, name);
+        putFieldText(entry.designation, code);
         entry.value = 0;
     }
     if (m_pDialog) {

@@ -10,9 +10,9 @@ using namespace catx::consult;
 
 namespace {
 
-enum : UINT { idPlace = 501, idInfo = 605, idInfoGroup = 1400 };
+enum : UINT { modelIdPlace = 501, modelIdInfo = 605, idInfoGroup = 1400 };
 constexpr DWORD listStyle = 0x50A10000;
-constexpr int captionBuffer = 50;
+constexpr int modelCaptionBuffer = 50;
 
 } // namespace
 
@@ -32,18 +32,18 @@ CString CModelPage::SettingsFile() const
 void CModelPage::DoDataExchange(CDataExchange* pDX)
 {
     CDialog::DoDataExchange(pDX);
-    DDX_Control(pDX, idPlace, m_staticPlace);
-    DDX_Control(pDX, idInfo, m_editInfo);
+    DDX_Control(pDX, modelIdPlace, m_staticPlace);
+    DDX_Control(pDX, modelIdInfo, m_editInfo);
 }
 
 void CModelPage::InitPage(const UINT* pictures, int count, UINT listOptions)
 {
-    m_list.CreateOver(this, idPlace, listStyle, listOptions, pictures, count);
+    m_list.CreateOver(this, modelIdPlace, listStyle, listOptions, pictures, count);
     if (CAdminTask* task = Task()) {
         const CString& resources = task->GetResourceFile();
-        TranslateControl(this, IDCANCEL, resources, IDS_CONSULT_BUT_QUIT, captionBuffer);
-        TranslateControl(this, IDOK, resources, IDS_MODEL_BUT_OPEN, captionBuffer);
-        TranslateControl(this, idInfoGroup, resources, IDS_CONSULT_GRP_INFO, captionBuffer);
+        TranslateControl(this, IDCANCEL, resources, IDS_CONSULT_BUT_QUIT, modelCaptionBuffer);
+        TranslateControl(this, IDOK, resources, IDS_MODEL_BUT_OPEN, modelCaptionBuffer);
+        TranslateControl(this, idInfoGroup, resources, IDS_CONSULT_GRP_INFO, modelCaptionBuffer);
     }
 }
 

@@ -38,7 +38,7 @@ enum : UINT {
     idOk = 1,
     idCatPlace = 501,
     idGridPlace = 607,
-    idSearch = 1100,
+    partIdSearch = 1100,
     idFunctName = 1102,
     idQty = 1103,
     idQtyCheck = 1250,
@@ -46,11 +46,11 @@ enum : UINT {
     idPlus = 1609,
     idMinus = 1610,
     idSpin = 1007,
-    idInfo = 1006,
+    partIdInfo = 1006,
     idGrid = 1008,
 };
 
-constexpr int labelBuffer = 120;
+constexpr int partLabelBuffer = 120;
 constexpr int searchLimit = 17;
 constexpr int nameLimit = 7;
 constexpr int quantityMax = 999;
@@ -127,7 +127,7 @@ void CGetPartNumberDlg::DoDataExchange(CDataExchange* pDX)
     DDX_Control(pDX, idMinus, m_btnMinus);
     DDX_Control(pDX, idGridPlace, m_staticGridPlace);
     DDX_Control(pDX, idSpin, m_staticSpinPlace);
-    DDX_Text(pDX, idSearch, m_strSearch);
+    DDX_Text(pDX, partIdSearch, m_strSearch);
     DDX_Text(pDX, idQty, m_strQty);
 }
 
@@ -146,7 +146,7 @@ BOOL CGetPartNumberDlg::OnInitDialog()
     if (!CreateGrid()) return FALSE;
 
     m_editSearch.m_pDialog = this;
-    m_editSearch.SubclassDlgItem(idSearch, this, FILTER_ALL);
+    m_editSearch.SubclassDlgItem(partIdSearch, this, FILTER_ALL);
     m_editSearch.LimitText(searchLimit);
     m_editQty.SubclassDlgItem(idQty, this, FILTER_DIGITS);
     m_editQty.SetRange(1, quantityMax, 1);
@@ -235,19 +235,19 @@ BOOL CGetPartNumberDlg::CreateGrid()
 void CGetPartNumberDlg::TranslateLabels()
 {
     const CString file = m_pTask->GetResourceFile();
-    if (m_strTitle.IsEmpty()) TranslateControl(this, 0, file, IDS_CONSULT_TITLE_REF, labelBuffer);
+    if (m_strTitle.IsEmpty()) TranslateControl(this, 0, file, IDS_CONSULT_TITLE_REF, partLabelBuffer);
     const struct {
         UINT control, key;
     } labels[] = {
         {2, IDS_CONSULT_BUT_QUIT},         {idOk, IDS_CONSULT_BUT_ADD},      {1400, IDS_CONSULT_GRP_CATALOG},
         {1401, IDS_CONSULT_GRP_SEARCHREF}, {1402, IDS_CONSULT_GRP_REF},      {1403, IDS_CONSULT_LIB_REF},
         {1200, IDS_CONSULT_BUT_SEARCH},    {idQtyCheck, IDS_CONSULT_LIB_QTY}, {idNameCheck, IDS_CONSULT_LIB_FUNCTNAME},
-        {idInfo, IDS_CONSULT_INFO},
+        {partIdInfo, IDS_CONSULT_INFO},
     };
-    for (const auto& label : labels) TranslateControl(this, label.control, file, label.key, labelBuffer);
-    const CString reference = Translation(file, IDS_CONSULT_LIB_REF, labelBuffer);
+    for (const auto& label : labels) TranslateControl(this, label.control, file, label.key, partLabelBuffer);
+    const CString reference = Translation(file, IDS_CONSULT_LIB_REF, partLabelBuffer);
     if (!reference.IsEmpty()) m_pGrid->SetColumnTitle(1, reference, FALSE);
-    const CString designation = Translation(file, IDS_CONSULT_LIB_DES, labelBuffer);
+    const CString designation = Translation(file, IDS_CONSULT_LIB_DES, partLabelBuffer);
     if (!designation.IsEmpty()) m_pGrid->SetColumnTitle(2, designation, FALSE);
 }
 

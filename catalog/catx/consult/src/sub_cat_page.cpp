@@ -11,7 +11,7 @@
 using namespace catx::consult;
 
 namespace {
-constexpr UINT pageTemplate = 4002;
+constexpr UINT subPageTemplate = 4002;
 // The kinds the connect dialog offers: article and symbol bases of a catalogue, symbol
 // and article bases of a chapter, article bases of an additional catalogue.
 constexpr DWORD catalogueBaseKinds = 12;
@@ -19,7 +19,7 @@ constexpr DWORD chapterBaseKinds = 128;
 constexpr DWORD additionalBaseKinds = 4;
 
 enum : int {
-    rootFlags = 0x11, // root level, expanded
+    subRootFlags = 0x11, // root level, expanded
     baseFlags = 0x22, // last child of the root, marked
 };
 
@@ -51,7 +51,7 @@ void addBases(CCatListHier& hier, CCatInfoList& records, const InfoLabels& label
 }
 } // namespace
 
-CSubCatPage::CSubCatPage() : CCataloguePage(pageTemplate, true) {}
+CSubCatPage::CSubCatPage() : CCataloguePage(subPageTemplate, true) {}
 
 BOOL CSubCatPage::OnInitDialog()
 {
@@ -80,7 +80,7 @@ int CSubCatPage::Fill(DWORD key)
         auto addRoot = [&](DWORD kind, const CString& code, const CString& catalogue, const CString& text,
                            UINT picture, int openPicture) {
             m_records.Add(new CCatInfo(kind, code, catalogue, catalogue, name, path, text, DWORD(visible)));
-            const int root = m_list.InsertItem(name, rootFlags, -1, int(picture), openPicture);
+            const int root = m_list.InsertItem(name, subRootFlags, -1, int(picture), openPicture);
             SelectLine(m_list, 0);
             return root;
         };

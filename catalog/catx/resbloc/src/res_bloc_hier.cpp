@@ -8,20 +8,20 @@ using namespace catx;
 
 namespace {
 
-constexpr size_t headerSize = 32, nodeSize = 20;
+constexpr size_t hierHeaderSize = 32, nodeSize = 20;
 
 struct Hierarchy {
     explicit Hierarchy(const CResBloc& holder) : view(holder.GetBlock(), holder.GetBlockSize()) {}
     bool open()
     {
-        if (!view.holds(0, headerSize) || view.u16(0) != RESBLOC_TAG_HIER || view.u16(2) != RESBLOC_VERSION)
+        if (!view.holds(0, hierHeaderSize) || view.u16(0) != RESBLOC_TAG_HIER || view.u16(2) != RESBLOC_VERSION)
             return view.fail();
         count = view.u16(18);
-        view.table(headerSize, count, nodeSize);
+        view.table(hierHeaderSize, count, nodeSize);
         pool = view.poolToEnd(view.u32(28));
         return view.ok();
     }
-    size_t node(size_t n) { return headerSize + (n - 1) * nodeSize; }
+    size_t node(size_t n) { return hierHeaderSize + (n - 1) * nodeSize; }
     WORD parent(size_t n) { return view.u16(node(n)); }
     const char* text(size_t n, size_t field) { return view.text(pool, view.u32(node(n) + field)); }
 

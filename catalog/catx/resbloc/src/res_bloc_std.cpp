@@ -57,7 +57,7 @@ int CResBlocStdAttr::GetAttrs(CStringArray& codes, CStringArray& names, CStringA
 
 namespace {
 
-constexpr size_t attrInfoHeader = 38, attrEntrySize = 24, valueSize = 12;
+constexpr size_t attrInfoHeader = 38, attrEntrySize = 24, attrValueSize = 12;
 
 struct AttrInfo {
     explicit AttrInfo(const CResBloc& holder) : view(holder.GetBlock(), holder.GetBlockSize()) {}
@@ -65,7 +65,7 @@ struct AttrInfo {
     {
         if (!openStd(view, RESBLOC_TAG_STDATTRINFO, attrInfoHeader)) return false;
         view.table(view.u32(26), view.u16(18), attrEntrySize);
-        view.table(view.u32(30), view.u16(20), valueSize);
+        view.table(view.u32(30), view.u16(20), attrValueSize);
         pool = view.poolToEnd(view.u32(34));
         return view.ok();
     }

@@ -147,6 +147,9 @@ WORD chainArrivalSegment(ZoneView& z, int chain, int type);
 WORD createInfoSegment();
 
 struct Device;
+// Opens every flattened zone, so that a reader knows the stream for one.
+constexpr char kFlattenedMarker[] = "$$$RECSTO$$$";
+
 // Writes the flattened zone into a device; false after a trace.
 bool flattenZone(Device& d, ZoneView& z);
 // Reads a flattened zone into `z`: 0 restored, -1 data only (stream without structure),

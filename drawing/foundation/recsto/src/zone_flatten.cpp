@@ -8,7 +8,6 @@
 namespace recsto {
 namespace {
 
-constexpr char kMarker[] = "$$$RECSTO$$$";
 constexpr uint16_t kFormat = 100;
 
 bool writeShort(Device& d, int v) {
@@ -62,8 +61,8 @@ bool writeChain(Device& d, ZoneView& z, int i) {
 } // namespace
 
 bool flattenZone(Device& d, ZoneView& z) {
-    char marker[sizeof kMarker];
-    std::strcpy(marker, kMarker);
+    char marker[sizeof kFlattenedMarker];
+    std::strcpy(marker, kFlattenedMarker);
     uint16_t format = kFormat;
     char name[kNameSize];
     std::strcpy(name, z.header().name());

@@ -11,7 +11,6 @@
 namespace recsto {
 namespace {
 
-constexpr char kMarker[] = "$$$RECSTO$$$";
 constexpr int kTypeIndexLimit = int(kSegmentByteLimit / kDescriptorSize);
 
 struct Restore {
@@ -73,8 +72,8 @@ struct Restore {
 
     bool readHead() {
         char marker[20] = "";
-        if (!devString(d, sizeof marker, marker) || std::strcmp(marker, kMarker) != 0) {
-            MSG_Debug("Lu '%s' au lieu de '%s' (%d)\n", marker, kMarker, 0);
+        if (!devString(d, sizeof marker, marker) || std::strcmp(marker, kFlattenedMarker) != 0) {
+            MSG_Debug("Lu '%s' au lieu de '%s' (%d)\n", marker, kFlattenedMarker, 0);
             return report(1050, 1051), false;
         }
         uint16_t format = 0, infoWord = 0;

@@ -9,7 +9,7 @@ HINSTANCE instance = nullptr;
 
 namespace {
 
-HINSTANCE instance;
+HINSTANCE registeredInstance;
 
 const ExportOrdinal ordinals[] = {
     {3, "ST_CreStrTab"},       {4, "ST_AddStrTab"},        {5, "ST_GetStrTab"},
@@ -31,8 +31,8 @@ static BOOL WINAPI DllMain(HINSTANCE h, DWORD reason, LPVOID) {
 }
 
 __attribute__((constructor)) static void libraryLoad() {
-    instance = win32RegisterModule((const void*)&libraryLoad, DllMain, ordinals,
-                                   sizeof ordinals / sizeof ordinals[0]);
+    registeredInstance = win32RegisterModule((const void*)&libraryLoad, DllMain, ordinals,
+                                             sizeof ordinals / sizeof ordinals[0]);
 }
 
-__attribute__((destructor)) static void libraryUnload() { win32UnregisterModule(instance); }
+__attribute__((destructor)) static void libraryUnload() { win32UnregisterModule(registeredInstance); }

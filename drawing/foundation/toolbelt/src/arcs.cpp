@@ -7,6 +7,7 @@
 #include "toolbelt/geometry.h"
 #include "toolbelt_internal.h"
 
+using toolbelt::includePoint;
 using toolbelt::truncToLong;
 
 namespace {
@@ -16,16 +17,9 @@ constexpr double kBoxLimit = 32767;
 
 VECTOR toVector(const POINT& p) { return VECTOR{double(p.x), double(p.y)}; }
 
-void include(RECT& r, const POINT& p) {
-    r.left = std::min(r.left, p.x);
-    r.right = std::max(r.right, p.x);
-    r.bottom = std::min(r.bottom, p.y);
-    r.top = std::max(r.top, p.y);
-}
-
 RECT boxOf(const POINT* points, int count) {
     RECT r{points[0].x, points[0].y, points[0].x, points[0].y};
-    for (int i = 1; i < count; ++i) include(r, points[i]);
+    for (int i = 1; i < count; ++i) includePoint(r, points[i]);
     return r;
 }
 
@@ -71,14 +65,14 @@ int QO_ArcCalcRect(POINT* start, POINT* end, double* bulge, RECT* arcBox, RECT* 
     double r;
     QO_ArcGetCenter(&s, &e, *bulge, &r, &k);
     RECT arc{start->x, start->y, start->x, start->y};
-    include(arc, *end);
+    includePoint(arc, *end);
     static const double directions[4][2] = {{0, 1}, {-1, 0}, {0, -1}, {1, 0}};
     int first = QO_GeomPtSect(&k, &s), last = QO_GeomPtSect(&k, &e);
     int crossings = ((last - first) % 4 + 4) % 4;
     if (crossings == 0 && *bulge > 1) crossings = 4;
     for (int i = 0; i < crossings; ++i) {
         const double* d = directions[(first + i) % 4];
-        include(arc, POINT{truncToLong(k.x + r * d[0]), truncToLong(k.y + r * d[1])});
+        includePoint(arc, POINT{truncToLong(k.x + r * d[0]), truncToLong(k.y + r * d[1])});
     }
     double left = k.x - r, top = k.y + r, right = k.x + r, bottom = k.y - r;
     bool fits = std::fabs(r) < kBoxLimit && std::fabs(left) < kBoxLimit && std::fabs(top) < kBoxLimit &&

@@ -9,7 +9,7 @@ HINSTANCE instance = nullptr;
 
 namespace {
 
-HINSTANCE instance;
+HINSTANCE registeredInstance;
 
 const ExportOrdinal ordinals[] = {
     {2, "QO_IsInteger"},        {3, "QO_IsDouble"},          {20, "QO_FileMask"},
@@ -48,8 +48,8 @@ static BOOL WINAPI DllMain(HINSTANCE h, DWORD reason, LPVOID) {
 }
 
 __attribute__((constructor)) static void libraryLoad() {
-    instance = win32RegisterModule((const void*)&libraryLoad, DllMain, ordinals,
-                                   sizeof ordinals / sizeof ordinals[0]);
+    registeredInstance = win32RegisterModule((const void*)&libraryLoad, DllMain, ordinals,
+                                             sizeof ordinals / sizeof ordinals[0]);
 }
 
-__attribute__((destructor)) static void libraryUnload() { win32UnregisterModule(instance); }
+__attribute__((destructor)) static void libraryUnload() { win32UnregisterModule(registeredInstance); }

@@ -5,6 +5,7 @@
 #include "toolbelt/geometry.h"
 #include "toolbelt_internal.h"
 
+using toolbelt::includePoint;
 using toolbelt::truncToLong;
 
 namespace {
@@ -28,13 +29,6 @@ POINT rotated(const POINT& p, const POINT& centre, int cosine, int sine) {
 }
 
 bool isEmpty(const RECT& r) { return r.left == 0 && r.top == 0 && r.right == 0 && r.bottom == 0; }
-
-void include(RECT& r, const POINT& p) {
-    r.left = std::min(r.left, p.x);
-    r.right = std::max(r.right, p.x);
-    r.bottom = std::min(r.bottom, p.y);
-    r.top = std::max(r.top, p.y);
-}
 
 } // namespace
 
@@ -128,7 +122,7 @@ void QO_RcRctPoints(int count, const POINT* points, RECT* r) {
     *r = RECT{0, 0, 0, 0};
     if (count <= 0 || !points) return;
     *r = RECT{points[0].x, points[0].y, points[0].x, points[0].y};
-    for (int i = 1; i < count; ++i) include(*r, points[i]);
+    for (int i = 1; i < count; ++i) includePoint(*r, points[i]);
 }
 
 int QO_RcRctCntRct(const RECT* outer, const RECT* inner) {
@@ -156,7 +150,7 @@ void QO_RcRotate90(int quarters, const POINT* centre, RECT* r) {
 void QO_RcMaximPnt(int count, const POINT* points, RECT* acc) {
     if (!acc || !points || count <= 0) return;
     if (isEmpty(*acc)) *acc = RECT{points[0].x, points[0].y, points[0].x, points[0].y};
-    for (int i = 0; i < count; ++i) include(*acc, points[i]);
+    for (int i = 0; i < count; ++i) includePoint(*acc, points[i]);
 }
 
 void QO_RcCopy(const RECT* source, RECT* target) {

@@ -2,6 +2,7 @@
 // path separators, and the conversion of computed coordinates back to integers.
 #pragma once
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdint>
@@ -28,6 +29,14 @@ inline LONG truncToLong(double v) {
     if (v >= 2147483647.0) return INT32_MAX;
     if (v <= -2147483648.0) return INT32_MIN;
     return LONG(v);
+}
+
+// Widens a rectangle of drawing coordinates (y axis up) to take in a point.
+inline void includePoint(RECT& r, const POINT& p) {
+    r.left = std::min(r.left, p.x);
+    r.right = std::max(r.right, p.x);
+    r.bottom = std::min(r.bottom, p.y);
+    r.top = std::max(r.top, p.y);
 }
 
 // Saturates a 64-bit byte count into the 32-bit results of the disk tools.

@@ -29,7 +29,7 @@ void stopTracing() {
 
 namespace {
 
-HINSTANCE instance;
+HINSTANCE registeredInstance;
 
 const ExportOrdinal ordinals[] = {
     {2, "TRC_Debug"}, {3, "MSG_Debug"}, {4, "MSG_Str"},     {5, "MSG_Err_s"},
@@ -45,8 +45,8 @@ static BOOL WINAPI DllMain(HINSTANCE h, DWORD reason, LPVOID) {
 }
 
 __attribute__((constructor)) static void libraryLoad() {
-    instance = win32RegisterModule((const void*)&libraryLoad, DllMain, ordinals,
-                                   sizeof ordinals / sizeof ordinals[0]);
+    registeredInstance = win32RegisterModule((const void*)&libraryLoad, DllMain, ordinals,
+                                             sizeof ordinals / sizeof ordinals[0]);
 }
 
-__attribute__((destructor)) static void libraryUnload() { win32UnregisterModule(instance); }
+__attribute__((destructor)) static void libraryUnload() { win32UnregisterModule(registeredInstance); }

@@ -8,10 +8,9 @@
 #include "profile_section.h"
 
 using infoform::numberedKey;
+using infoform::valueSize;
 
 namespace {
-// Every value is read into a buffer of this size: at most 255 characters.
-const DWORD valueSize = 256;
 
 class IniSection {
 public:

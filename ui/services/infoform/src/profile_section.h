@@ -9,6 +9,9 @@
 
 namespace infoform {
 
+// Every value is read into a buffer of this size: at most 255 characters.
+constexpr DWORD valueSize = 256;
+
 // The key of `pattern` ("VAL%d") for number `number`.
 inline CString numberedKey(const char* pattern, int number)
 {

@@ -6,8 +6,6 @@
 namespace infoform {
 namespace {
 const char section[] = "OUTILS";
-// Every value is read into a buffer of this size: at most 255 characters.
-const DWORD valueSize = 256;
 
 CString key(const char* pattern, int number) { return numberedKey(pattern, number); }
 
