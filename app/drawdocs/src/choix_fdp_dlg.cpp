@@ -8,7 +8,7 @@
 namespace {
 
 constexpr int kHorizontalExtent = 800;
-constexpr int kMaxSymbols = 65536;
+constexpr int kChoiceMaxSymbols = 65536;
 
 } // namespace
 
@@ -26,7 +26,7 @@ BOOL CChoixFdpDlg::OnInitDialog() {
     m_list.SendMessage(LB_SETTABSTOPS, 1, reinterpret_cast<LPARAM>(&m_nTabStop));
     m_list.SetHorizontalExtent(kHorizontalExtent);
     DWORD symbol = 0;
-    for (int position = 0; position < kMaxSymbols && (symbol = BG_SymGetNxt(m_wLibrary, symbol)) != 0; ++position) {
+    for (int position = 0; position < kChoiceMaxSymbols && (symbol = BG_SymGetNxt(m_wLibrary, symbol)) != 0; ++position) {
         char name[16] = {};
         char label[96] = {};
         BG_SymGetDef(m_wLibrary, symbol, name, label, nullptr, nullptr, nullptr, nullptr);

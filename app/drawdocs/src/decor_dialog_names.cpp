@@ -37,7 +37,7 @@ template <size_t N> void WriteAll(const MonitorCell (&cells)[N], const int (&val
         WriteInt(cells[i], values[i]);
 }
 
-CDocSketch* Sketch() { return dynamic_cast<CDocSketch*>(GetActiveDocument()); }
+CDocSketch* ActiveSketch() { return dynamic_cast<CDocSketch*>(GetActiveDocument()); }
 
 ActionStatus* EditAttributes(bool global, const MonitorCell (&cells)[4]) {
     int values[4] = {};
@@ -60,7 +60,7 @@ ActionStatus* EditAttributes(bool global, const MonitorCell (&cells)[4]) {
 template <size_t N> ActionStatus* EditTextAttributes(const MonitorCell (&cells)[N]) {
     static_assert(N == 3 || N == 5, "the global or the selection's text attributes");
     int values[N] = {};
-    CDocSketch* document = Sketch();
+    CDocSketch* document = ActiveSketch();
     if (document == nullptr || !ReadAll(cells, values))
         return ActionEchouee();
     CDecorTextAttribDlg dialog(document->GetTextFlag(), AfxGetMainWnd());
@@ -146,7 +146,7 @@ CString PaletteTitle(MonitorCell titleCell) {
 }
 
 template <BOOL (*Open)(const char*, const char*, int, int)>
-ActionStatus* OpenPalette(MonitorCell file, MonitorCell title, MonitorCell layout1, MonitorCell layout2) {
+ActionStatus* OpenDecorPalette(MonitorCell file, MonitorCell title, MonitorCell layout1, MonitorCell layout2) {
     int first = 0;
     int second = 0;
     if (file == 0 || !ReadInt(layout1, &first) || !ReadInt(layout2, &second))
@@ -206,11 +206,11 @@ ActionStatus* DlgEditArrowAttributes(MonitorCell kind, MonitorCell size) {
 }
 
 ActionStatus* OpenBib(MonitorCell library, MonitorCell title, MonitorCell layout1, MonitorCell layout2) {
-    return OpenPalette<&OpenSymbolPalette>(library, title, layout1, layout2);
+    return OpenDecorPalette<&OpenSymbolPalette>(library, title, layout1, layout2);
 }
 
 ActionStatus* OpenBibIndirect(MonitorCell file, MonitorCell title, MonitorCell layout1, MonitorCell layout2) {
-    return OpenPalette<&OpenIndirectSymbolPalette>(file, title, layout1, layout2);
+    return OpenDecorPalette<&OpenIndirectSymbolPalette>(file, title, layout1, layout2);
 }
 
 ActionStatus* AfficherBib(MonitorCell show) {

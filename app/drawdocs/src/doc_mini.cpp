@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr DWORD kNewTextStyle = 0x200008;
+constexpr DWORD kMiniNewTextStyle = 0x200008;
 constexpr LONG kCurrentFormMarker = -1;
 // The fixed part of the tail: 26 bytes in both forms, 8 more in the current one.
 constexpr UINT kTailCommon = 26;
@@ -153,7 +153,7 @@ BOOL CDocMini::EstDessinVide() {
 BOOL CDocMini::CreateText(const char* text, const POINT* at, CPointArray* area) {
     if (text == nullptr || at == nullptr || m_hSketch == 0)
         return FALSE;
-    EG_ChangeStyleText(m_hSketch, kNewTextStyle);
+    EG_ChangeStyleText(m_hSketch, kMiniNewTextStyle);
     POINT position = *at;
     RECT extent{0, 0, 0, 0};
     const DWORD id = EG_CreateRealText(m_hSketch, text, &position, 0, TextHeight(m_nEchelle), 0.8f, FALSE, &extent);

@@ -13,7 +13,7 @@ namespace {
 constexpr DWORD kNewTextStyle = 1048579;
 constexpr UINT kUndoTextLength = 256;
 
-const RECT kZeroRect{0, 0, 0, 0};
+const RECT kSketchZeroRect{0, 0, 0, 0};
 
 } // namespace
 
@@ -84,8 +84,8 @@ BOOL CDocSketch::SerializeFile(HFILE file, int mode, RECT* work) {
         if (read == 0)
             return FALSE;
         EG_ChangeCptToEtd(read);
-        RECT contents = kZeroRect;
-        RECT area = kZeroRect;
+        RECT contents = kSketchZeroRect;
+        RECT area = kSketchZeroRect;
         EG_GetRectCompact(read, &contents);
         EG_RetrieveWorkArea(read, &area);
         if (!QO_RcRctCntRct(&area, &contents))
@@ -182,7 +182,7 @@ BOOL CDocSketch::GetSelectionArea(CPointArray* area) {
         return TRUE;
     int count = EG_GetNbSelObj(m_hSketch);
     if (count >= 30) {
-        RECT all = kZeroRect;
+        RECT all = kSketchZeroRect;
         EG_RetrieveRectGraphic(m_hSketch, DWORD(-1), 1, &all);
         area->PushRect(all, 0);
         return TRUE;
@@ -190,7 +190,7 @@ BOOL CDocSketch::GetSelectionArea(CPointArray* area) {
     // Bounded by the count, should the engine's walk not end.
     DWORD object = 0;
     for (int i = 0; i < count && (object = EG_SelectionNext(m_hSketch, object)) != 0; ++i) {
-        RECT rect = kZeroRect;
+        RECT rect = kSketchZeroRect;
         EG_GetRectObject(m_hSketch, object, TRUE, &rect);
         area->PushRect(rect, WORD(EG_GetCalcObj(m_hSketch, object)));
     }
@@ -202,7 +202,7 @@ BOOL CDocSketch::GetSelectionArea(CPointArray* area) {
 BOOL CDocSketch::SetRectWork(const RECT* rect) {
     if (rect == nullptr || rect->right <= rect->left || rect->top <= rect->bottom)
         return FALSE;
-    RECT extent = kZeroRect;
+    RECT extent = kSketchZeroRect;
     if (!EG_IsObjectNull(m_hSketch) && EG_RetrieveRectEncombre(m_hSketch, &extent) &&
         !QO_RcRctCntRct(rect, &extent))
         return FALSE;

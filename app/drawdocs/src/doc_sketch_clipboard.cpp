@@ -59,7 +59,7 @@ namespace {
 
 using namespace clipboard_picture;
 
-const RECT kZeroRect{0, 0, 0, 0};
+const RECT kClipboardZeroRect{0, 0, 0, 0};
 
 // A compact model of one picture of the clipboard, scaled by the factor; 0 when the
 // clipboard holds none of that format.
@@ -84,7 +84,7 @@ BOOL CDocSketch::CopySelection(HDC hdc) {
     if (model == 0)
         return TRUE;
     EG_ChangeCptToEtd(model);
-    RECT rect = kZeroRect;
+    RECT rect = kClipboardZeroRect;
     EG_GetRectCompact(model, &rect);
     POINT offset{-rect.left, -rect.top};
     EG_ModifyCompactModel(model, &offset, 1.0, 0);
@@ -127,7 +127,7 @@ BOOL CDocSketch::ReadClipboard(LPARAM) {
         m_hGhost = PictureFromClipboard(CF_METAFILEPICT, m_dFactorWmf);
     if (m_hGhost == 0)
         return FALSE;
-    RECT extent = kZeroRect;
+    RECT extent = kClipboardZeroRect;
     EG_GetRectCompact(m_hGhost, &extent);
     // In 64 bits: a hostile block may give extents whose difference overflows 32 bits.
     const long long width = (long long)extent.right - extent.left;
@@ -163,7 +163,7 @@ HMETAFILE CDocSketch::GetMetaFile(int modelMode) {
     WORD model = EG_CreateCompactModel(m_hSketch, WORD(modelMode));
     if (model == 0)
         return nullptr;
-    RECT rect = kZeroRect;
+    RECT rect = kClipboardZeroRect;
     EG_GetRectCompact(model, &rect);
     if (modelMode != 0) {
         POINT offset{-rect.left, -rect.top};

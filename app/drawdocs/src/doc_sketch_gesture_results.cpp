@@ -11,12 +11,12 @@
 
 namespace {
 
-constexpr int kNoHandle = 16;
+constexpr int kResultNoHandle = 16;
 
 bool ShiftDown() { return GetKeyState(VK_SHIFT) < 0; }
 
 // A step that truncates toward zero to a multiple of the grid step (none for step 0).
-LONG OnGrid(LONG value, LONG step) { return step != 0 ? (value / step) * step : value; }
+LONG GestureOnGrid(LONG value, LONG step) { return step != 0 ? (value / step) * step : value; }
 
 } // namespace
 
@@ -83,8 +83,8 @@ LONG CDocSketch::MoveOrCopyDragged(int state, POINT pressed, POINT released, CPo
         LONG dx = destination.x - pressed.x;
         LONG dy = destination.y - pressed.y;
         if (destination.x != released.x || destination.y != released.y) {
-            dx = OnGrid(dx, m_sizeGrid.cx);
-            dy = OnGrid(dy, m_sizeGrid.cy);
+            dx = GestureOnGrid(dx, m_sizeGrid.cx);
+            dy = GestureOnGrid(dy, m_sizeGrid.cy);
         }
         BeginUndo(IDS_UNDO_MOVE);
         EG_TransformSelectObject(m_hSketch, nullptr, 1.0, 1.0, 0, dx, dy, 0);
@@ -156,7 +156,7 @@ BOOL CDocSketch::ResizeSelection(int* handle, int* withMiddle, const POINT* poin
     if (handle == nullptr || withMiddle == nullptr || point == nullptr)
         return FALSE;
     const RECT old = m_rectResize;
-    if (*handle != kNoHandle && !IsSelectionEmpty()) {
+    if (*handle != kResultNoHandle && !IsSelectionEmpty()) {
         GetSelectionArea(area);
         POINT p = *point;
         POINT fixed{0, 0};

@@ -8,7 +8,7 @@
 
 namespace {
 
-const RECT kZeroRect{0, 0, 0, 0};
+const RECT kGhostZeroRect{0, 0, 0, 0};
 
 } // namespace
 
@@ -16,7 +16,7 @@ BOOL CDocSketch::HitSelection(const POINT* point) {
     if (point == nullptr)
         return FALSE;
     POINT p = *point;
-    RECT rect = kZeroRect;
+    RECT rect = kGhostZeroRect;
     DWORD object = EG_SearchSingleObject(m_hSketch, &p, &rect);
     return object != 0 && EG_IsObjectSelected(m_hSketch, object) ? TRUE : FALSE;
 }
@@ -37,7 +37,7 @@ LONG CDocSketch::BuildSelectionGhost(const POINT* reference) {
 }
 
 void CDocSketch::BuildCornerGhost() {
-    RECT rect = kZeroRect;
+    RECT rect = kGhostZeroRect;
     GetSelectionRect(&rect);
     POINT corner{rect.left, rect.bottom};
     BuildSelectionGhost(&corner);
@@ -46,7 +46,7 @@ void CDocSketch::BuildCornerGhost() {
 void CDocSketch::GetGhostExtent(RECT* out) {
     if (out == nullptr)
         return;
-    *out = kZeroRect;
+    *out = kGhostZeroRect;
     if (m_hGhost != 0)
         EG_GetRectCompact(m_hGhost, out);
 }
@@ -54,7 +54,7 @@ void CDocSketch::GetGhostExtent(RECT* out) {
 LONG CDocSketch::GetSelectionRect(RECT* out) {
     if (out == nullptr)
         return 0;
-    *out = kZeroRect;
+    *out = kGhostZeroRect;
     if (IsSelectionEmpty())
         return 0;
     return EG_RetrieveRectSelect(m_hSketch, out);

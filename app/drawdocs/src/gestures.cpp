@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int kControlKey = 8; // in the monitor's key flags
+constexpr int kGestureControlKey = 8; // in the monitor's key flags
 constexpr int kShiftKey = 4;
 constexpr int kNoHandle = 16;
 
@@ -95,7 +95,7 @@ HCURSOR HandleCursor(int handle) {
     return LoadCursor(AfxFindResourceHandle(MAKEINTRESOURCE(id), RT_GROUP_CURSOR), MAKEINTRESOURCE(id));
 }
 
-bool ControlDown() { return (BaoEtatControle() & kControlKey) != 0; }
+bool ControlDown() { return (BaoEtatControle() & kGestureControlKey) != 0; }
 
 // The copy or move cursor for the drag, handed to the monitor: answers the one it replaces.
 HCURSOR ShowDragCursor() {

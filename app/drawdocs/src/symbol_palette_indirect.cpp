@@ -16,10 +16,10 @@ namespace {
 
 constexpr size_t kLineLimit = 255;
 
-class WaitCursor {
+class IndirectWaitCursor {
 public:
-    WaitCursor() : previous_(SetCursor(LoadCursor(nullptr, IDC_WAIT))) {}
-    ~WaitCursor() { SetCursor(previous_); }
+    IndirectWaitCursor() : previous_(SetCursor(LoadCursor(nullptr, IDC_WAIT))) {}
+    ~IndirectWaitCursor() { SetCursor(previous_); }
 
 private:
     HCURSOR previous_;
@@ -89,7 +89,7 @@ void CIndirectSymbolPalette::OnLButtonUp(UINT, CPoint) {
 }
 
 BOOL CIndirectSymbolPalette::FillFromLibrary(const char* indirectionFile) {
-    WaitCursor wait;
+    IndirectWaitCursor wait;
     m_strLibrary = indirectionFile != nullptr ? indirectionFile : "";
     m_strLibrary.MakeUpper();
     if (indirectionFile == nullptr)

@@ -12,7 +12,7 @@ BEGIN_MESSAGE_MAP(CDragFrame, CBaoMDIChildWndMoniteur)
 END_MESSAGE_MAP()
 
 namespace {
-LPARAM adresse(CDragData* glisse) { return reinterpret_cast<LPARAM>(glisse); }
+LPARAM adresseGlisse(CDragData* glisse) { return reinterpret_cast<LPARAM>(glisse); }
 } // namespace
 
 CDragFrame::CDragFrame()
@@ -65,18 +65,18 @@ void CDragFrame::DragEnter(CWnd* pFenetre) {
     m_pCible = pFenetre;
     m_hWndCible = pFenetre ? pFenetre->GetSafeHwnd() : nullptr;
     m_pGlisse->SetTarget(pFenetre);
-    if (pFenetre) pFenetre->SendMessage(framework::msgDragEnter, 0, adresse(m_pGlisse));
+    if (pFenetre) pFenetre->SendMessage(framework::msgDragEnter, 0, adresseGlisse(m_pGlisse));
     SetDragCursor(WORD(m_pGlisse->GetDropEffect()));
 }
 
 void CDragFrame::DragMove(CWnd* pFenetre) {
     if (!m_pGlisse || !pFenetre) return;
-    pFenetre->SendMessage(framework::msgDragMove, 0, adresse(m_pGlisse));
+    pFenetre->SendMessage(framework::msgDragMove, 0, adresseGlisse(m_pGlisse));
     SetDragCursor(WORD(m_pGlisse->GetDropEffect()));
 }
 
 void CDragFrame::DragLeave(CWnd* pFenetre) {
-    if (pFenetre) pFenetre->SendMessage(framework::msgDragLeave, 0, adresse(m_pGlisse));
+    if (pFenetre) pFenetre->SendMessage(framework::msgDragLeave, 0, adresseGlisse(m_pGlisse));
     m_pCible = nullptr;
     m_hWndCible = nullptr;
     m_nCurseur = 0;
@@ -137,7 +137,7 @@ void CDragFrame::AnnulerGlisse() {
     if (CWnd* cible = cibleVivante()) DragLeave(cible);
     glisse->SetDropEffect(0);
     m_pGlisse = nullptr;
-    if (CWnd* source = glisse->GetSource()) source->SendMessage(framework::msgDragDone, 0, adresse(glisse));
+    if (CWnd* source = glisse->GetSource()) source->SendMessage(framework::msgDragDone, 0, adresseGlisse(glisse));
     m_nCurseur = 0;
     ::SetCursor(m_hCurseurSauve);
 }

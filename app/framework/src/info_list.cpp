@@ -31,7 +31,7 @@ BOOL affichageMultiple() {
     return valeur != 0;
 }
 
-CBasicData* donnee(CObject* objet) { return dynamic_cast<CBasicData*>(objet); }
+CBasicData* donneeListe(CObject* objet) { return dynamic_cast<CBasicData*>(objet); }
 } // namespace
 
 CListeInfo::CListeInfo() : m_bTexteMultiple(FALSE), m_bAffichageMultiple(affichageMultiple()) {}
@@ -70,7 +70,7 @@ void CListeInfo::ShowObjects(const CObArray& objets, BOOL bForcer) {
         m_bTexteMultiple = TRUE;
     } else {
         for (int i = 0; i < objets.GetSize(); ++i)
-            if (AddObjectLines(donnee(objets[i]), -1) != -1) m_aObjets.Add(objets[i]);
+            if (AddObjectLines(donneeListe(objets[i]), -1) != -1) m_aObjets.Add(objets[i]);
         EnableWindow(m_aObjets.GetSize() > 0);
     }
     RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);

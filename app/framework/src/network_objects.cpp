@@ -24,7 +24,7 @@ CString& defaultOrigin() {
 ChoiceHost* registeredHost = nullptr;
 
 // A line of a property dump, formatted into the dump's line length.
-CString line(LPCTSTR format, ...) {
+CString dumpLine(LPCTSTR format, ...) {
     char text[256];
     va_list args;
     va_start(args, format);
@@ -162,15 +162,15 @@ void CObjetInterface::AfficherProprietes(CListHier* list, WORD parent) const {
     if (!list) return;
     int general = list->InsertItem("Général", 17, short(parent), -1, -1);
     const CString lines[] = {
-        line("classe \"%s\"", GetRuntimeClass()->m_lpszClassName),
-        line("clé : 0x%08lx", (unsigned long)m_dwCle),
-        line("nom fonctionnel : \"%s\"", (LPCTSTR)m_strNomFonctionnel),
-        line("libellé : \"%s\"", (LPCTSTR)m_strLibelle),
-        line("type : \"%s\"", (LPCTSTR)m_strType),
-        line("origine : %s", (LPCTSTR)m_strOrigine),
-        line("Niveau hierarchique : %d", int(m_wNiveau)),
-        line("taille mémoire : %lu", (unsigned long)GetTailleDonnees()),
-        line("données %lu octets @ 0x%08lx", (unsigned long)m_dwTailleDonnees, (unsigned long)(uintptr_t)m_pDonnees),
+        dumpLine("classe \"%s\"", GetRuntimeClass()->m_lpszClassName),
+        dumpLine("clé : 0x%08lx", (unsigned long)m_dwCle),
+        dumpLine("nom fonctionnel : \"%s\"", (LPCTSTR)m_strNomFonctionnel),
+        dumpLine("libellé : \"%s\"", (LPCTSTR)m_strLibelle),
+        dumpLine("type : \"%s\"", (LPCTSTR)m_strType),
+        dumpLine("origine : %s", (LPCTSTR)m_strOrigine),
+        dumpLine("Niveau hierarchique : %d", int(m_wNiveau)),
+        dumpLine("taille mémoire : %lu", (unsigned long)GetTailleDonnees()),
+        dumpLine("données %lu octets @ 0x%08lx", (unsigned long)m_dwTailleDonnees, (unsigned long)(uintptr_t)m_pDonnees),
     };
     for (const CString& text : lines) list->InsertItem(text, 33, general, -1, -1);
 }
@@ -260,6 +260,6 @@ void CChoixCatalogue::AfficherProprietes(CListHier* list, WORD parent) const {
     GetNomCatalogue(name);
     GetCodeCatalogue(code);
     int node = list->InsertItem("Modèle", 17, short(parent), -1, -1);
-    list->InsertItem(line("\"%s\" (%hu)", (LPCTSTR)model, GetNumeroModele()), 33, node, -1, -1);
-    list->InsertItem(line("catalogue \"%s\" (%s)", (LPCTSTR)name, (LPCTSTR)code), 33, node, -1, -1);
+    list->InsertItem(dumpLine("\"%s\" (%hu)", (LPCTSTR)model, GetNumeroModele()), 33, node, -1, -1);
+    list->InsertItem(dumpLine("catalogue \"%s\" (%s)", (LPCTSTR)name, (LPCTSTR)code), 33, node, -1, -1);
 }

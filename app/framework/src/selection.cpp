@@ -2,7 +2,7 @@
 #include "framework/selection.h"
 
 namespace {
-LPARAM adresse(const void* p) { return reinterpret_cast<LPARAM>(p); }
+LPARAM adresseSelection(const void* p) { return reinterpret_cast<LPARAM>(p); }
 
 void prevenirAncetres(HWND fenetre, WPARAM code, LPARAM lParam) {
     for (HWND parent = ::GetParent(fenetre); parent; parent = ::GetParent(parent))
@@ -33,8 +33,8 @@ void CSelection::SetOwner(CWnd* pProprietaire, WORD nType) {
     oublierProprietaireDisparu();
     if (pProprietaire != m_pProprietaire && m_pProprietaire) {
         HWND ancien = m_hWndProprietaire;
-        ::SendMessage(ancien, framework::msgSelectionChange, kSelectionPerdue, adresse(this));
-        prevenirAncetres(ancien, kSelectionDescendantQuitte, adresse(m_pProprietaire));
+        ::SendMessage(ancien, framework::msgSelectionChange, kSelectionPerdue, adresseSelection(this));
+        prevenirAncetres(ancien, kSelectionDescendantQuitte, adresseSelection(m_pProprietaire));
     }
     m_aObjets.RemoveAll();
     m_dwActionsA = m_dwActionsB = 0;
@@ -42,16 +42,16 @@ void CSelection::SetOwner(CWnd* pProprietaire, WORD nType) {
         m_pProprietaire = pProprietaire;
         m_hWndProprietaire = pProprietaire ? pProprietaire->GetSafeHwnd() : nullptr;
         m_nType = nType;
-        if (pProprietaire) prevenirAncetres(m_hWndProprietaire, kSelectionDescendantPrend, adresse(pProprietaire));
+        if (pProprietaire) prevenirAncetres(m_hWndProprietaire, kSelectionDescendantPrend, adresseSelection(pProprietaire));
     }
     oublierProprietaireDisparu();
-    if (m_pProprietaire) ::SendMessage(m_hWndProprietaire, framework::msgSelectionInterroge, 0, adresse(this));
+    if (m_pProprietaire) ::SendMessage(m_hWndProprietaire, framework::msgSelectionInterroge, 0, adresseSelection(this));
 }
 
 LRESULT CSelection::Interroge() {
     oublierProprietaireDisparu();
     if (!m_pProprietaire) return 0;
-    return ::SendMessage(m_hWndProprietaire, framework::msgSelectionInterroge, 0, adresse(this));
+    return ::SendMessage(m_hWndProprietaire, framework::msgSelectionInterroge, 0, adresseSelection(this));
 }
 
 void CSelection::SetObjets(const CObArray& objets) {

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr short kTextObject = 9;
+constexpr short kLabelTextObject = 9;
 constexpr DWORD kAlignment = 0x3000;
 constexpr DWORD kCentred = 0x1000;
 constexpr DWORD kRightAligned = 0x2000;
@@ -18,7 +18,7 @@ constexpr DWORD kRightAligned = 0x2000;
 // The label number of a text object: the decimal number before the first '#' of its
 // generic attribute's name; false when the text is no label.
 bool labelNumber(WORD drawing, DWORD text, int& number) {
-    if (!text || EG_GetObjectType(text) != kTextObject) return false;
+    if (!text || EG_GetObjectType(text) != kLabelTextObject) return false;
     DWORD generic = 0, symbol = 0;
     char name[64] = "";
     if (!EG_GetAttUsers(drawing, text, &generic, &symbol) || !EG_GetGenericAtt(drawing, generic, name, nullptr))

@@ -33,7 +33,7 @@ Adresse lire(const CString& text, int size) {
 
 // Written without the formatting engine: addresses are handed out and freed at every
 // insertion and removal of a slave.
-CString texte(int number, const char* letter) { return network::texteEntier(number, letter); }
+CString texteAdresse(int number, const char* letter) { return network::texteEntier(number, letter); }
 
 }  // namespace
 
@@ -103,7 +103,7 @@ int CTableAdresses::AffecterPremiereLibre(CString& address, BOOL ab) {
         else
             continue;
         const char suffix[2] = {half, 0};
-        address = texte(n, suffix);
+        address = texteAdresse(n, suffix);
         return Affecter(n, half);
     }
     return 1;
@@ -114,10 +114,10 @@ void CTableAdresses::GetAdressesLibres(CStringArray& list, BOOL ab) const {
     for (int n = 1; n <= GetTaille(); ++n) {
         const DWORD state = m_etats[size_t(n - 1)];
         if (withAB) {
-            if (state == Libre || state == MoitieB) list.Add(texte(n, "A"));
-            if (state == Libre || state == MoitieA) list.Add(texte(n, "B"));
+            if (state == Libre || state == MoitieB) list.Add(texteAdresse(n, "A"));
+            if (state == Libre || state == MoitieA) list.Add(texteAdresse(n, "B"));
         } else if (state == Libre) {
-            list.Add(texte(n, ""));
+            list.Add(texteAdresse(n, ""));
         }
     }
 }
@@ -142,18 +142,18 @@ int CTableAdresses::ConvertirAdresse(const CString& address, CString& newAddress
             ++m_nUtilisees;
             ++m_nA;
             state = MoitieA;
-            newAddress = texte(number, "A");
+            newAddress = texteAdresse(number, "A");
             break;
         case Simple:
             ++m_nA;
             state = MoitieA;
-            newAddress = texte(number, "A");
+            newAddress = texteAdresse(number, "A");
             break;
         case MoitieA:
-            newAddress = texte(number, "A");
+            newAddress = texteAdresse(number, "A");
             break;
         case MoitieB:
-            newAddress = texte(number, "B");
+            newAddress = texteAdresse(number, "B");
             break;
         default:
             newAddress = address;
@@ -176,7 +176,7 @@ int CTableAdresses::ConvertirAdresse(const CString& address, CString& newAddress
     }
     if (state != Pleine) {
         state = Simple;
-        newAddress = texte(number, "");
+        newAddress = texteAdresse(number, "");
         return 1;
     }
     newAddress.Empty();

@@ -11,7 +11,7 @@
 namespace {
 
 constexpr int kTailleValeur = 34;
-constexpr int kTailleHeritage = 72;
+constexpr int kCheckTailleHeritage = 72;
 
 WORD entier(LPCTSTR section, LPCTSTR key) {
     return WORD(::GetPrivateProfileInt(section, key, 0, CInfoCat::GetCheminInfoCat()));
@@ -63,7 +63,7 @@ short CInfoCat::ChercherReference(const ParametresVerification& settings, LPCTST
 short CInfoCat::VerifierModele(LPCTSTR catalogue, WORD model) { return network::Catalogue().StatutModele(catalogue, model); }
 
 CChoixCatalogue* CInfoCat::ConsulterInterface(const ParametresVerification& settings, const ValeurAncienne& value) {
-    BYTE record[kTailleHeritage] = {};
+    BYTE record[kCheckTailleHeritage] = {};
     network::poserTexte(record, 0, 4, settings.catalogue);
     network::poser16(record, 4, settings.caractAncienne);
     network::poser16(record, 6, value.id);

@@ -47,7 +47,7 @@ CString windowsFolder() {
 }
 
 // A path is absolute when it starts with a drive, "/" or "\".
-bool isAbsolute(const CString& path) {
+bool isAbsolutePath(const CString& path) {
     return (path.GetLength() >= 2 && path[1] == ':') || (!path.IsEmpty() && (path[0] == '/' || path[0] == '\\'));
 }
 
@@ -213,7 +213,7 @@ BOOL CInfoCat::VerifierRepertoireTaf() {
     CString taf = value;
     if (taf.IsEmpty()) return TRUE;
     bool endsWithSeparator = taf.Right(1) == "\\" || taf.Right(1) == "/";
-    if (endsWithSeparator && isAbsolute(taf)) {
+    if (endsWithSeparator && isAbsolutePath(taf)) {
         DWORD attributes = ::GetFileAttributes(taf.Left(taf.GetLength() - 1));
         if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)) return TRUE;
     }

@@ -13,7 +13,7 @@ namespace {
 constexpr WORD kModeHierarchie = 1250;
 constexpr WORD kVisible = 1242;
 constexpr WORD kVisibleSaufInhibe = 1240;
-constexpr WORD kCodeGroupe = 2;
+constexpr WORD kModelCodeGroupe = 2;
 
 // Family key -> owned chain of model entries.
 CMapStringToPtr& groupLists() {
@@ -50,7 +50,7 @@ int walk(CBasicData* parent, const CString& path, BOOL fill, int depth) {
         if (record.modele == 0) {
             const CString below = path.IsEmpty() ? record.nom : path + "@" + record.nom;
             if (depth + 1 >= CInfoCat::kProfondeurHierarchieMax || below.GetLength() > CInfoCat::kLongueurCheminMax) continue;
-            auto* group = new CGroupeDonnees(kCodeGroupe, record.nom, record.nom);
+            auto* group = new CGroupeDonnees(kModelCodeGroupe, record.nom, record.nom);
             if (walk(group, below, fill, depth + 1) && parent) {
                 parent->AjouterEnfant(group, TRUE);
                 found = true;

@@ -18,7 +18,7 @@ IMPLEMENT_SERIAL(CChoixConstStandard, CChoixConstructeur, 0)
 namespace {
 constexpr int kCompteAttributs = 14;   // the last of the block's eight counts
 
-CString line(LPCTSTR format, ...) {
+CString standardLine(LPCTSTR format, ...) {
     char text[256];
     va_list args;
     va_start(args, format);
@@ -152,20 +152,20 @@ void CChoixConstStandard::AfficherProprietes(CListHier* list, WORD parent) const
     for (int i = 0; i < NombreAttributs(); ++i) {
         const BYTE* r = m_pAttributs + size_t(i) * kTailleAttributStandard;
         int item = list->InsertItem(champTexte(r, 14, 12), 0, node, -1, -1);
-        list->InsertItem(line("famille : %s", (LPCTSTR)champTexte(r, 4, 10)), 32, item, -1, -1);
+        list->InsertItem(standardLine("famille : %s", (LPCTSTR)champTexte(r, 4, 10)), 32, item, -1, -1);
         CString value = champTexte(r, 36, 32);
         if (value.IsEmpty()) {
             WORD field = 0;
             double divisor = 1;
             if (network::Catalogue().InfoAttribut(champTexte(r, 0, 4), champTexte(r, 14, 12), field))
                 divisor = field == 11 || field == 21 ? 10 : field == 12 || field == 22 ? 100 : field == 13 || field == 23 ? 1000 : 1;
-            list->InsertItem(line("min : %.2lf", double(LONG(champ32(r, 28))) / divisor), 32, item, -1, -1);
-            list->InsertItem(line("max : %.2lf", double(LONG(champ32(r, 32))) / divisor), 32, item, -1, -1);
+            list->InsertItem(standardLine("min : %.2lf", double(LONG(champ32(r, 28))) / divisor), 32, item, -1, -1);
+            list->InsertItem(standardLine("max : %.2lf", double(LONG(champ32(r, 32))) / divisor), 32, item, -1, -1);
         } else {
-            list->InsertItem(line("valeur : %s", (LPCTSTR)value), 32, item, -1, -1);
+            list->InsertItem(standardLine("valeur : %s", (LPCTSTR)value), 32, item, -1, -1);
         }
         WORD choice = champ16(r, 26);
         LPCTSTR text = choice == 1 ? "proposé" : choice == 2 ? "interdit" : choice == 3 ? "obligé" : "inconnu";
-        list->InsertItem(line("choix : %s", text), 32, item, -1, -1);
+        list->InsertItem(standardLine("choix : %s", text), 32, item, -1, -1);
     }
 }

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr LRESULT kTraite = 0x10000;
+constexpr LRESULT kSegmentsTraite = 0x10000;
 enum Genre { Consommateur, Repeteur, Alimentation };
 
 int indexDe(const CPtrList& list, const CAsiDataMat* element, CConsoLigne** found = nullptr) {
@@ -272,5 +272,5 @@ LRESULT CAsiConsoView::OnDataMiseAJour(WPARAM code, LPARAM data) {
     case 30: ModifierAlimentation(element, TRUE); break;
     default: break;
     }
-    return kTraite;
+    return kSegmentsTraite;
 }

@@ -18,7 +18,7 @@ constexpr COLORREF kBlanc = RGB(255, 255, 255);
 
 DWORD cleType(WORD type) { return DWORD(type) << 16; }
 
-bool estEsclave(const CAsiData* e) {
+bool estEsclaveArbre(const CAsiData* e) {
     return e && (e->m_nType == kTypeEsclave || e->m_nType == kTypeAsiTiers || e->m_nType == kTypeRepActif);
 }
 
@@ -312,7 +312,7 @@ HTREEITEM CArbreReseau::InsererItem(HTREEITEM item, CAsiDataVueMat* element, int
         m_bMaitre = TRUE;
         if (m_pTableAdresses) m_pTableAdresses->m_bAdressageAB = element->EstAdressageAB();
     }
-    if (estEsclave(element)) ++m_nEsclaves;
+    if (estEsclaveArbre(element)) ++m_nEsclaves;
     if (element->EstMoniteurSecurite()) ++m_nMoniteursSecurite;
     return added;
 }

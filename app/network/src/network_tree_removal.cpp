@@ -8,7 +8,7 @@
 
 namespace {
 
-bool estEsclave(const CAsiData* e) {
+bool estEsclaveRetrait(const CAsiData* e) {
     return e && (e->m_nType == kTypeEsclave || e->m_nType == kTypeAsiTiers || e->m_nType == kTypeRepActif);
 }
 
@@ -62,7 +62,7 @@ void CArbreReseau::LibererDonnees(CObArray& removed, CObArray& changed) {
     for (int i = 0; i < removed.GetSize(); ++i) {
         auto* e = dynamic_cast<CAsiDataVueMat*>(removed[i]);
         if (!e) continue;
-        if (estEsclave(e)) {
+        if (estEsclaveRetrait(e)) {
             if (m_pTableAdresses) m_pTableAdresses->LibererAdresse(e->m_strAdresse);
             if (m_nEsclaves > 0) --m_nEsclaves;
         }
@@ -139,7 +139,7 @@ BOOL CArbreReseau::VerifierMaitre(const CAsiDataVueMat* master, CObArray& remove
     for (int i = 0; i < items.GetSize(); ++i) elements.Add(GetData(items[i]));
     for (int i = 0; i < elements.GetSize(); ++i) {
         auto* slave = static_cast<CAsiDataVueMat*>(elements[i]);
-        if (!estEsclave(slave) || CInfoCat::EstCompatible(master, slave->GetProfil())) continue;
+        if (!estEsclaveRetrait(slave) || CInfoCat::EstCompatible(master, slave->GetProfil())) continue;
         HTREEITEM item = TrouverItem(m_hRacine, slave);
         if (!item) continue;
         CString label, text;
@@ -159,7 +159,7 @@ BOOL CArbreReseau::ConvertirAdresses(HTREEITEM item, CObArray& changed, BOOL ab)
     if (!m_pArbre || !item || !m_pTableAdresses) return TRUE;
     for (HTREEITEM child = m_pArbre->GetChildItem(item); child; child = m_pArbre->GetNextSiblingItem(child)) {
         CAsiDataVueMat* e = GetData(child);
-        if (estEsclave(e) && e->EstAdressageAB()) {
+        if (estEsclaveRetrait(e) && e->EstAdressageAB()) {
             CString converted;
             if (!m_pTableAdresses->ConvertirAdresse(e->m_strAdresse, converted, ab)) return FALSE;
             e->m_strAdresse = converted;

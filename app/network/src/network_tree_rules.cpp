@@ -11,12 +11,12 @@
 
 namespace {
 
-bool estEsclave(const CAsiData* e) {
+bool estEsclaveRegle(const CAsiData* e) {
     return e && (e->m_nType == kTypeEsclave || e->m_nType == kTypeAsiTiers || e->m_nType == kTypeRepActif);
 }
 bool estNonAsi(const CAsiData* e) { return e && (e->m_nType == kTypeNonAsi || e->m_nType == kTypeNonAsiTiers); }
 
-CString texte(UINT id) {
+CString texteRegle(UINT id) {
     CString text;
     text.LoadString(id);
     return text;
@@ -121,7 +121,7 @@ BOOL CArbreReseau::PeutInserer(const CAsiDataVueMat* element, HTREEITEM target, 
     default:
         break;
     }
-    if (refusal) message = texte(refusal);
+    if (refusal) message = texteRegle(refusal);
     return refusal == 0;
 }
 
@@ -144,17 +144,17 @@ int CArbreReseau::InsererElement(CAsiDataVueMat* element, CPoint point, CAsiData
         return 1;
     }
     if (parent && CInfoCat::VerifierConnecteur(element, parent) == 1) {
-        AfxMessageBox(texte(IDS_CONNECTEUR_INADAPTE), MB_OK);
+        AfxMessageBox(texteRegle(IDS_CONNECTEUR_INADAPTE), MB_OK);
         return 1;
     }
-    if (!CInfoCat::TesterConnFilNoir(element)) AfxMessageBox(texte(IDS_PRODUIT_FIL_NOIR), MB_OK | MB_ICONINFORMATION);
+    if (!CInfoCat::TesterConnFilNoir(element)) AfxMessageBox(texteRegle(IDS_PRODUIT_FIL_NOIR), MB_OK | MB_ICONINFORMATION);
     if (element->m_nType == kTypeMaitre && !VerifierMaitre(element, removed, changed)) return 1;
-    if (m_nMoniteursSecurite <= 0 && element->EstProduitSecurite()) AfxMessageBox(texte(IDS_MONITEUR_ABSENT), MB_OK);
+    if (m_nMoniteursSecurite <= 0 && element->EstProduitSecurite()) AfxMessageBox(texteRegle(IDS_MONITEUR_ABSENT), MB_OK);
     bool addressTaken = false;
-    if (estEsclave(element)) {
+    if (estEsclaveRegle(element)) {
         CString address;
         if (!m_pTableAdresses || m_pTableAdresses->AffecterPremiereLibre(address, element->EstAdressageAB()) != 0) {
-            AfxMessageBox(texte(IDS_PLUS_D_ADRESSE), MB_OK);
+            AfxMessageBox(texteRegle(IDS_PLUS_D_ADRESSE), MB_OK);
             return 1;
         }
         element->m_strAdresse = address;

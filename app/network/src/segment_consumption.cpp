@@ -16,7 +16,7 @@ void supprimerLignes(CPtrList& list) {
     while (!list.IsEmpty()) delete static_cast<CConsoLigne*>(list.RemoveHead());
 }
 
-int indexDe(const CPtrList& list, const void* line) {
+int indexDeLigne(const CPtrList& list, const void* line) {
     int index = 0;
     for (POSITION pos = list.GetHeadPosition(); pos; ++index)
         if (list.GetNext(pos) == line) return index;
@@ -95,7 +95,7 @@ int CConsoSegment::RetirerConsommateur(CAsiDataMat* element) {
     int index = -1;
     CConsoLigne* line = ligneDe(m_listeConsommateurs, element);
     if (line && !m_listeRepeteurs.Find(line)) {
-        index = indexDe(m_listeConsommateurs, line);
+        index = indexDeLigne(m_listeConsommateurs, line);
         m_listeConsommateurs.RemoveAt(m_listeConsommateurs.Find(line));
         delete line;
     }
@@ -107,7 +107,7 @@ int CConsoSegment::RetirerRepeteur(CAsiDataMat* element) {
     int index = -1;
     CConsoLigne* line = ligneDe(m_listeRepeteurs, element);
     if (line) {
-        index = indexDe(m_listeConsommateurs, line);
+        index = indexDeLigne(m_listeConsommateurs, line);
         m_listeRepeteurs.RemoveAt(m_listeRepeteurs.Find(line));
         if (POSITION pos = m_listeConsommateurs.Find(line)) m_listeConsommateurs.RemoveAt(pos);
         delete line;

@@ -23,7 +23,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool readText(const std::string& path, std::string& text)
+bool readWholeText(const std::string& path, std::string& text)
 {
     std::ifstream in(path, std::ios::binary);
     std::stringstream all;
@@ -51,7 +51,7 @@ bool writeText(const std::string& path, const std::string& text)
 bool installText(const std::string& source, const std::string& target, const std::string& folder, std::string& error)
 {
     std::string text;
-    if (!readText(source, text)) {
+    if (!readWholeText(source, text)) {
         error = "cannot read " + source;
         return false;
     }

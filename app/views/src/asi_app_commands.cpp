@@ -18,14 +18,14 @@ END_MESSAGE_MAP()
 
 namespace {
 
-enum { kExportDessin = 1 };
+enum { kCommandExportDessin = 1 };
 
 // "AsiGetWmfSauverDefaultDir": the chosen drawing export's full path into the grammar's
 // buffer (at least MAX_PATH characters).
 ActionStatus* choisirExportDessin(MonitorCell tampon) {
     CAsiApp* app = GetAsiApp();
     CString chemin;
-    if (!app || !tampon || app->ChoisirFichierExport(chemin, kExportDessin, TRUE) != 1) return ActionEchouee();
+    if (!app || !tampon || app->ChoisirFichierExport(chemin, kCommandExportDessin, TRUE) != 1) return ActionEchouee();
     char* sortie = reinterpret_cast<char*>(tampon);
     std::strncpy(sortie, chemin, MAX_PATH - 1);
     sortie[MAX_PATH - 1] = '\0';

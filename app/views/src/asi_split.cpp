@@ -44,7 +44,7 @@ END_MESSAGE_MAP()
 
 namespace {
 // The drag cursor of drop effect 10 (a valid place in the network tree).
-constexpr int kEffetCibleArbre = 10;
+constexpr int kSplitEffetCibleArbre = 10;
 constexpr WORD kCurseurCibleArbre = 383;
 constexpr int kTailleTableModeles = 10;
 // A "#DataMiseAJour" code of the frame's own.
@@ -58,8 +58,8 @@ CAsiMainFrame* cadrePrincipal() { return dynamic_cast<CAsiMainFrame*>(AfxGetMain
 }  // namespace
 
 CAsiSplit::CAsiSplit() : m_mapDonneesModeles(new CMapStringToPtr(kTailleTableModeles)) {
-    if (m_awCurseurs.GetSize() <= kEffetCibleArbre) m_awCurseurs.SetSize(kEffetCibleArbre + 1);
-    m_awCurseurs[kEffetCibleArbre] = kCurseurCibleArbre;
+    if (m_awCurseurs.GetSize() <= kSplitEffetCibleArbre) m_awCurseurs.SetSize(kSplitEffetCibleArbre + 1);
+    m_awCurseurs[kSplitEffetCibleArbre] = kCurseurCibleArbre;
     if (CAsiMainFrame* principal = cadrePrincipal()) principal->m_bAvertissement = FALSE;
 }
 

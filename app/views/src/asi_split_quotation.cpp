@@ -37,7 +37,7 @@ bool fichierExiste(const CString& chemin) {
     return attributs != INVALID_FILE_ATTRIBUTES && !(attributs & FILE_ATTRIBUTE_DIRECTORY);
 }
 
-CString joindre(const CString& dossier, LPCTSTR nom) {
+CString joindreDevis(const CString& dossier, LPCTSTR nom) {
     if (dossier.IsEmpty()) return nom;
     CString chemin = dossier;
     if (chemin.Right(1) != "\\" && chemin.Right(1) != "/") chemin += "\\";
@@ -111,7 +111,7 @@ void CAsiSplit::lancerSecondDevis() {
 
     CString donnees;
     CAsiApp::GetSwiftquoteDataDir(donnees);
-    CString projet = joindre(donnees, "1.asi");
+    CString projet = joindreDevis(donnees, "1.asi");
     CDezorodoDoc* document = GetFrameDocument();
     if (!document || !document->EnregistrerSous(projet)) return signaler(IDS_DEVIS_PROJET_NON_ENREGISTRE, projet);
 
@@ -119,7 +119,7 @@ void CAsiSplit::lancerSecondDevis() {
     // hand-over must not pass for this one.
     CString nomBom;
     CAsiApp::GetFichierBom(nomBom);
-    CString bom = joindre(donnees, nomBom);
+    CString bom = joindreDevis(donnees, nomBom);
     if (!nomBom.IsEmpty()) ::DeleteFile(bom);
     if (CAsiWorkingView* travail = GetAsiWorkingView()) travail->SendMessage(views::msgBomExport, 0, 0);
     if (nomBom.IsEmpty() || !fichierExiste(bom)) return signaler(IDS_DEVIS_BOM_NON_ECRITE, bom);

@@ -34,7 +34,7 @@ END_MESSAGE_MAP()
 
 namespace {
 constexpr char kConnexion[] = "CONNEXION";
-constexpr COLORREF kMasqueBleu = RGB(0, 0, 255);
+constexpr COLORREF kAsiMasqueBleu = RGB(0, 0, 255);
 // Elements never dragged out of the store in its normal mode.
 bool typeNonGlissable(WORD type) { return type == 15 || type == 16 || type == 17; }
 // Elements whose choices do not count as the project's models.
@@ -70,8 +70,8 @@ CAsiMagasin::~CAsiMagasin() = default;
 
 void CAsiMagasin::OnCreated() {
     CListeMagasin::OnCreated();
-    AddBitmap(IDB_MAGASIN_ASI, kMasqueBleu);
-    AddBitmap(IDB_MAGASIN_ASI_OUVERT, kMasqueBleu);
+    AddBitmap(IDB_MAGASIN_ASI, kAsiMasqueBleu);
+    AddBitmap(IDB_MAGASIN_ASI_OUVERT, kAsiMasqueBleu);
 }
 
 CBasicData* CAsiMagasin::racineMagasin() const {

@@ -30,7 +30,7 @@ enum : LONG { kEvenementTopologie = 5114, kEvenementReferences = 5115, kEvenemen
 // The item of the main window's default menu greyed once a project is shown.
 constexpr UINT kCommandeDevis = CAsiSplit::kCmdLancerDevis;
 
-CAsiDocFolio* topologieCourante() { return dynamic_cast<CAsiDocFolio*>(GetActiveDocument()); }
+CAsiDocFolio* topologieCouranteTravail() { return dynamic_cast<CAsiDocFolio*>(GetActiveDocument()); }
 }  // namespace
 
 CAsiWorkingView::CAsiWorkingView() = default;
@@ -77,7 +77,7 @@ void CAsiWorkingView::OnDraw(CDC* pDC) {
 
 void CAsiWorkingView::quitterTopologie() {
     if (m_nCourant < 0 || m_nCourant != IdentifiantDe(kPageTopologie)) return;
-    if (CAsiDocFolio* topologie = topologieCourante()) topologie->ViderSelection();
+    if (CAsiDocFolio* topologie = topologieCouranteTravail()) topologie->ViderSelection();
 }
 
 int CAsiWorkingView::SelectTab(int nOnglet, BOOL bSouvenir, BOOL bDrapeau) {

@@ -18,7 +18,7 @@ namespace {
 bool s_bSignalement = false;
 
 constexpr WORD kIdAlimentation = 2;
-constexpr int kHauteurMin = 20;
+constexpr int kConsoHauteurMin = 20;
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CAsiGrilleConso, CAsiGrilleBase)
@@ -58,7 +58,7 @@ void CAsiGrilleConso::InitialiserGrille(int rows) {
     SetGridStyle(2, FALSE);
     EnableRowResize(FALSE);
     SetRowNumbers(TRUE);
-    m_nHauteurLigne = std::max<int>(m_nRowHeight, kHauteurMin);
+    m_nHauteurLigne = std::max<int>(m_nRowHeight, kConsoHauteurMin);
     SetRowHeight(0, m_nHauteurLigne);
     if (rows > 0) AddRows(UINT(rows), m_nHauteurLigne);
     ConstruireColonnes();

@@ -53,14 +53,14 @@ NavigatorCalls charger() {
     return calls;
 }
 
-const NavigatorCalls* remplacant = nullptr;
+const NavigatorCalls* remplacantNavigateur = nullptr;
 
 }  // namespace
 
 const NavigatorCalls& views::Navigateur() {
-    if (remplacant) return *remplacant;
+    if (remplacantNavigateur) return *remplacantNavigateur;
     static const NavigatorCalls& library = *new NavigatorCalls(charger());
     return library;
 }
 
-void views::SetNavigateur(const NavigatorCalls* calls) { remplacant = calls; }
+void views::SetNavigateur(const NavigatorCalls* calls) { remplacantNavigateur = calls; }

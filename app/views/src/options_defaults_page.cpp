@@ -44,7 +44,7 @@ void CMapDefauts::Remplacer(WORD wType, CAsiData* pObjet) {
 }
 
 namespace {
-CAsiData* copie(const CAsiData* source) {
+CAsiData* copieDefaut(const CAsiData* source) {
     return source ? static_cast<CAsiData*>(source->Cloner(TRUE)) : nullptr;
 }
 }  // namespace
@@ -55,7 +55,7 @@ void CMapDefauts::CopierDe(const CMapDefauts& source) {
         WORD type = 0;
         CAsiData* objet = nullptr;
         source.GetNextAssoc(position, type, objet);
-        SetAt(type, copie(objet));
+        SetAt(type, copieDefaut(objet));
     }
 }
 

@@ -28,7 +28,7 @@ constexpr char kTri[] = "TriRefs";
 constexpr char kRegroupement[] = "RegroupRefs";
 
 CObArray* tableau(LPARAM data) { return reinterpret_cast<CObArray*>(data); }
-CBasicData* donnee(LPARAM data) { return reinterpret_cast<CBasicData*>(data); }
+CBasicData* donneeReference(LPARAM data) { return reinterpret_cast<CBasicData*>(data); }
 }  // namespace
 
 IMPLEMENT_DYNCREATE(CReferencesView, CNlsFormView)
@@ -209,11 +209,11 @@ void CReferencesView::OnClickedDetail() {
 BOOL CReferencesView::appliquerMiseAJour(WPARAM code, LPARAM data) {
     CGrilleRefs& grid = *m_pGrille;
     switch (code) {
-    case 1: grid.AjouterElement(donnee(data), TRUE, FALSE, TRUE); return TRUE;
+    case 1: grid.AjouterElement(donneeReference(data), TRUE, FALSE, TRUE); return TRUE;
     case 2: grid.AjouterElements(*tableau(data), TRUE, FALSE); return TRUE;
-    case 3: grid.RetirerElement(donnee(data), TRUE, TRUE); return TRUE;
+    case 3: grid.RetirerElement(donneeReference(data), TRUE, TRUE); return TRUE;
     case 4: grid.RetirerElements(*tableau(data), TRUE); return TRUE;
-    case 7: case 11: grid.ActualiserElement(donnee(data), TRUE); return TRUE;
+    case 7: case 11: grid.ActualiserElement(donneeReference(data), TRUE); return TRUE;
     case 8: case 12: {
         const CObArray& elements = *tableau(data);
         for (INT_PTR i = 0; i < elements.GetSize(); ++i)

@@ -16,8 +16,8 @@ IMPLEMENT_DYNCREATE(CListeMagasin, CDragList)
 namespace {
 constexpr UINT kReglageProprietesEtendues = 28672;  // [Settings] PowerUserProperties
 constexpr COLORREF kMasqueBleu = RGB(0, 0, 255);
-constexpr int kLargeurImage = 13;
-constexpr int kHauteurImage = 16;
+constexpr int kStoreLargeurImage = 13;
+constexpr int kStoreHauteurImage = 16;
 // Kinds of a data object's image operation.
 constexpr int kImageNormale = 1;
 constexpr int kImageOuverte = 2;
@@ -44,11 +44,11 @@ CListeMagasin::CListeMagasin()
 CListeMagasin::~CListeMagasin() = default;
 
 void CListeMagasin::OnCreated() {
-    CreateImageList(kLargeurImage, kHauteurImage, TRUE);
+    CreateImageList(kStoreLargeurImage, kStoreHauteurImage, TRUE);
     AddBitmap(IDB_INFO_ELEMENTS, kMasqueBleu);
     AddBitmap(IDB_INFO_REFERENCES, kMasqueBleu);
     AddBitmap(IDB_INFO_PROPRIETES, kMasqueBleu);
-    SetImages(kLargeurImage, kHauteurImage, IDB_INFO_ELEMENTS, IDB_INFO_REFERENCES, IDB_INFO_PROPRIETES);
+    SetImages(kStoreLargeurImage, kStoreHauteurImage, IDB_INFO_ELEMENTS, IDB_INFO_REFERENCES, IDB_INFO_PROPRIETES);
 }
 
 // ---- objects and lines ----

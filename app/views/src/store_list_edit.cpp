@@ -31,7 +31,7 @@ namespace {
 constexpr DWORD kCapaciteCouperCopierEffacer = 11;
 constexpr DWORD kCapaciteColler = 4;
 enum : int { kEditionCouper = 1, kEditionCopier = 2, kEditionColler = 3, kEditionEffacer = 4 };
-constexpr LONG kEvenementEdition = 5081;
+constexpr LONG kMagasinEvenementEdition = 5081;
 constexpr LONG kEvenementNouveauNom = 5109;
 constexpr int kIconeInformation = 32516;
 
@@ -110,7 +110,7 @@ BOOL CListeMagasin::Editer(int nCommande) {
     case kEditionEffacer: fait = Supprimer(TRUE); break;
     default: break;
     }
-    if (fait) BaoEvenement(kEvenementEdition);
+    if (fait) BaoEvenement(kMagasinEvenementEdition);
     ::CloseClipboard();
     return fait;
 }

@@ -33,7 +33,7 @@ constexpr DWORD kActifMagasin = 1;
 constexpr DWORD kActifInfo = 2;
 
 CBasicData* donnee(LPARAM lParam) { return dynamic_cast<CBasicData*>(reinterpret_cast<CObject*>(lParam)); }
-const CObArray* tableau(LPARAM lParam) { return reinterpret_cast<const CObArray*>(lParam); }
+const CObArray* tableauMagasin(LPARAM lParam) { return reinterpret_cast<const CObArray*>(lParam); }
 
 template <typename Liste> Liste* creerListe(CRuntimeClass* publiee, CRuntimeClass* defaut) {
     CRuntimeClass* classe = publiee && publiee->IsDerivedFrom(defaut) ? publiee : defaut;
@@ -250,7 +250,7 @@ void CMagasinView::rafraichirInfo(CBasicData* pObjet) {
 
 BOOL CMagasinView::appliquerCode(WPARAM nCode, LPARAM lParam) {
     CListeMagasin* magasin = m_pListeMagasin && m_pListeMagasin->GetSafeHwnd() ? m_pListeMagasin : nullptr;
-    const CObArray* objets = tableau(lParam);
+    const CObArray* objets = tableauMagasin(lParam);
     auto chacun = [&](auto action) {
         if (!objets) return;
         for (INT_PTR i = 0; i < objets->GetSize(); ++i)

@@ -30,12 +30,12 @@ namespace {
 
 constexpr int kHauteurLigne = 20;
 constexpr UINT kIdGrille = 1147;
-constexpr int kColonnes = 5;
-constexpr int kParts[kColonnes] = {25, 128, 30, 128, 32};
+constexpr int kSystemColonnes = 5;
+constexpr int kParts[kSystemColonnes] = {25, 128, 30, 128, 32};
 enum { kColAdresse = 0, kColTemps = 1, kColProfil = 2, kColLibelle = 3, kColReference = 4 };
 
 // 1 plain, 2 A, 3 B: the letter after the first character.
-int typeAdresse(const CString& adresse) {
+int typeAdresseSysteme(const CString& adresse) {
     if (adresse.Find('A', 1) > 0) return 2;
     if (adresse.Find('B', 1) > 0) return 3;
     return 1;
@@ -162,9 +162,9 @@ void CAsiSystView::OnInitialUpdate() {
 
     CStringArray titres;
     SplitString(TexteTraduit(IDS_SYSTEME_COLONNES), titres, '\t');
-    m_pGrille->SetColCount(kColonnes);
+    m_pGrille->SetColCount(kSystemColonnes);
     m_pGrille->SetColumnWidth(0, 26, 1);
-    for (int j = 0; j < kColonnes; ++j) {
+    for (int j = 0; j < kSystemColonnes; ++j) {
         auto* descripteur = new CDescripteurColonne;
         descripteur->m_strTitre = j < titres.GetSize() ? titres[j] : CString("untitle");
         descripteur->m_nPart = kParts[j];
@@ -214,7 +214,7 @@ void CAsiSystView::PlacerEsclave(CAsiDataMat* pEsclave, CString strAdresse) {
     if (strAdresse.IsEmpty()) strAdresse = pEsclave->GetAdresse();
     int ligne = ChercherLigne(strAdresse);
     if (ligne == 0) return;
-    const int type = typeAdresse(strAdresse);
+    const int type = typeAdresseSysteme(strAdresse);
     int autre = 0;
     if (ligne < 0) {
         if (type == 1) return;  // a plain address shown as an A/B pair
@@ -260,7 +260,7 @@ void CAsiSystView::ViderLigne(int nLigne, BOOL bFusion) {
     setEsclaveLigne(nLigne, nullptr);
     int supprimee = 0;
     if (bFusion) {
-        const int type = typeAdresse(texteAdresse(nLigne));
+        const int type = typeAdresseSysteme(texteAdresse(nLigne));
         if (type == 2 && nLigne < m_nLignes && !EsclaveDeLigne(nLigne + 1)) {
             fusionnerPaire(nLigne);
         } else if (type == 3 && nLigne > 1 && !EsclaveDeLigne(nLigne - 1)) {
@@ -278,7 +278,7 @@ void CAsiSystView::RetirerEsclave(CAsiDataMat* pEsclave) {
     const CString adresse = pEsclave->GetAdresse();
     const int ligne = ChercherLigne(adresse);
     if (ligne == 0) return;
-    const int type = typeAdresse(adresse);
+    const int type = typeAdresseSysteme(adresse);
     if (ligne > 0) {
         // ViderLigne with the merge flag joins the pair when the other half is free.
         ViderLigne(ligne, TRUE);

@@ -21,7 +21,7 @@ constexpr DWORD kEtatGroupe = 0x1000;
 constexpr DWORD kEtatDessin = 0x10;
 constexpr DWORD kEtatPlace = 0x2000;
 
-bool nonAsi(const CAsiData* e) { return e && (e->m_nType == kTypeNonAsi || e->m_nType == kTypeNonAsiTiers); }
+bool nonAsiDrag(const CAsiData* e) { return e && (e->m_nType == kTypeNonAsi || e->m_nType == kTypeNonAsiTiers); }
 
 CAsiData* premierObjet(CDragData* glisse) {
     CObject* objet = nullptr;
@@ -71,7 +71,7 @@ void CTreeCtrlEx::OnMouseMove(UINT nFlags, CPoint point) {
         oublierPression();
     } else if (m_hPresse && m_pArbreReseau && m_pPresse->m_nType != kTypeRepeteur) {
         const CAsiDataVueMat* dernier = m_pArbreReseau->GetDernierDescendant(m_hPresse);
-        if (m_pPresse->m_nType == kTypeMaitre || nonAsi(m_pPresse) || nonAsi(dernier)) {
+        if (m_pPresse->m_nType == kTypeMaitre || nonAsiDrag(m_pPresse) || nonAsiDrag(dernier)) {
             // Once per press: the pressed item is forgotten with the message.
             oublierPression();
             AfxMessageBox(TexteTraduit(kMessageDragInterdit), MB_OK);

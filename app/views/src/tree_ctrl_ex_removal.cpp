@@ -17,7 +17,7 @@ namespace {
 // The answers of the delete question.
 enum : int { kAvecMagasin = 0, kSansMagasin = 1 };
 
-bool nonAsi(const CAsiData* e) { return e->m_nType == kTypeNonAsi || e->m_nType == kTypeNonAsiTiers; }
+bool nonAsiRetrait(const CAsiData* e) { return e->m_nType == kTypeNonAsi || e->m_nType == kTypeNonAsiTiers; }
 
 // Elements whose placing and removal are reported with codes 23 and 24.
 bool elementPlace(WORD type) {
@@ -31,7 +31,7 @@ bool elementPlace(WORD type) {
 }  // namespace
 
 BOOL CTreeCtrlEx::estConnecte(const CAsiData* element, HTREEITEM hItem) const {
-    if (!element || nonAsi(element) || views::ModeleDe(element) == views::ModeleConnecteur()) return FALSE;
+    if (!element || nonAsiRetrait(element) || views::ModeleDe(element) == views::ModeleConnecteur()) return FALSE;
     HTREEITEM parent = m_pArbreReseau->GetItemParent(hItem);
     return parent && m_pArbreReseau->GetData(parent) != nullptr;
 }

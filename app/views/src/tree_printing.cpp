@@ -18,7 +18,7 @@ constexpr int kHauteurSansImprimante = 2900;
 constexpr int kPointsTexte = 8;
 
 // The data object of an item (the controller keeps the element's view object there).
-CAsiDataVueMat* donnee(const CTreeCtrl& arbre, HTREEITEM item) {
+CAsiDataVueMat* donneeImprimee(const CTreeCtrl& arbre, HTREEITEM item) {
     return reinterpret_cast<CAsiDataVueMat*>(arbre.GetItemData(item));
 }
 }  // namespace
@@ -164,7 +164,7 @@ void CImpressionArbre::ImprimerPage(CDC* pDC, CPrintInfo* pInfo, const CRect& rZ
         const auto [item, profondeur] = items[i];
         CRect ligne(gauche + retrait() * profondeur, rZone.top + int(i - debut) * pas(), rZone.right,
                     rZone.top + int(i - debut + 1) * pas());
-        if (CAsiDataVueMat* element = donnee(*m_pArbre, item)) {
+        if (CAsiDataVueMat* element = donneeImprimee(*m_pArbre, item)) {
             element->Dessiner(pDC, ligne, FALSE);
         } else {
             CString texte = m_pArbre->GetItemText(item);

@@ -24,7 +24,7 @@ constexpr int kAttributeText = 4096;
 // Attribute types the standard catalogue codes by value; the others are numbers.
 constexpr BYTE kLastCodedType = 2;
 
-CString profileText(LPCSTR file, LPCSTR section, LPCSTR key)
+CString resultsProfileText(LPCSTR file, LPCSTR section, LPCSTR key)
 {
     char text[kAttributeText] = {};
     ::GetPrivateProfileString(section, key, "", text, sizeof text, file);
@@ -110,13 +110,13 @@ CResult* resultOfEntryPoint(CWnd* dialog, CGestResult& builder, CConfigur* setti
 
 void ReadEntryPoint(LPCSTR file, LPCSTR section, CString& entryPoint)
 {
-    entryPoint = profileText(file, section, "POINT_ENTREE");
+    entryPoint = resultsProfileText(file, section, "POINT_ENTREE");
 }
 
 void ReadStdAttributes(LPCSTR file, LPCSTR section, std::vector<StdAttrEntry>& entries, CString& code)
 {
     CStringArray items, fields;
-    splitItems(profileText(file, section, "ATTRIBUT"), ';', items);
+    splitItems(resultsProfileText(file, section, "ATTRIBUT"), ';', items);
     entries.assign(size_t(items.GetSize()), StdAttrEntry{});
     for (int i = 0; i < items.GetSize(); ++i) {
         splitItems(items[i], ':', fields);

@@ -32,7 +32,7 @@ constexpr OperatorName kOperators[] = {
     {"OP_EGAL", 1}, {"OP_INF", 16}, {"OP_INFEG", 17}, {"OP_SUP", 32}, {"OP_SUPEG", 33}, {"OP_DIFF", 48},
 };
 
-CString profileText(LPCSTR file, LPCSTR section, LPCSTR key, LPCSTR fallback)
+CString rulesProfileText(LPCSTR file, LPCSTR section, LPCSTR key, LPCSTR fallback)
 {
     char text[kProfileText] = {};
     ::GetPrivateProfileString(section, key, fallback, text, sizeof text, file);
@@ -122,10 +122,10 @@ int MapAttributesFromHerit(Requete* request, CriteriaList* criteria, LPCSTR path
     for (int i = 0; i < count; ++i) {
         CString key;
         key.Format("ATT%d", i);
-        const CString attribute = profileText(file, section, key, "");
+        const CString attribute = rulesProfileText(file, section, key, "");
         if (attribute.IsEmpty()) return 0;
         key.Format("OPE%d", i);
-        const WORD op = HeritOperatorCode(profileText(file, section, key, "OP_EGAL"));
+        const WORD op = HeritOperatorCode(rulesProfileText(file, section, key, "OP_EGAL"));
         int place = criteria->Find(attribute);
         if (place < 0) {
             criteria->names.Add(attribute);
@@ -135,7 +135,7 @@ int MapAttributesFromHerit(Requete* request, CriteriaList* criteria, LPCSTR path
         const CatxCaractEntry* caract = structure.Caract(::GetPrivateProfileInt("CARACT", attribute, -1, file));
         if (caract == nullptr) return 0;
         key.Format("%d", int(caract->valIndex));
-        CString value = profileText(file, "VAL_" + attribute, key, "");
+        CString value = rulesProfileText(file, "VAL_" + attribute, key, "");
         if (value.IsEmpty()) value = fieldText(caract->value);
         criteria->values[place] = value;
         criteria->operators[place] = op;

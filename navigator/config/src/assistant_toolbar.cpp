@@ -7,7 +7,7 @@ namespace {
 
 constexpr DWORD kToolbarStyle = WS_CHILD | WS_VISIBLE | 0x2840; // top, bottom border, 0x40
 constexpr int kHelpPosition = 6;
-constexpr int kSeparatorWidth = 6;
+constexpr int kToolbarSeparatorWidth = 6;
 
 } // namespace
 
@@ -21,7 +21,7 @@ bool CreateAssistantToolbar(CToolBar& bar, CWnd* parent)
 bool CreateToolbarWithoutHelp(CToolBar& bar, CWnd* parent)
 {
     if (!CreateAssistantToolbar(bar, parent)) return false;
-    bar.SetButtonInfo(kHelpPosition, ID_SEPARATOR, TBBS_SEPARATOR, kSeparatorWidth);
+    bar.SetButtonInfo(kHelpPosition, ID_SEPARATOR, TBBS_SEPARATOR, kToolbarSeparatorWidth);
     return true;
 }
 

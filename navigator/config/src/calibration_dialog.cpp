@@ -16,8 +16,8 @@
 namespace cnavi {
 namespace {
 
-constexpr int kHelpButton = 6;
-constexpr int kSeparatorWidth = 6;
+constexpr int kCalibrationHelpButton = 6;
+constexpr int kCalibrationSeparatorWidth = 6;
 constexpr int kToolbarRaise = 5;        // the bar sits this much higher and taller than its marker
 constexpr int kVisibleCandidates = 6;   // lines the output list shows before it scrolls
 constexpr const char* kHelpKey = "M_G01_PSW";
@@ -34,7 +34,7 @@ int& dialogCount() {
     return count;
 }
 
-HFONT variableFont() { return HFONT(::GetStockObject(ANSI_VAR_FONT)); }
+HFONT calibrationVariableFont() { return HFONT(::GetStockObject(ANSI_VAR_FONT)); }
 
 // A box's height: its edit part and `lines` list lines.
 void resizeList(CComboBox& box, int lines) {
@@ -52,7 +52,7 @@ bool createBoxOver(CDialog& dialog, CComboBox& box, int marker, int id, DWORD st
     if (!box.Create(WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | style, ClientRectOfChild(dialog, *place),
                     &dialog, UINT(id)))
         return false;
-    box.SetFont(CFont::FromHandle(variableFont()));
+    box.SetFont(CFont::FromHandle(calibrationVariableFont()));
     box.SetWindowText("");
     return true;
 }
@@ -61,7 +61,7 @@ bool createBoxOver(CDialog& dialog, CComboBox& box, int marker, int id, DWORD st
 // button, Next as the default button, the dialog centred.
 void finishStart(CDialog& dialog, CToolBar& toolbar, int marker) {
     if (toolbar.GetSafeHwnd()) {
-        toolbar.SetButtonInfo(kHelpButton, ID_SEPARATOR, TBBS_SEPARATOR, kSeparatorWidth);
+        toolbar.SetButtonInfo(kCalibrationHelpButton, ID_SEPARATOR, TBBS_SEPARATOR, kCalibrationSeparatorWidth);
         if (CWnd* place = dialog.GetDlgItem(marker)) {
             CRect r = ClientRectOfChild(dialog, *place);
             r.top -= kToolbarRaise;
@@ -145,7 +145,7 @@ BOOL CCalibrationDialog::OnInitDialog() {
         if (CWnd* control = GetDlgItem(label.control)) {
             text.LoadString(label.text);
             control->SetWindowText(text);
-            control->SetFont(CFont::FromHandle(variableFont()));
+            control->SetFont(CFont::FromHandle(calibrationVariableFont()));
         }
     finishStart(*this, m_toolbar, IDC_CALIBRATION_TOOLBAR_PLACE);
     return TRUE;
@@ -244,7 +244,7 @@ BOOL CAnalogRangeDialog::OnInitDialog() {
     CString text;
     text.LoadString(IDS_ANALOG_RANGE_CAPTION);
     SetWindowText(text);
-    if (CWnd* label = GetDlgItem(IDC_ANALOG_RANGE_LABEL)) label->SetFont(CFont::FromHandle(variableFont()));
+    if (CWnd* label = GetDlgItem(IDC_ANALOG_RANGE_LABEL)) label->SetFont(CFont::FromHandle(calibrationVariableFont()));
     if (createBoxOver(*this, m_ranges, IDC_ANALOG_RANGE_PLACE, IDC_ANALOG_RANGE_COMBO, CBS_DROPDOWNLIST)) {
         for (const AnalogRange& range : kAnalogRanges) m_ranges.AddString(range.text);
         m_ranges.SetCurSel(0);

@@ -17,8 +17,8 @@ namespace cnavi {
 
 namespace {
 
-constexpr IhmValue kFirstComponentId = 1002;
-constexpr int kGroupWidth = 185, kRowHeight = 130;
+constexpr IhmValue kCompleteFirstComponentId = 1002;
+constexpr int kGroupWidth = 185, kCompleteRowHeight = 130;
 constexpr int kButtonWidth = 88, kButtonHeight = 22;
 
 // The first current reference of a session's model and its designation; 0 when the choice
@@ -71,7 +71,7 @@ CCompleteProductDialog::CCompleteProductDialog(BLBXSESSION head, BLBXSESSION bod
 CSize CCompleteProductDialog::AreaForGroups(int groups)
 {
     const int rows = std::max(1, groups / 2 + groups % 2);
-    return CSize(2 * kGroupWidth, rows * kRowHeight);
+    return CSize(2 * kGroupWidth, rows * kCompleteRowHeight);
 }
 
 int CCompleteProductDialog::CountAccessoryGroups(BLBXSESSION session)
@@ -132,7 +132,7 @@ int CCompleteProductDialog::createCompleteProduct(const CString& reference, CCon
 void CCompleteProductDialog::createReferences(BLBXSESSION session, CRect& area)
 {
     area.SetRect(0, 0, 0, 0);
-    QGDC_CreateComposant(session, 2, m_hWnd, &area, m_hWnd, kFirstComponentId);
+    QGDC_CreateComposant(session, 2, m_hWnd, &area, m_hWnd, kCompleteFirstComponentId);
     const CSize size = AreaForGroups(CountAccessoryGroups(session));
     area.SetRect(0, 0, size.cx, size.cy);
 }

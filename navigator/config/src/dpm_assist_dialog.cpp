@@ -21,12 +21,12 @@ namespace cnavi {
 
 namespace {
 
-constexpr IhmValue kFirstCaractId = 1005;
-constexpr IhmValue kCaractStyle = 2;
-constexpr int kDialogWidth = 440;
-constexpr int kDialogHeight = 310;
+constexpr IhmValue kAssistFirstCaractId = 1005;
+constexpr IhmValue kAssistCaractStyle = 2;
+constexpr int kAssistDialogWidth = 440;
+constexpr int kAssistDialogHeight = 310;
 
-CFont* variableFont() { return CFont::FromHandle(HFONT(::GetStockObject(ANSI_VAR_FONT))); }
+CFont* assistVariableFont() { return CFont::FromHandle(HFONT(::GetStockObject(ANSI_VAR_FONT))); }
 
 } // namespace
 
@@ -160,7 +160,7 @@ void CDPMAssistDialog::RestoreChoices()
 
 bool CDPMAssistDialog::CreateControls()
 {
-    const CSize dialog(kDialogWidth, kDialogHeight);
+    const CSize dialog(kAssistDialogWidth, kAssistDialogHeight);
     const CRect motorFirst = QuadrupleRect(7, 17, 150, 100, dialog);
     const CRect motorSecond = QuadrupleRect(192, 17, 150, 100, dialog);
     const CRect starter = QuadrupleRect(7, 137, 150, 100, dialog);
@@ -174,8 +174,8 @@ bool CDPMAssistDialog::CreateControls()
         {m_motorSession, &motorSecond, 2, 2},  {m_starterSession, &starter, 0, 3},
     };
     for (const Area& a : areas)
-        if (!QGDC_CreateCaractInRect(a.session, m_hWnd, a.rect, IhmValue(m_hWnd), a.first, a.last, kFirstCaractId,
-                                     kCaractStyle))
+        if (!QGDC_CreateCaractInRect(a.session, m_hWnd, a.rect, IhmValue(m_hWnd), a.first, a.last, kAssistFirstCaractId,
+                                     kAssistCaractStyle))
             return false;
     // Characteristics 1 and 2 share their rectangle: one of them is entered at a time.
     QGDC_EnableCaractInRect(m_motorSession, 2, 0);
@@ -187,7 +187,7 @@ void CDPMAssistDialog::Place(int id, int x, int y, int cx, int cy)
     CWnd* control = GetDlgItem(id);
     if (control == nullptr) return;
     control->MoveWindow(x, y, cx, cy);
-    control->SetFont(variableFont());
+    control->SetFont(assistVariableFont());
 }
 
 void CDPMAssistDialog::LayOut()
@@ -202,7 +202,7 @@ void CDPMAssistDialog::LayOut()
     Place(IDC_DPM_STARTER_FRAME, 2, 120, 430, 125);
     Place(IDOK, 135, 255, 75, 23);
     Place(IDCANCEL, 230, 255, 75, 23);
-    MoveWindow(0, 0, kDialogWidth, kDialogHeight);
+    MoveWindow(0, 0, kAssistDialogWidth, kAssistDialogHeight);
     CenterWindow();
     PlaceToolbarInCorner(m_toolbar, *this, IDC_DPM_TOOLBAR_PLACE);
 }

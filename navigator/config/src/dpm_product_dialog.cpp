@@ -10,10 +10,10 @@ namespace cnavi {
 
 namespace {
 
-constexpr IhmValue kFirstCaractId = 1005;
-constexpr IhmValue kCaractStyle = 2;
-constexpr int kDialogWidth = 610;
-constexpr int kDialogHeight = 590;
+constexpr IhmValue kProductFirstCaractId = 1005;
+constexpr IhmValue kProductCaractStyle = 2;
+constexpr int kProductDialogWidth = 610;
+constexpr int kProductDialogHeight = 590;
 
 } // namespace
 
@@ -31,10 +31,10 @@ CDPMProductDialog::CDPMProductDialog(CWnd* parent, CConfigur* settings)
 // Contract: false as soon as the choice guide refuses one creation.
 bool CDPMProductDialog::CreateControls()
 {
-    const CSize dialog(kDialogWidth, kDialogHeight);
+    const CSize dialog(kProductDialogWidth, kProductDialogHeight);
     const HWND window = m_hWnd;
     auto values = [&](BLBXSESSION session, CRect r, IhmValue first, IhmValue last) {
-        return QGDC_CreateCaractInRect(session, window, &r, IhmValue(window), first, last, kFirstCaractId, kCaractStyle) != 0;
+        return QGDC_CreateCaractInRect(session, window, &r, IhmValue(window), first, last, kProductFirstCaractId, kProductCaractStyle) != 0;
     };
     auto pictures = [&](CRect r, IhmValue index) {
         return QGDC_CreateCaractGraph(m_starterSession, IhmValue(window), IhmValue(&r), IhmValue(window), index) != 0;
@@ -74,7 +74,7 @@ void CDPMProductDialog::LayOut()
         cancel->GetWindowRect(&r);
         cancel->MoveWindow(289, 524, r.Width(), r.Height());
     }
-    MoveWindow(0, 0, kDialogWidth, kDialogHeight);
+    MoveWindow(0, 0, kProductDialogWidth, kProductDialogHeight);
     if (m_toolbar.GetSafeHwnd() != nullptr) m_toolbar.MoveWindow(485, 528, 115, 50);
     CenterWindow();
 }

@@ -61,13 +61,13 @@ int runRegistered(CWnd* parent, LPCSTR, LPCSTR script, CListResult& results, CMM
     return RunDPMAssistant(parent != nullptr ? parent->GetSafeHwnd() : nullptr, script, results, settings);
 }
 
-struct Registration {
-    Registration() { RegisteredParts().runDPMAssistant = runRegistered; }
-    ~Registration()
+struct DpmRunnerRegistration {
+    DpmRunnerRegistration() { RegisteredParts().runDPMAssistant = runRegistered; }
+    ~DpmRunnerRegistration()
     {
         if (RegisteredParts().runDPMAssistant == runRegistered) RegisteredParts().runDPMAssistant = nullptr;
     }
-} registration;
+} dpmRunnerRegistration;
 
 } // namespace
 

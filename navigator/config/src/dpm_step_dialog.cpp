@@ -22,10 +22,10 @@ namespace cnavi {
 
 namespace {
 
-constexpr IhmValue kFirstCaractId = 1005;
+constexpr IhmValue kDpmStepFirstCaractId = 1005;
 constexpr IhmValue kCaractStyle = 2;
-constexpr int kRowHeight = 50;
-constexpr int kDialogWidth = 380;
+constexpr int kDpmStepRowHeight = 50;
+constexpr int kDpmStepDialogWidth = 380;
 constexpr int kDialogExtraHeight = 65;
 constexpr int kButtonGap = 8;
 
@@ -88,12 +88,12 @@ bool CDPMStepDialog::initModel()
         WORD count = 0;
         GdcCaractRecord* list = nullptr;
         if (!QGDC_GetAllCaract(m_session, &count, &list)) return false;
-        m_caractRect.SetRect(5, 5, 300, RowsFor(count, 2) * kRowHeight);
+        m_caractRect.SetRect(5, 5, 300, RowsFor(count, 2) * kDpmStepRowHeight);
         // The choice guide takes the window whose caption shows the model's name.
         QGDC_SetModelTitle(m_session, reinterpret_cast<LPCSTR>(m_hWnd));
         m_firstTime = FALSE;
     }
-    return QGDC_CreateCaractInRect(m_session, m_hWnd, &m_caractRect, IhmValue(m_hWnd), 0, -1, kFirstCaractId,
+    return QGDC_CreateCaractInRect(m_session, m_hWnd, &m_caractRect, IhmValue(m_hWnd), 0, -1, kDpmStepFirstCaractId,
                                    kCaractStyle) != 0;
 }
 
@@ -120,9 +120,9 @@ BOOL CDPMStepDialog::OnInitDialog()
     if (parent != nullptr && parent->GetSafeHwnd() != nullptr) {
         CRect corner;
         parent->GetWindowRect(&corner);
-        MoveWindow(corner.right - kDialogWidth, corner.bottom - cy, kDialogWidth, cy);
+        MoveWindow(corner.right - kDpmStepDialogWidth, corner.bottom - cy, kDpmStepDialogWidth, cy);
     } else {
-        MoveWindow(0, 0, kDialogWidth, cy);
+        MoveWindow(0, 0, kDpmStepDialogWidth, cy);
         CenterWindow();
     }
     PlaceToolbarInCorner(m_toolbar, *this, IDC_DPM_TOOLBAR_PLACE);

@@ -21,8 +21,8 @@
 namespace cnavi {
 namespace {
 
-constexpr double kMillimetresPerMetre = 1000.0;
-constexpr WORD kRuleKindValueNumber = 1;
+constexpr double kCommandMillimetresPerMetre = 1000.0;
+constexpr WORD kCommandRuleKindValueNumber = 1;
 constexpr WORD kRuleFlagChosen = 14;  // the value is one the next model offers
 
 // A characteristic value whose text reads as a range.
@@ -44,7 +44,7 @@ std::vector<RangeValue> rangeValues(const std::vector<CaractValue>& values) {
 
 bool addValueRule(Requete* request, WORD caract, WORD valueId) {
     const auto value = static_cast<signed char>(valueId);
-    return QREQ_SetValCaract(request, caract, &value, kRuleKindValueNumber, kRuleFlagChosen) != 0;
+    return QREQ_SetValCaract(request, caract, &value, kCommandRuleKindValueNumber, kRuleFlagChosen) != 0;
 }
 
 WORD idWord(const std::string& word) { return WORD(std::atoi(word.c_str())); }
@@ -139,7 +139,7 @@ void SetSnKDAna(ExpertCommandHost& host, const std::string& variable, WORD a, WO
 
 // Rules the values of B whose range holds the typed distance in metres.
 void SetSnKFSys(ExpertCommandHost& host, WORD b) {
-    const double x = host.Distance() / kMillimetresPerMetre;
+    const double x = host.Distance() / kCommandMillimetresPerMetre;
     OpenedModel model(host, host.WorkingRequest());
     std::vector<RangeValue> ranges;
     if (!model.open() || !model.ranges(b, ranges)) return;

@@ -18,8 +18,8 @@
 namespace cnavi {
 namespace {
 
-constexpr WORD kAssistantModelWord = 3;
-constexpr IhmValue kResultArea = 1;
+constexpr WORD kExpertAssistantModelWord = 3;
+constexpr IhmValue kExpertResultArea = 1;
 
 CExpertDialog*& activeDialog() {
     static CExpertDialog* active = nullptr;
@@ -127,7 +127,7 @@ bool CExpertDialog::setAssistantModelWord() {
     WORD id = 0, word = 0;
     if (!QREQ_GetModelInfo(m_working, &catalogue, &model, &id, &word)) return false;
     const CString catalogueCode(catalogue ? catalogue : ""), modelCode(model ? model : "");
-    return QREQ_SetModelInfo(m_working, catalogueCode, modelCode, id, kAssistantModelWord) != 0;
+    return QREQ_SetModelInfo(m_working, catalogueCode, modelCode, id, kExpertAssistantModelWord) != 0;
 }
 
 int CExpertDialog::RunCaractStep() {
@@ -232,7 +232,7 @@ bool CExpertDialog::closeCaractStep() {
     SetFocus();
     CString text, caption;
     caption.LoadString(IDS_EXPERT_CAPTION);
-    if (!nonZeroNumber(m_working, "NOCHECKCAR") && !QGDC_AreAllCarSelectedInRect(m_session, kResultArea)) {
+    if (!nonZeroNumber(m_working, "NOCHECKCAR") && !QGDC_AreAllCarSelectedInRect(m_session, kExpertResultArea)) {
         text.LoadString(IDS_EXPERT_NOT_ALL_CHOSEN);
         ::MessageBox(m_hWnd, text, caption, MB_OK | MB_ICONSTOP);
         return false;

@@ -28,7 +28,7 @@ const CRect kToolbarPlace(500, 270, 500 + 135, 270 + 30);
 const CRect kToolbar(500, 263, 500 + 135, 263 + 33);
 constexpr int kHistoryLeft = 402, kHistoryTop = 30, kHistoryWidth = 226, kHistoryHeight = 15, kHistoryStep = 20;
 constexpr int kHistoryFrameLeft = 400, kHistoryFrameWidth = 230;
-constexpr int kDialogWidth = 650, kDialogHeight = 335;
+constexpr int kLayoutDialogWidth = 650, kLayoutDialogHeight = 335;
 constexpr int kHistoryInset = 7;
 constexpr int kDistanceHeight = 22, kDistanceRightGap = 3, kDistanceLabelGap = 5;
 
@@ -174,7 +174,7 @@ int CExpertDialog::LayoutControls() {
     QGDC_MoveCaractInRect(m_session, kResultArea, results.left, results.top, results.Width(), results.Height());
     place(GetDlgItem(IDC_EXPERT_TOOLBAR_PLACE), kToolbarPlace);
     place(&GetToolBar(), kToolbar);
-    SetWindowPos(nullptr, 0, 0, kDialogWidth, kDialogHeight, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(nullptr, 0, 0, kLayoutDialogWidth, kLayoutDialogHeight, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     CenterWindow();
     return 1;
 }

@@ -52,7 +52,7 @@ void* ExpertClearRegle(WORD, void**) {
     return answer(result, 1);
 }
 
-HostFunctionTable entry(BYTE returnType, const char* name, ScxHostFunction function) {
+HostFunctionTable expertEntry(BYTE returnType, const char* name, ScxHostFunction function) {
     HostFunctionTable e{};
     e.returnType = returnType;
     std::strncpy(e.name, name, sizeof e.name - 1);
@@ -81,19 +81,19 @@ std::optional<WORD> secondValueNumber(const std::vector<CaractValue>& values, WO
     return std::nullopt;
 }
 
-struct Registration {
-    Registration() { RegisteredExpertDialog() = RunExpertDialog; }
-    ~Registration() {
+struct ExpertHostRegistration {
+    ExpertHostRegistration() { RegisteredExpertDialog() = RunExpertDialog; }
+    ~ExpertHostRegistration() {
         if (RegisteredExpertDialog() == RunExpertDialog) RegisteredExpertDialog() = nullptr;
     }
-} registration;
+} expertHostRegistration;
 
 } // namespace
 
 std::vector<HostFunctionTable> ExpertHostTable() {
-    return {entry(SCX_RETURN_INT16, "#ExpertErreur", ExpertErreur),
-            entry(SCX_RETURN_INT16, "#ExpertBuildRegle", ExpertBuildRegle),
-            entry(SCX_RETURN_INT16, "#ExpertClearRegle", ExpertClearRegle), HostFunctionTable{}};
+    return {expertEntry(SCX_RETURN_INT16, "#ExpertErreur", ExpertErreur),
+            expertEntry(SCX_RETURN_INT16, "#ExpertBuildRegle", ExpertBuildRegle),
+            expertEntry(SCX_RETURN_INT16, "#ExpertClearRegle", ExpertClearRegle), HostFunctionTable{}};
 }
 
 SHORT BuildExpertRules(const char* modelCode, WORD modelId, WORD caract, WORD target) {

@@ -11,13 +11,13 @@ namespace cnavi {
 
 namespace {
 
-constexpr int kValueLength = 1024;
+constexpr int kGuideValueLength = 1024;
 constexpr int kModelCodeLength = 3;
 constexpr int kNumberDigits = 5;
 
-CString profileText(LPCSTR path, LPCSTR section, LPCSTR key)
+CString guideProfileText(LPCSTR path, LPCSTR section, LPCSTR key)
 {
-    char value[kValueLength] = {};
+    char value[kGuideValueLength] = {};
     ::GetPrivateProfileString(section, key, "", value, sizeof value, path);
     return value;
 }
@@ -130,8 +130,8 @@ CoherenceRules ParseCoherenceRules(const CString& model22, const CString& test1,
 CoherenceRules ReadCoherenceRules(LPCSTR guideFile)
 {
     constexpr const char* kSection = "COHERENCE";
-    return ParseCoherenceRules(profileText(guideFile, kSection, "MODEL22"), profileText(guideFile, kSection, "TEST1"),
-                               profileText(guideFile, kSection, "COND2"), profileText(guideFile, kSection, "TEST2"));
+    return ParseCoherenceRules(guideProfileText(guideFile, kSection, "MODEL22"), guideProfileText(guideFile, kSection, "TEST1"),
+                               guideProfileText(guideFile, kSection, "COND2"), guideProfileText(guideFile, kSection, "TEST2"));
 }
 
 bool ReadNodeLink(const CString& text, NodeLink& link)
@@ -151,10 +151,10 @@ GuideFile ReadGuideFile(LPCSTR path)
 {
     constexpr const char* kModels = "IDMODEL";
     GuideFile guide;
-    guide.hasGuide = ReadModelReference(profileText(path, kModels, "MODELGUIDE"), guide.guide);
-    guide.hasHead = ReadModelReference(profileText(path, kModels, "MODELGUIDETETE"), guide.head);
-    guide.hasBody = ReadModelReference(profileText(path, kModels, "MODELGUIDECORPS"), guide.body);
-    const CString list = profileText(path, "PRODUITCOMPLET", "FILE");
+    guide.hasGuide = ReadModelReference(guideProfileText(path, kModels, "MODELGUIDE"), guide.guide);
+    guide.hasHead = ReadModelReference(guideProfileText(path, kModels, "MODELGUIDETETE"), guide.head);
+    guide.hasBody = ReadModelReference(guideProfileText(path, kModels, "MODELGUIDECORPS"), guide.body);
+    const CString list = guideProfileText(path, "PRODUITCOMPLET", "FILE");
     if (!PlainFileInFolder("", list).IsEmpty()) guide.productList = list;
     return guide;
 }

@@ -18,17 +18,17 @@ namespace cnavi {
 
 namespace {
 
-constexpr IhmValue kFirstCaractId = 1005;
-constexpr IhmValue kFirstComponentId = 1002;
+constexpr IhmValue kHeadBodyFirstCaractId = 1005;
+constexpr IhmValue kHeadBodyFirstComponentId = 1002;
 constexpr int kDialogWidth = 577;
 constexpr int kBlockWidth = 562;
-constexpr int kRowHeight = 50;
-constexpr WORD kDiscoveryMode = 3;
+constexpr int kHeadBodyRowHeight = 50;
+constexpr WORD kHeadBodyDiscoveryMode = 3;
 constexpr size_t kColourPosition = 5; // the sixth character of a reference
 constexpr WORD kColourHeads[] = {39148, 39149};
 
 // The first current reference of a session's model (empty when none).
-CString firstReference(BLBXSESSION session)
+CString firstSessionReference(BLBXSESSION session)
 {
     WORD count = 0;
     IhmRefRecord* list = nullptr;
@@ -62,11 +62,11 @@ int CHeadBodyDialog::BeginConsult(LPCSTR path, LPCSTR resource, LPCSTR headCode,
 {
     QREQ_InitRequete(&m_headRequest);
     if (m_headRequest == nullptr || !QREQ_SetVisQteNF(m_headRequest, m_quantityVisibility) ||
-        !QREQ_SetModelInfo(m_headRequest, "", headCode, headNumber, kDiscoveryMode) ||
+        !QREQ_SetModelInfo(m_headRequest, "", headCode, headNumber, kHeadBodyDiscoveryMode) ||
         !QGDC_BeginConsult(&m_head, path, resource, "TETE"))
         return 0;
     QREQ_InitRequete(&m_bodyRequest);
-    if (m_bodyRequest == nullptr || !QREQ_SetModelInfo(m_bodyRequest, "", bodyCode, bodyNumber, kDiscoveryMode) ||
+    if (m_bodyRequest == nullptr || !QREQ_SetModelInfo(m_bodyRequest, "", bodyCode, bodyNumber, kHeadBodyDiscoveryMode) ||
         !QGDC_BeginConsult(&m_body, path, resource, "CORPS") || !QGDC_BeginConsult(&m_complement, path, resource, "COMPL"))
         return 0;
     QREQ_InitRequete(&m_complementRequest);
@@ -77,10 +77,10 @@ bool CHeadBodyDialog::openModel(BLBXSESSION session)
 {
     const CRect start(0, 0, 100, 100);
     if (!QGDC_SetDialogModel(session, m_hWnd) ||
-        !QGDC_CreateCaractInRect(session, m_hWnd, &start, IhmValue(m_hWnd), 0, -1, kFirstCaractId, 3))
+        !QGDC_CreateCaractInRect(session, m_hWnd, &start, IhmValue(m_hWnd), 0, -1, kHeadBodyFirstCaractId, 3))
         return false;
     QGDC_EnableCaractInRect(session, 0, 1);
-    QGDC_CreateComposant(session, 13, m_hWnd, &start, m_hWnd, kFirstComponentId);
+    QGDC_CreateComposant(session, 13, m_hWnd, &start, m_hWnd, kHeadBodyFirstComponentId);
     return true;
 }
 
@@ -100,7 +100,7 @@ BOOL CHeadBodyDialog::OnInitDialog()
         return FALSE;
     SetWindowText(title);
     const CRect small(0, 0, 30, 15);
-    QGDC_CreateComposant(m_head, 8, m_hWnd, &small, m_hWnd, kFirstComponentId);
+    QGDC_CreateComposant(m_head, 8, m_hWnd, &small, m_hWnd, kHeadBodyFirstComponentId);
     int y = layOutBlock(m_head, IDC_HEAD_FRAME, 3, 30);
     y = layOutBlock(m_body, IDC_BODY_FRAME, 3, y);
     if (CWnd* ok = GetDlgItem(IDC_HEAD_BODY_OK)) ok->MoveWindow(kDialogWidth / 2 - 90, y + 3, 88, 22);
@@ -116,7 +116,7 @@ int CHeadBodyDialog::layOutBlock(BLBXSESSION session, int frame, int x, int y)
     WORD count = 0;
     GdcCaractRecord* list = nullptr;
     QGDC_GetAllCaract(session, &count, &list);
-    const int height = RowsFor(count, 3) * kRowHeight;
+    const int height = RowsFor(count, 3) * kHeadBodyRowHeight;
     const int top = y;
     QGDC_MoveCaractInRect(session, 0, x + 5, y + 15, kBlockWidth, height);
     y += height + 15;
@@ -157,7 +157,7 @@ bool CHeadBodyDialog::coherent()
     QREQ_GetModelInfo(m_headRequest, &catalogue, &model, &number, &mode);
     if (number == kColourHeads[0] || number == kColourHeads[1]) {
         // The sixth character of a reference is its colour; a shorter reference has none.
-        const CString head = firstReference(m_head), body = firstReference(m_body);
+        const CString head = firstSessionReference(m_head), body = firstSessionReference(m_body);
         if (size_t(head.GetLength()) > kColourPosition && size_t(body.GetLength()) > kColourPosition) {
             const char h = head[int(kColourPosition)], b = body[int(kColourPosition)];
             if (h != b && h != '9' && h != '0' && b != '0' && !ask(IDS_NAV_HEAD_BODY_COLOUR, 0, 0)) return false;

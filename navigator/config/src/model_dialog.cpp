@@ -9,7 +9,7 @@ namespace cnavi {
 
 namespace {
 
-constexpr IhmValue kFirstComponentId = 1001;
+constexpr IhmValue kModelFirstComponentId = 1001;
 
 } // namespace
 
@@ -47,7 +47,7 @@ BOOL CModelDialog::OnInitDialog()
         const CWnd* area = GetDlgItem(place.control);
         if (area == nullptr) continue;
         const CRect r = ClientRectOfChild(*this, *area);
-        QGDC_CreateComposant(m_session, place.kind, m_hWnd, &r, m_hWnd, kFirstComponentId);
+        QGDC_CreateComposant(m_session, place.kind, m_hWnd, &r, m_hWnd, kModelFirstComponentId);
     }
     QGDC_BuildDialogModel(m_session);
     CenterWindow();

@@ -10,10 +10,10 @@ namespace cnavi {
 
 namespace {
 
-constexpr IhmValue kFirstComponentId = 1001;
-constexpr IhmValue kFirstCaractId = 1005;
-constexpr int kCaractsPerRow = 3;
-constexpr int kRowHeight = 52;
+constexpr IhmValue kModelStepFirstComponentId = 1001;
+constexpr IhmValue kModelStepFirstCaractId = 1005;
+constexpr int kModelStepCaractsPerRow = 3;
+constexpr int kModelStepRowHeight = 52;
 constexpr int kMargin = 10;
 constexpr int kAreaWidth = 577;
 constexpr int kStartWidth = 590, kStartHeight = 100;
@@ -32,7 +32,7 @@ ModelChainState& CModelStepDialog::Chain()
     return state;
 }
 
-int CModelStepDialog::CaractAreaHeight(int caractCount) { return RowsFor(caractCount, kCaractsPerRow) * kRowHeight; }
+int CModelStepDialog::CaractAreaHeight(int caractCount) { return RowsFor(caractCount, kModelStepCaractsPerRow) * kModelStepRowHeight; }
 
 CModelStepDialog::CModelStepDialog(BLBXSESSION session, Requete* request, DWORD initFlag, CWnd* parent)
     : CDialog(IDD_CNAVI_MODEL_STEP, parent), m_session(session), m_request(request), m_initFlag(initFlag)
@@ -62,17 +62,17 @@ int CModelStepDialog::layOut()
     const int height = CaractAreaHeight(count);
     caracts->MoveWindow(kMargin, kMargin, kAreaWidth, height);
     CRect area = ClientRectOfChild(*this, *caracts);
-    LONG created = QGDC_CreateCaractInRect(m_session, m_hWnd, &area, IhmValue(m_hWnd), 0, count, kFirstCaractId,
-                                           kCaractsPerRow);
+    LONG created = QGDC_CreateCaractInRect(m_session, m_hWnd, &area, IhmValue(m_hWnd), 0, count, kModelStepFirstCaractId,
+                                           kModelStepCaractsPerRow);
     QGDC_EnableCaractInRect(m_session, 0, 1);
     if (CWnd* references = GetDlgItem(IDC_STEP_REFERENCES_AREA)) {
         references->MoveWindow(kMargin, height + kMargin, kAreaWidth, height);
         area = ClientRectOfChild(*this, *references);
-        created = QGDC_CreateComposant(m_session, 2, m_hWnd, &area, m_hWnd, kFirstComponentId);
+        created = QGDC_CreateComposant(m_session, 2, m_hWnd, &area, m_hWnd, kModelStepFirstComponentId);
     }
     if (CWnd* state = GetDlgItem(IDC_STEP_STATE_AREA)) {
         area = ClientRectOfChild(*this, *state);
-        created = QGDC_CreateComposant(m_session, 8, m_hWnd, &area, m_hWnd, kFirstComponentId);
+        created = QGDC_CreateComposant(m_session, 8, m_hWnd, &area, m_hWnd, kModelStepFirstComponentId);
     }
     // The choice guide sizes the dialog to what it built.
     MoveWindow(0, 0, kStartWidth, kStartHeight);

@@ -22,7 +22,7 @@ constexpr int kRowHeight = 58;
 constexpr int kAreaLeft = 5, kAreaRight = 585;
 constexpr int kDefaultTabWidth = 18;
 constexpr int kGraphLeft = 5, kGraphTop = 5, kGraphWidth = 595, kGraphHeight = 140, kGraphGap = 5;
-constexpr int kDialogWidth = 600;
+constexpr int kTemplateDialogWidth = 600;
 
 } // namespace
 
@@ -194,7 +194,7 @@ int CTemplateModelDialog::LayoutControls()
         const CRect r = ClientRectOfChild(*this, *place);
         place->MoveWindow(395, bottom + 5 + (m_quantityCreated ? 0 : 13), r.Width(), 35);
     }
-    CRect window(0, 0, kDialogWidth, bottom + 55);
+    CRect window(0, 0, kTemplateDialogWidth, bottom + 55);
     if (m_initFlag != 0 || GetParent() == nullptr) {
         MoveWindow(&window);
         CenterWindow();

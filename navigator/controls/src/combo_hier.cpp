@@ -42,7 +42,7 @@ int fromValue(void* value) { return int(reinterpret_cast<intptr_t>(value)); }
 
 const COLORREF kWhiteMask = RGB(255, 255, 255);
 const COLORREF kDisabledText = RGB(127, 127, 127);
-const int kImageSize = 15;
+const int kComboImageSize = 15;
 const int kSeparatorInset = 5;
 
 } // namespace
@@ -67,7 +67,7 @@ BOOL CComboHier::Create(const RECT& rect, CWnd* parent, UINT id)
     if (!CComboBox::Create(WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_AUTOHSCROLL, rect, parent,
                            id))
         return FALSE;
-    m_imgList.Create(kImageSize, kImageSize, TRUE, 8, 1);
+    m_imgList.Create(kComboImageSize, kComboImageSize, TRUE, 8, 1);
     for (const ModeResources& mode : kModes) {
         if (mode.bitmap == 0) continue;
         const int index = AddNavigatorBitmap(m_imgList, mode.bitmap, kWhiteMask);

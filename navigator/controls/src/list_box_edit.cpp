@@ -8,7 +8,7 @@ namespace cnavi {
 
 namespace {
 
-constexpr DWORD kListStyle = WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_TABSTOP | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS |
+constexpr DWORD kEditListStyle = WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_TABSTOP | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS |
                              LBS_NOINTEGRALHEIGHT;
 constexpr DWORD kEditStyle = WS_CHILD | WS_VSCROLL | ES_MULTILINE;  // never shown
 constexpr char kParagraphMark = '#';
@@ -50,7 +50,7 @@ CListBoxEdit::~CListBoxEdit() = default;
 
 BOOL CListBoxEdit::Create(const RECT& rect, UINT id, CWnd* parent, CFont* font)
 {
-    if (!CListBox::Create(kListStyle, rect, parent, id)) return FALSE;
+    if (!CListBox::Create(kEditListStyle, rect, parent, id)) return FALSE;
     const CRect area(rect);
     m_edit.Create(kEditStyle, CRect(0, 0, area.Width(), area.Height()), this, kEditId);
     HGDIOBJ handle = font != nullptr ? font->GetSafeHandle() : ::GetStockObject(ANSI_VAR_FONT);

@@ -17,7 +17,7 @@
 namespace {
 
 constexpr LPCSTR kDimensionBase = "CAD";
-constexpr int kCountOnly = -1;
+constexpr int kArticleCountOnly = -1;
 // Article data types of the base.
 constexpr SHORT kFirstTerminalMark = 170, kFirstChannel = 180, kLastChannel = 189;
 constexpr SHORT kDimensionX = 190, kDimensionY = 192, kDimensionZ = 194;
@@ -97,13 +97,13 @@ int CSession::ResInfoNum(int index, LPCSTR key, int number, LONG* value)
         if (upper == k.name) dimension = &k;
     if (dimension == nullptr) return -2;
     if (!dimension->perPart) {
-        if (number == kCountOnly) return 1;
+        if (number == kArticleCountOnly) return 1;
         if (number > 0) return -2;
     }
     if (m_config.GetIniFile().IsEmpty()) return -1;
     const std::vector<const CatxRefEntry*> parts = cnavi::CommercialParts(*result->GetRequete());
     const int n = int(parts.size());
-    if (dimension->perPart && number == kCountOnly) return n;
+    if (dimension->perPart && number == kArticleCountOnly) return n;
     if (number < 0 || number >= n) return -1;
 
     const CString catalogue = articleCatalogue(*result->GetRequete());
@@ -184,9 +184,9 @@ int CSession::ResInfoStr(int index, LPCSTR key, int number, LPSTR text)
             ++found;
         }
     }
-    if (number == kCountOnly || number < kCountOnly) {
+    if (number == kArticleCountOnly || number < kArticleCountOnly) {
         task.Close();
-        return number == kCountOnly ? found : -1;
+        return number == kArticleCountOnly ? found : -1;
     }
     CString marks;
     int m = 0;

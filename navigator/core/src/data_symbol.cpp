@@ -21,7 +21,7 @@ namespace {
 constexpr const char* kBaseDatabaseFile = "QCGH.dbd";
 constexpr const char* kSymbolFile = "symbol.bin";
 
-CString setting(const CConfigur* settings, LPCSTR section, LPCSTR key, LPCSTR defaultText)
+CString symbolSetting(const CConfigur* settings, LPCSTR section, LPCSTR key, LPCSTR defaultText)
 {
     CString value;
     if (settings != nullptr) cnavi::IniGetString(settings->GetIniFile(), value, section, key, defaultText);
@@ -61,8 +61,8 @@ CDWordArray& CDataSymbol::nodesOf(const CString& name)
 
 CString CDataSymbol::GetFilePath() const
 {
-    const CString affaire = setting(m_settings, "PATH", "AFFAIRE", "");
-    return setting(m_settings, "PATH", "TMP", affaire) + kSymbolFile;
+    const CString affaire = symbolSetting(m_settings, "PATH", "AFFAIRE", "");
+    return symbolSetting(m_settings, "PATH", "TMP", affaire) + kSymbolFile;
 }
 
 // True when "symbol.bin" is strictly newer than the database file of every market's base (a
@@ -71,7 +71,7 @@ bool CDataSymbol::fileIsCurrent(const CString& path) const
 {
     CFileStatus index;
     if (!CFile::GetStatus(path, index)) return false;
-    CString folder = setting(m_settings, "PATH", "BASES", "");
+    CString folder = symbolSetting(m_settings, "PATH", "BASES", "");
     // The bases are opened from the folder with its separator; their files are found there.
     if (!folder.IsEmpty() && folder.Right(1) != "\\" && folder.Right(1) != "/") folder += "\\";
     const CStringArray& markets = m_settings->GetBaseCodes();

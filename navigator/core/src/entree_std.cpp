@@ -21,7 +21,7 @@ CResultStd* CEntreeStd::s_pTable = nullptr;
 namespace {
 
 constexpr WORD kEntryChoice = 3;
-constexpr short kMoreThanCapacity = 300;
+constexpr short kEntryMoreThanCapacity = 300;
 
 // Kinds of standard attributes: up to 2 coded; 10 to 13 and 20 to 23 numbers with 0 to 3
 // decimals. A kind-1 attribute given every catalogue value needs no entry.
@@ -172,7 +172,7 @@ int CEntreeStd::AddCodedEntries(StdEntryList& list, const CatxStdAttributeRecord
     short n = 0;
     const short answer = CATX_StdInqAttrVal(catalogueContext, s_strCatalogueCode, code, 0, &n, nullptr);
     std::vector<CatxStdValueRecord> known;
-    if ((answer == 0 || answer == kMoreThanCapacity) && n > 0) {
+    if ((answer == 0 || answer == kEntryMoreThanCapacity) && n > 0) {
         known.resize(size_t(n));
         short filled = 0;
         if (CATX_StdInqAttrVal(catalogueContext, s_strCatalogueCode, code, n, &filled, known.data()) != 0) filled = 0;

@@ -145,7 +145,7 @@ bool lastWriteAndCreation(LPCSTR path, FILETIME& written, FILETIME& created)
     return true;
 }
 
-bool opensForReading(LPCSTR path)
+bool extraOpensForReading(LPCSTR path)
 {
     CFile probe;
     if (!probe.Open(path, CFile::modeRead | CFile::shareDenyNone)) return false;
@@ -157,7 +157,7 @@ bool opensForReading(LPCSTR path)
 // list's last write (to the file system's 100-nanosecond steps).
 bool cacheIsFresh(const CString& cache, const CString& list)
 {
-    if (!opensForReading(cache) || !opensForReading(list)) return false;
+    if (!extraOpensForReading(cache) || !extraOpensForReading(list)) return false;
     FILETIME cacheWritten, cacheCreated, listWritten, listCreated;
     if (!lastWriteAndCreation(cache, cacheWritten, cacheCreated) || !lastWriteAndCreation(list, listWritten, listCreated))
         return false;

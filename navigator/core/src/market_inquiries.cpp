@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int kCountOnly = -1;
+constexpr int kMarketCountOnly = -1;
 constexpr int kCodeLength = 2;
 
 // Contract: the codes of `section`/CODES read from the file itself (empty default), each cut
@@ -23,7 +23,7 @@ int inquireCodeList(LPCSTR settingsFile, LPCSTR section, int index, LPSTR code, 
     cnavi::IniGetString(settingsFile, list, section, "CODES", "");
     CStringArray codes;
     cnavi::SplitSettingsList(list, codes);
-    if (index == kCountOnly) return int(codes.GetSize());
+    if (index == kMarketCountOnly) return int(codes.GetSize());
     if (index < 0 || index >= codes.GetSize()) return -1;
     const CString chosen = codes[index].Left(kCodeLength);
     CString value;

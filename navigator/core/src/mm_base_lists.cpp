@@ -12,7 +12,7 @@ namespace {
 
 constexpr int32_t kFunctionEntryType = 101;
 constexpr WORD kDroppedHierarchyType = 103;
-constexpr char kLabelMark = char(178);
+constexpr char kListLabelMark = char(178);
 
 // The detailed build's lists: models first (type 4 latest first, then other models in
 // arrival order, then type 5, then type 2), one per label; then the non-model nodes nearest
@@ -223,7 +223,7 @@ CString CMMBase::GetAccessKey(int32_t nodeNumber, BOOL withLabels)
         if (withLabels && position < children.GetSize()) {
             CMMNodeInfo child;
             LBDMM_GetNodeInfo(m_hSession, int32_t(path[level]), child);
-            key += CString(kLabelMark, 1) + child.label + CString(kLabelMark, 1);
+            key += CString(kListLabelMark, 1) + child.label + CString(kListLabelMark, 1);
         }
     }
     return key;

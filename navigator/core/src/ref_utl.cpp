@@ -9,7 +9,7 @@ namespace {
 
 // A piece holds at most this many characters, its line feed included; a longer line goes
 // on as the next piece, as the table's users have always had it.
-constexpr UINT kPieceCharacters = 1022;
+constexpr UINT kRefPieceCharacters = 1022;
 
 } // namespace
 
@@ -22,9 +22,9 @@ int CRefUtl::Load(LPCSTR path)
 {
     CStdioFile file;
     if (!file.Open(path, CFile::modeRead | CFile::shareDenyWrite | CFile::typeText)) return 0;
-    char piece[kPieceCharacters + 1];
+    char piece[kRefPieceCharacters + 1];
     try {
-        while (file.ReadString(piece, kPieceCharacters + 1)) {
+        while (file.ReadString(piece, kRefPieceCharacters + 1)) {
             CString rest = piece, catalogueReference, userReference;
             // The key's own answer does not matter: a line that starts with a tab files
             // its user reference under the empty key.

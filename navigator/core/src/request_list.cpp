@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr UINT kArchiveBuffer = 4096;
+constexpr UINT kListArchiveBuffer = 4096;
 // An import line is read in pieces of at most this many characters.
 constexpr UINT kLineCharacters = 1023;
 constexpr int kImportFields = 5;
@@ -27,7 +27,7 @@ long decimalOr(const std::string& text, long otherwise)
     return end == begin ? otherwise : value;
 }
 
-void putText(char* field, size_t size, const std::string& text)
+void putImportText(char* field, size_t size, const std::string& text)
 {
     std::memset(field, 0, size);
     std::memcpy(field, text.data(), text.size() < size - 1 ? text.size() : size - 1);
@@ -41,10 +41,10 @@ CRequete* importedRequest(const std::vector<std::string>& fields)
     counts[CATX_REFS] = 1;
     request->SetCounts(counts);
     request->AllocateLists();
-    putText(request->GetModelBlock()->catCode, sizeof request->GetModelBlock()->catCode, fields[0]);
+    putImportText(request->GetModelBlock()->catCode, sizeof request->GetModelBlock()->catCode, fields[0]);
     CatxRefEntry* part = request->GetPartModel(0);
-    putText(part->code, 18, fields[2]);
-    putText(part->designation, sizeof part->designation, fields[3]);
+    putImportText(part->code, 18, fields[2]);
+    putImportText(part->designation, sizeof part->designation, fields[3]);
     part->globalQuantity = LONG(decimalOr(fields[1], 1));
     part->batchQuantity = 0;
     request->GetRefLists().Append(LONG(decimalOr(fields[4], 0)), 0, 1, "", "");
@@ -85,7 +85,7 @@ int CRequestList::Load(LPCSTR path)
     if (path == nullptr || !file.Open(path, CFile::modeRead | CFile::shareDenyWrite)) return 0;
     RemoveAll();
     try {
-        CArchive ar(&file, CArchive::load, kArchiveBuffer);
+        CArchive ar(&file, CArchive::load, kListArchiveBuffer);
         short count = 0;
         ar >> count;
         // Each request holds at least its counts and model block.
@@ -113,7 +113,7 @@ int CRequestList::Save(LPCSTR path) const
     // Created beside the old file and renamed over it when closed.
     if (path == nullptr || !file.Open(path, CFile::modeCreate | CFile::modeWrite)) return 0;
     try {
-        CArchive ar(&file, CArchive::store, kArchiveBuffer);
+        CArchive ar(&file, CArchive::store, kListArchiveBuffer);
         ar << WORD(kept.size());
         for (const CRequete* request : kept) request->StorePlain(ar);
         ar.Close();

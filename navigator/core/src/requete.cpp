@@ -34,7 +34,7 @@ BYTE* allocateZeroed(size_t n)
 size_t listBytes(int list, int count) { return count > 0 ? size_t(count) * CRequete::kElementSize[list] : 0; }
 
 // Copies at most size - 1 characters of `text` into a fixed field and zero-fills the rest.
-void putText(char* field, size_t size, LPCSTR text)
+void putRequestText(char* field, size_t size, LPCSTR text)
 {
     std::memset(field, 0, size);
     if (text != nullptr) std::strncpy(field, text, size - 1);
@@ -185,7 +185,7 @@ void CRequete::SetPartText(LPCSTR code, LPCSTR text)
     for (int i = 0; i < GetNbPartModels(); ++i) {
         CatxRefEntry* part = GetPartModel(i);
         if (part != nullptr && std::strncmp(part->code, code, sizeof part->code) == 0) {
-            putText(part->designation, sizeof part->designation, text);
+            putRequestText(part->designation, sizeof part->designation, text);
             return;
         }
     }

@@ -13,7 +13,7 @@ constexpr UINT kArchiveBuffer = 64 * 1024;
 constexpr int kMotorStarterRecord = 256;
 constexpr int kMotorStarterText = 128;
 
-template <size_t N> CString fieldText(const char (&field)[N]) { return CString(field, int(strnlen(field, N))); }
+template <size_t N> CString resultFieldText(const char (&field)[N]) { return CString(field, int(strnlen(field, N))); }
 
 // The end of the file's bytes: nothing left in the archive's buffer nor in the file.
 bool atEnd(CArchive& ar)
@@ -29,7 +29,7 @@ void CListResult::storeResultEntry(CArchive& ar, CRequeteInfos& header, const CR
     const CRequete& request = *result.GetRequest();
     header.SetPayloadSize(request.GetSerialSize());
     header.SetTitle(result.GetTitle());
-    header.SetModelText(fieldText(request.GetModelBlock()->functionalName));
+    header.SetModelText(resultFieldText(request.GetModelBlock()->functionalName));
     header.SetLabel(request.IsStandard() ? kStandardLabel : kPlainLabel);
     header.SerializeStatus(ar);
     const_cast<CRequete&>(request).Serialize(ar);

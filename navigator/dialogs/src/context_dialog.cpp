@@ -22,7 +22,7 @@ namespace cnavi {
 namespace {
 
 constexpr LPCSTR kSection = "CONTEXT";
-constexpr LPCSTR kPlaceSection = "POSCONTEXT";
+constexpr LPCSTR kContextPlaceSection = "POSCONTEXT";
 constexpr LPCSTR kStandardCatalogue = "STD";
 constexpr UINT kRowControlId = 0xFFFF;
 constexpr DWORD kComboStyle = WS_CHILD | WS_VISIBLE | WS_VSCROLL | CBS_DROPDOWNLIST | CBS_AUTOHSCROLL;
@@ -81,7 +81,7 @@ BOOL CContextDialog::OnInitDialog()
     m_wViewType = WORD(IniGetInt(m_strIniFile, kSection, "TYPE", kViewTypeFirst));
     CheckRadioButton(IDC_NAV_VIEW_TYPE_1, IDC_NAV_VIEW_TYPE_3,
                      m_wViewType == kViewTypeFirst ? IDC_NAV_VIEW_TYPE_1 : IDC_NAV_VIEW_TYPE_3);
-    PlaceWindow(*this, ReadWindowPlace(m_strIniFile, kPlaceSection, true), true);
+    PlaceWindow(*this, ReadWindowPlace(m_strIniFile, kContextPlaceSection, true), true);
 
     CTaskCATX task;
     task.Open(m_pSettings->GetTask(), CTaskCATX::kDatabase, WORD(m_pSettings->GetQtyVisMode()),
@@ -225,7 +225,7 @@ void CContextDialog::OnOK()
 
 void CContextDialog::OnDestroy()
 {
-    WriteWindowPlace(m_strIniFile, kPlaceSection, *this, true);
+    WriteWindowPlace(m_strIniFile, kContextPlaceSection, *this, true);
     CDialog::OnDestroy();
 }
 

@@ -29,20 +29,20 @@ namespace cnavi {
 
 namespace {
 
-constexpr LPCSTR kPlaceSection = "POSCROSSREF";
+constexpr LPCSTR kCrossRefPlaceSection = "POSCROSSREF";
 constexpr LPCSTR kHistorySection = "CB_CROSSREF";
 constexpr LPCSTR kStoredTable = "crossref.bin";
 constexpr LPCSTR kTablePattern = "*.txt";
 constexpr UINT kGridId = 1009;
 constexpr UINT kIdsReferenceTitle = 506;      // the grid's column titles
 constexpr UINT kIdsCatalogueRefTitle = 508;
-constexpr int kToolBarSlots = 18;
+constexpr int kCrossRefToolBarSlots = 18;
 constexpr int kSearchImage = 2;
-const CSize kButtonSize(25, 25);
-const CSize kImageSize(18, 18);
+const CSize kCrossRefButtonSize(25, 25);
+const CSize kCrossRefImageSize(18, 18);
 constexpr int kComboDropHeight = 200;
-constexpr UINT kListImage = IDB_NAV_MODE_PARTNB;  // the part-number image, bitmap 116
-constexpr COLORREF kWhite = RGB(255, 255, 255);
+constexpr UINT kCrossRefListImage = IDB_NAV_MODE_PARTNB;  // the part-number image, bitmap 116
+constexpr COLORREF kCrossRefWhite = RGB(255, 255, 255);
 // The task of the part-number search: quantities shown, plain interface.
 constexpr WORD kSearchQuantityVisibility = 1371;
 constexpr WORD kSearchInterfaceMode = 1280;
@@ -78,8 +78,8 @@ int CCrossRefDialog::OnCreate(LPCREATESTRUCT create)
     if (CDialog::OnCreate(create) == -1) return -1;
     if (!m_toolBar.Create(this, WS_CHILD | WS_VISIBLE | CBRS_TOP, AFX_IDW_TOOLBAR)) return -1;
     if (!LoadNavigatorToolBar(m_toolBar, IDR_NAV_SEARCH_TOOLS)) return -1;
-    m_toolBar.SetButtons(nullptr, kToolBarSlots);
-    m_toolBar.SetSizes(kButtonSize, kImageSize);
+    m_toolBar.SetButtons(nullptr, kCrossRefToolBarSlots);
+    m_toolBar.SetSizes(kCrossRefButtonSize, kCrossRefImageSize);
     return 0;
 }
 
@@ -127,7 +127,7 @@ BOOL CCrossRefDialog::OnInitDialog()
     m_list.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | LBS_NOINTEGRALHEIGHT, work, this,
                   IDC_NAV_REFERENCE_LIST);
     m_list.Init(4);
-    AddNavigatorListImage(m_list, kListImage, kWhite);
+    AddNavigatorListImage(m_list, kCrossRefListImage, kCrossRefWhite);
     m_list.ShowWindow(SW_HIDE);
 
     m_toolBar.SetButtonInfo(0, ID_NAV_SEARCH, TBBS_BUTTON, kSearchImage);
@@ -139,7 +139,7 @@ BOOL CCrossRefDialog::OnInitDialog()
     m_nCurrentBrand = m_grid.FindBrand();
 
     if (!m_strTitle.IsEmpty()) SetWindowText(m_strTitle);
-    PlaceWindow(*this, ReadWindowPlace(m_strIniFile, kPlaceSection, true), true);
+    PlaceWindow(*this, ReadWindowPlace(m_strIniFile, kCrossRefPlaceSection, true), true);
     GetClientRect(&client);
     LayOut(client.Width(), client.Height());
     return TRUE;
@@ -246,7 +246,7 @@ int CCrossRefDialog::SearchCatalogue(const CString& text)
         WORD status = 1;
         if (CATX_CstrGetRefStr(brand, reference, 0, &status, longText) >= 0 && status == 0)
             description = CString(longText, int(strnlen(longText, sizeof longText)));
-        m_list.InsertItem(reference + kEntrySeparator + description, 32, -1, int(kListImage), int(kListImage));
+        m_list.InsertItem(reference + kEntrySeparator + description, 32, -1, int(kCrossRefListImage), int(kCrossRefListImage));
     }
     task.Close();
     m_list.SetRedraw(TRUE);
@@ -292,7 +292,7 @@ void CCrossRefDialog::OnListDblClk()
 
 void CCrossRefDialog::OnClose()
 {
-    WriteWindowPlace(m_strIniFile, kPlaceSection, *this, true);
+    WriteWindowPlace(m_strIniFile, kCrossRefPlaceSection, *this, true);
     // The history is written when the combo box goes: before the window layer takes the
     // dialog's popups (the box's drop-down list among them) away with the dialog.
     m_combo.DestroyWindow();

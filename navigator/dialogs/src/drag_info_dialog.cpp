@@ -15,11 +15,11 @@ namespace cnavi {
 
 namespace {
 
-constexpr LPCSTR kPlaceSection = "POSINF";
+constexpr LPCSTR kDragInfoPlaceSection = "POSINF";
 constexpr int kCloseSlot = 3;  // the 32777 button, made a separator
 constexpr int kIconMargin = 5;
-const CSize kButtonSize(25, 25);
-const CSize kImageSize(18, 18);
+const CSize kDragInfoButtonSize(25, 25);
+const CSize kDragInfoImageSize(18, 18);
 
 } // namespace
 
@@ -60,7 +60,7 @@ int CDragInfoDialog::OnCreate(LPCREATESTRUCT create)
     if (CDialog::OnCreate(create) == -1) return -1;
     if (!m_toolBar.Create(this, WS_CHILD | WS_VISIBLE | CBRS_TOP, AFX_IDW_TOOLBAR)) return -1;
     if (!LoadNavigatorToolBar(m_toolBar, IDR_NAV_DOCUMENT_TOOLS)) return -1;
-    m_toolBar.SetSizes(kButtonSize, kImageSize);
+    m_toolBar.SetSizes(kDragInfoButtonSize, kDragInfoImageSize);
     return 0;
 }
 
@@ -71,7 +71,7 @@ BOOL CDragInfoDialog::OnInitDialog()
     m_pDocuments->Init(m_strIniFile);
     if (IniGetInt(m_strIniFile, "PARAM", "DRAG_INFO", 0) != 0) m_pDocuments->SetDragWnd(m_pParentWnd);
     m_pDocuments->Refresh();
-    PlaceWindow(*this, ReadWindowPlace(m_strIniFile, kPlaceSection, true), true);
+    PlaceWindow(*this, ReadWindowPlace(m_strIniFile, kDragInfoPlaceSection, true), true);
     m_toolBar.SetButtonInfo(kCloseSlot, ID_SEPARATOR, TBBS_SEPARATOR, 0);
     CRect client;
     GetClientRect(&client);
@@ -129,7 +129,7 @@ void CDragInfoDialog::OnSaveDocument() { m_pDocuments->OnSaveAs(); }
 void CDragInfoDialog::OnClose()
 {
     if (m_bNotifyParent && m_pParentWnd != nullptr) m_pParentWnd->PostMessage(kMsgClosed);
-    WriteWindowPlace(m_strIniFile, kPlaceSection, *this, true);
+    WriteWindowPlace(m_strIniFile, kDragInfoPlaceSection, *this, true);
     if (m_bModal) EndDialog(IDOK);
     else DestroyWindow();
 }

@@ -13,7 +13,7 @@ namespace cnavi {
 
 namespace {
 
-const char kPlaceSection[] = "POS_PARAM";
+const char kParamPlaceSection[] = "POS_PARAM";
 const int kTabWidth = 100;
 
 } // namespace
@@ -39,7 +39,7 @@ BOOL CParamTabDialog::OnInitDialog()
 {
     SetTextFormat(GetTextFormat() & ~UINT(DT_SINGLELINE));
     const CString ini = m_pSettings != nullptr ? m_pSettings->GetIniFile() : CString();
-    const WindowPlace place = ReadWindowPlace(ini, kPlaceSection, false);
+    const WindowPlace place = ReadWindowPlace(ini, kParamPlaceSection, false);
     CTabDialog::OnInitDialog();
     if (place.Centred()) CenterWindow(GetParent());
     else SetWindowPos(nullptr, place.x, place.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
@@ -74,7 +74,7 @@ void CParamTabDialog::OnCancel() { EndDialog(IDCANCEL); }
 
 void CParamTabDialog::OnDestroy()
 {
-    if (m_pSettings != nullptr) WriteWindowPlace(m_pSettings->GetIniFile(), kPlaceSection, *this, false);
+    if (m_pSettings != nullptr) WriteWindowPlace(m_pSettings->GetIniFile(), kParamPlaceSection, *this, false);
     CTabDialog::OnDestroy();
 }
 

@@ -24,7 +24,7 @@ namespace cnavi {
 namespace {
 
 const UINT kSingleLine = DT_SINGLELINE;  // the strip's caption flag that keeps one line
-const char kPlaceSection[] = "POSVALID";
+const char kValidPlaceSection[] = "POSVALID";
 
 void setFontOfDescendants(CWnd* window)
 {
@@ -119,7 +119,7 @@ CString CTabValid::resultCaption(int i) const
 BOOL CTabValid::OnInitDialog()
 {
     SetTextFormat(GetTextFormat() & ~kSingleLine);
-    const WindowPlace place = ReadWindowPlace(m_strIniFile, kPlaceSection, true);
+    const WindowPlace place = ReadWindowPlace(m_strIniFile, kValidPlaceSection, true);
     CTabDialog::OnInitDialog();
     if (place.Centred()) {
         CenterWindow();
@@ -234,7 +234,7 @@ void CTabValid::OnGetMinMaxInfo(MINMAXINFO* info)
 
 void CTabValid::OnDestroy()
 {
-    WriteWindowPlace(m_strIniFile, kPlaceSection, *this, true);
+    WriteWindowPlace(m_strIniFile, kValidPlaceSection, *this, true);
     CTabDialog::OnDestroy();
 }
 

@@ -19,7 +19,7 @@
 
 namespace {
 
-void* keyOf(int id) { return reinterpret_cast<void*>(intptr_t(id)); }
+void* editKeyOf(int id) { return reinterpret_cast<void*>(intptr_t(id)); }
 
 // Redrawing off for the time of a change, and on again (with a repaint) when it ends.
 class RedrawOff {
@@ -133,11 +133,11 @@ void CListFavoris::removeNode(int nodeId)
     collectSubtree(nodeId, gone);
     for (int i = 0; i < gone.GetSize(); ++i) {
         delete GetEntry(gone[i]);
-        m_mapEntries.RemoveKey(keyOf(gone[i]));
+        m_mapEntries.RemoveKey(editKeyOf(gone[i]));
         if (CObArray* kept = unshownOf(gone[i], false)) {
             for (int k = 0; k < kept->GetSize(); ++k) delete static_cast<CDataFavoris*>(kept->GetAt(k));
             delete kept;
-            m_mapUnshown.RemoveKey(keyOf(gone[i]));
+            m_mapUnshown.RemoveKey(editKeyOf(gone[i]));
         }
     }
     CListHier::DeleteItem(nodeId, TRUE);

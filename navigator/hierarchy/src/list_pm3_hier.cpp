@@ -15,7 +15,7 @@ namespace cnavi {
 
 namespace {
 
-const UINT kRootFlags = LHI_FIRSTCHILD | LHI_EXPANDED;
+const UINT kPm3RootFlags = LHI_FIRSTCHILD | LHI_EXPANDED;
 const int kFamilyLevel = 4;        // the list level of families, which have no children
 const int kLastParentLevel = 3;    // items of this list level have families as children
 const char kPlaceholderText[] = "TMP";
@@ -98,7 +98,7 @@ void CListPM3Hier::FillRoots()
     const CStringArray& names = m_pSettings->GetBrandNames();
     for (int brand = 0; brand < int(m_pBrandCodes->GetSize()); ++brand) {
         const CString name = brand < names.GetSize() ? names[brand] : CString();
-        const int root = InsertCodeItem(name, kRootFlags, -1, kImageRoot, -1, kRootCode);
+        const int root = InsertCodeItem(name, kPm3RootFlags, -1, kImageRoot, -1, kRootCode);
         if (root < 0) return;
         m_mapBrands[root] = brand;
         if (m_bBuilt) FillChildren(brand, root);

@@ -34,7 +34,7 @@ constexpr GroupHeading kHeadings[] = {
     {SearchGroup::Folders, IDS_NAV_SEARCH_FOLDERS},
 };
 
-void* keyOf(int id) { return reinterpret_cast<void*>(intptr_t(id)); }
+void* searchKeyOf(int id) { return reinterpret_cast<void*>(intptr_t(id)); }
 
 void deleteNodes(CObArray& nodes)
 {
@@ -127,7 +127,7 @@ int CListSearch::Search(LPCSTR text)
         const int root = InsertItem(name, LHI_EXPANDED | LHI_FIRSTCHILD, -1, IDB_NAV_MODE_PARTNB, -1);
         if (root < 0) continue;
         anyRoot = true;
-        m_mapBases.SetAt(keyOf(root), keyOf(i));
+        m_mapBases.SetAt(searchKeyOf(root), searchKeyOf(i));
         AddGroups(root, i);
     }
     if (!anyRoot) return 0;
@@ -173,7 +173,7 @@ void CListSearch::AddGroups(int rootId, int position)
     CObArray* headings = nodesAt(m_arrHeadings, position);
     if (headings == nullptr) return;
     void* unused = nullptr;
-    if (!m_mapLists.Lookup(keyOf(rootId), unused)) m_mapLists.SetAt(keyOf(rootId), headings);
+    if (!m_mapLists.Lookup(searchKeyOf(rootId), unused)) m_mapLists.SetAt(searchKeyOf(rootId), headings);
     for (const GroupHeading& heading : kHeadings) {
         CObArray* nodes = nodesAt(group(heading.group), position);
         const DWORD count = DWORD(nodes->GetSize());
@@ -182,8 +182,8 @@ void CListSearch::AddGroups(int rootId, int position)
         const int id = InsertItem(label, LHI_FIRSTCHILD, rootId, cnavi::kClosedFolderImage, cnavi::kOpenFolderImage);
         if (id < 0) continue;
         headings->Add(new CMMNode(label, int32_t(id), kHeadingType));
-        m_mapLists.SetAt(keyOf(id), nodes);
-        m_mapBases.SetAt(keyOf(id), keyOf(position));
+        m_mapLists.SetAt(searchKeyOf(id), nodes);
+        m_mapBases.SetAt(searchKeyOf(id), searchKeyOf(position));
         // On equal counts the group met first stays the best.
         if (count > m_dwBestCount) {
             m_dwBestCount = count;
@@ -196,7 +196,7 @@ CObArray* CListSearch::GetSelectedResults() const
 {
     const int key = cnavi::SelectedKey(*this);
     void* nodes = nullptr;
-    if (key < 0 || !m_mapLists.Lookup(keyOf(key), nodes)) return nullptr;
+    if (key < 0 || !m_mapLists.Lookup(searchKeyOf(key), nodes)) return nullptr;
     return static_cast<CObArray*>(nodes);
 }
 
@@ -204,7 +204,7 @@ int CListSearch::GetSelectedBrand() const
 {
     const int key = cnavi::SelectedKey(*this);
     void* position = nullptr;
-    if (key < 0 || !m_mapBases.Lookup(keyOf(key), position)) return -1;
+    if (key < 0 || !m_mapBases.Lookup(searchKeyOf(key), position)) return -1;
     return int(intptr_t(position));
 }
 

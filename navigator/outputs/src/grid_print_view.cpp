@@ -15,7 +15,7 @@ namespace cnavi {
 namespace {
 
 const char viewName[] = "CImpressionGrille";
-const char sampleText[] = "XM!fjp187";
+const char gridSampleText[] = "XM!fjp187";
 
 // A cell's lines, split at line feeds (a carriage return before one is dropped).
 std::vector<CString> cellLines(const CString& text)
@@ -117,7 +117,7 @@ void CImpressionGrille::Prepare(CDC* pDC, const CRect& page)
     layoutHeader(pDC);
 
     CFont* old = pDC->SelectObject(&m_bodyFont);
-    const int textHeight = pDC->GetTextExtent(sampleText, int(sizeof sampleText - 1)).cy;
+    const int textHeight = pDC->GetTextExtent(gridSampleText, int(sizeof gridSampleText - 1)).cy;
     pDC->SelectObject(old);
     m_nRowHeight = textHeight * 12 / 10 + 5;
     // At least one row a page: a tall header or a small page would otherwise divide by zero.

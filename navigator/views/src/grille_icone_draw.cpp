@@ -23,7 +23,7 @@ const DefaultPicture kPictureFiles[CGrilleIcone::kDefaultPictures] = {
     {"GUIDE.BMP", {104, 0}},    {"FAVORIS.BMP", {106, 0}}, {"SEARCH.BMP", {107, 0}},
 };
 const COLORREF kNewsTransparent = RGB(128, 128, 128);
-const WORD kNewsFlag = 2;
+const WORD kIconNewsFlag = 2;
 const int kCaptionGap = 13;       // between the caption's first line and the cell's bottom, above H
 const int kSecondLineGap = 15;    // between the second line and the cell's bottom
 const int kPictureMargin = 5;
@@ -203,7 +203,7 @@ void CGrilleIcone::DrawCellText(CDC* pDC, UINT row, UINT col, RECT* pRect, LPCTS
     int textHeight = 0;
     DrawCaption(pDC, cell, label, textHeight);
     DrawPicture(pDC, cell, *node, textHeight);
-    if (node->GetFlags() & kNewsFlag) {
+    if (node->GetFlags() & kIconNewsFlag) {
         CString key;
         node->GetNewsKey(key);
         const int image = NewsImage(key);

@@ -20,7 +20,7 @@ namespace cnavi {
 namespace {
 
 
-bool isTreeMode(DWORD mode)
+bool isHierTreeMode(DWORD mode)
 {
     return mode == 1 || mode == 2 || mode == 4 || mode == 8;
 }
@@ -249,7 +249,7 @@ void CHierView::UpdateFavouriteMode()
 
 void CHierView::OnListSelChange()
 {
-    if (isTreeMode(m_dwMode)) {
+    if (isHierTreeMode(m_dwMode)) {
         if (CListMMHier* tree = GetTree(m_dwMode)) {
             m_nCurrentNodeKey = tree->GetCurrentNode();
             m_pCurrentBase = tree->GetCurrentBase();
@@ -301,7 +301,7 @@ void CHierView::GoToNode(int32_t nodeNumber, DWORD mode, int)
         } else {
             m_listFavourites.SelectNode(int(nodeNumber));
         }
-    } else if (isTreeMode(m_dwMode)) {
+    } else if (isHierTreeMode(m_dwMode)) {
         if (CListMMHier* tree = GetTree(m_dwMode)) tree->ShowNode(nodeNumber, -1);
     }
 }
@@ -309,7 +309,7 @@ void CHierView::GoToNode(int32_t nodeNumber, DWORD mode, int)
 void CHierView::OnGoUp()
 {
     const LONG kept = m_nCurrentNodeKey;
-    if (isTreeMode(m_dwMode)) {
+    if (isHierTreeMode(m_dwMode)) {
         if (CListMMHier* tree = GetTree(m_dwMode)) {
             tree->SelectParent();
             OnListSelChange();
@@ -383,7 +383,7 @@ int CHierView::GetCurrentBaseIndex()
 {
     CConfigur* settings = Settings();
     if (settings == nullptr) return -1;
-    if (isTreeMode(m_dwMode)) {
+    if (isHierTreeMode(m_dwMode)) {
         for (int i = 0; i < settings->GetBaseCount(); ++i)
             if (settings->GetBases()->GetAt(i) == m_pCurrentBase && m_pCurrentBase != nullptr) return i;
         return -1;
@@ -397,7 +397,7 @@ int CHierView::GetCurrentBaseIndex()
 void CHierView::FocusList()
 {
     CWnd* list = nullptr;
-    if (isTreeMode(m_dwMode)) list = GetTree(m_dwMode);
+    if (isHierTreeMode(m_dwMode)) list = GetTree(m_dwMode);
     else if (m_dwMode == 32) list = m_pListPM3.get();
     else if (m_dwMode == 128) list = &m_listSearch;
     else if (m_dwMode == 256) list = &m_listFavourites;

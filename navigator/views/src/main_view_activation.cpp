@@ -26,7 +26,7 @@ namespace cnavi {
 
 namespace {
 
-constexpr UINT kCmdRunCommand = 1025;
+constexpr UINT kActivationCmdRunCommand = 1025;
 // Bit 0 of a node's status word: a model the market hides is refused.
 constexpr WORD kRefusedStatus = CMMNode::kHiddenModel;
 constexpr char kPageMark = char(0xA7);
@@ -347,7 +347,7 @@ void CMainView::OpenPdf(LPCSTR documentText)
 void CMainView::LaunchLater(ProgramLaunch launch)
 {
     m_pendingLaunch = std::move(launch);
-    PostMessage(WM_COMMAND, kCmdRunCommand, 0);
+    PostMessage(WM_COMMAND, kActivationCmdRunCommand, 0);
 }
 
 void CMainView::OnRunCommand()

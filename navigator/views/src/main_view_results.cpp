@@ -26,7 +26,7 @@ namespace cnavi {
 namespace {
 
 constexpr UINT kComposedDesignation = 509;
-constexpr WORD kModelessFlag = 4;
+constexpr WORD kResultsModelessFlag = 4;
 
 // A fixed text field of a catalogue record, read up to its end at most.
 template <size_t N>
@@ -110,7 +110,7 @@ void CMainView::ModifyResult()
     cell.wRow = WORD(row + 1);
     cell.wCol = 1;
     OnSelChange(kResultGridId, LPARAM(&cell));
-    if ((m_pSettings->GetFlags() & kModelessFlag) != 0)
+    if ((m_pSettings->GetFlags() & kResultsModelessFlag) != 0)
         if (INavigatorWindowLink* link = WindowLinkOf(this)) link->SendResultToClient(row);
 }
 

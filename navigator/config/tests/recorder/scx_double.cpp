@@ -14,7 +14,7 @@ namespace {
 constexpr SCXENGINE kEngine = 41;
 constexpr SCXSCRIPT kScript = 42;
 
-struct Active {
+struct ActiveScript {
     Shape shape;
     size_t next = 0;
     std::vector<std::string> calls;
@@ -22,13 +22,13 @@ struct Active {
     std::vector<Requete*> requests;
 };
 
-std::optional<Active>& active()
+std::optional<ActiveScript>& activeScript()
 {
-    static std::optional<Active> state;
+    static std::optional<ActiveScript> state;
     return state;
 }
 
-void note(const std::string& call) { active()->calls.push_back(call); }
+void noteScript(const std::string& call) { activeScript()->calls.push_back(call); }
 
 Requete* makeRequest(const Run& run)
 {
@@ -47,12 +47,12 @@ Requete* makeRequest(const Run& run)
         }
         SetChosenCaracts(request, std::move(caracts));
     }
-    active()->requests.push_back(request);
+    activeScript()->requests.push_back(request);
     return request;
 }
 
 template <typename Function>
-Function next(const char* name)
+Function nextFunction(const char* name)
 {
     return reinterpret_cast<Function>(dlsym(RTLD_NEXT, name));
 }
@@ -76,39 +76,39 @@ void SetChosenCaracts(Requete* request, std::vector<CatxCaractEntry> caracts)
 
 Script::Script(Shape shape)
 {
-    active().emplace();
-    active()->shape = std::move(shape);
+    activeScript().emplace();
+    activeScript()->shape = std::move(shape);
 }
 
 Script::~Script()
 {
-    for (Requete*& request : active()->requests) QREQ_FreeRequete(&request);
-    active().reset();
+    for (Requete*& request : activeScript()->requests) QREQ_FreeRequete(&request);
+    activeScript().reset();
 }
 
-const std::vector<std::string>& Script::calls() const { return active()->calls; }
+const std::vector<std::string>& Script::calls() const { return activeScript()->calls; }
 
 std::string Script::joined() const
 {
     std::string text;
-    for (const std::string& call : active()->calls) text += (text.empty() ? "" : " ") + call;
+    for (const std::string& call : activeScript()->calls) text += (text.empty() ? "" : " ") + call;
     return text;
 }
 
-const HostFunctionTable* Script::table() const { return active()->table; }
-const std::vector<Requete*>& Script::requests() const { return active()->requests; }
-size_t Script::runsLeft() const { return active()->shape.runs.size() - active()->next; }
+const HostFunctionTable* Script::table() const { return activeScript()->table; }
+const std::vector<Requete*>& Script::requests() const { return activeScript()->requests; }
+size_t Script::runsLeft() const { return activeScript()->shape.runs.size() - activeScript()->next; }
 
 } // namespace scxdouble
 
-using scxdouble::active;
-using scxdouble::note;
+using scxdouble::activeScript;
+using scxdouble::noteScript;
 
-#define SCX_FORWARD(name, ...)                                                 \
-    if (!active()) {                                                           \
-        static const auto real = scxdouble::next<decltype(&name)>(#name);      \
-        if (real == nullptr) return SCX_NO_ENGINE;                             \
-        return real(__VA_ARGS__);                                              \
+#define SCX_FORWARD(name, ...)                                                    \
+    if (!activeScript()) {                                                        \
+        static const auto real = scxdouble::nextFunction<decltype(&name)>(#name); \
+        if (real == nullptr) return SCX_NO_ENGINE;                                \
+        return real(__VA_ARGS__);                                                 \
     }
 
 extern "C" {
@@ -116,7 +116,7 @@ extern "C" {
 short SCX_DllIn(SCXENGINE* engine)
 {
     SCX_FORWARD(SCX_DllIn, engine)
-    note("DllIn");
+    noteScript("DllIn");
     *engine = scxdouble::kEngine;
     return SCX_OK;
 }
@@ -124,7 +124,7 @@ short SCX_DllIn(SCXENGINE* engine)
 short SCX_DllOut(SCXENGINE* engine)
 {
     SCX_FORWARD(SCX_DllOut, engine)
-    note("DllOut");
+    noteScript("DllOut");
     *engine = 0;
     return SCX_OK;
 }
@@ -132,9 +132,9 @@ short SCX_DllOut(SCXENGINE* engine)
 short SCX_ScriptInit(SCXENGINE engine, LPCSTR path, const HostFunctionTable* table, SCXSCRIPT* script, LPSTR message)
 {
     SCX_FORWARD(SCX_ScriptInit, engine, path, table, script, message)
-    note(std::string("ScriptInit(") + (path != nullptr ? path : "") + ")");
-    active()->table = table;
-    if (active()->shape.initStatus != SCX_OK) return active()->shape.initStatus;
+    noteScript(std::string("ScriptInit(") + (path != nullptr ? path : "") + ")");
+    activeScript()->table = table;
+    if (activeScript()->shape.initStatus != SCX_OK) return activeScript()->shape.initStatus;
     *script = scxdouble::kScript;
     return SCX_OK;
 }
@@ -142,18 +142,18 @@ short SCX_ScriptInit(SCXENGINE engine, LPCSTR path, const HostFunctionTable* tab
 short SCX_ScriptExec(SCXENGINE engine, SCXSCRIPT script, DWORD direction, Requete** request, WORD* end, LPSTR message)
 {
     SCX_FORWARD(SCX_ScriptExec, engine, script, direction, request, end, message)
-    auto& state = *active();
+    auto& state = *activeScript();
     if (direction == 0) {
-        note("ScriptExec(0)");
+        noteScript("ScriptExec(0)");
         *end = 1;
         return SCX_OK;
     }
     if (state.next >= state.shape.runs.size()) {
-        note("ScriptExec(1:none)");
+        noteScript("ScriptExec(1:none)");
         return SCX_DAMAGED;
     }
     const scxdouble::Run& run = state.shape.runs[state.next++];
-    note(run.end ? "ScriptExec(1:end)" : "ScriptExec(1:" + run.model + ")");
+    noteScript(run.end ? "ScriptExec(1:end)" : "ScriptExec(1:" + run.model + ")");
     if (run.during) run.during(state.table);
     if (run.status != SCX_OK) return run.status;
     *end = run.end ? 1 : 0;
@@ -165,7 +165,7 @@ short SCX_ScriptExec(SCXENGINE engine, SCXSCRIPT script, DWORD direction, Requet
 short SCX_ScriptDel(SCXENGINE engine, SCXSCRIPT* script)
 {
     SCX_FORWARD(SCX_ScriptDel, engine, script)
-    note("ScriptDel");
+    noteScript("ScriptDel");
     *script = 0;
     return SCX_OK;
 }
@@ -173,7 +173,7 @@ short SCX_ScriptDel(SCXENGINE engine, SCXSCRIPT* script)
 short SCX_ReqGet(SCXENGINE engine, SCXSCRIPT script, ScxRequestList* list)
 {
     SCX_FORWARD(SCX_ReqGet, engine, script, list)
-    auto& requests = active()->requests;
+    auto& requests = activeScript()->requests;
     list->count = WORD(requests.size());
     list->items = requests.empty() ? nullptr : new ScxRequestItem[requests.size()]();
     for (size_t i = 0; i < requests.size(); ++i) list->items[i].request = requests[i];

@@ -26,9 +26,9 @@ constexpr DWORD kPictureStyle = WS_CHILD | WS_VISIBLE | WS_BORDER;
 constexpr int kFittingDocuments = 20;
 constexpr int kRowHeight = 21;
 constexpr int kMinimumWidth = 600, kMinimumHeight = 350;
-constexpr WORD kMainDocumentType = 1;
-constexpr char kFolderSeparator = '\\';
-const UINT kCellChangeMessage = ::RegisterWindowMessage("CellChange");
+constexpr WORD kViewerMainDocumentType = 1;
+constexpr char kViewerFolderSeparator = '\\';
+const UINT kViewerCellChangeMessage = ::RegisterWindowMessage("CellChange");
 const CSize kButtonSize(25, 25), kImageSize(18, 18);
 
 // Commands that need a drawing shown, and the two that need a nomenclature row.
@@ -60,7 +60,7 @@ BEGIN_MESSAGE_MAP(CDrawingViewer, CDialog)
     ON_COMMAND(ID_NAV_VIEWER_PRINT, OnPrint)
     ON_COMMAND(ID_NAV_SAVE_DOCUMENT_AS, OnSaveAs)
     ON_LBN_SELCHANGE(IDC_NAV_VIEWER_DRAWINGS, OnSelectionChange)
-    ON_REGISTERED_MESSAGE(kCellChangeMessage, OnGridCellChange)
+    ON_REGISTERED_MESSAGE(kViewerCellChangeMessage, OnGridCellChange)
 END_MESSAGE_MAP()
 
 CDrawingViewer::CDrawingViewer(CWnd* owner) : m_pPicture(new CCtrlWmf), m_pOwner(owner)
@@ -147,13 +147,13 @@ void CDrawingViewer::FillDrawingsList()
         if (label.IsEmpty()) continue;
         const CString file = LowerCopy((*m_pFiles)[i]);
         if (file.Find("n&") >= 0) m_bNomenclature = 1;
-        if (file.Find("dxf") < 0 || (*m_pTypes)[i] == kMainDocumentType) continue;
+        if (file.Find("dxf") < 0 || (*m_pTypes)[i] == kViewerMainDocumentType) continue;
         int parent = -1, start = 0;
         CString path;
-        for (int cut = label.Find(kFolderSeparator); cut >= 0; cut = label.Find(kFolderSeparator, start)) {
+        for (int cut = label.Find(kViewerFolderSeparator); cut >= 0; cut = label.Find(kViewerFolderSeparator, start)) {
             const CString part = label.Mid(start, cut - start);
             start = cut + 1;
-            path += part + kFolderSeparator;
+            path += part + kViewerFolderSeparator;
             auto known = folders.find(path);
             if (known == folders.end()) {
                 const int line = m_drawings.InsertItem(part, folderFlags, parent, IDB_NAV_DOC_FOLDER,

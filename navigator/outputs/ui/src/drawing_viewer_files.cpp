@@ -112,10 +112,10 @@ INT_PTR RunViewer(const DrawingViewerCall& call)
     return viewer.DoModal();
 }
 
-struct Registration {
-    Registration() { RegisteredOutputServices().runDrawingViewer = &RunViewer; }
-    ~Registration() { RegisteredOutputServices().runDrawingViewer = nullptr; }
-} registration;
+struct ViewerFilesRegistration {
+    ViewerFilesRegistration() { RegisteredOutputServices().runDrawingViewer = &RunViewer; }
+    ~ViewerFilesRegistration() { RegisteredOutputServices().runDrawingViewer = nullptr; }
+} viewerFilesRegistration;
 
 } // namespace
 } // namespace cnavi

@@ -21,8 +21,8 @@ namespace cnavi {
 
 namespace {
 
-constexpr WORD kQuantityVisibility = 1371;
-constexpr WORD kInterfaceMode = 1280;
+constexpr WORD kEcadQuantityVisibility = 1371;
+constexpr WORD kEcadInterfaceMode = 1280;
 constexpr int kSearchControls[] = {IDC_ECAD_PART_NUMBERS, IDC_ECAD_MARKET, IDC_ECAD_PART_LABEL, IDC_ECAD_MARKET_LABEL,
                                    IDC_ECAD_SEARCH_HINT};
 
@@ -164,7 +164,7 @@ void CEcadExportDialog::OnOK()
         CString task;
         IniGetString(m_strSettingsFile, task, "PARAM", "TASK", "CNAVI");
         CTaskCATX catalogueTask;
-        catalogueTask.Open(task, CTaskCATX::kDatabase, kQuantityVisibility, kInterfaceMode);
+        catalogueTask.Open(task, CTaskCATX::kDatabase, kEcadQuantityVisibility, kEcadInterfaceMode);
         std::unique_ptr<CPBarDlg> progress;
         if (m_nMode == 1) {
             CListResult none;

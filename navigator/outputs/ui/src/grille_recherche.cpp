@@ -12,8 +12,8 @@ namespace cnavi {
 
 namespace {
 
-constexpr UINT kCentre = 1;
-constexpr UINT kRight = 2;
+constexpr UINT kSearchCentre = 1;
+constexpr UINT kSearchRight = 2;
 // The text of a row with a marker starts this far right of the cell's left edge.
 constexpr int kMarkerWidth = 25;
 constexpr int kMarkerSize = 15;
@@ -97,12 +97,12 @@ void CGrilleRecherche::loadMarkers()
 void CGrilleRecherche::setAlignments()
 {
     if (m_bPriceColumn) {
-        SetColumnType(UINT(m_nColPrice + 1), 0, kRight, nullptr, FALSE);
-        SetColumnTitleType(UINT(m_nColPrice + 1), 0, kRight, nullptr, FALSE);
+        SetColumnType(UINT(m_nColPrice + 1), 0, kSearchRight, nullptr, FALSE);
+        SetColumnTitleType(UINT(m_nColPrice + 1), 0, kSearchRight, nullptr, FALSE);
     }
     if (m_bDelayColumn) {
-        SetColumnType(UINT(m_nColDelay + 1), 0, kCentre, nullptr, FALSE);
-        SetColumnTitleType(UINT(m_nColDelay + 1), 0, kCentre, nullptr, FALSE);
+        SetColumnType(UINT(m_nColDelay + 1), 0, kSearchCentre, nullptr, FALSE);
+        SetColumnTitleType(UINT(m_nColDelay + 1), 0, kSearchCentre, nullptr, FALSE);
     }
 }
 

@@ -18,9 +18,9 @@ namespace cnavi {
 
 namespace {
 
-constexpr UINT kLeft = 0;
-constexpr UINT kCentre = 1;
-constexpr UINT kRight = 2;
+constexpr UINT kEntryLeft = 0;
+constexpr UINT kEntryCentre = 1;
+constexpr UINT kEntryRight = 2;
 // The typed part number is cut to the catalogue's field.
 constexpr int kTypedReferenceLength = 18;
 // The kind of the typed row's user-reference cell.
@@ -54,7 +54,7 @@ void CGrilleResultat::changeQuantity(UINT row, LPCTSTR text)
 {
     const long quantity = std::atol(text);
     if (quantity <= 0) return;
-    SetCellType(row, UINT(m_nColQuantity), 2, kRight, nullptr, FALSE);
+    SetCellType(row, UINT(m_nColQuantity), 2, kEntryRight, nullptr, FALSE);
     SetCellText(row, UINT(m_nColQuantity), text, FALSE);
     CListResult* list = results();
     if (list != nullptr && int(row) <= list->GetCount()) {
@@ -158,11 +158,11 @@ void CGrilleResultat::fillTypedRow(UINT row, const CString& typed, CResult& resu
     if (m_bUserReferences) {
         CString user;
         if (m_pRefUtl != nullptr) m_pRefUtl->Lookup(typed, user);
-        SetCellType(row, UINT(m_nColUserReference), kUserReferenceKind, kLeft, nullptr, FALSE);
+        SetCellType(row, UINT(m_nColUserReference), kUserReferenceKind, kEntryLeft, nullptr, FALSE);
         SetCellText(row, UINT(m_nColUserReference), user, FALSE);
     }
     if (m_bDelayPictureColumn) {
-        SetCellType(row, UINT(m_nColPicture), 0, kCentre, nullptr, FALSE);
+        SetCellType(row, UINT(m_nColPicture), 0, kEntryCentre, nullptr, FALSE);
         SetCellText(row, UINT(m_nColPicture), "", FALSE);
     }
     if (m_bPrices) {
@@ -174,7 +174,7 @@ void CGrilleResultat::fillTypedRow(UINT row, const CString& typed, CResult& resu
     if (m_bDelayTextColumn) {
         CString delay;
         result.GetFirstRefInfo(delay);
-        SetCellType(row, UINT(m_nColDelayText), 0, kCentre, nullptr, FALSE);
+        SetCellType(row, UINT(m_nColDelayText), 0, kEntryCentre, nullptr, FALSE);
         SetCellText(row, UINT(m_nColDelayText), delay, FALSE);
     }
 }

@@ -12,9 +12,9 @@ namespace cnavi {
 
 namespace {
 
-constexpr UINT kLeft = 0;
-constexpr UINT kCentre = 1;
-constexpr UINT kRight = 2;
+constexpr UINT kFillLeft = 0;
+constexpr UINT kFillCentre = 1;
+constexpr UINT kFillRight = 2;
 // The lines a result shows when the grid is not expanded and it has more.
 constexpr int kFoldedLines = 2;
 
@@ -95,16 +95,16 @@ void CGrilleResultat::setRowCells(UINT row, const RowTexts& texts, int lines)
         SetCellType(row, UINT(column), kind, align, nullptr, FALSE);
         SetCellText(row, UINT(column), text, FALSE);
     };
-    cell(m_nColQuantity, lines == 1 ? 2 : 0, kRight, texts.quantity);
-    cell(m_nColReference, lines == 1 ? 1 : 0, kLeft, texts.reference);
-    cell(m_nColDesignation, 0, kLeft, texts.designation);
-    if (m_bDelayPictureColumn) cell(m_nColPicture, 0, kCentre, CString());
-    if (m_bUserReferences) cell(m_nColUserReference, 0, kLeft, texts.userReference);
+    cell(m_nColQuantity, lines == 1 ? 2 : 0, kFillRight, texts.quantity);
+    cell(m_nColReference, lines == 1 ? 1 : 0, kFillLeft, texts.reference);
+    cell(m_nColDesignation, 0, kFillLeft, texts.designation);
+    if (m_bDelayPictureColumn) cell(m_nColPicture, 0, kFillCentre, CString());
+    if (m_bUserReferences) cell(m_nColUserReference, 0, kFillLeft, texts.userReference);
     if (m_bPrices) {
-        cell(m_nColUnitPrice, 0, kRight, texts.unitPrice);
-        cell(m_nColUnitPrice + 1, 0, kRight, texts.total);
+        cell(m_nColUnitPrice, 0, kFillRight, texts.unitPrice);
+        cell(m_nColUnitPrice + 1, 0, kFillRight, texts.total);
     }
-    if (m_bDelayTextColumn) cell(m_nColDelayText, 0, kCentre, texts.delay);
+    if (m_bDelayTextColumn) cell(m_nColDelayText, 0, kFillCentre, texts.delay);
 }
 
 void CGrilleResultat::Remplir()

@@ -30,10 +30,10 @@ private:
 DocumentList* CreateDocumentListOfForm() { return new DocumentListOfForm; }
 
 // Fills the table while the library is loaded.
-struct Registration {
-    Registration() { RegisteredOutputServices().createDocumentList = &CreateDocumentListOfForm; }
-    ~Registration() { RegisteredOutputServices().createDocumentList = nullptr; }
-} registration;
+struct ListDocRegistration {
+    ListDocRegistration() { RegisteredOutputServices().createDocumentList = &CreateDocumentListOfForm; }
+    ~ListDocRegistration() { RegisteredOutputServices().createDocumentList = nullptr; }
+} listDocRegistration;
 
 } // namespace
 } // namespace cnavi

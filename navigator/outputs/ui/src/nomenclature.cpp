@@ -4,7 +4,7 @@
 namespace cnavi {
 namespace {
 
-constexpr char kLabelMark = '\xA4';
+constexpr char kNomenclatureLabelMark = '\xA4';
 
 // The earlier of "&" and "|" in the list, -1 when neither is there.
 int NextConnector(const CString& values)
@@ -20,7 +20,7 @@ int NextConnector(const CString& values)
 std::vector<NomenclatureRow> ParseNomenclature(const CString& source)
 {
     CString text = source;
-    if (const int mark = text.Find(kLabelMark); mark >= 0) text = text.Left(mark);
+    if (const int mark = text.Find(kNomenclatureLabelMark); mark >= 0) text = text.Left(mark);
     std::vector<NomenclatureRow> rows;
     while (!text.IsEmpty()) {
         const int equals = text.Find('='), comma = text.Find(',');

@@ -31,8 +31,8 @@ INT_PTR RunReport(CConfigur& settings, CWnd* parent, CListResult* results, CResu
     return dialog.DoModal();
 }
 
-struct Registration {
-    Registration()
+struct DialogServicesRegistration {
+    DialogServicesRegistration()
     {
         OutputServices& services = RegisteredOutputServices();
         services.findGuidePair = &guided::FindGuidePair;
@@ -40,7 +40,7 @@ struct Registration {
         services.runEcadExportDialog = &RunEcadExport;
         services.runReportDialog = &RunReport;
     }
-    ~Registration()
+    ~DialogServicesRegistration()
     {
         OutputServices& services = RegisteredOutputServices();
         services.findGuidePair = nullptr;
@@ -48,7 +48,7 @@ struct Registration {
         services.runEcadExportDialog = nullptr;
         services.runReportDialog = nullptr;
     }
-} registration;
+} dialogServicesRegistration;
 
 } // namespace
 

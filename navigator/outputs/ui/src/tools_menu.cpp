@@ -19,7 +19,7 @@
 namespace cnavi {
 namespace {
 
-constexpr char kSection[] = "OUTILS";
+constexpr char kToolsMenuSection[] = "OUTILS";
 constexpr WORD kMaxListNumber = 0xFFFF;
 
 CString ListFileName(const CString& folder, WORD number, LPCSTR extension)
@@ -70,18 +70,18 @@ void CToolsMenu::BuildMenu()
     m_arrArguments.RemoveAll();
     const CString file = SettingsFile();
     CString countText;
-    IniGetString(file, countText, kSection, "NBOUTILS", "0");
+    IniGetString(file, countText, kToolsMenuSection, "NBOUTILS", "0");
     // Only the first 50 have command ids of their own.
     const int count = std::min(std::max(atoi(countText), 0), kMaxTools);
     for (int i = 1; i <= count; ++i) {
         CString key, name, command, arguments;
         key.Format("NOM%d", i);
-        IniGetString(file, name, kSection, key, "");
+        IniGetString(file, name, kToolsMenuSection, key, "");
         name = WithoutText(name, "\"");
         key.Format("COMMANDE%d", i);
-        IniGetString(file, command, kSection, key, "");
+        IniGetString(file, command, kToolsMenuSection, key, "");
         key.Format("ARG%d", i);
-        IniGetString(file, arguments, kSection, key, "");
+        IniGetString(file, arguments, kToolsMenuSection, key, "");
         m_arrNames.Add(name);
         m_arrCommands.Add(command);
         m_arrArguments.Add(arguments);
