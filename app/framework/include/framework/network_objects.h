@@ -15,7 +15,12 @@ class CListHier;
 constexpr WORD kDonneeDansMagasin = 0x1000;   // the object can be found in the store
 constexpr WORD kDonneeNomFoncMaj = 0x2000;    // the object adds identifiers to a list
 
+namespace framework {
+
 // The per-object record of interface files: what an interface object copies in and out.
+// It lives in the framework's namespace: the navigator's result records have a class of
+// this name too, and one program loads both libraries, whose classes would otherwise
+// share (and take over) each other's virtual tables.
 class CRequeteInfos : public CObject {
 public:
     CRequeteInfos() = default;
@@ -28,6 +33,10 @@ public:
     DWORD m_dwTaille = 0;
     WORD m_wNiveau = 0;
 };
+
+} // namespace framework
+
+using framework::CRequeteInfos;
 
 // Every object exchanged with the catalogue world: its key, texts, level and raw data block.
 class CObjetInterface : public CObject {
