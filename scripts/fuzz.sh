@@ -56,4 +56,11 @@ export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan_suppressions.txt${LSAN_OPTIO
 # A crash, leak or timeout is written under the build folder, never into the source tree.
 artifacts=$PWD/build-fuzz/artifacts/$target
 mkdir -p "$artifacts"
-exec "$PWD/build-fuzz/bin/$target" -max_total_time="$seconds" -timeout=10 -artifact_prefix="$artifacts/" "$work" "$corpus"
+# The target's profiles, logs and catalogue settings go to a Windows directory of this run,
+# removed at its end, never to the user's own (inputs name files there: one run made
+# thousands).
+windows=$(mktemp -d "${TMPDIR:-/tmp}/fuzzwin.XXXXXX")
+trap 'rm -rf "$windows"' EXIT
+trap 'exit 130' INT TERM
+BUSPLAN_WINDIR=$windows "$PWD/build-fuzz/bin/$target" -max_total_time="$seconds" -timeout=10 \
+    -artifact_prefix="$artifacts/" "$work" "$corpus"

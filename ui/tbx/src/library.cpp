@@ -49,11 +49,20 @@ HBRUSH makeEmptyAreaBrush() {
             c.rgbBlue = GetBValue(face);
         }
     }
-    HDC screen = GetDC(nullptr);
-    HBITMAP bitmap = CreateDIBitmap(screen, header, CBM_INIT, copy.data() + header->biSize + 16 * sizeof(RGBQUAD),
-                                    reinterpret_cast<BITMAPINFO*>(header), DIB_RGB_COLORS);
-    ReleaseDC(nullptr, screen);
-    if (!bitmap) return nullptr;
+    // A section of the DIB's own format needs no device context: the screen's would make the
+    // whole screen surface at every load of the library, most of a test program's start.
+    const LONG rows = header->biHeight < 0 ? -header->biHeight : header->biHeight;
+    if (header->biWidth < 1 || header->biWidth > 64 || rows < 1 || rows > 64) return nullptr;
+    const size_t stride = (size_t(header->biWidth) * 4 + 31) / 32 * 4;
+    const size_t pixelsAt = header->biSize + 16 * sizeof(RGBQUAD);
+    if (size < pixelsAt + stride * size_t(rows)) return nullptr;
+    void* pixels = nullptr;
+    HBITMAP bitmap = CreateDIBSection(nullptr, reinterpret_cast<BITMAPINFO*>(header), DIB_RGB_COLORS, &pixels, nullptr, 0);
+    if (!bitmap || !pixels) {
+        if (bitmap) DeleteObject(bitmap);
+        return nullptr;
+    }
+    std::memcpy(pixels, copy.data() + pixelsAt, stride * size_t(rows));
     HBRUSH brush = CreatePatternBrush(bitmap);
     DeleteObject(bitmap);
     return brush;
