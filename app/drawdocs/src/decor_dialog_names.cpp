@@ -37,8 +37,6 @@ template <size_t N> void WriteAll(const MonitorCell (&cells)[N], const int (&val
         WriteInt(cells[i], values[i]);
 }
 
-CDocSketch* ActiveSketch() { return dynamic_cast<CDocSketch*>(GetActiveDocument()); }
-
 ActionStatus* EditAttributes(bool global, const MonitorCell (&cells)[4]) {
     int values[4] = {};
     if (!ReadAll(cells, values))

@@ -1,10 +1,15 @@
 // The decor names of the dialogs, symbol palettes and attribute buttons (entries 70 to 92,
-// 100 and 103 of the decor table).
+// 100 and 103 of the decor table), and the document every decor name acts on.
 #pragma once
 
+#include "drawdocs/doc_names.h"
+#include "drawdocs/doc_sketch.h"
 #include "framework/named_functions.h"
 
 namespace decor_dialog_names {
+
+// The active document when it is a drawing-engine document, else null.
+inline CDocSketch* ActiveSketch() { return dynamic_cast<CDocSketch*>(GetActiveDocument()); }
 
 ActionStatus* DlgEditText(MonitorCell text, MonitorCell useText);
 ActionStatus* DlgEditGlobalAttributes(MonitorCell lineType, MonitorCell lineColour, MonitorCell fillPattern,

@@ -20,11 +20,11 @@ namespace {
 
 using namespace name_cells;
 
-CDocSketch* Sketch() { return dynamic_cast<CDocSketch*>(GetActiveDocument()); }
+using decor_dialog_names::ActiveSketch;
 
 // The answer of an entry that needs the document: failure without one.
 template <typename Call> ActionStatus* WithSketch(Call call) {
-    CDocSketch* document = Sketch();
+    CDocSketch* document = ActiveSketch();
     if (document == nullptr)
         return ActionEchouee();
     return ActionResultat(call(*document));
@@ -32,7 +32,7 @@ template <typename Call> ActionStatus* WithSketch(Call call) {
 
 // An entry that answers success 1 whether or not there is a document.
 template <typename Call> ActionStatus* AlwaysDone(Call call) {
-    if (CDocSketch* document = Sketch(); document != nullptr)
+    if (CDocSketch* document = ActiveSketch(); document != nullptr)
         call(*document);
     return ActionReussie();
 }
@@ -94,7 +94,7 @@ template <BOOL (CDocSketch::*Operation)(CPointArray*)> ActionStatus* AreaOperati
 
 // Entries 9 to 12 answer 1 without a document.
 template <typename Call> ActionStatus* OneWithoutSketch(Call call) {
-    CDocSketch* document = Sketch();
+    CDocSketch* document = ActiveSketch();
     return ActionResultat(document == nullptr || call(*document));
 }
 

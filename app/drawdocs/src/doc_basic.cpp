@@ -4,14 +4,14 @@
 #include "drawdocs/doc_mini.h"
 
 #include "doc_mini_common.h"
+#include "sketch_support.h"
 
 #include <sketch/sketch.h>
 #include <toolbelt/geometry.h>
 
 namespace {
 
-// A step truncated toward zero to a multiple of the grid step (none for step 0).
-LONG OnGrid(LONG value, LONG step) { return step != 0 ? (value / step) * step : value; }
+using sketch_support::OnGrid;
 
 } // namespace
 

@@ -20,7 +20,6 @@ namespace {
 
 constexpr LONG kWholePage = 32000;
 constexpr LONG kMaxGridCount = 65535;
-constexpr int kMaxRecords = 1 << 20;
 
 // The smallest integer at least a / b, for b > 0.
 long long CeilDiv(long long a, long long b) { return a >= 0 ? (a + b - 1) / b : -((-a) / b); }

@@ -19,16 +19,9 @@ using namespace folio_support;
 
 namespace {
 
-constexpr WORD kGhostRotationPending = 1;
 constexpr WORD kFromClipboard = 4;
 constexpr LONG kControlCopy = 8;
-constexpr DWORD kGhostStandardDrawing = 31;
 constexpr DWORD kResizeDrawing = 27;
-
-DWORD GhostSingleStandard(WORD folio) {
-    int single = 0;
-    return FL_LstStdIs1Obj(folio, &single) == 1 ? DWORD(single) : 0;
-}
 
 } // namespace
 
@@ -228,21 +221,21 @@ LONG CDocFolio::DrawGhostAt(HDC hdc, const POINT* point) {
         FL_GraStdCopMov(m_wFolio, &at);
     else
         FL_GraStdDeplac(m_wFolio, &at);
-    if (m_wStandardState & kGhostRotationPending) {
-        const DWORD single = GhostSingleStandard(m_wFolio);
+    if (m_wStandardState & kRotationPending) {
+        const DWORD single = SingleStandard(m_wFolio);
         if (single != 0 && FL_FolDWIDtype(single) == kSymbol) {
             auto draw = control ? &FL_GraDrawStdNew : &FL_GraDrawStdMov;
-            draw(hdc, m_wFolio, kGhostStandardDrawing);
+            draw(hdc, m_wFolio, kStandardDrawing);
             BYTE step = 255;
             FL_EdtRotSym(m_wFolio, single, &step, nullptr);
-            draw(hdc, m_wFolio, kGhostStandardDrawing);
+            draw(hdc, m_wFolio, kStandardDrawing);
         }
-        m_wStandardState &= WORD(~kGhostRotationPending);
+        m_wStandardState &= WORD(~kRotationPending);
     }
     if (copyForm)
-        FL_GraDrawStdNew(hdc, m_wFolio, kGhostStandardDrawing);
+        FL_GraDrawStdNew(hdc, m_wFolio, kStandardDrawing);
     else
-        FL_GraDrawStdMov(hdc, m_wFolio, kGhostStandardDrawing);
+        FL_GraDrawStdMov(hdc, m_wFolio, kStandardDrawing);
     return engine;
 }
 

@@ -15,8 +15,6 @@ namespace {
 
 constexpr int kManySelected = 30;
 constexpr BYTE kOutOfShiftRectangle = 64;
-// More records than a sheet holds: bounds the walks over a damaged sheet.
-constexpr int kSelectionMaxRecords = 1 << 20;
 
 DWORD EntityAt(WORD folio, POINT point) {
     DWORD entity = 0;
@@ -166,7 +164,7 @@ LONG CDocFolio::DoSelection(int* selectState, const RECT* gesture, CPointArray* 
     case 3: {
         if (!click) {
             DWORD entity = 0;
-            for (int i = 0; i < kSelectionMaxRecords && (entity = FL_FolRecNxt(m_wFolio, kAny, entity)) != 0; ++i) {
+            for (int i = 0; i < kMaxRecords && (entity = FL_FolRecNxt(m_wFolio, kAny, entity)) != 0; ++i) {
                 EntityHeader header{};
                 if (ReadEntityHeader(m_wFolio, entity, &header) && QO_RcRctCntRct(&box, &header.rect) &&
                     !(header.flags & kOutOfShiftRectangle))

@@ -11,19 +11,11 @@ using namespace folio_support;
 
 namespace {
 
-constexpr WORD kRotationPending = 1;
-constexpr DWORD kStandardDrawing = 31;
 constexpr BYTE kNextRotation = 255;
 const POINT kOrigin{0, 0};
 // The byte a symbol was created with (library symbol, black box, cross-reference...): the
 // copy of a placed symbol is created with the same.
 constexpr WORD kSymbolKindField = 68;
-
-// The single entity of the standard list, 0 when it holds none or several.
-DWORD SingleStandard(WORD folio) {
-    int single = 0;
-    return FL_LstStdIs1Obj(folio, &single) == 1 ? DWORD(single) : 0;
-}
 
 BYTE ConnectionType(WORD folio, DWORD line) {
     BYTE type = 0;

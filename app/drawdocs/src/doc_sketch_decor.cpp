@@ -4,14 +4,15 @@
 #include "sketch_protocol.h"
 
 #include "framework/monitor_app.h"
+#include "sketch_support.h"
 
 #include <sketch/sketch.h>
 #include <toolbelt/geometry.h>
 
 namespace {
 
-constexpr WORD kDecorTextType = 9;
-constexpr WORD kDecorSymbolType = 10;
+using sketch_support::kSymbolType;
+using sketch_support::kTextType;
 
 // The style groups of a text, compared and applied group by group.
 constexpr DWORD kCompareGroups[] = {0x7, 0x18, 0x100, 0x200, 0x400, 0x800, 0x3000, 0x700000};
@@ -35,7 +36,7 @@ BOOL CDocSketch::GetSelectionAttributes(int* lineColour, int* lineType, int* fil
             return TRUE;
         }
         const WORD type = TypeOf(object);
-        if (type == kDecorTextType || type == kDecorSymbolType)
+        if (type == kTextType || type == kSymbolType)
             continue;
         BYTE type8 = 0, colour8 = 0, fillType8 = 0, fillColour8 = 0;
         EG_GetObjectAttributes(m_hSketch, object, &type8, &colour8, &fillType8, &fillColour8);
@@ -109,7 +110,7 @@ BOOL CDocSketch::GetSelectionTextAttributes(int* colour, int* style, int* rotati
     const int count = EG_GetNbSelObj(m_hSketch);
     DWORD object = 0;
     for (int i = 0; i < count && (object = EG_SelectionNext(m_hSketch, object)) != 0; ++i) {
-        if (TypeOf(object) != kDecorTextType)
+        if (TypeOf(object) != kTextType)
             continue;
         DWORD textStyle = 0;
         BYTE textColour = 0;

@@ -2,6 +2,7 @@
 // their creation as a group of engine objects (extension lines, the dimension line or arc
 // with arrowheads) that carries its measured value as an attribute text.
 #include "drawdocs/shape_ghosts.h"
+#include "sketch_support.h"
 
 #include <sketch/sketch.h>
 #include <toolbelt/geometry.h>
@@ -13,20 +14,18 @@
 
 namespace {
 
+using sketch_support::At;
+using sketch_support::RoundUp;
+
 constexpr LONG kDimensionArrows = 6;   // filled heads at both ends
 constexpr LONG kOutwardArrows = 8;     // filled heads pointing outwards
 constexpr BYTE kDimensionColour = 10;
 constexpr double kDegreesPerRadian = 57.29577952383886;
 
-POINT At(const CPointArray& table, int index) { return table.GetData()[index]; }
-
 void DrawFourPoints(HDC hdc, POINT a, POINT b, POINT c, POINT d) {
     const POINT points[4] = {a, b, c, d};
     Polyline(hdc, points, 4);
 }
-
-// Adds 0.5 and truncates toward zero.
-LONG RoundUp(double value) { return LONG(value + 0.5); }
 
 // Rounds half away from zero (a zero value counts as negative, which gives 0 all the same).
 LONG RoundAway(double value) { return LONG(value > 0 ? value + 0.5 : value - 0.5); }

@@ -2,6 +2,8 @@
 // click or rectangle, the Shift toggle, the move or copy of a dragged selection, and the
 // resize of the selection by a handle. Each reports the area to repaint.
 #include "drawdocs/doc_sketch.h"
+#include "gesture_codes.h"
+#include "sketch_support.h"
 
 #include <sketch/sketch.h>
 #include <toolbelt/geometry.h>
@@ -11,12 +13,10 @@
 
 namespace {
 
-constexpr int kResultNoHandle = 16;
+using gesture_codes::kNoHandle;
+using sketch_support::OnGrid;
 
 bool ShiftDown() { return GetKeyState(VK_SHIFT) < 0; }
-
-// A step that truncates toward zero to a multiple of the grid step (none for step 0).
-LONG GestureOnGrid(LONG value, LONG step) { return step != 0 ? (value / step) * step : value; }
 
 } // namespace
 
@@ -83,8 +83,8 @@ LONG CDocSketch::MoveOrCopyDragged(int state, POINT pressed, POINT released, CPo
         LONG dx = destination.x - pressed.x;
         LONG dy = destination.y - pressed.y;
         if (destination.x != released.x || destination.y != released.y) {
-            dx = GestureOnGrid(dx, m_sizeGrid.cx);
-            dy = GestureOnGrid(dy, m_sizeGrid.cy);
+            dx = OnGrid(dx, m_sizeGrid.cx);
+            dy = OnGrid(dy, m_sizeGrid.cy);
         }
         BeginUndo(IDS_UNDO_MOVE);
         EG_TransformSelectObject(m_hSketch, nullptr, 1.0, 1.0, 0, dx, dy, 0);
@@ -156,7 +156,7 @@ BOOL CDocSketch::ResizeSelection(int* handle, int* withMiddle, const POINT* poin
     if (handle == nullptr || withMiddle == nullptr || point == nullptr)
         return FALSE;
     const RECT old = m_rectResize;
-    if (*handle != kResultNoHandle && !IsSelectionEmpty()) {
+    if (*handle != kNoHandle && !IsSelectionEmpty()) {
         GetSelectionArea(area);
         POINT p = *point;
         POINT fixed{0, 0};

@@ -1,6 +1,7 @@
 // The selection of the drawing-engine document: emptying, deleting, display order, the
 // quarter turn, grouping, texts and attributes of the selected objects.
 #include "sketch_protocol.h"
+#include "sketch_support.h"
 
 #include <sketch/sketch.h>
 
@@ -8,9 +9,10 @@
 
 namespace {
 
+using sketch_support::kSymbolType;
+using sketch_support::kTextType;
+
 constexpr int kTextLength = 250;
-constexpr WORD kSymbolType = 10;
-constexpr WORD kTextType = 9;
 
 } // namespace
 

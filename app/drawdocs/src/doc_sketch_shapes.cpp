@@ -2,6 +2,7 @@
 // as one undoable action (string "create"), and lines and arcs carry the document's
 // arrowheads, grouped with their line.
 #include "drawdocs/shape_ghosts.h"
+#include "sketch_support.h"
 
 #include <sketch/sketch.h>
 #include <toolbelt/geometry.h>
@@ -11,14 +12,13 @@
 
 namespace {
 
+using sketch_support::RoundUp;
+
 constexpr double kQuarterTurn = 1.5707963265;
 
 bool HasEndArrow(LONG kind) { return kind == 1 || kind == 3 || kind == 4 || kind == 6 || kind == 7 || kind == 8; }
 bool HasStartArrow(LONG kind) { return kind == 2 || kind == 3 || kind == 5 || kind == 6 || kind == 7 || kind == 8; }
 bool IsFilledHead(LONG kind) { return kind == 4 || kind == 5 || kind == 6 || kind == 8; }
-
-// Adds 0.5 and truncates toward zero.
-LONG ShapeRoundUp(double value) { return LONG(value + 0.5); }
 
 std::vector<POINT> PointsOf(const CPointArray& table) {
     return std::vector<POINT>(table.GetData(), table.GetData() + table.GetSize());
@@ -211,9 +211,9 @@ void CDocSketch::AddArrowHead(WORD drawing, LONG x, LONG y, double angle) {
     const double half = double(m_nArrowSize / 2);
     const double co = std::cos(angle);
     const double si = std::sin(angle);
-    POINT head[3] = {{x + ShapeRoundUp(length * co - half * si), y + ShapeRoundUp(half * co + length * si)},
+    POINT head[3] = {{x + RoundUp(length * co - half * si), y + RoundUp(half * co + length * si)},
                      {x, y},
-                     {x + ShapeRoundUp(length * co + half * si), y + ShapeRoundUp(-half * co + length * si)}};
+                     {x + RoundUp(length * co + half * si), y + RoundUp(-half * co + length * si)}};
     if (!IsFilledHead(m_nArrowKind)) {
         POINT wing[2] = {head[0], head[1]};
         EG_CreateSegment(drawing, nullptr, wing, FALSE);

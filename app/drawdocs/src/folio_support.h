@@ -15,6 +15,11 @@ constexpr RECT kZeroRect{0, 0, 0, 0};
 
 // Kinds of sheet entities in the low word of a record identifier.
 enum : DWORD { kAttribute = 2, kSymbol = 3, kConnectionPoint = 4, kSegment = 5, kJunction = 6, kGroup = 7, kAny = 8 };
+// More records than a sheet holds: bounds the walks over a damaged sheet.
+constexpr int kMaxRecords = 1 << 20;
+// The standard list: its drawing callback, and the rotation flag of a list still to turn.
+constexpr DWORD kStandardDrawing = 31;
+constexpr WORD kRotationPending = 1;
 
 // The rectangle as one corner pair of the area (pair word 0); nothing for a null area.
 inline void AddRect(CPointArray* area, const RECT& rect) {
@@ -33,6 +38,12 @@ inline void Unite(RECT* into, const RECT& other) {
         *into = other;
     else
         RC_Maximize(&other, into);
+}
+
+// The single entity of the standard list, 0 when it holds none or several.
+inline DWORD SingleStandard(WORD folio) {
+    int single = 0;
+    return FL_LstStdIs1Obj(folio, &single) == 1 ? DWORD(single) : 0;
 }
 
 // A library read from its file for the time of one call.

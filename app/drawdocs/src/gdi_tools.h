@@ -1,6 +1,7 @@
 // Small guards for drawing feedback on a device context: the inverting raster operation
 // for the life of one operation, and a pen and brush selected for one figure, put back
-// (and the pen deleted when it was made for the figure) afterwards.
+// (and the pen deleted when it was made for the figure) afterwards; and the wait cursor
+// for the time of a long fill.
 #pragma once
 
 #include <afxwin.h>
@@ -50,3 +51,15 @@ inline void Stroke(HDC hdc, POINT from, POINT to) {
     MoveToEx(hdc, from.x, from.y, nullptr);
     LineTo(hdc, to.x, to.y);
 }
+
+// The wait cursor while it lives, the previous cursor again after.
+class WaitCursor {
+public:
+    WaitCursor() : previous_(SetCursor(LoadCursor(nullptr, IDC_WAIT))) {}
+    ~WaitCursor() { SetCursor(previous_); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+
+private:
+    HCURSOR previous_;
+};

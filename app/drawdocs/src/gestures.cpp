@@ -6,6 +6,7 @@
 
 #include "framework/monitor_app.h"
 #include "gdi_tools.h"
+#include "gesture_codes.h"
 
 #include <bpres_drawdocs_ids.h>
 
@@ -13,9 +14,10 @@
 
 namespace {
 
-constexpr int kGestureControlKey = 8; // in the monitor's key flags
+using gesture_codes::kControlKey;
+using gesture_codes::kNoHandle;
+
 constexpr int kShiftKey = 4;
-constexpr int kNoHandle = 16;
 
 void DrawRubberBand(HDC hdc, POINT from, POINT to) {
     SelectedTools tools(hdc, CreatePen(PS_DOT, 1, RGB(128, 128, 128)), HollowBrush(), true);
@@ -95,7 +97,7 @@ HCURSOR HandleCursor(int handle) {
     return LoadCursor(AfxFindResourceHandle(MAKEINTRESOURCE(id), RT_GROUP_CURSOR), MAKEINTRESOURCE(id));
 }
 
-bool ControlDown() { return (BaoEtatControle() & kGestureControlKey) != 0; }
+bool ControlDown() { return (BaoEtatControle() & kControlKey) != 0; }
 
 // The copy or move cursor for the drag, handed to the monitor: answers the one it replaces.
 HCURSOR ShowDragCursor() {

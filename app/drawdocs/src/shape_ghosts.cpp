@@ -6,6 +6,8 @@
 
 #include "framework/monitor_app.h"
 #include "gdi_tools.h"
+#include "gesture_codes.h"
+#include "sketch_support.h"
 
 #include <sketch/sketch.h>
 #include <toolbelt/geometry.h>
@@ -16,9 +18,8 @@
 
 namespace {
 
-constexpr LONG kControlKey = 8;
-
-POINT GhostAt(const CPointArray& table, int index) { return table.GetData()[index]; }
+using gesture_codes::kControlKey;
+using sketch_support::At;
 
 // A cross of the logical size of that many device pixels around each point.
 void DrawCrosses(HDC hdc, const POINT* points, int count, int pixels) {
@@ -64,7 +65,7 @@ BOOL DrawPointMarks(HDC hdc, const POINT* points, int count) {
 
 BOOL DrawCircleCentreMark(HDC hdc, const CPointArray* table) {
     if (table != nullptr && table->GetSize() > 0)
-        Mark(hdc, GhostAt(*table, 0));
+        Mark(hdc, At(*table, 0));
     return TRUE;
 }
 
@@ -125,7 +126,7 @@ BOOL CDocSketch::DrawCircleGhost(HDC hdc, CPointArray* table, int* state) {
         }
         return TRUE;
     }
-    const POINT o = GhostAt(*table, 0);
+    const POINT o = At(*table, 0);
     if (*state == 0) {
         Mark(hdc, o);
         *state = 1;
@@ -148,7 +149,7 @@ BOOL CDocSketch::DrawCircleGhost(HDC hdc, CPointArray* table, int* state) {
 BOOL CDocSketch::DrawArcThrough(HDC hdc, const CPointArray* table, const POINT* point) {
     if (table == nullptr || table->GetSize() < 2 || point == nullptr)
         return FALSE;
-    POINT points[3] = {GhostAt(*table, 0), *point, GhostAt(*table, 1)};
+    POINT points[3] = {At(*table, 0), *point, At(*table, 1)};
     double bulge = 0;
     RECT arcBox{0, 0, 0, 0};
     RECT circleBox{0, 0, 0, 0};
@@ -183,7 +184,7 @@ BOOL CDocSketch::DrawArcGhost(HDC hdc, CPointArray* table, int* state, POINT* la
         return TRUE;
     const int n = table->GetSize();
     if (n > *state) {
-        Mark(hdc, GhostAt(*table, n - 1));
+        Mark(hdc, At(*table, n - 1));
     } else if (n < *state) {
         const POINT removed = table->GetLastRemoved();
         Mark(hdc, removed);
@@ -220,7 +221,7 @@ BOOL CDocSketch::DrawPolylineGhost(HDC hdc, CPointArray* table, int* state) {
         return TRUE;
     const int n = table->GetSize();
     if (n > *state) {
-        Mark(hdc, GhostAt(*table, n - 1));
+        Mark(hdc, At(*table, n - 1));
     } else if (n < *state) {
         const POINT removed = table->GetLastRemoved();
         POINT q{};
@@ -228,9 +229,9 @@ BOOL CDocSketch::DrawPolylineGhost(HDC hdc, CPointArray* table, int* state) {
         Stroke(hdc, removed, q);
         Mark(hdc, removed);
         if (*state >= 2 && *state - 2 < n)
-            Stroke(hdc, GhostAt(*table, *state - 2), removed);
+            Stroke(hdc, At(*table, *state - 2), removed);
     } else if (n > 0) {
-        const POINT last = GhostAt(*table, n - 1);
+        const POINT last = At(*table, n - 1);
         Stroke(hdc, last, ConstrainedToAxis(*this, last));
     }
     *state = n;
@@ -253,10 +254,10 @@ BOOL CDocSketch::DrawPolygonGhost(HDC hdc, CPointArray* table, int* state) {
         const POINT removed = table->GetLastRemoved();
         GetCurrentPoint(&q);
         if (*state >= 2 && n > 0) {
-            Stroke(hdc, GhostAt(*table, 0), q);
+            Stroke(hdc, At(*table, 0), q);
             Stroke(hdc, q, removed);
             if (*state - 2 < n)
-                Stroke(hdc, removed, GhostAt(*table, *state - 2));
+                Stroke(hdc, removed, At(*table, *state - 2));
         } else if (*state == 1) {
             Stroke(hdc, q, removed);
         }
@@ -264,14 +265,14 @@ BOOL CDocSketch::DrawPolygonGhost(HDC hdc, CPointArray* table, int* state) {
     } else if (n > *state) {
         if (*state >= 2) {
             GetCurrentPoint(&q);
-            Stroke(hdc, GhostAt(*table, 0), q);
+            Stroke(hdc, At(*table, 0), q);
         }
-        Mark(hdc, GhostAt(*table, n - 1));
+        Mark(hdc, At(*table, n - 1));
     } else if (n > 0) {
-        const POINT last = GhostAt(*table, n - 1);
+        const POINT last = At(*table, n - 1);
         q = ConstrainedToAxis(*this, last);
         if (n >= 2)
-            Stroke(hdc, GhostAt(*table, 0), q);
+            Stroke(hdc, At(*table, 0), q);
         Stroke(hdc, q, last);
     }
     *state = n;
@@ -282,9 +283,9 @@ BOOL CDocSketch::RedrawPolygonGhost(HDC hdc, const CPointArray* table) {
     if (table == nullptr || table->GetSize() < 2)
         return TRUE;
     const int n = table->GetSize();
-    MoveToEx(hdc, GhostAt(*table, n - 1).x, GhostAt(*table, n - 1).y, nullptr);
+    MoveToEx(hdc, At(*table, n - 1).x, At(*table, n - 1).y, nullptr);
     for (int i = n - 2; i >= 0; --i)
-        LineTo(hdc, GhostAt(*table, i).x, GhostAt(*table, i).y);
+        LineTo(hdc, At(*table, i).x, At(*table, i).y);
     return DrawAllMarks(hdc, table);
 }
 

@@ -3,6 +3,7 @@
 #include "drawdocs/symbol_palette.h"
 
 #include "folio_support.h"
+#include "gdi_tools.h"
 #include "symbol_pictures.h"
 
 #include <afxpriv.h>
@@ -32,15 +33,6 @@ CString UpperCase(const char* text) {
     upper.MakeUpper();
     return upper;
 }
-
-class WaitCursor {
-public:
-    WaitCursor() : previous_(SetCursor(LoadCursor(nullptr, IDC_WAIT))) {}
-    ~WaitCursor() { SetCursor(previous_); }
-
-private:
-    HCURSOR previous_;
-};
 
 } // namespace
 

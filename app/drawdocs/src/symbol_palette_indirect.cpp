@@ -3,6 +3,7 @@
 // 255 characters.
 #include "drawdocs/symbol_palette.h"
 
+#include "gdi_tools.h"
 #include "symbol_pictures.h"
 
 #include <symlib/symlib.h>
@@ -15,15 +16,6 @@
 namespace {
 
 constexpr size_t kLineLimit = 255;
-
-class IndirectWaitCursor {
-public:
-    IndirectWaitCursor() : previous_(SetCursor(LoadCursor(nullptr, IDC_WAIT))) {}
-    ~IndirectWaitCursor() { SetCursor(previous_); }
-
-private:
-    HCURSOR previous_;
-};
 
 // The next whole line of the file, its end of line removed and cut to 255 characters.
 bool NextLine(std::istream& in, std::string* line) {
@@ -89,7 +81,7 @@ void CIndirectSymbolPalette::OnLButtonUp(UINT, CPoint) {
 }
 
 BOOL CIndirectSymbolPalette::FillFromLibrary(const char* indirectionFile) {
-    IndirectWaitCursor wait;
+    WaitCursor wait;
     m_strLibrary = indirectionFile != nullptr ? indirectionFile : "";
     m_strLibrary.MakeUpper();
     if (indirectionFile == nullptr)

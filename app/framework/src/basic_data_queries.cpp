@@ -4,28 +4,18 @@
 // graphic objects that stand for the object on the topology drawing; the debug dump; and
 // the reference line's columns. Walks over siblings loop; only subtrees recurse.
 #include <algorithm>
-#include <cstdarg>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <vector>
 
 #include "framework/network_objects.h"
+#include "framework/utilities.h"
 #include "sketch/sketch.h"
 #include "tracer/tracer.h"
 #include "widgetry/list_hier.h"
 
 namespace {
 constexpr short kTextObject = 9;
-
-CString format(LPCTSTR pattern, ...) {
-    char text[256];
-    va_list args;
-    va_start(args, pattern);
-    vsnprintf(text, sizeof text, pattern, args);
-    va_end(args);
-    return text;
-}
 
 CChoixCatalogue* choiceOf(const CBasicData* object) { return dynamic_cast<CChoixCatalogue*>(object->m_pChoix); }
 
@@ -421,23 +411,23 @@ void CBasicData::AfficherDebug(CListHier* list, int parent) const {
     if (!list) return;
     int header = list->InsertItem("Général", 16, parent, -1, -1);
     const CString lines[] = {
-        format("classe \"%s\"", GetRuntimeClass()->m_lpszClassName),
-        format("version \"%s\"", (LPCTSTR)m_strVersion),
-        format("id : 0x%08lx", (unsigned long)m_dwCle),
-        format("état : 0x%08lx", (unsigned long)m_dwEtat),
-        format("graf @ 0x%08lx (taille %u)", (unsigned long)(uintptr_t)m_pGraf, unsigned(m_dwTailleGraf)),
-        format("graf élec @ 0x%08lx (taille %u)", (unsigned long)(uintptr_t)m_pGrafElec, unsigned(m_dwTailleGrafElec)),
-        format("type : %d - %d", int(m_nType), int(m_nSousType)),
-        format("libellé : '%s'", (LPCTSTR)m_strLibelle),
-        format("famille : '%s'", (LPCTSTR)m_strFamille),
-        format("taille : %d x %d", int(m_nCx), int(m_nCy)),
+        DumpLine("classe \"%s\"", GetRuntimeClass()->m_lpszClassName),
+        DumpLine("version \"%s\"", (LPCTSTR)m_strVersion),
+        DumpLine("id : 0x%08lx", (unsigned long)m_dwCle),
+        DumpLine("état : 0x%08lx", (unsigned long)m_dwEtat),
+        DumpLine("graf @ 0x%08lx (taille %u)", (unsigned long)(uintptr_t)m_pGraf, unsigned(m_dwTailleGraf)),
+        DumpLine("graf élec @ 0x%08lx (taille %u)", (unsigned long)(uintptr_t)m_pGrafElec, unsigned(m_dwTailleGrafElec)),
+        DumpLine("type : %d - %d", int(m_nType), int(m_nSousType)),
+        DumpLine("libellé : '%s'", (LPCTSTR)m_strLibelle),
+        DumpLine("famille : '%s'", (LPCTSTR)m_strFamille),
+        DumpLine("taille : %d x %d", int(m_nCx), int(m_nCy)),
     };
     for (const CString& text : lines) list->InsertItem(text, 32, header, -1, -1);
     const int count = int(m_saReferences.GetSize());
-    int references = list->InsertItem(format("%d références", count), count > 0 ? 0 : 32, header, -1, -1);
+    int references = list->InsertItem(DumpLine("%d références", count), count > 0 ? 0 : 32, header, -1, -1);
     for (int i = 0; i < count; ++i)
-        list->InsertItem(format("%d : %s", i, (LPCTSTR)m_saReferences[i]), 0, references, -1, -1);
-    int choice = list->InsertItem(format("Choix catalogue @ 0x%08lx", (unsigned long)(uintptr_t)m_pChoix),
+        list->InsertItem(DumpLine("%d : %s", i, (LPCTSTR)m_saReferences[i]), 0, references, -1, -1);
+    int choice = list->InsertItem(DumpLine("Choix catalogue @ 0x%08lx", (unsigned long)(uintptr_t)m_pChoix),
                                   m_pChoix ? 16 : 32, parent, -1, -1);
     if (m_pChoix) m_pChoix->AfficherProprietes(list, WORD(choice));
 }

@@ -3,12 +3,11 @@
 // whose catalogue work goes through the registered host.
 #include "framework/network_objects.h"
 
-#include <cstdarg>
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
 #include <new>
 
+#include "framework/utilities.h"
 #include "widgetry/list_hier.h"
 
 IMPLEMENT_SERIAL(CObjetInterface, CObject, 0)
@@ -22,16 +21,6 @@ CString& defaultOrigin() {
 }
 
 ChoiceHost* registeredHost = nullptr;
-
-// A line of a property dump, formatted into the dump's line length.
-CString dumpLine(LPCTSTR format, ...) {
-    char text[256];
-    va_list args;
-    va_start(args, format);
-    vsnprintf(text, sizeof text, format, args);
-    va_end(args);
-    return text;
-}
 
 // The field between the first ';' and the next one (or the end).
 CString secondField(const CString& origin, int first) {
@@ -162,15 +151,15 @@ void CObjetInterface::AfficherProprietes(CListHier* list, WORD parent) const {
     if (!list) return;
     int general = list->InsertItem("Général", 17, short(parent), -1, -1);
     const CString lines[] = {
-        dumpLine("classe \"%s\"", GetRuntimeClass()->m_lpszClassName),
-        dumpLine("clé : 0x%08lx", (unsigned long)m_dwCle),
-        dumpLine("nom fonctionnel : \"%s\"", (LPCTSTR)m_strNomFonctionnel),
-        dumpLine("libellé : \"%s\"", (LPCTSTR)m_strLibelle),
-        dumpLine("type : \"%s\"", (LPCTSTR)m_strType),
-        dumpLine("origine : %s", (LPCTSTR)m_strOrigine),
-        dumpLine("Niveau hierarchique : %d", int(m_wNiveau)),
-        dumpLine("taille mémoire : %lu", (unsigned long)GetTailleDonnees()),
-        dumpLine("données %lu octets @ 0x%08lx", (unsigned long)m_dwTailleDonnees, (unsigned long)(uintptr_t)m_pDonnees),
+        DumpLine("classe \"%s\"", GetRuntimeClass()->m_lpszClassName),
+        DumpLine("clé : 0x%08lx", (unsigned long)m_dwCle),
+        DumpLine("nom fonctionnel : \"%s\"", (LPCTSTR)m_strNomFonctionnel),
+        DumpLine("libellé : \"%s\"", (LPCTSTR)m_strLibelle),
+        DumpLine("type : \"%s\"", (LPCTSTR)m_strType),
+        DumpLine("origine : %s", (LPCTSTR)m_strOrigine),
+        DumpLine("Niveau hierarchique : %d", int(m_wNiveau)),
+        DumpLine("taille mémoire : %lu", (unsigned long)GetTailleDonnees()),
+        DumpLine("données %lu octets @ 0x%08lx", (unsigned long)m_dwTailleDonnees, (unsigned long)(uintptr_t)m_pDonnees),
     };
     for (const CString& text : lines) list->InsertItem(text, 33, general, -1, -1);
 }
@@ -260,6 +249,6 @@ void CChoixCatalogue::AfficherProprietes(CListHier* list, WORD parent) const {
     GetNomCatalogue(name);
     GetCodeCatalogue(code);
     int node = list->InsertItem("Modèle", 17, short(parent), -1, -1);
-    list->InsertItem(dumpLine("\"%s\" (%hu)", (LPCTSTR)model, GetNumeroModele()), 33, node, -1, -1);
-    list->InsertItem(dumpLine("catalogue \"%s\" (%s)", (LPCTSTR)name, (LPCTSTR)code), 33, node, -1, -1);
+    list->InsertItem(DumpLine("\"%s\" (%hu)", (LPCTSTR)model, GetNumeroModele()), 33, node, -1, -1);
+    list->InsertItem(DumpLine("catalogue \"%s\" (%s)", (LPCTSTR)name, (LPCTSTR)code), 33, node, -1, -1);
 }

@@ -2,6 +2,9 @@
 // settings and exchange files goes through.
 #include "framework/utilities.h"
 
+#include <cstdarg>
+#include <cstdio>
+
 #include <set>
 
 namespace {
@@ -97,4 +100,13 @@ int DeleteAllObjects(CObArray& objects) {
     }
     objects.RemoveAll();
     return int(deleted.size());
+}
+
+CString DumpLine(LPCTSTR format, ...) {
+    char text[256];
+    va_list args;
+    va_start(args, format);
+    vsnprintf(text, sizeof text, format, args);
+    va_end(args);
+    return text;
 }

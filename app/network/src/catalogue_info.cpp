@@ -15,6 +15,7 @@
 #include "network/network_host.h"
 #include "bpres_network_ids.h"
 #include "network/app_profile.h"
+#include "resource_text.h"
 
 namespace {
 // The layer's program-wide state, built on first use and never destroyed.
@@ -49,12 +50,6 @@ CString windowsFolder() {
 // A path is absolute when it starts with a drive, "/" or "\".
 bool isAbsolutePath(const CString& path) {
     return (path.GetLength() >= 2 && path[1] == ':') || (!path.IsEmpty() && (path[0] == '/' || path[0] == '\\'));
-}
-
-CString loadString(UINT id) {
-    CString text;
-    text.LoadString(id);
-    return text;
 }
 
 const CChoixConstructeur* makerOf(const CBasicData* element) {
@@ -125,7 +120,7 @@ int CInfoCat::Init(LPCTSTR infoCatPath, LPCTSTR infoCatAddPath) {
     if (s.navigatorAvailable && EstCatalogueAsiConnecte() && network::IsConnexCnavi() > 0) {
         s.asiTask = s.personalTask = s.navigatorTask;
         if (!IsConnectCNAVI()) {
-            ::MessageBox(nullptr, loadString(IDS_NAVIGATEUR_UTILISE), "", MB_OK);
+            ::MessageBox(nullptr, network::texteRessource(IDS_NAVIGATEUR_UTILISE), "", MB_OK);
             SetConnectCNAVI(TRUE);
         }
     } else {
@@ -196,7 +191,7 @@ BOOL CInfoCat::VerifierBases(CString& message) {
     UINT type = ::GetDriveType(root);
     CString text;
     if (type == DRIVE_REMOVABLE || type == DRIVE_CDROM) {
-        text = loadString(IDS_BASES_AMOVIBLE);
+        text = network::texteRessource(IDS_BASES_AMOVIBLE);
     } else if (type == DRIVE_NO_ROOT_DIR) {
         AfxFormatString1(text, IDS_BASES_SANS_RACINE, root);
     } else {

@@ -1,11 +1,10 @@
 // The additional-catalogue choice: the three blocks the additional catalogue returns and
 // up to sixteen hierarchy texts, their data part, comparison and dump; its catalogue work
 // goes through the host. Also the costing unit and the multimedia object.
-#include <cstdarg>
-#include <cstdio>
 
 #include "network/catalogue_choices.h"
 #include "network/network_host.h"
+#include "framework/utilities.h"
 #include "record_fields.h"
 #include "widgetry/list_hier.h"
 
@@ -20,15 +19,6 @@ IMPLEMENT_SERIAL(CMultimedia, CObjetInterface, 0)
 namespace {
 // Offsets in the 116-byte reference block.
 constexpr int kLot = 0, kCodeFabricant = 2, kNomFabricant = 6, kReference = 38, kLibelle = 56;
-
-CString additionalLine(LPCTSTR format, ...) {
-    char text[256];
-    va_list args;
-    va_start(args, format);
-    vsnprintf(text, sizeof text, format, args);
-    va_end(args);
-    return text;
-}
 }  // namespace
 
 CChoixAdditionnel::CChoixAdditionnel() { m_strType = " AddREF.1"; }
@@ -143,12 +133,12 @@ void CChoixAdditionnel::AfficherProprietes(CListHier* list, WORD parent) const {
     CChoixCatalogue::AfficherProprietes(list, parent);
     if (!list) return;
     const int root = short(parent);
-    int node = list->InsertItem(additionalLine("Référence : %s", (LPCTSTR)Texte(kReference, 18)), 16, root, -1, -1);
-    list->InsertItem(additionalLine("libellé : %s", (LPCTSTR)Texte(kLibelle, 60)), 32, node, -1, -1);
-    list->InsertItem(additionalLine("fabricant : %s (code %s)", (LPCTSTR)Texte(kNomFabricant, 32), (LPCTSTR)Texte(kCodeFabricant, 4)), 32, node, -1, -1);
-    list->InsertItem(additionalLine("qté par lot : %hu", GetQuantiteLot()), 32, node, -1, -1);
-    list->InsertItem(additionalLine("Quantité : %ld", long(GetQuantite())), 32, root, -1, -1);
-    list->InsertItem(additionalLine("Nom fonctionnel : %s", (LPCTSTR)champTexte(m_blocQuantite, 12, 8)), 32, root, -1, -1);
+    int node = list->InsertItem(DumpLine("Référence : %s", (LPCTSTR)Texte(kReference, 18)), 16, root, -1, -1);
+    list->InsertItem(DumpLine("libellé : %s", (LPCTSTR)Texte(kLibelle, 60)), 32, node, -1, -1);
+    list->InsertItem(DumpLine("fabricant : %s (code %s)", (LPCTSTR)Texte(kNomFabricant, 32), (LPCTSTR)Texte(kCodeFabricant, 4)), 32, node, -1, -1);
+    list->InsertItem(DumpLine("qté par lot : %hu", GetQuantiteLot()), 32, node, -1, -1);
+    list->InsertItem(DumpLine("Quantité : %ld", long(GetQuantite())), 32, root, -1, -1);
+    list->InsertItem(DumpLine("Nom fonctionnel : %s", (LPCTSTR)champTexte(m_blocQuantite, 12, 8)), 32, root, -1, -1);
     int hierarchy = list->InsertItem("Hiérarchie", 16, root, -1, -1);
     for (int i = 0; i < std::min<int>(m_nNbHierarchies, kMaxHierarchies); ++i)
         list->InsertItem(champTexte(reinterpret_cast<const BYTE*>(m_szHierarchie[i]), 0, 32), 32, hierarchy, -1, -1);

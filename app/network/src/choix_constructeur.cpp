@@ -1,11 +1,10 @@
 // The maker-catalogue choice: its seven record lists and model information, their data
 // part, size, comparison, property dump, quantities, references and characteristic values.
-#include <cstdarg>
-#include <cstdio>
 #include <cstdlib>
 
 #include "network/catalogue_choices.h"
 #include "network/network_host.h"
+#include "framework/utilities.h"
 #include "record_fields.h"
 #include "widgetry/list_hier.h"
 
@@ -21,15 +20,6 @@ const int CChoixConstructeur::kTailles[NbListes] = {kTailleHierarchie, kTailleVa
 
 namespace {
 constexpr int kNomFonctionnel = 18;   // offset of the functional name in the model information
-
-CString line(LPCTSTR format, ...) {
-    char text[256];
-    va_list args;
-    va_start(args, format);
-    vsnprintf(text, sizeof text, format, args);
-    va_end(args);
-    return text;
-}
 
 // A string from the application's profile, or the default without an application.
 CString profileString(LPCTSTR section, LPCTSTR key, LPCTSTR fallback) {
@@ -301,12 +291,12 @@ void CChoixConstructeur::AfficherProprietes(CListHier* list, WORD parent) const 
     int refs = list->InsertItem("Références", 16, root, -1, -1);
     for (int i = 0; i < Nombre(ModelesPieces); ++i) {
         const BYTE* r = Enregistrement(ModelesPieces, i);
-        int item = list->InsertItem(line("%s : %s", (LPCTSTR)champTexte(r, 20, 20), (LPCTSTR)champTexte(r, 40, 60)), 0, refs, -1, -1);
+        int item = list->InsertItem(DumpLine("%s : %s", (LPCTSTR)champTexte(r, 20, 20), (LPCTSTR)champTexte(r, 40, 60)), 0, refs, -1, -1);
         WORD type = champ16(r, 18);
         LPCTSTR kind = type == kRefCommerciale ? "commerciale" : type == kRefSymbole ? "symbole" : type == kRefCoherence ? "cohérence" : "???";
-        list->InsertItem(line("type : '%u' (%s)", unsigned(type), kind), 32, item, -1, -1);
-        list->InsertItem(line("qté : %ld", long(LONG(champ32(r, 10)))), 32, item, -1, -1);
-        list->InsertItem(line("hier : '%s'", (LPCTSTR)champTexte(r, 0, 10)), 32, item, -1, -1);
+        list->InsertItem(DumpLine("type : '%u' (%s)", unsigned(type), kind), 32, item, -1, -1);
+        list->InsertItem(DumpLine("qté : %ld", long(LONG(champ32(r, 10)))), 32, item, -1, -1);
+        list->InsertItem(DumpLine("hier : '%s'", (LPCTSTR)champTexte(r, 0, 10)), 32, item, -1, -1);
     }
     int caracts = list->InsertItem("Caractéristiques", 16, root, -1, -1);
     CString group;
@@ -316,22 +306,22 @@ void CChoixConstructeur::AfficherProprietes(CListHier* list, WORD parent) const 
         CString hierarchy = champTexte(r, 0, 10);
         if (groupItem < 0 || hierarchy != group) {
             group = hierarchy;
-            groupItem = list->InsertItem(line("Modèle '%s'", (LPCTSTR)hierarchy), 16, caracts, -1, -1);
+            groupItem = list->InsertItem(DumpLine("Modèle '%s'", (LPCTSTR)hierarchy), 16, caracts, -1, -1);
         }
-        int item = list->InsertItem(line("%s : %s", (LPCTSTR)champTexte(r, 50, 32), (LPCTSTR)champTexte(r, 18, 32)), 0, groupItem, -1, -1);
+        int item = list->InsertItem(DumpLine("%s : %s", (LPCTSTR)champTexte(r, 50, 32), (LPCTSTR)champTexte(r, 18, 32)), 0, groupItem, -1, -1);
         WORD type = champ16(r, 14);
         LPCTSTR kind = type == 1300 ? "liste" : type == 1301 ? "saisie libre" : type == kValeurSymbole ? "symbole" : "???";
-        list->InsertItem(line("id : %u", unsigned(champ16(r, 10))), 32, item, -1, -1);
-        list->InsertItem(line("type : '%u' (%s)", unsigned(type), kind), 32, item, -1, -1);
-        list->InsertItem(line("idx : %u", unsigned(champ16(r, 16))), 32, item, -1, -1);
-        list->InsertItem(line("val : %s", (LPCTSTR)champTexte(r, 18, 32)), 32, item, -1, -1);
+        list->InsertItem(DumpLine("id : %u", unsigned(champ16(r, 10))), 32, item, -1, -1);
+        list->InsertItem(DumpLine("type : '%u' (%s)", unsigned(type), kind), 32, item, -1, -1);
+        list->InsertItem(DumpLine("idx : %u", unsigned(champ16(r, 16))), 32, item, -1, -1);
+        list->InsertItem(DumpLine("val : %s", (LPCTSTR)champTexte(r, 18, 32)), 32, item, -1, -1);
     }
     int models = list->InsertItem("Modèles", 16, root, -1, -1);
     for (int i = 0; i < Nombre(Modeles); ++i) {
         const BYTE* r = Enregistrement(Modeles, i);
-        int item = list->InsertItem(line("%s : %s", (LPCTSTR)champTexte(r, 0, 10), (LPCTSTR)champTexte(r, 26, 32)), 0, models, -1, -1);
-        list->InsertItem(line("id : '%u'", unsigned(champ16(r, 10))), 32, item, -1, -1);
-        list->InsertItem(line("qté : '%ld'", long(LONG(champ32(r, 12)))), 32, item, -1, -1);
-        list->InsertItem(line("hier : '%s'", (LPCTSTR)champTexte(r, 0, 10)), 32, item, -1, -1);
+        int item = list->InsertItem(DumpLine("%s : %s", (LPCTSTR)champTexte(r, 0, 10), (LPCTSTR)champTexte(r, 26, 32)), 0, models, -1, -1);
+        list->InsertItem(DumpLine("id : '%u'", unsigned(champ16(r, 10))), 32, item, -1, -1);
+        list->InsertItem(DumpLine("qté : '%ld'", long(LONG(champ32(r, 12)))), 32, item, -1, -1);
+        list->InsertItem(DumpLine("hier : '%s'", (LPCTSTR)champTexte(r, 0, 10)), 32, item, -1, -1);
     }
 }

@@ -1,11 +1,10 @@
 // The maker choice with standard attributes: the sixteen-byte standard block and the
 // 68-byte attribute records after the maker part, their comparison, dump and selection.
-#include <cstdarg>
-#include <cstdio>
 
 #include "network/catalogue_choices.h"
 #include "network/catalogue_task.h"
 #include "network/network_host.h"
+#include "framework/utilities.h"
 #include "record_fields.h"
 #include "widgetry/list_hier.h"
 
@@ -17,15 +16,6 @@ IMPLEMENT_SERIAL(CChoixConstStandard, CChoixConstructeur, 0)
 
 namespace {
 constexpr int kCompteAttributs = 14;   // the last of the block's eight counts
-
-CString standardLine(LPCTSTR format, ...) {
-    char text[256];
-    va_list args;
-    va_start(args, format);
-    vsnprintf(text, sizeof text, format, args);
-    va_end(args);
-    return text;
-}
 
 bool selected(const BYTE* record, LPCTSTR prefix, const CStringArray* excluded) {
     if (prefix && *prefix && champTexte(record, 4, 10).Left(int(strlen(prefix))) != prefix) return false;
@@ -152,20 +142,20 @@ void CChoixConstStandard::AfficherProprietes(CListHier* list, WORD parent) const
     for (int i = 0; i < NombreAttributs(); ++i) {
         const BYTE* r = m_pAttributs + size_t(i) * kTailleAttributStandard;
         int item = list->InsertItem(champTexte(r, 14, 12), 0, node, -1, -1);
-        list->InsertItem(standardLine("famille : %s", (LPCTSTR)champTexte(r, 4, 10)), 32, item, -1, -1);
+        list->InsertItem(DumpLine("famille : %s", (LPCTSTR)champTexte(r, 4, 10)), 32, item, -1, -1);
         CString value = champTexte(r, 36, 32);
         if (value.IsEmpty()) {
             WORD field = 0;
             double divisor = 1;
             if (network::Catalogue().InfoAttribut(champTexte(r, 0, 4), champTexte(r, 14, 12), field))
                 divisor = field == 11 || field == 21 ? 10 : field == 12 || field == 22 ? 100 : field == 13 || field == 23 ? 1000 : 1;
-            list->InsertItem(standardLine("min : %.2lf", double(LONG(champ32(r, 28))) / divisor), 32, item, -1, -1);
-            list->InsertItem(standardLine("max : %.2lf", double(LONG(champ32(r, 32))) / divisor), 32, item, -1, -1);
+            list->InsertItem(DumpLine("min : %.2lf", double(LONG(champ32(r, 28))) / divisor), 32, item, -1, -1);
+            list->InsertItem(DumpLine("max : %.2lf", double(LONG(champ32(r, 32))) / divisor), 32, item, -1, -1);
         } else {
-            list->InsertItem(standardLine("valeur : %s", (LPCTSTR)value), 32, item, -1, -1);
+            list->InsertItem(DumpLine("valeur : %s", (LPCTSTR)value), 32, item, -1, -1);
         }
         WORD choice = champ16(r, 26);
         LPCTSTR text = choice == 1 ? "proposé" : choice == 2 ? "interdit" : choice == 3 ? "obligé" : "inconnu";
-        list->InsertItem(standardLine("choix : %s", text), 32, item, -1, -1);
+        list->InsertItem(DumpLine("choix : %s", text), 32, item, -1, -1);
     }
 }

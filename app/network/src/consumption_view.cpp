@@ -14,6 +14,7 @@
 #include "network/consumption_view.h"
 #include "network/network_host.h"
 #include "text_file_aside.h"
+#include "resource_text.h"
 
 IMPLEMENT_DYNCREATE(CAsiConsoView, CFormView)
 
@@ -36,12 +37,6 @@ const int kBande[] = {IDC_CONSO_BANDE, IDC_CONSO_BAS_GRILLE, IDC_CONSO_TEXTE_1, 
                       IDC_CONSO_TEXTE_4, IDC_CONSO_TEXTE_5, IDC_CONSO_TEXTE_6, IDC_CONSO_CURSEUR_VARIABLE,
                       IDC_CONSO_CURSEUR_GLOBAL, IDC_CONSO_VARIABLE_MIN, IDC_CONSO_VARIABLE_MAX, IDC_CONSO_GLOBAL_MIN,
                       IDC_CONSO_GLOBAL_MAX, IDC_CONSO_COURANT, IDC_CONSO_FACTEUR, IDC_CONSO_DEMANDE, IDC_CONSO_TOTAL};
-
-CString texte(UINT id) {
-    CString text;
-    text.LoadString(id);
-    return text;
-}
 
 }  // namespace
 
@@ -344,19 +339,19 @@ LRESULT CAsiConsoView::ImprimerGrille(BOOL preview, BOOL exporting, LPARAM value
         ajouter(lignes[1]);
         ajouter(lignes[exporting ? 3 : 2]);
         CString text;
-        text.Format("%s %d", (LPCTSTR)texte(IDS_CONSO_TITRE_SEGMENT), int(m_nSegment));
+        text.Format("%s %d", (LPCTSTR)network::texteRessource(IDS_CONSO_TITRE_SEGMENT), int(m_nSegment));
         ajouter(text);
-        ajouter(texte(IDS_CONSO_CAPACITE) + " " + m_strCapacite);
-        text.Format("%s %.3f", (LPCTSTR)texte(IDS_CONSO_FACTEUR_VARIABLE), m_dFacteurVariable);
+        ajouter(network::texteRessource(IDS_CONSO_CAPACITE) + " " + m_strCapacite);
+        text.Format("%s %.3f", (LPCTSTR)network::texteRessource(IDS_CONSO_FACTEUR_VARIABLE), m_dFacteurVariable);
         ajouter(text);
-        text.Format("%s %.3f", (LPCTSTR)texte(IDS_CONSO_FACTEUR_GLOBAL), m_dFacteurGlobal);
+        text.Format("%s %.3f", (LPCTSTR)network::texteRessource(IDS_CONSO_FACTEUR_GLOBAL), m_dFacteurGlobal);
         ajouter(text);
         // The segment's currents are kept in milliamperes; paper shows amperes, as the page does.
-        text.Format("%s %.3f A", (LPCTSTR)texte(IDS_CONSO_COURANT_TOTAL), m_dCourantTotal / 1000.0);
+        text.Format("%s %.3f A", (LPCTSTR)network::texteRessource(IDS_CONSO_COURANT_TOTAL), m_dCourantTotal / 1000.0);
         ajouter(text);
-        text.Format("%s %.3f A", (LPCTSTR)texte(IDS_CONSO_DEMANDE), m_dDemande / 1000.0);
+        text.Format("%s %.3f A", (LPCTSTR)network::texteRessource(IDS_CONSO_DEMANDE), m_dDemande / 1000.0);
         ajouter(text);
-        text.Format("%s %.3f A", (LPCTSTR)texte(IDS_CONSO_TOTAL_RESEAU), m_dTotalReseau);
+        text.Format("%s %.3f A", (LPCTSTR)network::texteRessource(IDS_CONSO_TOTAL_RESEAU), m_dTotalReseau);
         ajouter(text);
     }
     CDocument* doc = GetDocument();
@@ -369,15 +364,15 @@ LRESULT CAsiConsoView::ImprimerGrille(BOOL preview, BOOL exporting, LPARAM value
 void CAsiConsoView::ExporterConso(LPCTSTR path) {
     const BOOL written = network::EcrireFichierTexte(path, [&](CStdioFile& file) {
         CString text;
-        text.Format("%s %d\n\n", (LPCTSTR)texte(IDS_CONSO_NOMBRE_SEGMENTS), GetNombreSegments());
+        text.Format("%s %d\n\n", (LPCTSTR)network::texteRessource(IDS_CONSO_NOMBRE_SEGMENTS), GetNombreSegments());
         file.WriteString(text);
-        text.Format("%s %.3f\n", (LPCTSTR)texte(IDS_CONSO_FACTEUR_VARIABLE), m_dFacteurVariable);
+        text.Format("%s %.3f\n", (LPCTSTR)network::texteRessource(IDS_CONSO_FACTEUR_VARIABLE), m_dFacteurVariable);
         file.WriteString(text);
-        text.Format("%s %.3f\n", (LPCTSTR)texte(IDS_CONSO_FACTEUR_GLOBAL), m_dFacteurGlobal);
+        text.Format("%s %.3f\n", (LPCTSTR)network::texteRessource(IDS_CONSO_FACTEUR_GLOBAL), m_dFacteurGlobal);
         file.WriteString(text);
-        text.Format("%s %.3f\n\n", (LPCTSTR)texte(IDS_CONSO_FACTEUR_AFFICHE), m_dFacteurAffiche);
+        text.Format("%s %.3f\n\n", (LPCTSTR)network::texteRessource(IDS_CONSO_FACTEUR_AFFICHE), m_dFacteurAffiche);
         file.WriteString(text);
-        text.Format("%s %.3f A\n", (LPCTSTR)texte(IDS_CONSO_TOTAL_RESEAU), m_dTotalReseau);
+        text.Format("%s %.3f A\n", (LPCTSTR)network::texteRessource(IDS_CONSO_TOTAL_RESEAU), m_dTotalReseau);
         file.WriteString(text);
         POSITION position = m_mapSegments.GetStartPosition();
         while (position) {
@@ -393,6 +388,6 @@ void CAsiConsoView::ExporterConso(LPCTSTR path) {
         AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
         return;
     }
-    text.Format(texte(IDS_CONSO_RAPPORT_ECRIT), GetNombreSegments(), path);
+    text.Format(network::texteRessource(IDS_CONSO_RAPPORT_ECRIT), GetNombreSegments(), path);
     AfxMessageBox(text, MB_OK | MB_ICONINFORMATION);
 }

@@ -6,21 +6,18 @@
 
 #include "network/app_profile.h"
 #include "network/asi_data.h"
+#include "slave_kind.h"
 
 IMPLEMENT_SERIAL(CAsiDocMat, CObject, 0)
 IMPLEMENT_SERIAL(CAsiDocConso, CObject, 0)
 
 namespace {
 
-bool estEsclave(const CAsiData* data) {
-    return data && (data->m_nType == kTypeEsclave || data->m_nType == kTypeAsiTiers || data->m_nType == kTypeRepActif);
-}
-
 template <class Visit> void parcourir(const CNoeudMat& node, Visit visit) { network::parcourirNoeuds(node, visit); }
 
 int compterEsclaves(const CNoeudMat& node) {
-    int count = estEsclave(node.m_pData) ? 1 : 0;
-    parcourir(node, [&](CAsiDataVueMat* data) { count += estEsclave(data) ? 1 : 0; });
+    int count = network::estEsclave(node.m_pData) ? 1 : 0;
+    parcourir(node, [&](CAsiDataVueMat* data) { count += network::estEsclave(data) ? 1 : 0; });
     return count;
 }
 
@@ -88,7 +85,7 @@ int CAsiDocMat::AjouterNoeud(CAsiData* parent, CAsiData* sibling, CAsiData* firs
             previous->m_listeEnfants.AddHead(node);
         previous = node;
     }
-    if (estEsclave(element)) ++m_nEsclaves;
+    if (network::estEsclave(element)) ++m_nEsclaves;
     return 1;
 }
 
@@ -136,7 +133,7 @@ void CAsiDocMat::GetConsommateurs(CObArray& list) const {
 
 void CAsiDocMat::GetEsclaves(CObArray& list) const {
     parcourir(m_racine, [&](CAsiDataVueMat* data) {
-        if (estEsclave(data)) list.Add(data);
+        if (network::estEsclave(data)) list.Add(data);
     });
 }
 

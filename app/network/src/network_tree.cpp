@@ -11,16 +11,13 @@
 #include "network/bitmap_resize.h"
 #include "network/catalogue_info.h"
 #include "network/hardware_part.h"
+#include "slave_kind.h"
 
 namespace {
 
 constexpr COLORREF kBlanc = RGB(255, 255, 255);
 
 DWORD cleType(WORD type) { return DWORD(type) << 16; }
-
-bool estEsclaveArbre(const CAsiData* e) {
-    return e && (e->m_nType == kTypeEsclave || e->m_nType == kTypeAsiTiers || e->m_nType == kTypeRepActif);
-}
 
 // A picture that is not square is first centred on a white square of its larger side.
 HBITMAP carre(HBITMAP source, int width, int height) {
@@ -312,7 +309,7 @@ HTREEITEM CArbreReseau::InsererItem(HTREEITEM item, CAsiDataVueMat* element, int
         m_bMaitre = TRUE;
         if (m_pTableAdresses) m_pTableAdresses->m_bAdressageAB = element->EstAdressageAB();
     }
-    if (estEsclaveArbre(element)) ++m_nEsclaves;
+    if (network::estEsclave(element)) ++m_nEsclaves;
     if (element->EstMoniteurSecurite()) ++m_nMoniteursSecurite;
     return added;
 }

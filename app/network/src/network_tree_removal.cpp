@@ -5,12 +5,9 @@
 #include "network/asi_data.h"
 #include "network/catalogue_info.h"
 #include "network/network_tree.h"
+#include "slave_kind.h"
 
 namespace {
-
-bool estEsclaveRetrait(const CAsiData* e) {
-    return e && (e->m_nType == kTypeEsclave || e->m_nType == kTypeAsiTiers || e->m_nType == kTypeRepActif);
-}
 
 // Lower case in the program's code page (accented capitals of Latin-1 included).
 CString minuscules(const CString& text) {
@@ -62,7 +59,7 @@ void CArbreReseau::LibererDonnees(CObArray& removed, CObArray& changed) {
     for (int i = 0; i < removed.GetSize(); ++i) {
         auto* e = dynamic_cast<CAsiDataVueMat*>(removed[i]);
         if (!e) continue;
-        if (estEsclaveRetrait(e)) {
+        if (network::estEsclave(e)) {
             if (m_pTableAdresses) m_pTableAdresses->LibererAdresse(e->m_strAdresse);
             if (m_nEsclaves > 0) --m_nEsclaves;
         }
@@ -139,7 +136,7 @@ BOOL CArbreReseau::VerifierMaitre(const CAsiDataVueMat* master, CObArray& remove
     for (int i = 0; i < items.GetSize(); ++i) elements.Add(GetData(items[i]));
     for (int i = 0; i < elements.GetSize(); ++i) {
         auto* slave = static_cast<CAsiDataVueMat*>(elements[i]);
-        if (!estEsclaveRetrait(slave) || CInfoCat::EstCompatible(master, slave->GetProfil())) continue;
+        if (!network::estEsclave(slave) || CInfoCat::EstCompatible(master, slave->GetProfil())) continue;
         HTREEITEM item = TrouverItem(m_hRacine, slave);
         if (!item) continue;
         CString label, text;
@@ -159,7 +156,7 @@ BOOL CArbreReseau::ConvertirAdresses(HTREEITEM item, CObArray& changed, BOOL ab)
     if (!m_pArbre || !item || !m_pTableAdresses) return TRUE;
     for (HTREEITEM child = m_pArbre->GetChildItem(item); child; child = m_pArbre->GetNextSiblingItem(child)) {
         CAsiDataVueMat* e = GetData(child);
-        if (estEsclaveRetrait(e) && e->EstAdressageAB()) {
+        if (network::estEsclave(e) && e->EstAdressageAB()) {
             CString converted;
             if (!m_pTableAdresses->ConvertirAdresse(e->m_strAdresse, converted, ab)) return FALSE;
             e->m_strAdresse = converted;

@@ -8,19 +8,12 @@
 #include "network/configuration.h"
 #include "network/network_host.h"
 #include "network/network_tree.h"
+#include "resource_text.h"
+#include "slave_kind.h"
 
 namespace {
 
-bool estEsclaveRegle(const CAsiData* e) {
-    return e && (e->m_nType == kTypeEsclave || e->m_nType == kTypeAsiTiers || e->m_nType == kTypeRepActif);
-}
 bool estNonAsi(const CAsiData* e) { return e && (e->m_nType == kTypeNonAsi || e->m_nType == kTypeNonAsiTiers); }
-
-CString texteRegle(UINT id) {
-    CString text;
-    text.LoadString(id);
-    return text;
-}
 
 }  // namespace
 
@@ -121,7 +114,7 @@ BOOL CArbreReseau::PeutInserer(const CAsiDataVueMat* element, HTREEITEM target, 
     default:
         break;
     }
-    if (refusal) message = texteRegle(refusal);
+    if (refusal) message = network::texteRessource(refusal);
     return refusal == 0;
 }
 
@@ -144,17 +137,17 @@ int CArbreReseau::InsererElement(CAsiDataVueMat* element, CPoint point, CAsiData
         return 1;
     }
     if (parent && CInfoCat::VerifierConnecteur(element, parent) == 1) {
-        AfxMessageBox(texteRegle(IDS_CONNECTEUR_INADAPTE), MB_OK);
+        AfxMessageBox(network::texteRessource(IDS_CONNECTEUR_INADAPTE), MB_OK);
         return 1;
     }
-    if (!CInfoCat::TesterConnFilNoir(element)) AfxMessageBox(texteRegle(IDS_PRODUIT_FIL_NOIR), MB_OK | MB_ICONINFORMATION);
+    if (!CInfoCat::TesterConnFilNoir(element)) AfxMessageBox(network::texteRessource(IDS_PRODUIT_FIL_NOIR), MB_OK | MB_ICONINFORMATION);
     if (element->m_nType == kTypeMaitre && !VerifierMaitre(element, removed, changed)) return 1;
-    if (m_nMoniteursSecurite <= 0 && element->EstProduitSecurite()) AfxMessageBox(texteRegle(IDS_MONITEUR_ABSENT), MB_OK);
+    if (m_nMoniteursSecurite <= 0 && element->EstProduitSecurite()) AfxMessageBox(network::texteRessource(IDS_MONITEUR_ABSENT), MB_OK);
     bool addressTaken = false;
-    if (estEsclaveRegle(element)) {
+    if (network::estEsclave(element)) {
         CString address;
         if (!m_pTableAdresses || m_pTableAdresses->AffecterPremiereLibre(address, element->EstAdressageAB()) != 0) {
-            AfxMessageBox(texteRegle(IDS_PLUS_D_ADRESSE), MB_OK);
+            AfxMessageBox(network::texteRessource(IDS_PLUS_D_ADRESSE), MB_OK);
             return 1;
         }
         element->m_strAdresse = address;

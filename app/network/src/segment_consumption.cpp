@@ -3,14 +3,9 @@
 
 #include "bpres_network_ids.h"
 #include "network/asi_data.h"
+#include "resource_text.h"
 
 namespace {
-
-CString texteRessource(UINT id) {
-    CString text;
-    text.LoadString(id);
-    return text;
-}
 
 void supprimerLignes(CPtrList& list) {
     while (!list.IsEmpty()) delete static_cast<CConsoLigne*>(list.RemoveHead());
@@ -147,21 +142,21 @@ void CConsoSegment::EcrireRapport(CStdioFile& file, int number) const {
     CString text;
     file.WriteString("\n\n\n\n");
     file.WriteString(CString(kRegle) + "\n");
-    text.Format("%s %d\n\n", LPCTSTR(texteRessource(IDS_CONSO_SEGMENT)), number);
+    text.Format("%s %d\n\n", LPCTSTR(network::texteRessource(IDS_CONSO_SEGMENT)), number);
     file.WriteString(text);
     const struct { UINT id; double value; } totals[] = {
         {IDS_CONSO_CAPACITE, m_dCapacite}, {IDS_CONSO_COURANT_TOTAL, m_dCourantTotal}, {IDS_CONSO_DEMANDE, m_dDemande}};
     for (const auto& total : totals) {
-        text.Format("%s %.3f\n", LPCTSTR(texteRessource(total.id)), total.value / 1000.0);
+        text.Format("%s %.3f\n", LPCTSTR(network::texteRessource(total.id)), total.value / 1000.0);
         file.WriteString(text);
     }
     file.WriteString(CString(kRegle) + "\n\n");
-    file.WriteString("\t" + texteRessource(IDS_CONSO_COLONNES) + "\n\n");
+    file.WriteString("\t" + network::texteRessource(IDS_CONSO_COLONNES) + "\n\n");
     int n = 0;
     for (POSITION pos = m_listeConsommateurs.GetHeadPosition(); pos;) {
         const auto* line = static_cast<const CConsoLigne*>(m_listeConsommateurs.GetNext(pos));
         text.Format("%d\t%s\t%s\t%s\t%.3f\n", ++n, LPCTSTR(line->m_strNom), LPCTSTR(line->m_strReference),
-                    LPCTSTR(texteRessource(line->m_bFilNoir ? IDS_CONSO_CABLE_NOIR : IDS_CONSO_CABLE_JAUNE)),
+                    LPCTSTR(network::texteRessource(line->m_bFilNoir ? IDS_CONSO_CABLE_NOIR : IDS_CONSO_CABLE_JAUNE)),
                     line->m_dCourant / 1000.0);
         file.WriteString(text);
     }

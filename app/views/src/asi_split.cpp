@@ -16,6 +16,7 @@
 
 #include "bpres_ids.h"
 #include "bpres_network_ids.h"
+#include "tree_drop_effect.h"
 
 namespace views {
 UINT msgAsiSelectChange = ::RegisterWindowMessage("#AsiSelectChange");
@@ -44,7 +45,6 @@ END_MESSAGE_MAP()
 
 namespace {
 // The drag cursor of drop effect 10 (a valid place in the network tree).
-constexpr int kSplitEffetCibleArbre = 10;
 constexpr WORD kCurseurCibleArbre = 383;
 constexpr int kTailleTableModeles = 10;
 // A "#DataMiseAJour" code of the frame's own.
@@ -58,8 +58,8 @@ CAsiMainFrame* cadrePrincipal() { return dynamic_cast<CAsiMainFrame*>(AfxGetMain
 }  // namespace
 
 CAsiSplit::CAsiSplit() : m_mapDonneesModeles(new CMapStringToPtr(kTailleTableModeles)) {
-    if (m_awCurseurs.GetSize() <= kSplitEffetCibleArbre) m_awCurseurs.SetSize(kSplitEffetCibleArbre + 1);
-    m_awCurseurs[kSplitEffetCibleArbre] = kCurseurCibleArbre;
+    if (m_awCurseurs.GetSize() <= views::kEffetCibleArbre) m_awCurseurs.SetSize(views::kEffetCibleArbre + 1);
+    m_awCurseurs[views::kEffetCibleArbre] = kCurseurCibleArbre;
     if (CAsiMainFrame* principal = cadrePrincipal()) principal->m_bAvertissement = FALSE;
 }
 

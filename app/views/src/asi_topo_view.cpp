@@ -10,6 +10,7 @@
 #include "network/asi_data.h"
 #include "framework/upward_services.h"
 #include "network/topology_document.h"
+#include "active_topology.h"
 
 IMPLEMENT_DYNCREATE(CAsiTopoView, CDezorodoView)
 
@@ -37,10 +38,8 @@ constexpr LONG kEtatControleMoteur = 8;
 // The symbol library folder among the configuration's paths.
 constexpr int kCheminSymboles = 6;
 
-CAsiDocFolio* topologieCourante() { return dynamic_cast<CAsiDocFolio*>(GetActiveDocument()); }
-
 bool symbolesSelectionnes() {
-    CAsiDocFolio* topologie = topologieCourante();
+    CAsiDocFolio* topologie = views::topologieCourante();
     return topologie && !topologie->IsSelectionSansSymbole();
 }
 
@@ -128,7 +127,7 @@ LRESULT CAsiTopoView::OnDataMiseAJour(WPARAM wParam, LPARAM lParam) {
     case 3: case 103: {
         auto* donnee = dynamic_cast<CAsiData*>(reinterpret_cast<CObject*>(lParam));
         CAsiDocFolio::SetDataAPlacer(donnee);
-        if (CAsiDocFolio* topologie = topologieCourante(); topologie && donnee) topologie->SupprimerSymboleTopo(donnee);
+        if (CAsiDocFolio* topologie = views::topologieCourante(); topologie && donnee) topologie->SupprimerSymboleTopo(donnee);
         return kMessageTraite;
     }
     case 4: case 104: {
@@ -136,7 +135,7 @@ LRESULT CAsiTopoView::OnDataMiseAJour(WPARAM wParam, LPARAM lParam) {
         CPtrArray liste;
         for (INT_PTR i = 0; objets && i < objets->GetSize(); ++i) liste.Add((*objets)[i]);
         CAsiDocFolio::SetDatasASupprimer(liste);
-        if (CAsiDocFolio* topologie = topologieCourante()) topologie->SupprimerSymbolesTopo();
+        if (CAsiDocFolio* topologie = views::topologieCourante()) topologie->SupprimerSymbolesTopo();
         return kMessageTraite;
     }
     case 8: case 11: case 12: case 108: case 111: case 112:

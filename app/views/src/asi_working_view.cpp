@@ -15,6 +15,7 @@
 #include "drawdocs/doc_names.h"
 
 #include "bpres_ids.h"
+#include "active_topology.h"
 
 IMPLEMENT_DYNCREATE(CAsiWorkingView, CWorkingView)
 
@@ -30,7 +31,6 @@ enum : LONG { kEvenementTopologie = 5114, kEvenementReferences = 5115, kEvenemen
 // The item of the main window's default menu greyed once a project is shown.
 constexpr UINT kCommandeDevis = CAsiSplit::kCmdLancerDevis;
 
-CAsiDocFolio* topologieCouranteTravail() { return dynamic_cast<CAsiDocFolio*>(GetActiveDocument()); }
 }  // namespace
 
 CAsiWorkingView::CAsiWorkingView() = default;
@@ -77,7 +77,7 @@ void CAsiWorkingView::OnDraw(CDC* pDC) {
 
 void CAsiWorkingView::quitterTopologie() {
     if (m_nCourant < 0 || m_nCourant != IdentifiantDe(kPageTopologie)) return;
-    if (CAsiDocFolio* topologie = topologieCouranteTravail()) topologie->ViderSelection();
+    if (CAsiDocFolio* topologie = views::topologieCourante()) topologie->ViderSelection();
 }
 
 int CAsiWorkingView::SelectTab(int nOnglet, BOOL bSouvenir, BOOL bDrapeau) {

@@ -23,6 +23,7 @@
 #include "network/asi_document.h"
 #include "network/choice_accumulator.h"
 #include "network/hardware_part.h"
+#include "address_kind.h"
 
 #include <cstdlib>
 
@@ -33,13 +34,6 @@ constexpr UINT kIdGrille = 1147;
 constexpr int kSystemColonnes = 5;
 constexpr int kParts[kSystemColonnes] = {25, 128, 30, 128, 32};
 enum { kColAdresse = 0, kColTemps = 1, kColProfil = 2, kColLibelle = 3, kColReference = 4 };
-
-// 1 plain, 2 A, 3 B: the letter after the first character.
-int typeAdresseSysteme(const CString& adresse) {
-    if (adresse.Find('A', 1) > 0) return 2;
-    if (adresse.Find('B', 1) > 0) return 3;
-    return 1;
-}
 
 CString nombre(int n) {
     CString texte;
@@ -214,7 +208,7 @@ void CAsiSystView::PlacerEsclave(CAsiDataMat* pEsclave, CString strAdresse) {
     if (strAdresse.IsEmpty()) strAdresse = pEsclave->GetAdresse();
     int ligne = ChercherLigne(strAdresse);
     if (ligne == 0) return;
-    const int type = typeAdresseSysteme(strAdresse);
+    const int type = views::typeAdresse(strAdresse);
     int autre = 0;
     if (ligne < 0) {
         if (type == 1) return;  // a plain address shown as an A/B pair
@@ -260,7 +254,7 @@ void CAsiSystView::ViderLigne(int nLigne, BOOL bFusion) {
     setEsclaveLigne(nLigne, nullptr);
     int supprimee = 0;
     if (bFusion) {
-        const int type = typeAdresseSysteme(texteAdresse(nLigne));
+        const int type = views::typeAdresse(texteAdresse(nLigne));
         if (type == 2 && nLigne < m_nLignes && !EsclaveDeLigne(nLigne + 1)) {
             fusionnerPaire(nLigne);
         } else if (type == 3 && nLigne > 1 && !EsclaveDeLigne(nLigne - 1)) {
@@ -278,7 +272,7 @@ void CAsiSystView::RetirerEsclave(CAsiDataMat* pEsclave) {
     const CString adresse = pEsclave->GetAdresse();
     const int ligne = ChercherLigne(adresse);
     if (ligne == 0) return;
-    const int type = typeAdresseSysteme(adresse);
+    const int type = views::typeAdresse(adresse);
     if (ligne > 0) {
         // ViderLigne with the merge flag joins the pair when the other half is free.
         ViderLigne(ligne, TRUE);

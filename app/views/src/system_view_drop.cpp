@@ -4,18 +4,9 @@
 
 #include "network/address_table.h"
 #include "network/asi_data.h"
+#include "address_kind.h"
 
 #include <cstdlib>
-
-namespace {
-
-int typeAdresse(const CString& adresse) {
-    if (adresse.Find('A', 1) > 0) return 2;
-    if (adresse.Find('B', 1) > 0) return 3;
-    return 1;
-}
-
-}  // namespace
 
 int CAsiSystView::DecalerOccupant(int r, CObArray& deplaces, int k) {
     if (r <= 0 || r >= m_nLignes) return 0;
@@ -26,29 +17,29 @@ int CAsiSystView::DecalerOccupant(int r, CObArray& deplaces, int k) {
     bool continuerAuDecalage = false;  // step 4 directly (the pair below was freed)
     switch (k) {
     case 2:
-        if (typeAdresse(n) != 3 || r + 2 > m_nLignes) return 0;
+        if (views::typeAdresse(n) != 3 || r + 2 > m_nLignes) return 0;
         e = r + 2;
         n = texteAdresse(e);
-        if (typeAdresse(n) == 3) return 0;
+        if (views::typeAdresse(n) == 3) return 0;
         break;
     case 3:
-        if (typeAdresse(n) == 2) {
+        if (views::typeAdresse(n) == 2) {
             if (r + 2 > m_nLignes) return 0;
             e = r + 2;
             n = texteAdresse(e);
-            if (typeAdresse(n) != 3) return 0;
-        } else if (typeAdresse(n) == 3) {
+            if (views::typeAdresse(n) != 3) return 0;
+        } else if (views::typeAdresse(n) == 3) {
             return 0;
         }
         break;
     default:
-        if (typeAdresse(n) == 2) {
+        if (views::typeAdresse(n) == 2) {
             if (EsclaveDeLigne(r + 1) && !DecalerOccupant(r + 1, deplaces, 2)) return 0;
             if (r + 2 <= m_nLignes && EsclaveDeLigne(r + 2) && !DecalerOccupant(r + 2, deplaces, 3)) return 0;
             e = r + 1;
             n = texteAdresse(e);
             continuerAuDecalage = true;
-        } else if (typeAdresse(n) == 3) {
+        } else if (views::typeAdresse(n) == 3) {
             return 0;
         }
         break;
@@ -56,7 +47,7 @@ int CAsiSystView::DecalerOccupant(int r, CObArray& deplaces, int k) {
     if (continuerAuDecalage || EsclaveDeLigne(e)) {
         if (EsclaveDeLigne(e)) {
             if (e >= m_nLignes) return 0;
-            if (!DecalerOccupant(e, deplaces, typeAdresse(n))) return 0;
+            if (!DecalerOccupant(e, deplaces, views::typeAdresse(n))) return 0;
         }
     }
     // The following address: the number of the next row, of this row's kind.
@@ -88,8 +79,8 @@ void CAsiSystView::Deposer(int T) {
     CAsiDataMat* O = EsclaveDeLigne(T);
     const CString ancienne = D->GetAdresse();
     if (O != D) {
-        const int s = typeAdresse(ancienne);
-        int t = typeAdresse(texteAdresse(T));
+        const int s = views::typeAdresse(ancienne);
+        int t = views::typeAdresse(texteAdresse(T));
         const int S = std::abs(ChercherLigne(ancienne));
         if (S > T) {
             ViderLigne(S, TRUE);
@@ -115,7 +106,7 @@ void CAsiSystView::Deposer(int T) {
             echec = !libre;
         }
         if (!echec && EsclaveDeLigne(T)) {
-            t = typeAdresse(texteAdresse(T));
+            t = views::typeAdresse(texteAdresse(T));
             DecalerOccupant(T, deplaces, t);
             O = EsclaveDeLigne(T);
             echec = O != nullptr;

@@ -15,6 +15,7 @@
 
 #include "bpres_docmini_ids.h"
 #include "bpres_project_ids.h"
+#include "non_asi.h"
 
 BEGIN_MESSAGE_MAP(CTreeCtrlEx, CTreeCtrl)
     ON_WM_PAINT()
@@ -58,8 +59,6 @@ constexpr int kDepassementPremier = 10;
 constexpr int kDecalageRepeteur = 104;
 constexpr int kTailleRepeteur = 49;
 constexpr int kDecalageBande = 68;
-
-bool nonAsi(const CAsiData* e) { return e && (e->m_nType == kTypeNonAsi || e->m_nType == kTypeNonAsiTiers); }
 }  // namespace
 
 WORD views::ModeleConnecteur() {
@@ -131,7 +130,7 @@ void CTreeCtrlEx::dessinerCables(CDC* pDC) {
         const int x0 = texte.left - kDecalageCable, ymilieu = (texte.top + texte.bottom) / 2;
         CPen jaune(PS_SOLID, kEpaisseurCable, kJaune), noir(PS_SOLID, kEpaisseurCable, kNoir);
         CAsiDataVueMat* element = m_pArbreReseau->GetData(item);
-        CPen* ancien = pDC->SelectObject(nonAsi(element) ? &noir : &jaune);
+        CPen* ancien = pDC->SelectObject(views::nonAsi(element) ? &noir : &jaune);
         pDC->MoveTo(x0, ymilieu);
         pDC->LineTo(texte.left - kFinBranche, ymilieu);
         const int haut = item == premier ? texte.top - kDepassementPremier : texte.top;

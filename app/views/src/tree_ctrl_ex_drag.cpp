@@ -12,16 +12,15 @@
 #include "network/network_tree.h"
 
 #include "bpres_project_ids.h"
+#include "non_asi.h"
+#include "tree_drop_effect.h"
 
 namespace {
 constexpr short kEffetRefuse = 2;
 constexpr short kEffetConsomme = 4;
-constexpr short kEffetCibleArbre = 10;
 constexpr DWORD kEtatGroupe = 0x1000;
 constexpr DWORD kEtatDessin = 0x10;
 constexpr DWORD kEtatPlace = 0x2000;
-
-bool nonAsiDrag(const CAsiData* e) { return e && (e->m_nType == kTypeNonAsi || e->m_nType == kTypeNonAsiTiers); }
 
 CAsiData* premierObjet(CDragData* glisse) {
     CObject* objet = nullptr;
@@ -71,7 +70,7 @@ void CTreeCtrlEx::OnMouseMove(UINT nFlags, CPoint point) {
         oublierPression();
     } else if (m_hPresse && m_pArbreReseau && m_pPresse->m_nType != kTypeRepeteur) {
         const CAsiDataVueMat* dernier = m_pArbreReseau->GetDernierDescendant(m_hPresse);
-        if (m_pPresse->m_nType == kTypeMaitre || nonAsiDrag(m_pPresse) || nonAsiDrag(dernier)) {
+        if (m_pPresse->m_nType == kTypeMaitre || views::nonAsi(m_pPresse) || views::nonAsi(dernier)) {
             // Once per press: the pressed item is forgotten with the message.
             oublierPression();
             AfxMessageBox(TexteTraduit(kMessageDragInterdit), MB_OK);
@@ -135,7 +134,7 @@ LRESULT CTreeCtrlEx::OnDragMove(WPARAM, LPARAM lParam) {
     m_ptCurseur = position;
     HTREEITEM cible = m_pArbreReseau->DeplacerDrag(m_ptCurseur, premierObjet(glisse), this);
     const bool valide = cible && EstCibleValide(cible);
-    glisse->SetDropEffect(valide ? kEffetCibleArbre : kEffetRefuse);
+    glisse->SetDropEffect(valide ? views::kEffetCibleArbre : kEffetRefuse);
     m_hCible = valide ? cible : nullptr;
     return kMessageTraite;
 }

@@ -12,12 +12,11 @@
 #include "network/network_tree.h"
 
 #include "bpres_docmini_ids.h"
+#include "non_asi.h"
 
 namespace {
 // The answers of the delete question.
 enum : int { kAvecMagasin = 0, kSansMagasin = 1 };
-
-bool nonAsiRetrait(const CAsiData* e) { return e->m_nType == kTypeNonAsi || e->m_nType == kTypeNonAsiTiers; }
 
 // Elements whose placing and removal are reported with codes 23 and 24.
 bool elementPlace(WORD type) {
@@ -31,7 +30,7 @@ bool elementPlace(WORD type) {
 }  // namespace
 
 BOOL CTreeCtrlEx::estConnecte(const CAsiData* element, HTREEITEM hItem) const {
-    if (!element || nonAsiRetrait(element) || views::ModeleDe(element) == views::ModeleConnecteur()) return FALSE;
+    if (!element || views::nonAsi(element) || views::ModeleDe(element) == views::ModeleConnecteur()) return FALSE;
     HTREEITEM parent = m_pArbreReseau->GetItemParent(hItem);
     return parent && m_pArbreReseau->GetData(parent) != nullptr;
 }

@@ -15,9 +15,7 @@ namespace cnavi {
 
 namespace {
 
-constexpr int kHelpButton = 6;
 constexpr int kHelpImage = 3; // the strip's fourth image
-constexpr int kSeparatorWidth = 6;
 constexpr int kBarWidth = 160, kBarHeight = 27;
 constexpr WORD kRuleKind = 1, kRuleType = 14;
 constexpr WORD kDatabasePathLength = 256;
@@ -98,8 +96,8 @@ void CAssistantDialog::UpdateHelpButton()
         found = !HelpTopicText(m_context->GetIdrFile(0), key).IsEmpty() ||
                 !HelpTopicText(m_context->GetIdrFile(1), key).IsEmpty();
     }
-    if (found) m_toolbar.SetButtonInfo(kHelpButton, ID_ASSISTANT_HELP, TBBS_BUTTON, kHelpImage);
-    else m_toolbar.SetButtonInfo(kHelpButton, ID_SEPARATOR, TBBS_SEPARATOR, kSeparatorWidth);
+    if (found) m_toolbar.SetButtonInfo(kAssistantHelpPosition, ID_ASSISTANT_HELP, TBBS_BUTTON, kHelpImage);
+    else RemoveHelpButton(m_toolbar);
 }
 
 void CAssistantDialog::ShowHelp(int index)

@@ -6,7 +6,6 @@ namespace cnavi {
 namespace {
 
 constexpr DWORD kToolbarStyle = WS_CHILD | WS_VISIBLE | 0x2840; // top, bottom border, 0x40
-constexpr int kHelpPosition = 6;
 constexpr int kToolbarSeparatorWidth = 6;
 
 } // namespace
@@ -21,8 +20,13 @@ bool CreateAssistantToolbar(CToolBar& bar, CWnd* parent)
 bool CreateToolbarWithoutHelp(CToolBar& bar, CWnd* parent)
 {
     if (!CreateAssistantToolbar(bar, parent)) return false;
-    bar.SetButtonInfo(kHelpPosition, ID_SEPARATOR, TBBS_SEPARATOR, kToolbarSeparatorWidth);
+    RemoveHelpButton(bar);
     return true;
+}
+
+void RemoveHelpButton(CToolBar& bar)
+{
+    bar.SetButtonInfo(kAssistantHelpPosition, ID_SEPARATOR, TBBS_SEPARATOR, kToolbarSeparatorWidth);
 }
 
 void PlaceToolbarInCorner(CToolBar& bar, CWnd& dialog, int place)

@@ -6,11 +6,17 @@
 
 namespace cnavi {
 
+// The help button's position on the bar.
+constexpr int kAssistantHelpPosition = 6;
+
 // A visible child bar of `parent` along its top; false when it cannot be made.
 bool CreateAssistantToolbar(CToolBar& bar, CWnd* parent);
 
 // The same bar without its help button (the motor-starter dialogs have no help topics).
 bool CreateToolbarWithoutHelp(CToolBar& bar, CWnd* parent);
+
+// The help button made a separator, for a dialog or model without help topics.
+void RemoveHelpButton(CToolBar& bar);
 
 // The bar takes the size of the dialog's control `place` and goes into the bottom-right
 // corner of the dialog's client area; nothing when either window is missing.

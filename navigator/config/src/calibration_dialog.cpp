@@ -16,8 +16,6 @@
 namespace cnavi {
 namespace {
 
-constexpr int kCalibrationHelpButton = 6;
-constexpr int kCalibrationSeparatorWidth = 6;
 constexpr int kToolbarRaise = 5;        // the bar sits this much higher and taller than its marker
 constexpr int kVisibleCandidates = 6;   // lines the output list shows before it scrolls
 constexpr const char* kHelpKey = "M_G01_PSW";
@@ -61,7 +59,7 @@ bool createBoxOver(CDialog& dialog, CComboBox& box, int marker, int id, DWORD st
 // button, Next as the default button, the dialog centred.
 void finishStart(CDialog& dialog, CToolBar& toolbar, int marker) {
     if (toolbar.GetSafeHwnd()) {
-        toolbar.SetButtonInfo(kCalibrationHelpButton, ID_SEPARATOR, TBBS_SEPARATOR, kCalibrationSeparatorWidth);
+        RemoveHelpButton(toolbar);
         if (CWnd* place = dialog.GetDlgItem(marker)) {
             CRect r = ClientRectOfChild(dialog, *place);
             r.top -= kToolbarRaise;

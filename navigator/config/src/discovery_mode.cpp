@@ -5,12 +5,6 @@
 
 namespace cnavi {
 
-namespace {
-
-constexpr WORD kDiscoveryMode = 3;
-
-} // namespace
-
 BOOL SetDiscoveryMode(Requete* request, CString& catalogueCode)
 {
     char* catalogue = nullptr;

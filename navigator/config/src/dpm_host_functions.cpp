@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "qryset/qryset.h"
+#include "host_function_entry.h"
 
 namespace cnavi {
 
@@ -62,15 +63,6 @@ void* removeRules(WORD count, void** arguments)
     return &result;
 }
 
-HostFunctionTable entry(BYTE type, const char* name, ScxHostFunction function)
-{
-    HostFunctionTable e{};
-    e.returnType = type;
-    std::strncpy(e.name, name, sizeof e.name - 1);
-    e.function = function;
-    return e;
-}
-
 } // namespace
 
 DPMValues& DPMSharedValues()
@@ -93,12 +85,12 @@ void DPMSetRunningScript(const DPMRunningScript* running)
 const HostFunctionTable* DPMAssistHostTable()
 {
     static const HostFunctionTable table[kDPMHostFunctionCount + 1] = {
-        entry(SCX_RETURN_DOUBLE, "#DEPARTMGetCalibreAssist", getValue<&DPMValues::assistRating>),
-        entry(SCX_RETURN_DOUBLE, "#DEPARTMGetPuissanceAssist", getValue<&DPMValues::assistPower>),
-        entry(SCX_RETURN_NONE, "#DEPARTMRemoveRules", removeRules),
-        entry(SCX_RETURN_INT16, "#DEPARTMSerieD", setFlag<&g_serieD>),
-        entry(SCX_RETURN_INT16, "#DEPARTMSetClasse20", setFlag<&g_classe20>),
-        entry(SCX_RETURN_DOUBLE, "#DEPARTMGetTensionAssist", getValue<&DPMValues::assistVoltage>),
+        hostFunctionEntry(SCX_RETURN_DOUBLE, "#DEPARTMGetCalibreAssist", getValue<&DPMValues::assistRating>),
+        hostFunctionEntry(SCX_RETURN_DOUBLE, "#DEPARTMGetPuissanceAssist", getValue<&DPMValues::assistPower>),
+        hostFunctionEntry(SCX_RETURN_NONE, "#DEPARTMRemoveRules", removeRules),
+        hostFunctionEntry(SCX_RETURN_INT16, "#DEPARTMSerieD", setFlag<&g_serieD>),
+        hostFunctionEntry(SCX_RETURN_INT16, "#DEPARTMSetClasse20", setFlag<&g_classe20>),
+        hostFunctionEntry(SCX_RETURN_DOUBLE, "#DEPARTMGetTensionAssist", getValue<&DPMValues::assistVoltage>),
         HostFunctionTable{},
     };
     return table;
@@ -107,12 +99,12 @@ const HostFunctionTable* DPMAssistHostTable()
 const HostFunctionTable* DPMProductHostTable()
 {
     static const HostFunctionTable table[kDPMHostFunctionCount + 1] = {
-        entry(SCX_RETURN_DOUBLE, "#DEPARTMGetCalibreProduit", getValue<&DPMValues::productRating>),
-        entry(SCX_RETURN_NONE, "#DEPARTMRemoveRules", removeRules),
-        entry(SCX_RETURN_INT16, "#DEPARTMSerieD", setFlag<&g_serieD>),
-        entry(SCX_RETURN_INT16, "#DEPARTMSetClasse20", setFlag<&g_classe20>),
-        entry(SCX_RETURN_DOUBLE, "#DEPARTMGetTensionProduit", getValue<&DPMValues::productVoltage>),
-        entry(SCX_RETURN_DOUBLE, "#DEPARTMGetPuissanceProduit", getValue<&DPMValues::productPower>),
+        hostFunctionEntry(SCX_RETURN_DOUBLE, "#DEPARTMGetCalibreProduit", getValue<&DPMValues::productRating>),
+        hostFunctionEntry(SCX_RETURN_NONE, "#DEPARTMRemoveRules", removeRules),
+        hostFunctionEntry(SCX_RETURN_INT16, "#DEPARTMSerieD", setFlag<&g_serieD>),
+        hostFunctionEntry(SCX_RETURN_INT16, "#DEPARTMSetClasse20", setFlag<&g_classe20>),
+        hostFunctionEntry(SCX_RETURN_DOUBLE, "#DEPARTMGetTensionProduit", getValue<&DPMValues::productVoltage>),
+        hostFunctionEntry(SCX_RETURN_DOUBLE, "#DEPARTMGetPuissanceProduit", getValue<&DPMValues::productPower>),
         HostFunctionTable{},
     };
     return table;

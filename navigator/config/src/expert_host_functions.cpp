@@ -9,6 +9,7 @@
 #include "modgui/ihm.h"
 #include "modlnk/modlnk.h"
 #include "navres_expert_ids.h"
+#include "host_function_entry.h"
 #include "qryset/qryset.h"
 
 namespace cnavi {
@@ -52,14 +53,6 @@ void* ExpertClearRegle(WORD, void**) {
     return answer(result, 1);
 }
 
-HostFunctionTable expertEntry(BYTE returnType, const char* name, ScxHostFunction function) {
-    HostFunctionTable e{};
-    e.returnType = returnType;
-    std::strncpy(e.name, name, sizeof e.name - 1);
-    e.function = function;
-    return e;
-}
-
 // A request of its own for the life of the object.
 class TemporaryRequest {
 public:
@@ -91,9 +84,9 @@ struct ExpertHostRegistration {
 } // namespace
 
 std::vector<HostFunctionTable> ExpertHostTable() {
-    return {expertEntry(SCX_RETURN_INT16, "#ExpertErreur", ExpertErreur),
-            expertEntry(SCX_RETURN_INT16, "#ExpertBuildRegle", ExpertBuildRegle),
-            expertEntry(SCX_RETURN_INT16, "#ExpertClearRegle", ExpertClearRegle), HostFunctionTable{}};
+    return {hostFunctionEntry(SCX_RETURN_INT16, "#ExpertErreur", ExpertErreur),
+            hostFunctionEntry(SCX_RETURN_INT16, "#ExpertBuildRegle", ExpertBuildRegle),
+            hostFunctionEntry(SCX_RETURN_INT16, "#ExpertClearRegle", ExpertClearRegle), HostFunctionTable{}};
 }
 
 SHORT BuildExpertRules(const char* modelCode, WORD modelId, WORD caract, WORD target) {

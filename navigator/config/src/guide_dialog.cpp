@@ -12,14 +12,11 @@
 #include "modlnk/modlnk.h"
 #include "navres_config_ids.h"
 #include "qryset/qryset.h"
+#include "discovery_mode.h"
 
 namespace cnavi {
 
 namespace {
-
-constexpr WORD kGuideDiscoveryMode = 3;
-constexpr int kGuideHelpButton = 6;
-constexpr int kGuideSeparatorWidth = 6;
 
 // The model UIs' notifications of a user's choice.
 const UINT caractChangedMessage = ::RegisterWindowMessage("IHM_CHANGE_CARACT");
@@ -98,7 +95,7 @@ BOOL CGuideDialog::OnInitDialog()
     CDialog::OnInitDialog();
     if (m_toolbar.GetSafeHwnd() != nullptr) {
         m_toolbar.MoveWindow(405, 442, 150, 35);
-        m_toolbar.SetButtonInfo(kGuideHelpButton, ID_SEPARATOR, TBBS_SEPARATOR, kGuideSeparatorWidth);
+        RemoveHelpButton(m_toolbar);
     }
     CFont* font = CFont::FromHandle(HFONT(::GetStockObject(ANSI_VAR_FONT)));
     for (int id : {IDOK, IDCANCEL})
@@ -124,7 +121,7 @@ int CGuideDialog::initGuideModel(bool readModel)
         // A model code longer than a request holds would name another model: as missing.
         if (!guide.hasGuide) return 0;
         if (m_guideRequest == nullptr) QREQ_InitRequete(&m_guideRequest);
-        if (!QREQ_SetModelInfo(m_guideRequest, "", guide.guide.code, guide.guide.number, kGuideDiscoveryMode)) return 0;
+        if (!QREQ_SetModelInfo(m_guideRequest, "", guide.guide.code, guide.guide.number, kDiscoveryMode)) return 0;
         if (m_hasPresets)
             for (INT_PTR i = 0; i < m_presetIds.GetSize() && i < m_presetValues.GetSize(); ++i)
                 QREQ_AddChoice(m_guideRequest, m_presetIds[i], m_presetValues[i]);

@@ -13,12 +13,11 @@
 #include "cnavi/result.h"
 #include "modlnk/modlnk.h"
 #include "qryset/qryset.h"
+#include "discovery_mode.h"
 
 namespace cnavi {
 
 namespace {
-
-constexpr WORD kSelectionDiscoveryMode = 3;
 
 // A model result of the request's model with the request's catalogue-access structure.
 CResult* resultOfRequest(Requete* request)
@@ -48,7 +47,7 @@ int CGuideDialog::selectModel(BLBXSESSION selector, const ModelReference& model,
     guideAnswers.Read(m_guideRequest);
     Requete* request = nullptr;
     QREQ_InitRequete(&request);
-    QREQ_SetModelInfo(request, "", model.code, model.number, kSelectionDiscoveryMode);
+    QREQ_SetModelInfo(request, "", model.code, model.number, kDiscoveryMode);
     for (WORD i = 0; guideAnswers.caracts != nullptr && i < guideAnswers.counts[CATX_CARACTS]; ++i)
         QREQ_AddChoice(request, guideAnswers.caracts[i].id, guideAnswers.caracts[i].valIndex);
     const LONG opened = QGDC_InitModelHwnd(selector, request, 1, m_hWnd);

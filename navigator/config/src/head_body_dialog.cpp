@@ -13,6 +13,7 @@
 #include "navres_config_ids.h"
 #include "navres_ids.h"
 #include "qryset/qryset.h"
+#include "discovery_mode.h"
 
 namespace cnavi {
 
@@ -23,7 +24,6 @@ constexpr IhmValue kHeadBodyFirstComponentId = 1002;
 constexpr int kDialogWidth = 577;
 constexpr int kBlockWidth = 562;
 constexpr int kHeadBodyRowHeight = 50;
-constexpr WORD kHeadBodyDiscoveryMode = 3;
 constexpr size_t kColourPosition = 5; // the sixth character of a reference
 constexpr WORD kColourHeads[] = {39148, 39149};
 
@@ -62,11 +62,11 @@ int CHeadBodyDialog::BeginConsult(LPCSTR path, LPCSTR resource, LPCSTR headCode,
 {
     QREQ_InitRequete(&m_headRequest);
     if (m_headRequest == nullptr || !QREQ_SetVisQteNF(m_headRequest, m_quantityVisibility) ||
-        !QREQ_SetModelInfo(m_headRequest, "", headCode, headNumber, kHeadBodyDiscoveryMode) ||
+        !QREQ_SetModelInfo(m_headRequest, "", headCode, headNumber, kDiscoveryMode) ||
         !QGDC_BeginConsult(&m_head, path, resource, "TETE"))
         return 0;
     QREQ_InitRequete(&m_bodyRequest);
-    if (m_bodyRequest == nullptr || !QREQ_SetModelInfo(m_bodyRequest, "", bodyCode, bodyNumber, kHeadBodyDiscoveryMode) ||
+    if (m_bodyRequest == nullptr || !QREQ_SetModelInfo(m_bodyRequest, "", bodyCode, bodyNumber, kDiscoveryMode) ||
         !QGDC_BeginConsult(&m_body, path, resource, "CORPS") || !QGDC_BeginConsult(&m_complement, path, resource, "COMPL"))
         return 0;
     QREQ_InitRequete(&m_complementRequest);

@@ -24,6 +24,7 @@
 #include "cnavi/reference_entries.h"
 #include "cnavi/registered_messages.h"
 #include "cnavi/window_place.h"
+#include "search_dialog_parts.h"
 
 namespace cnavi {
 
@@ -36,16 +37,8 @@ constexpr LPCSTR kTablePattern = "*.txt";
 constexpr UINT kGridId = 1009;
 constexpr UINT kIdsReferenceTitle = 506;      // the grid's column titles
 constexpr UINT kIdsCatalogueRefTitle = 508;
-constexpr int kCrossRefToolBarSlots = 18;
 constexpr int kSearchImage = 2;
-const CSize kCrossRefButtonSize(25, 25);
-const CSize kCrossRefImageSize(18, 18);
 constexpr int kComboDropHeight = 200;
-constexpr UINT kCrossRefListImage = IDB_NAV_MODE_PARTNB;  // the part-number image, bitmap 116
-constexpr COLORREF kCrossRefWhite = RGB(255, 255, 255);
-// The task of the part-number search: quantities shown, plain interface.
-constexpr WORD kSearchQuantityVisibility = 1371;
-constexpr WORD kSearchInterfaceMode = 1280;
 // A result made from a chosen line: one piece, appended.
 constexpr int kQuantity = 1;
 constexpr int kAppend = -1;
@@ -78,8 +71,8 @@ int CCrossRefDialog::OnCreate(LPCREATESTRUCT create)
     if (CDialog::OnCreate(create) == -1) return -1;
     if (!m_toolBar.Create(this, WS_CHILD | WS_VISIBLE | CBRS_TOP, AFX_IDW_TOOLBAR)) return -1;
     if (!LoadNavigatorToolBar(m_toolBar, IDR_NAV_SEARCH_TOOLS)) return -1;
-    m_toolBar.SetButtons(nullptr, kCrossRefToolBarSlots);
-    m_toolBar.SetSizes(kCrossRefButtonSize, kCrossRefImageSize);
+    m_toolBar.SetButtons(nullptr, search_dialogs::kToolBarSlots);
+    m_toolBar.SetSizes(search_dialogs::kButtonSize, search_dialogs::kImageSize);
     return 0;
 }
 
@@ -127,7 +120,7 @@ BOOL CCrossRefDialog::OnInitDialog()
     m_list.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | LBS_NOINTEGRALHEIGHT, work, this,
                   IDC_NAV_REFERENCE_LIST);
     m_list.Init(4);
-    AddNavigatorListImage(m_list, kCrossRefListImage, kCrossRefWhite);
+    AddNavigatorListImage(m_list, search_dialogs::kListImage, search_dialogs::kWhite);
     m_list.ShowWindow(SW_HIDE);
 
     m_toolBar.SetButtonInfo(0, ID_NAV_SEARCH, TBBS_BUTTON, kSearchImage);
@@ -226,8 +219,7 @@ int CCrossRefDialog::SearchCrossRef(const CString& text)
 int CCrossRefDialog::SearchCatalogue(const CString& text)
 {
     CTaskCATX task;
-    task.Open(taskName(), CTaskCATX::kDatabase, kSearchQuantityVisibility,
-              kSearchInterfaceMode);
+    task.Open(taskName(), CTaskCATX::kDatabase, search_dialogs::kQuantityVisibility, search_dialogs::kInterfaceMode);
     std::vector<CatxRefSearchRecord> found(kMaxCatalogueAnswers);
     CString pattern = text;
     if (pattern.Find('*') < 0) pattern += "*";
@@ -246,7 +238,8 @@ int CCrossRefDialog::SearchCatalogue(const CString& text)
         WORD status = 1;
         if (CATX_CstrGetRefStr(brand, reference, 0, &status, longText) >= 0 && status == 0)
             description = CString(longText, int(strnlen(longText, sizeof longText)));
-        m_list.InsertItem(reference + kEntrySeparator + description, 32, -1, int(kCrossRefListImage), int(kCrossRefListImage));
+        m_list.InsertItem(reference + kEntrySeparator + description, 32, -1, int(search_dialogs::kListImage),
+                          int(search_dialogs::kListImage));
     }
     task.Close();
     m_list.SetRedraw(TRUE);

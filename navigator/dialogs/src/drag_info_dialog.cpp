@@ -10,6 +10,7 @@
 #include "cnavi/output_services.h"
 #include "cnavi/program_start.h"
 #include "cnavi/window_place.h"
+#include "search_dialog_parts.h"
 
 namespace cnavi {
 
@@ -18,8 +19,6 @@ namespace {
 constexpr LPCSTR kDragInfoPlaceSection = "POSINF";
 constexpr int kCloseSlot = 3;  // the 32777 button, made a separator
 constexpr int kIconMargin = 5;
-const CSize kDragInfoButtonSize(25, 25);
-const CSize kDragInfoImageSize(18, 18);
 
 } // namespace
 
@@ -60,7 +59,7 @@ int CDragInfoDialog::OnCreate(LPCREATESTRUCT create)
     if (CDialog::OnCreate(create) == -1) return -1;
     if (!m_toolBar.Create(this, WS_CHILD | WS_VISIBLE | CBRS_TOP, AFX_IDW_TOOLBAR)) return -1;
     if (!LoadNavigatorToolBar(m_toolBar, IDR_NAV_DOCUMENT_TOOLS)) return -1;
-    m_toolBar.SetSizes(kDragInfoButtonSize, kDragInfoImageSize);
+    m_toolBar.SetSizes(search_dialogs::kButtonSize, search_dialogs::kImageSize);
     return 0;
 }
 

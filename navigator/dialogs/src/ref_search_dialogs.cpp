@@ -22,6 +22,7 @@
 #include "cnavi/requete.h"
 #include "cnavi/result.h"
 #include "cnavi/window_place.h"
+#include "search_dialog_parts.h"
 
 namespace cnavi {
 
@@ -30,21 +31,14 @@ namespace {
 constexpr LPCSTR kPlaceSection = "POSREFMM";
 constexpr DWORD kToolBarStyle = 0x50002800;  // child, visible, top, bottom border
 constexpr UINT kToolBarId = 0xE800;
-constexpr int kToolBarSlots = 18;
 constexpr int kPickImage = 1;
 constexpr int kToolBarBand = 33;
 constexpr int kMinTrackWidth = 200;
 constexpr int kMinTrackHeight = 120;
 constexpr DWORD kListStyle = 0x50810100;    // child, visible, border, no integral height
 constexpr DWORD kChoiceStyle = 0x50800100;  // the same without the tab stop it never needed
-constexpr UINT kListImage = IDB_NAV_MODE_PARTNB;
-constexpr COLORREF kWhite = RGB(255, 255, 255);
-constexpr WORD kQuantityVisibility = 1371;
-constexpr WORD kInterfaceMode = 1280;
 // The state word a pick leaves in the settings.
 constexpr WORD kPickedState = 2;
-const CSize kButtonSize(25, 25);
-const CSize kImageSize(18, 18);
 
 CString taskOf(LPCSTR settingsFile)
 {
@@ -96,8 +90,8 @@ int CRefMMDialog::OnCreate(LPCREATESTRUCT create)
     if (CDialog::OnCreate(create) == -1) return -1;
     if (!m_toolBar.Create(this, kToolBarStyle, kToolBarId)) return -1;
     if (!LoadNavigatorToolBar(m_toolBar, IDR_NAV_SEARCH_TOOLS)) return -1;
-    if (!m_toolBar.SetButtons(nullptr, kToolBarSlots)) return -1;
-    m_toolBar.SetSizes(kButtonSize, kImageSize);
+    if (!m_toolBar.SetButtons(nullptr, search_dialogs::kToolBarSlots)) return -1;
+    m_toolBar.SetSizes(search_dialogs::kButtonSize, search_dialogs::kImageSize);
     return 0;
 }
 
@@ -110,7 +104,7 @@ BOOL CRefMMDialog::OnInitDialog()
     GetClientRect(&client);
     m_list.Create(kListStyle, CRect(0, kToolBarBand, client.right, client.bottom), this, IDC_NAV_REFERENCE_LIST);
     m_list.Init(4);
-    AddNavigatorListImage(m_list, kListImage, kWhite);
+    AddNavigatorListImage(m_list, search_dialogs::kListImage, search_dialogs::kWhite);
     m_list.ShowWindow(SW_SHOW);
     m_toolBar.SetButtonInfo(0, ID_NAV_PICK_REFERENCE, TBBS_BUTTON, kPickImage);
     Search();
@@ -133,7 +127,8 @@ void CRefMMDialog::Search()
 {
     m_arrEntries.RemoveAll();
     CTaskCATX task;
-    task.Open(taskOf(m_strIniFile), CTaskCATX::kDatabase, kQuantityVisibility, kInterfaceMode);
+    task.Open(taskOf(m_strIniFile), CTaskCATX::kDatabase, search_dialogs::kQuantityVisibility,
+              search_dialogs::kInterfaceMode);
     std::vector<CatxRefSearchRecord> records(kMaxAnswers);
     for (INT_PTR p = 0; p < m_patterns.GetCount(); ++p) {
         const int count = FindCatalogueReferences(m_strCatalogueCode, m_patterns.GetAt(p), records);
@@ -154,7 +149,7 @@ void CRefMMDialog::Filter()
         upper.MakeUpper();
         if (!m_strFilter.IsEmpty() && upper.Find(m_strFilter) < 0) continue;
         m_arrShown.Add(WORD(i));
-        m_list.InsertItem(m_arrEntries[i], 0, -1, int(kListImage), int(kListImage));
+        m_list.InsertItem(m_arrEntries[i], 0, -1, int(search_dialogs::kListImage), int(search_dialogs::kListImage));
     }
     m_list.SetRedraw(TRUE);
     m_list.Invalidate();
@@ -240,7 +235,7 @@ BOOL CRefChoiceDialog::OnInitDialog()
     }
     m_list.Create(kChoiceStyle, place, this, IDC_NAV_REF_CHOICES);
     m_list.Init(0);
-    AddNavigatorListImage(m_list, kListImage, kWhite);
+    AddNavigatorListImage(m_list, search_dialogs::kListImage, search_dialogs::kWhite);
     m_bNodeMode = m_pReferences != nullptr && m_pReferences->GetSize() > 0;
     if (m_bNodeMode) FillNodes();
     else FillReferences();
@@ -272,7 +267,7 @@ void CRefChoiceDialog::FillReferences()
         const CString reference = RecordReference(records[size_t(j)]);
         m_arrReferences.Add(reference);
         const int id = m_list.InsertItem(reference + kEntrySeparator + RecordDesignation(records[size_t(j)]), 0, -1,
-                                         int(kListImage), int(kListImage));
+                                         int(search_dialogs::kListImage), int(search_dialogs::kListImage));
         m_list.SetItemDataById(id, DWORD(j));
     }
 }
@@ -304,7 +299,8 @@ void CRefChoiceDialog::FillNodes()
     for (INT_PTR i = 0; i < m_arrNodes.GetSize(); ++i) {
         CString label;
         static_cast<CMMNode*>(m_arrNodes[i])->GetLabel(label);
-        const int id = m_list.InsertItem(label, 0, -1, int(kListImage), int(kListImage));
+        const int id =
+            m_list.InsertItem(label, 0, -1, int(search_dialogs::kListImage), int(search_dialogs::kListImage));
         m_list.SetItemDataById(id, DWORD(i));
     }
 }

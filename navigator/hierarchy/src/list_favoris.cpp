@@ -12,13 +12,12 @@
 #include "cnavi/navigator_resources.h"
 #include "navres_controls_ids.h"
 #include "navres_favourites_ids.h"
+#include "map_key.h"
 #include "tree_images.h"
 
 #include <cstdint>
 
 namespace {
-
-void* keyOf(int id) { return reinterpret_cast<void*>(intptr_t(id)); }
 
 // A list holds at most 65,536 nodes (16-bit ids): a file with more fills what fits.
 constexpr int kMaxNodes = 0x10000;
@@ -173,7 +172,7 @@ void CListFavoris::BuildData(CDataFavoris& data, int nodeId) const
         data.AddChild(made);
     }
     void* unshown = nullptr;
-    if (m_mapUnshown.Lookup(keyOf(nodeId), unshown)) {
+    if (m_mapUnshown.Lookup(cnavi::mapKeyOf(nodeId), unshown)) {
         const CObArray& kept = *static_cast<CObArray*>(unshown);
         for (int i = 0; i < kept.GetSize(); ++i) data.AddChild(copyOf(*static_cast<CDataFavoris*>(kept[i])));
     }
@@ -210,14 +209,14 @@ int CListFavoris::insertEntry(CDataFavoris* entry, int parentId)
         delete entry;
         return -1;
     }
-    m_mapEntries.SetAt(keyOf(id), entry);
+    m_mapEntries.SetAt(cnavi::mapKeyOf(id), entry);
     return id;
 }
 
 CDataFavoris* CListFavoris::GetEntry(int nodeId) const
 {
     void* entry = nullptr;
-    return m_mapEntries.Lookup(keyOf(nodeId), entry) ? static_cast<CDataFavoris*>(entry) : nullptr;
+    return m_mapEntries.Lookup(cnavi::mapKeyOf(nodeId), entry) ? static_cast<CDataFavoris*>(entry) : nullptr;
 }
 
 int CListFavoris::IsAlreadyPresent(LPCSTR accessKey, BOOL favourite) const
@@ -249,10 +248,10 @@ void CListFavoris::freeEntries()
 CObArray* CListFavoris::unshownOf(int folderId, bool make)
 {
     void* kept = nullptr;
-    if (m_mapUnshown.Lookup(keyOf(folderId), kept)) return static_cast<CObArray*>(kept);
+    if (m_mapUnshown.Lookup(cnavi::mapKeyOf(folderId), kept)) return static_cast<CObArray*>(kept);
     if (!make) return nullptr;
     auto* made = new CObArray;
-    m_mapUnshown.SetAt(keyOf(folderId), made);
+    m_mapUnshown.SetAt(cnavi::mapKeyOf(folderId), made);
     return made;
 }
 

@@ -11,6 +11,7 @@
 #include "navres_controls_ids.h"
 #include "navres_favourites_ids.h"
 #include "navres_ids.h"
+#include "map_key.h"
 #include "tree_images.h"
 
 #include <cstdint>
@@ -18,8 +19,6 @@
 #include <memory>
 
 namespace {
-
-void* editKeyOf(int id) { return reinterpret_cast<void*>(intptr_t(id)); }
 
 // Redrawing off for the time of a change, and on again (with a repaint) when it ends.
 class RedrawOff {
@@ -133,11 +132,11 @@ void CListFavoris::removeNode(int nodeId)
     collectSubtree(nodeId, gone);
     for (int i = 0; i < gone.GetSize(); ++i) {
         delete GetEntry(gone[i]);
-        m_mapEntries.RemoveKey(editKeyOf(gone[i]));
+        m_mapEntries.RemoveKey(cnavi::mapKeyOf(gone[i]));
         if (CObArray* kept = unshownOf(gone[i], false)) {
             for (int k = 0; k < kept->GetSize(); ++k) delete static_cast<CDataFavoris*>(kept->GetAt(k));
             delete kept;
-            m_mapUnshown.RemoveKey(editKeyOf(gone[i]));
+            m_mapUnshown.RemoveKey(cnavi::mapKeyOf(gone[i]));
         }
     }
     CListHier::DeleteItem(nodeId, TRUE);

@@ -10,6 +10,7 @@
 #include "cnavi/nav_utils.h"
 #include "navres_controls_ids.h"
 #include "navres_favourites_ids.h"
+#include "map_key.h"
 #include "tree_images.h"
 
 #include <cstdint>
@@ -33,8 +34,6 @@ constexpr GroupHeading kHeadings[] = {
     {SearchGroup::Accessories, IDS_NAV_SEARCH_ACCESSORIES}, {SearchGroup::Pages, IDS_NAV_SEARCH_PAGES},
     {SearchGroup::Folders, IDS_NAV_SEARCH_FOLDERS},
 };
-
-void* searchKeyOf(int id) { return reinterpret_cast<void*>(intptr_t(id)); }
 
 void deleteNodes(CObArray& nodes)
 {
@@ -127,7 +126,7 @@ int CListSearch::Search(LPCSTR text)
         const int root = InsertItem(name, LHI_EXPANDED | LHI_FIRSTCHILD, -1, IDB_NAV_MODE_PARTNB, -1);
         if (root < 0) continue;
         anyRoot = true;
-        m_mapBases.SetAt(searchKeyOf(root), searchKeyOf(i));
+        m_mapBases.SetAt(cnavi::mapKeyOf(root), cnavi::mapKeyOf(i));
         AddGroups(root, i);
     }
     if (!anyRoot) return 0;
@@ -173,7 +172,7 @@ void CListSearch::AddGroups(int rootId, int position)
     CObArray* headings = nodesAt(m_arrHeadings, position);
     if (headings == nullptr) return;
     void* unused = nullptr;
-    if (!m_mapLists.Lookup(searchKeyOf(rootId), unused)) m_mapLists.SetAt(searchKeyOf(rootId), headings);
+    if (!m_mapLists.Lookup(cnavi::mapKeyOf(rootId), unused)) m_mapLists.SetAt(cnavi::mapKeyOf(rootId), headings);
     for (const GroupHeading& heading : kHeadings) {
         CObArray* nodes = nodesAt(group(heading.group), position);
         const DWORD count = DWORD(nodes->GetSize());
@@ -182,8 +181,8 @@ void CListSearch::AddGroups(int rootId, int position)
         const int id = InsertItem(label, LHI_FIRSTCHILD, rootId, cnavi::kClosedFolderImage, cnavi::kOpenFolderImage);
         if (id < 0) continue;
         headings->Add(new CMMNode(label, int32_t(id), kHeadingType));
-        m_mapLists.SetAt(searchKeyOf(id), nodes);
-        m_mapBases.SetAt(searchKeyOf(id), searchKeyOf(position));
+        m_mapLists.SetAt(cnavi::mapKeyOf(id), nodes);
+        m_mapBases.SetAt(cnavi::mapKeyOf(id), cnavi::mapKeyOf(position));
         // On equal counts the group met first stays the best.
         if (count > m_dwBestCount) {
             m_dwBestCount = count;
@@ -196,7 +195,7 @@ CObArray* CListSearch::GetSelectedResults() const
 {
     const int key = cnavi::SelectedKey(*this);
     void* nodes = nullptr;
-    if (key < 0 || !m_mapLists.Lookup(searchKeyOf(key), nodes)) return nullptr;
+    if (key < 0 || !m_mapLists.Lookup(cnavi::mapKeyOf(key), nodes)) return nullptr;
     return static_cast<CObArray*>(nodes);
 }
 
@@ -204,7 +203,7 @@ int CListSearch::GetSelectedBrand() const
 {
     const int key = cnavi::SelectedKey(*this);
     void* position = nullptr;
-    if (key < 0 || !m_mapBases.Lookup(searchKeyOf(key), position)) return -1;
+    if (key < 0 || !m_mapBases.Lookup(cnavi::mapKeyOf(key), position)) return -1;
     return int(intptr_t(position));
 }
 

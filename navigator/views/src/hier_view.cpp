@@ -12,20 +12,11 @@
 #include "cnavi/hier_lines.h"
 #include "cnavi/output_windows.h"
 #include "cnavi/pane_links.h"
+#include "navigation_modes.h"
 
 #include <widgetry/list_hier.h>
 
 namespace cnavi {
-
-namespace {
-
-
-bool isHierTreeMode(DWORD mode)
-{
-    return mode == 1 || mode == 2 || mode == 4 || mode == 8;
-}
-
-} // namespace
 
 IMPLEMENT_DYNCREATE(CHierView, CFormView)
 
@@ -249,7 +240,7 @@ void CHierView::UpdateFavouriteMode()
 
 void CHierView::OnListSelChange()
 {
-    if (isHierTreeMode(m_dwMode)) {
+    if (isTreeMode(m_dwMode)) {
         if (CListMMHier* tree = GetTree(m_dwMode)) {
             m_nCurrentNodeKey = tree->GetCurrentNode();
             m_pCurrentBase = tree->GetCurrentBase();
@@ -301,7 +292,7 @@ void CHierView::GoToNode(int32_t nodeNumber, DWORD mode, int)
         } else {
             m_listFavourites.SelectNode(int(nodeNumber));
         }
-    } else if (isHierTreeMode(m_dwMode)) {
+    } else if (isTreeMode(m_dwMode)) {
         if (CListMMHier* tree = GetTree(m_dwMode)) tree->ShowNode(nodeNumber, -1);
     }
 }
@@ -309,7 +300,7 @@ void CHierView::GoToNode(int32_t nodeNumber, DWORD mode, int)
 void CHierView::OnGoUp()
 {
     const LONG kept = m_nCurrentNodeKey;
-    if (isHierTreeMode(m_dwMode)) {
+    if (isTreeMode(m_dwMode)) {
         if (CListMMHier* tree = GetTree(m_dwMode)) {
             tree->SelectParent();
             OnListSelChange();
@@ -383,7 +374,7 @@ int CHierView::GetCurrentBaseIndex()
 {
     CConfigur* settings = Settings();
     if (settings == nullptr) return -1;
-    if (isHierTreeMode(m_dwMode)) {
+    if (isTreeMode(m_dwMode)) {
         for (int i = 0; i < settings->GetBaseCount(); ++i)
             if (settings->GetBases()->GetAt(i) == m_pCurrentBase && m_pCurrentBase != nullptr) return i;
         return -1;
@@ -397,7 +388,7 @@ int CHierView::GetCurrentBaseIndex()
 void CHierView::FocusList()
 {
     CWnd* list = nullptr;
-    if (isHierTreeMode(m_dwMode)) list = GetTree(m_dwMode);
+    if (isTreeMode(m_dwMode)) list = GetTree(m_dwMode);
     else if (m_dwMode == 32) list = m_pListPM3.get();
     else if (m_dwMode == 128) list = &m_listSearch;
     else if (m_dwMode == 256) list = &m_listFavourites;

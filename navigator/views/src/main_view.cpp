@@ -17,6 +17,7 @@
 #include "cnavi/result.h"
 #include "navdata/lbdmm.h"
 #include "navdata/std_query_dialog.h"
+#include "navigation_modes.h"
 
 #include <widgetry/grid_wnd.h>
 
@@ -26,11 +27,6 @@ namespace {
 
 // The view's own command: run the start a launcher prepared.
 constexpr UINT kCmdRunCommand = 1025;
-
-bool isTreeMode(DWORD mode)
-{
-    return mode == 1 || mode == 2 || mode == 4 || mode == 8;
-}
 
 // A cell as the grids report it: the row, then the column.
 GRIDCELLMSG cellOf(UINT row, UINT col)

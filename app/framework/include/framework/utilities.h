@@ -1,8 +1,8 @@
 // Free functions the framework and the network parts of the main program share: texts and
-// paths, translated menu items, three-dimensional frames, the clipboard through
-// serialisation, drawing blocks inside document files, font settings in the profile, dates
-// and times after the regional settings, the program's version information and unique
-// temporary file names.
+// paths, debug dump lines, translated menu items, three-dimensional frames, the clipboard
+// through serialisation, drawing blocks inside document files, font settings in the
+// profile, dates and times after the regional settings, the program's version information
+// and unique temporary file names.
 #pragma once
 
 #include <ctime>
@@ -30,6 +30,8 @@ void TrimBlanks(CString& text);
 // Deletes every non-null object of the array once (one held twice is deleted once) and
 // empties it; returns how many were deleted.
 int DeleteAllObjects(CObArray& objects);
+// A line of an object's debug dump: `format` filled in, cut to 255 characters.
+CString DumpLine(LPCTSTR format, ...);
 
 // ---- menus and frames ----
 
