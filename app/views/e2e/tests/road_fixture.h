@@ -135,6 +135,10 @@ protected:
         freshWindowsFolder();
         // Kernel objects of this test's programs alone (the single-instance marker).
         session = std::string("e2e_") + std::to_string(::getpid()) + "_" + info->name();
+        // A window the test asks about may be gone by then (a program's splash or dialog
+        // closes while the test reads its notices): the request fails and the test goes on,
+        // where Xlib's own handler would end the whole test program.
+        XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
         display = XOpenDisplay(server.name().c_str());
         ASSERT_NE(display, nullptr);
     }
