@@ -51,7 +51,7 @@ HBRUSH makeEmptyAreaBrush() {
     }
     // A section of the DIB's own format needs no device context: the screen's would make the
     // whole screen surface at every load of the library, most of a test program's start.
-    const LONG rows = header->biHeight < 0 ? -header->biHeight : header->biHeight;
+    const long long rows = header->biHeight < 0 ? -(long long)header->biHeight : header->biHeight;
     if (header->biWidth < 1 || header->biWidth > 64 || rows < 1 || rows > 64) return nullptr;
     const size_t stride = (size_t(header->biWidth) * 4 + 31) / 32 * 4;
     const size_t pixelsAt = header->biSize + 16 * sizeof(RGBQUAD);
