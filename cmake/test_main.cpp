@@ -1,16 +1,16 @@
-// The main of every test program. The test driver starts each test of a suite as a
-// process of its own, several at once, all with the suite's Windows directory: profiles
-// and other files one process writes there would meet another's. Each process therefore
-// works in a folder of its own: its Windows directory, seeded with the files the suite put
-// in the suite's, GoogleTest's TempDir() and its current directory (a file a test names
-// without a folder is its own), removed at the very end of the exit when every test
-// passed (a failure leaves it to look at and names it). The folder lies in the system's
-// temporary folder under a short name, not under the build tree: the formats' path
-// fields (catalogue records of 128 characters, say) would otherwise fail every test whose
-// clone lies deep in the folder tree. A process started by a test (a peer) inherits its starter's directories and keeps
-// them. Kernel-object sessions stay the suite's. A program started inside the source tree
-// (anywhere but its build tree) refuses to run: a test writing to a relative path would
-// write into the sources.
+// The main of every test program. The test driver starts each test of a suite as a process
+// of its own, several at once, all with the suite's Windows directory: profiles and other
+// files one process writes there would meet another's. Each process therefore works in a
+// folder of its own: its Windows directory, seeded with the files the suite put in the
+// suite's, GoogleTest's TempDir() and its current directory (a file a test names without a
+// folder is its own), removed at the very end of the exit when every test passed (a failure
+// leaves it to look at and names it). The folder lies in the system's temporary folder
+// under a short name, not under the build tree: the formats' path fields (catalogue records
+// of 128 characters, say) would otherwise fail every test whose clone lies deep in the
+// folder tree. A process started by a test (a peer) inherits its starter's directories and
+// keeps them. Kernel-object sessions stay the suite's. A program started inside the source
+// tree (anywhere but its build tree) refuses to run: a test writing to a relative path
+// would write into the sources.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
