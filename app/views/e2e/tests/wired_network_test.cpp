@@ -80,8 +80,9 @@ TEST_F(RoadTest, ProductsDraggedIntoTheTreeGetTheirAddressesCycleTimesCurrentsAn
     const std::pair<const char*, const char*> ordered[] = {{"Z2-M30", "1"},    {"Z2-P4A", "1"},    {"Z2-S4I", "1"},
                                                            {"Z2-S4O-M8", "1"}, {"Z2-S4I-BK", "1"}, {"Z2-S4I-AB", "2"}};
     for (const auto& [part, quantity] : ordered) {
+        const std::string lead = part + std::string("\t");  // a lambda may not name a binding
         const auto row = std::find_if(rows.begin(), rows.end(),
-                                      [&](const std::string& r) { return r.rfind(part + std::string("\t"), 0) == 0; });
+                                      [&](const std::string& r) { return r.rfind(lead, 0) == 0; });
         ASSERT_NE(row, rows.end()) << part << "\n" << references;
         EXPECT_EQ(row->substr(0, row->find('\t', std::string(part).size() + 1)), part + std::string("\t") + quantity)
             << references;
