@@ -66,8 +66,12 @@ TEST_F(RoadTest, ASecondStartBringsTheFirstToTheFrontAndEnds) {
     EXPECT_TRUE(second.ended) << second.log;
     EXPECT_LT(second.status, 128) << second.log;
     EXPECT_FALSE(second.played()) << "the second start reached its idle loop: " << second.log;
-    XSync(display, False);
-    EXPECT_TRUE(above(frame, cover)) << "the first program's main frame stayed under the cover";
+    // The first program raises its frame at its next drawing pass, which may come after
+    // it answered the second and the second ended.
+    EXPECT_TRUE(eventually([&] {
+        XSync(display, False);
+        return above(frame, cover);
+    })) << "the first program's main frame stayed under the cover";
 
     writeFile(release, "go");
     ASSERT_TRUE(first->waitEnd(std::chrono::duration_cast<std::chrono::milliseconds>(kRunLimit)));

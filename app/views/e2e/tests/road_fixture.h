@@ -25,6 +25,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 extern char** environ;
@@ -185,6 +186,18 @@ protected:
             if (program.waitEnd(std::chrono::milliseconds(20))) return false;
         }
         return false;
+    }
+    // Waits until `holds` is true, asking again every 20 ms; false past `limit`. For what
+    // another program does in its own time (its requests reach the server after it
+    // answered ours).
+    template <class Condition>
+    static bool eventually(Condition holds, std::chrono::milliseconds limit = std::chrono::seconds(10)) {
+        const auto until = std::chrono::steady_clock::now() + limit;
+        for (;;) {
+            if (holds()) return true;
+            if (std::chrono::steady_clock::now() >= until) return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
     }
     // A click of the left button through the X server, as a person's hand gives it.
     void clickThroughServer(int x, int y) {
