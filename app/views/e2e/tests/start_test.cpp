@@ -29,26 +29,28 @@ class StartTest : public RoadTest {
 protected:
     // The windows shown so far, in the order the server showed them (from the notices it
     // queued for the test: none is missed however late the test reads them).
-    std::vector<Shown> shownWindows() {
-        std::map<Window, std::pair<int, int>> sizes;
-        std::vector<Shown> out;
+    const std::vector<Shown>& shownWindows() {
         XSync(display, False);
         while (XPending(display)) {
             XEvent event;
             XNextEvent(display, &event);
             if (event.type == CreateNotify) {
-                sizes[event.xcreatewindow.window] = {event.xcreatewindow.width, event.xcreatewindow.height};
+                sizes_[event.xcreatewindow.window] = {event.xcreatewindow.width, event.xcreatewindow.height};
             } else if (event.type == MapNotify) {
                 Shown w;
-                std::tie(w.width, w.height) = sizes[event.xmap.window];
+                std::tie(w.width, w.height) = sizes_[event.xmap.window];
                 char* name = nullptr;
                 if (XFetchName(display, event.xmap.window, &name) && name) w.title = name;
                 if (name) XFree(name);
-                out.push_back(w);
+                shown_.push_back(w);
             }
         }
-        return out;
+        return shown_;
     }
+
+private:
+    std::map<Window, std::pair<int, int>> sizes_;
+    std::vector<Shown> shown_;
 };
 
 TEST_F(StartTest, SplashWelcomeNewProjectThroughTheServerAndEveryPage) {
@@ -74,7 +76,14 @@ TEST_F(StartTest, SplashWelcomeNewProjectThroughTheServerAndEveryPage) {
     auto program = start("new", script);
     int x = 0, y = 0;
     ASSERT_TRUE(waitForPoint(*program, point, x, y)) << program->result().log;
-    // The splash picture (500 x 300) showed before the welcome dialog.
+    // The splash picture (500 x 300) showed before the welcome dialog. The program shows
+    // the dialog to the server at its next drawing pass, which may come after it told the
+    // point.
+    const auto welcomeShown = [&] {
+        const std::vector<Shown>& w = shownWindows();
+        return std::any_of(w.begin(), w.end(), [](const Shown& s) { return s.title == "Bienvenue"; });
+    };
+    ASSERT_TRUE(eventually(welcomeShown));
     const std::vector<Shown> windowsShown = shownWindows();
     const auto splash = std::find_if(windowsShown.begin(), windowsShown.end(),
                                      [](const Shown& w) { return w.width == 500 && w.height == 300; });
