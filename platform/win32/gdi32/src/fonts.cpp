@@ -227,7 +227,12 @@ std::shared_ptr<RealFont> realiseFont(const LOGFONT& request, double scaleX, dou
     double avgUnits = lowercaseAverageWidth(loaded->measuring);
     if (avgUnits <= 0) avgUnits = os2 && os2->xAvgCharWidth > 0 ? os2->xAvgCharWidth : upem / 2;
     double widthRatio = 1;
-    if (lf.lfWidth != 0) widthRatio = std::clamp(std::fabs(double(lf.lfWidth) * scaleX) / (avgUnits * pixelsPerUnit), 0.01, 100.0);
+    // The width is held to the same largest size: past it the rasteriser refuses the size
+    // (the advances would be measured at the size set before) and Cairo loses the font it
+    // failed to make.
+    if (lf.lfWidth != 0)
+        widthRatio = std::clamp(std::fabs(double(lf.lfWidth) * scaleX) / (avgUnits * pixelsPerUnit), 0.01,
+                                std::min(100.0, maxEmPixels / em));
     f->aveCharWidth = int(std::lround(avgUnits * pixelsPerUnit * widthRatio));
     f->maxCharWidth = int(std::lround((ft->bbox.xMax - ft->bbox.xMin) * pixelsPerUnit * widthRatio));
     f->fixedPitch = FT_IS_FIXED_WIDTH(ft);

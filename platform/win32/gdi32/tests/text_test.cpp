@@ -116,6 +116,26 @@ TEST(Text, ExtentMatchesCharWidthsAndTheInkStaysInside) {
     DeleteObject(SelectObject(c.dc(), old));
 }
 
+// A width far past the largest size the layer draws (as a stray metafile may ask) is drawn
+// at that size: its letters are measured at it, not at whatever size was measured before.
+TEST(Text, AWidthPastTheLargestSizeIsHeldToIt) {
+    Canvas c(64, 64);
+    for (int width : {400000, 2000000}) {
+        HFONT font = CreateFont(-1000, width, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, OUT_TT_PRECIS, CLIP_DEFAULT_PRECIS,
+                                DEFAULT_QUALITY, VARIABLE_PITCH | FF_SWISS, "Arial");
+        HGDIOBJ old = SelectObject(c.dc(), font);
+        TEXTMETRIC tm;
+        ASSERT_TRUE(GetTextMetrics(c.dc(), &tm));
+        INT w = 0;
+        ASSERT_TRUE(GetCharWidth32(c.dc(), 'W', 'W', &w));
+        EXPECT_GT(w, tm.tmAveCharWidth) << width << ": a W is wider than the average letter";
+        EXPECT_LE(w, tm.tmMaxCharWidth) << width;
+        EXPECT_LE(tm.tmAveCharWidth, 2048) << width;
+        EXPECT_TRUE(TextOut(c.dc(), 0, 0, "W", 1));
+        DeleteObject(SelectObject(c.dc(), old));
+    }
+}
+
 TEST(Text, AlignmentMovesTheReferencePoint) {
     struct Case { UINT align; bool inkLeftOfX; bool inkAboveY; };
     const Case cases[] = {
