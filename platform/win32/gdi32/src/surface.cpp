@@ -28,7 +28,8 @@ cairo_surface_t* surfaceOfDC(HDC hdc) {
 bool writeDCToPng(HDC hdc, const char* path) {
     DeviceContext* dc = findDC(hdc);
     cairo_surface_t* s = surfaceOfDC(hdc);
-    if (!s || !path) return false;
+    // A surface in error (a window larger than the largest image) has no pixels to write.
+    if (!s || !path || cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) return false;
     cairo_surface_flush(s);
     // Only the DC's own part of a shared surface is written.
     cairo_surface_t* part = cairo_image_surface_create(CAIRO_FORMAT_RGB24, dc->surfaceSize.cx, dc->surfaceSize.cy);

@@ -29,5 +29,6 @@ BUSPLAN_EXPORT bool win32DisplayAttached();
 // layer's own 1920 x 1440. Tests set the size they need.
 BUSPLAN_EXPORT void win32SetScreenSize(int width, int height);
 // The pixels of a top-level window (frame included, at the window's size, possibly a larger
-// surface) and whether they changed since the last call; null for other windows.
+// surface) and whether they changed since the last call; null for other windows and for a
+// window too large to hold its pixels.
 BUSPLAN_EXPORT cairo_surface_t* win32WindowSurface(HWND topLevel, bool* changed);

@@ -65,5 +65,5 @@ cairo_surface_t* win32WindowSurface(HWND topLevel, bool* changed) {
     ensureSurface(w);
     if (changed) *changed = w->surfaceDrawn;
     w->surfaceDrawn = false;
-    return w->surface;
+    return surfaceHasPixels(w->surface) ? w->surface : nullptr;
 }

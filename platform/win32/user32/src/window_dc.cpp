@@ -110,6 +110,7 @@ static ScreenSnapshot composeScreen() {
     for (auto it = tops.rbegin(); it != tops.rend(); ++it) {
         Window* top = *it;
         ensureSurface(top);
+        if (!surfaceHasPixels(top->surface)) continue;
         RECT r = screenWindowRect(top);
         cairo_rectangle_int_t whole{r.left, r.top, r.right - r.left, r.bottom - r.top};
         cairo_region_union_rectangle(covered, &whole);
@@ -169,6 +170,10 @@ static void landScreen(const ScreenSnapshot& shot) {
     cairo_region_destroy(above);
 }
 
+bool surfaceHasPixels(cairo_surface_t* surface) {
+    return surface && cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
+}
+
 void ensureSurface(Window* top) {
     int width = top->rect.right - top->rect.left, height = top->rect.bottom - top->rect.top;
     if (top->surface && cairo_image_surface_get_width(top->surface) >= width &&
@@ -179,8 +184,10 @@ void ensureSurface(Window* top) {
     cairo_set_source_rgb(cr, 1, 1, 1);
     cairo_paint(cr);
     if (top->surface) {
-        cairo_set_source_surface(cr, top->surface, 0, 0);
-        cairo_paint(cr);
+        if (surfaceHasPixels(top->surface)) {
+            cairo_set_source_surface(cr, top->surface, 0, 0);
+            cairo_paint(cr);
+        }
         top->oldSurfaces.push_back(top->surface);
     }
     cairo_destroy(cr);

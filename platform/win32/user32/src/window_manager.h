@@ -242,6 +242,10 @@ void exposeArea(Window* parent, RECT rectInParentClient);
 void invalidateFrame(Window* w);
 void dropPaintState(Window* w);
 void ensureSurface(Window* top);
+// Whether the surface holds pixels: a window larger than the largest image surface has one
+// in error, which draws nothing and must not be drawn from (Cairo loses the pattern of a
+// source in error).
+bool surfaceHasPixels(cairo_surface_t* surface);
 void releaseSurface(Window* top);
 void forgetOwnDC(Window* w);
 bool anyPaintPending(ThreadState& t);

@@ -288,3 +288,24 @@ TEST_F(WindowTest, PlacesAtTheEndsOfTheRangeAreKeptInSixteenBits) {
     EXPECT_EQ(text(rectOf(maximised)), "-32768,-32768,-1,-1");
     UpdateWindow(maximised);
 }
+
+// A window wider than the largest surface the layer can make keeps its place and size but
+// holds no pixels: drawing on it, raster operations that read its pixels included, does
+// nothing, and it shows and captures nothing.
+TEST_F(WindowTest, AWindowTooLargeForItsPixelsDrawsAndShowsNothing) {
+    HWND wide = top("wide", WS_POPUP | WS_VISIBLE, {0, 0, 40000, 100});
+    EXPECT_EQ(win32WindowSurface(wide, nullptr), nullptr);
+    HDC dc = GetDC(wide);
+    ASSERT_NE(dc, nullptr);
+    PatBlt(dc, 0, 0, 50, 50, DSTINVERT);
+    PatBlt(dc, 0, 0, 50, 50, WHITENESS);
+    SetROP2(dc, R2_XORPEN);
+    MoveToEx(dc, 0, 0, nullptr);
+    LineTo(dc, 30, 30);
+    ReleaseDC(wide, dc);
+    UpdateWindow(wide);
+    EXPECT_FALSE(win32CaptureWindow(wide, (testing::TempDir() + "wide.png").c_str()));
+    // Brought back to a size it can hold, it draws again.
+    ASSERT_TRUE(MoveWindow(wide, 0, 0, 200, 100, TRUE));
+    EXPECT_NE(win32WindowSurface(wide, nullptr), nullptr);
+}
