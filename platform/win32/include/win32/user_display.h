@@ -32,3 +32,7 @@ BUSPLAN_EXPORT void win32SetScreenSize(int width, int height);
 // surface) and whether they changed since the last call; null for other windows and for a
 // window too large to hold its pixels.
 BUSPLAN_EXPORT cairo_surface_t* win32WindowSurface(HWND topLevel, bool* changed);
+// How many times a window of the process was asked to the foreground so far: a presenter
+// that sees the count change brings the process's windows to the front, even when the
+// active window changed back before it looked (a disabled main frame under a modal dialog).
+BUSPLAN_EXPORT unsigned win32ForegroundRequests();

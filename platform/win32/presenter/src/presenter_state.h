@@ -47,6 +47,7 @@ struct Connection {
     std::map<HWND, Shown> shown;
     std::map<::Window, HWND> byX;
     HWND lastActive = nullptr;
+    unsigned foregroundRequests = 0; // the layer's count when the windows were last brought up
     HCURSOR lastCursor = reinterpret_cast<HCURSOR>(-1);
     std::map<HCURSOR, ::Cursor> cursors; // made on this connection, which frees them when it closes
     KeyboardMap keyboard;

@@ -161,6 +161,14 @@ void syncWindows() {
         }
         pushPixels(s, justMapped);
     }
+    // A window asked to the foreground brings the program's windows over other programs' in
+    // the layer's order (the activation may already have gone back to a modal dialog over a
+    // disabled frame); a new active window comes up alone and takes the keyboard.
+    const unsigned requests = win32ForegroundRequests();
+    if (requests != c.foregroundRequests) {
+        c.foregroundRequests = requests;
+        for (HWND hwnd : visible) XRaiseWindow(c.display, c.shown[hwnd].x);
+    }
     HWND active = GetActiveWindow();
     if (active != c.lastActive) {
         c.lastActive = active;

@@ -344,6 +344,46 @@ TEST_F(PresenterTest, WindowManagerMovesAndSizesReachTheLayer) {
     EXPECT_EQ(a.y, 80);
 }
 
+// The X windows at the top of the screen, bottom to top.
+std::vector<::Window> stackingOf(Display* display) {
+    std::vector<::Window> order;
+    ::Window root, parent, *children = nullptr;
+    unsigned count = 0;
+    if (XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count))
+        order.assign(children, children + count);
+    if (children) XFree(children);
+    return order;
+}
+
+// A program asked to the foreground (here by its own call; another process's second start
+// asks the same way) comes over another program's window with its frame, even when the
+// activation went back to its modal dialog before the presenter looked.
+TEST_F(PresenterTest, AForegroundRequestBringsTheWindowsOverAnotherProgramsWindow) {
+    top_ = CreateWindow("PresenterRecorder", "Frame", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 20, 20, 400, 300, nullptr,
+                        nullptr, nullptr, nullptr);
+    HWND dialog = CreateWindow("PresenterRecorder", "Dialog", WS_POPUP | WS_CAPTION | WS_VISIBLE, 60, 60, 200, 100, top_,
+                               nullptr, nullptr, nullptr);
+    SetActiveWindow(dialog);
+    settle();
+    ::Window cover = XCreateSimpleWindow(display_, DefaultRootWindow(display_), 0, 0, 1024, 768, 0, 0, 0);
+    XMapRaised(display_, cover);
+    XSync(display_, False);
+    auto above = [&](::Window upper, ::Window lower) {
+        const std::vector<::Window> order = stackingOf(display_);
+        const auto u = std::find(order.begin(), order.end(), upper), l = std::find(order.begin(), order.end(), lower);
+        return u != order.end() && l != order.end() && u > l;
+    };
+    ASSERT_TRUE(above(cover, presenterXWindowOf(top_)));
+
+    ASSERT_TRUE(SetForegroundWindow(top_));
+    SetActiveWindow(dialog);
+    settle();
+    EXPECT_TRUE(above(presenterXWindowOf(top_), cover));
+    EXPECT_TRUE(above(presenterXWindowOf(dialog), cover));
+    XDestroyWindow(display_, cover);
+    DestroyWindow(dialog);
+}
+
 TEST_F(PresenterTest, HiddenAndDestroyedWindowsLeaveTheScreen) {
     top_ = CreateWindow("PresenterRecorder", "Hidden", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 10, 10, 200, 150, nullptr,
                         nullptr, nullptr, nullptr);

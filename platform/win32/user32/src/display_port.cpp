@@ -16,6 +16,7 @@ struct Attached {
     bool on = false;
 };
 Attached attached;
+std::atomic<unsigned> foregroundRequests{0};
 
 } // namespace
 
@@ -30,6 +31,8 @@ bool displayWait(DWORD milliseconds) {
 void noteSurfaceDrawn(Window* w) {
     if (Window* top = topLevelOf(w)) top->surfaceDrawn = true;
 }
+
+void noteForegroundRequest() { ++foregroundRequests; }
 
 void displayClipboardChanged(const std::string& text) {
     if (attached.on && attached.hooks.clipboardChanged)
@@ -58,6 +61,8 @@ void win32AttachDisplay(const Win32DisplayHooks* hooks, void* context) {
 }
 
 bool win32DisplayAttached() { return attached.on; }
+
+unsigned win32ForegroundRequests() { return foregroundRequests.load(); }
 
 cairo_surface_t* win32WindowSurface(HWND topLevel, bool* changed) {
     Window* w = findWindowQuiet(topLevel);

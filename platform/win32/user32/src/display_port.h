@@ -14,6 +14,8 @@ bool displayAttached();
 bool displayWait(DWORD milliseconds);
 // A DC of the window was released: its top-level surface may show something new.
 void noteSurfaceDrawn(Window* w);
+// A window was asked to the foreground (SetForegroundWindow, here or from another process).
+void noteForegroundRequest();
 // The program's new CF_TEXT, and another program's text when one offers it.
 void displayClipboardChanged(const std::string& text);
 bool displayClipboardText(std::string& text);

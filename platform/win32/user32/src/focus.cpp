@@ -12,6 +12,7 @@
 // other application's thread: none here, so 0.
 #include "input_state.h"
 #include "broadcast_peers.h"
+#include "display_port.h"
 #include "foreign_windows.h"
 
 namespace user32 {
@@ -117,6 +118,7 @@ BOOL WINAPI SetForegroundWindow(HWND window) {
     if (const auto other = foreignWindow(window)) return raisePeerWindow(other->endpoint, other->remote, true);
     Window* w = findWindow(window);
     if (!w) return FALSE;
+    noteForegroundRequest();
     activateWindow(topLevelOf(w), WA_ACTIVE);
     return TRUE;
 }
