@@ -179,7 +179,14 @@ void ensureSurface(Window* top) {
     if (top->surface && cairo_image_surface_get_width(top->surface) >= width &&
         cairo_image_surface_get_height(top->surface) >= height)
         return;
-    cairo_surface_t* grown = cairo_image_surface_create(CAIRO_FORMAT_RGB24, roundedUp(width), roundedUp(height));
+    const int surfaceWidth = roundedUp(width), surfaceHeight = roundedUp(height);
+    // A window past Cairo's largest image keeps its surface in error until it is made smaller
+    // (not a new one at every look, each outgrowing the last).
+    constexpr int largestImageSide = 32767;
+    if (top->surface && !surfaceHasPixels(top->surface) &&
+        (surfaceWidth > largestImageSide || surfaceHeight > largestImageSide))
+        return;
+    cairo_surface_t* grown = cairo_image_surface_create(CAIRO_FORMAT_RGB24, surfaceWidth, surfaceHeight);
     cairo_t* cr = cairo_create(grown);
     cairo_set_source_rgb(cr, 1, 1, 1);
     cairo_paint(cr);

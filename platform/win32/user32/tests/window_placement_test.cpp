@@ -305,6 +305,20 @@ TEST_F(WindowTest, AWindowTooLargeForItsPixelsDrawsAndShowsNothing) {
     ReleaseDC(wide, dc);
     UpdateWindow(wide);
     EXPECT_FALSE(win32CaptureWindow(wide, (testing::TempDir() + "wide.png").c_str()));
+    // A window of its own DC keeps it while it is looked at again and again (its surface is
+    // not made anew at every look).
+    WNDCLASS own{};
+    own.style = CS_OWNDC;
+    own.lpfnWndProc = DefWindowProc;
+    own.lpszClassName = "WideOwnDC";
+    RegisterClass(&own);
+    HWND owning = CreateWindow("WideOwnDC", "", WS_POPUP | WS_VISIBLE, 0, 0, 40000, 100, nullptr, nullptr, nullptr,
+                               nullptr);
+    made.push_back(owning);
+    HDC first = GetDC(owning);
+    ReleaseDC(owning, first);
+    EXPECT_EQ(win32WindowSurface(owning, nullptr), nullptr);
+    EXPECT_EQ(GetDC(owning), first);
     // Brought back to a size it can hold, it draws again.
     ASSERT_TRUE(MoveWindow(wide, 0, 0, 200, 100, TRUE));
     EXPECT_NE(win32WindowSurface(wide, nullptr), nullptr);
