@@ -34,10 +34,13 @@ void setText(CString& target, const char* text, int length)
 int cutToken(const char* text, int length, int& position, CString& token, char separator)
 {
     if (position >= length) return 0;
-    const char separators[3] = {separator, '\n', '\0'};
     const char* start = text + position;
-    const char* cut = std::strpbrk(start, separators);
-    if (cut == nullptr) {
+    // The separator or the line's end; the text's first zero ends the search, as it ends the
+    // C string the lists were once cut from. A plain walk: the tokens are short, and a
+    // library search sets itself up for every one of them.
+    const char* cut = start;
+    while (*cut != separator && *cut != '\n' && *cut != '\0') ++cut;
+    if (*cut == '\0') {
         // The last token comes back as it stands, blanks included: a user reference that
         // ends a file keeps them.
         setText(token, start, length - position);
