@@ -120,7 +120,8 @@ function(busplan_fuzzer name)
     target_link_libraries(${name} PRIVATE busplan_fuzz_replay_main)
     add_test(NAME ${name}.corpus COMMAND ${name} ${ARG_CORPUS})
     busplan_private_environment(${name} environment)
-    set_tests_properties(${name}.corpus PROPERTIES ENVIRONMENT "${environment}")
+    # A replay that hangs stops at the suite's limit, not at CTest's default of 25 minutes.
+    set_tests_properties(${name}.corpus PROPERTIES ENVIRONMENT "${environment}" TIMEOUT ${BUSPLAN_TEST_TIMEOUT})
   endif()
   target_link_libraries(${name} PRIVATE ${ARG_LINK})
   # One source: a unit of its own would only hide it from the compiler cache of another tree.
