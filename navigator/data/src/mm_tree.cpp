@@ -2,7 +2,9 @@
 // and the text search. A base's node records may form a cycle: every walk runs as a loop
 // and stops at a node it has already met on its way.
 #include <algorithm>
+#include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "mm_base.h"
 
@@ -10,21 +12,42 @@ namespace {
 
 uint16_t entryTypeOf(uint16_t type) { return type < 100 ? uint16_t(type + 100) : type; }
 
+// What the brand chain test found for the nodes one call has walked: chains share their
+// upper parts, so each node is walked once per call (a deep tree of n nodes took n² lookups).
+using ChainOutcomes = std::unordered_map<int32_t, bool>;
+
 // The brand chain test: the node and every node above it are visible, carry the brand,
-// and (the first only) have the type; a chain that comes back to a node fails.
-bool passesBrandChain(MMBaseSession& s, int32_t number, int32_t brand, uint16_t type) {
-    std::unordered_set<int32_t> met;
-    for (bool first = true;; first = false) {
-        if (!met.insert(number).second) return false;
-        MMNodeRec node;
-        if (!MMFindNodeRecord(number, node) || s.IsHidden(node.Addr())) return false;
+// and (the first only) have the type; a chain that comes back to a node fails. Every node
+// walked takes the chain's outcome in `known`: the nodes above one that passes pass, and
+// the nodes below one that fails (or below a loop) fail.
+bool passesBrandChain(MMBaseSession& s, int32_t number, int32_t brand, uint16_t type, ChainOutcomes& known) {
+    if (type != 0) {
         MMNodeDataRec data;
-        if (!MMFindNodeData(number, data) || data.Brand() != brand) return false;
-        if (first && type != 0 && entryTypeOf(data.Type()) != type) return false;
+        if (!MMFindNodeData(number, data) || entryTypeOf(data.Type()) != type) return false;
+    }
+    std::vector<int32_t> walked;
+    std::unordered_set<int32_t> met;
+    bool passes = false;
+    for (;;) {
+        if (const auto k = known.find(number); k != known.end()) {
+            passes = k->second;
+            break;
+        }
+        if (!met.insert(number).second) break;
+        walked.push_back(number);
+        MMNodeRec node;
+        if (!MMFindNodeRecord(number, node) || s.IsHidden(node.Addr())) break;
+        MMNodeDataRec data;
+        if (!MMFindNodeData(number, data) || data.Brand() != brand) break;
         MMNodeRec parent;
-        if (!MMParentOf(node, parent)) return true;
+        if (!MMParentOf(node, parent)) {
+            passes = true;
+            break;
+        }
         number = parent.Number();
     }
+    for (int32_t n : walked) known.emplace(n, passes);
+    return passes;
 }
 
 // The words of a search text, cut at backslashes, folded.
@@ -128,11 +151,12 @@ int32_t LBDMM_GetParentsOfCode(int32_t handle, const char* code, uint16_t parent
     if (int32_t r = LBDMM_FindNodeByCode(handle, code, number)) return r;
     return MMWithBase(handle, [&](MMBaseSession& s) -> int32_t {
         MMReadSnapshot snapshot(s);
+        ChainOutcomes known;
         for (DbAddr addr : MMNodeRecordsOf(number)) {
             MMNodeRec node, parent;
             if (!node.GoTo(addr) || !MMParentOf(node, parent)) continue;
             if (s.brand != 0) {
-                if (!passesBrandChain(s, parent.Number(), s.brand, parentType)) continue;
+                if (!passesBrandChain(s, parent.Number(), s.brand, parentType, known)) continue;
             } else if (parentType != 0) {
                 MMNodeDataRec data;
                 if (MMFindNodeData(parent.Number(), data) && entryTypeOf(data.Type()) != parentType) continue;
@@ -148,6 +172,7 @@ int32_t LBDMM_Search(int32_t handle, const char* text, int16_t mode, CDWordArray
         MMReadSnapshot snapshot(s);
         const std::vector<CString> words = searchWords(text);
         if (mode < 1000) {
+            ChainOutcomes known;
             MMNodeDataRec data;
             for (bool ok = data.TypeFirst(); ok; ok = data.TypeNext()) {
                 if (!takenBySearchMode(mode, data.Type()) || (s.brand != 0 && data.Brand() != s.brand)) continue;
@@ -155,7 +180,7 @@ int32_t LBDMM_Search(int32_t handle, const char* text, int16_t mode, CDWordArray
                 const bool hasNode = (requireNode || s.brand != 0) && MMFindNodeRecord(data.Number(), node);
                 if (s.brand != 0 && hasNode && !s.IsHidden(node.Addr())) {
                     MMNodeRec parent;
-                    if (!MMParentOf(node, parent) || !passesBrandChain(s, parent.Number(), s.brand, 0)) {
+                    if (!MMParentOf(node, parent) || !passesBrandChain(s, parent.Number(), s.brand, 0, known)) {
                         data.CrSet();
                         continue;
                     }
