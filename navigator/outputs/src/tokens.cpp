@@ -35,9 +35,9 @@ int cutToken(const char* text, int length, int& position, CString& token, char s
 {
     if (position >= length) return 0;
     const char* start = text + position;
-    // The separator or the line's end; the text's first zero ends the search, as it ends the
-    // C string the lists were once cut from. A plain walk: the tokens are short, and a
-    // library search sets itself up for every one of them.
+    // The separator or the line's end; a zero inside the text ends the search, as it ends a
+    // C string. A plain walk: the tokens are short, and a library search sets itself up
+    // for every one of them.
     const char* cut = start;
     while (*cut != separator && *cut != '\n' && *cut != '\0') ++cut;
     if (*cut == '\0') {
