@@ -64,8 +64,16 @@ void DeviceContext::targetChanged() {
     clipDirty = true;
 }
 
+void DeviceContext::prepareTarget() {
+    if (!beforeFirstUse) return;
+    std::function<void(HDC)> prepare = std::move(beforeFirstUse);
+    beforeFirstUse = nullptr;
+    prepare(static_cast<HDC>(handle));
+}
+
 cairo_t* DeviceContext::cairo() {
     if (!surface) return nullptr;
+    prepareTarget();
     // A Cairo context in an error state draws nothing ever after: start a fresh one.
     if (cr_ && cairo_status(cr_) != CAIRO_STATUS_SUCCESS) targetChanged();
     if (!cr_) {

@@ -7,6 +7,7 @@
 
 #include <cairo.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -56,6 +57,10 @@ struct DeviceContext : Object {
     bool ownsSurface = false;
     POINT origin{0, 0};
     SIZE surfaceSize{0, 0};
+    // Run once, before the target's pixels are first drawn on or read (the window layer
+    // composes the windows onto the screen only under a screen DC that is used).
+    std::function<void(HDC)> beforeFirstUse;
+    void prepareTarget();
 
     // Printing, and the file a metafile DC writes when it is closed.
     std::string pdfPath, pdfTemporary, metaFilePath;

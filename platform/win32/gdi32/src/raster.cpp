@@ -166,6 +166,7 @@ Paint solidPaint(COLORREF colour) {
 Pixels beginPixels(DeviceContext& dc) {
     Pixels px;
     if (!dc.hasPixels()) return px;
+    dc.prepareTarget();
     if (Bitmap* b = dc.bitmap(); b && dc.kind == DcKind::Memory) b->pullFromDib();
     cairo_surface_flush(dc.surface);
     px.data = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(dc.surface));

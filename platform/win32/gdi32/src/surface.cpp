@@ -9,18 +9,20 @@
 
 namespace gdi32 {
 
-HDC createSurfaceDC(cairo_surface_t* surface, POINT origin, SIZE size) {
+HDC createSurfaceDC(cairo_surface_t* surface, POINT origin, SIZE size, std::function<void(HDC)> beforeFirstUse) {
     if (!surface || cairo_surface_get_type(surface) != CAIRO_SURFACE_TYPE_IMAGE) return nullptr;
     auto dc = std::make_unique<DeviceContext>(DcKind::Surface);
     dc->surface = surface;
     dc->origin = origin;
     dc->surfaceSize = size;
+    dc->beforeFirstUse = std::move(beforeFirstUse);
     return newDC(std::move(dc));
 }
 
 cairo_surface_t* surfaceOfDC(HDC hdc) {
     DeviceContext* dc = findDC(hdc);
     if (!dc || !dc->hasPixels()) return nullptr;
+    dc->prepareTarget();
     if (Bitmap* b = dc->bitmap(); b && dc->kind == DcKind::Memory) b->pullFromDib();
     return dc->surface;
 }

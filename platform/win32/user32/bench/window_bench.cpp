@@ -1,5 +1,5 @@
 // Benchmarks of the window layer: sent-message dispatch, creating and destroying a dialog
-// of 100 controls, and repainting a tree of 500 windows.
+// of 100 controls, repainting a tree of 500 windows, and screen DCs over shown windows.
 #include <windows.h>
 
 #include <benchmark/benchmark.h>
@@ -107,6 +107,30 @@ void RepaintTreeOf500Windows(benchmark::State& state) {
     DestroyWindow(top);
 }
 BENCHMARK(RepaintTreeOf500Windows)->Unit(benchmark::kMillisecond);
+
+// A screen DC taken for the screen's resolution, as font and bitmap code does, under a main
+// window of 1000 x 800 and a dialog, against one that draws a line on the screen.
+void ScreenDCUnderTwoWindows(benchmark::State& state, bool draws) {
+    registerClasses();
+    HWND main = CreateWindow("BenchPainting", "Main", WS_POPUP | WS_VISIBLE, 0, 0, 1000, 800, nullptr, nullptr, nullptr,
+                             nullptr);
+    HWND dialog = CreateWindow("BenchPainting", "Dialog", WS_POPUP | WS_VISIBLE, 300, 200, 400, 300, main, nullptr,
+                               nullptr, nullptr);
+    UpdateWindow(main);
+    UpdateWindow(dialog);
+    for (auto _ : state) {
+        HDC screen = GetDC(nullptr);
+        benchmark::DoNotOptimize(GetDeviceCaps(screen, LOGPIXELSY));
+        if (draws) {
+            MoveToEx(screen, 10, 10, nullptr);
+            LineTo(screen, 500, 400);
+        }
+        ReleaseDC(nullptr, screen);
+    }
+    DestroyWindow(main);
+}
+BENCHMARK_CAPTURE(ScreenDCUnderTwoWindows, ForItsCapabilities, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ScreenDCUnderTwoWindows, DrawingALine, true)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

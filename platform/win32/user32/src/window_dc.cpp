@@ -11,6 +11,7 @@
 #include <climits>
 #include <cstdint>
 #include <mutex>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -63,15 +64,17 @@ static std::vector<Window*> shownTopLevels() {
     return tops;
 }
 
-// What the screen held under the windows when a screen DC was taken, so that its release
-// lands only the pixels drawn through it (a window drawn meanwhile through its own DC keeps
-// its new pixels).
+// What the screen held under the windows when a screen DC was first drawn on or read, so
+// that its release lands only the pixels drawn through it (a window drawn meanwhile through
+// its own DC keeps its new pixels). Every screen DC out has an entry; one taken only for
+// its capabilities (a font's size, a compatible bitmap), as most are, has no snapshot and
+// costs neither the composition nor the comparison.
 struct ScreenSnapshot {
     cairo_rectangle_int_t box{0, 0, 0, 0};
     std::vector<uint32_t> pixels;
 };
-static std::unordered_map<HDC, ScreenSnapshot>& screenSnapshots() {
-    static auto* map = new std::unordered_map<HDC, ScreenSnapshot>;
+static std::unordered_map<HDC, std::optional<ScreenSnapshot>>& screenSnapshots() {
+    static auto* map = new std::unordered_map<HDC, std::optional<ScreenSnapshot>>;
     return *map;
 }
 
@@ -235,12 +238,19 @@ HRGN visibleRegion(Window* w, bool wholeWindow, DWORD flags) {
     return region;
 }
 
+// The windows composed onto the screen when a screen DC is first used.
+static void composeForScreenDC(HDC dc) {
+    ScreenSnapshot shot = composeScreen();
+    std::lock_guard<std::mutex> guard(dcLock);
+    if (auto out = screenSnapshots().find(dc); out != screenSnapshots().end()) out->second = std::move(shot);
+}
+
 HDC makeWindowDC(Window* w, bool wholeWindow, HRGN clip, DWORD flags) {
     HDC dc;
-    ScreenSnapshot shot;
     if (w == state().desktop) {
-        shot = composeScreen();
-        dc = gdi32::createSurfaceDC(screenSurface(), POINT{0, 0}, SIZE{cairo_image_surface_get_width(screenSurface()), cairo_image_surface_get_height(screenSurface())});
+        dc = gdi32::createSurfaceDC(screenSurface(), POINT{0, 0},
+                                    SIZE{cairo_image_surface_get_width(screenSurface()), cairo_image_surface_get_height(screenSurface())},
+                                    composeForScreenDC);
     } else {
         Window* top = topLevelOf(w);
         ensureSurface(top);
@@ -256,7 +266,7 @@ HDC makeWindowDC(Window* w, bool wholeWindow, HRGN clip, DWORD flags) {
     DeleteObject(visible);
     std::lock_guard<std::mutex> guard(dcLock);
     windowDCs()[dc] = w->handle;
-    if (w == state().desktop) screenSnapshots()[dc] = std::move(shot);
+    if (w == state().desktop) screenSnapshots()[dc] = std::nullopt;
     return dc;
 }
 
@@ -309,7 +319,7 @@ int WINAPI ReleaseDC(HWND window, HDC hdc) {
         Window* w = findWindowQuiet(found->second);
         auto shot = screenSnapshots().find(hdc);
         if (shot != screenSnapshots().end()) {
-            landScreen(shot->second);
+            if (shot->second) landScreen(*shot->second);
             screenSnapshots().erase(shot);
         } else if (w) {
             noteSurfaceDrawn(w);

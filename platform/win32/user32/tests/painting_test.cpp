@@ -300,3 +300,27 @@ TEST_F(WindowTest, ScreenDrawingLandsOnTheWindowsItCovers) {
     invert();
     EXPECT_EQ(pixel(above, 20, 20), RGB(0x40, 0x40, 0x40)) << "twice restores";
 }
+
+TEST_F(WindowTest, ScreenDrawingStartsFromTheWindowsAsTheyAreWhenItDraws) {
+    HWND w = top("w", WS_POPUP | WS_VISIBLE, {100, 100, 300, 200});
+    win32PumpMessages();
+    auto fill = [w](COLORREF c) {
+        HDC dc = GetWindowDC(w);
+        HBRUSH brush = CreateSolidBrush(c);
+        RECT all{0, 0, 200, 100};
+        FillRect(dc, &all, brush);
+        DeleteObject(brush);
+        ReleaseDC(w, dc);
+    };
+    fill(RGB(0x10, 0x20, 0x30));
+    HDC screen = GetDC(nullptr);
+    EXPECT_EQ(GetDeviceCaps(screen, LOGPIXELSY), 96);
+    // Drawn through the window's own DC after the screen DC was taken, before it drew.
+    fill(RGB(0x40, 0x40, 0x40));
+    HBRUSH old = (HBRUSH)SelectObject(screen, GetStockObject(WHITE_BRUSH));
+    PatBlt(screen, 140, 140, 20, 20, PATINVERT);
+    SelectObject(screen, old);
+    ReleaseDC(nullptr, screen);
+    EXPECT_EQ(pixel(w, 45, 45), RGB(0xBF, 0xBF, 0xBF)) << "the window's new colour, inverted";
+    EXPECT_EQ(pixel(w, 10, 10), RGB(0x40, 0x40, 0x40));
+}

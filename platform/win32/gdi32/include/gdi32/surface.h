@@ -7,11 +7,16 @@
 
 #include <cairo.h>
 
+#include <functional>
+
 namespace gdi32 {
 
 // A device context that draws on `surface` (an RGB24 image surface that outlives the DC)
 // with its device origin at `origin` of the surface and `size` pixels of it visible.
-HDC createSurfaceDC(cairo_surface_t* surface, POINT origin, SIZE size);
+// `beforeFirstUse`, if any, runs once with the DC before its pixels are first drawn on or
+// read (through GDI or surfaceOfDC); a DC only asked for its capabilities never runs it.
+HDC createSurfaceDC(cairo_surface_t* surface, POINT origin, SIZE size,
+                    std::function<void(HDC)> beforeFirstUse = {});
 // The image surface a DC draws on (its selected bitmap's for memory DCs), null for none.
 cairo_surface_t* surfaceOfDC(HDC hdc);
 // Writes the DC's pixels to a PNG file (aside, then renamed); false on failure.
