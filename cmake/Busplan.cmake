@@ -32,6 +32,81 @@ endif()
 # over 40% of the compile time of each test source.
 set(BUSPLAN_TEST_CODE_OPTIONS "$<$<CONFIG:RelWithDebInfo,Release,MinSizeRel>:-Og;-g1>")
 
+# GoogleTest's headers and the standard headers the tests use are two thirds of a small test
+# unit's compile, and the standard headers most of a small library unit's: gcc builds compile
+# them once, here, and the units start from the result (precompiled headers; clang, the fuzz
+# preset's compiler, parses them in each unit). Each set is made by a unit compiled exactly as
+# its users are: gcc takes a precompiled header only where the code-generation flags agree
+# (CMake adds -Winvalid-pch, which says when they did not). Only standard and GoogleTest
+# headers go in: they read no macro of ours, so a source's own definitions before its
+# includes keep their meaning.
+option(BUSPLAN_PRECOMPILED_HEADERS "Compile the common standard and GoogleTest headers once" ON)
+set(BUSPLAN_STANDARD_HEADERS
+  <algorithm> <array> <cctype> <cerrno> <climits> <cmath> <cstddef> <cstdint> <cstdio> <cstdlib>
+  <cstring> <functional> <map> <memory> <mutex> <new> <optional> <set> <string> <string_view>
+  <unordered_map> <utility> <vector>)
+
+# busplan_header_set(<name> [TEST_CODE] HEADERS <headers>... [LINK <targets>...])
+# A set of compiled headers for the units that take <name> as their precompiled headers:
+# compiled as libraries are, or with TEST_CODE as test and replay programs are.
+function(busplan_header_set name)
+  cmake_parse_arguments(ARG "TEST_CODE" "" "HEADERS;LINK" ${ARGN})
+  add_library(${name} OBJECT ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/precompiled_headers.cpp)
+  if(ARG_TEST_CODE)
+    # Test and replay programs are executables (-fPIE); an object library would be -fPIC.
+    set_target_properties(${name} PROPERTIES POSITION_INDEPENDENT_CODE OFF)
+    target_compile_options(${name} PRIVATE -fPIE "${BUSPLAN_TEST_CODE_OPTIONS}")
+  endif()
+  target_link_libraries(${name} PRIVATE ${ARG_LINK})
+  target_precompile_headers(${name} PRIVATE ${ARG_HEADERS})
+endfunction()
+
+if(BUSPLAN_PRECOMPILED_HEADERS AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  busplan_header_set(busplan_library_headers HEADERS ${BUSPLAN_STANDARD_HEADERS})
+  busplan_header_set(busplan_replay_headers TEST_CODE HEADERS ${BUSPLAN_STANDARD_HEADERS})
+  # GoogleTest's targets bring definitions its headers read, as they do to every suite.
+  busplan_header_set(busplan_test_headers TEST_CODE
+    HEADERS <gtest/gtest.h> ${BUSPLAN_STANDARD_HEADERS} <chrono> <deque> <filesystem> <fstream>
+            <iterator> <sstream>
+    LINK GTest::gtest GTest::gmock)
+endif()
+
+# busplan_share_precompiled_headers(), once at the end of the top-level list, when every target
+# exists: each library compiled with the common flags starts from the standard headers compiled
+# above. A library with code-generation flags of its own (visibility, interposition,
+# optimisation) parses them itself, as gcc would refuse the compiled ones.
+function(busplan_share_precompiled_headers)
+  if(NOT TARGET busplan_library_headers)
+    return()
+  endif()
+  get_target_property(common busplan_library_headers COMPILE_OPTIONS)
+  string(REGEX REPLACE "(^|;)-W[^;]*" "" common "${common}")
+  set(folders ${CMAKE_SOURCE_DIR})
+  while(folders)
+    list(POP_FRONT folders folder)
+    get_property(subfolders DIRECTORY ${folder} PROPERTY SUBDIRECTORIES)
+    list(APPEND folders ${subfolders})
+    get_property(targets DIRECTORY ${folder} PROPERTY BUILDSYSTEM_TARGETS)
+    foreach(target IN LISTS targets)
+      get_target_property(type ${target} TYPE)
+      if(NOT type MATCHES "^(SHARED|STATIC|MODULE|OBJECT)_LIBRARY$" OR target MATCHES "^busplan_[a-z]+_headers$")
+        continue()
+      endif()
+      get_target_property(visibility ${target} CXX_VISIBILITY_PRESET)
+      get_target_property(options ${target} COMPILE_OPTIONS)
+      get_target_property(sources ${target} SOURCES)
+      string(REGEX REPLACE "(^|;)-W[^;]*" "" options "${options}")
+      if(options STREQUAL "options-NOTFOUND")
+        set(options "")
+      endif()
+      if(visibility OR NOT options STREQUAL common OR NOT sources MATCHES "\\.cpp(;|$)")
+        continue()
+      endif()
+      target_precompile_headers(${target} REUSE_FROM busplan_library_headers)
+    endforeach()
+  endwhile()
+endfunction()
+
 # Test sources compiled together per unit (below); OFF compiles each alone, as a developer
 # may want while fixing a name clash between two test sources.
 option(BUSPLAN_TEST_UNITY_BUILD "Compile each suite's test sources in groups" ON)
@@ -71,6 +146,9 @@ function(busplan_test_suite name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE busplan_test_main ${ARG_LINK} GTest::gtest GTest::gmock)
   target_compile_options(${name} PRIVATE "${BUSPLAN_TEST_CODE_OPTIONS}")
+  if(TARGET busplan_test_headers)
+    target_precompile_headers(${name} REUSE_FROM busplan_test_headers)
+  endif()
   # Every test source parses the same large platform and GoogleTest headers, over half of
   # its compile time: the suite's sources are compiled in groups, each group as one unit.
   # Names local to a test source are therefore kept distinct across its suite.
@@ -118,6 +196,9 @@ function(busplan_fuzzer name)
     add_executable(${name} ${ARG_SOURCE})
     target_compile_options(${name} PRIVATE "${BUSPLAN_TEST_CODE_OPTIONS}")
     target_link_libraries(${name} PRIVATE busplan_fuzz_replay_main)
+    if(TARGET busplan_replay_headers)
+      target_precompile_headers(${name} REUSE_FROM busplan_replay_headers)
+    endif()
     add_test(NAME ${name}.corpus COMMAND ${name} ${ARG_CORPUS})
     busplan_private_environment(${name} environment)
     # A replay that hangs stops at the suite's limit, not at CTest's default of 25 minutes.

@@ -249,4 +249,9 @@ bool MMBuildBaseFromText(const std::string& textPath, const std::string& folder,
     return ok;
 }
 
-std::string MMSamplePath(const std::string& name) { return std::string(NAVDATA_SAMPLES) + "/" + name; }
+std::string MMSamplePath(const std::string& name)
+{
+    std::string path = NAVDATA_SAMPLES;
+    path.append(1, '/').append(name);
+    return path;
+}

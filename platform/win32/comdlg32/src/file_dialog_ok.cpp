@@ -3,6 +3,7 @@
 // for (with their prompts), and the answer written into the caller's structure.
 #include "file_dialog.h"
 
+#include <algorithm>
 #include <cstring>
 #include <optional>
 
@@ -42,8 +43,8 @@ bool validName(const std::string& name) {
 }
 
 bool hasExtension(const std::string& path) {
-    std::string name = splitPath(path).second;
-    return name.find('.') != std::string::npos;
+    const std::string name = splitPath(path).second;
+    return std::find(name.begin(), name.end(), '.') != name.end();
 }
 
 // The path a name stands for, once every check passed; nothing after a refusal.

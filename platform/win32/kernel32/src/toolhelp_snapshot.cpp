@@ -115,9 +115,9 @@ using namespace kernel32;
 HANDLE WINAPI CreateToolhelp32Snapshot(DWORD flags, DWORD processId) {
     auto snapshot = std::make_shared<Snapshot>();
     if (flags & TH32CS_SNAPPROCESS) {
-        snapshot->processes.push_back(idleProcess());
-        std::vector<HostProcess> running = processesOfThisUser();
-        snapshot->processes.insert(snapshot->processes.end(), running.begin(), running.end());
+        const HostProcess idle = idleProcess();
+        snapshot->processes = processesOfThisUser();
+        snapshot->processes.insert(snapshot->processes.begin(), idle);
     }
     if (flags & TH32CS_SNAPMODULE) {
         const DWORD owner = processId == 0 ? GetCurrentProcessId() : processId;
