@@ -242,7 +242,7 @@ HRGN visibleRegion(Window* w, bool wholeWindow, DWORD flags) {
 static void composeForScreenDC(HDC dc) {
     ScreenSnapshot shot = composeScreen();
     std::lock_guard<std::mutex> guard(dcLock);
-    if (auto out = screenSnapshots().find(dc); out != screenSnapshots().end()) out->second = std::move(shot);
+    screenSnapshots()[dc] = std::move(shot);
 }
 
 HDC makeWindowDC(Window* w, bool wholeWindow, HRGN clip, DWORD flags) {
@@ -266,7 +266,7 @@ HDC makeWindowDC(Window* w, bool wholeWindow, HRGN clip, DWORD flags) {
     DeleteObject(visible);
     std::lock_guard<std::mutex> guard(dcLock);
     windowDCs()[dc] = w->handle;
-    if (w == state().desktop) screenSnapshots()[dc] = std::nullopt;
+    if (w == state().desktop) screenSnapshots().try_emplace(dc); // no snapshot until first used
     return dc;
 }
 
