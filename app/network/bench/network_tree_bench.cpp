@@ -62,6 +62,8 @@ Fenetre& fenetre() {
     return window;
 }
 
+// The tree filled from the document, each element's text made on the way; its floor is
+// PlainTreeFill.
 void FillTree(benchmark::State& state) {
     CAsiDocMat doc;
     remplirReseau(doc, 62, int(state.range(0)));

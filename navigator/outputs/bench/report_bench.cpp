@@ -62,6 +62,7 @@ ReportMaterial::ReportMaterial(int count)
     input.groupData = &groupData;
 }
 
+// The report composed into its two editors; its floor is WriteReportBytes.
 void ComposeReport(benchmark::State& state)
 {
     cnavi::CTer::InitLanguage("eng");

@@ -106,9 +106,10 @@ void WalkRelation(benchmark::State& state) {
     reportMemory(state, count);
 }
 
-// Each restore builds a zone and frees it: the heap's trimming is held
-// (`busplan/held_heap.h`), so that the figures are the work's, as the floor's are, and the
-// page faults an iteration are reported beside them.
+// A keyed, related zone flattened into memory and restored into a new zone; its floor is
+// PlainFlattenAndRestore. Each restore builds a zone and frees it: the heap's trimming is
+// held (`busplan/held_heap.h`), so that the figures are the work's, as the floor's are,
+// and the page faults an iteration are reported beside them.
 void FlattenAndRestore(benchmark::State& state) {
     busplan::holdHeapTrimming();
     int count = int(state.range(0));
