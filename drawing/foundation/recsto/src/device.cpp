@@ -31,8 +31,10 @@ bool peekSignature(Device& d, uint8_t* out) {
     return true;
 }
 
-// The size of the last memory block a write device handed on.
+// The size of the last memory block a write device handed on, and the most a new block
+// starts with whatever the last one was.
 DWORD lastBlockHandedOn = 0;
+constexpr DWORD kLargestFirstBlock = 16 << 20;
 
 // The buffer of the last file device closed, kept for the next one: a drawing saved or
 // restored after another takes it at once, where the C allocator would give back a
@@ -126,7 +128,7 @@ bool deviceOpen(Device& d, WORD kind, WORD direction, const char* fileName, HFIL
             // is written again and again (a drawing's, a folio's, the clipboard's), and
             // grows to its length without being moved. What the writer leaves unwritten
             // is zeroed, and the block cut to its stream, when it is handed on.
-            d.size = std::max<DWORD>(lastBlockHandedOn, kMemoryStep);
+            d.size = std::clamp<DWORD>(lastBlockHandedOn, kMemoryStep, kLargestFirstBlock);
             block = RECSTO_ALLOC(GMEM_MOVEABLE, d.size);
             if (!block) return report(2000, 122), false;
             allocatedData = true;
