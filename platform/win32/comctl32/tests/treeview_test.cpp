@@ -508,6 +508,23 @@ TEST_F(TreeViewTest, AnInsertMarkMovedOrTakenAwayLeavesNoPixel) {
     }
 }
 
+TEST_F(TreeViewTest, TheWheelScrollsThreeRowsANotch) {
+    HWND t = tree();
+    std::vector<HTREEITEM> items;
+    for (int i = 0; i < 30; ++i) items.push_back(add(t, ("item " + std::to_string(i)).c_str()));
+    SetFocus(t);
+    const POINT at = screenPoint(t, 20, 20);
+    win32MouseWheel(-WHEEL_DELTA, at.x, at.y);
+    win32PumpMessages();
+    EXPECT_EQ(TreeView_GetFirstVisible(t), items[3]);
+    win32MouseWheel(-2 * WHEEL_DELTA, at.x, at.y);
+    win32PumpMessages();
+    EXPECT_EQ(TreeView_GetFirstVisible(t), items[9]);
+    win32MouseWheel(5 * WHEEL_DELTA, at.x, at.y);
+    win32PumpMessages();
+    EXPECT_EQ(TreeView_GetFirstVisible(t), items[0]) << "stops at the first row";
+}
+
 TEST_F(TreeViewTest, SortingByTextOrByTheCallersOrder) {
     HWND t = tree();
     HTREEITEM parent = add(t, "parent");
