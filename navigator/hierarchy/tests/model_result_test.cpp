@@ -69,19 +69,17 @@ TEST_F(ModelResultTest, AnUpdateStepsThroughTheWholeChain)
     };
     gdcrec::Shape refused = chain(1);
     refused.models[0].initFails = true;
+    // A chain of three walked to its end, whatever the request object held.
+    const char* const threeSteps =
+        "BeginConsult(C:\\CAT|C:\\CAT\\GENERAL|CNAVI) InitModelHwnd(7,1) GetNextModel(1) GetNextModel(1) "
+        "GetNextModel(0) GetResultat(1) ExitModel(0) EndConsult(7)";
     const Case cases[] = {
-        {"three models", 3, chain(3), 1,
-         "BeginConsult(C:\\CAT|C:\\CAT\\GENERAL|CNAVI) InitModelHwnd(7,1) GetNextModel(1) GetNextModel(1) "
-         "GetNextModel(0) GetResultat(1) ExitModel(0) EndConsult(7)"},
+        {"three models", 3, chain(3), 1, threeSteps},
         {"a request object without models", 0, chain(1), 1,
          "BeginConsult(C:\\CAT|C:\\CAT\\GENERAL|CNAVI) InitModelHwnd(7,1) GetNextModel(0) GetResultat(1) ExitModel(0) "
          "EndConsult(7)"},
-        {"a chain longer than the stored one", 1, chain(3), 1,
-         "BeginConsult(C:\\CAT|C:\\CAT\\GENERAL|CNAVI) InitModelHwnd(7,1) GetNextModel(1) GetNextModel(1) "
-         "GetNextModel(0) GetResultat(1) ExitModel(0) EndConsult(7)"},
-        {"a chain of three for a request object without models", 0, chain(3), 1,
-         "BeginConsult(C:\\CAT|C:\\CAT\\GENERAL|CNAVI) InitModelHwnd(7,1) GetNextModel(1) GetNextModel(1) "
-         "GetNextModel(0) GetResultat(1) ExitModel(0) EndConsult(7)"},
+        {"a chain longer than the stored one", 1, chain(3), 1, threeSteps},
+        {"a chain of three for a request object without models", 0, chain(3), 1, threeSteps},
         {"a model that does not open", 1, refused, 0,
          "BeginConsult(C:\\CAT|C:\\CAT\\GENERAL|CNAVI) InitModelHwnd(7,1) EndConsult(7)"},
     };
