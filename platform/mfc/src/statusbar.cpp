@@ -49,12 +49,14 @@ public:
 
 struct StandardText {
     UINT id;
-    LPCTSTR text;
+    LPCTSTR english;
+    LPCTSTR french;
 };
+// In the user's language, as the English and French keyboards' systems name the keys.
 const StandardText kStandardTexts[] = {
-    {AFX_IDS_IDLEMESSAGE, "Ready"}, {ID_INDICATOR_EXT, "EXT"},  {ID_INDICATOR_CAPS, "CAP"},
-    {ID_INDICATOR_NUM, "NUM"},      {ID_INDICATOR_SCRL, "SCRL"}, {ID_INDICATOR_OVR, "OVR"},
-    {ID_INDICATOR_REC, "REC"},
+    {AFX_IDS_IDLEMESSAGE, "Ready", "Pr\xEAt"}, {ID_INDICATOR_EXT, "EXT", "EXT"},   {ID_INDICATOR_CAPS, "CAP", "MAJ"},
+    {ID_INDICATOR_NUM, "NUM", "NUM"},        {ID_INDICATOR_SCRL, "SCRL", "DEF"}, {ID_INDICATOR_OVR, "OVR", "RFP"},
+    {ID_INDICATOR_REC, "REC", "ENR"},
 };
 
 } // namespace
@@ -62,7 +64,7 @@ const StandardText kStandardTexts[] = {
 LPCTSTR mfc::standardBarText(UINT nID)
 {
     for (const StandardText& entry : kStandardTexts)
-        if (entry.id == nID) return entry.text;
+        if (entry.id == nID) return win32UserLanguageText(entry.english, entry.french);
     return NULL;
 }
 

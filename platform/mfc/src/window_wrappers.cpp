@@ -236,7 +236,7 @@ int CWnd::MessageBox(LPCTSTR lpszText, LPCTSTR lpszCaption, UINT nType)
 {
     if (lpszCaption == NULL) {
         CWinApp* app = AfxGetApp();
-        lpszCaption = app != NULL ? app->m_pszAppName : "Error";
+        lpszCaption = app != NULL ? app->m_pszAppName : win32UserLanguageText("Error", "Erreur");
     }
     return ::MessageBox(m_hWnd, lpszText, lpszCaption, nType);
 }

@@ -17,6 +17,7 @@
 
 #include "../../kernel32/tests/stderr_capture.h"
 #include "../../kernel32/tests/user_language_setting.h"
+#include "../../user32/tests/text_fit.h"
 
 namespace testwin {
 
@@ -106,36 +107,6 @@ protected:
         return ofn;
     }
     std::string path(const std::string& name) const { return (folder / name).string(); }
-    // Every label, button and group title of the dialog shows its whole text on one line in
-    // the control's own font (a check box or radio button beside its mark, a group title
-    // inside its frame's corners, a push button inside its edges).
-    static void expectTextsFit(HWND dialog) {
-        for (HWND control = GetWindow(dialog, GW_CHILD); control; control = GetWindow(control, GW_HWNDNEXT)) {
-            char cls[32] = {}, text[256] = {};
-            GetClassName(control, cls, sizeof cls);
-            GetWindowText(control, text, sizeof text);
-            if (!text[0] || (strcasecmp(cls, "Static") && strcasecmp(cls, "Button"))) continue;
-            const LONG style = GetWindowLong(control, GWL_STYLE);
-            if (!strcasecmp(cls, "Static") && (style & SS_NOPREFIX)) continue;  // a value (a path), not a label
-            const LONG kind = style & 0x0F;  // the button kind
-            int margin = 0;
-            if (!strcasecmp(cls, "Button")) {
-                const bool mark = kind == BS_CHECKBOX || kind == BS_AUTOCHECKBOX || kind == BS_RADIOBUTTON ||
-                                  kind == BS_AUTORADIOBUTTON || kind == BS_3STATE || kind == BS_AUTO3STATE;
-                margin = mark ? 16 : kind == BS_GROUPBOX ? 16 : 6;
-            }
-            HDC dc = GetDC(control);
-            HGDIOBJ old = SelectObject(dc, HGDIOBJ(SendMessage(control, WM_GETFONT, 0, 0)));
-            RECT needed{0, 0, 0, 0};
-            DrawText(dc, text, -1, &needed, DT_CALCRECT | DT_SINGLELINE);
-            SelectObject(dc, old);
-            ReleaseDC(control, dc);
-            RECT client;
-            GetClientRect(control, &client);
-            EXPECT_LE(needed.right + margin, client.right) << "\"" << win32AnsiToUtf8(text) << "\" is cut";
-        }
-    }
-
     std::filesystem::path folder;
     StderrCapture quiet_;
     // The dialogs speak the user's language: the tests choose it, not the host running them.
