@@ -92,6 +92,16 @@ void win32UnregisterResources(const Win32ResourceImage* image) {
     }
 }
 
+std::vector<Win32Resource> win32ModuleResources(HMODULE module) {
+    std::vector<Win32Resource> out;
+    std::lock_guard lock(moduleLock());
+    const ModuleRecord* record = module ? recordForInstance(module) : &programRecord();
+    if (!record) return out;
+    for (const Win32ResourceImage* image : record->images)
+        out.insert(out.end(), image->resources, image->resources + image->count);
+    return out;
+}
+
 const Win32Resource* win32FindResource(HMODULE module, LPCSTR type, UINT id) {
     if (id > 0xFFFF) return nullptr;
     return reinterpret_cast<const Win32Resource*>(FindResource(module, MAKEINTRESOURCE(id), type));
