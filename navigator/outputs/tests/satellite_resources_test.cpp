@@ -3,6 +3,7 @@
 // take the same arguments, its texts are French, and every dialog of both shows its texts
 // whole.
 #include <windows.h>
+#include <win32/module_resources.h>
 
 #include <gtest/gtest.h>
 

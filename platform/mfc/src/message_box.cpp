@@ -1,6 +1,7 @@
 // AfxMessageBox and the library's standard prompts. A prompt is looked up in the
 // caller's resource modules first, so a program may word a prompt its own way.
 #include "afxpriv.h"
+#include "win32/user_language.h"
 #include "module_state.h"
 #include "prompts.h"
 #include "string_resource.h"
@@ -8,15 +9,9 @@
 
 namespace {
 
-struct Prompt {
-    UINT id;
-    const char* english;
-    const char* french;
-};
-
 // The library's own prompts, as the class library worded them in English and in French;
 // shown in the user's language.
-const Prompt standardPrompts[] = {
+const Win32Translation standardPrompts[] = {
     {AFX_IDP_INVALID_FILENAME, "Invalid filename.",
      "Nom de fichier incorrect."},
     {AFX_IDP_FAILED_TO_OPEN_DOC, "Failed to open document.",
@@ -91,8 +86,7 @@ CString promptText(UINT id, const void* caller)
 {
     CString text;
     if (mfc::loadResourceString(text, id, caller)) return text;
-    for (const Prompt& p : standardPrompts)
-        if (p.id == id) return win32UserLanguageText(p.english, p.french);
+    if (const char* standard = win32TranslatedText(standardPrompts, id)) return standard;
     return text;
 }
 

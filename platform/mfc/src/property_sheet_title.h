@@ -2,6 +2,7 @@
 #pragma once
 
 #include "afx.h"
+#include "win32/user_language.h"
 
 namespace mfc {
 // "Properties for <name>", in the user's language.

@@ -7,6 +7,7 @@
 
 #include "afxpriv.h"
 #include "dialog_template_builder.h"
+#include "win32/user_language.h"
 
 namespace {
 

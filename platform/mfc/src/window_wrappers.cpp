@@ -2,6 +2,7 @@
 // painting requests, menus and dialog items. Windows come back through FromHandle, so a
 // window without an object of its own comes back as a temporary one.
 #include "afxwin.h"
+#include "win32/user_language.h"
 #include "safe_handles.h"
 #include "window_text.h"
 

@@ -2,134 +2,122 @@
 #include "dialog_texts.h"
 
 #include <windows.h>
-
-#include <iterator>
+#include <win32/user_language.h>
 
 namespace comdlg {
 namespace {
 
-struct TextPair {
-    Text id;
-    const char* english;
-    const char* french;
-};
+// The number a text has in the table.
+constexpr UINT number(Text id) { return static_cast<UINT>(id); }
 
-constexpr TextPair kTexts[] = {
-    {Text::LookIn, "Look &in:",
+const Win32Translation kTexts[] = {
+    {number(Text::LookIn), "Look &in:",
      "Regarder &dans :"},
-    {Text::SaveIn, "Save &in:",
+    {number(Text::SaveIn), "Save &in:",
      "&Enregistrer dans :"},
-    {Text::FileName, "File &name:",
+    {number(Text::FileName), "File &name:",
      "&Nom de fichier :"},
-    {Text::FilesOfType, "Files of &type:",
+    {number(Text::FilesOfType), "Files of &type:",
      "&Type de fichier :"},
-    {Text::SaveAsType, "Save as &type:",
+    {number(Text::SaveAsType), "Save as &type:",
      "&Type :"},
-    {Text::OpenReadOnly, "Open as &read-only",
+    {number(Text::OpenReadOnly), "Open as &read-only",
      "Ouvrir en &lecture seule"},
-    {Text::OpenButton, "&Open",
+    {number(Text::OpenButton), "&Open",
      "&Ouvrir"},
-    {Text::SaveButton, "&Save",
+    {number(Text::SaveButton), "&Save",
      "&Enregistrer"},
-    {Text::Cancel, "Cancel",
+    {number(Text::Cancel), "Cancel",
      "Annuler"},
-    {Text::Help, "&Help",
+    {number(Text::Help), "&Help",
      "&Aide"},
-    {Text::UpFolder, "Up",
+    {number(Text::UpFolder), "Up",
      "Remonter"},
-    {Text::OpenTitle, "Open",
+    {number(Text::OpenTitle), "Open",
      "Ouvrir"},
-    {Text::SaveTitle, "Save As",
+    {number(Text::SaveTitle), "Save As",
      "Enregistrer sous"},
-    {Text::NameNotValid, "\nThe file name is not valid.",
+    {number(Text::NameNotValid), "\nThe file name is not valid.",
      "\nLe nom de fichier n'est pas valide."},
-    {Text::FolderMissing, "\nThe folder does not exist.\nCheck the path and try again.",
+    {number(Text::FolderMissing), "\nThe folder does not exist.\nCheck the path and try again.",
      "\nLe dossier n'existe pas.\nV\xE9rifiez le chemin d'acc\xE8s et r\xE9" "essayez."},
-    {Text::FileNotFound, "\nFile not found.\nCheck the file name and try again.",
+    {number(Text::FileNotFound), "\nFile not found.\nCheck the file name and try again.",
      "\nFichier introuvable.\nV\xE9rifiez le nom du fichier et r\xE9" "essayez."},
-    {Text::CreateFile, "\nThis file does not exist.\nCreate the file?",
+    {number(Text::CreateFile), "\nThis file does not exist.\nCreate the file?",
      "\nCe fichier n'existe pas.\nVoulez-vous le cr\xE9" "er ?"},
-    {Text::ReplaceFile, " already exists.\nDo you want to replace it?",
+    {number(Text::ReplaceFile), " already exists.\nDo you want to replace it?",
      " existe d\xE9j\xE0.\nVoulez-vous le remplacer ?"},
-    {Text::ReadOnlyFile, "\nThis file is read-only.\nUse a different name.",
+    {number(Text::ReadOnlyFile), "\nThis file is read-only.\nUse a different name.",
      "\nCe fichier est en lecture seule.\nUtilisez un autre nom."},
-    {Text::OneFolder, "\nThe files must be in one folder.",
+    {number(Text::OneFolder), "\nThe files must be in one folder.",
      "\nLes fichiers doivent se trouver dans un m\xEAme dossier."},
-    {Text::PrinterName, "&Name:",
+    {number(Text::PrinterName), "&Name:",
      "&Nom :"},
-    {Text::Properties, "&Properties",
+    {number(Text::Properties), "&Properties",
      "&Propri\xE9t\xE9s"},
-    {Text::Status, "Status:",
+    {number(Text::Status), "Status:",
      "\xC9tat :"},
-    {Text::Ready, "Ready",
+    {number(Text::Ready), "Ready",
      "Pr\xEAt"},
-    {Text::Type, "Type:",
+    {number(Text::Type), "Type:",
      "Type :"},
-    {Text::PdfFile, "PDF file",
+    {number(Text::PdfFile), "PDF file",
      "Fichier PDF"},
-    {Text::Where, "Where:",
+    {number(Text::Where), "Where:",
      "O\xF9 :"},
-    {Text::PrintToFile, "Print to fi&le",
+    {number(Text::PrintToFile), "Print to fi&le",
      "Imprimer dans un fic&hier"},
-    {Text::All, "&All",
+    {number(Text::All), "&All",
      "&Tout"},
-    {Text::Pages, "Pa&ges",
+    {number(Text::Pages), "Pa&ges",
      "Pa&ges"},
-    {Text::Selection, "&Selection",
+    {number(Text::Selection), "&Selection",
      "&S\xE9lection"},
-    {Text::From, "&from:",
+    {number(Text::From), "&from:",
      "&de :"},
-    {Text::To, "&to:",
+    {number(Text::To), "&to:",
      "&\xE0 :"},
-    {Text::NumberOfCopies, "Number of &copies:",
+    {number(Text::NumberOfCopies), "Number of &copies:",
      "&Nombre de copies :"},
-    {Text::Collate, "C&ollate",
+    {number(Text::Collate), "C&ollate",
      "Copies ass&embl\xE9" "es"},
-    {Text::Printer, "Printer",
+    {number(Text::Printer), "Printer",
      "Imprimante"},
-    {Text::PrintRange, "Print range",
+    {number(Text::PrintRange), "Print range",
      "\xC9tendue d'impression"},
-    {Text::Copies, "Copies",
+    {number(Text::Copies), "Copies",
      "Copies"},
-    {Text::PaperSize, "Si&ze:",
+    {number(Text::PaperSize), "Si&ze:",
      "&Taille :"},
-    {Text::Portrait, "P&ortrait",
+    {number(Text::Portrait), "P&ortrait",
      "P&ortrait"},
-    {Text::Landscape, "L&andscape",
+    {number(Text::Landscape), "L&andscape",
      "P&aysage"},
-    {Text::Paper, "Paper",
+    {number(Text::Paper), "Paper",
      "Papier"},
-    {Text::Orientation, "Orientation",
+    {number(Text::Orientation), "Orientation",
      "Orientation"},
-    {Text::NumberFrom, "Enter a number from ",
+    {number(Text::NumberFrom), "Enter a number from ",
      "Entrez un nombre compris entre "},
-    {Text::NumberTo, " to ",
+    {number(Text::NumberTo), " to ",
      " et "},
-    {Text::NumberEnd, ".",
+    {number(Text::NumberEnd), ".",
      "."},
-    {Text::PrintTitle, "Print",
+    {number(Text::PrintTitle), "Print",
      "Imprimer"},
-    {Text::PrintSetupTitle, "Print Setup",
+    {number(Text::PrintSetupTitle), "Print Setup",
      "Configuration de l'impression"},
-    {Text::PrintToFileTitle, "Print to File",
+    {number(Text::PrintToFileTitle), "Print to File",
      "Imprimer dans un fichier"},
-    {Text::PdfFilter, "PDF files (*.pdf)\0*.pdf\0All files (*.*)\0*.*\0",
+    {number(Text::PdfFilter), "PDF files (*.pdf)\0*.pdf\0All files (*.*)\0*.*\0",
      "Fichiers PDF (*.pdf)\0*.pdf\0Tous les fichiers (*.*)\0*.*\0"},
 };
 
 } // namespace
 
 const char* text(Text id) {
-    const TextPair& pair = kTexts[static_cast<int>(id)];
-    return win32UserLanguageText(pair.english, pair.french);
+    const char* found = win32TranslatedText(kTexts, number(id));
+    return found != nullptr ? found : "";
 }
-
-// The table is indexed by the enumeration: it holds every text, in its order.
-constexpr bool tableInOrder() {
-    for (size_t i = 0; i < std::size(kTexts); ++i)
-        if (static_cast<size_t>(kTexts[i].id) != i) return false;
-    return std::size(kTexts) == static_cast<size_t>(Text::PdfFilter) + 1;
-}
-static_assert(tableInOrder());
 
 } // namespace comdlg

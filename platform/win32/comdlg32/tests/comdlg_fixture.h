@@ -7,6 +7,7 @@
 #include <commctrl.h>
 #include <commdlg.h>
 #include <dlgs.h>
+#include <win32/user_language.h>
 
 #include <cstdio>
 #include <deque>

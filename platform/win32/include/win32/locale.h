@@ -135,16 +135,5 @@ BOOL WINAPI EnumSystemLocales(LOCALE_ENUMPROC callback, DWORD flags);
 // TRUE for a locale of the table (LCID_SUPPORTED) or one of its installed ones
 // (LCID_INSTALLED), with the default sort; the default locales are not valid here.
 BOOL WINAPI IsValidLocale(LCID locale, DWORD flags);
-// The user's language, from the host's locale variables as a C library reads them: the
-// first of LC_ALL, LC_MESSAGES and LANG that is set and not empty. French (France) for a
-// value starting with "fr", English (United States) for any other or none. Read at each
-// call. The default locales above keep standing for French (France): only the texts of
-// the layer's own windows follow the user's language.
-LANGID WINAPI GetUserDefaultLangID(void);
 
 } // extern "C"
-
-// Layer helper (not Win32): the text of the layer's own windows in the user's language,
-// `french` when GetUserDefaultLangID is a French one, `english` otherwise. Both texts are
-// Windows-1252, as every text of the system.
-BUSPLAN_EXPORT const char* win32UserLanguageText(const char* english, const char* french);

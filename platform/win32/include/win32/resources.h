@@ -6,7 +6,6 @@
 #include "win32/types.h"
 
 #include <cstring>
-#include <vector>
 
 #define RT_CURSOR MAKEINTRESOURCE(1)
 #define RT_BITMAP MAKEINTRESOURCE(2)
@@ -87,11 +86,6 @@ inline bool win32ResourceBefore(const Win32Resource& a, const Win32Resource& b) 
 BUSPLAN_EXPORT void win32RegisterResources(const void* anyAddressInIt, const Win32ResourceImage* image);
 // Drops a registration of win32RegisterResources, when the file unloads.
 BUSPLAN_EXPORT void win32UnregisterResources(const Win32ResourceImage* image);
-// Every resource of `module` (NULL: the program), image after image: the entries are
-// copies, their bytes and names the module's, valid while it is loaded. Empty for a handle
-// no module has. For comparing the resources of two modules (a satellite library and its
-// translation).
-BUSPLAN_EXPORT std::vector<Win32Resource> win32ModuleResources(HMODULE module);
 // The resource `id` of `type` (RT_STRING, ...) of `module` (NULL: the program), or null.
 // The bytes belong to the module and stay valid while it is loaded.
 BUSPLAN_EXPORT const Win32Resource* win32FindResource(HMODULE module, LPCSTR type, UINT id);

@@ -2,6 +2,8 @@
 // FindResource and its companions.
 #include "module_registry.h"
 
+#include <win32/module_resources.h>
+
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>

@@ -1,6 +1,7 @@
 // The user's language: the host's locale variables decide which language the layer's own
 // windows (common dialogs, the class library's prompts and bars) speak.
 #include <windows.h>
+#include <win32/user_language.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -26,4 +27,10 @@ LANGID WINAPI GetUserDefaultLangID(void) {
 
 const char* win32UserLanguageText(const char* english, const char* french) {
     return PRIMARYLANGID(GetUserDefaultLangID()) == LANG_FRENCH ? french : english;
+}
+
+const char* win32TranslatedText(const Win32Translation* table, size_t count, UINT id) {
+    for (size_t i = 0; table != nullptr && i < count; ++i)
+        if (table[i].id == id) return win32UserLanguageText(table[i].english, table[i].french);
+    return nullptr;
 }

@@ -1,4 +1,5 @@
 #include <windows.h>
+#include <win32/user_language.h>
 
 #include <algorithm>
 #include <cstring>
@@ -194,6 +195,9 @@ TEST(UserLanguage, FollowsTheHostsLocaleVariablesInTheirOrder) {
             << "LANG=" << (c.lang ? c.lang : "(unset)") << " LC_MESSAGES=" << (c.messages ? c.messages : "(unset)")
             << " LC_ALL=" << (c.all ? c.all : "(unset)");
         EXPECT_STREQ(win32UserLanguageText("Cancel", "Annuler"), c.language == 0x040C ? "Annuler" : "Cancel");
+        const Win32Translation table[] = {{7, "Open", "Ouvrir"}, {9, "Close", "Fermer"}};
+        EXPECT_STREQ(win32TranslatedText(table, 9), c.language == 0x040C ? "Fermer" : "Close");
+        EXPECT_EQ(win32TranslatedText(table, 8), nullptr) << "a number the table lacks";
     }
     UserLanguageSetting french("fr_FR.UTF-8");
     EXPECT_STREQ(localeInfo(LOCALE_USER_DEFAULT, LOCALE_SLANGUAGE).c_str(), "French (France)")

@@ -1,6 +1,7 @@
 // FindResource and its companions over the program's resources and a library's, by
 // number, by "#n" and by name in any case; and the version information of both.
 #include <windows.h>
+#include <win32/module_resources.h>
 
 #include <gtest/gtest.h>
 
