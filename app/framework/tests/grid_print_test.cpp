@@ -270,7 +270,7 @@ TEST(GridPrintElements, MarkersAndTheTitle) {
         const char* result;
     } markers[] = {{"Page %P / %T", 'P', "2", "Page 2 / %T"},
                    {"%P%P", 'P', "10", "1010"},
-                   {"%D à %H", 'D', "15/12/2026", "15/12/2026 à %H"},
+                   {"%D \xE0 %H", 'D', "15/12/2026", "15/12/2026 \xE0 %H"},
                    {"100%", 'P', "1", "100%"},
                    {"%p", 'P', "1", "%p"}};
     for (const Case& c : markers) {
@@ -317,7 +317,7 @@ TEST_F(GridPrintTest, TextElementsDrawTheirTextWithTheMarkersReplaced) {
         UINT alignment;
     } cases[] = {{CImpressionElement::kTexte, "Texte %P", "Texte %P", 4},
                  {CImpressionElement::kTextePages, "Page %P / %T", "Page 2 / 3", 5},
-                 {CImpressionElement::kTexteDate, "Le %D à %H", "Le 15/12/2026 à 16:05:09", 6},
+                 {CImpressionElement::kTexteDate, "Le %D \xE0 %H", "Le 15/12/2026 \xE0 16:05:09", 6},
                  {CImpressionElement::kTexteTitre, "Liste %s (100%%)", "Liste Consommation (100%)", 4},
                  {CImpressionElement::kTextePage, "%P/%T", "2/%T", 2},
                  {CImpressionElement::kBande, "Rien", "", 4}};

@@ -94,8 +94,8 @@ TEST_F(MainFrameTest, MessageText) {
     bar->SetPaneText(0, "autre");
     frame->SetMessageBarre(0, "Choisir un point");
     EXPECT_EQ(std::string(bar->GetPaneText(0)), "autre");
-    frame->SetMessageBarre(0, "Deuxième");
-    EXPECT_EQ(std::string(bar->GetPaneText(0)), "Deuxième");
+    frame->SetMessageBarre(0, "Deuxi\xE8me");
+    EXPECT_EQ(std::string(bar->GetPaneText(0)), "Deuxi\xE8me");
     frame->SetMessageBarre(0, nullptr);
     EXPECT_EQ(std::string(bar->GetPaneText(0)), "");
     EXPECT_TRUE(frame->m_strMessage.IsEmpty());
@@ -200,9 +200,9 @@ TEST_F(MainFrameTest, UndoTextNamesWhatItUndoes) {
     std::string text;
     EXPECT_FALSE(undo(text));
     EXPECT_EQ(text, "&Annuler \tCtrl+Z");
-    frame->m_strAnnuler = "déplacement";
+    frame->m_strAnnuler = "d\xE9placement";
     EXPECT_TRUE(undo(text));
-    EXPECT_EQ(text, "&Annuler déplacement\tCtrl+Z");
+    EXPECT_EQ(text, "&Annuler d\xE9placement\tCtrl+Z");
 }
 
 TEST_F(MainFrameTest, ComboBoxOnTheToolBar) {

@@ -101,7 +101,7 @@ TEST_F(Clipboard, DamagedBlocksGiveNoObjects) {
 TEST_F(Clipboard, TextGoesOutUnderThePlainTextFormat) {
     CloseClipboard();
     CWnd owner;
-    ASSERT_TRUE(owner.CreateEx(0, AfxRegisterWndClass(0), "propriétaire", WS_POPUP, 0, 0, 10, 10, NULL, NULL));
+    ASSERT_TRUE(owner.CreateEx(0, AfxRegisterWndClass(0), "propri\xE9taire", WS_POPUP, 0, 0, 10, 10, NULL, NULL));
     EXPECT_FALSE(CopyTextToClipboard("", &owner));
     EXPECT_FALSE(CopyTextToClipboard(NULL, &owner));
     ASSERT_TRUE(CopyTextToClipboard("R\xE9seau 1", &owner));

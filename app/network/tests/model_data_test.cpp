@@ -121,12 +121,12 @@ TEST_F(ModelData, ConnectorsOfAConnectionType) {
     EXPECT_EQ(host.consulted.back(), (std::pair<WORD, WORD>{140, 0x40}));
     EXPECT_EQ(inheritance.declared.back(), (std::pair<WORD, WORD>{1, 10}));
     // Without a record: the passive distributor with RACCORD inherited.
-    auto* chosen = makerChoice({{140, 1}}, {}, {{"T-M12", "Té M12", 1}});
+    auto* chosen = makerChoice({{140, 1}}, {}, {{"T-M12", "T\xE9 M12", 1}});
     host.answers = {chosen};
     EXPECT_EQ(CInfoCat::ChoisirConnecteur(99, &connector, nullptr), 0);
     ASSERT_NE(connector, nullptr);
     EXPECT_EQ(connector->m_nType, kTypeConnecteur);
-    EXPECT_STREQ(connector->m_strLibelle, "Té M12");
+    EXPECT_STREQ(connector->m_strLibelle, "T\xE9 M12");
     EXPECT_EQ(host.inherited.back(), (std::pair<WORD, WORD>{1, 99}));
     std::unique_ptr<CAsiData> owned(connector);
     // Changing an existing connector modifies a copy of its choice.
@@ -144,7 +144,7 @@ TEST_F(ModelData, DefaultConnections) {
     EXPECT_EQ(connector, nullptr);
     EXPECT_EQ(cable, nullptr);
     EXPECT_TRUE(host.consulted.empty()) << "SANS, SANS: nothing consulted";
-    host.answers = {makerChoice({{140, 1}}, {}, {{"T", "Té", 1}}), makerChoice({{160, 1}}, {}, {{"R", "Rallonge", 1}})};
+    host.answers = {makerChoice({{140, 1}}, {}, {{"T", "T\xE9", 1}}), makerChoice({{160, 1}}, {}, {{"R", "Rallonge", 1}})};
     EXPECT_EQ(CInfoCat::CreerRaccordDefaut(10, &connector, &cable), 1);
     std::unique_ptr<CAsiData> c(connector), r(cable);
     ASSERT_TRUE(c && r);

@@ -130,10 +130,10 @@ TEST_F(AppCommandsTest, TheDrawingExportNameFillsTheGrammarsBufferAfterTheFrames
     auto choose = reinterpret_cast<MonitorActionFn<1>>(frame.GetFunctionByName("AsiGetWmfSauverDefaultDir"));
     ASSERT_NE(choose, nullptr);
     EXPECT_EQ(CAsiApp::GetFunctionByName("AsiGetWmfSauverDefaultDirX"), nullptr);
-    char buffer[MAX_PATH] = "inchangé";
+    char buffer[MAX_PATH] = "inchang\xE9";
     ActionStatus* status = choose(reinterpret_cast<MonitorCell>(buffer));
     EXPECT_EQ(status->result, 0);
-    EXPECT_STREQ(buffer, "inchangé");
+    EXPECT_STREQ(buffer, "inchang\xE9");
     answer() = path("dessins/plan.wmf");
     status = choose(reinterpret_cast<MonitorCell>(buffer));
     EXPECT_EQ(status->result, 1);

@@ -115,8 +115,8 @@ TEST_F(AssemblyViewTest, WithoutPrintConfigurationThereAreNoTitlesAndNoHeader) {
     for (const char* caption : {"Projet %s", "Date", "Page", "Page seule"}) captions.m_saLibelles.Add(caption);
     view->SetLibellesImpression(&captions);
     LONG value = 7;
-    view->DefinirColonnes("Référence\tLibellé\tDésignation\tNom", "Montage", &value);
-    EXPECT_EQ(text(0, 2), "Référence");
+    view->DefinirColonnes("R\xE9" "f\xE9rence\tLibell\xE9\tD\xE9signation\tNom", "Montage", &value);
+    EXPECT_EQ(text(0, 2), "R\xE9" "f\xE9rence");
     EXPECT_EQ(text(0, 5), "Nom");
     EXPECT_EQ(grid->m_nValeur, 7);
     EXPECT_GE(grid->Imprimer("Projet", FALSE, FALSE, 1), 1);

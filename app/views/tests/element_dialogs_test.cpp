@@ -178,8 +178,8 @@ TEST_F(ElementDialogsTest, TheFrameworksInformationDialogIsTemplate413WithTheInf
             icon = ::SendDlgItemMessage(d, IDC_INFORMATION_ICONE, STM_GETICON, 0, 0) != 0;
             DialogRunner::click(d, c.button);
         }});
-        EXPECT_EQ(framework::Application().DialogueInformation(nullptr, "Le projet ne contient aucun câble."), c.answer);
-        EXPECT_EQ(text, "Le projet ne contient aucun câble.");
+        EXPECT_EQ(framework::Application().DialogueInformation(nullptr, "Le projet ne contient aucun c\xE2" "ble."), c.answer);
+        EXPECT_EQ(text, "Le projet ne contient aucun c\xE2" "ble.");
         EXPECT_TRUE(icon);
         EXPECT_EQ(runner.remaining(), 0u);
     }
@@ -203,6 +203,7 @@ protected:
         CInfoCat::Exit();
         ElementDialogsTest::TearDown();
     }
+    // The names are given as the program stores them, in Windows-1252 ("d\xE9" "faut" is "défaut").
     static CAsiData* part(WORD type, const char* name) {
         auto* out = new CAsiData(type);
         out->m_strLibelle = name;
@@ -211,8 +212,8 @@ protected:
     struct Defaults : CFrameWnd, DefautsRaccordement {
         int first = 1;
         int GetDefaut() override { return first; }
-        CAsiData* GetConnecteurParDefaut(WORD model) override { return model == 10 ? part(kTypeConnecteur, "M12 défaut") : nullptr; }
-        CAsiData* GetRallongeParDefaut(WORD model) override { return model == 10 ? part(kTypeRallonge, "Rallonge défaut") : nullptr; }
+        CAsiData* GetConnecteurParDefaut(WORD model) override { return model == 10 ? part(kTypeConnecteur, "M12 d\xE9" "faut") : nullptr; }
+        CAsiData* GetRallongeParDefaut(WORD model) override { return model == 10 ? part(kTypeRallonge, "Rallonge d\xE9" "faut") : nullptr; }
     };
     void useMainWindow() {
         main = new Defaults;  // deletes itself when destroyed
@@ -236,7 +237,7 @@ TEST_F(ConnectionDialogTest, WithoutAMainWindowInitFails) {
 TEST_F(ConnectionDialogTest, OkHoldsWhileARequiredPartIsMissing) {
     // The main window gives no defaults here: what the dialog holds is what it was given.
     auto* plain = new CFrameWnd;  // deletes itself when destroyed
-    ASSERT_TRUE(plain->Create(nullptr, "Sans défauts", WS_OVERLAPPEDWINDOW, CRect(0, 0, 300, 200)));
+    ASSERT_TRUE(plain->Create(nullptr, "Sans d\xE9" "fauts", WS_OVERLAPPEDWINDOW, CRect(0, 0, 300, 200)));
     app.m_pMainWnd = plain;
     std::unique_ptr<CAsiData> connector(part(kTypeConnecteur, "M12"));
     struct Case {
@@ -285,10 +286,11 @@ TEST_F(ConnectionDialogTest, TheDefaultsFillTheDialogAndApplyWithoutIt) {
             DialogRunner::click(d, IDOK);
         }});
         EXPECT_EQ(dialog.DoModal(), IDOK);
-        EXPECT_EQ(connector, "M12 défaut");
-        EXPECT_EQ(cable, "Rallonge défaut");
+        EXPECT_EQ(connector, "M12 d\xE9" "faut");
+        EXPECT_EQ(cable, "Rallonge d\xE9" "faut");
+        EXPECT_EQ(win32AnsiToUtf8(connector), "M12 défaut") << "the field shows the program's Windows-1252 text";
         std::unique_ptr<CAsiData> given(dialog.GetConnecteur());
-        EXPECT_EQ(label(given.get()), "M12 défaut");
+        EXPECT_EQ(label(given.get()), "M12 d\xE9" "faut");
     }
     {
         // Not shown, with the defaults applying: the type's defaults all the same.
@@ -297,8 +299,8 @@ TEST_F(ConnectionDialogTest, TheDefaultsFillTheDialogAndApplyWithoutIt) {
         ASSERT_TRUE(dialog.Init(10, nullptr));
         EXPECT_TRUE(dialog.UtiliseDefauts());
         std::unique_ptr<CAsiData> connector(dialog.GetConnecteur()), cable(dialog.GetRallonge());
-        EXPECT_EQ(label(connector.get()), "M12 défaut");
-        EXPECT_EQ(label(cable.get()), "Rallonge défaut");
+        EXPECT_EQ(label(connector.get()), "M12 d\xE9" "faut");
+        EXPECT_EQ(label(cable.get()), "Rallonge d\xE9" "faut");
     }
     {
         // An element with its own connector keeps it in the dialog.

@@ -341,7 +341,7 @@ TEST_F(ReferencesGridTest, ANetworkAtOnceShowsWhatItsElementsOneByOneShow) {
     for (int i = 0; i < 40; ++i) {
         CString number, label, name;
         number.Format("R%02d", (i * 7) % 13);
-        label.Format("Libellé %d", i % 5);
+        label.Format("Libell\xE9 %d", i % 5);
         name.Format("E%d", i);
         const char* n = texts.emplace_back(LPCTSTR(number)).c_str();
         const char* l = texts.emplace_back(LPCTSTR(label)).c_str();

@@ -205,7 +205,7 @@ TEST_F(ReferencesViewTest, TheAsiPageWritesTheBillInBothModes) {
 TEST_F(ReferencesViewTest, TheAsiPagesSecondSectionAndItsExportCount) {
     open<CAsiDoc, CAsiRefsView>("0", "0");
     auto* page = static_cast<CAsiRefsView*>(view);
-    CBasicData* cable = element(doc->GetRacineMagasin(0), "Câble", {{"C1", "Câble jaune", 5, 1}, {"C2", "Bouchon", 1, 1}}, 16);
+    CBasicData* cable = element(doc->GetRacineMagasin(0), "C\xE2" "ble", {{"C1", "C\xE2" "ble jaune", 5, 1}, {"C2", "Bouchon", 1, 1}}, 16);
     page->SendMessage(framework::msgDataMiseAJour, 101, reinterpret_cast<LPARAM>(cable));
     auto* grid = static_cast<CAsiGrilleRefs*>(page->GetGrille());
     EXPECT_EQ(grid->m_principale.lignes.GetSize(), 3);
@@ -241,8 +241,8 @@ TEST_F(ReferencesViewTest, RenamingADesignationInTheAsiGrid) {
     frame->notes.clear();
     EXPECT_FALSE(grid->OnCellChange(2, 4, "Vanne", -1));
     EXPECT_EQ(frame->count(framework::msgDataMiseAJour, 25), 0);
-    EXPECT_TRUE(grid->OnCellChange(2, 4, "Vanne d'arrêt", -1));
-    EXPECT_EQ(std::string(second->m_strLibelle), "Vanne d'arrêt");
+    EXPECT_TRUE(grid->OnCellChange(2, 4, "Vanne d'arr\xEAt", -1));
+    EXPECT_EQ(std::string(second->m_strLibelle), "Vanne d'arr\xEAt");
     ASSERT_EQ(frame->count(framework::msgDataMiseAJour, 25), 1);
     EXPECT_EQ(frame->notes.back().data, reinterpret_cast<LPARAM>(second));
 }

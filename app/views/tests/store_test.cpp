@@ -124,7 +124,7 @@ TEST_F(Store, CodesTheViewApplies) {
         EXPECT_STREQ(text, c == 7 ? "Capteur 2" : "Capteur 3");
     }
     // 14: the line is handed to another object; 15 rebuilds its child lines too.
-    CAsiData* replacement = product("ASI TIERS", "Remplaçant");
+    CAsiData* replacement = product("ASI TIERS", "Rempla\xE7" "ant");
     CAsiData* child = product("ASI TIERS", "Enfant");
     replacement->AjouterEnfant(child);
     CObArray pair;
@@ -372,7 +372,7 @@ TEST_F(Store, SavingAnExportTellsWhatTheProjectLacks) {
 TEST_F(Store, FamiliesTheStoreHolds) {
     add({product("NON ASI", "Relais")});
     EXPECT_EQ(store->ContientFamille("NON ASI"), 1);
-    EXPECT_EQ(store->ContientFamille("Câble plat AS-i"), 0);
+    EXPECT_EQ(store->ContientFamille("C\xE2" "ble plat AS-i"), 0);
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ protected:
         ViewsTest::SetUp();
         frame = new gridtest::NotingFrame;
         frame->watched = {framework::msgDataMiseAJour};
-        ASSERT_TRUE(frame->Create(nullptr, "Système", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 700, 900)));
+        ASSERT_TRUE(frame->Create(nullptr, "Syst\xE8me", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 700, 900)));
         app.m_pMainWnd = frame;
         doc = new CAsiDoc;
         doc->m_bAutoDelete = FALSE;

@@ -213,7 +213,8 @@ TEST_F(Hierarchy, TheSampleCataloguesHierarchyAndUnknownCodes)
     CWordArray nodeNumbers, flags;
     CStringArray names, designations, codes;
     ASSERT_EQ(holder.GetChildren(kind, nodeNumbers, flags, names, designations, codes, 0), 5);
-    EXPECT_EQ(strings(names), (Strings{"Masters", "Slaves", "Network", "Test models", "Reseau AS-i"}));
+    EXPECT_EQ(strings(names), (Strings{"Ma\xEEtres et passerelles", "Modules esclaves", "Composants r\xE9seau", "Mod\xE8les d'essai",
+                                  "R\xE9seau AS-i"}));
     ASSERT_EQ(holder.GetChildren(kind, nodeNumbers, flags, names, designations, codes, nodeNumbers[2]), 3);
     EXPECT_EQ(strings(names), (Strings{"Power supply", "Cabling", "Repeater"}));
     EXPECT_EQ(numbers(flags), (Numbers{1, 0, 1})) << "the level Cabling is hidden";

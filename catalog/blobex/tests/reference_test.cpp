@@ -66,7 +66,7 @@ TEST_F(References, InformationInTheLanguageWithLanguageZeroAsFallback)
     WORD model = 0, count = 0;
     CString designation;
     ASSERT_TRUE(reader.GetRefs("ZM-2100-PB", model, count, designation));
-    EXPECT_EQ(std::string(designation), "Maitre AS-i, passerelle bus de terrain, 1 reseau");
+    EXPECT_EQ(std::string(designation), "Ma\xEEtre AS-i, passerelle bus de terrain, 1 r\xE9seau");
     ASSERT_TRUE(reader.GetRefs("ZD-4I", model, count, designation));
     EXPECT_EQ(std::string(designation), "Digital slave 4 inputs IP67");
     WORD modelNumber = 0;

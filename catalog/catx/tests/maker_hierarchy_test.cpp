@@ -35,21 +35,21 @@ TEST_F(MakerHierarchy, WalksByPathAndSeparator)
         WORD kind;
         Names names;
     } cases[] = {
-        {"ASI", "", '@', 0, 1210, {"Masters", "Slaves", "Network", "Test models", "Reseau AS-i"}},
-        {"ASI", nullptr, '@', 0, 1210, {"Masters", "Slaves", "Network", "Test models", "Reseau AS-i"}},
-        {"ASI", "Slaves@Digital", '@', 0, 1211, {"Digital slave", "Rule slave"}},
-        {"ASI", "Reseau AS-i", '@', 0, 1210,
-         {"Maitres", "Esclaves", "Infrastructure", "Accessoires", "Outils", "Autres produits"}},
-        {"ASI", "Reseau AS-i@Accessoires", '@', 0, 1211, {"Accessoires IP20"}},
-        {"ASI", "Slaves/Digital", '/', 0, 1211, {"Digital slave", "Rule slave"}},
-        {"ASI", "Slaves@", '@', 0, 1210, {"Digital", "Analogue"}},
-        {"ASI", "Network", 0, 0, 1211, {"Power supply", "Cabling", "Repeater"}}, // the first child decides
-        {"ASI", "Network@Cabling", '@', 0, 1211, {"Flat cable", "Flat cable tap"}},
-        {"ASI", "Masters@Gateway master", '@', 0, 1210, {}},
-        {"ASI", "Slaves@Digital", 0, -314, 0, {}},
-        {"ASI", "Slaves@@Digital", '@', -314, 0, {}},
-        {"ASI", "slaves", '@', -314, 0, {}},
-        {"ASI", "Slaves@Digital@Nothing", '@', -314, 0, {}},
+        {"ASI", "", '@', 0, 1210, {"Ma\xEEtres et passerelles", "Modules esclaves", "Composants r\xE9seau", "Mod\xE8les d'essai", "R\xE9seau AS-i"}},
+        {"ASI", nullptr, '@', 0, 1210, {"Ma\xEEtres et passerelles", "Modules esclaves", "Composants r\xE9seau", "Mod\xE8les d'essai", "R\xE9seau AS-i"}},
+        {"ASI", "Modules esclaves@Digital", '@', 0, 1211, {"Digital slave", "Rule slave"}},
+        {"ASI", "R\xE9seau AS-i", '@', 0, 1210,
+         {"Ma\xEEtres", "Esclaves", "Infrastructure", "Accessoires", "Outils", "Autres produits"}},
+        {"ASI", "R\xE9seau AS-i@Accessoires", '@', 0, 1211, {"Accessoires IP20"}},
+        {"ASI", "Modules esclaves/Digital", '/', 0, 1211, {"Digital slave", "Rule slave"}},
+        {"ASI", "Modules esclaves@", '@', 0, 1210, {"Digital", "Analogue"}},
+        {"ASI", "Composants r\xE9seau", 0, 0, 1211, {"Power supply", "Cabling", "Repeater"}}, // the first child decides
+        {"ASI", "Composants r\xE9seau@Cabling", '@', 0, 1211, {"Flat cable", "Flat cable tap"}},
+        {"ASI", "Ma\xEEtres et passerelles@Gateway master", '@', 0, 1210, {}},
+        {"ASI", "Modules esclaves@Digital", 0, -314, 0, {}},
+        {"ASI", "Modules esclaves@@Digital", '@', -314, 0, {}},
+        {"ASI", "modules esclaves", '@', -314, 0, {}},
+        {"ASI", "Modules esclaves@Digital@Nothing", '@', -314, 0, {}},
         {"C1", "", '@', 0, 1210, {"Chapter masters", "Chapter slaves"}},
         {"C1", "Chapter slaves", '@', 0, 1211, {"Chapter slave"}},
         {"MK2", "", '@', 0, 1210, {}},
@@ -76,12 +76,12 @@ TEST_F(MakerHierarchy, ChildRecordsByteForByteWithinTheCapacity)
     CatxLevelRecord records[5];
     memset(records, 0xAB, sizeof records);
     WORD kind = 0, count = 0;
-    EXPECT_EQ(CATX_CstrInqHierCat("ASI", 1250, "Network", '@', 2, &kind, &count, records), -315);
+    EXPECT_EQ(CATX_CstrInqHierCat("ASI", 1250, "Composants r\xE9seau", '@', 2, &kind, &count, records), -315);
     EXPECT_EQ(count, 3);
     EXPECT_EQ(kind, 1211);
     EXPECT_EQ(records[0].name[0], char(0xAB)) << "nothing written over capacity";
 
-    ASSERT_EQ(CATX_CstrInqHierCat("ASI", 1250, "Network", '@', 3, &kind, &count, records), 0);
+    ASSERT_EQ(CATX_CstrInqHierCat("ASI", 1250, "Composants r\xE9seau", '@', 3, &kind, &count, records), 0);
     CatxLevelRecord expected;
     memset(&expected, 0xAB, sizeof expected);
     strcpy(expected.name, "Cabling");
@@ -90,10 +90,10 @@ TEST_F(MakerHierarchy, ChildRecordsByteForByteWithinTheCapacity)
     EXPECT_EQ(records[3].name[0], char(0xAB));
 
     WORD nb = 0;
-    EXPECT_EQ(CATX_CstrInqNbHierCat("ASI", 1250, "Network", '@', &nb), 0);
+    EXPECT_EQ(CATX_CstrInqNbHierCat("ASI", 1250, "Composants r\xE9seau", '@', &nb), 0);
     EXPECT_EQ(nb, 3);
     const char slash = '/';
-    EXPECT_EQ(CATX_CstrInqNbHierCat2("ASI", 1250, "Network/Cabling", &slash, &nb), 0);
+    EXPECT_EQ(CATX_CstrInqNbHierCat2("ASI", 1250, "Composants r\xE9seau/Cabling", &slash, &nb), 0);
     EXPECT_EQ(nb, 2);
     EXPECT_EQ(CATX_CstrInqHierCat2("ASI", 1250, "", nullptr, 5, &kind, &count, records), 0);
     EXPECT_EQ(count, 5);
@@ -105,13 +105,13 @@ TEST_F(MakerHierarchy, LevelAndModelRecordsCarryModelNumbersOfModelNodesOnly)
     const char at = '@';
     CatxLevelModelRecord records[4] = {};
     WORD kind = 0, count = 0;
-    ASSERT_EQ(CATX_CstrInqHierCatMod("ASI", 1250, "Test models", &at, 4, &kind, &count, records), 0);
+    ASSERT_EQ(CATX_CstrInqHierCatMod("ASI", 1250, "Mod\xE8les d'essai", &at, 4, &kind, &count, records), 0);
     EXPECT_EQ(kind, 1211);
     ASSERT_EQ(count, 2);
     EXPECT_EQ(records[0].model, 100);
     EXPECT_EQ(records[1].model, 99);
     EXPECT_STREQ(records[1].code, "M99");
-    ASSERT_EQ(CATX_CstrInqHierCatMod("ASI", 1250, "Slaves", &at, 4, &kind, &count, records), 0);
+    ASSERT_EQ(CATX_CstrInqHierCatMod("ASI", 1250, "Modules esclaves", &at, 4, &kind, &count, records), 0);
     EXPECT_EQ(kind, 1210);
     EXPECT_EQ(records[0].model, 0);
     EXPECT_EQ(records[1].model, 0);
@@ -127,12 +127,12 @@ TEST_F(MakerHierarchy, NodeVisibilityByTable)
         WORD visibility;
     } cases[] = {
         {"ASI", "", '@', 0, 1240},
-        {"ASI", "Network@Power supply", '@', 0, 1240},
-        {"ASI", "Network@Cabling", 0, 0, 1241},
-        {"ASI", "Network@Cabling@Flat cable", '@', 0, 1242},
-        {"ASI", "Network/Cabling/Flat cable", '/', 0, 1242},
-        {"ASI", "Slaves@Digital@Rule slave", '@', 0, 1241},
-        {"ASI", "Network@Hidden", '@', -314, 0},
+        {"ASI", "Composants r\xE9seau@Power supply", '@', 0, 1240},
+        {"ASI", "Composants r\xE9seau@Cabling", 0, 0, 1241},
+        {"ASI", "Composants r\xE9seau@Cabling@Flat cable", '@', 0, 1242},
+        {"ASI", "Composants r\xE9seau/Cabling/Flat cable", '/', 0, 1242},
+        {"ASI", "Modules esclaves@Digital@Rule slave", '@', 0, 1241},
+        {"ASI", "Composants r\xE9seau@Hidden", '@', -314, 0},
         {"C1", "Chapter slaves", '@', 0, 1241},
         {"C1", "Chapter slaves@Chapter slave", '@', 0, 1242},
         {"XYZ", "", '@', -201, 0},
@@ -154,11 +154,11 @@ TEST_F(MakerHierarchy, NodeVisibilityByTable)
 TEST_F(MakerHierarchy, ModelSummariesFromTheModelHeaderOrTheDefaults)
 {
     WORD count = 0;
-    ASSERT_EQ(CATX_CstrInqNbHierMod("ASI", 1250, "Test models", '@', &count), 0);
+    ASSERT_EQ(CATX_CstrInqNbHierMod("ASI", 1250, "Mod\xE8les d'essai", '@', &count), 0);
     ASSERT_EQ(count, 2);
     CatxModelSummaryRecord records[2];
     memset(records, 0xCD, sizeof records);
-    ASSERT_EQ(CATX_CstrInqHierMod("ASI", 1250, "Test models", '@', 2, &count, records), 0);
+    ASSERT_EQ(CATX_CstrInqHierMod("ASI", 1250, "Mod\xE8les d'essai", '@', 2, &count, records), 0);
 
     // The generated model as the database layer describes it.
     CResBlocMod model;
@@ -193,15 +193,15 @@ TEST_F(MakerHierarchy, ModelSummariesFromTheModelHeaderOrTheDefaults)
     expected.quantity = 1;
     EXPECT_EQ(bytesOf(records[1]), bytesOf(expected));
 
-    EXPECT_EQ(CATX_CstrInqHierMod("ASI", 1250, "Test models", '@', 1, &count, records), -315);
+    EXPECT_EQ(CATX_CstrInqHierMod("ASI", 1250, "Mod\xE8les d'essai", '@', 1, &count, records), -315);
     EXPECT_EQ(count, 2);
-    EXPECT_EQ(CATX_CstrInqHierMod("ASI", 1250, "Slaves", '@', 4, &count, records), -301);
-    EXPECT_EQ(CATX_CstrInqHierMod("ASI", 1250, "Masters@Gateway master", '@', 4, &count, records), -301)
+    EXPECT_EQ(CATX_CstrInqHierMod("ASI", 1250, "Modules esclaves", '@', 4, &count, records), -301);
+    EXPECT_EQ(CATX_CstrInqHierMod("ASI", 1250, "Ma\xEEtres et passerelles@Gateway master", '@', 4, &count, records), -301)
         << "a node without children";
     const char slash = '/';
-    EXPECT_EQ(CATX_CstrInqNbHierMod2("ASI", 1250, "Network/Cabling", &slash, &count), 0);
+    EXPECT_EQ(CATX_CstrInqNbHierMod2("ASI", 1250, "Composants r\xE9seau/Cabling", &slash, &count), 0);
     EXPECT_EQ(count, 2);
-    EXPECT_EQ(CATX_CstrInqHierMod2("ASI", 1250, "Network/Cabling", &slash, 2, &count, records), 0);
+    EXPECT_EQ(CATX_CstrInqHierMod2("ASI", 1250, "Composants r\xE9seau/Cabling", &slash, 2, &count, records), 0);
     EXPECT_STREQ(records[1].name, "Flat cable tap");
 }
 

@@ -112,7 +112,7 @@ TEST_F(Quantity, ThePanelsFieldsAreCheckedThenApplied)
     win32SetMessageBoxHook(recordMessage);
     EXPECT_EQ(IHM_AreQuantNomfValid(id), 0u);
     win32SetMessageBoxHook(previous);
-    EXPECT_EQ(lastMessage, "The quantity must be a whole number from 2 to 10.");
+    EXPECT_EQ(lastMessage, "La quantit\xE9 doit \xEAtre un nombre entier de 2 \xE0 10.");
 }
 
 // A caller lays the panel out after making it (the template dialog does): the field keeps

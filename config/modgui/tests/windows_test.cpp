@@ -111,20 +111,20 @@ TEST_F(HandModel, QuantityLampAndResultPanels)
     ASSERT_EQ(IHM_CreateComposant(id, IHM_COMPO_COHERENCE, host.GetSafeHwnd(), &lamp, nullptr, 1201), 1u);
     ASSERT_EQ(IHM_CreateComposant(id, IHM_COMPO_RESULT, host.GetSafeHwnd(), &result, nullptr, 1301), 1u);
     HWND light = GetDlgItem(host.GetSafeHwnd(), 1201);
-    EXPECT_EQ(windowText(light), "Characteristics to choose");
+    EXPECT_EQ(windowText(light), "Caract\xE9ristiques \xE0 choisir");
     std::vector<ChoixEntry> entries = {{10, 'a'}, {20, 'x'}, {30, 'p'}, {40, 0x81}};
     ChoixGroup group{4, entries.data(), {}};
     ASSERT_EQ(IHM_AddChoix(kSession, id, &group), 1u);
-    EXPECT_EQ(windowText(light), "Complete");
+    EXPECT_EQ(windowText(light), "Complet");
     capture(host.GetSafeHwnd(), "modgui_components_7_8_10.png");
     entries = {{20, 0}};
     group.nbChoix = 1;
     ASSERT_EQ(IHM_AddChoix(kSession, id, &group), 1u);
-    EXPECT_EQ(windowText(light), "Characteristics to choose") << states(kSession, 20);
+    EXPECT_EQ(windowText(light), "Caract\xE9ristiques \xE0 choisir") << states(kSession, 20);
     RegleEntry rules[] = {{10, "a", 2, 9}, {10, "b", 2, 9}};
     ReglesGroup list{2, rules};
     ASSERT_EQ(IHM_AddRules(kSession, id, &list), 1u);
-    EXPECT_EQ(windowText(light), "No valid combination") << states(kSession, 10);
+    EXPECT_EQ(windowText(light), "Aucune combinaison valide") << states(kSession, 10);
 }
 
 TEST_F(HandModel, ControlsWhoseWindowDiedCloseCleanly)

@@ -302,7 +302,7 @@ TEST(ExpertHostTable, ErrorsAreShownWithTheirTextOrTheInternalError)
     NavigatorResources resources;
     MessageBoxRecorder boxes(IDOK);
     const auto table = ExpertHostTable();
-    char text[] = "Modèle introuvable";
+    char text[] = "Mod\xE8le introuvable";
     void* one[] = {text};
     char empty[] = "";
     void* blank[] = {empty};
@@ -310,7 +310,7 @@ TEST(ExpertHostTable, ErrorsAreShownWithTheirTextOrTheInternalError)
     EXPECT_EQ(*static_cast<SHORT*>(table[0].function(0, nullptr)), IDOK);
     EXPECT_EQ(*static_cast<SHORT*>(table[0].function(1, blank)), IDOK);
     ASSERT_EQ(boxes.boxes().size(), 3u);
-    EXPECT_EQ(boxes.boxes()[0].text, "Modèle introuvable");
+    EXPECT_EQ(boxes.boxes()[0].text, "Mod\xE8le introuvable");
     EXPECT_EQ(boxes.boxes()[1].text, "Internal Error : EXPERT_Erreur");
     EXPECT_EQ(boxes.boxes()[2].text, "Internal Error : EXPERT_Erreur");
     EXPECT_EQ(boxes.boxes()[0].type, UINT(MB_OK));

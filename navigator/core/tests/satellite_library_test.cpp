@@ -1,9 +1,11 @@
-// The satellite resource library: the name a settings value gives, the reload rules, two
-// sessions sharing one library, and the English library in place of a missing one.
+// The satellite resource library: the name a settings value gives, the French library by
+// default, the reload rules, two sessions sharing one library, and the English library in
+// place of a missing one.
 #include "cnavi/cnavi_app.h"
 #include "cnavi/cnavi_exports.h"
 #include "cnavi/program_start.h"
 #include "core_fixture.h"
+#include "navres_controls_ids.h"
 
 #include <filesystem>
 
@@ -35,15 +37,28 @@ std::string loadedName()
     return name;
 }
 
+TEST_F(SatelliteLibrary, WithoutASettingTheFrenchLibraryIsLoaded)
+{
+    writeSettings("DEFAULT.INI", "[PARAM]\nNAME=Catalogue\n");
+    const LONG session = CNAVIM_Open();
+    ASSERT_EQ(CNAVIM_SetTask(session, "default"), 1);
+    EXPECT_TRUE(boxes().empty()) << (boxes().empty() ? "" : boxes()[0].text);
+    EXPECT_EQ(loadedName(), "QCRCFR32.DLL");
+    char text[64] = {};
+    ::LoadString(cnavi::NavigatorResources(), IDS_NAV_MODE_FUNCTION, text, sizeof text);
+    EXPECT_STREQ(text, "Par fonction");
+    CNAVIM_Close(session);
+}
+
 TEST_F(SatelliteLibrary, AMissingLibraryIsReportedAndTheEnglishOneTakesItsPlace)
 {
-    writeSettings("FRENCH.INI", "[PARAM]\nRESOURCE=QCRCFR\n");
+    writeSettings("GERMAN.INI", "[PARAM]\nRESOURCE=QCRCDE\n");
     const LONG session = CNAVIM_Open();
-    ASSERT_EQ(CNAVIM_SetTask(session, "french"), 1);
+    ASSERT_EQ(CNAVIM_SetTask(session, "german"), 1);
     ASSERT_EQ(boxes().size(), 1u);
     const std::string& text = boxes()[0].text;
     EXPECT_EQ(text.rfind("Probl\xE8me de ressource => /", 0), 0u) << text;
-    EXPECT_NE(text.find("QCRCFR32.DLL\n Erreur => "), std::string::npos) << "the full path and the error: " << text;
+    EXPECT_NE(text.find("QCRCDE32.DLL\n Erreur => "), std::string::npos) << "the full path and the error: " << text;
     EXPECT_EQ(loadedName(), "Navres32.DLL");
     EXPECT_NE(cnavi::NavigatorResources(), nullptr) << "the navigator's texts come from it";
     CNAVIM_Close(session);
@@ -71,7 +86,8 @@ TEST_F(SatelliteLibrary, SeveralSessionsKeepTheFirstLibrary)
     EXPECT_EQ(loadedName(), "NAVRES32.DLL");
     CNAVIM_Close(second);
     ASSERT_EQ(CNAVIM_SetTask(first, "other"), 1) << "one session left: it may change the library";
-    EXPECT_EQ(boxes().size(), 1u);
+    EXPECT_TRUE(boxes().empty());
+    EXPECT_EQ(loadedName(), "QCRCFR32.DLL");
     CNAVIM_Close(first);
 }
 

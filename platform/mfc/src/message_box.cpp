@@ -1,6 +1,7 @@
 // AfxMessageBox and the library's standard prompts. A prompt is looked up in the
 // caller's resource modules first, so a program may word a prompt its own way.
 #include "afxpriv.h"
+#include "win32/user_language.h"
 #include "module_state.h"
 #include "prompts.h"
 #include "string_resource.h"
@@ -8,55 +9,84 @@
 
 namespace {
 
-struct Prompt {
-    UINT id;
-    const char* text;
-};
-
-// The library's own prompts, as the class library worded them.
-const Prompt standardPrompts[] = {
-    {AFX_IDP_INVALID_FILENAME, "Invalid filename."},
-    {AFX_IDP_FAILED_TO_OPEN_DOC, "Failed to open document."},
-    {AFX_IDP_FAILED_TO_SAVE_DOC, "Failed to save document."},
-    {AFX_IDP_ASK_TO_SAVE, "Save changes to %1?"},
-    {AFX_IDP_FAILED_TO_CREATE_DOC, "Failed to create empty document."},
-    {AFX_IDP_FILE_TOO_LARGE, "The file is too large to open."},
-    {AFX_IDP_FAILED_TO_START_PRINT, "Could not start print job."},
-    {AFX_IDP_FAILED_TO_LAUNCH_HELP, "Failed to launch help."},
-    {AFX_IDP_INTERNAL_FAILURE, "Internal application error."},
-    {AFX_IDP_COMMAND_FAILURE, "Command failed."},
-    {AFX_IDP_FAILED_MEMORY_ALLOC, "Insufficient memory to perform operation."},
-    {AFX_IDP_PARSE_INT, "Please enter an integer."},
-    {AFX_IDP_PARSE_REAL, "Please enter a number."},
-    {AFX_IDP_PARSE_INT_RANGE, "Please enter an integer between %1 and %2."},
-    {AFX_IDP_PARSE_REAL_RANGE, "Please enter a number between %1 and %2."},
-    {AFX_IDP_PARSE_STRING_SIZE, "Please enter no more than %1 characters."},
-    {AFX_IDP_PARSE_RADIO_BUTTON, "Please select a button."},
-    {AFX_IDP_PARSE_BYTE, "Please enter an integer between 0 and 255."},
-    {AFX_IDP_PARSE_UINT, "Please enter a positive integer."},
-    {AFX_IDP_FAILED_INVALID_FORMAT, "Unexpected file format."},
-    {AFX_IDP_FAILED_INVALID_PATH, "%1\nCannot find this file.\nPlease verify that the correct path and file name are given."},
-    {AFX_IDP_FAILED_DISK_FULL, "Destination disk drive is full."},
-    {AFX_IDP_FAILED_ACCESS_READ, "Unable to read from %1, it is opened by someone else."},
-    {AFX_IDP_FAILED_ACCESS_WRITE, "Unable to write to %1, it is read-only or opened by someone else."},
-    {AFX_IDS_OPENFILE, "Open"},
-    {AFX_IDS_SAVEFILE, "Save As"},
-    {AFX_IDS_ALLFILTER, "All Files (*.*)"},
-    {AFX_IDS_UNTITLED, "Untitled"},
-    {AFX_IDS_SAVEFILECOPY, "Save Copy As"},
-    {AFX_IDS_PRINTONPORT, "on %1"},
-    {AFX_IDS_ONEPAGE, "&One Page"},
-    {AFX_IDS_TWOPAGE, "&Two Page"},
-    {AFX_IDS_PRINTPAGENUM, "Page %u"},
-    {AFX_IDS_PREVIEWPAGEDESC, "Page %u\nPages %u-%u\n"},
+// The library's own prompts, as the class library worded them in English and in French;
+// shown in the user's language.
+const Win32Translation standardPrompts[] = {
+    {AFX_IDP_INVALID_FILENAME, "Invalid filename.",
+     "Nom de fichier incorrect."},
+    {AFX_IDP_FAILED_TO_OPEN_DOC, "Failed to open document.",
+     "Impossible d'ouvrir le document."},
+    {AFX_IDP_FAILED_TO_SAVE_DOC, "Failed to save document.",
+     "Impossible d'enregistrer le document."},
+    {AFX_IDP_ASK_TO_SAVE, "Save changes to %1?",
+     "Enregistrer les modifications apport\xE9" "es \xE0 %1 ?"},
+    {AFX_IDP_FAILED_TO_CREATE_DOC, "Failed to create empty document.",
+     "Impossible de cr\xE9" "er un document vide."},
+    {AFX_IDP_FILE_TOO_LARGE, "The file is too large to open.",
+     "Le fichier est trop volumineux pour \xEAtre ouvert."},
+    {AFX_IDP_FAILED_TO_START_PRINT, "Could not start print job.",
+     "Impossible de lancer l'impression."},
+    {AFX_IDP_FAILED_TO_LAUNCH_HELP, "Failed to launch help.",
+     "Impossible de lancer l'aide."},
+    {AFX_IDP_INTERNAL_FAILURE, "Internal application error.",
+     "Erreur interne de l'application."},
+    {AFX_IDP_COMMAND_FAILURE, "Command failed.",
+     "La commande a \xE9" "chou\xE9."},
+    {AFX_IDP_FAILED_MEMORY_ALLOC, "Insufficient memory to perform operation.",
+     "M\xE9moire insuffisante pour effectuer l'op\xE9ration."},
+    {AFX_IDP_PARSE_INT, "Please enter an integer.",
+     "Entrez un nombre entier."},
+    {AFX_IDP_PARSE_REAL, "Please enter a number.",
+     "Entrez un nombre."},
+    {AFX_IDP_PARSE_INT_RANGE, "Please enter an integer between %1 and %2.",
+     "Entrez un nombre entier compris entre %1 et %2."},
+    {AFX_IDP_PARSE_REAL_RANGE, "Please enter a number between %1 and %2.",
+     "Entrez un nombre compris entre %1 et %2."},
+    {AFX_IDP_PARSE_STRING_SIZE, "Please enter no more than %1 characters.",
+     "Entrez au plus %1 caract\xE8res."},
+    {AFX_IDP_PARSE_RADIO_BUTTON, "Please select a button.",
+     "S\xE9lectionnez un bouton."},
+    {AFX_IDP_PARSE_BYTE, "Please enter an integer between 0 and 255.",
+     "Entrez un nombre entier compris entre 0 et 255."},
+    {AFX_IDP_PARSE_UINT, "Please enter a positive integer.",
+     "Entrez un nombre entier positif."},
+    {AFX_IDP_FAILED_INVALID_FORMAT, "Unexpected file format.",
+     "Format de fichier inattendu."},
+    {AFX_IDP_FAILED_INVALID_PATH, "%1\nCannot find this file.\nPlease verify that the correct path and file name are given.",
+     "%1\nFichier introuvable.\nV\xE9rifiez que le chemin d'acc\xE8s et le nom du fichier sont corrects."},
+    {AFX_IDP_FAILED_DISK_FULL, "Destination disk drive is full.",
+     "Le disque de destination est plein."},
+    {AFX_IDP_FAILED_ACCESS_READ, "Unable to read from %1, it is opened by someone else.",
+     "Impossible de lire %1 : il est ouvert par un autre utilisateur."},
+    {AFX_IDP_FAILED_ACCESS_WRITE, "Unable to write to %1, it is read-only or opened by someone else.",
+     "Impossible d'\xE9" "crire dans %1 : il est en lecture seule ou ouvert par un autre utilisateur."},
+    {AFX_IDS_OPENFILE, "Open",
+     "Ouvrir"},
+    {AFX_IDS_SAVEFILE, "Save As",
+     "Enregistrer sous"},
+    {AFX_IDS_ALLFILTER, "All Files (*.*)",
+     "Tous les fichiers (*.*)"},
+    {AFX_IDS_UNTITLED, "Untitled",
+     "Sans titre"},
+    {AFX_IDS_SAVEFILECOPY, "Save Copy As",
+     "Enregistrer une copie sous"},
+    {AFX_IDS_PRINTONPORT, "on %1",
+     "sur %1"},
+    {AFX_IDS_ONEPAGE, "&One Page",
+     "&Une page"},
+    {AFX_IDS_TWOPAGE, "&Two Page",
+     "&Deux pages"},
+    {AFX_IDS_PRINTPAGENUM, "Page %u",
+     "Page %u"},
+    {AFX_IDS_PREVIEWPAGEDESC, "Page %u\nPages %u-%u\n",
+     "Page %u\nPages %u-%u\n"},
 };
 
 CString promptText(UINT id, const void* caller)
 {
     CString text;
     if (mfc::loadResourceString(text, id, caller)) return text;
-    for (const Prompt& p : standardPrompts)
-        if (p.id == id) return p.text;
+    if (const char* standard = win32TranslatedText(standardPrompts, id)) return standard;
     return text;
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "afxext.h"
+#include "property_sheet_title.h"
 #include "dialog_template_info.h"
 #include "safe_handles.h"
 #include "window_state.h"
@@ -221,7 +222,7 @@ BOOL CPropertySheet::OnInitDialog() { return TRUE; }
 void CPropertySheet::buildSheet()
 {
     CString caption = m_psh.pszCaption != NULL ? m_psh.pszCaption : "";
-    if ((m_psh.dwFlags & PSH_PROPTITLE) != 0) caption = "Properties for " + caption;
+    if ((m_psh.dwFlags & PSH_PROPTITLE) != 0) caption = mfc::propertiesTitle(caption);
     SetWindowText(caption);
     if ((m_psh.dwFlags & PSH_USEHICON) != 0 && m_psh.hIcon != NULL) {
         SendMessage(WM_SETICON, 1 /* ICON_BIG */, reinterpret_cast<LPARAM>(m_psh.hIcon));
@@ -272,10 +273,12 @@ void CPropertySheet::layOut(CSize pageSize)
             LPCTSTR text;
             DWORD style;
         };
-        std::vector<Button> buttons = {{IDOK, "OK", BS_DEFPUSHBUTTON}, {IDCANCEL, "Cancel", BS_PUSHBUTTON}};
+        std::vector<Button> buttons = {{IDOK, "OK", BS_DEFPUSHBUTTON},
+                                       {IDCANCEL, win32UserLanguageText("Cancel", "Annuler"), BS_PUSHBUTTON}};
         if ((m_psh.dwFlags & PSH_NOAPPLYNOW) == 0)
-            buttons.push_back({ID_APPLY_NOW, "&Apply", BS_PUSHBUTTON | WS_DISABLED});
-        if ((m_psh.dwFlags & PSH_HASHELP) != 0) buttons.push_back({IDHELP, "Help", BS_PUSHBUTTON});
+            buttons.push_back({ID_APPLY_NOW, win32UserLanguageText("&Apply", "&Appliquer"), BS_PUSHBUTTON | WS_DISABLED});
+        if ((m_psh.dwFlags & PSH_HASHELP) != 0)
+            buttons.push_back({IDHELP, win32UserLanguageText("Help", "Aide"), BS_PUSHBUTTON});
         int top = tab.bottom + margin.bottom;
         int x = tab.right - int(buttons.size()) * button.Width() - (int(buttons.size()) - 1) * gap.right;
         WPARAM font = WPARAM(SendMessage(WM_GETFONT));

@@ -2,6 +2,7 @@
 // to the pages, the changed pages and the Apply button, the PSM_ messages, and the modal,
 // modeless and child sheets.
 #include "afxext.h"
+#include "property_sheet_title.h"
 #include "safe_handles.h"
 
 BEGIN_MESSAGE_MAP(CPropertySheet, CWnd)
@@ -161,7 +162,7 @@ LRESULT CPropertySheet::OnUnchanged(WPARAM wParam, LPARAM)
 // Changes can no longer be cancelled: OK says "Close" and Cancel is greyed.
 LRESULT CPropertySheet::OnCancelToClose(WPARAM, LPARAM)
 {
-    if (CWnd* ok = GetDlgItem(IDOK)) ok->SetWindowText("Close");
+    if (CWnd* ok = GetDlgItem(IDOK)) ok->SetWindowText(win32UserLanguageText("Close", "Fermer"));
     if (CWnd* cancel = GetDlgItem(IDCANCEL)) cancel->EnableWindow(FALSE);
     return 0;
 }
@@ -188,7 +189,7 @@ void CPropertySheet::SetTitle(LPCTSTR lpszText, UINT nStyle)
 LRESULT CPropertySheet::OnSetTitle(WPARAM wParam, LPARAM lParam)
 {
     CString title = lParam != 0 ? reinterpret_cast<LPCTSTR>(lParam) : "";
-    if ((wParam & PSH_PROPTITLE) != 0) title = "Properties for " + title;
+    if ((wParam & PSH_PROPTITLE) != 0) title = mfc::propertiesTitle(title);
     SetWindowText(title);
     return 0;
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "afxext.h"
+#include "win32/user_language.h"
 
 IMPLEMENT_DYNAMIC(CStatusBar, CControlBar)
 
@@ -47,23 +48,18 @@ public:
     }
 };
 
-struct StandardText {
-    UINT id;
-    LPCTSTR text;
-};
-const StandardText kStandardTexts[] = {
-    {AFX_IDS_IDLEMESSAGE, "Ready"}, {ID_INDICATOR_EXT, "EXT"},  {ID_INDICATOR_CAPS, "CAP"},
-    {ID_INDICATOR_NUM, "NUM"},      {ID_INDICATOR_SCRL, "SCRL"}, {ID_INDICATOR_OVR, "OVR"},
-    {ID_INDICATOR_REC, "REC"},
+// In the user's language, as the English and French keyboards' systems name the keys.
+const Win32Translation kStandardTexts[] = {
+    {AFX_IDS_IDLEMESSAGE, "Ready", "Pr\xEAt"}, {ID_INDICATOR_EXT, "EXT", "EXT"},   {ID_INDICATOR_CAPS, "CAP", "MAJ"},
+    {ID_INDICATOR_NUM, "NUM", "NUM"},        {ID_INDICATOR_SCRL, "SCRL", "DEF"}, {ID_INDICATOR_OVR, "OVR", "RFP"},
+    {ID_INDICATOR_REC, "REC", "ENR"},
 };
 
 } // namespace
 
 LPCTSTR mfc::standardBarText(UINT nID)
 {
-    for (const StandardText& entry : kStandardTexts)
-        if (entry.id == nID) return entry.text;
-    return NULL;
+    return win32TranslatedText(kStandardTexts, nID);
 }
 
 CStatusBar::CStatusBar() : m_cxSizeBox(0), m_hFont(NULL)

@@ -2,6 +2,7 @@
 // painting requests, menus and dialog items. Windows come back through FromHandle, so a
 // window without an object of its own comes back as a temporary one.
 #include "afxwin.h"
+#include "win32/user_language.h"
 #include "safe_handles.h"
 #include "window_text.h"
 
@@ -236,7 +237,7 @@ int CWnd::MessageBox(LPCTSTR lpszText, LPCTSTR lpszCaption, UINT nType)
 {
     if (lpszCaption == NULL) {
         CWinApp* app = AfxGetApp();
-        lpszCaption = app != NULL ? app->m_pszAppName : "Error";
+        lpszCaption = app != NULL ? app->m_pszAppName : win32UserLanguageText("Error", "Erreur");
     }
     return ::MessageBox(m_hWnd, lpszText, lpszCaption, nType);
 }

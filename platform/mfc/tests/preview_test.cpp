@@ -7,6 +7,8 @@
 #include <afxext.h>
 #include <afxpriv.h>
 #include "busplan/png_pixels.h"
+#include "../../win32/kernel32/tests/user_language_setting.h"
+#include "../../win32/user32/tests/text_fit.h"
 
 #include <fstream>
 #include <iterator>
@@ -384,4 +386,37 @@ TEST_F(Preview, ZoomedOutTheScrollBarMovesAmongThePages)
     command(AFX_ID_PREVIEW_ZOOMOUT);
     EXPECT_EQ(pv->GetScrollPos(SB_VERT), 25) << "a page number again";
     EXPECT_EQ(pv->GetPageRect(0).top, 8);
+}
+
+// The bar's buttons in the user's language, each text whole.
+TEST_F(Preview, TheBarSpeaksTheUsersLanguageWithEveryTextWhole)
+{
+    struct Case {
+        const char* lang;
+        std::vector<std::string> texts;  // print, next, previous, pages, zoom in, zoom out, close
+    };
+    const Case cases[] = {
+        {"fr_FR.UTF-8",
+         {"&Imprimer...", "Page &suivante", "Page &pr\xE9" "c\xE9" "dente", "&Deux pages", "Zoom &avant",
+          "Zoom a&rri\xE8re", "&Fermer"}},
+        {"C", {"&Print...", "&Next Page", "Pre&v Page", "&Two Page", "Zoom &In", "Zoom &Out", "&Close"}},
+    };
+    for (const Case& c : cases) {
+        UserLanguageSetting language(c.lang);
+        view->SendMessage(WM_COMMAND, ID_FILE_PRINT_PREVIEW);
+        command(0);
+        CWnd* bar = frame->GetDlgItem(AFX_IDW_PREVIEW_BAR);
+        ASSERT_NE(bar, nullptr);
+        std::vector<std::string> texts;
+        for (UINT id : {AFX_ID_PREVIEW_PRINT, AFX_ID_PREVIEW_NEXT, AFX_ID_PREVIEW_PREV, AFX_ID_PREVIEW_NUMPAGE,
+                        AFX_ID_PREVIEW_ZOOMIN, AFX_ID_PREVIEW_ZOOMOUT, AFX_ID_PREVIEW_CLOSE}) {
+            CString text;
+            bar->GetDlgItemText(int(id), text);
+            texts.push_back(std::string(text));
+        }
+        EXPECT_EQ(texts, c.texts) << c.lang;
+        expectTextsFit(bar->m_hWnd);
+        command(AFX_ID_PREVIEW_CLOSE);
+        ASSERT_EQ(preview(), nullptr);
+    }
 }

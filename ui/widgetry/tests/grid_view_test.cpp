@@ -380,11 +380,11 @@ TEST_F(GridTest, InCellEditorCommitsOnceAndFollowsTheCurrentCell)
     // Scrolled out of view the editor hides; back in view it shows with the text reloaded.
     v.OnVScroll(SB_THUMBPOSITION, 20, NULL);
     EXPECT_FALSE(editor->m_edit.IsWindowVisible());
-    v.texts[GridPos(2, 1)] = "rechargé";
+    v.texts[GridPos(2, 1)] = "recharg\xE9";
     v.OnVScroll(SB_THUMBPOSITION, 1, NULL);
     EXPECT_TRUE(editor->m_edit.IsWindowVisible());
     editor->GetWindowText(text);
-    EXPECT_EQ(text, CString("rechargé"));
+    EXPECT_EQ(text, CString("recharg\xE9"));
     EXPECT_EQ(v.changes.size(), 1u);
 }
 

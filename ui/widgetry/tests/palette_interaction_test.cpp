@@ -160,7 +160,7 @@ TEST_F(InteractionTest, TipsStayOnTheScreen)
         EXPECT_EQ(windowOf(*tip()).TopLeft(), c.topLeft) << c.cursor.x << "," << c.cursor.y;
     }
     EXPECT_LE(windowOf(*tip()).right, screenWidth);
-    tip()->Show(100, 100, "rien après\n");
+    tip()->Show(100, 100, "rien apr\xE8s\n");
     EXPECT_EQ(tip()->m_strText, "") << "an empty tip shows nothing more";
 }
 

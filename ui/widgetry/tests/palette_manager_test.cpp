@@ -77,7 +77,7 @@ TEST_F(ManagerTest, NamesGiveTheMenuTextAndTheCaption)
         const char* menu;
         const char* caption;
     } cases[] = {
-        {"Outils\nBoîte à outils", "Outils", "Boîte à outils"},
+        {"Outils\nBo\xEEte \xE0 outils", "Outils", "Bo\xEEte \xE0 outils"},
         {"&Dessin", "&Dessin", "Dessin"},
         {"A&&B\n", "A&&B", ""},
     };
@@ -152,7 +152,7 @@ TEST_F(ManagerTest, MenusListThePalettesAndToggleThem)
     CMenu bar, sub;
     bar.CreateMenu();
     sub.CreatePopupMenu();
-    bar.AppendMenu(MF_POPUP, reinterpret_cast<UINT_PTR>(sub.m_hMenu), "Fenêtres");
+    bar.AppendMenu(MF_POPUP, reinterpret_cast<UINT_PTR>(sub.m_hMenu), "Fen\xEAtres");
     // Without a registered menu the palette ids are unknown commands.
     threePalettes();
     EXPECT_EQ(update(5001).enabled, TRUE);
@@ -175,7 +175,7 @@ TEST_F(ManagerTest, MenusListThePalettesAndToggleThem)
     EXPECT_EQ(sub.GetMenuItemID(3), 5003u);
     EXPECT_EQ(menuText(sub, 3), "&Quatre");
     HWND old = manager->GetPalette(1)->m_hWnd;
-    ASSERT_TRUE(manager->CreerPalette(&frame, "Remplaçante", 4, 1, 3, FALSE));
+    ASSERT_TRUE(manager->CreerPalette(&frame, "Rempla\xE7" "ante", 4, 1, 3, FALSE));
     EXPECT_FALSE(::IsWindow(old));
     EXPECT_EQ(sub.GetMenuItemID(4), 5001u);
     // A destroyed palette keeps its entry, enabled, doing nothing.

@@ -88,7 +88,7 @@ TEST_F(StatusBarTest, StatusTextsShowTheirPromptPart)
         const char* sent;
         const char* shown;
     } cases[] = {
-        {"Dessine un carré\nCarré", "Dessine un carré"},
+        {"Dessine un carr\xE9\nCarr\xE9", "Dessine un carr\xE9"},
         {"Sans bulle", "Sans bulle"},
         {"\nseulement la bulle", ""},
         {"", ""},

@@ -47,7 +47,7 @@ public:
 protected:
     BOOL OnInitDialog() override
     {
-        const char* labels[] = {"&Général", "&Dessin", "&Date"};
+        const char* labels[] = {"&G\xE9n\xE9ral", "&Dessin", "&Date"};
         Page* pages[] = {&one, &two, &three};
         for (int i = 0; i < 3; ++i) {
             pages[i]->Create("TAB_PAGE", this);
@@ -158,7 +158,7 @@ TEST_F(TabDialogTest, OrientationMarginsAndResizingPlaceThePages)
 {
     create();
     dialog.SetOrientation(1);
-    EXPECT_STREQ(dialog.m_pStrip->Page(0)->m_pszLabel, "Général");
+    EXPECT_STREQ(dialog.m_pStrip->Page(0)->m_pszLabel, "G\xE9n\xE9ral");
     CRect page;
     dialog.two.GetWindowRect(&page);
     dialog.ScreenToClient(&page);
@@ -180,7 +180,7 @@ TEST_F(TabDialogTest, OrientationMarginsAndResizingPlaceThePages)
     EXPECT_EQ(after.TopLeft(), CPoint(10 + 19 + 5, 10 + 5));
     EXPECT_EQ(after.Size(), expected.Size());
     dialog.SetOrientation(0);
-    EXPECT_STREQ(dialog.m_pStrip->Page(0)->m_pszLabel, "&Général");
+    EXPECT_STREQ(dialog.m_pStrip->Page(0)->m_pszLabel, "&G\xE9n\xE9ral");
     EXPECT_EQ(dialog.SetTextFormat(DT_LEFT), UINT(0x25));
     EXPECT_EQ(dialog.GetTextFormat(), UINT(DT_LEFT));
     dialog.SetPageLabel(2, "&Heure");

@@ -243,12 +243,12 @@ TEST_F(SampleCatalogueTest, TheRulesModelsHaveAProductHierarchy) {
         const char* path;
         std::vector<WORD> models;
     } levels[] = {
-        {"Reseau AS-i@Maitres", {200, 201}},
-        {"Reseau AS-i@Esclaves", {210, 211, 212, 290}},
-        {"Reseau AS-i@Infrastructure", {220, 230, 240, 250, 260, 270, 291}},
-        {"Reseau AS-i@Accessoires", {280}},
-        {"Reseau AS-i@Outils", {292, 293}},
-        {"Reseau AS-i@Autres produits", {294}},
+        {"R\xE9seau AS-i@Ma\xEEtres", {200, 201}},
+        {"R\xE9seau AS-i@Esclaves", {210, 211, 212, 290}},
+        {"R\xE9seau AS-i@Infrastructure", {220, 230, 240, 250, 260, 270, 291}},
+        {"R\xE9seau AS-i@Accessoires", {280}},
+        {"R\xE9seau AS-i@Outils", {292, 293}},
+        {"R\xE9seau AS-i@Autres produits", {294}},
     };
     for (const Level& level : levels) {
         CatxLevelModelRecord records[8] = {};
@@ -259,9 +259,9 @@ TEST_F(SampleCatalogueTest, TheRulesModelsHaveAProductHierarchy) {
         EXPECT_EQ(models, level.models) << level.path;
     }
     WORD visibility = 0;
-    ASSERT_EQ(CATX_CstrInqHierVis("ASI", "Reseau AS-i@Esclaves@Interface tout ou rien", 1250, at, &visibility), 0);
+    ASSERT_EQ(CATX_CstrInqHierVis("ASI", "R\xE9seau AS-i@Esclaves@Interface tout ou rien", 1250, at, &visibility), 0);
     EXPECT_EQ(visibility, 1240);
-    ASSERT_EQ(CATX_CstrInqHierVis("ASI", "Reseau AS-i@Accessoires@Accessoires IP20", 1250, at, &visibility), 0);
+    ASSERT_EQ(CATX_CstrInqHierVis("ASI", "R\xE9seau AS-i@Accessoires@Accessoires IP20", 1250, at, &visibility), 0);
     EXPECT_EQ(visibility, 1242);
 }
 
@@ -276,12 +276,12 @@ TEST_F(SampleCatalogueTest, TheBindingAnswersTheHierarchyAndItsVisibility) {
         std::vector<std::pair<std::string, WORD>> children;  // models only: names vary
         size_t count;
     } levels[] = {
-        {"Reseau AS-i",
-         {{"Maitres", 0}, {"Esclaves", 0}, {"Infrastructure", 0}, {"Accessoires", 0}, {"Outils", 0},
+        {"R\xE9seau AS-i",
+         {{"Ma\xEEtres", 0}, {"Esclaves", 0}, {"Infrastructure", 0}, {"Accessoires", 0}, {"Outils", 0},
           {"Autres produits", 0}},
          6},
-        {"Reseau AS-i@Maitres", {}, 2},
-        {"Reseau AS-i@Esclaves", {}, 4},
+        {"R\xE9seau AS-i@Ma\xEEtres", {}, 2},
+        {"R\xE9seau AS-i@Esclaves", {}, 4},
     };
     for (const Level& level : levels) {
         CArray<NoeudHierarchie, const NoeudHierarchie&> records;
@@ -293,18 +293,18 @@ TEST_F(SampleCatalogueTest, TheBindingAnswersTheHierarchyAndItsVisibility) {
         }
     }
     CArray<NoeudHierarchie, const NoeudHierarchie&> models;
-    ASSERT_TRUE(queries.HierarchieCatalogue("ASI", 1250, "Reseau AS-i@Esclaves", models));
+    ASSERT_TRUE(queries.HierarchieCatalogue("ASI", 1250, "R\xE9seau AS-i@Esclaves", models));
     std::vector<WORD> numbers;
     for (int i = 0; i < models.GetSize(); ++i) numbers.push_back(models[i].modele);
     EXPECT_EQ(numbers, (std::vector<WORD>{210, 211, 212, 290}));
     NoeudHierarchie node;
-    EXPECT_EQ(queries.VisibiliteHierarchie("ASI", "Reseau AS-i@Esclaves@Interface tout ou rien", 1250, node), 1240);
-    EXPECT_EQ(queries.VisibiliteHierarchie("ASI", "Reseau AS-i@Accessoires@Accessoires IP20", 1250, node), 1242);
+    EXPECT_EQ(queries.VisibiliteHierarchie("ASI", "R\xE9seau AS-i@Esclaves@Interface tout ou rien", 1250, node), 1240);
+    EXPECT_EQ(queries.VisibiliteHierarchie("ASI", "R\xE9seau AS-i@Accessoires@Accessoires IP20", 1250, node), 1242);
     // An unknown path answers nothing.
     CArray<NoeudHierarchie, const NoeudHierarchie&> none;
-    EXPECT_FALSE(queries.HierarchieCatalogue("ASI", 1250, "Reseau AS-i@Inconnu", none));
+    EXPECT_FALSE(queries.HierarchieCatalogue("ASI", 1250, "R\xE9seau AS-i@Inconnu", none));
     EXPECT_EQ(none.GetSize(), 0);
-    EXPECT_EQ(queries.VisibiliteHierarchie("ASI", "Reseau AS-i@Inconnu@X", 1250, node), 0);
+    EXPECT_EQ(queries.VisibiliteHierarchie("ASI", "R\xE9seau AS-i@Inconnu@X", 1250, node), 0);
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ TEST_F(RoadTest, ANewProjectFindsItsModelsInADeepInstallation) {
                                  "wait caption Projet1\n"
                                  "menu 57665\n");
     EXPECT_TRUE(run.ended && run.played()) << run.log;
-    EXPECT_TRUE(run.hasBox("dialog \"Cable plat AS-i\"")) << run.log;
+    EXPECT_TRUE(run.hasBox("dialog \"C\xE2" "ble plat AS-i\"")) << run.log;
     EXPECT_TRUE(run.hasBox("dialog \"Console d'adressage\"")) << run.log;
 }
 

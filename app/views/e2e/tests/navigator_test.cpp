@@ -47,7 +47,7 @@ TEST_F(RoadTest, ProductsChosenInTheNavigatorReachTheStoreAndTheSavedProject) {
     ASSERT_TRUE(run.ended && run.played()) << run.log;
     EXPECT_LT(run.status, 128) << run.log;
     // Each product's model dialog and its validation came up.
-    for (const char* dialog : {"Maitre AS-i A/B", "Alimentation AS-i", "Esclave standard", "Esclave A/B", "Validation"})
+    for (const char* dialog : {"Ma\xEEtre AS-i A/B", "Alimentation AS-i", "Esclave standard", "Esclave A/B", "Validation"})
         EXPECT_NE(run.log.find("dialog \"" + std::string(dialog) + "\""), std::string::npos) << dialog << "\n" << run.log;
     // The store kept every part number chosen, configured ones included: the project saved
     // from it holds them.

@@ -132,7 +132,7 @@ TEST_F(RoadTest, TheWiredNetworksPagesShowAndPrintItsAddressesCurrentsAndReferen
     // The tree on paper: the network and each item's part number and label, a slave's with
     // its address.
     const std::string printedTree = printedText(treePdf);
-    for (const char* item : {"R\xC3\xA9seau AS-i", "Z2-M30", "Maitre AS-i A/B", "Z2-P4A", "Alimentation AS-i",
+    for (const char* item : {"R\xC3\xA9seau AS-i", "Z2-M30", "Ma\xC3\xAEtre AS-i A/B", "Z2-P4A", "Alimentation AS-i",
                              "Z2-S4O-M8", "Z2-S4I-BK", "@1", "@3", "@4A", "@4B", "Esclave standard", "Esclave A/B"})
         EXPECT_NE(printedTree.find(item), std::string::npos) << item << "\n" << printedTree;
     EXPECT_GE(occurrences(printedTree, "Z2-S4I-AB"), 2u) << printedTree;

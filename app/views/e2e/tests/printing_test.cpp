@@ -28,7 +28,7 @@ TEST_F(RoadTest, TheTreeAndTheReferencesArePrintedToPdf) {
                                printToFileScript("32832", references) +  // print the page
                                "menu 32810\n"  // the topology
                                "menu 32832\n"
-                               "wait caption Print\n"
+                               "wait caption Imprimer\n"
                                "answer CANCEL\n"
                                "wait caption Projet1\n"
                                "menu 57665\n";

@@ -60,7 +60,8 @@ public:
             const std::string& script, const std::string& logFile, const std::vector<std::string>& arguments)
         : logFile_(logFile) {
         std::vector<std::string> variables = {"DISPLAY=" + display, "BUSPLAN_WINDIR=" + windows,
-                                              "BUSPLAN_SESSION=" + session, "BUSPLAN_SCRIPT=" + script};
+                                              "BUSPLAN_SESSION=" + session, "BUSPLAN_SCRIPT=" + script,
+                                              "LANG=fr_FR.UTF-8", "LC_ALL=", "LC_MESSAGES="};  // a French user
         for (char** e = environ; *e; ++e) {
             std::string v = *e;
             if (v.rfind("DISPLAY=", 0) && v.rfind("BUSPLAN_WINDIR=", 0) && v.rfind("BUSPLAN_SESSION=", 0) &&
@@ -285,7 +286,7 @@ inline std::string navigatorPickScript(const NavigatorPick& pick) {
 // with the M8 connection, the third with the black wire, chosen in the model's dialog) and
 // two A/B slaves.
 inline std::vector<NavigatorPick> roadPicks() {
-    return {{1, 3, ""},                 // Maitre AS-i A/B
+    return {{1, 3, ""},                 // Maître AS-i A/B
             {3, 7, ""},                 // Alimentation AS-i
             {2, 4, ""},                 // Esclave standard, M12
             {2, 4, "wait caption \"Esclave standard\"\nclick id 6001\n"},  // M8
@@ -318,7 +319,7 @@ inline std::vector<std::string> textLines(const std::string& text) {
 
 // The store's lines once the navigator's picks are in (from 0): the welcome's console under
 // "Outils", its flat cable then the supply under "Infrastructure", the slaves under
-// "Esclaves" (three standard, then two A/B), the master under "Maitres". A group emptied
+// "Esclaves" (three standard, then two A/B), the master under "Maîtres". A group emptied
 // keeps its line, so the slaves move up to one line.
 constexpr int kStoreLineMaster = 19, kStoreLineSupply = 11, kStoreLineFirstSlave = 12;
 
@@ -355,7 +356,7 @@ inline std::string wireNetworkScript() {
 // library's Print), printed to this file through "Print to file"; back in the project window.
 inline std::string printToFileScript(const std::string& command, const std::string& pdf) {
     return "menu " + command + "\n"
-           "wait caption Print\n"
+           "wait caption Imprimer\n"
            "click id 1040\n"  // Print to file
            "answer OK\n"
            "file " + quoted(pdf) + "\n"

@@ -97,11 +97,11 @@ TEST_F(StartTest, SplashWelcomeNewProjectThroughTheServerAndEveryPage) {
     RunResult run = program->result();
     EXPECT_TRUE(run.played()) << run.log;
     // Each model dialog proposes one product.
-    for (const char* dialog : {"dialog \"Cable plat AS-i\"", "dialog \"Console d'adressage\""}) {
+    for (const char* dialog : {"dialog \"C\xE2" "ble plat AS-i\"", "dialog \"Console d'adressage\""}) {
         const size_t at = run.log.find(dialog);
         ASSERT_NE(at, std::string::npos) << dialog << "\n" << run.log;
         const std::string texts = run.log.substr(at, run.log.find('\n', at) - at);
-        EXPECT_NE(texts.find("5001 \"Quantity:\"; 5002 \"1\";"), std::string::npos) << texts;
+        EXPECT_NE(texts.find("5001 \"Quantit\xE9 :\"; 5002 \"1\";"), std::string::npos) << texts;
     }
     // Ended by itself, not by a signal (the status is the class library's last message's).
     EXPECT_LT(run.status, 128) << run.log;

@@ -48,7 +48,7 @@ TEST_F(RoadTest, CablesAndARectangleDrawnOnTheTopologyArePrintedAndExported) {
                                "file " + quoted(slaves) + "\n"
                                "wait file " + quoted(slaves) + "\n"
                                "menu 32832\n"   // print the page
-                               "wait caption Print\n"
+                               "wait caption Imprimer\n"
                                "click id 1040\n"  // Print to file
                                "answer OK\n"
                                "file " + quoted(pdf) + "\n"

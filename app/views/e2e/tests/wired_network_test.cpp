@@ -68,7 +68,7 @@ TEST_F(RoadTest, ProductsDraggedIntoTheTreeGetTheirAddressesCycleTimesCurrentsAn
     // yellow cable in the order of the tree; lines end in CR LF.
     const std::string report = readFile(conso);
     for (const char* value : {"(A) : 4.000\r\n", "Courant total (A) : 0.490\r\n", " (A) : 0.248\r\n",
-                              "1\tMaitre AS-i A/B\tZ2-M30\tjaune\t0.250\r\n", "2\tEsclave standard\tZ2-S4I\tjaune\t0.045\r\n",
+                              "1\tMa\xEEtre AS-i A/B\tZ2-M30\tjaune\t0.250\r\n", "2\tEsclave standard\tZ2-S4I\tjaune\t0.045\r\n",
                               "3\tEsclave standard\tZ2-S4O-M8\tjaune\t0.060\r\n", "4\tEsclave standard\tZ2-S4I-BK\tjaune\t0.045\r\n",
                               "5\tEsclave A/B\tZ2-S4I-AB\tjaune\t0.045\r\n", "6\tEsclave A/B\tZ2-S4I-AB\tjaune\t0.045\r\n"})
         EXPECT_NE(report.find(value), std::string::npos) << value << "\n" << report;

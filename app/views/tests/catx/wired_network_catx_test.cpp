@@ -266,7 +266,7 @@ TEST_F(WiredNetworkTest, TheNavigatorsPicksReachTheStoreInTheirGroups) {
     std::sort(products.begin(), products.end());
     const std::vector<std::pair<std::string, std::string>> expected = {
         {"Esclaves", "Z2-S4I"},    {"Esclaves", "Z2-S4I-AB"},      {"Esclaves", "Z2-S4I-AB"}, {"Esclaves", "Z2-S4I-BK"},
-        {"Esclaves", "Z2-S4O-M8"}, {"Infrastructure", "Z2-P4A"}, {"Maitres", "Z2-M30"}};
+        {"Esclaves", "Z2-S4O-M8"}, {"Infrastructure", "Z2-P4A"}, {"Ma\xEEtres", "Z2-M30"}};
     EXPECT_EQ(products, expected);
     // Each has its line, and the navigator's session stays open for the next consultation.
     for (const char* part : kProduits) EXPECT_NE(enMagasin(part), nullptr) << part;

@@ -37,8 +37,8 @@ TEST_F(ModelDialog, OpensOnTheProductsOfTheFirstCatalogue)
                                         EXPECT_EQ(selected(dialog.GetContentsPage().GetList()), asi);
                                         // The hidden nodes of the hierarchy are left out.
                                         EXPECT_EQ(lines(dialog.GetProductPage().GetList()),
-                                                  (Lines{asi, "  Masters", "  Slaves", "  Network", "  Test models",
-                                                         "  Reseau AS-i"}));
+                                                  (Lines{asi, "  Ma\xEEtres et passerelles", "  Modules esclaves", "  Composants r\xE9seau", "  Mod\xE8les d'essai",
+                                                         "  R\xE9seau AS-i"}));
                                         EXPECT_EQ(dialog.GetCurrentPage(), 1);
                                         EXPECT_EQ(std::string(dialog.GetSelContentCode()), "ASI");
                                         expectSnapshot(dialog.m_hWnd, "get_model_products");
@@ -79,7 +79,7 @@ TEST_F(ModelDialog, ASelectionLoadsTheHierarchyOfItsCatalogueOrChapter)
         Lines products;
         int page; // after Enter on the line
     } cases[] = {
-        {asi, "ASI", {asi, "  Masters", "  Slaves", "  Network", "  Test models", "  Reseau AS-i"}, 1},
+        {asi, "ASI", {asi, "  Ma\xEEtres et passerelles", "  Modules esclaves", "  Composants r\xE9seau", "  Mod\xE8les d'essai", "  R\xE9seau AS-i"}, 1},
         {"  Chapter 1", "C1", {"Chapter 1", "  Chapter masters"}, 1},
         // A hierarchy with its title only: one line, and the contents stay shown.
         {"  Chapter 2", "C2", {"Chapter 2"}, 0},
@@ -146,10 +146,10 @@ TEST_F(ModelDialog, ExpandingReadsTheChildrenAndCollapsingDropsThem)
                      CModListHier& list = dialog.GetProductPage().GetList();
                      EXPECT_EQ(list.GetCount(), 6) << "the levels below are not read yet";
                      // Enter on a node expands it, and again collapses it.
-                     selectProduct(dialog, "  Slaves");
+                     selectProduct(dialog, "  Modules esclaves");
                      key(list, VK_RETURN);
-                     EXPECT_EQ(lines(list), (Lines{asi, "  Masters", "  Slaves", "    Digital", "    Analogue",
-                                                   "  Network", "  Test models", "  Reseau AS-i"}));
+                     EXPECT_EQ(lines(list), (Lines{asi, "  Ma\xEEtres et passerelles", "  Modules esclaves", "    Digital", "    Analogue",
+                                                   "  Composants r\xE9seau", "  Mod\xE8les d'essai", "  R\xE9seau AS-i"}));
                      expandProduct(dialog, "    Digital");
                      EXPECT_EQ(list.GetCount(), 9);
                      // Pictures: the root, a level, a model; a catalogue and a chapter.
@@ -158,12 +158,12 @@ TEST_F(ModelDialog, ExpandingReadsTheChildrenAndCollapsingDropsThem)
                      EXPECT_EQ(pictures(list, "      Digital slave"), std::make_pair(136, 136));
                      EXPECT_EQ(pictures(dialog.GetContentsPage().GetList(), asi), std::make_pair(400, 400));
                      EXPECT_EQ(pictures(dialog.GetContentsPage().GetList(), "  Chapter 1"), std::make_pair(401, 403));
-                     selectProduct(dialog, "  Slaves");
+                     selectProduct(dialog, "  Modules esclaves");
                      key(list, VK_RETURN);
                      EXPECT_EQ(list.GetCount(), 6) << "the children are gone, not hidden";
-                     expandProduct(dialog, "  Slaves");
-                     EXPECT_EQ(lines(list), (Lines{asi, "  Masters", "  Slaves", "    Digital", "    Analogue",
-                                                   "  Network", "  Test models", "  Reseau AS-i"}));
+                     expandProduct(dialog, "  Modules esclaves");
+                     EXPECT_EQ(lines(list), (Lines{asi, "  Ma\xEEtres et passerelles", "  Modules esclaves", "    Digital", "    Analogue",
+                                                   "  Composants r\xE9seau", "  Mod\xE8les d'essai", "  R\xE9seau AS-i"}));
                      // Enter on the root goes back to the contents.
                      list.SetCurSel(0);
                      key(list, VK_RETURN);
@@ -178,14 +178,14 @@ TEST_F(ModelDialog, TheProductsSettingsFileRestoresExpansionsInOrderAndTheSelect
         CGetModelDlg dialog(nullptr);
         prepare(dialog);
         run(dialog, {[&] {
-                         expandProduct(dialog, "  Masters");
+                         expandProduct(dialog, "  Ma\xEEtres et passerelles");
                          selectProduct(dialog, "    Gateway master");
                      },
                      [&] { dialog.PostMessage(WM_COMMAND, IDCANCEL); }});
     }
     // The selected model, then the expanded lines: the root (0) and Masters (node 1). The
-    // block numbers the nodes level by level: Masters 1, Slaves 2, Network 3, Test models
-    // 4, Reseau AS-i 5, Gateway master 6, Digital 7, ..., Digital slave 20.
+    // block numbers the nodes level by level: Masters 1, Modules esclaves 2, Composants réseau 3, Modèles d'essai
+    // 4, Réseau AS-i 5, Gateway master 6, Digital 7, ..., Digital slave 20.
     EXPECT_EQ(readBytes(tree + "/ASI.m03"), dwords({6, 0, 1}));
 
     const struct {
@@ -195,21 +195,21 @@ TEST_F(ModelDialog, TheProductsSettingsFileRestoresExpansionsInOrderAndTheSelect
         const char* selection;
     } cases[] = {
         {"as saved", dwords({6, 0, 1}),
-         {asi, "  Masters", "    Gateway master", "  Slaves", "  Network", "  Test models", "  Reseau AS-i"},
+         {asi, "  Ma\xEEtres et passerelles", "    Gateway master", "  Modules esclaves", "  Composants r\xE9seau", "  Mod\xE8les d'essai", "  R\xE9seau AS-i"},
          "Gateway master"},
         {"in order: a child after its parent", dwords({20, 0, 2, 7}),
-         {asi, "  Masters", "  Slaves", "    Digital", "      Digital slave", "    Analogue", "  Network", "  Test models",
-          "  Reseau AS-i"},
+         {asi, "  Ma\xEEtres et passerelles", "  Modules esclaves", "    Digital", "      Digital slave", "    Analogue", "  Composants r\xE9seau", "  Mod\xE8les d'essai",
+          "  R\xE9seau AS-i"},
          "Digital slave"},
         {"unknown nodes skipped, the last restored stays selected", dwords({99, 0, 77, 2}),
-         {asi, "  Masters", "  Slaves", "    Digital", "    Analogue", "  Network", "  Test models", "  Reseau AS-i"},
-         "Slaves"},
+         {asi, "  Ma\xEEtres et passerelles", "  Modules esclaves", "    Digital", "    Analogue", "  Composants r\xE9seau", "  Mod\xE8les d'essai", "  R\xE9seau AS-i"},
+         "Modules esclaves"},
         {"a child before its parent is not there yet", dwords({0xFFFFFFFF, 7, 0}),
-         {asi, "  Masters", "  Slaves", "  Network", "  Test models", "  Reseau AS-i"}, asi},
+         {asi, "  Ma\xEEtres et passerelles", "  Modules esclaves", "  Composants r\xE9seau", "  Mod\xE8les d'essai", "  R\xE9seau AS-i"}, asi},
         {"no selection and nothing expanded", dwords({0xFFFFFFFF}),
-         {asi, "  Masters", "  Slaves", "  Network", "  Test models", "  Reseau AS-i"}, asi},
+         {asi, "  Ma\xEEtres et passerelles", "  Modules esclaves", "  Composants r\xE9seau", "  Mod\xE8les d'essai", "  R\xE9seau AS-i"}, asi},
         {"shorter than its count: as missing", dwords({6, 0, 1}).substr(0, 9),
-         {asi, "  Masters", "  Slaves", "  Network", "  Test models", "  Reseau AS-i"}, asi},
+         {asi, "  Ma\xEEtres et passerelles", "  Modules esclaves", "  Composants r\xE9seau", "  Mod\xE8les d'essai", "  R\xE9seau AS-i"}, asi},
     };
     for (const auto& c : cases) {
         writeBytes(tree + "/ASI.m03", c.bytes);
@@ -230,7 +230,7 @@ TEST_F(ModelDialog, AModelChosenThreeLevelsDownIsStoredWithItsPath)
     CGetModelDlg dialog(nullptr);
     prepare(dialog);
     const int result = run(dialog, {[&] {
-                                        expandProduct(dialog, "  Slaves");
+                                        expandProduct(dialog, "  Modules esclaves");
                                         expandProduct(dialog, "    Digital");
                                         selectProduct(dialog, "      Digital slave");
                                     },
@@ -241,7 +241,7 @@ TEST_F(ModelDialog, AModelChosenThreeLevelsDownIsStoredWithItsPath)
     EXPECT_EQ(std::string(task()->GetModelCode()), "ASI");
     ASSERT_EQ(task()->ModelPathCount(), 3);
     const CAdminTask::ModelPathEntry* path = task()->GetModelPath();
-    const std::pair<std::string, std::string> expected[] = {{"Slaves", "SLV"}, {"Digital", "DIG"}, {"Digital slave", "ZD"}};
+    const std::pair<std::string, std::string> expected[] = {{"Modules esclaves", "SLV"}, {"Digital", "DIG"}, {"Digital slave", "ZD"}};
     for (int i = 0; i < 3; ++i) {
         CAdminTask::ModelPathEntry entry{};
         std::strcpy(entry.code, expected[i].first.c_str());

@@ -50,7 +50,7 @@ TEST_F(ModelExport, AConsultationAskingForAnotherChoiceReopensTheDialog)
                            HWND dialog = ::GetActiveWindow();
                            EXPECT_EQ(DialogSteps::text(dialog), "Choose a model");
                            auto* self = static_cast<CGetModelDlg*>(CWnd::FromHandle(dialog));
-                           expandProduct(*self, "  Slaves");
+                           expandProduct(*self, "  Modules esclaves");
                            expandProduct(*self, "    Digital");
                            selectProduct(*self, "      Digital slave");
                            self->GetProductPage().GetList().SendMessage(WM_CHAR, VK_RETURN);

@@ -3,6 +3,8 @@
 // box), and its procedure.
 #include "file_dialog.h"
 
+#include "dialog_texts.h"
+
 #include <cstring>
 
 namespace comdlg {
@@ -16,22 +18,22 @@ DialogTemplate fileTemplate(const OPENFILENAME& ofn) {
     DialogTemplate t(WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_3DLOOK, kWidth, height);
     DWORD list = LVS_LIST | LVS_SHOWSELALWAYS | LVS_SHAREIMAGELISTS | LVS_ALIGNLEFT | WS_BORDER | WS_TABSTOP |
                  WS_GROUP | (ofn.Flags & OFN_ALLOWMULTISELECT ? 0 : LVS_SINGLESEL);
-    t.add(ItemClass::Static, "Look &in:", SS_LEFT, 7, 8, 38, 8, stc4);
+    t.add(ItemClass::Static, text(Text::LookIn), SS_LEFT, 7, 8, 60, 8, stc4);
     t.add(ItemClass::ComboBox, "",
-          CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS | WS_VSCROLL | WS_TABSTOP | WS_GROUP, 48, 6, 170, 120,
+          CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS | WS_VSCROLL | WS_TABSTOP | WS_GROUP, 70, 6, 148, 120,
           cmb2);
     t.add(TOOLBARCLASSNAME, "", TBSTYLE_FLAT | TBSTYLE_LIST | CCS_NORESIZE | CCS_NOPARENTALIGN | CCS_NODIVIDER, 222,
           5, 40, 14, ctl1);
     t.add(WC_LISTVIEW, "", list, 7, 24, 266, 84, lst1);
-    t.add(ItemClass::Static, "File &name:", SS_LEFT, 7, 117, 50, 8, stc3);
-    t.add(ItemClass::Edit, "", ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP | WS_GROUP, 60, 115, 150, 12, edt1);
-    t.add(ItemClass::Static, "Files of &type:", SS_LEFT, 7, 135, 50, 8, stc2);
-    t.add(ItemClass::ComboBox, "", CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP | WS_GROUP, 60, 133, 150, 80, cmb1);
+    t.add(ItemClass::Static, text(Text::FileName), SS_LEFT, 7, 117, 53, 8, stc3);
+    t.add(ItemClass::Edit, "", ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP | WS_GROUP, 62, 115, 148, 12, edt1);
+    t.add(ItemClass::Static, text(Text::FilesOfType), SS_LEFT, 7, 135, 53, 8, stc2);
+    t.add(ItemClass::ComboBox, "", CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP | WS_GROUP, 62, 133, 148, 80, cmb1);
     if (readOnlyBox)
-        t.add(ItemClass::Button, "Open as &read-only", BS_AUTOCHECKBOX | WS_TABSTOP | WS_GROUP, 60, 150, 100, 10, chx1);
-    t.add(ItemClass::Button, "&Open", BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, 218, 114, 55, 14, IDOK);
-    t.add(ItemClass::Button, "Cancel", BS_PUSHBUTTON | WS_TABSTOP, 218, 132, 55, 14, IDCANCEL);
-    if (help) t.add(ItemClass::Button, "&Help", BS_PUSHBUTTON | WS_TABSTOP, 218, 149, 55, 14, pshHelp);
+        t.add(ItemClass::Button, text(Text::OpenReadOnly), BS_AUTOCHECKBOX | WS_TABSTOP | WS_GROUP, 62, 150, 120, 10, chx1);
+    t.add(ItemClass::Button, text(Text::OpenButton), BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, 218, 114, 55, 14, IDOK);
+    t.add(ItemClass::Button, text(Text::Cancel), BS_PUSHBUTTON | WS_TABSTOP, 218, 132, 55, 14, IDCANCEL);
+    if (help) t.add(ItemClass::Button, text(Text::Help), BS_PUSHBUTTON | WS_TABSTOP, 218, 149, 55, 14, pshHelp);
     return t;
 }
 
@@ -44,7 +46,7 @@ void fillToolbar(HWND toolbar) {
     up.idCommand = kUpFolderId;
     up.fsState = TBSTATE_ENABLED;
     up.fsStyle = TBSTYLE_BUTTON;
-    up.iString = reinterpret_cast<INT_PTR>("Up");
+    up.iString = reinterpret_cast<INT_PTR>(text(Text::UpFolder));
     SendMessage(toolbar, TB_ADDBUTTONS, 1, reinterpret_cast<LPARAM>(&up));
 }
 
@@ -53,11 +55,11 @@ void fillToolbar(HWND toolbar) {
 std::string initialise(FileDialog& d) {
     OPENFILENAME& ofn = *d.ofn;
     fillToolbar(GetDlgItem(d.dialog, ctl1));
-    SetWindowText(d.dialog, ofn.lpstrTitle ? ofn.lpstrTitle : d.save ? "Save As" : "Open");
-    SetDlgItemText(d.dialog, IDOK, d.save ? "&Save" : "&Open");
+    SetWindowText(d.dialog, ofn.lpstrTitle ? ofn.lpstrTitle : d.save ? text(Text::SaveTitle) : text(Text::OpenTitle));
+    SetDlgItemText(d.dialog, IDOK, d.save ? text(Text::SaveButton) : text(Text::OpenButton));
     if (d.save) {
-        SetDlgItemText(d.dialog, stc4, "Save &in:");
-        SetDlgItemText(d.dialog, stc2, "Save as &type:");
+        SetDlgItemText(d.dialog, stc4, text(Text::SaveIn));
+        SetDlgItemText(d.dialog, stc2, text(Text::SaveAsType));
     }
     SendDlgItemMessage(d.dialog, chx1, BM_SETCHECK, ofn.Flags & OFN_READONLY ? BST_CHECKED : BST_UNCHECKED, 0);
     SendDlgItemMessage(d.dialog, lst1, LVM_SETIMAGELIST, LVSIL_SMALL, reinterpret_cast<LPARAM>(fileIcons()));

@@ -3,6 +3,8 @@
 // for (with their prompts), and the answer written into the caller's structure.
 #include "file_dialog.h"
 
+#include "dialog_texts.h"
+
 #include <algorithm>
 #include <cstring>
 #include <optional>
@@ -51,7 +53,7 @@ bool hasExtension(const std::string& path) {
 std::optional<std::string> checkedPath(FileDialog& d, const std::string& typed) {
     const DWORD flags = d.ofn->Flags;
     if (!(flags & OFN_NOVALIDATE) && !validName(typed)) {
-        prompt(d.dialog, typed + "\nThe file name is not valid.", MB_OK | MB_ICONEXCLAMATION);
+        prompt(d.dialog, typed + text(Text::NameNotValid), MB_OK | MB_ICONEXCLAMATION);
         return std::nullopt;
     }
     std::string path = resolvePath(d.folder, typed);
@@ -62,24 +64,22 @@ std::optional<std::string> checkedPath(FileDialog& d, const std::string& typed) 
         path += "." + d.defaultExt;
     }
     if ((flags & OFN_PATHMUSTEXIST) && !isFolder(splitPath(path).first)) {
-        prompt(d.dialog, path + "\nThe folder does not exist.\nCheck the path and try again.",
-               MB_OK | MB_ICONEXCLAMATION);
+        prompt(d.dialog, path + text(Text::FolderMissing), MB_OK | MB_ICONEXCLAMATION);
         return std::nullopt;
     }
     bool exists = fileExists(path);
     if (!d.save && (flags & OFN_FILEMUSTEXIST) && !exists) {
-        prompt(d.dialog, path + "\nFile not found.\nCheck the file name and try again.", MB_OK | MB_ICONEXCLAMATION);
+        prompt(d.dialog, path + text(Text::FileNotFound), MB_OK | MB_ICONEXCLAMATION);
         return std::nullopt;
     }
     if ((flags & OFN_CREATEPROMPT) && !exists &&
-        prompt(d.dialog, path + "\nThis file does not exist.\nCreate the file?", MB_YESNO | MB_ICONQUESTION) != IDYES)
+        prompt(d.dialog, path + text(Text::CreateFile), MB_YESNO | MB_ICONQUESTION) != IDYES)
         return std::nullopt;
     if (d.save && (flags & OFN_OVERWRITEPROMPT) && exists &&
-        prompt(d.dialog, path + " already exists.\nDo you want to replace it?", MB_YESNO | MB_ICONEXCLAMATION) !=
-            IDYES)
+        prompt(d.dialog, path + text(Text::ReplaceFile), MB_YESNO | MB_ICONEXCLAMATION) != IDYES)
         return std::nullopt;
     if ((flags & OFN_NOREADONLYRETURN) && exists && (GetFileAttributes(path.c_str()) & FILE_ATTRIBUTE_READONLY)) {
-        prompt(d.dialog, path + "\nThis file is read-only.\nUse a different name.", MB_OK | MB_ICONEXCLAMATION);
+        prompt(d.dialog, path + text(Text::ReadOnlyFile), MB_OK | MB_ICONEXCLAMATION);
         return std::nullopt;
     }
     return path;
@@ -166,7 +166,7 @@ bool acceptName(FileDialog& d) {
         std::optional<std::string> path = checkedPath(d, name);
         if (!path) return false;
         if (!paths.empty() && splitPath(*path).first != splitPath(paths[0]).first) {
-            prompt(d.dialog, name + "\nThe files must be in one folder.", MB_OK | MB_ICONEXCLAMATION);
+            prompt(d.dialog, name + comdlg::text(Text::OneFolder), MB_OK | MB_ICONEXCLAMATION);
             return false;
         }
         paths.push_back(*path);

@@ -3,6 +3,8 @@
 // the PDF file the job writes; "Print to file" asks for another one.
 #include "print_dialog.h"
 
+#include "dialog_texts.h"
+
 #include <cstdlib>
 
 namespace comdlg {
@@ -12,58 +14,58 @@ constexpr WORD kMaxCopies = 9999;
 
 DialogTemplate printTemplate(DWORD flags) {
     DialogTemplate t(WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_3DLOOK, 262, 160);
-    t.add(ItemClass::Static, "&Name:", SS_LEFT, 14, 19, 36, 8, stc6);
+    t.add(ItemClass::Static, text(Text::PrinterName), SS_LEFT, 14, 19, 36, 8, stc6);
     t.add(ItemClass::ComboBox, "", CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP | WS_GROUP, 52, 17, 140, 60, cmb4);
-    t.add(ItemClass::Button, "&Properties", BS_PUSHBUTTON | WS_TABSTOP, 198, 16, 50, 14, psh2);
-    t.add(ItemClass::Static, "Status:", SS_LEFT, 14, 34, 36, 8, 0xFFFF);
-    t.add(ItemClass::Static, "Ready", SS_LEFT | SS_NOPREFIX, 52, 34, 140, 8, stc5);
-    t.add(ItemClass::Static, "Type:", SS_LEFT, 14, 45, 36, 8, 0xFFFF);
-    t.add(ItemClass::Static, "PDF file", SS_LEFT | SS_NOPREFIX, 52, 45, 140, 8, stc2);
-    t.add(ItemClass::Static, "Where:", SS_LEFT, 14, 56, 36, 8, 0xFFFF);
+    t.add(ItemClass::Button, text(Text::Properties), BS_PUSHBUTTON | WS_TABSTOP, 198, 16, 50, 14, psh2);
+    t.add(ItemClass::Static, text(Text::Status), SS_LEFT, 14, 34, 36, 8, 0xFFFF);
+    t.add(ItemClass::Static, text(Text::Ready), SS_LEFT | SS_NOPREFIX, 52, 34, 140, 8, stc5);
+    t.add(ItemClass::Static, text(Text::Type), SS_LEFT, 14, 45, 36, 8, 0xFFFF);
+    t.add(ItemClass::Static, text(Text::PdfFile), SS_LEFT | SS_NOPREFIX, 52, 45, 94, 8, stc2);
+    t.add(ItemClass::Static, text(Text::Where), SS_LEFT, 14, 56, 36, 8, 0xFFFF);
     t.add(ItemClass::Static, "", SS_LEFT | SS_NOPREFIX, 52, 56, 196, 8, stc3);
     if (!(flags & PD_HIDEPRINTTOFILE))
-        t.add(ItemClass::Button, "Print to fi&le", BS_AUTOCHECKBOX | WS_TABSTOP | WS_GROUP |
-                                                     (flags & PD_DISABLEPRINTTOFILE ? WS_DISABLED : 0),
-              198, 34, 56, 10, chx1);
-    t.add(ItemClass::Button, "&All", BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP, 14, 90, 100, 10, rad1);
-    t.add(ItemClass::Button, "Pa&ges", BS_AUTORADIOBUTTON | (flags & PD_NOPAGENUMS ? WS_DISABLED : 0), 14, 104, 36,
+        t.add(ItemClass::Button, text(Text::PrintToFile), BS_AUTOCHECKBOX | WS_TABSTOP | WS_GROUP |
+                                                              (flags & PD_DISABLEPRINTTOFILE ? WS_DISABLED : 0),
+              150, 44, 104, 10, chx1);
+    t.add(ItemClass::Button, text(Text::All), BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP, 14, 90, 100, 10, rad1);
+    t.add(ItemClass::Button, text(Text::Pages), BS_AUTORADIOBUTTON | (flags & PD_NOPAGENUMS ? WS_DISABLED : 0), 14, 104, 36,
           10, rad3);
-    t.add(ItemClass::Button, "&Selection", BS_AUTORADIOBUTTON | (flags & PD_NOSELECTION ? WS_DISABLED : 0), 14, 120,
+    t.add(ItemClass::Button, text(Text::Selection), BS_AUTORADIOBUTTON | (flags & PD_NOSELECTION ? WS_DISABLED : 0), 14, 120,
           100, 10, rad2);
     DWORD pageEdit = ES_NUMBER | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP | WS_GROUP |
                      (flags & PD_NOPAGENUMS ? WS_DISABLED : 0);
-    t.add(ItemClass::Static, "&from:", SS_LEFT, 52, 105, 18, 8, stc2 + 0x10);
+    t.add(ItemClass::Static, text(Text::From), SS_LEFT, 52, 105, 18, 8, stc2 + 0x10);
     t.add(ItemClass::Edit, "", pageEdit, 72, 103, 22, 12, edt1);
-    t.add(ItemClass::Static, "&to:", SS_LEFT, 98, 105, 12, 8, stc3 + 0x10);
+    t.add(ItemClass::Static, text(Text::To), SS_LEFT, 98, 105, 12, 8, stc3 + 0x10);
     t.add(ItemClass::Edit, "", pageEdit, 110, 103, 22, 12, edt2);
-    t.add(ItemClass::Static, "Number of &copies:", SS_LEFT, 150, 92, 64, 8, stc5 + 0x10);
-    t.add(ItemClass::Edit, "", ES_NUMBER | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP | WS_GROUP, 216, 90, 32, 12, edt3);
-    t.add(ItemClass::Button, "C&ollate", BS_AUTOCHECKBOX | WS_TABSTOP | WS_GROUP, 150, 116, 60, 10, chx2);
+    t.add(ItemClass::Static, text(Text::NumberOfCopies), SS_LEFT, 150, 92, 70, 8, stc5 + 0x10);
+    t.add(ItemClass::Edit, "", ES_NUMBER | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP | WS_GROUP, 222, 90, 26, 12, edt3);
+    t.add(ItemClass::Button, text(Text::Collate), BS_AUTOCHECKBOX | WS_TABSTOP | WS_GROUP, 150, 116, 100, 10, chx2);
     t.add(ItemClass::Button, "OK", BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, 146, 141, 52, 14, IDOK);
-    t.add(ItemClass::Button, "Cancel", BS_PUSHBUTTON | WS_TABSTOP, 203, 141, 52, 14, IDCANCEL);
+    t.add(ItemClass::Button, text(Text::Cancel), BS_PUSHBUTTON | WS_TABSTOP, 203, 141, 52, 14, IDCANCEL);
     // Group boxes come last: below the controls they frame, which take the clicks.
-    t.add(ItemClass::Button, "Printer", BS_GROUPBOX, 7, 4, 248, 70, grp4);
-    t.add(ItemClass::Button, "Print range", BS_GROUPBOX, 7, 78, 130, 58, grp1);
-    t.add(ItemClass::Button, "Copies", BS_GROUPBOX, 143, 78, 112, 58, grp2);
+    t.add(ItemClass::Button, text(Text::Printer), BS_GROUPBOX, 7, 4, 248, 70, grp4);
+    t.add(ItemClass::Button, text(Text::PrintRange), BS_GROUPBOX, 7, 78, 130, 58, grp1);
+    t.add(ItemClass::Button, text(Text::Copies), BS_GROUPBOX, 143, 78, 112, 58, grp2);
     return t;
 }
 
 DialogTemplate setupTemplate() {
     DialogTemplate t(WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_3DLOOK, 262, 132);
-    t.add(ItemClass::Static, "&Name:", SS_LEFT, 14, 19, 36, 8, stc6);
+    t.add(ItemClass::Static, text(Text::PrinterName), SS_LEFT, 14, 19, 36, 8, stc6);
     t.add(ItemClass::ComboBox, "", CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP | WS_GROUP, 52, 17, 196, 60, cmb1);
-    t.add(ItemClass::Static, "Where:", SS_LEFT, 14, 34, 36, 8, 0xFFFF);
+    t.add(ItemClass::Static, text(Text::Where), SS_LEFT, 14, 34, 36, 8, 0xFFFF);
     t.add(ItemClass::Static, "", SS_LEFT | SS_NOPREFIX, 52, 34, 196, 8, stc3);
-    t.add(ItemClass::Static, "Si&ze:", SS_LEFT, 14, 67, 30, 8, stc2);
+    t.add(ItemClass::Static, text(Text::PaperSize), SS_LEFT, 14, 67, 30, 8, stc2);
     t.add(ItemClass::ComboBox, "", CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP | WS_GROUP, 46, 65, 104, 60, cmb2);
-    t.add(ItemClass::Button, "P&ortrait", BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP, 170, 66, 80, 10, rad1);
-    t.add(ItemClass::Button, "L&andscape", BS_AUTORADIOBUTTON, 170, 84, 80, 10, rad2);
+    t.add(ItemClass::Button, text(Text::Portrait), BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP, 170, 66, 80, 10, rad1);
+    t.add(ItemClass::Button, text(Text::Landscape), BS_AUTORADIOBUTTON, 170, 84, 80, 10, rad2);
     t.add(ItemClass::Button, "OK", BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, 146, 113, 52, 14, IDOK);
-    t.add(ItemClass::Button, "Cancel", BS_PUSHBUTTON | WS_TABSTOP, 203, 113, 52, 14, IDCANCEL);
+    t.add(ItemClass::Button, text(Text::Cancel), BS_PUSHBUTTON | WS_TABSTOP, 203, 113, 52, 14, IDCANCEL);
     // Group boxes come last: below the controls they frame, which take the clicks.
-    t.add(ItemClass::Button, "Printer", BS_GROUPBOX, 7, 4, 248, 44, grp3);
-    t.add(ItemClass::Button, "Paper", BS_GROUPBOX, 7, 52, 150, 56, grp2);
-    t.add(ItemClass::Button, "Orientation", BS_GROUPBOX, 163, 52, 92, 56, grp1);
+    t.add(ItemClass::Button, text(Text::Printer), BS_GROUPBOX, 7, 4, 248, 44, grp3);
+    t.add(ItemClass::Button, text(Text::Paper), BS_GROUPBOX, 7, 52, 150, 56, grp2);
+    t.add(ItemClass::Button, text(Text::Orientation), BS_GROUPBOX, 163, 52, 92, 56, grp1);
     return t;
 }
 
@@ -74,11 +76,13 @@ void setNumber(HWND dialog, int id, unsigned value) {
 
 // The number of an edit, when it holds one from `low` to `high`; else a prompt and focus.
 bool readNumber(HWND dialog, int id, unsigned low, unsigned high, WORD& out) {
-    std::string text = itemText(dialog, id, 16);
+    std::string typed = itemText(dialog, id, 16);
     char* end = nullptr;
-    unsigned long value = std::strtoul(text.c_str(), &end, 10);
-    if (text.empty() || *end || value < low || value > high) {
-        prompt(dialog, "Enter a number from " + std::to_string(low) + " to " + std::to_string(high) + ".",
+    unsigned long value = std::strtoul(typed.c_str(), &end, 10);
+    if (typed.empty() || *end || value < low || value > high) {
+        prompt(dialog,
+               text(Text::NumberFrom) + std::to_string(low) + text(Text::NumberTo) + std::to_string(high) +
+                   text(Text::NumberEnd),
                MB_OK | MB_ICONEXCLAMATION);
         SetFocus(GetDlgItem(dialog, id));
         SendDlgItemMessage(dialog, id, EM_SETSEL, 0, -1);
@@ -105,7 +109,7 @@ LPPRINTHOOKPROC hookOf(const PrintDialog& d, bool setup) {
 
 void initialisePrint(PrintDialog& d) {
     const PRINTDLG& pd = *d.pd;
-    SetWindowText(d.dialog, "Print");
+    SetWindowText(d.dialog, text(Text::PrintTitle));
     showPrinter(d, cmb4);
     CheckDlgButton(d.dialog, chx1, pd.Flags & PD_PRINTTOFILE ? BST_CHECKED : BST_UNCHECKED);
     int range = pd.Flags & PD_PAGENUMS ? rad3 : pd.Flags & PD_SELECTION ? rad2 : rad1;
@@ -124,10 +128,10 @@ bool askOutputFile(PrintDialog& d) {
     OPENFILENAME ofn{};
     ofn.lStructSize = sizeof ofn;
     ofn.hwndOwner = d.dialog;
-    ofn.lpstrFilter = "PDF files (*.pdf)\0*.pdf\0All files (*.*)\0*.*\0";
+    ofn.lpstrFilter = text(Text::PdfFilter);
     ofn.lpstrFile = path;
     ofn.nMaxFile = sizeof path;
-    ofn.lpstrTitle = "Print to File";
+    ofn.lpstrTitle = text(Text::PrintToFileTitle);
     ofn.lpstrDefExt = "pdf";
     ofn.Flags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR;
     if (!GetSaveFileName(&ofn)) return false;
@@ -209,7 +213,7 @@ INT_PTR CALLBACK setupProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPar
     if (message == WM_INITDIALOG) {
         run = reinterpret_cast<SetupRun*>(lParam);
         SetWindowLongPtr(dialog, DWLP_USER, lParam);
-        SetWindowText(dialog, "Print Setup");
+        SetWindowText(dialog, text(Text::PrintSetupTitle));
         SendDlgItemMessage(dialog, cmb1, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(run->choice.device.c_str()));
         SendDlgItemMessage(dialog, cmb1, CB_SETCURSEL, 0, 0);
         SetDlgItemText(dialog, stc3, run->choice.port.c_str());

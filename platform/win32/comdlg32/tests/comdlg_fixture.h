@@ -7,6 +7,7 @@
 #include <commctrl.h>
 #include <commdlg.h>
 #include <dlgs.h>
+#include <win32/user_language.h>
 
 #include <cstdio>
 #include <deque>
@@ -16,6 +17,8 @@
 #include <vector>
 
 #include "../../kernel32/tests/stderr_capture.h"
+#include "../../kernel32/tests/user_language_setting.h"
+#include "../../user32/tests/text_fit.h"
 
 namespace testwin {
 
@@ -105,9 +108,10 @@ protected:
         return ofn;
     }
     std::string path(const std::string& name) const { return (folder / name).string(); }
-
     std::filesystem::path folder;
     StderrCapture quiet_;
+    // The dialogs speak the user's language: the tests choose it, not the host running them.
+    UserLanguageSetting language_{"C"};
 
 private:
     std::string savedFolder_, initialDir_;

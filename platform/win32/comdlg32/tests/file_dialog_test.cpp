@@ -229,6 +229,46 @@ TEST_F(FileDialogTest, OpenChecksThatTheFileExistsAndOffersToCreateIt) {
     EXPECT_EQ(std::string(buffer), path("new.txt"));
 }
 
+// The dialog and its prompts in the user's language, French or English, every text whole.
+TEST_F(FileDialogTest, SpeaksTheUsersLanguageWithEveryTextWhole) {
+    struct Case {
+        const char* lang;
+        bool save;
+        std::vector<std::string> shown;  // caption, look-in, name, type, OK, Cancel
+        std::string prompt;              // after the folder of the missing file
+    };
+    const Case cases[] = {
+        {"fr_FR.UTF-8", false,
+         {"Ouvrir", "Regarder &dans :", "&Nom de fichier :", "&Type de fichier :", "&Ouvrir", "Annuler"},
+         "\nFichier introuvable.\nV\xE9rifiez le nom du fichier et r\xE9" "essayez."},
+        {"fr_FR.UTF-8", true,
+         {"Enregistrer sous", "&Enregistrer dans :", "&Nom de fichier :", "&Type :", "&Enregistrer", "Annuler"},
+         "\nLe dossier n'existe pas.\nV\xE9rifiez le chemin d'acc\xE8s et r\xE9" "essayez."},
+        {"en_GB.UTF-8", false, {"Open", "Look &in:", "File &name:", "Files of &type:", "&Open", "Cancel"},
+         "\nFile not found.\nCheck the file name and try again."},
+        {"C", true, {"Save As", "Save &in:", "File &name:", "Save as &type:", "&Save", "Cancel"},
+         "\nThe folder does not exist.\nCheck the path and try again."},
+    };
+    for (const Case& c : cases) {
+        UserLanguageSetting language(c.lang);
+        char buffer[MAX_PATH] = {};
+        OPENFILENAME ofn = request(buffer, sizeof buffer);
+        ofn.Flags = OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_SHOWHELP;
+        std::vector<std::string> shown;
+        hooked() = [&](HWND dialog, UINT, void*) {
+            shown.push_back(windowText(dialog));
+            for (int id : {stc4, stc3, stc2, IDOK, IDCANCEL}) shown.push_back(windowText(GetDlgItem(dialog, id)));
+            expectTextsFit(dialog);
+            EXPECT_FALSE(win32AnswerCommonDialog(dialog, c.save ? "Missing/x.txt" : "absent.txt", TRUE));
+            command(dialog, IDCANCEL);
+        };
+        EXPECT_FALSE(c.save ? GetSaveFileName(&ofn) : GetOpenFileName(&ofn));
+        EXPECT_EQ(shown, c.shown) << c.lang << (c.save ? " save" : " open");
+        ASSERT_FALSE(prompts().empty());
+        EXPECT_EQ(prompts().back(), path(c.save ? "Missing/x.txt" : "absent.txt") + c.prompt) << c.lang;
+    }
+}
+
 TEST_F(FileDialogTest, TooSmallABufferGivesTheSizeItNeeds) {
     char buffer[8] = {};
     OPENFILENAME ofn = request(buffer, sizeof buffer);

@@ -194,4 +194,52 @@ TEST_F(PrintDialogTest, PrintToFileAsksForThePdfAndSetUpTurnsThePage) {
     EXPECT_EQ(CommDlgExtendedError(), 0u);
 }
 
+// The print and set-up dialogs and the range prompt in the user's language, every text whole.
+TEST_F(PrintDialogTest, SpeakTheUsersLanguageWithEveryTextWhole) {
+    struct Case {
+        const char* lang;
+        std::vector<std::string> print;  // caption, printer group, print to file, range, copies, Cancel
+        std::string prompt;
+        std::vector<std::string> setup;  // caption, paper, landscape
+    };
+    const Case cases[] = {
+        {"fr_FR.UTF-8",
+         {"Imprimer", "Imprimante", "Imprimer dans un fic&hier", "\xC9tendue d'impression", "&Nombre de copies :",
+          "Annuler"},
+         "Entrez un nombre compris entre 1 et 9999.",
+         {"Configuration de l'impression", "Papier", "P&aysage"}},
+        {"C",
+         {"Print", "Printer", "Print to fi&le", "Print range", "Number of &copies:", "Cancel"},
+         "Enter a number from 1 to 9999.",
+         {"Print Setup", "Paper", "L&andscape"}},
+    };
+    for (const Case& c : cases) {
+        UserLanguageSetting language(c.lang);
+        PRINTDLG pd = request(0);
+        std::vector<std::string> shown;
+        hooked() = [&](HWND dialog, UINT kind, void*) {
+            shown.push_back(windowText(dialog));
+            const std::vector<int> ids = kind == WIN32_CD_PRINT ? std::vector<int>{grp4, chx1, grp1, stc5 + 0x10, IDCANCEL}
+                                                                : std::vector<int>{grp2, rad2};
+            for (int id : ids) shown.push_back(windowText(GetDlgItem(dialog, id)));
+            expectTextsFit(dialog);
+            if (kind == WIN32_CD_PRINTSETUP) {
+                command(dialog, IDCANCEL);
+                return;
+            }
+            SetDlgItemText(dialog, edt3, "0");
+            EXPECT_FALSE(win32AnswerCommonDialog(dialog, nullptr, TRUE)) << "no copies: refused";
+            command(dialog, psh2);
+            command(dialog, IDCANCEL);
+        };
+        EXPECT_FALSE(PrintDlg(&pd));
+        std::vector<std::string> expected = c.print;
+        expected.insert(expected.end(), c.setup.begin(), c.setup.end());
+        EXPECT_EQ(shown, expected) << c.lang;
+        ASSERT_FALSE(prompts().empty());
+        EXPECT_EQ(prompts().back(), c.prompt) << c.lang;
+        release(pd);
+    }
+}
+
 } // namespace

@@ -2,6 +2,8 @@
 // FindResource and its companions.
 #include "module_registry.h"
 
+#include <win32/module_resources.h>
+
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
@@ -90,6 +92,16 @@ void win32UnregisterResources(const Win32ResourceImage* image) {
         std::erase(record->images, image);
         dropIfUnused(*record);
     }
+}
+
+std::vector<Win32Resource> win32ModuleResources(HMODULE module) {
+    std::vector<Win32Resource> out;
+    std::lock_guard lock(moduleLock());
+    const ModuleRecord* record = module ? recordForInstance(module) : &programRecord();
+    if (!record) return out;
+    for (const Win32ResourceImage* image : record->images)
+        out.insert(out.end(), image->resources, image->resources + image->count);
+    return out;
 }
 
 const Win32Resource* win32FindResource(HMODULE module, LPCSTR type, UINT id) {

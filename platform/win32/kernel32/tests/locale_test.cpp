@@ -1,10 +1,13 @@
 #include <windows.h>
+#include <win32/user_language.h>
 
 #include <algorithm>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
+
+#include "user_language_setting.h"
 
 namespace {
 
@@ -167,6 +170,40 @@ TEST(Locale, VerLanguageNameNamesCutsAndFallsBack) {
     EXPECT_EQ(VerLanguageName(0x040C, small + 1, 0), 0u);
     EXPECT_EQ(small[1], '#') << "size 0 writes nothing";
     EXPECT_EQ(VerLanguageName(0x040C, nullptr, 10), 0u);
+}
+
+TEST(UserLanguage, FollowsTheHostsLocaleVariablesInTheirOrder) {
+    struct Case { const char* lang; const char* messages; const char* all; LANGID language; };
+    const Case cases[] = {
+        {nullptr, nullptr, nullptr, 0x0409},                      // nothing set: English
+        {"fr_FR.UTF-8", nullptr, nullptr, 0x040C},
+        {"fr", nullptr, nullptr, 0x040C},
+        {"fr_CA.UTF-8", nullptr, nullptr, 0x040C},                 // every French one
+        {"en_GB.UTF-8", nullptr, nullptr, 0x0409},
+        {"de_DE.UTF-8", nullptr, nullptr, 0x0409},                 // no German texts: English
+        {"C", nullptr, nullptr, 0x0409},
+        {"FR_fr", nullptr, nullptr, 0x0409},                       // locale names are lower-case
+        {"en_US.UTF-8", "fr_FR.UTF-8", nullptr, 0x040C},           // LC_MESSAGES over LANG
+        {"fr_FR.UTF-8", "C", nullptr, 0x0409},
+        {"fr_FR.UTF-8", "fr_FR.UTF-8", "en_US.UTF-8", 0x0409},     // LC_ALL over both
+        {"en_US.UTF-8", "C", "fr_BE.UTF-8", 0x040C},
+        {"fr_FR.UTF-8", "", "", 0x040C},                           // an empty one counts as unset
+    };
+    for (const Case& c : cases) {
+        UserLanguageSetting setting(c.lang, c.messages, c.all);
+        EXPECT_EQ(GetUserDefaultLangID(), c.language)
+            << "LANG=" << (c.lang ? c.lang : "(unset)") << " LC_MESSAGES=" << (c.messages ? c.messages : "(unset)")
+            << " LC_ALL=" << (c.all ? c.all : "(unset)");
+        EXPECT_STREQ(win32UserLanguageText("Cancel", "Annuler"), c.language == 0x040C ? "Annuler" : "Cancel");
+        const Win32Translation table[] = {{7, "Open", "Ouvrir"}, {9, "Close", "Fermer"}};
+        EXPECT_STREQ(win32TranslatedText(table, 9), c.language == 0x040C ? "Fermer" : "Close");
+        EXPECT_EQ(win32TranslatedText(table, 8), nullptr) << "a number the table lacks";
+    }
+    UserLanguageSetting french("fr_FR.UTF-8");
+    EXPECT_STREQ(localeInfo(LOCALE_USER_DEFAULT, LOCALE_SLANGUAGE).c_str(), "French (France)")
+        << "the regional settings do not follow";
+    UserLanguageSetting english("en_US.UTF-8");
+    EXPECT_STREQ(localeInfo(LOCALE_USER_DEFAULT, LOCALE_SLANGUAGE).c_str(), "French (France)");
 }
 
 } // namespace

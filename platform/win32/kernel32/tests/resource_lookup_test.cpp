@@ -1,10 +1,13 @@
 // FindResource and its companions over the program's resources and a library's, by
 // number, by "#n" and by name in any case; and the version information of both.
 #include <windows.h>
+#include <win32/module_resources.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -76,6 +79,29 @@ TEST(ResourceLookup, ALibraryHasItsOwnResourcesAndHandlesAreChecked) {
     EXPECT_EQ(reinterpret_cast<uintptr_t>(LockResource(LoadResource(sample.module, found))) % 4, 0u);
     EXPECT_EQ(bytesOf(sample.module, "SampleMenu", RT_MENU),
               std::string("\0\0\0\0\x80\0\2\0&\0F\0e\0r\0m\0e\0r\0\0\0", 24));
+}
+
+TEST(ResourceLookup, EveryResourceOfAModuleIsListed) {
+    SampleLibrary sample;
+    ASSERT_NE(sample.module, nullptr);
+    const std::vector<Win32Resource> listed = win32ModuleResources(sample.module);
+    auto holds = [&](LPCSTR name, LPCSTR type) {
+        HRSRC found = FindResource(sample.module, name, type);
+        return found && std::any_of(listed.begin(), listed.end(), [&](const Win32Resource& r) {
+                   return r.data == reinterpret_cast<const Win32Resource*>(found)->data;
+               });
+    };
+    EXPECT_TRUE(holds("SAMPLEDATA", RT_RCDATA));
+    EXPECT_TRUE(holds("SAMPLEDIALOG", RT_DIALOG));
+    EXPECT_TRUE(holds("SAMPLEMENU", RT_MENU));
+    EXPECT_TRUE(holds(MAKEINTRESOURCE(1), RT_VERSION));
+    for (const Win32Resource& r : listed) {
+        const LPCSTR type = r.typeName ? r.typeName : MAKEINTRESOURCE(r.type);
+        const LPCSTR name = r.name ? r.name : MAKEINTRESOURCE(r.id);
+        EXPECT_NE(FindResource(sample.module, name, type), nullptr) << "each entry is found again";
+    }
+    EXPECT_FALSE(win32ModuleResources(nullptr).empty()) << "the program's own";
+    EXPECT_TRUE(win32ModuleResources(reinterpret_cast<HMODULE>(uintptr_t(0x7FFF0000))).empty());
 }
 
 namespace {

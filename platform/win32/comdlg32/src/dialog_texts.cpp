@@ -1,0 +1,123 @@
+// The common dialogs' texts, English and French as the two languages' systems word them.
+#include "dialog_texts.h"
+
+#include <windows.h>
+#include <win32/user_language.h>
+
+namespace comdlg {
+namespace {
+
+// The number a text has in the table.
+constexpr UINT number(Text id) { return static_cast<UINT>(id); }
+
+const Win32Translation kTexts[] = {
+    {number(Text::LookIn), "Look &in:",
+     "Regarder &dans :"},
+    {number(Text::SaveIn), "Save &in:",
+     "&Enregistrer dans :"},
+    {number(Text::FileName), "File &name:",
+     "&Nom de fichier :"},
+    {number(Text::FilesOfType), "Files of &type:",
+     "&Type de fichier :"},
+    {number(Text::SaveAsType), "Save as &type:",
+     "&Type :"},
+    {number(Text::OpenReadOnly), "Open as &read-only",
+     "Ouvrir en &lecture seule"},
+    {number(Text::OpenButton), "&Open",
+     "&Ouvrir"},
+    {number(Text::SaveButton), "&Save",
+     "&Enregistrer"},
+    {number(Text::Cancel), "Cancel",
+     "Annuler"},
+    {number(Text::Help), "&Help",
+     "&Aide"},
+    {number(Text::UpFolder), "Up",
+     "Remonter"},
+    {number(Text::OpenTitle), "Open",
+     "Ouvrir"},
+    {number(Text::SaveTitle), "Save As",
+     "Enregistrer sous"},
+    {number(Text::NameNotValid), "\nThe file name is not valid.",
+     "\nLe nom de fichier n'est pas valide."},
+    {number(Text::FolderMissing), "\nThe folder does not exist.\nCheck the path and try again.",
+     "\nLe dossier n'existe pas.\nV\xE9rifiez le chemin d'acc\xE8s et r\xE9" "essayez."},
+    {number(Text::FileNotFound), "\nFile not found.\nCheck the file name and try again.",
+     "\nFichier introuvable.\nV\xE9rifiez le nom du fichier et r\xE9" "essayez."},
+    {number(Text::CreateFile), "\nThis file does not exist.\nCreate the file?",
+     "\nCe fichier n'existe pas.\nVoulez-vous le cr\xE9" "er ?"},
+    {number(Text::ReplaceFile), " already exists.\nDo you want to replace it?",
+     " existe d\xE9j\xE0.\nVoulez-vous le remplacer ?"},
+    {number(Text::ReadOnlyFile), "\nThis file is read-only.\nUse a different name.",
+     "\nCe fichier est en lecture seule.\nUtilisez un autre nom."},
+    {number(Text::OneFolder), "\nThe files must be in one folder.",
+     "\nLes fichiers doivent se trouver dans un m\xEAme dossier."},
+    {number(Text::PrinterName), "&Name:",
+     "&Nom :"},
+    {number(Text::Properties), "&Properties",
+     "&Propri\xE9t\xE9s"},
+    {number(Text::Status), "Status:",
+     "\xC9tat :"},
+    {number(Text::Ready), "Ready",
+     "Pr\xEAt"},
+    {number(Text::Type), "Type:",
+     "Type :"},
+    {number(Text::PdfFile), "PDF file",
+     "Fichier PDF"},
+    {number(Text::Where), "Where:",
+     "O\xF9 :"},
+    {number(Text::PrintToFile), "Print to fi&le",
+     "Imprimer dans un fic&hier"},
+    {number(Text::All), "&All",
+     "&Tout"},
+    {number(Text::Pages), "Pa&ges",
+     "Pa&ges"},
+    {number(Text::Selection), "&Selection",
+     "&S\xE9lection"},
+    {number(Text::From), "&from:",
+     "&de :"},
+    {number(Text::To), "&to:",
+     "&\xE0 :"},
+    {number(Text::NumberOfCopies), "Number of &copies:",
+     "&Nombre de copies :"},
+    {number(Text::Collate), "C&ollate",
+     "Copies ass&embl\xE9" "es"},
+    {number(Text::Printer), "Printer",
+     "Imprimante"},
+    {number(Text::PrintRange), "Print range",
+     "\xC9tendue d'impression"},
+    {number(Text::Copies), "Copies",
+     "Copies"},
+    {number(Text::PaperSize), "Si&ze:",
+     "&Taille :"},
+    {number(Text::Portrait), "P&ortrait",
+     "P&ortrait"},
+    {number(Text::Landscape), "L&andscape",
+     "P&aysage"},
+    {number(Text::Paper), "Paper",
+     "Papier"},
+    {number(Text::Orientation), "Orientation",
+     "Orientation"},
+    {number(Text::NumberFrom), "Enter a number from ",
+     "Entrez un nombre compris entre "},
+    {number(Text::NumberTo), " to ",
+     " et "},
+    {number(Text::NumberEnd), ".",
+     "."},
+    {number(Text::PrintTitle), "Print",
+     "Imprimer"},
+    {number(Text::PrintSetupTitle), "Print Setup",
+     "Configuration de l'impression"},
+    {number(Text::PrintToFileTitle), "Print to File",
+     "Imprimer dans un fichier"},
+    {number(Text::PdfFilter), "PDF files (*.pdf)\0*.pdf\0All files (*.*)\0*.*\0",
+     "Fichiers PDF (*.pdf)\0*.pdf\0Tous les fichiers (*.*)\0*.*\0"},
+};
+
+} // namespace
+
+const char* text(Text id) {
+    const char* found = win32TranslatedText(kTexts, number(id));
+    return found != nullptr ? found : "";
+}
+
+} // namespace comdlg
