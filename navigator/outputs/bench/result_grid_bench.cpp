@@ -1,5 +1,5 @@
 // The result grid's heavy operations, each beside its floor in the same run: the refill of
-// 2,000 results of two references against setting the same cell texts; the text export of
+// 1,000, 2,000 and 10,000 results of two references against setting the same cell texts; the text export of
 // 10,000 lines against writing the same lines with CStdioFile; the XML export of 1,000
 // results against the DOM building and saving the same tree; copy and paste of 1,000 and
 // 10,000 results (their growth).
@@ -57,16 +57,16 @@ Session& session(int results)
     return *s;
 }
 
-void Remplir2000(benchmark::State& state)
+void Remplir(benchmark::State& state)
 {
-    Session& s = session(2000);
+    Session& s = session(int(state.range(0)));
     for (auto _ : state) s.grid.Remplir();
 }
 
 // The same texts into the same cells, without reading the results.
-void SetCellTextFloor2000(benchmark::State& state)
+void SetCellTextFloor(benchmark::State& state)
 {
-    Session& s = session(2000);
+    Session& s = session(int(state.range(0)));
     s.grid.Remplir();
     std::vector<CString> texts;
     const UINT rows = s.grid.GetRowCount(), columns = s.grid.GetColCount();
@@ -162,8 +162,8 @@ void CopyAndPaste(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(Remplir2000)->Unit(benchmark::kMillisecond);
-BENCHMARK(SetCellTextFloor2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(Remplir)->Arg(1000)->Arg(2000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(SetCellTextFloor)->Arg(1000)->Arg(2000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(ExportText10000Lines)->Unit(benchmark::kMillisecond);
 BENCHMARK(StdioFileFloor10000Lines)->Unit(benchmark::kMillisecond);
 BENCHMARK(ExportXml1000)->Unit(benchmark::kMillisecond);
