@@ -1,7 +1,8 @@
 // The result grid's heavy operations, each beside its floor in the same run: the refill of
-// 2,000 results of two references against setting the same cell texts; the text export of
+// 1,000, 2,000 and 10,000 results of two references against setting the same cell texts; the text export of
 // 10,000 lines against writing the same lines with CStdioFile; the XML export of 1,000
-// results against the DOM building and saving the same tree; copy and paste of 1,000 and
+// and 10,000 results against libxml2's writer writing the same document and against the
+// DOM building and saving the same tree; copy and paste of 1,000 and
 // 10,000 results (their growth).
 #include "cnavi/configur.h"
 #include "cnavi/grille_resultat.h"
@@ -12,6 +13,9 @@
 #include <win32/msgbox.h>
 
 #include <benchmark/benchmark.h>
+#include <libxml/parser.h>
+#include <libxml/tree.h>
+#include <libxml/xmlwriter.h>
 
 #include <cstdio>
 #include <fstream>
@@ -57,16 +61,16 @@ Session& session(int results)
     return *s;
 }
 
-void Remplir2000(benchmark::State& state)
+void Remplir(benchmark::State& state)
 {
-    Session& s = session(2000);
+    Session& s = session(int(state.range(0)));
     for (auto _ : state) s.grid.Remplir();
 }
 
 // The same texts into the same cells, without reading the results.
-void SetCellTextFloor2000(benchmark::State& state)
+void SetCellTextFloor(benchmark::State& state)
 {
-    Session& s = session(2000);
+    Session& s = session(int(state.range(0)));
     s.grid.Remplir();
     std::vector<CString> texts;
     const UINT rows = s.grid.GetRowCount(), columns = s.grid.GetColCount();
@@ -108,17 +112,55 @@ void StdioFileFloor10000Lines(benchmark::State& state)
     }
 }
 
-void ExportXml1000(benchmark::State& state)
+void ExportXml(benchmark::State& state)
 {
-    Session& s = session(1000);
+    Session& s = session(int(state.range(0)));
     const std::string path = s.at("bom.xml");
     for (auto _ : state) benchmark::DoNotOptimize(s.grid.ExportXml(path.c_str()));
 }
 
-// The same tree built through the DOM and saved, without the header's pass over the file.
-void DomFloor1000(benchmark::State& state)
+// Writes a parsed node and its descendants again through libxml2's writer.
+void writeAgain(xmlTextWriterPtr writer, const xmlNode* node)
 {
-    Session& s = session(1000);
+    for (; node != nullptr; node = node->next) {
+        switch (node->type) {
+        case XML_ELEMENT_NODE:
+            xmlTextWriterStartElement(writer, node->name);
+            for (const xmlAttr* a = node->properties; a != nullptr; a = a->next)
+                xmlTextWriterWriteAttribute(writer, a->name, a->children ? a->children->content : BAD_CAST "");
+            writeAgain(writer, node->children);
+            xmlTextWriterEndElement(writer);
+            break;
+        case XML_TEXT_NODE: xmlTextWriterWriteString(writer, node->content); break;
+        case XML_CDATA_SECTION_NODE: xmlTextWriterWriteCDATA(writer, node->content); break;
+        default: break;
+        }
+    }
+}
+
+// The floor: the same document (the export's own output, parsed beforehand) written with
+// libxml2's text writer to a file.
+void WriterFloor(benchmark::State& state)
+{
+    Session& s = session(int(state.range(0)));
+    const std::string exported = s.at("bom_floor_source.xml"), path = s.at("writer.xml");
+    s.grid.ExportXml(exported.c_str());
+    xmlDocPtr doc = xmlReadFile(exported.c_str(), nullptr, XML_PARSE_NONET);
+    if (doc == nullptr) return state.SkipWithError("the export did not parse");
+    for (auto _ : state) {
+        xmlTextWriterPtr writer = xmlNewTextWriterFilename(path.c_str(), 0);
+        xmlTextWriterStartDocument(writer, "1.0", nullptr, "no");
+        writeAgain(writer, xmlDocGetRootElement(doc));
+        xmlTextWriterEndDocument(writer);
+        xmlFreeTextWriter(writer);
+    }
+    xmlFreeDoc(doc);
+}
+
+// The same tree built through the DOM and saved, without the header's pass over the file.
+void DomFloor(benchmark::State& state)
+{
+    Session& s = session(int(state.range(0)));
     const std::string path = s.at("dom.xml");
     CListResult& list = *s.settings.GetListResult();
     for (auto _ : state) {
@@ -162,11 +204,12 @@ void CopyAndPaste(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(Remplir2000)->Unit(benchmark::kMillisecond);
-BENCHMARK(SetCellTextFloor2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(Remplir)->Arg(1000)->Arg(2000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(SetCellTextFloor)->Arg(1000)->Arg(2000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(ExportText10000Lines)->Unit(benchmark::kMillisecond);
 BENCHMARK(StdioFileFloor10000Lines)->Unit(benchmark::kMillisecond);
-BENCHMARK(ExportXml1000)->Unit(benchmark::kMillisecond);
-BENCHMARK(DomFloor1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(ExportXml)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(WriterFloor)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(DomFloor)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(CopyAndPaste)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -1,7 +1,7 @@
 // Unit prices and line totals of the navigator's price lists.
 #include "cnavi/result_prices.h"
 
-#include <cstdio>
+#include <charconv>
 
 namespace cnavi {
 
@@ -18,9 +18,12 @@ double LineTotal(long quantity, DWORD hundredths, long priceUnit)
 
 CString FormatPrice(double value)
 {
-    CString text;
-    text.Format("%.2f", value);
-    return text;
+    // The same digits as "%.2f" (correctly rounded), made without the formatted-output
+    // machinery: the result grid formats two prices a line at every refill.
+    char digits[400];
+    const auto written = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, 2);
+    if (written.ec != std::errc()) return CString();
+    return CString(digits, int(written.ptr - digits));
 }
 
 } // namespace cnavi

@@ -6,10 +6,12 @@
 #include <win32/commdlg_common.h>
 #include <win32/user_input.h>
 
+#include <cstdio>
 #include <filesystem>
 
 #include "busplan/pdf_printer.h"
 #include "cnavi/nav_utils.h"
+#include "cnavi/result_prices.h"
 #include "run_tool.h"
 
 using cnavi::CGrilleResultat;
@@ -131,6 +133,20 @@ TEST_F(ResultGrid, PricesByTable)
         grid.Remplir();
         EXPECT_STREQ(cell(1, 4), c.unitText);
         EXPECT_STREQ(cell(1, 5), c.totalText);
+    }
+}
+
+// Prices read as "%.2f" writes them: rounded from the exact binary value (0.125 is a tie
+// that goes to the even digit, 0.005 lies below its half), signs, and values past any integer.
+TEST(ResultPrices, FormattedAsTwoDecimalsOfTheExactValue)
+{
+    const double values[] = {0.0,   -0.0,     0.125,  0.375,     0.005,  1.005,   2.675,
+                             -1.5,  -0.001,   123.45, 1234.0 / 1000.0 * 3, 1e15 + 0.3, 1e300,
+                             42949672.95, 9.995, 0.995};
+    for (double value : values) {
+        char expected[400];
+        std::snprintf(expected, sizeof expected, "%.2f", value);
+        EXPECT_STREQ(LPCSTR(cnavi::FormatPrice(value)), expected) << value;
     }
 }
 

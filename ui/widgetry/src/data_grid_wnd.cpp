@@ -413,7 +413,13 @@ int CDataGridWnd::SetRowCount(UINT n)
     n = WORD(n);
     UINT rows = GetRowCount();
     if (rows < n) AddRows(n - rows, 0);
-    while (GetRowCount() > n && GetRowCount() > 0) DeleteRow(GetRowCount() - 1u);
+    if (rows > n) {
+        // The trailing rows go together: one layout, not one a row.
+        const int kept = int(n * GetColCount());
+        for (int i = kept; i < int(m_cells.GetSize()); ++i) delete static_cast<GridCell*>(m_cells[i]);
+        m_cells.SetSize(kept);
+        CGridWnd::SetRowCount(n);
+    }
     return GetRowCount();
 }
 
@@ -508,9 +514,11 @@ int CDataGridWnd::AddRows(UINT count, int height)
     m_cells.SetSize(first + int(count * cols));
     for (int i = first; i < int(m_cells.GetSize()); ++i) m_cells[i] = NewCell();
     CGridWnd::SetRowCount(rows + count);
-    if (WORD(height) != 0 || m_nRowHeight) {
-        int h = SHORT(height) > 0 ? SHORT(height) : m_nRowHeight;
-        for (UINT r = rows; r < rows + count; ++r) CGridWnd::SetRowHeight(r, h);
+    if ((WORD(height) != 0 || m_nRowHeight) && m_pView != nullptr) {
+        // The new rows take their height first and the layout follows once.
+        const int h = SHORT(height) > 0 ? SHORT(height) : m_nRowHeight;
+        for (UINT r = rows; r < rows + count; ++r) m_pView->SetRowHeight(r, SHORT(h), FALSE);
+        m_pView->RecalcWidthsAndLayout();
     }
     return GetRowCount();
 }

@@ -74,6 +74,28 @@ void layoutAxis(Axis a, int available, bool updateBars, SizeOf size)
     }
     *a.lastCut = sum > available;
 }
+
+// The hidden rows or columns in [from, to). The layout runs at every row appended, so the
+// count walks the smaller of the map and the range: a grid with few hidden rows costs no
+// walk over all its rows.
+int hiddenBetween(const CMapWordToPtr& hidden, UINT from, UINT to)
+{
+    if (hidden.IsEmpty() || from >= to) return 0;
+    int found = 0;
+    if (UINT(hidden.GetCount()) < to - from) {
+        WORD key;
+        void* value;
+        for (POSITION pos = hidden.GetStartPosition(); pos != NULL;) {
+            hidden.GetNextAssoc(pos, key, value);
+            if (key >= from && key < to) ++found;
+        }
+        return found;
+    }
+    void* value;
+    for (UINT i = from; i < to; ++i)
+        if (hidden.Lookup(WORD(i), value)) ++found;
+    return found;
+}
 } // namespace
 
 void CGridView::RecalcAreas()
@@ -141,11 +163,7 @@ int CGridView::UpdateScrollRange(int nBar, CScrollBar* pScrollBar, BOOL bRedraw)
     UINT count = vertical ? m_nRowCount : m_nColCount, fixed = vertical ? m_nFixedRows : m_nFixedCols;
     UINT first = vertical ? m_nTopRow : m_nLeftCol;
     const CMapWordToPtr& hiddenMap = vertical ? m_hiddenRows : m_hiddenCols;
-    int hidden = 0;
-    for (UINT i = fixed; i < count; ++i) {
-        void* v;
-        if (hiddenMap.Lookup(WORD(i), v)) ++hidden;
-    }
+    const int hidden = hiddenBetween(hiddenMap, fixed, count);
     int onLast = std::max<int>(vertical ? m_nRowsOnLastPage : m_nColsOnLastPage, 1);
     int end = int(firstScroll) + int(count) - int(fixed) - onLast - hidden;
     auto size = [&](UINT i) { return vertical ? std::abs(GetRowHeight(i)) : GetColumnWidth(i); };

@@ -157,6 +157,33 @@ TEST_F(DataGridTest, RowsAndColumnsMoveWithTheirRecordsAndSizes)
     EXPECT_EQ(grid.m_cells.GetSize(), 2);
 }
 
+// Rows cut off together and rows added together: the kept cells keep their texts, the
+// current cell comes back inside, added rows are empty with their height, and the layout
+// (the vertical bar) follows the new count.
+TEST_F(DataGridTest, RowCountCutsAndAddsRowsTogether)
+{
+    make(300, 3);
+    for (UINT r = 0; r < 300; ++r) {
+        CString t;
+        t.Format("%u", r);
+        grid.SetCellText(r, 1, t, FALSE);
+    }
+    grid.SetCurrentCell(250, 1, FALSE);
+    EXPECT_EQ(grid.SetRowCount(3), 3);
+    EXPECT_EQ(grid.m_cells.GetSize(), 9);
+    EXPECT_EQ(text(grid, 2, 1), CString("2"));
+    EXPECT_LT(LOWORD(grid.GetCurrentCell()), 3u);
+    EXPECT_FALSE(grid.m_pView->m_bVertBar) << "three rows fit";
+    EXPECT_EQ(grid.AddRows(297, 40), 300);
+    EXPECT_EQ(text(grid, 250, 1), CString("")) << "a new row is empty";
+    EXPECT_EQ(grid.GetRowHeight(299), 40);
+    EXPECT_TRUE(grid.m_pView->m_bVertBar) << "the layout saw the added rows' heights";
+    int lo, hi;
+    grid.m_pView->GetScrollRange(SB_VERT, &lo, &hi);
+    EXPECT_EQ(hi, int(grid.m_pView->m_nFirstScrollRow) + 300 - int(grid.m_pView->m_nFixedRows) -
+                      int(grid.m_pView->m_nRowsOnLastPage));
+}
+
 TEST_F(DataGridTest, SetFontMakesTheBoldTitleFontAndRowHeight)
 {
     make(3, 3);

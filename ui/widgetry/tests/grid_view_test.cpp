@@ -124,6 +124,37 @@ TEST_F(GridTest, ScrollBarsAppearWhenTheBodyDoesNotFit)
     EXPECT_FALSE(v.m_bHorzBar);
 }
 
+// The vertical range leaves out the hidden body rows only: not the title row, not rows past
+// the count; whether few rows are hidden or more than the body holds.
+TEST_F(GridTest, ScrollRangeLeavesOutTheHiddenBodyRows)
+{
+    struct Case {
+        const char* what;
+        std::vector<UINT> hidden;
+        int hiddenInBody;
+    };
+    std::vector<UINT> many;
+    for (UINT r = 2; r < 31; ++r) many.push_back(r);
+    for (UINT r = 70; r < 141; ++r) many.push_back(r);
+    const Case cases[] = {
+        {"none", {}, 0},
+        {"one", {5}, 1},
+        {"the title row and one past the count", {0, 7, 75}, 1},
+        {"more hidden than the body has rows", many, 29},
+    };
+    makeGrid(60, 3);
+    auto& v = *view;
+    for (const Case& c : cases) {
+        for (UINT r : c.hidden) v.ShowRow(r, FALSE, FALSE);
+        ASSERT_TRUE(v.m_bVertBar) << c.what;
+        int lo, hi;
+        v.GetScrollRange(SB_VERT, &lo, &hi);
+        EXPECT_EQ(lo, 1) << c.what;
+        EXPECT_EQ(hi, 1 + 59 - int(v.m_nRowsOnLastPage) - c.hiddenInBody) << c.what;
+        for (UINT r : c.hidden) v.ShowRow(r, TRUE, FALSE);
+    }
+}
+
 TEST_F(GridTest, DefaultSizesComeFromTheFont)
 {
     makeGrid(3, 3, CRect(0, 0, 400, 300), 0, 0);

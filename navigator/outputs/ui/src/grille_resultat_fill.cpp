@@ -2,6 +2,8 @@
 // prices and totals, cell kinds and row heights.
 #include "cnavi/grille_resultat.h"
 
+#include <charconv>
+
 #include "cnavi/configur.h"
 #include "cnavi/list_result.h"
 #include "cnavi/ref_utl.h"
@@ -17,6 +19,8 @@ constexpr UINT kFillCentre = 1;
 constexpr UINT kFillRight = 2;
 // The lines a result shows when the grid is not expanded and it has more.
 constexpr int kFoldedLines = 2;
+// The part number of an EAN line without a code.
+const CString kDash("-");
 
 } // namespace
 
@@ -57,24 +61,32 @@ void CGrilleResultat::fillRow(UINT row, CResult& result, int lineHeight)
     CString delay;
     result.GetFirstRefInfo(delay);
 
+    // Each text grows in place: a refill appends a dozen pieces a line, and a temporary per
+    // piece cost more than the cells themselves.
     RowTexts texts;
+    CString user, unit, total;
     for (int line = 0; line < shown; ++line) {
-        const char* separator = line == 0 ? "" : "\n";
-        CString reference = references[line];
-        if (m_bEan && reference.IsEmpty() && line == 0) reference = "-";
-        CString quantity;
-        quantity.Format("%li", long(quantities[line]));
-        texts.quantity += line == 0 ? quantity : "\n+ " + quantity;
-        texts.reference += separator + reference;
-        texts.designation += separator + designations[line];
-        CString user;
+        const CString& reference = m_bEan && line == 0 && references[line].IsEmpty() ? kDash : references[line];
+        if (line > 0) {
+            texts.quantity += "\n+ ";
+            for (CString* cell : {&texts.reference, &texts.designation, &texts.userReference, &texts.delay,
+                                  &texts.unitPrice, &texts.total})
+                *cell += '\n';
+        }
+        char digits[24];
+        const auto written = std::to_chars(digits, digits + sizeof digits, long(quantities[line]));
+        texts.quantity += CString(digits, int(written.ptr - digits));
+        texts.reference += reference;
+        texts.designation += designations[line];
+        user.Empty();
         if (m_pRefUtl != nullptr) m_pRefUtl->Lookup(reference, user);
-        texts.userReference += separator + user;
-        texts.delay += separator + delay;
-        CString unit, total;
+        texts.userReference += user;
+        texts.delay += delay;
+        unit.Empty();
+        total.Empty();
         if (m_bPrices && reference != kPlaceholderReference) priceTexts(result, line, long(quantities[line]), unit, total);
-        texts.unitPrice += separator + unit;
-        texts.total += separator + total;
+        texts.unitPrice += unit;
+        texts.total += total;
     }
     int lines = shown;
     if (folded) {
