@@ -24,6 +24,7 @@
 #define IDS_NUMERO_PAGE 5051
 #define IDS_MODELE_CONSOLE_ABSENT 5140
 #define IDS_MODELE_CABLE_ABSENT 5141
+#define IDS_EXPORT_SUR_PROJET 5138    // an export refused over the file of an open project
 #define IDS_DESCRIPTION_IMPRESSION 61508
 #define IDS_ANNULER 62220
 

@@ -238,6 +238,37 @@ TEST_F(ProgramGrammarTest, PagesProductsExportsAndThePagesPrintout)
     }
 }
 
+// A project is named in the projects' dialog (their folder, the project's extension), a
+// text export in the exports' (their folder, ".txt"): a dialog of no kind proposed the
+// project's own path for an export and started in the current folder.
+TEST_F(ProgramGrammarTest, EachFileDialogIsAskedForItsKind)
+{
+    constexpr WORD kEnregistrerSous = 57604;
+    constexpr LONG kProjets = 1, kExports = 2;
+    const struct {
+        const char* what;
+        WORD event;
+        Scripts scripts;
+        LONG kind;
+    } cases[] = {
+        {"save as", kEnregistrerSous, {}, kProjets},
+        {"save an unnamed document", ENREGISTRER, {{"DocNomme", {{0}}}}, kProjets},
+        {"references text", EXPORT_REFS, {}, kExports},
+        {"consumption report", EXPORT_CONSO, {}, kExports},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Scripts scripts = c.scripts;
+        scripts.push_back({"DocumentPresent", {{0}}});
+        runCommands({c.event, QUITTER}, scripts);
+        std::vector<LONG> kinds;
+        for (const HostCall& call : host.calls)
+            if (call.name == "GetNomSauverDefaultDir")
+                kinds.push_back(call.args[1] ? *reinterpret_cast<const LONG*>(call.args[1]) : 0);
+        EXPECT_EQ(kinds, std::vector<LONG>{c.kind});
+    }
+}
+
 TEST_F(ProgramGrammarTest, AClickAndADragGoToTheSelectionTool)
 {
     HDC dc = host.dc;
