@@ -10,6 +10,7 @@
 #define IDC_LANGUE_COMBO 1000
 #define IDM_TRANSFERT_DEVIS 5172     // greyed with the second quotation program's "/B"
 #define IDM_OPTIONS 5157             // the options sheet
+#define ID_PALETTE_TOPOLOGIE 32841   // shows or hides the topology page's drawing tools
 
 // Bitmaps of the information windows: images of 13 x 16 pixels on a blue mask.
 #define IDB_INFO_ELEMENTS 1017
