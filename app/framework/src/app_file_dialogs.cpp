@@ -47,7 +47,36 @@ BOOL modelesPresents() {
     return TRUE;
 }
 
+// A path as two names of one file compare: full, with one kind of separator.
+CString cheminComparable(const CString& chemin) {
+    char complet[MAX_PATH] = "";
+    const DWORD longueur = ::GetFullPathName(chemin, sizeof complet, complet, nullptr);
+    CString texte = longueur > 0 && longueur < sizeof complet ? CString(complet) : chemin;
+    for (int i = 0; i < texte.GetLength(); ++i)
+        if (texte[i] == '\\') texte.SetAt(i, '/');
+    return texte;
+}
+
 } // namespace
+
+BOOL CDezorodoApp::RefuserFichierDocumentOuvert(const CString& rChemin) {
+    const CString choisi = cheminComparable(rChemin);
+    POSITION modeles = GetFirstDocTemplatePosition();
+    while (modeles) {
+        CDocTemplate* modele = GetNextDocTemplate(modeles);
+        POSITION documents = modele ? modele->GetFirstDocPosition() : nullptr;
+        while (documents) {
+            const CString chemin = modele->GetNextDoc(documents)->GetPathName();
+            // Names that differ only in case may be one file where the folders ignore it.
+            if (chemin.IsEmpty() || cheminComparable(chemin).CompareNoCase(choisi) != 0) continue;
+            CString texte;
+            AfxFormatString1(texte, IDS_EXPORT_SUR_PROJET, rChemin);
+            AfxMessageBox(texte, MB_OK | MB_ICONEXCLAMATION);
+            return TRUE;
+        }
+    }
+    return FALSE;
+}
 
 CString CDezorodoApp::NomDepuisTitre(const CString& strTitre) {
     CString nom = strTitre.Left(8);
@@ -83,7 +112,18 @@ BOOL CDezorodoApp::DemanderNomFichier(CString& rNom, int nType, BOOL bSauver) {
             if (modele && modele->GetDocString(extension, CDocTemplate::filterExt)) propose += extension;
         }
     }
+    TesterSegmentsAlim();
+    if (bSauver && !modelesPresents()) return FALSE;
+    return DialogueFichier(rNom, nType, bSauver, propose, modele, bSauver ? AFX_IDS_SAVEFILE : AFX_IDS_OPENFILE, 0);
+}
 
+BOOL CDezorodoApp::DoPromptFileName(CString& fileName, UINT nIDSTitle, DWORD lFlags, BOOL bOpenFileDialog,
+                                    CDocTemplate* pTemplate) {
+    return DialogueFichier(fileName, kProjets, !bOpenFileDialog, fileName, pTemplate, nIDSTitle, lFlags);
+}
+
+BOOL CDezorodoApp::DialogueFichier(CString& rNom, int nType, BOOL bSauver, CString propose, CDocTemplate* modele,
+                                   UINT nTitre, DWORD dwOptions) {
     OPENFILENAME reglages{};
     CString filtre, extensionDefaut;
     if (nType == kProjets) {
@@ -110,20 +150,18 @@ BOOL CDezorodoApp::DemanderNomFichier(CString& rNom, int nType, BOOL bSauver) {
     if (bSauver && modele && !extensionDefaut.IsEmpty() && nomDeFichier(propose).Find('.') < 0)
         propose += "." + extensionDefaut;
 
-    TesterSegmentsAlim();
-    if (bSauver && !modelesPresents()) return FALSE;
-
-    DWORD options = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | (bSauver ? OFN_PATHMUSTEXIST : OFN_FILEMUSTEXIST);
+    DWORD options = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | (bSauver ? OFN_PATHMUSTEXIST : OFN_FILEMUSTEXIST) | dwOptions;
     CFileDialog dialogue(!bSauver, extensionDefaut.IsEmpty() ? NULL : (LPCTSTR)extensionDefaut,
-                         bSauver ? (LPCTSTR)propose : NULL, options, filtre.IsEmpty() ? NULL : (LPCTSTR)filtre,
-                         m_pMainWnd);
-    CString titre = TexteTraduit(bSauver ? AFX_IDS_SAVEFILE : AFX_IDS_OPENFILE);
+                         bSauver && !propose.IsEmpty() ? (LPCTSTR)propose : NULL, options,
+                         filtre.IsEmpty() ? NULL : (LPCTSTR)filtre, m_pMainWnd);
+    CString titre = TexteTraduit(nTitre);
     dialogue.m_ofn.lpstrTitle = titre;
     CString dossier;
     if (nType >= 0 && nType < m_astrRepertoires.GetSize()) dossier = m_astrRepertoires[nType];
     if (!dossier.IsEmpty()) dialogue.m_ofn.lpstrInitialDir = dossier;
     if (dialogue.DoModal() != IDOK) return FALSE;
 
+    if (bSauver && nType != kProjets && RefuserFichierDocumentOuvert(dialogue.GetPathName())) return FALSE;
     rNom = dialogue.GetPathName();
     if (nType == kProjets || nType == kExports) {
         if (m_astrRepertoires.GetSize() <= nType) m_astrRepertoires.SetSize(nType + 1);

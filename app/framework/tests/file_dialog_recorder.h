@@ -1,6 +1,6 @@
 // Answers the file dialogs of a test: each one is noted (kind, title, proposed name,
-// starting folder, filter list, default extension; texts in UTF-8) and answered with the
-// name the test set, or cancelled when it set none.
+// starting folder, filter list, default extension, the folder shown; texts in UTF-8) and
+// answered with the name the test set, or cancelled when it set none.
 #pragma once
 
 #include <windows.h>
@@ -16,6 +16,7 @@ namespace frameworktest {
 struct SeenDialog {
     UINT kind;
     std::string title, proposed, folder, filter, defaultExtension;
+    std::string shownFolder;  // the folder the dialog shows first
 };
 
 inline std::vector<SeenDialog>& seen() {
@@ -33,9 +34,11 @@ inline void answerDialog(HWND dialog, UINT kind, void* request) {
     ::GetDlgItemText(dialog, edt1, proposed, sizeof proposed);
     std::string filter;
     for (const char* f = ofn->lpstrFilter; f && *f; f += std::strlen(f) + 1) filter += std::string(f) + "|";
+    char shown[MAX_PATH] = "";
+    ::SendMessage(dialog, CDM_GETFOLDERPATH, sizeof shown, reinterpret_cast<LPARAM>(shown));
     seen().push_back({kind, win32AnsiToUtf8(ofn->lpstrTitle ? ofn->lpstrTitle : ""), proposed,
                       ofn->lpstrInitialDir ? ofn->lpstrInitialDir : "", win32AnsiToUtf8(filter),
-                      ofn->lpstrDefExt ? ofn->lpstrDefExt : ""});
+                      ofn->lpstrDefExt ? ofn->lpstrDefExt : "", shown});
     win32AnswerCommonDialog(dialog, answer().empty() ? NULL : answer().c_str(), !answer().empty());
 }
 

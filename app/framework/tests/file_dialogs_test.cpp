@@ -106,6 +106,68 @@ TEST_F(FileDialogsTest, AnExportOfAProjectProposesItsNameWithTheExportExtension)
     EXPECT_EQ(seen().back().defaultExtension, "txt");
 }
 
+// An export is never written over the file of an open project (its report replaced the
+// project); the project itself is saved there as ever.
+TEST_F(FileDialogsTest, AnExportOverTheFileOfAnOpenProjectIsRefused) {
+    CDocument* document = newDocument("Usine");
+    ASSERT_NE(document, nullptr);
+    const std::string project = path("projets/usine.bpl");
+    std::ofstream(project) << "projet";
+    document->SetPathName(project.c_str(), FALSE);
+    struct Case {
+        int kind;
+        bool refused;
+    } cases[] = {{2, true}, {0, true}, {1, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        frameworktest::boxes().clear();
+        frameworktest::boxAnswers() = {IDYES};  // the file exists: replace it
+        answer() = project;
+        CString name = "avant";
+        EXPECT_EQ(app.DemanderNomFichier(name, c.kind, TRUE), !c.refused);
+        EXPECT_EQ(std::string(name), c.refused ? std::string("avant") : project);
+        std::vector<std::string> told;
+        for (const frameworktest::Box& box : frameworktest::boxes())
+            if (box.text.find("est celui d'un projet ouvert") != std::string::npos) told.push_back(box.text);
+        EXPECT_EQ(told.size(), c.refused ? 1u : 0u);
+        if (!told.empty()) {
+            EXPECT_NE(told[0].find(project), std::string::npos);
+        }
+    }
+    EXPECT_EQ(std::string(app.m_astrRepertoires[2]), path("exports"));
+    // Another name of the exports goes through.
+    answer() = path("exports.txt");
+    CString name;
+    EXPECT_TRUE(app.DemanderNomFichier(name, 2, TRUE));
+}
+
+// The class library's own project dialogs (Save As, a first save, an open) start in the
+// projects folder unless the proposed name names a folder, and the folder chosen becomes
+// the projects folder; a cancelled dialog gives the name back as it was.
+TEST_F(FileDialogsTest, TheClassLibrarysProjectDialogsStartInTheProjectsFolder) {
+    CDocument* document = newDocument("Usine");
+    ASSERT_NE(document, nullptr);
+    CDocTemplate* projects = document->GetDocTemplate();
+    CString name = "Usine.bpl";
+    answer() = path("ailleurs/usine.bpl");
+    EXPECT_TRUE(app.DoPromptFileName(name, AFX_IDS_SAVEFILE, OFN_HIDEREADONLY | OFN_PATHMUSTEXIST, FALSE, projects));
+    EXPECT_EQ(seen().back().proposed, "Usine.bpl");
+    EXPECT_EQ(seen().back().shownFolder, path("projets"));
+    EXPECT_EQ(std::string(name), path("ailleurs/usine.bpl"));
+    EXPECT_EQ(std::string(app.m_astrRepertoires[1]), path("ailleurs/"));
+    // An open dialog, then a cancelled one: the folder is the last chosen.
+    answer().clear();
+    name.Empty();
+    EXPECT_FALSE(app.DoPromptFileName(name, AFX_IDS_OPENFILE, OFN_HIDEREADONLY | OFN_FILEMUSTEXIST, TRUE, nullptr));
+    EXPECT_EQ(seen().back().shownFolder, path("ailleurs"));
+    EXPECT_EQ(std::string(name), "");
+    // A name with its folder starts there.
+    name = path("projets/usine.bpl").c_str();
+    EXPECT_FALSE(app.DoPromptFileName(name, AFX_IDS_SAVEFILE, OFN_HIDEREADONLY, FALSE, projects));
+    EXPECT_EQ(seen().back().shownFolder, path("projets"));
+    EXPECT_EQ(seen().back().proposed, "usine.bpl");
+}
+
 TEST_F(FileDialogsTest, NoActiveDocumentNoSaveDialog) {
     CString name;
     EXPECT_FALSE(app.DemanderNomFichier(name, 1, TRUE));

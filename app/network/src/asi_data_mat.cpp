@@ -175,22 +175,27 @@ void CAsiDataVueMat::Dessiner(CDC* dc, const CRect& rect, BOOL selection) {
                     FALSE, DEFAULT_CHARSET, OUT_TT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, FF_SWISS, "MS Sans Serif");
     CFont* previous = dc->SelectObject(&font);
     CRect area(rect.left + 2, rect.top + 5, rect.left + dc->GetTextExtent(m_strTexteVue).cx, rect.bottom);
+    // Texts are measured on the attribute DC; a print preview draws them on the screen,
+    // where they may come out wider than measured: they are not clipped to the measure.
+    const UINT format = DT_LEFT | DT_TOP | DT_NOCLIP;
     if (!IsEsclave()) {
-        dc->DrawText(m_strTexteVue, area, DT_LEFT | DT_TOP);
+        dc->DrawText(m_strTexteVue, area, format);
     } else {
         int feed = m_strTexteVue.Find('\n');
         CString first = feed < 0 ? m_strTexteVue : m_strTexteVue.Left(feed);
-        dc->DrawText(first, area, DT_LEFT | DT_TOP);
+        dc->DrawText(first, area, format);
         area.top += dc->GetTextExtent(first.IsEmpty() ? CString(" ") : first).cy;
         COLORREF colour = dc->SetTextColor(selection ? RGB(0x3C, 0xF0, 0xFA) : RGB(0, 0, 0xFF));
         CString address;
         AfxFormatString2(address, IDS_LIGNE_LIBELLE_ADRESSE, "", m_strAdresse);
         CRect addressArea(area.left, area.top, area.left + dc->GetTextExtent(address).cx, area.bottom);
-        dc->DrawText(address, addressArea, DT_LEFT | DT_TOP);
-        area.left += dc->GetTextExtent(address).cx + 2;
+        dc->DrawText(address, addressArea, format);
+        // A blank's width between the address and the label, whatever the resolution: two
+        // device pixels joined them on a printer's page.
+        area.left += dc->GetTextExtent(address).cx + dc->GetTextExtent(" ", 1).cx;
         area.right = std::max(area.right, area.left + dc->GetTextExtent(m_strLibelle).cx);
         dc->SetTextColor(colour);
-        dc->DrawText(m_strLibelle, area, DT_LEFT | DT_TOP);
+        dc->DrawText(m_strLibelle, area, format);
     }
     dc->SelectObject(previous);
     font.DeleteObject();

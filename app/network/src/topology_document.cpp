@@ -69,6 +69,7 @@ CAsiDocFolio::~CAsiDocFolio() {
 // never names a project. An empty title leaves the project its document's numbered name.
 BOOL CAsiDocFolio::New(RECT* work, char* title) {
     const BOOL done = CDocFolio::New(work, title);
+    TaillesTextes();
     if (title != nullptr) {
         char text[128] = {};
         if (::LoadString(AfxGetResourceHandle(), IDS_TITRE_TOPOLOGIE, text, sizeof text) <= 0)
@@ -88,6 +89,13 @@ BOOL CAsiDocFolio::SetModified(BOOL modified) {
         if (CBaoDocumentMoniteur* project = DocumentOfHandle(reinterpret_cast<MonitorCell>(this)))
             project->SetModifiedFlag(TRUE);
     return done;
+}
+
+// The engine's default sizes (16 to 88 units) suit a drawing in tenths of a millimetre; on
+// this sheet they drew its symbols' texts as dots. Sheets read from a file take them too.
+void CAsiDocFolio::TaillesTextes() {
+    static constexpr BYTE kTailles[8] = {40, 44, 50, 60, 70, 80, 100, 120};
+    SetCharSizes(kTailles);
 }
 
 void CAsiDocFolio::SetSymboleAPlacer(LPCTSTR folder, LPCTSTR file, LPCTSTR symbol, LPCTSTR text) {

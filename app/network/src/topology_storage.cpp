@@ -20,6 +20,7 @@ BOOL CAsiDocFolio::SerializeFile(HFILE file, int mode, RECT* work) {
     if (mode == 0) {
         const BOOL read = ReadTail(file);
         SetDrawCallbacks(topology_support::kRoutageSegments);
+        TaillesTextes();
         return read;
     }
     return WriteTail(file);

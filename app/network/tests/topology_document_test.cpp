@@ -153,6 +153,24 @@ TEST_F(TopologyTest, CablesKeepTheColoursOfTheirToolsThroughTheFile) {
     EXPECT_EQ(colour, 10);
 }
 
+// A symbol's texts are drawn at a size readable beside the symbol (its name under a slave's
+// circle), on a new sheet and on one read back; the engine's own sizes made them dots.
+TEST_F(TopologyTest, TheSymbolsTextsAreReadableOnNewAndReadSheets) {
+    ASSERT_GT(Place(Element(), "TESCL", POINT{0, 0}, "ZS-3 "), 0);
+    const COLORREF pen = EG_ColorToRGB(10);
+    // The name's rows, below the symbol's frame (-750), at 10 units a pixel.
+    const auto nameInk = [&](CAsiDocFolio& sheetDocument) {
+        SheetCanvas canvas;
+        canvas.Paint(sheetDocument);
+        return canvas.CountInRows(-1700, -800, pen);
+    };
+    EXPECT_GT(nameInk(*document), 15);  // 3 pixels at the engine's own sizes
+    const std::string path = Save(*document, "textes.top");
+    CAsiDocFolio loaded;
+    ASSERT_TRUE(Load(loaded, path));
+    EXPECT_GT(nameInk(loaded), 15);
+}
+
 TEST_F(TopologyTest, SegmentsDrawnBeforeAnyCableToolTakeTheDefaultPen) {
     const DWORD segment = Wire(POINT{-1000, 0}, POINT{1000, 0});
     SheetCanvas canvas;

@@ -144,6 +144,17 @@ protected:
         const POINT b = ToPixel(POINT{std::max(r.left, r.right), std::min(r.top, r.bottom)});
         return RECT{a.x - 1, a.y - 1, b.x + 2, b.y + 2};
     }
+    // A symbol's pixels with its attributes' texts, which stand beside it.
+    RECT PixelsWithTexts(DWORD symbol) const {
+        RECT all = PixelsOf(symbol);
+        char name[16] = {};
+        for (DWORD a = 0; (a = FL_FolAttNxt(sheet, symbol, a, name)) != 0;) {
+            const RECT text = PixelsOf(a);
+            all = RECT{std::min(all.left, text.left), std::min(all.top, text.top), std::max(all.right, text.right),
+                       std::max(all.bottom, text.bottom)};
+        }
+        return all;
+    }
     // The band of pixel rows around the logical row y.
     static RECT Band(LONG y) {
         const int row = ToPixel(POINT{0, y}).y;
@@ -199,7 +210,7 @@ TEST_F(TopologyPicture, ASelectionShowsOnItsSymbolOrCableAloneAndLeavesNothingBe
     ASSERT_TRUE(Click(POINT{(pr.left + pr.right) / 2, (pr.top + pr.bottom) / 2}));
     ASSERT_TRUE(FL_LstIsObjSel(sheet, symbol));
     const Picture symbolSelected = Shot("network_topology_symbol_selected.png");
-    const RECT area = PixelsOf(symbol);
+    const RECT area = PixelsWithTexts(symbol);
     RECT changed{};
     EXPECT_GT(symbolSelected.Differences(before, &changed), 0);
     EXPECT_TRUE(Inside(changed, area)) << changed.left << "," << changed.top << " " << changed.right << ","

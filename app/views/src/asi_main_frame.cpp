@@ -2,6 +2,7 @@
 // integrated mode and of the second quotation program.
 #include "views/asi_main_frame.h"
 #include "views/asi_app.h"
+#include "views/topology_palettes.h"
 #include "views/welcome_dialog.h"
 
 #include "framework/split_frame.h"
@@ -22,6 +23,8 @@ BEGIN_MESSAGE_MAP(CAsiMainFrame, CMainFrame)
     ON_UPDATE_COMMAND_UI(ID_FILE_OPEN, OnUpdateFileOpen)
     ON_WM_SHOWWINDOW()
     ON_COMMAND(IDM_OPTIONS, OnPreferences)
+    ON_COMMAND(ID_PALETTE_TOPOLOGIE, OnPaletteTopologie)
+    ON_UPDATE_COMMAND_UI(ID_PALETTE_TOPOLOGIE, OnUpdatePaletteTopologie)
 END_MESSAGE_MAP()
 
 namespace {
@@ -132,3 +135,7 @@ void CAsiMainFrame::OnShowWindow(BOOL bShow, UINT nStatus) {
     if (CAsiApp::GetSwiftquoteMode() != 1 || !app || !app->GetOptionB()) return;
     if (CMenu* menu = GetMenu()) menu->EnableMenuItem(IDM_TRANSFERT_DEVIS, MF_BYCOMMAND | MF_DISABLED | MF_GRAYED);
 }
+
+void CAsiMainFrame::OnPaletteTopologie() { views::BasculerPaletteTopologie(); }
+
+void CAsiMainFrame::OnUpdatePaletteTopologie(CCmdUI* pCmdUI) { pCmdUI->SetCheck(views::PaletteTopologieVisible()); }

@@ -16,6 +16,7 @@
 #include "framework/nls_string.h"
 #include "framework/selection.h"
 #include "framework/utilities.h"
+#include "network/catalogue_info.h"
 #include "network/topology_document.h"
 
 #include "bpres_ids.h"
@@ -317,9 +318,16 @@ void views::AnnoncerElementsManquants() {
     vue->SetTitreMode(1);
     CAsiMagasin* magasin = vue->GetAsiMagasin();
     if (!magasin) return;
-    // The families as the catalogue names them, in the Windows code page.
-    if (!magasin->ContientFamille("C\xE2" "ble plat AS-i"))
-        AfxMessageBox(TexteTraduit(IDS_MODELE_CABLE_ABSENT), MB_OK | MB_ICONINFORMATION);
-    if (!magasin->ContientFamille("Console d'adressage"))
-        AfxMessageBox(TexteTraduit(IDS_MODELE_CONSOLE_ABSENT), MB_OK | MB_ICONINFORMATION);
+    // A cable or a console is known by the model the catalogue information names for it: a
+    // product's family is the catalogue folder it was filed under, whose name any catalogue
+    // may choose. A model the information does not name is not asked for.
+    const struct {
+        LPCTSTR modele;
+        UINT message;
+    } attendus[] = {{"CABLE", IDS_MODELE_CABLE_ABSENT}, {"CONSOLE", IDS_MODELE_CONSOLE_ABSENT}};
+    for (const auto& attendu : attendus) {
+        const WORD modele = CInfoCat::GetIdModele(attendu.modele);
+        if (modele && !magasin->ContientModele(modele))
+            AfxMessageBox(TexteTraduit(attendu.message), MB_OK | MB_ICONINFORMATION);
+    }
 }

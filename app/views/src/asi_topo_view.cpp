@@ -180,3 +180,12 @@ void CAsiTopoView::OnLButtonUp(UINT nFlags, CPoint point) {
 
 void CAsiTopoView::OnUpdateToujoursActif(CCmdUI* pCmdUI) { pCmdUI->Enable(TRUE); }
 void CAsiTopoView::OnUpdateToujoursInactif(CCmdUI* pCmdUI) { pCmdUI->Enable(FALSE); }
+
+void CAsiTopoView::OnPrepareDC(CDC* pDC, CPrintInfo* pInfo) {
+    // The monitor view's printing maps the whole work rectangle to the page; the framework
+    // drawing view would then move it to one quarter of a plan of four pages.
+    if (pDC && pDC->IsPrinting())
+        CBaoViewMoniteur::OnPrepareDC(pDC, pInfo);
+    else
+        CDezorodoView::OnPrepareDC(pDC, pInfo);
+}

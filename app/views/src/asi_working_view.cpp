@@ -1,9 +1,10 @@
-// The AS-i working view: its pages, their order, the page-change events, the relay of data
-// updates and of the bill-of-materials request.
+// The AS-i working view: its pages, their order, the page-change events and the topology
+// page's palettes, the relay of data updates and of the bill-of-materials request.
 #include "views/asi_working_view.h"
 #include "views/asi_arbre_view.h"
 #include "views/asi_split.h"
 #include "views/asi_topo_view.h"
+#include "views/topology_palettes.h"
 
 #include "framework/frame_messages.h"
 #include "framework/main_frame.h"
@@ -80,14 +81,23 @@ void CAsiWorkingView::quitterTopologie() {
     if (CAsiDocFolio* topologie = views::topologieCourante()) topologie->ViderSelection();
 }
 
+// The topology page's palettes show with it, whether a tab, a menu command or the
+// grammar chose the page.
+void CAsiWorkingView::suivrePalettes() {
+    views::MontrerPalettesTopologie(m_nCourant >= 0 && m_nCourant == IdentifiantDe(kPageTopologie));
+}
+
 int CAsiWorkingView::SelectTab(int nOnglet, BOOL bSouvenir, BOOL bDrapeau) {
     quitterTopologie();
-    return CWorkingView::SelectTab(nOnglet, bSouvenir, bDrapeau);
+    const int avant = CWorkingView::SelectTab(nOnglet, bSouvenir, bDrapeau);
+    suivrePalettes();
+    return avant;
 }
 
 void CAsiWorkingView::SelectPage(int nIndex) {
     quitterTopologie();
     CWorkingView::SelectPage(nIndex);
+    suivrePalettes();
 }
 
 void CAsiWorkingView::OnTabActivated(int nOnglet) {

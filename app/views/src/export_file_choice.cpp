@@ -1,5 +1,6 @@
 // The export file choice: one dialog for every exported file, starting in the folder last
-// used for the kind, proposing a name made from the active project.
+// used for the kind, proposing a name made from the active project; never the file of an
+// open project.
 #include "views/asi_app.h"
 #include "views/asi_store.h"
 
@@ -76,6 +77,7 @@ int CAsiApp::DialogueExport(CString& rChemin, int nType, const CString& strPropo
     if (nType >= 0 && nType < m_astrRepertoires.GetSize()) dossier = m_astrRepertoires[nType];
     if (!dossier.IsEmpty()) dialogue.m_ofn.lpstrInitialDir = dossier;
     if (dialogue.DoModal() != IDOK) return 0;
+    if (bSauver && RefuserFichierDocumentOuvert(dialogue.GetPathName())) return 0;
 
     rChemin = dialogue.GetPathName();
     if (nType >= 0) {

@@ -104,6 +104,35 @@ TEST_F(AppCommandsTest, ATextExportHasTheAllFilesFilterAndNoDefaultExtension) {
     EXPECT_EQ(std::string(app.m_astrRepertoires[0]), path("ailleurs/"));
 }
 
+// An export chosen over the file of an open project is refused and told: the report
+// would have replaced the project. The kind's folder stays; another name goes through.
+TEST_F(AppCommandsTest, AnExportOverTheFileOfAnOpenProjectIsRefused) {
+    CDocument* document = project("Atelier");
+    ASSERT_NE(document, nullptr);
+    const std::string projectFile = path("ailleurs/atelier.bpl");
+    std::ofstream(projectFile) << "projet";
+    document->SetPathName(projectFile.c_str(), FALSE);
+    for (int kind : {0, 1}) {
+        SCOPED_TRACE(kind);
+        frameworktest::boxes().clear();
+        frameworktest::boxAnswers() = {IDYES};  // the file exists: replace it
+        // The same file under another spelling of its path.
+        answer() = path("ailleurs/../ailleurs/atelier.bpl");
+        CString chosen = "avant";
+        EXPECT_EQ(app.ChoisirFichierExport(chosen, kind, TRUE), 0);
+        EXPECT_EQ(std::string(chosen), "avant");
+        int told = 0;
+        for (const frameworktest::Box& box : frameworktest::boxes())
+            told += box.text.find("est celui d'un projet ouvert") != std::string::npos;
+        EXPECT_EQ(told, 1);
+        EXPECT_EQ(std::string(app.m_astrRepertoires[1]), path("dessins/"));
+        answer() = path("ailleurs/atelier.txt");
+        EXPECT_EQ(app.ChoisirFichierExport(chosen, kind, TRUE), 1);
+        EXPECT_EQ(std::string(chosen), path("ailleurs/atelier.txt"));
+    }
+    EXPECT_EQ(read(projectFile), "projet");
+}
+
 TEST_F(AppCommandsTest, CancellingLeavesThePathAndTheFoldersAndNoProjectAsksNothing) {
     CString chosen = "avant";
     // No active project: no dialog.

@@ -4,6 +4,8 @@
 // document menu asks of a dictionary has its text there.
 #include "views_fixture.h"
 
+#include "views/topology_palettes.h"
+
 #include "bpres_ids.h"
 
 #include <fstream>
@@ -54,6 +56,7 @@ TEST_F(ProgramMenusTest, TheProjectMenusOfferEveryCommandWithAFrenchText) {
                             32810, 32811, 32812, 32813, 32814,  // pages
                             32820, 32821,                       // the catalogues
                             5082, 32830, 32831, 32832,          // exports, the page's printout
+                            ID_PALETTE_TOPOLOGIE,               // the topology page's drawing tools
                             ID_HELP, ID_APP_ABOUT, ID_FILE_SAVE, ID_FILE_PRINT, ID_APP_EXIT};
     for (UINT resource : {UINT(IDR_DEZORODO_TYPE), UINT(IDR_MODELE_INTEGRE)}) {
         std::map<UINT, std::string> commands = menuCommands(resource);
@@ -82,6 +85,13 @@ std::map<std::string, UINT> grammarIdentifiers() {
         if (std::regex_search(line, m, define)) ids[m[1]] = UINT(std::stoul(m[2]));
     }
     return ids;
+}
+
+// The application shows the grammar's palettes by their numbers.
+TEST_F(ProgramMenusTest, TheTopologyPalettesAreTheGrammars) {
+    std::map<std::string, UINT> ids = grammarIdentifiers();
+    EXPECT_EQ(ids["PALETTE_VUE"], UINT(views::kPaletteVue));
+    EXPECT_EQ(ids["PALETTE_TOPOLOGIE"], UINT(views::kPaletteTopologie));
 }
 
 TEST_F(ProgramMenusTest, EveryCommandOfTheGrammarsMenusHasATextInItsDictionary) {

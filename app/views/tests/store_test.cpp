@@ -11,6 +11,7 @@
 #include "framework/selection.h"
 #include "network/asi_data.h"
 #include "network/asi_document.h"
+#include "network/catalogue_info.h"
 #include "network/data_groups.h"
 
 #include "../../framework/tests/document_fixture.h"
@@ -344,29 +345,62 @@ TEST_F(Store, DragsTheStoreRefuses) {
     delete a;
 }
 
+// A catalogue choice of one model, as the navigator's products carry.
+class StoreModelChoice : public CChoixCatalogue {
+public:
+    explicit StoreModelChoice(WORD model) : model_(model) {}
+    WORD GetNumeroModele() const override { return model_; }
+
+private:
+    WORD model_;
+};
+
 // Before an export is saved the store's caption turns to the topology one and each missing
-// flat cable or addressing console is told.
+// flat cable or addressing console is told. Both are known by the models the catalogue
+// information names, whatever catalogue folder (family) their products were filed under.
 TEST_F(Store, SavingAnExportTellsWhatTheProjectLacks) {
+    const std::string infoCat = path("infocat.ini");
+    std::ofstream(infoCat, std::ios::binary) << "[MODELES]\r\nCABLE=291\r\nCONSOLE=292\r\n";
+    CInfoCat::Init(infoCat.c_str(), "");
+    struct Product {
+        const char* family;
+        WORD model;
+    };
     struct Case {
-        std::vector<const char*> families;
+        std::vector<Product> products;
         std::vector<std::string> messages;
     } cases[] = {
         {{}, {"Le projet ne contient aucun c\xE2" "ble.", "Le projet ne contient aucune console."}},
-        {{"C\xE2" "ble plat AS-i"}, {"Le projet ne contient aucune console."}},
-        {{"C\xE2" "ble plat AS-i", "Console d'adressage"}, {}},
+        // Families alone tell nothing.
+        {{{"C\xE2" "ble plat AS-i", 0}, {"Console d'adressage", 0}},
+         {"Le projet ne contient aucun c\xE2" "ble.", "Le projet ne contient aucune console."}},
+        // The store keeps what each case added.
+        {{{"Infrastructure", 291}}, {"Le projet ne contient aucune console."}},
+        {{{"Outils", 292}}, {}},
     };
     for (const Case& c : cases) {
         std::vector<CBasicData*> added;
-        for (const char* family : c.families) added.push_back(product(family, "Article"));
+        for (const Product& p : c.products) {
+            CAsiData* product = this->product(p.family, "Article");
+            product->SetChoix(new StoreModelChoice(p.model), TRUE);
+            added.push_back(product);
+        }
         add(added);
         frameworktest::boxes().clear();
         views::AnnoncerElementsManquants();
         std::vector<std::string> shown;
         for (const auto& box : frameworktest::boxes()) shown.push_back(box.text);
-        EXPECT_EQ(shown, c.messages) << c.families.size();
+        EXPECT_EQ(shown, c.messages) << c.products.size();
         EXPECT_EQ(std::string(view->m_strTitreMagasin), std::string(TexteTraduit(IDS_MAGASIN_TITRE_TOPO)));
         view->SetTitreMode(0);
     }
+    // Catalogue information that names neither model asks for neither.
+    std::ofstream(infoCat, std::ios::binary) << "[MODELES]\r\nMAITRE=200\r\n";
+    CInfoCat::Init(infoCat.c_str(), "");
+    frameworktest::boxes().clear();
+    views::AnnoncerElementsManquants();
+    EXPECT_TRUE(frameworktest::boxes().empty());
+    CInfoCat::Exit();
 }
 
 TEST_F(Store, FamiliesTheStoreHolds) {

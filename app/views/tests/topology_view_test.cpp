@@ -116,6 +116,43 @@ TEST_F(TopologyView, AProductWithoutSymbolIsRefusedSilently) {
     EXPECT_TRUE(frameworktest::boxes().empty());
 }
 
+// A printed page holds the whole sheet scaled to the page: its corners on the page and one
+// of its sides across it (the framework drawing's page plan put a quarter of it there).
+TEST_F(TopologyView, APrintedPageHoldsTheWholeSheet) {
+    CAsiTopoView* view = openView();
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(view->GetDocumentMoniteur(), nullptr);
+    RECT sheet{};
+    view->GetDocumentMoniteur()->GetRectTravail(&sheet);
+    ASSERT_LT(sheet.left, sheet.right);
+    for (bool landscape : {false, true}) {
+        SCOPED_TRACE(landscape ? "landscape" : "portrait");
+        DEVMODE mode{};
+        mode.dmSize = sizeof mode;
+        mode.dmFields = DM_ORIENTATION;
+        mode.dmOrientation = landscape ? DMORIENT_LANDSCAPE : DMORIENT_PORTRAIT;
+        CDC printer;
+        ASSERT_TRUE(printer.Attach(::CreateDC(nullptr, "PDF", nullptr, &mode)));
+        printer.m_bPrinting = TRUE;
+        CPrintInfo info;
+        info.m_nCurPage = 1;
+        view->OnPrepareDC(&printer, &info);
+        POINT corners[2] = {{sheet.left, sheet.top}, {sheet.right, sheet.bottom}};
+        printer.LPtoDP(corners, 2);
+        const int width = printer.GetDeviceCaps(HORZRES), height = printer.GetDeviceCaps(VERTRES);
+        for (const POINT& p : corners) {
+            EXPECT_GE(p.x, 0);
+            EXPECT_LE(p.x, width);
+            EXPECT_GE(p.y, 0);
+            EXPECT_LE(p.y, height);
+        }
+        const int across = std::max(100 * std::abs(corners[1].x - corners[0].x) / width,
+                                    100 * std::abs(corners[1].y - corners[0].y) / height);
+        EXPECT_GE(across, 95);
+        ::DeleteDC(printer.Detach());
+    }
+}
+
 TEST_F(TopologyView, DataUpdatesItAnswers) {
     CAsiTopoView* view = openView();
     ASSERT_NE(view, nullptr);

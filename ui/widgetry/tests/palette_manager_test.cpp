@@ -86,6 +86,9 @@ TEST_F(ManagerTest, NamesGiveTheMenuTextAndTheCaption)
         int last = int(manager->m_palettes.GetSize()) - 1;
         EXPECT_EQ(manager->m_strMenuTexts[last], c.menu) << c.name;
         EXPECT_EQ(manager->GetPalette(-1)->GetCaption(), c.caption) << c.name;
+        CString text;
+        manager->GetPalette(-1)->GetWindowText(text);
+        EXPECT_EQ(text, c.caption) << c.name;
         EXPECT_TRUE(manager->GetPalette(-1)->m_bThickFrame);
     }
     EXPECT_EQ(manager->GetPalette(3), nullptr);

@@ -10,6 +10,7 @@
 #define IDC_LANGUE_COMBO 1000
 #define IDM_TRANSFERT_DEVIS 5172     // greyed with the second quotation program's "/B"
 #define IDM_OPTIONS 5157             // the options sheet
+#define ID_PALETTE_TOPOLOGIE 32841   // shows or hides the topology page's drawing tools
 
 // Bitmaps of the information windows: images of 13 x 16 pixels on a blue mask.
 #define IDB_INFO_ELEMENTS 1017
@@ -24,6 +25,7 @@
 #define IDS_NUMERO_PAGE 5051
 #define IDS_MODELE_CONSOLE_ABSENT 5140
 #define IDS_MODELE_CABLE_ABSENT 5141
+#define IDS_EXPORT_SUR_PROJET 5138    // an export refused over the file of an open project
 #define IDS_DESCRIPTION_IMPRESSION 61508
 #define IDS_ANNULER 62220
 

@@ -55,8 +55,16 @@ public:
     virtual CModeIntegre* GetModeIntegre() { return m_pModeIntegre; }
 
     // File dialogs: kind 1 projects, 2 reference exports, others neither filter nor
-    // folder. The chosen full path goes into rNom; 1 when the user chose a file.
+    // folder. The chosen full path goes into rNom; 1 when the user chose a file. A file
+    // saved of another kind is never the file of an open project.
     BOOL DemanderNomFichier(CString& rNom, int nType, BOOL bSauver);
+    // The class library's project dialogs (Save As, the first save of a project, the
+    // monitor's open) are the dialog of kind 1: the projects folder, the templates' filters.
+    BOOL DoPromptFileName(CString& fileName, UINT nIDSTitle, DWORD lFlags, BOOL bOpenFileDialog,
+                          CDocTemplate* pTemplate) override;
+    // Whether the path names the file of a document the program holds open, told to the
+    // user when it does: an export written there would replace the project.
+    BOOL RefuserFichierDocumentOuvert(const CString& rChemin);
     // The name proposed for an untitled document: its title cut to 8 characters, then at
     // the first character a file name cannot hold.
     static CString NomDepuisTitre(const CString& strTitre);
@@ -79,6 +87,10 @@ public:
     LONG m_bAideEnCours;
 
 protected:
+    // The dialog of a kind (filter, proposed name, working folder), titled with the string
+    // nTitre, with the class library's options dwOptions added.
+    BOOL DialogueFichier(CString& rNom, int nType, BOOL bSauver, CString propose, CDocTemplate* modele, UINT nTitre,
+                         DWORD dwOptions);
     afx_msg void OnAppAbout();
     afx_msg void OnHelp();
     void CommandeAide();

@@ -96,6 +96,9 @@ private:
     BOOL SupprimerSymboleSeul(DWORD uid, BOOL withLinks);
     BOOL ReadTail(HFILE file);
     BOOL WriteTail(HFILE file);
+    // The drawing's character sizes for the sheet's hundredths of a millimetre: its symbols'
+    // texts (size 0) are 3.2 mm high, readable beside symbols of 15 to 30 mm.
+    void TaillesTextes();
     BOOL FreeDrawingRotationFits() const;
     LONG FreeDrawingSelection(int* mode, const RECT* gesture, CPointArray* area) {
         return EngineDoSelection(mode, gesture, area);

@@ -43,4 +43,41 @@ TEST_F(RoadTest, TheReferencesTextAndTheConsumptionReportAreExported) {
     EXPECT_TRUE(std::filesystem::exists(conso));
 }
 
+// The dialogs start in the installation's folders: Save As in the projects folder, the text
+// exports in the exports folder, each proposing the project's name with its own extension
+// (the export dialogs once proposed the project's own path, and Enter then Yes replaced
+// the project with the report). An export named over the project's file is refused and
+// the project stays as it was.
+TEST_F(RoadTest, DialogsStartInTheirFoldersAndAnExportNeverReplacesTheProject) {
+    const std::string projects = windows + "/Projets/", exports = windows + "/Exports/";
+    const std::string project = projects + "usine.bpl";
+    RunResult run = play("folders", newProjectScript() +
+                                        "menu 57604\n"
+                                        "wait caption \"Enregistrer sous\"\n"
+                                        "wait text id 1152 Projet1.bpl\n"
+                                        "file usine.bpl\n"
+                                        "wait file " + quoted(project) + "\n"
+                                        "wait caption usine.bpl\n"
+                                        "menu 5082\n"
+                                        "wait caption \"Enregistrer sous\"\n"
+                                        "wait text id 1152 usine.txt\n"
+                                        "key enter\n"
+                                        "wait file " + quoted(exports + "usine.txt") + "\n"
+                                        "answer OK\n"  // the count of lines written
+                                        "menu 32830\n"
+                                        "wait caption \"Enregistrer sous\"\n"
+                                        "wait text id 1152 usine.txt\n"
+                                        "file " + quoted(project) + "\n"
+                                        "answer YES\n"  // the file exists: replace it
+                                        "answer OK\n"   // refused: it is the open project's
+                                        "wait caption usine.bpl\n"
+                                        "menu 57665\n");
+    EXPECT_TRUE(run.ended && run.played()) << run.log;
+    EXPECT_TRUE(run.hasBox("est celui d'un projet ouvert")) << run.log;
+    const std::string saved = readFile(project);
+    EXPECT_GT(saved.size(), 100u);
+    EXPECT_EQ(saved.find("La consommation"), std::string::npos) << "the project holds no report";
+    EXPECT_NE(readFile(exports + "usine.txt").find("Z2-CAB-YE"), std::string::npos);
+}
+
 } // namespace

@@ -37,14 +37,11 @@ TEST_F(RoadTest, CablesAndARectangleDrawnOnTheTopologyArePrintedAndExported) {
                                "menu 32840\n"         // the rectangle tool
                                "drag point 150 400 to point 400 480\n"
                                "capture " + quoted(png) + "\n"
-                               "menu 32831\n"   // the topology drawing exported
-                               "answer OK\n"    // no flat cable waits in the store
-                               "answer OK\n"    // nor a console
+                               "menu 32831\n"   // the topology drawing exported (the store holds the
+                                                 // flat cable and the console: nothing to tell)
                                "file " + quoted(emf) + "\n"
                                "wait file " + quoted(emf) + "\n"
                                "menu 5177\n"    // the slave list (the project's own command)
-                               "answer OK\n"
-                               "answer OK\n"
                                "file " + quoted(slaves) + "\n"
                                "wait file " + quoted(slaves) + "\n"
                                "menu 32832\n"   // print the page
@@ -82,6 +79,38 @@ TEST_F(RoadTest, CablesAndARectangleDrawnOnTheTopologyArePrintedAndExported) {
     ASSERT_TRUE(std::filesystem::exists(pdf)) << run.log;
     EXPECT_EQ(busplan::commandOutput("qpdf --check '" + pdf + "' >/dev/null 2>&1; echo $?"), "0\n");
     EXPECT_EQ(busplan::pdfPageCount(pdf), 1);
+}
+
+// The topology page's palette of drawing tools shows with the page (it was never shown): its
+// flat cable button draws a cable on the sheet; it goes with another page and comes back
+// from the Pages menu. Palettes are windows of their own, known by their captions.
+TEST_F(RoadTest, TheTopologyPalettesShowWithThePageAndFromTheMenu) {
+    const std::string png = path("palette.png");
+    const std::string script = newProjectScript() +
+                               "menu 32810\n"
+                               "wait caption \"Dessin de la topologie\"\n"
+                               "wait caption Affichage\n"  // the view's zoom tools
+                               "wait caption \"Dessin de la topologie\"\n"
+                               "click point 15 30\n"  // its first button: the flat cable
+                               "wait caption Projet1\n"
+                               "click point 100 150\n"
+                               "click point 500 150\n"
+                               "key escape\n"
+                               "capture " + quoted(png) + "\n"
+                               "menu 32812\n"
+                               "gone caption \"Dessin de la topologie\"\n"
+                               "gone caption Affichage\n"
+                               "menu 32841\n"  // Pages > Palette de la topologie
+                               "wait caption \"Dessin de la topologie\"\n"
+                               "wait caption Projet1\n"
+                               "menu 57665\n"
+                               "answer NO\n";
+    RunResult run = play("palette", script);
+    EXPECT_TRUE(run.ended && run.played()) << run.log;
+    // The cable, still selected (dashed), across the band of the page its clicks gave.
+    constexpr int kBand = 410 * 8;
+    EXPECT_LT(countColour(png, 0xFFFFFF, 100, 218, 510, 226), kBand - 100) << run.log;
+    EXPECT_EQ(countColour(png, 0xFFFFFF, 100, 318, 510, 326), kBand) << "no cable elsewhere";
 }
 
 } // namespace

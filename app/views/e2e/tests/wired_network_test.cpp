@@ -24,9 +24,7 @@ TEST_F(RoadTest, ProductsDraggedIntoTheTreeGetTheirAddressesCycleTimesCurrentsAn
               "answer CANCEL\n"
               "wait caption Projet1\n"
               "capture " + quoted(tree) + "\n"
-              "menu 5177\n"  // the slave list
-              "answer OK\n"  // no flat cable waits in the store
-              "answer OK\n"  // nor a console
+              "menu 5177\n"  // the slave list (the store holds the flat cable and the console)
               "file " + quoted(slaves) + "\n"
               "wait file " + quoted(slaves) + "\n"
               "menu 32813\n"  // the consumption page and its report

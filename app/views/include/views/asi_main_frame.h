@@ -43,6 +43,8 @@ protected:
     afx_msg void OnUpdateFileOpen(CCmdUI* pCmdUI);
     afx_msg void OnShowWindow(BOOL bShow, UINT nStatus);
     afx_msg void OnPreferences();
+    afx_msg void OnPaletteTopologie();
+    afx_msg void OnUpdatePaletteTopologie(CCmdUI* pCmdUI);
     DECLARE_MESSAGE_MAP()
 };
 

@@ -16,6 +16,10 @@ public:
     // Makes this view the owner of its frame's selection ("#AsiSelectChange" 1).
     void DevenirProprietaireSelection();
 
+    // A printed page holds the whole sheet, scaled to the page: the sheet is one page, not
+    // one of the framework drawing's four.
+    void OnPrepareDC(CDC* pDC, CPrintInfo* pInfo = NULL) override;
+
     // The drag record of a drag over the view, null when none.
     CDragData* m_pGlisser;
 

@@ -38,6 +38,7 @@ public:
 protected:
     // Empties the topology drawing's selection when its page is the one shown.
     void quitterTopologie();
+    void suivrePalettes();
     CRuntimeClass* classePage(int nOnglet);
 
     afx_msg LRESULT OnAsiDataMiseAJour(WPARAM wParam, LPARAM lParam);

@@ -92,3 +92,8 @@
 #define IDS_PALETTE_VUE 401
 #define PALETTE_TOPOLOGIE 2
 #define IDS_PALETTE_TOPOLOGIE 402
+
+// The file dialogs' kinds, each with its working folder and filter: projects (the
+// document's template, the projects folder), text exports (".txt", the exports folder).
+#define DOSSIER_PROJETS 1
+#define DOSSIER_EXPORTS 2

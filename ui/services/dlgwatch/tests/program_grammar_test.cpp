@@ -22,7 +22,8 @@ enum : WORD {
     ACTIVATION_VUE = 0xFF00,
     PAGE_TOPOLOGIE = 32810, PAGE_REFERENCES = 32811, PAGE_MONTAGE = 32812, PAGE_CONSO = 32813, PAGE_SYSTEME = 32814,
     CATALOGUE_ELECTRONIK = 32820, CATALOGUE_ADDITIONNEL = 32821, EXPORT_REFS = 5082, EXPORT_CONSO = 32830,
-    EXPORT_TOPOLOGIE = 32831, IMPRIMER_PAGE = 32832, CABLE_PLAT = 57347, CABLE_AUXILIAIRE = 57348, RECTANGLE = 32840,
+    EXPORT_TOPOLOGIE = 32831, IMPRIMER_PAGE = 32832, IMPRIMER = 57607, APERCU = 57609, CABLE_PLAT = 57347,
+    CABLE_AUXILIAIRE = 57348, RECTANGLE = 32840,
 };
 
 HostEvent ev(WORD code, std::function<void()> before = nullptr)
@@ -225,6 +226,10 @@ TEST_F(ProgramGrammarTest, PagesProductsExportsAndThePagesPrintout)
         {"topology drawing, no name", EXPORT_TOPOLOGIE, {{"AsiGetWmfSauverDefaultDir", {{0}}}},
          {"AsiGetWmfSauverDefaultDir"}},
         {"the page shown, printed", IMPRIMER_PAGE, {}, {"ApminPrintWorkView", "Print"}},
+        // Print and preview of any page: the page shown first (a grid page prints itself),
+        // then the drawing view when it is the one shown.
+        {"print", IMPRIMER, {}, {"ApminPrintWorkView", "Print"}},
+        {"preview", APERCU, {}, {"ApminPrintWorkView", "PrintPreview"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -235,6 +240,42 @@ TEST_F(ProgramGrammarTest, PagesProductsExportsAndThePagesPrintout)
         expected.push_back("DocumentPresent");
         expected.push_back("DeleteTabPoints");
         EXPECT_EQ(runCommands({c.event, QUITTER}, scripts), expected);
+        // The page previews (1) or prints (null).
+        for (const HostCall& call : host.calls) {
+            if (call.name != "ApminPrintWorkView") continue;
+            EXPECT_EQ(call.args[0] ? *reinterpret_cast<const LONG*>(call.args[0]) : 0, c.event == APERCU ? 1 : 0);
+        }
+    }
+}
+
+// A project is named in the projects' dialog (their folder, the project's extension), a
+// text export in the exports' (their folder, ".txt"): a dialog of no kind proposed the
+// project's own path for an export and started in the current folder.
+TEST_F(ProgramGrammarTest, EachFileDialogIsAskedForItsKind)
+{
+    constexpr WORD kEnregistrerSous = 57604;
+    constexpr LONG kProjets = 1, kExports = 2;
+    const struct {
+        const char* what;
+        WORD event;
+        Scripts scripts;
+        LONG kind;
+    } cases[] = {
+        {"save as", kEnregistrerSous, {}, kProjets},
+        {"save an unnamed document", ENREGISTRER, {{"DocNomme", {{0}}}}, kProjets},
+        {"references text", EXPORT_REFS, {}, kExports},
+        {"consumption report", EXPORT_CONSO, {}, kExports},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Scripts scripts = c.scripts;
+        scripts.push_back({"DocumentPresent", {{0}}});
+        runCommands({c.event, QUITTER}, scripts);
+        std::vector<LONG> kinds;
+        for (const HostCall& call : host.calls)
+            if (call.name == "GetNomSauverDefaultDir")
+                kinds.push_back(call.args[1] ? *reinterpret_cast<const LONG*>(call.args[1]) : 0);
+        EXPECT_EQ(kinds, std::vector<LONG>{c.kind});
     }
 }
 

@@ -18,7 +18,12 @@ public:
     // (WS_POPUP, WS_CAPTION, WS_SYSMENU, WS_THICKFRAME, WS_BORDER, WS_HSCROLL) and a bar
     // style for a docked bar (0x8200: at the bottom). Nonzero on success.
     BOOL Create(CWnd* pParentWnd, BOOL bFloating, DWORD dwStyle);
-    void SetCaption(LPCTSTR lpszCaption) { m_strCaption = lpszCaption; }
+    // The caption the palette draws; a made palette's window text too, by which the user's
+    // tools (and the program's scripts) know the window.
+    void SetCaption(LPCTSTR lpszCaption) {
+        m_strCaption = lpszCaption;
+        if (m_hWnd != NULL) SetWindowText(m_strCaption);
+    }
     CString GetCaption() const { return m_strCaption; }
 
     // Reserves nIDCount slots (lpIDArray NULL) or makes them from the ids.
