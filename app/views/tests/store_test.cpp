@@ -17,6 +17,7 @@
 
 #include "bpres_store_ids.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -193,6 +194,38 @@ TEST_F(Store, CutCopyPasteAndTheDeleteQuestion) {
         EXPECT_EQ(group->GetNombreEnfants(), answer == 0 ? 0 : 1);
     }
     EXPECT_EQ(store->GetItemObjet(group) >= 0, true);
+}
+
+// Every change of the store marks the project modified (the save is offered, the exit asks):
+// products added (the navigator's come as an array), pasted, renamed, deleted, cut; a
+// refresh or a remembered selection changes nothing.
+TEST_F(Store, EveryChangeOfTheStoreMarksTheProjectModified) {
+    CAsiData* a = product("ASI TIERS", "Capteur");
+    CAsiData* b = product("ASI TIERS", "Vanne");
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        bool modifies;
+    };
+    const Case cases[] = {
+        {"products added", [&] { add({a, b}); }, true},
+        {"a line refreshed", [&] { code(7, a); }, false},
+        {"the selection remembered", [&] { code(5, nullptr); }, false},
+        {"an object renamed", [&] { code(11, a); }, true},
+        {"copied", [&] { select(a); store->Editer(2); }, false},
+        {"pasted", [&] { select(a); store->Editer(3); }, true},
+        {"cut", [&] { select(b); store->Editer(1); }, true},
+        {"deleted", [&] {
+             select(a);
+             infoformtest::DialogRunner runner({[](HWND dialog) { infoformtest::DialogRunner::click(dialog, 100); }});
+             store->Editer(4);
+         }, true},
+    };
+    for (const Case& c : cases) {
+        doc->SetModifiedFlag(FALSE);
+        c.change();
+        EXPECT_EQ(doc->IsModified() != FALSE, c.modifies) << c.what;
+    }
 }
 
 TEST_F(Store, GroupsAreNeitherCutNorCopiedNorDragged) {
