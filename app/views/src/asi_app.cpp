@@ -62,7 +62,7 @@ BOOL CAsiApp::EnregistrerClasseFenetre() {
 
 BOOL CAsiApp::InitInstance() {
     if (IsInstanceActive()) return FALSE;
-    if (!EnregistrerClasseFenetre()) return FALSE;
+    if (!EnregistrerClasseFenetre()) return DemarrageEchoue();
     m_bClasseEnregistree = TRUE;
     CDezorodoApp::InitInstance();
     return FALSE;

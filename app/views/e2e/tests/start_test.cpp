@@ -120,7 +120,42 @@ TEST_F(RoadTest, ASettingsFileThatIsNotThereEndsTheStartWithAMessage) {
     RunResult run = play("inifile", "limit 30000\nanswer OK\n", {"/INIFILE", "absent.ini"});
     EXPECT_TRUE(run.ended) << run.log;
     EXPECT_TRUE(run.played()) << run.log;
-    EXPECT_TRUE(run.hasBox("== ")) << run.log;
+    EXPECT_TRUE(run.hasBox("absent.ini\" not found")) << run.log;
+    EXPECT_NE(run.status, 0) << "a start that failed is no success";
+}
+
+// Settings that cannot be read end the start with a box naming the file and what was
+// expected of it, and a status that says the start failed; the box of a settings name
+// longer than any screen still shows (the name is cut).
+TEST_F(RoadTest, SettingsThatCannotBeReadEndTheStartWithTheFileNamedAndAFailure) {
+    const struct {
+        const char* what;
+        std::string settings;  // busplan.ini's bytes; "folder" lays a file in the folder's place
+        std::vector<std::string> arguments;
+        std::string told;
+    } cases[] = {
+        {"empty", "", {}, "busplan.INI\" is empty"},
+        {"damaged", "\x01\x02garbage\n=\n", {}, "is damaged"},
+        {"20 MB of garbage", std::string(20 * 1024 * 1024, 'g'), {}, "too large"},
+        {"a file in the Windows folder's place", "folder", {}, "is a file, not a folder"},
+        {"a settings name of 20 KB", "keep", {"/INIFILE", std::string(20000, 'n')}, "nnn...\" not found"},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        freshWindowsFolder("s" + std::to_string(++n) + "/");
+        if (c.settings == "folder") {
+            std::filesystem::remove_all(windows);
+            writeFile(windows, "x");
+        } else if (c.settings != "keep") {
+            writeFile(windows + "/busplan.ini", c.settings);
+        }
+        RunResult run = play("settings" + std::to_string(n), "limit 30000\nanswer OK\n", c.arguments);
+        EXPECT_TRUE(run.ended && run.played()) << run.log.substr(0, 2000);
+        EXPECT_TRUE(run.hasBox(c.told)) << run.log.substr(0, 2000);
+        EXPECT_FALSE(run.hasBox("Cannot load resource file")) << run.log.substr(0, 2000);
+        EXPECT_NE(run.status, 0);
+    }
 }
 
 } // namespace
