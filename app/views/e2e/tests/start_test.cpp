@@ -6,6 +6,8 @@
 // fail.
 #include "road_fixture.h"
 
+#include "busplan/outside_reader.h"
+
 #include <algorithm>
 #include <map>
 #include <set>
@@ -155,6 +157,25 @@ TEST_F(RoadTest, SettingsThatCannotBeReadEndTheStartWithTheFileNamedAndAFailure)
         EXPECT_TRUE(run.hasBox(c.told)) << run.log.substr(0, 2000);
         EXPECT_FALSE(run.hasBox("Cannot load resource file")) << run.log.substr(0, 2000);
         EXPECT_NE(run.status, 0);
+    }
+}
+
+// Without a display the program says so on its error output and ends with a failure,
+// instead of running with no window anyone can see.
+TEST_F(RoadTest, AStartWithoutADisplaySaysSoAndFails) {
+    const struct {
+        const char* what;
+        std::string display;
+        std::string told;
+    } cases[] = {{"DISPLAY unset", "", "DISPLAY is not set"}, {"no server there", ":4711", "nothing answers on DISPLAY=:4711"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string setting = c.display.empty() ? "-u DISPLAY" : "DISPLAY=" + c.display;
+        const std::string output = busplan::commandOutput("env " + setting + " BUSPLAN_WINDIR='" + windows +
+                                                          "' BUSPLAN_SESSION='" + session + "' timeout 60 '" +
+                                                          BUSPLAN_PROGRAM + "' 2>&1; echo \"status $?\"");
+        EXPECT_NE(output.find(c.told), std::string::npos) << output;
+        EXPECT_NE(output.find("status 1"), std::string::npos) << output;
     }
 }
 
