@@ -228,6 +228,27 @@ TEST_F(Store, EveryChangeOfTheStoreMarksTheProjectModified) {
     }
 }
 
+// Edit > Paste follows what the store can paste: grey with nothing of the store's on the
+// clipboard, enabled once an object was copied (it stayed grey: only a drawing counted).
+TEST_F(Store, TheEditMenusPasteIsEnabledOnceTheStoreCopied) {
+    CAsiData* a = product("ASI TIERS", "Capteur");
+    add({a});
+    split->m_selection.SetOwner(store, 0);
+    auto pasteEnabled = [&] {
+        CTestCmdUI state;
+        state.m_nID = ID_EDIT_PASTE;
+        frame->OnCmdMsg(ID_EDIT_PASTE, CN_UPDATE_COMMAND_UI, &state, nullptr);
+        return state.m_bEnabled != FALSE;
+    };
+    ASSERT_TRUE(::OpenClipboard(nullptr));
+    ::EmptyClipboard();
+    ::CloseClipboard();
+    EXPECT_FALSE(pasteEnabled());
+    select(a);
+    ASSERT_TRUE(store->Editer(2));
+    EXPECT_TRUE(pasteEnabled());
+}
+
 TEST_F(Store, GroupsAreNeitherCutNorCopiedNorDragged) {
     CBasicData* group = doc->GetGroupe("ASI TIERS");
     select(group);
