@@ -7,6 +7,8 @@
 #include "framework/upward_services.h"
 #include "framework/utilities.h"
 
+#include "settings_check.h"
+
 #include "bpres_ids.h"
 #include "infoform/info_gen.h"
 #include "infoform/infoform.h"
@@ -110,7 +112,7 @@ BOOL CDezorodoApp::InitInstance() {
         if (!mode->ReadInterfaceFile()) {
             Trace("!!!\terreur d'initialisation du mode intégré\n");
             mode->OnEchec(1);
-            return FALSE;
+            return DemarrageEchoue();
         }
     } else {
         m_pModeIntegre = new CModeIntegre;
@@ -120,18 +122,18 @@ BOOL CDezorodoApp::InitInstance() {
         CString nom;
         if (m_pModeIntegre->GetIniFile(nom)) m_strIniFile = nomIniAccepte(nom);
     }
-    BOOL iniValide = VerifierFichierIni();
+    BOOL iniValide = VerifierFichierIni() && VerifierReglages();
     CBaoWinAppMoniteur::InitInstance();
     InitBibliotheques();
     EnregistrerClasses();
     CrochetVide();
-    if (!iniValide) return FALSE;
+    if (!iniValide) return DemarrageEchoue();
 
     LoadStdProfileSettings(4);
     ::SetHandleCount(UINT(LireHandleCount(int(GetProfileInt("Settings", "HandleCount", 128)))));
     std::srand(graineAleatoire());
 
-    if (!ChargerRessources()) return FALSE;
+    if (!ChargerRessources()) return DemarrageEchoue();
     EnregistrerModeles();
     m_pMainWnd = CreerCadrePrincipal();
 
@@ -141,7 +143,7 @@ BOOL CDezorodoApp::InitInstance() {
 
     CString grammaire = cheminConfiguration(11);
     m_pModeIntegre->LoadExchangeLists();
-    ExecuterMoniteur(grammaire, 0, 0, nullptr);
+    if (!ExecuterMoniteur(grammaire, 0, 0, nullptr)) m_bDemarrageEchoue = TRUE;
 
     if (m_hResources) ::FreeLibrary(m_hResources);
     m_hResources = nullptr;
@@ -161,7 +163,21 @@ int CDezorodoApp::ExitInstance() {
     CFenetreInfoDonnees::Destroy();
     Application().LibererClassesChoix();
     Configuration().LibererDonnees();
-    return CBaoWinAppMoniteur::ExitInstance();
+    const int code = CBaoWinAppMoniteur::ExitInstance();
+    // A start that failed is no normal end for whoever started the program.
+    return m_bDemarrageEchoue ? kStatutDemarrageEchoue : code;
+}
+
+BOOL CDezorodoApp::DemarrageEchoue() {
+    m_bDemarrageEchoue = TRUE;
+    return FALSE;
+}
+
+BOOL CDezorodoApp::VerifierReglages() {
+    const std::string probleme = framework::ProblemeReglages(m_pszProfileName);
+    if (probleme.empty()) return TRUE;
+    AfxMessageBox(("An error occured : " + probleme).c_str(), MB_OK | MB_ICONSTOP);
+    return FALSE;
 }
 
 void CDezorodoApp::InitBibliotheques() {
@@ -183,7 +199,8 @@ BOOL CDezorodoApp::VerifierFichierIni() {
             chemin += m_strIniFile;
             if (::GetFileAttributes(chemin) == INVALID_FILE_ATTRIBUTES) {
                 CString message;
-                message.Format("An error occured : file \"%s\" not found.", (LPCTSTR)chemin);
+                message.Format("An error occured : file \"%s\" not found.",
+                               framework::NomPourMessage(std::string(chemin)).c_str());
                 AfxMessageBox(message, MB_OK | MB_ICONSTOP);
                 accepte = FALSE;
             } else {

@@ -140,6 +140,8 @@ const NameTable& MonitorFrameNames() {
         {"CreerBoutonOutilEnBas", AsNamedFunction<2>(actions::CreerBoutonOutilEnBas), 2},
         {"AfficherBarreOutilsEnBas", AsNamedFunction<1>(actions::AfficherBarreOutilsEnBas), 1},
         {"AjouterSeparateurOutilEnBas", AsNamedFunction<0>(actions::AjouterSeparateurOutilEnBas), 0},
+        // Not of the library's names: the program's grammar traces with it an event no rule takes.
+        {"EvenementIgnore", AsNamedFunction<0>(actions::EvenementIgnore), 0},
     };
     static const NameTable table = {entries, std::size(entries)};
     return table;

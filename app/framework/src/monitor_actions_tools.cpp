@@ -4,6 +4,7 @@
 #include "monitor_actions_common.h"
 
 #include "framework/monitor_actions.h"
+#include "framework/trace.h"
 
 using namespace actions;
 
@@ -97,6 +98,14 @@ ActionStatus* actions::ActivationVue() {
         MO_Rafraichit(contexte.hdc());
     }
     rejouerClicEnAttente(vue);
+    return ActionReussie();
+}
+
+// The code is still the application's last delivered one: the engine took it without
+// asking for the next.
+ActionStatus* actions::EvenementIgnore() {
+    CBaoWinAppMoniteur* app = GetMonitorApp();
+    framework::Trace("???\tevenement %ld ignore\n", app ? long(app->GetCodeEvenement()) : 0L);
     return ActionReussie();
 }
 

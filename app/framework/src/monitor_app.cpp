@@ -32,14 +32,15 @@ CBaoWinAppMoniteur* GetMonitorApp() {
     return app && app->IsKindOf(RUNTIME_CLASS(CBaoWinAppMoniteur)) ? static_cast<CBaoWinAppMoniteur*>(app) : nullptr;
 }
 
-void CBaoWinAppMoniteur::ExecuterMoniteur(LPCTSTR lpszGrammaire, LONG nOption, LONG nValeurUtilisateur,
+BOOL CBaoWinAppMoniteur::ExecuterMoniteur(LPCTSTR lpszGrammaire, LONG nOption, LONG nValeurUtilisateur,
                                           MonitorResolver pResolveur) {
     InitDlgwatchDll();
     if (!pResolveur) pResolveur = BaoGetFonctionParNom;
     HWND mainWindow = m_pMainWnd ? m_pMainWnd->GetSafeHwnd() : nullptr;
     m_hMoniteur = MO_CreerMoniteur(lpszGrammaire, nValeurUtilisateur, BaoEvenementMoniteur, pResolveur,
                                    m_pRectEvenement, 16, AfxGetResourceHandle(), mainWindow, nOption);
-    if (m_hMoniteur) MO_LancerMoniteur(m_hMoniteur);
+    const BOOL charge = m_hMoniteur != nullptr;
+    if (charge) MO_LancerMoniteur(m_hMoniteur);
     if (m_pMainWnd) {
         if (m_pMainWnd->GetSafeHwnd())
             m_pMainWnd->DestroyWindow();
@@ -51,6 +52,7 @@ void CBaoWinAppMoniteur::ExecuterMoniteur(LPCTSTR lpszGrammaire, LONG nOption, L
     m_hMoniteur = nullptr;
     // The engine's status record went with the monitor.
     OublierActionStatus();
+    return charge;
 }
 
 LONG CBaoWinAppMoniteur::DonnerEvenement(LONG attendu, WORD* pEnAttente, WORD* pCode, LONG* pRect,

@@ -138,7 +138,11 @@ void CBaoDocumentMoniteur::Dessiner(CDC* pDC, LONG* pZone) {
 }
 
 BOOL CBaoDocumentMoniteur::DemanderEnregistrement(BOOL* pReponse) {
-    CString nom = m_strPathName;
+    // Named as the class library's own question names it: the file's name, else the
+    // window's title ("Projet1"), else "untitled".
+    CString nom = m_strPathName.Mid(m_strPathName.ReverseFind('/') + 1);
+    nom = nom.Mid(nom.ReverseFind('\\') + 1);
+    if (nom.IsEmpty()) nom = m_strTitle;
     if (nom.IsEmpty()) nom.LoadString(AFX_IDS_UNTITLED);
     CString question;
     AfxFormatString1(question, AFX_IDP_ASK_TO_SAVE, nom);

@@ -4,6 +4,7 @@
 
 #include "framework/monitor_app.h"
 #include "framework/monitor_view.h"
+#include "framework/split_frame.h"
 
 IMPLEMENT_DYNCREATE(CBaoMDIFrameWndMoniteur, CBaoMDIFrameWnd)
 IMPLEMENT_DYNCREATE(CBaoMDIChildWndMoniteur, CBaoMDIChildWnd)
@@ -40,6 +41,14 @@ BEGIN_MESSAGE_MAP(CBaoMDIFrameWndMoniteur, CBaoMDIFrameWnd)
     ON_UPDATE_COMMAND_UI(ID_EDIT_PASTE, OnUpdateEditPaste)
     ON_UPDATE_COMMAND_UI(ID_EDIT_UNDO, OnUpdateEditUndo)
     ON_UPDATE_COMMAND_UI(ID_FILE_SAVE, OnUpdateFileSave)
+    ON_UPDATE_COMMAND_UI(ID_FILE_CLOSE, OnUpdateAvecDocument)
+    ON_UPDATE_COMMAND_UI(ID_FILE_SAVE_AS, OnUpdateAvecDocument)
+    ON_UPDATE_COMMAND_UI(ID_FILE_PRINT, OnUpdateAvecDocument)
+    ON_UPDATE_COMMAND_UI(ID_FILE_PRINT_PREVIEW, OnUpdateAvecDocument)
+    ON_UPDATE_COMMAND_UI(ID_EDIT_CUT, OnUpdateAvecDocument)
+    ON_UPDATE_COMMAND_UI(ID_EDIT_COPY, OnUpdateAvecDocument)
+    ON_UPDATE_COMMAND_UI(ID_EDIT_CLEAR, OnUpdateAvecDocument)
+    ON_UPDATE_COMMAND_UI_RANGE(ID_WINDOW_NEW, ID_WINDOW_TILE_HORZ, OnUpdateAvecDocument)
 END_MESSAGE_MAP()
 
 CBaoMDIFrameWndMoniteur::CBaoMDIFrameWndMoniteur()
@@ -104,13 +113,27 @@ BOOL CBaoMDIFrameWndMoniteur::OnCommand(WPARAM wParam, LPARAM lParam) {
     return FALSE;
 }
 
+CDocument* CBaoMDIFrameWndMoniteur::documentActif() {
+    CMDIChildWnd* actif = MDIGetActive();
+    return actif ? actif->GetActiveDocument() : nullptr;
+}
+
+void CBaoMDIFrameWndMoniteur::OnUpdateAvecDocument(CCmdUI* pCmdUI) {
+    // With the class library's automatic greying off, a command nobody answers would stay
+    // enabled and fail without a document.
+    pCmdUI->Enable(documentActif() != nullptr);
+}
+
 void CBaoMDIFrameWndMoniteur::OnUpdateEditPaste(CCmdUI* pCmdUI) {
     // Asked afresh at each update rather than kept from clipboard notifications.
     if (::OpenClipboard(m_hWnd)) {
         m_bPressePapiers = EstPressePapiersPlein();
         ::CloseClipboard();
     }
-    pCmdUI->Enable(m_bPressePapiers);
+    // Besides the drawings' clipboard, whatever the selection's holder can paste (the
+    // store's objects).
+    auto* projet = dynamic_cast<CSplitFrame*>(MDIGetActive());
+    pCmdUI->Enable(documentActif() != nullptr && (m_bPressePapiers || (projet && projet->CanPaste())));
 }
 
 void CBaoMDIFrameWndMoniteur::OnUpdateEditUndo(CCmdUI* pCmdUI) {

@@ -194,6 +194,8 @@ TEST_F(StartupTest, AnIntegratedModeThatCannotReadItsExchangeEndsStartUp) {
 
 TEST_F(StartupTest, AMissingResourceLibraryIsReportedAndEndsStartUp) {
     CDezorodoApp app("Essai");
+    // Settings that pass the start's check: the resource step is what fails.
+    ::WritePrivateProfileString("Pathnames", "Configs", path("configs").c_str(), app.m_pszProfileName);
     std::string missing = path("absent_bpres.so");
     fakes.configuration.paths[10] = missing;
     app.m_lpCmdLine = const_cast<LPTSTR>("");
@@ -204,6 +206,7 @@ TEST_F(StartupTest, AMissingResourceLibraryIsReportedAndEndsStartUp) {
     EXPECT_EQ(boxes()[0].style & MB_ICONMASK, UINT(MB_ICONSTOP));
     EXPECT_EQ(app.m_hResources, nullptr);
     EXPECT_EQ(app.m_pMainWnd, nullptr);
+    EXPECT_EQ(app.ExitInstance(), CDezorodoApp::kStatutDemarrageEchoue) << "a failed start is no success";
     // The symbol scale went to the data objects first, as the integer and its hundredth.
     ASSERT_FALSE(fakes.configuration.calls.empty());
     EXPECT_EQ(fakes.configuration.calls[0], "parameters 10 0.100000");

@@ -164,7 +164,9 @@ TEST_F(MainFrameTest, CommandsNobodyHandlesBecomeEvents) {
     EXPECT_EQ(posted(), (std::vector<LONG>{5000, 57665}));
 }
 
-TEST_F(MainFrameTest, PasteFollowsTheClipboardWithoutHook) {
+// Without a project window paste stays grey whatever the clipboard holds (the drawing it
+// would go to is not there); with one it follows the clipboard (the monitor actions' tests).
+TEST_F(MainFrameTest, PasteNeedsAProjectWhateverTheClipboardHolds) {
     MonitorDocumentHooks saved = GetMonitorDocumentHooks();
     GetMonitorDocumentHooks().isClipboardEmpty = nullptr;
     auto pasteEnabled = [&] {
@@ -182,7 +184,7 @@ TEST_F(MainFrameTest, PasteFollowsTheClipboardWithoutHook) {
     ::EmptyClipboard();
     ::SetClipboardData(CF_METAFILEPICT, ::GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, sizeof(METAFILEPICT)));
     ::CloseClipboard();
-    EXPECT_TRUE(pasteEnabled());
+    EXPECT_FALSE(pasteEnabled());
     GetMonitorDocumentHooks() = saved;
 }
 

@@ -300,19 +300,71 @@ TEST_F(MonitorFrameActionsTest, TheCellGivenForANewOrOpenedDocumentIsItsWholeHan
     frameworktest::boxes().clear();
 }
 
-TEST_F(MonitorFrameActionsTest, TheSaveChangesQuestionNamesAnUntitledDocument) {
+// The question names the document as its window does: the title of a project never saved
+// ("Projet1"), the file's name of one saved, "untitled" only for a document with neither.
+TEST_F(MonitorFrameActionsTest, TheSaveChangesQuestionNamesTheDocument) {
     app.OnFileNew();
-    frameworktest::boxAnswers() = {IDNO, IDCANCEL};
-    WORD answer = 7;
-    EXPECT_EQ(call("DlgDocModifie", {cell(&answer)})->result, 1);
-    EXPECT_EQ(answer, 0);
-    ASSERT_EQ(frameworktest::boxes().size(), 1u);
+    CDocument* document = frame->MDIGetActive()->GetActiveDocument();
+    ASSERT_NE(document, nullptr);
     CString untitled;
     untitled.LoadString(AFX_IDS_UNTITLED);
-    EXPECT_NE(frameworktest::boxes()[0].text.find(std::string(untitled)), std::string::npos);
-    answer = 7;
+    struct Case {
+        const char* title;
+        const char* path;
+        std::string named;
+    };
+    const Case cases[] = {{"Projet1", "", "Projet1"},
+                          {"Projet1", "/data/reseaux/atelier.bpl", "atelier.bpl"},
+                          {"", "", std::string(untitled)}};
+    for (const Case& c : cases) {
+        document->SetTitle(c.title);
+        document->m_strPathName = c.path;
+        frameworktest::boxes().clear();
+        frameworktest::boxAnswers() = {IDNO};
+        WORD answer = 7;
+        EXPECT_EQ(call("DlgDocModifie", {cell(&answer)})->result, 1);
+        EXPECT_EQ(answer, 0);
+        ASSERT_EQ(frameworktest::boxes().size(), 1u);
+        const std::string& text = frameworktest::boxes()[0].text;
+        EXPECT_NE(text.find(c.named), std::string::npos) << c.named << ": " << text;
+        EXPECT_EQ(text.find("reseaux"), std::string::npos) << text;
+        if (c.named != std::string(untitled)) {
+            EXPECT_EQ(text.find(std::string(untitled)), std::string::npos) << text;
+        }
+    }
+    document->m_strPathName.Empty();
+    frameworktest::boxAnswers() = {IDCANCEL};
+    WORD answer = 7;
     EXPECT_EQ(call("DlgDocModifie", {cell(&answer)})->result, 0);
     EXPECT_EQ(answer, 7);
+}
+
+// The commands that act on a document are grey until a document's window is open, and
+// grey again once it closed; paste then follows the clipboard (without a hook, a drawing's
+// metafile).
+TEST_F(MonitorFrameActionsTest, DocumentCommandsAreGreyWithoutADocument) {
+    MonitorDocumentHooks saved = GetMonitorDocumentHooks();
+    GetMonitorDocumentHooks().isClipboardEmpty = nullptr;
+    auto enabled = [&](UINT id) {
+        CTestCmdUI state;
+        state.m_nID = id;
+        frame->OnCmdMsg(id, CN_UPDATE_COMMAND_UI, &state, nullptr);
+        return state.m_bEnabled != FALSE;
+    };
+    ASSERT_TRUE(::OpenClipboard(frame->GetSafeHwnd()));
+    ::EmptyClipboard();
+    ::SetClipboardData(CF_METAFILEPICT, ::GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, sizeof(METAFILEPICT)));
+    ::CloseClipboard();
+    const UINT commands[] = {ID_FILE_CLOSE,  ID_FILE_SAVE_AS, ID_FILE_PRINT,  ID_FILE_PRINT_PREVIEW,
+                             ID_EDIT_CUT,    ID_EDIT_COPY,    ID_EDIT_PASTE,  ID_EDIT_CLEAR,
+                             ID_WINDOW_NEW,  ID_WINDOW_CASCADE, ID_WINDOW_TILE_HORZ, ID_WINDOW_ARRANGE};
+    for (UINT id : commands) EXPECT_FALSE(enabled(id)) << id << " without a document";
+    app.OnFileNew();
+    ASSERT_NE(frame->MDIGetActive(), nullptr);
+    for (UINT id : commands) EXPECT_TRUE(enabled(id)) << id << " with a document";
+    call("Fermer");
+    for (UINT id : commands) EXPECT_FALSE(enabled(id)) << id << " once it closed";
+    GetMonitorDocumentHooks() = saved;
 }
 
 TEST(FileFilterTest, TheDescriptionsPatternThenAllFiles) {

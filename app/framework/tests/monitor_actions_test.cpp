@@ -17,11 +17,13 @@ using frameworktest::cell;
 
 TEST(MonitorActionTableTest, TheNamesComeInTheirOrderWithTheCountsTheProgramsGrammarDeclares) {
     const NameTable& table = MonitorFrameNames();
-    ASSERT_EQ(table.count, 122u);
+    // The library's 122 names and the one that traces an event no rule takes.
+    ASSERT_EQ(table.count, 123u);
     EXPECT_STREQ(table.entries[0].name, "__Initialise");
     EXPECT_STREQ(table.entries[42].name, "Zoom");
     EXPECT_STREQ(table.entries[86].name, "CreerVariableVoid");
     EXPECT_STREQ(table.entries[121].name, "AjouterSeparateurOutilEnBas");
+    EXPECT_STREQ(table.entries[122].name, "EvenementIgnore");
     std::set<std::string> names;
     for (size_t i = 0; i < table.count; ++i) {
         EXPECT_NE(table.entries[i].function, nullptr) << table.entries[i].name;

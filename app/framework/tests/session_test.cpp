@@ -231,6 +231,8 @@ TEST_F(SessionTest, TheApplicationRunsItsGrammarFromStartToEnd) {
                     }}};
     {
         CDezorodoApp app("Busplan");
+        // Settings the start's check accepts (the configuration itself is the fake's).
+        ::WritePrivateProfileString("Pathnames", "Configs", path("configs").c_str(), app.m_pszProfileName);
         app.m_lpCmdLine = const_cast<LPTSTR>("projet.bpl");
         EXPECT_FALSE(app.InitInstance());
         // The split frame names its document when it is activated at its creation (65281);

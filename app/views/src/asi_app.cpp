@@ -68,7 +68,7 @@ BOOL CAsiApp::InitInstance() {
         std::fputs("busplan: already running for this user on this display; this start ends\n", stderr);
         return FALSE;
     }
-    if (!EnregistrerClasseFenetre()) return FALSE;
+    if (!EnregistrerClasseFenetre()) return DemarrageEchoue();
     m_bClasseEnregistree = TRUE;
     CDezorodoApp::InitInstance();
     return FALSE;

@@ -17,10 +17,17 @@
 
 IMPLEMENT_DYNAMIC(CAsiMainFrame, CMainFrame)
 
+namespace {
+// The view commands of the grammar's menus (its identifiers header): zoom box, 100 % and
+// the previous view, which act on a project's drawing.
+constexpr UINT kCommandeZoomBoite = 32801, kCommandeEspacePrecedent = 32803;
+}  // namespace
+
 BEGIN_MESSAGE_MAP(CAsiMainFrame, CMainFrame)
     ON_WM_CREATE()
     ON_UPDATE_COMMAND_UI(ID_FILE_NEW, OnUpdateFileNew)
     ON_UPDATE_COMMAND_UI(ID_FILE_OPEN, OnUpdateFileOpen)
+    ON_UPDATE_COMMAND_UI_RANGE(kCommandeZoomBoite, kCommandeEspacePrecedent, OnUpdateAvecDocument)
     ON_WM_SHOWWINDOW()
     ON_COMMAND(IDM_OPTIONS, OnPreferences)
     ON_COMMAND(ID_PALETTE_TOPOLOGIE, OnPaletteTopologie)

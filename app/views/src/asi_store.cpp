@@ -268,11 +268,16 @@ void CAsiMagView::SetRacineDocument(int nMode) {
         m_aOutils.Copy(*page->GetOutilsDiag());
         page->ViderListes();
     }
+    // What a new project starts with is no change of it: the project stays as unmodified
+    // as it was.
+    CDocument* document = GetDocument();
+    const BOOL modifie = document && document->IsModified();
     for (CObArray* liste : {&m_aCables, &m_aConsoles, &m_aOutils}) {
         if (liste->GetSize() == 0) continue;
         if (CFrameWnd* cadre = CAsiSplit::GetCadreActif())
             cadre->SendMessage(framework::msgDataMiseAJour, 2, reinterpret_cast<LPARAM>(liste));
     }
+    if (document) document->SetModifiedFlag(modifie);
     if (m_pListeInfo) m_pListeInfo->Vider();
 }
 

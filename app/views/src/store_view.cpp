@@ -272,22 +272,35 @@ BOOL CMagasinView::appliquerCode(WPARAM nCode, LPARAM lParam) {
         magasin->SelectItem(-1, FALSE);
         magasin->SupprimerLigne(objet);
     };
+    // An object added, removed, renamed or replaced changes the project: saved with it,
+    // asked about before it closes.
+    auto modifie = [&] {
+        if (CDocument* document = magasin ? GetDocument() : nullptr) document->SetModifiedFlag(TRUE);
+    };
     switch (nCode) {
     case 1:
         if (magasin && donnee(lParam)) magasin->AjouterObjet(donnee(lParam), TRUE);
+        modifie();
         return TRUE;
     case 2:
         if (magasin && objets) magasin->AjouterObjets(*objets);
+        modifie();
         return TRUE;
     case 3:
         if (donnee(lParam)) retirer(donnee(lParam));
+        modifie();
         return TRUE;
-    case 4: chacun(retirer); return TRUE;
+    case 4:
+        chacun(retirer);
+        modifie();
+        return TRUE;
     case 5:
         if (magasin) magasin->MemoriserSelection();
         return TRUE;
-    case 7:
     case 11:
+        modifie();
+        [[fallthrough]];
+    case 7:
         if (donnee(lParam)) lignes(donnee(lParam));
         restaurer();
         return TRUE;
@@ -312,6 +325,7 @@ BOOL CMagasinView::appliquerCode(WPARAM nCode, LPARAM lParam) {
         if (!ancien || !nouveau) return TRUE;
         if (magasin) magasin->Remplacer(ancien, nouveau, nCode == 15);
         if (m_pListeInfo) m_pListeInfo->ReplaceObject(ancien, nouveau);
+        modifie();
         return TRUE;
     }
     default: return FALSE;

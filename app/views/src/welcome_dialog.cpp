@@ -90,16 +90,33 @@ void CAsiAccueil::PreparerNouveauProjet() {
         LPCTSTR cle;
         BOOL avecReference;
         CObArray* listes;
-    } elements[] = {{m_bCable, "CABLE", FALSE, m_objetsCable},
-                    {m_bConsole, "CONSOLE", TRUE, m_objetsConsole},
-                    {m_bDiagTool, "DIAGTOOL", TRUE, m_objetsDiagTool}};
+        UINT libelle;  // the item's check box, whose text names it
+    } elements[] = {{m_bCable, "CABLE", FALSE, m_objetsCable, IDC_ACCUEIL_CABLE},
+                    {m_bConsole, "CONSOLE", TRUE, m_objetsConsole, IDC_ACCUEIL_CONSOLE},
+                    {m_bDiagTool, "DIAGTOOL", TRUE, m_objetsDiagTool, IDC_ACCUEIL_DIAGTOOL}};
     for (const auto& element : elements) {
-        if (element.valeur == 1) creerObjetsModele(infoCat, element.cle, element.avecReference, element.listes[0]);
+        if (element.valeur == 1) {
+            creerObjetsModele(infoCat, element.cle, element.avecReference, element.listes[0]);
+            // A catalogue information missing or damaged gives no model: the user is told
+            // which file, not left with a project that silently lacks the item.
+            if (element.listes[0].GetSize() == 0) signalerCatalogueAbsent(infoCat, element.libelle);
+        }
         element.listes[1].Copy(element.listes[0]);
     }
     page->SetCables(m_objetsCable[1]);
     page->SetConsoles(m_objetsConsole[1]);
     page->SetOutilsDiag(m_objetsDiagTool[1]);
+}
+
+void CAsiAccueil::signalerCatalogueAbsent(const CString& infoCat, UINT nCase) {
+    CString texte, element;
+    if (CWnd* caseACocher = GetSafeHwnd() ? GetDlgItem(int(nCase)) : nullptr) caseACocher->GetWindowText(texte);
+    // Without its mnemonic's mark.
+    for (int i = 0; i < texte.GetLength(); ++i)
+        if (texte[i] != '&') element += texte[i];
+    CString message;
+    AfxFormatString2(message, IDS_ACCUEIL_CATALOGUE_ABSENT, infoCat, element);
+    AfxMessageBox(message, MB_OK | MB_ICONEXCLAMATION);
 }
 
 void CAsiAccueil::OnNouveau() {

@@ -77,7 +77,7 @@ TEST_F(MainFrameTest, EveryNameOfTheProgramsGrammarIsAnswered) {
         ++names;
         EXPECT_NE(frame.GetFunctionByName(name.c_str()), nullptr) << name;
     }
-    EXPECT_EQ(names, 434); // every name the grammar declares, the AS-i exports and pages included
+    EXPECT_EQ(names, 435); // every name the grammar declares, the AS-i exports and pages included
 }
 
 TEST_F(MainFrameTest, WelcomeDialogEndsWithTheCommandChosen) {

@@ -122,7 +122,7 @@ TEST_F(ProgramMenusTest, EveryCommandOfTheGrammarsMenusHasATextInItsDictionary) 
         }
     }
     EXPECT_TRUE(open.empty());
-    EXPECT_EQ(asked, 65); // both menus: without and with a document
+    EXPECT_EQ(asked, 68); // both menus: without and with a document
 }
 
 } // namespace

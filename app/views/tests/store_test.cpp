@@ -18,6 +18,7 @@
 
 #include "bpres_store_ids.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -194,6 +195,59 @@ TEST_F(Store, CutCopyPasteAndTheDeleteQuestion) {
         EXPECT_EQ(group->GetNombreEnfants(), answer == 0 ? 0 : 1);
     }
     EXPECT_EQ(store->GetItemObjet(group) >= 0, true);
+}
+
+// Every change of the store marks the project modified (the save is offered, the exit asks):
+// products added (the navigator's come as an array), pasted, renamed, deleted, cut; a
+// refresh or a remembered selection changes nothing.
+TEST_F(Store, EveryChangeOfTheStoreMarksTheProjectModified) {
+    CAsiData* a = product("ASI TIERS", "Capteur");
+    CAsiData* b = product("ASI TIERS", "Vanne");
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        bool modifies;
+    };
+    const Case cases[] = {
+        {"products added", [&] { add({a, b}); }, true},
+        {"a line refreshed", [&] { code(7, a); }, false},
+        {"the selection remembered", [&] { code(5, nullptr); }, false},
+        {"an object renamed", [&] { code(11, a); }, true},
+        {"copied", [&] { select(a); store->Editer(2); }, false},
+        {"pasted", [&] { select(a); store->Editer(3); }, true},
+        {"cut", [&] { select(b); store->Editer(1); }, true},
+        {"deleted", [&] {
+             select(a);
+             infoformtest::DialogRunner runner({[](HWND dialog) { infoformtest::DialogRunner::click(dialog, 100); }});
+             store->Editer(4);
+         }, true},
+    };
+    for (const Case& c : cases) {
+        doc->SetModifiedFlag(FALSE);
+        c.change();
+        EXPECT_EQ(doc->IsModified() != FALSE, c.modifies) << c.what;
+    }
+}
+
+// Edit > Paste follows what the store can paste: grey with nothing of the store's on the
+// clipboard, enabled once an object was copied (it stayed grey: only a drawing counted).
+TEST_F(Store, TheEditMenusPasteIsEnabledOnceTheStoreCopied) {
+    CAsiData* a = product("ASI TIERS", "Capteur");
+    add({a});
+    split->m_selection.SetOwner(store, 0);
+    auto pasteEnabled = [&] {
+        CTestCmdUI state;
+        state.m_nID = ID_EDIT_PASTE;
+        frame->OnCmdMsg(ID_EDIT_PASTE, CN_UPDATE_COMMAND_UI, &state, nullptr);
+        return state.m_bEnabled != FALSE;
+    };
+    ASSERT_TRUE(::OpenClipboard(nullptr));
+    ::EmptyClipboard();
+    ::CloseClipboard();
+    EXPECT_FALSE(pasteEnabled());
+    select(a);
+    ASSERT_TRUE(store->Editer(2));
+    EXPECT_TRUE(pasteEnabled());
 }
 
 TEST_F(Store, GroupsAreNeitherCutNorCopiedNorDragged) {

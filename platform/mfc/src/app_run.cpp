@@ -20,7 +20,7 @@ int CWinApp::ExitInstance()
 {
     if (m_pCmdInfo == NULL || m_pCmdInfo->m_nShellCommand != CCommandLineInfo::AppUnregister)
         SaveStdProfileSettings();
-    return int(m_msgCur.wParam);
+    return CWinThread::ExitInstance();
 }
 
 // The main window is asked to close, as its system menu would.

@@ -38,7 +38,8 @@ int CWnd::RunModalLoop(DWORD dwFlags)
         if (!ContinueModal()) break;
         do {
             if (!thread.PumpMessage()) {
-                ::PostQuitMessage(0);
+                // The quit goes on to the loop outside with its own code.
+                ::PostQuitMessage(int(msg->wParam));
                 m_nFlags &= ~UINT(WF_MODALLOOP | WF_CONTINUEMODAL);
                 return -1;
             }

@@ -15,7 +15,7 @@ CWinThread::CWinThread()
 {
 }
 
-int CWinThread::ExitInstance() { return int(m_msgCur.wParam); }
+int CWinThread::ExitInstance() { return quitCode_; }
 
 int CWinThread::Run()
 {
@@ -36,7 +36,10 @@ int CWinThread::Run()
 
 BOOL CWinThread::PumpMessage()
 {
-    if (!::GetMessage(&m_msgCur, NULL, 0, 0)) return FALSE;
+    if (!::GetMessage(&m_msgCur, NULL, 0, 0)) {
+        quitCode_ = int(m_msgCur.wParam);
+        return FALSE;
+    }
     if (m_msgCur.message != WM_KICKIDLE && !PreTranslateMessage(&m_msgCur)) {
         ::TranslateMessage(&m_msgCur);
         ::DispatchMessage(&m_msgCur);

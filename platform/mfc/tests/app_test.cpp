@@ -70,6 +70,51 @@ TEST_F(DocViewTest, RunLoopCountsIdleRoundsAndAnswersTheQuitCode)
     }
 }
 
+// A program that runs its own loop inside InitInstance and ends it without a quit message
+// (as an interaction engine's end does) pumped a command last: its wParam is no exit code.
+class OwnLoopApp : public CWinApp {
+public:
+    UINT quitCode = 0;
+    bool postQuit = false;
+    BOOL InitInstance() override
+    {
+        m_pMainWnd = new CFrameWnd;
+        static_cast<CFrameWnd*>(m_pMainWnd)->Create(NULL, "Main");
+        ::PostMessage(m_pMainWnd->m_hWnd, WM_COMMAND, 32001, 0);
+        PumpMessage();
+        if (postQuit) {
+            ::PostQuitMessage(int(quitCode));
+            for (int i = 0; i < 100 && PumpMessage(); ++i) {
+            }
+            // A later message pumped does not replace the quit's code.
+            ::PostMessage(m_pMainWnd->m_hWnd, WM_COMMAND, 5058, 0);
+            PumpMessage();
+        }
+        m_pMainWnd->DestroyWindow();
+        return FALSE;
+    }
+};
+
+TEST_F(DocViewTest, ExitCodeIsTheQuitMessagesWordAndZeroWithoutOne)
+{
+    struct Case {
+        bool postQuit;
+        UINT quitCode;
+        int status;
+    };
+    const Case cases[] = {{false, 0, 0}, {true, 0, 0}, {true, 5, 5}};
+    for (const Case& c : cases) {
+        OwnLoopApp app;
+        app.postQuit = c.postQuit;
+        app.quitCode = c.quitCode;
+        EXPECT_EQ(AfxWinMain(app.m_hInstance, NULL, (LPTSTR)"", SW_SHOW), c.status)
+            << "quit posted " << c.postQuit << " with " << c.quitCode;
+        MSG msg;
+        while (::PeekMessage(&msg, NULL, 0, 0, PM_REMOVE)) {
+        }
+    }
+}
+
 TEST_F(DocViewTest, SettingsGoToTheRegistryFileOnceAKeyIsSet)
 {
     CWinApp app("Reseau");

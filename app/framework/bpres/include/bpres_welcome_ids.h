@@ -13,3 +13,6 @@
 #define IDC_ACCUEIL_CABLE 1151
 #define IDC_ACCUEIL_CONSOLE 1152
 #define IDC_ACCUEIL_DIAGTOOL 1153
+// The catalogue information a new project's standard item could not be taken from (%1 the
+// file, %2 the item).
+#define IDS_ACCUEIL_CATALOGUE_ABSENT 1164

@@ -77,6 +77,10 @@ public:
     // The handle count the profile asks for, kept within 64 and 255.
     static int LireHandleCount(int nProfil);
 
+    // The exit status of a start that failed (settings, resources, grammar): the caller
+    // must not read it as a normal end.
+    static constexpr int kStatutDemarrageEchoue = 1;
+
     CModeIntegre* m_pModeIntegre;
     CStringArray m_astrRepertoires;
     CStringArray m_astrArguments;
@@ -86,11 +90,19 @@ public:
     HINSTANCE m_hResources;
     LONG m_bAideEnCours;
 
+    // Set once the start failed; the exit then answers kStatutDemarrageEchoue.
+    BOOL m_bDemarrageEchoue = FALSE;
+
 protected:
     // The dialog of a kind (filter, proposed name, working folder), titled with the string
     // nTitre, with the class library's options dwOptions added.
     BOOL DialogueFichier(CString& rNom, int nType, BOOL bSauver, CString propose, CDocTemplate* modele, UINT nTitre,
                          DWORD dwOptions);
+    // Notes a failed start; answers FALSE for InitInstance to return.
+    BOOL DemarrageEchoue();
+    // The Windows folder and the settings file checked before anything is read from them;
+    // FALSE (the user told which file and what was expected) when they cannot be read.
+    BOOL VerifierReglages();
     afx_msg void OnAppAbout();
     afx_msg void OnHelp();
     void CommandeAide();

@@ -45,6 +45,8 @@ ActionStatus* Mosaique();
 ActionStatus* ArrangeIcones();
 ActionStatus* DoClipboardAction(MonitorCell);
 ActionStatus* ActivationVue();
+// An event no rule of the grammar takes: traced with its code, then dropped.
+ActionStatus* EvenementIgnore();
 ActionStatus* ActivationDoc();
 ActionStatus* DoForAllViews(MonitorCell, MonitorCell);
 ActionStatus* Zoom(MonitorCell, MonitorCell, MonitorCell, MonitorCell);

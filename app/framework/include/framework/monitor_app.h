@@ -86,8 +86,9 @@ public:
     ~CBaoWinAppMoniteur() override;
 
     // Runs the whole interactive run of the grammar; a null resolver means the main
-    // window's GetAction. Destroys the main window when the run has ended.
-    void ExecuterMoniteur(LPCTSTR lpszGrammaire, LONG nOption, LONG nValeurUtilisateur, MonitorResolver pResolveur);
+    // window's GetAction. Destroys the main window when the run has ended. FALSE when the
+    // grammar could not be loaded (nothing ran).
+    BOOL ExecuterMoniteur(LPCTSTR lpszGrammaire, LONG nOption, LONG nValeurUtilisateur, MonitorResolver pResolveur);
     // The event callback's work: answers whether the delivered event's code is `attendu`.
     LONG DonnerEvenement(LONG attendu, WORD* pEnAttente, WORD* pCode, LONG* pRect, MonitorCell valeur);
     // Posts an event; the poster has written its coordinates into the working rectangle.

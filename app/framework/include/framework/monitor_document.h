@@ -51,8 +51,8 @@ public:
     // The paint hook on the DC with the four area values.
     virtual void Dessiner(CDC* pDC, LONG* pZone);
 
-    // The class library's question whether to save: 0 for Cancel; else the answer is 1
-    // for Yes and 0 for No.
+    // The class library's question whether to save, naming the document by its file's
+    // name, else its title: 0 for Cancel; else the answer is 1 for Yes and 0 for No.
     BOOL DemanderEnregistrement(BOOL* pReponse);
     // The save dialog on a proposed name; the chosen path goes into the buffer.
     BOOL ProposerNomSauver(LPSTR lpszNom, int nTaille = MAX_PATH);
@@ -126,7 +126,13 @@ protected:
     afx_msg void OnUpdateEditPaste(CCmdUI* pCmdUI);
     afx_msg void OnUpdateEditUndo(CCmdUI* pCmdUI);
     afx_msg void OnUpdateFileSave(CCmdUI* pCmdUI);
+    // A command that acts on a document (close, save as, print, preview, the edit and
+    // window commands, a program's view commands): grey while no project window is open.
+    afx_msg void OnUpdateAvecDocument(CCmdUI* pCmdUI);
     DECLARE_MESSAGE_MAP()
+
+    // The active project window's document, null when none is open.
+    CDocument* documentActif();
 };
 
 // The program's monitor frame (the last one constructed and still alive), or null.

@@ -41,6 +41,39 @@ std::vector<std::string> words(const std::string& row) {
     return out;
 }
 
+// A new project's pages through their tabs, clicked as a hand clicks them (each ended the
+// program), and the store's context menu: copy, then paste (it ended the program), the
+// paste of the Edit menu, a new name typed in the object's name dialog; the project is then
+// modified, so the exit asks, naming it; a normal exit ends with status 0.
+TEST_F(RoadTest, TabsClickedAndTheStoresContextMenuLeaveTheProgramRunning) {
+    // The tabs of the working view, in the main window's client area: Systeme, Consommation,
+    // References, Schema, Montage.
+    const int tabs[][2] = {{115, 22}, {205, 22}, {305, 22}, {382, 22}, {45, 22}};
+    std::string script = newProjectScript();
+    for (const auto& t : tabs)
+        script += "click point " + std::to_string(t[0]) + " " + std::to_string(t[1]) + "\nwait caption Projet1\n";
+    // The console's line of the store: its context menu's second entry copies, the third
+    // (now that the store's format is on the clipboard) pastes.
+    const std::string console = "click id 1 line 7\nrclick id 1 line 7\n";
+    script += console + "key down\nkey down\nkey enter\nwait caption Projet1\n" +
+              console + "key down\nkey down\nkey down\nkey enter\nwait caption Projet1\n" +
+              console + "menu 57637\nwait caption Projet1\n" +
+              // Renommer..., below Couper, Copier, Coller, Effacer: the object's name dialog.
+              console + "key down\nkey down\nkey down\nkey down\nkey down\nkey enter\n"
+                        "wait class \"#32770\"\n"
+                        "text \" atelier\"\n"
+                        "answer OK\n"
+                        "wait caption Projet1\n"
+                        "menu 57665\n"
+                        "wait class \"#32770\"\n"
+                        "answer NO\n";
+    RunResult run = play("tabs", script);
+    ASSERT_TRUE(run.ended && run.played()) << run.log;
+    EXPECT_EQ(run.status, 0) << run.log;
+    EXPECT_TRUE(run.hasBox("Enregistrer les modifications de Projet1 ?")) << "the exit asks, naming the project\n"
+                                                                         << run.log;
+}
+
 TEST_F(RoadTest, TheWiredNetworksPagesShowAndPrintItsAddressesCurrentsAndReferences) {
     const std::string tree = path("arbre.png"), system = path("systeme.png"), consumption = path("conso.png"),
                       cumulated = path("refs_cumul.png"), detailed = path("refs_detail.png"),

@@ -6,6 +6,8 @@
 // fail.
 #include "road_fixture.h"
 
+#include "busplan/outside_reader.h"
+
 #include <algorithm>
 #include <map>
 #include <set>
@@ -120,7 +122,61 @@ TEST_F(RoadTest, ASettingsFileThatIsNotThereEndsTheStartWithAMessage) {
     RunResult run = play("inifile", "limit 30000\nanswer OK\n", {"/INIFILE", "absent.ini"});
     EXPECT_TRUE(run.ended) << run.log;
     EXPECT_TRUE(run.played()) << run.log;
-    EXPECT_TRUE(run.hasBox("== ")) << run.log;
+    EXPECT_TRUE(run.hasBox("absent.ini\" not found")) << run.log;
+    EXPECT_NE(run.status, 0) << "a start that failed is no success";
+}
+
+// Settings that cannot be read end the start with a box naming the file and what was
+// expected of it, and a status that says the start failed; the box of a settings name
+// longer than any screen still shows (the name is cut).
+TEST_F(RoadTest, SettingsThatCannotBeReadEndTheStartWithTheFileNamedAndAFailure) {
+    const struct {
+        const char* what;
+        std::string settings;  // busplan.ini's bytes; "folder" lays a file in the folder's place
+        std::vector<std::string> arguments;
+        std::string told;
+    } cases[] = {
+        {"empty", "", {}, "busplan.INI\" is empty"},
+        {"damaged", "\x01\x02garbage\n=\n", {}, "is damaged"},
+        {"20 MB of garbage", std::string(20 * 1024 * 1024, 'g'), {}, "too large"},
+        {"a file in the Windows folder's place", "folder", {}, "is a file, not a folder"},
+        {"a settings name of 20 KB", "keep", {"/INIFILE", std::string(20000, 'n')}, "nnn...\" not found"},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        freshWindowsFolder("s" + std::to_string(++n) + "/");
+        if (c.settings == "folder") {
+            std::filesystem::remove_all(windows);
+            writeFile(windows, "x");
+        } else if (c.settings != "keep") {
+            writeFile(windows + "/busplan.ini", c.settings);
+        }
+        RunResult run = play("settings" + std::to_string(n), "limit 30000\nanswer OK\n", c.arguments);
+        EXPECT_TRUE(run.ended && run.played()) << run.log.substr(0, 2000);
+        EXPECT_TRUE(run.hasBox(c.told)) << run.log.substr(0, 2000);
+        EXPECT_FALSE(run.hasBox("Cannot load resource file")) << run.log.substr(0, 2000);
+        EXPECT_NE(run.status, 0);
+    }
+}
+
+// Without a display the program says so on its error output and ends with a failure,
+// instead of running with no window anyone can see.
+TEST_F(RoadTest, AStartWithoutADisplaySaysSoAndFails) {
+    const struct {
+        const char* what;
+        std::string display;
+        std::string told;
+    } cases[] = {{"DISPLAY unset", "", "DISPLAY is not set"}, {"no server there", ":4711", "nothing answers on DISPLAY=:4711"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string setting = c.display.empty() ? "-u DISPLAY" : "DISPLAY=" + c.display;
+        const std::string output = busplan::commandOutput("env " + setting + " BUSPLAN_WINDIR='" + windows +
+                                                          "' BUSPLAN_SESSION='" + session + "' timeout 60 '" +
+                                                          BUSPLAN_PROGRAM + "' 2>&1; echo \"status $?\"");
+        EXPECT_NE(output.find(c.told), std::string::npos) << output;
+        EXPECT_NE(output.find("status 1"), std::string::npos) << output;
+    }
 }
 
 } // namespace

@@ -35,5 +35,8 @@ protected:
     // With a main window: the choice, the switches and the standard items' objects into
     // the options page's new-project defaults.
     void PreparerNouveauProjet();
+    // Tells the user that the catalogue information `infoCat` gave no model for the item
+    // of this check box.
+    void signalerCatalogueAbsent(const CString& infoCat, UINT nCase);
     DECLARE_MESSAGE_MAP()
 };

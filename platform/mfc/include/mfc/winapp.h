@@ -23,7 +23,8 @@ public:
     CWinThread();
 
     virtual BOOL InitInstance() { return TRUE; }
-    // The exit code: the WM_QUIT's wParam.
+    // The exit code: the wParam of the WM_QUIT the loop met, 0 when it met none (a
+    // start refused, a loop left without a quit message).
     virtual int ExitInstance();
     // Runs the message loop until WM_QUIT, then returns ExitInstance().
     virtual int Run();
@@ -40,6 +41,11 @@ public:
     CWnd* m_pActiveWnd;
     BOOL m_bAutoDelete;
     MSG m_msgCur;
+
+protected:
+    // The WM_QUIT's wParam, kept apart from m_msgCur: the messages pumped later (a modal
+    // loop's, another loop's) must not become the exit code.
+    int quitCode_ = 0;
 
 private:
     CPoint lastMousePoint_;

@@ -1,7 +1,7 @@
 // The window layer's side of a display: what a presenter (a library that shows the
-// top-level windows on a real screen) attaches to. Nothing above the platform layer
+// top-level windows on a real screen) attaches to. No library above the platform layer
 // includes this header: programs link a presenter and it attaches itself when a display
-// is there; without one every window stays in memory.
+// is there; without one every window stays in memory (a program may ask whether one did).
 #pragma once
 
 #include "win32/types.h"

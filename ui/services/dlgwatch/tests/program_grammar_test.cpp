@@ -279,6 +279,70 @@ TEST_F(ProgramGrammarTest, EachFileDialogIsAskedForItsKind)
     }
 }
 
+// What the views post beside the commands: each is taken without an action wherever the
+// run waits (the page shown by a tab, the drawing's drag notices...), and an input no rule
+// takes is traced and dropped. None ends the run: the exit after it still closes.
+TEST_F(ProgramGrammarTest, EveryEventTheViewsPostLeavesTheCommandLoopRunning)
+{
+    struct Case {
+        const char* what;
+        WORD event;
+        Names expected;
+    };
+    const Case cases[] = {
+        {"a page shown: the escape event, which ends any tool", 65286, {}},
+        {"the topology page's own", 5114, {}},
+        {"the references page's own", 5115, {}},
+        {"the network tree page's own", 5116, {}},
+        {"the schema page's own", 5117, {}},
+        {"the consumption and system grids' own", 5130, {}},
+        {"the layers shown", 5090, {}},
+        {"a project window minimised", 62219, {}},
+        {"the drawing's selection lost", 0x13F1, {}},
+        {"objects chosen by number", 0x13F2, {}},
+        {"a drag entering the drawing", 0x13E8, {}},
+        {"leaving it", 0x13E9, {}},
+        {"moving over it", 0x13EA, {}},
+        {"dropped on it", 0x13EB, {}},
+        {"a double click", 0xFF05, {}},
+        {"tab", 0xFF08, {}},
+        {"enter", 0xFF09, {}},
+        {"the preview ended", 0xFF0A, {}},
+        {"the store's paste", 5078, {"ApminColler"}},
+        {"the store's new name", 5109, {"ApminUpdateSelectionCaps", "ApminProprieteSelectData"}},
+        {"the store's properties", 5079, {"ApminUpdateSelectionCaps", "ApminProprieteSelectData"}},
+        {"the store's information", 5091, {"ApminUpdateSelectionCaps", "ApminProprieteSelectData"}},
+        {"a drawing's edit command", 0x13ED, {"EvenementIgnore"}},
+        {"a command of no menu", 4242, {"EvenementIgnore"}},
+        {"a click with no tool to take it", CLIC, {"EvenementIgnore"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Names expected = c.expected;
+        expected.push_back("DocumentPresent");
+        expected.push_back("DeleteTabPoints");
+        EXPECT_EQ(runCommands({c.event, QUITTER}, {{"DocumentPresent", {{0}}}}), expected);
+    }
+}
+
+// A view's event that comes while a tool waits for its click is taken without ending the
+// tool: the zoom box still zooms (a page shown by its tab would end it, as Escape does).
+TEST_F(ProgramGrammarTest, AViewsEventDuringAToolLeavesTheToolWaiting)
+{
+    HDC dc = host.dc;
+    const Names calls = essential(run({
+        ev(ZOOM_BOITE),
+        ev(5130),
+        ev(5090),
+        ev(PRESSION, [dc] { MO_MouseDown(dc, 0, 0, MK_LBUTTON); }),
+        ev(GLISSE, [dc] {
+             MO_MouseMove(dc, 9, 9, MK_LBUTTON);
+             MO_MouseUp(dc, 9, 9, 0);
+         }),
+    }));
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "Zoom"), calls.end()) << ::testing::PrintToString(calls);
+}
+
 TEST_F(ProgramGrammarTest, AClickAndADragGoToTheSelectionTool)
 {
     HDC dc = host.dc;
