@@ -88,7 +88,7 @@ void readNames(CArchive& ar, CMapNomsFonc& names, RetiredObjects& retired) {
         CObject* previous = nullptr;
         if (names.Lookup(name, previous)) retired.retire(previous);
         if (record)
-            names.SetAt(name, record);
+            names.SetAtListed(name, record);
         else
             names.RemoveKey(name);
     }
@@ -162,7 +162,7 @@ void CMapDWordToOb::Serialize(CArchive& ar) {
             Map::RemoveKey(key);
             retireReplaced(previous);
         }
-        if (object) SetAt(key, object);
+        if (object) SetAtListed(key, object);
     }
 }
 
@@ -179,7 +179,8 @@ void CMapProprietes::Serialize(CArchive& ar) {
         }
         return;
     }
-    // A name given twice keeps its last value, in the place of its first. The count sizes
+    // The names keep the file's order; a name given twice keeps its last value, in the
+    // place of its first. The count sizes
     // the index, up to what a file of a few megabytes may hold (a false count is found
     // out at the end of the data).
     DWORD count = ar.ReadCount();
@@ -187,7 +188,7 @@ void CMapProprietes::Serialize(CArchive& ar) {
     for (; count > 0; --count) {
         CString name, value;
         ar >> name >> value;
-        SetAt(name, value);
+        SetAtListed(name, value);
     }
 }
 

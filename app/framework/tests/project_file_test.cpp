@@ -588,7 +588,7 @@ TEST_F(ProjectFile, TheDataBlockIsMadeOnFirstUse) {
 // The order a project lists its functional names and the entries of its data block's map
 // in is part of its bytes: a project of several hundred of each (accented names, keys
 // across the whole range, released names among the used ones) writes the same bytes, and
-// the same again once read back.
+// once read back, the bytes it was read from.
 TEST_F(ProjectFile, ManyNamesAndEntriesKeepTheirWrittenOrder) {
     auto fingerprint = [](const std::vector<BYTE>& bytes) {
         uint64_t hash = 14695981039346656037ull;  // 64-bit FNV-1a
@@ -617,12 +617,19 @@ TEST_F(ProjectFile, ManyNamesAndEntriesKeepTheirWrittenOrder) {
     CDezorodoDoc back;
     load(back, written);
     EXPECT_EQ(back.m_mapNomsUtilises.GetCount(), 600) << "the names the objects carry are in use again";
-    EXPECT_EQ(fingerprint(save(back)), 10326513109441575686ull);
+    // The load gave the released names the objects still carry back to them; from there on
+    // the project reads and writes its own bytes.
+    const std::vector<BYTE> once = save(back);
+    EXPECT_FALSE(once == written);
+    CDezorodoDoc twice;
+    load(twice, once);
+    EXPECT_TRUE(save(twice) == once) << "read back, the project writes its own bytes again";
 }
 
 // The properties are listed in the class library's order for a text-to-text map of the
 // same insertions: several hundred (accented names, names set twice) write the bytes that
-// map writes, and read back, both write the same bytes again.
+// map writes, and read back, they write the same bytes again (the class library's own map,
+// read back, would list each bucket the other way round).
 TEST_F(ProjectFile, ManyPropertiesKeepTheClassLibrarysBytes) {
     CDezorodoDoc doc;
     CMapStringToString reference(10);
@@ -637,12 +644,10 @@ TEST_F(ProjectFile, ManyPropertiesKeepTheClassLibrarysBytes) {
     const std::vector<BYTE> expected = bytesOf(reference);
     ASSERT_EQ(bytesOf(doc.m_mapProprietes), expected);
 
-    CMapStringToString referenceBack;
-    frameworktest::readArchive(expected, [&](CArchive& ar) { referenceBack.Serialize(ar); });
     CMapProprietes back;
     frameworktest::readArchive(expected, [&](CArchive& ar) { back.Serialize(ar); });
     EXPECT_EQ(back.GetCount(), 450);
-    EXPECT_EQ(bytesOf(back), bytesOf(referenceBack));
+    EXPECT_TRUE(bytesOf(back) == expected);
 }
 
 }  // namespace

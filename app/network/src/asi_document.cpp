@@ -49,6 +49,35 @@ void supprimerArbre(CBasicData* object) {
     delete object;
 }
 
+// The elements of the hardware tree: their nodes own them, though the store lists them.
+std::unordered_set<const CBasicData*> elementsDuReseau(CAsiDocMat* hardware) {
+    std::unordered_set<const CBasicData*> elements;
+    CObArray all;
+    if (hardware) hardware->GetTousElements(all);
+    for (int i = 0; i < all.GetSize(); ++i) elements.insert(static_cast<const CBasicData*>(all[i]));
+    return elements;
+}
+
+// Takes the network's elements out of a store tree about to be deleted: the top and its
+// subtree, or with `siblings` the top's whole sibling chain and their subtrees. Returns
+// what is left to delete: the top, or another object of its chain when the top was an
+// element, or null when nothing is left.
+CBasicData* epargnerElements(CBasicData* top, const std::unordered_set<const CBasicData*>& elements, bool siblings) {
+    if (!top || elements.empty()) return top;
+    CObArray objects;
+    top->GetDonneesArbre(objects, TRUE, siblings);
+    CBasicData* left = elements.count(top) ? nullptr : top;
+    for (int i = 0; i < objects.GetSize(); ++i) {
+        auto* object = static_cast<CBasicData*>(objects[i]);
+        if (!left && siblings && object->m_pParent == top->m_pParent && !elements.count(object)) left = object;
+    }
+    for (int i = 0; i < objects.GetSize(); ++i) {
+        auto* object = static_cast<CBasicData*>(objects[i]);
+        if (elements.count(object)) object->Detacher();
+    }
+    return left;
+}
+
 }  // namespace
 
 CAsiDoc::CAsiDoc() = default;
@@ -105,10 +134,13 @@ void CAsiDoc::CreerGroupes(int id, CBasicData* root, BOOL create) {
     root->AjouterEnfant(connection, TRUE);
 }
 
-// Every stored product moves into the fresh group of its kind after the catalogue check;
-// what cannot move goes with the old groups. A product the check drops is deleted with
-// what it holds once the walk is over (its subtree is still to be walked).
+// Every stored product moves into the fresh group of its kind after the catalogue check,
+// behind those moved before (a group keeps its products' order); what cannot move goes
+// with the old groups. A product the check drops is deleted with what it holds once the
+// walk is over (its subtree is still to be walked). The network's elements stay: their
+// nodes own them.
 void CAsiDoc::ReorganiserDonnees() {
+    const std::unordered_set<const CBasicData*> elements = elementsDuReseau(m_pDocMat);
     auto* root = new CBasicData;
     m_mapGroupes.RemoveAll();
     CreerGroupes(0, root, TRUE);
@@ -145,12 +177,12 @@ void CAsiDoc::ReorganiserDonnees() {
             group = GetGroupe(famille(object));
             if (!group) continue;
         }
-        group->AjouterEnfant(object, TRUE);
+        group->AjouterEnfant(object, FALSE);
     }
-    for (CBasicData* product : dropped) supprimerArbre(product);
-    for (CBasicData* group : oldGroups) supprimerArbre(group);
+    for (CBasicData* product : dropped) supprimerArbre(epargnerElements(product, elements, false));
+    for (CBasicData* group : oldGroups) supprimerArbre(epargnerElements(group, elements, false));
     // A damaged file may give the old root earlier siblings or a parent: all of it goes.
-    if (old) DeleteWholeTree(old);
+    if (CBasicData* left = epargnerElements(old, elements, true)) DeleteWholeTree(left);
     m_pRacineMagasin = root;
     // The names in use are those of the objects that stayed.
     CRegistreNomsFonc registry = Registre();
@@ -160,6 +192,12 @@ void CAsiDoc::ReorganiserDonnees() {
 }
 
 void CAsiDoc::Serialize(CArchive& ar) {
+    // The network's elements are listed in the store: the tree that holds them goes before
+    // the store it refers to is replaced.
+    if (ar.IsLoading()) {
+        delete m_pDocMat;
+        m_pDocMat = nullptr;
+    }
     CDezorodoDoc::Serialize(ar);
     if (ar.IsStoring()) {
         ar.WriteObject(m_pDocMat);

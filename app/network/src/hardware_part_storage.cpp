@@ -1,6 +1,17 @@
 // The hardware part in the project file: the node tree, children first and element last,
 // then the two words; the address table rebuilt from the loaded slaves.
+//
+// Each element the user placed is also listed in the store (under its connection group,
+// or under the connector or distributor it hangs from), and the store comes first in the
+// file: there the element is written whole, here only mentioned. A mention is taken only
+// of an element read whole before, held by no other node; an element written here is taken
+// standing alone. Nodes own their elements and elements their data children, so the
+// elements' data links must nest as the nodes do, or a node's deletion would delete an
+// element another node still holds.
+#include <unordered_map>
 #include <vector>
+
+#include <mfc/owned_object.h>
 
 #include "network/asi_data.h"
 #include "network/hardware_part.h"
@@ -19,8 +30,8 @@ void supprimerArbreLu(CBasicData* object) {
     for (CBasicData* s : chain) delete s;
 }
 
-// An element of the hardware tree: a hardware view element standing alone, or nothing.
-CAsiDataVueMat* lireElement(CArchive& ar) {
+// A hardware view element written here, standing alone, or nothing.
+CAsiDataVueMat* lireElementEcrit(CArchive& ar) {
     CBasicData* object = nullptr;
     CBasicData::ReadObjectBasicData(ar, &object);
     if (!object) return nullptr;
@@ -36,13 +47,70 @@ CAsiDataVueMat* lireElement(CArchive& ar) {
     return element;
 }
 
+// Every node below a root (not the root) with the node above it.
+std::unordered_map<const CNoeudMat*, const CNoeudMat*> noeudsParents(const CNoeudMat& root) {
+    std::unordered_map<const CNoeudMat*, const CNoeudMat*> parents;
+    std::vector<const CNoeudMat*> pending{&root};
+    while (!pending.empty()) {
+        const CNoeudMat* node = pending.back();
+        pending.pop_back();
+        for (POSITION pos = node->m_listeEnfants.GetHeadPosition(); pos;) {
+            auto* child = static_cast<const CNoeudMat*>(node->m_listeEnfants.GetNext(pos));
+            parents[child] = node;
+            pending.push_back(child);
+        }
+    }
+    return parents;
+}
+
 }  // namespace
 
+// An element of the hardware tree, taken by its node; one element for two nodes is refused.
+CAsiDataVueMat* CAsiDocMat::lireElement(CArchive& ar, ElementsLus& elements) {
+    CAsiDataVueMat* element =
+        mfc::NextIsMention(ar) ? static_cast<CAsiDataVueMat*>(mfc::ReadSharedObject(ar, RUNTIME_CLASS(CAsiDataVueMat)))
+                               : lireElementEcrit(ar);
+    if (element && !elements.insert(element).second) AfxThrowArchiveException(CArchiveException::badIndex, ar.m_strFileName);
+    return element;
+}
+
+// For every element, the nearest of its data ancestors that is an element too must belong
+// to a node above the element's own.
+bool CAsiDocMat::imbricationCoherente() const {
+    const auto parents = noeudsParents(m_racine);
+    std::unordered_map<const CBasicData*, const CNoeudMat*> nodeOf;
+    for (const auto& [node, parent] : parents)
+        if (node->m_pData) nodeOf[node->m_pData] = node;
+    const long bound = CBasicData::GetNombreObjets() + 1;
+    for (const auto& [element, node] : nodeOf) {
+        const CNoeudMat* above = nullptr;
+        long steps = 0;
+        for (const CBasicData* p = element->m_pParent; p && !above && steps < bound; p = p->m_pParent, ++steps) {
+            auto found = nodeOf.find(p);
+            if (found != nodeOf.end()) above = found->second;
+        }
+        if (!above) continue;
+        const CNoeudMat* at = parents.at(node);
+        while (at != above && at != &m_racine) at = parents.at(at);
+        if (at != above) return false;
+    }
+    return true;
+}
+
+// Before the nodes of a failed reading go: every element leaves the data links it has with
+// the others (and the store), so each is deleted by its node alone.
+void CAsiDocMat::delierElements() {
+    for (const auto& [node, parent] : noeudsParents(m_racine))
+        if (node->m_pData) node->m_pData->Detacher();
+}
+
 void CNoeudMat::Serialize(CArchive& ar) {
-    if (ar.IsStoring())
+    if (ar.IsStoring()) {
         ecrire(ar);
-    else
-        lire(ar, 0);
+        return;
+    }
+    CAsiDocMat::ElementsLus elements;
+    lire(ar, 0, elements);
 }
 
 void CNoeudMat::ecrire(CArchive& ar) const {
@@ -53,14 +121,14 @@ void CNoeudMat::ecrire(CArchive& ar) const {
 }
 
 // Each child is appended as soon as it exists, so a failure deletes all that was read.
-void CNoeudMat::lire(CArchive& ar, int depth) {
+void CNoeudMat::lire(CArchive& ar, int depth, CAsiDocMat::ElementsLus& elements) {
     if (depth > CAsiDocMat::kProfondeurMax) AfxThrowArchiveException(CArchiveException::badIndex, ar.m_strFileName);
     for (DWORD n = ar.ReadCount(); n > 0; --n) {
         auto* child = new CNoeudMat;
         m_listeEnfants.AddTail(child);
-        child->lire(ar, depth + 1);
+        child->lire(ar, depth + 1, elements);
     }
-    m_pData = lireElement(ar);
+    m_pData = CAsiDocMat::lireElement(ar, elements);
 }
 
 void CAsiDocMat::Serialize(CArchive& ar) {
@@ -74,13 +142,16 @@ void CAsiDocMat::Serialize(CArchive& ar) {
     m_racine.m_pData = nullptr;
     m_nEsclaves = 0;
     try {
-        m_racine.lire(ar, 0);
+        ElementsLus elements;
+        m_racine.lire(ar, 0, elements);
         if (m_racine.m_pData) AfxThrowArchiveException(CArchiveException::badClass, ar.m_strFileName);
+        if (!imbricationCoherente()) AfxThrowArchiveException(CArchiveException::badIndex, ar.m_strFileName);
         DWORD word = 0, slaves = 0;
         ar >> word >> slaves;
         m_dwMot = word;
     } catch (...) {
         // Nothing of a failed load stays: an empty tree and a free address table.
+        delierElements();
         while (!m_racine.m_listeEnfants.IsEmpty()) delete static_cast<CNoeudMat*>(m_racine.m_listeEnfants.RemoveHead());
         delete m_racine.m_pData;
         m_racine.m_pData = nullptr;

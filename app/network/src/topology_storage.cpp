@@ -80,9 +80,9 @@ BOOL CAsiDocFolio::ReadTail(HFILE handle) {
     s_strBibliotheque = bibliotheque;
     s_strSymbole = symbole;
     s_strTypfam = typfam;
-    // The colours of the sheet read replace those of the sheet it replaced.
+    // The colours of the sheet read replace those of the sheet it replaced, in the file's order.
     m_mapCouleurSegments.RemoveAll();
     for (INT_PTR i = 0; i < uids.GetSize(); ++i)
-        m_mapCouleurSegments[uids[i]] = colours[i];
+        m_mapCouleurSegments.SetAtListed(uids[i], colours[i]);
     return TRUE;
 }

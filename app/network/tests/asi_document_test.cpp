@@ -165,8 +165,8 @@ TEST_F(AsiDocTest, DamagedAsiPartsAreRefused) {
 }
 
 // A network of a supply, a master, a connector with a slave below it and a repeater, and a
-// store of two products in one group: what was saved comes back; every load reverses the
-// products inside a group (each is moved to the head of its new group).
+// store of two products in one group: what was saved comes back, the products of a group in
+// their order, and saved again it is the same file.
 TEST_F(AsiDocTest, ANetworkAndAStoreSavedAndLoadedAgain) {
     answers.references["ZS-1"] = {0, 110};
     CAsiDoc doc;
@@ -204,14 +204,124 @@ TEST_F(AsiDocTest, ANetworkAndAStoreSavedAndLoadedAgain) {
     EXPECT_DOUBLE_EQ(back.m_pDocConso->m_dFacteurVariable, 0.5);
     EXPECT_DOUBLE_EQ(back.m_pDocConso->m_dFacteurGlobal, 1.0);
     EXPECT_EQ(back.m_pDocConso->m_nSegmentSelectionne, 1);
-    EXPECT_EQ(children(back.GetGroupe("ASI TIERS")), (std::vector<std::string>{"Tiers 2", "Tiers 1"}));
+    EXPECT_EQ(children(back.GetGroupe("ASI TIERS")), (std::vector<std::string>{"Tiers 1", "Tiers 2"}));
     EXPECT_EQ(children(back.GetGroupe("NON ASI")), (std::vector<std::string>{"Moteur"}));
+    EXPECT_TRUE(save(back) == first);
+}
+
+// A whole network wired as the program wires one, and products waiting in the store: each
+// element dropped on the network joins the store's connection group (at its head, as the
+// store adds), and a slave hung from a connector is the connector's data child, so the
+// project file writes every element in the store and only mentions it in the tree.
+class WiredNetworkTest : public AsiDocTest {
+protected:
+    static void build(CAsiDoc& doc) {
+        doc.GetRacineMagasin(0);
+        doc.GetGroupe("ASI TIERS")->AjouterEnfant(stocke(kTypeAsiTiers, "ZT-1", 0, "Tiers 1"));
+        doc.GetGroupe("ASI TIERS")->AjouterEnfant(stocke(kTypeAsiTiers, "ZT-2", 0, "Tiers 2"));
+        CGroupeDonnees* connected = doc.GetGroupe("CONNEXION");
+        CAsiDocMat* hardware = doc.GetDocMat();
+        CAsiData* last = nullptr;
+        auto place = [&](CAsiDataVueMat* element, const char* address) {
+            element->m_strAdresse = address;
+            ASSERT_EQ(hardware->AjouterNoeud(nullptr, last, nullptr, nullptr, element), 1);
+            element->SetFamilleConnexion();
+            connected->AjouterEnfant(element, TRUE);
+            last = element;
+        };
+        place(produit({kTypeMaitre, 250, 0, "M3", "Z2-M30", "Maitre AS-i A/B"}), "");
+        place(produit({kTypeAlim, 0, 0, "", "Z2-P4A", "Alimentation"}), "");
+        place(produit({kTypeEsclave, 45, 0, "7.F.E", "Z2-S4I", "Esclave standard"}), "1");
+        place(produit({kTypeEsclave, 60, 0, "7.F.E", "Z2-S4O-M8", "Esclave standard"}), "2");
+        place(produit({kTypeEsclave, 45, 0, "7.A.E", "Z2-S4I-AB", "Esclave A/B"}), "4A");
+        place(produit({kTypeEsclave, 45, 0, "7.A.E", "Z2-S4I-AB", "Esclave A/B"}), "4B");
+        // A connector on the network with a slave below it: the slave is the connector's.
+        CAsiDataVueMat* connector = produit({kTypeConnecteur, 0, 0, "", "ZC-1", "Connecteur"});
+        CAsiDataVueMat* slave = produit({kTypeEsclave, 45, 0, "7.F.E", "Z2-S4I-BK", "Esclave standard"});
+        slave->m_strAdresse = "3";
+        ASSERT_EQ(hardware->AjouterNoeud(nullptr, last, connector, nullptr, slave), 1);
+        connector->SetFamilleConnexion();
+        connected->AjouterEnfant(connector, TRUE);
+        connector->AjouterEnfant(slave, TRUE);
+    }
+    // Each element of the tree with its address, and whether the store lists it.
+    static std::vector<std::string> network(CAsiDoc& doc) {
+        std::vector<std::string> out;
+        CObArray all;
+        doc.GetDocMat()->GetTousElements(all);
+        CBasicData* store = doc.GetRacineMagasin(-1);
+        for (int i = 0; i < all.GetSize(); ++i) {
+            auto* e = static_cast<CAsiDataVueMat*>(all[i]);
+            out.push_back(part(e) + " " + LPCTSTR(e->GetAdresse()) + (e->IsDescendantDe(store) ? " stored" : ""));
+        }
+        return out;
+    }
+};
+
+TEST_F(WiredNetworkTest, AWholeNetworkSavedLoadsAndSavesTheSameFile) {
+    CAsiDoc doc;
+    build(doc);
+    const std::vector<std::string> wired = network(doc);
+    ASSERT_EQ(wired.size(), 8u);
+    const auto first = save(doc);
+
+    CAsiDoc back;
+    ASSERT_EQ(loadFailure(first), -1);
+    load(back, first);
+    EXPECT_EQ(network(back), wired);
+    EXPECT_EQ(back.GetDocMat()->GetNbEsclaves(), 5);
+    CTableAdresses* addresses = back.GetDocMat()->GetTableAdresses();
+    EXPECT_EQ(addresses->GetNbUtilisees(), 5) << "1, 2, 3, 4A and 4B";
+    EXPECT_EQ(addresses->GetEtat(4), CTableAdresses::Pleine);
+    EXPECT_EQ(children(back.GetGroupe("ASI TIERS")), (std::vector<std::string>{"Tiers 1", "Tiers 2"}));
+    EXPECT_TRUE(messages().empty());
     const auto second = save(back);
-    EXPECT_NE(second, first) << "the two products of a group in the other order";
-    EXPECT_EQ(second.size(), first.size());
+    EXPECT_TRUE(second == first) << "saved again: sizes " << second.size() << " and " << first.size();
     CAsiDoc again;
     load(again, second);
-    EXPECT_EQ(save(again), first);
+    EXPECT_TRUE(save(again) == first);
+}
+
+// What no saved project holds is still refused, with nothing freed twice: an element two
+// nodes would own, an element whose data parent's node is not above its own, and every cut
+// of the network's part.
+TEST_F(WiredNetworkTest, AMentionNoSavedProjectHoldsIsRefused) {
+    {
+        CAsiDoc doc;
+        build(doc);
+        CObArray all;
+        doc.GetDocMat()->GetTousElements(all);
+        // The master's node again, beside the first: one element for two nodes.
+        auto* twice = new CNoeudMat;
+        twice->m_pData = static_cast<CAsiDataVueMat*>(all[0]);
+        doc.GetDocMat()->GetRacine().m_listeEnfants.AddTail(twice);
+        const auto bytes = save(doc);
+        twice->m_pData = nullptr;
+        EXPECT_EQ(loadFailure(bytes), CArchiveException::badIndex);
+    }
+    {
+        CAsiDoc doc;
+        build(doc);
+        // The connector's slave moved to the first level of the tree, its data still the
+        // connector's: the connector's node would delete it.
+        CObArray all;
+        doc.GetDocMat()->GetTousElements(all);
+        auto* slave = static_cast<CAsiDataVueMat*>(all[all.GetSize() - 1]);
+        CNoeudMat& connectorNode = *static_cast<CNoeudMat*>(doc.GetDocMat()->GetRacine().m_listeEnfants.GetTail());
+        auto* slaveNode = static_cast<CNoeudMat*>(connectorNode.m_listeEnfants.RemoveHead());
+        doc.GetDocMat()->GetRacine().m_listeEnfants.AddTail(slaveNode);
+        ASSERT_EQ(slaveNode->m_pData, slave);
+        const auto bytes = save(doc);
+        doc.GetDocMat()->GetRacine().m_listeEnfants.RemoveTail();
+        connectorNode.m_listeEnfants.AddHead(slaveNode);
+        EXPECT_EQ(loadFailure(bytes), CArchiveException::badIndex);
+    }
+    CAsiDoc doc;
+    build(doc);
+    const auto framework = archiveBytes([&](CArchive& ar) { doc.CDezorodoDoc::Serialize(ar); });
+    const auto whole = save(doc);
+    for (size_t cut = framework.size(); cut < whole.size(); ++cut)
+        EXPECT_NE(loadFailure(std::vector<BYTE>(whole.begin(), whole.begin() + long(cut))), -1) << cut;
 }
 
 // The store rebuilt at load, with a fake catalogue: unchecked kinds kept, unknown kinds
@@ -248,15 +358,15 @@ TEST_F(AsiDocTest, TheStoreIsRebuiltFromTodaysCatalogue) {
     load(back, bytes);
     std::vector<std::string> kept;
     for (CBasicData* c = back.GetGroupe("Esclaves")->m_pEnfant; c; c = c->m_pSuivant) kept.push_back(part(c) + ":" + std::to_string(c->m_nType));
-    EXPECT_EQ(kept, (std::vector<std::string>{"ZI-NEW:3", "ZS-KEPT:3", "ZX-UNCHECKED:17", "ZX-UNCHECKED:16", "ZX-UNCHECKED:15",
-                                              "ZX-UNCHECKED:9", "ZX-UNCHECKED:8", "ZX-UNCHECKED:4"}));
+    EXPECT_EQ(kept, (std::vector<std::string>{"ZX-UNCHECKED:4", "ZX-UNCHECKED:8", "ZX-UNCHECKED:9", "ZX-UNCHECKED:15",
+                                              "ZX-UNCHECKED:16", "ZX-UNCHECKED:17", "ZS-KEPT:3", "ZI-NEW:3"}));
     EXPECT_EQ(children(back.GetGroupe("CONNEXION")), (std::vector<std::string>{"Raccord"}));
     EXPECT_EQ(back.GetGroupe("DISPARU"), nullptr);
     // Only the three products of type 3 were checked; the known one refreshed.
     EXPECT_EQ(answers.looked, (std::vector<std::string>{"ZS-KEPT", "ZS-GONE", "ZS-OLD"}));
     EXPECT_EQ(host.refreshed, (std::vector<std::string>{"Garde"}));
     // The replaced product took the replacement's name, kind and choice; 5143 for the lost one.
-    CBasicData* replaced = back.GetGroupe("Esclaves")->m_pEnfant;
+    CBasicData* replaced = back.GetGroupe("Esclaves")->m_pEnfant->GetDernierFrere();
     CString name;
     replaced->GetLibelleAffiche(name);
     EXPECT_STREQ(name, "Interface");
@@ -461,14 +571,14 @@ TEST_F(GoldenProjectTest, LoadingTheFileGivesTheSameObjectsAddressesAndFactors) 
     CAsiDoc doc;
     load(doc, golden);
     // The store: today's groups, both products kept after their check (refreshed from the
-    // catalogue), in the reverse of the file's order.
+    // catalogue), in the file's order.
     EXPECT_EQ(children(doc.GetRacineMagasin(-1)),
               (std::vector<std::string>{"CONNEXION", message(IDS_GROUPE_AUTRES), message(IDS_GROUPE_ASI_TIERS), "Esclaves"}));
     EXPECT_EQ(children(doc.GetGroupe("NONE")), (std::vector<std::string>{message(IDS_GROUPE_NON_ASI_TIERS), message(IDS_GROUPE_NON_ASI)}));
     CGroupeDonnees* slaves = doc.GetGroupe("Esclaves");
     ASSERT_NE(slaves, nullptr);
-    EXPECT_EQ(children(slaves), (std::vector<std::string>{"Vanne", "Capteur"}));
-    EXPECT_EQ(part(slaves->m_pEnfant), "ZS-2");
+    EXPECT_EQ(children(slaves), (std::vector<std::string>{"Capteur", "Vanne"}));
+    EXPECT_EQ(part(slaves->m_pEnfant), "ZS-1");
     EXPECT_EQ(slaves->m_pEnfant->m_nType, kTypeEsclave);
     EXPECT_EQ(answers.looked, (std::vector<std::string>{"ZS-1", "ZS-2"}));
     EXPECT_EQ(host.refreshed, (std::vector<std::string>{"Capteur", "Vanne"}));
@@ -497,24 +607,17 @@ TEST_F(GoldenProjectTest, LoadingTheFileGivesTheSameObjectsAddressesAndFactors) 
     EXPECT_DOUBLE_EQ(doc.m_pDocConso->m_dFacteurGlobal, 1.0);
 }
 
-// Every load moves each stored product to the head of its new group, so a group's products
-// come back in the reverse order: saved again, the file differs only by that order.
-TEST_F(GoldenProjectTest, EveryLoadReversesTheProductsOfAGroup) {
+// Loaded and saved again, loaded and saved once more: the file itself each time.
+TEST_F(GoldenProjectTest, ALoadSavedAgainWritesTheFileItself) {
     CAsiDoc once;
     load(once, golden);
-    const auto reversed = save(once);
-    EXPECT_EQ(reversed.size(), golden.size());
-    EXPECT_NE(reversed, golden);
+    const auto again = save(once);
+    EXPECT_TRUE(again == golden) << "loaded once: " << firstDifference(again, golden);
     CAsiDoc twice;
-    load(twice, reversed);
+    load(twice, again);
     EXPECT_EQ(children(twice.GetGroupe("Esclaves")), (std::vector<std::string>{"Capteur", "Vanne"}));
-    const auto again = save(twice);
-    EXPECT_TRUE(again == golden) << "loaded twice: " << firstDifference(again, golden);
-    // Put back in the file's order, the products save the file itself.
-    CGroupeDonnees* slaves = once.GetGroupe("Esclaves");
-    slaves->AjouterEnfant(slaves->m_pEnfant);
-    const auto restored = save(once);
-    EXPECT_TRUE(restored == golden) << "reordered: " << firstDifference(restored, golden);
+    const auto third = save(twice);
+    EXPECT_TRUE(third == golden) << "loaded twice: " << firstDifference(third, golden);
 }
 
 }  // namespace

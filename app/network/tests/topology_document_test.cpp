@@ -337,6 +337,12 @@ TEST_F(TopologyTest, TheSheetTailHoldsThePlacementTextsAndTheColoursInMapOrder) 
     BYTE colour = 0;
     EXPECT_TRUE(loaded.m_mapCouleurSegments.Lookup(0x120, colour));
     EXPECT_EQ(colour, 77);
+    // Saved again, the colours of one bucket keep the order they were read in.
+    const std::string again = Save(loaded, "tail_again.top");
+    std::ifstream inAgain(again, std::ios::binary);
+    const std::vector<BYTE> bytesAgain((std::istreambuf_iterator<char>(inAgain)), std::istreambuf_iterator<char>());
+    ASSERT_GE(bytesAgain.size(), tail.size());
+    EXPECT_TRUE(std::equal(tail.begin(), tail.end(), bytesAgain.end() - std::ptrdiff_t(tail.size())));
 }
 
 // A tail cut short or claiming more colours than the file holds fails the load and leaves

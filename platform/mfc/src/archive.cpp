@@ -226,15 +226,40 @@ char narrowCharacter(WORD c)
     return byte < 0 ? '?' : char(byte);
 }
 
-// Reads n raw bytes into the text, in pieces, so a damaged length cannot claim memory that
-// the archive does not hold.
+// The pieces a text is read in while its length is not known to fit the file.
+const DWORD textPiece = 65536;
+
+// Whether the archive's file still holds n bytes past what the archive has read (the
+// unread part of the buffer goes back to the file to know). A file that cannot tell its
+// length or position is taken at its word: its text is then read in growing pieces and
+// stops at its end.
+bool fileHolds(CArchive& ar, DWORD n)
+{
+    CFile* file = ar.GetFile();
+    if (file == NULL) return false;
+    try {
+        ar.Flush();
+        const DWORD length = file->GetLength(), position = file->GetPosition();
+        return position <= length && n <= length - position;
+    } catch (CFileException* e) {
+        e->Delete();
+        return true;
+    }
+}
+
+// Reads n raw bytes into the text. A length beyond what the file holds is refused before
+// anything is read or reserved; a text the file holds gets its room at once. Each piece
+// is at most as long as the text read so far, so that where the room grows with the
+// reading it doubles, and the reading stays linear in the text's length.
 void readCharacters(CArchive& ar, CString& string, DWORD n)
 {
     string.Empty();
-    const DWORD piece = 65536;
+    if (n > textPiece && !fileHolds(ar, n)) AfxThrowArchiveException(CArchiveException::endOfFile, ar.m_strFileName);
+    if (n > textPiece) string.GetBuffer(int(n));
     DWORD done = 0;
     while (done < n) {
-        DWORD step = n - done < piece ? n - done : piece;
+        const DWORD most = done > textPiece ? done : textPiece;
+        const DWORD step = n - done < most ? n - done : most;
         LPTSTR buffer = string.GetBuffer(int(done + step));
         UINT got = ar.Read(buffer + done, step);
         string.ReleaseBuffer(int(done + got));
@@ -270,6 +295,8 @@ CArchive& operator>>(CArchive& ar, CString& string)
     bool wide = false;
     DWORD length = readTextLength(ar, wide);
     if (length > 0x7FFFFFF0u) AfxThrowArchiveException(CArchiveException::generic, ar.m_strFileName);
+    if (wide && length > textPiece / 2 && !fileHolds(ar, 2 * length))
+        AfxThrowArchiveException(CArchiveException::endOfFile, ar.m_strFileName);
     if (!wide) {
         readCharacters(ar, string, length);
         return ar;

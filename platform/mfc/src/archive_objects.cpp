@@ -184,7 +184,7 @@ CObject* CArchive::ReadObject(const CRuntimeClass* pClassRefRequested)
     if (pOb == NULL) AfxThrowMemoryException();
     // Mapped before it is read, so that the object's own data may refer back to it.
     checkMapCount();
-    m_loadArray.push_back({LoadEntry::objectEntry, pOb});
+    m_loadArray.push_back({LoadEntry::objectEntry, pOb, true});
     ++m_nMapCount;
     UINT nSchemaSave = m_nObjectSchema;
     m_nObjectSchema = nSchema;
@@ -203,6 +203,7 @@ CObject* CArchive::ReadObject(const CRuntimeClass* pClassRefRequested)
         delete pOb;
         throw;
     }
+    m_loadArray[entry].reading = false;
     m_nObjectSchema = nSchemaSave;
     return pOb;
 }

@@ -1,8 +1,10 @@
-// Objects read for an owner. The next tag of the archive is looked at before the archive
-// reads anything: a mention of an object read before (another owner's, or one the reading
-// already let go) is refused without the object being touched, and so is a collection of
-// objects, which owns none of the objects it would read (an object nobody deletes, or one
-// that its owner frees while the collection still points at it).
+// Objects read for an owner, and mentions read for a place that shares an object. The
+// next tag of the archive is looked at before the archive reads anything: for an owner, a
+// mention of an object read before (another owner's, or one the reading already let go)
+// is refused without the object being touched, and so is a collection of objects, which
+// owns none of the objects it would read (an object nobody deletes, or one that its owner
+// frees while the collection still points at it); for a shared place, anything but a
+// mention of an object whose reading has ended is refused.
 #include "afx.h"
 #include "afxcoll.h"
 #include "mfc/owned_object.h"
@@ -37,6 +39,7 @@ WORD wordAt(const BYTE* at) { return WORD(at[0] | at[1] << 8); }
 // What the archive holds next, read ahead without consuming anything.
 struct NextTag {
     bool mention = false;                   // an object read before
+    DWORD index = 0;                        // its index, for a mention
     const CRuntimeClass* newObject = nullptr;   // the class of a new object, when known
 };
 
@@ -68,10 +71,12 @@ NextTag peekNextTag(CArchive& ar) {
         index = big & ~kBigClassTag;
         isClass = (big & kBigClassTag) != 0;
     }
-    if (isClass)
+    if (isClass) {
         next.newObject = classAt(ar, index);
-    else
+    } else {
         next.mention = true;
+        next.index = index;
+    }
     return next;
 }
 
@@ -92,5 +97,19 @@ CObject* mfc::ReadOwnedObject(CArchive& ar, const CRuntimeClass* expected,
                            derivesFromAny(next.newObject, refused)))
         AfxThrowArchiveException(CArchiveException::badClass, ar.m_strFileName);
     // The archive checks the class against the one expected before it makes the object.
+    return ar.ReadObject(expected);
+}
+
+bool mfc::NextIsMention(CArchive& ar) { return peekNextTag(ar).mention; }
+
+CObject* mfc::ReadSharedObject(CArchive& ar, const CRuntimeClass* expected) {
+    if (wordAt(lookAhead(ar, 2)) == kNullTag) return ar.ReadObject(expected);
+    const NextTag next = peekNextTag(ar);
+    if (!next.mention) AfxThrowArchiveException(CArchiveException::badIndex, ar.m_strFileName);
+    // An index past the table or naming a class is the archive's own refusal; an object
+    // whose reading failed is gone.
+    const auto& loaded = ar.*(&ArchiveAccess::m_loadArray);
+    if (next.index < loaded.size() && (loaded[next.index].reading || loaded[next.index].p == NULL))
+        AfxThrowArchiveException(CArchiveException::badIndex, ar.m_strFileName);
     return ar.ReadObject(expected);
 }

@@ -11,7 +11,7 @@
 
 TEST(ArrayGrowth, FollowsTheGrowByRules)
 {
-    // Without a grow-by step, growth adds size/8 bounded to 4..1024: from 1 element to 5.
+    // Without a grow-by step, growth adds size/8 and at least 4: from 1 element to 5.
     CWordArray a;
     a.SetSize(1);
     const WORD* first = a.GetData();
@@ -41,6 +41,26 @@ TEST(ArrayGrowth, FollowsTheGrowByRules)
     ASSERT_EQ(c.GetSize(), 6);
     for (int i = 0; i < 5; ++i) EXPECT_EQ(c[i], 0u);
     EXPECT_EQ(c.GetUpperBound(), 5);
+}
+
+// Built by Add one element at a time, a long array moves its storage a number of times that
+// grows with the logarithm of its length (each step adds an eighth), not with the length: a
+// step capped at 1,024 elements moved a million-element array a thousand times.
+TEST(ArrayGrowth, ALongArrayBuiltByAddMovesItsStorageLogarithmicallyOften)
+{
+    CDWordArray a;
+    int moves = 0;
+    const DWORD* at = nullptr;
+    for (DWORD i = 0; i < 1000000; ++i) {
+        a.Add(i);
+        if (a.GetData() != at) {
+            ++moves;
+            at = a.GetData();
+        }
+    }
+    EXPECT_LT(moves, 150);
+    EXPECT_EQ(a[999999], 999999u);
+    EXPECT_EQ(a[0], 0u);
 }
 
 static std::string join(const CStringArray& a)

@@ -3,6 +3,8 @@
 // order project files hold their maps in, while every lookup, insertion and removal takes
 // constant time through an index beside the chains. A project of 100,000 names reads as
 // fast per name as one of 1,000, and writes the very bytes the class library's map wrote.
+// A map read from a file (SetAtListed) keeps the file's order, so that it is written back
+// as it was read.
 #pragma once
 
 #include <afx.h>
@@ -63,6 +65,7 @@ public:
         entry->next = heads_[entry->bucket];
         if (entry->next) entry->next->previous = entry;
         heads_[entry->bucket] = entry;
+        if (!entry->next) tails_[entry->bucket] = entry;
         // The index's key is the entry's own: it lives as long as the entry.
         index_.emplace(Key::indexed(entry->key), entry);
         return entry->value;
@@ -73,13 +76,33 @@ public:
     void Reserve(size_t count) { index_.reserve(count); }
     void SetAt(Argument key, const Value& value) { (*this)[key] = value; }
 
+    // The value of a key read from a listing of the map (a file's), in the listing's order:
+    // a new key goes to the tail of its bucket, so that the map lists its entries in the
+    // order they were read, and a map read and written again writes the same listing. A
+    // key given twice keeps its place and takes the later value.
+    void SetAtListed(Argument key, const Value& value) {
+        auto found = index_.find(Key::indexed(key));
+        if (found != index_.end()) {
+            found->second->value = value;
+            return;
+        }
+        auto* entry = new Entry;
+        entry->key = key;
+        entry->value = value;
+        entry->bucket = Key::hash(key) % kBuckets;
+        entry->previous = tails_[entry->bucket];
+        (entry->previous ? entry->previous->next : heads_[entry->bucket]) = entry;
+        tails_[entry->bucket] = entry;
+        index_.emplace(Key::indexed(entry->key), entry);
+    }
+
     BOOL RemoveKey(Argument key) {
         auto found = index_.find(Key::indexed(key));
         if (found == index_.end()) return FALSE;
         Entry* entry = found->second;
         index_.erase(found);
         (entry->previous ? entry->previous->next : heads_[entry->bucket]) = entry->next;
-        if (entry->next) entry->next->previous = entry->previous;
+        (entry->next ? entry->next->previous : tails_[entry->bucket]) = entry->previous;
         delete entry;
         return TRUE;
     }
@@ -89,6 +112,7 @@ public:
         for (auto& [key, entry] : index_) delete entry;
         index_.clear();
         for (Entry*& head : heads_) head = nullptr;
+        for (Entry*& tail : tails_) tail = nullptr;
     }
 
     POSITION GetStartPosition() const { return POSITION(firstFrom(0)); }
@@ -117,6 +141,7 @@ private:
     }
 
     Entry* heads_[kBuckets] = {};
+    Entry* tails_[kBuckets] = {};
     std::unordered_map<typename Key::Indexed, Entry*> index_;
 };
 

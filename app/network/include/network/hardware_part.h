@@ -7,6 +7,8 @@
 #include <afxcoll.h>
 #include <afxwin.h>
 
+#include <unordered_set>
+
 #include "network/address_table.h"
 
 class CAsiData;
@@ -24,7 +26,7 @@ public:
     CAsiDataVueMat* m_pData = nullptr;
 
 private:
-    void lire(CArchive& ar, int depth);
+    void lire(CArchive& ar, int depth, std::unordered_set<const CObject*>& elements);
     void ecrire(CArchive& ar) const;
     friend class CAsiDocMat;
 };
@@ -61,6 +63,12 @@ public:
     static constexpr int kProfondeurMax = 64;
 
 private:
+    friend class CNoeudMat;
+    // The elements a reading gave its nodes so far.
+    using ElementsLus = std::unordered_set<const CObject*>;
+    static CAsiDataVueMat* lireElement(CArchive& ar, ElementsLus& elements);
+    bool imbricationCoherente() const;
+    void delierElements();
     CNoeudMat* chercher(const CAsiData* element, CNoeudMat** parent = nullptr) const;
     void reconstruireAdresses(CArchive& ar);
 

@@ -1,6 +1,7 @@
 // A project saved under a new name, closed and opened again through the Open command and
 // the recent-file list: the same references and consumption (the exports equal), no
-// catalogue-check message, and the file saved again of the same size.
+// catalogue-check message, and the file saved again of the same size. A whole network
+// dragged into the tree is saved and opened again too.
 #include "road_fixture.h"
 
 namespace {
@@ -60,12 +61,38 @@ TEST_F(RoadTest, AProjectSavedClosedAndOpenedAgainIsTheSameProject) {
         EXPECT_EQ(readFile(path(std::string("conso") + n + ".txt")), conso) << n;
     }
     // The project file saved again after each load has the same size. The bytes are not
-    // compared: a load reverses the stored products of a group and the cable colours of a
-    // bucket, and the sheet's part carries the record store's run-time segment handles.
+    // compared yet: the sheet's records still carry the record store's run-time segment
+    // handles, and the project's part still differs in a few words after a load.
     const std::string bytes = readFile(first);
     ASSERT_GT(bytes.size(), 100u);
     EXPECT_EQ(readFile(second).size(), bytes.size());
     EXPECT_EQ(readFile(third).size(), bytes.size());
+}
+
+// The navigator's picks in the store and the master, the supply and the five slaves dragged
+// into the tree: saved, closed and opened again, the project opens and still holds its
+// network (its slaves in the references, the A/B ones twice).
+TEST_F(RoadTest, AWiredNetworkSavedClosedAndOpenedAgainOpens) {
+    const std::string project = path("reseau.asi");
+    const std::string script = newProjectScript() + fillStoreThroughNavigatorScript() + wireNetworkScript() +
+                               saveAsAndClose(project, "reseau.asi") +
+                               "menu 57601\n"
+                               "file " + quoted(project) + "\n"
+                               "wait caption reseau.asi\n" +
+                               exportsOf(path("refs.txt"), path("conso.txt")) +
+                               "menu 57602\n"
+                               "gone caption reseau.asi\n"
+                               "wait class CLASSASI\n"
+                               "menu 57665\n";
+    // The navigator's seven picks and seven drags take longer than the other roads.
+    RunResult run = play("reseau_reopen", script, {}, 2 * kRunLimit);
+    ASSERT_TRUE(run.ended && run.played()) << run.log;
+    EXPECT_LT(run.status, 128) << run.log;
+    EXPECT_FALSE(run.hasBox("Unexpected file format")) << run.log;
+    const std::string refs = readFile(path("refs.txt"));
+    EXPECT_NE(refs.find("Z2-M30\t1\t"), std::string::npos) << refs;
+    EXPECT_NE(refs.find("Z2-P4A\t1\t"), std::string::npos) << refs;
+    EXPECT_NE(refs.find("Z2-S4I-AB\t2\t"), std::string::npos) << refs;
 }
 
 } // namespace

@@ -15,8 +15,31 @@ bool writeShort(Device& d, int v) {
     return devSHORT(d, s);
 }
 
+// Where the stream holds a segment handle, its reader only asks whether one is there and
+// puts the handle of the segment it makes in its place: the writer's handles are its own
+// run-time state, so the stream carries this one value instead, and a zone restored and
+// flattened again writes the same bytes.
+constexpr uint16_t kHandleWritten = 1;
+
 // Inside a flattened zone segments travel in their bare stream form, without a marker.
 bool writeSegment(Device& d, WORD seg) { return writeSegmentStream(d, seg); }
+
+// A chain's per-type table in the segment stream form, each entry naming a segment written
+// as the one handle value.
+bool writePerTypeTable(Device& d, WORD perType) {
+    Segment* s = peekSegment(perType);
+    if (!s || s->subBlocks || s->blockSize != kPerTypeSize) return writeSegment(d, perType);
+    int32_t count = s->blockCount;
+    uint8_t kind[3] = {uint8_t(kPerTypeSize), 0, 0};
+    if (!devINT(d, count) || !deviceBytes(d, kind, 3)) return false;
+    for (int k = 1; k <= count; ++k) {
+        const uint8_t* e = tableEntry(perType, k, kPerTypeSize);
+        uint8_t entry[kPerTypeSize] = {};
+        if (e && get16(e)) put16(entry, kHandleWritten);
+        if (!deviceBytes(d, entry, kPerTypeSize)) return false;
+    }
+    return true;
+}
 
 bool writeEntryHead(Device& d, ZoneView& z, int i) {
     char name[kNameSize];
@@ -48,7 +71,7 @@ bool writeChain(Device& d, ZoneView& z, int i) {
     Type t = z.type(i);
     WORD perType = t.w(kRelArrival);
     if (!writeShort(d, t.w(kRelSource)) || !writeShort(d, t.w(kRelDestination)) ||
-        !writeSegment(d, z.type(i).w(kRelDeparture)) || !writeShort(d, 0xFFF) || !writeSegment(d, perType))
+        !writeSegment(d, z.type(i).w(kRelDeparture)) || !writeShort(d, 0xFFF) || !writePerTypeTable(d, perType))
         return false;
     Segment* s = peekSegment(perType);
     for (int k = 1; s && k <= s->blockCount; ++k) {
@@ -67,7 +90,7 @@ bool flattenZone(Device& d, ZoneView& z) {
     char name[kNameSize];
     std::strcpy(name, z.header().name());
     WORD info = z.header().w(kHdrInfo);
-    uint16_t infoWord = info;
+    uint16_t infoWord = info ? kHandleWritten : 0;
     if (!devString(d, sizeof marker, marker) || !devWORD(d, format) || !devString(d, kNameSize, name) ||
         !devWORD(d, infoWord) || (info && !writeSegment(d, info)))
         return false;

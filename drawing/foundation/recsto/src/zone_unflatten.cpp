@@ -2,6 +2,7 @@
 // of older 16-bit streams. A restore either completes or leaves the zone as it found it:
 // every segment it made is deleted, the type table is put back, and segments it replaces
 // are only deleted once everything was read and checked.
+#include <map>
 #include <vector>
 
 #include "device.h"
@@ -102,9 +103,22 @@ struct Restore {
         return true;
     }
 
-    void pushList(int index, int head) {
-        z.type(index).setW(kNextOfKind, z.header().w(head));
-        z.header().setW(head, index);
+    // The last type of each list so far (by the list head's offset), 0 until looked up.
+    std::map<int, int> tails;
+
+    // Appends a type to its list: the lists keep the stream's order, so that a zone
+    // restored and flattened again writes its types in the same order.
+    void appendList(int index, int head) {
+        auto [at, fresh] = tails.try_emplace(head, 0);
+        if (fresh)
+            for (int i = z.header().w(head), steps = 0; i && steps <= z.count(); i = z.type(i).w(kNextOfKind), ++steps)
+                at->second = i;
+        z.type(index).setW(kNextOfKind, 0);
+        if (at->second)
+            z.type(at->second).setW(kNextOfKind, index);
+        else
+            z.header().setW(head, index);
+        at->second = index;
     }
 
     bool readRecord(int index) {
@@ -129,7 +143,7 @@ struct Restore {
         t.setW(kRecKeys, keys);
         t.setW(kRecAdditional, add);
         t.setD(kRecCount, DWORD(count < 0 ? 0 : count));
-        if (withStructure) pushList(index, kHdrRecords);
+        if (withStructure) appendList(index, kHdrRecords);
         return true;
     }
 
@@ -155,7 +169,7 @@ struct Restore {
         f.setW(kFldNext, cur);
         if (prev) z.type(prev).setW(kFldNext, index);
         else z.type(record).setW(kRecFirstField, index);
-        pushList(index, kHdrFields);
+        appendList(index, kHdrFields);
         return true;
     }
 
@@ -232,7 +246,7 @@ struct Restore {
             z.type(index).setW(kRelNextIn, z.type(destination).w(kRecFirstIn));
             z.type(destination).setW(kRecFirstIn, index);
         }
-        pushList(index, chain ? kHdrChains : kHdrRelations);
+        appendList(index, chain ? kHdrChains : kHdrRelations);
         return true;
     }
 
@@ -284,7 +298,7 @@ struct Restore {
 int unflattenZone(Device& d, ZoneView& z) {
     int oldCount = z.count();
     std::vector<uint8_t> snapshot(z.table().address, z.table().address + size_t(oldCount) * kDescriptorSize);
-    Restore r{d, z, {}, {}, true};
+    Restore r{d, z, {}, {}, true, {}};
     bool ok = r.readHead() && r.readTypes() && r.fitPerTypeTables();
     if (ok && !zoneTablesConsistent(z)) ok = (report(1060, 1051), false);
     if (!ok) {
@@ -339,7 +353,7 @@ int DM_RstInf(HFILE file, int, WORD size, void* info) {
         ZoneView z;
         Device d;
         if (z.open(scratch, 1115) && deviceOpen(d, kDeviceFile, kDirectionRead, nullptr, file, nullptr)) {
-            Restore r{d, z, {}, {}, true};
+            Restore r{d, z, {}, {}, true, {}};
             bool ok = r.readHead();
             bool closed = deviceClose(d, false);
             if (ok && closed && DM_DatInf(scratch, 0, size, info) == 0) result = 0;

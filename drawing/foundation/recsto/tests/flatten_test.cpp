@@ -177,3 +177,30 @@ TEST(FlattenedZone, SixteenBitStreamsAreWidenedOnRestore) {
     EXPECT_EQ(DM_Verify(zone, 1), 0);
     DM_DatDst(1, &zone);
 }
+
+// Restored and flattened again, a zone writes the very bytes it was restored from, however
+// the restoring process numbers its segments: the type lists keep the stream's order and
+// the stream names no run-time segment handle.
+TEST_F(ZoneTest, ARestoredZoneFlattensToTheSameBytes) {
+    DWORD s = create(kLine), p = create(kPoint), q = create(kPoint);
+    DM_RELCre(zone, kEnds, s, p);
+    DM_RELAdd(zone, kEnds, s, q);
+    DM_RELAdd(zone, kParts, s, create(kLine));
+    DM_RELAdd(zone, kParts, s, p);
+    const auto first = bytes(flatten(zone));
+    std::vector<WORD> others;   // zones made in between, so that the copies' segments get other handles
+    std::vector<unsigned char> again = first;
+    for (int round = 0; round < 3; ++round) {
+        others.push_back(DM_DatCre());
+        WORD copy = DM_DatCre();
+        HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, again.size());
+        std::memcpy(GlobalLock(block), again.data(), again.size());
+        GlobalUnlock(block);
+        ASSERT_EQ(unflatten(copy, block), 0) << round;
+        again = bytes(flatten(copy));
+        EXPECT_TRUE(again == first) << "restored " << round + 1 << " times";
+        EXPECT_EQ(DM_Verify(copy, 1), 0);
+        DM_DatDst(1, &copy);
+    }
+    for (WORD& other : others) DM_DatDst(1, &other);
+}

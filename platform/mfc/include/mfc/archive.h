@@ -119,6 +119,7 @@ protected:
     struct LoadEntry {
         enum Kind { nullEntry, classEntry, objectEntry } kind;
         void* p;
+        bool reading = false;   // an object whose Serialize has not returned yet
     };
 
     UINT m_nMode;

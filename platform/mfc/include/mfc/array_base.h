@@ -3,10 +3,13 @@
 //
 // Growth follows the class library: SetSize allocates exactly what is asked the first time;
 // later growth adds the grow-by count, or, when none was set, an eighth of the current size
-// bounded to 4..1024 elements. Shrinking never frees (FreeExtra does). New elements are
-// value-initialised (zero, or an empty string).
+// and at least 4 elements. That growth is geometric, with no upper bound on a step: an
+// array built by Add one element at a time moves its elements a bounded number of times
+// on average, however long it gets. Shrinking never frees (FreeExtra does). New elements
+// are value-initialised (zero, or an empty string).
 #pragma once
 
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -109,9 +112,10 @@ void ArrayBase<TYPE, ARG_TYPE>::SetSize(int nNewSize, int nGrowBy)
         int grow = m_nGrowBy;
         if (grow == 0) {
             grow = m_nSize / 8;
-            grow = grow < 4 ? 4 : (grow > 1024 ? 1024 : grow);
+            if (grow < 4) grow = 4;
         }
-        int newMax = nNewSize < m_nMaxSize + grow ? m_nMaxSize + grow : nNewSize;
+        const long long stepped = (long long)m_nMaxSize + grow;
+        const int newMax = stepped > nNewSize && stepped <= INT_MAX ? int(stepped) : nNewSize;
         reallocate(newMax, m_nSize);
     }
     for (int i = m_nSize; i < nNewSize; ++i) new (&m_pData[i]) TYPE();

@@ -1,7 +1,7 @@
-// Reading an object for an owner (a layer helper, not the class library's interface).
-// Each object a load makes has exactly one owner, which deletes it; the archive's own
-// ReadObject hands back an object read before as readily as a new one, and makes a
-// collection that owns nothing it reads.
+// Reading an object for an owner, or a mention of one for a place that shares it (layer
+// helpers, not the class library's interface). Each object a load makes has exactly one
+// owner, which deletes it; the archive's own ReadObject hands back an object read before
+// as readily as a new one, and makes a collection that owns nothing it reads.
 #pragma once
 
 #include <initializer_list>
@@ -18,5 +18,16 @@ namespace mfc {
 // before it is made.
 CObject* ReadOwnedObject(CArchive& ar, const CRuntimeClass* expected,
                          std::initializer_list<const CRuntimeClass*> refused = {});
+
+// Whether the archive's next tag mentions an object read before (nothing is read).
+bool NextIsMention(CArchive& ar);
+
+// Reads a mention of an object this archive read whole before, of the class expected there
+// (null allowed): an object that one place of the file owns and another refers to, which
+// the caller shares and never deletes. A new object or a class is refused (badIndex) before
+// anything is made, and so is a mention of an object whose own reading has not ended (its
+// data is not all there yet, and its failure would delete it); an object of another class
+// is refused (badClass).
+CObject* ReadSharedObject(CArchive& ar, const CRuntimeClass* expected);
 
 } // namespace mfc
