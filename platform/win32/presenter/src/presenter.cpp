@@ -4,6 +4,8 @@
 
 #include <poll.h>
 
+#include <algorithm>
+#include <climits>
 #include <cstdlib>
 
 #include <X11/XKBlib.h>
@@ -43,8 +45,10 @@ bool waitHook(void*, DWORD milliseconds) {
     syncWindows();
     bool fed = drainEvents();
     if (!fed && milliseconds) {
-        pollfd p{ConnectionNumber(connection().display), POLLIN, 0};
-        if (poll(&p, 1, int(milliseconds)) > 0) fed = drainEvents();
+        // The connection or the thread's wake-up (a post from elsewhere), whichever is first.
+        pollfd p[2] = {{ConnectionNumber(connection().display), POLLIN, 0}, {win32DisplayWakeDescriptor(), POLLIN, 0}};
+        const int timeout = milliseconds == INFINITE ? -1 : int(std::min<DWORD>(milliseconds, INT_MAX));
+        if (poll(p, p[1].fd >= 0 ? 2 : 1, timeout) > 0 && p[0].revents) fed = drainEvents();
     }
     if (fed) syncWindows(); // input may have moved windows or changed the cursor
     return fed;

@@ -478,3 +478,42 @@ TEST_F(PresenterTest, TextGoesBothWaysThroughTheXClipboard) {
 }
 
 } // namespace
+
+namespace {
+
+// An idle thread sleeps in the presenter's wait with no limit (no timer): a person's input
+// through the X server and a post from another thread end the sleep. Each is given from
+// another thread, before or during the sleep; either way the loop gets it.
+TEST_F(PresenterTest, XInputAndAnotherThreadsPostWakeAnIdleThread) {
+    top_ = CreateWindow("PresenterRecorder", "Idle", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100, 300, 200, nullptr,
+                        nullptr, nullptr, nullptr);
+    settle();
+    MSG m;
+    while (PeekMessage(&m, nullptr, 0, 0, PM_REMOVE)) DispatchMessage(&m);
+    const POINT p = centreOf(top_);
+    std::thread hand([&] {
+        Display* own = XOpenDisplay(server_->name().c_str());
+        XTestFakeMotionEvent(own, -1, p.x, p.y, CurrentTime);
+        XTestFakeButtonEvent(own, 1, True, CurrentTime);
+        XTestFakeButtonEvent(own, 1, False, CurrentTime);
+        XCloseDisplay(own);
+    });
+    bool clicked = false;
+    while (!clicked && GetMessage(&m, nullptr, 0, 0)) {
+        clicked = m.message == WM_LBUTTONUP;
+        DispatchMessage(&m);
+    }
+    hand.join();
+    EXPECT_TRUE(clicked);
+
+    std::thread poster([&] { PostMessage(top_, WM_USER + 5, 0, 0); });
+    bool posted = false;
+    while (!posted && GetMessage(&m, nullptr, 0, 0)) {
+        posted = m.message == WM_USER + 5;
+        DispatchMessage(&m);
+    }
+    poster.join();
+    EXPECT_TRUE(posted);
+}
+
+} // namespace

@@ -4,7 +4,10 @@
 
 #include "win32/user_display.h"
 
+#include <cstdint>
 #include <cstdlib>
+#include <sys/eventfd.h>
+#include <unistd.h>
 
 namespace user32 {
 namespace {
@@ -21,6 +24,21 @@ std::atomic<unsigned> foregroundRequests{0};
 } // namespace
 
 bool displayAttached() { return attached.on; }
+
+void wakeThread(ThreadState& t) {
+    t.wake.notify_all();
+    const int fd = t.displayWake.load();
+    if (fd < 0) return;
+    const uint64_t one = 1;
+    // A full counter (never in practice) is already a wake-up: the result does not matter.
+    [[maybe_unused]] ssize_t written = ::write(fd, &one, sizeof one);
+}
+
+void clearDisplayWake(ThreadState& t) {
+    const int fd = t.displayWake.load();
+    uint64_t count = 0;
+    if (fd >= 0) [[maybe_unused]] ssize_t read = ::read(fd, &count, sizeof count);
+}
 
 bool displayWait(DWORD milliseconds) {
     if (!attached.on || attached.thread != GetCurrentThreadId() || !attached.hooks.wait) return false;
@@ -54,6 +72,8 @@ bool displayClipboardText(std::string& text) {
 using namespace user32;
 
 void win32AttachDisplay(const Win32DisplayHooks* hooks, void* context) {
+    ThreadState& t = currentThread();
+    if (hooks && t.displayWake.load() < 0) t.displayWake = ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
     attached.on = hooks != nullptr;
     attached.hooks = hooks ? *hooks : Win32DisplayHooks{};
     attached.context = context;
@@ -61,6 +81,8 @@ void win32AttachDisplay(const Win32DisplayHooks* hooks, void* context) {
 }
 
 bool win32DisplayAttached() { return attached.on; }
+
+int win32DisplayWakeDescriptor() { return currentThread().displayWake.load(); }
 
 unsigned win32ForegroundRequests() { return foregroundRequests.load(); }
 
