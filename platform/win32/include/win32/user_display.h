@@ -42,3 +42,19 @@ BUSPLAN_EXPORT cairo_surface_t* win32WindowSurface(HWND topLevel, bool* changed)
 // that sees the count change brings the process's windows to the front, even when the
 // active window changed back before it looked (a disabled main frame under a modal dialog).
 BUSPLAN_EXPORT unsigned win32ForegroundRequests();
+
+// What a presenter gives the layer to send input through its display's server, as a
+// person's hand gives it (the tests' script player, `input x`): the input comes back as
+// the display's events, through the presenter's wait, like any other. Each call returns
+// once the server has taken the input and sent back its events; false when it cannot be
+// given (no key of the display's keyboard types the character).
+struct Win32InputSender {
+    bool (*pointer)(void* context, int screenX, int screenY); // the pointer moved to a screen point
+    bool (*button)(void* context, int button, bool down);     // 0 left, 1 right, 2 middle
+    bool (*key)(void* context, UINT virtualKey, bool down);
+    bool (*character)(void* context, char character);        // Windows-1252, with Shift as needed
+};
+// Installs (non-null) or removes (null) the sender, for the thread attached to the display.
+BUSPLAN_EXPORT void win32SetInputSender(const Win32InputSender* sender, void* context);
+// The sender installed for the calling thread (its context through `context`), or null.
+BUSPLAN_EXPORT const Win32InputSender* win32InputSender(void** context);

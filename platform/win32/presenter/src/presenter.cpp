@@ -112,12 +112,14 @@ bool presenterAttach(const char* name) {
     // Windows centred or maximised on the screen land on the display.
     win32SetScreenSize(DisplayWidth(d, c.screen), DisplayHeight(d, c.screen));
     win32AttachDisplay(&kHooks, nullptr);
+    installInputSender();
     syncWindows();
     return true;
 }
 
 void presenterDetach() {
     if (!attached()) return;
+    removeInputSender();
     win32AttachDisplay(nullptr, nullptr);
     win32SetKeyboardLayout(nullptr);
     win32SetScreenSize(0, 0);

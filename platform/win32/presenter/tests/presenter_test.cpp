@@ -2,6 +2,7 @@
 // X input reaches the windows as the layer's messages, and the window manager's moves
 // reach the layer.
 #include "presenter/presenter.h"
+#include "win32/user_display.h"
 
 #include <cairo.h>
 #include <gtest/gtest.h>
@@ -514,6 +515,42 @@ TEST_F(PresenterTest, XInputAndAnotherThreadsPostWakeAnIdleThread) {
     }
     poster.join();
     EXPECT_TRUE(posted);
+}
+
+} // namespace
+
+namespace {
+
+// The layer's input sender goes through the X server as a hand's input: its click reaches
+// the window under the point, its keys and characters the focus window, each back through
+// the presenter's X events (a character with the Shift its key needs); a character no key
+// of the display's keyboard types is refused.
+TEST_F(PresenterTest, TheInputSendersClicksKeysAndCharactersComeBackThroughTheServer) {
+    top_ = CreateWindow("PresenterRecorder", "Sender", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100, 300, 200, nullptr,
+                        nullptr, nullptr, nullptr);
+    HWND edit = child(10, 60, 200, 24, RGB(0xFF, 0xFF, 0xFF));
+    settle();
+    void* context = nullptr;
+    const Win32InputSender* sender = win32InputSender(&context);
+    ASSERT_NE(sender, nullptr) << "the presenter installs its sender at attach";
+    const POINT p = centreOf(edit);
+    EXPECT_TRUE(sender->pointer(context, p.x, p.y));
+    EXPECT_TRUE(sender->button(context, 0, true));
+    EXPECT_TRUE(sender->button(context, 0, false));
+    settle();
+    EXPECT_TRUE(got(edit, WM_LBUTTONDOWN, MK_LBUTTON));
+    EXPECT_TRUE(got(edit, WM_LBUTTONUP, 0));
+    ASSERT_EQ(GetFocus(), edit);
+    for (char c : std::string("Ab/_.1"))
+        EXPECT_TRUE(sender->character(context, c)) << c;
+    EXPECT_TRUE(sender->key(context, VK_RETURN, true));
+    EXPECT_TRUE(sender->key(context, VK_RETURN, false));
+    settle();
+    for (char c : std::string("Ab/_.1\r"))
+        EXPECT_TRUE(got(edit, WM_CHAR, WPARAM(static_cast<unsigned char>(c)))) << c;
+    EXPECT_FALSE(sender->character(context, '\x01')) << "no key types a control character alone";
+    presenterDetach();
+    EXPECT_EQ(win32InputSender(&context), nullptr) << "gone with the display";
 }
 
 } // namespace

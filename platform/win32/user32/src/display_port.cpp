@@ -19,6 +19,13 @@ struct Attached {
     bool on = false;
 };
 Attached attached;
+struct Sender {
+    Win32InputSender calls{};
+    void* context = nullptr;
+    DWORD thread = 0;
+    bool on = false;
+};
+Sender sender;
 std::atomic<unsigned> foregroundRequests{0};
 
 } // namespace
@@ -81,6 +88,16 @@ void win32AttachDisplay(const Win32DisplayHooks* hooks, void* context) {
 }
 
 bool win32DisplayAttached() { return attached.on; }
+
+void win32SetInputSender(const Win32InputSender* calls, void* context) {
+    sender = calls ? Sender{*calls, context, GetCurrentThreadId(), true} : Sender{};
+}
+
+const Win32InputSender* win32InputSender(void** context) {
+    if (!sender.on || sender.thread != GetCurrentThreadId()) return nullptr;
+    *context = sender.context;
+    return &sender.calls;
+}
 
 int win32DisplayWakeDescriptor() { return currentThread().displayWake.load(); }
 

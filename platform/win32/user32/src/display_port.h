@@ -3,6 +3,7 @@
 #pragma once
 
 #include "window_manager.h"
+#include "win32/user_display.h"
 
 #include <string>
 

@@ -20,7 +20,6 @@
 
 namespace user32 {
 
-std::vector<RECT> menuBarItems(Window* w);
 bool runIdleHook();
 
 namespace {
