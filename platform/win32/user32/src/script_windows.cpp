@@ -61,12 +61,17 @@ HWND findScriptWindow(bool byClass, const std::string& pattern) {
     return nullptr;
 }
 
-HWND findScriptControl(HWND in, int id) {
-    std::vector<HWND> children;
+std::vector<HWND> findScriptControls(HWND in, int id) {
+    std::vector<HWND> children, found;
     EnumChildWindows(in, collect, reinterpret_cast<LPARAM>(&children));
     for (HWND c : children)
-        if (GetDlgCtrlID(c) == id && IsWindowVisible(c) && IsWindowEnabled(c)) return c;
-    return nullptr;
+        if (GetDlgCtrlID(c) == id && IsWindowVisible(c) && IsWindowEnabled(c)) found.push_back(c);
+    return found;
+}
+
+HWND findScriptControl(HWND in, int id) {
+    std::vector<HWND> found = findScriptControls(in, id);
+    return found.empty() ? nullptr : found.front();
 }
 
 HWND findScriptControlByText(HWND in, const std::string& pattern) {
@@ -104,9 +109,20 @@ bool scriptTargetPoint(HWND current, const ScriptTarget& target, POINT& screen, 
         why = "no line " + std::to_string(target.line) + " in the list";
         return false;
     }
-    if (!target.item.empty() && !scriptItemRect(w, target.item, r, why)) {
-        why = "\"" + target.item + "\": " + why;
-        return false;
+    if (!target.item.empty()) {
+        // Controls nested with one id (a splitter and its first pane): the one with the item.
+        std::vector<HWND> candidates =
+            target.controlId < 0 || !target.caption.empty() ? std::vector<HWND>{w} : findScriptControls(current, target.controlId);
+        bool found = false;
+        for (HWND c : candidates)
+            if ((found = scriptItemRect(c, target.item, r, why))) {
+                w = c;
+                break;
+            }
+        if (!found) {
+            why = "\"" + target.item + "\": " + why;
+            return false;
+        }
     }
     POINT p = target.hasPoint ? POINT{r.left + target.point.x, r.top + target.point.y}
                               : POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};

@@ -13,8 +13,10 @@ namespace user32 {
 // class (without regard to case) or caption matches; a pattern ending in '*' matches any end.
 HWND findScriptWindow(bool byClass, const std::string& pattern);
 
-// The first visible, enabled descendant of `in` with this control id, or null.
+// The first visible, enabled descendant of `in` with this control id, or null; and all of
+// them, in order (a splitter and its first pane share one id).
 HWND findScriptControl(HWND in, int id);
+std::vector<HWND> findScriptControls(HWND in, int id);
 // The first visible, enabled descendant of `in` whose text (read as a person reads a label)
 // matches the pattern, or null.
 HWND findScriptControlByText(HWND in, const std::string& pattern);
