@@ -12,6 +12,7 @@
 #include "win32/comctl_tab.h"
 #include "win32/comctl_treeview.h"
 
+#include <cctype>
 #include <strings.h>
 
 namespace user32 {
@@ -56,6 +57,7 @@ bool listLineRect(HWND list, const std::string& pattern, RECT& r, std::string& w
 
 bool treeItemRect(HWND tree, const std::string& pattern, RECT& r, std::string& why) {
     HTREEITEM item = reinterpret_cast<HTREEITEM>(SendMessage(tree, TVM_GETNEXTITEM, TVGN_FIRSTVISIBLE, 0));
+    std::string seen; // the items shown, for the reason
     for (int n = 0; item && n < kMostItems; ++n) {
         char text[kTextMax] = {};
         TVITEM record{};
@@ -70,10 +72,11 @@ bool treeItemRect(HWND tree, const std::string& pattern, RECT& r, std::string& w
             why = "the item is not shown (scrolled away)";
             return false;
         }
+        if (seen.size() < 2000) seen += std::string(" | ") + text;
         item = reinterpret_cast<HTREEITEM>(SendMessage(tree, TVM_GETNEXTITEM, TVGN_NEXTVISIBLE,
                                                        reinterpret_cast<LPARAM>(item)));
     }
-    why = "no item with that text among those shown (a collapsed branch hides its items)";
+    why = "no item with that text among those shown (a collapsed branch hides its items)" + seen;
     return false;
 }
 
@@ -109,11 +112,29 @@ int menuItemOf(HMENU menu, const std::string& pattern, bool& greyed) {
 } // namespace
 
 bool scriptTextMatches(const std::string& pattern, const std::string& text, bool ignoreCase) {
-    const bool prefix = !pattern.empty() && pattern.back() == '*';
-    const std::string want = prefix ? pattern.substr(0, pattern.size() - 1) : pattern;
-    if (prefix ? text.size() < want.size() : text.size() != want.size()) return false;
-    return ignoreCase ? !strncasecmp(want.c_str(), text.c_str(), want.size())
-                      : text.compare(0, want.size(), want) == 0;
+    auto same = [ignoreCase](char a, char b) {
+        return ignoreCase ? std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b))
+                          : a == b;
+    };
+    // The classic walk with one point to come back to: the last '*' and where its run ends;
+    // each character of the text is passed at most once per '*', so the walk is bounded.
+    size_t p = 0, t = 0, star = std::string::npos, resume = 0;
+    while (t < text.size()) {
+        if (p < pattern.size() && pattern[p] == '*') {
+            star = p++;
+            resume = t;
+        } else if (p < pattern.size() && same(pattern[p], text[t])) {
+            ++p;
+            ++t;
+        } else if (star != std::string::npos) {
+            p = star + 1;
+            t = ++resume;
+        } else {
+            return false;
+        }
+    }
+    while (p < pattern.size() && pattern[p] == '*') ++p;
+    return p == pattern.size();
 }
 
 std::string scriptPlainLabel(const std::string& label) {

@@ -9,7 +9,7 @@
 
 namespace user32 {
 
-// Whether a text matches a pattern of a script (a final '*' matches any end).
+// Whether a text matches a pattern of a script ('*' matches any run of characters).
 bool scriptTextMatches(const std::string& pattern, const std::string& text, bool ignoreCase = false);
 // A label as a person reads it: the '&' of a mnemonic dropped ("&&" is one '&'), and in a
 // menu the accelerator after a tab cut off.

@@ -12,7 +12,7 @@ namespace user32 {
 
 enum class ScriptAction {
     Limit,       // limit MS: the time limit of the waits that follow
-    WaitWindow,  // wait class NAME | wait caption TEXT (a final '*' matches any end)
+    WaitWindow,  // wait class NAME | wait caption TEXT ('*' matches any run of characters)
     WaitGone,    // gone class NAME | gone caption TEXT
     WaitText,    // wait text TARGET "part": the control's text holds the part
     WaitLine,    // wait line TARGET "part": a line of the list holds the part
@@ -35,7 +35,7 @@ enum class ScriptAction {
 // centre), a line of a list control by number, an item of a list, tree or tab control by its
 // text, a point in the client area (of the control when one is named); or an item of the
 // current window's menu bar, or of the popup menu open, by its text. Texts are patterns (a
-// final '*' matches any end) compared with the '&' of mnemonics dropped and, in menus,
+// '*' matches any run of characters) compared with the '&' of mnemonics dropped and, in menus,
 // without the accelerator after a tab.
 struct ScriptTarget {
     int controlId = -1; // -1: the current window itself (unless `caption` names a control)

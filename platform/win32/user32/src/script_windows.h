@@ -10,7 +10,7 @@
 namespace user32 {
 
 // A visible window of this thread (top-level first, then their visible descendants) whose
-// class (without regard to case) or caption matches; a pattern ending in '*' matches any end.
+// class (without regard to case) or caption matches; '*' matches any run of characters.
 HWND findScriptWindow(bool byClass, const std::string& pattern);
 
 // The first visible, enabled descendant of `in` with this control id, or null; and all of

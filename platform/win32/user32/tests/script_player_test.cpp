@@ -395,7 +395,7 @@ TEST_F(ScriptPlayerTest, InputThroughTheDisplaysServerFindsControlsListLinesAndM
     win32SetInputSender(&sender, &server);
     EXPECT_EQ(play("wait caption \"Player*\"\n"
                    "input x\n"
-                   "click id 10 item gamma\n"
+                   "click id 10 item \"g*m*a\"\n"
                    "click id 11\n"
                    "text \"Typed/1\"\n"
                    "key home\n"
