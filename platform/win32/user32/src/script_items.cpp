@@ -190,6 +190,9 @@ bool scriptMenuItemRect(HWND current, const ScriptTarget& target, RECT& screen, 
             }
         if (index < 0) {
             why = menus.empty() ? "no menu is open" : "no such item in the open menus";
+            for (HWND m : menus)
+                if (Menu* shown = findMenu(menuWindowMenu(m)))
+                    for (const MenuItem& item : shown->items) why += " | " + scriptPlainLabel(item.text);
             return false;
         }
     }

@@ -378,13 +378,16 @@ struct StandInServer {
 // After `input x` the steps' clicks, keys and typing go to the display's server and reach
 // the windows only through the display; targets found by text: a control by its caption, a
 // list line by its text, menu bar and popup menu items by their labels (mnemonic and
-// accelerator left out), a greyed item waited for. Without a display, `input x` fails at once.
+// accelerator left out) through a submenu, a greyed item waited for. Without a display, `input x` fails at once.
 TEST_F(ScriptPlayerTest, InputThroughTheDisplaysServerFindsControlsListLinesAndMenuItemsByText) {
     EXPECT_EQ(play("wait caption \"Player*\"\ninput x\n").rfind("line 2: input x: no display takes input here", 0), 0u);
 
     HMENU bar = CreateMenu(), file = CreatePopupMenu();
     AppendMenu(file, MF_STRING, 905, "&Open...\tCtrl+O");
     AppendMenu(file, MF_STRING | MF_GRAYED, 906, "&Greyed");
+    HMENU exports = CreatePopupMenu();
+    AppendMenu(exports, MF_STRING, 907, "&Text...");
+    AppendMenu(file, MF_POPUP, reinterpret_cast<UINT_PTR>(exports), "E&xport");
     AppendMenu(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(file), "&File");
     SetMenu(main, bar);
     StandInServer server;
@@ -404,13 +407,17 @@ TEST_F(ScriptPlayerTest, InputThroughTheDisplaysServerFindsControlsListLinesAndM
                    "click caption Go\n"
                    "click bar File\n"
                    "click menu \"Open...\"\n"
+                   // A click on a submenu's item opens it, and its release there keeps it.
+                   "click bar File\n"
+                   "click menu Export\n"
+                   "click menu Text...\n"
                    "menu 900\n"),
               "");
     EXPECT_EQ(SendMessage(list, LB_GETCURSEL, 0, 0), 2);
     char text[64] = {};
     GetWindowText(edit, text, sizeof text);
     EXPECT_STREQ(text, "typed/1");
-    EXPECT_EQ(commands, (std::vector<int>{12, 905, 900}));
+    EXPECT_EQ(commands, (std::vector<int>{12, 905, 907, 900}));
     EXPECT_GT(server.sent.size(), 20u);
     EXPECT_EQ(server.sent.front(), "pointer") << "a press comes where the pointer was moved";
 
