@@ -12,20 +12,16 @@
 namespace user32 {
 namespace {
 
-struct Attached {
-    Win32DisplayHooks hooks{};
+// A presenter's table of calls, for the thread that gave it.
+template <class Calls>
+struct Given {
+    Calls calls{};
     void* context = nullptr;
     DWORD thread = 0;
     bool on = false;
 };
-Attached attached;
-struct Sender {
-    Win32InputSender calls{};
-    void* context = nullptr;
-    DWORD thread = 0;
-    bool on = false;
-};
-Sender sender;
+Given<Win32DisplayHooks> attached;
+Given<Win32InputSender> sender;
 std::atomic<unsigned> foregroundRequests{0};
 
 } // namespace
@@ -48,8 +44,8 @@ void clearDisplayWake(ThreadState& t) {
 }
 
 bool displayWait(DWORD milliseconds) {
-    if (!attached.on || attached.thread != GetCurrentThreadId() || !attached.hooks.wait) return false;
-    attached.hooks.wait(attached.context, milliseconds);
+    if (!attached.on || attached.thread != GetCurrentThreadId() || !attached.calls.wait) return false;
+    attached.calls.wait(attached.context, milliseconds);
     return true;
 }
 
@@ -60,15 +56,15 @@ void noteSurfaceDrawn(Window* w) {
 void noteForegroundRequest() { ++foregroundRequests; }
 
 void displayClipboardChanged(const std::string& text) {
-    if (attached.on && attached.hooks.clipboardChanged)
-        attached.hooks.clipboardChanged(attached.context, text.data(), text.size());
+    if (attached.on && attached.calls.clipboardChanged)
+        attached.calls.clipboardChanged(attached.context, text.data(), text.size());
 }
 
 bool displayClipboardText(std::string& text) {
-    if (!attached.on || !attached.hooks.clipboardText) return false;
+    if (!attached.on || !attached.calls.clipboardText) return false;
     char* data = nullptr;
     size_t size = 0;
-    if (!attached.hooks.clipboardText(attached.context, &data, &size)) return false;
+    if (!attached.calls.clipboardText(attached.context, &data, &size)) return false;
     text.assign(data, size);
     free(data);
     return true;
@@ -82,7 +78,7 @@ void win32AttachDisplay(const Win32DisplayHooks* hooks, void* context) {
     ThreadState& t = currentThread();
     if (hooks && t.displayWake.load() < 0) t.displayWake = ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
     attached.on = hooks != nullptr;
-    attached.hooks = hooks ? *hooks : Win32DisplayHooks{};
+    attached.calls = hooks ? *hooks : Win32DisplayHooks{};
     attached.context = context;
     attached.thread = GetCurrentThreadId();
 }
@@ -90,7 +86,7 @@ void win32AttachDisplay(const Win32DisplayHooks* hooks, void* context) {
 bool win32DisplayAttached() { return attached.on; }
 
 void win32SetInputSender(const Win32InputSender* calls, void* context) {
-    sender = calls ? Sender{*calls, context, GetCurrentThreadId(), true} : Sender{};
+    sender = calls ? Given<Win32InputSender>{*calls, context, GetCurrentThreadId(), true} : Given<Win32InputSender>{};
 }
 
 const Win32InputSender* win32InputSender(void** context) {

@@ -168,6 +168,11 @@ protected:
         return failure;
     }
     std::string path(const char* name) const { return ::testing::TempDir() + name; }
+    std::string editText() const {
+        char text[64] = {};
+        GetWindowText(edit, text, sizeof text);
+        return text;
+    }
 
     HWND main = nullptr, list = nullptr, edit = nullptr, button = nullptr, pad = nullptr, late = nullptr;
     std::vector<int> commands;
@@ -198,9 +203,7 @@ TEST_F(ScriptPlayerTest, StepsReachTheWindowsThroughTheInputDriver) {
                    "menu 900\n"),
               "");
     EXPECT_EQ(SendMessage(list, LB_GETCURSEL, 0, 0), 2);
-    char text[64] = {};
-    GetWindowText(edit, text, sizeof text);
-    EXPECT_STREQ(text, "Typed");
+    EXPECT_EQ(editText(), "Typed");
     EXPECT_EQ(commands, (std::vector<int>{12, 900}));
 
     std::vector<std::string> padMessages;
@@ -414,9 +417,7 @@ TEST_F(ScriptPlayerTest, InputThroughTheDisplaysServerFindsControlsListLinesAndM
                    "menu 900\n"),
               "");
     EXPECT_EQ(SendMessage(list, LB_GETCURSEL, 0, 0), 2);
-    char text[64] = {};
-    GetWindowText(edit, text, sizeof text);
-    EXPECT_STREQ(text, "typed/1");
+    EXPECT_EQ(editText(), "typed/1");
     EXPECT_EQ(commands, (std::vector<int>{12, 905, 907, 900}));
     EXPECT_GT(server.sent.size(), 20u);
     EXPECT_EQ(server.sent.front(), "pointer") << "a press comes where the pointer was moved";
