@@ -1,12 +1,7 @@
 # Build helpers shared by every folder: test suites, fuzz targets, benchmarks, resources.
 
-# busplan_scratch: the scratch folder of tests, benchmarks and fuzz set-ups
-# (busplan/scratch_folder.h), the plain-file floor of the benchmarks of saves
-# (busplan/plain_file_floor.h), the held heap of the benchmarks that free a document per
-# run (busplan/held_heap.h), and the tests' started programs (busplan/child_process.h,
-# busplan/pipe_text.h), linked by the programs that use them.
-add_library(busplan_scratch INTERFACE)
-target_include_directories(busplan_scratch INTERFACE ${CMAKE_CURRENT_LIST_DIR}/include)
+# The test support (the scratch folder, the suites' and replays' main, the helper headers)
+# is the library in testing/, the first folder of the top-level list.
 
 # busplan_private_environment(<name> <out-var>)
 # The environment of a test program: a Windows directory of its own under the build tree,
@@ -15,16 +10,6 @@ target_include_directories(busplan_scratch INTERFACE ${CMAKE_CURRENT_LIST_DIR}/i
 function(busplan_private_environment name out)
   set(${out} "BUSPLAN_WINDIR=${CMAKE_CURRENT_BINARY_DIR}/${name}.windir;BUSPLAN_SESSION=${name}" PARENT_SCOPE)
 endfunction()
-
-# The test programs' main and the replay programs' main are each compiled once for all.
-add_library(busplan_test_main OBJECT ${CMAKE_CURRENT_LIST_DIR}/test_main.cpp)
-target_link_libraries(busplan_test_main PUBLIC GTest::gtest PRIVATE busplan_scratch)
-# The main refuses to run inside the source tree (outside a build tree in it).
-target_compile_definitions(busplan_test_main PRIVATE
-  BUSPLAN_SOURCE_TREE="${PROJECT_SOURCE_DIR}" BUSPLAN_BUILD_TREE="${CMAKE_BINARY_DIR}")
-if(NOT BUSPLAN_FUZZ)
-  add_library(busplan_fuzz_replay_main OBJECT ${CMAKE_CURRENT_LIST_DIR}/fuzz_replay_main.cpp)
-endif()
 
 # Test code is built for a quick compile: in the optimised builds it takes -Og and line
 # tables only (-g1); the libraries it tests keep the build's optimisation, and the asan
@@ -241,18 +226,3 @@ function(busplan_tool name)
 endfunction()
 
 include(Resources)
-
-# A replay program of the build's own that checks the environment every replay runs in.
-if(NOT BUSPLAN_FUZZ)
-  busplan_fuzzer(busplan_replay_environment SOURCE ${CMAKE_CURRENT_LIST_DIR}/replay_environment_check.cpp
-                 CORPUS ${CMAKE_CURRENT_LIST_DIR}/replay_environment_corpus)
-  target_compile_definitions(busplan_replay_environment PRIVATE BUSPLAN_BUILD_TREE="${CMAKE_BINARY_DIR}")
-endif()
-
-# The test programs' own main, checked by a suite of its own with a seeded directory.
-busplan_test_suite(busplan_test_environment SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_environment_test.cpp
-                   LINK busplan_scratch)
-target_compile_definitions(busplan_test_environment PRIVATE
-  BUSPLAN_SOURCE_TREE="${PROJECT_SOURCE_DIR}" BUSPLAN_BUILD_TREE="${CMAKE_BINARY_DIR}")
-file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/busplan_test_environment.windir/SEEDED.INI "[Seed]\nKept=1\n")
-

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <charconv>
+#include <vector>
 
 #include "network/address_table.h"
 #include "network/asi_data.h"
@@ -56,13 +57,19 @@ struct Fenetre {
     Fenetre() { host.CreateEx(0, AfxRegisterWndClass(0), "", WS_POPUP, CRect(0, 0, 400, 400), NULL, 0); }
 };
 
-void FillTree(benchmark::State& state) {
+Fenetre& fenetre() {
     static Fenetre window;
+    return window;
+}
+
+// The tree filled from the document, each element's text made on the way; its floor is
+// PlainTreeFill.
+void FillTree(benchmark::State& state) {
     CAsiDocMat doc;
     remplirReseau(doc, 62, int(state.range(0)));
     for (auto _ : state) {
         CTreeCtrl tree;
-        tree.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 300, 300), &window.host, 1);
+        tree.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 300, 300), &fenetre().host, 1);
         CArbreReseau arbre(&tree);
         arbre.Init(&doc);
         benchmark::DoNotOptimize(arbre.m_nEsclaves);
@@ -71,6 +78,48 @@ void FillTree(benchmark::State& state) {
     CWnd::DeleteTempMap();
 }
 BENCHMARK(FillTree)->Arg(300)->Arg(3000)->Unit(benchmark::kMillisecond);
+
+// An item of a filled tree: its text and the index of its parent among the items before
+// it (-1 at the top).
+struct ItemTexte {
+    CString texte;
+    int parent;
+};
+
+void relever(CTreeCtrl& tree, HTREEITEM first, int parent, std::vector<ItemTexte>& items) {
+    for (HTREEITEM item = first; item; item = tree.GetNextSiblingItem(item)) {
+        items.push_back({tree.GetItemText(item), parent});
+        relever(tree, tree.GetChildItem(item), int(items.size()) - 1, items);
+    }
+}
+
+// The floor of FillTree: the texts the fill shows, taken from one fill, inserted under the
+// same parents into the same control by a plain loop.
+void PlainTreeFill(benchmark::State& state) {
+    CAsiDocMat doc;
+    remplirReseau(doc, 62, int(state.range(0)));
+    std::vector<ItemTexte> items;
+    {
+        CTreeCtrl tree;
+        tree.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 300, 300), &fenetre().host, 1);
+        CArbreReseau arbre(&tree);
+        arbre.Init(&doc);
+        relever(tree, tree.GetRootItem(), -1, items);
+        tree.DestroyWindow();
+    }
+    std::vector<HTREEITEM> handles(items.size());
+    for (auto _ : state) {
+        CTreeCtrl tree;
+        tree.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 300, 300), &fenetre().host, 1);
+        for (size_t i = 0; i < items.size(); ++i)
+            handles[i] = tree.InsertItem(items[i].texte, items[i].parent < 0 ? TVI_ROOT : handles[size_t(items[i].parent)]);
+        benchmark::DoNotOptimize(handles.data());
+        tree.DestroyWindow();
+    }
+    state.counters["items"] = double(items.size());
+    CWnd::DeleteTempMap();
+}
+BENCHMARK(PlainTreeFill)->Arg(300)->Arg(3000)->Unit(benchmark::kMillisecond);
 
 // The 62 address halves of a network of 31 addresses handed out one by one (each the first
 // free), then freed.
@@ -112,7 +161,7 @@ void PlainAddressScan(benchmark::State& state) {
 BENCHMARK(PlainAddressScan)->Unit(benchmark::kMicrosecond);
 
 void Summary(benchmark::State& state) {
-    static Fenetre window;
+    fenetre();   // the application object the documents need
     CAsiDocMat doc;
     const int perSegment = int(state.range(0)) / 3;
     remplirReseau(doc, perSegment, 0);
@@ -126,7 +175,7 @@ void Summary(benchmark::State& state) {
 BENCHMARK(Summary)->RangeMultiplier(4)->Range(300, 19200)->Complexity(benchmark::oN)->Unit(benchmark::kMicrosecond);
 
 void PlainCurrentSum(benchmark::State& state) {
-    static Fenetre window;
+    fenetre();   // the application object the documents need
     CAsiDocMat doc;
     remplirReseau(doc, int(state.range(0)) / 3, 0);
     CObArray all;
@@ -152,7 +201,7 @@ double sommeArbre(const CNoeudMat& node) {
 }
 
 void PlainTreeSum(benchmark::State& state) {
-    static Fenetre window;
+    fenetre();   // the application object the documents need
     CAsiDocMat doc;
     remplirReseau(doc, int(state.range(0)) / 3, 0);
     for (auto _ : state) benchmark::DoNotOptimize(sommeArbre(doc.GetRacine()));

@@ -14,6 +14,8 @@
 
 #include "bpres_ids.h"
 
+#include <cstdio>
+
 IMPLEMENT_DYNAMIC(CAsiApp, CDezorodoApp)
 
 const char CAsiApp::kClasseFenetre[] = "CLASSASI";
@@ -61,7 +63,11 @@ BOOL CAsiApp::EnregistrerClasseFenetre() {
 }
 
 BOOL CAsiApp::InitInstance() {
-    if (IsInstanceActive()) return FALSE;
+    if (IsInstanceActive()) {
+        // The refused start shows no window: the person who started it is told why.
+        std::fputs("busplan: already running for this user on this display; this start ends\n", stderr);
+        return FALSE;
+    }
     if (!EnregistrerClasseFenetre()) return FALSE;
     m_bClasseEnregistree = TRUE;
     CDezorodoApp::InitInstance();

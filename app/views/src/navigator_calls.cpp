@@ -12,12 +12,12 @@ NavigatorCalls absent() {
     calls.Open = [] { return LONG(-1); };
     calls.Close = [](LONG) { return kPasDeSession; };
     calls.SetTask = [](LONG, LPCSTR) { return kPasDeSession; };
-    calls.SetUseFctLabel = [](LONG, LONG) { return kPasDeSession; };
-    calls.SetQtyVis = [](LONG, LONG) { return kPasDeSession; };
-    calls.SetUseValidation = [](LONG, LONG) { return kPasDeSession; };
+    calls.SetUseFctLabel = [](LONG, DWORD) { return kPasDeSession; };
+    calls.SetQtyVis = [](LONG, DWORD) { return kPasDeSession; };
+    calls.SetUseValidation = [](LONG, DWORD) { return kPasDeSession; };
     calls.EraseCurrentConsultationList = [](LONG) { return kPasDeSession; };
-    calls.SetUseStandard = [](LONG, LONG) { return kPasDeSession; };
-    calls.SetStdAttr = [](LONG, LONG_PTR, LONG) { return kPasDeSession; };
+    calls.SetUseStandard = [](LONG, DWORD) { return kPasDeSession; };
+    calls.SetStdAttr = [](LONG, ULONG_PTR, DWORD) { return kPasDeSession; };
     calls.SetContext = [](LONG, LPCSTR, LONG) { return kPasDeSession; };
     calls.Configure = [](LONG, LPCSTR, LPCSTR, LPCSTR) { return kPasDeSession; };
     calls.GetContext = [](LONG, LPSTR) { return kPasDeSession; };

@@ -128,7 +128,7 @@ int CCatElectronik::Consulter(CWnd*, CObArray& resultats, DWORD dwFlags) {
     navigateur.SetUseValidation(session, 1);
     navigateur.EraseCurrentConsultationList(session);
     navigateur.SetUseStandard(session, (dwFlags & kCatStandard) ? 1 : 0);
-    if (dwFlags & kCatStandard) navigateur.SetStdAttr(session, LONG_PTR(m_pAttributs), m_nAttributs);
+    if (dwFlags & kCatStandard) navigateur.SetStdAttr(session, ULONG_PTR(m_pAttributs), DWORD(m_nAttributs));
     if (!Contexte().IsEmpty()) navigateur.SetContext(session, Contexte(), 0);
     const LONG configured = navigateur.Configure(session, nullptr, nullptr, nullptr);
     if (configured != -4) {

@@ -74,12 +74,12 @@ inline NavigatorCalls RecordingNavigator() {
     };
     c.Close = [](LONG x) { Script().log("Close " + n(x)); return LONG(1); };
     c.SetTask = [](LONG x, LPCSTR t) { Script().log("SetTask " + n(x) + " " + s(t)); return LONG(1); };
-    c.SetUseFctLabel = [](LONG x, LONG v) { Script().log("SetUseFctLabel " + n(x) + " " + n(v)); return LONG(1); };
-    c.SetQtyVis = [](LONG x, LONG v) { Script().log("SetQtyVis " + n(x) + " " + n(v)); return LONG(1); };
-    c.SetUseValidation = [](LONG x, LONG v) { Script().log("SetUseValidation " + n(x) + " " + n(v)); return LONG(1); };
+    c.SetUseFctLabel = [](LONG x, DWORD v) { Script().log("SetUseFctLabel " + n(x) + " " + n(v)); return LONG(1); };
+    c.SetQtyVis = [](LONG x, DWORD v) { Script().log("SetQtyVis " + n(x) + " " + n(v)); return LONG(1); };
+    c.SetUseValidation = [](LONG x, DWORD v) { Script().log("SetUseValidation " + n(x) + " " + n(v)); return LONG(1); };
     c.EraseCurrentConsultationList = [](LONG x) { Script().log("EraseCurrentConsultationList " + n(x)); return LONG(1); };
-    c.SetUseStandard = [](LONG x, LONG v) { Script().log("SetUseStandard " + n(x) + " " + n(v)); return LONG(1); };
-    c.SetStdAttr = [](LONG x, LONG_PTR records, LONG count) {
+    c.SetUseStandard = [](LONG x, DWORD v) { Script().log("SetUseStandard " + n(x) + " " + n(v)); return LONG(1); };
+    c.SetStdAttr = [](LONG x, ULONG_PTR records, DWORD count) {
         Script().log("SetStdAttr " + n(x) + " " + (records ? "records" : "null") + " " + n(count));
         if (records && count > 0) {
             auto* b = reinterpret_cast<const BYTE*>(records);

@@ -195,7 +195,11 @@ TEST_F(StartupTest, ARefusedSecondStartEndsBeforeAnythingElse) {
     HANDLE marker = ::CreateFileMapping(INVALID_HANDLE_VALUE, nullptr, PAGE_READONLY, 0, 32, CAsiApp::kMarqueInstance);
     ASSERT_NE(marker, nullptr);
     app->m_lpCmdLine = const_cast<LPTSTR>("/I echange.ini");
+    testing::internal::CaptureStderr();
     EXPECT_FALSE(app->InitInstance());
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("already running for this user on this display"), std::string::npos)
+        << "a refused start says why: " << said;
     EXPECT_FALSE(app->m_bClasseEnregistree);
     EXPECT_EQ(app->m_pModeIntegre, nullptr) << "the framework's start-up never ran";
     EXPECT_EQ(app->m_pMainWnd, nullptr);

@@ -23,14 +23,28 @@ CBlbxSession::CBlbxSession(const std::string& applicationName) : applicationName
     ClearRegistry();
 }
 
-// The end of a session: registry, databases and task, trace.
+// The end of a session: registry, databases and task, trace. Its error log goes too when
+// nothing was written in it: every session names a new one, and the empty logs of past
+// sessions would pile up in the Windows folder.
 CBlbxSession::~CBlbxSession()
 {
+    removeErrorLogWhenEmpty();
     countSessionOut();
     ClearRegistry();
     if (databases_) databases_->CloseTask();
     databases_.reset();
     trace_.reset();
+}
+
+void CBlbxSession::removeErrorLogWhenEmpty() const
+{
+    if (errorLogFile_.empty()) return;
+    WIN32_FIND_DATA log;
+    const HANDLE found = FindFirstFile(errorLogFile_.c_str(), &log);
+    if (found == INVALID_HANDLE_VALUE) return;
+    FindClose(found);
+    if (log.nFileSizeHigh == 0 && log.nFileSizeLow == 0 && !(log.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+        DeleteFile(errorLogFile_.c_str());
 }
 
 bool CBlbxSession::Open(const std::string& directory)

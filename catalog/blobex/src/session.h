@@ -277,6 +277,7 @@ private:
     int deconnectBase(bool symbols, const std::string& baseCode, const std::string& ownerCode,
                       const std::string& chapterCode, bool additional, uint16_t recordFlag, MessageLists& lists);
     uint16_t writableFlag(const std::string& folder, const std::string& section, const std::string& key) const;
+    void removeErrorLogWhenEmpty() const;
 
     std::string name_;
     std::string applicationName_;

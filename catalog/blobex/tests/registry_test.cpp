@@ -71,6 +71,30 @@ TEST(RegistryLoad, MissingTypeLeavesNoErrorLog)
     EXPECT_EQ(GetFileAttributes((windowsDirectory() + "/0.err").c_str()), INVALID_FILE_ATTRIBUTES);
 }
 
+TEST(RegistryLoad, ASessionEndedCleanLeavesNoErrorLogAndOneWithLinesKeepsIt)
+{
+    const std::string log = windowsDirectory() + "/0.err";
+    for (bool problem : {false, true}) {
+        TempFolder folder;
+        const Loaded l = load(folder, "[GEN]\nTYPE=PC\n[QBRC]\nFILENB=1\nFILE_1=missing\n");
+        ASSERT_EQ(l.status, 0);
+        EXPECT_EQ(GetFileAttributes(log.c_str()) != INVALID_FILE_ATTRIBUTES, true) << "made by the load";
+        if (problem) {
+            CBlbxSession& s = *blobex::findSession(l.session);
+            s.EnterExport("BLBX_Control");
+            s.CheckDatabaseFiles(folder.path() + "\\qbrc");
+            s.LeaveExport();
+        }
+        BLBXSESSION h = l.session;
+        BLBX_End(&h);
+        if (problem)
+            EXPECT_EQ(readFile(log), "BLBX_Control@-201@" + folder.path() + "\\missing\n") << "kept for the user";
+        else
+            EXPECT_EQ(GetFileAttributes(log.c_str()), INVALID_FILE_ATTRIBUTES) << "an empty log is removed";
+        DeleteFile(log.c_str());
+    }
+}
+
 TEST(RegistryLoad, TablesFollowTheFile)
 {
     TempFolder folder;

@@ -186,6 +186,8 @@ TEST_F(Catalogue, TreeStateFileBytesAndRoundTrip)
     };
     std::set<std::string> expectedNames = namesInFolder();
     expectedNames.insert("TSTR.USR");
+    // What a writer killed half-way left aside: the next save removes it.
+    std::ofstream(name + ".~0123abcd") << "half";
     ASSERT_EQ(catalogue.SaveTree(nullptr), 0);
     const std::string expected("\x64\0\0\0\x02\0\0\0"
                                "\xFF\xFF\xFF\xFF\x01\0\0\0\x01\x80\x02\0\x98\xBA\xDC\xFE"

@@ -83,14 +83,15 @@ const char kCalibre[] = "Calibre", kPower[] = "Power", kVoltage[] = "Voltage", k
            kSerie[] = "SerieD", kClasse[] = "Classe20", kBuild[] = "Build", kClear[] = "Clear", kError[] = "Error";
 
 
-// The motor-starter assistant's host table (its assistant variant).
+// The motor-starter assistant's host table (its assistant variant), with the return types
+// the navigator's table gives (the navigator's suite binds every sample to the real table).
 const HostFunctionTable* motorStarterHosts()
 {
     static const HostFunctionTable table[] = {
         hostEntry(SCX_RETURN_DOUBLE, "#DEPARTMGetCalibreAssist", getter<kCalibre>),
         hostEntry(SCX_RETURN_DOUBLE, "#DEPARTMGetPuissanceAssist", getter<kPower>),
         hostEntry(SCX_RETURN_DOUBLE, "#DEPARTMGetTensionAssist", getter<kVoltage>),
-        hostEntry(SCX_RETURN_INT16, "#DEPARTMRemoveRules", shortResult<kRemove>),
+        hostEntry(SCX_RETURN_NONE, "#DEPARTMRemoveRules", shortResult<kRemove>),
         hostEntry(SCX_RETURN_INT16, "#DEPARTMSerieD", shortResult<kSerie>),
         hostEntry(SCX_RETURN_INT16, "#DEPARTMSetClasse20", shortResult<kClasse>),
         HostFunctionTable{},

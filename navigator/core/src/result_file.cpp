@@ -71,7 +71,7 @@ int CListResult::SaveResFile(LPCSTR path) const
         CArchive ar(&file, CArchive::store, kArchiveBuffer);
         DWORD counted = DWORD(m_results.size());
         for (const KeptEntry& kept : m_kept) counted += kept.counted ? 1 : 0;
-        CInterfaceEntete fileHeader;
+        cnavi::CInterfaceEntete fileHeader;
         fileHeader.SetCount(counted);
         fileHeader.SerializeStatus(ar);
 
@@ -131,7 +131,7 @@ int CListResult::LoadResFile(LPCSTR path)
     try {
         const DWORD fileSize = file.GetLength();
         CArchive ar(&file, CArchive::load, kArchiveBuffer);
-        CInterfaceEntete fileHeader;
+        cnavi::CInterfaceEntete fileHeader;
         if (fileHeader.SerializeStatus(ar) != 0) return -2;
         // Every counted entry has at least its header.
         if (fileHeader.GetCount() > fileSize / CRequeteInfos::kMinimumSize) return -2;

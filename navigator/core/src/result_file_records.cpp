@@ -1,10 +1,14 @@
 // The file header and entry header of the navigator result file.
 #include "cnavi/result_file_records.h"
 
-IMPLEMENT_SERIAL(CInterfaceEntete, CObject, 0)
+#include "cnavi/runtime_names.h"
+
+namespace cnavi {
+CNAVI_IMPLEMENT_SERIAL(CInterfaceEntete, CObject, 0)
+} // namespace cnavi
 IMPLEMENT_SERIAL(CRequeteInfos, CObject, 0)
 
-int CInterfaceEntete::SerializeStatus(CArchive& ar)
+int cnavi::CInterfaceEntete::SerializeStatus(CArchive& ar)
 {
     if (ar.IsStoring()) {
         ar << m_version << m_count;

@@ -5,9 +5,23 @@
 
 namespace {
 
-// The client contexts, one per process handle; released with the library.
-std::vector<std::unique_ptr<MMClientContext>>& contexts() {
-    static std::vector<std::unique_ptr<MMClientContext>> list;
+using ContextList = std::vector<std::unique_ptr<MMClientContext>>;
+
+// Ends the sessions still open when the library's statics end; their contexts stay.
+struct SessionsEndedAtExit {
+    ContextList& list;
+    ~SessionsEndedAtExit() {
+        for (auto& context : list) context->sessions.clear();
+    }
+};
+
+// The client contexts, one per process handle. The list itself is never destroyed: a base
+// may be closed from the destructor of a static made before the library's first use (the
+// program's navigator session closes its bases when it ends), after this file's statics
+// ended; that close then finds no session instead of a destroyed list.
+ContextList& contexts() {
+    static ContextList& list = *new ContextList;
+    static const SessionsEndedAtExit ender{list};
     return list;
 }
 

@@ -1,6 +1,7 @@
 // The multi-brand handle interface on bases built through its editing operations:
 // sessions and their conflicts, reads, tree walks, searches, filters and iterations.
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 
 #include "mm_fixture.h"
@@ -38,6 +39,21 @@ TEST(MMSessions, ConflictsHandlesAndRefusals) {
     EXPECT_EQ(LBDMM_CloseBase(shared), LBDMM_OK);
     EXPECT_EQ(LBDMM_CloseBase(other), LBDMM_OK);
     base.handle = 0;
+}
+
+// The program's navigator session is a static made before its first base and closes its
+// bases when it ends, after the library's statics ended: in a process of its own, a close
+// registered to run then answers that the handle is no longer open.
+TEST(MMSessionsDeathTest, ABaseClosedAfterTheLibrarysStaticsEnded) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            static int32_t handle = 0;
+            std::atexit([] { std::_Exit(LBDMM_CloseBase(handle) == LBDMM_BADHANDLE ? 0 : 2); });
+            handle = (new EmptyBase)->handle;
+            std::exit(handle > 0 ? 0 : 3);
+        },
+        testing::ExitedWithCode(0), "");
 }
 
 TEST(MMSessions, TwoBasesAnsweredInTurn) {

@@ -31,17 +31,6 @@ constexpr int kViewTypeSpace = 100;
 constexpr WORD kViewTypeFirst = 1;
 constexpr WORD kViewTypeOther = 3;
 
-// The number of keys of a section, which bounds how many ATTRn keys are worth reading.
-int keyCount(LPCSTR file, LPCSTR section)
-{
-    std::vector<char> keys(65536);
-    const DWORD length = ::GetPrivateProfileString(section, nullptr, "", keys.data(), DWORD(keys.size()), file);
-    int count = 0;
-    for (DWORD i = 0; i < length; ++i)
-        if (keys[i] == '\0') ++count;
-    return count;
-}
-
 } // namespace
 
 BEGIN_MESSAGE_MAP(CContextDialog, CDialog)
@@ -86,8 +75,7 @@ BOOL CContextDialog::OnInitDialog()
     CTaskCATX task;
     task.Open(m_pSettings->GetTask(), CTaskCATX::kDatabase, WORD(m_pSettings->GetQtyVisMode()),
               WORD(m_pSettings->GetCatxModeInterface()));
-    const int declared = IniGetInt(m_strIniFile, kSection, "NB_ATTR", 0);
-    const int count = std::min(declared, keyCount(m_strIniFile, kSection));
+    const int count = IniDeclaredCount(m_strIniFile, kSection, "NB_ATTR", {"ATTR"});
     for (int n = 1; n <= count; ++n) {
         CString key, name;
         key.Format("ATTR%d", n);

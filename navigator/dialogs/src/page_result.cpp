@@ -12,6 +12,7 @@
 #include "cnavi/navigator_resources.h"
 #include "cnavi/output_services.h"
 #include "cnavi/post_it_index.h"
+#include "cnavi/program_start.h"
 #include "cnavi/prod_tables.h"
 #include "cnavi/read_only_file.h"
 #include "cnavi/result.h"
@@ -545,6 +546,9 @@ void CPageResult::OpenPostIt()
         index.Add(reference, name);
         if (!index.Save(indexPath)) return;
     }
+    // The index lies in a folder users share, so its names are data: a name that leaves
+    // the notes folder could open (or run) any file, and is refused.
+    if (!NameStaysInFolder(name)) return;
     ::ShellExecute(GetSafeHwnd(), "open", folder + name, nullptr, folder, SW_SHOW);
 }
 

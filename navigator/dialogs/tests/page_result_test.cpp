@@ -89,6 +89,27 @@ TEST_F(PageResultTest, PostItNotesAreMadeOnceAndOpenedWithTheDesktopsOpener)
     results.RemoveAll();
 }
 
+TEST_F(PageResultTest, ANoteNameThatLeavesTheNotesFolderOpensNothing)
+{
+    const std::string notes = folder + "shared_notes/";
+    ::CreateDirectory(notes.c_str(), nullptr);
+    writeSettings("[PATH]\nPOSTIT=" + notes.substr(0, notes.size() - 1) + "\n");
+    std::ofstream(folder + "tool.sh") << "#!/bin/sh\n";
+    navtest::Opener opener;
+    CListResult results;
+    results.Add(MakeResult({{"AB12", "Relay", 1}}));
+    const std::string outside[] = {"../tool.sh", "..\\tool.sh", folder + "tool.sh", "C:tool.sh", ".."};
+    for (const std::string& name : outside) {
+        CPostItIndex index;
+        index.Add("AB12", name.c_str());
+        ASSERT_TRUE(index.Save((notes + "postit.bin").c_str()));
+        CTabValid dialog(&settings, &results, &owner, FALSE, nullptr, nullptr, nullptr);
+        withDialog(dialog, [&] { dialog.GetResultPage(0)->OpenPostIt(); });
+        EXPECT_TRUE(opener.calls().empty()) << name;
+    }
+    results.RemoveAll();
+}
+
 TEST_F(PageResultTest, WithoutAPostItFolderNotesGoToTheWindowsFolder)
 {
     navtest::Opener opener;

@@ -11,7 +11,6 @@
 #include "modlnk/modlnk.h"
 #include "qryset/qryset.h"
 
-#include <algorithm>
 
 namespace {
 
@@ -19,6 +18,7 @@ constexpr WORD kFixedQuantityVisibility = 1374;  // VIS_QTY_FIXED
 constexpr WORD kModelWord = 1;
 constexpr WORD kTaskQuantityVisibility = 1371;
 constexpr WORD kTaskInterfaceMode = 1280;
+constexpr long kModelsARecordHolds = 0xFFFF;
 
 // A choice-guide consultation on a fresh request record holding the model's identity, the
 // chosen reference and the request object's data; both are released when it goes.
@@ -109,11 +109,12 @@ int UpdateModelResult(WORD modelNumber, LPCSTR catalogueCode, LPCSTR modelCode, 
     contents.quantity = quantity;
     guide.Fill(modelNumber, catalogueCode, modelCode, reference, *request, contents);
     if (QGDC_InitModelHwnd(guide.Session(), guide.Record(), 1, nullptr) == 0) return 0;
-    // A chain longer than the stored one is a guide that never reports its last model.
-    const int bound = std::max(request->GetNbModels(), 1);
+    // The chain may hold more models than the request object stored (a product whose
+    // choices now lead further), so it is walked to its end; a record counts its models in
+    // 16 bits, so a guide still reporting a next model past that never ends its chain.
     DWORD more = 1;
-    for (int step = 0; more != 0; ++step)
-        if (step == bound || QGDC_GetNextModel(guide.Session(), guide.Record(), &more) == 0) return 0;
+    for (long step = 0; more != 0; ++step)
+        if (step == kModelsARecordHolds || QGDC_GetNextModel(guide.Session(), guide.Record(), &more) == 0) return 0;
     QGDC_GetResultat(guide.Session(), guide.Record(), 1);
     QGDC_ExitModel(guide.Session(), more);
     return cnavi::TakeRequestFromRecord(guide.Record(), *request) ? 1 : 0;

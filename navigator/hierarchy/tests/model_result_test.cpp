@@ -69,15 +69,17 @@ TEST_F(ModelResultTest, AnUpdateStepsThroughTheWholeChain)
     };
     gdcrec::Shape refused = chain(1);
     refused.models[0].initFails = true;
+    // A chain of three walked to its end, whatever the request object held.
+    const char* const threeSteps =
+        "BeginConsult(C:\\CAT|C:\\CAT\\GENERAL|CNAVI) InitModelHwnd(7,1) GetNextModel(1) GetNextModel(1) "
+        "GetNextModel(0) GetResultat(1) ExitModel(0) EndConsult(7)";
     const Case cases[] = {
-        {"three models", 3, chain(3), 1,
-         "BeginConsult(C:\\CAT|C:\\CAT\\GENERAL|CNAVI) InitModelHwnd(7,1) GetNextModel(1) GetNextModel(1) "
-         "GetNextModel(0) GetResultat(1) ExitModel(0) EndConsult(7)"},
+        {"three models", 3, chain(3), 1, threeSteps},
         {"a request object without models", 0, chain(1), 1,
          "BeginConsult(C:\\CAT|C:\\CAT\\GENERAL|CNAVI) InitModelHwnd(7,1) GetNextModel(0) GetResultat(1) ExitModel(0) "
          "EndConsult(7)"},
-        {"a chain longer than the stored one", 1, chain(3), 0,
-         "BeginConsult(C:\\CAT|C:\\CAT\\GENERAL|CNAVI) InitModelHwnd(7,1) GetNextModel(1) EndConsult(7)"},
+        {"a chain longer than the stored one", 1, chain(3), 1, threeSteps},
+        {"a chain of three for a request object without models", 0, chain(3), 1, threeSteps},
         {"a model that does not open", 1, refused, 0,
          "BeginConsult(C:\\CAT|C:\\CAT\\GENERAL|CNAVI) InitModelHwnd(7,1) EndConsult(7)"},
     };
@@ -90,6 +92,22 @@ TEST_F(ModelResultTest, AnUpdateStepsThroughTheWholeChain)
         // with models gave the record its own block).
         EXPECT_EQ(blockCode() == "OLD", c.answer == 0 || c.stored > 0) << c.what;
     }
+}
+
+TEST_F(ModelResultTest, AGuideThatNeverEndsItsChainStopsWhereARecordsModelsEnd)
+{
+    // A record counts its models in 16 bits: a chain still going after 65,535 steps is a
+    // guide that never reports its last model, and the request object stays as it was.
+    holdModels(1);
+    gdcrec::Recording recording(chain(0xFFFF + 2));
+    EXPECT_EQ(UpdateModelResult(2, "ASI", "ABC", "REF-1", settingsFile.c_str(), &request, 5), 0);
+    const std::string walk = recording.only(kGuideCalls);
+    size_t steps = 0;
+    for (size_t at = walk.find("GetNextModel(1)"); at != std::string::npos; at = walk.find("GetNextModel(1)", at + 1))
+        ++steps;
+    EXPECT_EQ(steps, 0xFFFFu);
+    EXPECT_EQ(walk.find("GetResultat"), std::string::npos) << "no result taken";
+    EXPECT_EQ(blockCode(), "OLD");
 }
 
 TEST_F(ModelResultTest, AModificationRunsTheModelDialog)

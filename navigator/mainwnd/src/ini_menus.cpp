@@ -108,7 +108,7 @@ bool PlaceItem(CMenu& bar, const std::vector<MenuStep>& steps, UINT id, ToolsMen
 
 void BuildIniMenus(CMenu& bar, LPCSTR settingsFile, BOOL configureCall, const IniMenuTargets& targets)
 {
-    const int count = IniGetInt(settingsFile, "MENU", "NBITEM", 0);
+    const int count = IniDeclaredCount(settingsFile, "MENU", "NBITEM", {"ITEM"});
     for (int i = 1; i <= count; ++i) {
         CString key;
         key.Format("ITEM%d", i);

@@ -9,6 +9,7 @@
 #include "cnavi/nav_utils.h"
 #include "cnavi/output_services.h"
 #include "cnavi/result.h"
+#include "cnavi/runtime_names.h"
 #include "cnavi/mainwnd_messages.h"
 
 #include <algorithm>
@@ -44,7 +45,7 @@ CWnd* paneOf(const CSplitterWnd& splitter, int row, int col, CRuntimeClass* kind
 
 } // namespace
 
-IMPLEMENT_DYNCREATE(CMainFrame, CFrameWnd)
+CNAVI_IMPLEMENT_DYNCREATE(CMainFrame, CFrameWnd)
 
 BEGIN_MESSAGE_MAP(CMainFrame, CFrameWnd)
     ON_WM_SIZE()

@@ -167,11 +167,11 @@ int CMainFrame::SaveListAs()
     const CString path = askForFile(this, FALSE, "cst", name, kStrListFilter, " (*.cst)|*.cst||",
                                     ProjectFolder(m_pConfigur->GetIniFile()));
     if (path.IsEmpty()) return 0;
+    // The chosen file is the list's from now on, saved or not: a save that failed there
+    // (a full disk, a folder not yet writable) is tried there again at the next Save or at
+    // the exit question, instead of asking the user for a name once more.
     m_pConfigur->SetListFile(path);
-    if (SaveList() == 1) return 1;
-    // A list that was not saved under the new name is still the previous file's.
-    m_pConfigur->SetListFile(previous);
-    return 0;
+    return SaveList() == 1 ? 1 : 0;
 }
 
 int CMainFrame::ImportText()

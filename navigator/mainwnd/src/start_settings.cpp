@@ -16,8 +16,8 @@ constexpr DWORD kNavigationModes[] = {kModeFunction, kModeProduct, kModeRange,  
 
 DWORD RestrictModes(DWORD interfaceMode, LPCSTR settingsFile)
 {
-    const int count = IniGetInt(settingsFile, "ACCESS", "NBITEM", 0);
-    if (count <= 0) return interfaceMode;
+    if (IniGetInt(settingsFile, "ACCESS", "NBITEM", 0) <= 0) return interfaceMode;
+    const int count = IniDeclaredCount(settingsFile, "ACCESS", "NBITEM", {"ITEM"});
     DWORD named = 0;
     for (int i = 1; i <= count; ++i) {
         CString key, keyword;

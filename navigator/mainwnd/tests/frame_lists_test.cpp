@@ -119,9 +119,30 @@ TEST_F(FrameListTest, SaveAsOffersTheListsNameOrTheUntitledOne)
     fileAnswer() = at("project/other.cst");
     EXPECT_EQ(frame->SaveListAs(), 1);
     EXPECT_EQ(std::string(settings.GetListFile()), at("project/other.cst"));
-    fileAnswer() = at("no/such/folder/x.cst");
-    EXPECT_EQ(frame->SaveListAs(), 0);
-    EXPECT_EQ(std::string(settings.GetListFile()), at("project/other.cst")) << "not saved: the list keeps its file";
+}
+
+TEST_F(FrameListTest, AFailedSaveAsKeepsTheChosenFileForTheNextSave)
+{
+    createWithList();
+    // Each list path before the Save As: an untitled list and one saved before.
+    for (const std::string& before : {std::string(), at("project/other.cst")}) {
+        settings.SetListFile(before.c_str());
+        list().SetModified(TRUE);
+        const std::string chosen = at("later/x.cst");
+        fileAnswer() = chosen;
+        EXPECT_EQ(frame->SaveListAs(), 0) << "its folder does not exist yet";
+        EXPECT_EQ(std::string(settings.GetListFile()), chosen) << "before: " << before;
+        EXPECT_TRUE(list().IsModified());
+
+        // The folder made, the next Save (or Yes at the exit question) writes the chosen
+        // file without asking for a name again.
+        std::filesystem::create_directories(at("later"));
+        const size_t asks = asked().size();
+        EXPECT_EQ(frame->SaveList(), 1) << "before: " << before;
+        EXPECT_EQ(asked().size(), asks) << "no second Save As";
+        EXPECT_TRUE(std::filesystem::exists(chosen));
+        std::filesystem::remove_all(at("later"));
+    }
 }
 
 TEST_F(FrameListTest, ComposedEntriesAreDroppedOnlyWhenTheUserAgrees)

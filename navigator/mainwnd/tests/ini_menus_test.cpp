@@ -63,6 +63,16 @@ TEST_F(IniMenus, AProgramGoesIntoANewPopupWithBlanksTrimmedAndNoFolder)
     EXPECT_EQ(text(menu, 3), "&View") << "the menus after it moved on";
 }
 
+TEST_F(IniMenus, ACountFarPastTheItemsReadsOnlyThoseTheFileHolds)
+{
+    const int before = count(menu);
+    build("NBITEM=2147483647\n");
+    EXPECT_EQ(count(menu), before);
+    build("NBITEM=2147483647\nITEM3=3,Outils,1,Kept\n");
+    ASSERT_EQ(count(menu), before + 1);
+    EXPECT_EQ(text(menu, 2), "Outils");
+}
+
 TEST_F(IniMenus, AnExistingMenuOfTheSameNameInAnyCaseIsUsed)
 {
     const int before = count(menu);

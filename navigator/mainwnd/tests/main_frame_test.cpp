@@ -27,7 +27,7 @@ TEST_F(FrameTest, PanesTakeTheirPlacesAndTheDefaultProportions)
     ASSERT_NE(frame->GetMainView(), nullptr);
     ASSERT_NE(frame->GetDescView(), nullptr);
     ASSERT_NE(frame->GetInfoView(), nullptr);
-    EXPECT_STREQ(frame->GetRuntimeClass()->m_lpszClassName, "CMainFrame");
+    EXPECT_STREQ(frame->GetRuntimeClass()->m_lpszClassName, "cnavi::CMainFrame") << "the program has a CMainFrame of its own";
     frame->LoadPanes();
     // No POSCST values: 1/3, 2/3 and 4/9 as the settings reader gives them, 0.3333 ...
     // The splitters' borders take a few pixels of what each pane is given.

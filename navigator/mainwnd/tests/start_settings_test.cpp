@@ -24,6 +24,9 @@ TEST_F(StartSettings, AccessItemsKeepOnlyTheModesTheyName)
         // Unknown and empty items name nothing; bits outside the modes stay.
         {"[ACCESS]\nNBITEM=3\nITEM1=NONSENSE\nITEM2=\nITEM3=GUIDE\n", every & ~DWORD(1 | 2 | 4 | 32 | 128 | 256 | 1024)},
         {"[ACCESS]\nNBITEM=1\nITEM1=SEPARATOR\n", every & ~DWORD(1 | 2 | 4 | 8 | 32 | 128 | 256 | 1024)},
+        // A count far past the items the file holds: only those are read.
+        {"[ACCESS]\nNBITEM=2147483647\n", every & ~DWORD(1 | 2 | 4 | 8 | 32 | 128 | 256 | 1024)},
+        {"[ACCESS]\nNBITEM=2147483647\nITEM7=GUIDE\n", every & ~DWORD(1 | 2 | 4 | 32 | 128 | 256 | 1024)},
     };
     for (const Case& c : cases) {
         writeSettings(c.settingsText);

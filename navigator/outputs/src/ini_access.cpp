@@ -3,7 +3,12 @@
 // no locale decides what a decimal separator is and no long digit run overflows.
 #include "cnavi/nav_utils.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstdio>
+#include <cstring>
+#include <strings.h>
+#include <vector>
 
 namespace cnavi {
 
@@ -79,6 +84,51 @@ double IniGetDouble(LPCSTR file, LPCSTR section, LPCSTR key, double defaultValue
     CString text;
     IniGetString(file, text, section, key, fourDecimals(defaultValue));
     return ReadDecimalText(text);
+}
+
+namespace {
+
+// The key names of a section, each ended by a zero (the last one too); the buffer grows
+// until they fit.
+std::vector<char> sectionKeyNames(LPCSTR file, LPCSTR section)
+{
+    std::vector<char> names(4096);
+    for (;;) {
+        const DWORD length = ::GetPrivateProfileString(section, nullptr, "", names.data(), DWORD(names.size()), file);
+        if (length + 2 < names.size()) {
+            names.resize(length + 1);
+            names.back() = '\0';
+            return names;
+        }
+        names.resize(names.size() * 2);
+    }
+}
+
+// n of a key "<prefix><n>" (the prefix in any case), 0 when the key is not one. Numbers
+// past an int's range count as the largest.
+int numberAfterPrefix(const char* key, LPCSTR prefix)
+{
+    const size_t length = std::strlen(prefix);
+    if (::strncasecmp(key, prefix, length) != 0 || key[length] == '\0') return 0;
+    long long number = 0;
+    for (const char* digit = key + length; *digit != '\0'; ++digit) {
+        if (*digit < '0' || *digit > '9') return 0;
+        number = std::min<long long>(number * 10 + (*digit - '0'), INT_MAX);
+    }
+    return int(number);
+}
+
+} // namespace
+
+int IniDeclaredCount(LPCSTR file, LPCSTR section, LPCSTR countKey, std::initializer_list<LPCSTR> prefixes)
+{
+    const int declared = IniGetInt(file, section, countKey, 0);
+    if (declared <= 0) return 0;
+    int highest = 0;
+    const std::vector<char> names = sectionKeyNames(file, section);
+    for (size_t at = 0; at + 1 < names.size(); at += std::strlen(names.data() + at) + 1)
+        for (LPCSTR prefix : prefixes) highest = std::max(highest, numberAfterPrefix(names.data() + at, prefix));
+    return std::min(declared, highest);
 }
 
 void GetBrandName(CString& name, LPCSTR brandCode, LPCSTR file)

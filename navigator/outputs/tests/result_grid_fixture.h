@@ -59,6 +59,7 @@ struct FakeCatalogue {
     };
     std::map<std::string, Trade> trade;  // part number -> price and delay text
     std::vector<std::string> patterns;   // the texts searched, in order
+    std::vector<std::string> connected;  // the codes of the connected catalogues
 
     static FakeCatalogue*& current()
     {
@@ -71,7 +72,8 @@ struct FakeCatalogue {
         *count = 0;
         current()->patterns.push_back(text);
         const auto brand = current()->references.find(code);
-        if (brand == current()->references.end()) return 0;
+        // As the catalogue access library: a code that names no catalogue or chapter.
+        if (brand == current()->references.end()) return -302;
         std::string pattern = text;
         const bool prefix = (mode != nullptr && mode[0] == '*') || pattern.find('*') != std::string::npos;
         if (!pattern.empty() && pattern.back() == '*') pattern.pop_back();
@@ -84,6 +86,18 @@ struct FakeCatalogue {
                 record.one = 1;
                 std::strncpy(record.reference, reference.c_str(), sizeof record.reference);
                 std::strncpy(record.text, ("Text of " + reference).c_str(), sizeof record.text);
+            }
+            ++*count;
+        }
+        return 0;
+    }
+    static short inqConnect(WORD capacity, WORD* count, CatxConnectRecord* records)
+    {
+        *count = 0;
+        for (const std::string& code : current()->connected) {
+            if (*count < capacity) {
+                records[*count] = CatxConnectRecord{};
+                std::strncpy(records[*count].code, code.c_str(), sizeof records[*count].code - 1);
             }
             ++*count;
         }
@@ -153,6 +167,7 @@ protected:
         savedCalls = cnavi::CatalogueCalls();
         cnavi::CatalogueCalls().findRefRes = FakeCatalogue::findRefRes;
         cnavi::CatalogueCalls().searchRefData = FakeCatalogue::searchRefData;
+        cnavi::CatalogueCalls().inqConnect = FakeCatalogue::inqConnect;
         cnavi::CatalogueCalls().getRefOneData = FakeCatalogue::getRefOneData;
         cnavi::CatalogueCalls().getRefTwoData = FakeCatalogue::getRefTwoData;
         boxes().clear();

@@ -86,6 +86,21 @@ TEST_F(SearchList, TwoHundredFiftyMatchesShowTwoHundredRows)
     EXPECT_EQ(host.calls.back(), "SetStatusText 200 part numbers shown: refine the search to see the others");
 }
 
+TEST_F(SearchList, ABrandWhoseCatalogueCodeAddsALetterIsSearchedInItsCatalogues)
+{
+    // The brand AS of the settings has the catalogues ASX and ASI (GH is another's); the
+    // brand XX has none.
+    catalogue.references["ASX"] = {"Z2-M30"};
+    catalogue.references["ASI"] = {"Z2-S4I", "Z2-S4I-BK", "Z2-S4O"};
+    catalogue.connected = {"GH", "ASX", "ASI"};
+    createList(FALSE, FALSE);
+    EXPECT_EQ(list.Search("Z2-S4I", FALSE, FALSE), 2);
+    EXPECT_EQ(std::string(cell(1, 1)), "Z2-S4I");
+    EXPECT_EQ(std::string(cell(2, 1)), "Z2-S4I-BK");
+    EXPECT_EQ(list.Search("Z2-M", FALSE, FALSE), 1) << "the first catalogue that answers";
+    EXPECT_EQ(list.Search("Q9", FALSE, FALSE), 0);
+}
+
 TEST_F(SearchList, EanSearchesShowTheCodeBesideThePartNumber)
 {
     catalogue.references["XX"] = {"AB-12", "ZD-4I"};

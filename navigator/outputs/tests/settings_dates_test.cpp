@@ -14,6 +14,33 @@ protected:
     std::string ini = at("NAVIG.INI");
 };
 
+TEST_F(SettingsTest, ADeclaredCountIsBoundByTheNumberedKeysTheSectionHolds)
+{
+    struct Case {
+        const char* section;
+        int count;
+    };
+    const Case cases[] = {
+        {"[S]\nN=2147483647\n", 0},                        // a huge count, no item
+        {"[S]\nN=2147483647\nITEM1=a\nITEM9=b\n", 9},      // up to the last numbered key
+        {"[S]\nN=4\nITEM1=a\nITEM9=b\n", 4},               // the declared count when smaller
+        {"[S]\nN=50\nitem3=a\nOTHER7=b\nITEMX=c\n", 3},   // any case; other keys count not
+        {"[S]\nN=9\nNOM2=a\nARG5=b\n", 5},                 // the highest of every prefix
+        {"[S]\nN=-4\nITEM1=a\n", 0},
+        {"[S]\nITEM1=a\n", 0},                               // no count
+        {"[S]\nN=9\nITEM99999999999999=a\n", 9},            // a number past an int's range
+    };
+    for (const Case& c : cases) {
+        write(ini, c.section);
+        EXPECT_EQ(IniDeclaredCount(ini.c_str(), "S", "N", {"ITEM", "NOM", "ARG"}), c.count) << c.section;
+    }
+    // More key names than one read of the section's names holds.
+    std::string many = "[S]\nN=2147483647\n";
+    for (int i = 1; i <= 3000; ++i) many += "ITEM" + std::to_string(i) + "=x\n";
+    write(ini, many);
+    EXPECT_EQ(IniDeclaredCount(ini.c_str(), "S", "N", {"ITEM"}), 3000);
+}
+
 TEST_F(SettingsTest, DecimalsReadDigitByDigit)
 {
     write(ini, "[P]\nA=0.0500\nB=1.0764\nC=-1.5000\nD=5\nE=abc\nF=12.5xyz\nG=99999999999999999999999.5\n"

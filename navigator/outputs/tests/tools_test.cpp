@@ -12,6 +12,7 @@
 
 #include <navres_viewer_ids.h>
 
+#include <cstring>
 #include <filesystem>
 
 using namespace cnavi;
@@ -94,6 +95,14 @@ TEST_F(ToolsTest, AnEmptySectionShowsNothingToEdit)
         }
         EXPECT_TRUE(dialog.GetDlgItem(IDC_NAV_TOOL_ADD)->IsWindowEnabled());
     });
+}
+
+TEST_F(ToolsTest, ACountFarPastTheEntriesShowsOnlyThoseTheFileHolds)
+{
+    writeTools("NBOUTILS=2147483647\nNOM1=Edit\nCOMMANDE1=/bin/ed\nPROTEGE3=1\n");
+    CToolsDialog dialog(&owner);
+    dialog.SetSettingsFile(settings.c_str());
+    ModalStep::Run(dialog, [&] { EXPECT_EQ(dialog.GetList().GetCount(), 3); });
 }
 
 TEST_F(ToolsTest, FiftyEntriesLeaveNoRoomUntilOneGoes)
@@ -231,6 +240,19 @@ TEST_F(ToolsTest, ToolsStartWithTheirArgumentsAndMacrosInPlace)
     grid.row = 1;
     EXPECT_TRUE(tools.RunTool(45502));
     EXPECT_EQ(recordedStarts()[0].arguments, (std::vector<std::string>{at("notes.txt"), "AB-12 C", "x3"}));
+
+    // A part number that fills its field, as a result file may hold it: the macro takes
+    // the field, not what lies behind it.
+    const std::string fullCode(sizeof(CatxRefEntry::code), 'C');
+    CResult* full = resultOf("", 1);
+    std::memcpy(full->GetRequete()->GetPartModel(0)->code, fullCode.data(), fullCode.size());
+    std::strcpy(full->GetRequete()->GetPartModel(0)->letter, "L");
+    results->Add(full);
+    grid.row = 2;
+    recordedStarts().clear();
+    EXPECT_TRUE(tools.RunTool(45504));
+    EXPECT_EQ(recordedStarts()[0].arguments, std::vector<std::string>{fullCode});
+    grid.row = 1;
 
     EXPECT_EQ(tools.AddExtraTool(at("tools/prog").c_str(), "$Q"), 45550u);
     recordedStarts().clear();

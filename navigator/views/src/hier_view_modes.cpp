@@ -24,8 +24,9 @@ void CHierView::InitModes()
     const auto allowed = [allowedFlags](DWORD mode) { return mode == kSeparator || (allowedFlags & mode) != 0; };
     CDWordArray keys;
     const CString& ini = settings->GetIniFile();
-    const int count = ::GetPrivateProfileInt("ACCESS", "NBITEM", 0, ini);
-    if (count > 0) {
+    // A declared list replaces the default one, whatever it holds.
+    if (::GetPrivateProfileInt("ACCESS", "NBITEM", 0, ini) > 0) {
+        const int count = IniDeclaredCount(ini, "ACCESS", "NBITEM", {"ITEM"});
         for (int i = 1; i <= count; ++i) {
             CString key;
             key.Format("ITEM%d", i);

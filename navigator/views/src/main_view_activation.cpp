@@ -151,13 +151,19 @@ int CMainView::ActivateNode(CMMNode* node, int index, int resultIndex)
     CListResult* results = m_pSettings->GetListResult();
     const CString task = m_pSettings->GetTask();
     const CString scripts = SettingsFolder("GDC_SCRIPT");
-    if (node->GetLumoraGuide(file)) return RunRangeGuide(task, scripts + file);
+    // The catalogue names the guide scripts: a name that leaves the script folder runs nothing.
+    if (node->GetLumoraGuide(file)) return NameStaysInFolder(file) ? RunRangeGuide(task, scripts + file) : 0;
     if (node->GetProductGuide(file))
-        return results != nullptr ? RunDPMProductAssistant(GetSafeHwnd(), scripts + file, *results, *m_pSettings) : 0;
+        return results != nullptr && NameStaysInFolder(file)
+                   ? RunDPMProductAssistant(GetSafeHwnd(), scripts + file, *results, *m_pSettings)
+                   : 0;
     if (node->GetAssistantGuide(file))
-        return results != nullptr ? RunDPMAssistant(GetSafeHwnd(), scripts + file, *results, *m_pSettings) : 0;
+        return results != nullptr && NameStaysInFolder(file)
+                   ? RunDPMAssistant(GetSafeHwnd(), scripts + file, *results, *m_pSettings)
+                   : 0;
     CString crossRefText;
     if (node->GetCrossRef(crossRefText, file)) {
+        if (!NameStaysInFolder(file)) return 0;
         CString label;
         node->GetLabel(label);
         CCrossRefDialog dialog(m_pSettings, this);

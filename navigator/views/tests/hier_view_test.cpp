@@ -30,6 +30,9 @@ TEST_F(HierView, TheComboTakesAccessItemsOrTheFixedOrderOfAllowedModes)
         {"[ACCESS]\nNBITEM=3\nITEM1=RANGE\nITEM2=SEPARATOR\nITEM3=FAVORITE\n", 0xFFFF, {4, 10, 256}},
         {"[ACCESS]\nNBITEM=3\nITEM1=range\nITEM2=SEPARATOR\nITEM3=FAVORITE\n", 4, {4, 10}},
         {"", 1 | 1024, {1, 10, 10, 10, 1024}},
+        // A count far past the items the file holds: only those are read.
+        {"[ACCESS]\nNBITEM=2147483647\n", 0xFFFF, {}},
+        {"[ACCESS]\nNBITEM=2147483647\nITEM2=RANGE\n", 0xFFFF, {4}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.settings);

@@ -57,11 +57,13 @@ protected:
         MarketBasesTest::TearDown();
     }
 
-    // Opens markets AB and CD with `extra` settings lines, every mode allowed, and creates
-    // the four panes over the host frame, each given its initial update.
-    void createPanes(const std::string& extra = "")
+    // Opens markets AB (with `moreLines` after its own) and CD with `extra` settings lines,
+    // every mode allowed, and creates the four panes over the host frame, each given its
+    // initial update.
+    void createPanes(const std::string& extra = "", const std::string& moreLines = "")
     {
-        openMarkets({{"AB", "Market AB", paneMarketLines("AB")}, {"CD", "Market CD", paneMarketLines("CD")}}, extra);
+        openMarkets({{"AB", "Market AB", paneMarketLines("AB") + moreLines}, {"CD", "Market CD", paneMarketLines("CD")}},
+                    extra);
         settings.SetModeInterface(0xFFFF);
         host = new PaneHost;  // deletes itself with its window
         host->settings = &settings;

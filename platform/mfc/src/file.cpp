@@ -9,9 +9,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <random>
 
 #include "afx.h"
+#include "win32/aside_file.h"
 #include "win32/file_status.h"
 #include "host_path.h"
 #include "os_errors.h"
@@ -74,14 +74,6 @@ BOOL CFile::attachDescriptor(int fd, CFileException* pError)
 }
 
 namespace {
-CString asideNameFor(const CString& hostPath)
-{
-    static std::mt19937 random{std::random_device{}()};
-    CString name;
-    name.Format("%s.~%08x", (LPCTSTR)hostPath, unsigned(random()));
-    return name;
-}
-
 void fillError(CFileException* pError, int error, LPCTSTR lpszFileName)
 {
     if (pError == NULL) return;
@@ -120,12 +112,9 @@ int CFile::openDescriptor(LPCTSTR lpszFileName, UINT nOpenFlags, CFileException*
             fillError(pError, errno, lpszFileName);
             return -1;
         }
-        for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-            aside = asideNameFor(host);
-            fd = open(aside, O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-            if (fd < 0 && errno != EEXIST) break;
-        }
-        if (fd >= 0 && exists) fchmod(fd, target.st_mode & 07777);
+        std::string asidePath;
+        fd = win32CreateAsideFile(std::string(LPCTSTR(host)), asidePath);
+        aside = asidePath.c_str();
     } else {
         int flags = access | O_CLOEXEC | ((nOpenFlags & modeCreate) != 0 ? O_CREAT : 0);
         fd = open(host, flags, 0666);

@@ -6,6 +6,9 @@
 #include <ctime>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <csignal>
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -71,6 +74,35 @@ TEST_F(FileTest, CreatedFilesAppearWhenClosed)
     EXPECT_EQ(appended.GetLength(), 12u);
     appended.Close();
     EXPECT_EQ(content("doc"), "new content!");
+}
+
+TEST_F(FileTest, AWriterKilledHalfWayLeavesNothingAfterTheNextSave)
+{
+    put("plan.bpl", "saved");
+    for (int i = 0; i < 3; ++i) {
+        const pid_t writer = fork();
+        ASSERT_GE(writer, 0);
+        if (writer == 0) {
+            CFile file(path("plan.bpl"), CFile::modeCreate | CFile::modeWrite);
+            file.Write("half", 4);
+            raise(SIGKILL);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(writer, &status, 0), writer);
+        ASSERT_TRUE(WIFSIGNALED(status));
+    }
+    EXPECT_EQ(entries(), 2u) << "each writer removed what the killed one before it left; the last one's stays";
+
+    CFile working(path("plan.bpl"), CFile::modeCreate | CFile::modeWrite);
+    working.Write("next", 4);
+    {
+        CFile file(path("plan.bpl"), CFile::modeCreate | CFile::modeWrite);
+        file.Write("saved again", 11);
+        EXPECT_EQ(entries(), 3u) << "the killed writers' files are gone, the working writer's stays";
+    }
+    working.Abort();
+    EXPECT_EQ(content("plan.bpl"), "saved again");
+    EXPECT_EQ(entries(), 1u);
 }
 
 TEST_F(FileTest, OpenFailuresGiveTheirCause)

@@ -4,6 +4,8 @@
 #include <noteedit/noteedit.h>
 
 #include <algorithm>
+#include <mutex>
+#include <unordered_map>
 
 #include "editor.h"
 
@@ -12,6 +14,28 @@ namespace noteedit {
 namespace {
 
 constexpr int textMargin = 4; // pixels between the window's edge and the text
+
+// The editors by their windows, entered when the window is made and left when it goes:
+// every call of the editor's interface names a window, and asking the window layer for
+// its class and its extra bytes at each call cost more than most calls themselves.
+struct EditorTable {
+    std::mutex mutex;
+    std::unordered_map<HWND, Editor*> editors;
+};
+
+EditorTable& editorTable()
+{
+    static EditorTable* table = new EditorTable; // never destroyed: windows may go at exit
+    return *table;
+}
+
+void setEditorOf(HWND window, Editor* e)
+{
+    EditorTable& t = editorTable();
+    const std::lock_guard lock(t.mutex);
+    if (e) t.editors[window] = e;
+    else t.editors.erase(window);
+}
 
 Position stepLeft(const Document& d, Position at)
 {
@@ -126,12 +150,14 @@ LRESULT CALLBACK editorProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
         e->window = window;
         e->style = DWORD(reinterpret_cast<CREATESTRUCT*>(lParam)->style);
         SetWindowLongPtr(window, 0, reinterpret_cast<LONG_PTR>(e));
+        setEditorOf(window, e);
         return DefWindowProc(window, message, wParam, lParam);
     }
     Editor* e = editorOf(window);
     if (!e) return DefWindowProc(window, message, wParam, lParam);
     switch (message) {
     case WM_NCDESTROY:
+        setEditorOf(window, nullptr);
         SetWindowLongPtr(window, 0, 0);
         delete e;
         return DefWindowProc(window, message, wParam, lParam);
@@ -173,10 +199,10 @@ LRESULT CALLBACK editorProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
 
 Editor* editorOf(HWND window)
 {
-    if (!window || !IsWindow(window)) return nullptr;
-    char name[64] = {};
-    if (!GetClassName(window, name, sizeof name) || lstrcmp(name, NOTEEDIT_CLASS_NAME) != 0) return nullptr;
-    return reinterpret_cast<Editor*>(GetWindowLongPtr(window, 0));
+    EditorTable& t = editorTable();
+    const std::lock_guard lock(t.mutex);
+    const auto found = t.editors.find(window);
+    return found == t.editors.end() ? nullptr : found->second;
 }
 
 void Editor::repaint()

@@ -111,6 +111,14 @@ TEST_F(Editor, FunctionsRefuseAWindowThatIsNoEditor)
     EXPECT_EQ(NoteeditGetBuffer(parent, nullptr), nullptr);
     EXPECT_FALSE(NoteeditInsertText(nullptr, "x", 0));
     EXPECT_FALSE(NoteeditInsertText(editor, nullptr, 0));
+    // An editor gone is no editor any more, nor is the next window made in its place.
+    HWND gone = CreateWindow(NOTEEDIT_CLASS_NAME, "", WS_CHILD | 0x49, 0, 0, 100, 100, parent, nullptr, nullptr, nullptr);
+    ASSERT_TRUE(NoteeditInsertText(gone, "x", 0));
+    DestroyWindow(gone);
+    EXPECT_FALSE(NoteeditInsertText(gone, "x", 0));
+    HWND other = CreateWindow("NoteeditTestParent", "", WS_CHILD, 0, 0, 10, 10, parent, nullptr, nullptr, nullptr);
+    EXPECT_FALSE(NoteeditInsertText(other, "x", 0));
+    DestroyWindow(other);
 }
 
 TEST_F(Editor, ContentBlocksComeBackUnchangedAndAnEmptyEditorGivesNone)

@@ -32,7 +32,20 @@ int CListHier::OnCreate(LPCREATESTRUCT lpCreateStruct)
     return 0;
 }
 
-UINT CListHier::OnGetDlgCode() { return DLGC_WANTALLKEYS; }
+// Every key, as the list's keys are the user's to choose; but Escape and Enter stay with a
+// dialog (its Cancel, its default button) unless they are keys of the list, as the system's
+// multi-line edit leaves them. The dialog manager asks with the key's message.
+UINT CListHier::OnGetDlgCode()
+{
+    const MSG* asking = GetCurrentMessage();
+    const MSG* key = asking != nullptr ? reinterpret_cast<const MSG*>(asking->lParam) : nullptr;
+    if (key != nullptr && key->message == WM_KEYDOWN && (key->wParam == VK_ESCAPE || key->wParam == VK_RETURN)) {
+        const WORD pressed = WORD(key->wParam);
+        if (pressed != m_wToggleKey && pressed != m_wCollapseKey && pressed != m_wExpandKey)
+            return DLGC_WANTARROWS | DLGC_WANTCHARS;
+    }
+    return DLGC_WANTALLKEYS;
+}
 
 // Collapses an expanded item or expands a collapsed one, as the action allows.
 void CListHier::ToggleItem(HierItem* pItem, BOOL bCollapse, BOOL bExpand)

@@ -7,20 +7,24 @@
 
 #include <windows.h>
 
+// The exports' own declarations: each slot has its export's type, so that no call goes
+// through a pointer of another function type.
+#include "cnavi/cnavi_exports.h"
+
 struct NavigatorCalls {
-    LONG (*Open)();
-    LONG (*Close)(LONG session);
-    LONG (*SetTask)(LONG session, LPCSTR task);
-    LONG (*SetUseFctLabel)(LONG session, LONG use);
-    LONG (*SetQtyVis)(LONG session, LONG mode);
-    LONG (*SetUseValidation)(LONG session, LONG use);
-    LONG (*EraseCurrentConsultationList)(LONG session);
-    LONG (*SetUseStandard)(LONG session, LONG use);
-    LONG (*SetStdAttr)(LONG session, LONG_PTR records, LONG count);
-    LONG (*SetContext)(LONG session, LPCSTR context, LONG flag);
-    LONG (*Configure)(LONG session, LPCSTR market, LPCSTR dialogText, LPCSTR settingsText);
-    LONG (*GetContext)(LONG session, LPSTR buffer);
-    LONG (*GetResFile)(LONG session, LPCSTR path);
+    decltype(&CNAVIM_Open) Open;
+    decltype(&CNAVIM_Close) Close;
+    decltype(&CNAVIM_SetTask) SetTask;
+    decltype(&CNAVIM_SetUseFctLabel) SetUseFctLabel;
+    decltype(&CNAVIM_SetQtyVis) SetQtyVis;
+    decltype(&CNAVIM_SetUseValidation) SetUseValidation;
+    decltype(&CNAVIM_EraseCurrentConsultationList) EraseCurrentConsultationList;
+    decltype(&CNAVIM_SetUseStandard) SetUseStandard;
+    decltype(&CNAVIM_SetStdAttr) SetStdAttr;
+    decltype(&CNAVIM_SetContext) SetContext;
+    decltype(&CNAVIM_Configure) Configure;
+    decltype(&CNAVIM_GetContext) GetContext;
+    decltype(&CNAVIM_GetResFile) GetResFile;
 };
 
 namespace views {

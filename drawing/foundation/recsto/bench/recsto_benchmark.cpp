@@ -8,7 +8,13 @@
 #include <sys/resource.h>
 
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
 
+#include "busplan/held_heap.h"
+#include "busplan/scratch_folder.h"
 #include "recsto/recsto.h"
 
 namespace {
@@ -100,11 +106,17 @@ void WalkRelation(benchmark::State& state) {
     reportMemory(state, count);
 }
 
+// A keyed, related zone flattened into memory and restored into a new zone; its floor is
+// PlainFlattenAndRestore. Each restore builds a zone and frees it: the heap's trimming is
+// held (`busplan/held_heap.h`), so that the figures are the work's, as the floor's are,
+// and the page faults an iteration are reported beside them.
 void FlattenAndRestore(benchmark::State& state) {
+    busplan::holdHeapTrimming();
     int count = int(state.range(0));
     WORD zone = makeZone(true, true);
     fill(zone, count, true);
     if (DM_RECNbr(zone, kItem) != count) state.SkipWithError("zone not filled");
+    const long faults = busplan::minorPageFaults();
     for (auto _ : state) {
         WORD out = DM_DevCreMem(DM_DEV_WRITE, nullptr);
         DM_Flat(zone, out);
@@ -117,7 +129,34 @@ void FlattenAndRestore(benchmark::State& state) {
         DM_DevRemove(TRUE, &in);
         DM_DatDst(1, &copy);
     }
+    state.counters["page_faults"] =
+        benchmark::Counter(double(busplan::minorPageFaults() - faults), benchmark::Counter::kAvgIterations);
     DM_DatDst(1, &zone);
+    reportMemory(state, count);
+}
+
+// The floor of FlattenAndRestore: the same bytes written and read, as many as the
+// flattened zone (its length taken from a file device) copied into one block and from it
+// into another, both kept between iterations.
+void PlainFlattenAndRestore(benchmark::State& state) {
+    int count = int(state.range(0));
+    WORD zone = makeZone(true, true);
+    fill(zone, count, true);
+    const busplan::ScratchFolder folder("recsto_bench");
+    const std::string file = folder.file("zone.flat");
+    WORD out = DM_DevCreFil(DM_DEV_WRITE, file.c_str(), HFILE_ERROR);
+    DM_Flat(zone, out);
+    DM_DevRemove(FALSE, &out);
+    DM_DatDst(1, &zone);
+    const size_t size = size_t(std::filesystem::file_size(file));
+    const std::vector<char> stream(size, 'z');
+    std::vector<char> written(size), read(size);
+    for (auto _ : state) {
+        std::memcpy(written.data(), stream.data(), size);
+        std::memcpy(read.data(), written.data(), size);
+        benchmark::DoNotOptimize(read.data());
+    }
+    state.counters["stream_bytes"] = double(size);
     reportMemory(state, count);
 }
 
@@ -157,5 +196,6 @@ BENCHMARK(FindByKey)->Arg(1000)->Arg(10000)->Arg(20000);
 BENCHMARK(CreateRecords)->Arg(1000)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);
 BENCHMARK(WalkRelation)->Arg(1000)->Arg(10000)->Arg(20000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(FlattenAndRestore)->Arg(1000)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(PlainFlattenAndRestore)->Arg(1000)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);
 BENCHMARK(ReadThenUnlock)->Arg(16)->Arg(64)->Arg(256);
 BENCHMARK_MAIN();

@@ -31,12 +31,58 @@ bool peekSignature(Device& d, uint8_t* out) {
     return true;
 }
 
+// The size of the last memory block a write device handed on, and the most a new block
+// starts with whatever the last one was.
+DWORD lastBlockHandedOn = 0;
+constexpr DWORD kLargestFirstBlock = 16 << 20;
+
+// The buffer of the last file device closed, kept for the next one: a drawing saved or
+// restored after another takes it at once, where the C allocator would give back a
+// quarter megabyte at every close (its pages faulting in again at the next open).
+HGLOBAL keptFileBuffer = nullptr;
+
+uint8_t* takeFileBuffer(Device& d) {
+    d.buffer = keptFileBuffer ? keptFileBuffer : RECSTO_ALLOC(GMEM_MOVEABLE, kFileBufferSize);
+    keptFileBuffer = nullptr;
+    return d.buffer ? static_cast<uint8_t*>(RECSTO_LOCK(d.buffer)) : nullptr;
+}
+
+void releaseFileBuffer(Device& d) {
+    if (!d.buffer) return;
+    RECSTO_UNLOCK(d.buffer);
+    if (keptFileBuffer) RECSTO_FREE(d.buffer);
+    else keptFileBuffer = d.buffer;
+    d.buffer = nullptr;
+}
+
+// Gives a memory device's block the new size; false when it cannot (the block then kept).
+bool resizeMemory(Device& d, DWORD size) {
+    HGLOBAL block = handleFrom(d.handle);
+    RECSTO_UNLOCK(block);
+    HGLOBAL resized = RECSTO_REALLOC(block, size, GMEM_MOVEABLE);
+    if (resized) block = resized;
+    d.handle = handleValue(block);
+    d.data = static_cast<uint8_t*>(RECSTO_LOCK(block));
+    addressHandleSet(d.dataNumber, d.data);
+    if (!resized || !d.data) return false;
+    d.size = size;
+    return true;
+}
+
+// Grows a memory device's block to hold `end` bytes, by half its size at least: a stream
+// written in small pieces is then moved a few times, not once a kilobyte. The bytes past
+// the stream are not zeroed here, where the next writes would cover them at once, but
+// when the block is handed on (finishBlock).
+bool growMemory(Device& d, uint64_t end) {
+    constexpr uint64_t largest = 0x7FFFFFFF;
+    if (end > largest) return false;
+    const uint64_t step = std::max<uint64_t>(d.size / 2, kMemoryStep);
+    return resizeMemory(d, DWORD(std::min(std::max<uint64_t>(uint64_t(d.size) + step, end), largest)));
+}
+
 void releaseOpened(Device& d, bool openedFile, bool allocatedData) {
     if (d.kind == kDeviceFile) {
-        if (d.buffer) {
-            RECSTO_UNLOCK(d.buffer);
-            RECSTO_FREE(d.buffer);
-        }
+        releaseFileBuffer(d);
         if (openedFile) _lclose(HFILE(d.handle));
     } else if (d.handle) {
         RECSTO_UNLOCK(handleFrom(d.handle));
@@ -66,8 +112,7 @@ bool deviceOpen(Device& d, WORD kind, WORD direction, const char* fileName, HFIL
         } else {
             d.handle = DWORD(file);
         }
-        d.buffer = RECSTO_ALLOC(GMEM_MOVEABLE, kFileBufferSize);
-        d.data = d.buffer ? static_cast<uint8_t*>(RECSTO_LOCK(d.buffer)) : nullptr;
+        d.data = takeFileBuffer(d);
         if (!d.data) {
             releaseOpened(d, openedFile, false);
             return report(2000, 122), false;
@@ -79,12 +124,14 @@ bool deviceOpen(Device& d, WORD kind, WORD direction, const char* fileName, HFIL
             d.size = DWORD(RECSTO_SIZE(block));
         } else {
             if (direction == kDirectionRead) MSG_Debug("iDM_DevCreate : WARNING, creating mem for READ ???\n");
-            // Zeroed, as every step added later: the whole block is handed on, and no byte
-            // the writer did not write may carry what the process freed before.
-            block = RECSTO_ALLOC(GMEM_MOVEABLE | GMEM_ZEROINIT, kMemoryStep);
+            // Made at once as large as the last block handed on: the same kind of stream
+            // is written again and again (a drawing's, a folio's, the clipboard's), and
+            // grows to its length without being moved. What the writer leaves unwritten
+            // is zeroed, and the block cut to its stream, when it is handed on.
+            d.size = std::clamp<DWORD>(lastBlockHandedOn, kMemoryStep, kLargestFirstBlock);
+            block = RECSTO_ALLOC(GMEM_MOVEABLE, d.size);
             if (!block) return report(2000, 122), false;
             allocatedData = true;
-            d.size = kMemoryStep;
         }
         d.handle = handleValue(block);
         d.data = static_cast<uint8_t*>(RECSTO_LOCK(block));
@@ -135,20 +182,7 @@ bool deviceBytes(Device& d, void* bytes, size_t n, UINT title) {
             if (end > d.size) return report(title, 2041), false;
             std::memcpy(p, d.data + d.position, n);
         } else {
-            if (end > d.size) {
-                uint64_t wanted = std::max<uint64_t>(uint64_t(d.size) + kMemoryStep, end);
-                if (wanted > 0x7FFFFFFF) return report(title, 2042), false;
-                HGLOBAL block = handleFrom(d.handle);
-                RECSTO_UNLOCK(block);
-                HGLOBAL grown = RECSTO_REALLOC(block, DWORD(wanted), GMEM_MOVEABLE);
-                if (grown) block = grown;
-                d.handle = handleValue(block);
-                d.data = static_cast<uint8_t*>(RECSTO_LOCK(block));
-                addressHandleSet(d.dataNumber, d.data);
-                if (!grown || !d.data) return report(title, 2042), false;
-                std::memset(d.data + d.size, 0, size_t(wanted - d.size));
-                d.size = DWORD(wanted);
-            }
+            if (end > d.size && !growMemory(d, end)) return report(title, 2042), false;
             std::memcpy(d.data + d.position, p, n);
         }
         d.position = DWORD(end);
@@ -232,18 +266,25 @@ bool deviceClose(Device& d, bool freeBlock) {
             _llseek(f, -LONG(d.filled - d.position), FILE_CURRENT);
         }
         d.position = d.filled = 0;
-        if (d.buffer) {
-            RECSTO_UNLOCK(d.buffer);
-            RECSTO_FREE(d.buffer);
-        }
+        releaseFileBuffer(d);
         if (d.ownsFile) _lclose(f);
     } else if (d.kind == kDeviceMemory && d.handle) {
+        if (!freeBlock) finishBlock(d);
         RECSTO_UNLOCK(handleFrom(d.handle));
         if (freeBlock) RECSTO_FREE(handleFrom(d.handle));
     }
     d.buffer = nullptr;
     d.data = nullptr;
     return ok;
+}
+
+void finishBlock(Device& d) {
+    if (d.kind != kDeviceMemory || d.direction != kDirectionWrite || !d.data) return;
+    const DWORD steps = DWORD((uint64_t(d.position) + kMemoryStep - 1) / kMemoryStep);
+    const DWORD kept = std::max<DWORD>(steps, 1) * kMemoryStep;
+    if (kept < d.size && !resizeMemory(d, kept) && !d.data) return;
+    if (d.size > d.position) std::memset(d.data + d.position, 0, d.size - d.position);
+    lastBlockHandedOn = d.size;
 }
 
 // Whether `size` bytes are left to read, so that a size read from a stream is checked

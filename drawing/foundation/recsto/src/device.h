@@ -45,6 +45,12 @@ bool deviceOpen(Device& d, WORD kind, WORD direction, const char* fileName, HFIL
 // Flushes a file device and releases its buffer, closing an owned file; a memory device
 // unlocks its block and frees it when asked. False when the flush failed.
 bool deviceClose(Device& d, bool freeBlock);
+// Readies a write device's memory block to be handed on (closing without freeing it,
+// `DM_DevHandle`, the clipboard): cut to the stream's length rounded up to the growth
+// step, as blocks were sized while they grew a step at a time, and zeroed past the stream,
+// as the whole block goes on and no byte the writer did not write may carry what the
+// process freed before.
+void finishBlock(Device& d);
 // Exchanges n raw bytes in the device's direction (traces under `title`).
 bool deviceBytes(Device& d, void* bytes, size_t n, UINT title = 2040);
 

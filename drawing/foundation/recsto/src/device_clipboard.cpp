@@ -31,6 +31,7 @@ int DM_DevToClip(UINT format, WORD* device) {
         *device = 0;
         return report(2025, 2026);
     }
+    finishBlock(d);
     HGLOBAL block = handleFrom(d.handle);
     RECSTO_UNLOCK(block);
     bool given = SetClipboardData(format, block) != nullptr;

@@ -185,6 +185,8 @@ HGLOBAL DM_DevHandle(WORD device) {
     Device d;
     if (!deviceFromHandle(device, d, 2090)) return report(2090, 1), nullptr;
     if (d.kind != kDeviceMemory) return report(2090, 2091), nullptr;
+    finishBlock(d);
+    deviceStore(device, d);
     return handleFrom(d.handle);
 }
 

@@ -1,5 +1,7 @@
 // The stream form of a segment (block count, block size and kind, the blocks, and for a
 // sub-block segment its free count and allocation map), and the segment file exports.
+#include <cstring>
+
 #include "device.h"
 #include "recsto/recsto.h"
 #include "segment_zone.h"
@@ -8,10 +10,24 @@ namespace recsto {
 
 namespace {
 
+// The zero bytes of the allocation map, eight at a time: a restored zone's maps hold a
+// byte per occurrence, and each is counted here once.
 int32_t freeBlocksInMap(const Segment& s) {
     const uint8_t* map = s.map();
+    const size_t n = size_t(s.blockCount);
+    constexpr uint64_t lows = 0x7F7F7F7F7F7F7F7FULL, highs = 0x8080808080808080ULL;
     int32_t free = 0;
-    for (int32_t i = 0; i < s.blockCount; ++i) free += map[i] == 0;
+    size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        uint64_t word;
+        std::memcpy(&word, map + i, 8);
+        // A byte's high bit ends set when the byte is not zero (no carry crosses bytes);
+        // the zero bytes' high bits, brought down to bit 0 of their byte, are summed
+        // into the top byte by the multiplication.
+        const uint64_t nonZero = ((word & lows) + lows) | word;
+        free += int32_t((((~nonZero & highs) >> 7) * 0x0101010101010101ULL) >> 56);
+    }
+    for (; i < n; ++i) free += map[i] == 0;
     return free;
 }
 

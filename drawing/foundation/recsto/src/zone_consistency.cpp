@@ -1,7 +1,6 @@
 // The check a restored zone must pass before it is kept: every table a type names exists
 // with the kind, entry size and length that its type requires. Operations index these
 // tables by occurrence number, so a damaged stream is refused here rather than trusted.
-#include <algorithm>
 
 #include "zone.h"
 
@@ -18,10 +17,9 @@ bool recordConsistent(ZoneView& z, int i) {
     if (!occ) return false;
     int n = occ->blockCount;
     // Callers size their arrays by the stored count (sorting fills one entry per
-    // occurrence), so it must match the occurrences that exist.
-    if (int64_t(std::count_if(occ->map(), occ->map() + n, [](uint8_t b) { return b != 0; })) !=
-        int64_t(z.type(i).d(kRecCount)))
-        return false;
+    // occurrence), so it must match the occurrences that exist: those the map marks, as
+    // many as its free count leaves (checked against the map when the segment was read).
+    if (int64_t(n) - occ->freeCount != int64_t(z.type(i).d(kRecCount))) return false;
     Type t = z.type(i);
     if (t.w(kRecKeys) && !fixedTable(t.w(kRecKeys), kKeySize, n)) return false;
     if (t.w(kRecSharedArrival) && !fixedTable(t.w(kRecSharedArrival), kArrivalSize, n)) return false;

@@ -2,6 +2,7 @@
 // older unsigned form.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -74,6 +75,67 @@ TEST(DeviceStream, ValuesReadBackInOrder) {
     EXPECT_STREQ(t2, "bonjour");
     EXPECT_EQ(got, nullptr) << "a null block reads back as null";
     DM_DevRemove(TRUE, &in);
+}
+
+// A write device's block goes on no larger than its stream rounded up to a kilobyte, zero
+// past the stream, however large it grew or started: a large stream, then a small one
+// written into a block that starts as large as the last (and may hold the large one's
+// freed bytes), then more written after the block was handed on once.
+TEST(DeviceStream, AHandedOnBlockIsCutToItsStreamAndZeroPastIt) {
+    auto handedOn = [](WORD dev, size_t streamLength) {
+        HGLOBAL block = DM_DevHandle(dev);
+        const size_t size = GlobalSize(block);
+        EXPECT_GE(size, streamLength);
+        EXPECT_LE(size, (streamLength + 1023) / 1024 * 1024) << "stream of " << streamLength;
+        const std::vector<unsigned char> bytes = bytesOf(block, size);
+        EXPECT_EQ(std::count(bytes.begin() + long(streamLength), bytes.end(), 0), long(size - streamLength))
+            << "stream of " << streamLength;
+        return block;
+    };
+    const size_t head = 20;  // signature and format word
+    std::vector<char> large(60000, char(0xAB));
+    WORD dev = DM_DevCreMem(DM_DEV_WRITE, nullptr);
+    ASSERT_EQ(DM_DevValue(dev, int(large.size()), large.data()), 0);
+    handedOn(dev, head + large.size());
+    ASSERT_EQ(DM_DevRemove(TRUE, &dev), 0);
+
+    dev = DM_DevCreMem(DM_DEV_WRITE, nullptr);
+    char small[10] = "tiny";
+    ASSERT_EQ(DM_DevValue(dev, sizeof small, small), 0);
+    handedOn(dev, head + sizeof small);
+    ASSERT_EQ(DM_DevValue(dev, 3000, large.data()), 0);
+    HGLOBAL block = handedOn(dev, head + sizeof small + 3000);
+    ASSERT_EQ(DM_DevRemove(FALSE, &dev), 0);
+    const std::vector<unsigned char> bytes = bytesOf(block, head + sizeof small + 3000);
+    EXPECT_EQ(std::memcmp(bytes.data() + head, small, sizeof small), 0);
+    EXPECT_EQ(std::count(bytes.begin() + long(head + sizeof small), bytes.end(), 0xAB), 3000);
+    GlobalFree(block);
+}
+
+// Two file devices open at once each keep their own buffer; the files read back whole
+// after both closed, through devices that take the buffers the first ones left.
+TEST(DeviceStream, FileDevicesOpenTogetherKeepTheirOwnBuffers) {
+    const std::string folder = std::string(getenv("BUSPLAN_WINDIR"));
+    const std::string names[2] = {folder + "/first.dev", folder + "/second.dev"};
+    std::vector<char> contents[2] = {std::vector<char>(400000, 'a'), std::vector<char>(70000, 'b')};
+    contents[0][399999] = 'z';
+    WORD devices[2];
+    for (int i = 0; i < 2; ++i) devices[i] = DM_DevCreFil(DM_DEV_WRITE, names[i].c_str(), HFILE_ERROR);
+    ASSERT_NE(devices[0], 0);
+    ASSERT_NE(devices[1], 0);
+    for (int round = 0; round < 2; ++round)
+        for (int i = 0; i < 2; ++i) {
+            const size_t half = contents[i].size() / 2;
+            ASSERT_EQ(DM_DevValue(devices[i], int(half), contents[i].data() + round * half), 0);
+        }
+    for (WORD& d : devices) ASSERT_EQ(DM_DevRemove(FALSE, &d), 0);
+    for (int i = 0; i < 2; ++i) {
+        WORD in = DM_DevCreFil(DM_DEV_READ, names[i].c_str(), HFILE_ERROR);
+        std::vector<char> back(contents[i].size());
+        ASSERT_EQ(DM_DevValue(in, int(back.size()), back.data()), 0);
+        EXPECT_EQ(back, contents[i]) << names[i];
+        DM_DevRemove(FALSE, &in);
+    }
 }
 
 TEST(DeviceStream, ShortStringBufferIsRefused) {

@@ -161,3 +161,43 @@ TEST(SegmentStream, FreeCountThatDisagreesWithTheMapFailsTheRead) {
         SG_DeleteSeg(back);
     }
 }
+
+// The free count is checked against every byte of the map, whatever the byte holds (a
+// stream may mark a block in use with any value but 0) and wherever it lies in the map:
+// maps of 1 to 19 blocks, each with a pattern of zero and non-zero bytes.
+TEST(SegmentStream, FreeCountIsCheckedAgainstEveryMapByte) {
+    const std::string path = std::string(getenv("BUSPLAN_WINDIR")) + "/map_bytes.bin";
+    const uint8_t used[] = {0x01, 0x80, 0x7F, 0xFF, 0x10};
+    for (int blocks = 1; blocks <= 19; ++blocks) {
+        WORD seg = SG_CreateSeg(TRUE, 1, blocks);
+        HFILE f = _lcreat(path.c_str(), 0);
+        ASSERT_NE(f, HFILE_ERROR);
+        ASSERT_EQ(SG_FicEcrSeg(f, 0, seg), 0);
+        _lclose(f);
+        SG_DeleteSeg(seg);
+        // Signature and format (20 bytes), block count (4), kind (3), the blocks, then the
+        // free count and the map.
+        const long freeCountAt = 20 + 4 + 3 + blocks;
+        std::vector<uint8_t> map(size_t(blocks), 0);
+        int32_t zeros = 0;
+        for (int i = 0; i < blocks; ++i) {
+            if ((i * 7 + blocks) % 3 != 0) map[size_t(i)] = used[size_t(i) % sizeof used];
+            zeros += map[size_t(i)] == 0;
+        }
+        for (int32_t stated : {zeros, zeros + 1, zeros - 1}) {
+            FILE* raw = std::fopen(path.c_str(), "r+b");
+            ASSERT_NE(raw, nullptr);
+            std::fseek(raw, freeCountAt, SEEK_SET);
+            const uint8_t le[4] = {uint8_t(stated), uint8_t(stated >> 8), uint8_t(stated >> 16),
+                                   uint8_t(uint32_t(stated) >> 24)};
+            std::fwrite(le, 1, 4, raw);
+            std::fwrite(map.data(), 1, map.size(), raw);
+            std::fclose(raw);
+            f = _lopen(path.c_str(), OF_READ);
+            WORD back = SG_FicLirSeg(f);
+            _lclose(f);
+            EXPECT_EQ(back != 0, stated == zeros) << blocks << " blocks, free count " << stated << " for " << zeros;
+            if (back) SG_DeleteSeg(back);
+        }
+    }
+}

@@ -8,6 +8,10 @@
 
 #include <afx.h>
 
+namespace cnavi {
+
+// The program's interface files have a header class of this name too (global, registered
+// as "CInterfaceEntete"); the navigator's is cnavi::CInterfaceEntete.
 class CInterfaceEntete : public CObject {
     DECLARE_SERIAL(CInterfaceEntete)
 public:
@@ -27,6 +31,8 @@ private:
     WORD m_version = kVersion;
     DWORD m_count = 0;
 };
+
+} // namespace cnavi
 
 class CRequeteInfos : public CObject {
     DECLARE_SERIAL(CRequeteInfos)

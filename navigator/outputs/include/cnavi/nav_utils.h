@@ -10,6 +10,8 @@
 #include <afxwin.h>
 #include <afxcoll.h>
 
+#include <initializer_list>
+
 class CToolBar;
 class CArchive;
 
@@ -30,6 +32,11 @@ void IniWriteDouble(LPCSTR file, double value, LPCSTR section, LPCSTR key);
 double IniGetDouble(LPCSTR file, LPCSTR section, LPCSTR key, double defaultValue);
 // The decimal reading of IniGetDouble on a text.
 double ReadDecimalText(LPCSTR text);
+// The count `countKey` declares for the numbered keys "<prefix><n>" (n from 1) of the
+// section, bounded by what the section holds: at most the highest n that a key of one of
+// the prefixes carries, and 0 for a negative count. Settings edited by hand or by other
+// programs may declare any count, and every declared item costs profile reads.
+int IniDeclaredCount(LPCSTR file, LPCSTR section, LPCSTR countKey, std::initializer_list<LPCSTR> prefixes);
 // BRANDS/<brand code>, default empty.
 void GetBrandName(CString& name, LPCSTR brandCode, LPCSTR file);
 

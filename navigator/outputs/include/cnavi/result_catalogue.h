@@ -35,6 +35,15 @@ CString FieldText(const char* field, size_t size);
 // Fills a fixed field with the text, cut to the field and zero-filled behind it.
 void PutField(char* field, size_t size, LPCSTR text);
 
+// CATX_CstrFindRefRes for a brand. A brand code names a catalogue, or, for a maker whose
+// catalogues carry a letter after its code ("ASI" for the brand "AS"), each connected
+// catalogue of three characters holding the brand code, asked in turn until one answers with
+// part numbers. The status of the last question asked (-302 when the brand has no catalogue).
+short FindBrandReferences(LPCSTR brand, LPCSTR pattern, LPCSTR mode, LPCSTR language, WORD capacity, WORD* count,
+                          CatxRefSearchRecord* records);
+// The codes of the connected catalogues of three characters that hold the brand code.
+void BrandCatalogues(LPCSTR brand, CStringArray& codes);
+
 // The first brand of `brands` (in order) whose catalogue knows the part number `text` as a
 // result; its 82-byte answer in `record`. -1 when none does. The mode is the search mode
 // ("" exact, "*" prefix).

@@ -19,14 +19,6 @@
 
 namespace cnavi {
 
-namespace {
-
-constexpr int kMaxConnections = 64;
-// Catalogue codes of the brand catalogues the availability check asks.
-constexpr int kCatalogueCodeLength = 3;
-
-} // namespace
-
 // One search's answers: the catalogue records, the EAN code of each (EAN searches), how many
 // the catalogue counted, and the brand that answered.
 struct CGrilleRecherche::Found {
@@ -43,8 +35,7 @@ int CGrilleRecherche::searchCatalogue(const CString& pattern, BOOL ean, Found& f
     for (int i = 0; i < brands.GetSize(); ++i) {
         if (!ean) {
             WORD count = 0;
-            if (CatalogueCalls().findRefRes(brands[i], pattern, "*", "0", WORD(kMaxRows), &count,
-                                            found.records.data()) != 0 ||
+            if (FindBrandReferences(brands[i], pattern, "*", "0", WORD(kMaxRows), &count, found.records.data()) != 0 ||
                 count == 0)
                 continue;
             found.counted = count;
@@ -69,7 +60,7 @@ int CGrilleRecherche::searchCatalogue(const CString& pattern, BOOL ean, Found& f
             found.eans.push_back(FieldText(code, sizeof code));
             WORD one = 0;
             CatxRefSearchRecord& record = found.records[size_t(k)];
-            if (CatalogueCalls().findRefRes(brands[i], reference, "", "0", 1, &one, &record) != 0 || one == 0) {
+            if (FindBrandReferences(brands[i], reference, "", "0", 1, &one, &record) != 0 || one == 0) {
                 std::memset(&record, 0, sizeof record);
                 PutField(record.reference, sizeof record.reference, reference);
             }
@@ -81,13 +72,11 @@ int CGrilleRecherche::searchCatalogue(const CString& pattern, BOOL ean, Found& f
 
 bool CGrilleRecherche::isAvailable(const CString& brand, const CString& partNumber)
 {
-    std::vector<CatxConnectRecord> connected(static_cast<size_t>(kMaxConnections));
-    WORD count = 0;
-    if (CatalogueCalls().inqConnect(WORD(kMaxConnections), &count, connected.data()) != 0) return false;
+    CStringArray catalogues;
+    BrandCatalogues(brand, catalogues);
     CObArray& bases = *GetSettings()->GetBases();
-    for (int c = 0; c < std::min<int>(count, kMaxConnections); ++c) {
-        const CString code = FieldText(connected[size_t(c)].code, sizeof connected[size_t(c)].code);
-        if (code.GetLength() != kCatalogueCodeLength || code.Find(brand) < 0) continue;
+    for (int c = 0; c < catalogues.GetSize(); ++c) {
+        const CString& code = catalogues[c];
         CatxRefCheckRecord check{};
         PutField(check.reference, sizeof check.reference, partNumber);
         if (CatalogueCalls().modRefRes(code, "0", 1, &check) != 0 || check.state != 0) continue;
@@ -189,7 +178,7 @@ void CGrilleRecherche::Fill(const CStringArray* texts, const CWordArray* flags, 
             }
             CatxRefSearchRecord record{};
             WORD found = 0;
-            if (CatalogueCalls().findRefRes(brand, text, "*", "0", 1, &found, &record) == 0 && found > 0) {
+            if (FindBrandReferences(brand, text, "*", "0", 1, &found, &record) == 0 && found > 0) {
                 designation = FieldText(record.text, sizeof record.text);
                 // An entry the bases do not confirm is left out (its text and flags alike)
                 // when the settings ask for the international check.

@@ -27,6 +27,16 @@ constexpr int kLastRowBorder = 10;
 constexpr WORD kQuantityVisibility = 1371;
 constexpr WORD kInterfaceMode = 1280;
 
+// The tables' titles, loaded once for the report: a string looked up in the library's
+// resources at every table cost more than the table itself.
+struct TableTitles {
+    CString reference = LoadNavigatorString(IDS_NAV_REFERENCE_TITLE);
+    CString designation = LoadNavigatorString(IDS_NAV_DESIGNATION_TITLE);
+    CString quantity = LoadNavigatorString(IDS_NAV_QUANTITY_TITLE);
+    CString characteristic = LoadNavigatorString(IDS_NAV_REPORT_CARACT_NAME);
+    CString value = LoadNavigatorString(IDS_NAV_REPORT_CARACT_VALUE);
+};
+
 struct TableCell {
     CString text;
     int width;
@@ -74,12 +84,12 @@ void appendTable(CReportEditor& visible, CReportEditor& work, const TableRow& ti
 
 // Part numbers, designations and quantities, one row each; a list shorter than the part
 // numbers leaves its cells empty.
-void appendReferences(CReportEditor& visible, CReportEditor& work, const CStringArray& numbers,
-                      const CStringArray& designations, const CStringArray& quantities)
+void appendReferences(CReportEditor& visible, CReportEditor& work, const TableTitles& titles,
+                      const CStringArray& numbers, const CStringArray& designations, const CStringArray& quantities)
 {
-    const TableRow title{{LoadNavigatorString(IDS_NAV_REFERENCE_TITLE), kNameWidth},
-                         {LoadNavigatorString(IDS_NAV_DESIGNATION_TITLE), kDesignationWidth},
-                         {LoadNavigatorString(IDS_NAV_QUANTITY_TITLE), kQuantityWidth}};
+    const TableRow title{{titles.reference, kNameWidth},
+                         {titles.designation, kDesignationWidth},
+                         {titles.quantity, kQuantityWidth}};
     std::vector<TableRow> rows;
     rows.reserve(size_t(numbers.GetSize()));
     for (INT_PTR i = 0; i < numbers.GetSize(); ++i)
@@ -89,12 +99,11 @@ void appendReferences(CReportEditor& visible, CReportEditor& work, const CString
     appendTable(visible, work, title, rows);
 }
 
-void appendCharacteristics(CReportEditor& visible, CReportEditor& work, const CStringArray& names,
-                           const CStringArray& values)
+void appendCharacteristics(CReportEditor& visible, CReportEditor& work, const TableTitles& titles,
+                           const CStringArray& names, const CStringArray& values)
 {
     if (names.GetSize() == 0) return;
-    const TableRow title{{LoadNavigatorString(IDS_NAV_REPORT_CARACT_NAME), kNameWidth},
-                         {LoadNavigatorString(IDS_NAV_REPORT_CARACT_VALUE), kDesignationWidth}};
+    const TableRow title{{titles.characteristic, kNameWidth}, {titles.value, kDesignationWidth}};
     std::vector<TableRow> rows;
     rows.reserve(size_t(names.GetSize()));
     for (INT_PTR i = 0; i < names.GetSize(); ++i) {
@@ -116,7 +125,7 @@ bool fileExists(const CString& path)
 // One result: its node's label, picture and description when a base knows its model,
 // then its references and its characteristics.
 void appendResult(const ReportInput& input, CReportEditor& visible, CReportEditor& work, ReportSources& sources,
-                  CResult& result)
+                  const TableTitles& titles, CResult& result)
 {
     ReportNode node;
     if (sources.FindNode(result, node)) {
@@ -145,11 +154,11 @@ void appendResult(const ReportInput& input, CReportEditor& visible, CReportEdito
             text.Format("%d", int(quantities[i]));
             quantityTexts.Add(text);
         }
-        appendReferences(visible, work, references, designations, quantityTexts);
+        appendReferences(visible, work, titles, references, designations, quantityTexts);
     }
     CStringArray names, values;
     sources.GetCharacteristics(result, !input.assistant, names, values);
-    appendCharacteristics(visible, work, names, values);
+    appendCharacteristics(visible, work, titles, names, values);
     appendText(visible, kLineEnd);
 }
 
@@ -202,6 +211,7 @@ BOOL ComposeReport(const ReportInput& input, CReportEditor& visible, CReportEdit
     // The report's own text starts a paragraph after the top part's last one.
     if (visible.InsertFile(input.partsFolder + "top.rtf", -1, -1)) appendText(visible, kLineEnd);
 
+    const TableTitles titles;
     std::vector<CResult*> grouped, single;
     for (int i = 0; i < input.results->GetCount(); ++i)
         if (CResult* result = input.results->GetAt(i)) (result->GetGroup() != 0 ? grouped : single).push_back(result);
@@ -225,12 +235,12 @@ BOOL ComposeReport(const ReportInput& input, CReportEditor& visible, CReportEdit
             appendText(visible, kLineEnd);
             CStringArray numbers, designations, quantities;
             data->GetArrays(numbers, designations, quantities);
-            appendReferences(visible, work, numbers, designations, quantities);
+            appendReferences(visible, work, titles, numbers, designations, quantities);
         }
         for (size_t i = next; i < grouped.size(); ++i) {
             if (written[i] || grouped[i]->GetGroup() != group) continue;
             written[i] = true;
-            if (data != nullptr) appendResult(input, visible, work, sources, *grouped[i]);
+            if (data != nullptr) appendResult(input, visible, work, sources, titles, *grouped[i]);
         }
         while (next < grouped.size() && written[next]) ++next;
     }
@@ -239,7 +249,7 @@ BOOL ComposeReport(const ReportInput& input, CReportEditor& visible, CReportEdit
         visible.InsertBreak(0);
     }
     for (CResult* result : single) {
-        appendResult(input, visible, work, sources, *result);
+        appendResult(input, visible, work, sources, titles, *result);
         appendText(visible, kLineEnd);
     }
 

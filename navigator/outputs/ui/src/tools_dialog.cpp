@@ -48,7 +48,7 @@ CToolsDialog::CToolsDialog(CWnd* parent) : m_strSeparatorName(LoadNavigatorStrin
 BOOL CToolsDialog::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    const int count = std::max(IniGetInt(m_strSettingsFile, kSection, "NBOUTILS", 0), 0);
+    const int count = IniDeclaredCount(m_strSettingsFile, kSection, "NBOUTILS", {"NOM", "COMMANDE", "ARG", "PROTEGE"});
     for (int i = 1; i <= count; ++i) {
         CString name, command, arguments;
         IniGetString(m_strSettingsFile, name, kSection, Key("NOM", i), "");

@@ -1,5 +1,6 @@
 // The tools menu: building it from [OUTILS], running a tool with its macros, the list files.
 #include "cnavi/tools_menu.h"
+
 #include "cnavi/configur.h"
 #include "cnavi/document_launch.h"
 #include "cnavi/file_names.h"
@@ -7,6 +8,7 @@
 #include "cnavi/output_services.h"
 #include "cnavi/nav_utils.h"
 #include "cnavi/result.h"
+#include "cnavi/result_catalogue.h"
 #include "cnavi/tools_dialog.h"
 
 #include <navres_viewer_ids.h>
@@ -201,7 +203,8 @@ BOOL CToolsMenu::RunTool(UINT id)
         if (result == nullptr) return FALSE;
         const CatxRefEntry* line = result->GetRequete() != nullptr ? result->GetRequete()->GetPartModel(0) : nullptr;
         CString value;
-        if (macro[1] == 'R') value = line != nullptr ? CString(line->code) : CString();
+        // The part number comes from a result file: its field need not hold a zero.
+        if (macro[1] == 'R') value = line != nullptr ? FieldText(line->code, sizeof line->code) : CString();
         else value.Format("%d", line != nullptr ? int(line->globalQuantity) : 0);
         replace(value);
     }

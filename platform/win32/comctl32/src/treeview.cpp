@@ -264,10 +264,10 @@ LRESULT treeMessage(HWND tree, TreeViewState& s, UINT message, WPARAM wParam, LP
     case TVM_SETINSERTMARK: {
         TreeItem* item = findItem(s, reinterpret_cast<HTREEITEM>(lParam));
         if (lParam && !item) return FALSE;
-        if (s.insertMark) invalidateItem(tree, s, s.insertMark);
+        invalidateInsertMark(tree, s);
         s.insertMark = item;
         s.insertAfter = wParam != 0;
-        if (item) invalidateItem(tree, s, item);
+        invalidateInsertMark(tree, s);
         return TRUE;
     }
     case TVM_SETITEMHEIGHT: {

@@ -112,6 +112,8 @@ void syncScrollBars(HWND tree, TreeViewState& s);
 void scrollToRow(HWND tree, TreeViewState& s, int top);
 bool ensureVisible(HWND tree, TreeViewState& s, TreeItem* item);
 void invalidateItem(HWND tree, TreeViewState& s, TreeItem* item);
+// Invalidates what the insert mark paints (its row and the edges of the rows beside).
+void invalidateInsertMark(HWND tree, TreeViewState& s);
 void shapeChanged(HWND tree, TreeViewState& s);
 void paintTree(HWND tree, TreeViewState& s, HDC dc);
 

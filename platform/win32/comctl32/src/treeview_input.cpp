@@ -218,6 +218,10 @@ bool treeInput(HWND tree, TreeViewState& s, UINT message, WPARAM wParam, LPARAM 
     case WM_CHAR: treeCharTyped(tree, s, char(wParam)); return true;
     case WM_VSCROLL: treeScroll(tree, s, SB_VERT, wParam); return true;
     case WM_HSCROLL: treeScroll(tree, s, SB_HORZ, wParam); return true;
+    case WM_MOUSEWHEEL:
+        // Three rows a notch, as the lists turn, towards the top when the wheel turns away.
+        scrollToRow(tree, s, s.top - GET_WHEEL_DELTA_WPARAM(wParam) * 3 / WHEEL_DELTA);
+        return true;
     }
     return false;
 }

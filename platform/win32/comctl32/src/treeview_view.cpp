@@ -208,6 +208,17 @@ void invalidateItem(HWND tree, TreeViewState& s, TreeItem* item) {
     if (itemRect(tree, s, item, false, r)) InvalidateRect(tree, &r, TRUE);
 }
 
+// The insert mark sits on the line between two rows, reaching this far into each.
+constexpr int kInsertMarkReach = 2;
+
+void invalidateInsertMark(HWND tree, TreeViewState& s) {
+    if (!s.insertMark || !s.redraw || s.barsStale) return;
+    RECT r;
+    if (!itemRect(tree, s, s.insertMark, false, r)) return;
+    InflateRect(&r, 0, kInsertMarkReach);
+    InvalidateRect(tree, &r, TRUE);
+}
+
 void shapeChanged(HWND tree, TreeViewState& s) {
     s.rowsStale = true;
     s.barsStale = true;
@@ -297,11 +308,13 @@ void drawRow(PaintContext& c, TreeItem& item, int y, COLORREF textColour, COLORR
     TextOut(c.dc, r.textLeft + 2, y + (h - tm.tmHeight) / 2, text.c_str(), int(text.size()));
     if (&item == c.s.caret && c.focused) DrawFocusRect(c.dc, &label);
     if (&item == c.s.insertMark) {
-        int markY = c.s.insertAfter ? y + h - 1 : y;
+        // On the line between this row and the one before or after it, as far into each.
+        int markY = c.s.insertAfter ? y + h : y;
         RECT mark{r.imageLeft, markY - 1, r.textRight, markY + 1};
         HBRUSH brush = CreateSolidBrush(c.s.insertMarkColour);
         FillRect(c.dc, &mark, brush);
-        RECT ends[2] = {{mark.left, markY - 3, mark.left + 1, markY + 3}, {mark.right - 1, markY - 3, mark.right, markY + 3}};
+        RECT ends[2] = {{mark.left, markY - kInsertMarkReach, mark.left + 1, markY + kInsertMarkReach},
+                        {mark.right - 1, markY - kInsertMarkReach, mark.right, markY + kInsertMarkReach}};
         for (RECT& e : ends) FillRect(c.dc, &e, brush);
         DeleteObject(brush);
     }

@@ -471,6 +471,60 @@ TEST_F(TreeViewTest, DraggingAnItemStartsTheParentsDrag) {
     EXPECT_TRUE(TreeView_SetInsertMark(t, s.segment, FALSE));
 }
 
+// A drag moves the insert mark from row to row and takes it away at the drop: every pixel
+// it painted goes with it, also while the caller keeps the middle of the old row valid to
+// spare it a repaint, as the network tree does.
+TEST_F(TreeViewTest, AnInsertMarkMovedOrTakenAwayLeavesNoPixel) {
+    HWND t = tree();
+    Sample s = sample(t);
+    TreeView_Expand(t, s.network, TVE_EXPAND);
+    const COLORREF mark = RGB(255, 0, 0);
+    SendMessage(t, TVM_SETINSERTMARKCOLOR, 0, LPARAM(mark));
+    POINT origin = screenPoint(t, 0, 0);
+    RECT client;
+    GetClientRect(t, &client);
+    const RECT whole{origin.x, origin.y, origin.x + client.right, origin.y + client.bottom};
+    auto keepMiddleOf = [&](HTREEITEM item) {
+        RECT r = rectOf(t, item, false);
+        r.top += 3;
+        r.bottom -= 2;
+        ValidateRect(t, &r);
+    };
+    for (BOOL after : {FALSE, TRUE}) {
+        TreeView_SetInsertMark(t, s.segment, after);
+        EXPECT_GT(capture("tree_mark_segment").count(whole, mark), 10) << "after=" << after;
+        TreeView_SetInsertMark(t, s.master, after);
+        keepMiddleOf(s.segment);
+        RECT master = rectOf(t, s.master, false);
+        // The mark sits on the line between two rows, a few pixels into each.
+        RECT outside{whole.left, whole.top, whole.right, origin.y + master.top - 3};
+        RECT below{whole.left, origin.y + master.bottom + 3, whole.right, whole.bottom};
+        CapturedImage moved = capture("tree_mark_moved");
+        EXPECT_GT(moved.count(whole, mark), 10) << "after=" << after;
+        EXPECT_EQ(moved.count(outside, mark) + moved.count(below, mark), 0) << "only at its row; after=" << after;
+        TreeView_SetInsertMark(t, nullptr, FALSE);
+        keepMiddleOf(s.master);
+        EXPECT_EQ(capture("tree_mark_gone").count(whole, mark), 0) << "after=" << after;
+    }
+}
+
+TEST_F(TreeViewTest, TheWheelScrollsThreeRowsANotch) {
+    HWND t = tree();
+    std::vector<HTREEITEM> items;
+    for (int i = 0; i < 30; ++i) items.push_back(add(t, ("item " + std::to_string(i)).c_str()));
+    SetFocus(t);
+    const POINT at = screenPoint(t, 20, 20);
+    win32MouseWheel(-WHEEL_DELTA, at.x, at.y);
+    win32PumpMessages();
+    EXPECT_EQ(TreeView_GetFirstVisible(t), items[3]);
+    win32MouseWheel(-2 * WHEEL_DELTA, at.x, at.y);
+    win32PumpMessages();
+    EXPECT_EQ(TreeView_GetFirstVisible(t), items[9]);
+    win32MouseWheel(5 * WHEEL_DELTA, at.x, at.y);
+    win32PumpMessages();
+    EXPECT_EQ(TreeView_GetFirstVisible(t), items[0]) << "stops at the first row";
+}
+
 TEST_F(TreeViewTest, SortingByTextOrByTheCallersOrder) {
     HWND t = tree();
     HTREEITEM parent = add(t, "parent");

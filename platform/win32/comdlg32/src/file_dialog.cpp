@@ -48,7 +48,9 @@ void fillToolbar(HWND toolbar) {
     SendMessage(toolbar, TB_ADDBUTTONS, 1, reinterpret_cast<LPARAM>(&up));
 }
 
-void initialise(FileDialog& d) {
+// Sets the dialog's own texts and controls and answers the folder to show first. It runs
+// before the hook child is made, so that the texts a hook sets at its WM_INITDIALOG stay.
+std::string initialise(FileDialog& d) {
     OPENFILENAME& ofn = *d.ofn;
     fillToolbar(GetDlgItem(d.dialog, ctl1));
     SetWindowText(d.dialog, ofn.lpstrTitle ? ofn.lpstrTitle : d.save ? "Save As" : "Open");
@@ -85,7 +87,7 @@ void initialise(FileDialog& d) {
     }
     SetDlgItemText(d.dialog, edt1, name.c_str());
     SendDlgItemMessage(d.dialog, edt1, EM_SETSEL, 0, -1);
-    showFolder(d, start);
+    return start;
 }
 
 INT_PTR CALLBACK fileDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -93,11 +95,12 @@ INT_PTR CALLBACK fileDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM
         auto* d = reinterpret_cast<FileDialog*>(lParam);
         SetWindowLongPtr(dialog, DWLP_USER, lParam);
         d->dialog = dialog;
+        const std::string start = initialise(*d);
         if (!createHookChild(*d)) {
             EndDialog(dialog, -1);
             return FALSE;
         }
-        initialise(*d);
+        showFolder(*d, start);
         SetFocus(GetDlgItem(dialog, edt1));
         notifyHook(*d, CDN_INITDONE);
         return FALSE;

@@ -325,6 +325,33 @@ TEST_F(FileDialogTest, TheExplorerHookIsToldAndMayRefuseTheName) {
     EXPECT_EQ(hookCodes, (std::vector<UINT>{WM_INITDIALOG, CDN_FOLDERCHANGE, CDN_INITDONE, CDN_FILEOK, CDN_FILEOK}));
 }
 
+// A hook that makes the dialog a folder chooser when it starts, as the navigator's folder
+// dialog does.
+UINT_PTR CALLBACK folderChooserHook(HWND child, UINT message, WPARAM, LPARAM) {
+    if (message != WM_INITDIALOG) return 0;
+    SendMessage(GetParent(child), CDM_SETCONTROLTEXT, IDOK, reinterpret_cast<LPARAM>("Choose"));
+    SetWindowText(GetParent(child), "Choose a folder");
+    return TRUE;
+}
+
+TEST_F(FileDialogTest, TheHookStartsAfterTheDialogSoItsTextsStay) {
+    for (bool save : {false, true}) {
+        char buffer[MAX_PATH] = {};
+        OPENFILENAME ofn = request(buffer, sizeof buffer);
+        ofn.Flags = OFN_EXPLORER | OFN_ENABLEHOOK;
+        ofn.lpfnHook = folderChooserHook;
+        std::string title, ok;
+        hooked() = [&](HWND dialog, UINT, void*) {
+            title = windowText(dialog);
+            ok = windowText(GetDlgItem(dialog, IDOK));
+            command(dialog, IDCANCEL);
+        };
+        EXPECT_FALSE(save ? GetSaveFileName(&ofn) : GetOpenFileName(&ofn));
+        EXPECT_EQ(title, "Choose a folder") << (save ? "save" : "open");
+        EXPECT_EQ(ok, "Choose") << (save ? "save" : "open");
+    }
+}
+
 TEST(FileTitle, IsTheNameWithoutItsFolder) {
     struct Case {
         const char* path;

@@ -138,7 +138,8 @@ BUSPLAN_EXPORT void win32MouseUp(Win32MouseButton button, int screenX, int scree
 // A press and release at one point.
 BUSPLAN_EXPORT void win32MouseClick(Win32MouseButton button, int screenX, int screenY);
 // A turn of the wheel by `delta` (WHEEL_DELTA a notch) with the cursor at the point: to the
-// focus window, as WM_MOUSEWHEEL.
+// window under the cursor (the capture window while there is one; the focus window when
+// none of the program's is there), as WM_MOUSEWHEEL.
 BUSPLAN_EXPORT void win32MouseWheel(int delta, int screenX, int screenY);
 BUSPLAN_EXPORT void win32KeyDown(UINT virtualKey);
 BUSPLAN_EXPORT void win32KeyUp(UINT virtualKey);

@@ -81,7 +81,7 @@ void createFolders(const std::string& path) {
 
 } // namespace
 
-std::string windowsDirectoryHost() {
+std::string windowsDirectorySetting() {
     std::string folder;
     if (const char* own = getenv("BUSPLAN_WINDIR"); own && *own) {
         folder = own;
@@ -100,6 +100,11 @@ std::string windowsDirectoryHost() {
         folder = startFolder + "/" + folder;
     }
     while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+    return folder;
+}
+
+std::string windowsDirectoryHost() {
+    const std::string folder = windowsDirectorySetting();
     struct stat info;
     if (stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) createFolders(folder);
     return folder;

@@ -17,6 +17,8 @@ void setLastErrorForPath(int err, const std::string& hostPath);
 
 // The host path (UTF-8, no trailing '/') of the Windows directory, created when missing.
 std::string windowsDirectoryHost();
+// The same path as it is set, without looking at the disk.
+std::string windowsDirectorySetting();
 
 // The folder part of a host path ("." for a bare name) and the name after the last '/'.
 std::string hostFolderOf(const std::string& hostPath);

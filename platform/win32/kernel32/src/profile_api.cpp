@@ -77,7 +77,7 @@ using namespace kernel32;
 DWORD WINAPI GetPrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR defaultValue, LPSTR buffer, DWORD size,
                                      LPCSTR fileName) {
     if (!buffer || size == 0) return 0;
-    const auto document = readProfile(profileHostPath(fileName));
+    const auto document = readProfile(fileName);
     if (!section) return copyList(document->sectionNames(), buffer, size);
     if (!key) return copyList(document->keyNames(section), buffer, size);
     if (const std::string* value = document->value(section, key)) return copyValue(unquoted(*value), buffer, size);
@@ -91,7 +91,7 @@ DWORD WINAPI GetPrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR defaultV
 // empty or missing one gives the default. Digits past 32 bits wrap as on Windows.
 UINT WINAPI GetPrivateProfileInt(LPCSTR section, LPCSTR key, INT defaultValue, LPCSTR fileName) {
     if (!section || !key) return UINT(defaultValue);
-    const auto document = readProfile(profileHostPath(fileName));
+    const auto document = readProfile(fileName);
     const std::string* value = document->value(section, key);
     if (!value) return UINT(defaultValue);
     const std::string_view text = unquoted(*value);
@@ -107,12 +107,12 @@ UINT WINAPI GetPrivateProfileInt(LPCSTR section, LPCSTR key, INT defaultValue, L
 DWORD WINAPI GetPrivateProfileSection(LPCSTR section, LPSTR buffer, DWORD size, LPCSTR fileName) {
     if (!buffer || size == 0) return 0;
     if (!section) return copyList({}, buffer, size);
-    return copyList(readProfile(profileHostPath(fileName))->sectionLines(section), buffer, size);
+    return copyList(readProfile(fileName)->sectionLines(section), buffer, size);
 }
 
 DWORD WINAPI GetPrivateProfileSectionNames(LPSTR buffer, DWORD size, LPCSTR fileName) {
     if (!buffer || size == 0) return 0;
-    return copyList(readProfile(profileHostPath(fileName))->sectionNames(), buffer, size);
+    return copyList(readProfile(fileName)->sectionNames(), buffer, size);
 }
 
 // A null value deletes the key, a null key the whole section. With all three null,
@@ -120,7 +120,7 @@ DWORD WINAPI GetPrivateProfileSectionNames(LPSTR buffer, DWORD size, LPCSTR file
 BOOL WINAPI WritePrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR fileName) {
     if (!section) return FALSE;
     if (!writableSection(section) || (key && !writableKey(key)) || (value && breaksLine(value))) return refuse();
-    return editProfile(profileHostPath(fileName), [&](ProfileDocument& document) {
+    return editProfile(fileName, [&](ProfileDocument& document) {
         if (!key) return document.deleteSection(section);
         if (!value) return document.deleteKey(section, key);
         return document.setValue(section, key, value);
@@ -139,7 +139,7 @@ BOOL WINAPI WritePrivateProfileSection(LPCSTR section, LPCSTR keysAndValues, LPC
         if (breaksLine(text) || !writableKey(text.substr(0, equals))) return refuse();
         lines.emplace_back(text);
     }
-    return editProfile(profileHostPath(fileName), [&](ProfileDocument& document) {
+    return editProfile(fileName, [&](ProfileDocument& document) {
         if (!keysAndValues) return document.deleteSection(section);
         return document.replaceSection(section, lines);
     });

@@ -2,28 +2,15 @@
 #include "replacement_file.h"
 
 #include <cerrno>
-#include <cstdlib>
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
-#include <vector>
 
-#include "host_files.h"
+#include "win32/aside_file.h"
 
 namespace kernel32 {
 
 ReplacementFile::ReplacementFile(std::string targetHostPath) : target_(std::move(targetHostPath)) {
-    const std::string folder = hostFolderOf(target_);
-    std::string pattern = (folder == "/" ? "" : folder) + "/." + hostNameOf(target_) + ".XXXXXX";
-    std::vector<char> name(pattern.begin(), pattern.end());
-    name.push_back(0);
-    fd_ = mkostemp(name.data(), O_CLOEXEC);
-    if (fd_ < 0) return;
-    scratch_ = name.data();
-    // The new file keeps the permissions of the one it replaces; a first one gets the
-    // usual permissions of a user's settings file.
-    struct stat old;
-    fchmod(fd_, stat(target_.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644);
+    fd_ = win32CreateAsideFile(target_, scratch_);
 }
 
 ReplacementFile::~ReplacementFile() {

@@ -8,8 +8,9 @@ namespace kernel32 {
 
 class ReplacementFile {
 public:
-    // Creates the scratch file in the target's folder (a rename never crosses disks).
-    // On failure ok() is false and errno tells why.
+    // Creates the scratch file in the target's folder (win32/aside_file.h: a rename never
+    // crosses disks, and scratch files of killed writers go). On failure ok() is false and
+    // errno tells why.
     explicit ReplacementFile(std::string targetHostPath);
     ~ReplacementFile();  // an uncommitted scratch file is removed
     ReplacementFile(const ReplacementFile&) = delete;

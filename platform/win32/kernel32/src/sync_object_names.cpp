@@ -1,7 +1,8 @@
 // POSIX names of the shared kernel objects, scoped to the user and the session.
 //
 // As Windows keeps named objects per logon session, a process sees the objects of its own
-// session only: $BUSPLAN_SESSION names it (unset: the user's one default session). Test
+// session only (win32/session.h): $BUSPLAN_SESSION names it, else the display the program
+// shows on does (neither: the user's one default session). Test
 // suites run in sessions of their own, so a test playing the trace viewer never receives
 // the lines of another suite that traces at the same time.
 //
@@ -13,9 +14,10 @@
 // '~' never appears unescaped otherwise, so such a name cannot meet an unhashed one.
 #include "sync_shared_block.h"
 
+#include "win32/session.h"
+
 #include <climits>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <unistd.h>
 
@@ -58,11 +60,14 @@ std::string sharedObjectName(const char* windowsName) {
         return {};
     }
     std::string name = "/busplan-u" + std::to_string(geteuid());
-    if (const char* session = std::getenv("BUSPLAN_SESSION"); session && *session) {
-        // '+' never appears unescaped, so the session part ends unambiguously.
-        name += '+';
-        appendEscaped(name, session);
-        name += '+';
+    const Win32Session session = win32CurrentSession();
+    if (session.kind != Win32Session::Kind::UserDefault) {
+        // '+' and '=' never appear unescaped, so the session part ends unambiguously and a
+        // named session never meets a display's.
+        const char mark = session.kind == Win32Session::Kind::Named ? '+' : '=';
+        name += mark;
+        appendEscaped(name, session.name.c_str());
+        name += mark;
     }
     name += '-';
     appendEscaped(name, windowsName);

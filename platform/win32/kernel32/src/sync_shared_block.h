@@ -2,8 +2,9 @@
 // that begins with a control block (a process-shared lock, the processes that hold the
 // object, and the state of a semaphore or the size of a file mapping).
 //
-// Naming: the Windows name becomes "/busplan-u<uid>[+<session>+]-<escaped name>", so the
-// objects of two users (or two sessions, $BUSPLAN_SESSION) never meet; the object is created with mode 0600 and an object found under our
+// Naming: the Windows name becomes "/busplan-u<uid>[+<session>+|=<display>=]-<escaped
+// name>", so the objects of two users (or two sessions: $BUSPLAN_SESSION, else the X
+// display) never meet; the object is created with mode 0600 and an object found under our
 // name that another user owns is refused.
 //
 // Lifetime: Windows drops a named object with its last handle. Every process that holds

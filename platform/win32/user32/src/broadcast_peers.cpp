@@ -31,6 +31,7 @@
 
 #include "handle_table.h"
 #include "win32/files.h"
+#include "win32/session.h"
 
 namespace user32 {
 namespace {
@@ -74,21 +75,23 @@ Peers& peers() {
     return *instance;
 }
 
-// The folder name of this session: "default" when $BUSPLAN_SESSION is unset, "s-<name>"
-// for a plain name, else "h-" and a hash of it, so that any session text is a safe name.
+// The folder name of this session (win32/session.h): "default" for the user's default
+// session, "s-<name>" for a plain session name, "d-" and a hash for a display, else "h-" and
+// a hash of the session's name, so that any session text is a safe name.
 std::string sessionFolderName() {
-    const char* session = std::getenv("BUSPLAN_SESSION");
-    if (!session || !*session) return "default";
-    const std::string_view text(session);
+    const Win32Session session = win32CurrentSession();
+    if (session.kind == Win32Session::Kind::UserDefault) return "default";
+    const std::string_view text(session.name);
     const bool plain = text.size() <= 64 && std::all_of(text.begin(), text.end(), [](char c) {
         return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '-' ||
                c == '.';
     });
-    if (plain) return "s-" + std::string(text);
+    const bool named = session.kind == Win32Session::Kind::Named;
+    if (named && plain) return "s-" + std::string(text);
     uint64_t hash = 14695981039346656037ull;
     for (unsigned char c : text) hash = (hash ^ c) * 1099511628211ull;
     char buffer[24];
-    std::snprintf(buffer, sizeof buffer, "h-%016llx", static_cast<unsigned long long>(hash));
+    std::snprintf(buffer, sizeof buffer, "%s-%016llx", named ? "h" : "d", static_cast<unsigned long long>(hash));
     return buffer;
 }
 

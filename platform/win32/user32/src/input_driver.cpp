@@ -8,9 +8,9 @@
 // (the active window when none has the focus, as system keys); Alt makes them system
 // keys. The hit test and the activation run when the input is injected; the mouse and
 // key messages wait in the queue of the window's thread for its message loop, and keys
-// (typed characters, the wheel) take the window that has the focus when they are read,
+// (typed characters) take the window that has the focus when they are read,
 // so that what is typed after a Tab or a click lands where that Tab or click put the
-// focus.
+// focus. The wheel goes to the window under the cursor.
 #include "input_state.h"
 
 #include <cstdlib>
@@ -231,12 +231,23 @@ void win32MouseClick(Win32MouseButton button, int x, int y) {
     win32MouseUp(button, x, y);
 }
 
+// The wheel turns the window under the cursor (the capture window while there is one), as
+// the desktops the program runs on do, so a list scrolls without a click that would move
+// the focus or the selection; a window that has no use for it passes it to its parent.
+// With no window of the program under the cursor it goes to the focus window.
 void win32MouseWheel(int delta, int x, int y) {
     const POINT screen = moveCursorTo(POINT{x, y});
+    const WPARAM turn = MAKEWPARAM(mouseKeys(), WORD(SHORT(delta)));
+    const LPARAM at = MAKELPARAM(screen.x, screen.y);
+    int hit = HTNOWHERE;
+    if (Window* under = mouseTarget(screen, hit)) {
+        if (!disabledTopLevel(under) || inputState().capture) postInput(under, WM_MOUSEWHEEL, turn, at);
+        return;
+    }
     bool system = false;
     Window* w = keyTarget(system);
     if (!w || disabledTopLevel(w)) return;
-    postToFocus(WM_MOUSEWHEEL, MAKEWPARAM(mouseKeys(), WORD(SHORT(delta))), MAKELPARAM(screen.x, screen.y));
+    postToFocus(WM_MOUSEWHEEL, turn, at);
 }
 
 void win32KeyDown(UINT vk) { keyEvent(vk, true); }

@@ -332,6 +332,9 @@ void askHook(MenuTracking& t) {
 
 void run(MenuTracking& t, bool popupTrack) {
     active = &t;
+    // The menu takes the mouse: a window that held it (a list opening its menu at a press)
+    // hears WM_CAPTURECHANGED and stops waiting for a release the menu will read.
+    if (GetCapture()) ReleaseCapture();
     notify(t, WM_ENTERMENULOOP, popupTrack, 0);
     notify(t, WM_INITMENU, reinterpret_cast<WPARAM>(t.bar ? t.bar : t.open.empty() ? nullptr : t.open.front()), 0);
 }

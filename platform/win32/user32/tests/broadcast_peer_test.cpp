@@ -68,10 +68,17 @@ int listen() {
     return 0;
 }
 
+// Says whether a listening peer's window is found from here: "found" or "none".
+int find() {
+    const char* answer = FindWindow("BroadcastPeer", "peer") ? "found\n" : "none\n";
+    return write(STDOUT_FILENO, answer, std::strlen(answer)) == ssize_t(std::strlen(answer)) ? 0 : 15;
+}
+
 struct PeerDispatch {
     PeerDispatch() {
         const char* role = std::getenv(kPeerRoleVariable);
         if (role && !std::strcmp(role, "listen")) std::_Exit(listen());
+        if (role && !std::strcmp(role, "find")) std::_Exit(find());
     }
 } peerDispatch;
 
@@ -164,6 +171,20 @@ TEST_F(BroadcastPeerTest, RegisteredMessagesReachTheOtherProcessByName) {
     EXPECT_TRUE(SendMessageTimeout(HWND_BROADCAST, b, 7, 8, SMTO_NORMAL, 10000, &result));
     EXPECT_EQ(peer.line(0), "broadcastb sent 7 8");
     quit(peer);
+}
+
+// Programs reach the windows of their own session only: one shown on another X display is
+// not found (so a start there is not taken for a second start of it); another screen of the
+// same display is the same session.
+TEST_F(BroadcastPeerTest, AProgramOnAnotherDisplayIsNotFound) {
+    Peer shown("listen", "BroadcastA", ":7");
+    ASSERT_EQ(shown.line(), "ready");
+    const std::pair<const char*, const char*> cases[] = {{":7", "found"}, {":7.1", "found"}, {":8", "none"}};
+    for (const auto& [display, answer] : cases) {
+        Peer finder("find", "", display);
+        EXPECT_EQ(finder.line(), answer) << "from display " << display;
+        EXPECT_EQ(finder.exitCode(), 0);
+    }
 }
 
 int heardHere = 0;

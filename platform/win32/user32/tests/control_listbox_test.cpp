@@ -205,4 +205,17 @@ TEST_F(ListBoxTest, WheelScrollsThreeLinesANotchAndOtherChildrenPassItToTheirPar
     EXPECT_EQ(point.y, over.y);
 }
 
+// The wheel scrolls the list under the cursor, whichever window has the focus: a list is
+// turned through without being clicked first, as on the desktops the program runs on.
+TEST_F(ListBoxTest, TheWheelScrollsTheListUnderTheCursorNotTheFocusWindow) {
+    HWND l = list(WS_VSCROLL, {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14"});
+    HWND button = control("Button", "Go", BS_PUSHBUTTON, {150, 10, 220, 40}, 101);
+    SetFocus(button);
+    const POINT at = screenPoint(l, 5, 5);
+    win32MouseWheel(-WHEEL_DELTA, at.x, at.y);
+    win32PumpMessages();
+    EXPECT_EQ(SendMessage(l, LB_GETTOPINDEX, 0, 0), 3);
+    EXPECT_EQ(GetFocus(), button) << "the focus stays where it was";
+}
+
 } // namespace

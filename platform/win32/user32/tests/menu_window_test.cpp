@@ -210,4 +210,47 @@ TEST_F(MenuWindowTest, MenuBarOpensBelowItsItemAndSwitchesAsThePointerMoves) {
     EXPECT_TRUE(copied) << "the Edit menu's item was not chosen";
 }
 
+// A list that keeps the mouse while a button is down opens its context menu at the right
+// press, as the network tree does: the menu takes the mouse from it (WM_CAPTURECHANGED),
+// so after the choice the next click goes where the user clicks, not to the list.
+TEST_F(MenuWindowTest, AMenuOpenedAtAPressTakesTheMouseFromTheWindowThatHeldIt) {
+    HWND w = top();
+    HWND holder = child(w, 1, {10, 10, 150, 150});
+    HWND other = child(w, 2, {160, 10, 280, 150});
+    HMENU menu = fileMenu();
+    UINT chosen = 0;
+    int captureLost = 0;
+    Recorder::get().handlers[holder] = [&](HWND self, UINT m, WPARAM, LPARAM, LRESULT& r) {
+        if (m == WM_CAPTURECHANGED) ++captureLost;
+        if (m != WM_RBUTTONDOWN) return false;
+        SetCapture(self);
+        POINT at{20, 20};
+        ClientToScreen(self, &at);
+        whenIdle({[at] { win32MouseUp(Win32MouseButton::Right, at.x, at.y); },
+                  [] { win32MouseMove(itemCentre(0).x, itemCentre(0).y); },
+                  [] { win32MouseClick(Win32MouseButton::Left, itemCentre(0).x, itemCentre(0).y); }});
+        chosen = UINT(TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON, at.x, at.y, 0, self, nullptr));
+        win32SetIdleHook(nullptr, nullptr);
+        r = 0;
+        return true;
+    };
+    POINT press{20, 20};
+    ClientToScreen(holder, &press);
+    win32MouseDown(Win32MouseButton::Right, press.x, press.y);
+    win32PumpMessages();
+    EXPECT_EQ(chosen, kOpen);
+    EXPECT_EQ(captureLost, 1) << "the holder was told it lost the mouse";
+    EXPECT_EQ(GetCapture(), nullptr);
+    const size_t before = mark();
+    POINT there{10, 10};
+    ClientToScreen(other, &there);
+    win32MouseClick(Win32MouseButton::Left, there.x, there.y);
+    win32PumpMessages();
+    bool reached = false;
+    for (size_t i = before; i < Recorder::get().log.size(); ++i)
+        reached |= Recorder::get().log[i].window == other && Recorder::get().log[i].message == WM_LBUTTONDOWN;
+    EXPECT_TRUE(reached) << "the next click went to the window that held the mouse";
+    DestroyMenu(menu);
+}
+
 } // namespace

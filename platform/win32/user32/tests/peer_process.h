@@ -15,6 +15,9 @@ constexpr const char* kPeerRoleVariable = "BUSPLAN_BROADCAST_PEER";
 class Peer {
 public:
     Peer(const char* role, const std::string& names) : process_({"/proc/self/exe"}, environmentFor(role, names)) {}
+    // A peer in the session of an X display: no named session, $DISPLAY as given.
+    Peer(const char* role, const std::string& names, const std::string& display)
+        : process_({"/proc/self/exe"}, onDisplay(environmentFor(role, names), display)) {}
 
     // The next line the peer wrote; empty when none came within `timeout` milliseconds.
     std::string line(int timeout = 10000) { return process_.line(timeout); }
@@ -27,6 +30,12 @@ private:
         std::vector<std::string> settings = busplan::ChildProcess::inheritedEnvironment("BUSPLAN_BROADCAST_");
         settings.push_back(std::string(kPeerRoleVariable) + "=" + role);
         settings.push_back("BUSPLAN_BROADCAST_NAMES=" + names);
+        return settings;
+    }
+
+    static std::vector<std::string> onDisplay(std::vector<std::string> settings, const std::string& display) {
+        std::erase_if(settings, [](const std::string& s) { return s.rfind("BUSPLAN_SESSION=", 0) == 0 || s.rfind("DISPLAY=", 0) == 0; });
+        settings.push_back("DISPLAY=" + display);
         return settings;
     }
 

@@ -3,9 +3,13 @@
 #pragma once
 
 #include <windows.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
+
+#include "win32/aside_file.h"
 
 namespace foundation {
 
@@ -24,23 +28,27 @@ inline std::string newFileBeside(const char* fileName) {
 }
 
 // Writes the file `fileName` through `write(HFILE)`, which says whether all of it was
-// written. The bytes go to a new file of a name of its own in the target's folder, created
-// exclusively (a file the user keeps beside the target, whatever its name, is never opened
-// or overwritten), which is renamed over the target on success and removed otherwise.
+// written. The bytes go to the window layer's aside file of the target
+// (win32/aside_file.h: a new file of a name of its own in the target's folder, created
+// exclusively, so a file the user keeps there is never opened or overwritten; aside files
+// of writers killed half-way are removed first), which is renamed over the target on
+// success and removed otherwise.
 template <typename Write> bool writeFileAside(const char* fileName, Write write) {
-    const std::string made = newFileBeside(fileName);
-    if (made.empty()) return false;
-    const char* aside = made.c_str();
-    OFSTRUCT info{};
-    HFILE out = OpenFile(aside, &info, OF_WRITE);
+    if (fileName == nullptr || *fileName == '\0') return false;
+    const std::string target = win32HostPath(fileName);
+    std::string aside;
+    const int descriptor = win32CreateAsideFile(target, aside);
+    if (descriptor < 0) return false;
+    const HFILE out = win32FileFromDescriptor(descriptor);
     if (out == HFILE_ERROR) {
-        DeleteFile(aside);
+        ::close(descriptor);
+        ::unlink(aside.c_str());
         return false;
     }
     bool ok = write(out);
     ok = _lclose(out) != HFILE_ERROR && ok;
-    if (!ok || !MoveFileEx(aside, fileName, MOVEFILE_REPLACE_EXISTING)) {
-        DeleteFile(aside);
+    if (!ok || std::rename(aside.c_str(), target.c_str()) != 0) {
+        ::unlink(aside.c_str());
         return false;
     }
     return true;

@@ -62,7 +62,7 @@ TEST(TestEnvironment, AProgramStartedInTheSourcesRefusesToRun) {
         const char* folder;
         int status;
     };
-    const Case cases[] = {{BUSPLAN_SOURCE_TREE, 2}, {BUSPLAN_SOURCE_TREE "/cmake", 2}, {BUSPLAN_BUILD_TREE, 0}};
+    const Case cases[] = {{BUSPLAN_SOURCE_TREE, 2}, {BUSPLAN_SOURCE_TREE "/testing", 2}, {BUSPLAN_BUILD_TREE, 0}};
     for (const Case& c : cases) {
         const char* argv[] = {"/proc/self/exe", "--gtest_filter=TestEnvironment.DISABLED_PeerLeavesAMark",
                               "--gtest_also_run_disabled_tests", nullptr};
