@@ -2,7 +2,10 @@
 // update hints, the frame's active view kept on the page shown.
 #include "widgetry/tab_view.h"
 
+#include <commctrl.h>
+
 #include <algorithm>
+#include <cstring>
 
 using namespace widgetry;
 
@@ -14,6 +17,9 @@ BEGIN_MESSAGE_MAP(CTabView, CView)
     ON_WM_LBUTTONDOWN()
     ON_WM_SETFOCUS()
     ON_WM_MOUSEACTIVATE()
+    ON_MESSAGE(TCM_GETITEMCOUNT, OnGetTabCount)
+    ON_MESSAGE(TCM_GETITEMA, OnGetTab)
+    ON_MESSAGE(TCM_GETITEMRECT, OnGetTabRect)
 END_MESSAGE_MAP()
 
 CTabView::CTabView() : m_pStrip(new CTabStrip) {}
@@ -237,3 +243,25 @@ void CTabView::OnSetFocus(CWnd* pOldWnd)
 }
 
 int CTabView::OnMouseActivate(CWnd*, UINT, UINT) { return MA_ACTIVATE; }
+
+LRESULT CTabView::OnGetTabCount(WPARAM, LPARAM) { return m_pStrip->GetSize(); }
+
+LRESULT CTabView::OnGetTab(WPARAM nIndex, LPARAM pItem)
+{
+    auto* item = reinterpret_cast<TCITEMA*>(pItem);
+    if (!item || nIndex >= WPARAM(m_pStrip->GetSize())) return FALSE;
+    if ((item->mask & TCIF_TEXT) && item->pszText && item->cchTextMax > 0) {
+        const char* label = m_pStrip->Page(int(nIndex))->m_pszLabel;
+        const size_t n = std::min(label ? std::strlen(label) : 0, size_t(item->cchTextMax - 1));
+        if (n) std::memcpy(item->pszText, label, n);
+        item->pszText[n] = 0;
+    }
+    return TRUE;
+}
+
+LRESULT CTabView::OnGetTabRect(WPARAM nIndex, LPARAM pRect)
+{
+    if (!pRect || nIndex >= WPARAM(m_pStrip->GetSize())) return FALSE;
+    *reinterpret_cast<RECT*>(pRect) = m_pStrip->TabRect(int(nIndex), m_nWidth, m_nHeight);
+    return TRUE;
+}

@@ -352,16 +352,21 @@ inline std::string wireNetworkScript() {
     return script;
 }
 
-// From a project window: the print dialog of this command (the page shown, or the class
-// library's Print), printed to this file through "Print to file"; back in the project window.
-inline std::string printToFileScript(const std::string& command, const std::string& pdf) {
-    return "menu " + command + "\n"
-           "wait caption Imprimer\n"
+// The print dialog that comes up, printed to this file through "Print to file"; back in the
+// project window.
+inline std::string printDialogToFileScript(const std::string& pdf) {
+    return "wait caption Imprimer\n"
            "click id 1040\n"  // Print to file
            "answer OK\n"
            "file " + quoted(pdf) + "\n"
            "wait file " + quoted(pdf) + "\n"
            "wait caption Projet1\n";
+}
+
+// From a project window: the print dialog of this command (the page shown, or the class
+// library's Print), printed to this file through "Print to file"; back in the project window.
+inline std::string printToFileScript(const std::string& command, const std::string& pdf) {
+    return "menu " + command + "\n" + printDialogToFileScript(pdf);
 }
 
 // Saves the project under this name, so that the program ends without a question, and ends it.

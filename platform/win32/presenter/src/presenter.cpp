@@ -4,6 +4,8 @@
 
 #include <poll.h>
 
+#include <algorithm>
+#include <climits>
 #include <cstdlib>
 
 #include <X11/XKBlib.h>
@@ -43,8 +45,10 @@ bool waitHook(void*, DWORD milliseconds) {
     syncWindows();
     bool fed = drainEvents();
     if (!fed && milliseconds) {
-        pollfd p{ConnectionNumber(connection().display), POLLIN, 0};
-        if (poll(&p, 1, int(milliseconds)) > 0) fed = drainEvents();
+        // The connection or the thread's wake-up (a post from elsewhere), whichever is first.
+        pollfd p[2] = {{ConnectionNumber(connection().display), POLLIN, 0}, {win32DisplayWakeDescriptor(), POLLIN, 0}};
+        const int timeout = milliseconds == INFINITE ? -1 : int(std::min<DWORD>(milliseconds, INT_MAX));
+        if (poll(p, p[1].fd >= 0 ? 2 : 1, timeout) > 0 && p[0].revents) fed = drainEvents();
     }
     if (fed) syncWindows(); // input may have moved windows or changed the cursor
     return fed;
@@ -108,12 +112,14 @@ bool presenterAttach(const char* name) {
     // Windows centred or maximised on the screen land on the display.
     win32SetScreenSize(DisplayWidth(d, c.screen), DisplayHeight(d, c.screen));
     win32AttachDisplay(&kHooks, nullptr);
+    installInputSender();
     syncWindows();
     return true;
 }
 
 void presenterDetach() {
     if (!attached()) return;
+    removeInputSender();
     win32AttachDisplay(nullptr, nullptr);
     win32SetKeyboardLayout(nullptr);
     win32SetScreenSize(0, 0);

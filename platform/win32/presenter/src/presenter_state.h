@@ -73,5 +73,8 @@ void showCursor(HCURSOR cursor);
 void offerClipboard(const char* text, size_t size);
 bool fetchClipboardText(std::string& windows1252);
 bool handleSelectionEvent(XEvent& event);
+// x_input_sender.cpp: the layer's input sender through XTest, when the server has it.
+void installInputSender();
+void removeInputSender();
 
 } // namespace presenter

@@ -2,6 +2,7 @@
 // X input reaches the windows as the layer's messages, and the window manager's moves
 // reach the layer.
 #include "presenter/presenter.h"
+#include "win32/user_display.h"
 
 #include <cairo.h>
 #include <gtest/gtest.h>
@@ -475,6 +476,81 @@ TEST_F(PresenterTest, TextGoesBothWaysThroughTheXClipboard) {
     EXPECT_EQ(clipboardText(), "\xC7" "a marche \x80");
     answering.join();
     XCloseDisplay(peer);
+}
+
+} // namespace
+
+namespace {
+
+// An idle thread sleeps in the presenter's wait with no limit (no timer): a person's input
+// through the X server and a post from another thread end the sleep. Each is given from
+// another thread, before or during the sleep; either way the loop gets it.
+TEST_F(PresenterTest, XInputAndAnotherThreadsPostWakeAnIdleThread) {
+    top_ = CreateWindow("PresenterRecorder", "Idle", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100, 300, 200, nullptr,
+                        nullptr, nullptr, nullptr);
+    settle();
+    MSG m;
+    while (PeekMessage(&m, nullptr, 0, 0, PM_REMOVE)) DispatchMessage(&m);
+    const POINT p = centreOf(top_);
+    std::thread hand([&] {
+        Display* own = XOpenDisplay(server_->name().c_str());
+        XTestFakeMotionEvent(own, -1, p.x, p.y, CurrentTime);
+        XTestFakeButtonEvent(own, 1, True, CurrentTime);
+        XTestFakeButtonEvent(own, 1, False, CurrentTime);
+        XCloseDisplay(own);
+    });
+    bool clicked = false;
+    while (!clicked && GetMessage(&m, nullptr, 0, 0)) {
+        clicked = m.message == WM_LBUTTONUP;
+        DispatchMessage(&m);
+    }
+    hand.join();
+    EXPECT_TRUE(clicked);
+
+    std::thread poster([&] { PostMessage(top_, WM_USER + 5, 0, 0); });
+    bool posted = false;
+    while (!posted && GetMessage(&m, nullptr, 0, 0)) {
+        posted = m.message == WM_USER + 5;
+        DispatchMessage(&m);
+    }
+    poster.join();
+    EXPECT_TRUE(posted);
+}
+
+} // namespace
+
+namespace {
+
+// The layer's input sender goes through the X server as a hand's input: its click reaches
+// the window under the point, its keys and characters the focus window, each back through
+// the presenter's X events (a character with the Shift its key needs); a character no key
+// of the display's keyboard types is refused.
+TEST_F(PresenterTest, TheInputSendersClicksKeysAndCharactersComeBackThroughTheServer) {
+    top_ = CreateWindow("PresenterRecorder", "Sender", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100, 300, 200, nullptr,
+                        nullptr, nullptr, nullptr);
+    HWND edit = child(10, 60, 200, 24, RGB(0xFF, 0xFF, 0xFF));
+    settle();
+    void* context = nullptr;
+    const Win32InputSender* sender = win32InputSender(&context);
+    ASSERT_NE(sender, nullptr) << "the presenter installs its sender at attach";
+    const POINT p = centreOf(edit);
+    EXPECT_TRUE(sender->pointer(context, p.x, p.y));
+    EXPECT_TRUE(sender->button(context, 0, true));
+    EXPECT_TRUE(sender->button(context, 0, false));
+    settle();
+    EXPECT_TRUE(got(edit, WM_LBUTTONDOWN, MK_LBUTTON));
+    EXPECT_TRUE(got(edit, WM_LBUTTONUP, 0));
+    ASSERT_EQ(GetFocus(), edit);
+    for (char c : std::string("Ab/_.1"))
+        EXPECT_TRUE(sender->character(context, c)) << c;
+    EXPECT_TRUE(sender->key(context, VK_RETURN, true));
+    EXPECT_TRUE(sender->key(context, VK_RETURN, false));
+    settle();
+    for (char c : std::string("Ab/_.1\r"))
+        EXPECT_TRUE(got(edit, WM_CHAR, WPARAM(static_cast<unsigned char>(c)))) << c;
+    EXPECT_FALSE(sender->character(context, '\x01')) << "no key types a control character alone";
+    presenterDetach();
+    EXPECT_EQ(win32InputSender(&context), nullptr) << "gone with the display";
 }
 
 } // namespace

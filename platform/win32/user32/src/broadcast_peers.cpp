@@ -296,14 +296,14 @@ void handOut(const BroadcastDatagram& d, UINT message) {
             std::lock_guard<std::mutex> guard(t->lock);
             t->incoming.push_back(send);
         }
-        t->wake.notify_all();
+        wakeThread(*t);
     }
 }
 
 void wakeWaiter(ThreadState* waiter) {
     if (!waiter) return;
     { std::lock_guard<std::mutex> guard(waiter->lock); }
-    waiter->wake.notify_all();
+    wakeThread(*waiter);
 }
 
 // The process id an endpoint's name begins with.

@@ -3,15 +3,20 @@
 #pragma once
 
 #include "window_manager.h"
+#include "win32/user_display.h"
 
 #include <string>
 
 namespace user32 {
 
 bool displayAttached();
-// Lets the presenter show what changed and wait for input; false when it is not there
-// (or attached on another thread), and the caller waits as without a display.
+// Lets the presenter show what changed and wait for input (INFINITE: until input or a
+// wake-up of the thread); false when it is not there (or attached on another thread), and
+// the caller waits as without a display.
 bool displayWait(DWORD milliseconds);
+// Takes back the thread's wake-ups given so far: called before the caller looks at its
+// queues for the last time and waits, so that what arrives after the look wakes the wait.
+void clearDisplayWake(ThreadState& t);
 // A DC of the window was released: its top-level surface may show something new.
 void noteSurfaceDrawn(Window* w);
 // A window was asked to the foreground (SetForegroundWindow, here or from another process).

@@ -20,7 +20,6 @@
 
 namespace user32 {
 
-std::vector<RECT> menuBarItems(Window* w);
 bool runIdleHook();
 
 namespace {
@@ -238,8 +237,14 @@ void mouse(MenuTracking& t, UINT message, POINT p) {
     for (size_t level = t.windows.size(); level-- > 0;) {
         RECT bounds;
         if (!t.windows[level] || !GetWindowRect(t.windows[level], &bounds) || !PtInRect(&bounds, p)) continue;
-        while (t.windows.size() > level + 1) closePopup(t);
         int index = menuWindowItemAt(t.windows[level], p);
+        // Over the item whose submenu is open (the release of the press that opened it, the
+        // mouse back from the submenu): the submenu stays.
+        Menu* here = findMenu(menuWindowMenu(t.windows[level]));
+        if (here && index >= 0 && t.windows.size() > level + 1 && t.windows[level + 1] &&
+            here->items[size_t(index)].submenu == menuWindowMenu(t.windows[level + 1]))
+            return;
+        while (t.windows.size() > level + 1) closePopup(t);
         if (index != currentSelection(t)) selectMenuItem(t, index);
         Menu* m = findMenu(currentMenu(t));
         if (index < 0 || !m) return;

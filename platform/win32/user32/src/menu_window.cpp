@@ -161,6 +161,8 @@ int menuWindowItemAt(HWND window, POINT screen) {
     return -1;
 }
 
+HMENU menuWindowMenu(HWND window) { return menuOf(window); }
+
 RECT menuWindowItemRect(HWND window, int index) {
     RECT bounds{};
     GetWindowRect(window, &bounds);

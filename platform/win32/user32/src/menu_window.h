@@ -11,6 +11,8 @@ namespace user32 {
 HWND openMenuWindow(HMENU menu, POINT at, bool rightAligned = false);
 // The position of the item under a screen point, -1 for none (or a separator).
 int menuWindowItemAt(HWND window, POINT screen);
+// The menu a menu window shows.
+HMENU menuWindowMenu(HWND window);
 // The item's rectangle in screen coordinates.
 RECT menuWindowItemRect(HWND window, int index);
 

@@ -27,6 +27,8 @@ struct Menu {
 };
 
 Menu* findMenu(HMENU menu);
+// The item rectangles of a window's menu bar, in window coordinates (menu_bar.cpp).
+std::vector<RECT> menuBarItems(Window* w);
 HMENU addMenu(Menu* menu);
 // The item `item` of `menu` by position or (recursively) by command; sets `owner` to the
 // menu that holds it.

@@ -149,11 +149,12 @@ void waitForWork(ThreadState& t) {
         return;
     }
     if (idle.hook && !hasTimer) return;
+    // A presenter waits for a person's input, a post or send from another thread (its wait
+    // polls the thread's wake descriptor) or the next timer: an idle program sleeps.
+    clearDisplayWake(t);
     if (!hasOtherWork(t)) {
-        // A presenter waits for a person's input; a post from another thread is seen
-        // within its short wait.
-        LONG wait = hasTimer ? std::max<LONG>(0, LONG(next - clockNow())) : 20;
-        if (displayWait(DWORD(std::min<LONG>(wait, 20)))) return;
+        const DWORD wait = hasTimer ? DWORD(std::max<LONG>(0, LONG(next - clockNow()))) : INFINITE;
+        if (displayWait(wait)) return;
     }
     std::unique_lock<std::mutex> lock(t.lock);
     if (!t.posted.empty() || !t.input.empty() || !t.incoming.empty() || t.quitPosted) return;
@@ -170,7 +171,7 @@ void postTo(ThreadState& t, const MSG& m) {
         std::lock_guard<std::mutex> guard(t.lock);
         t.posted.push_back(m);
     }
-    t.wake.notify_all();
+    wakeThread(t);
 }
 
 void postInput(Window* w, UINT message, WPARAM wParam, LPARAM lParam, bool toFocus) {
@@ -181,7 +182,7 @@ void postInput(Window* w, UINT message, WPARAM wParam, LPARAM lParam, bool toFoc
         std::lock_guard<std::mutex> guard(t.lock);
         t.input.push_back(InputMessage{makeMessage(w->handle, message, wParam, lParam), std::move(keys), toFocus});
     }
-    t.wake.notify_all();
+    wakeThread(t);
 }
 
 } // namespace user32
@@ -257,7 +258,7 @@ void WINAPI PostQuitMessage(int exitCode) {
         t.quitPosted = true;
         t.quitCode = exitCode;
     }
-    t.wake.notify_all();
+    wakeThread(t);
 }
 
 namespace {

@@ -21,21 +21,6 @@ namespace {
 // edt1 of the common dialogs: the file name field.
 constexpr int kFileNameField = 0x480;
 
-void pressModifiers(UINT modifiers, bool down) {
-    const UINT keys[] = {VK_CONTROL, VK_SHIFT, VK_MENU};
-    const UINT bits[] = {kScriptControl, kScriptShift, kScriptAlt};
-    for (int i = 0; i < 3; ++i) {
-        int k = down ? i : 2 - i;
-        if (modifiers & bits[k]) down ? win32KeyDown(keys[k]) : win32KeyUp(keys[k]);
-    }
-}
-
-void pressKey(UINT vk, UINT modifiers) {
-    pressModifiers(modifiers, true);
-    win32KeyPress(vk);
-    pressModifiers(modifiers, false);
-}
-
 bool fileExists(const std::string& path) {
     struct stat s{};
     return ::stat(path.c_str(), &s) == 0;
@@ -94,13 +79,13 @@ void ScriptPlayer::idle() {
         }
         std::string why;
         Outcome outcome = play(step, why);
+        if (outcome == Outcome::Refused) {
+            failStep(step, why);
+            return;
+        }
         if (outcome == Outcome::Waiting) {
             if (now >= deadline_) {
-                failed_ = true;
-                stop();
-                running_ = false;
-                fail_("line " + std::to_string(step.lineNumber) + ": " + step.source + ": not done within " +
-                      std::to_string(limit_.count()) + " ms: " + why + " (" + describeScriptScreen() + ")");
+                failStep(step, "not done within " + std::to_string(limit_.count()) + " ms: " + why);
                 return;
             }
             waitBrieflyForInput(5);
@@ -120,10 +105,28 @@ void ScriptPlayer::idle() {
     running_ = false;
 }
 
+void ScriptPlayer::failStep(const ScriptStep& step, const std::string& what) {
+    failed_ = true;
+    stop();
+    running_ = false;
+    fail_("line " + std::to_string(step.lineNumber) + ": " + step.source + ": " + what + " (" + describeScriptScreen() +
+          ")");
+}
+
+ScriptPlayer::Outcome ScriptPlayer::given(bool handGaveIt, std::string& why) {
+    if (handGaveIt) return Outcome::Acted;
+    why = hand_.why;
+    return Outcome::Refused;
+}
+
 ScriptPlayer::Outcome ScriptPlayer::play(const ScriptStep& step, std::string& why) {
     if (current_ && !IsWindow(current_)) current_ = nullptr;
     switch (step.action) {
     case ScriptAction::Limit: limit_ = std::chrono::milliseconds(step.number); return Outcome::Done;
+    case ScriptAction::Input:
+        if (hand_.throughServer(step.throughServer)) return Outcome::Done;
+        why = hand_.why;
+        return Outcome::Refused;
     case ScriptAction::WaitWindow:
         if (HWND w = findScriptWindow(step.byClass, step.text)) {
             current_ = w;
@@ -169,17 +172,27 @@ ScriptPlayer::Outcome ScriptPlayer::playDrag(HWND in, const ScriptStep& step, st
     if (dragPart_ == 0) {
         if (!scriptTargetPoint(in, step.target, dragFrom_, why) || !scriptTargetPoint(in, step.to, dragTo_, why))
             return Outcome::Waiting;
-        win32MouseDown(Win32MouseButton::Left, dragFrom_.x, dragFrom_.y);
+        if (!hand_.press(Win32MouseButton::Left, dragFrom_)) return given(false, why);
     } else if (dragPart_ <= kMoves) {
-        win32MouseMove(dragFrom_.x + (dragTo_.x - dragFrom_.x) * dragPart_ / kMoves,
-                       dragFrom_.y + (dragTo_.y - dragFrom_.y) * dragPart_ / kMoves);
+        const POINT at{dragFrom_.x + (dragTo_.x - dragFrom_.x) * dragPart_ / kMoves,
+                       dragFrom_.y + (dragTo_.y - dragFrom_.y) * dragPart_ / kMoves};
+        if (!hand_.move(at)) return given(false, why);
     } else {
-        win32MouseUp(Win32MouseButton::Left, dragTo_.x, dragTo_.y);
         dragPart_ = 0;
-        return Outcome::Acted;
+        return given(hand_.release(Win32MouseButton::Left, dragTo_), why);
     }
     ++dragPart_;
     return Outcome::Partly;
+}
+
+ScriptPlayer::Outcome ScriptPlayer::playClick(HWND in, const ScriptStep& step, std::string& why) {
+    POINT at{};
+    if (!scriptTargetPoint(in, step.target, at, why)) return Outcome::Waiting;
+    const Win32MouseButton button =
+        step.action == ScriptAction::RightClick ? Win32MouseButton::Right : Win32MouseButton::Left;
+    bool gave = hand_.click(button, at);
+    if (gave && step.action == ScriptAction::DoubleClick) gave = hand_.click(button, at);
+    return given(gave, why);
 }
 
 ScriptPlayer::Outcome ScriptPlayer::playInput(const ScriptStep& step, std::string& why) {
@@ -188,15 +201,10 @@ ScriptPlayer::Outcome ScriptPlayer::playInput(const ScriptStep& step, std::strin
     switch (step.action) {
     case ScriptAction::Click:
     case ScriptAction::DoubleClick:
-    case ScriptAction::RightClick:
-        if (!scriptTargetPoint(in, step.target, at, why)) return Outcome::Waiting;
-        win32MouseClick(step.action == ScriptAction::RightClick ? Win32MouseButton::Right : Win32MouseButton::Left,
-                        at.x, at.y);
-        if (step.action == ScriptAction::DoubleClick) win32MouseClick(Win32MouseButton::Left, at.x, at.y);
-        return Outcome::Acted;
+    case ScriptAction::RightClick: return playClick(in, step, why);
     case ScriptAction::Drag: return playDrag(in, step, why);
-    case ScriptAction::Key: pressKey(step.key, step.modifiers); return Outcome::Acted;
-    case ScriptAction::Text: win32TypeText(step.text.c_str()); return Outcome::Acted;
+    case ScriptAction::Key: return given(hand_.key(step.key, step.modifiers), why);
+    case ScriptAction::Text: return given(hand_.type(step.text), why);
     case ScriptAction::Menu: {
         HWND top = in ? GetAncestor(in, GA_ROOT) : nullptr;
         if (!top) {
@@ -232,17 +240,15 @@ ScriptPlayer::Outcome ScriptPlayer::playDialog(const ScriptStep& step, std::stri
         return Outcome::Waiting;
     }
     log_("dialog \"" + scriptWindowText(dialog) + "\": " + describeScriptScreen());
-    POINT p{};
+    POINT p{}, ok{};
+    if (!scriptTargetPoint(button, ScriptTarget{}, ok, why)) return Outcome::Waiting;
     if (field) {
         if (!scriptTargetPoint(field, ScriptTarget{}, p, why)) return Outcome::Waiting;
-        win32MouseClick(Win32MouseButton::Left, p.x, p.y);
-        pressKey(VK_HOME, 0);
-        pressKey(VK_END, kScriptShift);
-        win32TypeText(step.text.c_str());
+        if (!hand_.click(Win32MouseButton::Left, p) || !hand_.key(VK_HOME, 0) ||
+            !hand_.key(VK_END, kScriptShift) || !hand_.type(step.text))
+            return given(false, why);
     }
-    if (!scriptTargetPoint(button, ScriptTarget{}, p, why)) return Outcome::Waiting;
-    win32MouseClick(Win32MouseButton::Left, p.x, p.y);
-    return Outcome::Acted;
+    return given(hand_.click(Win32MouseButton::Left, ok), why);
 }
 
 void startScriptFromSettings() {

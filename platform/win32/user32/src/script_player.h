@@ -6,6 +6,7 @@
 // status 3 after logging what was on the screen.
 #pragma once
 
+#include "script_hand.h"
 #include "script_steps.h"
 
 #include <chrono>
@@ -28,17 +29,23 @@ public:
     bool failed() const { return failed_; }
 
 private:
-    // Partly: some of the step's input is given, the rest at the next idle time.
-    enum class Outcome { Waiting, Done, Acted, Partly };
+    // Partly: some of the step's input is given, the rest at the next idle time. Refused:
+    // the step cannot be done at all (the display's server refused its input).
+    enum class Outcome { Waiting, Done, Acted, Partly, Refused };
     static void onIdle(void* self);
     void idle();
     Outcome play(const ScriptStep& step, std::string& why);
     Outcome playInput(const ScriptStep& step, std::string& why);
     Outcome playDialog(const ScriptStep& step, std::string& why);
     Outcome playDrag(HWND in, const ScriptStep& step, std::string& why);
+    Outcome playClick(HWND in, const ScriptStep& step, std::string& why);
+    // Acted when the hand gave the input, Refused with its reason when it could not.
+    Outcome given(bool handGaveIt, std::string& why);
     void stop();
+    void failStep(const ScriptStep& step, const std::string& what);
 
     std::vector<ScriptStep> steps_;
+    ScriptHand hand_;
     Report log_, fail_;
     size_t next_ = 0;
     bool running_ = false, failed_ = false, stepStarted_ = false, installed_ = false;

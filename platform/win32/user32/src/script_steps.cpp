@@ -84,15 +84,27 @@ struct Words {
     bool is(const char* word) const { return !done() && !strcasecmp(list[at].c_str(), word); }
 };
 
-// id N, line L, point X Y, in that order, each optional.
+// bar "TEXT" | menu "TEXT" alone; else id N or caption "TEXT", line L or item "TEXT", point
+// X Y, in that order, each optional.
 bool readTarget(Words& w, ScriptTarget& t) {
+    if (w.is("bar") || w.is("menu")) {
+        std::string& text = w.is("bar") ? t.barItem : t.menuItem;
+        ++w.at;
+        return w.next("menu item", text);
+    }
     if (w.is("id")) {
         ++w.at;
         if (!w.number("control id", 0, 0xFFFF, t.controlId)) return false;
+    } else if (w.is("caption")) {
+        ++w.at;
+        if (!w.next("control text", t.caption)) return false;
     }
     if (w.is("line")) {
         ++w.at;
         if (!w.number("line", 0, 1 << 20, t.line)) return false;
+    } else if (w.is("item")) {
+        ++w.at;
+        if (!w.next("item text", t.item)) return false;
     }
     if (w.is("point")) {
         ++w.at;
@@ -166,7 +178,7 @@ const ActionName kActions[] = {
     {"click", ScriptAction::Click},     {"dblclick", ScriptAction::DoubleClick}, {"rclick", ScriptAction::RightClick},
     {"drag", ScriptAction::Drag},       {"key", ScriptAction::Key},           {"text", ScriptAction::Text},
     {"menu", ScriptAction::Menu},       {"answer", ScriptAction::Answer},     {"file", ScriptAction::File},
-    {"capture", ScriptAction::Capture}, {"tell", ScriptAction::Tell},
+    {"capture", ScriptAction::Capture}, {"tell", ScriptAction::Tell},     {"input", ScriptAction::Input},
 };
 
 // The window a wait or gone step looks for: class NAME or caption TEXT.
@@ -228,6 +240,14 @@ bool readStep(Words& w, ScriptStep& step) {
     case ScriptAction::Capture: return w.next("text", step.text);
     case ScriptAction::Tell: return w.next("path", step.text) && readTarget(w, step.target);
     case ScriptAction::Menu: return w.number("command", 1, 0xFFFF, step.number);
+    case ScriptAction::Input: {
+        std::string route;
+        if (!w.next("x or driver", route)) return false;
+        step.throughServer = !strcasecmp(route.c_str(), "x");
+        if (step.throughServer || !strcasecmp(route.c_str(), "driver")) return true;
+        w.error = "expected x or driver, not \"" + route + "\"";
+        return false;
+    }
     case ScriptAction::Answer: {
         std::string name;
         if (!w.next("button", name)) return false;

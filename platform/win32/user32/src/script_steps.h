@@ -12,7 +12,7 @@ namespace user32 {
 
 enum class ScriptAction {
     Limit,       // limit MS: the time limit of the waits that follow
-    WaitWindow,  // wait class NAME | wait caption TEXT (a final '*' matches any end)
+    WaitWindow,  // wait class NAME | wait caption TEXT ('*' matches any run of characters)
     WaitGone,    // gone class NAME | gone caption TEXT
     WaitText,    // wait text TARGET "part": the control's text holds the part
     WaitLine,    // wait line TARGET "part": a line of the list holds the part
@@ -28,15 +28,24 @@ enum class ScriptAction {
     File,        // file "name": the name typed into the common dialog that is up, then OK
     Capture,     // capture "path.png": the current window
     Tell,        // tell "path" TARGET: the target's screen point written to the file
+    Input,       // input x|driver: later input through the display's server or the input driver
 };
 
-// What a step acts on, inside the current window: a control by id (its centre), a line
-// of a list control, a point in the client area (of the control when one is named).
+// What a step acts on, inside the current window: a control by id or by its text (its
+// centre), a line of a list control by number, an item of a list, tree or tab control by its
+// text, a point in the client area (of the control when one is named); or an item of the
+// current window's menu bar, or of the popup menu open, by its text. Texts are patterns (a
+// '*' matches any run of characters) compared with the '&' of mnemonics dropped and, in menus,
+// without the accelerator after a tab.
 struct ScriptTarget {
-    int controlId = -1; // -1: the current window itself
+    int controlId = -1; // -1: the current window itself (unless `caption` names a control)
+    std::string caption; // the control with this text
     int line = -1;      // -1: no list line
+    std::string item;   // the list line, tree item or tab with this text
     bool hasPoint = false;
     POINT point{};
+    std::string barItem;  // bar "TEXT": the menu bar's item
+    std::string menuItem; // menu "TEXT": the open popup menu's item
 };
 
 struct ScriptStep {
@@ -47,6 +56,7 @@ struct ScriptStep {
     std::string text;     // name, caption, text, path
     int number = 0;       // limit, menu command, dialog button
     UINT key = 0, modifiers = 0; // Key: the virtual key and MOD_ bits
+    bool throughServer = false;  // Input: x
     ScriptTarget target, to;
 };
 

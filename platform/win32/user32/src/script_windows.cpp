@@ -2,6 +2,8 @@
 // and the points and texts of its targets, through the ordinary window calls.
 #include "script_windows.h"
 
+#include "script_items.h"
+
 #include "win32/user.h"
 #include "win32/msgbox.h"
 // After the window calls, which the list view's helpers use.
@@ -11,20 +13,6 @@
 
 namespace user32 {
 namespace {
-
-std::string classOf(HWND w) {
-    char name[256] = {};
-    GetClassName(w, name, sizeof name);
-    return name;
-}
-
-bool patternMatches(const std::string& pattern, const std::string& text, bool ignoreCase) {
-    bool prefix = !pattern.empty() && pattern.back() == '*';
-    std::string want = prefix ? pattern.substr(0, pattern.size() - 1) : pattern;
-    if (prefix ? text.size() < want.size() : text.size() != want.size()) return false;
-    return ignoreCase ? !strncasecmp(want.c_str(), text.c_str(), want.size())
-                      : text.compare(0, want.size(), want) == 0;
-}
 
 BOOL CALLBACK collect(HWND w, LPARAM list) {
     reinterpret_cast<std::vector<HWND>*>(list)->push_back(w);
@@ -47,7 +35,7 @@ std::vector<HWND> threadWindows() {
 }
 
 bool lineRect(HWND list, int line, RECT& r) {
-    std::string cls = classOf(list);
+    std::string cls = scriptClassOf(list);
     if (!strcasecmp(cls.c_str(), "ListBox") || !strcasecmp(cls.c_str(), "ComboLBox"))
         return int(SendMessage(list, LB_GETCOUNT, 0, 0)) > line &&
                SendMessage(list, LB_GETITEMRECT, WPARAM(line), reinterpret_cast<LPARAM>(&r)) != LB_ERR;
@@ -61,30 +49,58 @@ bool lineRect(HWND list, int line, RECT& r) {
 
 } // namespace
 
+std::string scriptClassOf(HWND w) {
+    char name[256] = {};
+    GetClassName(w, name, sizeof name);
+    return name;
+}
+
 HWND findScriptWindow(bool byClass, const std::string& pattern) {
     for (HWND w : threadWindows())
-        if (patternMatches(pattern, byClass ? classOf(w) : scriptWindowText(w), byClass)) return w;
+        if (scriptTextMatches(pattern, byClass ? scriptClassOf(w) : scriptWindowText(w), byClass)) return w;
     return nullptr;
 }
 
+std::vector<HWND> findScriptControls(HWND in, int id) {
+    std::vector<HWND> children, found;
+    EnumChildWindows(in, collect, reinterpret_cast<LPARAM>(&children));
+    for (HWND c : children)
+        if (GetDlgCtrlID(c) == id && IsWindowVisible(c) && IsWindowEnabled(c)) found.push_back(c);
+    return found;
+}
+
 HWND findScriptControl(HWND in, int id) {
+    std::vector<HWND> found = findScriptControls(in, id);
+    return found.empty() ? nullptr : found.front();
+}
+
+HWND findScriptControlByText(HWND in, const std::string& pattern) {
     std::vector<HWND> children;
     EnumChildWindows(in, collect, reinterpret_cast<LPARAM>(&children));
     for (HWND c : children)
-        if (GetDlgCtrlID(c) == id && IsWindowVisible(c) && IsWindowEnabled(c)) return c;
+        if (IsWindowVisible(c) && IsWindowEnabled(c) && scriptTextMatches(pattern, scriptPlainLabel(scriptWindowText(c))))
+            return c;
     return nullptr;
 }
 
 HWND scriptTargetWindow(HWND current, const ScriptTarget& target) {
     if (!current || !IsWindow(current)) return nullptr;
+    if (!target.caption.empty()) return findScriptControlByText(current, target.caption);
     return target.controlId < 0 ? current : findScriptControl(current, target.controlId);
 }
 
 bool scriptTargetPoint(HWND current, const ScriptTarget& target, POINT& screen, std::string& why) {
+    if (!target.barItem.empty() || !target.menuItem.empty()) {
+        RECT item{};
+        if (!scriptMenuItemRect(current, target, item, why)) return false;
+        screen = POINT{(item.left + item.right) / 2, (item.top + item.bottom) / 2};
+        return true;
+    }
     HWND w = scriptTargetWindow(current, target);
     if (!w) {
-        why = current && IsWindow(current) ? "no visible, enabled control " + std::to_string(target.controlId)
-                                           : std::string("no current window");
+        why = !current || !IsWindow(current) ? std::string("no current window")
+              : target.caption.empty()       ? "no visible, enabled control " + std::to_string(target.controlId)
+                                             : "no visible, enabled control \"" + target.caption + "\"";
         return false;
     }
     RECT r{};
@@ -92,6 +108,21 @@ bool scriptTargetPoint(HWND current, const ScriptTarget& target, POINT& screen, 
     if (target.line >= 0 && !lineRect(w, target.line, r)) {
         why = "no line " + std::to_string(target.line) + " in the list";
         return false;
+    }
+    if (!target.item.empty()) {
+        // Controls nested with one id (a splitter and its first pane): the one with the item.
+        std::vector<HWND> candidates =
+            target.controlId < 0 || !target.caption.empty() ? std::vector<HWND>{w} : findScriptControls(current, target.controlId);
+        bool found = false;
+        for (HWND c : candidates)
+            if ((found = scriptItemRect(c, target.item, r, why))) {
+                w = c;
+                break;
+            }
+        if (!found) {
+            why = "\"" + target.item + "\": " + why;
+            return false;
+        }
     }
     POINT p = target.hasPoint ? POINT{r.left + target.point.x, r.top + target.point.y}
                               : POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
@@ -109,7 +140,7 @@ std::string scriptWindowText(HWND window) {
 }
 
 bool scriptListHasNoTexts(HWND list) {
-    std::string cls = classOf(list);
+    std::string cls = scriptClassOf(list);
     if (strcasecmp(cls.c_str(), "ListBox") && strcasecmp(cls.c_str(), "ComboLBox")) return false;
     const LONG style = GetWindowLong(list, GWL_STYLE);
     return (style & (LBS_OWNERDRAWFIXED | LBS_OWNERDRAWVARIABLE)) && !(style & LBS_HASSTRINGS);
@@ -117,7 +148,7 @@ bool scriptListHasNoTexts(HWND list) {
 
 std::vector<std::string> scriptListLines(HWND list) {
     std::vector<std::string> lines;
-    std::string cls = classOf(list);
+    std::string cls = scriptClassOf(list);
     if (scriptListHasNoTexts(list)) {
         lines.resize(size_t(std::max(0, int(SendMessage(list, LB_GETCOUNT, 0, 0)))));
     } else if (!strcasecmp(cls.c_str(), "ListBox") || !strcasecmp(cls.c_str(), "ComboLBox")) {
@@ -148,7 +179,7 @@ std::vector<std::string> scriptListLines(HWND list) {
 std::string describeScriptScreen() {
     HWND active = GetActiveWindow();
     if (!active) return "no active window";
-    std::string out = "active window " + classOf(active) + " \"" + scriptWindowText(active) + "\"";
+    std::string out = "active window " + scriptClassOf(active) + " \"" + scriptWindowText(active) + "\"";
     std::vector<HWND> children;
     EnumChildWindows(active, collect, reinterpret_cast<LPARAM>(&children));
     for (HWND c : children) {

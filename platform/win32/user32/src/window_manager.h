@@ -150,7 +150,13 @@ struct ThreadState {
     MSG last{};        // the last message retrieved (GetMessagePos, GetMessageTime)
     std::atomic<int> windows{0}; // live windows owned by this thread (read by other threads)
     int paintPending = 0; // windows of this thread with an update region, frame or internal paint
+    // An event descriptor a presenter's wait polls beside its connection, made when a display
+    // is first attached to the thread and kept for the thread's life (-1 before).
+    std::atomic<int> displayWake{-1};
 };
+
+// Wakes the thread's wait: its condition, and a presenter's wait through displayWake.
+void wakeThread(ThreadState& t);
 
 // The global state, created on first use and never torn down.
 struct State {

@@ -133,7 +133,7 @@ LRESULT sendTo(Window* w, UINT message, WPARAM wParam, LPARAM lParam) {
         std::lock_guard<std::mutex> guard(owner.lock);
         owner.incoming.push_back(&send);
     }
-    owner.wake.notify_all();
+    wakeThread(owner);
     std::unique_lock<std::mutex> lock(me.lock);
     while (!send.done) {
         if (!me.incoming.empty()) {
@@ -172,7 +172,7 @@ void runIncomingSends(ThreadState& t) {
             send->result = result;
             send->done = true;
         }
-        sender.wake.notify_all();
+        wakeThread(sender);
     }
 }
 

@@ -9,6 +9,10 @@
 #include "script_player.h"
 #include "script_steps.h"
 
+#include "win32/user_display.h"
+
+#include <poll.h>
+
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -39,6 +43,10 @@ TEST(ScriptReaderTest, RefusesAScriptWithABadLineNamingTheLine) {
         {"limit -5", "line 1: bad time limit \"-5\""},
         {"click id 1 twice", "line 1: unexpected \"twice\""},
         {"file", "line 1: missing text"},
+        {"input hand", "line 1: expected x or driver, not \"hand\""},
+        {"click caption", "line 1: missing control text"},
+        {"rclick id 4 item", "line 1: missing item text"},
+        {"click bar File point 1 2", "line 1: unexpected \"point\""},
     };
     for (const BadScript& c : cases) {
         user32::ScriptReading r = readScript(c.text);
@@ -54,9 +62,12 @@ TEST(ScriptReaderTest, ReadsTargetsKeysQuotesAndComments) {
                                          "key ctrl+shift+F5\n"
                                          "text \"say \"\"hi\"\"\"\n"
                                          "wait line id 3 \"Z2 cable\"\n"
-                                         "wait file \"/tmp/a b\"\n\n");
+                                         "wait file \"/tmp/a b\"\n\n"
+                                         "input x\n"
+                                         "drag caption \"Go on\" item \"Esclave*\" point 3 4 to menu \"&Open\"\n"
+                                         "click bar Fichier\n");
     ASSERT_EQ(r.error, "");
-    ASSERT_EQ(r.steps.size(), 5u);
+    ASSERT_EQ(r.steps.size(), 8u);
     const user32::ScriptStep& drag = r.steps[0];
     EXPECT_EQ(drag.lineNumber, 2);
     EXPECT_EQ(drag.source, "drag id 7 line 2 to point 30 -4   # trailing comment");
@@ -72,6 +83,13 @@ TEST(ScriptReaderTest, ReadsTargetsKeysQuotesAndComments) {
     EXPECT_EQ(r.steps[3].target.controlId, 3);
     EXPECT_EQ(r.steps[4].action, ScriptAction::WaitFile);
     EXPECT_EQ(r.steps[4].text, "/tmp/a b");
+    EXPECT_TRUE(r.steps[5].throughServer);
+    const user32::ScriptTarget& from = r.steps[6].target;
+    EXPECT_EQ(from.caption, "Go on");
+    EXPECT_EQ(from.item, "Esclave*");
+    EXPECT_EQ(from.point.x, 3);
+    EXPECT_EQ(r.steps[6].to.menuItem, "&Open");
+    EXPECT_EQ(r.steps[7].target.barItem, "Fichier");
 }
 
 constexpr int kQuitCommand = 900, kAskYesNo = 901, kAskFile = 902, kLater = 903, kDropLater = 904;
@@ -150,6 +168,11 @@ protected:
         return failure;
     }
     std::string path(const char* name) const { return ::testing::TempDir() + name; }
+    std::string editText() const {
+        char text[64] = {};
+        GetWindowText(edit, text, sizeof text);
+        return text;
+    }
 
     HWND main = nullptr, list = nullptr, edit = nullptr, button = nullptr, pad = nullptr, late = nullptr;
     std::vector<int> commands;
@@ -180,9 +203,7 @@ TEST_F(ScriptPlayerTest, StepsReachTheWindowsThroughTheInputDriver) {
                    "menu 900\n"),
               "");
     EXPECT_EQ(SendMessage(list, LB_GETCURSEL, 0, 0), 2);
-    char text[64] = {};
-    GetWindowText(edit, text, sizeof text);
-    EXPECT_STREQ(text, "Typed");
+    EXPECT_EQ(editText(), "Typed");
     EXPECT_EQ(commands, (std::vector<int>{12, 900}));
 
     std::vector<std::string> padMessages;
@@ -297,6 +318,126 @@ TEST_F(ScriptPlayerTest, TheSettingStartsTheScriptOnTheFirstThreadThatWaits) {
     while (GetMessage(&m, nullptr, 0, 0) > 0) DispatchMessage(&m);
     unsetenv("BUSPLAN_SCRIPT");
     EXPECT_EQ(commands, std::vector<int>{900});
+}
+
+// A display's server as the player's hand meets it: what the input sender is given waits
+// there until the presenter's wait hands it to the input driver, as X events come back.
+struct StandInServer {
+    struct Given {
+        enum Kind { Pointer, Button, Key } kind;
+        int a = 0, b = 0;
+    };
+    std::vector<Given> pending;
+    std::vector<std::string> sent; // what the sender was asked, in order
+    POINT pointer{};
+
+    static StandInServer& of(void* context) { return *static_cast<StandInServer*>(context); }
+    static bool movePointer(void* c, int x, int y) {
+        of(c).pending.push_back({Given::Pointer, x, y});
+        of(c).sent.push_back("pointer");
+        return true;
+    }
+    static bool button(void* c, int which, bool down) {
+        of(c).pending.push_back({Given::Button, which, down});
+        of(c).sent.push_back(down ? "press" : "release");
+        return true;
+    }
+    static bool key(void* c, UINT vk, bool down) {
+        of(c).pending.push_back({Given::Key, int(vk), down});
+        of(c).sent.push_back("key");
+        return true;
+    }
+    static bool character(void* c, char ch) {
+        const SHORT scan = VkKeyScan(ch);
+        if (scan == -1) return false;
+        if (scan & 0x100) key(c, VK_SHIFT, true);
+        key(c, UINT(scan & 0xFF), true);
+        key(c, UINT(scan & 0xFF), false);
+        if (scan & 0x100) key(c, VK_SHIFT, false);
+        return true;
+    }
+    static bool wait(void* c, DWORD milliseconds) {
+        StandInServer& s = of(c);
+        const bool fed = !s.pending.empty();
+        for (const Given& g : std::exchange(s.pending, {})) {
+            if (g.kind == Given::Pointer) {
+                s.pointer = POINT{g.a, g.b};
+                win32MouseMove(g.a, g.b);
+            } else if (g.kind == Given::Button) {
+                g.b ? win32MouseDown(Win32MouseButton(g.a), s.pointer.x, s.pointer.y)
+                    : win32MouseUp(Win32MouseButton(g.a), s.pointer.x, s.pointer.y);
+            } else {
+                g.b ? win32KeyDown(UINT(g.a)) : win32KeyUp(UINT(g.a));
+            }
+        }
+        if (!fed && milliseconds) {
+            pollfd p{win32DisplayWakeDescriptor(), POLLIN, 0};
+            poll(&p, 1, milliseconds == INFINITE ? -1 : int(milliseconds));
+        }
+        return fed;
+    }
+};
+
+// After `input x` the steps' clicks, keys and typing go to the display's server and reach
+// the windows only through the display; targets found by text: a control by its caption, a
+// list line by its text, menu bar and popup menu items by their labels (mnemonic and
+// accelerator left out) through a submenu, a greyed item waited for. Without a display, `input x` fails at once.
+TEST_F(ScriptPlayerTest, InputThroughTheDisplaysServerFindsControlsListLinesAndMenuItemsByText) {
+    EXPECT_EQ(play("wait caption \"Player*\"\ninput x\n").rfind("line 2: input x: no display takes input here", 0), 0u);
+
+    HMENU bar = CreateMenu(), file = CreatePopupMenu();
+    AppendMenu(file, MF_STRING, 905, "&Open...\tCtrl+O");
+    AppendMenu(file, MF_STRING | MF_GRAYED, 906, "&Greyed");
+    HMENU exports = CreatePopupMenu();
+    AppendMenu(exports, MF_STRING, 907, "&Text...");
+    AppendMenu(file, MF_POPUP, reinterpret_cast<UINT_PTR>(exports), "E&xport");
+    AppendMenu(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(file), "&File");
+    SetMenu(main, bar);
+    StandInServer server;
+    const Win32InputSender sender{StandInServer::movePointer, StandInServer::button, StandInServer::key,
+                                  StandInServer::character};
+    const Win32DisplayHooks hooks{StandInServer::wait, nullptr, nullptr};
+    win32AttachDisplay(&hooks, &server);
+    win32SetInputSender(&sender, &server);
+    EXPECT_EQ(play("wait caption \"Player*\"\n"
+                   "input x\n"
+                   "click id 10 item \"g*m*a\"\n"
+                   "click id 11\n"
+                   "text \"Typed/1\"\n"
+                   "key home\n"
+                   "key shift+right\n"
+                   "text t\n"
+                   "click caption Go\n"
+                   "click bar File\n"
+                   "click menu \"Open...\"\n"
+                   // A click on a submenu's item opens it, and its release there keeps it.
+                   "click bar File\n"
+                   "click menu Export\n"
+                   "click menu Text...\n"
+                   "menu 900\n"),
+              "");
+    EXPECT_EQ(SendMessage(list, LB_GETCURSEL, 0, 0), 2);
+    EXPECT_EQ(editText(), "typed/1");
+    EXPECT_EQ(commands, (std::vector<int>{12, 905, 907, 900}));
+    EXPECT_GT(server.sent.size(), 20u);
+    EXPECT_EQ(server.sent.front(), "pointer") << "a press comes where the pointer was moved";
+
+    const StuckStep cases[] = {
+        {"click menu Greyed", "the menu item is greyed"},
+        {"click id 10 item delta", "\"delta\": no line with that text"},
+        {"click caption Stop", "no visible, enabled control \"Stop\""},
+    };
+    for (const StuckStep& c : cases) {
+        const std::string opening = c.step == std::string("click menu Greyed") ? "click bar File\n" : "";
+        std::string failure =
+            play(std::string("wait caption \"Player window\"\ninput x\nlimit 20\n") + opening + c.step + "\n");
+        EXPECT_NE(failure.find(std::string(c.step) + ": not done within 20 ms: " + c.why), std::string::npos) << failure;
+        if (!opening.empty()) SendMessage(main, WM_CANCELMODE, 0, 0);
+    }
+    win32SetInputSender(nullptr, nullptr);
+    win32AttachDisplay(nullptr, nullptr);
+    SetMenu(main, nullptr);
+    DestroyMenu(bar);
 }
 
 TEST(ScriptPlayerDeathTest, ABadScriptEndsTheProgramWithItsLine) {

@@ -56,6 +56,12 @@ protected:
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
     afx_msg void OnSetFocus(CWnd* pOldWnd);
     afx_msg int OnMouseActivate(CWnd* pDesktopWnd, UINT nHitTest, UINT message);
+    // The tab control's queries about the strip (the count, a tab's label and rectangle), so
+    // that what finds a tab by its label in a tab control (the tests' script player) finds
+    // these tabs too.
+    afx_msg LRESULT OnGetTabCount(WPARAM, LPARAM);
+    afx_msg LRESULT OnGetTab(WPARAM nIndex, LPARAM pItem);
+    afx_msg LRESULT OnGetTabRect(WPARAM nIndex, LPARAM pRect);
     DECLARE_MESSAGE_MAP()
 
 private:

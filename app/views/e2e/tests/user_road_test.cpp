@@ -1,0 +1,219 @@
+// The road as a person drives it, in French, every step through the X server (the script
+// player's `input x`: clicks, drags, keys and typing sent as X input, coming back through
+// the presenter as a hand's do): a new project from the welcome dialog; a master, a supply,
+// three standard and four A/B slaves chosen in the navigator (F2, its menus) and its
+// configurator; dragged from the store into the network tree, reached by its page's tab;
+// the pages by their keys; the consumption report and the references exported under names
+// typed into the file dialog and checked; the tree printed (Ctrl+P) and previewed, the
+// system, consumption and references pages printed (Fichier > Imprimer la page), each PDF
+// checked through poppler's text; the project saved (Ctrl+S, its name typed) and the
+// program quit from its menu.
+#include "road_fixture.h"
+
+#include "busplan/outside_reader.h"
+
+
+namespace {
+
+using namespace e2e;
+
+// The program's texts are Windows-1252: a script names them in those bytes (this source
+// writes them in UTF-8).
+std::string w1252(const std::string& utf8) {
+    std::string out;
+    for (size_t i = 0; i < utf8.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(utf8[i]);
+        if ((c == 0xC2 || c == 0xC3) && i + 1 < utf8.size())
+            out += char(static_cast<unsigned char>(utf8[++i]) + (c == 0xC3 ? 0x40 : 0));
+        else
+            out += char(c);
+    }
+    return out;
+}
+
+// A command of the menu bar, a click on each label, through submenus.
+std::string menuPath(std::initializer_list<const char*> labels) {
+    std::string script;
+    bool bar = true;
+    for (const char* label : labels) {
+        script += std::string(bar ? "click bar " : "click menu ") + quoted(w1252(label)) + "\n";
+        bar = false;
+    }
+    return script;
+}
+
+// A page of the working view, by a click on its tab (the working view is the splitter's
+// first pane, which shares the splitter's id).
+std::string pageTab(const char* label) { return "click id 59648 item " + quoted(w1252(label)) + "\n"; }
+
+// From the welcome dialog to a new project with the flat cable and the console, each
+// confirmed in its model's dialog.
+std::string newProjectByHand() {
+    return "limit 30000\n"
+           "input x\n"
+           "wait caption Bienvenue\n"
+           "click caption " + quoted(w1252("Câble plat")) + "\n"
+           "click caption \"Console d'adressage\"\n"
+           "click id 1120\n"  // "Nouveau projet" (the group box has the same text)
+           "answer OK\n"
+           "answer OK\n"
+           "wait caption Projet1\n";
+}
+
+// The road's picks: the A/B master, the supply, the standard slave three times (M12, M8,
+// black wire), the A/B slave four times.
+std::vector<NavigatorPick> userRoadPicks() {
+    std::vector<NavigatorPick> picks = roadPicks();
+    picks.push_back(picks.back());
+    picks.push_back(picks.back());
+    return picks;
+}
+
+// Projet > Produits du catalogue (F2); each pick in the navigator's "By function" tree, its
+// row of the list chosen with Enter, the model's dialog and the validation confirmed; the
+// navigator left by File > Exit.
+std::string fillStoreByHand() {
+    std::string script = "key f2\n";
+    for (const NavigatorPick& pick : userRoadPicks())
+        script += "wait caption \"Catalogue Electronique*\"\n" + menuPath({"Navigation", "By function"}) +
+                  "click id 101 line " + std::to_string(pick.treeLine) + "\n"
+                  "click id 129 point 30 " + std::to_string(28 + 20 * (pick.row - 1)) + "\n"
+                  "key enter\n" + pick.configure +
+                  "answer OK\n"
+                  "answer OK\n";
+    return script + "wait caption \"Catalogue Electronique*\"\n" + menuPath({"File", "Exit"}) +
+           "gone caption \"Catalogue Electronique*\"\n"
+           "wait caption Projet1\n";
+}
+
+// The store's lines once the picks are in: the supply under "Infrastructure", the seven
+// slaves under "Esclaves", the master under "Maitres" (a group emptied keeps its line).
+constexpr int kMasterLine = 21, kSupplyLine = 11, kFirstSlaveLine = 12;
+
+// The Montage page; the master, the supply (the question about a segment without supply
+// answered) and the seven slaves dragged from the store onto the network.
+std::string wireByHand() {
+    std::string script = pageTab("Montage") + dragStoreLineIntoTreeScript(kMasterLine, 60) + "answer OK\n" +
+                         dragStoreLineIntoTreeScript(kSupplyLine, 60);
+    for (int i = 0; i < 7; ++i) script += dragStoreLineIntoTreeScript(kFirstSlaveLine, i % 2 ? 120 : 60);
+    // The last slave is in the tree with its address.
+    return script + "click id 1136 item \"Z2-S4I-AB*@5A\"\n";
+}
+
+// A page by its key (Ctrl+1 to Ctrl+5), printed through Fichier > Imprimer la page to the
+// PDF file ("Print to file" of the print dialog); back in the project's window.
+std::string printPageByHand(const char* key, const std::string& pdf) {
+    return std::string("key ") + key + "\n" + menuPath({"Fichier", "Imprimer la page"}) + printDialogToFileScript(pdf);
+}
+
+// The tree's page printed with Ctrl+P as above, then shown in the print preview and the
+// preview closed by its Close button.
+std::string printAndPreviewTreeByHand(const std::string& pdf) {
+    return "key ctrl+3\n"
+           "key ctrl+p\n" +
+           printDialogToFileScript(pdf) + menuPath({"Fichier", "Aperçu avant impression"}) +
+           "wait caption \"&Close\"\n"  // the preview's bar
+           "click\n"
+           "gone caption \"&Close\"\n"
+           "wait caption Projet1\n";
+}
+
+// The text of a printed file, as poppler reads it (layout kept: one printed row a line).
+std::string pdfText(const std::string& pdf) {
+    return busplan::commandOutput("pdftotext -layout '" + pdf + "' - 2>/dev/null");
+}
+
+// The consumption report and the references text, each through its menu and a name typed
+// into the file dialog.
+std::string exportsByHand(const std::string& consumption, const std::string& references) {
+    return "key ctrl+4\n" + menuPath({"Fichier", "Exporter", "Consommation (rapport)..."}) +
+           "file " + quoted(consumption) + "\n"
+           "wait file " + quoted(consumption) + "\n"
+           "answer OK\n" +
+           menuPath({"Fichier", "Exporter", "Références (texte)..."}) +
+           "file " + quoted(references) + "\n"
+           "wait file " + quoted(references) + "\n"
+           "answer OK\n";
+}
+
+// The slaves by address: the standard ones take 1 to 3, the A/B ones the halves of 4 and
+// 5; five addresses make a cycle of seven slots of 156 us, twice that for the A/B halves.
+struct Slave {
+    const char* address;
+    const char* part;
+    const char* profile;
+    const char* cycleUs;
+};
+const Slave kSlaves[] = {{"1", "Z2-S4I", "7.F.E", "1092"},     {"2", "Z2-S4O-M8", "7.F.E", "1092"},
+                         {"3", "Z2-S4I-BK", "7.F.E", "1092"},  {"4A", "Z2-S4I-AB", "7.A.E", "2184"},
+                         {"4B", "Z2-S4I-AB", "7.A.E", "2184"}, {"5A", "Z2-S4I-AB", "7.A.E", "2184"},
+                         {"5B", "Z2-S4I-AB", "7.A.E", "2184"}};
+
+// The printed row that begins with this word (blanks before it aside), empty when none does.
+std::string rowBeginningWith(const std::string& text, const std::string& word) {
+    for (const std::string& line : textLines(text)) {
+        const size_t start = line.find_first_not_of(' ');
+        if (start != std::string::npos && line.compare(start, word.size() + 1, word + " ") == 0) return line;
+    }
+    return {};
+}
+
+TEST_F(RoadTest, ANetworkBuiltByHandThroughTheXServerIsExportedPrintedAndSaved) {
+    const std::string project = path("reseau.bpl"), consumption = path("conso.txt"), references = path("refs.txt"),
+                      treePdf = path("montage.pdf"), systemPdf = path("systeme.pdf"),
+                      consumptionPdf = path("conso.pdf"), referencesPdf = path("refs.pdf");
+    const std::string script = newProjectByHand() + fillStoreByHand() + wireByHand() +
+                               exportsByHand(consumption, references) + printAndPreviewTreeByHand(treePdf) +
+                               printPageByHand("ctrl+5", systemPdf) + printPageByHand("ctrl+4", consumptionPdf) +
+                               printPageByHand("ctrl+2", referencesPdf) +
+                               "key ctrl+s\n"  // a new project: its name is asked
+                               "file " + quoted(project) + "\n"
+                               "wait file " + quoted(project) + "\n"
+                               "wait caption reseau.bpl\n" +
+                               menuPath({"Fichier", "Quitter"});
+    RunResult run = play("by_hand", script, {}, 3 * kRunLimit);
+    ASSERT_TRUE(run.ended && run.played()) << run.log;
+    EXPECT_LT(run.status, 128) << run.log;
+    EXPECT_GT(readFile(project).size(), 1000u);
+
+    // The system page: each slave's row, with its address, cycle time, profile and part number.
+    const std::string plan = pdfText(systemPdf);
+    for (const Slave& s : kSlaves) {
+        const std::string row = rowBeginningWith(plan, s.address);
+        for (const std::string& part : {s.cycleUs + std::string(" us"), std::string(s.profile), std::string(s.part)})
+            EXPECT_NE(row.find(part), std::string::npos) << s.address << ": " << part << "\n" << plan;
+    }
+
+    // The consumption report: the supply's capacity, the segment's full current and its
+    // demand, each element's current on the yellow cable in the order of the tree.
+    const std::string report = readFile(consumption);
+    for (const char* value :
+         {"(A) : 4.000\r\n", "Courant total (A) : 0.580\r\n", " (A) : 0.292\r\n",
+          "1\tMaitre AS-i A/B\tZ2-M30\tjaune\t0.250\r\n", "2\tEsclave standard\tZ2-S4I\tjaune\t0.045\r\n",
+          "3\tEsclave standard\tZ2-S4O-M8\tjaune\t0.060\r\n", "4\tEsclave standard\tZ2-S4I-BK\tjaune\t0.045\r\n",
+          "5\tEsclave A/B\tZ2-S4I-AB\tjaune\t0.045\r\n", "8\tEsclave A/B\tZ2-S4I-AB\tjaune\t0.045\r\n"})
+        EXPECT_NE(report.find(value), std::string::npos) << value << "\n" << report;
+
+    // The references: each part number with the quantity the project holds.
+    const std::string rows = "\n" + readFile(references);
+    for (const char* row : {"Z2-M30\t1\t", "Z2-P4A\t1\t", "Z2-S4I\t1\t", "Z2-S4I-AB\t4\t", "Z2-S4I-BK\t1\t",
+                            "Z2-S4O-M8\t1\t", "Z2-CAB-YE\t1\t", "Z2-CONS\t1\t"})
+        EXPECT_NE(rows.find(std::string("\n") + row), std::string::npos) << row << "\n" << rows;
+
+    // On paper: the tree with every slave's address, the consumption page's figures, the
+    // references page's part numbers.
+    const struct {
+        std::string pdf;
+        std::vector<std::string> texts;
+    } printed[] = {{treePdf, {"Maitre AS-i A/B", "Z2-P4A", "@1", "@3", "@4A", "@4B", "@5A", "@5B"}},
+                   {consumptionPdf, {"4.000", "0.580", "0.292", "Z2-S4I-BK"}},
+                   {referencesPdf, {"Z2-M30", "Z2-S4I-AB", "Z2-CONS"}}};
+    for (const auto& p : printed) {
+        SCOPED_TRACE(p.pdf);
+        EXPECT_EQ(busplan::commandOutput("qpdf --check '" + p.pdf + "' >/dev/null 2>&1; echo $?"), "0\n");
+        const std::string text = pdfText(p.pdf);
+        for (const std::string& t : p.texts) EXPECT_NE(text.find(t), std::string::npos) << t << "\n" << text;
+    }
+}
+
+} // namespace
