@@ -32,14 +32,15 @@ int CListHier::OnCreate(LPCREATESTRUCT lpCreateStruct)
     return 0;
 }
 
-// Every key, as the list's keys are the user's to choose; but Escape and Enter stay with a
-// dialog (its Cancel, its default button) unless they are keys of the list, as the system's
-// multi-line edit leaves them. The dialog manager asks with the key's message.
+// Every key, as the list's keys are the user's to choose; but Escape stays with a dialog (its
+// Cancel) unless it is a key of the list. Enter stays with the list: the catalogue lists of
+// the consultation dialog take it and do nothing with it. The dialog manager asks with the
+// key's message.
 UINT CListHier::OnGetDlgCode()
 {
     const MSG* asking = GetCurrentMessage();
     const MSG* key = asking != nullptr ? reinterpret_cast<const MSG*>(asking->lParam) : nullptr;
-    if (key != nullptr && key->message == WM_KEYDOWN && (key->wParam == VK_ESCAPE || key->wParam == VK_RETURN)) {
+    if (key != nullptr && key->message == WM_KEYDOWN && key->wParam == VK_ESCAPE) {
         const WORD pressed = WORD(key->wParam);
         if (pressed != m_wToggleKey && pressed != m_wCollapseKey && pressed != m_wExpandKey)
             return DLGC_WANTARROWS | DLGC_WANTCHARS;

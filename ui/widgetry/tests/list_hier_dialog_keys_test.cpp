@@ -1,5 +1,5 @@
-// The hierarchy list in a dialog: it takes every key, but Escape and Enter reach the
-// dialog (Cancel, the default button) unless the list was given them as its own keys.
+// The hierarchy list in a dialog: it takes every key, but Escape reaches the dialog (Cancel)
+// unless the list was given it as its own key; Enter stays with the list.
 #include "widgetry_fixture.h"
 
 #include "widgetry/list_hier.h"
@@ -48,11 +48,11 @@ protected:
     CListHier list;
 };
 
-TEST_F(ListHierDialogKeys, EscapeAndEnterGoToTheDialog)
+TEST_F(ListHierDialogKeys, EscapeGoesToTheDialogAndEnterStaysWithTheList)
 {
-    press(VK_ESCAPE);
     press(VK_RETURN);
-    EXPECT_EQ(dialog.ended, (std::vector<std::string>{"Cancel", "OK"}));
+    press(VK_ESCAPE);
+    EXPECT_EQ(dialog.ended, (std::vector<std::string>{"Cancel"}));
     EXPECT_EQ(::GetFocus(), list.GetSafeHwnd());
 }
 

@@ -68,7 +68,7 @@ TEST_F(RoadTest, EveryGridPagePrintsAndPreviewsItsOwnContent) {
                                "menu 57609\n"
                                "wait class CLASSASI\n"  // the main window holds the preview's bar
                                "click id 58116\n"      // the preview's Print
-                               "wait caption Print\n"
+                               "wait caption Imprimer\n"
                                "click id 1040\n"
                                "answer OK\n"
                                "file " + quoted(preview) + "\n"

@@ -69,25 +69,25 @@ std::vector<NavigatorPick> userRoadPicks() {
     return picks;
 }
 
-// Projet > Produits du catalogue (F2); each pick in the navigator's "By function" tree, its
+// Projet > Produits du catalogue (F2); each pick in the navigator's "Par fonction" tree, its
 // row of the list chosen with Enter, the model's dialog and the validation confirmed; the
-// navigator left by File > Exit.
+// navigator left by Fichier > Quitter.
 std::string fillStoreByHand() {
     std::string script = "key f2\n";
     for (const NavigatorPick& pick : userRoadPicks())
-        script += "wait caption \"Catalogue Electronique*\"\n" + menuPath({"Navigation", "By function"}) +
+        script += "wait caption \"Catalogue Electronique*\"\n" + menuPath({"Navigation", "Par fonction"}) +
                   "click id 101 line " + std::to_string(pick.treeLine) + "\n"
                   "click id 129 point 30 " + std::to_string(28 + 20 * (pick.row - 1)) + "\n"
                   "key enter\n" + pick.configure +
                   "answer OK\n"
                   "answer OK\n";
-    return script + "wait caption \"Catalogue Electronique*\"\n" + menuPath({"File", "Exit"}) +
+    return script + "wait caption \"Catalogue Electronique*\"\n" + menuPath({"Fichier", "Quitter"}) +
            "gone caption \"Catalogue Electronique*\"\n"
            "wait caption Projet1\n";
 }
 
 // The store's lines once the picks are in: the supply under "Infrastructure", the seven
-// slaves under "Esclaves", the master under "Maitres" (a group emptied keeps its line).
+// slaves under "Esclaves", the master under "Maîtres" (a group emptied keeps its line).
 constexpr int kMasterLine = 21, kSupplyLine = 11, kFirstSlaveLine = 12;
 
 // The Montage page; the master, the supply (the question about a segment without supply
@@ -107,14 +107,14 @@ std::string printPageByHand(const char* key, const std::string& pdf) {
 }
 
 // The tree's page printed with Ctrl+P as above, then shown in the print preview and the
-// preview closed by its Close button.
+// preview closed by its Fermer button.
 std::string printAndPreviewTreeByHand(const std::string& pdf) {
     return "key ctrl+3\n"
            "key ctrl+p\n" +
            printDialogToFileScript(pdf) + menuPath({"Fichier", "Aperçu avant impression"}) +
-           "wait caption \"&Close\"\n"  // the preview's bar
+           "wait caption \"&Fermer\"\n"  // the preview's bar
            "click\n"
-           "gone caption \"&Close\"\n"
+           "gone caption \"&Fermer\"\n"
            "wait caption Projet1\n";
 }
 
@@ -189,7 +189,7 @@ TEST_F(RoadTest, ANetworkBuiltByHandThroughTheXServerIsExportedPrintedAndSaved) 
     const std::string report = readFile(consumption);
     for (const char* value :
          {"(A) : 4.000\r\n", "Courant total (A) : 0.580\r\n", " (A) : 0.292\r\n",
-          "1\tMaitre AS-i A/B\tZ2-M30\tjaune\t0.250\r\n", "2\tEsclave standard\tZ2-S4I\tjaune\t0.045\r\n",
+          "1\tMa\xEEtre AS-i A/B\tZ2-M30\tjaune\t0.250\r\n", "2\tEsclave standard\tZ2-S4I\tjaune\t0.045\r\n",
           "3\tEsclave standard\tZ2-S4O-M8\tjaune\t0.060\r\n", "4\tEsclave standard\tZ2-S4I-BK\tjaune\t0.045\r\n",
           "5\tEsclave A/B\tZ2-S4I-AB\tjaune\t0.045\r\n", "8\tEsclave A/B\tZ2-S4I-AB\tjaune\t0.045\r\n"})
         EXPECT_NE(report.find(value), std::string::npos) << value << "\n" << report;
@@ -205,7 +205,7 @@ TEST_F(RoadTest, ANetworkBuiltByHandThroughTheXServerIsExportedPrintedAndSaved) 
     const struct {
         std::string pdf;
         std::vector<std::string> texts;
-    } printed[] = {{treePdf, {"Maitre AS-i A/B", "Z2-P4A", "@1", "@3", "@4A", "@4B", "@5A", "@5B"}},
+    } printed[] = {{treePdf, {"Ma\xC3\xAEtre AS-i A/B", "Z2-P4A", "@1", "@3", "@4A", "@4B", "@5A", "@5B"}},
                    {consumptionPdf, {"4.000", "0.580", "0.292", "Z2-S4I-BK"}},
                    {referencesPdf, {"Z2-M30", "Z2-S4I-AB", "Z2-CONS"}}};
     for (const auto& p : printed) {
