@@ -100,6 +100,13 @@ std::string wireByHand() {
     return script + "click id 1136 item \"Z2-S4I-AB*@5A\"\n";
 }
 
+// Every page reached by a click on its tab, the network tree's page last.
+std::string everyPageByTab() {
+    std::string script;
+    for (const char* label : {"Système", "Consommation", "Références", "Schéma", "Montage"}) script += pageTab(label);
+    return script;
+}
+
 // A page by its key (Ctrl+1 to Ctrl+5), printed through Fichier > Imprimer la page to the
 // PDF file ("Print to file" of the print dialog); back in the project's window.
 std::string printPageByHand(const char* key, const std::string& pdf) {
@@ -162,7 +169,7 @@ TEST_F(RoadTest, ANetworkBuiltByHandThroughTheXServerIsExportedPrintedAndSaved) 
     const std::string project = path("reseau.bpl"), consumption = path("conso.txt"), references = path("refs.txt"),
                       treePdf = path("montage.pdf"), systemPdf = path("systeme.pdf"),
                       consumptionPdf = path("conso.pdf"), referencesPdf = path("refs.pdf");
-    const std::string script = newProjectByHand() + fillStoreByHand() + wireByHand() +
+    const std::string script = newProjectByHand() + fillStoreByHand() + wireByHand() + everyPageByTab() +
                                exportsByHand(consumption, references) + printAndPreviewTreeByHand(treePdf) +
                                printPageByHand("ctrl+5", systemPdf) + printPageByHand("ctrl+4", consumptionPdf) +
                                printPageByHand("ctrl+2", referencesPdf) +
@@ -173,7 +180,7 @@ TEST_F(RoadTest, ANetworkBuiltByHandThroughTheXServerIsExportedPrintedAndSaved) 
                                menuPath({"Fichier", "Quitter"});
     RunResult run = play("by_hand", script, {}, 3 * kRunLimit);
     ASSERT_TRUE(run.ended && run.played()) << run.log;
-    EXPECT_LT(run.status, 128) << run.log;
+    EXPECT_EQ(run.status, 0) << run.log;
     EXPECT_GT(readFile(project).size(), 1000u);
 
     // The system page: each slave's row, with its address, cycle time, profile and part number.
