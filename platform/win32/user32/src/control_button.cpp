@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <string>
 
+#include "dialog_state.h"
 #include "pixel_patterns.h"
 
 namespace user32 {
@@ -342,6 +343,7 @@ LRESULT CALLBACK buttonProc(HWND button, UINT message, WPARAM wParam, LPARAM lPa
         return r;
     }
     case WM_SETFOCUS:
+        if (isPushKind(kind)) defaultBorderFollowsFocus(GetParent(button), button);
         repaintButton(button, ODA_FOCUS);
         if (GetWindowLong(button, GWL_STYLE) & BS_NOTIFY) notifyParent(button, BN_SETFOCUS);
         return 0;
@@ -350,6 +352,7 @@ LRESULT CALLBACK buttonProc(HWND button, UINT message, WPARAM wParam, LPARAM lPa
         if (s->tracking && GetCapture() == button) ReleaseCapture();
         s->tracking = false;
         setPushed(button, *s, false);
+        if (isPushKind(kind)) defaultBorderFollowsFocus(GetParent(button), reinterpret_cast<HWND>(wParam));
         repaintButton(button, ODA_FOCUS);
         if (GetWindowLong(button, GWL_STYLE) & BS_NOTIFY) notifyParent(button, BN_KILLFOCUS);
         return 0;

@@ -32,6 +32,28 @@ HWND defaultButton(HWND dialog, DialogState& d) {
     return nullptr;
 }
 
+bool isPushButtonOf(HWND dialog, HWND control, LRESULT& code) {
+    if (!control || GetParent(control) != dialog) return false;
+    code = SendMessage(control, WM_GETDLGCODE, 0, 0);
+    return (code & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON)) != 0;
+}
+
+// One push button at a time wears the default border: the focused push button, else the
+// dialog's default one. The others are made plain push buttons again.
+void placeDefaultBorder(HWND dialog, DialogState& d, HWND focus) {
+    // The default is remembered before the border first moves: the border alone would
+    // name the focused button afterwards.
+    if (!d.defaultId)
+        if (HWND button = defaultButton(dialog, d)) d.defaultId = UINT(GetDlgCtrlID(button));
+    LRESULT code = 0;
+    HWND wearer = isPushButtonOf(dialog, focus, code) ? focus : GetDlgItem(dialog, int(d.defaultId));
+    for (HWND c = GetWindow(dialog, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
+        if (!isPushButtonOf(dialog, c, code)) continue;
+        if (c == wearer && (code & DLGC_UNDEFPUSHBUTTON)) SendMessage(c, BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
+        else if (c != wearer && (code & DLGC_DEFPUSHBUTTON)) SendMessage(c, BM_SETSTYLE, BS_PUSHBUTTON, TRUE);
+    }
+}
+
 LRESULT defaultHandling(Window* w, UINT message, WPARAM wParam, LPARAM lParam) {
     HWND dialog = w->handle;
     DialogState& d = *w->dialog;
@@ -63,7 +85,10 @@ LRESULT defaultHandling(Window* w, UINT message, WPARAM wParam, LPARAM lParam) {
         int id = button ? GetDlgCtrlID(button) : int(d.defaultId);
         return id ? MAKELRESULT(id, DC_HASDEFID) : 0;
     }
-    case DM_SETDEFID: d.defaultId = UINT(wParam); return TRUE;
+    case DM_SETDEFID:
+        d.defaultId = UINT(wParam);
+        placeDefaultBorder(dialog, d, GetFocus());
+        return TRUE;
     case WM_GETFONT: return reinterpret_cast<LRESULT>(d.font);
     case WM_SETFONT: d.font = reinterpret_cast<HFONT>(wParam); return 0;
     case WM_NCDESTROY:
@@ -77,6 +102,14 @@ LRESULT defaultHandling(Window* w, UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 } // namespace
+
+void defaultBorderFollowsFocus(HWND parent, HWND focus) {
+    Window* w = findWindowQuiet(parent);
+    if (!w || !w->dialog || w->destroyed) return;
+    WindowHold hold(w);
+    placeDefaultBorder(parent, *w->dialog, focus);
+}
+
 } // namespace user32
 
 using namespace user32;

@@ -17,7 +17,7 @@ struct DialogState {
     bool ownsFont = false;
     int baseX = 0, baseY = 0; // dialog base units of the template font
     HWND savedFocus = nullptr;
-    UINT defaultId = 0; // 0: the first default push button of the template
+    UINT defaultId = 0; // 0: the first default push button, until the border first moves
 
     DialogState() = default;
     DialogState(const DialogState&) = delete;
@@ -31,6 +31,12 @@ struct DialogState {
 
 // Dialog units to pixels with the dialog's base units (MapDialogRect), through MulDiv.
 int dialogUnitsToPixels(int units, int base, int divisor);
+// A push button of `parent` took the focus or lost it to `focus`: when `parent` is a
+// dialog, the default border goes to the focused push button, else back to the default
+// button (DM_SETDEFID's, or the template's).
+void defaultBorderFollowsFocus(HWND parent, HWND focus);
+// Sends a new child control of a dialog the dialog's font (nothing for other windows).
+void giveDialogFont(Window* control);
 // Reads a template and builds the dialog with its controls; null on a bad template or a
 // control that cannot be made (unless DS_NOFAILCREATE).
 HWND createDialogFromTemplate(HINSTANCE instance, const BYTE* data, size_t size, HWND parent, DLGPROC proc,

@@ -77,14 +77,23 @@ bool createControl(HWND dialog, HINSTANCE instance, const DialogItemTemplate& it
     HWND control = CreateWindowEx(exStyle, className.c_str(), title.c_str(), style, r.left, r.top, r.right - r.left,
                                   r.bottom - r.top, dialog, reinterpret_cast<HMENU>(UINT_PTR(item.id & 0xFFFF)),
                                   instance, const_cast<void*>(data));
-    if (!control) return false;
-    if (d.font) SendMessage(control, WM_SETFONT, reinterpret_cast<WPARAM>(d.font), FALSE);
-    return true;
+    // The dialog's font reached the control as it was made (giveDialogFont).
+    return control != nullptr;
 }
 
 } // namespace
 
 int dialogUnitsToPixels(int units, int base, int divisor) { return MulDiv(units, base, divisor); }
+
+// One dialog shows one face: a control of the template and one a program adds later to
+// the dialog alike take the dialog's font, which is the template's unless WM_SETFONT
+// changed it. A dialog made inside another (a page) keeps its own.
+void giveDialogFont(Window* control) {
+    if (!control || control->dialog || !(control->style & WS_CHILD)) return;
+    Window* parent = control->parent;
+    if (!parent || !parent->dialog || !parent->dialog->font) return;
+    SendMessage(control->handle, WM_SETFONT, reinterpret_cast<WPARAM>(parent->dialog->font), FALSE);
+}
 
 bool dialogResource(HINSTANCE instance, LPCSTR name, ResourceBytes& out) {
     return name && resourceBytes(instance, name, RT_DIALOG, out);

@@ -220,7 +220,10 @@ HWND WINAPI CreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, D
                            int height, HWND parent, HMENU menu, HINSTANCE instance, LPVOID param) {
     Window* w = createWindow(exStyle, className, windowName, style, x, y, width, height, parent, menu, instance, param,
                              nullptr);
-    return w ? w->handle : nullptr;
+    if (!w) return nullptr;
+    WindowHold hold(w);
+    giveDialogFont(w);
+    return w->destroyed ? nullptr : w->handle;
 }
 
 HWND WINAPI CreateWindow(LPCSTR className, LPCSTR windowName, DWORD style, int x, int y, int width, int height,

@@ -1,7 +1,7 @@
 // Conformance of dialogs: templates in both layouts, dialog units and fonts, WM_INITDIALOG
 // and the first focus, modal loops and EndDialog, the item calls, DWL_MSGRESULT, and
 // IsDialogMessage navigation (Tab, arrows in groups, Enter, Escape, mnemonics).
-#include "window_fixture.h"
+#include "control_fixture.h"
 #include "template_writer.h"
 
 #include <cstring>
@@ -343,6 +343,103 @@ TEST_F(DialogTest, ItemCallsAndTheMessageResult) {
     EXPECT_EQ(GetDlgItem(d, 555), nullptr);
     EXPECT_EQ(SendMessage(d, WM_USER + 100, 0, 0), 77) << "a handled message answers with DWL_MSGRESULT";
     EXPECT_EQ(SendDlgItemMessage(d, kRadioC, BM_GETCHECK, 0, 0), BST_CHECKED);
+}
+
+// One dialog shows one face: the template's controls and a control a program adds to the
+// dialog afterwards take the dialog's font (the current one, after WM_SETFONT); a control
+// of an ordinary window, or a popup the dialog owns, keeps the system face.
+TEST_F(DialogTest, EveryControlOfADialogTakesTheDialogsFont) {
+    TemplateWriter t;
+    t.dialog(WS_POPUP | WS_VISIBLE, 2, 0, 0, 200, 100, "Fonts", 8, "MS Sans Serif");
+    t.item(WS_VISIBLE, 5, 5, 60, 10, 1, "Static", "Label");
+    t.item(WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 5, 20, 50, 14, IDOK, "Button", "OK");
+    HWND d = modeless(t);
+    ASSERT_TRUE(d);
+    const LRESULT font = SendMessage(d, WM_GETFONT, 0, 0);
+    ASSERT_TRUE(font);
+    auto add = [](const char* cls, DWORD style, HWND parent) {
+        return CreateWindow(cls, "x", style, 0, 60, 50, 20, parent, reinterpret_cast<HMENU>(UINT_PTR(50)), nullptr,
+                            nullptr);
+    };
+    HWND plain = top("Plain", WS_POPUP, {0, 0, 100, 100});
+    HFONT other = CreateFont(-20, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, "Arial");
+    struct Case { const char* what; std::function<HWND()> make; LRESULT font; };
+    const Case cases[] = {
+        {"template static", [&] { return GetDlgItem(d, 1); }, font},
+        {"template button", [&] { return GetDlgItem(d, IDOK); }, font},
+        {"edit added by code", [&] { return add("Edit", WS_CHILD | WS_VISIBLE | WS_BORDER, d); }, font},
+        {"list added by code", [&] { return add("ListBox", WS_CHILD | WS_VISIBLE, d); }, font},
+        {"combo added by code", [&] { return add("ComboBox", WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST, d); }, font},
+        {"control of an ordinary window", [&] { return add("Static", WS_CHILD, plain); }, 0},
+        {"popup owned by the dialog", [&] { return add("Static", WS_POPUP, d); }, 0},
+        {"added after WM_SETFONT",
+         [&] {
+             SendMessage(d, WM_SETFONT, reinterpret_cast<WPARAM>(other), FALSE);
+             return add("Button", WS_CHILD | BS_PUSHBUTTON, d);
+         },
+         reinterpret_cast<LRESULT>(other)},
+    };
+    for (const Case& c : cases) {
+        HWND control = c.make();
+        ASSERT_TRUE(control) << c.what;
+        EXPECT_EQ(SendMessage(control, WM_GETFONT, 0, 0), c.font) << c.what;
+    }
+    DestroyWindow(d);
+    DeleteObject(other);
+}
+
+// One push button at a time wears the default border: the focused push button, else the
+// dialog's default one, which DM_SETDEFID moves. Read from the buttons' styles and from
+// the black frame in a capture.
+TEST_F(DialogTest, OnePushButtonAtATimeWearsTheDefaultBorder) {
+    enum { kEdit = 10, kStep = 11 };
+    TemplateWriter t;
+    t.dialog(WS_POPUP | WS_VISIBLE, 4, 0, 0, 220, 60, "Default", 8, "MS Sans Serif");
+    t.item(WS_VISIBLE | WS_TABSTOP | WS_BORDER, 5, 5, 100, 12, kEdit, "Edit", "");
+    t.item(WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 5, 30, 60, 14, IDOK, "Button", "OK");
+    t.item(WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 75, 30, 60, 14, IDCANCEL, "Button", "Cancel");
+    t.item(WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 145, 30, 60, 14, kStep, "Button", "Step");
+    HWND d = modeless(t);
+    ASSERT_TRUE(d);
+    HWND edit = GetDlgItem(d, kEdit);
+    auto click = [&](int id) {
+        RECT r;
+        GetWindowRect(GetDlgItem(d, id), &r);
+        win32MouseClick(Win32MouseButton::Left, r.left + 5, r.top + 5);
+        win32PumpMessages();
+    };
+    struct Step { const char* what; std::function<void()> act; int wearer; int defaultId; };
+    const Step steps[] = {
+        {"the template's default", [] {}, IDOK, IDOK},
+        {"a push button focused", [&] { SetFocus(GetDlgItem(d, kStep)); }, kStep, IDOK},
+        {"the edit focused again", [&] { SetFocus(edit); }, IDOK, IDOK},
+        {"DM_SETDEFID", [&] { SendMessage(d, DM_SETDEFID, IDCANCEL, 0); }, IDCANCEL, IDCANCEL},
+        {"a push button clicked", [&] { click(kStep); }, kStep, IDCANCEL},
+        {"Tab round to the edit", [&] { win32KeyPress(VK_TAB); }, IDCANCEL, IDCANCEL},
+        {"Tab to OK", [&] { win32KeyPress(VK_TAB); }, IDOK, IDCANCEL},
+        {"the edit clicked", [&] { click(kEdit); }, IDCANCEL, IDCANCEL},
+    };
+    int n = 0;
+    for (const Step& s : steps) {
+        s.act();
+        win32PumpMessages();
+        const std::string path = testing::TempDir() + "default_border_" + std::to_string(n++) + ".png";
+        ASSERT_TRUE(win32CaptureWindow(d, path.c_str()));
+        CapturedImage image(path);
+        RECT frame;
+        GetWindowRect(d, &frame);
+        for (int id : {int(IDOK), int(IDCANCEL), int(kStep)}) {
+            HWND b = GetDlgItem(d, id);
+            const bool wears = id == s.wearer;
+            EXPECT_EQ(GetWindowLong(b, GWL_STYLE) & BS_TYPEMASK, wears ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON)
+                << s.what << ", button " << id;
+            RECT r;
+            GetWindowRect(b, &r);
+            const COLORREF corner = image.at(r.left - frame.left, r.top - frame.top);
+            EXPECT_EQ(corner, GetSysColor(wears ? COLOR_WINDOWFRAME : COLOR_BTNHIGHLIGHT)) << s.what << ", button " << id;
+        }
+        EXPECT_EQ(LOWORD(SendMessage(d, DM_GETDEFID, 0, 0)), s.defaultId) << s.what;
+    }
 }
 
 } // namespace
