@@ -30,8 +30,7 @@ CCaractArea::CCaractArea(CModelUi& ui, CWnd* window, const CRect& rect, HWND not
         cell.label->Create(c.name.c_str(), WS_CHILD | WS_VISIBLE | SS_LEFT, CRect(0, 0, 1, 1), window, ids.take());
         if (c.freeEntry()) {
             cell.edit = std::make_unique<CCaractEdit>(ui, c.id, notify);
-            cell.edit->Create(WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL, CRect(0, 0, 1, 1), window,
-                              ids.take());
+            createSunken(*cell.edit, "EDIT", WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL, window, ids.take());
         } else {
             cell.combo = std::make_unique<CCaractCombo>(ui, c.id, notify);
             cell.combo->Create(WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_TABSTOP | CBS_DROPDOWNLIST, CRect(0, 0, 1, 1),

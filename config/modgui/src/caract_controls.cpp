@@ -14,12 +14,7 @@ END_MESSAGE_MAP()
 void CCaractCombo::Fill(bool showDefault)
 {
     const DWORD session = m_ui.Session();
-    if (m_labels.empty()) {
-        WORD count = 0;
-        ModelDescrValue* values = nullptr;
-        if ((MODCOR_GetAllValCaract(session, m_caractId, &count, &values) & 0xFFFF) == 0 && values)
-            for (WORD i = 0; i < count; ++i) m_labels.emplace_back(values[i].code, textOf(values[i].label));
-    }
+    if (m_labels.empty()) m_labels = readValueLabels(session, m_caractId);
     WORD count = 0;
     ModcorValueState* states = nullptr;
     if ((MODCOR_GetValCaract(session, m_caractId, &count, &states) & 0xFFFF) != 0 || !states) count = 0;

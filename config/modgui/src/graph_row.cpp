@@ -2,6 +2,7 @@
 #include "graph_row.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include <windows.h>
 
@@ -32,12 +33,40 @@ void CPictureButton::SetChosen(bool chosen)
     if (m_hWnd) Invalidate();
 }
 
+namespace {
+
+// The face a chosen value shows through its sunken edge: face and highlight alternating
+// pixel by pixel, as a pushed-in toggle of Windows 95 has it.
+HBRUSH ditheredFace()
+{
+    const COLORREF face = GetSysColor(COLOR_BTNFACE), light = GetSysColor(COLOR_BTNHIGHLIGHT);
+    uint8_t pixels[8 * 8 * 4];
+    for (int i = 0; i < 64; ++i) {
+        const COLORREF c = (i / 8 + i % 8) % 2 ? face : light;
+        const uint8_t bgra[4] = {GetBValue(c), GetGValue(c), GetRValue(c), 0};
+        std::copy(bgra, bgra + 4, pixels + 4 * i);
+    }
+    HBITMAP pattern = CreateBitmap(8, 8, 1, 32, pixels);
+    HBRUSH brush = CreatePatternBrush(pattern);
+    DeleteObject(pattern);
+    return brush;
+}
+
+} // namespace
+
 void CPictureButton::DrawItem(LPDRAWITEMSTRUCT draw)
 {
     CDC* dc = CDC::FromHandle(draw->hDC);
     CRect r(draw->rcItem);
     const bool disabled = (draw->itemState & ODS_DISABLED) != 0;
-    dc->FillSolidRect(r, GetSysColor(m_chosen ? COLOR_BTNSHADOW : COLOR_BTNFACE));
+    // The chosen value is pushed in; the others stand out.
+    if (m_chosen) {
+        HBRUSH dither = ditheredFace();
+        ::FillRect(draw->hDC, r, dither);
+        DeleteObject(dither);
+    } else {
+        dc->FillSolidRect(r, GetSysColor(COLOR_BTNFACE));
+    }
     dc->DrawEdge(r, m_chosen ? EDGE_SUNKEN : EDGE_RAISED, BF_RECT);
     CRect inside = r;
     inside.DeflateRect(3, 3);
@@ -54,13 +83,25 @@ void CPictureButton::DrawItem(LPDRAWITEMSTRUCT draw)
     } else {
         dc->SetBkMode(TRANSPARENT);
         dc->SetTextColor(GetSysColor(disabled ? COLOR_GRAYTEXT : COLOR_BTNTEXT));
-        dc->DrawText(m_text.c_str(), -1, inside, DT_CENTER | DT_VCENTER | DT_WORDBREAK);
+        dc->DrawText(m_text.c_str(), -1, inside, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
     }
     if (disabled && m_bitmap) {
         // An impossible picture is shown crossed out.
         dc->MoveTo(inside.left, inside.top);
         dc->LineTo(inside.right, inside.bottom);
     }
+}
+
+int CPictureButton::WidthFor(int height)
+{
+    if (m_bitmap || !m_hWnd) return height;
+    // The label in the button's own font (the dialog's), with the edges and a margin.
+    CClientDC dc(this);
+    CFont* font = GetFont();
+    CFont* old = font ? dc.SelectObject(font) : nullptr;
+    const CSize text = dc.GetTextExtent(m_text.c_str(), int(m_text.size()));
+    if (old) dc.SelectObject(old);
+    return std::max(height, int(text.cx) + 2 * kLabelMargin);
 }
 
 void CPictureButton::OnClicked() { m_ui.UserChoosesValue(m_caractId, m_code, m_notify); }
@@ -71,11 +112,15 @@ CGraphRow::CGraphRow(CModelUi& ui, CWnd* window, const CRect& rect, HWND notify,
     : m_ui(ui), m_rect(rect), m_caractId(caractId)
 {
     ControlIds ids(firstId);
-    const std::vector<ValueView> labels = readValues(ui.Session(), caractId);
+    // Every value the model describes, an impossible one too (shown disabled); a graphic
+    // value the model does not have at all could never be chosen and is not shown.
+    const auto labels = readValueLabels(ui.Session(), caractId);
     for (GraphValue v : readGraphValues(ui.Session(), caractId)) {
+        const auto described =
+            std::find_if(labels.begin(), labels.end(), [&](const auto& label) { return label.first == v.code; });
+        if (described == labels.end()) continue;
         // Without a text of its own a picture is named by its value's label.
-        for (const ValueView& label : labels)
-            if (v.text.empty() && label.code == v.code) v.text = label.label;
+        if (v.text.empty()) v.text = described->second;
         HBITMAP bitmap = nullptr;
         if (!v.picture.empty())
             bitmap = HBITMAP(LoadImage(nullptr, pictureFile(ui.Session(), v.picture).c_str(), IMAGE_BITMAP, 0, 0,
@@ -92,9 +137,29 @@ void CGraphRow::Move(const CRect& rect)
 {
     m_rect = rect;
     if (m_buttons.empty()) return;
-    const int side = std::max(1, std::min(rect.Height(), rect.Width() / int(m_buttons.size())));
-    for (size_t i = 0; i < m_buttons.size(); ++i)
-        if (m_buttons[i]->GetSafeHwnd()) m_buttons[i]->MoveWindow(rect.left + int(i) * side, rect.top, side, side);
+    // Pictures are squares as high as the row; a value named by its label is as wide as
+    // the label needs, so that no label is cut.
+    const int height = std::max(1, rect.Height());
+    int x = rect.left;
+    for (auto& button : m_buttons) {
+        if (!button->GetSafeHwnd()) continue;
+        const int width = button->WidthFor(height);
+        button->MoveWindow(x, rect.top, width, height);
+        x += width;
+    }
+}
+
+CRect CGraphRow::Bounds() const
+{
+    CRect bounds = m_rect;
+    for (const auto& button : m_buttons) {
+        if (!button->GetSafeHwnd()) continue;
+        CRect r;
+        button->GetWindowRect(r);
+        button->GetParent()->ScreenToClient(r);
+        bounds.UnionRect(bounds, r);
+    }
+    return bounds;
 }
 
 void CGraphRow::Refresh()

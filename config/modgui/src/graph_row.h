@@ -1,6 +1,7 @@
 // A row of pictures for one characteristic: one owner-drawn button per graphic value
-// showing the bitmap its picture file holds, else its text. The chosen value is drawn
-// pressed, an impossible one disabled. A click chooses the value; a double click chooses
+// showing the bitmap its picture file holds (a square), else its text (as wide as the
+// text needs, centred). The chosen value is drawn pushed in over the dithered face, an
+// impossible one disabled. A click chooses the value; a double click chooses
 // it and tells the notify window.
 #pragma once
 
@@ -21,6 +22,9 @@ public:
     bool Chosen() const { return m_chosen; }
     BYTE Code() const { return m_code; }
     void DrawItem(LPDRAWITEMSTRUCT draw) override;
+    // The width the button needs at `height`: a picture's square, or its label's width.
+    int WidthFor(int height);
+    static constexpr int kLabelMargin = 8;
 
 protected:
     afx_msg void OnClicked();
@@ -43,7 +47,8 @@ public:
     void Refresh() override;
     void Move(const CRect& rect) override;
     void Enable(bool enable) override;
-    CRect Bounds() const override { return m_rect; }
+    // The row's rectangle, and the buttons that reach past it.
+    CRect Bounds() const override;
     DWORD CaractId() const { return m_caractId; }
     // Shows the first possible value pressed when nothing is chosen (shown only).
     void SetShowDefault(bool show) { m_showDefault = show; }

@@ -58,12 +58,15 @@ void CModelDialog::buildParts()
     const int columns = columnsFor(kWidth);
     int y = kMargin;
 
-    // Every characteristic; with tabs, the tallest page decides.
-    const int rows = std::max(1, (int(caractCount) + columns - 1) / columns);
-    const int caractHeight = rows * kRowHeight + (tabCount ? kTabStrip : 0);
-    RECT r{kMargin, y, kMargin + kWidth, y + caractHeight};
-    IHM_CreateComposant(m_idIhm, IHM_COMPO_CARACTS, m_hWnd, &r, m_hWnd, IDC_FIRST_CARACTS);
-    y = r.bottom + kMargin;
+    // Every characteristic; with tabs, the tallest page decides. A model without any (a
+    // product of one reference) leaves no empty band above the rest.
+    if (caractCount > 0) {
+        const int rows = (int(caractCount) + columns - 1) / columns;
+        const int caractHeight = rows * kRowHeight + (tabCount ? kTabStrip : 0);
+        RECT r{kMargin, y, kMargin + kWidth, y + caractHeight};
+        IHM_CreateComposant(m_idIhm, IHM_COMPO_CARACTS, m_hWnd, &r, m_hWnd, IDC_FIRST_CARACTS);
+        y = r.bottom + kMargin;
+    }
 
     // A picture row per graphic characteristic.
     IhmCaractRecord* graphs = nullptr;

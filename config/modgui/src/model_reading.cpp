@@ -41,6 +41,16 @@ std::vector<ValueView> readValues(DWORD session, DWORD caractId)
     return out;
 }
 
+std::vector<std::pair<BYTE, std::string>> readValueLabels(DWORD session, DWORD caractId)
+{
+    std::vector<std::pair<BYTE, std::string>> out;
+    WORD count = 0;
+    ModelDescrValue* values = nullptr;
+    if (!modcorOk(MODCOR_GetAllValCaract(session, caractId, &count, &values)) || !values) return out;
+    for (WORD i = 0; i < count; ++i) out.emplace_back(values[i].code, textOf(values[i].label));
+    return out;
+}
+
 BYTE chosenCode(DWORD session, DWORD caractId)
 {
     WORD count = 0;

@@ -61,6 +61,8 @@ struct QuantityView {
 std::vector<CaractView> readCaracts(DWORD session);
 // The available values of a characteristic with their states and labels (excluded ones too).
 std::vector<ValueView> readValues(DWORD session, DWORD caractId);
+// The label of every value the model describes for a characteristic, possible or not.
+std::vector<std::pair<BYTE, std::string>> readValueLabels(DWORD session, DWORD caractId);
 // The chosen code of a characteristic, 0 when none.
 BYTE chosenCode(DWORD session, DWORD caractId);
 std::vector<AccView> readAccessories(DWORD session);

@@ -19,13 +19,15 @@ CQuantityComponent::CQuantityComponent(CModelUi& ui, bool oneLine, CWnd* window,
     const CRect none(0, 0, 1, 1);
     if (!oneLine) m_frame.Create(moduleText(IDS_QUANTITY_TITLE), child | BS_GROUPBOX, none, window, ids.take());
     m_quantityLabel.Create(moduleText(IDS_QUANTITY_LABEL), child | SS_LEFT, none, window, ids.take());
-    m_quantity.Create(child | WS_BORDER | WS_TABSTOP | ES_NUMBER, none, window, ids.take());
-    m_spin.Create(child | UDS_ALIGNRIGHT | UDS_SETBUDDYINT | UDS_ARROWKEYS | UDS_NOTHOUSANDS, none, window, ids.take());
+    createSunken(m_quantity, "EDIT", child | WS_TABSTOP | ES_NUMBER, window, ids.take());
+    // The arrows keep the width they are made with when they move beside the field.
+    m_spin.Create(child | UDS_ALIGNRIGHT | UDS_SETBUDDYINT | UDS_ARROWKEYS | UDS_NOTHOUSANDS,
+                  CRect(0, 0, GetSystemMetrics(SM_CXVSCROLL), 1), window, ids.take());
     m_spin.SetBuddy(&m_quantity);
     m_spin.SetRange32(int(m_view.qte.minimum),
                       m_view.qte.maximum < m_view.qte.minimum ? 0x7FFFFFFF : int(m_view.qte.maximum));
     m_nameLabel.Create(moduleText(IDS_NAME_LABEL), child | SS_LEFT, none, window, ids.take());
-    m_name.Create(child | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL, none, window, ids.take());
+    createSunken(m_name, "EDIT", child | WS_TABSTOP | ES_AUTOHSCROLL, window, ids.take());
     layOut();
     Refresh();
 }

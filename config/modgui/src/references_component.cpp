@@ -45,8 +45,8 @@ CReferencesComponent::CReferencesComponent(CModelUi& ui, CWnd* window, const CRe
         group->Create(title.c_str(), WS_CHILD | WS_VISIBLE | BS_GROUPBOX, CRect(0, 0, 1, 1), window, ids.take());
         m_groups.push_back(std::move(group));
     }
-    m_references.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | LBS_NOINTEGRALHEIGHT, CRect(0, 0, 1, 1), window,
-                        ids.take());
+    createSunken(m_references, "LISTBOX", WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_HSCROLL | LBS_NOINTEGRALHEIGHT, window,
+                 ids.take());
     layOut();
     Refresh();
 }

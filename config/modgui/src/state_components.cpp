@@ -60,8 +60,8 @@ void CLampComponent::Move(const CRect& rect)
 CResultComponent::CResultComponent(CModelUi& ui, CWnd* window, const CRect& rect, UINT firstId) : m_ui(ui), m_rect(rect)
 {
     ControlIds ids(firstId);
-    m_references.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | LBS_NOINTEGRALHEIGHT, CRect(0, 0, 1, 1), window,
-                        ids.take());
+    createSunken(m_references, "LISTBOX", WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_HSCROLL | LBS_NOINTEGRALHEIGHT, window,
+                 ids.take());
     m_count.Create("", WS_CHILD | WS_VISIBLE | SS_LEFT, CRect(0, 0, 1, 1), window, ids.take());
     Move(rect);
     Refresh();

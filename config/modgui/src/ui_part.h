@@ -30,6 +30,13 @@ private:
     UINT next_;
 };
 
+// An edit or a list sunken into its window (the client edge), as the controls of the
+// dialogs' own templates are.
+inline BOOL createSunken(CWnd& control, LPCTSTR className, DWORD style, CWnd* parent, UINT id)
+{
+    return control.CreateEx(WS_EX_CLIENTEDGE, className, "", style & ~WS_BORDER, CRect(0, 0, 1, 1), parent, id);
+}
+
 // The window of a caller's handle, as a CWnd (temporary when the caller's is not ours).
 inline CWnd* windowOf(HWND hwnd) { return hwnd && ::IsWindow(hwnd) ? CWnd::FromHandle(hwnd) : nullptr; }
 

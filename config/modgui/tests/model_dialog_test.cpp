@@ -3,12 +3,17 @@
 // dialog found by name when nothing registered it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+#include <climits>
+#include <cstring>
 #include <deque>
 #include <filesystem>
 #include <functional>
 #include <string>
 
 #include "blobex_fixture.h"
+#include "busplan/png_pixels.h"
 #include "model_dialog.h"
 #include "model_ui_fixture.h"
 #include "modcor/modcor.h"
@@ -213,4 +218,176 @@ TEST_F(ModelDialog, CancelAbandonsTheChainAndTheDialogIsFoundByNameWhenNothingRe
     EXPECT_EQ(run(), 1);
     EXPECT_EQ(seen, "Rule slave");
     QMAD_SetDialogOpener(CATXIHM_Init);
+}
+
+namespace {
+
+// What a dialog of the chain shows, checked on its windows and its pixels.
+struct DialogLook {
+    std::string caption, lamp, count;
+    int emptyLists = 0;
+    int top = INT_MAX; // the highest control's top edge in the client area
+};
+
+// Every control in the dialog's face; each value button as wide as its label in that face,
+// its text centred both ways, the chosen one pushed in over the dithered face; lists and
+// edits sunken, with a horizontal scroll bar reaching the widest line; one default border.
+DialogLook lookAt(HWND d)
+{
+    DialogLook look;
+    look.caption = caption(d);
+    SCOPED_TRACE(look.caption);
+    const HFONT font = HFONT(SendMessage(d, WM_GETFONT, 0, 0));
+    EXPECT_TRUE(font);
+    win32PumpMessages();
+    RedrawWindow(d, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    HDC measure = GetDC(d);
+    HGDIOBJ oldFont = SelectObject(measure, font);
+    int defaults = 0;
+    for (HWND c = GetWindow(d, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
+        char kind[32] = {};
+        GetClassName(c, kind, sizeof kind);
+        const std::string text = modgui_test::windowText(c);
+        const LONG style = GetWindowLong(c, GWL_STYLE), exStyle = GetWindowLong(c, GWL_EXSTYLE);
+        if (style & WS_VISIBLE) {
+            RECT place;
+            GetWindowRect(c, &place);
+            MapWindowPoints(nullptr, d, reinterpret_cast<POINT*>(&place), 2);
+            look.top = std::min<int>(look.top, place.top);
+        }
+        // The arrows of a quantity show no text.
+        if (lstrcmpi(kind, UPDOWN_CLASS) == 0 && (style & WS_VISIBLE)) {
+            RECT arrows;
+            GetClientRect(c, &arrows);
+            EXPECT_GE(arrows.right, GetSystemMetrics(SM_CXVSCROLL)) << "the quantity's arrows as wide as a scroll bar";
+        }
+        if (lstrcmpi(kind, UPDOWN_CLASS) != 0) {
+            EXPECT_EQ(HFONT(SendMessage(c, WM_GETFONT, 0, 0)), font) << kind << " \"" << text << "\"";
+        }
+        const bool button = lstrcmpi(kind, "Button") == 0;
+        if (button && (style & BS_TYPEMASK) == BS_DEFPUSHBUTTON && (style & WS_VISIBLE)) ++defaults;
+        if (lstrcmpi(kind, "Edit") == 0 || lstrcmpi(kind, "ListBox") == 0) {
+            EXPECT_TRUE(exStyle & WS_EX_CLIENTEDGE) << kind << " sunken";
+            EXPECT_FALSE(style & WS_BORDER) << kind << " without the flat border";
+        }
+        if (lstrcmpi(kind, "ListBox") == 0) {
+            const LRESULT lines = SendMessage(c, LB_GETCOUNT, 0, 0);
+            look.emptyLists += lines == 0;
+            int widest = 0;
+            for (LRESULT i = 0; i < lines; ++i) {
+                char line[512] = {};
+                if (SendMessage(c, LB_GETTEXTLEN, WPARAM(i), 0) >= LRESULT(sizeof line)) continue;
+                SendMessage(c, LB_GETTEXT, WPARAM(i), LPARAM(line));
+                SIZE size{};
+                GetTextExtentPoint32(measure, line, int(strlen(line)), &size);
+                widest = std::max<int>(widest, size.cx);
+            }
+            EXPECT_GE(SendMessage(c, LB_GETHORIZONTALEXTENT, 0, 0), widest) << "every line can be scrolled to";
+        }
+        if (button && (style & BS_TYPEMASK) == BS_OWNERDRAW) {
+            EXPECT_FALSE(text.empty()) << "a value button without a picture shows its label";
+            SIZE size{};
+            GetTextExtentPoint32(measure, text.c_str(), int(text.size()), &size);
+            RECT r;
+            GetClientRect(c, &r);
+            EXPECT_GE(r.right, size.cx + 6) << "\"" << text << "\" whole between the edges";
+        }
+    }
+    // What lies in a group box starts below its title.
+    TEXTMETRIC metrics{};
+    GetTextMetrics(measure, &metrics);
+    auto placeOf = [&](HWND c) {
+        RECT r;
+        GetWindowRect(c, &r);
+        MapWindowPoints(nullptr, d, reinterpret_cast<POINT*>(&r), 2);
+        return r;
+    };
+    for (HWND group : modgui_test::childrenOf(d, "Button")) {
+        if ((GetWindowLong(group, GWL_STYLE) & BS_TYPEMASK) != BS_GROUPBOX) continue;
+        const RECT g = placeOf(group);
+        for (HWND c = GetWindow(d, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
+            const RECT r = placeOf(c);
+            if (c == group || !IsWindowVisible(c) || r.left < g.left || r.right > g.right || r.top < g.top ||
+                r.bottom > g.bottom)
+                continue;
+            EXPECT_GE(r.top, g.top + metrics.tmHeight + 3)
+                << "\"" << modgui_test::windowText(c) << "\" clear of the title \"" << modgui_test::windowText(group) << "\"";
+        }
+    }
+    SelectObject(measure, oldFont);
+    ReleaseDC(d, measure);
+    EXPECT_EQ(defaults, 1) << "one default border";
+    if (HWND lamp = GetDlgItem(d, IDC_FIRST_LAMP)) look.lamp = modgui_test::windowText(lamp);
+    if (HWND count = GetDlgItem(d, IDC_FIRST_RESULT + 1)) look.count = modgui_test::windowText(count);
+
+    // The value buttons' pixels: the label's ink centred; the chosen one dithered.
+    std::filesystem::create_directories("test-output");
+    std::string name = look.caption;
+    for (char& ch : name)
+        if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
+    const std::string path = "test-output/modgui_dialog_" + name + ".png";
+    EXPECT_TRUE(win32CaptureWindow(d, path.c_str()));
+    const busplan::PngPixels pixels(path);
+    EXPECT_TRUE(pixels.ok());
+    RECT frame;
+    GetWindowRect(d, &frame);
+    const COLORREF face = GetSysColor(COLOR_BTNFACE), light = GetSysColor(COLOR_BTNHIGHLIGHT);
+    for (HWND c : modgui_test::childrenOf(d, "Button")) {
+        if ((GetWindowLong(c, GWL_STYLE) & BS_TYPEMASK) != BS_OWNERDRAW) continue;
+        RECT r;
+        GetWindowRect(c, &r);
+        OffsetRect(&r, -frame.left, -frame.top);
+        int top = INT_MAX, bottom = -1, left = INT_MAX, right = -1, lights = 0, faces = 0;
+        for (int y = r.top + 3; y < r.bottom - 3; ++y)
+            for (int x = r.left + 3; x < r.right - 3; ++x) {
+                const COLORREF p = pixels.at(x, y);
+                lights += p == light;
+                faces += p == face;
+                if (p == face || p == light) continue;
+                top = std::min(top, y), bottom = std::max(bottom, y);
+                left = std::min(left, x), right = std::max(right, x);
+            }
+        const std::string text = modgui_test::windowText(c);
+        if (bottom >= 0) {
+            EXPECT_LE(std::abs((top + bottom) - (r.top + r.bottom)), 6) << "\"" << text << "\" centred top to bottom";
+            EXPECT_LE(std::abs((left + right) - (r.left + r.right)), 6) << "\"" << text << "\" centred left to right";
+        }
+        // A value chosen in its list is chosen among the buttons too.
+        const std::vector<HWND> combos = modgui_test::childrenOf(d, "ComboBox");
+        const bool chosen = std::any_of(combos.begin(), combos.end(), [&](HWND combo) { return comboText(combo) == text; });
+        if (chosen) {
+            EXPECT_GT(lights, faces / 2) << "\"" << text << "\" pushed in over the dithered face";
+        }
+    }
+    return look;
+}
+
+} // namespace
+
+TEST_F(ModelDialog, EveryDialogOfTheChainShowsOneFaceWholeValuesAndAConfigurableModel)
+{
+    std::vector<DialogLook> looks;
+    auto lookAndOk = [&](HWND d) {
+        looks.push_back(lookAt(d));
+        clickButton(d, IDOK);
+    };
+    Runner runner({
+        [&](HWND d) {
+            SetFocus(child(d, "ComboBox"));
+            win32KeyPress(VK_END);
+        },
+        [&](HWND d) { clickWindow(child(d, "Button", "ZP-30-4A")); },
+        lookAndOk,
+        lookAndOk,
+        lookAndOk,
+    });
+    EXPECT_EQ(run(), 0);
+    ASSERT_EQ(looks.size(), 3u);
+    for (const DialogLook& look : looks) {
+        EXPECT_NE(look.lamp, "Aucune combinaison valide") << look.caption;
+        EXPECT_NE(look.count, "Combinaisons valides : 0") << look.caption;
+        EXPECT_EQ(look.emptyLists, 0) << look.caption << ": every list shows the model's references";
+        EXPECT_LE(look.top, 12) << look.caption << ": no empty band at the top";
+    }
+    EXPECT_EQ(looks.back().caption, "ZR-REP");
 }
