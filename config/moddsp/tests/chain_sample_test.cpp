@@ -58,8 +58,9 @@ TEST_F(RuleSlaveChain, SubModelsRunDepthFirstAndTheResultReachesTheRequest)
     ASSERT_NE(r, nullptr);
     EXPECT_EQ(models(*r), "[] 15 Rule slave x15\n[F] 16 ZP-30-4A x1\n[FR] 17 ZR-REP x1\n");
     EXPECT_EQ(accs(*r), "[] F 16 1\n[F] R 17 1\n");
-    EXPECT_EQ(refs(*r), "[] ZD-4I x30\n[F] ZP-30-2A-DD x15\n");
-    EXPECT_EQ(caracts(*r), "[] 1=Standard\n[] 2=4\n[] 3=None\n[] 4=M12\n[F] 7=2.4 A\n");
+    // The repeater, a product of one reference, orders it too.
+    EXPECT_EQ(refs(*r), "[] ZD-4I x30\n[F] ZP-30-2A-DD x15\n[FR] ZR-REP x1\n");
+    EXPECT_EQ(caracts(*r), "[] 1=Standard\n[] 2=4\n[] 3=None\n[] 4=M12\n[F] 7=2.4 A\n[FR] 11=100 m\n");
     ASSERT_NE(r->header, nullptr);
     EXPECT_STREQ(r->header->catCode, "ASI");
     ASSERT_EQ(copyOf(r->nbVarCalc), 2);
@@ -75,8 +76,8 @@ TEST_F(RuleSlaveChain, SubModelsRunDepthFirstAndTheResultReachesTheRequest)
     const StructCATX& c = request->structCATX;
     EXPECT_EQ(copyOf(c.counts[CATX_MODELS]), 3);
     EXPECT_EQ(copyOf(c.counts[CATX_ACCS]), 3);
-    EXPECT_EQ(copyOf(c.counts[CATX_CARACTS]), 5);
-    EXPECT_EQ(copyOf(c.counts[CATX_REFS]), 2);
+    EXPECT_EQ(copyOf(c.counts[CATX_CARACTS]), 6);
+    EXPECT_EQ(copyOf(c.counts[CATX_REFS]), 3);
     EXPECT_EQ(copyOf(c.counts[CATX_VARCALC]), 2);
     EXPECT_STREQ(c.models[2].internalHierarchy, "FR");
     EXPECT_EQ(copyOf(c.models[1].quantity), 1);
@@ -115,7 +116,7 @@ TEST_F(RuleSlaveChain, ACancelledSubModelGoesBackToItsParentWhichIsFetchedAgain)
     ExtModelResult* r = nullptr;
     ASSERT_EQ(QMODEXT_GetRes(session, &r), 0);
     EXPECT_EQ(models(*r), "[] 15 Rule slave x15\n[F] 16 ZP-30-4A x1\n[FR] 17 ZR-REP x1\n") << "each model once";
-    EXPECT_EQ(refs(*r), "[] ZD-4I x30\n[F] ZP-30-2A-DD x15\n");
+    EXPECT_EQ(refs(*r), "[] ZD-4I x30\n[F] ZP-30-2A-DD x15\n[FR] ZR-REP x1\n");
 }
 
 TEST_F(RuleSlaveChain, ACompleteChainTouchesNoModel)
