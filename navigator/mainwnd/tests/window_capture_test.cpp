@@ -6,6 +6,10 @@
 #include "window_fixture.h"
 
 #include "cnavi/hier_view.h"
+#include "cnavi/info_views.h"
+#include "cnavi/main_view.h"
+#include "cnavi/result.h"
+#include "dialog_driver.h"
 #include "cnavi/mainwnd_messages.h"
 
 #include <cairo.h>
@@ -180,6 +184,48 @@ TEST_F(WindowCaptureTest, TheSmallestWindowIs700By480AndShowsItsBars)
     const CRect first = toolbarItem(0);
     EXPECT_LT(first.right, 700);
     EXPECT_TRUE(smallest.holdsOtherThan(::GetSysColor(COLOR_BTNFACE), first)) << "its picture is drawn";
+}
+
+// The frame is repainted before the validation dialog opens, over the panes it does not clip:
+// they are painted again with it, so a cancelled validation leaves every pane drawn (the
+// mode combo, the tree, the list and the documents), not the white the frame erased.
+TEST_F(WindowCaptureTest, ACancelledValidationLeavesEveryPaneDrawn)
+{
+    writeSettings();
+    CCatalogueDialog& window = createModeless();
+    window.SetWindowPos(nullptr, 0, 0, 900, 640, SWP_NOZORDER);
+    capture("navigator_before_validation.png");
+    auto* result = new CResult;
+    result->SetModelCode("NEW");
+    {
+        DialogDriver driver({DialogDriver::press(IDCANCEL)});
+        EXPECT_EQ(window.GetMainView()->ValidateResult(result, -1), 0);
+        EXPECT_EQ(driver.remaining(), 0u);
+    }
+    pump();
+    const Picture after = capture("navigator_validation_cancelled.png");
+    CHierView* hierarchy = window.GetHierView();
+    CInfoView* info = window.GetFrame()->GetInfoView();
+    ASSERT_NE(info, nullptr);
+    CWnd* documents = info->GetDlgItem(CInfoView::kDocumentListId);
+    ASSERT_NE(documents, nullptr);
+    CRect tree = hierarchy->GetListRect();
+    hierarchy->ClientToScreen(&tree);
+    CRect outer;
+    window.GetWindowRect(&outer);
+    tree.OffsetRect(-outer.TopLeft());
+    const COLORREF white = ::GetSysColor(COLOR_WINDOW);
+    const struct {
+        const char* pane;
+        CRect rect;
+    } panes[] = {{"mode combo", inCapture(hierarchy->GetModeCombo())},
+                 {"tree", tree},
+                 {"list grid", inCapture(window.GetMainView()->GetListGrid())},
+                 {"documents", inCapture(*documents)}};
+    for (const auto& pane : panes) {
+        ASSERT_FALSE(pane.rect.IsRectEmpty()) << pane.pane;
+        EXPECT_TRUE(after.holdsOtherThan(white, pane.rect)) << pane.pane << " is drawn";
+    }
 }
 
 } // namespace
