@@ -228,4 +228,34 @@ TEST_F(WindowCaptureTest, ACancelledValidationLeavesEveryPaneDrawn)
     }
 }
 
+// The caption shows the icon's own 16-pixel picture (a blue catalogue under a yellow-rimmed
+// glass), not the large one shrunk into a white square.
+TEST_F(WindowCaptureTest, TheCaptionShowsTheNavigatorsSmallIcon)
+{
+    writeSettings();
+    CCatalogueDialog& window = createModeless();
+    const HICON small = reinterpret_cast<HICON>(window.SendMessage(WM_GETICON, 0 /* ICON_SMALL */, 0));
+    ASSERT_NE(small, nullptr);
+    ICONINFO info{};
+    ASSERT_TRUE(::GetIconInfo(small, &info));
+    BITMAP mask{};
+    ::GetObject(info.hbmMask, sizeof mask, &mask);
+    if (info.hbmColor != nullptr) ::DeleteObject(info.hbmColor);
+    ::DeleteObject(info.hbmMask);
+    EXPECT_EQ(mask.bmWidth, ::GetSystemMetrics(SM_CXSMICON)) << "the small picture itself";
+
+    const Picture picture = capture("navigator_caption_icon.png");
+    // The icon's square at the caption's left, before the title's text.
+    const int frame = ::GetSystemMetrics(SM_CXFRAME);
+    const int caption = ::GetSystemMetrics(SM_CYCAPTION) + ::GetSystemMetrics(SM_CYFRAME);
+    int yellow = 0, white = 0;
+    for (int y = frame; y < caption; ++y)
+        for (int x = frame; x < frame + ::GetSystemMetrics(SM_CXSMICON) + 1; ++x) {
+            yellow += picture.at(CPoint(x, y)) == RGB(255, 255, 0);
+            white += picture.at(CPoint(x, y)) == RGB(255, 255, 255);
+        }
+    EXPECT_GE(yellow, 10) << "the glass's rim";
+    EXPECT_LE(white, 30) << "no white square";
+}
+
 } // namespace

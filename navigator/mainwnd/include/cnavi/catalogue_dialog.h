@@ -193,6 +193,7 @@ private:
     double m_labourPrice = 0.0;
     HGDIOBJ m_fontHandle = nullptr;
     HICON m_icon = nullptr;
+    HICON m_smallIcon = nullptr;
 };
 
 } // namespace cnavi
