@@ -4,6 +4,7 @@
 #include "window_fixture.h"
 
 #include "cnavi/hier_view.h"
+#include "cnavi/info_views.h"
 #include "cnavi/main_view.h"
 #include "cnavi/mainwnd_messages.h"
 #include "cnavi/navigator_places.h"
@@ -113,6 +114,28 @@ TEST_F(WindowTest, EveryModeReachesTheToolbarAndThePanes)
         EXPECT_EQ(window.GetHierView()->GetNavigationMode(), DWORD(c.mode)) << c.command;
         EXPECT_EQ(window.GetToolBar().GetItemID(13), c.button13) << c.command;
         EXPECT_EQ(pane(0), "") << "pane 0 is emptied";
+    }
+}
+
+// The panes that fill their forms (the hierarchy's combo and trees, the one document list)
+// never scroll as forms, whatever their templates' sizes: no bars around a pane that holds
+// one line.
+TEST_F(WindowTest, TheFormPanesShowNoScrollBarsOfTheirOwn)
+{
+    writeSettings();
+    CCatalogueDialog& window = createModeless();
+    for (const CSize size : {CSize(700, 480), CSize(700, 515), CSize(900, 640)}) {
+        window.SetWindowPos(nullptr, 0, 0, size.cx, size.cy, SWP_NOZORDER | SWP_NOMOVE);
+        pump();
+        CWnd* info = window.GetFrame()->GetInfoView();
+        ASSERT_NE(info, nullptr);
+        for (CWnd* pane : {info, static_cast<CWnd*>(window.GetHierView())}) {
+            EXPECT_EQ(pane->GetStyle() & (WS_HSCROLL | WS_VSCROLL), 0u)
+                << pane->GetRuntimeClass()->m_lpszClassName << " at " << size.cx << " x " << size.cy;
+        }
+        CWnd* documents = info->GetDlgItem(CInfoView::kDocumentListId);
+        ASSERT_NE(documents, nullptr);
+        EXPECT_EQ(documents->GetStyle() & (WS_HSCROLL | WS_VSCROLL), 0u) << "one line needs no bar";
     }
 }
 
