@@ -189,7 +189,24 @@ LRESULT CCatalogueDialog::OnSetMode(WPARAM, LPARAM lParam)
         m_toolBar.Invalidate();
     }
     if (m_statusBar.GetSafeHwnd() != nullptr) m_statusBar.SetPaneText(0, "");
+    ShowModeInMenu(display.detail);
     return 1;
+}
+
+// The menu shows where the window stands: a radio mark at the current navigation mode (the
+// result list's item among them), and the hierarchy's detail flag checked in the View menu
+// as its toolbar button is.
+void CCatalogueDialog::ShowModeInMenu(BOOL detail)
+{
+    CMenu* menu = GetWindowMenu();
+    if (menu == nullptr) return;
+    for (const ModeCommand& command : kModeCommands) {
+        if (command.mode == m_mode)
+            menu->CheckMenuRadioItem(command.id, command.id, command.id, MF_BYCOMMAND);
+        else
+            menu->CheckMenuItem(command.id, MF_BYCOMMAND | MF_UNCHECKED);
+    }
+    menu->CheckMenuItem(kCmdToggleDetail, MF_BYCOMMAND | (detail ? MF_CHECKED : MF_UNCHECKED));
 }
 
 LRESULT CCatalogueDialog::OnStdTableNotify(WPARAM wParam, LPARAM lParam)
@@ -216,7 +233,10 @@ void CCatalogueDialog::OnGoUp()
 
 void CCatalogueDialog::OnToggleDetail()
 {
-    if (CWnd* hier = GetHierView()) hier->SendMessage(WM_COMMAND, kCmdToggleDetail);
+    CHierView* hier = GetHierView();
+    if (hier == nullptr) return;
+    hier->SendMessage(WM_COMMAND, kCmdToggleDetail);
+    ShowModeInMenu(hier->GetDetailFlag());
 }
 
 void CCatalogueDialog::OnPictureView()

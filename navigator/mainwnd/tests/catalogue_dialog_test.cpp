@@ -139,6 +139,35 @@ TEST_F(WindowTest, TheFormPanesShowNoScrollBarsOfTheirOwn)
     }
 }
 
+// The Navigation menu (and the result list's item) shows the current mode with a radio mark,
+// whichever way the mode came; the View menu checks the hierarchy's details as its button.
+TEST_F(WindowTest, TheMenusMarkTheCurrentModeAndTheDetails)
+{
+    writeSettings();
+    CCatalogueDialog& window = createModeless();
+    const UINT modeItems[] = {kCmdModeFunction, kCmdModeProduct, kCmdModeRange, kCmdModeGuide,
+                              kCmdModePartNumber, kCmdModeSearch, kCmdModeFavourite, kCmdModeResult};
+    auto marked = [&](UINT id) {
+        MENUITEMINFO info{};
+        info.cbSize = sizeof info;
+        info.fMask = MIIM_TYPE | MIIM_STATE;
+        return ::GetMenuItemInfo(menu(), id, FALSE, &info) && (info.fType & MFT_RADIOCHECK) != 0 &&
+               (info.fState & MFS_CHECKED) != 0;
+    };
+    for (UINT id : modeItems) EXPECT_EQ(marked(id), id == kCmdModeFunction) << "at start, " << id;
+    for (UINT chosen : {kCmdModeProduct, kCmdModePartNumber, kCmdModeResult, kCmdModeFunction}) {
+        command(chosen);
+        for (UINT id : modeItems) EXPECT_EQ(marked(id), id == chosen) << "after " << chosen << ", " << id;
+    }
+    ASSERT_FALSE(window.GetHierView()->GetDetailFlag());
+    EXPECT_FALSE(menuChecked(kCmdToggleDetail));
+    command(kCmdToggleDetail);
+    EXPECT_TRUE(window.GetHierView()->GetDetailFlag());
+    EXPECT_TRUE(menuChecked(kCmdToggleDetail));
+    command(kCmdToggleDetail);
+    EXPECT_FALSE(menuChecked(kCmdToggleDetail));
+}
+
 TEST_F(WindowTest, TheStartModeComesFromTheSettings)
 {
     writeSettings("[PARAM]\nSTART=last\nLAST=Product\n");

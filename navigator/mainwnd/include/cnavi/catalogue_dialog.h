@@ -170,6 +170,7 @@ private:
     // Whether the toolbar button at `position` shows its grey picture.
     static BOOL IsGreyButton(int position);
     CMenu* GetWindowMenu() const;
+    void ShowModeInMenu(BOOL detail);
     BOOL IsModeless() const;
     BOOL IsConfigureCall() const;
     // The close announcement of a modeless window to other programs.
