@@ -2,6 +2,7 @@
 // interface mode, and the placement of its label, combos and logo.
 #include "cnavi/catalogue_toolbar.h"
 
+#include "cnavi/bom_launch.h"
 #include "cnavi/configur.h"
 #include "cnavi/mainwnd_messages.h"
 #include "cnavi/nav_utils.h"
@@ -114,6 +115,7 @@ CCatalogueToolBar::~CCatalogueToolBar() = default;
 BOOL CCatalogueToolBar::Create(CConfigur* settings, const RECT& /*rect*/, CWnd* parent)
 {
     m_pSettings = settings;
+    m_bBomProgram = settings != nullptr && BomProgramPresent(*settings);
     if (!CToolBar::Create(parent, WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_BORDER_BOTTOM, kToolBarId)) return FALSE;
     SetSizes(CSize(kButtonSize, kButtonSize), CSize(kImageSize, kImageSize));
     HINSTANCE resources = NavigatorResources();
@@ -251,7 +253,8 @@ void CCatalogueToolBar::EnableResultCommands(BOOL enable)
         EnableItem(GetWindowMenu(), id, enable);
     }
     EnableItem(GetWindowMenu(), kCmdModifyResult, enable);
-    SetToolButtonState(this, kCmdLaunchBom, FALSE, enable);
+    // Without its program the bill-of-materials button stays grey.
+    SetToolButtonState(this, kCmdLaunchBom, FALSE, enable && m_bBomProgram);
 }
 
 void CCatalogueToolBar::ResetResultCommands()

@@ -16,6 +16,7 @@
 #include <widgetry/grid_wnd.h>
 
 #include <deque>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -166,6 +167,37 @@ TEST_F(WindowTest, TheMenusMarkTheCurrentModeAndTheDetails)
     EXPECT_TRUE(menuChecked(kCmdToggleDetail));
     command(kCmdToggleDetail);
     EXPECT_FALSE(menuChecked(kCmdToggleDetail));
+}
+
+// The bill of materials runs only with its program (XML/EXEBOM beside the navigator): without
+// it the item is grey and the command leaves the window as it is, without a word.
+TEST_F(WindowTest, TheBillOfMaterialsIsGreyWithoutItsProgram)
+{
+    char library[MAX_PATH] = {};
+    ::GetModuleFileName(cnaviInstance(), library, sizeof library);
+    const std::filesystem::path folder = std::filesystem::path(library).parent_path();
+    std::ofstream(at("BOMPROG.EXE")) << "";
+    const std::string present = std::filesystem::relative(at("BOMPROG"), folder).string();
+    struct Case {
+        std::string program;
+        bool enabled;
+    };
+    for (const Case& c : {Case{"NOSUCHBOM", false}, Case{present, true}}) {
+        SCOPED_TRACE(c.program);
+        writeSettings("[XML]\nEXEBOM=" + c.program + "\n");
+        CCatalogueDialog& window = createModeless();
+        const UINT state = ::GetMenuState(menu(), kCmdLaunchBom, MF_BYCOMMAND);
+        ASSERT_NE(state, UINT(-1));
+        EXPECT_EQ((state & MF_GRAYED) == 0, c.enabled);
+        if (!c.enabled) {
+            command(kCmdLaunchBom);
+            pump();
+            EXPECT_TRUE(::IsWindow(window.GetSafeHwnd()) && window.IsWindowVisible());
+            EXPECT_EQ(readSetting("XML", "NAMEBOM"), "<none>") << "nothing exported for it";
+        }
+        if (CCnaviApp* app = cnaviApp()) app->RemoveSessionWindow(settings.GetSessionNumber());
+        window.DestroyWindow();
+    }
 }
 
 TEST_F(WindowTest, TheStartModeComesFromTheSettings)
