@@ -17,7 +17,9 @@
 #include "cnavi/navigation_modes.h"
 #include "cnavi/output_services.h"
 #include "cnavi/param_tab_dialog.h"
+#include "cnavi/program_start.h"
 #include "cnavi/status_totals.h"
+#include "navres_mainwnd_ids.h"
 
 #include <cstring>
 #include <memory>
@@ -141,7 +143,13 @@ void CCatalogueDialog::OnAbout()
     CString picture;
     IniGetString(m_pSettings->GetIniFile(), picture, "ABOUT", "FILE", "");
     m_pAbout = new CAboutDialog(picture, 0, this);
-    if (!picture.IsEmpty()) m_pAbout->Create(this);
+    if (!picture.IsEmpty() && m_pAbout->Create(this)) return;
+    // Without a picture to show (none set, or one that cannot be read) the command still
+    // answers: the navigator's name and version in a message box.
+    CString name;
+    IniGetString(m_pSettings->GetIniFile(), name, "PARAM", "NAME", kDefaultName);
+    MessageBox(name + "\n\n" + CAboutDialog::VersionText(), LoadNavigatorString(IDS_NAV_ABOUT_CAPTION),
+               MB_OK | MB_ICONINFORMATION);
 }
 
 void CCatalogueDialog::OnEditTools()

@@ -233,7 +233,7 @@ BOOL CCatalogueDialog::OnInitDialog()
 
     const CString& file = m_pSettings->GetIniFile();
     CString title;
-    IniGetString(file, title, "PARAM", "NAME", "Catalogue Electronique");
+    IniGetString(file, title, "PARAM", "NAME", kDefaultName);
     if (m_pSettings->GetBaseCount() == 1 && !title.IsEmpty() && m_pSettings->GetBaseCodes().GetSize() > 0) {
         CString market;
         IniGetString(file, market, "BASES", m_pSettings->GetBaseCodes()[0], "");

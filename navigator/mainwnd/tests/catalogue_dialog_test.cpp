@@ -12,6 +12,7 @@
 #include "cnavi/program_start.h"
 #include "dialog_driver.h"
 #include "message_boxes.h"
+#include "navres_mainwnd_ids.h"
 
 #include <widgetry/grid_wnd.h>
 
@@ -197,6 +198,23 @@ TEST_F(WindowTest, TheBillOfMaterialsIsGreyWithoutItsProgram)
         }
         if (CCnaviApp* app = cnaviApp()) app->RemoveSessionWindow(settings.GetSessionNumber());
         window.DestroyWindow();
+    }
+}
+
+// About answers also without a picture to show (none set, or one that cannot be read): the
+// navigator's name and version in a message box.
+TEST_F(WindowTest, AboutWithoutAPictureShowsTheNameAndVersion)
+{
+    for (const std::string about : {std::string(), std::string("[ABOUT]\nFILE=") + at("missing.bmp") + "\n"}) {
+        SCOPED_TRACE(about);
+        writeSettings("[PARAM]\nNAME=Navigateur\n" + about);
+        createModeless();
+        MessageBoxRecorder boxes(IDOK);
+        command(kCmdAbout);
+        ASSERT_EQ(boxes.boxes().size(), 1u);
+        EXPECT_EQ(boxes.boxes()[0].text.rfind("Navigateur\n\nVersion 32 bits  ", 0), 0u) << boxes.boxes()[0].text;
+        EXPECT_EQ(boxes.boxes()[0].caption, std::string(LoadNavigatorString(IDS_NAV_ABOUT_CAPTION)));
+        EXPECT_EQ(boxes.boxes()[0].type, UINT(MB_OK | MB_ICONINFORMATION));
     }
 }
 

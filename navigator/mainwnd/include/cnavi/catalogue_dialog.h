@@ -34,6 +34,8 @@ class CCatalogueDialog : public CDialog,
 public:
     static constexpr UINT kTemplateId = 102;
     static constexpr UINT kIconId = 148;
+    // PARAM/NAME when the settings give none: the window's title and the navigator's name.
+    static constexpr const char* kDefaultName = "Catalogue Electronique";
     static constexpr UINT kStatusBarId = 59393;
     // The smallest size the user can give the window.
     static constexpr int kMinWidth = 700;
