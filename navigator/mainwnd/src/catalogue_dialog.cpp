@@ -272,6 +272,9 @@ void CCatalogueDialog::OnSize(UINT type, int cx, int cy)
 {
     CDialog::OnSize(type, cx, cy);
     LayOut(cx, cy);
+    // A smaller window's border takes rows that were client area, still holding the panes'
+    // pixels (a white corner of the tree at the bottom-left): the frame is drawn anew.
+    if (type != SIZE_MINIMIZED && m_hWnd != nullptr) RedrawWindow(nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_NOCHILDREN);
 }
 
 void CCatalogueDialog::LayOut(int cx, int cy)

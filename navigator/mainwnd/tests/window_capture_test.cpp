@@ -258,4 +258,28 @@ TEST_F(WindowCaptureTest, TheCaptionShowsTheNavigatorsSmallIcon)
     EXPECT_LE(white, 30) << "no white square";
 }
 
+// A window made smaller shows a clean frame: the rows that were client area before (the
+// hierarchy pane's white tree at the bottom-left) are border now and drawn as border, as a
+// full repaint of the frame draws them.
+TEST_F(WindowCaptureTest, AWindowMadeSmallerRepaintsItsFrame)
+{
+    writeSettings();
+    CCatalogueDialog& window = createModeless();
+    window.SetWindowPos(nullptr, 0, 0, 700, 515, SWP_NOZORDER);
+    capture("navigator_before_shrinking.png");
+    window.SetWindowPos(nullptr, 0, 0, 700, 480, SWP_NOZORDER);
+    const Picture shrunk = capture("navigator_shrunk.png");
+    window.RedrawWindow(nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    const Picture repainted = capture("navigator_shrunk_repainted.png");
+    ASSERT_EQ(shrunk.height, 480);
+    CRect client;
+    window.GetClientRect(&client);
+    window.ClientToScreen(&client);
+    CRect outer;
+    window.GetWindowRect(&outer);
+    const CRect bottomBorder(0, client.bottom - outer.top, shrunk.width, shrunk.height);
+    ASSERT_FALSE(bottomBorder.IsRectEmpty());
+    EXPECT_FALSE(shrunk.differsIn(repainted, bottomBorder)) << "nothing of the old client area in the border";
+}
+
 } // namespace
