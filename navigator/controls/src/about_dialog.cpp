@@ -54,12 +54,14 @@ BOOL CAboutDialog::Create(CWnd* parent)
     if (m_bCheckShown)
         m_check.Create("", kCheckStyle, CRect(5, client.bottom - kTextFromBottom, 18, client.bottom - 3), this,
                        kCheckBoxId);
-    m_strVersion = kVersionPrefix + GetProductVersion();
+    m_strVersion = VersionText();
     CenterWindow(GetDesktopWindow());
     ShowWindow(SW_SHOW);
     UpdateWindow();
     return TRUE;
 }
+
+CString CAboutDialog::VersionText() { return kVersionPrefix + GetProductVersion(); }
 
 void CAboutDialog::StartTimer()
 {

@@ -8,6 +8,9 @@
 #include "cnavi/window_place.h"
 
 #include <navres_validation_ids.h>
+#include <widgetry/tab_strip.h>
+
+#include <algorithm>
 
 namespace cnavi {
 
@@ -15,11 +18,15 @@ namespace {
 
 const char kParamPlaceSection[] = "POS_PARAM";
 const int kTabWidth = 100;
+// Between the pages' frame and the buttons under it.
+const int kButtonGap = 6;
 
 } // namespace
 
 BEGIN_MESSAGE_MAP(CParamTabDialog, CTabDialog)
     ON_WM_DESTROY()
+    ON_WM_PAINT()
+    ON_WM_SIZE()
 END_MESSAGE_MAP()
 
 CParamTabDialog::CParamTabDialog(CConfigur* settings, CWnd* parent)
@@ -44,6 +51,9 @@ BOOL CParamTabDialog::OnInitDialog()
     if (place.Centred()) CenterWindow(GetParent());
     else SetWindowPos(nullptr, place.x, place.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 
+    m_tabArea.Create("", WS_CHILD, CRect(0, 0, 0, 0), this);
+    FitTabArea();
+
     m_pStart = new CParamStartPage(m_pSettings, this);
     m_pDisplay = new CParamDisplayPage(m_pSettings, this);
     m_pSearch = new CParamSearchPage(m_pSettings, this);
@@ -57,6 +67,8 @@ BOOL CParamTabDialog::OnInitDialog()
         if (tab.page->GetSafeHwnd() != nullptr) AddPage(tab.page, LoadNavigatorString(tab.title), FALSE, FALSE, kTabWidth);
     SetPageFrame(TRUE);
     SetMargin(5);
+    FitTabArea();
+    LayoutPages();
     SetVariablePitchFont(this);
     SelectPage(0);
     return FALSE;
@@ -71,6 +83,38 @@ void CParamTabDialog::OnOK()
 }
 
 void CParamTabDialog::OnCancel() { EndDialog(IDCANCEL); }
+
+void CParamTabDialog::FitTabArea()
+{
+    CWnd* ok = GetDlgItem(IDOK);
+    if (ok == nullptr || m_tabArea.GetSafeHwnd() == nullptr) return;
+    CRect buttons;
+    ok->GetWindowRect(&buttons);
+    ScreenToClient(&buttons);
+    CRect client;
+    GetClientRect(&client);
+    // The frame's bottom line stands a margin above the area's bottom.
+    m_nWidth = client.Width();
+    m_nHeight = std::max(0, buttons.top - kButtonGap + m_pStrip->m_nMargin);
+    m_tabArea.MoveWindow(0, 0, m_nWidth, m_nHeight, FALSE);
+}
+
+void CParamTabDialog::OnSize(UINT type, int cx, int cy)
+{
+    CTabDialog::OnSize(type, cx, cy);
+    if (m_tabArea.GetSafeHwnd() == nullptr) return;
+    FitTabArea();
+    LayoutPages();
+}
+
+void CParamTabDialog::OnPaint()
+{
+    CPaintDC dc(this);
+    if (m_tabArea.GetSafeHwnd() != nullptr)
+        widgetry::tabs::PaintStrip(m_tabArea, &dc, *m_pStrip, m_bThreeD);
+    else
+        widgetry::tabs::PaintStrip(*this, &dc, *m_pStrip, m_bThreeD);
+}
 
 void CParamTabDialog::OnDestroy()
 {

@@ -9,6 +9,8 @@
 
 #include <navres_validation_ids.h>
 
+#include <busplan/png_pixels.h>
+
 #include <gtest/gtest.h>
 
 using namespace cnavi;
@@ -104,6 +106,47 @@ TEST_F(ParamTabDialogTest, CancelWritesOnlyThePosition)
     EXPECT_EQ(key("PARAM", "START"), "(none)");
     EXPECT_EQ(key("POS_PARAM", "X"), "0");
     EXPECT_EQ(key("POS_PARAM", "Y"), "12");
+}
+
+// OK and Cancel are the dialog's own, under the pages' frame, not inside each page: no page
+// holds them, every page ends above them, and the frame's bottom line runs between.
+TEST_F(ParamTabDialogTest, OkAndCancelStandUnderThePagesFrame)
+{
+    writeSettings("");
+    CParamTabDialog dialog(&settings, nullptr);
+    run(dialog, {[&] {
+        CWnd* ok = dialog.GetDlgItem(IDOK);
+        CWnd* cancel = dialog.GetDlgItem(IDCANCEL);
+        ASSERT_NE(ok, nullptr);
+        ASSERT_NE(cancel, nullptr);
+        CRect okRect, cancelRect;
+        ok->GetWindowRect(&okRect);
+        cancel->GetWindowRect(&cancelRect);
+        EXPECT_EQ(okRect.top, cancelRect.top);
+        EXPECT_LT(okRect.right, cancelRect.left) << "OK, then Cancel";
+        CRect lowest(0, 0, 0, 0);
+        for (CWnd* page : {static_cast<CWnd*>(dialog.GetStartPage()), static_cast<CWnd*>(dialog.GetDisplayPage()),
+                           static_cast<CWnd*>(dialog.GetSearchPage())}) {
+            ASSERT_NE(page, nullptr);
+            EXPECT_EQ(page->GetDlgItem(IDOK), nullptr);
+            EXPECT_EQ(page->GetDlgItem(IDCANCEL), nullptr);
+            CRect rect;
+            page->GetWindowRect(&rect);
+            EXPECT_LT(rect.bottom, okRect.top);
+            lowest = rect;
+        }
+        // The frame's dark bottom line, between the page and the buttons, in a capture.
+        const std::string png = folder + "parameters.png";
+        ASSERT_TRUE(win32CaptureWindow(dialog.GetSafeHwnd(), png.c_str()));
+        const busplan::PngPixels pixels(png);
+        CRect outer;
+        dialog.GetWindowRect(&outer);
+        const int x = (lowest.left + lowest.right) / 2 - outer.left;
+        bool line = false;
+        for (int y = lowest.bottom - outer.top; y < okRect.top - outer.top; ++y)
+            line = line || pixels.at(x, y) == RGB(0, 0, 0) || pixels.at(x, y) == ::GetSysColor(COLOR_BTNSHADOW);
+        EXPECT_TRUE(line) << "the frame closes above the buttons";
+    }});
 }
 
 TEST_F(ParamTabDialogTest, StartModesAndIconSizesAreSelectedFromTheSettings)

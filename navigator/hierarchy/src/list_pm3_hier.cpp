@@ -97,7 +97,9 @@ void CListPM3Hier::FillRoots()
 {
     const CStringArray& names = m_pSettings->GetBrandNames();
     for (int brand = 0; brand < int(m_pBrandCodes->GetSize()); ++brand) {
-        const CString name = brand < names.GetSize() ? names[brand] : CString();
+        // A brand the settings give no name shows its code rather than a line without text.
+        CString name = brand < names.GetSize() ? names[brand] : CString();
+        if (name.IsEmpty()) name = m_pBrandCodes->GetAt(brand);
         const int root = InsertCodeItem(name, kPm3RootFlags, -1, kImageRoot, -1, kRootCode);
         if (root < 0) return;
         m_mapBrands[root] = brand;

@@ -49,6 +49,20 @@ TEST_F(Pm3Tree, RootsShowTheBrandsAndTheirTopGroups)
     EXPECT_EQ(tree.GetSelectedBrand(), 0);
 }
 
+// A brand without a name in the settings (the default brands KX and KY have none) shows its
+// code: a root is never a line without text.
+TEST_F(Pm3Tree, ABrandWithoutANameShowsItsCode)
+{
+    setting("BRANDS", "KR", nullptr);
+    CListPM3Hier tree;
+    ASSERT_TRUE(create(tree));
+    char text[64] = {};
+    tree.GetItemText(root(tree, 0), text, sizeof text);
+    EXPECT_STREQ(text, "KR");
+    tree.GetItemText(root(tree, 1), text, sizeof text);
+    EXPECT_STREQ(text, "AS-Interface components");
+}
+
 TEST_F(Pm3Tree, ContentsComeFromTheItemsCodeNotItsLabel)
 {
     CListPM3Hier tree;

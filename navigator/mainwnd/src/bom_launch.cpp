@@ -112,6 +112,12 @@ CString BomProgramPath(CConfigur& settings)
     return path;
 }
 
+BOOL BomProgramPresent(CConfigur& settings)
+{
+    const DWORD attributes = ::GetFileAttributes(BomProgramPath(settings));
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+}
+
 void WakeBomProgramAndWait(HWND window)
 {
     const UINT ready = ::RegisterWindowMessage("BomReady");
@@ -132,7 +138,8 @@ BOOL CALLBACK BomWindowEnumProc(HWND hwnd, LPARAM processId)
 void LaunchBom(CMainFrame& frame, BOOL shiftHeld)
 {
     CConfigur* settings = frame.GetSettings();
-    if (settings == nullptr) return;
+    // Without its program the command does nothing (its item and button are grey).
+    if (settings == nullptr || !BomProgramPresent(*settings)) return;
     const CString program = BomProgramPath(*settings);
     CProcessEnum processes;
     DWORD processId = 0;

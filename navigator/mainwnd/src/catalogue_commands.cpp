@@ -17,7 +17,9 @@
 #include "cnavi/navigation_modes.h"
 #include "cnavi/output_services.h"
 #include "cnavi/param_tab_dialog.h"
+#include "cnavi/program_start.h"
 #include "cnavi/status_totals.h"
+#include "navres_mainwnd_ids.h"
 
 #include <cstring>
 #include <memory>
@@ -141,7 +143,13 @@ void CCatalogueDialog::OnAbout()
     CString picture;
     IniGetString(m_pSettings->GetIniFile(), picture, "ABOUT", "FILE", "");
     m_pAbout = new CAboutDialog(picture, 0, this);
-    if (!picture.IsEmpty()) m_pAbout->Create(this);
+    if (!picture.IsEmpty() && m_pAbout->Create(this)) return;
+    // Without a picture to show (none set, or one that cannot be read) the command still
+    // answers: the navigator's name and version in a message box.
+    CString name;
+    IniGetString(m_pSettings->GetIniFile(), name, "PARAM", "NAME", kDefaultName);
+    MessageBox(name + "\n\n" + CAboutDialog::VersionText(), LoadNavigatorString(IDS_NAV_ABOUT_CAPTION),
+               MB_OK | MB_ICONINFORMATION);
 }
 
 void CCatalogueDialog::OnEditTools()
@@ -189,7 +197,24 @@ LRESULT CCatalogueDialog::OnSetMode(WPARAM, LPARAM lParam)
         m_toolBar.Invalidate();
     }
     if (m_statusBar.GetSafeHwnd() != nullptr) m_statusBar.SetPaneText(0, "");
+    ShowModeInMenu(display.detail);
     return 1;
+}
+
+// The menu shows where the window stands: a radio mark at the current navigation mode (the
+// result list's item among them), and the hierarchy's detail flag checked in the View menu
+// as its toolbar button is.
+void CCatalogueDialog::ShowModeInMenu(BOOL detail)
+{
+    CMenu* menu = GetWindowMenu();
+    if (menu == nullptr) return;
+    for (const ModeCommand& command : kModeCommands) {
+        if (command.mode == m_mode)
+            menu->CheckMenuRadioItem(command.id, command.id, command.id, MF_BYCOMMAND);
+        else
+            menu->CheckMenuItem(command.id, MF_BYCOMMAND | MF_UNCHECKED);
+    }
+    menu->CheckMenuItem(kCmdToggleDetail, MF_BYCOMMAND | (detail ? MF_CHECKED : MF_UNCHECKED));
 }
 
 LRESULT CCatalogueDialog::OnStdTableNotify(WPARAM wParam, LPARAM lParam)
@@ -216,7 +241,10 @@ void CCatalogueDialog::OnGoUp()
 
 void CCatalogueDialog::OnToggleDetail()
 {
-    if (CWnd* hier = GetHierView()) hier->SendMessage(WM_COMMAND, kCmdToggleDetail);
+    CHierView* hier = GetHierView();
+    if (hier == nullptr) return;
+    hier->SendMessage(WM_COMMAND, kCmdToggleDetail);
+    ShowModeInMenu(hier->GetDetailFlag());
 }
 
 void CCatalogueDialog::OnPictureView()

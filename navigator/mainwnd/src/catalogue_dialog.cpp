@@ -28,6 +28,23 @@ constexpr UINT kCountPaneId = IDS_NAV_COUNT_PANE;
 constexpr UINT kPricePaneId = IDS_NAV_PRICE_PANE;
 constexpr int kWelcomeDefaultDelay = 5;
 constexpr UINT kWelcomeCheckText = 1023;
+// The picture of one size of an icon resource, made for this window (destroyed with it): the
+// group's picture nearest that size, read through the icon directory.
+HICON LoadIconOfSize(HINSTANCE module, UINT id, int size)
+{
+    HRSRC group = ::FindResource(module, MAKEINTRESOURCE(id), RT_GROUP_ICON);
+    HGLOBAL groupData = group != nullptr ? ::LoadResource(module, group) : nullptr;
+    auto* directory = groupData != nullptr ? static_cast<PBYTE>(::LockResource(groupData)) : nullptr;
+    if (directory == nullptr || ::SizeofResource(module, group) < 6) return nullptr;
+    const int image = ::LookupIconIdFromDirectoryEx(directory, TRUE, size, size, LR_DEFAULTCOLOR);
+    HRSRC picture = image != 0 ? ::FindResource(module, MAKEINTRESOURCE(image), RT_ICON) : nullptr;
+    HGLOBAL pictureData = picture != nullptr ? ::LoadResource(module, picture) : nullptr;
+    auto* bits = pictureData != nullptr ? static_cast<PBYTE>(::LockResource(pictureData)) : nullptr;
+    if (bits == nullptr) return nullptr;
+    return ::CreateIconFromResourceEx(bits, ::SizeofResource(module, picture), TRUE, 0x00030000, size, size,
+                                      LR_DEFAULTCOLOR);
+}
+
 // WM_SETICON's two sizes.
 constexpr WPARAM kSmallIcon = 0;
 constexpr WPARAM kBigIcon = 1;
@@ -99,8 +116,11 @@ CCatalogueDialog::CCatalogueDialog(CConfigur* settings, CWnd* parent)
     : CDialog(kTemplateId, parent), m_pSettings(settings)
 {
     InitModalIndirect(NavigatorDialogTemplate(kTemplateId), parent);
-    if (HINSTANCE resources = NavigatorResources())
-        m_icon = static_cast<HICON>(::LoadImage(resources, MAKEINTRESOURCE(kIconId), IMAGE_ICON, 0, 0, 0));
+    if (HINSTANCE resources = NavigatorResources()) {
+        m_icon = LoadIconOfSize(resources, kIconId, ::GetSystemMetrics(SM_CXICON));
+        // The caption shows the icon's own small picture: the large one shrunk loses its shapes.
+        m_smallIcon = LoadIconOfSize(resources, kIconId, ::GetSystemMetrics(SM_CXSMICON));
+    }
     m_session = settings != nullptr ? settings->GetSessionNumber() : 0;
 }
 
@@ -111,6 +131,7 @@ CCatalogueDialog::~CCatalogueDialog()
     delete m_pMenuCommands;
     delete m_pToolsMenu;
     if (m_icon != nullptr) ::DestroyIcon(m_icon);
+    if (m_smallIcon != nullptr) ::DestroyIcon(m_smallIcon);
 }
 
 void CCatalogueDialog::DoDataExchange(CDataExchange* pDX) { CDialog::DoDataExchange(pDX); }
@@ -202,7 +223,7 @@ BOOL CCatalogueDialog::OnInitDialog()
 {
     if (m_icon != nullptr) {
         SendMessage(WM_SETICON, kBigIcon, LPARAM(m_icon));
-        SendMessage(WM_SETICON, kSmallIcon, LPARAM(m_icon));
+        SendMessage(WM_SETICON, kSmallIcon, LPARAM(m_smallIcon != nullptr ? m_smallIcon : m_icon));
     }
     CWaitCursor wait;
     CDialog::OnInitDialog();
@@ -212,7 +233,7 @@ BOOL CCatalogueDialog::OnInitDialog()
 
     const CString& file = m_pSettings->GetIniFile();
     CString title;
-    IniGetString(file, title, "PARAM", "NAME", "Catalogue Electronique");
+    IniGetString(file, title, "PARAM", "NAME", kDefaultName);
     if (m_pSettings->GetBaseCount() == 1 && !title.IsEmpty() && m_pSettings->GetBaseCodes().GetSize() > 0) {
         CString market;
         IniGetString(file, market, "BASES", m_pSettings->GetBaseCodes()[0], "");
@@ -251,6 +272,9 @@ void CCatalogueDialog::OnSize(UINT type, int cx, int cy)
 {
     CDialog::OnSize(type, cx, cy);
     LayOut(cx, cy);
+    // A smaller window's border takes rows that were client area, still holding the panes'
+    // pixels (a white corner of the tree at the bottom-left): the frame is drawn anew.
+    if (type != SIZE_MINIMIZED && m_hWnd != nullptr) RedrawWindow(nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_NOCHILDREN);
 }
 
 void CCatalogueDialog::LayOut(int cx, int cy)

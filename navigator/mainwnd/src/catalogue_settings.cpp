@@ -2,6 +2,8 @@
 // menus, the tools menu, the labour values, the picture view and the start mode.
 #include "cnavi/catalogue_dialog.h"
 
+#include "cnavi/bom_launch.h"
+
 #include "cnavi/configur.h"
 #include "cnavi/consult_catx.h"
 #include "cnavi/hier_view.h"
@@ -70,7 +72,7 @@ void CCatalogueDialog::PruneMenus()
     if (bar == nullptr) return;
     const CString& file = m_pSettings->GetIniFile();
     PruneWindowMenu(*bar, MenuPruning{!m_pSettings->GetModelText().IsEmpty(), IsModeless(), m_pSettings->IsVisuEan(),
-                                      IniGetInt(file, "CONTEXT", "NB_ATTR", 0)});
+                                      IniGetInt(file, "CONTEXT", "NB_ATTR", 0), BomProgramPresent(*m_pSettings)});
     // The tools menu goes into the Tools popup where it stands now; after the tidying it is
     // told where that popup ended.
     int position = FindPopupHolding(*bar, kCmdEditTools);

@@ -2,6 +2,7 @@
 // interface mode, and the placement of its label, combos and logo.
 #include "cnavi/catalogue_toolbar.h"
 
+#include "cnavi/bom_launch.h"
 #include "cnavi/configur.h"
 #include "cnavi/mainwnd_messages.h"
 #include "cnavi/nav_utils.h"
@@ -60,7 +61,9 @@ constexpr Removal kRemovals[] = {
     {0x400, {kCmdModifyResult, kCmdModeResult, kCmdRemoveResults, kCmdReport, kCmdRefine}, -1},
 };
 
-// The combos' place: from x 300, at most 140 wide and never less than nothing.
+// The combos' place: from x 300, at most 140 wide and never less than nothing, with every
+// button of the bar there; the label and the combos stand in the wide separator at position
+// 10, so with buttons taken away they move left with it.
 constexpr int kComboLeft = 300;
 constexpr int kComboTop = 3;
 constexpr int kComboMaxWidth = 140;
@@ -69,6 +72,10 @@ constexpr int kComboDropHeight = 300;
 constexpr int kLabelLeft = 230;
 constexpr int kLabelTop = 5;
 constexpr int kLabelWidth = 69;
+constexpr int kFieldsPosition = 10;
+// The left of that separator with every button there (the bar's edge, four buttons, a
+// separator, three buttons, a separator and the picture button).
+constexpr int kFieldsLeft = 216;
 constexpr int kLogoMaxWidth = 100;
 constexpr int kLogoRightMargin = 5;
 
@@ -108,6 +115,7 @@ CCatalogueToolBar::~CCatalogueToolBar() = default;
 BOOL CCatalogueToolBar::Create(CConfigur* settings, const RECT& /*rect*/, CWnd* parent)
 {
     m_pSettings = settings;
+    m_bBomProgram = settings != nullptr && BomProgramPresent(*settings);
     if (!CToolBar::Create(parent, WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_BORDER_BOTTOM, kToolBarId)) return FALSE;
     SetSizes(CSize(kButtonSize, kButtonSize), CSize(kImageSize, kImageSize));
     HINSTANCE resources = NavigatorResources();
@@ -149,7 +157,8 @@ BOOL CCatalogueToolBar::Create(CConfigur* settings, const RECT& /*rect*/, CWnd* 
         if ((allowed & removal.bit) != 0) continue;
         for (UINT item : removal.items)
             if (item != 0 && menu != nullptr) menu->DeleteMenu(item, MF_BYCOMMAND);
-        if (removal.position >= 0) SetButtonInfo(removal.position, 0, TBBS_SEPARATOR, kButtonSize);
+        // A button taken away takes no room: the bar starts with the buttons there are.
+        if (removal.position >= 0) SetButtonInfo(removal.position, 0, TBBS_SEPARATOR | TBBS_HIDDEN, 0);
     }
     return TRUE;
 }
@@ -157,11 +166,15 @@ BOOL CCatalogueToolBar::Create(CConfigur* settings, const RECT& /*rect*/, CWnd* 
 void CCatalogueToolBar::OnSize(UINT type, int cx, int cy)
 {
     CToolBar::OnSize(type, cx, cy);
-    if (m_label.GetSafeHwnd() != nullptr) m_label.MoveWindow(kLabelLeft, kLabelTop, kLabelWidth, cy);
+    CRect fields;
+    GetItemRect(kFieldsPosition, &fields);
+    const int shift = fields.left - kFieldsLeft;
+    if (m_label.GetSafeHwnd() != nullptr) m_label.MoveWindow(kLabelLeft + shift, kLabelTop, kLabelWidth, cy);
     // A narrow window leaves the combos no width rather than a negative one.
-    const int comboWidth = std::max(0, std::min(cx - kComboRightMargin, kComboMaxWidth));
+    const int comboWidth = std::max(0, std::min(cx - kComboRightMargin - shift, kComboMaxWidth));
     for (CComboHisto* combo : {&m_searchCombo, &m_refCombo, &m_refEanCombo})
-        if (combo->GetSafeHwnd() != nullptr) combo->MoveWindow(kComboLeft, kComboTop, comboWidth, kComboDropHeight);
+        if (combo->GetSafeHwnd() != nullptr)
+            combo->MoveWindow(kComboLeft + shift, kComboTop, comboWidth, kComboDropHeight);
     if (m_logo.GetSafeHwnd() != nullptr) {
         const int logoWidth = std::min(int(m_logo.GetSize().cx), kLogoMaxWidth);
         m_logo.MoveWindow(cx - logoWidth - kLogoRightMargin, 0, cx, cy);
@@ -240,7 +253,8 @@ void CCatalogueToolBar::EnableResultCommands(BOOL enable)
         EnableItem(GetWindowMenu(), id, enable);
     }
     EnableItem(GetWindowMenu(), kCmdModifyResult, enable);
-    SetToolButtonState(this, kCmdLaunchBom, FALSE, enable);
+    // Without its program the bill-of-materials button stays grey.
+    SetToolButtonState(this, kCmdLaunchBom, FALSE, enable && m_bBomProgram);
 }
 
 void CCatalogueToolBar::ResetResultCommands()

@@ -24,6 +24,7 @@ void PruneWindowMenu(CMenu& bar, const MenuPruning& pruning)
     else
         bar.DeleteMenu(kCmdEanMode, MF_BYCOMMAND);
     if (pruning.contextAttributes == 0) bar.DeleteMenu(kCmdContextAttributes, MF_BYCOMMAND);
+    if (!pruning.bomProgram) bar.EnableMenuItem(kCmdLaunchBom, MF_BYCOMMAND | MF_GRAYED);
 }
 
 int FindPopupHolding(CMenu& bar, UINT id)

@@ -4,6 +4,7 @@
 #include "window_fixture.h"
 
 #include "cnavi/hier_view.h"
+#include "cnavi/info_views.h"
 #include "cnavi/main_view.h"
 #include "cnavi/mainwnd_messages.h"
 #include "cnavi/navigator_places.h"
@@ -11,10 +12,12 @@
 #include "cnavi/program_start.h"
 #include "dialog_driver.h"
 #include "message_boxes.h"
+#include "navres_mainwnd_ids.h"
 
 #include <widgetry/grid_wnd.h>
 
 #include <deque>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -113,6 +116,105 @@ TEST_F(WindowTest, EveryModeReachesTheToolbarAndThePanes)
         EXPECT_EQ(window.GetHierView()->GetNavigationMode(), DWORD(c.mode)) << c.command;
         EXPECT_EQ(window.GetToolBar().GetItemID(13), c.button13) << c.command;
         EXPECT_EQ(pane(0), "") << "pane 0 is emptied";
+    }
+}
+
+// The panes that fill their forms (the hierarchy's combo and trees, the one document list)
+// never scroll as forms, whatever their templates' sizes: no bars around a pane that holds
+// one line.
+TEST_F(WindowTest, TheFormPanesShowNoScrollBarsOfTheirOwn)
+{
+    writeSettings();
+    CCatalogueDialog& window = createModeless();
+    for (const CSize size : {CSize(700, 480), CSize(700, 515), CSize(900, 640)}) {
+        window.SetWindowPos(nullptr, 0, 0, size.cx, size.cy, SWP_NOZORDER | SWP_NOMOVE);
+        pump();
+        CWnd* info = window.GetFrame()->GetInfoView();
+        ASSERT_NE(info, nullptr);
+        for (CWnd* pane : {info, static_cast<CWnd*>(window.GetHierView())}) {
+            EXPECT_EQ(pane->GetStyle() & (WS_HSCROLL | WS_VSCROLL), 0u)
+                << pane->GetRuntimeClass()->m_lpszClassName << " at " << size.cx << " x " << size.cy;
+        }
+        CWnd* documents = info->GetDlgItem(CInfoView::kDocumentListId);
+        ASSERT_NE(documents, nullptr);
+        EXPECT_EQ(documents->GetStyle() & (WS_HSCROLL | WS_VSCROLL), 0u) << "one line needs no bar";
+    }
+}
+
+// The Navigation menu (and the result list's item) shows the current mode with a radio mark,
+// whichever way the mode came; the View menu checks the hierarchy's details as its button.
+TEST_F(WindowTest, TheMenusMarkTheCurrentModeAndTheDetails)
+{
+    writeSettings();
+    CCatalogueDialog& window = createModeless();
+    const UINT modeItems[] = {kCmdModeFunction, kCmdModeProduct, kCmdModeRange, kCmdModeGuide,
+                              kCmdModePartNumber, kCmdModeSearch, kCmdModeFavourite, kCmdModeResult};
+    auto marked = [&](UINT id) {
+        MENUITEMINFO info{};
+        info.cbSize = sizeof info;
+        info.fMask = MIIM_TYPE | MIIM_STATE;
+        return ::GetMenuItemInfo(menu(), id, FALSE, &info) && (info.fType & MFT_RADIOCHECK) != 0 &&
+               (info.fState & MFS_CHECKED) != 0;
+    };
+    for (UINT id : modeItems) EXPECT_EQ(marked(id), id == kCmdModeFunction) << "at start, " << id;
+    for (UINT chosen : {kCmdModeProduct, kCmdModePartNumber, kCmdModeResult, kCmdModeFunction}) {
+        command(chosen);
+        for (UINT id : modeItems) EXPECT_EQ(marked(id), id == chosen) << "after " << chosen << ", " << id;
+    }
+    ASSERT_FALSE(window.GetHierView()->GetDetailFlag());
+    EXPECT_FALSE(menuChecked(kCmdToggleDetail));
+    command(kCmdToggleDetail);
+    EXPECT_TRUE(window.GetHierView()->GetDetailFlag());
+    EXPECT_TRUE(menuChecked(kCmdToggleDetail));
+    command(kCmdToggleDetail);
+    EXPECT_FALSE(menuChecked(kCmdToggleDetail));
+}
+
+// The bill of materials runs only with its program (XML/EXEBOM beside the navigator): without
+// it the item is grey and the command leaves the window as it is, without a word.
+TEST_F(WindowTest, TheBillOfMaterialsIsGreyWithoutItsProgram)
+{
+    char library[MAX_PATH] = {};
+    ::GetModuleFileName(cnaviInstance(), library, sizeof library);
+    const std::filesystem::path folder = std::filesystem::path(library).parent_path();
+    std::ofstream(at("BOMPROG.EXE")) << "";
+    const std::string present = std::filesystem::relative(at("BOMPROG"), folder).string();
+    struct Case {
+        std::string program;
+        bool enabled;
+    };
+    for (const Case& c : {Case{"NOSUCHBOM", false}, Case{present, true}}) {
+        SCOPED_TRACE(c.program);
+        writeSettings("[XML]\nEXEBOM=" + c.program + "\n");
+        CCatalogueDialog& window = createModeless();
+        const UINT state = ::GetMenuState(menu(), kCmdLaunchBom, MF_BYCOMMAND);
+        ASSERT_NE(state, UINT(-1));
+        EXPECT_EQ((state & MF_GRAYED) == 0, c.enabled);
+        if (!c.enabled) {
+            command(kCmdLaunchBom);
+            pump();
+            EXPECT_TRUE(::IsWindow(window.GetSafeHwnd()) && window.IsWindowVisible());
+            EXPECT_EQ(readSetting("XML", "NAMEBOM"), "<none>") << "nothing exported for it";
+        }
+        if (CCnaviApp* app = cnaviApp()) app->RemoveSessionWindow(settings.GetSessionNumber());
+        window.DestroyWindow();
+    }
+}
+
+// About answers also without a picture to show (none set, or one that cannot be read): the
+// navigator's name and version in a message box.
+TEST_F(WindowTest, AboutWithoutAPictureShowsTheNameAndVersion)
+{
+    for (const std::string about : {std::string(), std::string("[ABOUT]\nFILE=") + at("missing.bmp") + "\n"}) {
+        SCOPED_TRACE(about);
+        writeSettings("[PARAM]\nNAME=Navigateur\n" + about);
+        createModeless();
+        MessageBoxRecorder boxes(IDOK);
+        command(kCmdAbout);
+        ASSERT_EQ(boxes.boxes().size(), 1u);
+        EXPECT_EQ(boxes.boxes()[0].text.rfind("Navigateur\n\nVersion 32 bits  ", 0), 0u) << boxes.boxes()[0].text;
+        EXPECT_EQ(boxes.boxes()[0].caption, std::string(LoadNavigatorString(IDS_NAV_ABOUT_CAPTION)));
+        EXPECT_EQ(boxes.boxes()[0].type, UINT(MB_OK | MB_ICONINFORMATION));
     }
 }
 

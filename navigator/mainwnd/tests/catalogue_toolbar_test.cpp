@@ -104,7 +104,7 @@ TEST_F(CatalogueToolBarTest, AMissingInterfaceBitRemovesItsItemsAndEmptiesItsBut
         }
         for (int position : {0, 1, 2, 3, 5, 6, 7}) {
             if (position == c.position)
-                EXPECT_EQ(button(position), (Button{0, kSep, 25}));
+                EXPECT_EQ(button(position), (Button{0, kSep | TBBS_HIDDEN, 0})) << "no room";
             else
                 EXPECT_NE(button(position).id, 0u) << position;
         }
@@ -216,6 +216,37 @@ TEST_F(CatalogueToolBarTest, TheCombosTakeTheWidthLeftAndNeverLessThanNothing)
     ::SetWindowLongPtr(search, GWLP_WNDPROC, LONG_PTR(AskedWidths::original));
     ASSERT_FALSE(AskedWidths::widths.empty());
     for (int width : AskedWidths::widths) EXPECT_GE(width, 0) << "a narrow window asks a negative width";
+}
+
+// Buttons the interface takes away take no room (a configure call keeps neither the list
+// commands nor the clipboard's): the bar starts with the picture button, and the label and
+// the combos follow the wide separator they stand in, between that button and the search.
+TEST_F(CatalogueToolBarTest, ButtonsTakenAwayLeaveNoRoomAndTheFieldsFollow)
+{
+    struct Case {
+        DWORD interfaceMode;
+        int pictureLeftAtMost;
+    };
+    for (const Case& c : {Case{~DWORD(0), 200}, Case{0x8FFFFFFF & ~DWORD(0xFFC00), 20}}) {
+        SCOPED_TRACE(testing::Message() << "interface 0x" << std::hex << c.interfaceMode);
+        TearDown();
+        SetUp();
+        settings.SetModeInterface(c.interfaceMode);
+        ASSERT_TRUE(create());
+        toolbar->MoveWindow(0, 0, 800, CCatalogueToolBar::kHeight);
+        CRect picture, search, label, combo;
+        toolbar->GetItemRect(9, &picture);
+        toolbar->GetItemRect(11, &search);
+        EXPECT_LE(picture.left, c.pictureLeftAtMost);
+        toolbar->GetLabel().GetWindowRect(&label);
+        toolbar->ScreenToClient(&label);
+        toolbar->GetSearchCombo().GetWindowRect(&combo);
+        toolbar->ScreenToClient(&combo);
+        EXPECT_GE(label.left, picture.right);
+        EXPECT_GE(combo.left, label.right);
+        EXPECT_EQ(combo.Width(), 140);
+        EXPECT_LE(combo.right, search.left) << "the combo stays before the search button";
+    }
 }
 
 TEST_F(CatalogueToolBarTest, PartNumberModeShowsTheCodeComboTheEanMenuItemChooses)

@@ -6,6 +6,10 @@
 #include "window_fixture.h"
 
 #include "cnavi/hier_view.h"
+#include "cnavi/info_views.h"
+#include "cnavi/main_view.h"
+#include "cnavi/result.h"
+#include "dialog_driver.h"
 #include "cnavi/mainwnd_messages.h"
 
 #include <cairo.h>
@@ -180,6 +184,102 @@ TEST_F(WindowCaptureTest, TheSmallestWindowIs700By480AndShowsItsBars)
     const CRect first = toolbarItem(0);
     EXPECT_LT(first.right, 700);
     EXPECT_TRUE(smallest.holdsOtherThan(::GetSysColor(COLOR_BTNFACE), first)) << "its picture is drawn";
+}
+
+// The frame is repainted before the validation dialog opens, over the panes it does not clip:
+// they are painted again with it, so a cancelled validation leaves every pane drawn (the
+// mode combo, the tree, the list and the documents), not the white the frame erased.
+TEST_F(WindowCaptureTest, ACancelledValidationLeavesEveryPaneDrawn)
+{
+    writeSettings();
+    CCatalogueDialog& window = createModeless();
+    window.SetWindowPos(nullptr, 0, 0, 900, 640, SWP_NOZORDER);
+    capture("navigator_before_validation.png");
+    auto* result = new CResult;
+    result->SetModelCode("NEW");
+    {
+        DialogDriver driver({DialogDriver::press(IDCANCEL)});
+        EXPECT_EQ(window.GetMainView()->ValidateResult(result, -1), 0);
+        EXPECT_EQ(driver.remaining(), 0u);
+    }
+    pump();
+    const Picture after = capture("navigator_validation_cancelled.png");
+    CHierView* hierarchy = window.GetHierView();
+    CInfoView* info = window.GetFrame()->GetInfoView();
+    ASSERT_NE(info, nullptr);
+    CWnd* documents = info->GetDlgItem(CInfoView::kDocumentListId);
+    ASSERT_NE(documents, nullptr);
+    CRect tree = hierarchy->GetListRect();
+    hierarchy->ClientToScreen(&tree);
+    CRect outer;
+    window.GetWindowRect(&outer);
+    tree.OffsetRect(-outer.TopLeft());
+    const COLORREF white = ::GetSysColor(COLOR_WINDOW);
+    const struct {
+        const char* pane;
+        CRect rect;
+    } panes[] = {{"mode combo", inCapture(hierarchy->GetModeCombo())},
+                 {"tree", tree},
+                 {"list grid", inCapture(window.GetMainView()->GetListGrid())},
+                 {"documents", inCapture(*documents)}};
+    for (const auto& pane : panes) {
+        ASSERT_FALSE(pane.rect.IsRectEmpty()) << pane.pane;
+        EXPECT_TRUE(after.holdsOtherThan(white, pane.rect)) << pane.pane << " is drawn";
+    }
+}
+
+// The caption shows the icon's own 16-pixel picture (a blue catalogue under a yellow-rimmed
+// glass), not the large one shrunk into a white square.
+TEST_F(WindowCaptureTest, TheCaptionShowsTheNavigatorsSmallIcon)
+{
+    writeSettings();
+    CCatalogueDialog& window = createModeless();
+    const HICON small = reinterpret_cast<HICON>(window.SendMessage(WM_GETICON, 0 /* ICON_SMALL */, 0));
+    ASSERT_NE(small, nullptr);
+    ICONINFO info{};
+    ASSERT_TRUE(::GetIconInfo(small, &info));
+    BITMAP mask{};
+    ::GetObject(info.hbmMask, sizeof mask, &mask);
+    if (info.hbmColor != nullptr) ::DeleteObject(info.hbmColor);
+    ::DeleteObject(info.hbmMask);
+    EXPECT_EQ(mask.bmWidth, ::GetSystemMetrics(SM_CXSMICON)) << "the small picture itself";
+
+    const Picture picture = capture("navigator_caption_icon.png");
+    // The icon's square at the caption's left, before the title's text.
+    const int frame = ::GetSystemMetrics(SM_CXFRAME);
+    const int caption = ::GetSystemMetrics(SM_CYCAPTION) + ::GetSystemMetrics(SM_CYFRAME);
+    int yellow = 0, white = 0;
+    for (int y = frame; y < caption; ++y)
+        for (int x = frame; x < frame + ::GetSystemMetrics(SM_CXSMICON) + 1; ++x) {
+            yellow += picture.at(CPoint(x, y)) == RGB(255, 255, 0);
+            white += picture.at(CPoint(x, y)) == RGB(255, 255, 255);
+        }
+    EXPECT_GE(yellow, 10) << "the glass's rim";
+    EXPECT_LE(white, 30) << "no white square";
+}
+
+// A window made smaller shows a clean frame: the rows that were client area before (the
+// hierarchy pane's white tree at the bottom-left) are border now and drawn as border, as a
+// full repaint of the frame draws them.
+TEST_F(WindowCaptureTest, AWindowMadeSmallerRepaintsItsFrame)
+{
+    writeSettings();
+    CCatalogueDialog& window = createModeless();
+    window.SetWindowPos(nullptr, 0, 0, 700, 515, SWP_NOZORDER);
+    capture("navigator_before_shrinking.png");
+    window.SetWindowPos(nullptr, 0, 0, 700, 480, SWP_NOZORDER);
+    const Picture shrunk = capture("navigator_shrunk.png");
+    window.RedrawWindow(nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    const Picture repainted = capture("navigator_shrunk_repainted.png");
+    ASSERT_EQ(shrunk.height, 480);
+    CRect client;
+    window.GetClientRect(&client);
+    window.ClientToScreen(&client);
+    CRect outer;
+    window.GetWindowRect(&outer);
+    const CRect bottomBorder(0, client.bottom - outer.top, shrunk.width, shrunk.height);
+    ASSERT_FALSE(bottomBorder.IsRectEmpty());
+    EXPECT_FALSE(shrunk.differsIn(repainted, bottomBorder)) << "nothing of the old client area in the border";
 }
 
 } // namespace

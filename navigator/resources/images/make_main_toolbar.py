@@ -207,19 +207,44 @@ def write_strip(name, images):
 
 
 def icon_image(size):
-    p = canvas(size)
+    """The window's icon: a catalogue (a blue book with its white pages and label) under a
+    magnifying glass (a yellow rim round a cyan glass, a black handle), drawn for each size so
+    that the 16-pixel caption icon keeps its shapes; the rest is transparent (mask bits)."""
+    clear = -1
+    p = [[clear] * size for _ in range(size)]
     s = size / 32
-    rect(p, int(2 * s), int(3 * s), int(29 * s), int(28 * s), NAVY, WHITE)
-    rect(p, int(2 * s), int(3 * s), int(29 * s), int(8 * s), NAVY, BLUE)
-    for row in range(3):
-        top = int((11 + row * 6) * s)
-        rect(p, int(5 * s), top, int(9 * s), top + max(int(3 * s), 1), TEAL, CYAN)
-        line(p, int(12 * s), top + 1, int(26 * s), top + 1, GREY)
-    bits = bits_4(p, size, size)
+
+    def at(v):
+        return int(round(v * s))
+
+    rect(p, at(3), at(2), at(21), at(27), BLACK, WHITE)        # the pages
+    rect(p, at(3), at(2), at(19), at(25), BLACK, BLUE)         # the cover
+    line(p, at(6), at(2) + 1, at(6), at(25) - 1, NAVY)         # its spine
+    rect(p, at(9), at(6), at(16), at(10), BLACK, WHITE)        # its label
+    cx, cy, r = at(20), at(18), max(at(7), 4)
+    rim = max(at(2), 1)
+    for y in range(size):
+        for x in range(size):
+            d = ((x - cx) ** 2 + (y - cy) ** 2) ** 0.5
+            if d <= r - rim:
+                p[y][x] = CYAN
+            elif d <= r:
+                p[y][x] = YELLOW
+            elif d <= r + 0.8:
+                p[y][x] = BLACK
+    p[cy - r // 2][cx - r // 2] = WHITE                        # a glint on the glass
+    for w in range(max(at(3), 2)):                             # the handle
+        line(p, cx + at(5) + w, cy + at(5), min(cx + at(11) + w, size - 1), min(cy + at(11), size - 1), BLACK)
     mask_row = ((size + 31) // 32) * 4
-    mask = bytes(mask_row * size)
+    mask = bytearray(mask_row * size)
+    for y in range(size):
+        for x in range(size):
+            if p[y][x] == clear:
+                mask[(size - 1 - y) * mask_row + x // 8] |= 0x80 >> (x % 8)
+                p[y][x] = BLACK
+    bits = bits_4(p, size, size)
     info = struct.pack("<IiiHHIIiiII", 40, size, size * 2, 1, 4, 0, len(bits) + len(mask), 0, 0, 16, 0)
-    return info + colours() + bits + mask
+    return info + colours() + bits + bytes(mask)
 
 
 def write_icon(name):

@@ -27,6 +27,7 @@
 #define IDS_NAV_LIST_FILTER 32807
 #define IDS_NAV_TEXT_FILTER 32817
 #define IDS_NAV_XML_FILTER 32833
+#define IDS_NAV_ABOUT_CAPTION 32834
 
 // Commands of the menu bar (the window's command ids).
 #define ID_NAV_MODIFY_RESULT 1007

@@ -123,6 +123,9 @@ void CHierView::OnInitialUpdate()
 
 void CHierView::OnSize(UINT type, int cx, int cy)
 {
+    // The view lays its combo and trees over its whole area and never scrolls, whatever
+    // its template's size.
+    if (cx > 0 && cy > 0) SetScrollSizes(MM_TEXT, CSize(cx, cy));
     CFormView::OnSize(type, cx, cy);
     LayOut(cx, cy);
 }

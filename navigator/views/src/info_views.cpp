@@ -53,6 +53,9 @@ void CInfoView::OnInitialUpdate()
 
 void CInfoView::OnSize(UINT type, int cx, int cy)
 {
+    // The list fills the form, which never scrolls: its template's size is no content of
+    // its own, and a pane smaller than that would get the form's bars around one line.
+    if (cx > 0 && cy > 0) SetScrollSizes(MM_TEXT, CSize(cx, cy));
     CFormView::OnSize(type, cx, cy);
     if (CWnd* list = GetDlgItem(kDocumentListId)) list->MoveWindow(0, 0, cx, cy);
 }

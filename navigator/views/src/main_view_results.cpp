@@ -196,7 +196,10 @@ int CMainView::ValidateResult(CResult* result, int index, CGestResult* builder)
         delete result;
         return 0;
     }
-    if (CWnd* frame = GetParentFrame()) frame->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    // The frame does not clip its panes: its erase paints over them, so they are painted
+    // again with it, or they stay blank behind the dialog and after it.
+    if (CWnd* frame = GetParentFrame())
+        frame->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
     const int before = results->GetCount();
     std::unique_ptr<ResultBuilder> manager(builder != nullptr ? CreateResultBuilder(*m_pSettings) : nullptr);
     INT_PTR answer = IDCANCEL;

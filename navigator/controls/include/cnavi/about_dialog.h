@@ -27,6 +27,8 @@ public:
     void Close();
     // "\StringFileInfo\040C04E4\ProductVersion" of the navigator library's own file, or empty.
     static CString GetProductVersion();
+    // The version line: "Version 32 bits  " and that product version.
+    static CString VersionText();
 
     // Set by the owner before Create.
     void ShowCheckBox(BOOL show, LPCSTR label)

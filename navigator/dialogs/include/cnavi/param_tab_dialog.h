@@ -1,6 +1,6 @@
 // The navigator's parameters dialog: the start, display and search pages behind three
-// tabs. OK has every page write its settings; the dialog's position (not its size) is
-// kept in POS_PARAM on every way out.
+// tabs, and under their frame the dialog's own OK and Cancel. OK has every page write its
+// settings; the dialog's position (not its size) is kept in POS_PARAM on every way out.
 #pragma once
 
 #include <afxwin.h>
@@ -29,12 +29,20 @@ protected:
     void OnOK() override;
     void OnCancel() override;
     afx_msg void OnDestroy();
+    afx_msg void OnPaint();
+    afx_msg void OnSize(UINT type, int cx, int cy);
     DECLARE_MESSAGE_MAP()
+
+    // The strip and the pages take the dialog's area above its buttons: the tab dialog
+    // lays them out over that height, and paints them over the client of m_tabArea, a
+    // hidden child of that size.
+    void FitTabArea();
 
     CConfigur* m_pSettings;
     CParamStartPage* m_pStart = nullptr;
     CParamDisplayPage* m_pDisplay = nullptr;
     CParamSearchPage* m_pSearch = nullptr;
+    CStatic m_tabArea;
 };
 
 } // namespace cnavi

@@ -18,6 +18,9 @@ constexpr DWORD kBomAckTimeout = 30000;
 // not hold it in any letter case ("bom.exe" stays as it is).
 CString BomProgramPath(CConfigur& settings);
 
+// Whether that program is there: without it the command cannot run and stays grey.
+BOOL BomProgramPresent(CConfigur& settings);
+
 // Command 40282 of the navigator window: with shiftHeld the program is only raised (or
 // started without export or handshake); otherwise the list is handed over.
 void LaunchBom(CMainFrame& frame, BOOL shiftHeld);

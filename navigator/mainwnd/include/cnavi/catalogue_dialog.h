@@ -34,6 +34,8 @@ class CCatalogueDialog : public CDialog,
 public:
     static constexpr UINT kTemplateId = 102;
     static constexpr UINT kIconId = 148;
+    // PARAM/NAME when the settings give none: the window's title and the navigator's name.
+    static constexpr const char* kDefaultName = "Catalogue Electronique";
     static constexpr UINT kStatusBarId = 59393;
     // The smallest size the user can give the window.
     static constexpr int kMinWidth = 700;
@@ -170,6 +172,7 @@ private:
     // Whether the toolbar button at `position` shows its grey picture.
     static BOOL IsGreyButton(int position);
     CMenu* GetWindowMenu() const;
+    void ShowModeInMenu(BOOL detail);
     BOOL IsModeless() const;
     BOOL IsConfigureCall() const;
     // The close announcement of a modeless window to other programs.
@@ -193,6 +196,7 @@ private:
     double m_labourPrice = 0.0;
     HGDIOBJ m_fontHandle = nullptr;
     HICON m_icon = nullptr;
+    HICON m_smallIcon = nullptr;
 };
 
 } // namespace cnavi

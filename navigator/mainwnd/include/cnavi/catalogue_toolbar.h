@@ -90,6 +90,7 @@ private:
     // Kept as a handle: the class library's object of a window's menu is a temporary one,
     // gone at the next idle time.
     HMENU m_hMenu = nullptr;
+    BOOL m_bBomProgram = FALSE;  // the bill-of-materials program is there
 };
 
 } // namespace cnavi

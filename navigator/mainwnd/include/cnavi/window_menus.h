@@ -11,6 +11,7 @@ struct MenuPruning {
     BOOL modeless;          // only a modeless window can stay above the others (40251)
     BOOL visuEan;           // PARAM/VISUEAN: the EAN item stays, unchecked
     int contextAttributes;  // CONTEXT/NB_ATTR: 0 removes the context command
+    BOOL bomProgram = TRUE; // the bill-of-materials program is there; else its item is grey
 };
 
 void PruneWindowMenu(CMenu& bar, const MenuPruning& pruning);
