@@ -239,7 +239,9 @@ WORD CInfoCat::ModifierDonneesModele(CAsiData* element, LPARAM mode, WORD) {
 }
 
 // The choice is refreshed in place, as a modification does; only a refresh that changed
-// the order puts the copy taken before back.
+// the order puts the copy taken before back. A refresh shows no dialog: how the
+// consultation that chose the product showed its quantity stays the choice's, so that a
+// project opened and saved again without a change is the same file.
 WORD CInfoCat::RafraichirDonneesModele(CAsiData* element) {
     if (!element || !element->m_pChoix) return 1;
     CChoixCatalogue* choice = element->GetChoix(FALSE);
@@ -248,6 +250,9 @@ WORD CInfoCat::RafraichirDonneesModele(CAsiData* element) {
     if (before && commande(*before) != commande(*choice)) {
         delete element->m_pChoix;
         element->m_pChoix = before.release();
+    } else if (auto* was = dynamic_cast<CChoixConstructeur*>(before.get())) {
+        if (auto* now = dynamic_cast<CChoixConstructeur*>(choice))
+            network::poser16(now->m_infoModele, kInfoVisibiliteQuantite, network::champ16(was->m_infoModele, kInfoVisibiliteQuantite));
     }
     connecteursDuProduit(*element);
     return result;

@@ -350,6 +350,47 @@ TEST_F(WiredNetworkTest, ConfiguredVariantsComeBackFromTheChecksAtLoad) {
     EXPECT_TRUE(messages().empty());
 }
 
+// Open and save without a change, the way the program does it: the store list keys every
+// object it lists from one counter of the process (a group comes back with key 0 and is
+// keyed again), and the checks at load refresh each product through a consultation that
+// shows no dialog, so the result's quantity visibility is the refresh's own. The file
+// saved again is the file.
+TEST_F(WiredNetworkTest, OpenedCheckedAndSavedAgainItIsTheSameFile) {
+    for (const char* part : {"Z2-M30", "Z2-P4A", "Z2-S4I", "Z2-S4O-M8", "Z2-S4I-AB", "Z2-S4I-BK", "ZC-1"})
+        answers.references[part] = {0, 100};
+    host.refresh = [](CChoixCatalogue& choice) {
+        network::poser16(dynamic_cast<CChoixConstructeur&>(choice).m_infoModele, kInfoVisibiliteQuantite, 1374);
+    };
+    DWORD counter = 0;  // the list shows what is below the store's root
+    auto keyAsTheListDoes = [&](CBasicData* root) {
+        CObArray objects;
+        root->GetDonneesArbre(objects, TRUE, FALSE);
+        for (int i = 0; i < objects.GetSize(); ++i)
+            if (auto* o = static_cast<CBasicData*>(objects[i]); o != root && o->m_dwCle == 0) o->m_dwCle = ++counter;
+    };
+    CAsiDoc doc;
+    build(doc);
+    keyAsTheListDoes(doc.GetRacineMagasin(-1));
+    CObArray all;
+    doc.GetDocMat()->GetTousElements(all);
+    for (int i = 0; i < all.GetSize(); ++i)
+        network::poser16(dynamic_cast<CChoixConstructeur*>(static_cast<CAsiData*>(all[i])->m_pChoix)->m_infoModele,
+                         kInfoVisibiliteQuantite, 1370);
+    const auto first = save(doc);
+
+    CAsiDoc back;
+    load(back, first);
+    CArbreReseau tree(nullptr);
+    tree.VerifierCatalogue(back.GetDocMat());
+    EXPECT_EQ(host.refreshed.size(), 7u);
+    keyAsTheListDoes(back.GetRacineMagasin(-1));
+    const auto second = save(back);
+    size_t at = 0;
+    while (at < std::min(first.size(), second.size()) && first[at] == second[at]) ++at;
+    EXPECT_TRUE(second == first) << "opened and saved again: sizes " << second.size() << " and " << first.size()
+                                 << ", first difference at " << at;
+}
+
 // What no saved project holds is still refused, with nothing freed twice: an element two
 // nodes would own, an element whose data parent's node is not above its own, and every cut
 // of the network's part.
