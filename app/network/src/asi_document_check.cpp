@@ -54,7 +54,7 @@ int CAsiDoc::MettreAJourReference(CAsiData* product, CAsiData** replacement) {
             SignalerReference(part);
             return 0;
         }
-        CInfoCat::ModifierDonneesModele(product, 1);
+        CInfoCat::RafraichirDonneesModele(product);
         return 1;
     }
     if (status != kReferenceAncienne || !valuesRead || values.GetSize() == 0) return 1;

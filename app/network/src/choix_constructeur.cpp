@@ -19,7 +19,6 @@ const int CChoixConstructeur::kTailles[NbListes] = {kTailleHierarchie, kTailleVa
                                                     kTailleSeptieme};
 
 namespace {
-constexpr int kNomFonctionnel = 18;   // offset of the functional name in the model information
 
 // A string from the application's profile, or the default without an application.
 CString profileString(LPCTSTR section, LPCTSTR key, LPCTSTR fallback) {
@@ -151,7 +150,7 @@ LONG CChoixConstructeur::RamenerALUnite() {
 
 void CChoixConstructeur::SetNomFonctionnel(LPCTSTR name) {
     CChoixCatalogue::SetNomFonctionnel(name);
-    network::poserTexte(m_infoModele, kNomFonctionnel, 8, name);
+    network::poserTexte(m_infoModele, kInfoNomFonctionnel, 8, name);
 }
 
 int CChoixConstructeur::GetReferences(CStringArray& partNumbers, CStringArray& labels, CDWordArray& quantities,

@@ -1,5 +1,5 @@
 // The store's data groups: a group keeps its kind name and shown name, saves only the
-// data object base and comes back with key 0.
+// data object base (its key as 0) and comes back with key 0.
 #include "network/data_groups.h"
 
 IMPLEMENT_SERIAL(CGroupeDonnees, CBasicData, 0)
@@ -18,9 +18,24 @@ CGroupeDonnees::CGroupeDonnees(const CBasicData* source) : CAsiData(source) {
 
 CBasicData* CGroupeDonnees::Cloner(BOOL copy) const { return copy ? new CGroupeDonnees(this) : new CGroupeDonnees; }
 
+// A group's key is the store list's, given when the group is listed, and a group comes
+// back with key 0: it is written as 0, so that a project opened (its groups listed
+// under new keys) and saved again is the same file.
 void CGroupeDonnees::Serialize(CArchive& ar) {
-    CBasicData::Serialize(ar);
-    if (ar.IsLoading()) m_dwCle = 0;
+    if (ar.IsLoading()) {
+        CBasicData::Serialize(ar);
+        m_dwCle = 0;
+        return;
+    }
+    const DWORD key = m_dwCle;
+    m_dwCle = 0;
+    try {
+        CBasicData::Serialize(ar);
+    } catch (...) {
+        m_dwCle = key;
+        throw;
+    }
+    m_dwCle = key;
 }
 
 BOOL CGroupeDonnees::GetImage(int kind, UINT& id) {

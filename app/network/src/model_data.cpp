@@ -3,6 +3,8 @@
 // handed to each consultation. Consultations run through the host on the AS-i task.
 #include <cstring>
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "network/app_profile.h"
@@ -193,23 +195,66 @@ int CInfoCat::CreerDonneesModele(LPCTSTR family, WORD model, CObArray& objects, 
     return maker && !connectorsOfProduct(*maker, kind, family) ? 1 : 0;
 }
 
+namespace {
+// The catalogue's modification of the element's choice, on the task of the element's kind
+// and with the flags of the mode; its 16-bit result, 1 without a catalogue choice.
+WORD modifierChoix(const CAsiData& element, LPARAM mode) {
+    const bool navigator = element.m_nType == kTypeNonAsi || element.m_nType == 15;
+    CTacheCatalogue::SetNomTache(navigator ? CInfoCat::GetTacheNavigation() : CInfoCat::GetTacheAsi());
+    WORD flags = mode == 1 ? 1 : 0x1000;
+    if (CInfoCat::IsPremierDefautNul()) flags |= 2;
+    CChoixCatalogue* choice = element.GetChoix(FALSE);
+    return choice ? WORD(network::Host().PreparerModification(foreground(), *choice, flags)) : 1;
+}
+
+// The connectors that the element's (possibly changed) product brings.
+void connecteursDuProduit(CAsiData& element) {
+    auto* maker = dynamic_cast<CChoixConstructeur*>(element.m_pChoix);
+    if (!maker) return;
+    const BYTE* first = maker->Enregistrement(CChoixConstructeur::Modeles, 0);
+    const WORD kind = WORD(CInfoCat::GetGenre(first ? network::champ16(first, 10) : 0));
+    CString family;
+    element.GetFamille(family);
+    AsiTask task;
+    connectorsOfProduct(*maker, kind, family);
+}
+
+// What a choice orders: its part numbers with their quantities, in order.
+std::vector<std::pair<std::string, DWORD>> commande(const CChoixCatalogue& choice) {
+    CStringArray numbers, labels;
+    CDWordArray quantities, batches;
+    choice.GetReferences(numbers, labels, quantities, batches);
+    std::vector<std::pair<std::string, DWORD>> out;
+    for (INT_PTR i = 0; i < numbers.GetSize(); ++i)
+        out.emplace_back(LPCTSTR(numbers[i]), i < quantities.GetSize() ? quantities[i] : 0);
+    return out;
+}
+}  // namespace
+
 WORD CInfoCat::ModifierDonneesModele(CAsiData* element, LPARAM mode, WORD) {
     if (!element || !element->m_pChoix) return 1;
-    const bool navigator = element->m_nType == kTypeNonAsi || element->m_nType == 15;
-    CTacheCatalogue::SetNomTache(navigator ? GetTacheNavigation() : GetTacheAsi());
-    WORD flags = mode == 1 ? 1 : 0x1000;
-    if (IsPremierDefautNul()) flags |= 2;
-    WORD result = 1;
-    if (auto* choice = element->GetChoix(FALSE)) result = WORD(network::Host().PreparerModification(foreground(), *choice, flags));
-    auto* maker = dynamic_cast<CChoixConstructeur*>(element->m_pChoix);
-    if (maker) {
-        const BYTE* first = maker->Enregistrement(CChoixConstructeur::Modeles, 0);
-        const WORD kind = WORD(GetGenre(first ? network::champ16(first, 10) : 0));
-        CString family;
-        element->GetFamille(family);
-        AsiTask task;
-        connectorsOfProduct(*maker, kind, family);
+    const WORD result = modifierChoix(*element, mode);
+    connecteursDuProduit(*element);
+    return result;
+}
+
+// The choice is refreshed in place, as a modification does; only a refresh that changed
+// the order puts the copy taken before back. A refresh shows no dialog: how the
+// consultation that chose the product showed its quantity stays the choice's, so that a
+// project opened and saved again without a change is the same file.
+WORD CInfoCat::RafraichirDonneesModele(CAsiData* element) {
+    if (!element || !element->m_pChoix) return 1;
+    CChoixCatalogue* choice = element->GetChoix(FALSE);
+    std::unique_ptr<CChoixCatalogue> before(choice ? choice->Dupliquer(TRUE) : nullptr);
+    const WORD result = modifierChoix(*element, 1);
+    if (before && commande(*before) != commande(*choice)) {
+        delete element->m_pChoix;
+        element->m_pChoix = before.release();
+    } else if (auto* was = dynamic_cast<CChoixConstructeur*>(before.get())) {
+        if (auto* now = dynamic_cast<CChoixConstructeur*>(choice))
+            network::poser16(now->m_infoModele, kInfoVisibiliteQuantite, network::champ16(was->m_infoModele, kInfoVisibiliteQuantite));
     }
+    connecteursDuProduit(*element);
     return result;
 }
 

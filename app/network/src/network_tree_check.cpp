@@ -103,7 +103,7 @@ void CArbreReseau::VerifierCatalogue(CAsiDocMat* hardware) {
                     connector = element;
                 } else {
                     connector = nullptr;
-                    CInfoCat::ModifierDonneesModele(element, 1);
+                    CInfoCat::RafraichirDonneesModele(element);
                     i += d;
                 }
             }

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <fstream>
 #include <set>
 
@@ -16,6 +17,8 @@
 #include "hex_fixture.h"
 #include "network/app_profile.h"
 #include "network/asi_document.h"
+#include "network/network_tree.h"
+#include "network/segment_consumption.h"
 
 namespace networktest {
 namespace {
@@ -280,6 +283,112 @@ TEST_F(WiredNetworkTest, AWholeNetworkSavedLoadsAndSavesTheSameFile) {
     CAsiDoc again;
     load(again, second);
     EXPECT_TRUE(save(again) == first);
+}
+
+// The configured variants of one model (its M8 and black-wire combinations beside the
+// first) saved, opened again and put through the catalogue checks at load, with a model
+// logic that renews every product (its model's name) but answers a variant with the
+// model's first combination: each element and stored product keeps the part number and
+// current it was saved with, so the references and the consumption are those saved; a
+// refresh that keeps the part number is taken.
+TEST_F(WiredNetworkTest, ConfiguredVariantsComeBackFromTheChecksAtLoad) {
+    for (const char* part : {"Z2-M30", "Z2-P4A", "Z2-S4I", "Z2-S4O-M8", "Z2-S4I-AB", "Z2-S4I-BK", "ZC-1"})
+        answers.references[part] = {0, 100};
+    host.refresh = [](CChoixCatalogue& choice) {
+        auto& maker = dynamic_cast<CChoixConstructeur&>(choice);
+        network::poserTexte(maker.Enregistrement(CChoixConstructeur::Modeles, 0), 26, 32, "Renouvele");
+        BYTE* part = maker.Enregistrement(CChoixConstructeur::ModelesPieces, 0);
+        const CString number = network::champTexte(part, 20, 20);
+        if (number != "Z2-S4O-M8" && number != "Z2-S4I-BK") return;
+        network::poserTexte(part, 20, 20, "Z2-S4I");
+        if (BYTE* current = maker.Enregistrement(CChoixConstructeur::Caracts, 0)) network::poserTexte(current, 18, 32, "45");
+    };
+    answers.nodes[""] = {{"Esclaves", 0}};
+    answers.nodes["Esclaves"] = {{"Esclave standard", 100}};
+    CAsiDoc doc;
+    build(doc);
+    // A variant waiting in the store is checked at load too.
+    CAsiData* waiting = stocke(kTypeEsclave, "Z2-S4O-M8", 100, "Esclave M8");
+    waiting->SetFamille("Esclaves");
+    doc.GetGroupe("Esclaves")->AjouterEnfant(waiting);
+    const std::vector<std::string> wired = network(doc);
+    const auto bytes = save(doc);
+
+    CAsiDoc back;
+    load(back, bytes);
+    CArbreReseau tree(nullptr);  // the check the tree makes before it is filled; no control needed
+    tree.VerifierCatalogue(back.GetDocMat());
+    EXPECT_EQ(network(back), wired);
+    // Every product once; the slave below the connector goes with the connector's check.
+    EXPECT_EQ(host.refreshed, (std::vector<std::string>{"Esclave M8", "Maitre AS-i A/B", "Alimentation", "Esclave standard",
+                                                        "Esclave standard", "Esclave A/B", "Esclave A/B", "Connecteur"}));
+    // What the network orders, by part number, and each element's model name.
+    std::map<std::string, int> ordered;
+    std::vector<std::string> renewed;
+    CObArray all;
+    back.GetDocMat()->GetTousElements(all);
+    for (int i = 0; i < all.GetSize(); ++i) {
+        auto* e = static_cast<CAsiDataVueMat*>(all[i]);
+        ++ordered[part(e)];
+        CString name;
+        e->GetChoix(FALSE)->GetNomModele(name);
+        renewed.push_back(part(e) + " " + LPCTSTR(name));
+    }
+    EXPECT_EQ(ordered, (std::map<std::string, int>{{"Z2-M30", 1}, {"Z2-P4A", 1}, {"Z2-S4I", 1}, {"Z2-S4O-M8", 1},
+                                                   {"Z2-S4I-BK", 1}, {"Z2-S4I-AB", 2}, {"ZC-1", 1}}));
+    EXPECT_EQ(renewed[2], "Z2-S4I Renouvele");
+    EXPECT_EQ(renewed[3], "Z2-S4O-M8 Esclave standard") << "a variant keeps the choice it was saved with";
+    EXPECT_EQ(part(back.GetGroupe("Esclaves")->m_pEnfant), "Z2-S4O-M8");
+    // The segment's consumption: the master and the five slaves, the M8 slave at 60 mA.
+    CConsoSegment segment;
+    for (int i = 0; i < all.GetSize(); ++i) {
+        auto* e = static_cast<CAsiDataVueMat*>(all[i]);
+        if (e->m_nType == kTypeAlim) segment.AjouterAlimentation(e);
+        else if (e->m_nType != kTypeConnecteur) segment.AjouterConsommateur(e);
+    }
+    EXPECT_DOUBLE_EQ(segment.m_dCourantTotal, 250.0 + 45 + 60 + 45 + 45 + 45);
+    EXPECT_TRUE(messages().empty());
+}
+
+// Open and save without a change, the way the program does it: the store list keys every
+// object it lists from one counter of the process (a group comes back with key 0 and is
+// keyed again), and the checks at load refresh each product through a consultation that
+// shows no dialog, so the result's quantity visibility is the refresh's own. The file
+// saved again is the file.
+TEST_F(WiredNetworkTest, OpenedCheckedAndSavedAgainItIsTheSameFile) {
+    for (const char* part : {"Z2-M30", "Z2-P4A", "Z2-S4I", "Z2-S4O-M8", "Z2-S4I-AB", "Z2-S4I-BK", "ZC-1"})
+        answers.references[part] = {0, 100};
+    host.refresh = [](CChoixCatalogue& choice) {
+        network::poser16(dynamic_cast<CChoixConstructeur&>(choice).m_infoModele, kInfoVisibiliteQuantite, 1374);
+    };
+    DWORD counter = 0;  // the list shows what is below the store's root
+    auto keyAsTheListDoes = [&](CBasicData* root) {
+        CObArray objects;
+        root->GetDonneesArbre(objects, TRUE, FALSE);
+        for (int i = 0; i < objects.GetSize(); ++i)
+            if (auto* o = static_cast<CBasicData*>(objects[i]); o != root && o->m_dwCle == 0) o->m_dwCle = ++counter;
+    };
+    CAsiDoc doc;
+    build(doc);
+    keyAsTheListDoes(doc.GetRacineMagasin(-1));
+    CObArray all;
+    doc.GetDocMat()->GetTousElements(all);
+    for (int i = 0; i < all.GetSize(); ++i)
+        network::poser16(dynamic_cast<CChoixConstructeur*>(static_cast<CAsiData*>(all[i])->m_pChoix)->m_infoModele,
+                         kInfoVisibiliteQuantite, 1370);
+    const auto first = save(doc);
+
+    CAsiDoc back;
+    load(back, first);
+    CArbreReseau tree(nullptr);
+    tree.VerifierCatalogue(back.GetDocMat());
+    EXPECT_EQ(host.refreshed.size(), 7u);
+    keyAsTheListDoes(back.GetRacineMagasin(-1));
+    const auto second = save(back);
+    size_t at = 0;
+    while (at < std::min(first.size(), second.size()) && first[at] == second[at]) ++at;
+    EXPECT_TRUE(second == first) << "opened and saved again: sizes " << second.size() << " and " << first.size()
+                                 << ", first difference at " << at;
 }
 
 // What no saved project holds is still refused, with nothing freed twice: an element two

@@ -60,8 +60,11 @@ TEST(DataGroupTest, OnlyTheBasePartIsSavedAndTheKeyComesBackZero) {
     child->SetLibelle("E1");
     group.AjouterEnfant(child);
     const auto whole = archiveBytes([&](CArchive& ar) { group.Serialize(ar); });
+    EXPECT_EQ(group.m_dwCle, 42u) << "the key stays the group's";
+    group.m_dwCle = 0;
     const auto base = archiveBytes([&](CArchive& ar) { group.CBasicData::Serialize(ar); });
-    EXPECT_EQ(whole, base);
+    group.m_dwCle = 42;
+    EXPECT_EQ(whole, base) << "the base part, the key written as 0 (the store list's, given again at listing)";
 
     const auto file = archiveBytes([&](CArchive& ar) { ar.WriteObject(&group); });
     CGroupeDonnees* back = nullptr;

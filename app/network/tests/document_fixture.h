@@ -95,6 +95,7 @@ public:
         CString name;
         choice.GetNomModele(name);
         refreshed.push_back(std::string(LPCTSTR(name)));
+        if (refresh) refresh(choice);
         return 0;
     }
     int ConsulterNavigateur(CWnd*, CObArray& out, int) override {
@@ -159,6 +160,8 @@ public:
         delete object;
     }
 
+    // What a refresh does to the choice, as the model logic would (nothing without).
+    std::function<void(CChoixCatalogue&)> refresh;
     std::map<WORD, std::function<CChoixCatalogue*()>> products;
     std::vector<std::function<CChoixCatalogue*()>> navigatorPicks, articles;
     std::map<std::pair<std::string, WORD>, std::string> articleData;

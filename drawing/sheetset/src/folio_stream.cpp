@@ -108,7 +108,15 @@ int FL_FolToFlat(WORD folio, WORD device) {
     std::vector<DWORD> groups;
     if (!h || !groupsWithGraphics(folio, groups)) return report(1290, 1);
     const WORD library = u16(h + fol::kSymlib), drawing = u16(h + fol::kSketch);
-    if (DM_Flat(folio, device) != 0 || BG_BibToFlat(library, device) != 0) return report(1290, 1);
+    {
+        // The library, the group graphics and the drawing follow the zone in the stream; the
+        // zone's handles of them are this process's and travel as the stored handle value.
+        foundation::StoredHandleFields handles;
+        for (int field : {fol::kSketch, fol::kStrTab, fol::kSymlib, fol::kStCompact}) handles.add(header(folio) + field);
+        for (DWORD g : groups) handles.add(record(folio, g) + grp::kCompact);
+        if (DM_Flat(folio, device) != 0) return report(1290, 1);
+    }
+    if (BG_BibToFlat(library, device) != 0) return report(1290, 1);
     for (DWORD g : groups) {
         WORD graphic = u16(record(folio, g) + grp::kCompact);
         if (DM_DevSegmnt(device, &graphic) != 0) return report(1290, 1);

@@ -85,11 +85,13 @@ TEST_F(FolioTest, SavedFolioReadsBackRecordForRecordWithItsOrigin) {
     ASSERT_EQ(FL_FolSymGetBib(restored, master, name, nullptr, nullptr), 0);
     EXPECT_STREQ(name, "MASTER");
     expectSameRecords(folio, restored);
-    // Saving is repeatable: the same folio gives the same bytes.
+    // Saving is repeatable: the same folio gives the same bytes, and the folio read back
+    // (its drawing, library and string table under handles of its own, the first folio
+    // still alive) gives the bytes it was read from.
     ASSERT_EQ(FL_FolFicSav("two.fol", 0, restored, TRUE, &origin, nullptr), 0);
     ASSERT_EQ(FL_FolFicSav("three.fol", 0, restored, TRUE, &origin, nullptr), 0);
     EXPECT_EQ(fileBytes("two.fol"), fileBytes("three.fol"));
-    EXPECT_EQ(fileBytes("two.fol").size(), first.size());
+    EXPECT_TRUE(fileBytes("two.fol") == first) << "a restored folio saved again differs from its file";
     EXPECT_EQ(FL_FolDelete(restored, TRUE), 0);
 }
 

@@ -74,7 +74,15 @@ DWORD BG_BibToFlat(DWORD library, WORD device) {
     const WORD zone = WORD(library);
     std::vector<DWORD> symbols;
     const int table = stringTableOf(zone);
-    bool ok = table && symbolsWithGraphics(zone, symbols) && DM_Flat(zone, device) == 0;
+    bool ok = table && symbolsWithGraphics(zone, symbols);
+    if (ok) {
+        // The string table and the graphics follow the zone in the stream; the zone's
+        // handles of them are this process's and travel as the stored handle value.
+        foundation::StoredHandleFields handles;
+        handles.add(static_cast<BYTE*>(DM_RECAdr(zone, kHeaderId)) + bib::kStringTable);
+        for (DWORD id : symbols) handles.add(static_cast<BYTE*>(DM_RECAdr(zone, id)) + sym::kGraphic);
+        ok = DM_Flat(zone, device) == 0;
+    }
     for (DWORD id : symbols) {
         if (!ok) break;
         const BYTE* r = static_cast<const BYTE*>(DM_RECAdr(zone, id));

@@ -89,7 +89,8 @@ TEST_F(LibraryTest, FileRoundTripKeepsLabelsAndGivesNewGraphics) {
         EXPECT_NE(graphicOf(restored, id), 0);
         EXPECT_NE(graphicOf(restored, id), graphicOf(library, id));
     }
-    EXPECT_EQ(flatten(restored).size(), flatten(library).size());
+    // The restored library's handles are its own; it flattens to the same bytes.
+    EXPECT_EQ(flatten(restored), flatten(library));
     EXPECT_EQ(BG_BibDelete(&restored), 0u);
     std::remove(name.c_str());
 }

@@ -16,6 +16,10 @@ constexpr int kTailleAccessoire = 72;
 constexpr int kTailleModelePiece = 100;
 constexpr int kTailleSeptieme = 106;
 constexpr int kTailleInfoModele = 100;
+// Fields of the model information: the functional name (8 characters), and how the
+// consultation that made the choice showed the quantity (1370 to 1375).
+constexpr int kInfoNomFonctionnel = 18;
+constexpr int kInfoVisibiliteQuantite = 26;
 constexpr int kTailleAttributStandard = 68;
 
 // Kinds of part numbers of a part-model record.

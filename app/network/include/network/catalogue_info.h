@@ -135,6 +135,13 @@ public:
     static BYTE* GetCombiModele(WORD model, LPCTSTR reference, int& count);
     static int CreerDonneesModele(LPCTSTR family, WORD model, CObArray& objects, const BYTE* records, int recordCount);
     static WORD ModifierDonneesModele(CAsiData* element, LPARAM mode, WORD unused = 0);
+    // The refresh of an element whose part number the catalogue still knows (the checks at
+    // load): ModifierDonneesModele with mode 1, except that the element keeps its choice when
+    // the refreshed one would order other part numbers or quantities. The model logic may
+    // answer a configured variant with its model's first combination; a check renews a
+    // product, it never swaps it for another. Returns the consultation's result, 1 without
+    // a choice.
+    static WORD RafraichirDonneesModele(CAsiData* element);
     static int GetValeursRaccord(BYTE*& values, WORD& count);
     static WORD GetModeConnecteur(WORD valueId);
     static WORD GetModeRallonge(WORD valueId, const CBasicData* element);

@@ -15,17 +15,11 @@ bool writeShort(Device& d, int v) {
     return devSHORT(d, s);
 }
 
-// Where the stream holds a segment handle, its reader only asks whether one is there and
-// puts the handle of the segment it makes in its place: the writer's handles are its own
-// run-time state, so the stream carries this one value instead, and a zone restored and
-// flattened again writes the same bytes.
-constexpr uint16_t kHandleWritten = 1;
-
 // Inside a flattened zone segments travel in their bare stream form, without a marker.
 bool writeSegment(Device& d, WORD seg) { return writeSegmentStream(d, seg); }
 
 // A chain's per-type table in the segment stream form, each entry naming a segment written
-// as the one handle value.
+// as the stored handle value (foundation::storedHandle: the reader makes its own segments).
 bool writePerTypeTable(Device& d, WORD perType) {
     Segment* s = peekSegment(perType);
     if (!s || s->subBlocks || s->blockSize != kPerTypeSize) return writeSegment(d, perType);
@@ -35,7 +29,7 @@ bool writePerTypeTable(Device& d, WORD perType) {
     for (int k = 1; k <= count; ++k) {
         const uint8_t* e = tableEntry(perType, k, kPerTypeSize);
         uint8_t entry[kPerTypeSize] = {};
-        if (e && get16(e)) put16(entry, kHandleWritten);
+        if (e) put16(entry, foundation::storedHandle(get16(e)));
         if (!deviceBytes(d, entry, kPerTypeSize)) return false;
     }
     return true;
@@ -90,7 +84,7 @@ bool flattenZone(Device& d, ZoneView& z) {
     char name[kNameSize];
     std::strcpy(name, z.header().name());
     WORD info = z.header().w(kHdrInfo);
-    uint16_t infoWord = info ? kHandleWritten : 0;
+    uint16_t infoWord = foundation::storedHandle(info);
     if (!devString(d, sizeof marker, marker) || !devWORD(d, format) || !devString(d, kNameSize, name) ||
         !devWORD(d, infoWord) || (info && !writeSegment(d, info)))
         return false;

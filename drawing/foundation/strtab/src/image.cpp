@@ -1,6 +1,8 @@
 // The table's stored image, written to and read from files and memory blocks:
 //   "STR\0", index size (u16), text size (u16), the index block, the text block,
-// all little-endian. A reader checks the header before it trusts a byte of the rest.
+// all little-endian; the index's word naming the text block carries the stored handle
+// value, not this process's handle. A reader checks the header before it trusts a byte of
+// the rest.
 #include <cstring>
 
 #include "foundation/byte_io.h"
@@ -50,6 +52,9 @@ std::vector<uint8_t> imageOf(LockedTable& t) {
     out.u16(WORD(textImageBytes(t)));
     writeBlock(out, t.index(), t.indexBytes(), indexImageBytes(t));
     writeBlock(out, t.text(), t.textBytes(), textImageBytes(t));
+    // The index names its text block by this process's handle; a reader puts its own.
+    uint8_t* textBlock = image.data() + kHeaderBytes + 2 * kTextBlock;
+    if (indexImageBytes(t) >= 2 * (kTextBlock + 1)) foundation::storeU16(textBlock, foundation::storedHandle(loadU16(textBlock)));
     return image;
 }
 

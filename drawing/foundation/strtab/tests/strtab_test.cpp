@@ -145,11 +145,23 @@ TEST_F(StringTable, ImageIsLittleEndianBlocksAsTheyAre) {
     EXPECT_EQ(loadU16(index + 0), 6);   // slot end
     EXPECT_EQ(loadU16(index + 2), 20);  // slot capacity
     EXPECT_EQ(loadU16(index + 4), 1);   // strings
+    EXPECT_EQ(loadU16(index + 8), foundation::kStoredHandle) << "the text block's handle is this process's";
     EXPECT_EQ(loadU16(index + 10), 6);  // slot 5: offset of the entry
     const uint8_t* text = index + 40;
     const uint8_t entries[] = {11, 0, 200, 0, 3, 0, 1, 0, 'a', 'b', 0};
     EXPECT_EQ(std::memcmp(text, entries, sizeof entries), 0);
     EXPECT_EQ(ST_SizeFileStrTab(table), int(bytes.size()));
+}
+
+// A table read from an image and written again gives the image it came from, while both
+// tables live (their text blocks have handles of their own).
+TEST_F(StringTable, AnImageReadBackIsWrittenAgainByteForByte) {
+    for (const char* s : {"Ma\xeetre", "Esclave", "Alimentation"}) ST_AddStrTab(table, s);
+    const std::vector<uint8_t> first = image(table);
+    const int copy = readImage(first);
+    ASSERT_NE(copy, 0);
+    EXPECT_EQ(image(copy), first);
+    ST_FreeStrTab(copy);
 }
 
 TEST_F(StringTable, SurvivesAFileRoundTripWithItsFreeSlots) {

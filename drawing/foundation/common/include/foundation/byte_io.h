@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 namespace foundation {
@@ -115,5 +116,35 @@ inline uint32_t loadU32(const uint8_t* p) {
 inline void storeU32(uint8_t* p, uint32_t v) {
     for (int i = 0; i < 4; ++i) p[i] = uint8_t(v >> (8 * i));
 }
+
+// Where a stored image holds a 16-bit handle of the writing process (a segment, a table,
+// a block of the guarded allocator), its readers only ask whether one is there and put a
+// handle of their own in its place. The handle is run-time state: an image carries this
+// one value for a handle that is set (0 stays 0), so that what is read and written again
+// gives the same bytes.
+constexpr uint16_t kStoredHandle = 1;
+inline uint16_t storedHandle(uint32_t handle) { return handle ? kStoredHandle : 0; }
+
+// Gives 16-bit handle fields of records the stored handle value while their image is
+// written; each field gets its handle back when this goes. The records must not move in
+// between (a flatten only reads them).
+class StoredHandleFields {
+public:
+    StoredHandleFields() = default;
+    StoredHandleFields(const StoredHandleFields&) = delete;
+    StoredHandleFields& operator=(const StoredHandleFields&) = delete;
+    ~StoredHandleFields() {
+        for (auto it = kept_.rbegin(); it != kept_.rend(); ++it) storeU16(it->first, it->second);
+    }
+    void add(uint8_t* field) {
+        if (!field) return;
+        const uint16_t handle = loadU16(field);
+        kept_.emplace_back(field, handle);
+        storeU16(field, storedHandle(handle));
+    }
+
+private:
+    std::vector<std::pair<uint8_t*, uint16_t>> kept_;
+};
 
 } // namespace foundation
