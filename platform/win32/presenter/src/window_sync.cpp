@@ -3,8 +3,9 @@
 // window manager's decorations, because the layer draws the frame itself (caption,
 // borders, menu bar) and moves and sizes windows by it. Popups without a caption (menus,
 // drop-down lists, tooltips) bypass the window manager altogether so they stay where the
-// layer puts them. What the layer painted since the last look is copied to the X window
-// through Cairo's X surface, which uses shared memory where the server offers it.
+// layer puts them. What the layer painted since the last look, and only that, is copied to
+// the X window through Cairo's X surface, which uses shared memory where the server offers
+// it: a caret or a status field costs its own few pixels, not the window's.
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
 #include <cairo-xlib.h>
@@ -108,18 +109,29 @@ std::vector<HWND> visibleTopLevels() {
 } // namespace
 
 void pushPixels(Shown& s, bool all) {
-    bool changed = false;
-    cairo_surface_t* pixels = win32WindowSurface(s.hwnd, &changed);
-    if (!pixels || !(changed || all || s.exposed)) return;
-    s.exposed = false;
-    cairo_surface_flush(pixels);
-    cairo_t* cr = cairo_create(s.target);
-    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-    cairo_set_source_surface(cr, pixels, 0, 0);
-    cairo_rectangle(cr, 0, 0, width(s.rect), height(s.rect));
-    cairo_fill(cr);
-    cairo_destroy(cr);
-    cairo_surface_flush(s.target);
+    cairo_region_t* drawn = cairo_region_create();
+    cairo_surface_t* pixels = win32WindowSurface(s.hwnd, drawn);
+    const bool whole = all || s.exposed;
+    if (pixels && (whole || !cairo_region_is_empty(drawn))) {
+        s.exposed = false;
+        cairo_surface_flush(pixels);
+        cairo_t* cr = cairo_create(s.target);
+        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+        cairo_set_source_surface(cr, pixels, 0, 0);
+        if (whole) {
+            cairo_rectangle(cr, 0, 0, width(s.rect), height(s.rect));
+        } else {
+            for (int i = 0; i < cairo_region_num_rectangles(drawn); ++i) {
+                cairo_rectangle_int_t part;
+                cairo_region_get_rectangle(drawn, i, &part);
+                cairo_rectangle(cr, part.x, part.y, part.width, part.height);
+            }
+        }
+        cairo_fill(cr);
+        cairo_destroy(cr);
+        cairo_surface_flush(s.target);
+    }
+    cairo_region_destroy(drawn);
 }
 
 void syncWindows() {

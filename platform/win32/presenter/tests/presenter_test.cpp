@@ -185,6 +185,60 @@ TEST_F(PresenterTest, ShowsTheWindowAtItsPlaceWithTheLayersPixels) {
     cairo_surface_destroy(capture);
 }
 
+// Only what the layer drew since the last look travels to the screen: the test paints the X
+// window itself in a marker colour, and what the layer did not draw keeps the marker. A
+// scroll moves the layer's pixels, and the moved part travels too.
+TEST_F(PresenterTest, OnlyThePartsDrawnSinceTheLastLookTravelToTheScreen) {
+    top_ = CreateWindow("PresenterRecorder", "", WS_POPUP | WS_VISIBLE, 50, 40, 200, 100, nullptr, nullptr, nullptr,
+                        nullptr);
+    SetWindowLongPtr(top_, GWLP_USERDATA, LONG_PTR(RGB(0x10, 0x20, 0x30)));
+    InvalidateRect(top_, nullptr, TRUE);
+    settle();
+    ::Window x = presenterXWindowOf(top_);
+    ASSERT_NE(x, 0u);
+    const unsigned long marker = 0xC0FFEE;
+    auto paintMarker = [&] {
+        GC gc = XCreateGC(display_, x, 0, nullptr);
+        XSetForeground(display_, gc, marker);
+        XFillRectangle(display_, x, gc, 0, 0, 200, 100);
+        XFreeGC(display_, gc);
+        XSync(display_, False);
+    };
+    auto shown = [&](int px, int py) {
+        XImage* image = XGetImage(display_, x, px, py, 1, 1, AllPlanes, ZPixmap);
+        unsigned long pixel = image ? XGetPixel(image, 0, 0) & 0xFFFFFF : 0xFFFFFFFF;
+        if (image) XDestroyImage(image);
+        return pixel;
+    };
+    ASSERT_EQ(shown(100, 50), 0x102030u) << "the first push shows the whole window";
+
+    // A repaint of an invalidated part, and a drawing through a child's DC.
+    paintMarker();
+    SetWindowLongPtr(top_, GWLP_USERDATA, LONG_PTR(RGB(0x01, 0x80, 0xFE)));
+    RECT part{120, 60, 140, 70};
+    InvalidateRect(top_, &part, FALSE);
+    UpdateWindow(top_);
+    HWND inner = child(10, 10, 20, 10, RGB(0x10, 0x20, 0x30));
+    ValidateRect(inner, nullptr);
+    HDC dc = GetDC(inner);
+    RECT whole{0, 0, 20, 10};
+    HBRUSH brush = CreateSolidBrush(RGB(0xAA, 0x55, 0x01));
+    FillRect(dc, &whole, brush);
+    DeleteObject(brush);
+    ReleaseDC(inner, dc);
+    settle();
+    EXPECT_EQ(shown(125, 65), 0x0180FEu) << "the repainted part travels";
+    EXPECT_EQ(shown(15, 15), 0xAA5501u) << "what the child's DC drew travels";
+    EXPECT_EQ(shown(100, 50), marker) << "what was not drawn stays as the screen had it";
+
+    paintMarker();
+    RECT strip{0, 0, 100, 30};
+    ScrollWindowEx(top_, 30, 0, &strip, &strip, nullptr, nullptr, 0);
+    settle();
+    EXPECT_EQ(shown(45, 15), 0xAA5501u) << "the pixels a scroll moved travel";
+    EXPECT_EQ(shown(150, 80), marker);
+}
+
 // The layer's screen is the display's while the presenter is attached: a maximised window
 // fills the display, and the screen metrics and the desktop say its size.
 TEST_F(PresenterTest, TheScreenTakesTheDisplaysSize) {

@@ -22,11 +22,25 @@
 namespace user32 {
 namespace {
 
-// The DCs given out, so that ReleaseDC and WindowFromDC know them.
+// The DCs given out, so that ReleaseDC and WindowFromDC know them, each with the part of
+// its top-level surface it can draw on (its visible region's box, surface coordinates):
+// what its release tells the presenter may have changed.
+struct GivenDC {
+    HWND window;
+    RECT reach;
+};
 std::mutex dcLock;
-std::unordered_map<HDC, HWND>& windowDCs() {
-    static auto* map = new std::unordered_map<HDC, HWND>;
+std::unordered_map<HDC, GivenDC>& windowDCs() {
+    static auto* map = new std::unordered_map<HDC, GivenDC>;
     return *map;
+}
+
+// The box of a DC's visible region (DC coordinates) on its top-level surface.
+RECT reachOnSurface(HRGN visible, POINT dcOrigin) {
+    RECT box;
+    GetRgnBox(visible, &box);
+    OffsetRect(&box, dcOrigin.x, dcOrigin.y);
+    return box;
 }
 
 void subtract(HRGN region, RECT r) {
@@ -154,6 +168,7 @@ static void landScreen(const ScreenSnapshot& shot) {
             for (int i = 0; i < cairo_region_num_rectangles(shown); ++i) {
                 cairo_rectangle_int_t part;
                 cairo_region_get_rectangle(shown, i, &part);
+                bool partDrawn = false;
                 for (int y = part.y; y < part.y + part.height; ++y) {
                     const uint32_t* now = screenRow(y);
                     const uint32_t* before = &shot.pixels[size_t(y - shot.box.y) * shot.box.width];
@@ -161,14 +176,17 @@ static void landScreen(const ScreenSnapshot& shot) {
                     for (int x = part.x; x < part.x + part.width; ++x)
                         if (now[x] != before[x - shot.box.x]) {
                             target[x - r.left] = now[x];
-                            drawn = true;
+                            partDrawn = true;
                         }
                 }
+                if (partDrawn)
+                    noteSurfaceDrawn(top, RECT{part.x - r.left, part.y - r.top, part.x - r.left + part.width,
+                                               part.y - r.top + part.height});
+                drawn |= partDrawn;
             }
             if (drawn) cairo_surface_mark_dirty(top->surface);
         }
         cairo_region_destroy(shown);
-        if (drawn) noteSurfaceDrawn(top);
     }
     cairo_region_destroy(above);
 }
@@ -212,6 +230,8 @@ void ensureSurface(Window* top) {
 }
 
 void releaseSurface(Window* top) {
+    if (top->drawnParts) cairo_region_destroy(top->drawnParts);
+    top->drawnParts = nullptr;
     for (cairo_surface_t* s : top->oldSurfaces) cairo_surface_destroy(s);
     top->oldSurfaces.clear();
     if (top->surface) cairo_surface_destroy(top->surface);
@@ -247,6 +267,7 @@ static void composeForScreenDC(HDC dc) {
 
 HDC makeWindowDC(Window* w, bool wholeWindow, HRGN clip, DWORD flags) {
     HDC dc;
+    POINT onSurface{0, 0}; // the DC's origin on its top-level surface
     if (w == state().desktop) {
         dc = gdi32::createSurfaceDC(screenSurface(), POINT{0, 0},
                                     SIZE{cairo_image_surface_get_width(screenSurface()), cairo_image_surface_get_height(screenSurface())},
@@ -256,16 +277,17 @@ HDC makeWindowDC(Window* w, bool wholeWindow, HRGN clip, DWORD flags) {
         ensureSurface(top);
         RECT topRect = screenWindowRect(top);
         RECT area = wholeWindow ? screenWindowRect(w) : screenClientRect(w);
-        dc = gdi32::createSurfaceDC(top->surface, POINT{area.left - topRect.left, area.top - topRect.top},
-                                    SIZE{area.right - area.left, area.bottom - area.top});
+        onSurface = POINT{area.left - topRect.left, area.top - topRect.top};
+        dc = gdi32::createSurfaceDC(top->surface, onSurface, SIZE{area.right - area.left, area.bottom - area.top});
     }
     if (!dc) return nullptr;
     HRGN visible = visibleRegion(w, wholeWindow, flags);
     if (clip) CombineRgn(visible, visible, clip, RGN_AND);
     SelectClipRgn(dc, visible);
+    const RECT reach = reachOnSurface(visible, onSurface);
     DeleteObject(visible);
     std::lock_guard<std::mutex> guard(dcLock);
-    windowDCs()[dc] = w->handle;
+    windowDCs()[dc] = GivenDC{w->handle, reach};
     if (w == state().desktop) screenSnapshots().try_emplace(dc); // no snapshot until first used
     return dc;
 }
@@ -296,7 +318,12 @@ HDC WINAPI GetDCEx(HWND window, HRGN clip, DWORD flags) {
             HRGN visible = visibleRegion(w, false, flags);
             if (extra) CombineRgn(visible, visible, extra, RGN_AND);
             SelectClipRgn(w->ownDC, visible);
+            RECT topRect = top ? screenWindowRect(top) : RECT{0, 0, 0, 0}, client = screenClientRect(w);
+            const RECT reach = reachOnSurface(visible, POINT{client.left - topRect.left, client.top - topRect.top});
             DeleteObject(visible);
+            std::lock_guard<std::mutex> guard(dcLock);
+            auto given = windowDCs().find(w->ownDC);
+            if (given != windowDCs().end()) given->second.reach = reach;
         }
         dc = w->ownDC;
     } else {
@@ -316,13 +343,13 @@ int WINAPI ReleaseDC(HWND window, HDC hdc) {
         auto found = windowDCs().find(hdc);
         if (found == windowDCs().end()) return 0;
         (void)window;
-        Window* w = findWindowQuiet(found->second);
+        Window* w = findWindowQuiet(found->second.window);
         auto shot = screenSnapshots().find(hdc);
         if (shot != screenSnapshots().end()) {
             if (shot->second) landScreen(*shot->second);
             screenSnapshots().erase(shot);
         } else if (w) {
-            noteSurfaceDrawn(w);
+            noteSurfaceDrawn(topLevelOf(w), found->second.reach);
         }
         if (w && w->ownDC == hdc) return 1; // an own DC stays with its window
         windowDCs().erase(found);
@@ -334,7 +361,7 @@ int WINAPI ReleaseDC(HWND window, HDC hdc) {
 HWND WINAPI WindowFromDC(HDC hdc) {
     std::lock_guard<std::mutex> guard(dcLock);
     auto found = windowDCs().find(hdc);
-    return found == windowDCs().end() ? nullptr : found->second;
+    return found == windowDCs().end() ? nullptr : found->second.window;
 }
 
 namespace user32 {
