@@ -92,8 +92,11 @@ static std::unordered_map<HDC, std::optional<ScreenSnapshot>>& screenSnapshots()
     return *map;
 }
 
-// The screen's surface, at the screen's size: made again (desktop colour) when the size
-// changed and no screen DC is out, so no DC is left drawing on a surface that is gone.
+// The screen's surface, at the screen's size: made again when the size changed and no
+// screen DC is out, so no DC is left drawing on a surface that is gone. Most screen DCs are
+// taken only for their capabilities, so a new surface is left as the system gives it (pages
+// not yet touched) and takes the desktop colour at its first composition.
+static bool screenPainted = false;
 cairo_surface_t* screenSurface() {
     static cairo_surface_t* surface = nullptr;
     const SIZE size = screenSize();
@@ -104,11 +107,7 @@ cairo_surface_t* screenSurface() {
     }
     if (!surface) {
         surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, size.cx, size.cy);
-        cairo_t* cr = cairo_create(surface);
-        COLORREF c = sysColor(COLOR_BACKGROUND);
-        cairo_set_source_rgb(cr, GetRValue(c) / 255.0, GetGValue(c) / 255.0, GetBValue(c) / 255.0);
-        cairo_paint(cr);
-        cairo_destroy(cr);
+        screenPainted = false;
     }
     return surface;
 }
@@ -124,6 +123,12 @@ static ScreenSnapshot composeScreen() {
     std::vector<Window*> tops = shownTopLevels();
     cairo_region_t* covered = cairo_region_create();
     cairo_t* cr = cairo_create(screenSurface());
+    if (!screenPainted) {
+        COLORREF c = sysColor(COLOR_BACKGROUND);
+        cairo_set_source_rgb(cr, GetRValue(c) / 255.0, GetGValue(c) / 255.0, GetBValue(c) / 255.0);
+        cairo_paint(cr);
+        screenPainted = true;
+    }
     for (auto it = tops.rbegin(); it != tops.rend(); ++it) {
         Window* top = *it;
         ensureSurface(top);
@@ -195,11 +200,29 @@ bool surfaceHasPixels(cairo_surface_t* surface) {
     return surface && cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
 }
 
+// Makes white the part of the window's area that holds no pixels yet, so that what the
+// window has not drawn shows white, and marks it as holding pixels.
+static void whitenNewArea(Window* top, int width, int height) {
+    const SIZE ready = top->surfaceReady;
+    if (width <= ready.cx && height <= ready.cy) return;
+    const SIZE now{std::max<LONG>(ready.cx, width), std::max<LONG>(ready.cy, height)};
+    cairo_t* cr = cairo_create(top->surface);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    cairo_rectangle(cr, 0, 0, now.cx, now.cy);
+    cairo_rectangle(cr, 0, 0, ready.cx, ready.cy);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_fill(cr);
+    cairo_destroy(cr);
+    top->surfaceReady = now;
+}
+
 void ensureSurface(Window* top) {
     int width = top->rect.right - top->rect.left, height = top->rect.bottom - top->rect.top;
     if (top->surface && cairo_image_surface_get_width(top->surface) >= width &&
-        cairo_image_surface_get_height(top->surface) >= height)
+        cairo_image_surface_get_height(top->surface) >= height) {
+        if (surfaceHasPixels(top->surface)) whitenNewArea(top, width, height);
         return;
+    }
     const int surfaceWidth = roundedUp(width), surfaceHeight = roundedUp(height);
     // A window past Cairo's largest image keeps its surface in error until it is made smaller
     // (not a new one at every look, each outgrowing the last).
@@ -207,19 +230,25 @@ void ensureSurface(Window* top) {
     if (top->surface && !surfaceHasPixels(top->surface) &&
         (surfaceWidth > largestImageSide || surfaceHeight > largestImageSide))
         return;
+    // A new surface's pages stay the system's until written: only the pixels the old surface
+    // held are copied, and only the window's area is made white, never the rounding's margin.
     cairo_surface_t* grown = cairo_image_surface_create(CAIRO_FORMAT_RGB24, surfaceWidth, surfaceHeight);
-    cairo_t* cr = cairo_create(grown);
-    cairo_set_source_rgb(cr, 1, 1, 1);
-    cairo_paint(cr);
+    SIZE ready{0, 0};
     if (top->surface) {
-        if (surfaceHasPixels(top->surface)) {
+        if (surfaceHasPixels(top->surface) && surfaceHasPixels(grown)) {
+            ready = SIZE{std::min<LONG>(top->surfaceReady.cx, surfaceWidth), std::min<LONG>(top->surfaceReady.cy, surfaceHeight)};
+            cairo_t* cr = cairo_create(grown);
+            cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
             cairo_set_source_surface(cr, top->surface, 0, 0);
-            cairo_paint(cr);
+            cairo_rectangle(cr, 0, 0, ready.cx, ready.cy);
+            cairo_fill(cr);
+            cairo_destroy(cr);
         }
         top->oldSurfaces.push_back(top->surface);
     }
-    cairo_destroy(cr);
     top->surface = grown;
+    top->surfaceReady = ready;
+    if (surfaceHasPixels(grown)) whitenNewArea(top, width, height);
     // An own DC drew on the old surface: it is made again on the next GetDC.
     if (top->ownDC) {
         std::lock_guard<std::mutex> guard(dcLock);
@@ -230,6 +259,7 @@ void ensureSurface(Window* top) {
 }
 
 void releaseSurface(Window* top) {
+    top->surfaceReady = SIZE{0, 0};
     if (top->drawnParts) cairo_region_destroy(top->drawnParts);
     top->drawnParts = nullptr;
     for (cairo_surface_t* s : top->oldSurfaces) cairo_surface_destroy(s);
