@@ -111,25 +111,32 @@ std::vector<HWND> visibleTopLevels() {
 void pushPixels(Shown& s, bool all) {
     cairo_region_t* drawn = cairo_region_create();
     cairo_surface_t* pixels = win32WindowSurface(s.hwnd, drawn);
-    const bool whole = all || s.exposed;
-    if (pixels && (whole || !cairo_region_is_empty(drawn))) {
+    if (pixels && (all || s.exposed)) {
+        const cairo_rectangle_int_t whole{0, 0, width(s.rect), height(s.rect)};
+        cairo_region_union_rectangle(drawn, &whole);
+    }
+    if (pixels) {
+        // Only what the X window and the surface both hold.
+        const cairo_rectangle_int_t shown{0, 0, std::min(width(s.rect), cairo_image_surface_get_width(pixels)),
+                                          std::min(height(s.rect), cairo_image_surface_get_height(pixels))};
+        cairo_region_intersect_rectangle(drawn, &shown);
+    }
+    if (pixels && !cairo_region_is_empty(drawn)) {
         s.exposed = false;
         cairo_surface_flush(pixels);
-        cairo_t* cr = cairo_create(s.target);
-        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-        cairo_set_source_surface(cr, pixels, 0, 0);
-        if (whole) {
-            cairo_rectangle(cr, 0, 0, width(s.rect), height(s.rect));
-        } else {
+        if (!pushThroughSharedMemory(s, pixels, drawn)) {
+            cairo_t* cr = cairo_create(s.target);
+            cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+            cairo_set_source_surface(cr, pixels, 0, 0);
             for (int i = 0; i < cairo_region_num_rectangles(drawn); ++i) {
                 cairo_rectangle_int_t part;
                 cairo_region_get_rectangle(drawn, i, &part);
                 cairo_rectangle(cr, part.x, part.y, part.width, part.height);
             }
+            cairo_fill(cr);
+            cairo_destroy(cr);
+            cairo_surface_flush(s.target);
         }
-        cairo_fill(cr);
-        cairo_destroy(cr);
-        cairo_surface_flush(s.target);
     }
     cairo_region_destroy(drawn);
 }
@@ -196,6 +203,7 @@ void syncWindows() {
 
 void forgetWindows() {
     Connection& c = connection();
+    forgetSharedMemory();
     for (auto& [hwnd, s] : c.shown) destroy(c, s);
     c.shown.clear();
     c.byX.clear();

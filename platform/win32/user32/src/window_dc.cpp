@@ -106,7 +106,7 @@ cairo_surface_t* screenSurface() {
         surface = nullptr;
     }
     if (!surface) {
-        surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, size.cx, size.cy);
+        surface = gdi32::createImageSurface(CAIRO_FORMAT_RGB24, size.cx, size.cy);
         screenPainted = false;
     }
     return surface;
@@ -232,7 +232,7 @@ void ensureSurface(Window* top) {
         return;
     // A new surface's pages stay the system's until written: only the pixels the old surface
     // held are copied, and only the window's area is made white, never the rounding's margin.
-    cairo_surface_t* grown = cairo_image_surface_create(CAIRO_FORMAT_RGB24, surfaceWidth, surfaceHeight);
+    cairo_surface_t* grown = gdi32::createImageSurface(CAIRO_FORMAT_RGB24, surfaceWidth, surfaceHeight);
     SIZE ready{0, 0};
     if (top->surface) {
         if (surfaceHasPixels(top->surface) && surfaceHasPixels(grown)) {
