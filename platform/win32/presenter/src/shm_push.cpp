@@ -31,6 +31,15 @@ struct Segment {
     bool refused = false; // the server has no MIT-SHM, or it failed once: Cairo's path
 };
 
+// Set by the error handler in place while the server attaches the segment: a server that
+// says it has MIT-SHM may still be unable to reach our memory (a display on another
+// machine, reached through a forwarded connection), and answers the attach with an error.
+bool attachRefused = false;
+int noteAttachError(Display*, XErrorEvent*) {
+    attachRefused = true;
+    return 0;
+}
+
 Segment& segment() {
     static Segment* instance = new Segment;
     return *instance;
@@ -80,8 +89,11 @@ XImage* imageOf(Connection& c, int width, int height) {
         }
         madvise(s.info.shmaddr, bytes, MADV_POPULATE_WRITE); // a wish: refused, pages come one by one
         s.info.readOnly = True;
-        const bool attachedByServer = XShmAttach(c.display, &s.info);
-        XSync(c.display, False);
+        XSync(c.display, False); // earlier requests' errors are not the attach's
+        attachRefused = false;
+        XErrorHandler previous = XSetErrorHandler(noteAttachError);
+        const bool attachedByServer = XShmAttach(c.display, &s.info) && (XSync(c.display, False), !attachRefused);
+        XSetErrorHandler(previous);
         shmctl(s.info.shmid, IPC_RMID, nullptr); // gone once both sides let it go
         if (!attachedByServer) {
             shmdt(s.info.shmaddr);

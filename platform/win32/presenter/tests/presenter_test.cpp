@@ -10,6 +10,7 @@
 // After GoogleTest: Xlib's macros (None, Bool) would break its headers.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XShm.h>
 #include <X11/extensions/XTest.h>
 #include <X11/extensions/Xfixes.h>
 #include <X11/keysym.h>
@@ -237,6 +238,50 @@ TEST_F(PresenterTest, OnlyThePartsDrawnSinceTheLastLookTravelToTheScreen) {
     settle();
     EXPECT_EQ(shown(45, 15), 0xAA5501u) << "the pixels a scroll moved travel";
     EXPECT_EQ(shown(150, 80), marker);
+}
+
+// A server without shared memory (as a display on another machine is) gets the pixels
+// through the socket: the window shows the layer's pixels all the same, the first push and
+// a repaint of a part.
+TEST(PresenterWithoutSharedMemory, ShowsTheLayersPixelsThroughTheSocket) {
+    XServer server(320, 200, {"MIT-SHM"});
+    if (server.name().empty()) GTEST_SKIP() << "Xvfb cannot start here";
+    WNDCLASS wc{};
+    wc.lpfnWndProc = recordingProc;
+    wc.lpszClassName = "PresenterRecorder";
+    RegisterClass(&wc); // made already when the suite above ran first
+    ASSERT_TRUE(presenterAttach(server.name().c_str())) << server.log();
+    Display* display = XOpenDisplay(server.name().c_str());
+    ASSERT_NE(display, nullptr);
+    int major = 0, minor = 0;
+    Bool pixmaps = False;
+    EXPECT_FALSE(XShmQueryVersion(display, &major, &minor, &pixmaps)) << "the server was to have no MIT-SHM";
+    HWND w = CreateWindow("PresenterRecorder", "", WS_POPUP | WS_VISIBLE, 10, 10, 100, 60, nullptr, nullptr, nullptr,
+                          nullptr);
+    SetWindowLongPtr(w, GWLP_USERDATA, LONG_PTR(RGB(0x20, 0x40, 0x60)));
+    InvalidateRect(w, nullptr, TRUE);
+    UpdateWindow(w);
+    presenterSync();
+    ::Window x = presenterXWindowOf(w);
+    ASSERT_NE(x, 0u);
+    auto shown = [&](int px, int py) {
+        XImage* image = XGetImage(display, x, px, py, 1, 1, AllPlanes, ZPixmap);
+        unsigned long pixel = image ? XGetPixel(image, 0, 0) & 0xFFFFFF : 0xFFFFFFFF;
+        if (image) XDestroyImage(image);
+        return pixel;
+    };
+    EXPECT_EQ(shown(50, 30), 0x204060u);
+    SetWindowLongPtr(w, GWLP_USERDATA, LONG_PTR(RGB(0x60, 0x40, 0x20)));
+    RECT part{0, 0, 20, 20};
+    InvalidateRect(w, &part, FALSE);
+    UpdateWindow(w);
+    presenterSync();
+    EXPECT_EQ(shown(5, 5), 0x604020u);
+    EXPECT_EQ(shown(50, 30), 0x204060u);
+    DestroyWindow(w);
+    presenterSync();
+    presenterDetach();
+    XCloseDisplay(display);
 }
 
 // The layer's screen is the display's while the presenter is attached: a maximised window
