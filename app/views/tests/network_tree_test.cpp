@@ -222,8 +222,7 @@ TEST_F(NetworkTree, CablesArePaintedOverTheItems) {
     tree.Invalidate();
     tree.UpdateWindow();
     HWND top = ::GetAncestor(tree.GetSafeHwnd(), GA_ROOT);
-    bool changed = false;
-    cairo_surface_t* surface = win32WindowSurface(top, &changed);
+    cairo_surface_t* surface = win32WindowSurface(top, nullptr);
     ASSERT_NE(surface, nullptr);
     cairo_surface_flush(surface);
     const unsigned char* pixels = cairo_image_surface_get_data(surface);

@@ -2,6 +2,8 @@
 // FillRect, FrameRect and InvertRect, with the calls that need nothing more.
 #include "blit.h"
 
+#include <pixman.h>
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -30,6 +32,21 @@ void forEachSpan(const DeviceContext& dc, const RECT& area, Span span) {
                 LONG left = std::max(rects[i].left, area.left), right = std::min(rects[i].right, area.right);
                 if (left < right) span(y, left, right);
             }
+    }
+}
+
+// Calls box(rect) for every rectangle of `area` inside the clip region, top band first.
+template <class Box>
+void forEachBox(const DeviceContext& dc, const RECT& area, Box box) {
+    const Region* clip = dc.clipRegion();
+    if (!clip || clip->rects().size() <= 1) { // the clip box already bounds `area`
+        box(area);
+        return;
+    }
+    for (const RECT& r : clip->rects()) {
+        RECT part{std::max(r.left, area.left), std::max(r.top, area.top), std::min(r.right, area.right),
+                  std::min(r.bottom, area.bottom)};
+        if (part.left < part.right && part.top < part.bottom) box(part);
     }
 }
 
@@ -62,7 +79,13 @@ bool blitRuns(DeviceContext& dc, const RECT& area, POINT d1, POINT d2, const Sou
     if (!usesSource && ropIgnoresDestination(code) && (!usesPattern || pattern.kind == Paint::Solid)) {
         uint32_t value = applyRop3(code, usesPattern ? pattern.colour : 0, 0, 0);
         Pixels px = beginPixels(dc);
-        forEachSpan(dc, area, [&](LONG y, LONG left, LONG right) { std::fill_n(&px.at(left, y), right - left, value); });
+        // pixman fills a rectangle with the processor's widest stores, several times a plain
+        // loop's speed on a window-sized fill.
+        forEachBox(dc, area, [&](const RECT& r) {
+            if (!pixman_fill(px.data, px.stride, 32, r.left + px.origin.x, r.top + px.origin.y, r.right - r.left,
+                             r.bottom - r.top, value))
+                for (LONG y = r.top; y < r.bottom; ++y) std::fill_n(&px.at(r.left, y), r.right - r.left, value);
+        });
         endPixels(dc);
         return true;
     }

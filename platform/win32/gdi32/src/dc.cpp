@@ -4,6 +4,7 @@
 
 #include <cairo-pdf.h>
 
+#include "gdi32/surface.h"
 #include "printer_setup.h"
 
 #include <algorithm>
@@ -224,7 +225,7 @@ HDC createDeviceDC(LPCSTR driver, LPCSTR device, LPCSTR output, const void* devM
     }
     if (display && !information) {
         // A screen DC draws on a screen image of its own until the window layer shows one.
-        dc->surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, dc->caps.geometry.horzRes, dc->caps.geometry.vertRes);
+        dc->surface = createImageSurface(CAIRO_FORMAT_RGB24, dc->caps.geometry.horzRes, dc->caps.geometry.vertRes);
         dc->ownsSurface = true;
         dc->surfaceSize = SIZE{dc->caps.geometry.horzRes, dc->caps.geometry.vertRes};
     }

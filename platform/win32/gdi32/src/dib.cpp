@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "byte_io.h"
+#include "gdi32/surface.h"
 
 namespace gdi32 {
 
@@ -241,7 +242,7 @@ std::unique_ptr<Bitmap> makeBitmap(int width, int height, int bitsPixel) {
         (long long)width * height > maxDibPixels)
         return nullptr;
     auto b = std::make_unique<Bitmap>();
-    b->surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
+    b->surface = createImageSurface(CAIRO_FORMAT_RGB24, width, height);
     if (cairo_surface_status(b->surface) != CAIRO_STATUS_SUCCESS) return nullptr;
     b->width = width;
     b->height = height;

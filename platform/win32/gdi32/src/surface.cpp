@@ -1,13 +1,58 @@
 // Device contexts over borrowed surfaces, and PNG output of a DC's pixels.
 #include "gdi32/surface.h"
 
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cstdint>
 #include <cstdio>
 #include <string>
-#include <unistd.h>
 
 #include "dc.h"
 
 namespace gdi32 {
+
+namespace {
+
+// The memory under a surface of createImageSurface, unmapped with the surface.
+struct SurfaceMemory {
+    void* at;
+    size_t size;
+};
+cairo_user_data_key_t surfaceMemoryKey;
+
+void unmapSurfaceMemory(void* data) {
+    auto* m = static_cast<SurfaceMemory*>(data);
+    munmap(m->at, m->size);
+    delete m;
+}
+
+} // namespace
+
+cairo_surface_t* createImageSurface(cairo_format_t format, int width, int height) {
+    constexpr size_t largePage = size_t(2) << 20;
+    const int stride = width > 0 && height > 0 ? cairo_format_stride_for_width(format, width) : -1;
+    if (stride <= 0 || height > 32767 || size_t(stride) * size_t(height) < largePage)
+        return cairo_image_surface_create(format, width, height);
+    // Mapped with a large page to spare so that the pixels can start on a large page's
+    // boundary; anonymous memory reads as zeros, as Cairo's own surfaces do.
+    const size_t bytes = size_t(stride) * size_t(height);
+    const size_t mapped = (bytes + largePage - 1) / largePage * largePage + largePage;
+    void* raw = mmap(nullptr, mapped, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (raw == MAP_FAILED) return cairo_image_surface_create(format, width, height);
+    const uintptr_t start = (reinterpret_cast<uintptr_t>(raw) + largePage - 1) & ~uintptr_t(largePage - 1);
+    unsigned char* pixels = reinterpret_cast<unsigned char*>(start);
+    madvise(pixels, bytes, MADV_HUGEPAGE); // a wish: where refused, the pages are ordinary ones
+    cairo_surface_t* surface = cairo_image_surface_create_for_data(pixels, format, width, height, stride);
+    auto* mapping = new SurfaceMemory{raw, mapped};
+    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS ||
+        cairo_surface_set_user_data(surface, &surfaceMemoryKey, mapping, unmapSurfaceMemory) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(surface);
+        unmapSurfaceMemory(mapping);
+        return cairo_image_surface_create(format, width, height);
+    }
+    return surface;
+}
 
 HDC createSurfaceDC(cairo_surface_t* surface, POINT origin, SIZE size, std::function<void(HDC)> beforeFirstUse) {
     if (!surface || cairo_surface_get_type(surface) != CAIRO_SURFACE_TYPE_IMAGE) return nullptr;

@@ -7,6 +7,7 @@
 #include "win32/types.h"
 
 typedef struct _cairo_surface cairo_surface_t;
+typedef struct _cairo_region cairo_region_t;
 
 // What the layer calls on the presenter. Every call is made on the thread that attached.
 struct Win32DisplayHooks {
@@ -35,9 +36,10 @@ BUSPLAN_EXPORT int win32DisplayWakeDescriptor();
 // layer's own 1920 x 1440. Tests set the size they need.
 BUSPLAN_EXPORT void win32SetScreenSize(int width, int height);
 // The pixels of a top-level window (frame included, at the window's size, possibly a larger
-// surface) and whether they changed since the last call; null for other windows and for a
-// window too large to hold its pixels.
-BUSPLAN_EXPORT cairo_surface_t* win32WindowSurface(HWND topLevel, bool* changed);
+// surface); null for other windows and for a window too large to hold its pixels. The parts
+// drawn on since the last call (window coordinates, never less than what changed) are added
+// to `drawn` when it is given, and forgotten: a presenter copies only those.
+BUSPLAN_EXPORT cairo_surface_t* win32WindowSurface(HWND topLevel, cairo_region_t* drawn);
 // How many times a window of the process was asked to the foreground so far: a presenter
 // that sees the count change brings the process's windows to the front, even when the
 // active window changed back before it looked (a disabled main frame under a modal dialog).

@@ -63,6 +63,11 @@ bool attached();
 void syncWindows();
 void pushPixels(Shown& s, bool all);
 void forgetWindows();
+// shm_push.cpp: `parts` of the window's pixels (window coordinates, inside the surface) to
+// its X window through shared memory, the server done with them on return; false when the
+// server cannot take them so (then nothing was sent).
+bool pushThroughSharedMemory(Shown& s, cairo_surface_t* pixels, const cairo_region_t* parts);
+void forgetSharedMemory();
 // x_events.cpp: one X event to the input driver (or the window sync).
 bool handleEvent(XEvent& event);
 // key_map.cpp

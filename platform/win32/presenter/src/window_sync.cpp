@@ -3,8 +3,9 @@
 // window manager's decorations, because the layer draws the frame itself (caption,
 // borders, menu bar) and moves and sizes windows by it. Popups without a caption (menus,
 // drop-down lists, tooltips) bypass the window manager altogether so they stay where the
-// layer puts them. What the layer painted since the last look is copied to the X window
-// through Cairo's X surface, which uses shared memory where the server offers it.
+// layer puts them. What the layer painted since the last look, and only that, is copied to
+// the X window through Cairo's X surface, which uses shared memory where the server offers
+// it: a caret or a status field costs its own few pixels, not the window's.
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
 #include <cairo-xlib.h>
@@ -108,18 +109,36 @@ std::vector<HWND> visibleTopLevels() {
 } // namespace
 
 void pushPixels(Shown& s, bool all) {
-    bool changed = false;
-    cairo_surface_t* pixels = win32WindowSurface(s.hwnd, &changed);
-    if (!pixels || !(changed || all || s.exposed)) return;
-    s.exposed = false;
-    cairo_surface_flush(pixels);
-    cairo_t* cr = cairo_create(s.target);
-    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-    cairo_set_source_surface(cr, pixels, 0, 0);
-    cairo_rectangle(cr, 0, 0, width(s.rect), height(s.rect));
-    cairo_fill(cr);
-    cairo_destroy(cr);
-    cairo_surface_flush(s.target);
+    cairo_region_t* drawn = cairo_region_create();
+    cairo_surface_t* pixels = win32WindowSurface(s.hwnd, drawn);
+    if (pixels && (all || s.exposed)) {
+        const cairo_rectangle_int_t whole{0, 0, width(s.rect), height(s.rect)};
+        cairo_region_union_rectangle(drawn, &whole);
+    }
+    if (pixels) {
+        // Only what the X window and the surface both hold.
+        const cairo_rectangle_int_t shown{0, 0, std::min(width(s.rect), cairo_image_surface_get_width(pixels)),
+                                          std::min(height(s.rect), cairo_image_surface_get_height(pixels))};
+        cairo_region_intersect_rectangle(drawn, &shown);
+    }
+    if (pixels && !cairo_region_is_empty(drawn)) {
+        s.exposed = false;
+        cairo_surface_flush(pixels);
+        if (!pushThroughSharedMemory(s, pixels, drawn)) {
+            cairo_t* cr = cairo_create(s.target);
+            cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+            cairo_set_source_surface(cr, pixels, 0, 0);
+            for (int i = 0; i < cairo_region_num_rectangles(drawn); ++i) {
+                cairo_rectangle_int_t part;
+                cairo_region_get_rectangle(drawn, i, &part);
+                cairo_rectangle(cr, part.x, part.y, part.width, part.height);
+            }
+            cairo_fill(cr);
+            cairo_destroy(cr);
+            cairo_surface_flush(s.target);
+        }
+    }
+    cairo_region_destroy(drawn);
 }
 
 void syncWindows() {
@@ -184,6 +203,7 @@ void syncWindows() {
 
 void forgetWindows() {
     Connection& c = connection();
+    forgetSharedMemory();
     for (auto& [hwnd, s] : c.shown) destroy(c, s);
     c.shown.clear();
     c.byX.clear();

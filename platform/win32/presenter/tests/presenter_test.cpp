@@ -10,6 +10,7 @@
 // After GoogleTest: Xlib's macros (None, Bool) would break its headers.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XShm.h>
 #include <X11/extensions/XTest.h>
 #include <X11/extensions/Xfixes.h>
 #include <X11/keysym.h>
@@ -183,6 +184,104 @@ TEST_F(PresenterTest, ShowsTheWindowAtItsPlaceWithTheLayersPixels) {
     EXPECT_EQ(mismatches, 0);
     XDestroyImage(screen);
     cairo_surface_destroy(capture);
+}
+
+// Only what the layer drew since the last look travels to the screen: the test paints the X
+// window itself in a marker colour, and what the layer did not draw keeps the marker. A
+// scroll moves the layer's pixels, and the moved part travels too.
+TEST_F(PresenterTest, OnlyThePartsDrawnSinceTheLastLookTravelToTheScreen) {
+    top_ = CreateWindow("PresenterRecorder", "", WS_POPUP | WS_VISIBLE, 50, 40, 200, 100, nullptr, nullptr, nullptr,
+                        nullptr);
+    SetWindowLongPtr(top_, GWLP_USERDATA, LONG_PTR(RGB(0x10, 0x20, 0x30)));
+    InvalidateRect(top_, nullptr, TRUE);
+    settle();
+    ::Window x = presenterXWindowOf(top_);
+    ASSERT_NE(x, 0u);
+    const unsigned long marker = 0xC0FFEE;
+    auto paintMarker = [&] {
+        GC gc = XCreateGC(display_, x, 0, nullptr);
+        XSetForeground(display_, gc, marker);
+        XFillRectangle(display_, x, gc, 0, 0, 200, 100);
+        XFreeGC(display_, gc);
+        XSync(display_, False);
+    };
+    auto shown = [&](int px, int py) {
+        XImage* image = XGetImage(display_, x, px, py, 1, 1, AllPlanes, ZPixmap);
+        unsigned long pixel = image ? XGetPixel(image, 0, 0) & 0xFFFFFF : 0xFFFFFFFF;
+        if (image) XDestroyImage(image);
+        return pixel;
+    };
+    ASSERT_EQ(shown(100, 50), 0x102030u) << "the first push shows the whole window";
+
+    // A repaint of an invalidated part, and a drawing through a child's DC.
+    paintMarker();
+    SetWindowLongPtr(top_, GWLP_USERDATA, LONG_PTR(RGB(0x01, 0x80, 0xFE)));
+    RECT part{120, 60, 140, 70};
+    InvalidateRect(top_, &part, FALSE);
+    UpdateWindow(top_);
+    HWND inner = child(10, 10, 20, 10, RGB(0x10, 0x20, 0x30));
+    ValidateRect(inner, nullptr);
+    HDC dc = GetDC(inner);
+    RECT whole{0, 0, 20, 10};
+    HBRUSH brush = CreateSolidBrush(RGB(0xAA, 0x55, 0x01));
+    FillRect(dc, &whole, brush);
+    DeleteObject(brush);
+    ReleaseDC(inner, dc);
+    settle();
+    EXPECT_EQ(shown(125, 65), 0x0180FEu) << "the repainted part travels";
+    EXPECT_EQ(shown(15, 15), 0xAA5501u) << "what the child's DC drew travels";
+    EXPECT_EQ(shown(100, 50), marker) << "what was not drawn stays as the screen had it";
+
+    paintMarker();
+    RECT strip{0, 0, 100, 30};
+    ScrollWindowEx(top_, 30, 0, &strip, &strip, nullptr, nullptr, 0);
+    settle();
+    EXPECT_EQ(shown(45, 15), 0xAA5501u) << "the pixels a scroll moved travel";
+    EXPECT_EQ(shown(150, 80), marker);
+}
+
+// A server without shared memory (as a display on another machine is) gets the pixels
+// through the socket: the window shows the layer's pixels all the same, the first push and
+// a repaint of a part.
+TEST(PresenterWithoutSharedMemory, ShowsTheLayersPixelsThroughTheSocket) {
+    XServer server(320, 200, {"MIT-SHM"});
+    if (server.name().empty()) GTEST_SKIP() << "Xvfb cannot start here";
+    WNDCLASS wc{};
+    wc.lpfnWndProc = recordingProc;
+    wc.lpszClassName = "PresenterRecorder";
+    RegisterClass(&wc); // made already when the suite above ran first
+    ASSERT_TRUE(presenterAttach(server.name().c_str())) << server.log();
+    Display* display = XOpenDisplay(server.name().c_str());
+    ASSERT_NE(display, nullptr);
+    int major = 0, minor = 0;
+    Bool pixmaps = False;
+    EXPECT_FALSE(XShmQueryVersion(display, &major, &minor, &pixmaps)) << "the server was to have no MIT-SHM";
+    HWND w = CreateWindow("PresenterRecorder", "", WS_POPUP | WS_VISIBLE, 10, 10, 100, 60, nullptr, nullptr, nullptr,
+                          nullptr);
+    SetWindowLongPtr(w, GWLP_USERDATA, LONG_PTR(RGB(0x20, 0x40, 0x60)));
+    InvalidateRect(w, nullptr, TRUE);
+    UpdateWindow(w);
+    presenterSync();
+    ::Window x = presenterXWindowOf(w);
+    ASSERT_NE(x, 0u);
+    auto shown = [&](int px, int py) {
+        XImage* image = XGetImage(display, x, px, py, 1, 1, AllPlanes, ZPixmap);
+        unsigned long pixel = image ? XGetPixel(image, 0, 0) & 0xFFFFFF : 0xFFFFFFFF;
+        if (image) XDestroyImage(image);
+        return pixel;
+    };
+    EXPECT_EQ(shown(50, 30), 0x204060u);
+    SetWindowLongPtr(w, GWLP_USERDATA, LONG_PTR(RGB(0x60, 0x40, 0x20)));
+    RECT part{0, 0, 20, 20};
+    InvalidateRect(w, &part, FALSE);
+    UpdateWindow(w);
+    presenterSync();
+    EXPECT_EQ(shown(5, 5), 0x604020u);
+    EXPECT_EQ(shown(50, 30), 0x204060u);
+    DestroyWindow(w);
+    presenterSync();
+    presenterDetach();
+    XCloseDisplay(display);
 }
 
 // The layer's screen is the display's while the presenter is attached: a maximised window

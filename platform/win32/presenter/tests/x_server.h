@@ -29,8 +29,9 @@
 
 class XServer {
 public:
-    // Starts Xvfb with one screen of this size; empty name() when it cannot start.
-    XServer(int width, int height) : log_(logPath()) {
+    // Starts Xvfb with one screen of this size and the extensions named in `disabled` left
+    // out; empty name() when it cannot start.
+    XServer(int width, int height, const std::vector<std::string>& disabled = {}) : log_(logPath()) {
         const std::string program = findProgram("Xvfb");
         if (program.empty()) return;
         int fds[2];
@@ -40,7 +41,12 @@ public:
         const std::string fd = std::to_string(fds[1]);
         const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
         std::vector<const char*> argv = {program.c_str(), "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(),
-                                         "-nolisten", "tcp", "-nolisten", "unix", "-noreset", nullptr};
+                                         "-nolisten", "tcp", "-nolisten", "unix", "-noreset"};
+        for (const std::string& extension : disabled) {
+            argv.push_back("-extension");
+            argv.push_back(extension.c_str());
+        }
+        argv.push_back(nullptr);
         const pid_t owner = getpid();
         const int log = open(log_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
         pid_ = fork();

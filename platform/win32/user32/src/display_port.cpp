@@ -49,8 +49,11 @@ bool displayWait(DWORD milliseconds) {
     return true;
 }
 
-void noteSurfaceDrawn(Window* w) {
-    if (Window* top = topLevelOf(w)) top->surfaceDrawn = true;
+void noteSurfaceDrawn(Window* top, const RECT& part) {
+    if (!top || part.right <= part.left || part.bottom <= part.top) return;
+    if (!top->drawnParts) top->drawnParts = cairo_region_create();
+    const cairo_rectangle_int_t r{part.left, part.top, part.right - part.left, part.bottom - part.top};
+    cairo_region_union_rectangle(top->drawnParts, &r);
 }
 
 void noteForegroundRequest() { ++foregroundRequests; }
@@ -99,11 +102,14 @@ int win32DisplayWakeDescriptor() { return currentThread().displayWake.load(); }
 
 unsigned win32ForegroundRequests() { return foregroundRequests.load(); }
 
-cairo_surface_t* win32WindowSurface(HWND topLevel, bool* changed) {
+cairo_surface_t* win32WindowSurface(HWND topLevel, cairo_region_t* drawn) {
     Window* w = findWindowQuiet(topLevel);
     if (!w || !isTopLevel(w)) return nullptr;
     ensureSurface(w);
-    if (changed) *changed = w->surfaceDrawn;
-    w->surfaceDrawn = false;
+    if (w->drawnParts) {
+        if (drawn) cairo_region_union(drawn, w->drawnParts);
+        cairo_region_destroy(w->drawnParts);
+        w->drawnParts = nullptr;
+    }
     return surfaceHasPixels(w->surface) ? w->surface : nullptr;
 }

@@ -17,8 +17,9 @@ bool displayWait(DWORD milliseconds);
 // Takes back the thread's wake-ups given so far: called before the caller looks at its
 // queues for the last time and waits, so that what arrives after the look wakes the wait.
 void clearDisplayWake(ThreadState& t);
-// A DC of the window was released: its top-level surface may show something new.
-void noteSurfaceDrawn(Window* w);
+// Something may have been drawn on `part` of a top-level window's surface (surface
+// coordinates): a DC of it was released, or its pixels were moved.
+void noteSurfaceDrawn(Window* top, const RECT& part);
 // A window was asked to the foreground (SetForegroundWindow, here or from another process).
 void noteForegroundRequest();
 // The program's new CF_TEXT, and another program's text when one offers it.

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "display_port.h"
 #include "window_dc.h"
 
 namespace user32 {
@@ -61,6 +62,7 @@ int WINAPI ScrollWindowEx(HWND window, int dx, int dy, const RECT* scroll, const
         RECT onSurface = area;
         OffsetRect(&onSurface, origin.x - topRect.left, origin.y - topRect.top);
         movePixels(top->surface, onSurface, dx, dy);
+        noteSurfaceDrawn(top, onSurface);
     }
     // Uncovered: the area less the area moved.
     HRGN uncovered = CreateRectRgnIndirect(&area);

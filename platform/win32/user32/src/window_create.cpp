@@ -191,7 +191,6 @@ Window* createWindow(DWORD exStyle, LPCSTR className, LPCSTR name, DWORD style, 
     sendTo(w, WM_NCCALCSIZE, FALSE, reinterpret_cast<LPARAM>(&client));
     if (w->destroyed) return nullptr;
     w->client = client;
-    if (isTopLevel(w)) ensureSurface(w);
     if (sendTo(w, WM_CREATE, 0, reinterpret_cast<LPARAM>(&cs)) == -1) {
         if (!w->destroyed) DestroyWindow(w->handle);
         return nullptr;

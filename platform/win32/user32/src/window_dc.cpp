@@ -22,11 +22,25 @@
 namespace user32 {
 namespace {
 
-// The DCs given out, so that ReleaseDC and WindowFromDC know them.
+// The DCs given out, so that ReleaseDC and WindowFromDC know them, each with the part of
+// its top-level surface it can draw on (its visible region's box, surface coordinates):
+// what its release tells the presenter may have changed.
+struct GivenDC {
+    HWND window;
+    RECT reach;
+};
 std::mutex dcLock;
-std::unordered_map<HDC, HWND>& windowDCs() {
-    static auto* map = new std::unordered_map<HDC, HWND>;
+std::unordered_map<HDC, GivenDC>& windowDCs() {
+    static auto* map = new std::unordered_map<HDC, GivenDC>;
     return *map;
+}
+
+// The box of a DC's visible region (DC coordinates) on its top-level surface.
+RECT reachOnSurface(HRGN visible, POINT dcOrigin) {
+    RECT box;
+    GetRgnBox(visible, &box);
+    OffsetRect(&box, dcOrigin.x, dcOrigin.y);
+    return box;
 }
 
 void subtract(HRGN region, RECT r) {
@@ -78,8 +92,11 @@ static std::unordered_map<HDC, std::optional<ScreenSnapshot>>& screenSnapshots()
     return *map;
 }
 
-// The screen's surface, at the screen's size: made again (desktop colour) when the size
-// changed and no screen DC is out, so no DC is left drawing on a surface that is gone.
+// The screen's surface, at the screen's size: made again when the size changed and no
+// screen DC is out, so no DC is left drawing on a surface that is gone. Most screen DCs are
+// taken only for their capabilities, so a new surface is left as the system gives it (pages
+// not yet touched) and takes the desktop colour at its first composition.
+static bool screenPainted = false;
 cairo_surface_t* screenSurface() {
     static cairo_surface_t* surface = nullptr;
     const SIZE size = screenSize();
@@ -89,12 +106,8 @@ cairo_surface_t* screenSurface() {
         surface = nullptr;
     }
     if (!surface) {
-        surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, size.cx, size.cy);
-        cairo_t* cr = cairo_create(surface);
-        COLORREF c = sysColor(COLOR_BACKGROUND);
-        cairo_set_source_rgb(cr, GetRValue(c) / 255.0, GetGValue(c) / 255.0, GetBValue(c) / 255.0);
-        cairo_paint(cr);
-        cairo_destroy(cr);
+        surface = gdi32::createImageSurface(CAIRO_FORMAT_RGB24, size.cx, size.cy);
+        screenPainted = false;
     }
     return surface;
 }
@@ -110,6 +123,12 @@ static ScreenSnapshot composeScreen() {
     std::vector<Window*> tops = shownTopLevels();
     cairo_region_t* covered = cairo_region_create();
     cairo_t* cr = cairo_create(screenSurface());
+    if (!screenPainted) {
+        COLORREF c = sysColor(COLOR_BACKGROUND);
+        cairo_set_source_rgb(cr, GetRValue(c) / 255.0, GetGValue(c) / 255.0, GetBValue(c) / 255.0);
+        cairo_paint(cr);
+        screenPainted = true;
+    }
     for (auto it = tops.rbegin(); it != tops.rend(); ++it) {
         Window* top = *it;
         ensureSurface(top);
@@ -154,6 +173,7 @@ static void landScreen(const ScreenSnapshot& shot) {
             for (int i = 0; i < cairo_region_num_rectangles(shown); ++i) {
                 cairo_rectangle_int_t part;
                 cairo_region_get_rectangle(shown, i, &part);
+                bool partDrawn = false;
                 for (int y = part.y; y < part.y + part.height; ++y) {
                     const uint32_t* now = screenRow(y);
                     const uint32_t* before = &shot.pixels[size_t(y - shot.box.y) * shot.box.width];
@@ -161,14 +181,17 @@ static void landScreen(const ScreenSnapshot& shot) {
                     for (int x = part.x; x < part.x + part.width; ++x)
                         if (now[x] != before[x - shot.box.x]) {
                             target[x - r.left] = now[x];
-                            drawn = true;
+                            partDrawn = true;
                         }
                 }
+                if (partDrawn)
+                    noteSurfaceDrawn(top, RECT{part.x - r.left, part.y - r.top, part.x - r.left + part.width,
+                                               part.y - r.top + part.height});
+                drawn |= partDrawn;
             }
             if (drawn) cairo_surface_mark_dirty(top->surface);
         }
         cairo_region_destroy(shown);
-        if (drawn) noteSurfaceDrawn(top);
     }
     cairo_region_destroy(above);
 }
@@ -177,11 +200,29 @@ bool surfaceHasPixels(cairo_surface_t* surface) {
     return surface && cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
 }
 
+// Makes white the part of the window's area that holds no pixels yet, so that what the
+// window has not drawn shows white, and marks it as holding pixels.
+static void whitenNewArea(Window* top, int width, int height) {
+    const SIZE ready = top->surfaceReady;
+    if (width <= ready.cx && height <= ready.cy) return;
+    const SIZE now{std::max<LONG>(ready.cx, width), std::max<LONG>(ready.cy, height)};
+    cairo_t* cr = cairo_create(top->surface);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    cairo_rectangle(cr, 0, 0, now.cx, now.cy);
+    cairo_rectangle(cr, 0, 0, ready.cx, ready.cy);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_fill(cr);
+    cairo_destroy(cr);
+    top->surfaceReady = now;
+}
+
 void ensureSurface(Window* top) {
     int width = top->rect.right - top->rect.left, height = top->rect.bottom - top->rect.top;
     if (top->surface && cairo_image_surface_get_width(top->surface) >= width &&
-        cairo_image_surface_get_height(top->surface) >= height)
+        cairo_image_surface_get_height(top->surface) >= height) {
+        if (surfaceHasPixels(top->surface)) whitenNewArea(top, width, height);
         return;
+    }
     const int surfaceWidth = roundedUp(width), surfaceHeight = roundedUp(height);
     // A window past Cairo's largest image keeps its surface in error until it is made smaller
     // (not a new one at every look, each outgrowing the last).
@@ -189,19 +230,25 @@ void ensureSurface(Window* top) {
     if (top->surface && !surfaceHasPixels(top->surface) &&
         (surfaceWidth > largestImageSide || surfaceHeight > largestImageSide))
         return;
-    cairo_surface_t* grown = cairo_image_surface_create(CAIRO_FORMAT_RGB24, surfaceWidth, surfaceHeight);
-    cairo_t* cr = cairo_create(grown);
-    cairo_set_source_rgb(cr, 1, 1, 1);
-    cairo_paint(cr);
+    // A new surface's pages stay the system's until written: only the pixels the old surface
+    // held are copied, and only the window's area is made white, never the rounding's margin.
+    cairo_surface_t* grown = gdi32::createImageSurface(CAIRO_FORMAT_RGB24, surfaceWidth, surfaceHeight);
+    SIZE ready{0, 0};
     if (top->surface) {
-        if (surfaceHasPixels(top->surface)) {
+        if (surfaceHasPixels(top->surface) && surfaceHasPixels(grown)) {
+            ready = SIZE{std::min<LONG>(top->surfaceReady.cx, surfaceWidth), std::min<LONG>(top->surfaceReady.cy, surfaceHeight)};
+            cairo_t* cr = cairo_create(grown);
+            cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
             cairo_set_source_surface(cr, top->surface, 0, 0);
-            cairo_paint(cr);
+            cairo_rectangle(cr, 0, 0, ready.cx, ready.cy);
+            cairo_fill(cr);
+            cairo_destroy(cr);
         }
         top->oldSurfaces.push_back(top->surface);
     }
-    cairo_destroy(cr);
     top->surface = grown;
+    top->surfaceReady = ready;
+    if (surfaceHasPixels(grown)) whitenNewArea(top, width, height);
     // An own DC drew on the old surface: it is made again on the next GetDC.
     if (top->ownDC) {
         std::lock_guard<std::mutex> guard(dcLock);
@@ -212,6 +259,9 @@ void ensureSurface(Window* top) {
 }
 
 void releaseSurface(Window* top) {
+    top->surfaceReady = SIZE{0, 0};
+    if (top->drawnParts) cairo_region_destroy(top->drawnParts);
+    top->drawnParts = nullptr;
     for (cairo_surface_t* s : top->oldSurfaces) cairo_surface_destroy(s);
     top->oldSurfaces.clear();
     if (top->surface) cairo_surface_destroy(top->surface);
@@ -247,6 +297,7 @@ static void composeForScreenDC(HDC dc) {
 
 HDC makeWindowDC(Window* w, bool wholeWindow, HRGN clip, DWORD flags) {
     HDC dc;
+    POINT onSurface{0, 0}; // the DC's origin on its top-level surface
     if (w == state().desktop) {
         dc = gdi32::createSurfaceDC(screenSurface(), POINT{0, 0},
                                     SIZE{cairo_image_surface_get_width(screenSurface()), cairo_image_surface_get_height(screenSurface())},
@@ -256,16 +307,17 @@ HDC makeWindowDC(Window* w, bool wholeWindow, HRGN clip, DWORD flags) {
         ensureSurface(top);
         RECT topRect = screenWindowRect(top);
         RECT area = wholeWindow ? screenWindowRect(w) : screenClientRect(w);
-        dc = gdi32::createSurfaceDC(top->surface, POINT{area.left - topRect.left, area.top - topRect.top},
-                                    SIZE{area.right - area.left, area.bottom - area.top});
+        onSurface = POINT{area.left - topRect.left, area.top - topRect.top};
+        dc = gdi32::createSurfaceDC(top->surface, onSurface, SIZE{area.right - area.left, area.bottom - area.top});
     }
     if (!dc) return nullptr;
     HRGN visible = visibleRegion(w, wholeWindow, flags);
     if (clip) CombineRgn(visible, visible, clip, RGN_AND);
     SelectClipRgn(dc, visible);
+    const RECT reach = reachOnSurface(visible, onSurface);
     DeleteObject(visible);
     std::lock_guard<std::mutex> guard(dcLock);
-    windowDCs()[dc] = w->handle;
+    windowDCs()[dc] = GivenDC{w->handle, reach};
     if (w == state().desktop) screenSnapshots().try_emplace(dc); // no snapshot until first used
     return dc;
 }
@@ -296,7 +348,12 @@ HDC WINAPI GetDCEx(HWND window, HRGN clip, DWORD flags) {
             HRGN visible = visibleRegion(w, false, flags);
             if (extra) CombineRgn(visible, visible, extra, RGN_AND);
             SelectClipRgn(w->ownDC, visible);
+            RECT topRect = top ? screenWindowRect(top) : RECT{0, 0, 0, 0}, client = screenClientRect(w);
+            const RECT reach = reachOnSurface(visible, POINT{client.left - topRect.left, client.top - topRect.top});
             DeleteObject(visible);
+            std::lock_guard<std::mutex> guard(dcLock);
+            auto given = windowDCs().find(w->ownDC);
+            if (given != windowDCs().end()) given->second.reach = reach;
         }
         dc = w->ownDC;
     } else {
@@ -316,13 +373,13 @@ int WINAPI ReleaseDC(HWND window, HDC hdc) {
         auto found = windowDCs().find(hdc);
         if (found == windowDCs().end()) return 0;
         (void)window;
-        Window* w = findWindowQuiet(found->second);
+        Window* w = findWindowQuiet(found->second.window);
         auto shot = screenSnapshots().find(hdc);
         if (shot != screenSnapshots().end()) {
             if (shot->second) landScreen(*shot->second);
             screenSnapshots().erase(shot);
         } else if (w) {
-            noteSurfaceDrawn(w);
+            noteSurfaceDrawn(topLevelOf(w), found->second.reach);
         }
         if (w && w->ownDC == hdc) return 1; // an own DC stays with its window
         windowDCs().erase(found);
@@ -334,7 +391,7 @@ int WINAPI ReleaseDC(HWND window, HDC hdc) {
 HWND WINAPI WindowFromDC(HDC hdc) {
     std::lock_guard<std::mutex> guard(dcLock);
     auto found = windowDCs().find(hdc);
-    return found == windowDCs().end() ? nullptr : found->second;
+    return found == windowDCs().end() ? nullptr : found->second.window;
 }
 
 namespace user32 {

@@ -97,7 +97,12 @@ struct Window {
     std::vector<cairo_surface_t*> oldSurfaces; // outgrown, kept for DCs that may still use them
     HDC ownDC = nullptr;
     cairo_surface_t* surface = nullptr; // top-level windows: their pixels, frame included
-    bool surfaceDrawn = false; // drawn on since a presenter last looked
+    // The part of `surface` from its corner that holds pixels (white until drawn); the rest
+    // is memory not yet touched, made white only when the window grows over it.
+    SIZE surfaceReady{0, 0};
+    // The parts of `surface` drawn on since a presenter last looked (surface coordinates),
+    // so that only they travel to the display; null when nothing was.
+    cairo_region_t* drawnParts = nullptr;
 
     std::unique_ptr<DialogState> dialog;
     HWND lastActivePopup = nullptr;

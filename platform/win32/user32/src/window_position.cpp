@@ -126,7 +126,6 @@ BOOL WINAPI SetWindowPos(HWND window, HWND insertAfter, int x, int y, int cx, in
     if (!(pos.flags & SWP_NOZORDER) && w->parent) linkChild(w->parent, w, pos.hwndInsertAfter);
     if (pos.flags & SWP_SHOWWINDOW) w->style |= WS_VISIBLE;
     if (pos.flags & SWP_HIDEWINDOW) w->style &= ~WS_VISIBLE;
-    if (isTopLevel(w) && (geometry || (pos.flags & SWP_SHOWWINDOW))) ensureSurface(w);
     // A window shown with activation is activated before it is painted, as in Windows.
     if ((pos.flags & SWP_SHOWWINDOW) && isTopLevel(w) && !(pos.flags & SWP_NOACTIVATE) && !(w->style & WS_DISABLED)) {
         activateWindow(w, WA_ACTIVE);

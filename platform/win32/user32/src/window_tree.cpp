@@ -132,7 +132,6 @@ HWND WINAPI SetParent(HWND window, HWND newParent) {
         if (found != siblings.end()) siblings.erase(found);
     }
     if (wasTop && !isTopLevel(w)) releaseSurface(w);
-    if (isTopLevel(w)) ensureSurface(w);
     if (visible) ShowWindow(window, SW_SHOWNA);
     return old ? old->handle : nullptr;
 }

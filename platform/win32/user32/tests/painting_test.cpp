@@ -324,3 +324,30 @@ TEST_F(WindowTest, ScreenDrawingStartsFromTheWindowsAsTheyAreWhenItDraws) {
     EXPECT_EQ(pixel(w, 45, 45), RGB(0xBF, 0xBF, 0xBF)) << "the window's new colour, inverted";
     EXPECT_EQ(pixel(w, 10, 10), RGB(0x40, 0x40, 0x40));
 }
+
+// A top-level window's pixels are made when first drawn or read, white where the window has
+// not drawn; a window that grows keeps what it drew and is white in its new part, also past
+// the margin its first surface was rounded up with.
+TEST_F(WindowTest, PixelsAreWhiteUntilDrawnAndKeptWhenTheWindowGrows) {
+    HWND w = top("w", WS_POPUP | WS_VISIBLE, {0, 0, 100, 50});
+    EXPECT_EQ(pixel(w, 99, 49), RGB(0xFF, 0xFF, 0xFF)) << "never drawn";
+    HDC dc = GetWindowDC(w);
+    HBRUSH brush = CreateSolidBrush(RGB(0x12, 0x34, 0x56));
+    RECT all{0, 0, 100, 50};
+    FillRect(dc, &all, brush);
+    DeleteObject(brush);
+    ReleaseDC(w, dc);
+    ASSERT_TRUE(MoveWindow(w, 0, 0, 700, 400, FALSE)); // past the surface's rounding, not repainted
+    struct Case { int x, y; COLORREF expected; const char* what; };
+    const Case cases[] = {
+        {0, 0, RGB(0x12, 0x34, 0x56), "drawn before the window grew"},
+        {99, 49, RGB(0x12, 0x34, 0x56), "drawn before the window grew, last pixel"},
+        {100, 10, RGB(0xFF, 0xFF, 0xFF), "the new part right of it"},
+        {10, 50, RGB(0xFF, 0xFF, 0xFF), "the new part under it"},
+        {699, 399, RGB(0xFF, 0xFF, 0xFF), "the new part's last pixel"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(pixel(w, c.x, c.y), c.expected) << c.what;
+    HDC screen = GetDC(nullptr);
+    EXPECT_EQ(GetPixel(screen, 50, 25), RGB(0x12, 0x34, 0x56)) << "the screen shows the window";
+    ReleaseDC(nullptr, screen);
+}
