@@ -17,35 +17,6 @@ namespace {
 
 using namespace e2e;
 
-// The program's texts are Windows-1252: a script names them in those bytes (this source
-// writes them in UTF-8).
-std::string w1252(const std::string& utf8) {
-    std::string out;
-    for (size_t i = 0; i < utf8.size(); ++i) {
-        const unsigned char c = static_cast<unsigned char>(utf8[i]);
-        if ((c == 0xC2 || c == 0xC3) && i + 1 < utf8.size())
-            out += char(static_cast<unsigned char>(utf8[++i]) + (c == 0xC3 ? 0x40 : 0));
-        else
-            out += char(c);
-    }
-    return out;
-}
-
-// A command of the menu bar, a click on each label, through submenus.
-std::string menuPath(std::initializer_list<const char*> labels) {
-    std::string script;
-    bool bar = true;
-    for (const char* label : labels) {
-        script += std::string(bar ? "click bar " : "click menu ") + quoted(w1252(label)) + "\n";
-        bar = false;
-    }
-    return script;
-}
-
-// A page of the working view, by a click on its tab (the working view is the splitter's
-// first pane, which shares the splitter's id).
-std::string pageTab(const char* label) { return "click id 59648 item " + quoted(w1252(label)) + "\n"; }
-
 // From the welcome dialog to a new project with the flat cable and the console, each
 // confirmed in its model's dialog.
 std::string newProjectByHand() {
@@ -123,11 +94,6 @@ std::string printAndPreviewTreeByHand(const std::string& pdf) {
            "click\n"
            "gone caption \"&Fermer\"\n"
            "wait caption Projet1\n";
-}
-
-// The text of a printed file, as poppler reads it (layout kept: one printed row a line).
-std::string pdfText(const std::string& pdf) {
-    return busplan::commandOutput("pdftotext -layout '" + pdf + "' - 2>/dev/null");
 }
 
 // The consumption report and the references text, each through its menu and a name typed
