@@ -190,6 +190,13 @@ TEST_F(RoadTest, ANetworkBuiltByHandThroughTheXServerIsExportedPrintedAndSaved) 
     EXPECT_GT(saved.size(), 1000u);
     EXPECT_EQ(saved.find("Z2-M30\t1\t"), std::string::npos) << "the project holds no export";
     EXPECT_TRUE(run.hasBox("est celui d'un projet ouvert")) << run.log;
+    // The catalogue sessions of the run (the program's and the navigator's) left no empty
+    // error log in the Windows folder.
+    for (const auto& entry : std::filesystem::directory_iterator(windows)) {
+        if (entry.path().extension() == ".err") {
+            EXPECT_GT(entry.file_size(), 0u) << entry.path();
+        }
+    }
     // The store's edits are in it: the renamed console, and three consoles in all.
     EXPECT_NE(saved.find("atelier"), std::string::npos);
     EXPECT_NE(readFile(editedReferences).find("\nZ2-CONS\t3\t"), std::string::npos) << readFile(editedReferences);
