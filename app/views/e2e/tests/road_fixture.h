@@ -420,4 +420,17 @@ inline std::string pdfText(const std::string& pdf) {
     return busplan::commandOutput("pdftotext -layout '" + pdf + "' - 2>/dev/null");
 }
 
+// From a project window, by hand: the consumption report (from its page, Ctrl+4) and the
+// references text, each through its menu and a name typed into the file dialog.
+inline std::string exportsByHand(const std::string& consumption, const std::string& references) {
+    return "key ctrl+4\n" + menuPath({"Fichier", "Exporter", "Consommation (rapport)..."}) +
+           "file " + quoted(consumption) + "\n"
+           "wait file " + quoted(consumption) + "\n"
+           "answer OK\n" +
+           menuPath({"Fichier", "Exporter", "Références (texte)..."}) +
+           "file " + quoted(references) + "\n"
+           "wait file " + quoted(references) + "\n"
+           "answer OK\n";
+}
+
 } // namespace e2e

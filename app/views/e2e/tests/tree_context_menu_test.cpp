@@ -31,17 +31,8 @@ TEST_F(RoadTest, TheTreesContextMenuRenamesReturnsAndDeletesElements) {
         treeCommand("Z2-S4I-BK*@3", "Supprimer") +
         "wait class \"#32770\"\n"  // send it back, delete it, or cancel
         "click caption Supprimer\n"
-        "wait caption Projet1\n"
-        "key ctrl+4\n" +
-        menuPath({"Fichier", "Exporter", "Consommation (rapport)..."}) +
-        "file " + quoted(consumption) + "\n"
-        "wait file " + quoted(consumption) + "\n"
-        "answer OK\n" +
-        menuPath({"Fichier", "Exporter", "Références (texte)..."}) +
-        "file " + quoted(references) + "\n"
-        "wait file " + quoted(references) + "\n"
-        "answer OK\n" +
-        menuPath({"Fichier", "Quitter"}) +
+        "wait caption Projet1\n" +
+        exportsByHand(consumption, references) + menuPath({"Fichier", "Quitter"}) +
         "wait class \"#32770\"\n"
         "answer NO\n";
     RunResult run = play("tree_menu", script, {}, 2 * kRunLimit);

@@ -118,19 +118,6 @@ std::string storeEditsByHand() {
            "wait caption Projet1\n";
 }
 
-// The consumption report and the references text, each through its menu and a name typed
-// into the file dialog.
-std::string exportsByHand(const std::string& consumption, const std::string& references) {
-    return "key ctrl+4\n" + menuPath({"Fichier", "Exporter", "Consommation (rapport)..."}) +
-           "file " + quoted(consumption) + "\n"
-           "wait file " + quoted(consumption) + "\n"
-           "answer OK\n" +
-           menuPath({"Fichier", "Exporter", "Références (texte)..."}) +
-           "file " + quoted(references) + "\n"
-           "wait file " + quoted(references) + "\n"
-           "answer OK\n";
-}
-
 // The slaves by address: the standard ones take 1 to 3, the A/B ones the halves of 4 and
 // 5; five addresses make a cycle of seven slots of 156 us, twice that for the A/B halves.
 struct Slave {
