@@ -1,6 +1,7 @@
 // The starts and openings that fail: a second start while the first runs brings the first
-// to the front and ends; a project file cut short leaves the program running; a start after
-// the first was killed runs.
+// to the front and ends; a project file cut short leaves the program running, and one with a
+// wired network, cut or damaged, leaves no frame behind; a start after the first was killed
+// runs.
 #include "road_fixture.h"
 
 #include "../../../network/tests/hex_fixture.h"
@@ -123,3 +124,45 @@ TEST_F(RoadTest, AProjectCutShortLeavesTheProgramRunning) {
 }
 
 } // namespace
+
+// A project with a network (a master, a supply and slaves placed in the tree), cut short or
+// naming a class the program does not know, opened from the welcome dialog and then from the menu: each failure is
+// told and leaves no project frame behind it, half built or empty (the main window keeps
+// its bare caption and its empty client area), and the program still ends normally.
+TEST_F(RoadTest, AWiredProjectCutOrDamagedLeavesNoFrameBehind) {
+    const std::string saved = path("reseau.bpl");
+    RunResult first = play("wired", newProjectScript() + fillStoreThroughNavigatorScript() + wireNetworkScript() +
+                                        saveAndExitScript(saved));
+    ASSERT_TRUE(first.ended && first.played()) << first.log;
+    const std::string golden = readFile(saved);
+    ASSERT_GT(golden.size(), 5000u);
+
+    std::vector<std::string> broken = {golden.substr(0, golden.size() / 3), golden.substr(0, 2 * golden.size() / 3),
+                                       golden.substr(0, golden.size() - 3)};
+    // A placed element's class named as no class of the program is.
+    std::string spoilt = golden;
+    const size_t element = spoilt.find("CAsiDataVueMat");
+    ASSERT_NE(element, std::string::npos);
+    spoilt.replace(element, 14, "CAsiDataVueXYZ");
+    broken.push_back(spoilt);
+    std::string script = "limit 30000\n"
+                         "wait caption Bienvenue\n"
+                         "click id 1121\n";  // "Ouvrir un projet"
+    for (size_t i = 0; i < broken.size(); ++i) {
+        const std::string file = path("casse" + std::to_string(i) + ".bpl"), png = path("casse" + std::to_string(i) + ".png");
+        writeFile(file, broken[i]);
+        script += (i ? "menu 57601\n" : "") + std::string("file ") + quoted(file) + "\n"
+                  "answer OK\n"
+                  "wait caption Busplan\n"  // no document's name beside the program's
+                  "capture " + quoted(png) + "\n";
+    }
+    RunResult run = play("broken", script + "menu 57665\n");
+    ASSERT_TRUE(run.ended && run.played()) << run.log;
+    EXPECT_EQ(run.status, 0) << run.log;
+    // The main window's client area below its menu bar, empty: the frame window's grey.
+    constexpr long kEmptyClient = 0x808080;
+    for (size_t i = 0; i < broken.size(); ++i) {
+        const std::string png = path("casse" + std::to_string(i) + ".png");
+        EXPECT_EQ(countColour(png, kEmptyClient, 20, 60, 900, 700), 880 * 640) << png;
+    }
+}

@@ -15,11 +15,6 @@ using namespace e2e;
 
 constexpr long kRed = 0xFF0000, kBlack = 0x000000;
 
-// The text of a printed file (layout kept: one printed row a line).
-std::string printedText(const std::string& pdf) {
-    return busplan::commandOutput("pdftotext -layout '" + pdf + "' - 2>/dev/null");
-}
-
 // The printed row that holds this text, empty when none does.
 std::string rowWith(const std::string& text, const std::string& part) {
     for (const std::string& line : textLines(text))
@@ -119,7 +114,7 @@ TEST_F(RoadTest, TheWiredNetworksPagesShowAndPrintItsAddressesCurrentsAndReferen
 
     // The system page: addresses 1 to 3 at 936 us, the two halves of 4 at 1872 us, each
     // with its profile and part number; 5 free.
-    const std::string plan = printedText(systemPdf);
+    const std::string plan = pdfText(systemPdf);
     for (const RoadSlave& s : kRoadSlaves) {
         std::vector<std::string> found;
         for (const std::string& line : textLines(plan)) {
@@ -136,7 +131,7 @@ TEST_F(RoadTest, TheWiredNetworksPagesShowAndPrintItsAddressesCurrentsAndReferen
 
     // The consumption page: each element's current on the yellow cable, the segment's
     // capacity, full current and demand.
-    const std::string currents = printedText(consumptionPdf);
+    const std::string currents = pdfText(consumptionPdf);
     const struct {
         const char* part;
         const char* current;
@@ -152,7 +147,7 @@ TEST_F(RoadTest, TheWiredNetworksPagesShowAndPrintItsAddressesCurrentsAndReferen
 
     // The references, cumulated: one row a part number, no element's designation; detailed:
     // a row for each A/B slave, with its designation.
-    const std::string sums = printedText(cumulatedPdf), lines = printedText(detailedPdf);
+    const std::string sums = pdfText(cumulatedPdf), lines = pdfText(detailedPdf);
     for (const char* part : {"Z2-M30", "Z2-P4A", "Z2-S4I", "Z2-S4O-M8", "Z2-S4I-BK", "Z2-S4I-AB"}) {
         EXPECT_NE(sums.find(part), std::string::npos) << part << "\n" << sums;
         EXPECT_NE(lines.find(part), std::string::npos) << part << "\n" << lines;
@@ -164,7 +159,7 @@ TEST_F(RoadTest, TheWiredNetworksPagesShowAndPrintItsAddressesCurrentsAndReferen
 
     // The tree on paper: the network and each item's part number and label, a slave's with
     // its address.
-    const std::string printedTree = printedText(treePdf);
+    const std::string printedTree = pdfText(treePdf);
     for (const char* item : {"R\xC3\xA9seau AS-i", "Z2-M30", "Ma\xC3\xAEtre AS-i A/B", "Z2-P4A", "Alimentation AS-i",
                              "Z2-S4O-M8", "Z2-S4I-BK", "@1", "@3", "@4A", "@4B", "Esclave standard", "Esclave A/B"})
         EXPECT_NE(printedTree.find(item), std::string::npos) << item << "\n" << printedTree;

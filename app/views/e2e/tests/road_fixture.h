@@ -12,6 +12,7 @@
 #include <cairo.h>
 
 #include "../../../../platform/win32/presenter/tests/x_server.h"
+#include "busplan/outside_reader.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -383,6 +384,53 @@ inline std::string leaveNavigatorScript() {
            "menu 32777\n"
            "gone caption \"Catalogue Electronique*\"\n"
            "wait caption Projet1\n";
+}
+
+// The program's texts are Windows-1252: a script names them in those bytes (this source
+// writes them in UTF-8).
+inline std::string w1252(const std::string& utf8) {
+    std::string out;
+    for (size_t i = 0; i < utf8.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(utf8[i]);
+        if ((c == 0xC2 || c == 0xC3) && i + 1 < utf8.size())
+            out += char(static_cast<unsigned char>(utf8[++i]) + (c == 0xC3 ? 0x40 : 0));
+        else
+            out += char(c);
+    }
+    return out;
+}
+
+// A command of the menu bar, a click on each label, through submenus.
+inline std::string menuPath(std::initializer_list<const char*> labels) {
+    std::string script;
+    bool bar = true;
+    for (const char* label : labels) {
+        script += std::string(bar ? "click bar " : "click menu ") + quoted(w1252(label)) + "\n";
+        bar = false;
+    }
+    return script;
+}
+
+// A page of the working view, by a click on its tab (the working view is the splitter's
+// first pane, which shares the splitter's id).
+inline std::string pageTab(const char* label) { return "click id 59648 item " + quoted(w1252(label)) + "\n"; }
+
+// The text of a printed file, as poppler reads it (layout kept: one printed row a line).
+inline std::string pdfText(const std::string& pdf) {
+    return busplan::commandOutput("pdftotext -layout '" + pdf + "' - 2>/dev/null");
+}
+
+// From a project window, by hand: the consumption report (from its page, Ctrl+4) and the
+// references text, each through its menu and a name typed into the file dialog.
+inline std::string exportsByHand(const std::string& consumption, const std::string& references) {
+    return "key ctrl+4\n" + menuPath({"Fichier", "Exporter", "Consommation (rapport)..."}) +
+           "file " + quoted(consumption) + "\n"
+           "wait file " + quoted(consumption) + "\n"
+           "answer OK\n" +
+           menuPath({"Fichier", "Exporter", "Références (texte)..."}) +
+           "file " + quoted(references) + "\n"
+           "wait file " + quoted(references) + "\n"
+           "answer OK\n";
 }
 
 } // namespace e2e

@@ -3,7 +3,8 @@
 // and its rectangle tool used on the sheet through the window (each a palette command, then
 // clicks or a drag on the page), the page captured, printed to the PDF printer with "print
 // the page" and exported as an enhanced metafile that emf2svg-conv converts: the SVG parses
-// and shows both cable colours; the slave list (of a network without slaves) is written.
+// and shows both cable colours; the slave list (of a network without slaves) is written. The
+// palettes show with the page; the sheet zoomed on a box scrolls by its scroll bar.
 #include "road_fixture.h"
 
 #include "busplan/outside_reader.h"
@@ -111,6 +112,47 @@ TEST_F(RoadTest, TheTopologyPalettesShowWithThePageAndFromTheMenu) {
     constexpr int kBand = 410 * 8;
     EXPECT_LT(countColour(png, 0xFFFFFF, 100, 218, 510, 226), kBand - 100) << run.log;
     EXPECT_EQ(countColour(png, 0xFFFFFF, 100, 318, 510, 326), kBand) << "no cable elsewhere";
+}
+
+// The topology sheet zoomed on a box drawn with the zoom palette's first tool shows its
+// scroll bars; a click through the X server on the vertical bar's track above its thumb
+// scrolls the sheet a page back up (the rectangle drawn before, still selected and red,
+// moves down the window). At 100 % the whole sheet shows and there is nothing to scroll.
+TEST_F(RoadTest, TheZoomedTopologyScrollsByItsScrollBar) {
+    const std::string whole = path("entiere.png"), zoomed = path("zoom.png"), scrolled = path("defile.png");
+    const std::string script = newProjectScript() +
+                               "menu 32810\n"
+                               "menu 32840\n"  // the rectangle tool
+                               "drag point 150 200 to point 400 300\n"
+                               "key escape\n"
+                               "capture " + quoted(whole) + "\n"
+                               "wait caption Affichage\n"
+                               "click point 15 30\n"  // its first button: the zoom box
+                               "wait caption Projet1\n"
+                               "drag point 100 150 to point 450 350\n"
+                               "capture " + quoted(zoomed) + "\n"
+                               "input x\n"
+                               "click point 684 257\n"  // the vertical bar's track, above its thumb
+                               "capture " + quoted(scrolled) + "\n"
+                               "menu 57665\n"
+                               "answer NO\n";
+    RunResult run = play("defilement", script);
+    ASSERT_TRUE(run.ended && run.played()) << run.log;
+    constexpr long kSelected = 0xFF0000;
+    // The rectangle's top edge: high in the zoomed window, a band lower once scrolled.
+    const int high = countColour(zoomed, kSelected, 100, 195, 600, 202), low = countColour(zoomed, kSelected, 100, 390, 600, 400);
+    EXPECT_GT(high, 100);
+    EXPECT_EQ(countColour(scrolled, kSelected, 100, 195, 600, 202), 0);
+    EXPECT_GT(countColour(scrolled, kSelected, 100, 390, 600, 400), low + 100);
+    // The scroll bars' tracks (grey dithered with white) beside and below the zoomed sheet;
+    // at 100 % the view's grey stands there.
+    const struct {
+        int left, top, right, bottom;
+    } bars[] = {{684, 140, 694, 500}, {60, 716, 640, 724}};
+    for (const auto& b : bars) {
+        EXPECT_GT(countColour(zoomed, 0xFFFFFF, b.left, b.top, b.right, b.bottom), 500);
+        EXPECT_EQ(countColour(whole, 0xFFFFFF, b.left, b.top, b.right, b.bottom), 0);
+    }
 }
 
 } // namespace

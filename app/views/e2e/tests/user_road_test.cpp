@@ -4,10 +4,11 @@
 // three standard and four A/B slaves chosen in the navigator (F2, its menus) and its
 // configurator; dragged from the store into the network tree, reached by its page's tab;
 // the pages by their keys; the consumption report and the references exported under names
-// typed into the file dialog and checked; the tree printed (Ctrl+P) and previewed, the
-// system, consumption and references pages printed (Fichier > Imprimer la page), each PDF
-// checked through poppler's text; the project saved (Ctrl+S, its name typed) and the
-// program quit from its menu.
+// typed into the file dialog and checked; every page printed (Ctrl+P) and previewed, the
+// system page also through Fichier > Imprimer la page, each PDF checked through poppler's
+// text; the store's context menu (copy, paste, rename) and Edition > Coller; the project
+// saved (Ctrl+S, its name typed); an export named over the project refused, another
+// written; the program quit from its menu.
 #include "road_fixture.h"
 
 #include "busplan/outside_reader.h"
@@ -16,35 +17,6 @@
 namespace {
 
 using namespace e2e;
-
-// The program's texts are Windows-1252: a script names them in those bytes (this source
-// writes them in UTF-8).
-std::string w1252(const std::string& utf8) {
-    std::string out;
-    for (size_t i = 0; i < utf8.size(); ++i) {
-        const unsigned char c = static_cast<unsigned char>(utf8[i]);
-        if ((c == 0xC2 || c == 0xC3) && i + 1 < utf8.size())
-            out += char(static_cast<unsigned char>(utf8[++i]) + (c == 0xC3 ? 0x40 : 0));
-        else
-            out += char(c);
-    }
-    return out;
-}
-
-// A command of the menu bar, a click on each label, through submenus.
-std::string menuPath(std::initializer_list<const char*> labels) {
-    std::string script;
-    bool bar = true;
-    for (const char* label : labels) {
-        script += std::string(bar ? "click bar " : "click menu ") + quoted(w1252(label)) + "\n";
-        bar = false;
-    }
-    return script;
-}
-
-// A page of the working view, by a click on its tab (the working view is the splitter's
-// first pane, which shares the splitter's id).
-std::string pageTab(const char* label) { return "click id 59648 item " + quoted(w1252(label)) + "\n"; }
 
 // From the welcome dialog to a new project with the flat cable and the console, each
 // confirmed in its model's dialog.
@@ -113,10 +85,10 @@ std::string printPageByHand(const char* key, const std::string& pdf) {
     return std::string("key ") + key + "\n" + menuPath({"Fichier", "Imprimer la page"}) + printDialogToFileScript(pdf);
 }
 
-// The tree's page printed with Ctrl+P as above, then shown in the print preview and the
+// A page by its key, printed with Ctrl+P as above, then shown in the print preview and the
 // preview closed by its Fermer button.
-std::string printAndPreviewTreeByHand(const std::string& pdf) {
-    return "key ctrl+3\n"
+std::string printAndPreviewByHand(const char* key, const std::string& pdf) {
+    return std::string("key ") + key + "\n"
            "key ctrl+p\n" +
            printDialogToFileScript(pdf) + menuPath({"Fichier", "Aperçu avant impression"}) +
            "wait caption \"&Fermer\"\n"  // the preview's bar
@@ -125,22 +97,25 @@ std::string printAndPreviewTreeByHand(const std::string& pdf) {
            "wait caption Projet1\n";
 }
 
-// The text of a printed file, as poppler reads it (layout kept: one printed row a line).
-std::string pdfText(const std::string& pdf) {
-    return busplan::commandOutput("pdftotext -layout '" + pdf + "' - 2>/dev/null");
-}
+// The store's line of the welcome's console, above the picks' groups.
+constexpr int kConsoleLine = 7;
 
-// The consumption report and the references text, each through its menu and a name typed
-// into the file dialog.
-std::string exportsByHand(const std::string& consumption, const std::string& references) {
-    return "key ctrl+4\n" + menuPath({"Fichier", "Exporter", "Consommation (rapport)..."}) +
-           "file " + quoted(consumption) + "\n"
-           "wait file " + quoted(consumption) + "\n"
-           "answer OK\n" +
-           menuPath({"Fichier", "Exporter", "Références (texte)..."}) +
-           "file " + quoted(references) + "\n"
-           "wait file " + quoted(references) + "\n"
-           "answer OK\n";
+// From the network tree's page (the topology page shows the connections to place in the
+// store's pane), the store's context menu on the console: copied, pasted there, pasted again through
+// Edition > Coller (grey until the store's copy), then named anew in the object's name
+// dialog. The store then holds three consoles, one of them named "atelier".
+std::string storeEditsByHand() {
+    const std::string console = "rclick id 1 line " + std::to_string(kConsoleLine) + "\n";
+    return "key ctrl+3\n"
+           "click id 1 line " + std::to_string(kConsoleLine) + "\n" + console + "click menu Copier\n"
+           "wait caption Projet1\n" + console + "click menu Coller\n"
+           "wait caption Projet1\n"
+           "click id 1 line " + std::to_string(kConsoleLine) + "\n" + menuPath({"Edition", "Coller"}) +
+           "wait caption Projet1\n" + console + "click menu \"Renommer...\"\n"
+           "wait class \"#32770\"\n"
+           "text atelier\n"
+           "answer OK\n"
+           "wait caption Projet1\n";
 }
 
 // The slaves by address: the standard ones take 1 to 3, the A/B ones the halves of 4 and
@@ -168,20 +143,50 @@ std::string rowBeginningWith(const std::string& text, const std::string& word) {
 TEST_F(RoadTest, ANetworkBuiltByHandThroughTheXServerIsExportedPrintedAndSaved) {
     const std::string project = path("reseau.bpl"), consumption = path("conso.txt"), references = path("refs.txt"),
                       treePdf = path("montage.pdf"), systemPdf = path("systeme.pdf"),
-                      consumptionPdf = path("conso.pdf"), referencesPdf = path("refs.pdf");
+                      consumptionPdf = path("conso.pdf"), referencesPdf = path("refs.pdf"),
+                      systemCtrlPPdf = path("systeme_ctrl_p.pdf"), topologyPdf = path("schema.pdf"),
+                      editedReferences = path("refs_magasin.txt");
     const std::string script = newProjectByHand() + fillStoreByHand() + wireByHand() + everyPageByTab() +
-                               exportsByHand(consumption, references) + printAndPreviewTreeByHand(treePdf) +
-                               printPageByHand("ctrl+5", systemPdf) + printPageByHand("ctrl+4", consumptionPdf) +
-                               printPageByHand("ctrl+2", referencesPdf) +
+                               exportsByHand(consumption, references) + printAndPreviewByHand("ctrl+3", treePdf) +
+                               printPageByHand("ctrl+5", systemPdf) + printAndPreviewByHand("ctrl+5", systemCtrlPPdf) +
+                               printAndPreviewByHand("ctrl+4", consumptionPdf) +
+                               printAndPreviewByHand("ctrl+2", referencesPdf) +
+                               printAndPreviewByHand("ctrl+1", topologyPdf) + storeEditsByHand() +
                                "key ctrl+s\n"  // a new project: its name is asked
                                "file " + quoted(project) + "\n"
                                "wait file " + quoted(project) + "\n"
                                "wait caption reseau.bpl\n" +
+                               // The references exported over the project's own file: refused.
+                               menuPath({"Fichier", "Exporter", "Références (texte)..."}) +
+                               "wait caption \"Enregistrer sous\"\n"
+                               "wait text id 1152 reseau.txt\n"
+                               "file " + quoted(project) + "\n"
+                               "answer YES\n"  // the file exists: replace it
+                               "answer OK\n"   // refused: it is the open project's
+                               "wait caption reseau.bpl\n" +
+                               menuPath({"Fichier", "Exporter", "Références (texte)..."}) +
+                               "file " + quoted(editedReferences) + "\n"
+                               "wait file " + quoted(editedReferences) + "\n"
+                               "answer OK\n" +
                                menuPath({"Fichier", "Quitter"});
     RunResult run = play("by_hand", script, {}, 3 * kRunLimit);
     ASSERT_TRUE(run.ended && run.played()) << run.log;
     EXPECT_EQ(run.status, 0) << run.log;
-    EXPECT_GT(readFile(project).size(), 1000u);
+    // The project was saved, and stays what was saved: the export over it was refused.
+    const std::string saved = readFile(project);
+    EXPECT_GT(saved.size(), 1000u);
+    EXPECT_EQ(saved.find("Z2-M30\t1\t"), std::string::npos) << "the project holds no export";
+    EXPECT_TRUE(run.hasBox("est celui d'un projet ouvert")) << run.log;
+    // The catalogue sessions of the run (the program's and the navigator's) left no empty
+    // error log in the Windows folder.
+    for (const auto& entry : std::filesystem::directory_iterator(windows)) {
+        if (entry.path().extension() == ".err") {
+            EXPECT_GT(entry.file_size(), 0u) << entry.path();
+        }
+    }
+    // The store's edits are in it: the renamed console, and three consoles in all.
+    EXPECT_NE(saved.find("atelier"), std::string::npos);
+    EXPECT_NE(readFile(editedReferences).find("\nZ2-CONS\t3\t"), std::string::npos) << readFile(editedReferences);
 
     // The system page: each slave's row, with its address, cycle time, profile and part number.
     const std::string plan = pdfText(systemPdf);
@@ -214,7 +219,9 @@ TEST_F(RoadTest, ANetworkBuiltByHandThroughTheXServerIsExportedPrintedAndSaved) 
         std::vector<std::string> texts;
     } printed[] = {{treePdf, {"Ma\xC3\xAEtre AS-i A/B", "Z2-P4A", "@1", "@3", "@4A", "@4B", "@5A", "@5B"}},
                    {consumptionPdf, {"4.000", "0.580", "0.292", "Z2-S4I-BK"}},
-                   {referencesPdf, {"Z2-M30", "Z2-S4I-AB", "Z2-CONS"}}};
+                   {referencesPdf, {"Z2-M30", "Z2-S4I-AB", "Z2-CONS"}},
+                   {systemCtrlPPdf, {"1092 us", "2184 us", "Z2-S4I-AB"}},
+                   {topologyPdf, {}}};
     for (const auto& p : printed) {
         SCOPED_TRACE(p.pdf);
         EXPECT_EQ(busplan::commandOutput("qpdf --check '" + p.pdf + "' >/dev/null 2>&1; echo $?"), "0\n");
