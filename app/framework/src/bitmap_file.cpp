@@ -42,7 +42,8 @@ HBITMAP LireBitmapOctets(const BYTE* bytes, size_t size) {
 }
 
 HBITMAP LireBitmapFichier(LPCTSTR chemin) {
-    std::FILE* file = chemin && chemin[0] ? std::fopen(chemin, "rb") : nullptr;
+    // Settings name the picture as a Windows path ("C:/..."): open the file it names here.
+    std::FILE* file = chemin && chemin[0] ? std::fopen(win32HostPath(chemin).c_str(), "rb") : nullptr;
     if (!file) return nullptr;
     std::vector<BYTE> bytes;
     BYTE chunk[65536];

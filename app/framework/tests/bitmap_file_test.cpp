@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "busplan/scratch_folder.h"
+
+#include <cstdio>
 #include <cstring>
 #include <vector>
 
@@ -75,6 +78,23 @@ TEST(BitmapFile, AGoodBitmapKeepsItsSizeAndPixels) {
     ::DeleteObject(bitmap);
     EXPECT_EQ(LireBitmapFichier("/nonexistent/splash.bmp"), nullptr);
     EXPECT_EQ(LireBitmapFichier(nullptr), nullptr);
+}
+
+// Settings give the picture's path as a Windows path; the file it names is read.
+TEST(BitmapFile, AWindowsPathReadsTheFileItNames) {
+    busplan::ScratchFolder folder("bitmap_file_");
+    const std::string host = folder.file("splash.bmp");
+    std::vector<BYTE> b = goodBitmap();
+    std::FILE* out = std::fopen(host.c_str(), "wb");
+    ASSERT_NE(out, nullptr);
+    ASSERT_EQ(std::fwrite(b.data(), 1, b.size(), out), b.size());
+    std::fclose(out);
+    for (const std::string& given : {"C:" + host, host}) {
+        SCOPED_TRACE(given);
+        HBITMAP bitmap = LireBitmapFichier(given.c_str());
+        ASSERT_NE(bitmap, nullptr);
+        ::DeleteObject(bitmap);
+    }
 }
 
 } // namespace
