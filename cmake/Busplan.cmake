@@ -154,15 +154,31 @@ function(busplan_test_suite name)
     DISCOVERY_TIMEOUT 120
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
     TEST_LIST ${name}_TESTS)
+  # Pictures the tests keep for a look by eye (a gallery of windows, a dialog as drawn) go
+  # to test-output/ of the folder's build tree, beside the suite's program: the test main
+  # links its process folder's test-output/ there, so they stay after a passed run. The
+  # folder is emptied by one test of its own that every suite of the folder needs first,
+  # so a run shows that run's pictures alone.
+  set(captures ${CMAKE_CURRENT_BINARY_DIR}/test-output)
+  file(RELATIVE_PATH captures_folder ${CMAKE_BINARY_DIR} ${CMAKE_CURRENT_BINARY_DIR})
+  set(captures_fixture "captures:${captures_folder}")
+  get_directory_property(captures_emptied BUSPLAN_CAPTURES_EMPTIED)
+  if(NOT captures_emptied)
+    add_test(NAME ${captures_fixture} COMMAND ${CMAKE_COMMAND} -E rm -rf ${captures})
+    set_tests_properties(${captures_fixture} PROPERTIES FIXTURES_SETUP ${captures_fixture})
+    set_directory_properties(PROPERTIES BUSPLAN_CAPTURES_EMPTIED ON)
+  endif()
   # gtest_discover_tests hands each word of its PROPERTIES on alone, which splits a list
   # value such as an environment of two variables: the properties are set by a script of
   # our own, read by ctest after the discovered tests.
   busplan_private_environment(${name} environment)
+  list(APPEND environment "BUSPLAN_TEST_CAPTURES=${captures}")
   string(REPLACE ";" " " extra_properties "${ARG_PROPERTIES}")
   set(properties_script ${CMAKE_CURRENT_BINARY_DIR}/${name}_properties.cmake)
   file(WRITE ${properties_script}
     "if(${name}_TESTS)\n"
-    "  set_tests_properties(\${${name}_TESTS} PROPERTIES ENVIRONMENT [==[${environment}]==] TIMEOUT ${BUSPLAN_TEST_TIMEOUT} ${extra_properties})\n"
+    "  set_tests_properties(\${${name}_TESTS} PROPERTIES ENVIRONMENT [==[${environment}]==] TIMEOUT ${BUSPLAN_TEST_TIMEOUT}"
+    " FIXTURES_REQUIRED [==[${captures_fixture}]==] ${extra_properties})\n"
     "endif()\n")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${properties_script})
 endfunction()

@@ -10,7 +10,10 @@
 // folder tree. A process started by a test (a peer) inherits its starter's directories and
 // keeps them. Kernel-object sessions stay the suite's. A program started inside the source
 // tree (anywhere but its build tree) refuses to run: a test writing to a relative path
-// would write into the sources.
+// would write into the sources. The pictures tests keep for a look by eye, written to
+// "test-output/", are the exception: run by the test driver, that name of the process's
+// folder leads to the suite's folder of pictures in the build tree (BUSPLAN_TEST_CAPTURES),
+// so they stay after a passed run; run by hand without it, they go with the folder.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -66,6 +69,17 @@ fs::path ownWindowsDirectory() {
     return own;
 }
 
+// Links "test-output" of the process's folder `own` to the suite's folder of pictures, made
+// when missing. A link that cannot be made leaves the pictures in the process's folder.
+void linkPicturesFolder(const fs::path& own) {
+    const char* pictures = std::getenv("BUSPLAN_TEST_CAPTURES");
+    if (!pictures || !*pictures) return;
+    std::error_code error;
+    fs::create_directories(pictures, error);
+    if (!error) fs::create_directory_symlink(pictures, own / "test-output", error);
+    if (error) std::fprintf(stderr, "pictures of this run stay in %s: %s\n", own.c_str(), error.message().c_str());
+}
+
 // What the exit removes: this process's folder, when every test passed. The removal runs
 // after the objects a test made on first use are destroyed (they were made after it was
 // registered), since one of them may still touch the Windows directory (a session closed
@@ -116,6 +130,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (!own.empty()) {
+        linkPicturesFolder(own);
         folderToRemove().folder = own;
         std::atexit(removeFolderOfAPassedRun);
     }

@@ -55,6 +55,46 @@ TEST(TestEnvironment, AProcessStartedByATestWorksInItsStartersDirectory) {
     EXPECT_TRUE(fs::exists(own / "peer.txt"));
 }
 
+// Pictures written to "test-output/" stay after a passed run, in the suite's folder of
+// pictures in the build tree: the process's folder goes, the pictures do not.
+TEST(TestEnvironment, PicturesOfAPassedRunStayInTheSuitesFolderOfPictures) {
+    const char* suites = std::getenv("BUSPLAN_TEST_CAPTURES");
+    ASSERT_NE(suites, nullptr);
+    EXPECT_EQ(fs::path(suites), fs::path(BUSPLAN_TEST_PICTURES)) << "beside the test program in the build tree";
+    EXPECT_EQ(fs::read_symlink("test-output"), fs::path(suites));
+
+    // A test program of its own (not a peer), with its pictures in a folder of this test's.
+    const fs::path pictures = windowsDirectory() / "pictures";
+    fs::remove_all(pictures);
+    std::vector<std::string> settings;
+    for (char** setting = environ; *setting; ++setting) {
+        const std::string text = *setting;
+        if (text.rfind("BUSPLAN_TEST_PROCESS_WINDIR=", 0) != 0 && text.rfind("BUSPLAN_TEST_CAPTURES=", 0) != 0)
+            settings.push_back(text);
+    }
+    settings.push_back("BUSPLAN_TEST_CAPTURES=" + pictures.string());
+    std::vector<char*> env;
+    for (std::string& setting : settings) env.push_back(setting.data());
+    env.push_back(nullptr);
+    const char* argv[] = {"/proc/self/exe", "--gtest_filter=TestEnvironment.DISABLED_KeepsAPicture",
+                          "--gtest_also_run_disabled_tests", nullptr};
+    pid_t pid = 0;
+    ASSERT_EQ(posix_spawn(&pid, argv[0], nullptr, nullptr, const_cast<char**>(argv), env.data()), 0);
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    std::ifstream kept(pictures / "picture.png");
+    std::string folder;
+    EXPECT_TRUE(std::getline(kept, folder)) << "the picture stays";
+    EXPECT_FALSE(folder.empty() || fs::exists(folder)) << "the process's folder went: " << folder;
+}
+
+// Run by the test above as a program of its own.
+TEST(TestEnvironment, DISABLED_KeepsAPicture) {
+    std::filesystem::create_directories("test-output");
+    std::ofstream("test-output/picture.png") << fs::current_path().string() << "\n";
+}
+
 // Started in the source tree (where a relative path would write into the sources), a test
 // program refuses to run; in its build tree it runs.
 TEST(TestEnvironment, AProgramStartedInTheSourcesRefusesToRun) {

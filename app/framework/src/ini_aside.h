@@ -4,25 +4,16 @@
 
 #include "afxwin.h"
 
-#include <algorithm>
+#include "foundation/file_aside.h"
 
 template <typename Ecrire> BOOL EcrireIniACote(LPCTSTR lpszChemin, Ecrire ecrire) {
     if (!lpszChemin || !*lpszChemin) return FALSE;
-    // The copy is a new file of a name of its own in the file's folder, created exclusively,
-    // so that no file the user keeps there is overwritten.
-    CString dossier(lpszChemin);
-    const int coupure = std::max(dossier.ReverseFind('\\'), dossier.ReverseFind('/'));
-    dossier = coupure < 0 ? CString(".") : dossier.Left(coupure + 1);
-    char aCote[MAX_PATH];
-    if (!::GetTempFileName(dossier, "~bp", 0, aCote)) return FALSE;
-    if (::GetFileAttributes(lpszChemin) != INVALID_FILE_ATTRIBUTES && !::CopyFile(lpszChemin, aCote, FALSE)) {
-        ::DeleteFile(aCote);
+    // The copy is a new file of a name of its own in the file's folder, created exclusively
+    // (no file the user keeps there is overwritten) and held while it is written: copies
+    // left by a writer killed half-way are removed by the next one.
+    foundation::AsideWorkCopy copie(lpszChemin);
+    if (!copie.ok()) return FALSE;
+    if (::GetFileAttributes(lpszChemin) != INVALID_FILE_ATTRIBUTES && !::CopyFile(lpszChemin, copie.name(), FALSE))
         return FALSE;
-    }
-    BOOL ok = ecrire(LPCTSTR(aCote));
-    if (!ok || !::MoveFileEx(aCote, lpszChemin, MOVEFILE_REPLACE_EXISTING)) {
-        ::DeleteFile(aCote);
-        return FALSE;
-    }
-    return TRUE;
+    return ecrire(copie.name()) && copie.replaceTarget();
 }

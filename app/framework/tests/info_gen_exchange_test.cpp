@@ -4,7 +4,10 @@
 
 #include "framework/info_gen_exchange.h"
 
+#include "busplan/held_file.h"
+
 #include <filesystem>
+#include <set>
 #include <fstream>
 #include <sstream>
 
@@ -93,7 +96,32 @@ TEST_F(InfoGenExchangeTest, WritingBackKeepsTheListAndDropsWhatNoLongerExists) {
     EXPECT_NE(text.find("GARDE=1"), std::string::npos);
     EXPECT_EQ(read(path("Affaire.DBA.tmp")), "the user's");
     for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(path("Affaire.DBA")).parent_path()))
-        EXPECT_NE(entry.path().filename().string().rfind("~bp", 0), 0u) << "left aside: " << entry.path();
+        EXPECT_EQ(entry.path().filename().string().find(".~"), std::string::npos) << "left aside: " << entry.path();
+}
+
+// A writer killed half-way leaves its held aside file, the work copy beside it and maybe
+// that copy's own replacement half-written; the next writer removes them, and leaves alone
+// the files of a writer still at work (its held file and the copy it is filling).
+TEST_F(InfoGenExchangeTest, AWriteRemovesTheCopiesOfKilledWritersAndLeavesALiveWritersAlone) {
+    const std::string target = path("Affaire.DBA");
+    write(target, "[CHAPITRE1]\r\nNOM=Projet\r\nCODE=PROJ\r\n");
+    const char* const stale[] = {"Affaire.DBA.~0123abcd", "Affaire.DBA.~0123abcd.~89abcdef",
+                                 "Affaire.DBA.~0123abcd.~89abcdef.~0badf00d", "Affaire.DBA.~ffffffff"};
+    const char* const live[] = {"Affaire.DBA.~00c0ffee", "Affaire.DBA.~00c0ffee.~12345678"};
+    for (const char* name : stale) write(path(name), "[CHAPITRE1]\r\nNOM=half");
+    for (const char* name : live) write(path(name), "[CHAPITRE1]\r\nNOM=at work");
+    busplan::FileHeldElsewhere writerAtWork(path(live[0]));
+    ASSERT_TRUE(writerAtWork.held());
+
+    CInfoGenExchange list;
+    list.AjouteGroupe(CInfoGroupe("Projet neuf", "PROJ"));
+    ASSERT_TRUE(list.Write(target.c_str()));
+
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        if (entry.path().filename().string().rfind("Affaire.DBA", 0) == 0) names.insert(entry.path().filename().string());
+    EXPECT_EQ(names, (std::set<std::string>{"Affaire.DBA", live[0], live[1]}));
+    EXPECT_NE(read(target).find("NOM=Projet neuf"), std::string::npos);
 }
 
 TEST_F(InfoGenExchangeTest, WritesANewFileWithoutProtectedKeys) {

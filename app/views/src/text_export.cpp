@@ -12,29 +12,20 @@
 #include <cstdio>
 #include <cstdlib>
 
+// A file created through the class library is written aside (a new file of its own beside
+// the target, held while written, renamed over the target when closed whole and removed
+// otherwise; aside files of writers killed half-way are removed first): the export opens
+// its target and lets the class library do the rest.
 BOOL views::EcrireFichierAside(LPCTSTR path, UINT nType, const std::function<void(CStdioFile&)>& write) {
     if (!path || !*path) return FALSE;
-    CString folder(path);
-    const int cut = std::max(folder.ReverseFind('\\'), folder.ReverseFind('/'));
-    folder = cut >= 0 ? folder.Left(cut + 1) : CString(".");
-    char aside[MAX_PATH] = "";
-    if (!::GetTempFileName(folder, "exp", 0, aside)) return FALSE;
     CStdioFile file;
-    if (!file.Open(aside, CFile::modeCreate | CFile::modeWrite | nType)) {
-        ::DeleteFile(aside);
-        return FALSE;
-    }
+    if (!file.Open(path, CFile::modeCreate | CFile::modeWrite | nType)) return FALSE;
     try {
         write(file);
         file.Close();
     } catch (CException* error) {
         error->Delete();
         file.Abort();
-        ::DeleteFile(aside);
-        return FALSE;
-    }
-    if (!::MoveFileEx(aside, path, MOVEFILE_REPLACE_EXISTING)) {
-        ::DeleteFile(aside);
         return FALSE;
     }
     return TRUE;

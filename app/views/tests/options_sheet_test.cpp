@@ -312,6 +312,38 @@ TEST_F(WelcomeOptionsTest, TheWelcomeDialogShowsThePagesDefaultsAndHandsItsChoic
     }
 }
 
+// An item checked for the new project whose model the catalogue information cannot give
+// (the file missing, or damaged) is not added silently: a box names the file and the item,
+// once per item checked, and an item not checked says nothing.
+TEST_F(WelcomeOptionsTest, AnItemTheCatalogueCannotGiveIsNamedWithTheCatalogue) {
+    struct Case {
+        const char* what;
+        const char* content;  // null: no file
+    };
+    const Case cases[] = {{"missing", nullptr}, {"damaged", "\x01\x02garbage\n[MODELES\nCABLE\n"}};
+    auto message = [&](const char* item) {
+        return "Le catalogue \"" + infoCat + "\" n'a pas pu " + win32Utf8ToAnsi("être ouvert : ") +
+               win32Utf8ToAnsi(item) + win32Utf8ToAnsi(" n'est pas ajouté au nouveau projet.");
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove(infoCat);
+        if (c.content) write(infoCat, c.content);
+        page().SetDefaut(0);
+        page().SetAvecCable(1);
+        page().SetAvecConsole(1);
+        page().SetAvecOutilDiag(0);
+        boxes().clear();
+        CAsiAccueil dialog;
+        DialogRunner runner({[](HWND d) { DialogRunner::click(d, IDC_ACCUEIL_NOUVEAU); }});
+        dialog.DoModal();
+        std::vector<std::string> shown;
+        for (const frameworktest::Box& box : boxes()) shown.push_back(box.text);
+        EXPECT_EQ(shown, (std::vector<std::string>{message("Câble plat"), message("Console d'adressage")})) << c.what;
+        EXPECT_EQ(page().GetCables()->GetSize(), 0) << c.what;
+        EXPECT_EQ(page().GetConsoles()->GetSize(), 0) << c.what;
+    }
+}
+
 TEST_F(WelcomeOptionsTest, TheNetworkModelReadsTheChoiceAndEmptiesTheLists) {
     page().SetDefaut(1);
     EXPECT_EQ(network::Host().GetDefaut(), 1);

@@ -7,7 +7,7 @@
 
 namespace catx {
 
-CString asideOf(LPCSTR path) { return CString(foundation::newFileBeside(path).c_str()); }
+bool canCreateBeside(LPCSTR path) { return foundation::canCreateBeside(path); }
 
 bool writeWholeFile(LPCSTR path, const std::string& bytes) { return foundation::writeBytesAside(path, bytes); }
 

@@ -8,9 +8,9 @@
 
 namespace catx {
 
-// A fresh, empty scratch file in the folder of `path` (a rename then never crosses
-// disks; the drawing layer's `foundation::newFileBeside`); empty when none can be made.
-CString asideOf(LPCSTR path);
+// True when a file can be made in the folder of `path` (the drawing layer's
+// `foundation::canCreateBeside`: a scratch file made there and removed).
+bool canCreateBeside(LPCSTR path);
 // Writes the bytes as the whole file `path`, aside then renamed (the drawing layer's
 // `foundation::writeBytesAside`).
 bool writeWholeFile(LPCSTR path, const std::string& bytes);

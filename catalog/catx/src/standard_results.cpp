@@ -60,15 +60,6 @@ struct WorkingLists {
     void* List(int i) { return bytes[i].data(); }
 };
 
-// The file can be made in its folder (tried with a scratch file beside it).
-bool canCreate(LPCSTR path)
-{
-    const CString aside = asideOf(path);
-    if (aside.IsEmpty()) return false;
-    std::remove(aside);
-    return true;
-}
-
 } // namespace
 
 extern "C" {
@@ -147,7 +138,7 @@ short CATX_StdRepeatModFamAttrRes(LPCSTR family, short capacity, short* count, C
 short CATX_StdGetModResXML(HWND parent, LPCSTR heritKey, LPCSTR path)
 {
     // The file is replaced only by a complete document of a chosen model.
-    if (path == nullptr || !canCreate(path)) return -803;
+    if (path == nullptr || !canCreateBeside(path)) return -803;
     CAdminTask* task = nullptr;
     const short status = activeTask(task);
     if (status != 0) return status;

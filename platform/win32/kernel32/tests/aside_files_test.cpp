@@ -49,4 +49,30 @@ TEST_F(AsideFiles, AProfileWriterRemovesOnlyTheAsideFilesNoProcessHolds)
     EXPECT_EQ(readText(target), "[a]\nk=3\n");
 }
 
+// A writer that fills its replacement by name holds an aside file of the target and fills
+// an aside file of that one; killed, it leaves both, and maybe the copy's own replacement.
+// The next writer of the target removes the whole chain; a live writer's chain stays, down
+// to its work copy that nobody holds (its own writes replace it by new files).
+TEST_F(AsideFiles, TheFilesBesideAStaleAsideFileGoWithItAndThoseOfAHeldOneStay)
+{
+    const std::string target = at("work/plan.ini");
+    writeText(target, "[a]\nk=1\n");
+    const char* const stale[] = {"plan.ini.~0123abcd", "plan.ini.~0123abcd.~89abcdef",
+                                 "plan.ini.~0123abcd.~89abcdef.~0badf00d"};
+    for (const char* name : stale) writeText(at(std::string("work/") + name), "[a]\nk=half");
+    const char* const live[] = {"plan.ini.~00c0ffee", "plan.ini.~00c0ffee.~12345678",
+                                "plan.ini.~00c0ffee.~12345678.~9abcdef0"};
+    for (const char* name : live) writeText(at(std::string("work/") + name), "[a]\nk=2");
+    const int held = open(at("work/plan.ini.~00c0ffee").c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(flock(held, LOCK_EX | LOCK_NB), 0);
+
+    ASSERT_TRUE(WritePrivateProfileString("a", "k", "3", target.c_str()));
+    close(held);
+
+    std::set<std::string> expected = {"plan.ini"};
+    expected.insert(std::begin(live), std::end(live));
+    EXPECT_EQ(names(), expected);
+}
+
 } // namespace

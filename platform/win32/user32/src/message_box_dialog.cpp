@@ -83,12 +83,28 @@ RECT measureText(HWND dialog, LPCSTR text) {
     return r;
 }
 
+// The client size the screen holds for a dialog of this frame.
+SIZE largestClient(HWND dialog) {
+    RECT frame{0, 0, 0, 0};
+    AdjustWindowRectEx(&frame, DWORD(GetWindowLong(dialog, GWL_STYLE)), FALSE,
+                       DWORD(GetWindowLong(dialog, GWL_EXSTYLE)));
+    return SIZE{std::max(0, GetSystemMetrics(SM_CXSCREEN) - int(frame.right - frame.left)),
+                std::max(0, GetSystemMetrics(SM_CYSCREEN) - int(frame.bottom - frame.top))};
+}
+
+// Lays the box out from its text. A text longer than the screen holds (a word wider than a
+// line stays whole, and a file name can be any length) is cut to the screen: the box stays
+// on it with its buttons, and its text shows what fits.
 void layOutMessageBox(HWND dialog, const BoxRequest& box) {
     SetWindowText(dialog, box.caption);
     const MessageBoxButtons& row = messageBoxButtons(box.type);
     LPCSTR icon = iconOf(box.type);
     RECT text = measureText(dialog, box.text);
     int textLeft = kMargin + (icon ? kIconSize + kIconGap : 0);
+    const SIZE screen = largestClient(dialog);
+    text.right = text.left + std::min(int(text.right - text.left), std::max(0, int(screen.cx) - textLeft - kMargin));
+    text.bottom = text.top + std::min(int(text.bottom - text.top),
+                                      std::max(0, int(screen.cy) - 2 * kMargin - kTextToButtons - kButtonHeight));
     int textHeight = text.bottom - text.top;
     int textTop = kMargin + (icon && textHeight < kIconSize ? (kIconSize - textHeight) / 2 : 0);
     int contentBottom = std::max(textTop + textHeight, icon ? kMargin + kIconSize : 0);
@@ -120,8 +136,8 @@ void layOutMessageBox(HWND dialog, const BoxRequest& box) {
     AdjustWindowRectEx(&frame, DWORD(GetWindowLong(dialog, GWL_STYLE)), FALSE,
                        DWORD(GetWindowLong(dialog, GWL_EXSTYLE)));
     int frameWidth = frame.right - frame.left, frameHeight = frame.bottom - frame.top;
-    SetWindowPos(dialog, nullptr, (GetSystemMetrics(SM_CXSCREEN) - frameWidth) / 2,
-                 (GetSystemMetrics(SM_CYSCREEN) - frameHeight) / 2, frameWidth, frameHeight,
+    SetWindowPos(dialog, nullptr, std::max(0, (GetSystemMetrics(SM_CXSCREEN) - frameWidth) / 2),
+                 std::max(0, (GetSystemMetrics(SM_CYSCREEN) - frameHeight) / 2), frameWidth, frameHeight,
                  SWP_NOZORDER | SWP_NOACTIVATE);
     SetFocus(focus);
 }

@@ -115,6 +115,41 @@ TEST_F(MessageBoxDialog, LongTextWrapsAndTheIconIsDrawn) {
     });
 }
 
+// A text longer than the screen holds, as one word (a file name of 20 KB) or as lines, is
+// cut to the screen: the box stays on it whole, its buttons show and press, and it shows.
+TEST_F(MessageBoxDialog, ATextLongerThanTheScreenHoldsIsCutToIt) {
+    struct Case {
+        const char* what;
+        std::string text;
+    };
+    std::string lines;
+    for (int i = 0; i < 3000; ++i) lines += "line " + std::to_string(i) + "\n";
+    const Case cases[] = {{"one word", "Cannot read C:\\" + std::string(20000, 'a') + ".ini"},
+                          {"many lines", lines},
+                          {"both", std::string(20000, 'b') + "\n" + lines}};
+    const RECT screen{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+    auto inside = [](const RECT& r, const RECT& within) {
+        return r.left >= within.left && r.top >= within.top && r.right <= within.right && r.bottom <= within.bottom;
+    };
+    for (const Case& c : cases) {
+        int answer = show(nullptr, c.text.c_str(), MB_YESNO | MB_ICONEXCLAMATION, [&](HWND b) {
+            RECT frame, text, yes, no;
+            GetWindowRect(b, &frame);
+            GetWindowRect(GetDlgItem(b, 0xFFFF), &text);
+            GetWindowRect(GetDlgItem(b, IDYES), &yes);
+            GetWindowRect(GetDlgItem(b, IDNO), &no);
+            EXPECT_TRUE(inside(frame, screen)) << c.what;
+            EXPECT_TRUE(inside(text, frame)) << c.what;
+            EXPECT_TRUE(inside(yes, frame) && inside(no, frame)) << c.what;
+            EXPECT_GT(yes.top, text.bottom) << c.what << ": the buttons under the text";
+            const std::string path = testing::TempDir() + "long_message_box.png";
+            EXPECT_TRUE(win32CaptureWindow(b, path.c_str())) << c.what;
+            win32MouseClick(Win32MouseButton::Left, (no.left + no.right) / 2, (no.top + no.bottom) / 2);
+        });
+        EXPECT_EQ(answer, IDNO) << c.what;
+    }
+}
+
 TEST_F(MessageBoxDialog, WithoutAnythingToPressItTheSettingAnswers) {
     setenv("BUSPLAN_MSGBOX_ANSWER", "retry", 1);
     EXPECT_EQ(MessageBox(parent, "t", "c", MB_RETRYCANCEL | MB_DEFBUTTON2), IDRETRY);
