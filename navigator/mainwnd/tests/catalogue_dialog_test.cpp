@@ -205,7 +205,7 @@ TEST_F(WindowTest, TheBillOfMaterialsIsGreyWithoutItsProgram)
 // navigator's name and version in a message box.
 TEST_F(WindowTest, AboutWithoutAPictureShowsTheNameAndVersion)
 {
-    for (const std::string about : {std::string(), std::string("[ABOUT]\nFILE=") + at("missing.bmp") + "\n"}) {
+    for (const std::string& about : {std::string(), std::string("[ABOUT]\nFILE=") + at("missing.bmp") + "\n"}) {
         SCOPED_TRACE(about);
         writeSettings("[PARAM]\nNAME=Navigateur\n" + about);
         createModeless();
