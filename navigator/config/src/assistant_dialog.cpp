@@ -118,6 +118,10 @@ int CAssistantDialog::PlaceToolbar(int control)
         place = ClientRectOfChild(*this, *marker);
         place.top -= 7;
         place.right += 20;
+        // The bar is as large as its buttons: a wider window would pass the dialog's edge
+        // with nothing on it.
+        const CSize buttons = ToolbarButtonsSize(m_toolbar);
+        if (buttons.cx > 0) place.SetRect(place.left, place.top, place.left + buttons.cx, place.top + buttons.cy);
     } else {
         CRect client;
         GetClientRect(&client);

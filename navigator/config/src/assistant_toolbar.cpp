@@ -29,6 +29,20 @@ void RemoveHelpButton(CToolBar& bar)
     bar.SetButtonInfo(kAssistantHelpPosition, ID_SEPARATOR, TBBS_SEPARATOR, kToolbarSeparatorWidth);
 }
 
+CSize ToolbarButtonsSize(CToolBar& bar)
+{
+    const int count = bar.GetSafeHwnd() != nullptr ? int(bar.SendMessage(TB_BUTTONCOUNT)) : 0;
+    if (count <= 0) return CSize(0, 0);
+    CRect all;
+    for (int i = 0; i < count; ++i) {
+        CRect r;
+        if (!bar.SendMessage(TB_GETITEMRECT, WPARAM(i), LPARAM(&r))) continue;
+        all.UnionRect(&all, &r);
+    }
+    if (all.IsRectEmpty()) return CSize(0, 0);
+    return CSize(all.right + all.left, all.bottom + all.top);
+}
+
 void PlaceToolbarInCorner(CToolBar& bar, CWnd& dialog, int place)
 {
     CWnd* marker = dialog.GetDlgItem(place);

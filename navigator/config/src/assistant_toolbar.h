@@ -18,6 +18,10 @@ bool CreateToolbarWithoutHelp(CToolBar& bar, CWnd* parent);
 // The help button made a separator, for a dialog or model without help topics.
 void RemoveHelpButton(CToolBar& bar);
 
+// The size the bar's buttons take, with the space before the first one kept after the
+// last; empty for a bar without buttons.
+CSize ToolbarButtonsSize(CToolBar& bar);
+
 // The bar takes the size of the dialog's control `place` and goes into the bottom-right
 // corner of the dialog's client area; nothing when either window is missing.
 void PlaceToolbarInCorner(CToolBar& bar, CWnd& dialog, int place);

@@ -17,17 +17,21 @@ constexpr IhmValue kStepArea = 0, kResultArea = 1;
 constexpr IhmValue kStepAreaKind = 2, kResultAreaKind = 1;
 constexpr UINT kDistanceEntryId = 7400, kDistanceLabelId = 7401, kFirstHistoryLabelId = 7410;
 
-// Places of the layout, client pixels.
-const CRect kCaractFrame(15, 25, 15 + 370, 25 + 240);
+// Places of the layout, client pixels, for a line of text up to kLineHeight high: the two
+// columns, each frame ending at kFramesBottom, and the row of Cancel and the toolbar under
+// them. A taller font pushes the history, the frames' bottom and the row down, and the
+// dialog grows to hold everything.
+constexpr int kMargin = 5, kLineHeight = 15;
 const CRect kModelFrame(5, 5, 5 + 385, 5 + 260);
-const CRect kDistanceFrame(10, 240, 10 + 375, 240 + 20);
-const CRect kDistanceLabel(10, 240, 10 + 177, 240 + 20);
-const CRect kDistanceEntry(204, 240, 204 + 177, 240 + 20);
+constexpr int kCaractInsetX = 10, kCaractInsetTop = 20, kDistanceInset = 5, kDistanceMinHeight = 20;
+const CRect kDistanceFrame(10, 0, 10 + 375, 0);
+const CRect kDistanceLabel(10, 0, 10 + 177, 0);
+const CRect kDistanceEntry(204, 0, 204 + 177, 0);
 const CRect kDescription(395, 5, 395 + 240, 5 + 260);
-const CRect kToolbarPlace(500, 270, 500 + 135, 270 + 30);
-const CRect kToolbar(500, 263, 500 + 135, 263 + 33);
-constexpr int kHistoryLeft = 402, kHistoryTop = 30, kHistoryWidth = 226, kHistoryHeight = 15, kHistoryStep = 20;
-constexpr int kHistoryFrameLeft = 400, kHistoryFrameWidth = 230;
+constexpr int kToolbarLeft = 500, kToolbarMarkerWidth = 135, kToolbarMarkerHeight = 30, kToolbarAboveMarker = 7;
+constexpr int kHistoryTop = 30, kHistoryHeight = 15, kHistoryStep = 20;
+constexpr int kHistoryFrameLeft = 400, kHistoryFrameWidth = 230, kHistoryLabelInset = 2;
+constexpr int kLeastResultLines = 3;
 constexpr int kLayoutDialogWidth = 650, kLayoutDialogHeight = 335;
 constexpr int kHistoryInset = 7;
 constexpr int kDistanceHeight = 22, kDistanceRightGap = 3, kDistanceLabelGap = 5;
@@ -153,28 +157,63 @@ bool CExpertDialog::CreateHistory() {
     return true;
 }
 
+// Lays the dialog out from its fonts: the description's lines push the history down, a
+// line taller than the layout's pushes the frames' bottom down, Cancel and the toolbar stand
+// in a row under the frames, and the dialog grows until every control is whole inside it.
 int CExpertDialog::LayoutControls() {
-    place(GetDlgItem(IDC_EXPERT_CARACT_FRAME), kCaractFrame);
-    QGDC_MoveCaractInRect(m_session, kStepArea, kCaractFrame.left, kCaractFrame.top, kCaractFrame.Width(),
-                          kCaractFrame.Height());
-    place(GetDlgItem(IDC_EXPERT_MODEL_FRAME), kModelFrame);
-    place(GetDlgItem(IDC_EXPERT_DISTANCE_FRAME), kDistanceFrame);
-    place(&m_distanceLabel, kDistanceLabel);
-    place(&m_distance, kDistanceEntry);
-    place(GetDlgItem(IDC_EXPERT_DESCRIPTION), kDescription);
+    const int line = std::max(kLineHeight, FontLineHeight(variableFont()));
+    const int grown = line - kLineHeight;
+    // The right column: the description's wrapped lines, the history labels, the results.
+    int descriptionHeight = 0;
+    if (CWnd* description = GetDlgItem(IDC_EXPERT_DESCRIPTION)) {
+        descriptionHeight = std::min(int(kDescription.Height()), WrappedTextHeight(*description, kDescription.Width()));
+        place(description, CRect(kDescription.left, kDescription.top, kDescription.right,
+                                 kDescription.top + descriptionHeight));
+    }
+    const int historyTop = std::max(kHistoryTop + grown, int(kDescription.top) + descriptionHeight + kMargin);
+    const int labelHeight = kHistoryHeight + grown, step = kHistoryStep + grown;
     const int labels = int(m_historyLabels.size());
     for (int i = 0; i < labels; ++i)
         place(m_historyLabels[size_t(i)].get(),
-              CRect(kHistoryLeft, kHistoryTop + kHistoryStep * i, kHistoryLeft + kHistoryWidth,
-                    kHistoryTop + kHistoryStep * i + kHistoryHeight));
-    const int resultTop = kHistoryTop + kHistoryStep * labels + 5;
-    const CRect results(kHistoryFrameLeft, resultTop, kHistoryFrameLeft + kHistoryFrameWidth,
-                        resultTop + 255 - (25 + kHistoryStep * labels));
+              CRect(kHistoryFrameLeft + kHistoryLabelInset, historyTop + step * i,
+                    kHistoryFrameLeft + kHistoryLabelInset + kHistoryFrameWidth - 2 * kHistoryLabelInset,
+                    historyTop + step * i + labelHeight));
+    const int resultTop = historyTop + step * labels + kMargin;
+    const int framesBottom = std::max(kModelFrame.bottom + 2 * grown, resultTop + kLeastResultLines * step);
+    const CRect results(kHistoryFrameLeft, resultTop, kHistoryFrameLeft + kHistoryFrameWidth, framesBottom);
     place(GetDlgItem(IDC_EXPERT_HISTORY_FRAME), results);
     QGDC_MoveCaractInRect(m_session, kResultArea, results.left, results.top, results.Width(), results.Height());
-    place(GetDlgItem(IDC_EXPERT_TOOLBAR_PLACE), kToolbarPlace);
-    place(&GetToolBar(), kToolbar);
+
+    // The left column: the model's frame, its characteristics under the frame's title, the
+    // distance entry along the frame's bottom.
+    const CRect model(kModelFrame.left, kModelFrame.top, kModelFrame.right, framesBottom);
+    place(GetDlgItem(IDC_EXPERT_MODEL_FRAME), model);
+    const CRect caracts(model.left + kCaractInsetX, model.top + kCaractInsetTop + grown, model.right - kMargin, framesBottom);
+    place(GetDlgItem(IDC_EXPERT_CARACT_FRAME), caracts);
+    QGDC_MoveCaractInRect(m_session, kStepArea, caracts.left, caracts.top, caracts.Width(), caracts.Height());
+    const int distanceHeight = kDistanceMinHeight + grown;
+    const int distanceTop = framesBottom - kDistanceInset - distanceHeight;
+    place(GetDlgItem(IDC_EXPERT_DISTANCE_FRAME),
+          CRect(kDistanceFrame.left, distanceTop, kDistanceFrame.right, distanceTop + distanceHeight));
+    place(&m_distanceLabel, CRect(kDistanceLabel.left, distanceTop, kDistanceLabel.right, distanceTop + distanceHeight));
+    place(&m_distance, CRect(kDistanceEntry.left, distanceTop, kDistanceEntry.right, distanceTop + distanceHeight));
+
+    // The row under the frames: Cancel at the right column's left, the toolbar after it.
+    const int rowTop = framesBottom + kMargin;
+    int toolbarLeft = kToolbarLeft;
+    if (CWnd* cancel = GetDlgItem(IDCANCEL)) {
+        CRect r = ClientRectOfChild(*this, *cancel);
+        r.OffsetRect(kDescription.left - r.left, rowTop - r.top);
+        place(cancel, r);
+        toolbarLeft = std::max(toolbarLeft, int(r.right) + kMargin);
+    }
+    // The bar stands kToolbarAboveMarker pixels above its marker: its top on the row's.
+    place(GetDlgItem(IDC_EXPERT_TOOLBAR_PLACE),
+          CRect(toolbarLeft, rowTop + kToolbarAboveMarker, toolbarLeft + kToolbarMarkerWidth,
+                rowTop + kToolbarAboveMarker + kToolbarMarkerHeight));
+    PlaceToolbar(IDC_EXPERT_TOOLBAR_PLACE);
     SetWindowPos(nullptr, 0, 0, kLayoutDialogWidth, kLayoutDialogHeight, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    FitClientToChildren(*this, kMargin);
     CenterWindow();
     return 1;
 }

@@ -23,6 +23,7 @@ constexpr int kAreaLeft = 5, kAreaRight = 585;
 constexpr int kDefaultTabWidth = 18;
 constexpr int kGraphLeft = 5, kGraphTop = 5, kGraphWidth = 595, kGraphHeight = 140, kGraphGap = 5;
 constexpr int kTemplateDialogWidth = 600;
+constexpr int kFitMargin = 5;
 
 } // namespace
 
@@ -128,6 +129,8 @@ int CTemplateModelDialog::createCaractArea(int caractCount, const TemplateDescri
     }
     m_caractArea.bottom = m_caractArea.top + pageHeight + m_tabs->GetStripHeight();
     m_tabs->MoveWindow(&m_caractArea);
+    // The tab dialog is made from the pages' template, which is not visible by itself.
+    m_tabs->ShowWindow(SW_SHOW);
     return 1;
 }
 
@@ -194,15 +197,19 @@ int CTemplateModelDialog::LayoutControls()
         const CRect r = ClientRectOfChild(*this, *place);
         place->MoveWindow(395, bottom + 5 + (m_quantityCreated ? 0 : 13), r.Width(), 35);
     }
+    // The bar goes to its place before the dialog takes its size, which holds it whole.
+    PlaceToolbar(IDC_TEMPLATE_TOOLBAR_PLACE);
     CRect window(0, 0, kTemplateDialogWidth, bottom + 55);
+    MoveWindow(&window);
+    FitClientToChildren(*this, kFitMargin);
+    GetWindowRect(&window);
     if (m_initFlag != 0 || GetParent() == nullptr) {
-        MoveWindow(&window);
         CenterWindow();
     } else {
         // A dialog of the chain sits on its parent's left edge and bottom.
         CRect parent;
         GetParent()->GetWindowRect(&parent);
-        window.OffsetRect(parent.left, parent.bottom - window.Height());
+        window.OffsetRect(parent.left - window.left, parent.bottom - window.bottom);
         MoveWindow(&window);
     }
     return 1;

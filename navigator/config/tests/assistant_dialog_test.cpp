@@ -134,13 +134,18 @@ TEST_F(AssistantDialog, TheHelpButtonShowsWhenAnIndexFileHasTheModelsKey)
 TEST_F(AssistantDialog, TheToolbarGoesAgainstItsMarkerOrAtTheBottomCentre)
 {
     gdcrec::Recording recording({});
-    CRect onMarker, marker, atBottom, client;
+    CRect onMarker, marker, atBottom, client, buttons;
     int placed = 0;
     run([&](ProbeDialog& d) {
         d.LayoutControls();
         placed = d.PlaceToolbar(IDC_TEMPLATE_TOOLBAR_PLACE);
         d.GetToolBar().GetWindowRect(&onMarker);
         d.ScreenToClient(&onMarker);
+        for (int i = 0; i < int(d.GetToolBar().SendMessage(TB_BUTTONCOUNT)); ++i) {
+            CRect r;
+            d.GetToolBar().SendMessage(TB_GETITEMRECT, WPARAM(i), LPARAM(&r));
+            buttons.UnionRect(&buttons, &r);
+        }
         d.GetDlgItem(IDC_TEMPLATE_TOOLBAR_PLACE)->GetWindowRect(&marker);
         d.ScreenToClient(&marker);
         d.PlaceToolbar(0);
@@ -149,7 +154,14 @@ TEST_F(AssistantDialog, TheToolbarGoesAgainstItsMarkerOrAtTheBottomCentre)
         d.GetClientRect(&client);
     });
     EXPECT_EQ(placed, 1);
-    EXPECT_EQ(onMarker, CRect(marker.left, marker.top - 7, marker.right + 20, marker.bottom));
+    // Against the marker, 7 pixels above it, as large as its buttons: every button whole in
+    // the bar, no empty width past the marker's own.
+    EXPECT_EQ(onMarker.TopLeft(), CPoint(marker.left, marker.top - 7));
+    ASSERT_FALSE(buttons.IsRectEmpty());
+    EXPECT_GE(onMarker.Width(), buttons.right);
+    EXPECT_GE(onMarker.Height(), buttons.bottom);
+    EXPECT_LE(onMarker.Width(), buttons.right + buttons.left);
+    EXPECT_LE(onMarker.right, marker.right + 20);
     EXPECT_EQ(atBottom, CRect((client.Width() - 160) / 2, client.Height() - 28, (client.Width() - 160) / 2 + 160,
                               client.Height() - 28 + 27));
 }

@@ -9,6 +9,7 @@
 #include <deque>
 #include <functional>
 #include <string>
+#include <vector>
 
 class DialogDriver {
 public:
@@ -62,10 +63,49 @@ inline CRect ClientRectOf(HWND dialog, int id)
     return r;
 }
 
-// The navigator's templates for the life of the object.
+// A shown control of a dialog, named for messages, with its rectangle in the dialog's
+// client coordinates.
+struct ShownControl {
+    std::string name;
+    CRect rect;
+};
+
+// The dialog's visible children (not their own children).
+inline std::vector<ShownControl> ShownControls(HWND dialog)
+{
+    std::vector<ShownControl> shown;
+    for (HWND child = ::GetWindow(dialog, GW_CHILD); child != nullptr; child = ::GetWindow(child, GW_HWNDNEXT)) {
+        if (!::IsWindowVisible(child)) continue;
+        char className[64] = {}, text[64] = {};
+        ::GetClassName(child, className, sizeof className);
+        ::GetWindowText(child, text, sizeof text);
+        CRect r;
+        ::GetWindowRect(child, &r);
+        ::MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&r), 2);
+        shown.push_back({std::string(className) + " " + std::to_string(::GetDlgCtrlID(child)) + " \"" + text + "\"", r});
+    }
+    return shown;
+}
+
+// Every shown control of the dialog lies whole inside its client area.
+inline void ExpectEveryControlInside(HWND dialog)
+{
+    CRect client;
+    ::GetClientRect(dialog, &client);
+    for (const ShownControl& c : ShownControls(dialog)) {
+        CRect inside;
+        inside.IntersectRect(&c.rect, &client);
+        EXPECT_TRUE(inside == c.rect) << c.name << " at (" << c.rect.left << ", " << c.rect.top << ", " << c.rect.right
+                                      << ", " << c.rect.bottom << ") is cut by the dialog's edge (client "
+                                      << client.Width() << " by " << client.Height() << ")";
+    }
+}
+
+// The navigator's templates for the life of the object: the English satellite library, or
+// the one named.
 class NavigatorResources {
 public:
-    NavigatorResources() : library_(::LoadLibrary(NAVRES32_LIBRARY))
+    explicit NavigatorResources(const char* library = NAVRES32_LIBRARY) : library_(::LoadLibrary(library))
     {
         previous_ = AfxGetResourceHandle();
         AfxSetResourceHandle(library_);

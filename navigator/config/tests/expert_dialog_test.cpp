@@ -115,6 +115,8 @@ TEST_F(ExpertAssistant, NextRecordsTheHistoryAndTheScriptsEndConfigures)
     const std::string script = CompileExpertScript("two_steps.scb", kTwoSteps);
     gdcrec::Recording recording(threeCaracts());
     std::string history, labels;
+    std::vector<int> tops;
+    CRect description;
     const int end = run(script, {
         onExpert([](CExpertDialog& d) {
             EXPECT_EQ(d.GetState(), CExpertDialog::kCaractStep);
@@ -127,14 +129,21 @@ TEST_F(ExpertAssistant, NextRecordsTheHistoryAndTheScriptsEndConfigures)
                 CString text;
                 d.GetHistoryLabel(i).GetWindowText(text);
                 CRect r = ClientRectOf(d.m_hWnd, int(7410 + i));
-                labels += std::string(text) + "@" + std::to_string(r.left) + "," + std::to_string(r.top) + ";";
+                labels += std::string(text) + "@" + std::to_string(r.left) + ";";
+                tops.push_back(r.top);
             }
+            description = ClientRectOf(d.m_hWnd, IDC_EXPERT_DESCRIPTION);
         }),
         press(ID_ASSISTANT_NEXT),
     });
     EXPECT_EQ(end, kExpertConfigured);
     EXPECT_EQ(history, "C0 : B|C1 : X");
-    EXPECT_EQ(labels, "C0 : B@402,30;C1 : X@402,50;");
+    // The labels under the description's lines, 20 pixels apart.
+    EXPECT_EQ(labels, "C0 : B@402;C1 : X@402;");
+    ASSERT_EQ(tops.size(), 2u);
+    EXPECT_GE(tops[0], description.bottom);
+    EXPECT_GE(tops[0], 30);
+    EXPECT_EQ(tops[1] - tops[0], 20);
     // Each step's choices: every value of each listed characteristic; index 7 is past the
     // model's three characteristics and names nothing.
     ASSERT_EQ(context.GetStepCount(), 2u);

@@ -8,6 +8,8 @@
 
 #include <filesystem>
 
+#include <busplan/png_pixels.h>
+
 #include "cnavi/config/expert_dialog.h"
 #include "cnavi/config/template_model_dialog.h"
 #include "cnavi/config/template_tab_dialog.h"
@@ -181,6 +183,61 @@ TEST(ExpertSample, TheSampleScriptRunsToItsEndOnTheSampleCatalogue)
     QGDC_EndConsult(&session);
 }
 
+// The first step of the sample script in either satellite library, on the real choice
+// guide: every control is whole inside the dialog (Cancel too), the description's lines end
+// above the history frame, and Cancel stands below both frames, clear of the toolbar.
+TEST(ExpertSample, TheFirstStepShowsEveryControlWholeInsideTheDialog)
+{
+    for (const char* library : {NAVRES32_LIBRARY, QCRCFR32_LIBRARY}) {
+        SCOPED_TRACE(library);
+        NavigatorResources resources(library);
+        ASSERT_NE(resources.handle(), nullptr);
+        MessageBoxRecorder boxes(IDYES);
+        SampleCatalogueTask catalogue("EXPERTLAYOUT");
+        BLBXSESSION session = catalogue.BeginSession("EXPERT");
+        ASSERT_NE(session, 0u);
+        CAssistantContext context;
+        context.SetTemplateFolder((std::string(CNAVI_SAMPLE_TEMPLATES) + "/").c_str());
+        Requete* caller = nullptr;
+        QREQ_InitRequete(&caller);
+        QREQ_SetModelInfo(caller, "ASI", "", 320, 3);
+        bool checked = false;
+        DialogDriver driver({[&checked, library](HWND dialog) {
+                                 capture(library == std::string(NAVRES32_LIBRARY) ? "cnavi_expert_131_layout.png"
+                                                                                   : "cnavi_expert_131_fr.png")(dialog);
+                                 ExpectEveryControlInside(dialog);
+                                 HWND description = ::GetDlgItem(dialog, IDC_EXPERT_DESCRIPTION);
+                                 ASSERT_NE(description, nullptr);
+                                 // The description's wrapped lines in its own font and width.
+                                 CRect text = ClientRectOf(dialog, IDC_EXPERT_DESCRIPTION);
+                                 HDC dc = ::GetDC(description);
+                                 HGDIOBJ old = ::SelectObject(dc, HGDIOBJ(::SendMessage(description, WM_GETFONT, 0, 0)));
+                                 const std::string words = WindowTextOf(description);
+                                 ASSERT_FALSE(words.empty());
+                                 ::DrawText(dc, words.c_str(), -1, &text, DT_CALCRECT | DT_WORDBREAK | DT_LEFT);
+                                 ::SelectObject(dc, old);
+                                 ::ReleaseDC(description, dc);
+                                 const CRect history = ClientRectOf(dialog, IDC_EXPERT_HISTORY_FRAME);
+                                 const CRect model = ClientRectOf(dialog, IDC_EXPERT_MODEL_FRAME);
+                                 const CRect cancel = ClientRectOf(dialog, IDCANCEL);
+                                 EXPECT_LE(text.bottom, history.top) << "the description's last line is above the history frame";
+                                 EXPECT_GE(cancel.top, std::max(history.bottom, model.bottom)) << "Cancel is below the frames";
+                                 for (const ShownControl& c : ShownControls(dialog)) {
+                                     if (c.name.rfind("ToolbarWindow32", 0) != 0) continue;
+                                     CRect both;
+                                     EXPECT_FALSE(both.IntersectRect(&c.rect, &cancel)) << "Cancel is clear of " << c.name;
+                                 }
+                                 checked = true;
+                             },
+                             DialogDriver::press(IDCANCEL)});
+        int end = 0;
+        EXPECT_EQ(RunExpertDialog(session, context, caller, CNAVI_EXPERT_SAMPLE_SCRIPT, nullptr, end), 1);
+        EXPECT_TRUE(checked);
+        EXPECT_EQ(driver.remaining(), 0u);
+        QREQ_FreeRequete(&caller);
+    }
+}
+
 // The sample's template file of the pressure switch (model 321), as the build lays it in
 // the templates folder, lays out the real model in the template dialog under its title.
 TEST(ExpertSample, TheTemplateFileLaysOutThePressureSwitchOfTheSampleCatalogue)
@@ -209,7 +266,25 @@ TEST(ExpertSample, TheTemplateFileLaysOutThePressureSwitchOfTheSampleCatalogue)
                 tabs += " " + std::to_string(::SendMessage(combo, CB_GETCOUNT, 0, 0)) + " lines";
             tabs += "\n";
         }
-        EXPECT_TRUE(win32CaptureWindow(dialog, (::testing::TempDir() + "cnavi_template_psw.png").c_str()));
+        const std::string png = ::testing::TempDir() + "cnavi_template_psw.png";
+        EXPECT_TRUE(win32CaptureWindow(dialog, png.c_str()));
+        // The tabs are drawn at the top (no graphics above them), whole, like every control:
+        // the strip's outlines in the capture, where a hidden tab dialog leaves a plain band.
+        ExpectEveryControlInside(dialog);
+        CRect strip, outer;
+        pages->GetWindowRect(&strip);
+        ::GetWindowRect(dialog, &outer);
+        strip.bottom = strip.top + pages->GetStripHeight();
+        POINT top{strip.left, strip.top};
+        ::ScreenToClient(dialog, &top);
+        EXPECT_LE(top.y, 5) << "no empty band above the tabs";
+        strip.OffsetRect(-outer.left, -outer.top);
+        const busplan::PngPixels pixels(png);
+        int outline = 0;
+        for (int y = strip.top; y < strip.bottom; ++y)
+            for (int x = strip.left; x < strip.right; ++x)
+                outline += pixels.at(x, y) == RGB(0, 0, 0) || pixels.at(x, y) == ::GetSysColor(COLOR_BTNHIGHLIGHT);
+        EXPECT_GT(outline, 0) << "the tabs are drawn";
         ::PostMessage(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
     }});
     int end = 0;

@@ -126,7 +126,7 @@ int CCtrlWmf::ZoomIn()
     SetView(int(x), int(y), int(width), int(height));
     if (GetSafeHwnd() != nullptr) {
         Invalidate();
-        if (CWnd* parent = GetParent()) parent->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+        RepaintWithChildren(GetParent());
     }
     return 0;
 }

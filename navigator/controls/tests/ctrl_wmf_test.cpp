@@ -7,6 +7,7 @@
 
 #include "metafile_samples.h"
 #include "recording_view.h"
+#include "window_capture.h"
 
 #include <gtest/gtest.h>
 
@@ -98,6 +99,35 @@ TEST_F(CtrlWmf, ZoomInAsksForTheCentreAtHalfQuarterAndEighthThenStops)
         {2500, 7500, 5000, -5000}, {3750, 6250, 2500, -2500}, {4375, 5625, 1250, -1250}};
     EXPECT_EQ(control->requests, expected);
     EXPECT_EQ(control->GetZoomLevel(), 3);
+}
+
+// A zoom repaints the control's parent, which does not clip its children (a dialog, say),
+// so its erase covers them all: a window beside the control that clips its own children (a
+// grid, a panel) has them painted again too, not left as the parent's erase left them.
+TEST_F(CtrlWmf, ZoomInLeavesTheWindowsBesideTheControlDrawn)
+{
+    const COLORREF red = RGB(255, 0, 0);
+    CBrush redBrush(red), whiteBrush(RGB(255, 255, 255));
+    const CString white = AfxRegisterWndClass(0, nullptr, HBRUSH(whiteBrush.GetSafeHandle()));
+    CWnd* holder = new CFrameWnd;  // deletes itself with its window
+    ASSERT_TRUE(holder->CreateEx(0, white, "Dessin", WS_POPUP | WS_VISIBLE, CRect(0, 0, 500, 300), nullptr, 0));
+    ASSERT_EQ(holder->GetStyle() & WS_CLIPCHILDREN, 0u);
+    auto* drawing = new RecordingControl;  // deletes itself with its window
+    ASSERT_TRUE(drawing->Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 300, 200), holder, 1));
+    CWnd panel, inside;
+    ASSERT_TRUE(panel.Create(white, "", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, CRect(320, 10, 480, 150), holder, 2));
+    ASSERT_TRUE(inside.Create(AfxRegisterWndClass(0, nullptr, HBRUSH(redBrush.GetSafeHandle())), "",
+                              WS_CHILD | WS_VISIBLE, CRect(10, 10, 110, 110), &panel, 3));
+    holder->UpdateWindow();
+    drawing->LoadFile(writeFile("boxes.wmf", boxesMetafile()).c_str());
+    drawing->ZoomIn();
+    CRect outer, rect;
+    holder->GetWindowRect(&outer);
+    inside.GetWindowRect(&rect);
+    rect.OffsetRect(-outer.left, -outer.top);
+    const Capture after(holder->GetSafeHwnd(), "wmf_zoomed_parent");
+    EXPECT_EQ(after.count(rect, red), rect.Width() * rect.Height()) << "the panel's child beside the control is drawn";
+    holder->DestroyWindow();
 }
 
 TEST_F(CtrlWmf, ZoomInOnAWorkRectanglePast16BitsStaysCentred)

@@ -149,6 +149,44 @@ TEST_F(ParamTabDialogTest, OkAndCancelStandUnderThePagesFrame)
     }});
 }
 
+// In either satellite library every label of the pages holds its text on its one line, in
+// its own font: the French texts are longer than the English.
+TEST_F(ParamTabDialogTest, EveryLabelOfThePagesHoldsItsText)
+{
+    for (const char* library : {NAVRES32_LIBRARY, QCRCFR32_LIBRARY}) {
+        SCOPED_TRACE(library);
+        HINSTANCE texts = ::LoadLibrary(library);
+        ASSERT_NE(texts, nullptr);
+        cnavi::SetNavigatorResources(texts);
+        CParamTabDialog dialog(&settings, &owner);
+        int labels = 0;
+        run(dialog, {[&] {
+            for (CWnd* page : {static_cast<CWnd*>(dialog.GetStartPage()), static_cast<CWnd*>(dialog.GetDisplayPage()),
+                               static_cast<CWnd*>(dialog.GetSearchPage())}) {
+                ASSERT_NE(page, nullptr);
+                for (CWnd* child = page->GetWindow(GW_CHILD); child != nullptr; child = child->GetWindow(GW_HWNDNEXT)) {
+                    char className[32] = {};
+                    ::GetClassName(child->GetSafeHwnd(), className, sizeof className);
+                    CString text;
+                    child->GetWindowText(text);
+                    if (lstrcmpi(className, "Static") != 0 || text.IsEmpty()) continue;
+                    CClientDC dc(child);
+                    CFont* old = dc.SelectObject(child->GetFont());
+                    const CSize extent = dc.GetTextExtent(text);
+                    dc.SelectObject(old);
+                    CRect client;
+                    child->GetClientRect(&client);
+                    EXPECT_LE(extent.cx, client.Width()) << "\"" << LPCSTR(text) << "\" is cut";
+                    ++labels;
+                }
+            }
+        }});
+        EXPECT_GT(labels, 0);
+        cnavi::SetNavigatorResources(resources);
+        ::FreeLibrary(texts);
+    }
+}
+
 TEST_F(ParamTabDialogTest, StartModesAndIconSizesAreSelectedFromTheSettings)
 {
     struct Case {

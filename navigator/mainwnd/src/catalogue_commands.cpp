@@ -131,7 +131,7 @@ void CCatalogueDialog::OnEcadExport()
 {
     RunEcadExportDialog(m_pSettings->GetDialogText(), *m_pSettings, this, m_pSettings->GetIniFile());
     if (CWnd* hier = GetHierView()) hier->SendMessage(WM_COMMAND, kCmdFillNodes);
-    if (m_pFrame != nullptr) m_pFrame->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    RepaintWithChildren(m_pFrame);
 }
 
 // ---- Help, tools, parameters, report ----

@@ -10,6 +10,8 @@
 #include "memory_canvas.h"
 #include "window_capture.h"
 
+#include <functional>
+
 using cnavi::CGrilleRecherche;
 
 namespace {
@@ -70,6 +72,36 @@ TEST_F(SearchList, PrefixSearchesStopAtTheFirstBrandThatAnswers)
     EXPECT_EQ(list.GetColCount(), 4);
     EXPECT_EQ(list.Search("ZD-4I", FALSE, FALSE), 1);
     EXPECT_STREQ(cell(1, 3), "2 days");
+}
+
+// The designation the catalogue gives a part number is drawn in its column, for a search
+// and for a handed-over list (the part-number tree's) alike.
+TEST_F(SearchList, DesignationsAreDrawnInTheirColumn)
+{
+    catalogue.references["AS"] = {"ZD-4I", "ZD-4O"};
+    createList(FALSE, FALSE);
+    CStringArray texts;
+    CWordArray flags;
+    for (const char* text : {"ZD-4I", "ZD-4O"}) texts.Add(text);
+    for (WORD flag : {1, 1}) flags.Add(flag);
+    const struct {
+        const char* name;
+        std::function<void()> fill;
+    } ways[] = {{"search", [&] { EXPECT_EQ(list.Search("ZD", FALSE, FALSE), 2); }},
+                {"handed-over list", [&] { list.Fill(&texts, &flags, 0, 1); }}};
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        way.fill();
+        EXPECT_STREQ(cell(2, 2), "Text of ZD-4O");
+        list.UpdateWindow();
+        Capture shown(list.GetSafeHwnd(), "search_list_designations");
+        CRect designation;
+        list.GetCellRect(2, 2, &designation);
+        designation.OffsetRect(1, 1);  // the view sits inside the grid's border
+        ASSERT_GT(designation.Width(), 20) << "the column is shown";
+        designation.DeflateRect(2, 2);
+        EXPECT_GT(shown.count(designation, RGB(0, 0, 0)), 0) << "the designation's text is drawn";
+    }
 }
 
 TEST_F(SearchList, TwoHundredFiftyMatchesShowTwoHundredRows)

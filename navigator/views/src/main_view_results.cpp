@@ -11,6 +11,7 @@
 #include "cnavi/list_result.h"
 #include "cnavi/mm_base.h"
 #include "cnavi/mm_node.h"
+#include "cnavi/nav_utils.h"
 #include "cnavi/navigator_parts.h"
 #include "cnavi/pane_links.h"
 #include "cnavi/ref_search_dialogs.h"
@@ -196,10 +197,8 @@ int CMainView::ValidateResult(CResult* result, int index, CGestResult* builder)
         delete result;
         return 0;
     }
-    // The frame does not clip its panes: its erase paints over them, so they are painted
-    // again with it, or they stay blank behind the dialog and after it.
-    if (CWnd* frame = GetParentFrame())
-        frame->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    // The panes are painted again with the frame, or they stay blank behind the dialog.
+    RepaintWithChildren(GetParentFrame());
     const int before = results->GetCount();
     std::unique_ptr<ResultBuilder> manager(builder != nullptr ? CreateResultBuilder(*m_pSettings) : nullptr);
     INT_PTR answer = IDCANCEL;

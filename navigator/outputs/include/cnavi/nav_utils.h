@@ -1,7 +1,7 @@
 // The navigator's shared helpers: typed settings access, token and list splitters, the
 // navigation-mode keywords, the grey-image scheme of the main toolbar, regional date and
 // time texts, clipboard text, file copy, metafile loading, the list-file header, menu
-// clean-up, the standard-catalogue search, the line indexes and the PDF reader's start.
+// clean-up, a window's repaint with its children, the standard-catalogue search, the line indexes and the PDF reader's start.
 // Every navigator window uses them; all run on the user-interface thread. They live in
 // namespace cnavi so that the main program, which loads other libraries with helpers of
 // the same names, always reaches the navigator's own.
@@ -126,6 +126,8 @@ HMETAFILE LoadMetafile(HFILE file, RECT& rect);
 
 // ---- Others ----
 
+// Repaints the window now with every window inside it (its erase covers its children).
+void RepaintWithChildren(CWnd* window);
 void CleanMenu(CMenu* menu);
 void RemoveRedundantSeparators(CMenu* menu);
 int DeleteArrayObjects(CObArray& array);
