@@ -91,6 +91,17 @@ struct Bars : WindowTest {
         win32PumpMessages();
     }
     CPoint centre(const RECT& r) { return CPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2); }
+    // A rectangle of a child's client area in the frame's capture (its window's pixels).
+    CRect inCapture(const CWnd& child, CRect r) const
+    {
+        child.MapWindowPoints(const_cast<BarFrame*>(&frame), &r);
+        CPoint client;
+        ::ClientToScreen(frame.m_hWnd, &client);
+        CRect window;
+        frame.GetWindowRect(&window);
+        r.OffsetRect(client.x - window.left, client.y - window.top);
+        return r;
+    }
 };
 
 } // namespace
@@ -418,14 +429,9 @@ TEST_F(Bars, ADisabledPictureKeepsItsWhiteAsTheFace)
     tools.SetButtonStyle(2, TBBS_DISABLED);
     frame.UpdateWindow();
     Capture image(frame.m_hWnd, "disabled_frame_picture");
-    CPoint client;
-    ::ClientToScreen(frame.m_hWnd, &client);
-    CRect window;
-    frame.GetWindowRect(&window);
     CRect item;
     tools.GetItemRect(2, &item);
-    tools.MapWindowPoints(&frame, &item);
-    item.OffsetRect(client.x - window.left, client.y - window.top);
+    item = inCapture(tools, item);
     // The picture's inside, 14 x 13 pixels of white, sits in the button's middle.
     CRect inside(item.CenterPoint().x - 6, item.CenterPoint().y - 5, item.CenterPoint().x + 6, item.CenterPoint().y + 5);
     EXPECT_EQ(image.count(inside, ::GetSysColor(COLOR_BTNSHADOW)), 0) << "no shadow over the white";
