@@ -4,6 +4,7 @@
 #include "network/tree_printer.h"
 
 #include <algorithm>
+#include <cassert>
 
 #include "bpres_network_ids.h"
 #include "network/app_profile.h"
@@ -18,6 +19,10 @@ namespace {
 constexpr COLORREF kBlanc = RGB(255, 255, 255);
 
 DWORD cleType(WORD type) { return DWORD(type) << 16; }
+
+// The fixed image of a slave with A/B addressing: its place in the list that CreerImages
+// fills (the common images first, then one a kind of product).
+constexpr int kImageEsclaveAB = 10;
 
 // A picture that is not square is first centred on a white square of its larger side.
 HBITMAP carre(HBITMAP source, int width, int height) {
@@ -80,9 +85,16 @@ void CArbreReseau::CreerImages() {
         {IDB_ARBRE_RACINE, {-1}},
         {IDB_ARBRE_RALLONGE, {kTypeRallonge}},
         {IDB_ARBRE_DERIVATION, {kTypeConnecteur}},
-        {IDB_ARBRE_ASI, {kTypeMaitre, kTypeAlim, kTypeEsclave, kTypeAsiTiers, kTypeRepeteur}},
+        {IDB_ARBRE_ASI, {kTypeEsclave, kTypeAsiTiers, kTypeRepActif}},
         {IDB_ARBRE_NON_ASI, {kTypeNonAsi, kTypeNonAsiTiers}},
         {IDB_ARBRE_MODULE, {kTypeModule}},
+        // After the common images, one a kind of product, so that the tree tells a master,
+        // a supply or a repeater from a slave at a glance.
+        {IDB_ARBRE_MAITRE, {kTypeMaitre}},
+        {IDB_ARBRE_ALIM, {kTypeAlim}},
+        {IDB_ARBRE_REPETEUR, {kTypeRepeteur}},
+        {IDB_ARBRE_ESCLAVE_AB, {}},
+        {IDB_ARBRE_CONSOLE, {kTypeDivers}},
     };
     for (const auto& image : images) {
         HBITMAP loaded = ::LoadBitmap(AfxGetResourceHandle(), MAKEINTRESOURCE(image.bitmap));
@@ -91,6 +103,7 @@ void CArbreReseau::CreerImages() {
         const int index = ImageList_AddMasked(m_pListeImages->GetSafeHandle(), scaled, kBlanc);
         if (loaded) ::DeleteObject(loaded);
         ::DeleteObject(scaled);
+        assert((image.bitmap != IDB_ARBRE_ESCLAVE_AB || index == kImageEsclaveAB) && "the A/B picture keeps its place");
         for (int type : image.types) m_mapImages[type < 0 ? 0 : cleType(WORD(type))] = index;
     }
 }
@@ -264,6 +277,9 @@ int CArbreReseau::GetIndexImage(const CAsiData* element) {
             }
         }
     }
+    if (network::estEsclave(element) && element->EstAdressageAB() && m_pListeImages &&
+        m_pListeImages->GetImageCount() > kImageEsclaveAB)
+        return kImageEsclaveAB;
     auto found = m_mapImages.find(cleType(element->m_nType));
     return found != m_mapImages.end() ? found->second : 1;
 }

@@ -4,6 +4,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <set>
 
 #include "network_tree_fixture.h"
 
@@ -88,6 +90,53 @@ TEST_F(TreeImagesTest, APictureIsCentredOnWhiteAndReducedToTheIconSize) {
     EXPECT_EQ(ImageArbre(nullptr, 64, 0), nullptr);
 }
 
+// The colours of an image of the tree's list, drawn at its size on a grey ground.
+std::set<COLORREF> imageColours(CImageList& list, int index, int size) {
+    HDC screen = ::GetDC(nullptr);
+    HDC dc = ::CreateCompatibleDC(screen);
+    HBITMAP canvas = ::CreateCompatibleBitmap(screen, size, size);
+    ::ReleaseDC(nullptr, screen);
+    HGDIOBJ old = ::SelectObject(dc, canvas);
+    RECT all = {0, 0, size, size};
+    HBRUSH grey = ::CreateSolidBrush(RGB(192, 192, 192));
+    ::FillRect(dc, &all, grey);
+    ::DeleteObject(grey);
+    ImageList_Draw(list.GetSafeHandle(), index, dc, 0, 0, ILD_TRANSPARENT);
+    std::set<COLORREF> colours;
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) colours.insert(::GetPixel(dc, x, y));
+    ::SelectObject(dc, old);
+    ::DeleteObject(canvas);
+    ::DeleteDC(dc);
+    return colours;
+}
+
+// Each kind of product has a picture of its own (a slave with A/B addressing too), drawn in
+// several colours of the 16-colour palette on a see-through ground, never one flat square.
+TEST_F(TreeImagesTest, EachKindOfProductShowsItsOwnPicture) {
+    struct Case { WORD type; const char* profile; const char* kind; };
+    const Case cases[] = {
+        {kTypeMaitre, "M3", "master"},    {kTypeEsclave, "7.F", "slave"}, {kTypeEsclave, "7.A.E", "A/B slave"},
+        {kTypeAlim, "", "supply"},        {kTypeRepeteur, "", "repeater"},  {kTypeRallonge, "", "cable"},
+        {kTypeConnecteur, "", "tap"},     {kTypeDivers, "", "console"},     {kTypeNonAsi, "", "other product"},
+        {kTypeModule, "", "module"},
+    };
+    std::map<int, std::string> byImage = {{1, "network"}};
+    for (const Case& c : cases) {
+        CAsiDataVueMat element;
+        element.m_nType = c.type;
+        element.m_strProfil = c.profile;
+        const int image = arbre->GetIndexImage(&element);
+        EXPECT_TRUE(byImage.emplace(image, c.kind).second)
+            << c.kind << " shares image " << image << " with " << byImage[image];
+    }
+    for (const auto& [image, kind] : byImage) {
+        const std::set<COLORREF> colours = imageColours(*arbre->m_pListeImages, image, 16);
+        EXPECT_TRUE(colours.count(RGB(192, 192, 192))) << kind << ": the white around it is see-through";
+        EXPECT_GE(colours.size(), 4u) << kind << ": a drawing, not a flat square";
+    }
+}
+
 TEST_F(TreeImagesTest, BitmapFilesAreCheckedBeforeUse) {
     const std::string path = (folder / "bad.bmp").string();
     for (const std::string& bytes : {std::string("BM"), std::string("XX") + std::string(60, '\0'),
@@ -105,7 +154,7 @@ TEST_F(TreeImagesTest, DrawingValuesGetTheirPictureOnce) {
     ecrireBmp(pictures.picture, 20, 20, RGB(0, 0, 255));
     network::SetCatalogueQueries(&pictures);
     const int before = arbre->m_pListeImages->GetImageCount();
-    EXPECT_EQ(before, 7);
+    EXPECT_EQ(before, 12);
     auto withDrawing = [&](WORD value) {
         auto e = std::make_unique<CAsiDataVueMat>();
         e->m_nType = kTypeEsclave;
@@ -113,15 +162,15 @@ TEST_F(TreeImagesTest, DrawingValuesGetTheirPictureOnce) {
         return e;
     };
     auto first = withDrawing(7), second = withDrawing(7), missing = withDrawing(8);
-    EXPECT_EQ(arbre->GetIndexImage(first.get()), 7);
-    EXPECT_EQ(arbre->GetIndexImage(second.get()), 7);
-    EXPECT_EQ(arbre->m_pListeImages->GetImageCount(), 8);
+    EXPECT_EQ(arbre->GetIndexImage(first.get()), 12);
+    EXPECT_EQ(arbre->GetIndexImage(second.get()), 12);
+    EXPECT_EQ(arbre->m_pListeImages->GetImageCount(), 13);
     EXPECT_EQ(arbre->GetIndexImage(missing.get()), 4) << "the image of its type";
-    EXPECT_EQ(arbre->m_pListeImages->GetImageCount(), 8);
+    EXPECT_EQ(arbre->m_pListeImages->GetImageCount(), 13);
     CAsiDataVueMat plain;
     plain.m_nType = kTypeModule;
     EXPECT_EQ(arbre->GetIndexImage(&plain), 6);
-    plain.m_nType = kTypeDivers;
+    plain.m_nType = 15;  // a kind without a picture of its own
     EXPECT_EQ(arbre->GetIndexImage(&plain), 1);
     network::SetCatalogueQueries(&catalogue);
 }

@@ -19,8 +19,10 @@ IMPLEMENT_DYNAMIC(CAsiMainFrame, CMainFrame)
 
 namespace {
 // The view commands of the grammar's menus (its identifiers header): zoom box, 100 % and
-// the previous view, which act on a project's drawing.
+// the previous view, which act on a project's drawing; the project's pages and the maker's
+// products, which the tool bar offers before a project is open too.
 constexpr UINT kCommandeZoomBoite = 32801, kCommandeEspacePrecedent = 32803;
+constexpr UINT kCommandePremierePage = 32810, kCommandeDernierePage = 32814, kCommandeProduits = 32820;
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CAsiMainFrame, CMainFrame)
@@ -28,6 +30,8 @@ BEGIN_MESSAGE_MAP(CAsiMainFrame, CMainFrame)
     ON_UPDATE_COMMAND_UI(ID_FILE_NEW, OnUpdateFileNew)
     ON_UPDATE_COMMAND_UI(ID_FILE_OPEN, OnUpdateFileOpen)
     ON_UPDATE_COMMAND_UI_RANGE(kCommandeZoomBoite, kCommandeEspacePrecedent, OnUpdateAvecDocument)
+    ON_UPDATE_COMMAND_UI_RANGE(kCommandePremierePage, kCommandeDernierePage, OnUpdateAvecDocument)
+    ON_UPDATE_COMMAND_UI(kCommandeProduits, OnUpdateAvecDocument)
     ON_WM_SHOWWINDOW()
     ON_COMMAND(IDM_OPTIONS, OnPreferences)
     ON_COMMAND(ID_PALETTE_TOPOLOGIE, OnPaletteTopologie)

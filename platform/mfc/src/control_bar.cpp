@@ -80,7 +80,12 @@ int CControlBar::OnCreate(LPCREATESTRUCT lpcs)
 {
     if (CWnd::OnCreate(lpcs) == -1) return -1;
     CWnd* parent = GetParent();
-    if (parent != NULL && parent->IsFrameWnd()) m_pDockSite = reinterpret_cast<CFrameWnd*>(parent);
+    if (parent != NULL && parent->IsFrameWnd()) {
+        m_pDockSite = reinterpret_cast<CFrameWnd*>(parent);
+        // A bar added to a frame that is already laid out takes its place at the frame's
+        // next layout, which the frame does when it is next idle.
+        m_pDockSite->DelayRecalcLayout();
+    }
     return 0;
 }
 

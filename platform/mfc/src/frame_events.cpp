@@ -43,6 +43,15 @@ void CFrameWnd::OnDestroy()
 // Frames are made with new and delete themselves when their window is gone.
 void CFrameWnd::PostNcDestroy() { delete this; }
 
+// Bars made while the frame was hidden (a program's tool bar made after its frame) take
+// their places before the frame is first seen: a modal dialog may hold the loop before
+// the frame's first idle time.
+void CFrameWnd::OnShowWindow(BOOL bShow, UINT nStatus)
+{
+    CWnd::OnShowWindow(bShow, nStatus);
+    if (bShow && (m_nIdleFlags & idleLayout) != 0) RecalcLayout((m_nIdleFlags & idleNotify) != 0);
+}
+
 void CFrameWnd::OnSize(UINT nType, int cx, int cy)
 {
     CWnd::OnSize(nType, cx, cy);

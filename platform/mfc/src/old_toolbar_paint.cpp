@@ -5,8 +5,9 @@
 
 namespace {
 
-// A disabled image: every pixel that is not the face colour is drawn as a highlight one
-// pixel down and right, then in the shadow colour at its place.
+// A disabled image: every pixel of ink (neither the face colour nor the highlight, so that
+// a white page keeps its outline only) is drawn as a highlight one pixel down and right,
+// then in the shadow colour at its place.
 void drawEmbossed(HDC target, HDC image, int x, int y, int srcX, CSize size)
 {
     COLORREF face = ::GetSysColor(COLOR_BTNFACE);
@@ -16,7 +17,7 @@ void drawEmbossed(HDC target, HDC image, int x, int y, int srcX, CSize size)
         for (int row = 0; row < size.cy; ++row)
             for (int col = 0; col < size.cx; ++col) {
                 COLORREF pixel = ::GetPixel(image, srcX + col, row);
-                if (pixel == face || pixel == CLR_INVALID) continue;
+                if (pixel == face || pixel == light || pixel == CLR_INVALID) continue;
                 if (pass == 0)
                     ::SetPixel(target, x + col + 1, y + row + 1, light);
                 else

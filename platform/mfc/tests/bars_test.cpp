@@ -91,6 +91,17 @@ struct Bars : WindowTest {
         win32PumpMessages();
     }
     CPoint centre(const RECT& r) { return CPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2); }
+    // A rectangle of a child's client area in the frame's capture (its window's pixels).
+    CRect inCapture(const CWnd& child, CRect r) const
+    {
+        child.MapWindowPoints(const_cast<BarFrame*>(&frame), &r);
+        CPoint client;
+        ::ClientToScreen(frame.m_hWnd, &client);
+        CRect window;
+        frame.GetWindowRect(&window);
+        r.OffsetRect(client.x - window.left, client.y - window.top);
+        return r;
+    }
 };
 
 } // namespace
@@ -379,6 +390,53 @@ TEST_F(Bars, TheClassicBarsDrawThemselves)
     text.DeflateRect(3, 3);
     EXPECT_GT(text.Width() * text.Height() - image.count(text, ::GetSysColor(COLOR_BTNFACE)), 30);
     EXPECT_EQ(status.GetPaneText(1), "Online");
+}
+
+// A program that makes its tool bar after its frame, then shows the frame and opens a
+// modal dialog before any idle time: the bar has its place when the frame is first seen.
+TEST_F(Bars, ABarMadeAfterItsFrameHasItsPlaceWhenTheFrameShows)
+{
+    BarFrame late;
+    ASSERT_TRUE(late.Create(NULL, "Late", WS_OVERLAPPEDWINDOW, CRect(0, 0, 400, 300)));
+    CWnd pane;
+    ASSERT_TRUE(pane.CreateEx(0, AfxRegisterWndClass(0), "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 1, 1), &late,
+                              AFX_IDW_PANE_FIRST));
+    late.RecalcLayout();
+    COldToolBar tools;
+    ASSERT_TRUE(tools.Create(&late));
+    ASSERT_TRUE(tools.LoadBitmap(IDR_BARS));
+    const UINT buttons[] = {ID_BAR_SQUARE, ID_BAR_RED};
+    ASSERT_TRUE(tools.SetButtons(buttons, 2));
+    late.ShowWindow(SW_SHOW);
+    CRect bar, view;
+    tools.GetWindowRect(&bar);
+    pane.GetWindowRect(&view);
+    EXPECT_GT(bar.Height(), 20);
+    EXPECT_EQ(view.top, bar.bottom) << "the view below the bar, with no idle time between";
+    late.DestroyWindow();
+}
+
+// A disabled picture is embossed from its ink only: its white (the button highlight once
+// mapped) stays the face, so that a page keeps its outline and no grey block shows.
+TEST_F(Bars, ADisabledPictureKeepsItsWhiteAsTheFace)
+{
+    COldToolBar tools;
+    ASSERT_TRUE(tools.Create(&frame));
+    ASSERT_TRUE(tools.LoadBitmap(IDR_BARS));
+    const UINT buttons[] = {ID_BAR_SQUARE, ID_BAR_RED, ID_BAR_FRAME};
+    ASSERT_TRUE(tools.SetButtons(buttons, 3));
+    frame.RecalcLayout();
+    tools.SetButtonStyle(2, TBBS_DISABLED);
+    frame.UpdateWindow();
+    Capture image(frame.m_hWnd, "disabled_frame_picture");
+    CRect item;
+    tools.GetItemRect(2, &item);
+    item = inCapture(tools, item);
+    // The picture's inside, 14 x 13 pixels of white, sits in the button's middle.
+    CRect inside(item.CenterPoint().x - 6, item.CenterPoint().y - 5, item.CenterPoint().x + 6, item.CenterPoint().y + 5);
+    EXPECT_EQ(image.count(inside, ::GetSysColor(COLOR_BTNSHADOW)), 0) << "no shadow over the white";
+    EXPECT_EQ(image.count(inside, ::GetSysColor(COLOR_BTNFACE)), inside.Width() * inside.Height());
+    EXPECT_GT(image.count(item, ::GetSysColor(COLOR_BTNHIGHLIGHT)), 20) << "the outline's highlight";
 }
 
 // A bar with a layout of its own: the buttons in reverse order, and only the left half of

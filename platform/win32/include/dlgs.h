@@ -15,6 +15,8 @@
 #define grp2 0x0431
 #define grp3 0x0432
 #define grp4 0x0433
+#define ico1 0x043C
+#define ico3 0x043E
 #define stc1 0x0440
 #define stc2 0x0441
 #define stc3 0x0442

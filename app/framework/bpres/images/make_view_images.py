@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the pictures of the views' resource script: the split frame's four drag cursors
 (32 x 32 monochrome, hot spot at the arrow's tip: an arrow alone, with a plus, with a box,
-with a no-entry sign), the tool bar's, the view palette's and the topology palette's button strips (16 x 15
+with a no-entry sign), the view palette's and the topology palette's button strips (16 x 15
 images, 24 bits) and the status bar's picture. Run from this folder."""
 import struct
 
@@ -69,7 +69,6 @@ cursor('drag_1011.cur', [])
 cursor('drag_1012.cur', plus(18, 18))
 cursor('drag_1013.cur', square(17, 17, 10))
 cursor('drag_1014.cur', no_entry(18, 18))
-bitmap('tools_302.bmp', 4 * 16, 15, strip(4, [(0, 0, 128), (0, 128, 0), (128, 0, 0), (128, 128, 0)]))
 bitmap('palette_303.bmp', 3 * 16, 15, strip(3, [(0, 128, 128), (128, 0, 128), (0, 0, 0)]))
 bitmap('palette_304.bmp', 3 * 16, 15, strip(3, [(255, 255, 0), (0, 0, 0), (255, 255, 255)]))
 bitmap('status_301.bmp', 24, 16, lambda x, y: (0, 0, 128) if (x + y) % 4 else (255, 255, 255))

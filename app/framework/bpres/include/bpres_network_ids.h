@@ -65,3 +65,10 @@
 #define IDB_ARBRE_NON_ASI 134
 #define IDB_ARBRE_ASI 135
 #define IDB_ARBRE_MODULE 352
+// One picture a kind of AS-i product beside the common one (135): the tree shows what each
+// element is.
+#define IDB_ARBRE_MAITRE 136
+#define IDB_ARBRE_ALIM 137
+#define IDB_ARBRE_REPETEUR 138
+#define IDB_ARBRE_ESCLAVE_AB 139
+#define IDB_ARBRE_CONSOLE 140

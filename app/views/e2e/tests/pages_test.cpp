@@ -94,7 +94,7 @@ TEST_F(RoadTest, TheWiredNetworksPagesShowAndPrintItsAddressesCurrentsAndReferen
               "menu 32812\n"  // the network tree, printed whole
               "capture " + quoted(tree) + "\n" +
               printToFileScript("57607", treePdf) +
-              "click id 1136 point 70 160\n"  // the supply's item, second below the network
+              "click id 1136 point 200 160\n"  // the supply's label, second below the network
               "menu 57632\n"                  // deleted, back into the store
               "wait class \"#32770\"\n"
               "click id 100\n"
@@ -181,7 +181,8 @@ TEST_F(RoadTest, TheWiredNetworksPagesShowAndPrintItsAddressesCurrentsAndReferen
     const struct {
         int left, top, right, bottom;
     } fields[] = {{234, 116, 322, 133}, {396, 655, 499, 672}};
-    EXPECT_EQ(countColour(consumption, kRed, 0, 0, 2000, 2000), 0);
+    // (The page, below the frame's tool bar, whose consumption picture has red bars.)
+    EXPECT_EQ(countColour(consumption, kRed, 0, 70, 2000, 2000), 0);
     for (const auto& f : fields) EXPECT_GT(countColour(withoutSupply, kRed, f.left, f.top, f.right, f.bottom), 500);
 }
 

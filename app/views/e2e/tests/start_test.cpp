@@ -118,6 +118,26 @@ TEST_F(StartTest, SplashWelcomeNewProjectThroughTheServerAndEveryPage) {
     EXPECT_EQ(shown.count(""), 0u);
 }
 
+// The tool bar is there from the start, before any project or print preview: pictures of
+// its commands (white pages, yellow folders), and those that need a project greyed and
+// embossed in the button shadow colour.
+TEST_F(RoadTest, TheToolBarShowsItsPicturesFromTheStart) {
+    const std::string shot = path("demarrage.png");
+    RunResult run = play("toolbar", "limit 30000\n"
+                                    "wait caption Bienvenue\n"
+                                    "click id 1137\n"  // Annuler: no project
+                                    "wait caption Busplan\n"
+                                    "capture " + quoted(shot) + "\n"
+                                    "menu 57665\n");
+    ASSERT_TRUE(run.ended && run.played()) << run.log;
+    // The band of the bar, below the menu bar, across its buttons.
+    const int left = 8, top = 40, right = 370, bottom = 68;
+    EXPECT_GT(countColour(shot, 0xFFFFFF, left, top, right, bottom), 100) << "the pages and the buttons' light";
+    EXPECT_GT(countColour(shot, kYellow, left, top, right, bottom), 8) << "the open folder";
+    EXPECT_GT(countColour(shot, 0x808080, left, top, right, bottom), 150) << "the greyed pictures";
+    EXPECT_EQ(countColour(shot, 0x000080, 88, top, 160, bottom), 0) << "no ink on the greyed cut, copy and paste";
+}
+
 TEST_F(RoadTest, ASettingsFileThatIsNotThereEndsTheStartWithAMessage) {
     RunResult run = play("inifile", "limit 30000\nanswer OK\n", {"/INIFILE", "absent.ini"});
     EXPECT_TRUE(run.ended) << run.log;

@@ -215,6 +215,14 @@ LRESULT treeMessage(HWND tree, TreeViewState& s, UINT message, WPARAM wParam, LP
         HIMAGELIST& slot = wParam == TVSIL_STATE ? s.stateImages : s.normalImages;
         HIMAGELIST old = slot;
         slot = reinterpret_cast<HIMAGELIST>(lParam);
+        // Pictures wider than the smallest indent widen it to their width, so that a
+        // child's lines and button stand under its parent's picture, clear of the
+        // parent's own button.
+        if (wParam == TVSIL_NORMAL && slot) {
+            int width = 0, height = 0;
+            ImageList_GetIconSize(slot, &width, &height);
+            if (width > kMinimumIndent) s.indent = width;
+        }
         updateMetrics(tree, s);
         shapeChanged(tree, s);
         return reinterpret_cast<LRESULT>(old);

@@ -18,6 +18,8 @@ namespace comctl {
 
 // cChildren as the caller set it: unknown (count the children), callback, or a flag.
 constexpr int kChildrenFromItems = -2;
+// The indent of a new tree, and the least that its pictures' width sets.
+constexpr int kMinimumIndent = 19;
 
 struct TreeItem {
     uintptr_t id = 0;
@@ -46,7 +48,7 @@ struct TreeViewState : user32::ControlState {
     bool insertAfter = false;
     HIMAGELIST normalImages = nullptr, stateImages = nullptr;
     HIMAGELIST checkBoxes = nullptr; // made for TVS_CHECKBOXES, destroyed with the tree
-    int indent = 19;
+    int indent = kMinimumIndent;
     int itemHeight = 16;
     bool fixedHeight = false; // TVM_SETITEMHEIGHT gave the height
     COLORREF background = CLR_NONE, textColour = CLR_NONE, lineColour = CLR_DEFAULT;

@@ -662,4 +662,25 @@ TEST_F(TreeViewTest, PaintingShowsSelectionLinesButtonsAndImages) {
     ImageList_Destroy(images);
 }
 
+// Pictures wider than the smallest indent widen it to their width (narrow ones leave it):
+// a child's button and lines then stand in the column under its parent's picture, and the
+// root's button in a column of that width, clear of anything drawn beside the picture.
+TEST_F(TreeViewTest, WidePicturesWidenTheIndentToTheirWidth) {
+    struct Case { int width; LONG indent; };
+    const Case cases[] = {{16, 19}, {32, 32}, {64, 64}};
+    for (const Case& c : cases) {
+        HWND t = tree(TVS_HASLINES | TVS_HASBUTTONS | TVS_LINESATROOT);
+        Sample s = sample(t);
+        HIMAGELIST images = ImageList_Create(c.width, c.width, ILC_COLOR24, 1, 1);
+        TreeView_SetImageList(t, images, TVSIL_NORMAL);
+        EXPECT_EQ(LONG(TreeView_GetIndent(t)), c.indent) << c.width << "-pixel pictures";
+        TreeView_Expand(t, s.network, TVE_EXPAND);
+        RECT root = rectOf(t, s.network), child = rectOf(t, s.master);
+        EXPECT_EQ(root.left, c.indent + c.width) << "the root's label after its button column and picture";
+        EXPECT_EQ(child.left - root.left, c.indent) << "a child one indent further";
+        DestroyWindow(t);
+        ImageList_Destroy(images);
+    }
+}
+
 } // namespace

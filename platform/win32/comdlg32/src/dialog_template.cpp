@@ -27,6 +27,7 @@ void DialogTemplate::text(const char* s) {
 void DialogTemplate::item(DWORD style, short x, short y, short cx, short cy, WORD id) {
     if (words_.size() % 2) words_.push_back(0); // items start on a DWORD
     style |= WS_CHILD | WS_VISIBLE;
+    lastItemAt_ = words_.size();
     for (WORD w : {WORD(style), WORD(style >> 16), WORD(0), WORD(0), WORD(x), WORD(y), WORD(cx), WORD(cy), id})
         words_.push_back(w);
     words_[countAt_] = ++count_;
@@ -47,6 +48,12 @@ void DialogTemplate::add(const char* cls, const char* caption, DWORD style, shor
     text(cls);
     text(caption);
     words_.push_back(0);
+}
+
+void DialogTemplate::setExStyle(DWORD exStyle) {
+    if (count_ == 0) return;
+    words_[lastItemAt_ + 2] = WORD(exStyle);
+    words_[lastItemAt_ + 3] = WORD(exStyle >> 16);
 }
 
 const DLGTEMPLATE* DialogTemplate::get() { return reinterpret_cast<const DLGTEMPLATE*>(words_.data()); }

@@ -20,6 +20,8 @@ public:
     void add(ItemClass cls, const char* text, DWORD style, short x, short y, short cx, short cy, WORD id);
     // A control of a registered class (a common control).
     void add(const char* cls, const char* text, DWORD style, short x, short y, short cx, short cy, WORD id);
+    // Gives the control added last this extended style (a sunken client edge, say).
+    void setExStyle(DWORD exStyle);
     const DLGTEMPLATE* get();
     size_t size() const { return words_.size() * sizeof(WORD); }
 
@@ -29,6 +31,7 @@ private:
     std::vector<WORD> words_;
     WORD count_ = 0;
     size_t countAt_ = 0;
+    size_t lastItemAt_ = 0;
 };
 
 } // namespace comdlg

@@ -1,6 +1,6 @@
 // GetOpenFileName and GetSaveFileName: the structure checked, the dialog built in memory
-// in the Windows 95 layout (look-in folder, up button, file list, name, type, read-only
-// box), and its procedure.
+// in the Windows 95 layout (look-in folder, the picture buttons up, new folder, list and
+// details, the file list, name, type, read-only box), and its procedure.
 #include "file_dialog.h"
 
 #include "dialog_texts.h"
@@ -16,15 +16,15 @@ DialogTemplate fileTemplate(const OPENFILENAME& ofn) {
     bool readOnlyBox = !(ofn.Flags & OFN_HIDEREADONLY), help = ofn.Flags & OFN_SHOWHELP;
     short height = readOnlyBox || help ? 166 : 152;
     DialogTemplate t(WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_3DLOOK, kWidth, height);
-    DWORD list = LVS_LIST | LVS_SHOWSELALWAYS | LVS_SHAREIMAGELISTS | LVS_ALIGNLEFT | WS_BORDER | WS_TABSTOP |
-                 WS_GROUP | (ofn.Flags & OFN_ALLOWMULTISELECT ? 0 : LVS_SINGLESEL);
+    DWORD list = LVS_LIST | LVS_SHOWSELALWAYS | LVS_SHAREIMAGELISTS | LVS_ALIGNLEFT | WS_TABSTOP | WS_GROUP |
+                 (ofn.Flags & OFN_ALLOWMULTISELECT ? 0 : LVS_SINGLESEL);
     t.add(ItemClass::Static, text(Text::LookIn), SS_LEFT, 7, 8, 60, 8, stc4);
     t.add(ItemClass::ComboBox, "",
-          CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS | WS_VSCROLL | WS_TABSTOP | WS_GROUP, 70, 6, 148, 120,
+          CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS | WS_VSCROLL | WS_TABSTOP | WS_GROUP, 70, 6, 124, 120,
           cmb2);
-    t.add(TOOLBARCLASSNAME, "", TBSTYLE_FLAT | TBSTYLE_LIST | CCS_NORESIZE | CCS_NOPARENTALIGN | CCS_NODIVIDER, 222,
-          5, 40, 14, ctl1);
+    t.add(TOOLBARCLASSNAME, "", TBSTYLE_FLAT | CCS_NORESIZE | CCS_NOPARENTALIGN | CCS_NODIVIDER, 198, 4, 75, 15, ctl1);
     t.add(WC_LISTVIEW, "", list, 7, 24, 266, 84, lst1);
+    t.setExStyle(WS_EX_CLIENTEDGE); // sunken, as the list of a Windows 95 file dialog
     t.add(ItemClass::Static, text(Text::FileName), SS_LEFT, 7, 117, 53, 8, stc3);
     t.add(ItemClass::Edit, "", ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP | WS_GROUP, 62, 115, 148, 12, edt1);
     t.add(ItemClass::Static, text(Text::FilesOfType), SS_LEFT, 7, 135, 53, 8, stc2);
@@ -37,17 +37,31 @@ DialogTemplate fileTemplate(const OPENFILENAME& ofn) {
     return t;
 }
 
-// The toolbar beside the look-in list: one text button that opens the parent folder.
+// The toolbar beside the look-in list, picture buttons as Windows 95 has them: the parent
+// folder, a new folder, then the list and details views (one of the two pressed).
 void fillToolbar(HWND toolbar) {
     SendMessage(toolbar, TB_BUTTONSTRUCTSIZE, sizeof(TBBUTTON), 0);
-    SendMessage(toolbar, TB_SETBITMAPSIZE, 0, MAKELONG(0, 0));
-    TBBUTTON up{};
-    up.iBitmap = -1;
-    up.idCommand = kUpFolderId;
-    up.fsState = TBSTATE_ENABLED;
-    up.fsStyle = TBSTYLE_BUTTON;
-    up.iString = reinterpret_cast<INT_PTR>(text(Text::UpFolder));
-    SendMessage(toolbar, TB_ADDBUTTONS, 1, reinterpret_cast<LPARAM>(&up));
+    SendMessage(toolbar, TB_SETBITMAPSIZE, 0, MAKELONG(16, 15));
+    TBADDBITMAP strip{nullptr, reinterpret_cast<UINT_PTR>(toolbarPictures())};
+    SendMessage(toolbar, TB_ADDBITMAP, kToolbarPictures, reinterpret_cast<LPARAM>(&strip));
+    const struct {
+        int picture, command;
+        BYTE style, state;
+    } buttons[] = {
+        {0, kUpFolderId, TBSTYLE_BUTTON, TBSTATE_ENABLED},
+        {1, kNewFolderId, TBSTYLE_BUTTON, TBSTATE_ENABLED},
+        {0, 0, TBSTYLE_SEP, 0},
+        {2, kListViewId, TBSTYLE_CHECKGROUP, TBSTATE_ENABLED | TBSTATE_CHECKED},
+        {3, kDetailsViewId, TBSTYLE_CHECKGROUP, TBSTATE_ENABLED},
+    };
+    for (const auto& b : buttons) {
+        TBBUTTON button{};
+        button.iBitmap = b.picture;
+        button.idCommand = b.command;
+        button.fsState = b.state;
+        button.fsStyle = b.style;
+        SendMessage(toolbar, TB_ADDBUTTONS, 1, reinterpret_cast<LPARAM>(&button));
+    }
 }
 
 // Sets the dialog's own texts and controls and answers the folder to show first. It runs
@@ -143,6 +157,9 @@ INT_PTR CALLBACK fileDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM
         return TRUE;
     case IDCANCEL: EndDialog(dialog, IDCANCEL); return TRUE;
     case kUpFolderId: showFolder(*d, splitPath(d->folder).first); return TRUE;
+    case kNewFolderId: makeNewFolder(*d); return TRUE;
+    case kListViewId:
+    case kDetailsViewId: showDetails(*d, LOWORD(wParam) == kDetailsViewId); return TRUE;
     case pshHelp: return TRUE;
     case cmb1:
         if (HIWORD(wParam) == CBN_SELCHANGE)

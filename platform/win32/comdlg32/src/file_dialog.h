@@ -12,6 +12,13 @@ namespace comdlg {
 // The command of the toolbar's up-folder button: the toolbar's own id (ctl1).
 constexpr int kUpFolderId = ctl1;
 
+// The commands of the toolbar's other picture buttons: a new folder, the list and the
+// details views.
+constexpr int kNewFolderId = 0xA002, kListViewId = 0xA003, kDetailsViewId = 0xA004;
+
+// The item data of a drive's line of the look-in list; a folder's line holds its depth.
+constexpr LPARAM kLookInDrive = 0x10000;
+
 struct FileFilter {
     std::string description;
     std::vector<std::string> patterns; // "*.abc", split at ';'
@@ -20,6 +27,7 @@ struct FileFilter {
 struct FolderEntry {
     std::string name;
     bool folder;
+    unsigned long long size = 0; // of a file, in bytes
 };
 
 struct FileDialog {
@@ -28,12 +36,13 @@ struct FileDialog {
     HWND dialog = nullptr;
     HWND hookChild = nullptr; // the explorer hook's dialog (template or empty)
     std::string folder;       // shown folder, as the kernel layer writes paths
-    std::vector<std::string> chain; // the look-in list: the root down to the folder
+    std::vector<std::string> chain; // the folder of each line of the look-in list
     std::vector<FileFilter> filters;
     int filter = 0;           // index into filters
     std::string typedPatterns;    // patterns the user typed in place of the filter's
     std::string defaultExt;   // without its dot
     std::vector<FolderEntry> entries; // as the list shows them
+    bool details = false;     // the list shows its columns (name, size)
 };
 
 // Filters and folders (file_dialog_folder.cpp).
@@ -66,8 +75,17 @@ LRESULT notifyHook(FileDialog& d, UINT code, const char* file = nullptr);
 // CDM_ messages sent to the dialog; FALSE for other messages.
 bool answerHookMessage(FileDialog& d, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
 
-// The image list of the list view (file_icons.cpp): 0 folder, 1 file.
+// The image list of the list view (file_icons.cpp): folder, file, drive.
+enum : int { kFolderIcon = 0, kFileIcon = 1, kDriveIcon = 2 };
 HIMAGELIST fileIcons();
+// The toolbar's 16 x 15 pictures over the button face, in the order of kToolbarPictures.
+constexpr int kToolbarPictures = 4; // up, new folder, list, details
+HBITMAP toolbarPictures();
+// Makes a new folder in the shown folder, under the first free "New Folder" name, and
+// shows the list again (file_dialog_folder.cpp).
+void makeNewFolder(FileDialog& d);
+// Shows the list as a list of names or with its columns.
+void showDetails(FileDialog& d, bool details);
 
 // The owner-drawn look-in list (look_in_list.cpp); item data is each folder's depth.
 // False for any other control.

@@ -2,6 +2,8 @@
 // the look-in chain, and the list of sub-folders and matching files.
 #include "file_dialog.h"
 
+#include "dialog_texts.h"
+#include "drive_table.h"
 #include "wildcard_match.h"
 
 #include <algorithm>
@@ -40,23 +42,56 @@ bool lessByName(const FolderEntry& a, const FolderEntry& b) {
     return lstrcmpi(a.name.c_str(), b.name.c_str()) < 0;
 }
 
+// Whether `folder` is `root` or lies under it.
+bool under(const std::string& folder, const std::string& root) {
+    if (root == "/") return folder.compare(0, 1, "/") == 0;
+    return folder.compare(0, root.size(), root) == 0 && (folder.size() == root.size() || folder[root.size()] == '/');
+}
+
+// The look-in list as Windows 95 shows it: the drives of the drive table, and under the
+// drive that holds the shown folder the folders down to it, each indented by its depth.
+// d.chain keeps the folder of each line, in the list's order.
 void fillLookIn(FileDialog& d) {
-    d.chain.clear();
-    d.chain.push_back("/");
-    for (size_t slash = d.folder.find('/', 1); ; slash = d.folder.find('/', slash + 1)) {
-        std::string part = d.folder.substr(0, slash);
-        if (part.size() > 1) d.chain.push_back(part);
-        if (slash == std::string::npos) break;
-    }
+    const std::vector<kernel32::DriveEntry> drives = kernel32::driveTable();
+    // The drive of the shown folder: the one whose folder is the longest start of it.
+    size_t current = drives.size();
+    for (size_t i = 0; i < drives.size(); ++i)
+        if (under(d.folder, drives[i].folder) &&
+            (current == drives.size() || drives[i].folder.size() > drives[current].folder.size()))
+            current = i;
     HWND combo = GetDlgItem(d.dialog, cmb2);
     SendMessage(combo, CB_RESETCONTENT, 0, 0);
-    for (size_t i = 0; i < d.chain.size(); ++i) {
-        // Each folder by its name; its depth goes with it, for the drawing to indent.
-        std::string shown = i == 0 ? "/" : splitPath(d.chain[i]).second;
-        LRESULT index = SendMessage(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(shown.c_str()));
-        if (index >= 0) SendMessage(combo, CB_SETITEMDATA, WPARAM(index), LPARAM(i));
+    d.chain.clear();
+    size_t shown = 0;
+    auto addLine = [&](const std::string& text, const std::string& folder, LPARAM data) {
+        LRESULT index = SendMessage(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
+        if (index < 0) return;
+        SendMessage(combo, CB_SETITEMDATA, WPARAM(index), data);
+        d.chain.push_back(folder);
+    };
+    for (size_t i = 0; i < drives.size(); ++i) {
+        const std::string root = drives[i].folder;
+        if (i == current) shown = d.chain.size();
+        addLine(std::string("(") + drives[i].letter + ":)", root, kLookInDrive);
+        if (i != current) continue;
+        // The folders between the drive's root and the shown folder.
+        int depth = 1;
+        for (size_t slash = root == "/" ? 0 : root.size(); slash < d.folder.size(); ++depth) {
+            size_t next = d.folder.find('/', slash + 1);
+            if (next == std::string::npos) next = d.folder.size();
+            if (next > slash + 1) {
+                shown = d.chain.size();
+                addLine(d.folder.substr(slash + 1, next - slash - 1), d.folder.substr(0, next), depth);
+            }
+            slash = next;
+        }
     }
-    SendMessage(combo, CB_SETCURSEL, d.chain.size() - 1, 0);
+    // A folder on no drive of the table (the table names none of its starts) still shows.
+    if (current == drives.size()) {
+        shown = d.chain.size();
+        addLine(d.folder, d.folder, 0);
+    }
+    SendMessage(combo, CB_SETCURSEL, shown, 0);
 }
 
 } // namespace
@@ -132,7 +167,7 @@ void fillList(FileDialog& d) {
                     return kernel32::matchesWildcard(p, name);
                 }))
                 continue;
-            d.entries.push_back({name, folder});
+            d.entries.push_back({name, folder, (ULONGLONG(found.nFileSizeHigh) << 32) | found.nFileSizeLow});
         } while (FindNextFile(find, &found));
         FindClose(find);
     }
@@ -146,12 +181,63 @@ void fillList(FileDialog& d) {
         item.mask = LVIF_TEXT | LVIF_IMAGE | LVIF_PARAM;
         item.iItem = int(i);
         item.pszText = const_cast<char*>(d.entries[i].name.c_str());
-        item.iImage = d.entries[i].folder ? 0 : 1;
+        item.iImage = d.entries[i].folder ? kFolderIcon : kFileIcon;
         item.lParam = LPARAM(i);
-        SendMessage(list, LVM_INSERTITEM, 0, reinterpret_cast<LPARAM>(&item));
+        const int at = int(SendMessage(list, LVM_INSERTITEM, 0, reinterpret_cast<LPARAM>(&item)));
+        if (d.details && at >= 0 && !d.entries[i].folder) {
+            // A file's size in kilobytes, rounded up, as Windows 95 shows it.
+            std::string size = std::to_string((d.entries[i].size + 1023) / 1024) + " Ko";
+            if (GetUserDefaultLangID() != MAKELANGID(LANG_FRENCH, SUBLANG_FRENCH)) size.replace(size.size() - 2, 2, "KB");
+            LVITEM sub{};
+            sub.iSubItem = 1;
+            sub.pszText = size.data();
+            SendMessage(list, LVM_SETITEMTEXT, WPARAM(at), reinterpret_cast<LPARAM>(&sub));
+        }
     }
     SendMessage(list, WM_SETREDRAW, TRUE, 0);
     InvalidateRect(list, nullptr, TRUE);
+}
+
+void showDetails(FileDialog& d, bool details) {
+    HWND list = GetDlgItem(d.dialog, lst1);
+    if (details && SendMessage(list, LVM_GETCOLUMNWIDTH, 0, 0) == 0) {
+        RECT client{};
+        GetClientRect(list, &client);
+        const int sizeWidth = 70;
+        const struct {
+            Text title;
+            int width, format;
+        } columns[] = {{Text::NameColumn, std::max(60, int(client.right) - sizeWidth), LVCFMT_LEFT},
+                       {Text::SizeColumn, sizeWidth, LVCFMT_RIGHT}};
+        for (int i = 0; i < 2; ++i) {
+            LVCOLUMN column{};
+            column.mask = LVCF_TEXT | LVCF_WIDTH | LVCF_FMT;
+            column.fmt = columns[i].format;
+            column.cx = columns[i].width;
+            column.pszText = const_cast<char*>(text(columns[i].title));
+            SendMessage(list, LVM_INSERTCOLUMN, WPARAM(i), reinterpret_cast<LPARAM>(&column));
+        }
+    }
+    d.details = details;
+    LONG style = GetWindowLong(list, GWL_STYLE);
+    SetWindowLong(list, GWL_STYLE, (style & ~LVS_TYPEMASK) | (details ? LVS_REPORT : LVS_LIST));
+    SendDlgItemMessage(d.dialog, ctl1, TB_CHECKBUTTON, details ? kDetailsViewId : kListViewId, TRUE);
+    fillList(d);
+}
+
+void makeNewFolder(FileDialog& d) {
+    const std::string base = text(Text::NewFolderName);
+    const std::string parent = d.folder == "/" ? "" : d.folder;
+    // The first free name: "New Folder", then "New Folder (2)" and on, a bounded search.
+    for (int n = 1; n < 1000; ++n) {
+        const std::string name = n == 1 ? base : base + " (" + std::to_string(n) + ")";
+        if (CreateDirectory((parent + "/" + name).c_str(), nullptr)) {
+            fillList(d);
+            return;
+        }
+        if (GetLastError() != ERROR_ALREADY_EXISTS) break;
+    }
+    MessageBeep(MB_ICONEXCLAMATION);
 }
 
 void selectFilter(FileDialog& d, int index) {

@@ -4,9 +4,11 @@
 #include "file_dialog.h"
 
 #include "dialog_state.h"
+#include "win32/byte_io.h"
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 namespace comdlg {
 namespace {
@@ -19,6 +21,33 @@ INT_PTR CALLBACK hookProc(HWND child, UINT message, WPARAM wParam, LPARAM lParam
     FileDialog* d = dialogOfChild(child);
     if (!d || !(d->ofn->Flags & OFN_ENABLEHOOK) || !d->ofn->lpfnHook) return message == WM_INITDIALOG;
     return INT_PTR(d->ofn->lpfnHook(child, message, wParam, lParam));
+}
+
+// The caller's template as a child of the dialog: a child is drawn inside the dialog,
+// without a caption or frame of its own, whatever its CAPTION or frame styles say. Answers
+// a copy with the styles changed; empty when the bytes are too short for a template head.
+// Layout: a DLGTEMPLATE starts with its style and extended style (4 bytes each); a
+// DLGTEMPLATEEX with 1, 0xFFFF, the help id, then the extended style and the style.
+std::vector<BYTE> asChildTemplate(const BYTE* data, size_t size) {
+    std::vector<BYTE> copy(data, data + size);
+    win32::ByteReader head(data, size);
+    uint16_t version = 0, signature = 0;
+    if (!head.u16(version) || !head.u16(signature)) return {};
+    const bool extended = version == 1 && signature == 0xFFFF;
+    const size_t styleAt = extended ? 12 : 0, exStyleAt = extended ? 8 : 4;
+    win32::ByteReader fields(data, size);
+    uint32_t style = 0, exStyle = 0;
+    if (!fields.skip(styleAt) || !fields.u32(style)) return {};
+    win32::ByteReader exFields(data, size);
+    if (!exFields.skip(exStyleAt) || !exFields.u32(exStyle)) return {};
+    style &= ~DWORD(WS_POPUP | WS_CAPTION | WS_THICKFRAME | WS_SYSMENU | DS_MODALFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX);
+    style |= WS_CHILD;
+    exStyle &= ~DWORD(WS_EX_DLGMODALFRAME | WS_EX_WINDOWEDGE | WS_EX_CLIENTEDGE | WS_EX_STATICEDGE);
+    for (int i = 0; i < 4; ++i) {
+        copy[styleAt + size_t(i)] = BYTE(style >> (8 * i));
+        copy[exStyleAt + size_t(i)] = BYTE(exStyle >> (8 * i));
+    }
+    return copy;
 }
 
 // Copies `text` for a CDM_ query; answers the size it needs, its NUL included.
@@ -36,14 +65,20 @@ bool createHookChild(FileDialog& d) {
     const BYTE* bytes = reinterpret_cast<const BYTE*>(empty.get());
     size_t size = empty.size();
     HINSTANCE instance = nullptr;
+    std::vector<BYTE> child;
     if (ofn.Flags & OFN_ENABLETEMPLATE) {
         user32::ResourceBytes resource;
         if (!user32::dialogResource(ofn.hInstance, ofn.lpTemplateName, resource)) {
             setExtendedError(CDERR_FINDRESFAILURE);
             return false;
         }
-        bytes = resource.data;
-        size = resource.size;
+        child = asChildTemplate(resource.data, resource.size);
+        if (child.empty()) {
+            setExtendedError(CDERR_DIALOGFAILURE);
+            return false;
+        }
+        bytes = child.data();
+        size = child.size();
         instance = ofn.hInstance;
     }
     d.hookChild = user32::createDialogFromTemplate(instance, bytes, size, d.dialog, hookProc,

@@ -4,6 +4,7 @@
 #include "print_dialog.h"
 
 #include "dialog_texts.h"
+#include "print_pictures.h"
 
 #include <cstdlib>
 
@@ -40,7 +41,9 @@ DialogTemplate printTemplate(DWORD flags) {
     t.add(ItemClass::Edit, "", pageEdit, 110, 103, 22, 12, edt2);
     t.add(ItemClass::Static, text(Text::NumberOfCopies), SS_LEFT, 150, 92, 70, 8, stc5 + 0x10);
     t.add(ItemClass::Edit, "", ES_NUMBER | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP | WS_GROUP, 222, 90, 26, 12, edt3);
-    t.add(ItemClass::Button, text(Text::Collate), BS_AUTOCHECKBOX | WS_TABSTOP | WS_GROUP, 150, 116, 100, 10, chx2);
+    // The collation's picture left of its check box, as Windows 95 lays them out.
+    t.add(ItemClass::Static, "", SS_BITMAP | SS_CENTERIMAGE, 146, 105, 30, 20, ico3);
+    t.add(ItemClass::Button, text(Text::Collate), BS_AUTOCHECKBOX | WS_TABSTOP | WS_GROUP, 177, 112, 76, 10, chx2);
     t.add(ItemClass::Button, "OK", BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, 146, 141, 52, 14, IDOK);
     t.add(ItemClass::Button, text(Text::Cancel), BS_PUSHBUTTON | WS_TABSTOP, 203, 141, 52, 14, IDCANCEL);
     // Group boxes come last: below the controls they frame, which take the clicks.
@@ -58,8 +61,10 @@ DialogTemplate setupTemplate() {
     t.add(ItemClass::Static, "", SS_LEFT | SS_NOPREFIX, 52, 34, 196, 8, stc3);
     t.add(ItemClass::Static, text(Text::PaperSize), SS_LEFT, 14, 67, 30, 8, stc2);
     t.add(ItemClass::ComboBox, "", CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP | WS_GROUP, 46, 65, 104, 60, cmb2);
-    t.add(ItemClass::Button, text(Text::Portrait), BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP, 170, 66, 80, 10, rad1);
-    t.add(ItemClass::Button, text(Text::Landscape), BS_AUTORADIOBUTTON, 170, 84, 80, 10, rad2);
+    // The page's picture left of the two choices.
+    t.add(ItemClass::Static, "", SS_BITMAP | SS_CENTERIMAGE, 168, 63, 24, 22, ico1);
+    t.add(ItemClass::Button, text(Text::Portrait), BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP, 196, 66, 56, 10, rad1);
+    t.add(ItemClass::Button, text(Text::Landscape), BS_AUTORADIOBUTTON, 196, 84, 56, 10, rad2);
     t.add(ItemClass::Button, "OK", BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, 146, 113, 52, 14, IDOK);
     t.add(ItemClass::Button, text(Text::Cancel), BS_PUSHBUTTON | WS_TABSTOP, 203, 113, 52, 14, IDCANCEL);
     // Group boxes come last: below the controls they frame, which take the clicks.
@@ -120,6 +125,7 @@ void initialisePrint(PrintDialog& d) {
     SetDlgItemInt(d.dialog, edt3, UINT(copies < 1 ? 1 : copies), FALSE);
     bool collate = pd.Flags & PD_USEDEVMODECOPIES ? d.printer.mode.dmCollate == DMCOLLATE_TRUE : pd.Flags & PD_COLLATE;
     CheckDlgButton(d.dialog, chx2, collate ? BST_CHECKED : BST_UNCHECKED);
+    showPicture(d.dialog, ico3, collatePicture(collate));
 }
 
 // "Print to file": the PDF file to write, asked with a save dialog; FALSE when cancelled.
@@ -183,10 +189,14 @@ INT_PTR CALLBACK printProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPar
     if (!d) return FALSE;
     if (LPPRINTHOOKPROC hook = hookOf(*d, false))
         if (hook(dialog, message, wParam, lParam)) return TRUE;
+    if (message == WM_DESTROY) showPicture(dialog, ico3, nullptr);
     if (message != WM_COMMAND) return FALSE;
     switch (LOWORD(wParam)) {
     case IDOK:
         if (acceptPrint(*d)) EndDialog(dialog, IDOK);
+        return TRUE;
+    case chx2:
+        showPicture(dialog, ico3, collatePicture(IsDlgButtonChecked(dialog, chx2) == BST_CHECKED));
         return TRUE;
     case IDCANCEL: EndDialog(dialog, IDCANCEL); return TRUE;
     case psh2:
@@ -220,6 +230,7 @@ INT_PTR CALLBACK setupProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPar
         SendDlgItemMessage(dialog, cmb2, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>("A4 210 x 297 mm"));
         SendDlgItemMessage(dialog, cmb2, CB_SETCURSEL, 0, 0);
         CheckRadioButton(dialog, rad1, rad2, run->choice.mode.dmOrientation == DMORIENT_LANDSCAPE ? rad2 : rad1);
+        showPicture(dialog, ico1, orientationPicture(run->choice.mode.dmOrientation == DMORIENT_LANDSCAPE));
         if (LPSETUPHOOKPROC hook = hookOf(*run->print, true))
             return INT_PTR(hook(dialog, message, wParam, LPARAM(run->print->pd)));
         return TRUE;
@@ -227,8 +238,13 @@ INT_PTR CALLBACK setupProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPar
     if (!run) return FALSE;
     if (LPSETUPHOOKPROC hook = hookOf(*run->print, true))
         if (hook(dialog, message, wParam, lParam)) return TRUE;
+    if (message == WM_DESTROY) showPicture(dialog, ico1, nullptr);
     if (message != WM_COMMAND) return FALSE;
     switch (LOWORD(wParam)) {
+    case rad1:
+    case rad2:
+        showPicture(dialog, ico1, orientationPicture(IsDlgButtonChecked(dialog, rad2) == BST_CHECKED));
+        return TRUE;
     case IDOK:
         run->choice.mode.dmOrientation = IsDlgButtonChecked(dialog, rad2) == BST_CHECKED ? DMORIENT_LANDSCAPE
                                                                                         : DMORIENT_PORTRAIT;

@@ -3,7 +3,9 @@
 // checks and their prompts, multiple selection, the explorer hook, GetFileTitle.
 #include "comdlg_fixture.h"
 
+#include <algorithm>
 #include <cstring>
+#include <filesystem>
 
 using namespace testwin;
 
@@ -390,6 +392,137 @@ TEST_F(FileDialogTest, TheHookStartsAfterTheDialogSoItsTextsStay) {
         EXPECT_EQ(title, "Choose a folder") << (save ? "save" : "open");
         EXPECT_EQ(ok, "Choose") << (save ? "save" : "open");
     }
+}
+
+// The look-in list names the drives of the drive table and, under the drive of the shown
+// folder, the folders down to it; the field draws the name in the dialog's own face.
+TEST_F(FileDialogTest, LookInListsTheDrivesAndTheFoldersOfTheCurrentOne) {
+    const char* was = getenv("BUSPLAN_DRIVES");
+    const std::string saved = was ? was : "";
+    setenv("BUSPLAN_DRIVES", ("C=/;D=" + folder.string()).c_str(), 1);
+    char buffer[MAX_PATH] = {};
+    OPENFILENAME ofn = request(buffer, sizeof buffer);
+    const std::string sub = (folder / "Sub").string();
+    ofn.lpstrInitialDir = sub.c_str();
+    ofn.Flags = OFN_NOCHANGEDIR;
+    std::vector<std::string> lines;
+    int chosen = -1, textRows = 0;
+    const std::string png = testing::TempDir() + "look_in_face.png";
+    hooked() = [&](HWND dialog, UINT, void*) {
+        HWND lookIn = GetDlgItem(dialog, cmb2);
+        for (int i = 0; i < int(SendMessage(lookIn, CB_GETCOUNT, 0, 0)); ++i) {
+            char line[MAX_PATH] = {};
+            SendMessage(lookIn, CB_GETLBTEXT, WPARAM(i), reinterpret_cast<LPARAM>(line));
+            lines.push_back(line);
+        }
+        chosen = int(SendMessage(lookIn, CB_GETCURSEL, 0, 0));
+        ASSERT_TRUE(win32CaptureWindow(dialog, png.c_str()));
+        RECT frame, field;
+        GetWindowRect(dialog, &frame);
+        GetWindowRect(lookIn, &field);
+        OffsetRect(&field, -frame.left, -frame.top);
+        CapturedImage image(png);
+        // Rows of the field (past its picture, before its arrow) that hold dark text.
+        const int height = int(SendMessage(lookIn, CB_GETITEMHEIGHT, WPARAM(-1), 0));
+        for (int y = field.top + 3; y < field.top + height + 3; ++y) {
+            bool dark = false;
+            for (int x = field.left + 24; x < field.right - 20; ++x) {
+                const COLORREF c = image.at(x, y);
+                dark = dark || GetRValue(c) + GetGValue(c) + GetBValue(c) < 200;
+            }
+            textRows += dark;
+        }
+        command(dialog, IDCANCEL);
+    };
+    EXPECT_FALSE(GetOpenFileName(&ofn));
+    setenv("BUSPLAN_DRIVES", saved.c_str(), 1);
+    if (!was) unsetenv("BUSPLAN_DRIVES");
+    EXPECT_EQ(lines, (std::vector<std::string>{"(C:)", "(D:)", "Sub"})) << "no Unix path in the list";
+    EXPECT_EQ(chosen, 2) << "the shown folder";
+    EXPECT_GT(textRows, 4);
+    EXPECT_LE(textRows, 10) << "the name in the dialog's 8-point face, not a large bold one";
+}
+
+// The toolbar's picture buttons: up, a new folder made under a free name, and the list
+// and details views, one pressed at a time; the file list sits in a sunken edge.
+TEST_F(FileDialogTest, PictureButtonsMakeAFolderAndSwitchTheView) {
+    char buffer[MAX_PATH] = {};
+    OPENFILENAME ofn = request(buffer, sizeof buffer);
+    ofn.Flags = OFN_NOCHANGEDIR;
+    const std::string png = path("toolbar.png");
+    hooked() = [&](HWND dialog, UINT, void*) {
+        HWND toolbar = GetDlgItem(dialog, ctl1);
+        ASSERT_EQ(SendMessage(toolbar, TB_BUTTONCOUNT, 0, 0), 5) << "up, new folder, a gap, list, details";
+        for (int i : {0, 1, 3, 4}) {
+            TBBUTTON b{};
+            SendMessage(toolbar, TB_GETBUTTON, WPARAM(i), reinterpret_cast<LPARAM>(&b));
+            EXPECT_GE(b.iBitmap, 0) << "button " << i << " has a picture";
+            EXPECT_LE(SendMessage(toolbar, TB_GETBUTTONTEXT, WPARAM(b.idCommand), 0), 0) << "and no text";
+        }
+        ASSERT_TRUE(win32CaptureWindow(dialog, png.c_str()));
+        RECT frame, bar;
+        GetWindowRect(dialog, &frame);
+        GetWindowRect(toolbar, &bar);
+        OffsetRect(&bar, -frame.left, -frame.top);
+        EXPECT_GT(CapturedImage(png).count(bar, RGB(255, 255, 0)), 20) << "the yellow folders of up and new folder";
+        HWND list = GetDlgItem(dialog, lst1);
+        EXPECT_TRUE(GetWindowLong(list, GWL_EXSTYLE) & WS_EX_CLIENTEDGE);
+        EXPECT_FALSE(GetWindowLong(list, GWL_STYLE) & WS_BORDER);
+
+        command(dialog, 0xA002); // new folder
+        command(dialog, 0xA002);
+        const std::vector<std::string> names = listed(dialog);
+        EXPECT_NE(std::find(names.begin(), names.end(), "New Folder"), names.end());
+        EXPECT_NE(std::find(names.begin(), names.end(), "New Folder (2)"), names.end());
+
+        command(dialog, 0xA004); // details
+        EXPECT_EQ(GetWindowLong(list, GWL_STYLE) & LVS_TYPEMASK, LVS_REPORT);
+        EXPECT_TRUE(SendMessage(toolbar, TB_ISBUTTONCHECKED, 0xA004, 0));
+        EXPECT_FALSE(SendMessage(toolbar, TB_ISBUTTONCHECKED, 0xA003, 0));
+        char size[32] = {};
+        LVITEM sub{};
+        sub.iSubItem = 1;
+        sub.pszText = size;
+        sub.cchTextMax = sizeof size;
+        const std::vector<std::string> shown = listed(dialog);
+        const auto alpha = std::find(shown.begin(), shown.end(), "alpha.txt");
+        ASSERT_NE(alpha, shown.end());
+        SendMessage(list, LVM_GETITEMTEXT, WPARAM(alpha - shown.begin()), reinterpret_cast<LPARAM>(&sub));
+        EXPECT_STREQ(size, "1 KB");
+        command(dialog, 0xA003); // back to the list
+        EXPECT_EQ(GetWindowLong(list, GWL_STYLE) & LVS_TYPEMASK, LVS_LIST);
+        command(dialog, IDCANCEL);
+    };
+    EXPECT_FALSE(GetOpenFileName(&ofn));
+    EXPECT_TRUE(std::filesystem::is_directory(folder / "New Folder"));
+}
+
+// A caller's template with a caption and a frame is drawn as a part of the dialog: no
+// caption or frame of its own, its controls at its top left.
+TEST_F(FileDialogTest, TheCallersTemplateIsDrawnWithoutCaptionOrFrame) {
+    char buffer[MAX_PATH] = {};
+    OPENFILENAME ofn = request(buffer, sizeof buffer);
+    ofn.Flags = OFN_EXPLORER | OFN_ENABLETEMPLATE;
+    ofn.hInstance = GetModuleHandle(nullptr);
+    ofn.lpTemplateName = MAKEINTRESOURCE(300);
+    hooked() = [&](HWND dialog, UINT, void*) {
+        HWND label = GetDlgItem(FindWindowEx(dialog, nullptr, "#32770", nullptr), 1000);
+        ASSERT_NE(label, nullptr);
+        HWND child = GetParent(label);
+        EXPECT_FALSE(GetWindowLong(child, GWL_STYLE) & (WS_CAPTION | WS_POPUP | DS_MODALFRAME));
+        EXPECT_TRUE(GetWindowLong(child, GWL_STYLE) & WS_CHILD);
+        RECT window, client;
+        GetWindowRect(child, &window);
+        GetClientRect(child, &client);
+        EXPECT_EQ(window.right - window.left, client.right) << "no frame";
+        EXPECT_EQ(window.bottom - window.top, client.bottom) << "no caption";
+        RECT text;
+        GetWindowRect(label, &text);
+        EXPECT_EQ(text.top, window.top) << "the label at the child's top";
+        command(dialog, IDCANCEL);
+    };
+    EXPECT_FALSE(GetOpenFileName(&ofn));
+    EXPECT_EQ(CommDlgExtendedError(), 0u);
 }
 
 TEST(FileTitle, IsTheNameWithoutItsFolder) {

@@ -3,6 +3,9 @@
 // the set-up's orientation, and a DC that writes the port's PDF.
 #include "comdlg_fixture.h"
 
+#include <algorithm>
+#include <climits>
+
 using namespace testwin;
 
 namespace {
@@ -192,6 +195,68 @@ TEST_F(PrintDialogTest, PrintToFileAsksForThePdfAndSetUpTurnsThePage) {
     };
     EXPECT_FALSE(PrintDlg(&pd));
     EXPECT_EQ(CommDlgExtendedError(), 0u);
+}
+
+// The bounds of the white (paper) pixels of a picture static's bitmap; empty without one.
+RECT paperOf(HWND dialog, int id) {
+    HBITMAP picture = reinterpret_cast<HBITMAP>(SendDlgItemMessage(dialog, id, STM_GETIMAGE, IMAGE_BITMAP, 0));
+    RECT bounds{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
+    BITMAP info{};
+    if (!picture || !GetObject(picture, sizeof info, &info)) return RECT{};
+    HDC dc = CreateCompatibleDC(nullptr);
+    HGDIOBJ old = SelectObject(dc, picture);
+    for (int y = 0; y < info.bmHeight; ++y)
+        for (int x = 0; x < info.bmWidth; ++x)
+            if (GetPixel(dc, x, y) == RGB(255, 255, 255)) {
+                bounds.left = std::min<LONG>(bounds.left, x);
+                bounds.top = std::min<LONG>(bounds.top, y);
+                bounds.right = std::max<LONG>(bounds.right, x + 1);
+                bounds.bottom = std::max<LONG>(bounds.bottom, y + 1);
+            }
+    SelectObject(dc, old);
+    DeleteDC(dc);
+    return bounds.right > bounds.left ? bounds : RECT{};
+}
+
+// Beside "Collate" the stacks of pages that come out, and in the set-up the page upright
+// or on its side: each picture follows the choice as the user clicks it.
+TEST_F(PrintDialogTest, CollateAndOrientationShowTheirPictures) {
+    PRINTDLG pd = request(PD_COLLATE);
+    RECT collated{}, uncollated{}, portrait{}, landscape{};
+    std::string shot;
+    hooked() = [&](HWND dialog, UINT kind, void*) {
+        if (kind == WIN32_CD_PRINTSETUP) {
+            portrait = paperOf(dialog, ico1);
+            CheckRadioButton(dialog, rad1, rad2, rad2);
+            command(dialog, rad2);
+            landscape = paperOf(dialog, ico1);
+            command(dialog, IDCANCEL);
+            return;
+        }
+        collated = paperOf(dialog, ico3);
+        shot = path("print.png");
+        ASSERT_TRUE(win32CaptureWindow(dialog, shot.c_str()));
+        RECT frame, picture;
+        GetWindowRect(dialog, &frame);
+        GetWindowRect(GetDlgItem(dialog, ico3), &picture);
+        OffsetRect(&picture, -frame.left, -frame.top);
+        EXPECT_GT(CapturedImage(shot).count(picture, RGB(255, 255, 255)), 100) << "the pages are on the screen";
+        CheckDlgButton(dialog, chx2, BST_UNCHECKED);
+        command(dialog, chx2);
+        uncollated = paperOf(dialog, ico3);
+        command(dialog, psh2);
+        command(dialog, IDCANCEL);
+    };
+    EXPECT_FALSE(PrintDlg(&pd));
+    // Two stacks of three pages, then three stacks of two: lower and wider.
+    ASSERT_FALSE(IsRectEmpty(&collated));
+    ASSERT_FALSE(IsRectEmpty(&uncollated));
+    EXPECT_GT(uncollated.right - uncollated.left, collated.right - collated.left);
+    EXPECT_LT(uncollated.bottom - uncollated.top, collated.bottom - collated.top);
+    ASSERT_FALSE(IsRectEmpty(&portrait));
+    ASSERT_FALSE(IsRectEmpty(&landscape));
+    EXPECT_GT(portrait.bottom - portrait.top, portrait.right - portrait.left) << "upright";
+    EXPECT_GT(landscape.right - landscape.left, landscape.bottom - landscape.top) << "on its side";
 }
 
 // The print and set-up dialogs and the range prompt in the user's language, every text whole.

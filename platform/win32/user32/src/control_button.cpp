@@ -87,7 +87,8 @@ std::string buttonText(HWND window) {
     return text;
 }
 
-// Draws the text (with its mnemonic) in `area`; the rectangle it took when `used` is given.
+// Draws the text (with its mnemonic) in `area`, embossed when disabled; the rectangle it
+// took when `used` is given.
 void drawLabel(HDC dc, HWND button, RECT area, UINT format, bool enabled, RECT* used) {
     std::string text = buttonText(button);
     if (text.empty()) {
@@ -105,6 +106,16 @@ void drawLabel(HDC dc, HWND button, RECT area, UINT format, bool enabled, RECT* 
         int top = (format & DT_VCENTER) ? (area.top + area.bottom - height) / 2
                   : (format & DT_BOTTOM) ? area.bottom - height : area.top;
         *used = RECT{left, top, left + width, top + height};
+    }
+    if (!enabled) {
+        // Windows 95 embosses a disabled label: a highlight copy a pixel down and right
+        // under the grey text.
+        COLORREF grey = GetTextColor(dc);
+        RECT lit = area;
+        OffsetRect(&lit, 1, 1);
+        SetTextColor(dc, GetSysColor(COLOR_BTNHIGHLIGHT));
+        DrawText(dc, text.c_str(), int(text.size()), &lit, format);
+        SetTextColor(dc, grey);
     }
     DrawText(dc, text.c_str(), int(text.size()), &area, format);
 }

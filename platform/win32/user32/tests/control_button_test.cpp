@@ -183,6 +183,22 @@ TEST_F(ControlTest, ButtonsAreDrawnInTheWindows95Look) {
     DeleteObject(green);
 }
 
+// A disabled button's caption is embossed as Windows 95 draws it: grey text over a
+// highlight copy one pixel down and right (a print preview's greyed buttons, say).
+TEST_F(ControlTest, DisabledCaptionsAreEmbossed) {
+    HWND push = control("Button", "Page suivante", BS_PUSHBUTTON | WS_DISABLED, {10, 10, 110, 33}, 1);
+    HWND box = control("Button", "Check", BS_AUTOCHECKBOX | WS_DISABLED, {10, 50, 150, 70}, 2);
+    (void)push;
+    (void)box;
+    CapturedImage image = capture("disabled_95");
+    ASSERT_TRUE(image.ok());
+    const RECT caption{14, 14, 106, 30}, label{26, 52, 150, 68};
+    for (RECT r : {caption, label}) {
+        EXPECT_GT(image.count(r, GetSysColor(COLOR_GRAYTEXT)), 10) << "the grey text";
+        EXPECT_GT(image.count(r, GetSysColor(COLOR_BTNHIGHLIGHT)), 4) << "its highlight shadow";
+    }
+}
+
 TEST_F(ControlTest, FocusIsDrawnAndNotified) {
     HWND a = control("Button", "Alpha", BS_AUTOCHECKBOX | BS_NOTIFY, {10, 10, 150, 30}, 1);
     HWND b = control("Button", "Beta", BS_PUSHBUTTON, {10, 40, 100, 63}, 2);
