@@ -115,7 +115,9 @@ void CArbreReseau::Init(CAsiDocMat* hardware) {
 void CArbreReseau::Remplir(CAsiDocMat* hardware) {
     if (!m_pArbre || !hardware) return;
     ::LockWindowUpdate(m_pArbre->GetSafeHwnd());
+    m_reglagesTexte = CAsiDataVueMat::ReglagesTexte::Lire();
     RemplirNoeud(m_hRacine, hardware, nullptr);
+    m_reglagesTexte.reset();
     ::LockWindowUpdate(nullptr);
 }
 
@@ -299,7 +301,10 @@ HTREEITEM CArbreReseau::InsererItem(HTREEITEM item, CAsiDataVueMat* element, int
     if (!parent) parent = TVI_ROOT;
     // The item shows the element's text block (its part numbers, its label and address),
     // which nothing has built yet for an element just dropped or just read from a file.
-    element->MajTexteVue();
+    if (m_reglagesTexte)
+        element->MajTexteVue(*m_reglagesTexte);
+    else
+        element->MajTexteVue();
     HTREEITEM added = m_pArbre->InsertItem(element->m_strTexteVue, image, image, parent, after);
     if (!added) return nullptr;
     m_pArbre->SetItemData(added, reinterpret_cast<DWORD_PTR>(element));
