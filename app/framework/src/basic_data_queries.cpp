@@ -182,7 +182,7 @@ int CBasicData::GetAllDataByCle(CMapPtrToPtr& map, CObArray& objects, BOOL empty
             objects.Add(o);
         } else if (map.Lookup(reinterpret_cast<void*>(uintptr_t(key)), existing)) {
             objects.Add(o);
-            MSG_Debug("!!!\tCBasicData::GetAllDataByCle - clé non unique 0x%08lx\n", (unsigned long)key);
+            MSG_Debug("!!!\tCBasicData::GetAllDataByCle - cl\xE9 non unique 0x%08lx\n", (unsigned long)key);
         } else {
             map.SetAt(reinterpret_cast<void*>(uintptr_t(key)), o);
         }
@@ -409,22 +409,22 @@ BOOL CBasicData::FinRenumerotation() {
 
 void CBasicData::AfficherDebug(CListHier* list, int parent) const {
     if (!list) return;
-    int header = list->InsertItem("Général", 16, parent, -1, -1);
+    int header = list->InsertItem("G\xE9n\xE9ral", 16, parent, -1, -1);
     const CString lines[] = {
         DumpLine("classe \"%s\"", GetRuntimeClass()->m_lpszClassName),
         DumpLine("version \"%s\"", (LPCTSTR)m_strVersion),
         DumpLine("id : 0x%08lx", (unsigned long)m_dwCle),
-        DumpLine("état : 0x%08lx", (unsigned long)m_dwEtat),
+        DumpLine("\xE9tat : 0x%08lx", (unsigned long)m_dwEtat),
         DumpLine("graf @ 0x%08lx (taille %u)", (unsigned long)(uintptr_t)m_pGraf, unsigned(m_dwTailleGraf)),
-        DumpLine("graf élec @ 0x%08lx (taille %u)", (unsigned long)(uintptr_t)m_pGrafElec, unsigned(m_dwTailleGrafElec)),
+        DumpLine("graf \xE9lec @ 0x%08lx (taille %u)", (unsigned long)(uintptr_t)m_pGrafElec, unsigned(m_dwTailleGrafElec)),
         DumpLine("type : %d - %d", int(m_nType), int(m_nSousType)),
-        DumpLine("libellé : '%s'", (LPCTSTR)m_strLibelle),
+        DumpLine("libell\xE9 : '%s'", (LPCTSTR)m_strLibelle),
         DumpLine("famille : '%s'", (LPCTSTR)m_strFamille),
         DumpLine("taille : %d x %d", int(m_nCx), int(m_nCy)),
     };
     for (const CString& text : lines) list->InsertItem(text, 32, header, -1, -1);
     const int count = int(m_saReferences.GetSize());
-    int references = list->InsertItem(DumpLine("%d références", count), count > 0 ? 0 : 32, header, -1, -1);
+    int references = list->InsertItem(DumpLine("%d r\xE9" "f\xE9rences", count), count > 0 ? 0 : 32, header, -1, -1);
     for (int i = 0; i < count; ++i)
         list->InsertItem(DumpLine("%d : %s", i, (LPCTSTR)m_saReferences[i]), 0, references, -1, -1);
     int choice = list->InsertItem(DumpLine("Choix catalogue @ 0x%08lx", (unsigned long)(uintptr_t)m_pChoix),

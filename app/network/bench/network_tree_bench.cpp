@@ -51,10 +51,15 @@ void remplirReseau(CAsiDocMat& doc, int slavesPerSegment, int others) {
     for (; others > 0; --others) add(element(kTypeDivers, 0, 3));
 }
 
+// The application, the main program's resources (the tree's pictures and root text) and a
+// window for the trees.
 struct Fenetre {
     CWinApp app{"NetworkTreeBench"};
     CWnd host;
-    Fenetre() { host.CreateEx(0, AfxRegisterWndClass(0), "", WS_POPUP, CRect(0, 0, 400, 400), NULL, 0); }
+    Fenetre() {
+        if (HINSTANCE resources = ::LoadLibrary(BPRES_LIBRARY)) AfxSetResourceHandle(resources);
+        host.CreateEx(0, AfxRegisterWndClass(0), "", WS_POPUP, CRect(0, 0, 400, 400), NULL, 0);
+    }
 };
 
 Fenetre& fenetre() {

@@ -147,19 +147,28 @@ BOOL CAsiDataVueMat::GetImage(int kind, UINT& id) {
     return TRUE;
 }
 
-void CAsiDataVueMat::MajTexteVue() {
+CAsiDataVueMat::ReglagesTexte CAsiDataVueMat::ReglagesTexte::Lire() {
+    ReglagesTexte settings;
     CString infoCat;
     network::GetIniPathname("InfoCat", infoCat);
-    const WORD connector = WORD(::GetPrivateProfileInt("MODELES", "CONNECTEUR", 0, infoCat));
-    CTacheCatalogue::SetNomTache(framework::Configuration().GetNomTache());
-    CTacheCatalogue guard;
+    settings.connecteur = WORD(::GetPrivateProfileInt("MODELES", "CONNECTEUR", 0, infoCat));
     char code[64] = {};
     ::GetPrivateProfileString("CATALOGUES", "ASI", "VKD", code, sizeof code, infoCat);
+    settings.catalogue = code;
+    return settings;
+}
+
+void CAsiDataVueMat::MajTexteVue() { MajTexteVue(ReglagesTexte::Lire()); }
+
+void CAsiDataVueMat::MajTexteVue(const ReglagesTexte& settings) {
+    CTacheCatalogue::SetNomTache(framework::Configuration().GetNomTache());
+    CTacheCatalogue guard;
     CStringArray numbers;
     GetReferences(numbers);
     CString parts;
     for (int i = 0; i < numbers.GetSize(); ++i)
-        if (i == 0 || network::Catalogue().ModeleReference(code, numbers[i]) != connector) parts += numbers[i] + " ";
+        if (i == 0 || network::Catalogue().ModeleReference(settings.catalogue, numbers[i]) != settings.connecteur)
+            parts += numbers[i] + " ";
     CString second;
     if (IsEsclave())
         AfxFormatString2(second, IDS_LIGNE_LIBELLE_ADRESSE, m_strLibelle, m_strAdresse);

@@ -133,13 +133,13 @@ void CChoixAdditionnel::AfficherProprietes(CListHier* list, WORD parent) const {
     CChoixCatalogue::AfficherProprietes(list, parent);
     if (!list) return;
     const int root = short(parent);
-    int node = list->InsertItem(DumpLine("Référence : %s", (LPCTSTR)Texte(kReference, 18)), 16, root, -1, -1);
-    list->InsertItem(DumpLine("libellé : %s", (LPCTSTR)Texte(kLibelle, 60)), 32, node, -1, -1);
+    int node = list->InsertItem(DumpLine("R\xE9" "f\xE9rence : %s", (LPCTSTR)Texte(kReference, 18)), 16, root, -1, -1);
+    list->InsertItem(DumpLine("libell\xE9 : %s", (LPCTSTR)Texte(kLibelle, 60)), 32, node, -1, -1);
     list->InsertItem(DumpLine("fabricant : %s (code %s)", (LPCTSTR)Texte(kNomFabricant, 32), (LPCTSTR)Texte(kCodeFabricant, 4)), 32, node, -1, -1);
-    list->InsertItem(DumpLine("qté par lot : %hu", GetQuantiteLot()), 32, node, -1, -1);
-    list->InsertItem(DumpLine("Quantité : %ld", long(GetQuantite())), 32, root, -1, -1);
+    list->InsertItem(DumpLine("qt\xE9 par lot : %hu", GetQuantiteLot()), 32, node, -1, -1);
+    list->InsertItem(DumpLine("Quantit\xE9 : %ld", long(GetQuantite())), 32, root, -1, -1);
     list->InsertItem(DumpLine("Nom fonctionnel : %s", (LPCTSTR)champTexte(m_blocQuantite, 12, 8)), 32, root, -1, -1);
-    int hierarchy = list->InsertItem("Hiérarchie", 16, root, -1, -1);
+    int hierarchy = list->InsertItem("Hi\xE9rarchie", 16, root, -1, -1);
     for (int i = 0; i < std::min<int>(m_nNbHierarchies, kMaxHierarchies); ++i)
         list->InsertItem(champTexte(reinterpret_cast<const BYTE*>(m_szHierarchie[i]), 0, 32), 32, hierarchy, -1, -1);
 }

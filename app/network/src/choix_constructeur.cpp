@@ -287,17 +287,17 @@ void CChoixConstructeur::AfficherProprietes(CListHier* list, WORD parent) const 
     CChoixCatalogue::AfficherProprietes(list, parent);
     if (!list) return;
     const int root = short(parent);
-    int refs = list->InsertItem("Références", 16, root, -1, -1);
+    int refs = list->InsertItem("R\xE9" "f\xE9rences", 16, root, -1, -1);
     for (int i = 0; i < Nombre(ModelesPieces); ++i) {
         const BYTE* r = Enregistrement(ModelesPieces, i);
         int item = list->InsertItem(DumpLine("%s : %s", (LPCTSTR)champTexte(r, 20, 20), (LPCTSTR)champTexte(r, 40, 60)), 0, refs, -1, -1);
         WORD type = champ16(r, 18);
-        LPCTSTR kind = type == kRefCommerciale ? "commerciale" : type == kRefSymbole ? "symbole" : type == kRefCoherence ? "cohérence" : "???";
+        LPCTSTR kind = type == kRefCommerciale ? "commerciale" : type == kRefSymbole ? "symbole" : type == kRefCoherence ? "coh\xE9rence" : "???";
         list->InsertItem(DumpLine("type : '%u' (%s)", unsigned(type), kind), 32, item, -1, -1);
-        list->InsertItem(DumpLine("qté : %ld", long(LONG(champ32(r, 10)))), 32, item, -1, -1);
+        list->InsertItem(DumpLine("qt\xE9 : %ld", long(LONG(champ32(r, 10)))), 32, item, -1, -1);
         list->InsertItem(DumpLine("hier : '%s'", (LPCTSTR)champTexte(r, 0, 10)), 32, item, -1, -1);
     }
-    int caracts = list->InsertItem("Caractéristiques", 16, root, -1, -1);
+    int caracts = list->InsertItem("Caract\xE9ristiques", 16, root, -1, -1);
     CString group;
     int groupItem = -1;
     for (int i = 0; i < Nombre(Caracts); ++i) {
@@ -305,7 +305,7 @@ void CChoixConstructeur::AfficherProprietes(CListHier* list, WORD parent) const 
         CString hierarchy = champTexte(r, 0, 10);
         if (groupItem < 0 || hierarchy != group) {
             group = hierarchy;
-            groupItem = list->InsertItem(DumpLine("Modèle '%s'", (LPCTSTR)hierarchy), 16, caracts, -1, -1);
+            groupItem = list->InsertItem(DumpLine("Mod\xE8le '%s'", (LPCTSTR)hierarchy), 16, caracts, -1, -1);
         }
         int item = list->InsertItem(DumpLine("%s : %s", (LPCTSTR)champTexte(r, 50, 32), (LPCTSTR)champTexte(r, 18, 32)), 0, groupItem, -1, -1);
         WORD type = champ16(r, 14);
@@ -315,12 +315,12 @@ void CChoixConstructeur::AfficherProprietes(CListHier* list, WORD parent) const 
         list->InsertItem(DumpLine("idx : %u", unsigned(champ16(r, 16))), 32, item, -1, -1);
         list->InsertItem(DumpLine("val : %s", (LPCTSTR)champTexte(r, 18, 32)), 32, item, -1, -1);
     }
-    int models = list->InsertItem("Modèles", 16, root, -1, -1);
+    int models = list->InsertItem("Mod\xE8les", 16, root, -1, -1);
     for (int i = 0; i < Nombre(Modeles); ++i) {
         const BYTE* r = Enregistrement(Modeles, i);
         int item = list->InsertItem(DumpLine("%s : %s", (LPCTSTR)champTexte(r, 0, 10), (LPCTSTR)champTexte(r, 26, 32)), 0, models, -1, -1);
         list->InsertItem(DumpLine("id : '%u'", unsigned(champ16(r, 10))), 32, item, -1, -1);
-        list->InsertItem(DumpLine("qté : '%ld'", long(LONG(champ32(r, 12)))), 32, item, -1, -1);
+        list->InsertItem(DumpLine("qt\xE9 : '%ld'", long(LONG(champ32(r, 12)))), 32, item, -1, -1);
         list->InsertItem(DumpLine("hier : '%s'", (LPCTSTR)champTexte(r, 0, 10)), 32, item, -1, -1);
     }
 }

@@ -155,7 +155,7 @@ void CChoixConstStandard::AfficherProprietes(CListHier* list, WORD parent) const
             list->InsertItem(DumpLine("valeur : %s", (LPCTSTR)value), 32, item, -1, -1);
         }
         WORD choice = champ16(r, 26);
-        LPCTSTR text = choice == 1 ? "proposé" : choice == 2 ? "interdit" : choice == 3 ? "obligé" : "inconnu";
+        LPCTSTR text = choice == 1 ? "propos\xE9" : choice == 2 ? "interdit" : choice == 3 ? "oblig\xE9" : "inconnu";
         list->InsertItem(DumpLine("choix : %s", text), 32, item, -1, -1);
     }
 }

@@ -5,6 +5,10 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cstdint>
+#include <iterator>
+#include <string>
+#include <utility>
 
 #include "bpres_network_ids.h"
 #include "network/app_profile.h"
@@ -72,11 +76,23 @@ CArbreReseau::~CArbreReseau() {
     m_mapImages.clear();
 }
 
-void CArbreReseau::CreerImages() {
-    delete m_pListeImages;
-    m_pListeImages = new CImageList;
-    m_pListeImages->Create(m_nTailleIcone, m_nTailleIcone, ILC_COLOR32 | ILC_MASK, 2, 4);
-    m_pListeImages->SetBkColor(CLR_NONE);
+namespace {
+
+// The fixed pictures of the trees (by element type), made once per resource library and
+// icon size: each tree copies the list instead of loading, squaring and reducing the
+// bitmaps again. The lists live as long as the program.
+struct ImagesFixes {
+    HIMAGELIST liste = nullptr;
+    std::map<DWORD, int> index;
+};
+
+const ImagesFixes& imagesFixes(int size) {
+    static std::map<std::pair<std::string, int>, ImagesFixes> made;
+    HINSTANCE resources = AfxGetResourceHandle();
+    char module[MAX_PATH] = {};
+    ::GetModuleFileName(resources, module, sizeof module);
+    ImagesFixes& fixes = made[{std::to_string(reinterpret_cast<uintptr_t>(resources)) + module, size}];
+    if (fixes.liste) return fixes;
     const struct {
         UINT bitmap;
         std::initializer_list<int> types;  // -1: the key 0
@@ -96,16 +112,36 @@ void CArbreReseau::CreerImages() {
         {IDB_ARBRE_ESCLAVE_AB, {}},
         {IDB_ARBRE_CONSOLE, {kTypeDivers}},
     };
+    fixes.liste = ImageList_Create(size, size, ILC_COLOR32 | ILC_MASK, int(std::size(images)), 4);
+    if (!fixes.liste) return fixes;
+    ImageList_SetBkColor(fixes.liste, CLR_NONE);
     for (const auto& image : images) {
-        HBITMAP loaded = ::LoadBitmap(AfxGetResourceHandle(), MAKEINTRESOURCE(image.bitmap));
-        HBITMAP scaled = ImageArbre(loaded, m_nTailleIcone, 1);
-        if (!scaled) scaled = CreerBitmapEcran(m_nTailleIcone, m_nTailleIcone);
-        const int index = ImageList_AddMasked(m_pListeImages->GetSafeHandle(), scaled, kBlanc);
+        HBITMAP loaded = ::LoadBitmap(resources, MAKEINTRESOURCE(image.bitmap));
+        HBITMAP scaled = ImageArbre(loaded, size, 1);
+        if (!scaled) scaled = CreerBitmapEcran(size, size);
+        const int index = ImageList_AddMasked(fixes.liste, scaled, kBlanc);
         if (loaded) ::DeleteObject(loaded);
         ::DeleteObject(scaled);
         assert((image.bitmap != IDB_ARBRE_ESCLAVE_AB || index == kImageEsclaveAB) && "the A/B picture keeps its place");
-        for (int type : image.types) m_mapImages[type < 0 ? 0 : cleType(WORD(type))] = index;
+        for (int type : image.types) fixes.index[type < 0 ? 0 : cleType(WORD(type))] = index;
     }
+    return fixes;
+}
+
+}  // namespace
+
+// The tree's own list starts as a copy of the fixed pictures; the pictures of drawing values
+// are added to it as items need them, so the indexes of an earlier list are forgotten.
+void CArbreReseau::CreerImages() {
+    delete m_pListeImages;
+    m_pListeImages = new CImageList;
+    const ImagesFixes& fixes = imagesFixes(m_nTailleIcone);
+    HIMAGELIST copy = fixes.liste ? ImageList_Duplicate(fixes.liste) : nullptr;
+    if (copy)
+        m_pListeImages->Attach(copy);
+    else
+        m_pListeImages->Create(m_nTailleIcone, m_nTailleIcone, ILC_COLOR32 | ILC_MASK, 2, 4);
+    m_mapImages = copy ? fixes.index : std::map<DWORD, int>();
 }
 
 void CArbreReseau::Init(CAsiDocMat* hardware) {
@@ -128,7 +164,9 @@ void CArbreReseau::Init(CAsiDocMat* hardware) {
 void CArbreReseau::Remplir(CAsiDocMat* hardware) {
     if (!m_pArbre || !hardware) return;
     ::LockWindowUpdate(m_pArbre->GetSafeHwnd());
+    m_reglagesTexte = CAsiDataVueMat::ReglagesTexte::Lire();
     RemplirNoeud(m_hRacine, hardware, nullptr);
+    m_reglagesTexte.reset();
     ::LockWindowUpdate(nullptr);
 }
 
@@ -315,7 +353,10 @@ HTREEITEM CArbreReseau::InsererItem(HTREEITEM item, CAsiDataVueMat* element, int
     if (!parent) parent = TVI_ROOT;
     // The item shows the element's text block (its part numbers, its label and address),
     // which nothing has built yet for an element just dropped or just read from a file.
-    element->MajTexteVue();
+    if (m_reglagesTexte)
+        element->MajTexteVue(*m_reglagesTexte);
+    else
+        element->MajTexteVue();
     HTREEITEM added = m_pArbre->InsertItem(element->m_strTexteVue, image, image, parent, after);
     if (!added) return nullptr;
     m_pArbre->SetItemData(added, reinterpret_cast<DWORD_PTR>(element));

@@ -1,5 +1,9 @@
 // Queries over data object trees: walks in their three orders, searches by key, the label
 // shown, family levels, attribute codes, graphic objects and renumbering.
+#include <memory>
+#include <set>
+#include <string>
+
 #include "network_fixture.h"
 
 #include "widgetry/list_hier.h"
@@ -207,6 +211,19 @@ TEST(BasicDataQueries, ReferenceLinesAndTexts) {
     network::SetCatalogueQueries(nullptr);
 }
 
+// Every item's text of a dump, whatever its place.
+std::set<std::string> dumpTexts(const CListHier& list) {
+    std::set<std::string> lines;
+    CWordArray keys;
+    list.GetItems(keys, -1, -1);
+    for (int i = 0; i < keys.GetSize(); ++i) {
+        char text[128] = {};
+        list.GetItemText(keys[i], text, sizeof text);
+        lines.insert(text);
+    }
+    return lines;
+}
+
 TEST(BasicDataQueries, TheDebugDumpListsTheFields) {
     CBasicData o(3, 1);
     o.m_strLibelle = "Relais";
@@ -217,6 +234,21 @@ TEST(BasicDataQueries, TheDebugDumpListsTheFields) {
     o.AfficherDebug(nullptr, -1);
     // Header, ten field lines, the references node with its one line, the choice node.
     EXPECT_EQ(list.GetCount(), 14);
+    // The dump's texts are in the program's code page (Windows-1252), as every other text.
+    const std::set<std::string> lines = dumpTexts(list);
+    for (const char* expected : {"G\xE9n\xE9ral", "libell\xE9 : 'Relais'", "1 r\xE9" "f\xE9rences", "graf \xE9lec @ 0x00000000 (taille 0)"})
+        EXPECT_TRUE(lines.count(expected)) << expected;
+}
+
+TEST(BasicDataQueries, TheMakerChoiceDumpIsInTheProgramsCodePage) {
+    std::unique_ptr<CChoixConstructeur> choice(makerChoice({{7, 2, "A", "Vanne"}}, {}, {{"3RK1", "Module", 3, kRefCoherence}}));
+    CListHier list;
+    ASSERT_TRUE(list.Create(WS_CHILD | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS, CRect(0, 0, 200, 400), CWnd::GetDesktopWindow(), 1));
+    choice->AfficherProprietes(&list, WORD(-1));
+    const std::set<std::string> lines = dumpTexts(list);
+    for (const char* expected : {"R\xE9" "f\xE9rences", "type : '1313' (coh\xE9rence)", "qt\xE9 : 3", "Caract\xE9ristiques", "Mod\xE8les",
+                                 "qt\xE9 : '2'"})
+        EXPECT_TRUE(lines.count(expected)) << expected;
 }
 
 }  // namespace

@@ -146,6 +146,12 @@ public:
         closed.push_back(task);
         openTask.clear();
     }
+    WORD ModeleReference(LPCTSTR catalogueCode, LPCTSTR partNumber) override {
+        modelCatalogues.push_back(catalogueCode);
+        for (auto& [number, model] : models)
+            if (number == partNumber) return model;
+        return 0;
+    }
 
     LONG divided = -1;
     WORD textLanguage = 0;
@@ -154,6 +160,8 @@ public:
     WORD attributeField = 0;
     std::string openTask;
     std::vector<std::string> opened, closed;
+    std::vector<std::pair<std::string, WORD>> models;   // reference results' model by part number
+    std::vector<std::string> modelCatalogues;           // the catalogues they were asked in
 };
 
 // Registers fakes for one test and removes them after.

@@ -347,6 +347,45 @@ TEST_F(NetworkTreeTest, EveryItemShowsItsPartNumberAndLabelFromItsInsertionAndAf
     second.DestroyWindow();
 }
 
+// An item's text leaves out the part numbers of the connector model (the
+// catalogue-information file's [MODELES] CONNECTEUR, asked in its [CATALOGUES] ASI
+// catalogue) but the first, whether the element is dropped or the tree filled; each fill
+// takes the file as it is when the fill starts.
+TEST_F(NetworkTreeTest, TextsLeaveOutTheConnectorModelsPartNumbers) {
+    AfxGetApp()->WriteProfileString("Pathnames", "InfoCat", path.c_str());
+    catalogue.models = {{"ZC-M12", 170}, {"ZC-M8", 170}};
+    CAsiDataVueMat* valve = produit({kTypeMaitre, 100, 0, "M3", "ZC-M8"});
+    valve->SetChoix(makerChoice({{100, 1}}, {{6, 1, "100"}, {7, 1, "0"}, {5, 1, "M3"}},
+                                {{"ZC-M8", "", 1}, {"ZV-2", "", 1}, {"ZC-M12", "", 1}}),
+                    TRUE);
+    valve->SetLibelle("Vanne");
+    ASSERT_EQ(deposer(valve, dessous()), 0);
+    CString label;
+    AfxFormatString1(label, IDS_LIGNE_LIBELLE, "Vanne");
+    auto fill = [&] {
+        CTreeCtrl other;
+        EXPECT_TRUE(other.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 300, 600), &host, 101));
+        CArbreReseau controller(&other);
+        controller.Init(doc.get());
+        CString text = other.GetItemText(controller.TrouverItem(controller.GetItemRacine(), valve));
+        other.DestroyWindow();
+        return text;
+    };
+    const struct {
+        const char* connector;
+        const char* catalogueCode;
+        const char* parts;
+    } cases[] = {{"170", "ASI", "ZC-M8 ZV-2 "}, {"171", "ASI", "ZC-M8 ZV-2 ZC-M12 "}, {"170", "ZK", "ZC-M8 ZV-2 "}};
+    EXPECT_EQ(tree.GetItemText(arbre->TrouverItem(arbre->GetItemRacine(), valve)), CString("ZC-M8 ZV-2 \n") + label);
+    for (const auto& c : cases) {
+        write("MODELES", "CONNECTEUR", c.connector);
+        write("CATALOGUES", "ASI", c.catalogueCode);
+        catalogue.modelCatalogues.clear();
+        EXPECT_EQ(fill(), CString(c.parts) + "\n" + label) << c.connector << " " << c.catalogueCode;
+        EXPECT_EQ(catalogue.modelCatalogues, std::vector<std::string>(2, c.catalogueCode)) << c.catalogueCode;
+    }
+}
+
 TEST_F(NetworkTreeTest, EmptyTreeHasOneSegment) {
     EXPECT_EQ(arbre->GetDernierSegment(), 1);
     EXPECT_EQ(arbre->GetSegment(arbre->GetItemRacine()), 0);

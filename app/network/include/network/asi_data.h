@@ -104,7 +104,18 @@ public:
     BOOL GetImage(int kind, UINT& id) override;
     LONG MajNbVoies();
     LONG CalculerNbVoies() const;
+    // What every element's text block takes from the settings: the catalogue-information
+    // file's connector model (whose part numbers the text leaves out) and catalogue code.
+    // Reading them is three profile reads; a fill reads them once for all its elements.
+    struct ReglagesTexte {
+        WORD connecteur = 0;
+        CString catalogue;
+        static ReglagesTexte Lire();
+    };
+    // The text block: the part numbers (the connector model's left out, but the first),
+    // then the label and, for a slave, the address. Without settings it reads them.
     void MajTexteVue();
+    void MajTexteVue(const ReglagesTexte& settings);
     void Dessiner(CDC* dc, const CRect& rect, BOOL selection);
 
     LONG m_nNbVoies = 0;

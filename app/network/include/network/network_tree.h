@@ -11,6 +11,9 @@
 #include <afxwin.h>
 
 #include <map>
+#include <optional>
+
+#include "network/asi_data.h"
 
 class CAsiData;
 class CAsiDataVueMat;
@@ -105,6 +108,9 @@ public:
     ImprimanteArbre* m_pImpression = nullptr;  // owned
 
 private:
+    // The settings of the elements' texts while a fill runs (read once for all its items).
+    std::optional<CAsiDataVueMat::ReglagesTexte> m_reglagesTexte;
+
     void CreerImages();
     void entrerAlimentation(CAsiDataVueMat* element, HTREEITEM item);
     bool estDerivation(HTREEITEM item) const;
