@@ -172,15 +172,15 @@ TEST_F(TreeImagesTest, DrawingValuesGetTheirPictureOnce) {
     EXPECT_EQ(arbre->GetIndexImage(&plain), 6);
     plain.m_nType = 15;  // a kind without a picture of its own
     EXPECT_EQ(arbre->GetIndexImage(&plain), 1);
-    // The tree filled again starts from the seven fixed pictures (each fill copies them, the
+    // The tree filled again starts from the twelve fixed pictures (each fill copies them, the
     // same in every tree): the drawing's picture is made again into the new list, never
     // taken from an index of the list before.
     HIMAGELIST earlier = arbre->m_pListeImages->GetSafeHandle();
     arbre->Init(doc.get());
     EXPECT_NE(arbre->m_pListeImages->GetSafeHandle(), earlier);
-    EXPECT_EQ(arbre->m_pListeImages->GetImageCount(), 7);
-    EXPECT_EQ(arbre->GetIndexImage(first.get()), 7);
-    EXPECT_EQ(arbre->m_pListeImages->GetImageCount(), 8);
+    EXPECT_EQ(arbre->m_pListeImages->GetImageCount(), 12);
+    EXPECT_EQ(arbre->GetIndexImage(first.get()), 12);
+    EXPECT_EQ(arbre->m_pListeImages->GetImageCount(), 13);
     plain.m_nType = kTypeModule;
     EXPECT_EQ(arbre->GetIndexImage(&plain), 6);
     network::SetCatalogueQueries(&catalogue);

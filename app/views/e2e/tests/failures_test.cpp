@@ -159,10 +159,11 @@ TEST_F(RoadTest, AWiredProjectCutOrDamagedLeavesNoFrameBehind) {
     RunResult run = play("broken", script + "menu 57665\n");
     ASSERT_TRUE(run.ended && run.played()) << run.log;
     EXPECT_EQ(run.status, 0) << run.log;
-    // The main window's client area below its menu bar, empty: the frame window's grey.
+    // The main window's client area below its menu bar and toolbar, empty: the frame
+    // window's grey.
     constexpr long kEmptyClient = 0x808080;
     for (size_t i = 0; i < broken.size(); ++i) {
         const std::string png = path("casse" + std::to_string(i) + ".png");
-        EXPECT_EQ(countColour(png, kEmptyClient, 20, 60, 900, 700), 880 * 640) << png;
+        EXPECT_EQ(countColour(png, kEmptyClient, 20, 80, 900, 700), 880 * 620) << png;
     }
 }
