@@ -169,7 +169,10 @@ BOOL CPropertySheet::activate(int nPage)
         return FALSE;
     }
     if (page->m_hWnd == NULL) {
-        if (!page->Create(page->m_lpszTemplateName, this)) {
+        m_pCreating = page;
+        const BOOL created = page->Create(page->m_lpszTemplateName, this);
+        m_pCreating = nullptr;
+        if (!created) {
             m_tab.SetCurSel(m_nActive);
             return FALSE;
         }
