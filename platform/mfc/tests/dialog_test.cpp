@@ -16,6 +16,8 @@ namespace {
 std::vector<std::string> boxes;
 std::vector<std::string> captions;
 
+BOOL WINAPI dialogsEntry(HINSTANCE, DWORD, LPVOID) { return TRUE; }
+
 int recordBox(HWND, LPCSTR text, LPCSTR caption, UINT)
 {
     boxes.emplace_back(text);
@@ -321,8 +323,11 @@ TEST_F(Dialogs, LengthAndRealRangeChecks)
 TEST_F(Dialogs, MessageBoxesShowStandardAndOwnTexts)
 {
     // The application object is named as its profile is; the boxes carry the program's
-    // title string, as its frame does.
+    // title string (this test program's strings, found as a library's are), as its frame
+    // does.
+    static HINSTANCE instance = win32RegisterModule((const void*)&dialogsEntry, dialogsEntry, nullptr, 0);
     CWinApp app("planner");
+    AfxWinInit(instance, NULL, (LPTSTR) "", SW_SHOW);
     captions.clear();
     AfxMessageBox("Texte \xE0 afficher");
     AfxMessageBox(AFX_IDP_COMMAND_FAILURE);
