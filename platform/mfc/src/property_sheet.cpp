@@ -169,10 +169,7 @@ BOOL CPropertySheet::activate(int nPage)
         return FALSE;
     }
     if (page->m_hWnd == NULL) {
-        m_pCreating = page;
-        const BOOL created = page->Create(page->m_lpszTemplateName, this);
-        m_pCreating = nullptr;
-        if (!created) {
+        if (!page->Create(page->m_lpszTemplateName, this)) {
             m_tab.SetCurSel(m_nActive);
             return FALSE;
         }

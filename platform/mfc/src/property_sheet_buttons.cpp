@@ -142,9 +142,7 @@ LRESULT CPropertySheet::OnSetCurSel(WPARAM wParam, LPARAM lParam)
 LRESULT CPropertySheet::OnChanged(WPARAM wParam, LPARAM)
 {
     CWnd* page = CWnd::FromHandlePermanent(reinterpret_cast<HWND>(wParam));
-    // A page that marks itself changed while it initialises (its handlers run from
-    // OnInitDialog) has changed nothing yet: Apply stays grey until a real change.
-    if (page == NULL || page == m_pCreating) return 0;
+    if (page == NULL) return 0;
     for (INT_PTR i = 0; i < m_changed.GetSize(); ++i)
         if (m_changed[i] == page) return 0;
     m_changed.Add(page);

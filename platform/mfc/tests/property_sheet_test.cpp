@@ -282,36 +282,6 @@ TEST_F(Sheets, ASheetHandlesItsButtonsAndPressesThem)
     EXPECT_EQ(steps, (std::vector<std::string>{"general active", "sheet ok", "general leaves", "general ok Plan"}));
 }
 
-// A page that runs its change handlers from OnInitDialog (to show its first state) marks
-// itself changed before any change: Apply stays grey until the user changes something.
-class SelfMarkingPage : public GeneralPage {
-public:
-    BOOL OnInitDialog() override
-    {
-        SetModified(TRUE);
-        return GeneralPage::OnInitDialog();
-    }
-};
-
-TEST_F(Sheets, ApplyStaysGreyUntilAPageChangesAfterItsInitialisation)
-{
-    CPropertySheet sheet("Options");
-    SelfMarkingPage page;
-    sheet.AddPage(&page);
-    BOOL greyAtStart = FALSE, enabledAfterChange = FALSE;
-    Script script;
-    script.actions = {[&] {
-        greyAtStart = !sheet.GetDlgItem(ID_APPLY_NOW)->IsWindowEnabled();
-        page.SetModified(TRUE);
-        enabledAfterChange = sheet.GetDlgItem(ID_APPLY_NOW)->IsWindowEnabled();
-        click(&sheet, IDCANCEL);
-    }};
-    win32SetIdleHook(Script::run, &script);
-    EXPECT_EQ(sheet.DoModal(), IDCANCEL);
-    EXPECT_TRUE(greyAtStart) << "Appliquer enabled before any change";
-    EXPECT_TRUE(enabledAfterChange);
-}
-
 TEST_F(Sheets, AChildSheetIsTheTabsAndPagesAlone)
 {
     CWnd host;

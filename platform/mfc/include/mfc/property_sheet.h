@@ -218,7 +218,4 @@ private:
     int m_nLeaving = -1;  // the page left for a tab click, until the new one shows
     CRect m_rectPage;  // where pages go, in the sheet's client coordinates
     CPtrArray m_changed;
-    // The page whose window is being made: what it says of itself meanwhile (changed, from
-    // its WM_INITDIALOG) does not count, as its window is not yet one of the sheet's pages.
-    CPropertyPage* m_pCreating = nullptr;
 };
