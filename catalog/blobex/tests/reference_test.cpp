@@ -59,19 +59,29 @@ TEST_F(References, InformationInTheLanguageWithLanguageZeroAsFallback)
     EXPECT_EQ(dword(block, 24), 32u);
     EXPECT_EQ(dword(block, 28), 32u + 3 * 14);
     EXPECT_EQ(block.size(), 32 + 3 * 14 + dword(block, 20));
-    EXPECT_EQ(word(block, 32 + 4), 2) << "found in the asked language";
-    EXPECT_EQ(word(block, 46 + 4), 0) << "found in language 0";
-    EXPECT_EQ(dword(block, 60 + 10), 0u) << "no designation at all";
+    for (size_t at : {32u, 46u, 60u}) EXPECT_EQ(word(block, at + 4), 2) << "found in the asked language, at " << at;
     CResBlocRefInfo reader(block.data(), DWORD(block.size()));
     WORD model = 0, count = 0;
     CString designation;
     ASSERT_TRUE(reader.GetRefs("ZM-2100-PB", model, count, designation));
     EXPECT_EQ(std::string(designation), "Ma\xEEtre AS-i, passerelle bus de terrain, 1 r\xE9seau");
     ASSERT_TRUE(reader.GetRefs("ZD-4I", model, count, designation));
-    EXPECT_EQ(std::string(designation), "Digital slave 4 inputs IP67");
+    EXPECT_EQ(std::string(designation), "Module 4 entr\xE9" "es M12 IP67");
     WORD modelNumber = 0;
     ASSERT_TRUE(reader.GetRefWord("ZT-M12-1", modelNumber));
     EXPECT_EQ(modelNumber, 6);
+
+    // A language the catalogue has no designation in: language 0 where it has one.
+    block = referenceInfo(session, 3, {"ZM-2100-PB", "ZD-4I", "ZT-M12-1"});
+    ASSERT_EQ(word(block, 18), 3);
+    EXPECT_EQ(word(block, 32 + 4), 0) << "found in language 0";
+    EXPECT_EQ(word(block, 46 + 4), 0) << "found in language 0";
+    EXPECT_EQ(dword(block, 60 + 10), 0u) << "no designation at all";
+    CResBlocRefInfo fallback(block.data(), DWORD(block.size()));
+    ASSERT_TRUE(fallback.GetRefs("ZM-2100-PB", model, count, designation));
+    EXPECT_EQ(std::string(designation), "AS-i master, field bus gateway, 1 network");
+    ASSERT_TRUE(fallback.GetRefs("ZD-4I", model, count, designation));
+    EXPECT_EQ(std::string(designation), "Digital slave 4 inputs IP67");
 
     const std::vector<uint8_t> empty = referenceInfo(session, 0, {});
     EXPECT_EQ(empty.size(), 32u);
