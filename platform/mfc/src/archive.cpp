@@ -1,6 +1,7 @@
 // CArchive buffering, scalars, counts and texts.
 #include <cstring>
 
+#include "address_index.h"
 #include "afx.h"
 #include "codepage/windows1252.h"
 
@@ -19,6 +20,12 @@ CArchive::CArchive(CFile* pFile, UINT nMode, int nBufSize, void* lpBuf)
     m_lpBufCur = m_lpBufStart;
     // A loading archive starts empty; a storing one has the whole buffer to fill.
     m_lpBufMax = IsLoading() ? m_lpBufStart : m_lpBufStart + m_nBufSize;
+    if (IsStoring()) {
+        m_storeMap = std::make_unique<kernel32::AddressIndex>();
+    } else {
+        // Room for a small file's objects at once; a large one's table doubles from there.
+        m_loadArray.reserve(1024);
+    }
     m_loadArray.push_back({LoadEntry::nullEntry, NULL});
     if (pFile != NULL) m_strFileName = pFile->GetFilePath();
 }
@@ -198,7 +205,8 @@ DWORD CArchive::ReadCount()
     return dwCount;
 }
 
-void CArchive::SetStoreParams(UINT nHashSize, UINT) { m_storeMap.reserve(nHashSize); }
+// The write index doubles as it fills, so its size hint is not needed.
+void CArchive::SetStoreParams(UINT, UINT) {}
 
 void CArchive::SetLoadParams(UINT nGrowBy) { m_loadArray.reserve(nGrowBy); }
 

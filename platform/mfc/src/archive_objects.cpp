@@ -2,6 +2,7 @@
 // reading them with every tag, index and class checked before it is used.
 #include <cstring>
 
+#include "address_index.h"
 #include "afx.h"
 
 namespace {
@@ -46,9 +47,8 @@ void CArchive::WriteClass(const CRuntimeClass* pClassRef)
     // A class without a schema has no Serialize and cannot be read back.
     if (pClassRef == NULL || pClassRef->m_wSchema == 0xFFFF)
         AfxThrowArchiveException(CArchiveException::badClass, m_strFileName);
-    auto known = m_storeMap.find(pClassRef);
-    if (known != m_storeMap.end()) {
-        DWORD nClassIndex = known->second;
+    // Indexes start at 1: 0 is what the index answers for an address it does not hold.
+    if (DWORD nClassIndex = m_storeMap->find(pClassRef); nClassIndex != 0) {
         if (nClassIndex < wBigObjectTag) {
             *this << WORD(wClassTag | nClassIndex);
         } else {
@@ -59,7 +59,7 @@ void CArchive::WriteClass(const CRuntimeClass* pClassRef)
     *this << wNewClassTag;
     pClassRef->Store(*this);
     checkMapCount();
-    m_storeMap[pClassRef] = m_nMapCount++;
+    m_storeMap->set(pClassRef, m_nMapCount++);
 }
 
 void CArchive::WriteObject(const CObject* pOb)
@@ -69,9 +69,7 @@ void CArchive::WriteObject(const CObject* pOb)
         *this << wNullTag;
         return;
     }
-    auto known = m_storeMap.find(pOb);
-    if (known != m_storeMap.end()) {
-        DWORD nObIndex = known->second;
+    if (DWORD nObIndex = m_storeMap->find(pOb); nObIndex != 0) {
         if (nObIndex < wBigObjectTag) {
             *this << WORD(nObIndex);
         } else {
@@ -81,7 +79,7 @@ void CArchive::WriteObject(const CObject* pOb)
     }
     WriteClass(pOb->GetRuntimeClass());
     checkMapCount();
-    m_storeMap[pOb] = m_nMapCount++;
+    m_storeMap->set(pOb, m_nMapCount++);
     const_cast<CObject*>(pOb)->Serialize(*this);
 }
 
@@ -94,7 +92,7 @@ void CArchive::MapObject(const CObject* pOb)
     if (pOb == NULL) return;
     checkMapCount();
     if (IsStoring()) {
-        m_storeMap[pOb] = m_nMapCount++;
+        m_storeMap->set(pOb, m_nMapCount++);
     } else {
         m_loadArray.push_back({LoadEntry::objectEntry, const_cast<CObject*>(pOb)});
         ++m_nMapCount;

@@ -1,6 +1,7 @@
-// CMemFile: a file in a memory block that grows by nGrowBytes steps; an attached block
-// with no growth step is a fixed-size file whose overflow raises CMemoryException. An
-// attached block that may grow must come from malloc, since growing reallocates it.
+// CMemFile: a file in a memory block that grows in nGrowBytes steps, at least doubling;
+// an attached block with no growth step is a fixed-size file whose overflow raises
+// CMemoryException. An attached block that may grow must come from malloc, since growing
+// reallocates it.
 #include <cstdlib>
 #include <cstring>
 
@@ -44,8 +45,13 @@ void CMemFile::growFile(DWORD dwNewLen)
 {
     if (dwNewLen <= m_nBufferSize) return;
     if (m_nGrowBytes == 0) AfxThrowMemoryException();
-    unsigned long long size = m_nBufferSize;
-    while (size < dwNewLen) size += m_nGrowBytes;
+    // At least doubles, in whole steps from the current size, so that a file written in
+    // many small pieces is copied a bounded number of times per byte; near the 4 GB limit
+    // it takes only the steps it needs.
+    const unsigned long long steps = (dwNewLen - m_nBufferSize + m_nGrowBytes - 1ull) / m_nGrowBytes;
+    const unsigned long long doubling = (m_nBufferSize + m_nGrowBytes - 1ull) / m_nGrowBytes;
+    unsigned long long size = m_nBufferSize + (steps > doubling ? steps : doubling) * m_nGrowBytes;
+    if (size > 0xFFFFFFFFull) size = m_nBufferSize + steps * m_nGrowBytes;
     if (size > 0xFFFFFFFFull) AfxThrowMemoryException();
     BYTE* buffer = static_cast<BYTE*>(realloc(m_lpBuffer, size_t(size)));
     if (buffer == NULL) AfxThrowMemoryException();

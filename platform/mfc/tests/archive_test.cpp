@@ -300,6 +300,25 @@ TEST(ArchiveObjects, BigIndexesUseTheEscapeTag)
     for (size_t i = 0; i < many.size(); ++i) delete read[i];
 }
 
+// Objects packed next to each other share the write index's home slots; every one of
+// them, written and then mentioned again in the other order, must come back as itself
+// while the index grows under it.
+TEST(ArchiveObjects, EveryBackReferenceFindsItsObjectAmongNeighbours)
+{
+    static std::vector<Other> packed(5000);
+    Bytes bytes = store([](CArchive& ar) {
+        for (Other& o : packed) ar << (CObject*)&o;
+        for (size_t i = packed.size(); i-- > 0;) ar << (CObject*)&packed[i];
+    });
+    std::vector<CObject*> read(2 * packed.size());
+    ASSERT_EQ(loadCause(bytes, [&](CArchive& ar) { for (CObject*& p : read) ar >> p; }), -1);
+    for (size_t i = 0; i < packed.size(); ++i) {
+        ASSERT_NE(read[i], nullptr);
+        ASSERT_EQ(read[2 * packed.size() - 1 - i], read[i]) << "object " << i;
+    }
+    for (size_t i = 0; i < packed.size(); ++i) delete read[i];
+}
+
 TEST(ArchiveObjects, VersionableSchemaIsReported)
 {
     Bytes bytes = {0xFF, 0xFF, 0x01, 0x00, 0x09, 0x00, 'V', 'e', 'r', 's', 'i', 'o', 'n', 'e', 'd'};

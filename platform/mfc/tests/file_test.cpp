@@ -14,6 +14,7 @@
 #include <iterator>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "afx.h"
 
@@ -228,6 +229,34 @@ TEST(MemFile, GrowsByStepsAndRefusesToOverflowAFixedBlock)
         e->Delete();
     }
     EXPECT_TRUE(refused);
+}
+
+// A memory file written a byte at a time with a small step grows its block in whole
+// steps and at least doubles it each time, so that the bytes already written are copied
+// a bounded number of times instead of once per step.
+TEST(MemFile, GrowsGeometricallyInWholeSteps)
+{
+    struct Watched : CMemFile {
+        using CMemFile::CMemFile;
+        DWORD blockSize() const { return m_nBufferSize; }
+    } file(16);
+    std::vector<DWORD> sizes;
+    for (int i = 0; i < 100000; ++i) {
+        const BYTE b = BYTE(i * 7);
+        file.Write(&b, 1);
+        if (sizes.empty() || sizes.back() != file.blockSize()) sizes.push_back(file.blockSize());
+    }
+    for (size_t i = 0; i < sizes.size(); ++i) {
+        EXPECT_EQ(sizes[i] % 16, 0u) << sizes[i];
+        if (i > 0) {
+            EXPECT_GE(sizes[i], 2 * sizes[i - 1]);
+        }
+    }
+    EXPECT_LE(sizes.size(), 14u) << "16 bytes doubled to hold 100,000";
+    file.SeekToBegin();
+    std::vector<BYTE> back(100000);
+    ASSERT_EQ(file.Read(back.data(), UINT(back.size())), back.size());
+    for (int i = 0; i < 100000; ++i) ASSERT_EQ(back[size_t(i)], BYTE(i * 7)) << i;
 }
 
 TEST(FileNames, NameAndTitleOfAPath)

@@ -14,6 +14,7 @@
 // past its data and never trusts a count before the data behind it has arrived.
 #pragma once
 
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -23,6 +24,9 @@
 #include "mfc/object.h"
 
 class CDocument;
+namespace kernel32 {
+class AddressIndex;
+}
 
 class CArchive {
 public:
@@ -116,10 +120,13 @@ protected:
     void fillBuffer(UINT nBytesNeeded);
     void checkMapCount() const;
 
+    // 16 bytes: a load table of many objects is a large block, grown while reading.
     struct LoadEntry {
-        enum Kind { nullEntry, classEntry, objectEntry } kind;
+        enum Kind : unsigned char { nullEntry, classEntry, objectEntry };
+        LoadEntry(Kind k, void* ptr, bool r = false) : p(ptr), kind(k), reading(r) {}
         void* p;
-        bool reading = false;   // an object whose Serialize has not returned yet
+        Kind kind;
+        bool reading;   // an object whose Serialize has not returned yet
     };
 
     UINT m_nMode;
@@ -132,7 +139,8 @@ protected:
     UINT m_nObjectSchema;
     int m_nReadDepth;
     DWORD m_nMapCount;
-    std::unordered_map<const void*, DWORD> m_storeMap;
+    // Index of each class and object written; one array, no node per object.
+    std::unique_ptr<kernel32::AddressIndex> m_storeMap;
     std::vector<LoadEntry> m_loadArray;
     std::unordered_map<const CRuntimeClass*, UINT> m_loadedSchemas;
 };

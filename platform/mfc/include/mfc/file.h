@@ -160,7 +160,8 @@ public:
     void Abort() override { Close(); }
     CFile* Duplicate() const override;
 
-private:
+protected:
+    // The block's state, readable by derived files as the class library's were.
     void growFile(DWORD dwNewLen);
 
     UINT m_nGrowBytes;
