@@ -38,6 +38,17 @@ const int kBande[] = {IDC_CONSO_BANDE, IDC_CONSO_BAS_GRILLE, IDC_CONSO_TEXTE_1, 
                       IDC_CONSO_CURSEUR_GLOBAL, IDC_CONSO_VARIABLE_MIN, IDC_CONSO_VARIABLE_MAX, IDC_CONSO_GLOBAL_MIN,
                       IDC_CONSO_GLOBAL_MAX, IDC_CONSO_COURANT, IDC_CONSO_FACTEUR, IDC_CONSO_DEMANDE, IDC_CONSO_TOTAL};
 
+// A horizontal trackbar's standard height, ticks below: 8 pixels above its full 20-pixel
+// thumb, the ticks 2 under it and their 3 pixels.
+constexpr int kHauteurCurseur = 33;
+
+CRect rectDans(const CWnd& parent, const CWnd& control) {
+    CRect r;
+    control.GetWindowRect(&r);
+    parent.ScreenToClient(&r);
+    return r;
+}
+
 }  // namespace
 
 CAsiConsoView::CAsiConsoView() : CFormView(IDD_VUE_CONSO) {
@@ -80,10 +91,12 @@ void CAsiConsoView::OnInitialUpdate() {
     CConfiguration::GetDefaultFont();
 
     if (CWnd* place = GetDlgItem(IDC_CONSO_GRILLE)) {
-        place->GetWindowRect(&m_rectGrille);
-        ScreenToClient(&m_rectGrille);
-        m_tailleMin = CSize(m_rectGrille.right, m_rectGrille.bottom);
+        m_rectGrille = rectDans(*this, *place);
+        // The grid keeps the margin on its right that it has on its left.
+        m_tailleMin = CSize(m_rectGrille.right + m_rectGrille.left, m_rectGrille.bottom);
     }
+    if (CWnd* list = GetDlgItem(IDC_CONSO_SEGMENTS)) m_nLargeurSegments = rectDans(*this, *list).Width();
+    disposerCurseurs();
     CreerGrille();
     if (CWnd* band = GetDlgItem(IDC_CONSO_BANDE)) {
         CRect rect;
@@ -147,7 +160,42 @@ void CAsiConsoView::afficherFacteurs() {
     if (global) global->SetPos(int((m_dFacteurGlobal - 1.0) * 333.333));
 }
 
-// The bottom band ends at the form's bottom; the grid fills the area down to 10 above 1068.
+// The sliders at a trackbar's standard height (the template's leave their ticks out),
+// grown downwards: their titles are right above them.
+void CAsiConsoView::disposerCurseurs() {
+    for (int id : {IDC_CONSO_CURSEUR_VARIABLE, IDC_CONSO_CURSEUR_GLOBAL})
+        if (CWnd* slider = GetDlgItem(id)) {
+            CRect r = rectDans(*this, *slider);
+            if (r.Height() >= kHauteurCurseur) continue;
+            r.bottom = r.top + kHauteurCurseur;
+            slider->MoveWindow(&r, FALSE);
+        }
+}
+
+// The segment list as wide as its longest number needs, never narrower than the template's.
+void CAsiConsoView::ajusterListeSegments() {
+    network::ControleDialogue<CComboBox> listControle(*this, IDC_CONSO_SEGMENTS);
+    CComboBox* list = listControle.get();
+    if (!list) return;
+    CClientDC dc(list);
+    CFont* old = dc.SelectObject(list->GetFont());
+    int widest = 0;
+    for (int i = 0; i < list->GetCount(); ++i) {
+        CString text;
+        list->GetLBText(i, text);
+        widest = std::max<int>(widest, dc.GetTextExtent(text).cx);
+    }
+    dc.SelectObject(old);
+    // The text's margins inside the edges, the edges and the drop-down button.
+    const int width = std::max(m_nLargeurSegments, widest + 6 + 4 * GetSystemMetrics(SM_CXEDGE) + GetSystemMetrics(SM_CXVSCROLL));
+    CRect r = rectDans(*this, *list);
+    if (r.Width() == width) return;
+    r.right = r.left + width;
+    list->MoveWindow(&r);
+}
+
+// The bottom band ends at the form's bottom; the grid fills the area down to 10 above 1068,
+// across the form's width.
 void CAsiConsoView::disposer() {
     CRect client;
     GetClientRect(&client);
@@ -174,6 +222,8 @@ void CAsiConsoView::disposer() {
         m_nBasGrille = r.top - 10;
         if (m_nBasGrille > m_rectGrille.top) m_rectGrille.bottom = m_nBasGrille;
     }
+    const int width = std::max<int>(client.Width(), m_tailleMin.cx);
+    if (!m_rectGrille.IsRectEmpty()) m_rectGrille.right = width - m_rectGrille.left;
     if (m_pGrille) m_pGrille->Deplacer(m_rectGrille);
     Invalidate();
 }

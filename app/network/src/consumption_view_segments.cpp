@@ -49,6 +49,7 @@ void CAsiConsoView::ajouterNumero(LONG number) {
     CString text;
     text.Format("%d", int(number));
     list->AddString(text);
+    ajusterListeSegments();
     if (list->GetCount() == 1) {
         list->SetCurSel(0);
         OnChangerSegment();

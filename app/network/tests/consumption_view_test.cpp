@@ -184,6 +184,52 @@ TEST_F(ConsumptionViewTest, OpeningOnANetworkShowsItsSegment) {
     EXPECT_EQ(consoHost.grid->clicks[0], CPoint(5, 7));
 }
 
+// The page laid out to its size: the grid across the page's width (its left margin on the
+// right too, the template's width at the least), the sliders tall enough for their full
+// thumb and the ticks under it, the segment list wide enough for its longest number.
+TEST_F(ConsumptionViewTest, ThePageIsLaidOutToItsWidth) {
+    reseau();
+    ajouter({kTypeEsclave, 10, 0, "S-7.F", "ZS-9", "Loin"}, 1234567);
+    ouvrir();
+    auto rect = [&](int id) {
+        CRect r;
+        view->GetDlgItem(id)->GetWindowRect(&r);
+        view->ScreenToClient(&r);
+        return r;
+    };
+    const CRect placed = consoHost.grid->rect;
+    const CRect band = rect(IDC_CONSO_BANDE);
+    const struct { int width, right; } sizes[] = {{700, 700 - placed.left}, {900, 900 - placed.left},
+                                                  {300, band.right}};   // the template's grid ends with its band
+    for (const auto& size : sizes) {
+        view->MoveWindow(0, 0, size.width, 520);
+        EXPECT_EQ(consoHost.grid->rect.left, placed.left) << size.width;
+        EXPECT_NEAR(consoHost.grid->rect.right, size.right, 3) << size.width;
+    }
+    view->MoveWindow(0, 0, 700, 520);
+
+    for (int id : {IDC_CONSO_CURSEUR_VARIABLE, IDC_CONSO_CURSEUR_GLOBAL}) {
+        CRect thumb;
+        view->GetDlgItem(id)->SendMessage(TBM_GETTHUMBRECT, 0, LPARAM(&thumb));
+        EXPECT_GE(thumb.Height(), 20) << id;
+        EXPECT_LE(thumb.bottom + 2 + 3, rect(id).Height()) << id << ": the ticks inside the slider";
+    }
+    for (const auto& [slider, above, below] : {std::tuple{IDC_CONSO_CURSEUR_VARIABLE, IDC_CONSO_TEXTE_1, IDC_CONSO_TEXTE_2},
+                                               std::tuple{IDC_CONSO_CURSEUR_GLOBAL, IDC_CONSO_TEXTE_2, IDC_CONSO_BANDE}}) {
+        EXPECT_GE(rect(slider).top, rect(above).bottom - 1) << slider;
+        EXPECT_LE(rect(slider).bottom, below == IDC_CONSO_BANDE ? rect(below).bottom : rect(below).top + 1) << slider;
+    }
+
+    CWnd* list = view->GetDlgItem(IDC_CONSO_SEGMENTS);
+    CClientDC dc(list);
+    CFont* old = dc.SelectObject(CFont::FromHandle(HFONT(list->SendMessage(WM_GETFONT))));
+    const int text = dc.GetTextExtent("1234567").cx;
+    dc.SelectObject(old);
+    EXPECT_GE(rect(IDC_CONSO_SEGMENTS).Width(), text + GetSystemMetrics(SM_CXVSCROLL) + 2 * GetSystemMetrics(SM_CXEDGE))
+        << "the longest number shown whole beside the button";
+    EXPECT_LT(rect(IDC_CONSO_SEGMENTS).right, rect(IDC_CONSO_CAPACITE).left);
+}
+
 TEST_F(ConsumptionViewTest, TheSlidersEndsAndTheModifiedDocument) {
     reseau();
     ouvrir();

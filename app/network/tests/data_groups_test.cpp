@@ -108,6 +108,7 @@ struct DialogSeen {
     bool shown = false;
     std::vector<std::string> groups, before, after;
     std::vector<DWORD> data;
+    std::vector<int> labelHeights;   // of the items after the group change
     int selected = -1;
     bool stayedOpen = false;
     int selectModel = 0;   // the item chosen before OK
@@ -158,6 +159,12 @@ void driveModelChoice(void*) {
         ::SendMessage(combo, CB_SETCURSEL, 1, 0);
         ::SendMessage(dialog, WM_COMMAND, MAKEWPARAM(IDC_CHOIX_MODELE_GROUPES, CBN_SELCHANGE), LPARAM(combo));
         s->after = listTexts(list);
+        for (int i = 0; i < int(s->after.size()); ++i) {
+            RECT label{LVIR_LABEL, 0, 0, 0};
+            ::SendMessage(list, LVM_GETITEMRECT, WPARAM(i), LPARAM(&label));
+            s->labelHeights.push_back(label.bottom - label.top);
+        }
+        Capture wrapped(dialog, "network_model_choice_labels");
         for (int i = 0; i < int(s->after.size()); ++i) {
             LVITEM item{};
             item.mask = LVIF_PARAM;
@@ -250,6 +257,10 @@ TEST_F(ModelChoiceTest, TwoGroupsAreShownAndTheComboBoxSwitchesTheList) {
     EXPECT_EQ(seen.selected, 0);
     // The first model first, the others after it in reverse order.
     EXPECT_EQ(seen.after, (std::vector<std::string>{"Esclave", "Esclave analogique", "Esclave AB"}));
+    // A name too wide for its icon's cell wraps on a second line rather than being cut.
+    ASSERT_EQ(seen.labelHeights.size(), 3u);
+    EXPECT_GT(seen.labelHeights[1], seen.labelHeights[0] * 3 / 2) << "\"Esclave analogique\" on two lines";
+    EXPECT_EQ(seen.labelHeights[2], seen.labelHeights[0]) << "\"Esclave AB\" on one";
     EXPECT_EQ(seen.data, (std::vector<DWORD>{110, 112, 111}));
     EXPECT_EQ(dialog.m_nModele, 110);
     EXPECT_STREQ(dialog.m_strGroupe, "Esclaves");

@@ -121,6 +121,20 @@ TEST_F(ConsumptionGridTest, TheBlackCableIsOfferedOnlyToElementsThatCanTakeIt) {
     EXPECT_EQ(choices(3), std::vector<std::string>{resource(IDS_CONSO_CABLE_JAUNE)});
 }
 
+// Moved to a wider place (the page laid out to its width), the columns share the new width.
+TEST_F(ConsumptionGridTest, ColumnsFillTheGridsWidth) {
+    grid->InsererLigne(1, line("Esclave 1", "ZS-1", 300));
+    for (int width : {600, 900}) {
+        grid->Deplacer(CRect(0, 0, width, 300));
+        CRect client;
+        grid->GetClientRect(&client);
+        int columns = 0;
+        for (int col = 0; col < grid->GetColCount(); ++col) columns += grid->GetColumnWidth(UINT(col));
+        EXPECT_GT(columns, client.Width() - 2 * GetSystemMetrics(SM_CXVSCROLL)) << width;
+        EXPECT_LE(columns, client.Width()) << width;
+    }
+}
+
 TEST_F(ConsumptionGridTest, AfterReinitialisingOnlyTheTitlesRemain) {
     grid->InsererLigne(1, line("Capteur", "", 0));
     grid->Reinitialiser();

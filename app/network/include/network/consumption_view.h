@@ -87,6 +87,7 @@ public:
     BYTE m_bSurchargeAffichee = FALSE;
     BYTE m_bInitialisation = FALSE;
     int m_nHauteurBande = 0;
+    int m_nLargeurSegments = 0;   // the segment list's width in the template, its least
     int m_nBasGrille = 0;
     LONG m_nSegment = -1;
     CMap<LONG, LONG, CConsoSegment*, CConsoSegment*> m_mapSegments{10};
@@ -114,6 +115,8 @@ private:
     void afficherTotal();
     void afficherFacteurs();
     void disposer();
+    void disposerCurseurs();
+    void ajusterListeSegments();
     void retirer(CAsiDataMat* element, LONG number, BOOL notify, int kind);
     LONG segmentQuiContient(const CAsiDataMat* element) const;
     void setTexte(int id, LPCTSTR format, double value);

@@ -135,5 +135,7 @@ bool endListEdit(HWND list, ListViewState& s, bool cancel);
 HIMAGELIST createListDragImage(HWND list, ListViewState& s, int index, POINT* upperLeft);
 
 constexpr UINT_PTR kListEditTimer = 0x7EE2;
+// Lines an icon's label wraps on before the rest is cut.
+constexpr int kIconLabelLines = 2;
 
 } // namespace comctl

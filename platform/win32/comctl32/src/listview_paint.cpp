@@ -67,12 +67,13 @@ void drawMainItem(Painter& p, int index, COLORREF text, COLORREF textBack, bool 
     RECT box = label;
     UINT format = DT_SINGLELINE | DT_VCENTER;
     if (p.view == LVS_ICON) {
-        format = DT_SINGLELINE | DT_CENTER | DT_TOP;
+        // Wrapped as the label's rectangle was measured; a third line falls outside it.
+        format = DT_WORDBREAK | DT_CENTER | DT_TOP;
     } else {
         box.right = std::min<LONG>(label.right, label.left + textWidth(p.dc, caption) + 4);
     }
     fill(p.dc, box, textBack);
-    RECT inside{box.left + 2, box.top + (p.view == LVS_ICON ? 1 : 0), box.right - 2, box.bottom};
+    RECT inside{box.left + 2, box.top + (p.view == LVS_ICON ? 1 : 0), box.right - 2, box.bottom - (p.view == LVS_ICON ? 1 : 0)};
     drawText(p.dc, caption, inside, format, text);
     if (index == p.s.focused && p.focused) DrawFocusRect(p.dc, &box);
 }

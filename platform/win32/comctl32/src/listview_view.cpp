@@ -37,6 +37,21 @@ int labelWidth(HWND list, ListViewState& s, int index) {
     return size.cx;
 }
 
+// An icon's label wraps at word breaks within `room` pixels, on two lines at most (the
+// rest is cut when drawn); the size the label's text takes.
+SIZE iconLabelExtent(HWND list, ListViewState& s, int index, int room) {
+    HDC dc = GetDC(list);
+    HGDIOBJ old = SelectObject(dc, controlFont(s.font));
+    std::string text = listItemText(list, s, index, 0);
+    RECT r{0, 0, std::max(1, room), 0};
+    DrawText(dc, text.c_str(), int(text.size()), &r, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX | DT_CENTER);
+    SelectObject(dc, old);
+    ReleaseDC(list, dc);
+    int line = controlFontHeight(list, s.font);
+    int lines = std::clamp(line > 0 ? int(r.bottom - r.top + line - 1) / line : 1, 1, kIconLabelLines);
+    return SIZE{std::min<LONG>(r.right - r.left, room), lines * line};
+}
+
 // The parts of an item: state image, image and label; `bounds` holds them all.
 struct ItemParts {
     RECT bounds, state, icon, label;
@@ -75,9 +90,10 @@ ItemParts partsOf(HWND list, ListViewState& s, int index) {
         int iconLeft = o.x + (cell.cx - icon.cx) / 2;
         p.icon = RECT{iconLeft, o.y + 2, iconLeft + icon.cx, o.y + 2 + icon.cy};
         p.state = RECT{iconLeft - stateSize.cx, p.icon.bottom - stateSize.cy, iconLeft, p.icon.bottom};
-        int width = std::min<int>(labelWidth(list, s, index) + 4, cell.cx - 2);
+        SIZE text = iconLabelExtent(list, s, index, cell.cx - 6);
+        int width = std::min<int>(text.cx + 4, cell.cx - 2);
         int left = o.x + (cell.cx - width) / 2;
-        p.label = RECT{left, p.icon.bottom + 2, left + width, p.icon.bottom + 4 + controlFontHeight(list, s.font)};
+        p.label = RECT{left, p.icon.bottom + 2, left + width, p.icon.bottom + 4 + text.cy};
         p.bounds = RECT{o.x, o.y, o.x + cell.cx, p.label.bottom};
         return p;
     }

@@ -439,6 +439,34 @@ TEST_F(ListViewTest, CustomDrawReachesSubItemsAndPaintingShowsSelection) {
     EXPECT_GT(away.count(area(selectedLabel), GetSysColor(COLOR_BTNFACE)), 30) << "shown in grey without the focus";
 }
 
+// An icon's label too wide for its cell wraps under the icon on a second line rather
+// than losing its end; a short one keeps one line; a long one stops after two.
+TEST_F(ListViewTest, IconLabelsWrapOnTwoLines) {
+    HWND l = list(LVS_ICON, {10, 10, 250, 200});
+    add(l, "Esclave analogique");
+    add(l, "Esclave");
+    add(l, "Module de sortie analogique double voie");
+    RECT wrapped{}, single{}, longest{}, cell{};
+    ListView_GetItemRect(l, 0, &wrapped, LVIR_LABEL);
+    ListView_GetItemRect(l, 1, &single, LVIR_LABEL);
+    ListView_GetItemRect(l, 2, &longest, LVIR_LABEL);
+    ListView_GetItemRect(l, 0, &cell, LVIR_BOUNDS);
+    const int line = single.bottom - single.top;   // one line of the label's font and its margin
+    ASSERT_GT(line, 8);
+    EXPECT_GT(wrapped.bottom - wrapped.top, line + line / 2) << "two lines";
+    EXPECT_EQ(longest.bottom - longest.top, wrapped.bottom - wrapped.top) << "never more than two";
+    EXPECT_LE(wrapped.right - wrapped.left, GetSystemMetrics(SM_CXICONSPACING));
+    EXPECT_LE(longest.bottom - cell.top, GetSystemMetrics(SM_CYICONSPACING)) << "within its cell";
+    CapturedImage image = capture("listview_icon_labels");
+    POINT o = screenPoint(l, 0, 0);
+    auto area = [&](RECT r) { return RECT{r.left + o.x, r.top + o.y, r.right + o.x, r.bottom + o.y}; };
+    const COLORREF ink = GetSysColor(COLOR_WINDOWTEXT);
+    RECT second = area(RECT{wrapped.left, wrapped.top + line, wrapped.right, wrapped.bottom});
+    EXPECT_GT(countNear(image, second, ink), 10) << "the second word drawn on the second line";
+    RECT below = area(RECT{longest.left, longest.bottom, longest.right, longest.bottom + line});
+    EXPECT_EQ(countNear(image, below, ink), 0) << "no third line";
+}
+
 TEST_F(ListViewTest, ImageListsGoWithTheControlUnlessShared) {
     HIMAGELIST own = ImageList_Create(16, 16, ILC_COLOR24, 1, 1);
     HIMAGELIST shared = ImageList_Create(16, 16, ILC_COLOR24, 1, 1);
