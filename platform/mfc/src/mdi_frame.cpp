@@ -60,7 +60,11 @@ BOOL CMDIFrameWnd::CreateClient(LPCREATESTRUCT lpCreateStruct, CMenu* pWindowMen
     // A frame without a menu, or without a "Window" popup, has no window menu.
     ccs.hWindowMenu = pWindowMenu != NULL ? pWindowMenu->m_hMenu : NULL;
     ccs.idFirstChild = AFX_IDM_FIRST_MDICHILD;
-    DWORD dwStyle = WS_VISIBLE | WS_CHILD | WS_CLIPCHILDREN | WS_CLIPSIBLINGS | MDIS_ALLCHILDSTYLES;
+    // Without MDIS_ALLCHILDSTYLES the client gives every child the frame of a window of its
+    // own (system menu and its icon, minimise and maximise boxes, sizing border), whatever
+    // style the child frame asked for: a child can be minimised, maximised and closed from
+    // its caption, and a maximised one leaves its icon and buttons on the frame's menu bar.
+    DWORD dwStyle = WS_VISIBLE | WS_CHILD | WS_CLIPCHILDREN | WS_CLIPSIBLINGS;
     DWORD scrollBars = lpCreateStruct != NULL ? lpCreateStruct->style & (WS_HSCROLL | WS_VSCROLL) : 0;
     if (scrollBars != 0) {
         dwStyle |= scrollBars;

@@ -107,12 +107,23 @@ CString formatPrompt(const CString& pattern, LPCTSTR first, LPCTSTR second)
     return out;
 }
 
-int showMessage(LPCTSTR text, UINT nType)
+// The boxes carry the application's title, as its frame does: the program's
+// AFX_IDS_APP_TITLE string ("Busplan"), not the name the application object was made with
+// (which names its profile and may be written otherwise, "busplan"); that name only when
+// the program has no title string.
+CString applicationTitle(const void* caller)
+{
+    CString title;
+    if (mfc::loadResourceString(title, AFX_IDS_APP_TITLE, caller) && !title.IsEmpty()) return title;
+    CWinApp* app = AfxGetApp();
+    return app != NULL && app->m_pszAppName != NULL ? app->m_pszAppName : "";
+}
+
+int showMessage(LPCTSTR text, UINT nType, const void* caller)
 {
     HWND owner = mfc::hwndOf(CWnd::GetSafeOwner(NULL, NULL));
     if (owner == NULL) owner = ::GetActiveWindow();
-    CWinApp* app = AfxGetApp();
-    LPCTSTR caption = app != NULL ? app->m_pszAppName : "";
+    const CString caption = applicationTitle(caller);
     if ((nType & MB_ICONMASK) == 0) {
         switch (nType & MB_TYPEMASK) {
         case MB_OK:
@@ -132,15 +143,18 @@ CString formatStandardPrompt(UINT id, LPCTSTR first, LPCTSTR second, const void*
 {
     return formatPrompt(promptText(id, caller), first, second);
 }
-int showMessageBox(LPCTSTR text, UINT nType) { return showMessage(text, nType); }
+int showMessageBox(LPCTSTR text, UINT nType) { return showMessage(text, nType, __builtin_return_address(0)); }
 } // namespace mfc
 
-int AFXAPI AfxMessageBox(LPCTSTR lpszText, UINT nType, UINT) { return showMessage(lpszText, nType); }
+int AFXAPI AfxMessageBox(LPCTSTR lpszText, UINT nType, UINT)
+{
+    return showMessage(lpszText, nType, __builtin_return_address(0));
+}
 
 int AFXAPI AfxMessageBox(UINT nIDPrompt, UINT nType, UINT)
 {
-    CString text = promptText(nIDPrompt, __builtin_return_address(0));
-    return showMessage(text, nType);
+    const void* caller = __builtin_return_address(0);
+    return showMessage(promptText(nIDPrompt, caller), nType, caller);
 }
 
 void AFXAPI AfxFormatString1(CString& rString, UINT nIDS, LPCTSTR lpsz1)

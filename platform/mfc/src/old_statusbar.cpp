@@ -1,5 +1,6 @@
 // COldStatusBar: the classic status bar that paints its panes itself (sunken or popped
-// out edges, texts with tab alignment, no text when disabled) in the button colours.
+// out edges, texts with tab alignment, no text when disabled) in the button colours, and
+// in a frame that can be sized the size grip at its right end, which sizes the frame.
 #include <vector>
 
 #include "afxext.h"
@@ -9,6 +10,8 @@ IMPLEMENT_DYNAMIC(COldStatusBar, CStatusBar)
 BEGIN_MESSAGE_MAP(COldStatusBar, CStatusBar)
     ON_WM_PAINT()
     ON_WM_ERASEBKGND()
+    ON_MESSAGE(WM_NCHITTEST, OnNcHitTest)
+    ON_MESSAGE(WM_NCLBUTTONDOWN, OnNcLButtonDown)
 END_MESSAGE_MAP()
 
 COldStatusBar::COldStatusBar() = default;
@@ -17,6 +20,7 @@ BOOL COldStatusBar::Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID)
 {
     LPCTSTR cls = AfxRegisterWndClass(0, ::LoadCursor(NULL, IDC_ARROW), reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
     m_dwStyle = dwStyle & CBRS_ALL;
+    keepRoomForGrip(pParentWnd);
     return CWnd::Create(cls, NULL, dwStyle & ~CBRS_ALL, CRect(0, 0, 0, 0), pParentWnd, nID);
 }
 
@@ -63,11 +67,39 @@ void COldStatusBar::DoPaint(CDC* pDC)
                 pDC->Draw3dRect(&rect, shadow, light);
         }
         if ((pane->nStyle & SBPS_DISABLED) != 0 || pane->strText.IsEmpty()) continue;
-        CRect text = rect;
-        text.DeflateRect(3, 1);
-        ::DrawStatusText(pDC->m_hDC, &text, pane->strText, SBT_NOBORDERS);
+        // DrawStatusText keeps the pane's margins itself: the pane is as wide as its text
+        // and those margins, so the whole text shows ("CAP", not "CA").
+        ::DrawStatusText(pDC->m_hDC, &rect, pane->strText, SBT_NOBORDERS);
     }
+    CRect grip = gripRect();
+    if (!grip.IsRectEmpty()) ::DrawFrameControl(pDC->m_hDC, &grip, DFC_SCROLL, DFCS_SCROLLSIZEGRIP);
     pDC->SetTextColor(oldColour);
     pDC->SetBkMode(oldMode);
     ::SelectObject(pDC->m_hDC, oldFont);
+}
+
+CRect COldStatusBar::gripRect() const
+{
+    CRect client;
+    if (m_cxSizeBox == 0 || m_hWnd == NULL) return CRect(0, 0, 0, 0);
+    GetClientRect(&client);
+    return CRect(client.right - m_cxSizeBox, client.top, client.right, client.bottom);
+}
+
+// The grip answers as the frame's bottom right corner, unless the frame is maximised.
+LRESULT COldStatusBar::OnNcHitTest(WPARAM, LPARAM lParam)
+{
+    CPoint at(short(LOWORD(lParam)), short(HIWORD(lParam)));
+    ScreenToClient(&at);
+    HWND top = ::GetAncestor(m_hWnd, GA_ROOT);
+    if (gripRect().PtInRect(at) && top != NULL && !::IsZoomed(top)) return HTBOTTOMRIGHT;
+    return HTCLIENT;
+}
+
+// A press on the grip sizes the frame, as its corner would.
+LRESULT COldStatusBar::OnNcLButtonDown(WPARAM wParam, LPARAM lParam)
+{
+    if (wParam != HTBOTTOMRIGHT) return Default();
+    ::SendMessage(::GetAncestor(m_hWnd, GA_ROOT), WM_SYSCOMMAND, SC_SIZE | WMSZ_BOTTOMRIGHT, lParam);
+    return 0;
 }

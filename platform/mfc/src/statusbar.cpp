@@ -95,14 +95,17 @@ BOOL CStatusBar::allocPanes(int nCount)
 BOOL CStatusBar::Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID)
 {
     DWORD controlStyle = (dwStyle & ~CBRS_ALL) | CCS_NOPARENTALIGN | CCS_NORESIZE | CCS_NODIVIDER;
-    if (pParentWnd != NULL && (pParentWnd->GetStyle() & WS_THICKFRAME) != 0) {
-        controlStyle |= SBARS_SIZEGRIP;
-        m_cxSizeBox = ::GetSystemMetrics(SM_CXVSCROLL);
-    }
+    keepRoomForGrip(pParentWnd);
+    if (m_cxSizeBox != 0) controlStyle |= SBARS_SIZEGRIP;
     ::InitCommonControls();
     m_dwStyle = dwStyle & CBRS_ALL;
     if (!CWnd::Create(STATUSCLASSNAME, NULL, controlStyle, CRect(0, 0, 0, 0), pParentWnd, nID)) return FALSE;
     return TRUE;
+}
+
+void CStatusBar::keepRoomForGrip(CWnd* pParentWnd)
+{
+    m_cxSizeBox = pParentWnd != NULL && (pParentWnd->GetStyle() & WS_THICKFRAME) != 0 ? ::GetSystemMetrics(SM_CXVSCROLL) : 0;
 }
 
 HFONT CStatusBar::barFont() const
@@ -161,16 +164,25 @@ void CStatusBar::calcPaneRects(CRect* rects) const
     CRect inside;
     GetClientRect(&inside);
     CalcInsideRect(inside, TRUE);
+    // A pane without width or border shows nothing and takes no room, not even its gap.
+    auto room = [this](int i) {
+        const AFX_STATUSPANE* pane = _GetPanePtr(i);
+        return pane->cxText == 0 && (pane->nStyle & SBPS_NOBORDERS) != 0 ? 0 : pane->cxText + kPaneExtra;
+    };
     int total = 0;
-    for (int i = 0; i < m_nCount; ++i) total += _GetPanePtr(i)->cxText + kPaneExtra + (i > 0 ? m_cxDefaultGap : 0);
+    for (int i = 0; i < m_nCount; ++i) total += room(i) + (i > 0 && room(i) > 0 ? m_cxDefaultGap : 0);
     int spare = std::max(0, inside.Width() - m_cxSizeBox - total);
     int x = inside.left;
     for (int i = 0; i < m_nCount; ++i) {
         const AFX_STATUSPANE* pane = _GetPanePtr(i);
-        int width = pane->cxText + kPaneExtra;
+        int width = room(i);
         if ((pane->nStyle & SBPS_STRETCH) != 0) {
             width += spare;
             spare = 0;
+        }
+        if (width == 0) {
+            rects[i].SetRect(x - m_cxDefaultGap, inside.top, x - m_cxDefaultGap, inside.bottom);
+            continue;
         }
         rects[i].SetRect(x, inside.top, x + width, inside.bottom);
         x += width + m_cxDefaultGap;

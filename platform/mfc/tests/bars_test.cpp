@@ -439,6 +439,73 @@ TEST_F(Bars, ADisabledPictureKeepsItsWhiteAsTheFace)
     EXPECT_GT(image.count(item, ::GetSysColor(COLOR_BTNHIGHLIGHT)), 20) << "the outline's highlight";
 }
 
+// The classic status bar in a frame that can be sized: each indicator shows its whole text
+// (the pane is as wide as the text and its margins), the panes reach the size grip at the
+// bar's right end, also when the frame is maximised, and the grip sizes the frame.
+TEST_F(Bars, TheClassicStatusBarShowsWholeIndicatorsUpToItsSizeGrip)
+{
+    COldStatusBar status;
+    ASSERT_TRUE(status.Create(&frame));
+    ASSERT_TRUE(status.SetIndicators(indicators, 5));
+    frame.MoveWindow(0, 0, 800, 300); // room for the message pane's quarter of the screen
+    idle();
+    const COLORREF text = ::GetSysColor(COLOR_BTNTEXT), face = ::GetSysColor(COLOR_BTNFACE);
+    // How many pixels "CAP" inks (any shade of its smoothed edges), drawn alone in the
+    // bar's font and colours.
+    HDC screen = ::GetDC(NULL);
+    HDC memory = ::CreateCompatibleDC(screen);
+    HBITMAP picture = ::CreateCompatibleBitmap(screen, 100, 40);
+    ::ReleaseDC(NULL, screen);
+    HGDIOBJ oldPicture = ::SelectObject(memory, picture);
+    HGDIOBJ oldFont = ::SelectObject(memory, reinterpret_cast<HFONT>(status.SendMessage(WM_GETFONT)));
+    RECT all{0, 0, 100, 40};
+    HBRUSH faceBrush = ::CreateSolidBrush(face);
+    ::FillRect(memory, &all, faceBrush);
+    ::DeleteObject(faceBrush);
+    ::SetBkMode(memory, TRANSPARENT);
+    ::SetTextColor(memory, text);
+    ::TextOut(memory, 10, 10, "CAP", 3);
+    int whole = 0;
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 100; ++x) whole += ::GetPixel(memory, x, y) != face;
+    ::SelectObject(memory, oldFont);
+    ::SelectObject(memory, oldPicture);
+    ::DeleteObject(picture);
+    ::DeleteDC(memory);
+    ASSERT_GT(whole, 10);
+
+    for (bool maximised : {false, true}) {
+        if (maximised) frame.ShowWindow(SW_MAXIMIZE);
+        frame.RecalcLayout();
+        status.Invalidate();
+        frame.UpdateWindow();
+        const int capsOn = ::GetKeyState(VK_CAPITAL) & 1;
+        if (!capsOn) win32KeyPress(VK_CAPITAL), win32PumpMessages();
+        idle();
+        status.UpdateWindow();
+        CRect caps, last, client;
+        status.GetItemRect(2, &caps);
+        status.GetItemRect(4, &last);
+        status.GetClientRect(&client);
+        const int grip = ::GetSystemMetrics(SM_CXVSCROLL);
+        EXPECT_EQ(last.right, client.right - grip) << "maximised " << maximised << ": the panes reach the grip";
+        Capture image(status.m_hWnd, maximised ? "classic_status_maximised" : "classic_status");
+        CRect inside = caps;
+        inside.DeflateRect(1, 1); // within the pane's sunken edge
+        EXPECT_EQ(inside.Width() * inside.Height() - image.count(inside, face), whole)
+            << "maximised " << maximised << ": \"CAP\" shows whole";
+        CRect ridges(client.right - grip, client.bottom - 13, client.right, client.bottom);
+        EXPECT_GE(image.count(ridges, ::GetSysColor(COLOR_BTNHIGHLIGHT)), 24) << "the grip's ridges";
+        // The grip answers as the frame's corner while the frame can be sized.
+        CPoint corner(client.right - 4, client.bottom - 4);
+        status.ClientToScreen(&corner);
+        EXPECT_EQ(status.SendMessage(WM_NCHITTEST, 0, MAKELPARAM(corner.x, corner.y)),
+                  LRESULT(maximised ? HTCLIENT : HTBOTTOMRIGHT));
+        if (!capsOn) win32KeyPress(VK_CAPITAL), win32PumpMessages();
+    }
+    frame.ShowWindow(SW_RESTORE);
+}
+
 // A bar with a layout of its own: the buttons in reverse order, and only the left half of
 // each button answering the mouse. The base's press handling, tracking and painting follow
 // the overrides.

@@ -14,10 +14,14 @@ using mfctest::WindowTest;
 namespace {
 
 std::vector<std::string> boxes;
+std::vector<std::string> captions;
 
-int recordBox(HWND, LPCSTR text, LPCSTR, UINT)
+BOOL WINAPI dialogsEntry(HINSTANCE, DWORD, LPVOID) { return TRUE; }
+
+int recordBox(HWND, LPCSTR text, LPCSTR caption, UINT)
 {
     boxes.emplace_back(text);
+    captions.emplace_back(caption != NULL ? caption : "(null)");
     return IDOK;
 }
 
@@ -318,8 +322,16 @@ TEST_F(Dialogs, LengthAndRealRangeChecks)
 
 TEST_F(Dialogs, MessageBoxesShowStandardAndOwnTexts)
 {
+    // The application object is named as its profile is; the boxes carry the program's
+    // title string (this test program's strings, found as a library's are), as its frame
+    // does.
+    static HINSTANCE instance = win32RegisterModule((const void*)&dialogsEntry, dialogsEntry, nullptr, 0);
+    CWinApp app("planner");
+    AfxWinInit(instance, NULL, (LPTSTR) "", SW_SHOW);
+    captions.clear();
     AfxMessageBox("Texte \xE0 afficher");
     AfxMessageBox(AFX_IDP_COMMAND_FAILURE);
+    EXPECT_EQ(captions, (std::vector<std::string>{"Planner", "Planner"}));
     CString text;
     AfxFormatString2(text, AFX_IDP_PARSE_INT_RANGE, "-5", "5");
     EXPECT_EQ(text, "Please enter an integer between -5 and 5.");

@@ -232,6 +232,54 @@ TEST_F(MdiProgram, MaximisedChildShowsItsTitleAndCommandsAndKeysReachIt)
     EXPECT_STREQ(text(main), "Planner - [Plan2]");
 }
 
+// A child frame that asks for a bare caption (no system menu, no minimise or maximise box,
+// as the program's split frame does) still gets a child window's frame from the client:
+// its icon and three buttons, a double click on its caption maximising and restoring it,
+// and, maximised, its system menu first on the menu bar and its buttons at the end.
+TEST_F(MdiProgram, EveryChildGetsIconButtonsAndCaptionDoubleClick)
+{
+    auto* child = new CMDIChildWnd;
+    ASSERT_TRUE(child->Create(NULL, "Bare", WS_CHILD | WS_VISIBLE | WS_CAPTION | WS_THICKFRAME,
+                              CRect(10, 10, 310, 210), main));
+    const DWORD frameStyles = WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
+    EXPECT_EQ(child->GetStyle() & frameStyles, frameStyles);
+    EXPECT_EQ(active(), child);
+    CRect window;
+    child->GetWindowRect(&window);
+    const int border = ::GetSystemMetrics(SM_CXFRAME);
+    // The caption's hit test: icon at the left, the three buttons at the right.
+    const int captionY = window.top + border + ::GetSystemMetrics(SM_CYCAPTION) / 2;
+    auto hit = [&](int x) { return child->SendMessage(WM_NCHITTEST, 0, MAKELPARAM(x, captionY)); };
+    EXPECT_EQ(hit(window.left + border + 6), LRESULT(HTSYSMENU));
+    EXPECT_EQ(hit(window.right - border - 6), LRESULT(HTCLOSE));
+    EXPECT_EQ(hit(window.right - border - 6 - ::GetSystemMetrics(SM_CXSIZE) - 2), LRESULT(HTMAXBUTTON));
+    EXPECT_EQ(hit((window.left + window.right) / 2), LRESULT(HTCAPTION));
+
+    // A double click on the caption maximises: the bar gains the child's system menu and
+    // its three buttons; restored, another double click maximises again.
+    const size_t items = bar().size();
+    const int middle = (window.left + window.right) / 2;
+    win32MouseClick(Win32MouseButton::Left, middle, captionY);
+    win32MouseClick(Win32MouseButton::Left, middle, captionY);
+    win32PumpMessages();
+    EXPECT_TRUE(child->IsZoomed());
+    HMENU menuBar = ::GetMenu(main->m_hWnd);
+    ASSERT_EQ(bar().size(), items + 4);
+    EXPECT_EQ(::GetSubMenu(menuBar, 0), ::GetSystemMenu(child->m_hWnd, FALSE)) << "the icon opens the child's menu";
+    for (UINT command : {UINT(SC_MINIMIZE), UINT(SC_RESTORE), UINT(SC_CLOSE)})
+        EXPECT_NE(::GetMenuState(menuBar, command, MF_BYCOMMAND), UINT(-1)) << std::hex << command;
+    child->SendMessage(WM_SYSCOMMAND, SC_RESTORE);
+    win32PumpMessages();
+    EXPECT_FALSE(child->IsZoomed());
+    EXPECT_EQ(bar().size(), items);
+    child->GetWindowRect(&window);
+    win32MouseClick(Win32MouseButton::Left, (window.left + window.right) / 2, window.top + border + 4);
+    win32MouseClick(Win32MouseButton::Left, (window.left + window.right) / 2, window.top + border + 4);
+    win32PumpMessages();
+    EXPECT_TRUE(child->IsZoomed()) << "the double click maximises again";
+    child->MDIDestroy();
+}
+
 // The main frame's scroll bars are the MDI client's: they show when a child frame is
 // moved past the client's right edge.
 TEST_F(MdiProgram, FrameScrollBarsGoToTheClient)

@@ -21,6 +21,9 @@ BOOL CBaoStatusBar::SetIndicators(const UINT* lpIDArray, int nIDCount)
     for (int i = 0; i < nIDCount; ++i) ids[i] = lpIDArray != NULL ? lpIDArray[i] : ID_SEPARATOR;
     ids[nIDCount] = 0;
     BOOL result = COldStatusBar::SetIndicators(ids.get(), nIDCount + 1);
+    // Until a bitmap comes the pane takes no room, so the indicators end at the bar's
+    // right end (a separator's quarter of the screen would leave a gap there).
+    if (result && m_bmpPane.m_hObject == NULL) SetPaneInfo(m_nBitmapPane, 0, SBPS_NOBORDERS, 0);
     UpdateBitmapPane();
     return result;
 }

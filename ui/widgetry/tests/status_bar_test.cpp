@@ -114,3 +114,18 @@ TEST_F(StatusBarTest, PicturesTakeTheSystemColoursOfTheirLoad)
     ASSERT_TRUE(bar.SetBitmap(IDB_STATUS));
     EXPECT_EQ(stripes(), std::vector<COLORREF>(second, second + 4));
 }
+
+// Before any picture comes, the bitmap pane takes no room: the indicators end at the size
+// grip, in a narrow frame and in a wide one.
+TEST_F(StatusBarTest, WithoutAPictureTheIndicatorsEndAtTheGrip)
+{
+    ASSERT_TRUE(bar.SetIndicators(indicators, 2));
+    for (int width : {800, 1200}) {
+        frame.MoveWindow(0, 0, width, 200);
+        frame.RecalcLayout();
+        CRect mode, client;
+        bar.GetItemRect(1, &mode);
+        bar.GetClientRect(&client);
+        EXPECT_EQ(mode.right, client.right - ::GetSystemMetrics(SM_CXVSCROLL)) << "frame " << width;
+    }
+}

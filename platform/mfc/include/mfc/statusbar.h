@@ -60,6 +60,8 @@ protected:
     virtual void showPanes();
     virtual void showPaneText(int nIndex);
     HFONT barFont() const;
+    // A bar in a frame that can be sized keeps room at its right end for the size grip.
+    void keepRoomForGrip(CWnd* pParentWnd);
     BOOL allocPanes(int nCount);
     void freePanes();
 
@@ -88,9 +90,13 @@ public:
 protected:
     void showPanes() override;
     void showPaneText(int nIndex) override;
+    // The size grip's square at the right end; empty without a grip.
+    CRect gripRect() const;
 
     afx_msg void OnPaint();
     afx_msg BOOL OnEraseBkgnd(CDC* pDC);
+    afx_msg LRESULT OnNcHitTest(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnNcLButtonDown(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 };
 

@@ -3,21 +3,6 @@
 #include "statusbar.h"
 
 namespace comctl {
-namespace {
-
-void drawGrip(HDC dc, RECT g) {
-    // Three pairs of diagonal lines (highlight and shadow) in the bottom-right corner.
-    auto diagonal = [&](int offset, int colour) {
-        drawLine(dc, g.right - 1, g.bottom - offset - 1, g.right - offset - 1, g.bottom - 1, colour);
-    };
-    for (int offset = 2; offset <= 10; offset += 4) {
-        diagonal(offset, COLOR_BTNHIGHLIGHT);
-        diagonal(offset + 1, COLOR_BTNSHADOW);
-        diagonal(offset + 2, COLOR_BTNSHADOW);
-    }
-}
-
-} // namespace
 
 int statusBarHeight(const StatusState& s) {
     int height = textHeight(s.font) + 2 * 3 + kStatusTopBorder;
@@ -100,7 +85,7 @@ void paintStatusBar(HWND bar, HDC dc, const StatusState& s) {
     else
         for (size_t i = 0; i < s.parts.size(); ++i) drawPart(s.parts[i], int(i));
     RECT grip = statusGripRect(bar);
-    if (!IsRectEmpty(&grip)) drawGrip(dc, grip);
+    if (!IsRectEmpty(&grip)) DrawFrameControl(dc, &grip, DFC_SCROLL, DFCS_SCROLLSIZEGRIP);
     SelectObject(dc, oldFont);
 }
 

@@ -109,6 +109,10 @@ typedef const SCROLLINFO* LPCSCROLLINFO;
 #define BF_MIDDLE 0x0800
 #define BF_ADJUST 0x2000
 
+// DrawFrameControl: of its kinds, the size grip (the scroll bars' corner) is drawn here.
+#define DFC_SCROLL 3
+#define DFCS_SCROLLSIZEGRIP 0x0008
+
 extern "C" {
 
 HDC WINAPI BeginPaint(HWND window, LPPAINTSTRUCT paint);
@@ -132,6 +136,9 @@ int WINAPI ScrollWindowEx(HWND window, int dx, int dy, const RECT* scroll, const
                           LPRECT updateRect, UINT flags);
 BOOL WINAPI ScrollDC(HDC hdc, int dx, int dy, const RECT* scroll, const RECT* clip, HRGN update, LPRECT updateRect);
 BOOL WINAPI DrawEdge(HDC hdc, LPRECT rect, UINT edge, UINT flags);
+// The size grip's ridges in the bottom right corner of the rectangle (DFC_SCROLL,
+// DFCS_SCROLLSIZEGRIP); FALSE for the kinds this layer does not draw.
+BOOL WINAPI DrawFrameControl(HDC hdc, LPRECT rect, UINT type, UINT state);
 BOOL WINAPI DrawFocusRect(HDC hdc, const RECT* rect);
 // Disabled text in the system's solid grey (COLOR_GRAYTEXT), clipped to (x, y, width,
 // height); with a procedure, whatever it draws at the rectangle's origin. A zero width or

@@ -49,20 +49,6 @@ void report(HWND control, WORD code, int pos = 0) {
     if (parent) SendMessage(parent, message, MAKEWPARAM(code, WORD(pos)), reinterpret_cast<LPARAM>(control));
 }
 
-// The grip's three diagonal ridges in the bottom right corner.
-void drawGrip(HDC dc, RECT r) {
-    COLORREF light = GetSysColor(COLOR_BTNHIGHLIGHT), dark = GetSysColor(COLOR_BTNSHADOW);
-    for (int ridge = 0; ridge < 3; ++ridge) {
-        int n = 12 - 4 * ridge; // pixels along the ridge, from the bottom edge to the right edge
-        for (int i = 0; i < n; ++i) {
-            int x = r.right - n + i, y = r.bottom - 1 - i;
-            SetPixel(dc, x, y, light);
-            if (x + 1 < r.right) SetPixel(dc, x + 1, y, dark);
-            if (x + 2 < r.right) SetPixel(dc, x + 2, y, dark);
-        }
-    }
-}
-
 void draw(HWND control, HDC dc) {
     ScrollBarControl* s = controlState<ScrollBarControl>(control);
     if (!s) return;
@@ -70,7 +56,7 @@ void draw(HWND control, HDC dc) {
     GetClientRect(control, &r);
     if (isSizeBox(control)) {
         FillRect(dc, &r, GetSysColorBrush(COLOR_BTNFACE));
-        if (styleOf(control) & SBS_SIZEGRIP) drawGrip(dc, r);
+        if (styleOf(control) & SBS_SIZEGRIP) DrawFrameControl(dc, &r, DFC_SCROLL, DFCS_SCROLLSIZEGRIP);
         return;
     }
     ScrollBarState shown = s->bar;
@@ -299,3 +285,22 @@ LRESULT CALLBACK scrollBarProc(HWND control, UINT message, WPARAM wParam, LPARAM
 }
 
 } // namespace user32
+
+// The grip's three diagonal ridges in the bottom right corner, shared by the size box, the
+// status bars and whoever draws a corner that sizes its window.
+BOOL WINAPI DrawFrameControl(HDC dc, LPRECT rect, UINT type, UINT state) {
+    if (!dc || !rect || type != DFC_SCROLL || !(state & DFCS_SCROLLSIZEGRIP)) return FALSE;
+    const RECT r = *rect;
+    COLORREF light = GetSysColor(COLOR_BTNHIGHLIGHT), dark = GetSysColor(COLOR_BTNSHADOW);
+    for (int ridge = 0; ridge < 3; ++ridge) {
+        int n = 12 - 4 * ridge; // pixels along the ridge, from the bottom edge to the right edge
+        for (int i = 0; i < n; ++i) {
+            int x = r.right - n + i, y = r.bottom - 1 - i;
+            if (x < r.left || y < r.top) continue;
+            SetPixel(dc, x, y, light);
+            if (x + 1 < r.right) SetPixel(dc, x + 1, y, dark);
+            if (x + 2 < r.right) SetPixel(dc, x + 2, y, dark);
+        }
+    }
+    return TRUE;
+}

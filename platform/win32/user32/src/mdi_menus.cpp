@@ -3,6 +3,7 @@
 // its minimise, restore and close buttons last, the switch to another frame menu, and the
 // frame's caption with the maximised child's title.
 #include "mdi_client.h"
+#include "win32/user_language.h"
 
 #include "frame_buttons.h"
 
@@ -47,7 +48,7 @@ void refreshWindowMenu(MdiClientState& s) {
     }
     if (shown > kListedChildren) {
         UINT id = s.firstChildId + UINT(kListedChildren);
-        AppendMenu(s.windowMenu, MF_STRING, id, "&More Windows...");
+        AppendMenu(s.windowMenu, MF_STRING, id, win32UserLanguageText("&More Windows...", "&Autres fen\xEAtres..."));
         s.listedIds.push_back(id);
     }
 }

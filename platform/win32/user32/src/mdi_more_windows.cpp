@@ -3,6 +3,7 @@
 // order, the active one selected), OK and Cancel; a double click on a title is OK. The
 // active child always has one of the nine places on the menu.
 #include "mdi_client.h"
+#include "win32/user_language.h"
 
 #include "message_box.h"
 
@@ -30,7 +31,7 @@ HWND makeItem(HWND dialog, const char* cls, const char* text, DWORD style, RECT 
 }
 
 void layOutMoreWindows(HWND dialog, const MdiClientState& s) {
-    SetWindowText(dialog, "Select Window");
+    SetWindowText(dialog, win32UserLanguageText("Select Window", "S\xE9lectionner une fen\xEAtre"));
     HWND list = makeItem(dialog, "ListBox", "", WS_TABSTOP | WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT,
                          RECT{kMoreMargin, kMoreMargin, kMoreMargin + kListWidth, kMoreMargin + kListHeight}, kListId);
     for (HWND child : s.children) {
@@ -45,7 +46,7 @@ void layOutMoreWindows(HWND dialog, const MdiClientState& s) {
     makeItem(dialog, "Button", "OK", WS_TABSTOP | WS_GROUP | BS_DEFPUSHBUTTON,
              RECT{left, kMoreMargin, left + kMoreButtonWidth, kMoreMargin + kMoreButtonHeight}, IDOK);
     int top = kMoreMargin + kMoreButtonHeight + kMoreButtonGap;
-    makeItem(dialog, "Button", "Cancel", WS_TABSTOP | BS_PUSHBUTTON,
+    makeItem(dialog, "Button", win32UserLanguageText("Cancel", "Annuler"), WS_TABSTOP | BS_PUSHBUTTON,
              RECT{left, top, left + kMoreButtonWidth, top + kMoreButtonHeight}, IDCANCEL);
     RECT frame{0, 0, left + kMoreButtonWidth + kMoreMargin, kListHeight + 2 * kMoreMargin};
     AdjustWindowRectEx(&frame, DWORD(GetWindowLong(dialog, GWL_STYLE)), FALSE,

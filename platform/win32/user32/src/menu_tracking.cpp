@@ -11,7 +11,7 @@
 // loop closes when nothing more comes.
 #include "menu_tracking.h"
 
-#include <cctype>
+#include <algorithm>
 
 #include "display_port.h"
 #include "menu_window.h"
@@ -125,15 +125,19 @@ void step(MenuTracking& t, int direction) {
     selectMenuItem(t, i);
 }
 
+// How a menu was reached: from the keyboard a popup opens with its first item selected;
+// opened by the mouse it opens with none, as the pointer has not yet pointed at one.
+enum class Reach { Keyboard, Mouse };
+
 // Opens or chooses the item at `index` of the current menu.
-void activate(MenuTracking& t, int index) {
+void activate(MenuTracking& t, int index, Reach reach = Reach::Keyboard) {
     Menu* m = findMenu(currentMenu(t));
     if (!m || index < 0 || index >= int(m->items.size())) return;
     selectMenuItem(t, index);
     MenuItem item = m->items[size_t(index)];
     if (item.submenu) {
         openPopup(t, item.submenu, index);
-        step(t, 1);
+        if (reach == Reach::Keyboard) step(t, 1);
     } else if (!(item.type & MF_SEPARATOR)) {
         chooseMenuItem(t, item);
     }
@@ -149,15 +153,31 @@ void barNeighbour(MenuTracking& t, int direction) {
     if (hadPopup) activate(t, t.barSelected);
 }
 
+// A letter typed in an open menu: the item whose underlined letter (the one after '&') it
+// is opens or is chosen. When several items of the menu share the letter, each press only
+// selects the next of them after the selection, round the menu, so that a person reaches
+// each; Enter then chooses.
 void menuMnemonic(MenuTracking& t, char key) {
     Menu* m = findMenu(currentMenu(t));
     if (!m) return;
-    char wanted = char(tolower(static_cast<unsigned char>(key)));
-    for (size_t i = 0; i < m->items.size(); ++i)
-        if (mnemonicOf(m->items[i].text) == wanted) {
-            activate(t, int(i));
-            return;
-        }
+    const char wanted = lowerLetter(key);
+    // Looked for from the item after the selection, so the first found is the next one.
+    const int n = int(m->items.size()), from = std::max(currentSelection(t), -1);
+    int first = -1, count = 0;
+    for (int k = 1; k <= n && wanted; ++k) {
+        const int i = (from + k) % n;
+        if (mnemonicOf(m->items[size_t(i)].text) != wanted) continue;
+        if (first < 0) first = i;
+        ++count;
+    }
+    if (count == 1) {
+        activate(t, first);
+        return;
+    }
+    if (count > 1) {
+        selectMenuItem(t, first);
+        return;
+    }
     UINT kind = (t.open.empty() ? 0 : MF_POPUP) | (t.system ? MF_SYSMENU : 0);
     LRESULT answer = notify(t, WM_MENUCHAR, MAKEWPARAM(BYTE(key), kind), reinterpret_cast<LPARAM>(currentMenu(t)));
     switch (HIWORD(answer)) {
@@ -218,7 +238,7 @@ int barItemAt(MenuTracking& t, POINT p) {
 void pressedButtonMouse(MenuTracking& t, bool release, POINT p) {
     bool over = barItemAt(t, p) == t.pressedButton;
     if (release) {
-        if (over) activate(t, t.pressedButton);
+        if (over) activate(t, t.pressedButton, Reach::Mouse);
         t.done = true;
         return;
     }
@@ -250,14 +270,14 @@ void mouse(MenuTracking& t, UINT message, POINT p) {
         if (index < 0 || !m) return;
         const MenuItem& item = m->items[size_t(index)];
         if (item.submenu && !release) openPopup(t, item.submenu, index);
-        else if (release && !item.submenu) activate(t, index);
+        else if (release && !item.submenu) activate(t, index, Reach::Mouse);
         return;
     }
     int i = barItemAt(t, p);
     if (i >= 0) {
         if (i != t.barSelected && !(press && t.open.empty())) {
             while (!t.open.empty()) closePopup(t);
-            activate(t, i);
+            activate(t, i, Reach::Mouse);
         } else if (press && !t.open.empty() && i == t.barSelected) {
             t.done = true; // a second press on the open item closes the menu
         }
@@ -371,7 +391,7 @@ void trackBar(Window* w, char key, int barIndex) {
         if (button) {
             t.pressedButton = barIndex;
             selectMenuItem(t, barIndex);
-        } else if (barIndex >= 0) activate(t, barIndex);
+        } else if (barIndex >= 0) activate(t, barIndex, Reach::Mouse);
         else if (key) menuMnemonic(t, key);
         else if (trackHook.hook) activate(t, 0);
         else selectMenuItem(t, 0);

@@ -124,9 +124,16 @@ char mnemonicOf(const std::string& text) {
             ++i;
             continue;
         }
-        return char(tolower(static_cast<unsigned char>(text[i + 1])));
+        return lowerLetter(text[i + 1]);
     }
     return 0;
+}
+
+char lowerLetter(char c) {
+    // The code page's own case rule, so that an accented mnemonic ("&Ç") matches its key.
+    char one[1] = {c};
+    CharLowerBuff(one, 1);
+    return one[0];
 }
 
 UINT menuSelectFlags(const MenuItem& item, bool system) {

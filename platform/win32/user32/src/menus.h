@@ -35,6 +35,8 @@ HMENU addMenu(Menu* menu);
 MenuItem* menuItemOf(HMENU menu, UINT item, UINT flags, HMENU* owner = nullptr, int* position = nullptr);
 // The '&' mnemonic of a text, lower-cased; 0 for none.
 char mnemonicOf(const std::string& text);
+// A character in lower case by the program's code page (mnemonics compare this way).
+char lowerLetter(char c);
 // WM_MENUSELECT flags of an item.
 UINT menuSelectFlags(const MenuItem& item, bool system);
 

@@ -4,6 +4,7 @@
 // to standard error too.
 #include "message_box.h"
 #include "standard_error.h"
+#include "win32/user_language.h"
 
 #include <atomic>
 #include <iterator>
@@ -14,9 +15,11 @@
 namespace user32 {
 namespace {
 
-const MessageBoxButton kOk{IDOK, "OK", "OK"}, kCancel{IDCANCEL, "Cancel", "Cancel"},
-    kAbort{IDABORT, "Abort", "&Abort"}, kRetry{IDRETRY, "Retry", "&Retry"}, kIgnore{IDIGNORE, "Ignore", "&Ignore"},
-    kYes{IDYES, "Yes", "&Yes"}, kNo{IDNO, "No", "&No"};
+// Named as the settings name them; labelled as the English and French systems label them.
+const MessageBoxButton kOk{IDOK, "OK", "OK", "OK"}, kCancel{IDCANCEL, "Cancel", "Cancel", "Annuler"},
+    kAbort{IDABORT, "Abort", "&Abort", "&Abandonner"}, kRetry{IDRETRY, "Retry", "&Retry", "&Recommencer"},
+    kIgnore{IDIGNORE, "Ignore", "&Ignore", "&Ignorer"}, kYes{IDYES, "Yes", "&Yes", "&Oui"},
+    kNo{IDNO, "No", "&No", "&Non"};
 
 // The buttons of each MB_ type, left to right, as MB_DEFBUTTONn counts them.
 const MessageBoxButtons kRows[] = {
@@ -52,6 +55,8 @@ void show(LPCSTR caption, LPCSTR text, int answer) {
 }
 
 } // namespace
+
+const char* MessageBoxButton::shownLabel() const { return win32UserLanguageText(label, french); }
 
 const MessageBoxButtons& messageBoxButtons(UINT type) { return kRows[type & MB_TYPEMASK]; }
 

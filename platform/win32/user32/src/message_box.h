@@ -10,8 +10,11 @@ namespace user32 {
 
 struct MessageBoxButton {
     int id;
-    const char* name;  // as BUSPLAN_MSGBOX_ANSWER names it
-    const char* label; // the button's text, with its mnemonic
+    const char* name;   // as BUSPLAN_MSGBOX_ANSWER names it
+    const char* label;  // the button's text in English, with its mnemonic
+    const char* french; // and in French
+    // The text in the user's language, as the layer's other windows speak it.
+    const char* shownLabel() const;
 };
 
 struct MessageBoxButtons {

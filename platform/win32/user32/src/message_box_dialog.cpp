@@ -125,7 +125,7 @@ void layOutMessageBox(HWND dialog, const BoxRequest& box) {
     for (int i = 0; i < row.count; ++i) {
         int left = (width - rowWidth) / 2 + i * (kButtonWidth + kButtonGap);
         DWORD style = WS_TABSTOP | (i == 0 ? WS_GROUP : 0) | (i == defaultIndex ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON);
-        HWND button = child(dialog, "Button", row.buttons[i].label, style,
+        HWND button = child(dialog, "Button", row.buttons[i].shownLabel(), style,
                             RECT{left, buttonsTop, left + kButtonWidth, buttonsTop + kButtonHeight},
                             row.buttons[i].id);
         if (i == defaultIndex) focus = button;

@@ -310,6 +310,11 @@ BOOL WINAPI EnableWindow(HWND window, BOOL enable) {
     if (enable && wasDisabled) {
         w->style &= ~WS_DISABLED;
         sendTo(w, WM_ENABLE, TRUE, 0);
+        // A window activated while disabled (the owner of a modal dialog that was hidden
+        // before its owner was enabled again) could not take the focus then: it takes it
+        // now, and a dialog hands it on to the control that had it.
+        if (!w->destroyed && isTopLevel(w) && GetActiveWindow() == window && !GetFocus() && !(w->style & WS_MINIMIZE))
+            SetFocus(window);
     } else if (!enable && !wasDisabled) {
         sendTo(w, WM_CANCELMODE, 0, 0);
         if (w->destroyed) return FALSE;

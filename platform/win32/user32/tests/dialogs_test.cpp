@@ -225,6 +225,37 @@ TEST_F(DialogTest, EndDialogHidesAModelessDialogAndLeavesItAlive) {
     EXPECT_TRUE(IsWindowEnabled(owner));
 }
 
+// A dialog opened from a dialog ("Choix" from "Options"), ended the way the class library
+// ends its modal dialogs: the dialog hidden while its owner is still disabled, then the
+// owner enabled and activated if the hidden dialog is still the active one. The owner gets
+// the focus back on the control that had it, so that its keys (Escape) work again.
+TEST_F(DialogTest, AnOwnerDialogGetsItsFocusBackWhenTheDialogItOpenedEnds) {
+    HWND options = modeless(sampleDialog(WS_POPUP | WS_CAPTION | WS_VISIBLE));
+    SetActiveWindow(options);
+    SetFocus(GetDlgItem(options, kApply));
+    win32PumpMessages();
+    ASSERT_EQ(GetFocus(), GetDlgItem(options, kApply));
+    HWND choice = modeless(sampleDialog(WS_POPUP | WS_CAPTION), options);
+    EnableWindow(options, FALSE);
+    ShowWindow(choice, SW_SHOW);
+    SetFocus(GetDlgItem(choice, kName));
+    win32PumpMessages();
+    ASSERT_EQ(GetActiveWindow(), choice);
+
+    EndDialog(choice, IDOK);
+    SetWindowPos(choice, nullptr, 0, 0, 0, 0, SWP_HIDEWINDOW | SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE | SWP_NOZORDER);
+    EnableWindow(options, TRUE);
+    if (GetActiveWindow() == choice) SetActiveWindow(options);
+    DestroyWindow(choice);
+    win32PumpMessages();
+    EXPECT_EQ(GetActiveWindow(), options);
+    EXPECT_EQ(GetFocus(), GetDlgItem(options, kApply)) << "focus on " << focusId();
+    commandsSeen.clear();
+    MSG escape{GetFocus(), WM_KEYDOWN, VK_ESCAPE, 0, 0, {}};
+    EXPECT_TRUE(IsDialogMessage(options, &escape));
+    EXPECT_EQ(commandsSeen, (std::vector<std::pair<int, int>>{{IDCANCEL, BN_CLICKED}})) << "Escape cancels Options";
+}
+
 // An owner that is no window: 0, as documented, and no dialog is made; -1 stays for the
 // other failures.
 TEST_F(DialogTest, ModalDialogsWithAnInvalidOwnerAnswerZero) {

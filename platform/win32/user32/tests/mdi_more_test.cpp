@@ -4,6 +4,8 @@
 #include "control_fixture.h"
 #include "mdi_fixture.h"
 
+#include "../../kernel32/tests/user_language_setting.h"
+
 #include <functional>
 
 using namespace mditest;
@@ -214,6 +216,37 @@ TEST_F(MdiMoreTest, ScrollBarsShowWhileChildrenReachPastTheClient) {
     RECT inner;
     GetClientRect(client, &inner);
     EXPECT_EQ(rectInClient(a).bottom, inner.bottom) << "the tiles fill the whole client";
+}
+
+// "More Windows..." and its dialog speak the user's language, as the layer's other windows.
+TEST_F(MdiMoreTest, MoreWindowsFollowsTheUsersLanguage) {
+    for (char name = 'A'; name <= 'K'; ++name) create(std::string(1, name).c_str());
+    struct Case {
+        const char* lang;
+        const char* item;
+        const char* caption;
+        const char* cancel;
+    };
+    const Case cases[] = {
+        {"fr_FR.UTF-8", "&Autres fen\xEAtres...", "S\xE9lectionner une fen\xEAtre", "Annuler"},
+        {"en_US.UTF-8", "&More Windows...", "Select Window", "Cancel"},
+    };
+    for (const Case& c : cases) {
+        UserLanguageSetting language(c.lang);
+        // The list is made again when a child comes or goes.
+        HWND extra = create("L");
+        EXPECT_EQ(windowList().back(), c.item) << c.lang;
+        std::string caption, cancel;
+        whenIdle([&](HWND dialog) {
+            caption = mditest::windowText(dialog);
+            cancel = mditest::windowText(GetDlgItem(dialog, IDCANCEL));
+            win32KeyPress(VK_ESCAPE);
+        });
+        SendMessage(frame, WM_COMMAND, kFirstChild + 9, 0);
+        EXPECT_EQ(caption, c.caption) << c.lang;
+        EXPECT_EQ(cancel, c.cancel) << c.lang;
+        SendMessage(client, WM_MDIDESTROY, reinterpret_cast<WPARAM>(extra), 0);
+    }
 }
 
 } // namespace

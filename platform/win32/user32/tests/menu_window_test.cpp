@@ -210,6 +210,50 @@ TEST_F(MenuWindowTest, MenuBarOpensBelowItsItemAndSwitchesAsThePointerMoves) {
     EXPECT_TRUE(copied) << "the Edit menu's item was not chosen";
 }
 
+// A menu opened by a click shows no item selected until the pointer reaches one; opened
+// from the keyboard it selects its first item, so that Enter has something to choose.
+TEST_F(MenuWindowTest, AMenuOpenedByTheMouseSelectsNoItemOneOpenedByTheKeyboardItsFirst) {
+    HMENU bar = CreateMenu();
+    HMENU file = fileMenu();
+    AppendMenu(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(file), "&File");
+    HWND w = top();
+    SetMenu(w, bar);
+    win32PumpMessages();
+    RECT frame;
+    GetWindowRect(w, &frame);
+    POINT fileItem{frame.left + 20, frame.top + GetSystemMetrics(SM_CYCAPTION) + GetSystemMetrics(SM_CYMENU) / 2 + 4};
+    struct Case {
+        const char* how;
+        std::function<void()> open;
+        bool firstSelected;
+    };
+    const Case cases[] = {
+        {"a click on the bar", [&] { win32MouseClick(Win32MouseButton::Left, fileItem.x, fileItem.y); }, false},
+        {"Alt+F", [] { win32KeyDown(VK_MENU), win32KeyPress('F'), win32KeyUp(VK_MENU); }, true},
+    };
+    for (const Case& c : cases) {
+        bool seen = false, firstLit = false;
+        whenIdle({[&] {
+            seen = FindWindow("#32768", nullptr) != nullptr;
+            firstLit = (GetMenuState(file, 0, MF_BYPOSITION) & MF_HILITE) != 0;
+            win32KeyPress(VK_ESCAPE);
+            win32KeyPress(VK_ESCAPE);
+        }});
+        size_t from = mark();
+        c.open();
+        win32PumpMessages();
+        win32SetIdleHook(nullptr, nullptr);
+        EXPECT_TRUE(seen) << c.how << ": the menu did not open";
+        EXPECT_EQ(firstLit, c.firstSelected) << c.how;
+        bool itemAnnounced = false; // WM_MENUSELECT for an item of the popup
+        for (size_t i = from; i < Recorder::get().log.size(); ++i) {
+            const Logged& l = Recorder::get().log[i];
+            itemAnnounced |= l.message == WM_MENUSELECT && reinterpret_cast<HMENU>(l.lParam) == file;
+        }
+        EXPECT_EQ(itemAnnounced, c.firstSelected) << c.how;
+    }
+}
+
 // A list that keeps the mouse while a button is down opens its context menu at the right
 // press, as the network tree does: the menu takes the mouse from it (WM_CAPTURECHANGED),
 // so after the choice the next click goes where the user clicks, not to the list.

@@ -329,3 +329,54 @@ TEST_F(WindowTest, AcceleratorsSendCommandsUnlessTheirMenuItemIsDisabled) {
 }
 
 } // namespace
+
+// A French File menu as the program has it: letters shared by two items ('e': Enregistrer
+// and Envoyer) and an accented one ('ç'), and a letter ('q') that is only Quitter's.
+TEST_F(WindowTest, MnemonicsFollowTheUnderlinedLetterAndSharedLettersCycle) {
+    enum : UINT { kNew = 1, kOpen, kRecord, kSend, kPreview, kQuit };
+    HMENU file = CreatePopupMenu();
+    AppendMenu(file, MF_STRING, kNew, "&Nouveau\tCtrl+N");
+    AppendMenu(file, MF_STRING, kOpen, "&Ouvrir...\tCtrl+O");
+    AppendMenu(file, MF_STRING, kRecord, "&Enregistrer\tCtrl+S");
+    AppendMenu(file, MF_STRING, kSend, "&Envoyer");
+    AppendMenu(file, MF_SEPARATOR, 0, nullptr);
+    AppendMenu(file, MF_STRING, kPreview, "Aper\xE7u avant &\xE7" "a"); // an accented mnemonic
+    AppendMenu(file, MF_STRING, kQuit, "&Quitter");
+    HMENU bar = CreateMenu();
+    AppendMenu(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(file), "&Fichier");
+    HWND w = top("k", WS_OVERLAPPEDWINDOW | WS_VISIBLE);
+    SetMenu(w, bar);
+    win32PumpMessages();
+    struct Case {
+        const char* keys; // after Alt+F; '\r' is Enter, other characters are typed
+        std::vector<UINT> chosen;
+    };
+    const Case cases[] = {
+        {"q", {kQuit}},                // the only item with 'q', not the first item
+        {"Q", {kQuit}},                // either case
+        {"e\r", {kRecord}},            // shared: the first press selects Enregistrer only
+        {"ee\r", {kSend}},             // the second the next one
+        {"eee\r", {kRecord}},          // and round again
+        {"\xC7", {kPreview}},          // an accented capital finds its lower-case mnemonic
+        {"o", {kOpen}},
+    };
+    for (const Case& c : cases) {
+        size_t from = mark();
+        win32KeyDown(VK_MENU);
+        win32KeyPress('F');
+        win32KeyUp(VK_MENU);
+        for (const char* k = c.keys; *k; ++k) {
+            if (*k == '\r') win32KeyPress(VK_RETURN);
+            else if (*k >= 'a' && *k <= 'z') win32KeyPress(UINT(*k - 'a' + 'A'));
+            else {
+                const char text[2] = {*k, 0};
+                win32TypeText(text);
+            }
+        }
+        win32PumpMessages();
+        EXPECT_EQ(commands(from), c.chosen) << "keys after Alt+F: " << c.keys;
+        win32KeyPress(VK_ESCAPE); // whatever stayed open
+        win32KeyPress(VK_ESCAPE);
+        win32PumpMessages();
+    }
+}

@@ -4,12 +4,23 @@
 #include "control_fixture.h"
 
 #include "../../kernel32/tests/stderr_capture.h"
+#include "../../kernel32/tests/user_language_setting.h"
 
 #include <functional>
+#include <optional>
 
 using namespace testwin;
 
 namespace {
+
+// The host's language must not decide what the suite's English expectations see; a test
+// that wants French says so.
+class EnglishHost : public testing::Environment {
+    void SetUp() override { language_.emplace("C"); }
+    void TearDown() override { language_.reset(); }
+    std::optional<UserLanguageSetting> language_;
+};
+testing::Environment* const englishHost = testing::AddGlobalTestEnvironment(new EnglishHost);
 
 class MessageBoxDialog : public ControlTest {
 protected:
@@ -157,6 +168,33 @@ TEST_F(MessageBoxDialog, WithoutAnythingToPressItTheSettingAnswers) {
     EXPECT_EQ(MessageBox(parent, "t", "c", MB_RETRYCANCEL | MB_DEFBUTTON2), IDCANCEL);
     EXPECT_TRUE(IsWindowEnabled(parent));
     EXPECT_EQ(GetActiveWindow(), parent) << "activation comes back to the owner";
+}
+
+// The buttons speak the user's language, as the layer's other windows do; the answers and
+// the names the settings use stay the same.
+TEST_F(MessageBoxDialog, ButtonsFollowTheUsersLanguage) {
+    struct Case {
+        const char* lang;
+        std::vector<std::string> yesNoCancel, abortRetryIgnore, ok;
+    };
+    const Case cases[] = {
+        {"fr_FR.UTF-8", {"&Oui", "&Non", "Annuler"}, {"&Abandonner", "&Recommencer", "&Ignorer"}, {"OK"}},
+        {"en_GB.UTF-8", {"&Yes", "&No", "Cancel"}, {"&Abort", "&Retry", "&Ignore"}, {"OK"}},
+    };
+    for (const Case& c : cases) {
+        UserLanguageSetting language(c.lang);
+        auto labelsOf = [&](UINT type, std::vector<int> ids) {
+            std::vector<std::string> labels;
+            show(parent, "?", type, [&](HWND b) {
+                for (int id : ids) labels.push_back(testwin::windowText(GetDlgItem(b, id)));
+                key((type & MB_TYPEMASK) == MB_ABORTRETRYIGNORE ? VK_RETURN : VK_ESCAPE); // no Cancel there
+            });
+            return labels;
+        };
+        EXPECT_EQ(labelsOf(MB_YESNOCANCEL, {IDYES, IDNO, IDCANCEL}), c.yesNoCancel) << c.lang;
+        EXPECT_EQ(labelsOf(MB_ABORTRETRYIGNORE, {IDABORT, IDRETRY, IDIGNORE}), c.abortRetryIgnore) << c.lang;
+        EXPECT_EQ(labelsOf(MB_OK, {IDOK}), c.ok) << c.lang;
+    }
 }
 
 } // namespace
