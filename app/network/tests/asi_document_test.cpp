@@ -399,15 +399,17 @@ TEST_F(WiredNetworkTest, OpenedCheckedAndSavedAgainItIsTheSameFile) {
 TEST_F(WiredNetworkTest, StandardChoicesGrownByTheirSymbolSaveTheSameFileAgain) {
     for (const char* part : {"Z2-M30", "Z2-P4A", "Z2-S4I", "Z2-S4O-M8", "Z2-S4I-AB", "Z2-S4I-BK", "ZC-1"})
         answers.references[part] = {0, 100};
+    // The block counting the lists as they are, as the catalogue writes it.
+    static const auto countLists = [](CChoixConstStandard& standard) {
+        for (int l = 0; l < CChoixConstructeur::NbListes; ++l)
+            network::poser16(standard.m_blocStandard, 2 * l, WORD(standard.m_nNb[l]));
+    };
     host.refresh = [](CChoixCatalogue& choice) {
-        if (auto* standard = dynamic_cast<CChoixConstStandard*>(&choice))
-            for (int l = 0; l < CChoixConstructeur::NbListes; ++l)
-                network::poser16(standard->m_blocStandard, 2 * l, WORD(standard->m_nNb[l]));
+        if (auto* standard = dynamic_cast<CChoixConstStandard*>(&choice)) countLists(*standard);
     };
     auto withSymbol = [](const CChoixConstructeur& maker) {
         auto* choice = new CChoixConstStandard(maker);
-        for (int l = 0; l < CChoixConstructeur::NbListes; ++l)
-            network::poser16(choice->m_blocStandard, 2 * l, WORD(choice->m_nNb[l]));
+        countLists(*choice);
         const auto l = CChoixConstructeur::ModelesPieces;
         const int n = choice->m_nNb[l];
         BYTE* grown = new BYTE[size_t(n + 1) * kTailleModelePiece]();
