@@ -17,6 +17,15 @@ IMPLEMENT_SERIAL(CChoixConstStandard, CChoixConstructeur, 0)
 namespace {
 constexpr int kCompteAttributs = 14;   // the last of the block's eight counts
 
+// The block's first seven counts are those of the maker lists. A refresh of the maker part
+// alone (the symbol refresh of a navigator's result adds its symbol model, characteristic,
+// link and reference) changes the lists, not the block: the lists' own counts are put back
+// before the block is written or used, so a file holds no count its lists disagree with
+// and a project opened and saved again is the same file.
+void comptesDesListes(BYTE* block, const short* counts) {
+    for (int l = 0; l < CChoixConstructeur::NbListes; ++l) network::poser16(block, 2 * l, WORD(counts[l]));
+}
+
 bool selected(const BYTE* record, LPCTSTR prefix, const CStringArray* excluded) {
     if (prefix && *prefix && champTexte(record, 4, 10).Left(int(strlen(prefix))) != prefix) return false;
     if (excluded) {
@@ -73,12 +82,14 @@ void CChoixConstStandard::SerializeDonnees(CArchive& ar, CRequeteInfos* record) 
 
 void CChoixConstStandard::serializeStandard(CArchive& ar) {
     if (ar.IsStoring()) {
+        comptesDesListes(m_blocStandard, m_nNb);
         ar.Write(m_blocStandard, sizeof m_blocStandard);
         if (int count = NombreAttributs()) ar.Write(m_pAttributs, UINT(count) * kTailleAttributStandard);
         return;
     }
     if (ar.Read(m_blocStandard, sizeof m_blocStandard) != sizeof m_blocStandard)
         AfxThrowArchiveException(CArchiveException::endOfFile, ar.m_strFileName);
+    comptesDesListes(m_blocStandard, m_nNb);
     delete[] m_pAttributs;
     m_pAttributs = nullptr;
     short count = short(champ16(m_blocStandard, kCompteAttributs));

@@ -391,6 +391,67 @@ TEST_F(WiredNetworkTest, OpenedCheckedAndSavedAgainItIsTheSameFile) {
                                  << ", first difference at " << at;
 }
 
+// The products as the navigator hands them: standard choices whose maker lists the symbol
+// refresh has grown by the product's topology symbol (a reference of kind symbol) after the
+// standard block counted them. Saved, opened, checked (the catalogue's modification of a
+// standard choice counts the lists it holds) and saved again: the same file, the symbol
+// reference kept.
+TEST_F(WiredNetworkTest, StandardChoicesGrownByTheirSymbolSaveTheSameFileAgain) {
+    for (const char* part : {"Z2-M30", "Z2-P4A", "Z2-S4I", "Z2-S4O-M8", "Z2-S4I-AB", "Z2-S4I-BK", "ZC-1"})
+        answers.references[part] = {0, 100};
+    // The block counting the lists as they are, as the catalogue writes it.
+    static const auto countLists = [](CChoixConstStandard& standard) {
+        for (int l = 0; l < CChoixConstructeur::NbListes; ++l)
+            network::poser16(standard.m_blocStandard, 2 * l, WORD(standard.m_nNb[l]));
+    };
+    host.refresh = [](CChoixCatalogue& choice) {
+        if (auto* standard = dynamic_cast<CChoixConstStandard*>(&choice)) countLists(*standard);
+    };
+    auto withSymbol = [](const CChoixConstructeur& maker) {
+        auto* choice = new CChoixConstStandard(maker);
+        countLists(*choice);
+        const auto l = CChoixConstructeur::ModelesPieces;
+        const int n = choice->m_nNb[l];
+        BYTE* grown = new BYTE[size_t(n + 1) * kTailleModelePiece]();
+        if (n > 0) std::memcpy(grown, choice->m_pListes[l], size_t(n) * kTailleModelePiece);
+        BYTE* symbol = grown + size_t(n) * kTailleModelePiece;
+        network::poserTexte(symbol, 0, 10, "4T");
+        network::poser32(symbol, 10, 1);
+        network::poser16(symbol, 18, kRefSymbole);
+        network::poserTexte(symbol, 20, 20, "TESCL");
+        delete[] choice->m_pListes[l];
+        choice->m_pListes[l] = grown;
+        ++choice->m_nNb[l];
+        return choice;
+    };
+    CAsiDoc doc;
+    build(doc);
+    CObArray all;
+    doc.GetDocMat()->GetTousElements(all);
+    for (int i = 0; i < all.GetSize(); ++i) {
+        auto* element = static_cast<CAsiData*>(all[i]);
+        element->SetChoix(withSymbol(dynamic_cast<CChoixConstructeur&>(*element->m_pChoix)), TRUE);
+    }
+    const auto first = save(doc);
+
+    CAsiDoc back;
+    load(back, first);
+    CArbreReseau tree(nullptr);
+    tree.VerifierCatalogue(back.GetDocMat());
+    EXPECT_EQ(host.refreshed.size(), 7u);
+    CObArray loaded;
+    back.GetDocMat()->GetTousElements(loaded);
+    ASSERT_EQ(loaded.GetSize(), all.GetSize());
+    CStringArray parts, labels, thirds;
+    static_cast<CAsiData*>(loaded[0])->GetChoix(FALSE)->GetReferencesSymboles(parts, labels, thirds, '4');
+    EXPECT_EQ(parts.GetSize(), 1);
+    const auto second = save(back);
+    size_t at = 0;
+    while (at < std::min(first.size(), second.size()) && first[at] == second[at]) ++at;
+    EXPECT_TRUE(second == first) << "opened and saved again: sizes " << second.size() << " and " << first.size()
+                                 << ", first difference at " << at;
+}
+
 // What no saved project holds is still refused, with nothing freed twice: an element two
 // nodes would own, an element whose data parent's node is not above its own, and every cut
 // of the network's part.

@@ -265,9 +265,13 @@ bool buildSampleCatalogues(const SampleSources& sources, const std::string& targ
             WritePrivateProfileString("ART", "ARTNB", "1", description.c_str());
             WritePrivateProfileString("ART", "ART_1", art.c_str(), description.c_str());
         }
-        if (const std::string sym = profileText(ini, section, "DBINI_SYM"); !sym.empty()) {
-            WritePrivateProfileString("CSTR", "SYMNB", "1", description.c_str());
-            WritePrivateProfileString("CSTR", "SYM_1", sym.c_str(), description.c_str());
+        // A catalogue may hold several symbol bases: DBINI_SYM lists their folders.
+        if (const std::vector<std::string> symbols = split(profileText(ini, section, "DBINI_SYM"), ',');
+            !symbols.empty()) {
+            WritePrivateProfileString("CSTR", "SYMNB", std::to_string(symbols.size()).c_str(), description.c_str());
+            for (size_t i = 0; i < symbols.size(); ++i)
+                WritePrivateProfileString("CSTR", ("SYM_" + std::to_string(i + 1)).c_str(), symbols[i].c_str(),
+                                          description.c_str());
         }
     }
     // The resource file a session takes its designation parameters from, beside the registry.

@@ -48,11 +48,12 @@ protected:
 
 TEST_F(SymbolCatalogue, ActivationAndDeactivationByTable)
 {
-    // Every catalogue, every base: each catalogue's own bases and its chapters' bases.
+    // Every catalogue, every base: each catalogue's own bases (ASI has two) and its
+    // chapters' bases.
     ASSERT_EQ(CATXSYMB_SetCatState("", "", 1600), 0);
-    EXPECT_EQ(entries(), (Entries{{"ASI", "ASI", "SYM"}, {"ASI", "C1", "SY2"}}));
+    EXPECT_EQ(entries(), (Entries{{"ASI", "ASI", "SYM"}, {"ASI", "ASI", "VIG"}, {"ASI", "C1", "SY2"}}));
     ASSERT_EQ(CATXSYMB_SetCatState("", "", 1600), 0);
-    EXPECT_EQ(catx::SymbolState(*task()).Count(), 2) << "nothing added twice";
+    EXPECT_EQ(catx::SymbolState(*task()).Count(), 3) << "nothing added twice";
     EXPECT_EQ(stateOf("", "SY2"), 1601) << "not registered for the chapters C2 and C3";
     EXPECT_EQ(stateOf("C1", "SY2"), 1600);
     EXPECT_EQ(stateOf("ASI", "SYM"), 1601) << "SYM is the catalogue's, not its chapters'";
@@ -78,14 +79,15 @@ TEST_F(SymbolCatalogue, ActivationAndDeactivationByTable)
     ASSERT_EQ(CATXSYMB_SetCatState("C2", "QQ", 1600), 0);
     ASSERT_EQ(CATXSYMB_SetCatState("C1", "", 1600), 0);
     EXPECT_EQ(entries(), (Entries{{"ASI", "C1", "SY2"}, {"ASI", "C1", "SYM"}, {"ASI", "C2", "SYM"}, {"ASI", "C3", "SYM"},
-                                  {"ASI", "C2", "QQ"}, {"ASI", "ASI", "SYM"}}));
+                                  {"ASI", "C2", "QQ"}, {"ASI", "ASI", "SYM"}, {"ASI", "ASI", "VIG"}}));
     ASSERT_EQ(CATXSYMB_SetCatState("C1", "", 1601), 0);
-    EXPECT_EQ(entries(), (Entries{{"ASI", "C2", "SYM"}, {"ASI", "C3", "SYM"}, {"ASI", "C2", "QQ"}, {"ASI", "ASI", "SYM"}}));
+    EXPECT_EQ(entries(), (Entries{{"ASI", "C2", "SYM"}, {"ASI", "C3", "SYM"}, {"ASI", "C2", "QQ"}, {"ASI", "ASI", "SYM"},
+                                  {"ASI", "ASI", "VIG"}}));
     ASSERT_EQ(CATXSYMB_SetCatState("ASI", "SYM", 1601), 0);
-    EXPECT_EQ(entries(), (Entries{{"ASI", "C2", "QQ"}, {"ASI", "ASI", "SYM"}}));
+    EXPECT_EQ(entries(), (Entries{{"ASI", "C2", "QQ"}, {"ASI", "ASI", "SYM"}, {"ASI", "ASI", "VIG"}}));
     ASSERT_EQ(CATXSYMB_SetCatState("C2", "QQ", 1601), 0);
     ASSERT_EQ(CATXSYMB_SetCatState("ASI", "", 1601), 0);
-    EXPECT_EQ(entries(), (Entries{{"ASI", "ASI", "SYM"}}));
+    EXPECT_EQ(entries(), (Entries{{"ASI", "ASI", "SYM"}, {"ASI", "ASI", "VIG"}}));
 
     EXPECT_EQ(CATXSYMB_SetCatState("XYZ", "", 1600), -201);
     EXPECT_EQ(CATXSYMB_SetCatState("ASI", "", 5), -803);

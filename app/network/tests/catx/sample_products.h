@@ -50,7 +50,11 @@ inline CChoixConstructeur* sampleChoice(const char* partNumber) {
     delete[] records;
     std::vector<Caract> caracts;
     for (size_t i = 0; i < ids.size(); ++i) caracts.push_back({ids[i], values[i], texts[i].c_str()});
-    return makerChoice({{model, 1}}, caracts, {{partNumber, "", 1}});
+    CChoixConstructeur* choice = makerChoice({{model, 1}}, caracts, {{partNumber, "", 1}});
+    // The catalogue's code, as the catalogue access library writes it into every choice:
+    // a refresh of the choice asks that catalogue again (and its symbol bases).
+    network::poserTexte(choice->m_infoModele, 8, 4, "ASI");
+    return choice;
 }
 
 }  // namespace networktest

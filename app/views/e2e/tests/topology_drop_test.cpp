@@ -8,15 +8,9 @@ namespace {
 
 using namespace e2e;
 
-// The symbols of the installed topology library (its default one among them): a sheet saves
-// those it uses only.
-const char* const kTopologySymbols[] = {"ASDEF", "TMAITRE", "TALIM", "TESCL"};
-
-int symbolsIn(const std::string& project) {
-    int n = 0;
-    for (const char* symbol : kTopologySymbols) n += project.find(symbol) != std::string::npos;
-    return n;
-}
+// A sheet saves the library symbols it uses only, each with its attribute types (the
+// element's name among them); the elements' catalogue data name their own topology symbols.
+bool holdsSheetSymbols(const std::string& project) { return project.find("NOMFON") != std::string::npos; }
 
 // On the main window's captures: the connection objects' folder icons in the store's pane,
 // and the inside of the topology page.
@@ -61,8 +55,14 @@ TEST_F(RoadTest, ConnectionObjectsDraggedOntoTheTopologyBecomeSymbols) {
     // project saved, which held no symbol before the drops.
     EXPECT_EQ(connectionIcons(drawn), 0);
     EXPECT_GT(blackOnThePage(drawn), 100 * (kConnectionObjects - 1));
-    EXPECT_EQ(symbolsIn(readFile(before)), 0) << run.log;
-    EXPECT_GT(symbolsIn(readFile(after)), 0) << run.log;
+    EXPECT_FALSE(holdsSheetSymbols(readFile(before))) << run.log;
+    const std::string saved = readFile(after);
+    EXPECT_TRUE(holdsSheetSymbols(saved)) << run.log;
+    // The master, the supply and the slaves each drawn with their own symbol, none with the
+    // library's default box.
+    for (const char* symbol : {"TMAITRE", "TALIM", "TESCL"})
+        EXPECT_NE(saved.find(symbol), std::string::npos) << symbol << "\n" << run.log;
+    EXPECT_EQ(saved.find("ASDEF"), std::string::npos) << run.log;
 }
 
 TEST_F(RoadTest, ClosingAProjectDrawnOnlyOnItsTopologyAsksToSaveIt) {

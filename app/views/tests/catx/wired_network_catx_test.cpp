@@ -304,6 +304,27 @@ TEST_F(WiredNetworkTest, ProductsDroppedIntoTheTreeGetTheirAddressesAndCycleTime
     EXPECT_EQ(systeme("5", 1), "");
 }
 
+// On the topology drawing each product takes its own symbol of the drawing library, named
+// by the catalogue's topology symbol base: the master, the supply and every slave (standard
+// or A/B), none the default box.
+TEST_F(WiredNetworkTest, EachProductOfTheTreeNamesItsOwnTopologySymbol) {
+    cablerReseau();
+    auto symbole = [](CAsiData* data) {
+        CString name;
+        if (data) data->GetNomSymbole(name);
+        return std::string(name);
+    };
+    const HTREEITEM master = itemDuType(kTypeMaitre), supply = itemDuType(kTypeAlim);
+    ASSERT_TRUE(master && supply);
+    EXPECT_EQ(symbole(tree->m_pArbreReseau->GetData(master)), "TMAITRE");
+    EXPECT_EQ(symbole(tree->m_pArbreReseau->GetData(supply)), "TALIM");
+    CObArray slaves;
+    doc->GetDocMat()->GetEsclaves(slaves);
+    ASSERT_EQ(slaves.GetSize(), 5);
+    for (INT_PTR i = 0; i < slaves.GetSize(); ++i)
+        EXPECT_EQ(symbole(dynamic_cast<CAsiData*>(slaves[i])), "TESCL") << reference(dynamic_cast<CAsiData*>(slaves[i]));
+}
+
 // The consumption page: each element's current, the supply's capacity, the full current
 // and the weighted demand (a fixed part plus half the rest, each cut to whole milliamperes);
 // once the supply goes back to the store, the capacity and the demand are shown red.
