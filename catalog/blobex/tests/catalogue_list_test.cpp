@@ -83,14 +83,14 @@ TEST(CatalogueList, EveryListAsItsReaderTakesIt)
     ASSERT_GE(b.size(), 44u);
     const uint16_t counts[6] = {loadU16(&b[4]), loadU16(&b[6]), loadU16(&b[8]), loadU16(&b[10]), loadU16(&b[12]),
                                 loadU16(&b[14])};
-    EXPECT_EQ((std::vector<int>(counts, counts + 6)), (std::vector<int>{1, 0, 1, 1, 1, 1}));
+    EXPECT_EQ((std::vector<int>(counts, counts + 6)), (std::vector<int>{1, 0, 1, 1, 1, 2}));
     const uint32_t list3 = loadU32(&b[24]), list4 = loadU32(&b[28]), list5 = loadU32(&b[32]), list6 = loadU32(&b[36]),
                    pool = loadU32(&b[40]);
     EXPECT_EQ(loadU32(&b[20]), 44u + 32);
     EXPECT_EQ(list4, list3 + 18);
     EXPECT_EQ(list5, list4 + 26);
     EXPECT_EQ(list6, list5 + 30);
-    EXPECT_EQ(pool, list6 + 30);
+    EXPECT_EQ(pool, list6 + 2 * 30);
     EXPECT_EQ(pool + loadU32(&b[16]), b.size());
 
     // list 1: the maker catalogue with its add-on, as the list's readers take it

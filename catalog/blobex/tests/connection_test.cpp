@@ -46,12 +46,13 @@ TEST_F(Connection, CatalogueBringsThePartsItsDescriptionLists)
     EXPECT_EQ(r.catalogues[0].code, "ASI");
     EXPECT_EQ(r.catalogues[0].name, "AS-Interface components");
     EXPECT_EQ(r.catalogues[0].articleBaseCount, 1);
-    EXPECT_EQ(r.catalogues[0].symbolBaseCount, 1);
+    EXPECT_EQ(r.catalogues[0].symbolBaseCount, 2);  // the symbols and the topology symbols
     ASSERT_EQ(r.articleBases.size(), 1u);
     EXPECT_EQ(r.articleBases[0].code, "ART");
     EXPECT_EQ(r.articleBases[0].ownerCode, "ASI");
-    ASSERT_EQ(r.symbolBases.size(), 1u);
+    ASSERT_EQ(r.symbolBases.size(), 2u);
     EXPECT_EQ(r.symbolBases[0].code, "SYM");
+    EXPECT_EQ(r.symbolBases[1].code, "VIG");
     ASSERT_EQ(r.standards.size(), 1u);
     EXPECT_EQ(r.standards[0].version, "3.1.0");
     EXPECT_EQ(r.standards[0].name, "Field bus standard parts");

@@ -102,11 +102,12 @@ TEST_F(CatalogueConnection, TheAdditionalCataloguesArticleBaseDisconnectsAndConn
 TEST_F(CatalogueConnection, ABaseNamedByItsFolderUnderItsCatalogue)
 {
     CStringArray bases, names;
+    // The catalogue's topology symbol base stays connected throughout.
     ASSERT_EQ(CATX_CatSubConnectInt(NULL, 1141, "ASI", "SYM", 201, 1130), 0);
-    EXPECT_EQ(list().GetSymbList(bases, names, "ASI", RESBLOC_BASE_OF_CATALOGUE, ""), 0);
+    EXPECT_EQ(list().GetSymbList(bases, names, "ASI", RESBLOC_BASE_OF_CATALOGUE, ""), 1);
     // The base's folder is the catalogue's folder and the base name.
     ASSERT_EQ(CATX_CatSubConnectInt(NULL, 1140, "ASI", "sym", 201, 0), 0);
-    EXPECT_EQ(list().GetSymbList(bases, names, "ASI", RESBLOC_BASE_OF_CATALOGUE, ""), 1);
+    EXPECT_EQ(list().GetSymbList(bases, names, "ASI", RESBLOC_BASE_OF_CATALOGUE, ""), 2);
     EXPECT_EQ(CATX_CatSubConnectInt(NULL, 1140, "ASI", "none", 200, 0), -201);
     EXPECT_EQ(CATX_CatSubConnectInt(NULL, 1140, "ZZZ", "art", 200, 0), -201);
 }

@@ -161,7 +161,7 @@ TEST_F(CatalogueInquiry, BasesOfCataloguesAndChapters)
         std::vector<std::string> bases;
     };
     const Case cases[] = {
-        {"ASI", 0, {"ART/200", "SYM/201"}},
+        {"ASI", 0, {"ART/200", "VIG/201", "SYM/201"}},
         {"C1", 0, {"CA1/200"}},
         {"MK2", 0, {}},
         {"ZZZ", -201, {}},
@@ -182,7 +182,7 @@ TEST_F(CatalogueInquiry, BasesOfCataloguesAndChapters)
     memset(one, 0xAA, sizeof one);
     WORD count = 0;
     ASSERT_EQ(CATX_CatInqSubCat("ASI", 1, &count, one), 0);
-    EXPECT_EQ(count, 2);
+    EXPECT_EQ(count, 3);
     EXPECT_TRUE(untouched(one[1]));
 }
 

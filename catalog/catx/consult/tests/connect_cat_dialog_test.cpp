@@ -187,7 +187,7 @@ TEST_F(ConnectCatTest, SearchListsTheCatalogueOfEachKindThatBelongs)
         {0x40, "MK1", "tree", {"DV2"}},
         {0x40, "XYZ", "tree", {"ODD"}},
         {0x4, "ASI", "", {"ART", "CAD", "TF"}},  // the article, drawing and trade-data bases
-        {0x8, "ASI", "", {"SYM"}},
+        {0x8, "ASI", "", {"SYM", "VIG"}},
         {0x4, "MK1", "", {}},
         {0x100, "", "", {"NRM", "STD"}},
     };

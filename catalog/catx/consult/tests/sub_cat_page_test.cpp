@@ -28,19 +28,21 @@ TEST_F(SubCatPage, ListsTheBasesOfWhatTheContentsPageSelected)
                      CCatContentsPage& contents = dialog.GetContentsPage();
                      CSubCatPage& page = dialog.GetSubCatPage();
                      CCatListHier& list = page.GetList();
-                     // The catalogue itself: its article base, then its symbol base.
+                     // The catalogue itself: its article base, then its symbol bases.
                      EXPECT_EQ(lines(list), (std::vector<std::string>{"AS-Interface components",
                                                                       "AS-Interface articles",
+                                                                      "AS-Interface topology symbols",
                                                                       "AS-Interface symbols"}));
-                     EXPECT_EQ(codes(page.GetRecords()), (std::vector<std::string>{"ASI", "ART", "SYM"}));
-                     EXPECT_EQ(kinds(page.GetRecords()), (std::vector<DWORD>{1, 5, 6}));
-                     EXPECT_EQ(secondCodes(page.GetRecords()), (std::vector<std::string>{"ASI", "ASI", "ASI"}));
+                     EXPECT_EQ(codes(page.GetRecords()), (std::vector<std::string>{"ASI", "ART", "VIG", "SYM"}));
+                     EXPECT_EQ(kinds(page.GetRecords()), (std::vector<DWORD>{1, 5, 6, 6}));
+                     EXPECT_EQ(secondCodes(page.GetRecords()),
+                               (std::vector<std::string>{"ASI", "ASI", "ASI", "ASI"}));
                      EXPECT_TRUE(page.IsMaker());
                      EXPECT_EQ(page.GetShownCode(), "ASI");
                      const struct {
                          int image, open, mark;
-                     } items[] = {{401, 403, 0}, {135, 135, 1}, {135, 135, 1}};
-                     for (int key = 0; key < 3; ++key) {
+                     } items[] = {{401, 403, 0}, {135, 135, 1}, {135, 135, 1}, {135, 135, 1}};
+                     for (int key = 0; key < 4; ++key) {
                          EXPECT_EQ(list.GetItemInfo(LHQ_IMAGE, key), items[key].image) << key;
                          EXPECT_EQ(list.GetItemInfo(LHQ_OPENIMAGE, key), items[key].open) << key;
                          EXPECT_EQ(list.GetItemInfo(LHQ_LEAF, key), items[key].mark) << key;
@@ -49,7 +51,7 @@ TEST_F(SubCatPage, ListsTheBasesOfWhatTheContentsPageSelected)
                      EXPECT_TRUE(enabled(page, 600));
                      EXPECT_FALSE(enabled(page, 601));
                      EXPECT_TRUE(shown(page, 601));
-                     choose(page, list, 2);
+                     choose(page, list, 3);
                      const std::string base = text(page, 605);
                      EXPECT_EQ(base.substr(0, 29), "Title : AS-Interface symbols\r");
                      EXPECT_NE(base.find("\r\nCatalog code : SYM\r\nMaster code : ASI\r\nVisibility : yes\r\n"),
@@ -175,11 +177,11 @@ TEST_F(SubCatPage, ConnectOffersTheKindsOfWhatIsShownAndDisconnectAsksFirst)
                      press(page, 601);
                      EXPECT_EQ(codes(page.GetRecords()), (std::vector<std::string>{"C2"}));
                      EXPECT_EQ(list.GetCurSel(), 0);
-                     // The catalogue's symbol base goes the same way.
+                     // The catalogue's symbol bases go the same way.
                      choose(contents, contents.GetList(), 0);
                      choose(page, list, 2);
                      press(page, 601);
-                     EXPECT_EQ(codes(page.GetRecords()), (std::vector<std::string>{"ASI", "ART"}));
+                     EXPECT_EQ(codes(page.GetRecords()), (std::vector<std::string>{"ASI", "ART", "SYM"}));
                      EXPECT_EQ(list.GetCurSel(), 1);
                      // An additional catalogue: its article bases.
                      choose(catalogues, catalogues.GetList(), 2);
