@@ -239,6 +239,10 @@ short CCatElectronik::ModifierChoixStandard(HWND hParent, CChoixConstStandard& c
     const bool objet = dwFlags & kCatAttributsObjet;
     short standard[CATX_STD_LISTS];
     std::memcpy(standard, choix.m_blocStandard, sizeof standard);
+    // The lists may have grown since the block was last written (a symbol refresh adds to
+    // them alone): the catalogue is handed the lists' own counts.
+    static_assert(sizeof choix.m_nNb < sizeof standard, "the block's last count is the attributes'");
+    std::memcpy(standard, choix.m_nNb, sizeof choix.m_nNb);
     const short attributsChoix = standard[CATX_STD_LISTS - 1];
     standard[CATX_STD_LISTS - 1] = objet ? short(m_nAttributs) : 0;
     short vides[CATX_STD_LISTS] = {}, second[CATX_STD_LISTS] = {};

@@ -473,21 +473,26 @@ TEST_F(CatalogueAccessTest, AModificationDeclaresTheInheritedValuesAndPutsBackBo
 }
 
 TEST_F(CatalogueAccessTest, AStandardModificationHandsTheAttributeCountOnlyDuringTheCall) {
-    CCatElectronik access;
-    BYTE records[68] = {};
-    access.SetAttributsStandards(1, records, 65535);
-    CChoixConstStandard choice;
-    fillChoice(choice, {11});
-    // The standard count block: the seven counts and the choice's 5 attributes.
-    std::memcpy(choice.m_blocStandard, choice.m_nNb, sizeof choice.m_nNb);
-    choice.m_blocStandard[14] = 5;
-    Script().journal.clear();
-    EXPECT_EQ(access.PreparerModification(nullptr, &choice, kCatAttributsObjet), 0);
-    EXPECT_EQ(Script().only("StdUpdateModRes"),
-              Lines{"StdUpdateModRes null 1320 cap 0,0,0,0,0,0,0,0 in 0,0,1,1,0,0,0,1 attrs"});
-    EXPECT_EQ(Script().only("StdRepeatModRes"), Lines{"StdRepeatModRes null cap 1,0,1,2,0,1,0,0"});
-    EXPECT_EQ(choice.Nombre(CChoixConstructeur::Caracts), 2);
-    EXPECT_EQ(choice.m_blocStandard[14], 0);   // the repeat's count of attributes
+    // A block that repeats the lists' counts, and one left behind by lists grown since
+    // (a symbol refresh adds to the lists alone): the catalogue gets the lists' counts.
+    for (const bool stale : {false, true}) {
+        SCOPED_TRACE(stale ? "stale block" : "block in step");
+        CCatElectronik access;
+        BYTE records[68] = {};
+        access.SetAttributsStandards(1, records, 65535);
+        CChoixConstStandard choice;
+        fillChoice(choice, {11});
+        // The standard count block: the seven counts and the choice's 5 attributes.
+        if (!stale) std::memcpy(choice.m_blocStandard, choice.m_nNb, sizeof choice.m_nNb);
+        choice.m_blocStandard[14] = 5;
+        Script().journal.clear();
+        EXPECT_EQ(access.PreparerModification(nullptr, &choice, kCatAttributsObjet), 0);
+        EXPECT_EQ(Script().only("StdUpdateModRes"),
+                  Lines{"StdUpdateModRes null 1320 cap 0,0,0,0,0,0,0,0 in 0,0,1,1,0,0,0,1 attrs"});
+        EXPECT_EQ(Script().only("StdRepeatModRes"), Lines{"StdRepeatModRes null cap 1,0,1,2,0,1,0,0"});
+        EXPECT_EQ(choice.Nombre(CChoixConstructeur::Caracts), 2);
+        EXPECT_EQ(choice.m_blocStandard[14], 0);   // the repeat's count of attributes
+    }
 }
 
 TEST_F(CatalogueAccessTest, TheProductSizeFromItsCommercialPartNumbers) {
