@@ -23,6 +23,17 @@
 namespace networktest {
 namespace {
 
+// Where two files part, for a readable failure.
+std::string firstDifference(const std::vector<BYTE>& a, const std::vector<BYTE>& b) {
+    size_t at = 0;
+    while (at < a.size() && at < b.size() && a[at] == b[at]) ++at;
+    if (at == a.size() && at == b.size()) return "the same";
+    char text[96];
+    std::snprintf(text, sizeof text, "sizes %zu and %zu, first difference at %zu: %02X against %02X", a.size(), b.size(), at,
+                  at < a.size() ? a[at] : 0, at < b.size() ? b[at] : 0);
+    return text;
+}
+
 class AsiDocTest : public DocumentTest {
 protected:
     static std::vector<BYTE> save(CAsiDoc& doc) {
@@ -385,10 +396,7 @@ TEST_F(WiredNetworkTest, OpenedCheckedAndSavedAgainItIsTheSameFile) {
     EXPECT_EQ(host.refreshed.size(), 7u);
     keyAsTheListDoes(back.GetRacineMagasin(-1));
     const auto second = save(back);
-    size_t at = 0;
-    while (at < std::min(first.size(), second.size()) && first[at] == second[at]) ++at;
-    EXPECT_TRUE(second == first) << "opened and saved again: sizes " << second.size() << " and " << first.size()
-                                 << ", first difference at " << at;
+    EXPECT_TRUE(second == first) << "opened and saved again: " << firstDifference(second, first);
 }
 
 // The products as the navigator hands them: standard choices whose maker lists the symbol
@@ -446,10 +454,7 @@ TEST_F(WiredNetworkTest, StandardChoicesGrownByTheirSymbolSaveTheSameFileAgain) 
     static_cast<CAsiData*>(loaded[0])->GetChoix(FALSE)->GetReferencesSymboles(parts, labels, thirds, '4');
     EXPECT_EQ(parts.GetSize(), 1);
     const auto second = save(back);
-    size_t at = 0;
-    while (at < std::min(first.size(), second.size()) && first[at] == second[at]) ++at;
-    EXPECT_TRUE(second == first) << "opened and saved again: sizes " << second.size() << " and " << first.size()
-                                 << ", first difference at " << at;
+    EXPECT_TRUE(second == first) << "opened and saved again: " << firstDifference(second, first);
 }
 
 // What no saved project holds is still refused, with nothing freed twice: an element two
@@ -675,17 +680,6 @@ TEST_F(AsiDocTest, TheSummaryAndTheSlaveList) {
 
 std::vector<BYTE> hexFixture(const char* name) {
     return networktest::readHexFixture((std::filesystem::path(NETWORK_TEST_DATA) / name).string());
-}
-
-// Where two files part, for a readable failure.
-std::string firstDifference(const std::vector<BYTE>& a, const std::vector<BYTE>& b) {
-    size_t at = 0;
-    while (at < a.size() && at < b.size() && a[at] == b[at]) ++at;
-    if (at == a.size() && at == b.size()) return "the same";
-    char text[96];
-    std::snprintf(text, sizeof text, "sizes %zu and %zu, first difference at %zu: %02X against %02X", a.size(), b.size(), at,
-                  at < a.size() ? a[at] : 0, at < b.size() ? b[at] : 0);
-    return text;
 }
 
 // The project of golden_project.hex: today's catalogue has one folder "Esclaves" holding
