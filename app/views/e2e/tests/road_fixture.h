@@ -386,6 +386,10 @@ inline std::string leaveNavigatorScript() {
            "wait caption Projet1\n";
 }
 
+// What the program says when a project it opens fails or its catalogue check finds
+// products gone: a project saved and opened again shows none of them.
+inline const char* const kOpeningComplaints[] = {"n'a pas pu", "n'existe plus", "retir\xC3\xA9s du r\xC3\xA9seau"};
+
 // The program's texts are Windows-1252: a script names them in those bytes (this source
 // writes them in UTF-8).
 inline std::string w1252(const std::string& utf8) {

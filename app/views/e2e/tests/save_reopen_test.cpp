@@ -50,7 +50,7 @@ TEST_F(RoadTest, AProjectSavedClosedAndOpenedAgainIsTheSameProject) {
     ASSERT_TRUE(run.ended && run.played()) << run.log;
     EXPECT_LT(run.status, 128) << run.log;
     // Nothing failed and the catalogue check found nothing to say.
-    for (const char* text : {"n'a pas pu", "n'existe plus", "retir\xC3\xA9s du r\xC3\xA9seau"})
+    for (const char* text : kOpeningComplaints)
         EXPECT_FALSE(run.hasBox(text)) << text << "\n" << run.log;
     // The same references and consumption after each opening.
     const std::string refs = readFile(path("refs1.txt")), conso = readFile(path("conso1.txt"));

@@ -8,7 +8,10 @@
 // system page also through Fichier > Imprimer la page, each PDF checked through poppler's
 // text; the store's context menu (copy, paste, rename) and Edition > Coller; the project
 // saved (Ctrl+S, its name typed); an export named over the project refused, another
-// written; the program quit from its menu.
+// written; the program quit from its menu. Then the program started again on the same
+// Windows folder: the project opened through Fichier > Ouvrir... (its name typed), its
+// slaves in the tree with their addresses, its reports the same as before the save, saved
+// again (Ctrl+S) to the same bytes, the program quit by its keys (Alt+F, Q).
 #include "road_fixture.h"
 
 #include "busplan/outside_reader.h"
@@ -100,6 +103,16 @@ std::string printAndPreviewByHand(const char* key, const std::string& pdf) {
 // The store's line of the welcome's console, above the picks' groups.
 constexpr int kConsoleLine = 7;
 
+// The store's context menu on a line: "Renommer...", the name typed into the object's name
+// dialog.
+std::string renameInStoreByHand(int line, const std::string& name) {
+    return "rclick id 1 line " + std::to_string(line) + "\n"
+           "click menu \"Renommer...\"\n"
+           "wait class \"#32770\"\n"
+           "text " + quoted(name) + "\n"
+           "answer OK\n";
+}
+
 // From the network tree's page (the topology page shows the connections to place in the
 // store's pane), the store's context menu on the console: copied, pasted there, pasted again through
 // Edition > Coller (grey until the store's copy), then named anew in the object's name
@@ -111,11 +124,7 @@ std::string storeEditsByHand() {
            "wait caption Projet1\n" + console + "click menu Coller\n"
            "wait caption Projet1\n"
            "click id 1 line " + std::to_string(kConsoleLine) + "\n" + menuPath({"Edition", "Coller"}) +
-           "wait caption Projet1\n" + console + "click menu \"Renommer...\"\n"
-           "wait class \"#32770\"\n"
-           "text atelier\n"
-           "answer OK\n"
-           "wait caption Projet1\n";
+           "wait caption Projet1\n" + renameInStoreByHand(kConsoleLine, "atelier") + "wait caption Projet1\n";
 }
 
 // The slaves by address: the standard ones take 1 to 3, the A/B ones the halves of 4 and
@@ -131,6 +140,42 @@ const Slave kSlaves[] = {{"1", "Z2-S4I", "7.F.E", "1092"},     {"2", "Z2-S4O-M8"
                          {"4B", "Z2-S4I-AB", "7.A.E", "2184"}, {"5A", "Z2-S4I-AB", "7.A.E", "2184"},
                          {"5B", "Z2-S4I-AB", "7.A.E", "2184"}};
 
+// The network tree's page by its tab, and each slave's item there, found by its part
+// number and address.
+std::string slavesInTreeByHand() {
+    std::string script = pageTab("Montage");
+    for (const Slave& s : kSlaves)
+        script += "click id 1136 item " + quoted(std::string(s.part) + "*@" + s.address) + "\n";
+    return script;
+}
+
+// Opened again, the store lists each group in the project's order, where each pasted
+// product went first (its line went last): the console named "atelier", the console the
+// two pastes were made from, is the last of the three lines.
+constexpr int kRenamedConsoleLine = kConsoleLine + 2;
+
+// The program started again: the welcome dialog closed; the project opened through
+// Fichier > Ouvrir... with its name typed, its network seen in the tree, the two reports
+// exported again; the renamed console named otherwise, then back (Enregistrer is grey
+// while the project is as opened), and the project saved (Ctrl+S); the program quit by
+// its keys (Alt+F, then Quitter's mnemonic).
+std::string openAgainByHand(const std::string& project, const std::string& consumption,
+                            const std::string& references) {
+    return "limit 30000\n"
+           "input x\n"
+           "wait caption Bienvenue\n"
+           "click caption Annuler\n"
+           "gone caption Bienvenue\n" +
+           menuPath({"Fichier", "Ouvrir..."}) + "file " + quoted(project) + "\n"
+           "wait caption reseau.bpl\n" +
+           slavesInTreeByHand() + exportsByHand(consumption, references) +
+           renameInStoreByHand(kRenamedConsoleLine, "poste") + "wait caption reseau.bpl\n" +
+           renameInStoreByHand(kRenamedConsoleLine, "atelier") + "wait caption reseau.bpl\n"
+           "key ctrl+s\n"
+           "key alt+f\n"
+           "key q\n";
+}
+
 // The printed row that begins with this word (blanks before it aside), empty when none does.
 std::string rowBeginningWith(const std::string& text, const std::string& word) {
     for (const std::string& line : textLines(text)) {
@@ -140,18 +185,20 @@ std::string rowBeginningWith(const std::string& text, const std::string& word) {
     return {};
 }
 
-TEST_F(RoadTest, ANetworkBuiltByHandThroughTheXServerIsExportedPrintedAndSaved) {
+TEST_F(RoadTest, ANetworkBuiltByHandThroughTheXServerIsExportedPrintedSavedAndOpenedAgain) {
     const std::string project = path("reseau.bpl"), consumption = path("conso.txt"), references = path("refs.txt"),
                       treePdf = path("montage.pdf"), systemPdf = path("systeme.pdf"),
                       consumptionPdf = path("conso.pdf"), referencesPdf = path("refs.pdf"),
                       systemCtrlPPdf = path("systeme_ctrl_p.pdf"), topologyPdf = path("schema.pdf"),
-                      editedReferences = path("refs_magasin.txt");
+                      editedReferences = path("refs_magasin.txt"), savedConsumption = path("conso_enregistre.txt"),
+                      savedReferences = path("refs_enregistre.txt");
     const std::string script = newProjectByHand() + fillStoreByHand() + wireByHand() + everyPageByTab() +
                                exportsByHand(consumption, references) + printAndPreviewByHand("ctrl+3", treePdf) +
                                printPageByHand("ctrl+5", systemPdf) + printAndPreviewByHand("ctrl+5", systemCtrlPPdf) +
                                printAndPreviewByHand("ctrl+4", consumptionPdf) +
                                printAndPreviewByHand("ctrl+2", referencesPdf) +
                                printAndPreviewByHand("ctrl+1", topologyPdf) + storeEditsByHand() +
+                               exportsByHand(savedConsumption, savedReferences) +
                                "key ctrl+s\n"  // a new project: its name is asked
                                "file " + quoted(project) + "\n"
                                "wait file " + quoted(project) + "\n"
@@ -228,6 +275,22 @@ TEST_F(RoadTest, ANetworkBuiltByHandThroughTheXServerIsExportedPrintedAndSaved) 
         const std::string text = pdfText(p.pdf);
         for (const std::string& t : p.texts) EXPECT_NE(text.find(t), std::string::npos) << t << "\n" << text;
     }
+
+    // Started again on the same Windows folder, the project opened by hand: the same
+    // network, the same reports, and saved again the same bytes. The file is given an old
+    // time first, so that its new time shows the save was made.
+    const auto saveTime = std::filesystem::file_time_type::clock::now() - std::chrono::hours(24);
+    std::filesystem::last_write_time(project, saveTime);
+    const std::string reopenedConsumption = path("conso_rouvert.txt"), reopenedReferences = path("refs_rouvert.txt");
+    RunResult again = play("again", openAgainByHand(project, reopenedConsumption, reopenedReferences));
+    ASSERT_TRUE(again.ended && again.played()) << again.log;
+    EXPECT_EQ(again.status, 0) << again.log;
+    EXPECT_FALSE(again.hasBox("Unexpected file format")) << again.log;
+    for (const char* text : kOpeningComplaints) EXPECT_FALSE(again.hasBox(text)) << text << "\n" << again.log;
+    EXPECT_EQ(readFile(reopenedConsumption), readFile(savedConsumption));
+    EXPECT_EQ(readFile(reopenedReferences), readFile(savedReferences));
+    EXPECT_GT(std::filesystem::last_write_time(project), saveTime) << "the project was not saved again";
+    EXPECT_TRUE(readFile(project) == saved) << "the project saved again differs from its file";
 }
 
 } // namespace
