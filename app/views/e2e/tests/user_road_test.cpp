@@ -11,7 +11,8 @@
 // written; the program quit from its menu. Then the program started again on the same
 // Windows folder: the project opened through Fichier > Ouvrir... (its name typed), its
 // slaves in the tree with their addresses, its reports the same as before the save, saved
-// again (Ctrl+S) to the same bytes, the program quit by its keys (Alt+F, Q).
+// again (Ctrl+S) to the same bytes, opened once more from the recent files of the Fichier
+// menu, the program quit by its keys (Alt+F, Q).
 #include "road_fixture.h"
 
 #include "busplan/outside_reader.h"
@@ -157,8 +158,10 @@ constexpr int kRenamedConsoleLine = kConsoleLine + 2;
 // The program started again: the welcome dialog closed; the project opened through
 // Fichier > Ouvrir... with its name typed, its network seen in the tree, the two reports
 // exported again; the renamed console named otherwise, then back (Enregistrer is grey
-// while the project is as opened), and the project saved (Ctrl+S); the program quit by
-// its keys (Alt+F, then Quitter's mnemonic).
+// while the project is as opened), and the project saved (Ctrl+S); closed, a new project
+// made (the Fichier menu of a project lists the recent files) and the project opened
+// again as the first recent file, its network seen again; the program quit by its keys
+// (Alt+F, then Quitter's mnemonic), with nothing to ask.
 std::string openAgainByHand(const std::string& project, const std::string& consumption,
                             const std::string& references) {
     return "limit 30000\n"
@@ -171,7 +174,10 @@ std::string openAgainByHand(const std::string& project, const std::string& consu
            slavesInTreeByHand() + exportsByHand(consumption, references) +
            renameInStoreByHand(kRenamedConsoleLine, "poste") + "wait caption reseau.bpl\n" +
            renameInStoreByHand(kRenamedConsoleLine, "atelier") + "wait caption reseau.bpl\n"
-           "key ctrl+s\n"
+           "key ctrl+s\n" +
+           menuPath({"Fichier", "Fermer"}) + "gone caption reseau.bpl\n" + menuPath({"Fichier", "Nouveau"}) +
+           "wait caption Projet1\n" + menuPath({"Fichier", "1 *reseau.bpl"}) + "wait caption reseau.bpl\n" +
+           slavesInTreeByHand() +
            "key alt+f\n"
            "key q\n";
 }
@@ -287,6 +293,8 @@ TEST_F(RoadTest, ANetworkBuiltByHandThroughTheXServerIsExportedPrintedSavedAndOp
     EXPECT_EQ(again.status, 0) << again.log;
     EXPECT_FALSE(again.hasBox("Unexpected file format")) << again.log;
     for (const char* text : kOpeningComplaints) EXPECT_FALSE(again.hasBox(text)) << text << "\n" << again.log;
+    EXPECT_EQ(again.log.find("== ", again.log.find("script: done")), std::string::npos) << "asked at the quit\n"
+                                                                                        << again.log;
     EXPECT_EQ(readFile(reopenedConsumption), readFile(savedConsumption));
     EXPECT_EQ(readFile(reopenedReferences), readFile(savedReferences));
     EXPECT_GT(std::filesystem::last_write_time(project), saveTime) << "the project was not saved again";
