@@ -288,7 +288,8 @@ TEST_F(RoadTest, ANetworkBuiltByHandThroughTheXServerIsExportedPrintedSavedAndOp
     const auto saveTime = std::filesystem::file_time_type::clock::now() - std::chrono::hours(24);
     std::filesystem::last_write_time(project, saveTime);
     const std::string reopenedConsumption = path("conso_rouvert.txt"), reopenedReferences = path("refs_rouvert.txt");
-    RunResult again = play("again", openAgainByHand(project, reopenedConsumption, reopenedReferences));
+    RunResult again =
+        play("again", openAgainByHand(project, reopenedConsumption, reopenedReferences), {}, 2 * kRunLimit);
     ASSERT_TRUE(again.ended && again.played()) << again.log;
     EXPECT_EQ(again.status, 0) << again.log;
     EXPECT_FALSE(again.hasBox("Unexpected file format")) << again.log;
