@@ -89,7 +89,7 @@ TEST_F(FileDialogsTest, EachKindKeepsTheFolderOfItsLastChoice) {
     EXPECT_EQ(seen().back().folder, path("ailleurs/"));
     EXPECT_FALSE(app.DemanderNomFichier(name, 2, FALSE));
     EXPECT_EQ(seen().back().folder, path("exports"));
-    EXPECT_EQ(seen().back().filter, "Exportation des références (*.txt)|*.txt|Tous les fichiers (*.*)|*.*|");
+    EXPECT_EQ(seen().back().filter, "Fichiers texte (*.txt)|*.txt|Tous les fichiers (*.*)|*.*|");
     // Another kind has neither filter nor folder of its own.
     EXPECT_FALSE(app.DemanderNomFichier(name, 0, FALSE));
     EXPECT_EQ(seen().back().filter, "");
