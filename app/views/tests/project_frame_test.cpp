@@ -26,10 +26,11 @@ using viewstest::RelaisTemoin;
 // Settings of [Settings] the layout reads.
 enum : UINT { kMagasinADroite = 4096, kDeuxNiveaux = 4097, kHauteurMagasin = 4112, kLargeurMagasin = 4113 };
 
-// The splitter's ideal sizes, which the frame sets from its layout.
+// The splitter's ideal sizes, which the frame sets from its layout. Read through pointers to
+// the protected members, so that no splitter is taken for an object of this class.
 struct SplitterIdeal : CSplitterWnd {
-    static int column(CSplitterWnd& s, int c) { return static_cast<SplitterIdeal&>(s).m_pColInfo[c].nIdealSize; }
-    static int row(CSplitterWnd& s, int r) { return static_cast<SplitterIdeal&>(s).m_pRowInfo[r].nIdealSize; }
+    static int column(CSplitterWnd& s, int c) { return (s.*&SplitterIdeal::m_pColInfo)[c].nIdealSize; }
+    static int row(CSplitterWnd& s, int r) { return (s.*&SplitterIdeal::m_pRowInfo)[r].nIdealSize; }
 };
 
 class ProjectFrame : public viewstest::ProjectTest {

@@ -85,7 +85,7 @@ typedef struct tagTOOLINFOA {
 } TTTOOLINFOA, *LPTTTOOLINFOA, TOOLINFOA, *LPTOOLINFOA, TTTOOLINFO, TOOLINFO, *LPTOOLINFO;
 
 // The first record, without lParam; both sizes are accepted.
-#define TTTOOLINFOA_V1_SIZE ((UINT)(size_t) & ((TTTOOLINFOA*)0)->lParam)
+#define TTTOOLINFOA_V1_SIZE ((UINT)offsetof(TTTOOLINFOA, lParam))
 
 typedef struct _TT_HITTESTINFOA {
     HWND hwnd;
