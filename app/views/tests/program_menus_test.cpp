@@ -1,7 +1,7 @@
 // The program's menus: the project windows' menus 3 and 4 offer every command of the
 // project (products, hand-over, options, pages, exports, the page's printout, the frame's
-// bars, help, about) with a French text, their keys reach the same commands, and every command the grammar's
-// document menu asks of a dictionary has its text there.
+// bars, help, about) with a French text, their keys reach the same commands, and every
+// command the grammar's document menu asks of a dictionary has its text there.
 #include "views_fixture.h"
 
 #include "views/topology_palettes.h"
