@@ -1,5 +1,5 @@
-// The AS-i main frame: its window class, its named functions and the command rules of the
-// integrated mode and of the second quotation program.
+// The AS-i main frame: its window class, its named functions, the command rules of the
+// integrated mode and of the second quotation program, and its bars' state in the profile.
 #include "views/asi_main_frame.h"
 #include "views/asi_app.h"
 #include "views/topology_palettes.h"
@@ -33,6 +33,7 @@ BEGIN_MESSAGE_MAP(CAsiMainFrame, CMainFrame)
     ON_UPDATE_COMMAND_UI_RANGE(kCommandePremierePage, kCommandeDernierePage, OnUpdateAvecDocument)
     ON_UPDATE_COMMAND_UI(kCommandeProduits, OnUpdateAvecDocument)
     ON_WM_SHOWWINDOW()
+    ON_WM_DESTROY()
     ON_COMMAND(IDM_OPTIONS, OnPreferences)
     ON_COMMAND(ID_PALETTE_TOPOLOGIE, OnPaletteTopologie)
     ON_UPDATE_COMMAND_UI(ID_PALETTE_TOPOLOGIE, OnUpdatePaletteTopologie)
@@ -140,11 +141,25 @@ void CAsiMainFrame::OnUpdateFileOpen(CCmdUI* pCmdUI) {
     OnUpdateFileNew(pCmdUI);
 }
 
+// The grammar makes the tool bar after the frame and shows the frame once the bars are
+// made: the bars take the state the user left them in when the frame is first shown.
 void CAsiMainFrame::OnShowWindow(BOOL bShow, UINT nStatus) {
     CMainFrame::OnShowWindow(bShow, nStatus);
+    if (bShow && !m_bEtatBarresLu) {
+        m_bEtatBarresLu = TRUE;
+        LoadBarState(kEtatBarres);
+    }
     CAsiApp* app = GetAsiApp();
     if (CAsiApp::GetSwiftquoteMode() != 1 || !app || !app->GetOptionB()) return;
     if (CMenu* menu = GetMenu()) menu->EnableMenuItem(IDM_TRANSFERT_DEVIS, MF_BYCOMMAND | MF_DISABLED | MF_GRAYED);
+}
+
+// The bars are still there when the frame goes. A print preview hides them for its own
+// time only: its state is not the user's, so nothing is written then; nor before the
+// state was read (a frame never shown).
+void CAsiMainFrame::OnDestroy() {
+    if (m_bEtatBarresLu && m_lpfnCloseProc == nullptr) SaveBarState(kEtatBarres);
+    CMainFrame::OnDestroy();
 }
 
 void CAsiMainFrame::OnPaletteTopologie() { views::BasculerPaletteTopologie(); }

@@ -1,7 +1,7 @@
 // The program's menus: the project windows' menus 3 and 4 offer every command of the
-// project (products, hand-over, options, pages, exports, the page's printout, help, about)
-// with a French text, their keys reach the same commands, and every command the grammar's
-// document menu asks of a dictionary has its text there.
+// project (products, hand-over, options, pages, exports, the page's printout, the frame's
+// bars, help, about) with a French text, their keys reach the same commands, and every
+// command the grammar's document menu asks of a dictionary has its text there.
 #include "views_fixture.h"
 
 #include "views/topology_palettes.h"
@@ -57,6 +57,7 @@ TEST_F(ProgramMenusTest, TheProjectMenusOfferEveryCommandWithAFrenchText) {
                             32820, 32821,                       // the catalogues
                             5082, 32830, 32831, 32832,          // exports, the page's printout
                             ID_PALETTE_TOPOLOGIE,               // the topology page's drawing tools
+                            ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR,  // the frame's bars
                             ID_HELP, ID_APP_ABOUT, ID_FILE_SAVE, ID_FILE_PRINT, ID_APP_EXIT};
     for (UINT resource : {UINT(IDR_DEZORODO_TYPE), UINT(IDR_MODELE_INTEGRE)}) {
         std::map<UINT, std::string> commands = menuCommands(resource);
@@ -122,7 +123,7 @@ TEST_F(ProgramMenusTest, EveryCommandOfTheGrammarsMenusHasATextInItsDictionary) 
         }
     }
     EXPECT_TRUE(open.empty());
-    EXPECT_EQ(asked, 68); // both menus: without and with a document
+    EXPECT_EQ(asked, 72); // both menus: without and with a document
 }
 
 } // namespace

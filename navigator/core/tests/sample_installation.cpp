@@ -44,7 +44,14 @@ bool installNavigatorSamples(const std::string& install, const std::string& wind
     std::filesystem::create_directories(install + "/tmp");
     std::filesystem::copy_file(std::string(CNAVI_SAMPLES) + "/std/CABLES.TXT", install + "/std/CABLES.TXT");
     std::filesystem::copy_file(std::string(CNAVI_DATA_SAMPLES) + "/asi_slaves.txt", install + "/std/ASI_SLAVES.TXT");
-    std::ofstream(install + "/catx.res", std::ios::binary) << "[CATX]\nTITLE_CONNECT=Connect\n";
+    // The caption file of the catalogue tasks: the catalogue access reads its section CATX,
+    // the additional catalogue its section XTRA, whose keys alone title the level lists of
+    // its three-list forms (directory, then the manufacturer's and the group's level).
+    std::ofstream(install + "/catx.res", std::ios::binary) << "[CATX]\nTITLE_CONNECT=Connect\n"
+                                                              "[XTRA]\n"
+                                                              "IDS_STRING57 = \"Directory\"\n"
+                                                              "IDS_STRING22 = \"Manufacturer\"\n"
+                                                              "IDS_STRING39 = \"Group\"\n";
     if (!installFile(std::string(CNAVI_SAMPLES) + "/CNAVI.INI", windowsFolder + "/CNAVI.INI", install, error) ||
         !installFile(std::string(CNAVI_SAMPLES) + "/CATX_CNAVI.INI", windowsFolder + "/CATX.INI", install, error))
         return false;

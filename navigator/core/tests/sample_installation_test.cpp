@@ -1,10 +1,12 @@
-// The navigator's sample installation: its settings open the sample market and the task
-// "CNAVI" reaches the trade data of the article base TF.
+// The navigator's sample installation: its settings open the sample market, the task
+// "CNAVI" reaches the trade data of the article base TF, and its caption file titles the
+// additional catalogue's level lists.
 #include "cnavi/configur.h"
 #include "core_fixture.h"
 #include "sample_installation.h"
 
 #include <catx/catx_exports.h>
+#include <xtra/caption_table.h>
 
 #include <cstring>
 
@@ -56,6 +58,26 @@ TEST_F(SampleInstallation, TheTaskReachesTheTradeDataOfItsReferences)
     EXPECT_EQ(batch, 100);
     CATX_CtrlDesactivDbms();
     CATX_CtrlCloseTask();
+}
+
+// The three-list forms of the additional catalogue take the titles of their level lists
+// from the task's caption file alone: without them the lists stand untitled.
+TEST_F(SampleInstallation, TheCaptionFileTitlesTheAdditionalCataloguesLevelLists)
+{
+    char folder[MAX_PATH] = {}, name[MAX_PATH] = {};
+    ::GetPrivateProfileString("CNAVI", "PATH", "", folder, sizeof folder, "CATX.INI");
+    ::GetPrivateProfileString("CNAVI", "RESSOURCE", "", name, sizeof name, "CATX.INI");
+    const std::string file = std::string(folder) + "\\" + name;
+    CFileConfig captions(file.c_str(), "XTRA");
+    const struct {
+        const char* key;
+        const char* title;
+    } lists[] = {{"IDS_STRING57", "Directory"}, {"IDS_STRING22", "Manufacturer"}, {"IDS_STRING39", "Group"}};
+    for (const auto& list : lists) {
+        CString text;
+        EXPECT_TRUE(captions.GetText(list.key, text)) << list.key << " in " << file;
+        EXPECT_STREQ(text, list.title) << list.key;
+    }
 }
 
 } // namespace

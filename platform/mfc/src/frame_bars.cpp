@@ -1,5 +1,6 @@
 // A frame's control bars: finding, showing and hiding them (the View menu's commands),
-// the key indicators of its status bar and the tooltips of its bars' buttons.
+// their visibility kept in the profile, the key indicators of its status bar and the
+// tooltips of its bars' buttons.
 #include "afxext.h"
 
 CControlBar* CFrameWnd::GetControlBar(UINT nID)
@@ -18,6 +19,57 @@ void CFrameWnd::ShowControlBar(CControlBar* pBar, BOOL bShow, BOOL bDelay)
     } else {
         pBar->ShowWindow(bShow ? SW_SHOWNA : SW_HIDE);
         RecalcLayout();
+    }
+}
+
+namespace {
+
+// A profile names at most as many bars as a frame has bar ids; a larger count is damage.
+constexpr UINT kMaxSavedBars = AFX_IDW_CONTROLBAR_LAST - AFX_IDW_CONTROLBAR_FIRST + 1;
+
+CString summarySection(LPCTSTR lpszProfileName) { return CString(lpszProfileName) + "-Summary"; }
+
+CString barSection(LPCTSTR lpszProfileName, UINT n)
+{
+    CString section;
+    section.Format("%s-Bar%u", lpszProfileName, n);
+    return section;
+}
+
+} // namespace
+
+// The frame's own bars are its child windows that are control bars (floating palettes
+// are windows of their own, owned, not children).
+void CFrameWnd::SaveBarState(LPCTSTR lpszProfileName) const
+{
+    CWinApp* app = AfxGetApp();
+    if (app == NULL || lpszProfileName == NULL || m_hWnd == NULL) return;
+    UINT n = 0;
+    for (HWND child = ::GetWindow(m_hWnd, GW_CHILD); child != NULL && n < kMaxSavedBars;
+         child = ::GetWindow(child, GW_HWNDNEXT)) {
+        CWnd* pWnd = CWnd::FromHandlePermanent(child);
+        if (pWnd == NULL || !pWnd->IsKindOf(RUNTIME_CLASS(CControlBar))) continue;
+        const CControlBar* pBar = static_cast<const CControlBar*>(pWnd);
+        const CString section = barSection(lpszProfileName, n++);
+        app->WriteProfileInt(section, "BarID", pBar->GetDlgCtrlID());
+        app->WriteProfileInt(section, "Visible", pBar->IsVisible() ? 1 : 0);
+    }
+    app->WriteProfileInt(summarySection(lpszProfileName), "Bars", int(n));
+}
+
+void CFrameWnd::LoadBarState(LPCTSTR lpszProfileName)
+{
+    CWinApp* app = AfxGetApp();
+    if (app == NULL || lpszProfileName == NULL || m_hWnd == NULL) return;
+    const UINT count = app->GetProfileInt(summarySection(lpszProfileName), "Bars", 0);
+    if (count > kMaxSavedBars) return;
+    for (UINT n = 0; n < count; ++n) {
+        const CString section = barSection(lpszProfileName, n);
+        const UINT id = app->GetProfileInt(section, "BarID", 0);
+        CControlBar* pBar = id != 0 && id <= 0xFFFF ? GetControlBar(id) : NULL;
+        if (pBar == NULL || ::GetParent(pBar->m_hWnd) != m_hWnd) continue;
+        const BOOL visible = app->GetProfileInt(section, "Visible", 1) != 0;
+        if (visible != pBar->IsVisible()) ShowControlBar(pBar, visible, FALSE);
     }
 }
 

@@ -334,6 +334,82 @@ TEST_F(Bars, ViewMenuCommandsAreCheckedWhileTheirBarShows)
     EXPECT_FALSE(status.IsWindowVisible());
 }
 
+// The bars' visibility outlives the frame through the profile: a tool bar hidden from the
+// View menu stays hidden in the next frame, whose view takes its room; without a saved
+// state, or with a damaged one, the bars keep the state they were made with.
+TEST_F(Bars, BarVisibilityIsKeptInTheProfileForTheNextFrame)
+{
+    CWinApp app("BarsProfile");
+    struct Furnished {
+        BarFrame frame;
+        CWnd view;
+        CToolBar tools;
+        CStatusBar status;
+        bool make()
+        {
+            return frame.Create(NULL, "Next", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 400, 300)) &&
+                   view.CreateEx(0, AfxRegisterWndClass(0), "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 1, 1), &frame,
+                                 AFX_IDW_PANE_FIRST) &&
+                   tools.Create(&frame) && tools.LoadToolBar(IDR_BARS) && status.Create(&frame) &&
+                   status.SetIndicators(indicators, 5);
+        }
+        ~Furnished()
+        {
+            if (frame.m_hWnd != NULL) frame.DestroyWindow();
+        }
+    };
+    auto shown = [](const Furnished& f) {
+        return std::make_pair(f.tools.IsWindowVisible() != FALSE, f.status.IsWindowVisible() != FALSE);
+    };
+    {
+        // Nothing saved yet: both bars show as made.
+        Furnished first;
+        ASSERT_TRUE(first.make());
+        first.frame.LoadBarState("Layout");
+        EXPECT_EQ(shown(first), std::make_pair(true, true));
+        first.frame.SendMessage(WM_COMMAND, ID_VIEW_TOOLBAR);
+        first.frame.SaveBarState("Layout");
+    }
+    EXPECT_EQ(app.GetProfileInt("Layout-Summary", "Bars", -1), 2u);
+    {
+        Furnished next;
+        ASSERT_TRUE(next.make());
+        next.frame.RecalcLayout();
+        next.frame.LoadBarState("Layout");
+        EXPECT_EQ(shown(next), std::make_pair(false, true));
+        CRect view;
+        next.view.GetWindowRect(&view);
+        next.frame.ScreenToClient(&view);
+        EXPECT_EQ(view.top, 0) << "the view takes the hidden bar's room";
+        // Shown again from the menu, and so saved.
+        next.frame.SendMessage(WM_COMMAND, ID_VIEW_TOOLBAR);
+        next.frame.SaveBarState("Layout");
+    }
+    {
+        Furnished again;
+        ASSERT_TRUE(again.make());
+        again.frame.LoadBarState("Layout");
+        EXPECT_EQ(shown(again), std::make_pair(true, true));
+    }
+    // Damaged states: a count beyond any frame's bars, a bar the frame does not have.
+    const struct {
+        const char* what;
+        const char* bars;
+        const char* id;
+    } damaged[] = {{"count too large", "4000000000", "59392"}, {"negative count", "-1", "59392"},
+                   {"unknown bar", "1", "4660"}, {"id beyond a word", "1", "124928"}};
+    for (const auto& d : damaged) {
+        SCOPED_TRACE(d.what);
+        app.WriteProfileString("Damaged-Summary", "Bars", d.bars);
+        app.WriteProfileString("Damaged-Bar0", "BarID", d.id);
+        app.WriteProfileInt("Damaged-Bar0", "Visible", 0);
+        Furnished f;
+        ASSERT_TRUE(f.make());
+        f.frame.LoadBarState("Damaged");
+        EXPECT_EQ(shown(f), std::make_pair(true, true));
+    }
+}
+
 TEST_F(Bars, TheClassicBarsDrawThemselves)
 {
     COldToolBar tools;

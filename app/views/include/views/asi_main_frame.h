@@ -1,7 +1,7 @@
 // The AS-i main frame: the framework's main frame made with the window class by which a
 // second start finds the first, the program's named functions before the topology sheet's,
-// the application's and the framework's, and the rules that grey the file and quotation
-// commands in the integrated mode.
+// the application's and the framework's, the rules that grey the file and quotation
+// commands in the integrated mode, and its bars shown or hidden as the user left them.
 #pragma once
 
 #include "framework/main_frame.h"
@@ -36,16 +36,23 @@ public:
     // The options, from the Preference file; its defaults page keeps the new-project
     // defaults for the whole program.
     CAsiOptionsSheet m_feuilleOptions;
+    // The profile's name of the main frame's bar state (whether its tool bar and status bar
+    // show): read when the frame is first shown, written when it goes.
+    static constexpr const char* kEtatBarres = "Barres";
 
 protected:
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnUpdateFileNew(CCmdUI* pCmdUI);
     afx_msg void OnUpdateFileOpen(CCmdUI* pCmdUI);
     afx_msg void OnShowWindow(BOOL bShow, UINT nStatus);
+    afx_msg void OnDestroy();
     afx_msg void OnPreferences();
     afx_msg void OnPaletteTopologie();
     afx_msg void OnUpdatePaletteTopologie(CCmdUI* pCmdUI);
     DECLARE_MESSAGE_MAP()
+
+private:
+    BOOL m_bEtatBarresLu = FALSE;
 };
 
 class CAsiConsoView;

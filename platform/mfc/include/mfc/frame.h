@@ -71,6 +71,12 @@ public:
     // again at once, or at the next idle time with bDelay).
     CControlBar* GetControlBar(UINT nID);
     void ShowControlBar(CControlBar* pBar, BOOL bShow, BOOL bDelay);
+    // Whether each of the frame's own bars shows, kept in the application's profile under
+    // the name: section "<name>-Summary" key "Bars" (how many), then per bar n section
+    // "<name>-Bar<n>" keys "BarID" and "Visible". Loading shows or hides the bars found
+    // by their ids; bars the profile does not name keep their state.
+    void SaveBarState(LPCTSTR lpszProfileName) const;
+    void LoadBarState(LPCTSTR lpszProfileName);
     // Docking is not offered: bars stay where their alignment puts them.
     void EnableDocking(DWORD dwDockStyle) { m_dwDockStyle = dwDockStyle; }
     DWORD m_dwDockStyle = 0;

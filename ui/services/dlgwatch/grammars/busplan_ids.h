@@ -27,6 +27,9 @@
 #define ID_APP_EXIT 57665
 #define ID_APP_ABOUT 57664
 #define ID_HELP 57670
+// The frame's bars, shown and hidden from the View menu.
+#define ID_VIEW_TOOLBAR 59392
+#define ID_VIEW_STATUS_BAR 59393
 
 // The program's own view commands.
 #define ID_VUE_ZOOM_BOITE 32801
