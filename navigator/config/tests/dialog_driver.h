@@ -4,6 +4,8 @@
 // steps run out while a dialog is still open, it is cancelled and the driver says so.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <afxwin.h>
 
 #include <deque>
