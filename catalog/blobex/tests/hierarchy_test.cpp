@@ -216,8 +216,8 @@ TEST_F(Hierarchy, TheSampleCataloguesHierarchyAndUnknownCodes)
     EXPECT_EQ(strings(names), (Strings{"Ma\xEEtres et passerelles", "Modules esclaves", "Composants r\xE9seau", "Mod\xE8les d'essai",
                                   "R\xE9seau AS-i"}));
     ASSERT_EQ(holder.GetChildren(kind, nodeNumbers, flags, names, designations, codes, nodeNumbers[2]), 3);
-    EXPECT_EQ(strings(names), (Strings{"Power supply", "Cabling", "Repeater"}));
-    EXPECT_EQ(numbers(flags), (Numbers{1, 0, 1})) << "the level Cabling is hidden";
+    EXPECT_EQ(strings(names), (Strings{"Power supply", "C\xE2" "blage", "Repeater"}));
+    EXPECT_EQ(numbers(flags), (Numbers{1, 0, 1})) << "the level Câblage is hidden";
     EXPECT_EQ(textAt(block, 4), "ASI") << "the catalogue code completed from the chapter";
     EXPECT_EQ(u32At(block, 28), 32 + 41 * 20u) << "the pool after the nodes";
     EXPECT_EQ(textAt(block, u32At(block, 28) + 1), "AS-Interface components");
