@@ -216,8 +216,8 @@ TEST_F(Hierarchy, TheSampleCataloguesHierarchyAndUnknownCodes)
     EXPECT_EQ(strings(names), (Strings{"Ma\xEEtres et passerelles", "Modules esclaves", "Composants r\xE9seau", "Mod\xE8les d'essai",
                                   "R\xE9seau AS-i"}));
     ASSERT_EQ(holder.GetChildren(kind, nodeNumbers, flags, names, designations, codes, nodeNumbers[2]), 3);
-    EXPECT_EQ(strings(names), (Strings{"Power supply", "Cabling", "Repeater"}));
-    EXPECT_EQ(numbers(flags), (Numbers{1, 0, 1})) << "the level Cabling is hidden";
+    EXPECT_EQ(strings(names), (Strings{"Power supply", "C\xE2" "blage", "Repeater"}));
+    EXPECT_EQ(numbers(flags), (Numbers{1, 0, 1})) << "the level Câblage is hidden";
     EXPECT_EQ(textAt(block, 4), "ASI") << "the catalogue code completed from the chapter";
     EXPECT_EQ(u32At(block, 28), 32 + 41 * 20u) << "the pool after the nodes";
     EXPECT_EQ(textAt(block, u32At(block, 28) + 1), "AS-Interface components");
@@ -280,7 +280,7 @@ TEST_F(GeneralHierarchy, SubtreeInPreOrderWithDocumentFlags)
     EXPECT_EQ(nodes, (Numbers{1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 10}));
     EXPECT_EQ(parents, (Numbers{0, 0, 1, 1, 0, 4, 4, 0, 7, 8, 9, 7}));
     EXPECT_EQ(texts, (Numbers{1, 1, 0, 1, 1, 1, 1, 1, 1, 0, 0, 0})) << "left out when the first item is a product";
-    EXPECT_EQ(textAt(block, pool + u32At(block, table + 14 + 10)), "Masters and gateways");
+    EXPECT_EQ(textAt(block, pool + u32At(block, table + 14 + 10)), "Ma\xEEtres et passerelles");
     Numbers levels;
     for (size_t i = 0; i < n; ++i) levels.push_back(u16At(block, table + 14 * i + 6));
     EXPECT_EQ(levels, (Numbers{0, 1, 2, 2, 1, 2, 2, 1, 2, 3, 4, 2})) << "a node's level is its depth";
@@ -328,7 +328,7 @@ TEST_F(GeneralHierarchy, ProductLinkedNodesBelowLevelFour)
     EXPECT_EQ(nodes, (Numbers{3, 6, 7, 10, 11}));
     EXPECT_EQ(catalogues, (Strings{"", "", "", "XYZ", ""})) << "empty for the catalogue asked about";
     EXPECT_EQ(models, (Numbers{1, 5, 11, 7, 17}));
-    EXPECT_EQ(texts[3], "Repeaters and extenders");
+    EXPECT_EQ(texts[3], "R\xE9p\xE9teurs et prolongateurs");
     checkDelivery([this](DWORD s, DWORD* o, void* t) { return BLBX_CstrGetGenhEpm(session, "ASI", s, o, t); });
 }
 

@@ -47,7 +47,7 @@ TEST_F(ModelDescription, CompleteModelReadsBackSectionBySection)
     EXPECT_EQ(word(block, 20), 1);  // display flag: visibility 2
     EXPECT_EQ(word(block, 24), 10); // figure
 
-    // Combination characteristics first (5, 6, display kinds from '1' and '2'), then the own one.
+    // Combination characteristics first (5, 6, display kinds from '1' and 'L'), then the own one.
     CWordArray ids, w4, w6, w8, types, w14, links;
     CDWordArray defaults, flags;
     CStringArray names;
@@ -58,7 +58,7 @@ TEST_F(ModelDescription, CompleteModelReadsBackSectionBySection)
     // Characteristic entries: display kind, type, state, group.
     const size_t caracts = dword(block, 74);
     EXPECT_EQ(word(block, caracts + 6), 7);
-    EXPECT_EQ(word(block, caracts + 38 + 6), 8);
+    EXPECT_EQ(word(block, caracts + 38 + 6), 2) << "Gateway, named values: a list";
     EXPECT_EQ(word(block, caracts + 76 + 8), 4) << "graphic characteristic";
     EXPECT_EQ(word(block, caracts + 38 + 10), 1) << "marked by its rule";
     EXPECT_EQ(word(block, caracts + 38 + 16), 1) << "group of a characteristic with a state";
@@ -93,7 +93,7 @@ TEST_F(ModelDescription, CompleteModelReadsBackSectionBySection)
     CWordArray indexes, listKinds;
     CStringArray listTexts;
     ASSERT_EQ(r.holder.GetListA(indexes, listKinds, listTexts), 2);
-    EXPECT_EQ(texts(listTexts), (std::vector<std::string>{"Power supply", "Cabling"}));
+    EXPECT_EQ(texts(listTexts), (std::vector<std::string>{"Alimentation", "C\xE2" "blage"}));
     ASSERT_EQ(r.holder.GetListB(indexes, listKinds, listTexts), 1);
     EXPECT_EQ(texts(listTexts), std::vector<std::string>{"Choose the gateway first"});
     CWordArray extraWords;

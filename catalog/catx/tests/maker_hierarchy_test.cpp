@@ -37,19 +37,19 @@ TEST_F(MakerHierarchy, WalksByPathAndSeparator)
     } cases[] = {
         {"ASI", "", '@', 0, 1210, {"Ma\xEEtres et passerelles", "Modules esclaves", "Composants r\xE9seau", "Mod\xE8les d'essai", "R\xE9seau AS-i"}},
         {"ASI", nullptr, '@', 0, 1210, {"Ma\xEEtres et passerelles", "Modules esclaves", "Composants r\xE9seau", "Mod\xE8les d'essai", "R\xE9seau AS-i"}},
-        {"ASI", "Modules esclaves@Digital", '@', 0, 1211, {"Digital slave", "Rule slave"}},
+        {"ASI", "Modules esclaves@Num\xE9rique", '@', 0, 1211, {"Digital slave", "Rule slave"}},
         {"ASI", "R\xE9seau AS-i", '@', 0, 1210,
          {"Ma\xEEtres", "Esclaves", "Infrastructure", "Accessoires", "Outils", "Autres produits"}},
         {"ASI", "R\xE9seau AS-i@Accessoires", '@', 0, 1211, {"Accessoires IP20"}},
-        {"ASI", "Modules esclaves/Digital", '/', 0, 1211, {"Digital slave", "Rule slave"}},
-        {"ASI", "Modules esclaves@", '@', 0, 1210, {"Digital", "Analogue"}},
-        {"ASI", "Composants r\xE9seau", 0, 0, 1211, {"Power supply", "Cabling", "Repeater"}}, // the first child decides
-        {"ASI", "Composants r\xE9seau@Cabling", '@', 0, 1211, {"Flat cable", "Flat cable tap"}},
+        {"ASI", "Modules esclaves/Num\xE9rique", '/', 0, 1211, {"Digital slave", "Rule slave"}},
+        {"ASI", "Modules esclaves@", '@', 0, 1210, {"Num\xE9rique", "Analogique"}},
+        {"ASI", "Composants r\xE9seau", 0, 0, 1211, {"Power supply", "C\xE2" "blage", "Repeater"}}, // the first child decides
+        {"ASI", "Composants r\xE9seau@C\xE2" "blage", '@', 0, 1211, {"Flat cable", "Flat cable tap"}},
         {"ASI", "Ma\xEEtres et passerelles@Gateway master", '@', 0, 1210, {}},
-        {"ASI", "Modules esclaves@Digital", 0, -314, 0, {}},
-        {"ASI", "Modules esclaves@@Digital", '@', -314, 0, {}},
+        {"ASI", "Modules esclaves@Num\xE9rique", 0, -314, 0, {}},
+        {"ASI", "Modules esclaves@@Num\xE9rique", '@', -314, 0, {}},
         {"ASI", "modules esclaves", '@', -314, 0, {}},
-        {"ASI", "Modules esclaves@Digital@Nothing", '@', -314, 0, {}},
+        {"ASI", "Modules esclaves@Num\xE9rique@Nothing", '@', -314, 0, {}},
         {"C1", "", '@', 0, 1210, {"Chapter masters", "Chapter slaves"}},
         {"C1", "Chapter slaves", '@', 0, 1211, {"Chapter slave"}},
         {"MK2", "", '@', 0, 1210, {}},
@@ -84,7 +84,7 @@ TEST_F(MakerHierarchy, ChildRecordsByteForByteWithinTheCapacity)
     ASSERT_EQ(CATX_CstrInqHierCat("ASI", 1250, "Composants r\xE9seau", '@', 3, &kind, &count, records), 0);
     CatxLevelRecord expected;
     memset(&expected, 0xAB, sizeof expected);
-    strcpy(expected.name, "Cabling");
+    strcpy(expected.name, "C\xE2" "blage");
     strcpy(expected.code, "CAB");
     EXPECT_EQ(bytesOf(records[1]), bytesOf(expected)) << "texts terminated, the bytes after them kept";
     EXPECT_EQ(records[3].name[0], char(0xAB));
@@ -93,7 +93,7 @@ TEST_F(MakerHierarchy, ChildRecordsByteForByteWithinTheCapacity)
     EXPECT_EQ(CATX_CstrInqNbHierCat("ASI", 1250, "Composants r\xE9seau", '@', &nb), 0);
     EXPECT_EQ(nb, 3);
     const char slash = '/';
-    EXPECT_EQ(CATX_CstrInqNbHierCat2("ASI", 1250, "Composants r\xE9seau/Cabling", &slash, &nb), 0);
+    EXPECT_EQ(CATX_CstrInqNbHierCat2("ASI", 1250, "Composants r\xE9seau/C\xE2" "blage", &slash, &nb), 0);
     EXPECT_EQ(nb, 2);
     EXPECT_EQ(CATX_CstrInqHierCat2("ASI", 1250, "", nullptr, 5, &kind, &count, records), 0);
     EXPECT_EQ(count, 5);
@@ -128,10 +128,10 @@ TEST_F(MakerHierarchy, NodeVisibilityByTable)
     } cases[] = {
         {"ASI", "", '@', 0, 1240},
         {"ASI", "Composants r\xE9seau@Power supply", '@', 0, 1240},
-        {"ASI", "Composants r\xE9seau@Cabling", 0, 0, 1241},
-        {"ASI", "Composants r\xE9seau@Cabling@Flat cable", '@', 0, 1242},
-        {"ASI", "Composants r\xE9seau/Cabling/Flat cable", '/', 0, 1242},
-        {"ASI", "Modules esclaves@Digital@Rule slave", '@', 0, 1241},
+        {"ASI", "Composants r\xE9seau@C\xE2" "blage", 0, 0, 1241},
+        {"ASI", "Composants r\xE9seau@C\xE2" "blage@Flat cable", '@', 0, 1242},
+        {"ASI", "Composants r\xE9seau/C\xE2" "blage/Flat cable", '/', 0, 1242},
+        {"ASI", "Modules esclaves@Num\xE9rique@Rule slave", '@', 0, 1241},
         {"ASI", "Composants r\xE9seau@Hidden", '@', -314, 0},
         {"C1", "Chapter slaves", '@', 0, 1241},
         {"C1", "Chapter slaves@Chapter slave", '@', 0, 1242},
@@ -199,9 +199,9 @@ TEST_F(MakerHierarchy, ModelSummariesFromTheModelHeaderOrTheDefaults)
     EXPECT_EQ(CATX_CstrInqHierMod("ASI", 1250, "Ma\xEEtres et passerelles@Gateway master", '@', 4, &count, records), -301)
         << "a node without children";
     const char slash = '/';
-    EXPECT_EQ(CATX_CstrInqNbHierMod2("ASI", 1250, "Composants r\xE9seau/Cabling", &slash, &count), 0);
+    EXPECT_EQ(CATX_CstrInqNbHierMod2("ASI", 1250, "Composants r\xE9seau/C\xE2" "blage", &slash, &count), 0);
     EXPECT_EQ(count, 2);
-    EXPECT_EQ(CATX_CstrInqHierMod2("ASI", 1250, "Composants r\xE9seau/Cabling", &slash, 2, &count, records), 0);
+    EXPECT_EQ(CATX_CstrInqHierMod2("ASI", 1250, "Composants r\xE9seau/C\xE2" "blage", &slash, 2, &count, records), 0);
     EXPECT_STREQ(records[1].name, "Flat cable tap");
 }
 

@@ -489,15 +489,15 @@ TEST_F(ModuleResults, TheModelAtTheEndOfAHierarchyPath)
         short result;
         WORD model;
     } cases[] = {
-        {"ASI", 1250, "Modules esclaves@Digital@Digital slave", '@', 300, 2},
+        {"ASI", 1250, "Modules esclaves@Num\xE9rique@Digital slave", '@', 300, 2},
         {"ASI", 1250, "Ma\xEEtres et passerelles/Gateway master", '/', 300, 1},
         {"C1", 1250, "Chapter slaves@Chapter slave", '@', 300, 2},
-        {"ASI", 1250, "Modules esclaves@digital@Digital slave", '@', -314, 0},  // byte for byte
-        {"ASI", 1250, "Modules esclaves@Digital", '@', -314, 0},               // used up before the models
+        {"ASI", 1250, "Modules esclaves@num\xE9rique@Digital slave", '@', -314, 0},  // byte for byte
+        {"ASI", 1250, "Modules esclaves@Num\xE9rique", '@', -314, 0},               // used up before the models
         {"ASI", 1250, "Modules esclaves", 0, -314, 0},
         {"ASI", 1250, "Mod\xE8les d'essai@Generated model@More", '@', 300, 100},
-        {"ASI", 1251, "Modules esclaves@Digital@Digital slave", '@', -802, 0},
-        {"XYZ", 1250, "Modules esclaves@Digital@Digital slave", '@', -302, 0},
+        {"ASI", 1251, "Modules esclaves@Num\xE9rique@Digital slave", '@', -802, 0},
+        {"XYZ", 1250, "Modules esclaves@Num\xE9rique@Digital slave", '@', -302, 0},
     };
     for (const auto& c : cases) {
         const int before = logic.starts;

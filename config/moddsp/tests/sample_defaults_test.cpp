@@ -105,5 +105,7 @@ TEST_F(WrittenDefaults, AccessoryChoicesComeBackAsTheItemsSavedMarks)
     // Proposed (1) is saved as 3, not proposed (2) as 2.
     CModExtModel* model = reopen();
     EXPECT_EQ(marks(model), "1:2 2:3 3:3 ");
-    EXPECT_EQ(logicRules(*model), "0 220 7 5 1\n0 240 2 1 0\n0 500 1 2 0\n0 500 1 3 0\n");
+    // The written choices of Networks (1) and of Gateway, a list whose first value ("Field
+    // bus") is chosen, then the accessories'.
+    EXPECT_EQ(logicRules(*model), "0 220 7 5 1\n0 220 7 6 1\n0 240 2 1 0\n0 500 1 2 0\n0 500 1 3 0\n");
 }

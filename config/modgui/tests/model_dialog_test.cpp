@@ -364,6 +364,34 @@ DialogLook lookAt(HWND d)
 
 } // namespace
 
+// The sample master's Gateway takes one of three named values: the dialog offers them as a
+// choice, not as an empty box for a number.
+TEST_F(ModelDialog, TheMastersGatewayIsAChoiceOfItsThreeValues)
+{
+    builder.header.modelId = 1;
+    std::string control;
+    std::vector<std::string> items;
+    Runner runner({[&](HWND d) {
+        if (HWND label = child(d, "Static", "Gateway")) {
+            HWND field = GetWindow(label, GW_HWNDNEXT);
+            char name[64] = {};
+            GetClassName(field, name, sizeof name);
+            control = name;
+            const LRESULT count = SendMessage(field, CB_GETCOUNT, 0, 0);
+            for (LRESULT i = 0; control == "ComboBox" && i < count; ++i) {
+                char text[256] = {};
+                SendMessage(field, CB_GETLBTEXT, WPARAM(i), LPARAM(text));
+                items.push_back(text);
+            }
+        }
+        clickButton(d, IDCANCEL);
+    }});
+    run();
+    EXPECT_EQ(runner.remaining(), 0u);
+    EXPECT_EQ(control, "ComboBox") << "the field beside the Gateway label";
+    EXPECT_EQ(items, (std::vector<std::string>{"", "Field bus", "Ethernet", "Controller"})) << "the empty line: no choice";
+}
+
 TEST_F(ModelDialog, EveryDialogOfTheChainShowsOneFaceWholeValuesAndAConfigurableModel)
 {
     std::vector<DialogLook> looks;

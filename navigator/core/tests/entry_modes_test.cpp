@@ -164,7 +164,7 @@ TEST_F(EntryModes, AnUpdateWhoseFileCannotBeWrittenAnswersMinusOne)
 TEST_F(EntryModes, TheInformationDialogShowsTheNodeOfItsCode)
 {
     EXPECT_EQ(CNAVIM_Info(session, 0, "P-ZM2100", nullptr), 1);
-    EXPECT_EQ(seen().nodeShown, "Field bus gateways");
+    EXPECT_EQ(seen().nodeShown, "Passerelles bus de terrain");
     EXPECT_EQ(CNAVIM_Info(session, 0, "NOPE", nullptr), -1);
     EXPECT_EQ(CNAVIM_Info(session, 0, "P-ZM2100", "missing"), -2) << "a task whose settings file is missing";
 }

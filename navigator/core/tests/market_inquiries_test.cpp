@@ -76,7 +76,7 @@ TEST_F(MarketInquiries, ModelCodesAndLabelsOfNodes)
 
     char label[64] = "-";
     EXPECT_EQ(CNAVIM_GetEnterPointName(session, "P-ZD4I", nullptr, label, 63), 1);
-    EXPECT_STREQ(label, "Digital slaves");
+    EXPECT_STREQ(label, "Esclaves num\xE9riques");
     EXPECT_EQ(CNAVIM_GetEnterPointName(session, "P-ZD4I", "GH", label, 3), -3);
     EXPECT_EQ(CNAVIM_GetEnterPointName(session, "P-ZD4I", "DE", label, 63), -1) << "no base for that market";
     EXPECT_EQ(CNAVIM_GetEnterPointName(session, "P-NONE", nullptr, label, 63), -1);

@@ -102,7 +102,7 @@ TEST_F(MultiBrand, NodesAreFoundByNumberCodeAndModel)
     ASSERT_EQ(byNumber.IsValid(), 1);
     CString label;
     byNumber.GetLabel(label);
-    EXPECT_STREQ(label, "Field bus gateways");
+    EXPECT_STREQ(label, "Passerelles bus de terrain");
     const CMMNode byCode(base.GetHandle(), "P-ZM2100");
     ASSERT_EQ(byCode.IsValid(), 1);
     EXPECT_EQ(byCode.GetNodeNumber(), 3);
@@ -158,7 +158,7 @@ TEST_F(MultiBrand, DocumentsSymbolsAndGuidesOfANode)
     EXPECT_STREQ(symbol, "untouched");
     EXPECT_EQ(CMMNode(base.GetHandle(), 5).GetSymbol(symbol, text), 1);
     EXPECT_STREQ(symbol, "MOTOR1");
-    EXPECT_STREQ(text, "Slaves");
+    EXPECT_STREQ(text, "Esclaves");
 
     CString guide;
     EXPECT_EQ(CMMNode(base.GetHandle(), "CIGDCDMASSISTANT").GetAssistantGuide(guide), 1);

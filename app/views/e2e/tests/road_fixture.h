@@ -263,7 +263,7 @@ inline std::string newProjectScript() {
 }
 
 // The navigator window's picks, each a configure call of its own: the window opens, a
-// line of the "By function" tree (1 Control, 2 Sensing and actuating, 3 Power and wiring)
+// line of the "By function" tree (1 Commande, 2 Détection et action, 3 Alimentation et câblage)
 // shows its models in the list grid, the row (from 1) is chosen with Enter, `configure`
 // steps run in the model's dialog before its OK, and the validation is applied; the
 // program opens the window again for the next pick.

@@ -148,13 +148,13 @@ TEST_F(ModelDialog, ExpandingReadsTheChildrenAndCollapsingDropsThem)
                      // Enter on a node expands it, and again collapses it.
                      selectProduct(dialog, "  Modules esclaves");
                      key(list, VK_RETURN);
-                     EXPECT_EQ(lines(list), (Lines{asi, "  Ma\xEEtres et passerelles", "  Modules esclaves", "    Digital", "    Analogue",
+                     EXPECT_EQ(lines(list), (Lines{asi, "  Ma\xEEtres et passerelles", "  Modules esclaves", "    Num\xE9rique", "    Analogique",
                                                    "  Composants r\xE9seau", "  Mod\xE8les d'essai", "  R\xE9seau AS-i"}));
-                     expandProduct(dialog, "    Digital");
+                     expandProduct(dialog, "    Num\xE9rique");
                      EXPECT_EQ(list.GetCount(), 9);
                      // Pictures: the root, a level, a model; a catalogue and a chapter.
                      EXPECT_EQ(pictures(list, asi), std::make_pair(401, 403));
-                     EXPECT_EQ(pictures(list, "    Digital"), std::make_pair(305, 304));
+                     EXPECT_EQ(pictures(list, "    Num\xE9rique"), std::make_pair(305, 304));
                      EXPECT_EQ(pictures(list, "      Digital slave"), std::make_pair(136, 136));
                      EXPECT_EQ(pictures(dialog.GetContentsPage().GetList(), asi), std::make_pair(400, 400));
                      EXPECT_EQ(pictures(dialog.GetContentsPage().GetList(), "  Chapter 1"), std::make_pair(401, 403));
@@ -162,7 +162,7 @@ TEST_F(ModelDialog, ExpandingReadsTheChildrenAndCollapsingDropsThem)
                      key(list, VK_RETURN);
                      EXPECT_EQ(list.GetCount(), 6) << "the children are gone, not hidden";
                      expandProduct(dialog, "  Modules esclaves");
-                     EXPECT_EQ(lines(list), (Lines{asi, "  Ma\xEEtres et passerelles", "  Modules esclaves", "    Digital", "    Analogue",
+                     EXPECT_EQ(lines(list), (Lines{asi, "  Ma\xEEtres et passerelles", "  Modules esclaves", "    Num\xE9rique", "    Analogique",
                                                    "  Composants r\xE9seau", "  Mod\xE8les d'essai", "  R\xE9seau AS-i"}));
                      // Enter on the root goes back to the contents.
                      list.SetCurSel(0);
@@ -198,11 +198,11 @@ TEST_F(ModelDialog, TheProductsSettingsFileRestoresExpansionsInOrderAndTheSelect
          {asi, "  Ma\xEEtres et passerelles", "    Gateway master", "  Modules esclaves", "  Composants r\xE9seau", "  Mod\xE8les d'essai", "  R\xE9seau AS-i"},
          "Gateway master"},
         {"in order: a child after its parent", dwords({20, 0, 2, 7}),
-         {asi, "  Ma\xEEtres et passerelles", "  Modules esclaves", "    Digital", "      Digital slave", "    Analogue", "  Composants r\xE9seau", "  Mod\xE8les d'essai",
+         {asi, "  Ma\xEEtres et passerelles", "  Modules esclaves", "    Num\xE9rique", "      Digital slave", "    Analogique", "  Composants r\xE9seau", "  Mod\xE8les d'essai",
           "  R\xE9seau AS-i"},
          "Digital slave"},
         {"unknown nodes skipped, the last restored stays selected", dwords({99, 0, 77, 2}),
-         {asi, "  Ma\xEEtres et passerelles", "  Modules esclaves", "    Digital", "    Analogue", "  Composants r\xE9seau", "  Mod\xE8les d'essai", "  R\xE9seau AS-i"},
+         {asi, "  Ma\xEEtres et passerelles", "  Modules esclaves", "    Num\xE9rique", "    Analogique", "  Composants r\xE9seau", "  Mod\xE8les d'essai", "  R\xE9seau AS-i"},
          "Modules esclaves"},
         {"a child before its parent is not there yet", dwords({0xFFFFFFFF, 7, 0}),
          {asi, "  Ma\xEEtres et passerelles", "  Modules esclaves", "  Composants r\xE9seau", "  Mod\xE8les d'essai", "  R\xE9seau AS-i"}, asi},
@@ -231,7 +231,7 @@ TEST_F(ModelDialog, AModelChosenThreeLevelsDownIsStoredWithItsPath)
     prepare(dialog);
     const int result = run(dialog, {[&] {
                                         expandProduct(dialog, "  Modules esclaves");
-                                        expandProduct(dialog, "    Digital");
+                                        expandProduct(dialog, "    Num\xE9rique");
                                         selectProduct(dialog, "      Digital slave");
                                     },
                                     // Enter on a model closes the dialog with OK.
@@ -241,7 +241,7 @@ TEST_F(ModelDialog, AModelChosenThreeLevelsDownIsStoredWithItsPath)
     EXPECT_EQ(std::string(task()->GetModelCode()), "ASI");
     ASSERT_EQ(task()->ModelPathCount(), 3);
     const CAdminTask::ModelPathEntry* path = task()->GetModelPath();
-    const std::pair<std::string, std::string> expected[] = {{"Modules esclaves", "SLV"}, {"Digital", "DIG"}, {"Digital slave", "ZD"}};
+    const std::pair<std::string, std::string> expected[] = {{"Modules esclaves", "SLV"}, {"Num\xE9rique", "DIG"}, {"Digital slave", "ZD"}};
     for (int i = 0; i < 3; ++i) {
         CAdminTask::ModelPathEntry entry{};
         std::strcpy(entry.code, expected[i].first.c_str());

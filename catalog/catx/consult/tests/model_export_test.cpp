@@ -51,7 +51,7 @@ TEST_F(ModelExport, AConsultationAskingForAnotherChoiceReopensTheDialog)
                            EXPECT_EQ(DialogSteps::text(dialog), "Choose a model");
                            auto* self = static_cast<CGetModelDlg*>(CWnd::FromHandle(dialog));
                            expandProduct(*self, "  Modules esclaves");
-                           expandProduct(*self, "    Digital");
+                           expandProduct(*self, "    Num\xE9rique");
                            selectProduct(*self, "      Digital slave");
                            self->GetProductPage().GetList().SendMessage(WM_CHAR, VK_RETURN);
                        },

@@ -1,6 +1,8 @@
 // Windows-1252 is Latin-1 except for 0x80-0x9F, where it puts 27 typographic characters.
 #include "codepage/windows1252.h"
 
+#include <cstdio>
+
 namespace codepage {
 namespace {
 
@@ -54,6 +56,27 @@ void appendUtf8(std::string& out, char32_t codePoint) {
         out += char(0x80 | ((codePoint >> 6) & 0x3F));
         out += char(0x80 | (codePoint & 0x3F));
     }
+}
+
+// Refused, not patched: a byte the code page leaves unassigned is named by an escape in the
+// source, never by the C1 control that stands for it.
+bool appendWindows1252(std::string_view utf8, std::string& out, std::string& problem) {
+    for (size_t at = 0; at < utf8.size();) {
+        const long codePoint = decodeUtf8(utf8, at);
+        if (codePoint < 0) {
+            problem = "the text is not valid UTF-8";
+            return false;
+        }
+        const int byte = windows1252Of(static_cast<char32_t>(codePoint));
+        if (byte < 0) {
+            char name[16];
+            std::snprintf(name, sizeof name, "U+%04X", unsigned(codePoint));
+            problem = std::string("character ") + name + " has no place in Windows-1252";
+            return false;
+        }
+        out += static_cast<char>(byte);
+    }
+    return true;
 }
 
 } // namespace codepage

@@ -2,7 +2,7 @@
 // escape names a Windows-1252 byte directly, as it did when the scripts were ANSI files.
 #include "string_literal.h"
 
-#include "codepage.h"
+#include "codepage/windows1252.h"
 
 #include <cctype>
 
@@ -36,7 +36,7 @@ std::string decodeStringBody(std::string_view body, const SourceLocation& where)
     std::string problem;
     size_t runStart = 0;
     auto flushRun = [&](size_t end) {
-        if (!appendWindows1252(body.substr(runStart, end - runStart), out, problem))
+        if (!codepage::appendWindows1252(body.substr(runStart, end - runStart), out, problem))
             throw ScriptError(where, problem);
     };
     size_t at = 0;

@@ -7,6 +7,7 @@
 #include <mutex>
 
 #include "handle_table.h"
+#include "win32/user_language.h"
 #include "window_handles.h"
 
 namespace user32 {
@@ -65,15 +66,24 @@ void destroyTree(HMENU handle) {
     delete m;
 }
 
-HMENU makeSystemMenu(HWND window) {
+// The window menu's items in the user's language, worded as the English and French systems
+// word them. An MDI child closes with Ctrl+F4 and offers the next child (Ctrl+F6), which its
+// default procedure runs.
+HMENU makeSystemMenu(HWND window, bool mdiChild) {
     HMENU menu = CreatePopupMenu();
-    AppendMenu(menu, MF_STRING, SC_RESTORE, "&Restore");
-    AppendMenu(menu, MF_STRING, SC_MOVE, "&Move");
-    AppendMenu(menu, MF_STRING, SC_SIZE, "&Size");
-    AppendMenu(menu, MF_STRING, SC_MINIMIZE, "Mi&nimize");
-    AppendMenu(menu, MF_STRING, SC_MAXIMIZE, "Ma&ximize");
+    AppendMenu(menu, MF_STRING, SC_RESTORE, win32UserLanguageText("&Restore", "&Restauration"));
+    AppendMenu(menu, MF_STRING, SC_MOVE, win32UserLanguageText("&Move", "&D\xE9placement"));
+    AppendMenu(menu, MF_STRING, SC_SIZE, win32UserLanguageText("&Size", "&Taille"));
+    AppendMenu(menu, MF_STRING, SC_MINIMIZE, win32UserLanguageText("Mi&nimize", "R\xE9" "d&uction"));
+    AppendMenu(menu, MF_STRING, SC_MAXIMIZE, win32UserLanguageText("Ma&ximize", "A&grandissement"));
     AppendMenu(menu, MF_SEPARATOR, 0, nullptr);
-    AppendMenu(menu, MF_STRING | MF_DEFAULT, SC_CLOSE, "&Close\tAlt+F4");
+    AppendMenu(menu, MF_STRING | MF_DEFAULT, SC_CLOSE,
+               mdiChild ? win32UserLanguageText("&Close\tCtrl+F4", "&Fermer\tCtrl+F4")
+                        : win32UserLanguageText("&Close\tAlt+F4", "&Fermer\tAlt+F4"));
+    if (mdiChild) {
+        AppendMenu(menu, MF_SEPARATOR, 0, nullptr);
+        AppendMenu(menu, MF_STRING, SC_NEXTWINDOW, win32UserLanguageText("Ne&xt\tCtrl+F6", "Suiva&nt\tCtrl+F6"));
+    }
     Menu* m = findMenu(menu);
     m->system = true;
     m->window = window;
@@ -400,7 +410,7 @@ HMENU WINAPI GetSystemMenu(HWND window, BOOL revert) {
         return nullptr;
     }
     if (!(w->style & WS_SYSMENU) && !w->systemMenu) return nullptr;
-    if (!w->systemMenu) w->systemMenu = makeSystemMenu(window);
+    if (!w->systemMenu) w->systemMenu = makeSystemMenu(window, (w->exStyle & WS_EX_MDICHILD) != 0);
     return w->systemMenu;
 }
 

@@ -110,14 +110,16 @@ protected:
     HWND active(BOOL* maximized = nullptr) {
         return reinterpret_cast<HWND>(SendMessage(client, WM_MDIGETACTIVE, 0, reinterpret_cast<LPARAM>(maximized)));
     }
-    std::vector<std::string> windowList() {
+    // A menu's items in order: "-" for a separator, a checked item's text marked " *".
+    static std::vector<std::string> menuItems(HMENU menu) {
         std::vector<std::string> out;
-        for (int i = 0; i < GetMenuItemCount(windowPopup); ++i) {
-            UINT state = GetMenuState(windowPopup, UINT(i), MF_BYPOSITION);
-            out.push_back((state & MF_SEPARATOR) ? "-" : menuText(windowPopup, i) + ((state & MF_CHECKED) ? " *" : ""));
+        for (int i = 0; i < GetMenuItemCount(menu); ++i) {
+            UINT state = GetMenuState(menu, UINT(i), MF_BYPOSITION);
+            out.push_back((state & MF_SEPARATOR) ? "-" : menuText(menu, i) + ((state & MF_CHECKED) ? " *" : ""));
         }
         return out;
     }
+    std::vector<std::string> windowList() { return menuItems(windowPopup); }
     std::vector<std::string> mdiActivations(size_t from) {
         std::vector<std::string> out;
         const auto& log = Recorder::get().log;

@@ -249,4 +249,43 @@ TEST_F(MdiMoreTest, MoreWindowsFollowsTheUsersLanguage) {
     }
 }
 
+// The window menu of frames, dialogs and MDI children speaks the user's language, worded as
+// the French and English systems word it; a child's menu closes with Ctrl+F4 and offers the
+// next child, which its item reaches.
+TEST_F(MdiMoreTest, TheWindowMenuFollowsTheUsersLanguage) {
+    using Items = std::vector<std::string>;
+    struct Case {
+        const char* lang;
+        Items topLevel, child;
+    };
+    const Case cases[] = {
+        {"fr_FR.UTF-8",
+         {"&Restauration", "&D\xE9placement", "&Taille", "R\xE9" "d&uction", "A&grandissement", "-", "&Fermer\tAlt+F4"},
+         {"&Restauration", "&D\xE9placement", "&Taille", "R\xE9" "d&uction", "A&grandissement", "-", "&Fermer\tCtrl+F4",
+          "-", "Suiva&nt\tCtrl+F6"}},
+        {"en_GB.UTF-8",
+         {"&Restore", "&Move", "&Size", "Mi&nimize", "Ma&ximize", "-", "&Close\tAlt+F4"},
+         {"&Restore", "&Move", "&Size", "Mi&nimize", "Ma&ximize", "-", "&Close\tCtrl+F4", "-", "Ne&xt\tCtrl+F6"}},
+    };
+    for (const Case& c : cases) {
+        UserLanguageSetting language(c.lang);
+        GetSystemMenu(frame, TRUE); // the frame's menu made again, in this language
+        EXPECT_EQ(menuItems(GetSystemMenu(frame, FALSE)), c.topLevel) << c.lang;
+        HWND dialog = CreateWindowEx(WS_EX_DLGMODALFRAME, "#32770", "Dialog", WS_POPUP | WS_CAPTION | WS_SYSMENU, 10,
+                                     10, 200, 100, frame, nullptr, nullptr, nullptr);
+        ASSERT_TRUE(dialog);
+        EXPECT_EQ(menuItems(GetSystemMenu(dialog, FALSE)), c.topLevel) << c.lang;
+        DestroyWindow(dialog);
+        HWND first = create("A");
+        HWND second = create("B");
+        HMENU childMenu = GetSystemMenu(second, FALSE);
+        EXPECT_EQ(menuItems(childMenu), c.child) << c.lang;
+        EXPECT_EQ(GetMenuItemID(childMenu, GetMenuItemCount(childMenu) - 1), UINT(SC_NEXTWINDOW));
+        SendMessage(second, WM_SYSCOMMAND, SC_NEXTWINDOW, 0);
+        EXPECT_EQ(active(), first) << "the next child is active";
+        SendMessage(client, WM_MDIDESTROY, reinterpret_cast<WPARAM>(second), 0);
+        SendMessage(client, WM_MDIDESTROY, reinterpret_cast<WPARAM>(first), 0);
+    }
+}
+
 } // namespace

@@ -100,6 +100,9 @@ TEST_F(CompilerTest, RefusesWhatTheEngineWouldRefuseOrMisrun)
         {decl + "tool t rubberband { up: D; }\nstart rule s { }", "g.dg:6:21: error: only an event tool has an up slot"},
         {decl + "start rule s { \"open }", "g.dg:6:16: error: text without closing quote"},
         {decl + "start rule s { #nothing }", "g.dg:6:17: error: undeclared tool 'nothing'"},
+        // Texts are UTF-8 in the source and kept in Windows-1252: what it cannot hold is refused.
+        {decl + "start rule s { A(\"\xC4\x80\") }", "g.dg:6:18: error: character U+0100 has no place in Windows-1252"},
+        {decl + "start rule s { A(\"C\xE2" "ble\") }", "g.dg:6:18: error: the text is not valid UTF-8"},
         {decl + "tool t event { end: D; start: D; }\nstart rule s { }",
          "g.dg:6:31: error: 'D' serves both end slots and other slots"},
         {"include \"other.dg\";", "g.dg:1:1: error: cannot find include file 'other.dg'"},
@@ -232,4 +235,20 @@ TEST_F(CompilerTest, IncludesAreSharedAndWhatIsCompiledRuns)
     ASSERT_EQ(callsAfterStart(), (Names{"Ouvrir", "Ouvrir", "__DesactiveOutil"}));
     EXPECT_STREQ(reinterpret_cast<const char*>(host.calls[1].args[0]), "fichier");
     EXPECT_EQ(host.calls[2].args[0], 77);
+}
+
+// A grammar is written in UTF-8 like the resource scripts; its texts reach the actions in
+// the system's code page, as every other text of the program.
+TEST_F(CompilerTest, TextsReachTheActionsInTheSystemsCodePage)
+{
+    auto r = compileText("g.dg", "action Montre(1);\nstart rule s { Montre(\"C\u00e2ble plat \u00e0 d\u00e9rivation\") }");
+    ASSERT_TRUE(r.ok) << r.errors.front();
+    host.addNames({{"Montre", 1}});
+    save(scratch("g.d32"), r.image);
+    CMoniteur* m = track(host.createMonitor(scratch("g.d32")));
+    ASSERT_TRUE(m->m_valid);
+    MO_LancerMoniteur(m);
+    ASSERT_EQ(callsAfterStart(), (Names{"Montre", "__DesactiveOutil"}));
+    auto shown = std::find_if(host.calls.begin(), host.calls.end(), [](const dlgwatch_testhost::HostCall& c) { return c.name == "Montre"; });
+    EXPECT_STREQ(reinterpret_cast<const char*>(shown->args[0]), "C\xE2""ble plat \xE0 d\xE9rivation");
 }

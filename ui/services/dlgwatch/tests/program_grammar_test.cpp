@@ -23,7 +23,7 @@ enum : WORD {
     PAGE_TOPOLOGIE = 32810, PAGE_REFERENCES = 32811, PAGE_MONTAGE = 32812, PAGE_CONSO = 32813, PAGE_SYSTEME = 32814,
     CATALOGUE_ELECTRONIK = 32820, CATALOGUE_ADDITIONNEL = 32821, EXPORT_REFS = 5082, EXPORT_CONSO = 32830,
     EXPORT_TOPOLOGIE = 32831, IMPRIMER_PAGE = 32832, IMPRIMER = 57607, APERCU = 57609, CABLE_PLAT = 57347,
-    CABLE_AUXILIAIRE = 57348, RECTANGLE = 32840,
+    CABLE_AUXILIAIRE = 57348, RECTANGLE = 32840, VUE_PRECEDENTE = 32803,
 };
 
 HostEvent ev(WORD code, std::function<void()> before = nullptr)
@@ -145,6 +145,35 @@ TEST_F(ProgramGrammarTest, StartUpBuildsTheWindowThenWaitsForCommands)
     const HostCall& setPaint = host.calls[size_t(at("SetPaint"))];
     EXPECT_EQ(setPaint.args[0], reinterpret_cast<MonitorCell>(host.resolve("DocPaint")));
     EXPECT_EQ(essential(all), Names{}) << "no input: the run ends";
+}
+
+// The tips of the tool bar and the palettes' buttons are French, with their accents, in the
+// program's code page as its resources are; each names its command as the menus and the
+// pages' tabs do.
+TEST_F(ProgramGrammarTest, TheToolBarsTipsAreFrenchInTheProgramsCodePage)
+{
+    run({});
+    std::map<WORD, std::string> tips;
+    for (const HostCall& c : host.calls)
+        if ((c.name == "CreerBoutonOutil" || c.name == "CreerBoutonPalette") && !c.args.empty())
+            tips[*reinterpret_cast<const WORD*>(c.args.back())] = reinterpret_cast<const char*>(c.args.front());
+    const std::pair<WORD, const char*> expected[] = {
+        {NOUVEAU, "Nouveau projet"},
+        {OUVRIR, "Ouvrir un projet"},
+        {ENREGISTRER, "Enregistrer"},
+        {IMPRIMER, "Imprimer"},
+        {CATALOGUE_ELECTRONIK, "Produits du catalogue"},
+        {PAGE_TOPOLOGIE, "Sch\xE9ma"},
+        {PAGE_REFERENCES, "R\xE9" "f\xE9rences"},
+        {PAGE_MONTAGE, "Montage"},
+        {PAGE_CONSO, "Consommation"},
+        {PAGE_SYSTEME, "Syst\xE8me"},
+        {VUE_PRECEDENTE, "Vue pr\xE9" "c\xE9" "dente"},
+        {CABLE_PLAT, "C\xE2" "ble plat"},
+        {CABLE_AUXILIAIRE, "C\xE2" "ble auxiliaire"},
+        {RECTANGLE, "Rectangle"},
+    };
+    for (const auto& [command, tip] : expected) EXPECT_EQ(tips[command], tip) << "command " << command;
 }
 
 TEST_F(ProgramGrammarTest, TheWelcomeBoxLeadsToANewOrAnOpenedProject)

@@ -27,4 +27,10 @@ long decodeUtf8(std::string_view text, size_t& at);
 // Appends `codePoint` (at most U+FFFF) in UTF-8.
 void appendUtf8(std::string& out, char32_t codePoint);
 
+// Appends the UTF-8 text `utf8` to `out` in Windows-1252, strictly: the source texts of
+// the build tools (resource scripts, grammars) must be stored exactly, so on a malformed
+// sequence or a character the code page cannot hold it returns false, says why in
+// `problem`, and leaves in `out` what came before.
+bool appendWindows1252(std::string_view utf8, std::string& out, std::string& problem);
+
 } // namespace codepage

@@ -1,9 +1,12 @@
 // The grammar language's lexer. Comments run from "//" to the end of the line or between
 // "/*" and "*/"; texts are in double quotes with \" \\ \n \t; numbers are decimal or 0x
-// hexadecimal, with an optional minus sign.
+// hexadecimal, with an optional minus sign. A grammar is a UTF-8 file, as the resource
+// scripts are; its texts are stored in Windows-1252, the system's code page at run time.
 #include "lexer.h"
 
 #include <cctype>
+
+#include "codepage/windows1252.h"
 
 namespace grammar_compiler {
 namespace {
@@ -91,8 +94,10 @@ std::vector<Token> tokenize(const std::string& file, const std::string& text, st
                 }
                 value += text[j];
             }
+            // Escapes only give ASCII characters, so the whole text converts at once.
+            std::string problem;
             t.kind = TokenKind::Text;
-            t.text = value;
+            if (!codepage::appendWindows1252(value, t.text, problem)) return fail(problem);
             advance(j + 1 - i);
         } else if (text.compare(i, 2, "=>") == 0) {
             t.text = "=>";
