@@ -162,5 +162,3 @@ void BM_CopySmallBlocksFile(benchmark::State& state) {
 BENCHMARK(BM_CopySmallBlocksFile)->Arg(93000)->Arg(930000)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-BENCHMARK_MAIN();
