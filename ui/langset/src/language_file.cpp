@@ -5,7 +5,7 @@
 #include "file_io.h"
 
 #include <algorithm>
-#include <unordered_set>
+#include <cstdint>
 
 namespace langset {
 namespace {
@@ -89,20 +89,51 @@ bool readIndexedBlock(const IndexEntry& entry, const NlsBlockHeader& wanted, WOR
 
 // Blocks in the order that storing them one after the other gives: by tag, resource id and
 // language, a later block before an earlier one of the same three, and a later block in
-// place of an earlier one of the same instance too.
+// place of an earlier one of the same instance too. The blocks' places are ordered, not
+// the blocks: sorting the blocks themselves moved each one about twenty times through a
+// buffer as large as the file's blocks, which past the caches was most of a rebuild of a
+// long file. Blocks already in file order (a file this library wrote) need no sort at all;
+// each kept block then moves once.
 void orderAsStored(std::vector<Block>& blocks) {
+    struct Place {
+        uint64_t key;  // blockKeyOf: tag, resource id, language, instance
+        uint32_t from; // position in `blocks`
+    };
+    const auto rank = [](const Place& p) { return p.key >> 16; };  // tag, resource id, language
+    std::vector<Place> places;
+    places.reserve(blocks.size());
+    for (size_t i = 0; i < blocks.size(); ++i) places.push_back({blockKeyOf(blocks[i].header), uint32_t(i)});
+    const auto runEnd = [&](std::vector<Place>::iterator run) {
+        return std::find_if(run, places.end(), [&](const Place& p) { return rank(p) != rank(*run); });
+    };
+    if (std::is_sorted(places.begin(), places.end(), [&](const Place& a, const Place& b) { return rank(a) < rank(b); })) {
+        for (auto run = places.begin(); run != places.end();) {
+            const auto end = runEnd(run);
+            std::reverse(run, end);  // the later first
+            run = end;
+        }
+    } else {
+        std::sort(places.begin(), places.end(),
+                  [&](const Place& a, const Place& b) { return rank(a) != rank(b) ? rank(a) < rank(b) : a.from > b.from; });
+    }
+    // Within one rank the first place of an instance is its latest block; the others go.
+    // A run is marked in a table by instance, so that a file of many copies of one block
+    // costs no more than other files.
+    std::vector<uint32_t> seenInRun(size_t(UINT16_MAX) + 1, 0);
+    uint32_t runNumber = 0;
     std::vector<Block> kept;
     kept.reserve(blocks.size());
-    std::unordered_set<uint64_t> keys;
-    keys.reserve(blocks.size());
-    for (auto b = blocks.rbegin(); b != blocks.rend(); ++b)
-        if (keys.insert(blockKeyOf(b->header)).second) kept.push_back(std::move(*b));
-    std::stable_sort(kept.begin(), kept.end(), [](const Block& a, const Block& b) {
-        const NlsBlockHeader &x = a.header, &y = b.header;
-        if (x.tag != y.tag) return x.tag < y.tag;
-        if (x.resourceId != y.resourceId) return x.resourceId < y.resourceId;
-        return x.language < y.language;
-    });
+    for (auto run = places.begin(); run != places.end();) {
+        const auto end = runEnd(run);
+        ++runNumber;
+        for (auto p = run; p != end; ++p) {
+            uint32_t& seen = seenInRun[p->key & 0xFFFF];
+            if (seen == runNumber) continue;
+            seen = runNumber;
+            kept.push_back(std::move(blocks[p->from]));
+        }
+        run = end;
+    }
     blocks = std::move(kept);
 }
 
@@ -184,6 +215,7 @@ bool indexBytes(const std::vector<uint8_t>& bytes) {
     case FileCheck::Damaged: showError(damagedBlock); return false;
     case FileCheck::Good: break;
     }
+    s.index.reserve(blocks.size());
     for (const FileBlock& b : blocks)
         s.index.add({instanceAt(b.header.instance), b.header.instance, b.header.tag, b.header.resourceId,
                      b.header.language, uint32_t(b.offset)});
