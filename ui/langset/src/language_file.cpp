@@ -22,7 +22,12 @@ Block defaultLanguageList() {
 }
 
 std::vector<uint8_t> fileOf(const std::vector<Block>& blocks) {
+    // Sized once: grown block by block, a long file was copied and its pages taken again
+    // at every doubling.
+    size_t total = signatureSize;
+    for (const Block& b : blocks) total += headerSize + bodyLength(b);
     std::vector<uint8_t> bytes;
+    bytes.reserve(total);
     appendSignature(bytes);
     for (const Block& b : blocks) appendBlock(bytes, b);
     return bytes;
@@ -100,6 +105,14 @@ void orderAsStored(std::vector<Block>& blocks) {
         uint32_t from; // position in `blocks`
     };
     const auto rank = [](const Place& p) { return p.key >> 16; };  // tag, resource id, language
+    // A file this library wrote holds one block of each rank, in order: nothing to do.
+    const auto strictlyBefore = [](const Block& a, const Block& b) {
+        return blockKeyOf(a.header) >> 16 < blockKeyOf(b.header) >> 16;
+    };
+    if (std::adjacent_find(blocks.begin(), blocks.end(), [&](const Block& a, const Block& b) {
+            return !strictlyBefore(a, b);
+        }) == blocks.end())
+        return;
     std::vector<Place> places;
     places.reserve(blocks.size());
     for (size_t i = 0; i < blocks.size(); ++i) places.push_back({blockKeyOf(blocks[i].header), uint32_t(i)});
@@ -291,7 +304,8 @@ int RebuildLanguageFile() {
     const auto bytes = readWholeFile(s.path);
     if (!bytes) return 0;
     std::vector<Block> blocks{languageListOf(&*bytes)};
-    const std::vector<IndexEntry> index = s.index.entries();
+    // Read in place: building a block only looks the index up; it is replaced at the end.
+    const std::vector<IndexEntry>& index = s.index.entries();
     blocks.reserve(index.size() + 1);
     loadedFile = &*bytes;
     for (const IndexEntry& e : index) {
