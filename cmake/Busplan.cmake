@@ -227,7 +227,7 @@ endfunction()
 # busplan_benchmark(<name> SOURCES <files>... LINK <targets>...)
 # Google Benchmark programs: built only with BUSPLAN_BENCHMARKS (the bench preset), never
 # run by the test suite. Their main is the test support's (testing/src/benchmark_main.cpp):
-# each benchmark runs in a process of its own, from a fresh heap.
+# each registered benchmark runs in a process of its own, from a fresh heap.
 function(busplan_benchmark name)
   busplan_optional_program(${name} BUSPLAN_BENCHMARKS ${ARGN})
   if(TARGET ${name})

@@ -1,11 +1,13 @@
 // The main of every benchmark program (`busplan_benchmark_main`, in place of Google
 // Benchmark's own). Run one after another in one process, a benchmark starts from the heap
 // its predecessors left: their freed blocks scattered over the arena, their top trimmed or
-// not, so that the same benchmark gives another figure with a filter than without one. Each
-// benchmark (each name the program lists, after the filter) therefore runs in a child
-// process of its own, forked from the program as it stands after its start: every figure
-// starts from the heap state of a fresh start, whatever ran before it, and the command
-// written beside a figure is the program alone, with or without a filter.
+// not, so that the same benchmark gives another figure with a filter than without one.
+// Each registered benchmark (a family: one function with its sizes, as far as the filter
+// keeps them) therefore runs in a child process of its own, forked from the program as it
+// stands after its start: every figure starts from the heap of a fresh start, whatever
+// other benchmarks ran before it, and the command written beside a figure is the program
+// alone, with or without a filter. The sizes of one family stay together, so that Google
+// Benchmark's fit of their growth (`Complexity`) is still made.
 //
 // The children's lines make one table: the context (machine, caches, load) is written
 // once, by the first, and every child lays its names out to the width of the longest name
@@ -162,16 +164,43 @@ bool listNames(char* program, std::vector<std::string>& names)
     return true;
 }
 
-// A filter that matches exactly `name`: its regular-expression characters escaped (a
-// closing bracket or brace alone is a plain character, and escaping it is an error).
-std::string exactFilter(const std::string& name)
+// `name` with its regular-expression characters escaped (a closing bracket or brace alone
+// is a plain character, and escaping it is an error).
+std::string escaped(const std::string& name)
 {
-    std::string filter = "^";
+    std::string text;
     for (char c : name) {
-        if (std::strchr("\\^$.|?*+()[{", c)) filter += '\\';
-        filter += c;
+        if (std::strchr("\\^$.|?*+()[{", c)) text += '\\';
+        text += c;
     }
-    return filter + "$";
+    return text;
+}
+
+// A filter that matches exactly the names given.
+std::string exactFilter(const std::vector<std::string>& names)
+{
+    std::string filter = "^(";
+    for (size_t i = 0; i < names.size(); ++i) filter += (i ? "|" : "") + escaped(names[i]);
+    return filter + ")$";
+}
+
+// The listed names grouped by their registered benchmark (the name before the first '/'),
+// in the order each first appears.
+std::vector<std::vector<std::string>> families(const std::vector<std::string>& names)
+{
+    std::vector<std::vector<std::string>> groups;
+    std::vector<std::string> keys;
+    for (const std::string& name : names) {
+        const std::string key = name.substr(0, name.find('/'));
+        const auto known = std::find(keys.begin(), keys.end(), key);
+        if (known == keys.end()) {
+            keys.push_back(key);
+            groups.push_back({name});
+        } else {
+            groups[size_t(known - keys.begin())].push_back(name);
+        }
+    }
+    return groups;
 }
 
 // The console table continued across processes: the context only from the first child, the
@@ -199,9 +228,11 @@ private:
     bool first_;
 };
 
-// Runs the benchmark `name` in a child; false when the child did not end normally.
-bool runInChild(const std::string& name, const RunRequest& request, size_t nameWidth, bool first)
+// Runs the benchmarks `names` (one family) in a child; false when the child did not end
+// normally.
+bool runInChild(const std::vector<std::string>& names, const RunRequest& request, size_t nameWidth, bool first)
 {
+    const std::string& name = names.front();
     std::fflush(nullptr);
     const pid_t child = ::fork();
     if (child < 0) {
@@ -213,12 +244,12 @@ bool runInChild(const std::string& name, const RunRequest& request, size_t nameW
         if (request.colour) options |= benchmark::ConsoleReporter::OO_Color;
         if (request.tabular) options |= benchmark::ConsoleReporter::OO_Tabular;
         ContinuedTable table(benchmark::ConsoleReporter::OutputOptions(options), nameWidth, first);
-        const size_t ran = benchmark::RunSpecifiedBenchmarks(&table, exactFilter(name));
+        const size_t ran = benchmark::RunSpecifiedBenchmarks(&table, exactFilter(names));
         benchmark::Shutdown();
         std::cout.flush();
-        // A normal end: the child's own statics (its scratch folders) go with it. A name
-        // its filter did not find is a run that did not happen, not a success.
-        std::exit(ran > 0 ? 0 : 2);
+        // A normal end: the child's own statics (its scratch folders) go with it. Names
+        // its filter did not find are runs that did not happen, not a success.
+        std::exit(ran >= names.size() ? 0 : 2);
     }
     int status = 0;
     while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
@@ -257,8 +288,8 @@ int main(int argc, char** argv)
     size_t nameWidth = 10;
     for (const std::string& name : names) nameWidth = std::max(nameWidth, name.size());
     bool allEnded = true;
-    for (size_t i = 0; i < names.size(); ++i)
-        allEnded = runInChild(names[i], request, nameWidth, i == 0) && allEnded;
+    const std::vector<std::vector<std::string>> groups = families(names);
+    for (size_t i = 0; i < groups.size(); ++i) allEnded = runInChild(groups[i], request, nameWidth, i == 0) && allEnded;
     benchmark::Shutdown();
     return allEnded ? 0 : 1;
 }

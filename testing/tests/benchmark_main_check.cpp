@@ -1,7 +1,8 @@
 // A benchmark program of the benchmark main's own, run by its test: each benchmark reports
 // how many other benchmarks ran in its process before it (`earlier`) and the blocks the
-// heap held when it began (`blocks`); one benchmark fragments the heap on purpose, one has
-// a name full of the filter's special characters, and one dies when asked.
+// heap held when it began (`blocks`); one benchmark fragments the heap on purpose, one
+// family has two sizes and a fit of their growth, one has a name full of the filter's
+// special characters, and one dies when asked.
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
@@ -43,6 +44,7 @@ void CountsTheHeap(benchmark::State& state)
 {
     const size_t blocks = mallinfo2().uordblks;
     for (auto _ : state) benchmark::DoNotOptimize(state.range(0));
+    state.SetComplexityN(state.range(0));
     report(state, "CountsTheHeap/" + std::to_string(state.range(0)), blocks);
 }
 
@@ -54,7 +56,7 @@ void Dies(benchmark::State& state)
 }
 
 BENCHMARK(LeavesTheHeapFragmented)->Iterations(1);
-BENCHMARK(CountsTheHeap)->Arg(1)->Arg(2)->Iterations(1);
+BENCHMARK(CountsTheHeap)->Arg(1)->Arg(2)->Iterations(1)->Complexity(benchmark::oN);
 BENCHMARK(Dies)->Iterations(1);
 
 const bool oddName = [] {

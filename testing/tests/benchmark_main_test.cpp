@@ -75,8 +75,9 @@ const std::vector<std::string> kAll = {"LeavesTheHeapFragmented/iterations:1", "
                                        "CountsTheHeap/2/iterations:1", "Dies/iterations:1",
                                        "Odd(name).+[1]/3/iterations:1"};
 
-// A benchmark after one that fragmented the heap starts as it would alone: nothing ran
-// before it in its process and the heap holds what the start left.
+// A benchmark after one that fragmented the heap starts as it would alone: no other
+// benchmark ran before it in its process and the heap holds what the start left. The
+// sizes of one benchmark run together, one after the other, and their growth is fitted.
 TEST(BenchmarkMain, EachBenchmarkStartsFromTheProgramsStart)
 {
     const ProgramRun run = runCheck({});
@@ -86,10 +87,12 @@ TEST(BenchmarkMain, EachBenchmarkStartsFromTheProgramsStart)
     const double atStart = run.rows.at("CountsTheHeap/1/iterations:1").blocks;
     for (const std::string& name : kAll) {
         ASSERT_TRUE(run.rows.count(name)) << name << "\n" << joined(run.lines);
-        EXPECT_EQ(run.rows.at(name).earlier, 0) << name;
+        const double sameFamilyBefore = name == "CountsTheHeap/2/iterations:1" ? 1 : 0;
+        EXPECT_EQ(run.rows.at(name).earlier, sameFamilyBefore) << name;
     }
     // 20,000 blocks of 64 to 575 bytes, half kept: well over a megabyte had they stayed.
     EXPECT_LT(run.rows.at("CountsTheHeap/2/iterations:1").blocks, atStart + 256 * 1024) << joined(run.lines);
+    EXPECT_NE(joined(run.lines).find("\nCountsTheHeap/iterations:1_BigO"), std::string::npos) << joined(run.lines);
 }
 
 // The old way, all in one process, when the command asks for it or needs it.
