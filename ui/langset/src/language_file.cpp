@@ -92,62 +92,52 @@ bool readIndexedBlock(const IndexEntry& entry, const NlsBlockHeader& wanted, WOR
     return body && body->size() == h.length && readRecords(body->data(), body->size(), h.count, records);
 }
 
-// Blocks in the order that storing them one after the other gives: by tag, resource id and
-// language, a later block before an earlier one of the same three, and a later block in
-// place of an earlier one of the same instance too. The blocks' places are ordered, not
-// the blocks: sorting the blocks themselves moved each one about twenty times through a
-// buffer as large as the file's blocks, which past the caches was most of a rebuild of a
-// long file. Blocks already in file order (a file this library wrote) need no sort at all;
-// each kept block then moves once.
-void orderAsStored(std::vector<Block>& blocks) {
-    struct Place {
-        uint64_t key;  // blockKeyOf: tag, resource id, language, instance
-        uint32_t from; // position in `blocks`
+// The positions of the blocks of `keys` (their `blockKeyOf`, in file order) in the order
+// that storing them one after the other gives: by tag, resource id and language, a later
+// block before an earlier one of the same three, and a later block in place of an earlier
+// one of the same instance too. Only the positions are ordered, never the blocks: sorting
+// blocks moved each one about twenty times through a buffer as large as all of them,
+// which past the caches was most of a rebuild of a long file. Keys already one of each
+// in order (any file this library wrote) need no sort at all.
+std::vector<uint32_t> storedOrder(const std::vector<uint64_t>& keys) {
+    const auto rank = [&](uint32_t at) { return keys[at] >> 16; };  // tag, resource id, language
+    std::vector<uint32_t> order(keys.size());
+    for (size_t i = 0; i < keys.size(); ++i) order[i] = uint32_t(i);
+    if (std::adjacent_find(order.begin(), order.end(), [&](uint32_t a, uint32_t b) { return rank(a) >= rank(b); }) ==
+        order.end())
+        return order;
+    const auto runEnd = [&](std::vector<uint32_t>::iterator run) {
+        return std::find_if(run, order.end(), [&](uint32_t at) { return rank(at) != rank(*run); });
     };
-    const auto rank = [](const Place& p) { return p.key >> 16; };  // tag, resource id, language
-    // A file this library wrote holds one block of each rank, in order: nothing to do.
-    const auto strictlyBefore = [](const Block& a, const Block& b) {
-        return blockKeyOf(a.header) >> 16 < blockKeyOf(b.header) >> 16;
-    };
-    if (std::adjacent_find(blocks.begin(), blocks.end(), [&](const Block& a, const Block& b) {
-            return !strictlyBefore(a, b);
-        }) == blocks.end())
-        return;
-    std::vector<Place> places;
-    places.reserve(blocks.size());
-    for (size_t i = 0; i < blocks.size(); ++i) places.push_back({blockKeyOf(blocks[i].header), uint32_t(i)});
-    const auto runEnd = [&](std::vector<Place>::iterator run) {
-        return std::find_if(run, places.end(), [&](const Place& p) { return rank(p) != rank(*run); });
-    };
-    if (std::is_sorted(places.begin(), places.end(), [&](const Place& a, const Place& b) { return rank(a) < rank(b); })) {
-        for (auto run = places.begin(); run != places.end();) {
+    if (std::is_sorted(order.begin(), order.end(), [&](uint32_t a, uint32_t b) { return rank(a) < rank(b); })) {
+        for (auto run = order.begin(); run != order.end();) {
             const auto end = runEnd(run);
             std::reverse(run, end);  // the later first
             run = end;
         }
     } else {
-        std::sort(places.begin(), places.end(),
-                  [&](const Place& a, const Place& b) { return rank(a) != rank(b) ? rank(a) < rank(b) : a.from > b.from; });
+        std::sort(order.begin(), order.end(),
+                  [&](uint32_t a, uint32_t b) { return rank(a) != rank(b) ? rank(a) < rank(b) : a > b; });
     }
-    // Within one rank the first place of an instance is its latest block; the others go.
+    // Within one rank the first position of an instance is its latest block; the others go.
     // A run is marked in a table by instance, so that a file of many copies of one block
     // costs no more than other files.
     std::vector<uint32_t> seenInRun(size_t(UINT16_MAX) + 1, 0);
     uint32_t runNumber = 0;
-    std::vector<Block> kept;
-    kept.reserve(blocks.size());
-    for (auto run = places.begin(); run != places.end();) {
+    size_t kept = 0;
+    for (auto run = order.begin(); run != order.end();) {
         const auto end = runEnd(run);
         ++runNumber;
-        for (auto p = run; p != end; ++p) {
-            uint32_t& seen = seenInRun[p->key & 0xFFFF];
+        for (auto at = run; at != end; ++at) {
+            uint32_t& seen = seenInRun[keys[*at] & 0xFFFF];
             if (seen == runNumber) continue;
             seen = runNumber;
-            kept.push_back(std::move(blocks[p->from]));
+            order[kept++] = *at;  // kept <= at: only places already read are written
         }
         run = end;
     }
-    blocks = std::move(kept);
+    order.resize(kept);
+    return order;
 }
 
 NlsEntry* entryFor(Block& block, WORD id, WORD level) {
@@ -303,28 +293,46 @@ int RebuildLanguageFile() {
     const State& s = state();
     const auto bytes = readWholeFile(s.path);
     if (!bytes) return 0;
-    std::vector<Block> blocks{languageListOf(&*bytes)};
+    // Each block is written out as soon as it is built, and only the written blocks' places
+    // are ordered: a million blocks held as objects made an array larger than the C
+    // library keeps in its heap, mapped and faulted in afresh at every rebuild.
+    std::vector<uint8_t> built;
+    built.reserve(bytes->size());
+    std::vector<uint64_t> keys;
+    std::vector<uint32_t> starts;
     // Read in place: building a block only looks the index up; it is replaced at the end.
     const std::vector<IndexEntry>& index = s.index.entries();
-    blocks.reserve(index.size() + 1);
+    keys.reserve(index.size() + 1);
+    starts.reserve(index.size() + 2);
+    const auto keep = [&](const Block& block) {
+        keys.push_back(blockKeyOf(block.header));
+        starts.push_back(uint32_t(built.size()));
+        appendBlock(built, block);
+    };
+    keep(languageListOf(&*bytes));
     loadedFile = &*bytes;
+    Block block;
     for (const IndexEntry& e : index) {
         if (!catalogued(e)) continue;  // no longer translatable: dropped
-        HGLOBAL built = e.tag == NLS_TAG_MENU     ? BuildMenuBlock(e.language, e.language, e.module, e.resourceId)
-                        : e.tag == NLS_TAG_DIALOG ? BuildDialogBlock(e.language, e.language, e.module, e.resourceId)
-                                                  : BuildStringSetBlock(e.language, e.language, e.module, e.resourceId);
-        Block block;
-        const bool ok = fromHandle(built, block);
-        GlobalFree(built);
-        if (!ok) {
+        HGLOBAL made = e.tag == NLS_TAG_MENU     ? BuildMenuBlock(e.language, e.language, e.module, e.resourceId)
+                       : e.tag == NLS_TAG_DIALOG ? BuildDialogBlock(e.language, e.language, e.module, e.resourceId)
+                                                 : BuildStringSetBlock(e.language, e.language, e.module, e.resourceId);
+        const bool ok = fromHandle(made, block);
+        GlobalFree(made);
+        if (!ok || built.size() > UINT32_MAX) {
             loadedFile = nullptr;
             return 0;
         }
-        blocks.push_back(std::move(block));
+        keep(block);
     }
     loadedFile = nullptr;
-    orderAsStored(blocks);
-    const std::vector<uint8_t> written = fileOf(blocks);
+    starts.push_back(uint32_t(built.size()));
+    std::vector<uint8_t> written;
+    written.reserve(signatureSize + built.size());
+    appendSignature(written);
+    for (uint32_t at : storedOrder(keys))
+        written.insert(written.end(), built.begin() + starts[at], built.begin() + starts[at + 1]);
+    built = {};
     if (!replaceFile(s.path, written)) return 0;
     return indexBytes(written) ? 1 : 0;
 }
