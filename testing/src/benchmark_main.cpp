@@ -31,6 +31,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -40,17 +41,14 @@ namespace {
 
 constexpr std::string_view kOneProcess = "--benchmark_one_process";
 
-// The value of a flag given as --name or --name=value; `found` tells whether it was given.
-std::string_view flagValue(std::string_view argument, std::string_view name, bool& found)
+// The value of a flag given as --name ("true") or --name=value; none when `argument` is
+// another flag.
+std::optional<std::string_view> flagValue(std::string_view argument, std::string_view name)
 {
-    if (argument.substr(0, name.size()) != name) return {};
+    if (argument.substr(0, name.size()) != name) return std::nullopt;
     const std::string_view rest = argument.substr(name.size());
-    if (rest.empty()) {
-        found = true;
-        return "true";
-    }
-    if (rest.front() != '=') return {};
-    found = true;
+    if (rest.empty()) return "true";
+    if (rest.front() != '=') return std::nullopt;
     return rest.substr(1);
 }
 
@@ -82,24 +80,16 @@ RunRequest readRequest(int& argc, char** argv)
             continue; // ours: Google Benchmark would call it unknown
         }
         argv[kept++] = argv[i];
-        bool found = false;
-        std::string_view value = flagValue(argument, "--benchmark_enable_random_interleaving", found);
-        if (found && truthy(value)) request.oneProcess = true;
-        found = false;
-        value = flagValue(argument, "--benchmark_list_tests", found);
-        if (found && truthy(value)) request.oneProcess = true;
-        found = false;
-        value = flagValue(argument, "--benchmark_out", found);
-        if (found && value != "true" && !value.empty()) request.oneProcess = true;
-        found = false;
-        value = flagValue(argument, "--benchmark_format", found);
-        if (found && value != "console") request.oneProcess = true;
-        found = false;
-        value = flagValue(argument, "--benchmark_color", found);
-        if (found) colour = std::string(value);
-        found = false;
-        value = flagValue(argument, "--benchmark_counters_tabular", found);
-        if (found) request.tabular = truthy(value);
+        if (const auto value = flagValue(argument, "--benchmark_enable_random_interleaving"); value && truthy(*value))
+            request.oneProcess = true;
+        if (const auto value = flagValue(argument, "--benchmark_list_tests"); value && truthy(*value))
+            request.oneProcess = true;
+        if (const auto value = flagValue(argument, "--benchmark_out"); value && !value->empty() && *value != "true")
+            request.oneProcess = true;
+        if (const auto value = flagValue(argument, "--benchmark_format"); value && *value != "console")
+            request.oneProcess = true;
+        if (const auto value = flagValue(argument, "--benchmark_color")) colour = std::string(*value);
+        if (const auto value = flagValue(argument, "--benchmark_counters_tabular")) request.tabular = truthy(*value);
     }
     argv[kept] = nullptr;
     argc = kept;
