@@ -328,7 +328,7 @@ TEST_F(LangsetTest, RebuildDropsRemovedControlsAndAddsNewOnes) {
 // The rebuild writes blocks as storing them one after the other would, whatever order the
 // file held them in: by tag, resource and language, one block of each.
 TEST_F(LangsetTest, RebuildOrdersTheBlocksOfAnyFileOrderAndKeepsOneOfEach) {
-    const std::vector<std::vector<int>> orders = {{0, 1, 2}, {2, 1, 0}, {1, 2, 0}, {2, 0, 1, 2, 0}};
+    const std::vector<std::vector<int>> orders = {{0, 1, 2}, {2, 1, 0}, {1, 2, 0}, {0, 1, 2, 2}, {2, 0, 1, 2, 0}};
     std::vector<std::string> rebuilt;
     for (const std::vector<int>& order : orders) {
         AlsWriter file;
