@@ -226,11 +226,12 @@ endfunction()
 
 # busplan_benchmark(<name> SOURCES <files>... LINK <targets>...)
 # Google Benchmark programs: built only with BUSPLAN_BENCHMARKS (the bench preset), never
-# run by the test suite.
+# run by the test suite. Their main is the test support's (testing/src/benchmark_main.cpp):
+# each registered benchmark runs in a process of its own, from a fresh heap.
 function(busplan_benchmark name)
   busplan_optional_program(${name} BUSPLAN_BENCHMARKS ${ARGN})
   if(TARGET ${name})
-    target_link_libraries(${name} PRIVATE benchmark::benchmark busplan_scratch)
+    target_link_libraries(${name} PRIVATE busplan_benchmark_main benchmark::benchmark busplan_scratch)
   endif()
 endfunction()
 

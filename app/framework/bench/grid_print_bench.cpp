@@ -121,5 +121,3 @@ void BM_DirectDrawing(benchmark::State& state) {
 BENCHMARK(BM_DirectDrawing)->Arg(1024)->Arg(4096)->Arg(16384)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -131,5 +131,3 @@ void BM_DirectGrid(benchmark::State& state) {
 BENCHMARK(BM_DirectGrid);
 
 } // namespace
-
-BENCHMARK_MAIN();

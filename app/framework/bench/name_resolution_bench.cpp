@@ -72,5 +72,3 @@ void PlainLoop(benchmark::State& state) {
 BENCHMARK(PlainLoop);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -46,5 +46,3 @@ void Getline(benchmark::State& state) {
 }
 BENCHMARK(Getline)->Arg(100000)->Unit(benchmark::kMillisecond);
 } // namespace
-
-BENCHMARK_MAIN();

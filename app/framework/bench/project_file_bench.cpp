@@ -144,5 +144,3 @@ void BM_PropertiesReadHashFloor(benchmark::State& state) {
 BENCHMARK(BM_PropertiesReadHashFloor)->Arg(130000)->Arg(1300000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

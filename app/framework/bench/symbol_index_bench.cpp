@@ -105,5 +105,3 @@ void RebuildFromLibraries(benchmark::State& state) {
 BENCHMARK(RebuildFromLibraries)->Arg(5)->Arg(25)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -143,5 +143,3 @@ void KeySearch(benchmark::State& state) {
 BENCHMARK(KeySearch)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

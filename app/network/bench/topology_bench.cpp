@@ -120,5 +120,3 @@ void BM_TopologyTailRead(benchmark::State& state) {
 BENCHMARK(BM_TopologyTailRead)->Arg(209715)->Arg(2097152)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-BENCHMARK_MAIN();

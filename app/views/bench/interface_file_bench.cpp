@@ -143,5 +143,3 @@ BENCHMARK(BM_LireFichierInterface) TAILLES;
 BENCHMARK(BM_LirePlancher) TAILLES;
 
 }  // namespace
-
-BENCHMARK_MAIN();

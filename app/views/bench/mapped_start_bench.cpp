@@ -143,5 +143,3 @@ void ProgramToItsWindow(benchmark::State& state) {
 BENCHMARK(ProgramToItsWindow)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-BENCHMARK_MAIN();

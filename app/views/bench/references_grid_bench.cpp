@@ -109,4 +109,3 @@ void BM_StableSortAndCellsFloor(benchmark::State& state) {
 
 BENCHMARK(BM_FillAndSortAsiGrid)->Arg(1000)->Arg(6000)->Arg(20000)->Unit(benchmark::kMillisecond)->Complexity();
 BENCHMARK(BM_StableSortAndCellsFloor)->Arg(1000)->Arg(6000)->Arg(20000)->Unit(benchmark::kMillisecond)->Complexity();
-BENCHMARK_MAIN();

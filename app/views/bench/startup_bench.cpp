@@ -36,16 +36,30 @@ using Clock = std::chrono::steady_clock;
 // What the idle hook of one start sees: when the awaited window showed. The window is
 // then told to close, and so is the main frame, which ends the run.
 struct Start {
-    Clock::time_point begun = Clock::now(), shown{};
+    Clock::time_point begun = Clock::now(), shown{}, lastClose{};
     HWND (*awaited)() = nullptr;
     bool seen() const { return shown != Clock::time_point{}; }
 };
+
+// How long a start may take before it counts as failed: a start that stops at a message
+// (a settings check that fails, say) would otherwise wait for its reader for ever.
+constexpr std::chrono::seconds kLongestStart{60};
+
+// Past the longest start, the window in front (a message) and the main frame are told to
+// close, once a second, and the start ends unseen.
+void giveUp(Start& start) {
+    const Clock::time_point now = Clock::now();
+    if (now - start.begun < kLongestStart || now - start.lastClose < std::chrono::seconds(1)) return;
+    start.lastClose = now;
+    if (HWND active = ::GetActiveWindow()) ::PostMessage(active, WM_CLOSE, 0, 0);
+    if (CWnd* main = AfxGetMainWnd()) main->PostMessage(WM_CLOSE);
+}
 
 void closeWhenShown(void* context) {
     auto* start = static_cast<Start*>(context);
     if (start->seen()) return;
     HWND window = start->awaited();
-    if (!window) return;
+    if (!window) return giveUp(*start);
     start->shown = Clock::now();
     CWnd* main = AfxGetMainWnd();
     if (main && window != main->GetSafeHwnd()) ::PostMessage(window, WM_COMMAND, IDCANCEL, 0);
@@ -128,8 +142,10 @@ double frameworkStart(const std::string& folder) {
         HWND window = main ? main->GetSafeHwnd() : nullptr;
         return window && ::IsWindowVisible(window) ? window : HWND(nullptr);
     };
-    return startOnce(start, [] {
+    return startOnce(start, [&folder] {
         CDezorodoApp app("Busplan");
+        // The settings the start checks first: the configurations' folder named.
+        ::WritePrivateProfileString("Pathnames", "Configs", (folder + "/configs").c_str(), app.m_pszProfileName);
         app.m_lpCmdLine = const_cast<LPTSTR>("");
         app.InitInstance();
         app.ExitInstance();
@@ -139,6 +155,9 @@ double frameworkStart(const std::string& folder) {
 void BM_FrameworkStartToItsMainFrame(benchmark::State& state) {
     const std::string folder = (std::filesystem::temp_directory_path() / ("startup_bench_" + std::to_string(::getpid()))).string();
     std::filesystem::create_directories(folder + "/projets");
+    std::filesystem::create_directories(folder + "/configs");
+    // The folder is the start's Windows folder too: its settings file is written there.
+    ::setenv("BUSPLAN_WINDIR", folder.c_str(), 1);
     for (auto _ : state) {
         const double seconds = inChild([&] { return frameworkStart(folder); });
         if (seconds < 0) state.SkipWithError("the framework's main frame did not show");
@@ -186,5 +205,3 @@ void BM_ProgramStartToItsWelcomeDialog(benchmark::State& state) {
 BENCHMARK(BM_ProgramStartToItsWelcomeDialog)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

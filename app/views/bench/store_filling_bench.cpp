@@ -116,4 +116,3 @@ void BM_StoreFilledFromNavigatorResults(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_StoreFilledFromNavigatorResults)->Arg(10)->Arg(50)->Arg(100)->Arg(250)->Arg(500)->Unit(benchmark::kMillisecond)->Complexity();
-BENCHMARK_MAIN();

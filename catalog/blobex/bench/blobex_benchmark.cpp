@@ -83,5 +83,3 @@ void CatalogueListBlock(benchmark::State& state)
 BENCHMARK(CatalogueListBlock);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -206,5 +206,3 @@ void RawSqliteSameReads(benchmark::State& state)
 BENCHMARK(RawSqliteSameReads)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -78,5 +78,3 @@ void findReferenceValues(benchmark::State& state)
 BENCHMARK(findReferenceValues);
 
 } // namespace
-
-BENCHMARK_MAIN();

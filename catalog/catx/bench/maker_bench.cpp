@@ -174,5 +174,3 @@ BENCHMARK(BM_CatxaddInqRefHier)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_XtraInqRefHier)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-BENCHMARK_MAIN();

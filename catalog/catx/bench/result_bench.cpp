@@ -76,4 +76,3 @@ void BM_RepeatModRes(benchmark::State& state)
 BENCHMARK(BM_RepeatModRes)->RangeMultiplier(4)->Range(16, 4096)->Complexity(benchmark::oN);
 
 } // namespace
-BENCHMARK_MAIN();

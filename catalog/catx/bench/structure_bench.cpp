@@ -193,5 +193,3 @@ void BM_EcadSameBytesByLine(benchmark::State& state)
 BENCHMARK(BM_EcadSameBytesByLine)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-BENCHMARK_MAIN();

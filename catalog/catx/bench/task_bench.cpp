@@ -181,5 +181,3 @@ BENCHMARK(BM_ArtGetRefOneData)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PrdxGetRefOneData)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -80,5 +80,3 @@ void BM_CaptionFileFloor(benchmark::State& state)
 
 BENCHMARK(BM_CaptionFileRead)->Arg(smallLines)->Arg(largeLines)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 BENCHMARK(BM_CaptionFileFloor)->Arg(smallLines)->Arg(largeLines)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
-
-BENCHMARK_MAIN();

@@ -167,5 +167,3 @@ BENCHMARK(BM_ThreeListGridFill)->Arg(mostParts / 2)->Arg(mostParts)->Complexity(
 BENCHMARK(BM_ThreeListGridFloor)->Arg(mostParts / 2)->Arg(mostParts)->Complexity(benchmark::oN);
 BENCHMARK(BM_HierarchyExpand)->Arg(mostChildren / 2)->Arg(mostChildren)->Complexity(benchmark::oN);
 BENCHMARK(BM_HierarchyExpandFloor)->Arg(mostChildren / 2)->Arg(mostChildren)->Complexity(benchmark::oN);
-
-BENCHMARK_MAIN();

@@ -147,5 +147,3 @@ BENCHMARK(BM_Import)->Arg(1000)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillis
 BENCHMARK(BM_RecordLayerFloor)->Arg(1000)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_Export)->Arg(1000)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_KeyWalkFloor)->Arg(1000)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);
-
-BENCHMARK_MAIN();

@@ -148,5 +148,3 @@ BENCHMARK(BM_ImportRef)->Arg(1000)->Arg(10000)->Arg(40000)->Unit(benchmark::kMil
 BENCHMARK(BM_RefCreate)->Arg(1000)->Arg(10000)->Arg(40000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_ExportRef)->Arg(1000)->Arg(10000)->Arg(40000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_InqRefHierWalk)->Arg(1000)->Arg(10000)->Arg(40000)->Unit(benchmark::kMillisecond)->Iterations(1);
-
-BENCHMARK_MAIN();

@@ -93,5 +93,3 @@ BENCHMARK(FreeOrder)->RangeMultiplier(2)->Range(2500, 20000)->Complexity(benchma
 BENCHMARK(Nearest)->RangeMultiplier(2)->Range(2500, 20000)->Complexity(benchmark::oN)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -117,4 +117,3 @@ void BM_PlainArrays(benchmark::State& state)
 
 BENCHMARK(BM_CollectAndBuild)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond)->Complexity();
 BENCHMARK(BM_PlainArrays)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond)->Complexity();
-BENCHMARK_MAIN();

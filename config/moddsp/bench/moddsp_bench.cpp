@@ -134,5 +134,3 @@ void BM_PrepareAndInitModel(benchmark::State& state) { openModel(state, false); 
 BENCHMARK(BM_PrepareAndInitModel)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -162,5 +162,3 @@ BENCHMARK(UserChoice)->Arg(15)->Arg(30)->Arg(60)->Unit(benchmark::kMicrosecond)-
 BENCHMARK(ModelLogicFloor)->Arg(15)->Arg(30)->Arg(60)->Unit(benchmark::kMicrosecond)->Complexity();
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -92,4 +92,3 @@ void PlainTreeWalk(benchmark::State& state)
 
 BENCHMARK(ChainWithoutUser)->Arg(1000)->Arg(10000)->Arg(100000);
 BENCHMARK(PlainTreeWalk)->Arg(1000)->Arg(10000)->Arg(100000);
-BENCHMARK_MAIN();

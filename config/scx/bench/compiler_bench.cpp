@@ -41,4 +41,3 @@ void Compile(benchmark::State& state)
 } // namespace
 
 BENCHMARK(Compile)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK_MAIN();

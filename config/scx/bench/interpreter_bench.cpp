@@ -80,4 +80,3 @@ void PlainSwitchLoop(benchmark::State& state)
 
 BENCHMARK(Interpreter);
 BENCHMARK(PlainSwitchLoop);
-BENCHMARK_MAIN();

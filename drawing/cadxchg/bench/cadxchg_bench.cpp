@@ -235,5 +235,3 @@ BENCHMARK(BM_ExportWholeDrawing)
     ->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -85,5 +85,3 @@ void BM_DrawCursor(benchmark::State& state) {
 BENCHMARK(BM_DrawCursor)->Arg(20)->Arg(100)->Arg(500)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -91,5 +91,3 @@ void BM_DeleteWithReconnection(benchmark::State& state) {
 BENCHMARK(BM_DeleteWithReconnection)->Arg(50)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-BENCHMARK_MAIN();

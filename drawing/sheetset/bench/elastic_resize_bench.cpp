@@ -130,5 +130,3 @@ BENCHMARK(BM_KeepFolio)
     ->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -173,5 +173,3 @@ void BM_Repaint(benchmark::State& state) {
 BENCHMARK(BM_Repaint)->Apply(args);
 
 } // namespace
-
-BENCHMARK_MAIN();

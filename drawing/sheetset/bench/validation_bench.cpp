@@ -61,5 +61,3 @@ void BM_ValidateStandard(benchmark::State& state) {
 BENCHMARK(BM_ValidateStandard)->Arg(125)->Arg(250)->Arg(500)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-BENCHMARK_MAIN();

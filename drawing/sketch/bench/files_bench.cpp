@@ -223,4 +223,3 @@ BENCHMARK(BM_MemoryWriteRead)->Unit(benchmark::kMillisecond);
 // A very-compact block holds up to 64,512 bytes: about a thousand objects.
 BENCHMARK(BM_VcompactPack)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_VcompactExpand)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
-BENCHMARK_MAIN();

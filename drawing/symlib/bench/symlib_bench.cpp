@@ -144,5 +144,3 @@ void BM_SaveAndRestoreFile(benchmark::State& state) {
 BENCHMARK(BM_SaveAndRestoreFile)->Arg(2000)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -175,4 +175,3 @@ BENCHMARK(StrtodFloor)->Unit(benchmark::kMillisecond);
 BENCHMARK(SolveFamilyBInputs)->Unit(benchmark::kMillisecond);
 BENCHMARK(SolveFamilyBInline)->Unit(benchmark::kMillisecond);
 BENCHMARK(ApplyRulesValues)->Arg(1000)->Arg(4000)->Unit(benchmark::kMicrosecond);
-BENCHMARK_MAIN();

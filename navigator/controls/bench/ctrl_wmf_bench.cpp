@@ -84,5 +84,3 @@ void PlayMetaFileFloor(benchmark::State& state)
 BENCHMARK(PlayMetaFileFloor)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -137,5 +137,3 @@ void ParseList(benchmark::State& state)
 BENCHMARK(ParseList)->Arg(1000)->Arg(10000)->Complexity(benchmark::oN)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-BENCHMARK_MAIN();

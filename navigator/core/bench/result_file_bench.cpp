@@ -168,5 +168,3 @@ BENCHMARK(LoadListFileVersion2)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(DisplayListsAskedAgain)->Arg(1)->Arg(100);
 
 } // namespace
-
-BENCHMARK_MAIN();

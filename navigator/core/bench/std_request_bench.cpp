@@ -99,5 +99,3 @@ BENCHMARK(BM_SessionRequestAndEntry)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DirectRequestAndEntry)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-BENCHMARK_MAIN();

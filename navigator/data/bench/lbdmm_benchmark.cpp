@@ -61,5 +61,3 @@ BENCHMARK(TypeScanOfNodeData)->Arg(50000)->Unit(benchmark::kMillisecond);
 BENCHMARK(SearchEveryNode)->Arg(50000)->Unit(benchmark::kMillisecond);
 BENCHMARK(ShowOnlyCodes)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond);
 BENCHMARK(HideCodes)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond);
-
-BENCHMARK_MAIN();

@@ -98,4 +98,3 @@ void EqualitySearch(benchmark::State& state)
 BENCHMARK(KeyBlockBuild)->Arg(200000)->Unit(benchmark::kMillisecond);
 BENCHMARK(SortInMemoryAndWrite)->Arg(200000)->Unit(benchmark::kMillisecond);
 BENCHMARK(EqualitySearch)->Arg(1000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
-BENCHMARK_MAIN();

@@ -52,5 +52,3 @@ void BM_TabValidOpen(benchmark::State& state)
 BENCHMARK(BM_TabValidOpen)->Arg(1)->Arg(10)->Arg(50)->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-BENCHMARK_MAIN();

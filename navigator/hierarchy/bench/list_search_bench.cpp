@@ -90,5 +90,3 @@ BENCHMARK(SearchTree)->Unit(benchmark::kMillisecond);
 BENCHMARK(SearchFloor)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-BENCHMARK_MAIN();

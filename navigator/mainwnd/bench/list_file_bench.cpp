@@ -111,4 +111,3 @@ BENCHMARK(WriteListFile)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(WriteArchiveFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(ReadListFile)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(ReadArchiveFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_MAIN();

@@ -80,4 +80,3 @@ void DirectCallsFloor(benchmark::State& state)
 
 BENCHMARK(SearchExport)->Unit(benchmark::kMillisecond);
 BENCHMARK(DirectCallsFloor)->Unit(benchmark::kMillisecond);
-BENCHMARK_MAIN();

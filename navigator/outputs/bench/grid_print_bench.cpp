@@ -69,4 +69,3 @@ void GetCellTextFloor(benchmark::State& state)
 
 BENCHMARK(PrintPreparation)->Unit(benchmark::kMillisecond);
 BENCHMARK(GetCellTextFloor)->Unit(benchmark::kMillisecond);
-BENCHMARK_MAIN();

@@ -118,4 +118,3 @@ BENCHMARK(TokenCursorWholeList)->Arg(64 << 10)->Arg(1 << 20)->Unit(benchmark::kM
 BENCHMARK(MemchrWalkFloor)->Arg(64 << 10)->Arg(1 << 20)->Unit(benchmark::kMillisecond);
 BENCHMARK(BuildLineIndexesTwenty)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(SortAndFillFloor)->Arg(10000)->Unit(benchmark::kMillisecond);
-BENCHMARK_MAIN();

@@ -211,4 +211,3 @@ BENCHMARK(PicturePaint)->Unit(benchmark::kMillisecond);
 BENCHMARK(PlayMetaFileFloor)->Unit(benchmark::kMillisecond);
 BENCHMARK(ToolWithListFile)->Unit(benchmark::kMicrosecond);
 BENCHMARK(TextExportFloor)->Unit(benchmark::kMicrosecond);
-BENCHMARK_MAIN();

@@ -112,4 +112,3 @@ void WriteReportBytes(benchmark::State& state)
 BENCHMARK(WriteReportBytes)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 } // namespace
-BENCHMARK_MAIN();

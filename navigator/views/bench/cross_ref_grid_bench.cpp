@@ -77,4 +77,3 @@ void BM_CellCallsAlone(benchmark::State& state)
 
 BENCHMARK(BM_Remplir)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity();
 BENCHMARK(BM_CellCallsAlone)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity();
-BENCHMARK_MAIN();

@@ -106,5 +106,3 @@ BENCHMARK(FillNodes)->Apply(Sizes);
 BENCHMARK(BareCallsFloor)->Apply(Sizes);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -124,4 +124,3 @@ void ReadAndStretchThirtyFilesFloor(benchmark::State& state)
 BENCHMARK(ReadAndStretchThirtyFilesFloor)->Unit(benchmark::kMillisecond);
 
 } // namespace
-BENCHMARK_MAIN();

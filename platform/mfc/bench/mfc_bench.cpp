@@ -209,5 +209,3 @@ void ArchiveWriteRead_vector(benchmark::State& state)
 }
 BENCHMARK(ArchiveWriteRead_vector)->Unit(benchmark::kMillisecond);
 } // namespace
-
-BENCHMARK_MAIN();

@@ -157,5 +157,3 @@ void PlainBytesFloor(benchmark::State& state)
 BENCHMARK(PlainBytesFloor)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-BENCHMARK_MAIN();

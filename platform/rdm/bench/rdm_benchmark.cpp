@@ -326,5 +326,3 @@ BENCHMARK(EngineRecordReadExclusive) SIZES;
 BENCHMARK(RawRecordReadExclusive) SIZES;
 BENCHMARK(EngineRecordWrite) SIZES;
 BENCHMARK(RawRecordWrite) SIZES;
-
-BENCHMARK_MAIN();

@@ -171,5 +171,3 @@ void BM_Libxml2LoadWalkSave(benchmark::State& state)
 BENCHMARK(BM_Libxml2LoadWalkSave)->Unit(benchmark::kMillisecond)->Arg(1)->Arg(4)->Arg(16)->Arg(64);
 
 } // namespace
-
-BENCHMARK_MAIN();

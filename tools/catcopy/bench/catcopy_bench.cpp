@@ -66,4 +66,3 @@ void ReaddirStatFloor(benchmark::State& state)
 
 BENCHMARK(NewestWriteTimeTree)->Unit(benchmark::kMillisecond);
 BENCHMARK(ReaddirStatFloor)->Unit(benchmark::kMillisecond);
-BENCHMARK_MAIN();

@@ -6,6 +6,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "busplan/held_heap.h"
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -138,11 +140,15 @@ void BM_RebuildSmallBlocks(benchmark::State& state) {
     writeSmallBlocksFile(int(state.range(0)), path);
     langset::IndexLanguageFile();
     const auto size = std::filesystem::file_size(path);
+    const long faultsBefore = busplan::minorPageFaults();
     for (auto _ : state) {
         langset::clearCache();
         if (!langset::RebuildLanguageFile()) state.SkipWithError("rebuild failed");
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(size));
+    // The pages the rebuild took from the system: a fresh process pays for every page of
+    // its first rebuild, which at a million blocks is most of its time on a loaded machine.
+    state.counters["page_faults"] = double(busplan::minorPageFaults() - faultsBefore) / double(state.iterations());
     std::filesystem::remove(path);
 }
 BENCHMARK(BM_RebuildSmallBlocks)->Arg(93000)->Arg(930000)->Unit(benchmark::kMillisecond);
@@ -162,5 +168,3 @@ void BM_CopySmallBlocksFile(benchmark::State& state) {
 BENCHMARK(BM_CopySmallBlocksFile)->Arg(93000)->Arg(930000)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -15,6 +15,11 @@ void BlockIndex::clear() {
     spans_.clear();
 }
 
+void BlockIndex::reserve(size_t blocks) {
+    entries_.reserve(blocks);
+    spans_.reserve(blocks);
+}
+
 void BlockIndex::add(const IndexEntry& entry) {
     const size_t at = entries_.size();
     entries_.push_back(entry);

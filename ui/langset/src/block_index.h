@@ -24,6 +24,8 @@ struct IndexEntry {
 class BlockIndex {
 public:
     void clear();
+    // Room for `blocks` blocks, so that indexing a long file grows nothing block by block.
+    void reserve(size_t blocks);
     // Appends the next block of the file.
     void add(const IndexEntry& entry);
     // The first and the last block of a resource of `module` in exactly `language`, or

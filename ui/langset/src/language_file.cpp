@@ -5,7 +5,7 @@
 #include "file_io.h"
 
 #include <algorithm>
-#include <unordered_set>
+#include <cstdint>
 
 namespace langset {
 namespace {
@@ -22,7 +22,12 @@ Block defaultLanguageList() {
 }
 
 std::vector<uint8_t> fileOf(const std::vector<Block>& blocks) {
+    // Sized once: grown block by block, a long file was copied and its pages taken again
+    // at every doubling.
+    size_t total = signatureSize;
+    for (const Block& b : blocks) total += headerSize + bodyLength(b);
     std::vector<uint8_t> bytes;
+    bytes.reserve(total);
     appendSignature(bytes);
     for (const Block& b : blocks) appendBlock(bytes, b);
     return bytes;
@@ -87,23 +92,52 @@ bool readIndexedBlock(const IndexEntry& entry, const NlsBlockHeader& wanted, WOR
     return body && body->size() == h.length && readRecords(body->data(), body->size(), h.count, records);
 }
 
-// Blocks in the order that storing them one after the other gives: by tag, resource id and
-// language, a later block before an earlier one of the same three, and a later block in
-// place of an earlier one of the same instance too.
-void orderAsStored(std::vector<Block>& blocks) {
-    std::vector<Block> kept;
-    kept.reserve(blocks.size());
-    std::unordered_set<uint64_t> keys;
-    keys.reserve(blocks.size());
-    for (auto b = blocks.rbegin(); b != blocks.rend(); ++b)
-        if (keys.insert(blockKeyOf(b->header)).second) kept.push_back(std::move(*b));
-    std::stable_sort(kept.begin(), kept.end(), [](const Block& a, const Block& b) {
-        const NlsBlockHeader &x = a.header, &y = b.header;
-        if (x.tag != y.tag) return x.tag < y.tag;
-        if (x.resourceId != y.resourceId) return x.resourceId < y.resourceId;
-        return x.language < y.language;
-    });
-    blocks = std::move(kept);
+// The positions of the blocks of `keys` (their `blockKeyOf`, in file order) in the order
+// that storing them one after the other gives: by tag, resource id and language, a later
+// block before an earlier one of the same three, and a later block in place of an earlier
+// one of the same instance too. Only the positions are ordered, never the blocks: sorting
+// blocks moved each one about twenty times through a buffer as large as all of them,
+// which past the caches was most of a rebuild of a long file. Keys already one of each
+// in order (any file this library wrote) need no sort at all.
+std::vector<uint32_t> storedOrder(const std::vector<uint64_t>& keys) {
+    const auto rank = [&](uint32_t at) { return keys[at] >> 16; };  // tag, resource id, language
+    std::vector<uint32_t> order(keys.size());
+    for (size_t i = 0; i < keys.size(); ++i) order[i] = uint32_t(i);
+    if (std::adjacent_find(order.begin(), order.end(), [&](uint32_t a, uint32_t b) { return rank(a) >= rank(b); }) ==
+        order.end())
+        return order;
+    const auto runEnd = [&](std::vector<uint32_t>::iterator run) {
+        return std::find_if(run, order.end(), [&](uint32_t at) { return rank(at) != rank(*run); });
+    };
+    if (std::is_sorted(order.begin(), order.end(), [&](uint32_t a, uint32_t b) { return rank(a) < rank(b); })) {
+        for (auto run = order.begin(); run != order.end();) {
+            const auto end = runEnd(run);
+            std::reverse(run, end);  // the later first
+            run = end;
+        }
+    } else {
+        std::sort(order.begin(), order.end(),
+                  [&](uint32_t a, uint32_t b) { return rank(a) != rank(b) ? rank(a) < rank(b) : a > b; });
+    }
+    // Within one rank the first position of an instance is its latest block; the others go.
+    // A run is marked in a table by instance, so that a file of many copies of one block
+    // costs no more than other files.
+    std::vector<uint32_t> seenInRun(size_t(UINT16_MAX) + 1, 0);
+    uint32_t runNumber = 0;
+    size_t kept = 0;
+    for (auto run = order.begin(); run != order.end();) {
+        const auto end = runEnd(run);
+        ++runNumber;
+        for (auto at = run; at != end; ++at) {
+            uint32_t& seen = seenInRun[keys[*at] & 0xFFFF];
+            if (seen == runNumber) continue;
+            seen = runNumber;
+            order[kept++] = *at;  // kept <= at: only places already read are written
+        }
+        run = end;
+    }
+    order.resize(kept);
+    return order;
 }
 
 NlsEntry* entryFor(Block& block, WORD id, WORD level) {
@@ -184,6 +218,7 @@ bool indexBytes(const std::vector<uint8_t>& bytes) {
     case FileCheck::Damaged: showError(damagedBlock); return false;
     case FileCheck::Good: break;
     }
+    s.index.reserve(blocks.size());
     for (const FileBlock& b : blocks)
         s.index.add({instanceAt(b.header.instance), b.header.instance, b.header.tag, b.header.resourceId,
                      b.header.language, uint32_t(b.offset)});
@@ -258,27 +293,46 @@ int RebuildLanguageFile() {
     const State& s = state();
     const auto bytes = readWholeFile(s.path);
     if (!bytes) return 0;
-    std::vector<Block> blocks{languageListOf(&*bytes)};
-    const std::vector<IndexEntry> index = s.index.entries();
-    blocks.reserve(index.size() + 1);
+    // Each block is written out as soon as it is built, and only the written blocks' places
+    // are ordered: a million blocks held as objects made an array larger than the C
+    // library keeps in its heap, mapped and faulted in afresh at every rebuild.
+    std::vector<uint8_t> built;
+    built.reserve(bytes->size());
+    std::vector<uint64_t> keys;
+    std::vector<uint32_t> starts;
+    // Read in place: building a block only looks the index up; it is replaced at the end.
+    const std::vector<IndexEntry>& index = s.index.entries();
+    keys.reserve(index.size() + 1);
+    starts.reserve(index.size() + 2);
+    const auto keep = [&](const Block& block) {
+        keys.push_back(blockKeyOf(block.header));
+        starts.push_back(uint32_t(built.size()));
+        appendBlock(built, block);
+    };
+    keep(languageListOf(&*bytes));
     loadedFile = &*bytes;
+    Block block;
     for (const IndexEntry& e : index) {
         if (!catalogued(e)) continue;  // no longer translatable: dropped
-        HGLOBAL built = e.tag == NLS_TAG_MENU     ? BuildMenuBlock(e.language, e.language, e.module, e.resourceId)
-                        : e.tag == NLS_TAG_DIALOG ? BuildDialogBlock(e.language, e.language, e.module, e.resourceId)
-                                                  : BuildStringSetBlock(e.language, e.language, e.module, e.resourceId);
-        Block block;
-        const bool ok = fromHandle(built, block);
-        GlobalFree(built);
-        if (!ok) {
+        HGLOBAL made = e.tag == NLS_TAG_MENU     ? BuildMenuBlock(e.language, e.language, e.module, e.resourceId)
+                       : e.tag == NLS_TAG_DIALOG ? BuildDialogBlock(e.language, e.language, e.module, e.resourceId)
+                                                 : BuildStringSetBlock(e.language, e.language, e.module, e.resourceId);
+        const bool ok = fromHandle(made, block);
+        GlobalFree(made);
+        if (!ok || built.size() > UINT32_MAX) {
             loadedFile = nullptr;
             return 0;
         }
-        blocks.push_back(std::move(block));
+        keep(block);
     }
     loadedFile = nullptr;
-    orderAsStored(blocks);
-    const std::vector<uint8_t> written = fileOf(blocks);
+    starts.push_back(uint32_t(built.size()));
+    std::vector<uint8_t> written;
+    written.reserve(signatureSize + built.size());
+    appendSignature(written);
+    for (uint32_t at : storedOrder(keys))
+        written.insert(written.end(), built.begin() + starts[at], built.begin() + starts[at + 1]);
+    built = {};
     if (!replaceFile(s.path, written)) return 0;
     return indexBytes(written) ? 1 : 0;
 }

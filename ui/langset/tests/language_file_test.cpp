@@ -325,6 +325,32 @@ TEST_F(LangsetTest, RebuildDropsRemovedControlsAndAddsNewOnes) {
                               .bytes());
 }
 
+// The rebuild writes blocks as storing them one after the other would, whatever order the
+// file held them in: by tag, resource and language, one block of each.
+TEST_F(LangsetTest, RebuildOrdersTheBlocksOfAnyFileOrderAndKeepsOneOfEach) {
+    const std::vector<std::vector<int>> orders = {{0, 1, 2}, {2, 1, 0}, {1, 2, 0}, {0, 1, 2, 2}, {2, 0, 1, 2, 0}};
+    std::vector<std::string> rebuilt;
+    for (const std::vector<int>& order : orders) {
+        AlsWriter file;
+        file.signature().list(frenchAndGerman);
+        for (int which : order) {
+            if (which == 0) file.block(NLS_TAG_MENU, 1, 200, 0x040C, {{1001, 1, u"&New"}});
+            if (which == 1) file.block(NLS_TAG_DIALOG, 1, 300, 0x0407, {{0, 0, u"Einstellungen"}});
+            if (which == 2) file.block(NLS_TAG_DIALOG, 1, 300, 0x040C, {{0, 0, u"Settings"}});
+        }
+        writeFile(file.bytes());
+        ASSERT_EQ(NlsEnableTranslation(), 2);
+        const langset::BlockIndex& index = langset::state().index;
+        ASSERT_EQ(index.size(), 4u) << "the list and one block of each";
+        EXPECT_EQ(index[1].tag, NLS_TAG_MENU);
+        EXPECT_EQ(index[2].tag, NLS_TAG_DIALOG);
+        EXPECT_EQ(index[2].language, 0x0407);
+        EXPECT_EQ(index[3].language, 0x040C);
+        rebuilt.push_back(readFile());
+    }
+    for (size_t i = 1; i < rebuilt.size(); ++i) EXPECT_EQ(rebuilt[i], rebuilt[0]) << "order " << i;
+}
+
 TEST_F(LangsetTest, AModuleAtAnotherPositionDoesNotFindItsTranslations) {
     writeFile(AlsWriter()
                   .signature()

@@ -145,5 +145,3 @@ void BM_SnprintfSameText(benchmark::State& state) {
 BENCHMARK(BM_SnprintfSameText)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-BENCHMARK_MAIN();

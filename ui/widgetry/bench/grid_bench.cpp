@@ -127,5 +127,3 @@ void ProportionalWidths(benchmark::State& state)
 }
 BENCHMARK(ProportionalWidths)->Unit(benchmark::kMicrosecond);
 } // namespace
-
-BENCHMARK_MAIN();

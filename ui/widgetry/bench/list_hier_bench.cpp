@@ -117,4 +117,3 @@ void HierPaint40Rows(benchmark::State& state)
 BENCHMARK(HierPaint40Rows)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-BENCHMARK_MAIN();

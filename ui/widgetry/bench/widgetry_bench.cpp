@@ -114,4 +114,3 @@ BENCHMARK(BM_PaletteGrid);
 BENCHMARK(BM_OldToolBarRow);
 BENCHMARK(BM_StateLookup);
 BENCHMARK(BM_PlainListWalk);
-BENCHMARK_MAIN();

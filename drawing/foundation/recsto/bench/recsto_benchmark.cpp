@@ -198,4 +198,3 @@ BENCHMARK(WalkRelation)->Arg(1000)->Arg(10000)->Arg(20000)->Unit(benchmark::kMic
 BENCHMARK(FlattenAndRestore)->Arg(1000)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);
 BENCHMARK(PlainFlattenAndRestore)->Arg(1000)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);
 BENCHMARK(ReadThenUnlock)->Arg(16)->Arg(64)->Arg(256);
-BENCHMARK_MAIN();

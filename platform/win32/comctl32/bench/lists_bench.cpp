@@ -112,5 +112,3 @@ void BM_ListViewReportPaint(benchmark::State& state) {
 BENCHMARK(BM_ListViewReportPaint)->Arg(100)->Arg(10000);
 
 } // namespace
-
-BENCHMARK_MAIN();

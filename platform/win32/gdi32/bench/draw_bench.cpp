@@ -203,5 +203,3 @@ BENCHMARK(drawWithCairo)->Unit(benchmark::kMillisecond);
 BENCHMARK(fillRectFullScreen)->Unit(benchmark::kMillisecond);
 BENCHMARK(bitBltFullScreen)->Unit(benchmark::kMillisecond);
 BENCHMARK(memoryFillAndCopy)->Unit(benchmark::kMillisecond);
-
-BENCHMARK_MAIN();

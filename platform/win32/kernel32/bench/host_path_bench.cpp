@@ -14,15 +14,14 @@
 
 #include <windows.h>
 
+#include "busplan/scratch_folder.h"
+
 namespace {
 
 // The program's scratch folder, removed when the benchmarks are done.
 std::string scratchRoot() {
-    static const std::string root = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "k32path.XXXXXX").string();
-        return std::string(mkdtemp(pattern.data()));
-    }();
-    return root;
+    static const busplan::ScratchFolder folder("k32path_");
+    return folder.path().string();
 }
 
 // A folder of `entries` files, "<scratch>/Folder<entries>/File<i>.Dat", made once and
@@ -79,12 +78,3 @@ BENCHMARK(HostPathMissingFolder)->Arg(8)->Arg(400);
 BENCHMARK(LstatOfAMissingName)->Arg(8)->Arg(400);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    std::error_code ignored;
-    std::filesystem::remove_all(scratchRoot(), ignored);
-    return 0;
-}

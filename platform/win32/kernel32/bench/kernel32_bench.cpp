@@ -102,5 +102,3 @@ void SortNamesBytes(benchmark::State& state) {
 BENCHMARK(SortNamesBytes)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-BENCHMARK_MAIN();

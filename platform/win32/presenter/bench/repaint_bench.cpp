@@ -100,4 +100,3 @@ void PlainCairoXlibRepaint(benchmark::State& state) {
 BENCHMARK(PlainCairoXlibRepaint)->Unit(benchmark::kMillisecond);
 
 } // namespace
-BENCHMARK_MAIN();

@@ -133,5 +133,3 @@ BENCHMARK_CAPTURE(ScreenDCUnderTwoWindows, ForItsCapabilities, false)->Unit(benc
 BENCHMARK_CAPTURE(ScreenDCUnderTwoWindows, DrawingALine, true)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-BENCHMARK_MAIN();

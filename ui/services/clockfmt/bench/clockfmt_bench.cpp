@@ -35,5 +35,3 @@ void BM_StrftimeLong(benchmark::State& state) {
 BENCHMARK(BM_StrftimeLong);
 
 } // namespace
-
-BENCHMARK_MAIN();

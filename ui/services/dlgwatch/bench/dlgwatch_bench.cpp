@@ -204,5 +204,3 @@ void BM_PlainArchiveRead(benchmark::State& state)
 BENCHMARK(BM_PlainArchiveRead)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-BENCHMARK_MAIN();

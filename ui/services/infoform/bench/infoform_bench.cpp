@@ -192,5 +192,3 @@ void SettingsReadFloor(benchmark::State& state)
 BENCHMARK(SettingsReadFloor)->Arg(20000)->Arg(200000)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-BENCHMARK_MAIN();
