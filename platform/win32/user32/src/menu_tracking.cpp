@@ -75,6 +75,7 @@ void selectMenuItem(MenuTracking& t, int index) {
 
 void openPopup(MenuTracking& t, HMENU popup, int indexInParent) {
     if (!findMenu(popup)) return;
+    enableSystemMenuItems(popup); // before the owner's own say about it
     notify(t, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(popup), MAKELPARAM(indexInParent, t.system));
     POINT at = t.at;
     bool rightAligned = t.rightAligned;

@@ -160,6 +160,21 @@ void destroyWindowMenus(Window* w) {
     w->menu = w->systemMenu = nullptr;
 }
 
+void enableSystemMenuItems(HMENU menu) {
+    Menu* m = findMenu(menu);
+    Window* w = m && m->system ? findWindow(m->window) : nullptr;
+    if (!w) return;
+    const bool minimized = (w->style & WS_MINIMIZE) != 0, maximized = (w->style & WS_MAXIMIZE) != 0;
+    const auto enable = [menu](UINT command, bool on) {
+        EnableMenuItem(menu, command, MF_BYCOMMAND | (on ? MF_ENABLED : MF_GRAYED));
+    };
+    enable(SC_RESTORE, minimized || maximized);
+    enable(SC_MOVE, !maximized);
+    enable(SC_SIZE, !minimized && !maximized && (w->style & WS_THICKFRAME));
+    enable(SC_MINIMIZE, !minimized && (w->style & WS_MINIMIZEBOX));
+    enable(SC_MAXIMIZE, !maximized && (w->style & WS_MAXIMIZEBOX));
+}
+
 } // namespace user32
 
 using namespace user32;

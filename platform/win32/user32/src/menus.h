@@ -27,6 +27,11 @@ struct Menu {
 };
 
 Menu* findMenu(HMENU menu);
+// Greys the window menu's commands that the window's state and boxes do not allow (Restore
+// of a normal window, Maximize of a maximized one...), as the system does each time the
+// menu opens, before its owner's WM_INITMENUPOPUP; Close stays as the program set it.
+// Other menus are left alone.
+void enableSystemMenuItems(HMENU menu);
 // The item rectangles of a window's menu bar, in window coordinates (menu_bar.cpp).
 std::vector<RECT> menuBarItems(Window* w);
 HMENU addMenu(Menu* menu);

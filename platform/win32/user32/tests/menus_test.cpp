@@ -251,6 +251,39 @@ TEST_F(WindowTest, AltAndAKeyWithOnlyASystemMenuAskTheWindow) {
     Recorder::get().handlers.erase(w);
 }
 
+// The window menu greys, each time it opens, what the window's state and boxes do not
+// allow: Restore of a normal window; Move, Size and Maximize of a maximized one; Size and
+// Minimize of a minimized one; the boxes a window lacks. Close stays as the program set it.
+std::vector<UINT> greyedWhenOpened;
+UINT noteGreyed(HMENU popup, HWND, void*) {
+    for (UINT command : {SC_RESTORE, SC_MOVE, SC_SIZE, SC_MINIMIZE, SC_MAXIMIZE, SC_CLOSE})
+        if (GetMenuState(popup, command, MF_BYCOMMAND) & MF_GRAYED) greyedWhenOpened.push_back(command);
+    return 0;
+}
+
+TEST_F(WindowTest, TheWindowMenuGreysWhatTheWindowsStateDoesNotAllow) {
+    using Commands = std::vector<UINT>;
+    HWND sizable = top("s", WS_OVERLAPPEDWINDOW | WS_VISIBLE);
+    HWND fixed = top("f", WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_VISIBLE);
+    win32SetMenuTrackHook(noteGreyed, nullptr);
+    const auto openedMenu = [](HWND w) {
+        greyedWhenOpened.clear();
+        SendMessage(w, WM_SYSCOMMAND, SC_KEYMENU, ' ');
+        win32PumpMessages();
+        return greyedWhenOpened;
+    };
+    EXPECT_EQ(openedMenu(sizable), (Commands{SC_RESTORE}));
+    ShowWindow(sizable, SW_MAXIMIZE);
+    EXPECT_EQ(openedMenu(sizable), (Commands{SC_MOVE, SC_SIZE, SC_MAXIMIZE}));
+    ShowWindow(sizable, SW_MINIMIZE);
+    EXPECT_EQ(openedMenu(sizable), (Commands{SC_SIZE, SC_MINIMIZE}));
+    ShowWindow(sizable, SW_RESTORE);
+    EnableMenuItem(GetSystemMenu(sizable, FALSE), SC_CLOSE, MF_BYCOMMAND | MF_GRAYED);
+    EXPECT_EQ(openedMenu(sizable), (Commands{SC_RESTORE, SC_CLOSE}));
+    EXPECT_EQ(openedMenu(fixed), (Commands{SC_RESTORE, SC_SIZE, SC_MINIMIZE, SC_MAXIMIZE}));
+    win32SetMenuTrackHook(nullptr, nullptr);
+}
+
 TEST_F(WindowTest, MenuTemplatesOfBothLayoutsLoadAndBadOnesAreRefused) {
     TemplateWriter plain;
     plain.u16(0).u16(0);
