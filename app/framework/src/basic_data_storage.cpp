@@ -8,7 +8,6 @@
 // through parents or siblings, each parent's first child heads its chain) and only then
 // linked. A load that fails, during the reading or at that check, deletes every object it
 // made, so nothing is freed twice and nothing is left behind.
-#include <unordered_map>
 #include <vector>
 
 #include <cstdlib>
@@ -47,23 +46,23 @@ public:
         delete load;
     }
 
+    // An object's claims sit at its reading number less the load's first: the objects of a
+    // load are numbered one after the other, so no table of objects is needed (a project
+    // of 100,000 objects looked each up three times in a hash table it could not cache).
     void Ajouter(CBasicData* object) {
         object->m_nLecture = ++objectsRead;
-        index_[object] = claims_.size();
         claims_.emplace_back();
         claims_.back().object = object;
     }
     void Oublier(CBasicData* object) {
-        auto found = index_.find(object);
-        if (found == index_.end()) return;
-        claims_[found->second].object = nullptr;
-        index_.erase(found);
+        const size_t at = slot(object);
+        if (at != none) claims_[at].object = nullptr;
     }
     // A link read from the archive: an object of this load, or a refusal.
     size_t Index(CArchive& ar, CBasicData* object) {
-        auto found = index_.find(object);
-        if (found == index_.end()) AfxThrowArchiveException(CArchiveException::badIndex, ar.m_strFileName);
-        return found->second;
+        const size_t at = slot(object);
+        if (at == none) AfxThrowArchiveException(CArchiveException::badIndex, ar.m_strFileName);
+        return at;
     }
     void Parent(CArchive& ar, CBasicData* object, CBasicData* parent) {
         if (parent) claims_[Index(ar, object)].parent = Index(ar, parent);
@@ -87,6 +86,16 @@ private:
         std::vector<size_t> next, previous;
     };
     static thread_local DataObjectLoad* current;
+    // The first reading number of this load.
+    const unsigned long first_ = objectsRead + 1;
+
+    // The place of an object of this load (read by it and not forgotten), else none. The
+    // number alone is not trusted: the place must hold that very object.
+    size_t slot(const CBasicData* object) const {
+        if (object == nullptr || object->m_nLecture < first_) return none;
+        const size_t at = size_t(object->m_nLecture - first_);
+        return at < claims_.size() && claims_[at].object == object ? at : none;
+    }
 
     // Sets `slot` to `value`, false when it already holds another.
     static bool claim(size_t& slot, size_t value) {
@@ -102,14 +111,12 @@ private:
             if (c.object && c.object != spared) objects.push_back(c.object);
         // Nothing is linked yet, so each delete frees exactly one object.
         for (CBasicData* object : objects) {
-            index_.erase(object);
             object->m_pParent = object->m_pEnfant = object->m_pPrecedent = object->m_pSuivant = nullptr;
             delete object;
         }
     }
 
     std::vector<Claims> claims_;
-    std::unordered_map<CBasicData*, size_t> index_;
 };
 
 unsigned long DataObjectLoad::objectsRead = 0;

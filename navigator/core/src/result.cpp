@@ -78,9 +78,15 @@ void CResult::GetOrderLines(CDWordArray& quantities, CStringArray& references, C
         const LONG total = part->globalQuantity;
         const LONG batch = part->batchQuantity;
         quantities.Add(DWORD(batch < 2 ? total : (total + batch - 1) / batch));
-        references.Add(textMode ? m_refData.GetTextB(i) : CString(part->code, int(strnlen(part->code, sizeof part->code))));
-        const CString text(part->designation, int(strnlen(part->designation, sizeof part->designation)));
-        texts.Add(text.IsEmpty() ? cnavi::LoadNavigatorString(IDS_NAV_NO_DESIGNATION) : text);
+        // The texts are made in their places: adding a made text copied it once more, and
+        // the result grid asks every result for its lines at each refill.
+        const int at = int(references.GetSize());
+        references.SetSize(at + 1);
+        texts.SetSize(at + 1);
+        references[at] = textMode ? m_refData.GetTextB(i) : CString(part->code, int(strnlen(part->code, sizeof part->code)));
+        CString& text = texts[at];
+        text = CString(part->designation, int(strnlen(part->designation, sizeof part->designation)));
+        if (text.IsEmpty()) text = cnavi::LoadNavigatorString(IDS_NAV_NO_DESIGNATION);
     }
 }
 

@@ -16,14 +16,25 @@ double LineTotal(long quantity, DWORD hundredths, long priceUnit)
     return double(quantity) * UnitPrice(hundredths, priceUnit);
 }
 
-CString FormatPrice(double value)
+void FormatPriceInto(double value, CString& out)
 {
     // The same digits as "%.2f" (correctly rounded), made without the formatted-output
     // machinery: the result grid formats two prices a line at every refill.
     char digits[400];
-    const auto written = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, 2);
-    if (written.ec != std::errc()) return CString();
-    return CString(digits, int(written.ptr - digits));
+    const auto written = std::to_chars(digits, digits + sizeof digits - 1, value, std::chars_format::fixed, 2);
+    if (written.ec != std::errc()) {
+        out.Empty();
+        return;
+    }
+    *written.ptr = '\0';
+    out = digits;
+}
+
+CString FormatPrice(double value)
+{
+    CString text;
+    FormatPriceInto(value, text);
+    return text;
 }
 
 } // namespace cnavi

@@ -100,6 +100,22 @@ TEST_F(ResultGrid, RowsShowTheLinesOfEachResult)
     EXPECT_EQ(host.calls.back(), "ResetResultCommands");
 }
 
+// Each row's texts are written where the row before left its room: a short row after a
+// long one shows only its own lines.
+TEST_F(ResultGrid, ARowAfterALongerOneKeepsNothingOfIt)
+{
+    settingsFile("QUOTATION=1\r\n");
+    addResult({{"LONGREF-1", 12, 123456, 1, "D9", "", "A long designation"},
+               {"LONGREF-2", 34, 654321, 1, "", "", "Another long one"}});
+    addResult({{"S", 1, 5, 1, "", "", "x"}});
+    create();
+    grid.Remplir();
+    ASSERT_EQ(grid.GetRowCount(), 4);
+    EXPECT_STREQ(cell(1, 2), "LONGREF-1\nLONGREF-2");
+    const struct { UINT column; const char* text; } expected[] = {{1, "1"}, {2, "S"}, {3, "x"}, {4, "0.05"}, {5, "0.05"}};
+    for (const auto& e : expected) EXPECT_STREQ(cell(2, e.column), e.text) << "column " << e.column;
+}
+
 TEST_F(ResultGrid, PricesByTable)
 {
     struct Case {

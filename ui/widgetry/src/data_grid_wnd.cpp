@@ -5,6 +5,7 @@
 #include <afxext.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cstring>
 #include <string>
 
@@ -44,7 +45,11 @@ bool convertText(const GridCell& cell, LPCTSTR text, CString& out)
         return true;
     }
     if (kind == 2) {
-        out.Format("%ld", widgetry::DecimalLong(text));
+        // The digits "%ld" gives, without the formatted-output machinery: a refill of a
+        // grid of quantities converts every one.
+        char digits[24];
+        const auto written = std::to_chars(digits, digits + sizeof digits, long(widgetry::DecimalLong(text)));
+        out = CString(digits, int(written.ptr - digits));
         return true;
     }
     if (kind == 4) {
@@ -190,10 +195,13 @@ BOOL CDataGridWnd::SetCellText(UINT row, UINT col, LPCTSTR lpszText, BOOL bRedra
     if (!cell) return 0;
     if (!lpszText) {
         cell->strText.Empty();
+    } else if ((cell->nFlags & 15) <= 1) {
+        // A text cell keeps the text as given: copied once, into the cell's own buffer.
+        cell->strText = lpszText;
     } else {
         CString converted;
         if (!convertText(*cell, lpszText, converted)) return 0;
-        cell->strText = converted;
+        cell->strText = std::move(converted);
     }
     Redraw(row, col, bRedraw);
     return TRUE;

@@ -30,6 +30,7 @@ TEST_F(DataGridTest, KindsStoreTextsAsNumbers)
         {GCF_TEXT, nullptr, "libre 12", "libre 12"}, {0, nullptr, "x", "x"},
         {GCF_INTEGER, nullptr, "12abc", "12"},       {GCF_INTEGER, nullptr, "", "0"},
         {GCF_INTEGER, nullptr, "0x10", "0"},         {GCF_INTEGER, nullptr, "-7", "-7"},
+        {GCF_INTEGER, nullptr, "-2147483648", "-2147483648"}, {GCF_INTEGER, nullptr, " +42", "42"},
         {GCF_REAL, nullptr, "3.14159", "3.14"},      {GCF_REAL, "x.xxx", "3.14159", "3.142"},
         {GCF_REAL, "x", "2.5", "3"},                 {GCF_REAL, nullptr, "0.125", "0.13"},
         {GCF_REAL, nullptr, "-0.125", "-0.13"},      {GCF_REAL, nullptr, "inf", "0.00"},
@@ -39,6 +40,11 @@ TEST_F(DataGridTest, KindsStoreTextsAsNumbers)
         EXPECT_TRUE(grid.SetCellText(1, 1, k.in, FALSE));
         EXPECT_EQ(text(grid, 1, 1), CString(k.stored)) << k.kind << " " << k.in;
     }
+    // A text cell given a piece of its own text keeps that piece.
+    ASSERT_TRUE(grid.SetCellType(1, 1, GCF_TEXT, DT_SINGLELINE, nullptr, FALSE));
+    ASSERT_TRUE(grid.SetCellText(1, 1, "Moteur 3", FALSE));
+    EXPECT_TRUE(grid.SetCellText(1, 1, static_cast<LPCTSTR>(grid.Cell(1, 1)->strText) + 7, FALSE));
+    EXPECT_EQ(text(grid, 1, 1), CString("3"));
     // A real far beyond 64 characters is formatted in full.
     grid.SetCellType(1, 2, GCF_REAL, 0, nullptr, FALSE);
     double big = 1e300;

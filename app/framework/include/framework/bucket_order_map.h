@@ -12,7 +12,8 @@
 #include <mfc/map_base.h>
 
 #include <string_view>
-#include <unordered_map>
+#include <functional>
+#include <unordered_set>
 
 namespace framework {
 
@@ -51,24 +52,20 @@ public:
     BOOL Lookup(Argument key, Value& rValue) const {
         auto found = index_.find(Key::indexed(key));
         if (found == index_.end()) return FALSE;
-        rValue = found->second->value;
+        rValue = found->value;
         return TRUE;
     }
 
     // The value of the key; a new key is added at the head of its bucket with no value.
     Value& operator[](Argument key) {
         auto found = index_.find(Key::indexed(key));
-        if (found != index_.end()) return found->second->value;
-        auto* entry = new Entry;
-        entry->key = key;
-        entry->bucket = Key::hash(key) % kBuckets;
-        entry->next = heads_[entry->bucket];
-        if (entry->next) entry->next->previous = entry;
-        heads_[entry->bucket] = entry;
-        if (!entry->next) tails_[entry->bucket] = entry;
-        // The index's key is the entry's own: it lives as long as the entry.
-        index_.emplace(Key::indexed(entry->key), entry);
-        return entry->value;
+        if (found != index_.end()) return found->value;
+        const Entry& entry = *index_.emplace(key).first;
+        entry.next = heads_[entry.bucket];
+        if (entry.next) entry.next->previous = &entry;
+        heads_[entry.bucket] = &entry;
+        if (!entry.next) tails_[entry.bucket] = &entry;
+        return entry.value;
     }
 
     // Room in the index for `count` entries, so that reading a map of a known size does
@@ -83,36 +80,31 @@ public:
     void SetAtListed(Argument key, const Value& value) {
         auto found = index_.find(Key::indexed(key));
         if (found != index_.end()) {
-            found->second->value = value;
+            found->value = value;
             return;
         }
-        auto* entry = new Entry;
-        entry->key = key;
-        entry->value = value;
-        entry->bucket = Key::hash(key) % kBuckets;
-        entry->previous = tails_[entry->bucket];
-        (entry->previous ? entry->previous->next : heads_[entry->bucket]) = entry;
-        tails_[entry->bucket] = entry;
-        index_.emplace(Key::indexed(entry->key), entry);
+        const Entry& entry = *index_.emplace(key).first;
+        entry.value = value;
+        entry.previous = tails_[entry.bucket];
+        (entry.previous ? entry.previous->next : heads_[entry.bucket]) = &entry;
+        tails_[entry.bucket] = &entry;
     }
 
     BOOL RemoveKey(Argument key) {
         auto found = index_.find(Key::indexed(key));
         if (found == index_.end()) return FALSE;
-        Entry* entry = found->second;
+        const Entry& entry = *found;
+        (entry.previous ? entry.previous->next : heads_[entry.bucket]) = entry.next;
+        (entry.next ? entry.next->previous : tails_[entry.bucket]) = entry.previous;
         index_.erase(found);
-        (entry->previous ? entry->previous->next : heads_[entry->bucket]) = entry->next;
-        (entry->next ? entry->next->previous : tails_[entry->bucket]) = entry->previous;
-        delete entry;
         return TRUE;
     }
 
     // Forgets every entry (objects are the caller's).
     void RemoveAll() {
-        for (auto& [key, entry] : index_) delete entry;
         index_.clear();
-        for (Entry*& head : heads_) head = nullptr;
-        for (Entry*& tail : tails_) tail = nullptr;
+        for (const Entry*& head : heads_) head = nullptr;
+        for (const Entry*& tail : tails_) tail = nullptr;
     }
 
     POSITION GetStartPosition() const { return POSITION(firstFrom(0)); }
@@ -126,12 +118,33 @@ public:
 private:
     static constexpr UINT kBuckets = 17;
 
+    // An entry lives in the index's own node: one allocation a key, and a lookup lands on
+    // the entry itself. A project of 100,000 names made two allocations a name and walked
+    // from the index's node to the entry, a cache miss more on every lookup. The index
+    // never moves its nodes; only the key (what the index hashes) is fixed, the rest are
+    // the chains' and the caller's and may change in place.
     struct Entry {
-        Stored key{};
-        Value value{};
-        UINT bucket = 0;
-        Entry* previous = nullptr;   // towards the head of the bucket
-        Entry* next = nullptr;
+        explicit Entry(Argument argument) : key(argument), bucket(Key::hash(argument) % kBuckets) {}
+        const Stored key;
+        mutable Value value{};
+        const UINT bucket;
+        mutable const Entry* previous = nullptr;   // towards the head of the bucket
+        mutable const Entry* next = nullptr;
+    };
+
+    // The index hashes and compares entries by their key, and finds them by an argument
+    // key without making an entry (transparent lookup).
+    struct EntryHash {
+        using is_transparent = void;
+        size_t operator()(typename Key::Indexed key) const { return std::hash<typename Key::Indexed>{}(key); }
+        size_t operator()(const Entry& entry) const { return (*this)(Key::indexed(entry.key)); }
+    };
+    struct EntryEqual {
+        using is_transparent = void;
+        static typename Key::Indexed of(const Entry& entry) { return Key::indexed(entry.key); }
+        static typename Key::Indexed of(typename Key::Indexed key) { return key; }
+        template <class A, class B>
+        bool operator()(const A& a, const B& b) const { return of(a) == of(b); }
     };
 
     const Entry* firstFrom(UINT bucket) const {
@@ -140,9 +153,9 @@ private:
         return nullptr;
     }
 
-    Entry* heads_[kBuckets] = {};
-    Entry* tails_[kBuckets] = {};
-    std::unordered_map<typename Key::Indexed, Entry*> index_;
+    const Entry* heads_[kBuckets] = {};
+    const Entry* tails_[kBuckets] = {};
+    std::unordered_set<Entry, EntryHash, EntryEqual> index_;
 };
 
 }  // namespace framework

@@ -14,5 +14,7 @@ double UnitPrice(DWORD hundredths, long priceUnit);
 double LineTotal(long quantity, DWORD hundredths, long priceUnit);
 // "%.2f" of a price.
 CString FormatPrice(double value);
+// The same digits into `out`, whose room is kept: a refill formats two prices a line.
+void FormatPriceInto(double value, CString& out);
 
 } // namespace cnavi

@@ -22,10 +22,29 @@ constexpr int kFoldedLines = 2;
 // The part number of an EAN line without a code.
 const CString kDash("-");
 
+// Empties a text and keeps its room, so that the next row's text is written in place.
+void clearKeepingRoom(CString& text)
+{
+    if (text.IsEmpty()) return;
+    text.GetBuffer(0);
+    text.ReleaseBuffer(0);
+}
+
 } // namespace
 
+// One refill's texts of a row and the pieces they are made of, kept from row to row: each
+// text is written where the row before left its room instead of being allocated again.
 struct CGrilleResultat::RowTexts {
     CString quantity, reference, designation, userReference, unitPrice, total, delay;
+    CString user, unit, lineTotal;
+    CDWordArray quantities;
+    CStringArray references, designations;
+
+    void clear()
+    {
+        for (CString* text : {&quantity, &reference, &designation, &userReference, &unitPrice, &total, &delay})
+            clearKeepingRoom(*text);
+    }
 };
 
 int CGrilleResultat::textLineHeight()
@@ -45,15 +64,16 @@ void CGrilleResultat::priceTexts(CResult& result, int line, long quantity, CStri
     LONG price = 0;
     WORD second = 0, priceUnit = 1;
     result.GetRefValues(line, price, second, priceUnit);
-    unit = FormatPrice(UnitPrice(DWORD(price), priceUnit));
+    FormatPriceInto(UnitPrice(DWORD(price), priceUnit), unit);
     if (unit == "0.00" && !m_strPriceOnApplication.IsEmpty()) unit = total = m_strPriceOnApplication;
-    else total = FormatPrice(LineTotal(quantity, DWORD(price), priceUnit));
+    else FormatPriceInto(LineTotal(quantity, DWORD(price), priceUnit), total);
 }
 
-void CGrilleResultat::fillRow(UINT row, CResult& result, int lineHeight)
+void CGrilleResultat::fillRow(UINT row, CResult& result, int lineHeight, RowTexts& texts)
 {
-    CDWordArray quantities;
-    CStringArray references, designations;
+    CDWordArray& quantities = texts.quantities;
+    CStringArray& references = texts.references;
+    CStringArray& designations = texts.designations;
     result.GetReferences(quantities, references, designations, m_bEan);
     const int count = int(references.GetSize());
     const bool folded = !m_bExpanded && count > kFoldedLines;
@@ -63,8 +83,8 @@ void CGrilleResultat::fillRow(UINT row, CResult& result, int lineHeight)
 
     // Each text grows in place: a refill appends a dozen pieces a line, and a temporary per
     // piece cost more than the cells themselves.
-    RowTexts texts;
-    CString user, unit, total;
+    texts.clear();
+    CString &user = texts.user, &unit = texts.unit, &total = texts.lineTotal;
     for (int line = 0; line < shown; ++line) {
         const CString& reference = m_bEan && line == 0 && references[line].IsEmpty() ? kDash : references[line];
         if (line > 0) {
@@ -74,16 +94,17 @@ void CGrilleResultat::fillRow(UINT row, CResult& result, int lineHeight)
                 *cell += '\n';
         }
         char digits[24];
-        const auto written = std::to_chars(digits, digits + sizeof digits, long(quantities[line]));
-        texts.quantity += CString(digits, int(written.ptr - digits));
+        const auto written = std::to_chars(digits, digits + sizeof digits - 1, long(quantities[line]));
+        *written.ptr = '\0';
+        texts.quantity += digits;
         texts.reference += reference;
         texts.designation += designations[line];
-        user.Empty();
+        clearKeepingRoom(user);
         if (m_pRefUtl != nullptr) m_pRefUtl->Lookup(reference, user);
         texts.userReference += user;
         texts.delay += delay;
-        unit.Empty();
-        total.Empty();
+        clearKeepingRoom(unit);
+        clearKeepingRoom(total);
         if (m_bPrices && reference != kPlaceholderReference) priceTexts(result, line, long(quantities[line]), unit, total);
         texts.unitPrice += unit;
         texts.total += total;
@@ -133,7 +154,8 @@ void CGrilleResultat::Remplir()
         SetRowCount(1);
         SetRowCount(UINT(list->GetCount()) + 1);
         const int lineHeight = textLineHeight();
-        for (int i = 0; i < list->GetCount(); ++i) fillRow(UINT(i + 1), *list->GetAt(i), lineHeight);
+        RowTexts texts;
+        for (int i = 0; i < list->GetCount(); ++i) fillRow(UINT(i + 1), *list->GetAt(i), lineHeight, texts);
         if (m_pView != nullptr) m_pView->RecalcWidthsAndLayout();
         AddEntryRow();
     }

@@ -113,8 +113,9 @@ private:
     struct RowTexts;
     CListResult* results() const;
     int resultCount() const;
-    // Fills the cells of result row `row` from the result.
-    void fillRow(UINT row, CResult& result, int lineHeight);
+    // Fills the cells of result row `row` from the result; `texts` is the refill's room
+    // for a row's texts, kept from row to row.
+    void fillRow(UINT row, CResult& result, int lineHeight, RowTexts& texts);
     void setRowCells(UINT row, const RowTexts& texts, int lines);
     // The unit and total texts of reference line `line` for `quantity` pieces.
     void priceTexts(CResult& result, int line, long quantity, CString& unit, CString& total) const;
