@@ -170,20 +170,27 @@ void CArbreReseau::Remplir(CAsiDocMat* hardware) {
     ::LockWindowUpdate(nullptr);
 }
 
+// Each parent is expanded once, as its first child goes in (that is when an insertion one by
+// one expands it): expanding it again, or expanding an item with no children, changes
+// nothing, and each call is a message through the window layer.
 void CArbreReseau::RemplirNoeud(HTREEITEM item, CAsiDocMat* hardware, CNoeudMat* node) {
     POSITION pos = hardware->GetPremierePosition(node);
+    HTREEITEM deplier = item;
     while (pos) {
         CAsiData *extension = nullptr, *element = nullptr;
         CNoeudMat* step = hardware->GetSuivant(pos, extension, element);
         if (!step || !element) continue;
         HTREEITEM under = item;
-        if (extension) under = InsererItem(item, static_cast<CAsiDataVueMat*>(extension), 0);
-        HTREEITEM own = InsererItem(under, static_cast<CAsiDataVueMat*>(element), 0);
-        m_pArbre->Expand(own, TVE_EXPAND);
+        if (extension) {
+            under = ajouterItem(item, TVI_LAST, static_cast<CAsiDataVueMat*>(extension), deplier);
+            deplier = nullptr;
+        }
+        HTREEITEM own = ajouterItem(under ? under : TVI_ROOT, TVI_LAST, static_cast<CAsiDataVueMat*>(element),
+                                    extension ? under : deplier);
+        deplier = nullptr;
         if (element->m_nType == kTypeAlim) entrerAlimentation(static_cast<CAsiDataVueMat*>(element), own);
-        RemplirNoeud(own, hardware, step);
+        if (own) RemplirNoeud(own, hardware, step);
     }
-    m_pArbre->Expand(item, TVE_EXPAND);
 }
 
 void CArbreReseau::entrerAlimentation(CAsiDataVueMat* element, HTREEITEM item) {
@@ -339,7 +346,6 @@ int CArbreReseau::MajConnecteur(CAsiDataVueMat* element) {
 
 HTREEITEM CArbreReseau::InsererItem(HTREEITEM item, CAsiDataVueMat* element, int mode) {
     if (!m_pArbre || !element) return nullptr;
-    const int image = GetIndexImage(element);
     HTREEITEM parent = item, after = TVI_LAST;
     if (mode == 2) {
         after = TVI_FIRST;
@@ -351,16 +357,25 @@ HTREEITEM CArbreReseau::InsererItem(HTREEITEM item, CAsiDataVueMat* element, int
     // Any other mode: the given item receives the element as its last child (a mode is
     // never taken for an item handle, which an int cannot hold).
     if (!parent) parent = TVI_ROOT;
+    return ajouterItem(parent, after, element, item);
+}
+
+// Inserts the element's item under `parent` after `after`, with its picture, text and data,
+// expands `deplier` (none: nothing) and counts the element; the inserted item, null when
+// the control refuses it.
+HTREEITEM CArbreReseau::ajouterItem(HTREEITEM parent, HTREEITEM after, CAsiDataVueMat* element, HTREEITEM deplier) {
+    const int image = GetIndexImage(element);
     // The item shows the element's text block (its part numbers, its label and address),
     // which nothing has built yet for an element just dropped or just read from a file.
     if (m_reglagesTexte)
         element->MajTexteVue(*m_reglagesTexte);
     else
         element->MajTexteVue();
-    HTREEITEM added = m_pArbre->InsertItem(element->m_strTexteVue, image, image, parent, after);
+    // The data goes in with the item: one message instead of two.
+    HTREEITEM added = m_pArbre->InsertItem(TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE | TVIF_PARAM, element->m_strTexteVue,
+                                           image, image, 0, 0, reinterpret_cast<LPARAM>(element), parent, after);
     if (!added) return nullptr;
-    m_pArbre->SetItemData(added, reinterpret_cast<DWORD_PTR>(element));
-    m_pArbre->Expand(item, TVE_EXPAND);
+    if (deplier) m_pArbre->Expand(deplier, TVE_EXPAND);
     if (element->m_nType == kTypeMaitre) {
         m_pMaitre = element;
         m_bMaitre = TRUE;

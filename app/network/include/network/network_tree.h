@@ -112,6 +112,7 @@ private:
     std::optional<CAsiDataVueMat::ReglagesTexte> m_reglagesTexte;
 
     void CreerImages();
+    HTREEITEM ajouterItem(HTREEITEM parent, HTREEITEM after, CAsiDataVueMat* element, HTREEITEM deplier);
     void entrerAlimentation(CAsiDataVueMat* element, HTREEITEM item);
     bool estDerivation(HTREEITEM item) const;
     HTREEITEM cible(CPoint point, const CAsiData* element, int& mode) const;
