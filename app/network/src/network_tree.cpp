@@ -71,7 +71,7 @@ CArbreReseau::CArbreReseau(CTreeCtrl* tree) : m_pArbre(tree) {}
 
 CArbreReseau::~CArbreReseau() {
     delete m_pImpression;
-    delete m_pListeImages;
+    if (m_bImagesPropres) delete m_pListeImages;
     delete[] m_phAlimentations;
     m_mapImages.clear();
 }
@@ -83,6 +83,7 @@ namespace {
 // bitmaps again. The lists live as long as the program.
 struct ImagesFixes {
     HIMAGELIST liste = nullptr;
+    CImageList* objet = nullptr;  // the list's object, shown by every tree until it copies it
     std::map<DWORD, int> index;
 };
 
@@ -125,23 +126,43 @@ const ImagesFixes& imagesFixes(int size) {
         assert((image.bitmap != IDB_ARBRE_ESCLAVE_AB || index == kImageEsclaveAB) && "the A/B picture keeps its place");
         for (int type : image.types) fixes.index[type < 0 ? 0 : cleType(WORD(type))] = index;
     }
+    fixes.objet = new CImageList;
+    fixes.objet->Attach(fixes.liste);
     return fixes;
 }
 
 }  // namespace
 
-// The tree's own list starts as a copy of the fixed pictures; the pictures of drawing values
-// are added to it as items need them, so the indexes of an earlier list are forgotten.
+// The tree shows the fixed pictures themselves until an item needs a picture of its own (a
+// drawing value's): only then is the list copied, and the copy is the tree's, to which the
+// pictures of drawing values are added. A new fill starts from the fixed pictures again, so
+// the indexes of an earlier list are forgotten.
 void CArbreReseau::CreerImages() {
-    delete m_pListeImages;
-    m_pListeImages = new CImageList;
+    if (m_bImagesPropres) delete m_pListeImages;
+    m_pListeImages = nullptr;
+    m_bImagesPropres = false;
     const ImagesFixes& fixes = imagesFixes(m_nTailleIcone);
-    HIMAGELIST copy = fixes.liste ? ImageList_Duplicate(fixes.liste) : nullptr;
-    if (copy)
-        m_pListeImages->Attach(copy);
-    else
+    if (fixes.objet) {
+        m_pListeImages = fixes.objet;
+    } else {
+        m_pListeImages = new CImageList;
+        m_bImagesPropres = true;
         m_pListeImages->Create(m_nTailleIcone, m_nTailleIcone, ILC_COLOR32 | ILC_MASK, 2, 4);
-    m_mapImages = copy ? fixes.index : std::map<DWORD, int>();
+    }
+    m_mapImages = fixes.objet ? fixes.index : std::map<DWORD, int>();
+}
+
+// Makes the tree's list its own before a picture is added to it; false when the copy
+// cannot be made (the picture is then not added).
+bool CArbreReseau::imagesPropres() {
+    if (m_bImagesPropres) return m_pListeImages != nullptr;
+    HIMAGELIST copy = m_pListeImages ? ImageList_Duplicate(m_pListeImages->GetSafeHandle()) : nullptr;
+    if (!copy) return false;
+    m_pListeImages = new CImageList;
+    m_pListeImages->Attach(copy);
+    m_bImagesPropres = true;
+    if (m_pArbre && m_pArbre->GetSafeHwnd()) m_pArbre->SetImageList(m_pListeImages, TVSIL_NORMAL);
+    return true;
 }
 
 void CArbreReseau::Init(CAsiDocMat* hardware) {
@@ -312,6 +333,10 @@ int CArbreReseau::GetIndexImage(const CAsiData* element) {
             HBITMAP picture = HBITMAP(::LoadImage(nullptr, file, IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE));
             HBITMAP scaled = ImageArbre(picture, m_nTailleIcone, 0);
             if (picture) ::DeleteObject(picture);
+            if (scaled && !imagesPropres()) {
+                ::DeleteObject(scaled);
+                scaled = nullptr;
+            }
             if (scaled) {
                 const int index = ImageList_AddMasked(m_pListeImages->GetSafeHandle(), scaled, kBlanc);
                 ::DeleteObject(scaled);
