@@ -206,11 +206,10 @@ void CArbreReseau::RemplirNoeud(HTREEITEM item, CAsiDocMat* hardware, CNoeudMat*
             under = ajouterItem(item, TVI_LAST, static_cast<CAsiDataVueMat*>(extension), deplier);
             deplier = nullptr;
         }
-        HTREEITEM own = ajouterItem(under ? under : TVI_ROOT, TVI_LAST, static_cast<CAsiDataVueMat*>(element),
-                                    extension ? under : deplier);
+        HTREEITEM own = ajouterItem(under, TVI_LAST, static_cast<CAsiDataVueMat*>(element), extension ? under : deplier);
         deplier = nullptr;
         if (element->m_nType == kTypeAlim) entrerAlimentation(static_cast<CAsiDataVueMat*>(element), own);
-        if (own) RemplirNoeud(own, hardware, step);
+        RemplirNoeud(own, hardware, step);
     }
 }
 
@@ -381,14 +380,14 @@ HTREEITEM CArbreReseau::InsererItem(HTREEITEM item, CAsiDataVueMat* element, int
     }
     // Any other mode: the given item receives the element as its last child (a mode is
     // never taken for an item handle, which an int cannot hold).
-    if (!parent) parent = TVI_ROOT;
     return ajouterItem(parent, after, element, item);
 }
 
-// Inserts the element's item under `parent` after `after`, with its picture, text and data,
-// expands `deplier` (none: nothing) and counts the element; the inserted item, null when
-// the control refuses it.
+// Inserts the element's item under `parent` (none: at the top) after `after`, with its
+// picture, text and data, expands `deplier` (none: nothing) and counts the element; the
+// inserted item, null when the control refuses it.
 HTREEITEM CArbreReseau::ajouterItem(HTREEITEM parent, HTREEITEM after, CAsiDataVueMat* element, HTREEITEM deplier) {
+    if (!parent) parent = TVI_ROOT;
     const int image = GetIndexImage(element);
     // The item shows the element's text block (its part numbers, its label and address),
     // which nothing has built yet for an element just dropped or just read from a file.
