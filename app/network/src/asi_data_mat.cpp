@@ -155,6 +155,8 @@ CAsiDataVueMat::ReglagesTexte CAsiDataVueMat::ReglagesTexte::Lire() {
     char code[64] = {};
     ::GetPrivateProfileString("CATALOGUES", "ASI", "VKD", code, sizeof code, infoCat);
     settings.catalogue = code;
+    settings.ligneLibelle.LoadString(IDS_LIGNE_LIBELLE);
+    settings.ligneLibelleAdresse.LoadString(IDS_LIGNE_LIBELLE_ADRESSE);
     return settings;
 }
 
@@ -170,10 +172,11 @@ void CAsiDataVueMat::MajTexteVue(const ReglagesTexte& settings) {
         if (i == 0 || network::Catalogue().ModeleReference(settings.catalogue, numbers[i]) != settings.connecteur)
             parts += numbers[i] + " ";
     CString second;
+    const LPCTSTR texts[] = {m_strLibelle, m_strAdresse};
     if (IsEsclave())
-        AfxFormatString2(second, IDS_LIGNE_LIBELLE_ADRESSE, m_strLibelle, m_strAdresse);
+        AfxFormatStrings(second, settings.ligneLibelleAdresse, texts, 2);
     else
-        AfxFormatString1(second, IDS_LIGNE_LIBELLE, m_strLibelle);
+        AfxFormatStrings(second, settings.ligneLibelle, texts, 1);
     m_strTexteVue = parts + "\n" + second;
 }
 

@@ -71,7 +71,7 @@ CArbreReseau::CArbreReseau(CTreeCtrl* tree) : m_pArbre(tree) {}
 
 CArbreReseau::~CArbreReseau() {
     delete m_pImpression;
-    delete m_pListeImages;
+    if (m_bImagesPropres) delete m_pListeImages;
     delete[] m_phAlimentations;
     m_mapImages.clear();
 }
@@ -83,6 +83,7 @@ namespace {
 // bitmaps again. The lists live as long as the program.
 struct ImagesFixes {
     HIMAGELIST liste = nullptr;
+    CImageList* objet = nullptr;  // the list's object, shown by every tree until it copies it
     std::map<DWORD, int> index;
 };
 
@@ -125,23 +126,43 @@ const ImagesFixes& imagesFixes(int size) {
         assert((image.bitmap != IDB_ARBRE_ESCLAVE_AB || index == kImageEsclaveAB) && "the A/B picture keeps its place");
         for (int type : image.types) fixes.index[type < 0 ? 0 : cleType(WORD(type))] = index;
     }
+    fixes.objet = new CImageList;
+    fixes.objet->Attach(fixes.liste);
     return fixes;
 }
 
 }  // namespace
 
-// The tree's own list starts as a copy of the fixed pictures; the pictures of drawing values
-// are added to it as items need them, so the indexes of an earlier list are forgotten.
+// The tree shows the fixed pictures themselves until an item needs a picture of its own (a
+// drawing value's): only then is the list copied, and the copy is the tree's, to which the
+// pictures of drawing values are added. A new fill starts from the fixed pictures again, so
+// the indexes of an earlier list are forgotten.
 void CArbreReseau::CreerImages() {
-    delete m_pListeImages;
-    m_pListeImages = new CImageList;
+    if (m_bImagesPropres) delete m_pListeImages;
+    m_pListeImages = nullptr;
+    m_bImagesPropres = false;
     const ImagesFixes& fixes = imagesFixes(m_nTailleIcone);
-    HIMAGELIST copy = fixes.liste ? ImageList_Duplicate(fixes.liste) : nullptr;
-    if (copy)
-        m_pListeImages->Attach(copy);
-    else
+    if (fixes.objet) {
+        m_pListeImages = fixes.objet;
+    } else {
+        m_pListeImages = new CImageList;
+        m_bImagesPropres = true;
         m_pListeImages->Create(m_nTailleIcone, m_nTailleIcone, ILC_COLOR32 | ILC_MASK, 2, 4);
-    m_mapImages = copy ? fixes.index : std::map<DWORD, int>();
+    }
+    m_mapImages = fixes.objet ? fixes.index : std::map<DWORD, int>();
+}
+
+// Makes the tree's list its own before a picture is added to it; false when the copy
+// cannot be made (the picture is then not added).
+bool CArbreReseau::imagesPropres() {
+    if (m_bImagesPropres) return m_pListeImages != nullptr;
+    HIMAGELIST copy = m_pListeImages ? ImageList_Duplicate(m_pListeImages->GetSafeHandle()) : nullptr;
+    if (!copy) return false;
+    m_pListeImages = new CImageList;
+    m_pListeImages->Attach(copy);
+    m_bImagesPropres = true;
+    if (m_pArbre && m_pArbre->GetSafeHwnd()) m_pArbre->SetImageList(m_pListeImages, TVSIL_NORMAL);
+    return true;
 }
 
 void CArbreReseau::Init(CAsiDocMat* hardware) {
@@ -170,20 +191,26 @@ void CArbreReseau::Remplir(CAsiDocMat* hardware) {
     ::LockWindowUpdate(nullptr);
 }
 
+// Each parent is expanded once, as its first child goes in (that is when an insertion one by
+// one expands it): expanding it again, or expanding an item with no children, changes
+// nothing, and each call is a message through the window layer.
 void CArbreReseau::RemplirNoeud(HTREEITEM item, CAsiDocMat* hardware, CNoeudMat* node) {
     POSITION pos = hardware->GetPremierePosition(node);
+    HTREEITEM deplier = item;
     while (pos) {
         CAsiData *extension = nullptr, *element = nullptr;
         CNoeudMat* step = hardware->GetSuivant(pos, extension, element);
         if (!step || !element) continue;
         HTREEITEM under = item;
-        if (extension) under = InsererItem(item, static_cast<CAsiDataVueMat*>(extension), 0);
-        HTREEITEM own = InsererItem(under, static_cast<CAsiDataVueMat*>(element), 0);
-        m_pArbre->Expand(own, TVE_EXPAND);
+        if (extension) {
+            under = ajouterItem(item, TVI_LAST, static_cast<CAsiDataVueMat*>(extension), deplier);
+            deplier = nullptr;
+        }
+        HTREEITEM own = ajouterItem(under, TVI_LAST, static_cast<CAsiDataVueMat*>(element), extension ? under : deplier);
+        deplier = nullptr;
         if (element->m_nType == kTypeAlim) entrerAlimentation(static_cast<CAsiDataVueMat*>(element), own);
         RemplirNoeud(own, hardware, step);
     }
-    m_pArbre->Expand(item, TVE_EXPAND);
 }
 
 void CArbreReseau::entrerAlimentation(CAsiDataVueMat* element, HTREEITEM item) {
@@ -305,6 +332,10 @@ int CArbreReseau::GetIndexImage(const CAsiData* element) {
             HBITMAP picture = HBITMAP(::LoadImage(nullptr, file, IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE));
             HBITMAP scaled = ImageArbre(picture, m_nTailleIcone, 0);
             if (picture) ::DeleteObject(picture);
+            if (scaled && !imagesPropres()) {
+                ::DeleteObject(scaled);
+                scaled = nullptr;
+            }
             if (scaled) {
                 const int index = ImageList_AddMasked(m_pListeImages->GetSafeHandle(), scaled, kBlanc);
                 ::DeleteObject(scaled);
@@ -339,7 +370,6 @@ int CArbreReseau::MajConnecteur(CAsiDataVueMat* element) {
 
 HTREEITEM CArbreReseau::InsererItem(HTREEITEM item, CAsiDataVueMat* element, int mode) {
     if (!m_pArbre || !element) return nullptr;
-    const int image = GetIndexImage(element);
     HTREEITEM parent = item, after = TVI_LAST;
     if (mode == 2) {
         after = TVI_FIRST;
@@ -350,17 +380,26 @@ HTREEITEM CArbreReseau::InsererItem(HTREEITEM item, CAsiDataVueMat* element, int
     }
     // Any other mode: the given item receives the element as its last child (a mode is
     // never taken for an item handle, which an int cannot hold).
+    return ajouterItem(parent, after, element, item);
+}
+
+// Inserts the element's item under `parent` (none: at the top) after `after`, with its
+// picture, text and data, expands `deplier` (none: nothing) and counts the element; the
+// inserted item, null when the control refuses it.
+HTREEITEM CArbreReseau::ajouterItem(HTREEITEM parent, HTREEITEM after, CAsiDataVueMat* element, HTREEITEM deplier) {
     if (!parent) parent = TVI_ROOT;
+    const int image = GetIndexImage(element);
     // The item shows the element's text block (its part numbers, its label and address),
     // which nothing has built yet for an element just dropped or just read from a file.
     if (m_reglagesTexte)
         element->MajTexteVue(*m_reglagesTexte);
     else
         element->MajTexteVue();
-    HTREEITEM added = m_pArbre->InsertItem(element->m_strTexteVue, image, image, parent, after);
+    // The data goes in with the item: one message instead of two.
+    HTREEITEM added = m_pArbre->InsertItem(TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE | TVIF_PARAM, element->m_strTexteVue,
+                                           image, image, 0, 0, reinterpret_cast<LPARAM>(element), parent, after);
     if (!added) return nullptr;
-    m_pArbre->SetItemData(added, reinterpret_cast<DWORD_PTR>(element));
-    m_pArbre->Expand(item, TVE_EXPAND);
+    if (deplier) m_pArbre->Expand(deplier, TVE_EXPAND);
     if (element->m_nType == kTypeMaitre) {
         m_pMaitre = element;
         m_bMaitre = TRUE;

@@ -162,9 +162,18 @@ TEST_F(TreeImagesTest, DrawingValuesGetTheirPictureOnce) {
         return e;
     };
     auto first = withDrawing(7), second = withDrawing(7), missing = withDrawing(8);
+    // Another tree filled beside this one: the picture goes into this tree's list alone, and
+    // the control shows that list.
+    CTreeCtrl otherTree;
+    ASSERT_TRUE(otherTree.Create(WS_CHILD, CRect(0, 0, 100, 100), &host, 101));
+    CArbreReseau other(&otherTree);
+    other.Init(doc.get());
     EXPECT_EQ(arbre->GetIndexImage(first.get()), 12);
     EXPECT_EQ(arbre->GetIndexImage(second.get()), 12);
     EXPECT_EQ(arbre->m_pListeImages->GetImageCount(), 13);
+    EXPECT_EQ(other.m_pListeImages->GetImageCount(), 12) << "the other tree's pictures are its own";
+    EXPECT_EQ(TreeView_GetImageList(tree.GetSafeHwnd(), TVSIL_NORMAL), arbre->m_pListeImages->GetSafeHandle());
+    EXPECT_EQ(TreeView_GetImageList(otherTree.GetSafeHwnd(), TVSIL_NORMAL), other.m_pListeImages->GetSafeHandle());
     EXPECT_EQ(arbre->GetIndexImage(missing.get()), 4) << "the image of its type";
     EXPECT_EQ(arbre->m_pListeImages->GetImageCount(), 13);
     CAsiDataVueMat plain;

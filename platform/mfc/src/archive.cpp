@@ -89,23 +89,23 @@ void CArchive::fillBuffer(UINT nBytesNeeded)
     }
 }
 
-CArchive& CArchive::putScalar(unsigned long long value, UINT size)
+// The field did not fit the buffer (or the archive cannot take it): the buffer is written
+// out and the field put in by the inline path, which now has room.
+CArchive& CArchive::putScalarSlow(unsigned long long value, UINT size)
 {
     if (IsLoading()) AfxThrowArchiveException(CArchiveException::readOnly, m_strFileName);
     if (m_pFile == NULL) AfxThrowArchiveException(CArchiveException::generic, m_strFileName);
-    if (UINT(m_lpBufStart + m_nBufSize - m_lpBufCur) < size) Flush();
-    for (UINT i = 0; i < size; ++i) *m_lpBufCur++ = BYTE(value >> (8 * i));
-    return *this;
+    Flush();
+    return putScalar(value, size);
 }
 
-unsigned long long CArchive::getScalar(UINT size)
+// The buffer holds less than the field (or the archive cannot give it): the buffer is
+// filled (or the exception thrown) and the field read by the inline path.
+unsigned long long CArchive::getScalarSlow(UINT size)
 {
     if (IsStoring()) AfxThrowArchiveException(CArchiveException::writeOnly, m_strFileName);
-    if (UINT(m_lpBufMax - m_lpBufCur) < size) fillBuffer(size);
-    unsigned long long value = 0;
-    for (UINT i = 0; i < size; ++i) value |= (unsigned long long)m_lpBufCur[i] << (8 * i);
-    m_lpBufCur += size;
-    return value;
+    fillBuffer(size);
+    return getScalar(size);
 }
 
 CArchive& CArchive::operator<<(float f)
@@ -206,7 +206,12 @@ DWORD CArchive::ReadCount()
 }
 
 // The write index doubles as it fills, so its size hint is not needed.
-void CArchive::SetStoreParams(UINT, UINT) {}
+// The size the class library gave its map of written objects (set before the first object
+// is written): room made for that many more, so that the index does not grow on the way.
+void CArchive::SetStoreParams(UINT nHashSize, UINT)
+{
+    if (m_storeMap) m_storeMap->reserve(m_storeMap->size() + nHashSize);
+}
 
 void CArchive::SetLoadParams(UINT nGrowBy) { m_loadArray.reserve(nGrowBy); }
 

@@ -4,6 +4,8 @@
 #include "afxcoll.h"
 #include "serialize_elements.h"
 
+#include <algorithm>
+
 IMPLEMENT_SERIAL(CObArray, CObject, 0)
 IMPLEMENT_DYNAMIC(CPtrArray, CObject)
 IMPLEMENT_SERIAL(CStringArray, CObject, 0)
@@ -23,6 +25,9 @@ IMPLEMENT_DYNAMIC(CMapWordToPtr, CObject)
 IMPLEMENT_SERIAL(CMapWordToOb, CObject, 0)
 
 namespace {
+// The most objects an array makes room for in the archive's index before writing them.
+constexpr INT_PTR kObjectsExpectedAtOnce = INT_PTR(1) << 18;
+
 // Arrays of numbers: count, then each element little-endian.
 template <class Array, class Element>
 void serializeNumbers(CArchive& ar, Array& array)
@@ -80,6 +85,9 @@ void CObArray::Serialize(CArchive& ar)
 {
     CObject::Serialize(ar);
     if (ar.IsStoring()) {
+        // Each element is likely a new object for the archive's index: room for them at
+        // once (up to a bound: an array of nulls or of one object many times needs none).
+        ar.SetStoreParams(UINT(std::min<INT_PTR>(GetSize(), kObjectsExpectedAtOnce)));
         ar.WriteCount(DWORD(GetSize()));
         for (int i = 0; i < GetSize(); ++i) ar << GetAt(i);
     } else {

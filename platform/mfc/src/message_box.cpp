@@ -7,6 +7,8 @@
 #include "string_resource.h"
 #include "safe_handles.h"
 
+#include <string>
+
 namespace {
 
 // The library's own prompts, as the class library worded them in English and in French;
@@ -90,20 +92,11 @@ CString promptText(UINT id, const void* caller)
     return text;
 }
 
-// %1 and %2 replaced by the texts; other % sequences stay as they are.
 CString formatPrompt(const CString& pattern, LPCTSTR first, LPCTSTR second)
 {
+    const LPCTSTR texts[2] = {first, second};
     CString out;
-    for (int i = 0; i < pattern.GetLength(); ++i) {
-        char c = pattern[i];
-        if (c == '%' && i + 1 < pattern.GetLength() && (pattern[i + 1] == '1' || pattern[i + 1] == '2')) {
-            LPCTSTR arg = pattern[i + 1] == '1' ? first : second;
-            out += arg != NULL ? arg : "";
-            ++i;
-        } else {
-            out += c;
-        }
-    }
+    AfxFormatStrings(out, pattern, texts, 2);
     return out;
 }
 
@@ -165,4 +158,23 @@ void AFXAPI AfxFormatString1(CString& rString, UINT nIDS, LPCTSTR lpsz1)
 void AFXAPI AfxFormatString2(CString& rString, UINT nIDS, LPCTSTR lpsz1, LPCTSTR lpsz2)
 {
     rString = formatPrompt(promptText(nIDS, __builtin_return_address(0)), lpsz1, lpsz2);
+}
+
+// %1 to %9 replaced by the texts given for them (a missing or null text by nothing); any
+// other % sequence stays as it is. The pieces between are copied as runs.
+void AFXAPI AfxFormatStrings(CString& rString, LPCTSTR lpszFormat, LPCTSTR const* rglpsz, int nString)
+{
+    std::string out;
+    if (lpszFormat != NULL) {
+        LPCTSTR run = lpszFormat;
+        for (LPCTSTR p = lpszFormat; *p != '\0'; ++p) {
+            if (p[0] != '%' || p[1] < '1' || p[1] > '9') continue;
+            out.append(run, size_t(p - run));
+            const int index = p[1] - '1';
+            if (rglpsz != NULL && index < nString && rglpsz[index] != NULL) out += rglpsz[index];
+            run = ++p + 1;
+        }
+        out += run;
+    }
+    rString = CString(out.data(), int(out.size()));
 }

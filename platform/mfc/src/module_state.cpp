@@ -3,7 +3,9 @@
 // the extension libraries from the current context, which entry points of libraries with a
 // context of their own make current.
 #include <dlfcn.h>
+#include <link.h>
 #include <sys/auxv.h>
+#include <unistd.h>
 
 #include <algorithm>
 
@@ -93,11 +95,71 @@ AFX_MODULE_STATE* makeProgramModuleState()
     return program;
 }
 
+namespace {
+// The address range of one loaded object and its base (where its first page is mapped,
+// the base dladdr gives).
+struct LoadedRange {
+    uintptr_t start, end;
+    const void* base;
+};
+
+// The loaded objects by address, with the loader's counts of loads and unloads they were
+// read at: while the counts stay, the table holds.
+struct LoadedObjects {
+    unsigned long long adds = ~0ULL, subs = ~0ULL;
+    std::vector<LoadedRange> ranges;
+};
+
+int readCounts(dl_phdr_info* info, size_t, void* data)
+{
+    auto* counts = static_cast<std::pair<unsigned long long, unsigned long long>*>(data);
+    *counts = {info->dlpi_adds, info->dlpi_subs};
+    return 1; // the first object is enough
+}
+
+int addRange(dl_phdr_info* info, size_t, void* data)
+{
+    static const uintptr_t pageMask = ~uintptr_t(sysconf(_SC_PAGESIZE) - 1);
+    uintptr_t low = UINTPTR_MAX, high = 0;
+    for (int i = 0; i < info->dlpi_phnum; ++i) {
+        const auto& segment = info->dlpi_phdr[i];
+        if (segment.p_type != PT_LOAD) continue;
+        low = std::min<uintptr_t>(low, segment.p_vaddr);
+        high = std::max<uintptr_t>(high, segment.p_vaddr + segment.p_memsz);
+    }
+    if (low < high) {
+        const uintptr_t start = info->dlpi_addr + (low & pageMask);
+        static_cast<std::vector<LoadedRange>*>(data)->push_back(
+            {start, info->dlpi_addr + high, reinterpret_cast<const void*>(start)});
+    }
+    return 0;
+}
+} // namespace
+
+// Asked on every resource lookup and run-time class question, so it stays off dladdr,
+// which walks every loaded object and then the symbols of the one found, under the
+// loader's lock. Each thread keeps its own table of the loaded objects' ranges, read
+// again when a library was loaded or unloaded since.
 const void* moduleContaining(const void* address)
 {
-    Dl_info info;
-    if (address == nullptr || dladdr(address, &info) == 0) return nullptr;
-    return info.dli_fbase;
+    if (address == nullptr) return nullptr;
+    thread_local LoadedObjects loaded;
+    std::pair<unsigned long long, unsigned long long> counts{0, 0};
+    dl_iterate_phdr(readCounts, &counts);
+    if (counts.first != loaded.adds || counts.second != loaded.subs) {
+        loaded.ranges.clear();
+        dl_iterate_phdr(addRange, &loaded.ranges);
+        std::sort(loaded.ranges.begin(), loaded.ranges.end(),
+                  [](const LoadedRange& a, const LoadedRange& b) { return a.start < b.start; });
+        loaded.adds = counts.first;
+        loaded.subs = counts.second;
+    }
+    const auto at = reinterpret_cast<uintptr_t>(address);
+    auto after = std::upper_bound(loaded.ranges.begin(), loaded.ranges.end(), at,
+                                  [](uintptr_t a, const LoadedRange& r) { return a < r.start; });
+    if (after == loaded.ranges.begin()) return nullptr;
+    --after;
+    return at < after->end ? after->base : nullptr;
 }
 
 CWinApp* applicationFor(const void* caller)

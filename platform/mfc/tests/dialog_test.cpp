@@ -397,3 +397,33 @@ TEST_F(Dialogs, DialogColoursPaintDialogsTextsAndButtonsButNotEdits)
 }
 
 } // namespace
+
+// The texts go in for %1 to %9; other % sequences, a % at the end and the text around stay.
+TEST(FormatStrings, ReplacesNumberedPlacesOnly)
+{
+    const LPCTSTR two[] = {"a", "bc"};
+    const LPCTSTR withNull[] = {NULL, "x"};
+    struct Case {
+        LPCTSTR format;
+        const LPCTSTR* texts;
+        int count;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"%1 et %2", two, 2, "a et bc"},
+        {"%2%1%2", two, 2, "bcabc"},
+        {"100% de %1", two, 2, "100% de a"},
+        {"%3 ou %9", two, 2, " ou "},      // no text given for them
+        {"%1-%2", withNull, 2, "-x"},      // a null text is nothing
+        {"fin %", two, 2, "fin %"},
+        {"%%1%0", two, 2, "%a%0"},
+        {"", two, 2, ""},
+        {NULL, two, 2, ""},
+        {"%1", NULL, 0, ""},
+    };
+    for (const Case& c : cases) {
+        CString out = "avant";
+        AfxFormatStrings(out, c.format, c.texts, c.count);
+        EXPECT_EQ(out, c.expected) << (c.format != NULL ? c.format : "(null)");
+    }
+}

@@ -1,11 +1,13 @@
 // Module contexts: one for the program and one for a library that keeps its own, made
 // current at that library's entry points; the resource handle and the extension libraries
 // belong to the current context.
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <functional>
 
 #include "afxwin.h"
+#include "module_state.h"
 
 extern "C" AFX_MODULE_STATE* contextLibraryOwnState();
 extern "C" void contextLibraryRun(void (*call)(void*), void* data);
@@ -90,4 +92,38 @@ TEST(ModuleContext, ExtensionLibrariesJoinTheCurrentContextAndLeaveEveryOne)
     inLibrary([] { EXPECT_EQ(listed(), (std::vector<HMODULE>{handle(0x220000)})); });
     AfxTermExtensionModule(other);
     inLibrary([] { EXPECT_TRUE(listed().empty()); });
+}
+
+// The module found for an address is the one dladdr names, for the program, this library,
+// the C library, a library loaded after the first question (the table of loaded objects is
+// read again) and the same library loaded once more after it was unloaded; an address in
+// no module (the stack) has none.
+TEST(ModuleContext, ModuleOfAnAddressFollowsLoadsAndUnloads)
+{
+    auto dladdrBase = [](const void* address) -> const void* {
+        Dl_info info;
+        return dladdr(address, &info) != 0 ? info.dli_fbase : nullptr;
+    };
+    int onTheStack = 0;
+    EXPECT_EQ(mfc::moduleContaining(&onTheStack), nullptr);
+    EXPECT_EQ(mfc::moduleContaining(nullptr), nullptr);
+    for (int round = 0; round < 2; ++round) {
+        void* library = dlopen("libthread_db.so.1", RTLD_LAZY | RTLD_LOCAL);
+        ASSERT_NE(library, nullptr) << dlerror();
+        const struct {
+            const char* what;
+            const void* address;
+        } cases[] = {
+            {"the program", reinterpret_cast<const void*>(&inLibrary)},
+            {"the class library", reinterpret_cast<const void*>(&AfxGetModuleState)},
+            {"the C library", reinterpret_cast<const void*>(&dladdr)},
+            {"a library loaded now", dlsym(library, "td_init")},
+        };
+        for (const auto& c : cases) {
+            ASSERT_NE(c.address, nullptr) << c.what;
+            EXPECT_NE(mfc::moduleContaining(c.address), nullptr) << c.what << " (round " << round << ")";
+            EXPECT_EQ(mfc::moduleContaining(c.address), dladdrBase(c.address)) << c.what << " (round " << round << ")";
+        }
+        dlclose(library);
+    }
 }

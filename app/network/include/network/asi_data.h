@@ -105,11 +105,13 @@ public:
     LONG MajNbVoies();
     LONG CalculerNbVoies() const;
     // What every element's text block takes from the settings: the catalogue-information
-    // file's connector model (whose part numbers the text leaves out) and catalogue code.
-    // Reading them is three profile reads; a fill reads them once for all its elements.
+    // file's connector model (whose part numbers the text leaves out) and catalogue code,
+    // and the two patterns of the second line from the resources. Reading them is three
+    // profile reads and two resource lookups; a fill reads them once for all its elements.
     struct ReglagesTexte {
         WORD connecteur = 0;
         CString catalogue;
+        CString ligneLibelle, ligneLibelleAdresse;  // the second line's patterns (%1 label, %2 address)
         static ReglagesTexte Lire();
     };
     // The text block: the part numbers (the connector model's left out, but the first),

@@ -111,7 +111,12 @@ private:
     // The settings of the elements' texts while a fill runs (read once for all its items).
     std::optional<CAsiDataVueMat::ReglagesTexte> m_reglagesTexte;
 
+    // False while m_pListeImages is the fixed pictures' list shared by every tree.
+    bool m_bImagesPropres = false;
+
     void CreerImages();
+    bool imagesPropres();
+    HTREEITEM ajouterItem(HTREEITEM parent, HTREEITEM after, CAsiDataVueMat* element, HTREEITEM deplier);
     void entrerAlimentation(CAsiDataVueMat* element, HTREEITEM item);
     bool estDerivation(HTREEITEM item) const;
     HTREEITEM cible(CPoint point, const CAsiData* element, int& mode) const;

@@ -115,8 +115,28 @@ public:
     CString m_strFileName;
 
 protected:
-    CArchive& putScalar(unsigned long long value, UINT size);
-    unsigned long long getScalar(UINT size);
+    // Scalars of `size` bytes, little-endian. Inline for the common case, a field that fits
+    // the buffer: with the size known where they are called, each is one load or store.
+    CArchive& putScalar(unsigned long long value, UINT size)
+    {
+        if (IsStoring() && m_pFile != NULL && UINT(m_lpBufStart + m_nBufSize - m_lpBufCur) >= size) {
+            for (UINT i = 0; i < size; ++i) *m_lpBufCur++ = BYTE(value >> (8 * i));
+            return *this;
+        }
+        return putScalarSlow(value, size);
+    }
+    unsigned long long getScalar(UINT size)
+    {
+        if (IsLoading() && UINT(m_lpBufMax - m_lpBufCur) >= size) {
+            unsigned long long value = 0;
+            for (UINT i = 0; i < size; ++i) value |= (unsigned long long)m_lpBufCur[i] << (8 * i);
+            m_lpBufCur += size;
+            return value;
+        }
+        return getScalarSlow(size);
+    }
+    CArchive& putScalarSlow(unsigned long long value, UINT size);
+    unsigned long long getScalarSlow(UINT size);
     void fillBuffer(UINT nBytesNeeded);
     void checkMapCount() const;
 

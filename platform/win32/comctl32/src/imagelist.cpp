@@ -113,20 +113,34 @@ bool ImageList::reserve(int images) {
         if (newMask) DeleteObject(newMask);
         return false;
     }
-    // Same width, rows top first: the old grid is the top of the new one.
+    // Same width, rows top first: the old grid is the top of the new one. A new bitmap
+    // starts black (pixels 0, mask 0 opaque), as the rows added in memory do, so only the
+    // old grid is carried over, bitmap to bitmap: a block copy, where sending the memory
+    // rows again goes pixel by pixel.
     imageBits.resize(size_t(stride()) * size_t(rows) * size_t(cy), 0);
     if (newMask) maskBits.resize(imageBits.size(), 0);
+    const int oldHeight = image ? (capacity / kImageColumns) * cy : 0;
     if (!imageDC) imageDC = CreateCompatibleDC(nullptr);
     if (newMask && !maskDC) maskDC = CreateCompatibleDC(nullptr);
-    SelectObject(imageDC, newImage);
-    if (newMask) SelectObject(maskDC, newMask);
+    carryOver(imageDC, newImage, oldHeight);
+    if (newMask) carryOver(maskDC, newMask, oldHeight);
     if (image) DeleteObject(image);
     if (mask) DeleteObject(mask);
     image = newImage;
     mask = newMask;
     capacity = rows * kImageColumns;
-    upload(0, capacity - 1);
     return true;
+}
+
+void ImageList::carryOver(HDC dc, HBITMAP bitmap, int rows) const {
+    if (rows > 0) {
+        HDC to = CreateCompatibleDC(nullptr);
+        HGDIOBJ old = SelectObject(to, bitmap);
+        BitBlt(to, 0, 0, stride(), rows, dc, 0, 0, SRCCOPY);
+        SelectObject(to, old);
+        DeleteDC(to);
+    }
+    SelectObject(dc, bitmap);
 }
 
 void ImageList::upload(int first, int last) {
@@ -191,7 +205,11 @@ HIMAGELIST WINAPI ImageList_Duplicate(HIMAGELIST himl) {
     std::copy_n(source->imageBits.begin(), pixels, target->imageBits.begin());
     if (source->masked()) std::copy_n(source->maskBits.begin(), pixels, target->maskBits.begin());
     target->count = source->count;
-    target->upload(0, target->count - 1);
+    // The source's bitmaps already hold these rows: copied as blocks.
+    const int rows = (target->count + kImageColumns - 1) / kImageColumns * target->cy;
+    BitBlt(target->imageDC, 0, 0, target->stride(), rows, source->imageDC, 0, 0, SRCCOPY);
+    if (target->maskDC && source->maskDC)
+        BitBlt(target->maskDC, 0, 0, target->stride(), rows, source->maskDC, 0, 0, SRCCOPY);
     target->background = source->background;
     std::copy(std::begin(source->overlays), std::end(source->overlays), target->overlays);
     return copy;

@@ -42,6 +42,8 @@ struct ImageList {
     bool reserve(int images);
     // Copies the pixels of images `first` to `last` into the bitmaps.
     void upload(int first, int last);
+    // Selects `bitmap` into `dc` after copying the top `rows` of the bitmap `dc` held.
+    void carryOver(HDC dc, HBITMAP bitmap, int rows) const;
 };
 
 constexpr uint32_t kTransparent = 0xFFFFFF;

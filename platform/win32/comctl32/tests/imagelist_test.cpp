@@ -208,6 +208,33 @@ TEST_F(ImageListTest, RemoveReplaceCopyAndIconsKeepImagesInStep) {
     EXPECT_EQ(ImageList_GetImageCount(copy), 3) << "a duplicate is a list of its own";
 }
 
+// A copy draws each image as its source does, in every row of the grid, with its
+// transparent corner; and keeps doing so once it grows past the size it was made with.
+TEST_F(ImageListTest, DuplicateDrawsTheSourcesImagesAlsoAfterGrowing) {
+    const COLORREF colours[] = {RGB(255, 0, 0), RGB(0, 255, 0), RGB(0, 0, 255), RGB(90, 90, 0),
+                                RGB(0, 90, 90), RGB(90, 0, 90)};
+    HIMAGELIST source = make(ILC_MASK | ILC_COLOR24, {colours[0], colours[1], colours[2], colours[3], colours[4], colours[5]});
+    HIMAGELIST copy = ImageList_Duplicate(source);
+    ASSERT_NE(copy, nullptr);
+    lists.push_back(copy);
+    auto expectDrawn = [&](const char* when) {
+        for (int i = 0; i < int(std::size(colours)); ++i) {
+            Canvas c(4, 4, RGB(7, 7, 7));
+            ASSERT_TRUE(ImageList_Draw(copy, i, c.dc(), 0, 0, ILD_TRANSPARENT));
+            EXPECT_EQ(c.at(0, 0), RGB(7, 7, 7)) << when << ": image " << i << "'s corner is transparent";
+            EXPECT_EQ(c.at(2, 2), colours[i]) << when << ": image " << i;
+        }
+    };
+    expectDrawn("copied");
+    for (int i = 0; i < 12; ++i) {
+        HBITMAP more = strip({RGB(9, 9, 9)});
+        ImageList_AddMasked(copy, more, kMaskKey);
+        DeleteObject(more);
+    }
+    EXPECT_EQ(ImageList_GetImageCount(copy), 18);
+    expectDrawn("grown");
+}
+
 TEST_F(ImageListTest, MergeLaysTheSecondImageOverTheFirst) {
     HIMAGELIST a = make(ILC_MASK | ILC_COLOR24, {RGB(255, 0, 0)});
     HIMAGELIST b = make(ILC_MASK | ILC_COLOR24, {RGB(0, 0, 255)});

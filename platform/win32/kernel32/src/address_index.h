@@ -54,6 +54,13 @@ public:
 
     size_t size() const { return count_; }
 
+    // Makes room for `entries` in all, so that filling up to them moves nothing.
+    void reserve(size_t entries) {
+        size_t slots = slots_.empty() ? 64 : slots_.size();
+        while (slots < entries * 2) slots *= 2;
+        if (slots > slots_.size()) rebuild(slots);
+    }
+
 private:
     struct Slot {
         const void* address = nullptr;
@@ -71,8 +78,10 @@ private:
 
     // The larger table is made before anything moves: when it cannot be had, the index
     // stays as it was.
-    void grow() {
-        std::vector<Slot> old(slots_.empty() ? 64 : slots_.size() * 2);
+    void grow() { rebuild(slots_.empty() ? 64 : slots_.size() * 2); }
+
+    void rebuild(size_t slots) {
+        std::vector<Slot> old(slots);
         old.swap(slots_);
         count_ = 0;
         for (const Slot& s : old)
