@@ -57,7 +57,14 @@ HBITMAP LireBitmapFichier(LPCTSTR chemin) {
         bytes.resize(std::min<size_t>(size_t(info.st_size), kTailleMax + 1));
     size_t have = 0;
     while (have <= kTailleMax) {
-        if (have == bytes.size()) bytes.resize(std::min<size_t>(std::max<size_t>(2 * have, 65536), kTailleMax + 1));
+        if (have == bytes.size()) {
+            // Full at the size taken: one byte more tells whether the file goes on.
+            const int next = std::fgetc(file);
+            if (next == EOF) break;
+            bytes.resize(std::min<size_t>(std::max<size_t>(2 * have, 65536), kTailleMax + 1));
+            bytes[have++] = BYTE(next);
+            continue;
+        }
         const size_t got = std::fread(bytes.data() + have, 1, bytes.size() - have, file);
         if (got == 0) break;
         have += got;
