@@ -1,5 +1,8 @@
 #include "bitmap_file.h"
 
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -45,11 +48,28 @@ HBITMAP LireBitmapFichier(LPCTSTR chemin) {
     // Settings name the picture as a Windows path ("C:/..."): open the file it names here.
     std::FILE* file = chemin && chemin[0] ? std::fopen(win32HostPath(chemin).c_str(), "rb") : nullptr;
     if (!file) return nullptr;
+    // Read in one piece at the size the file gives (the splash picture is some 300 KB:
+    // growing a buffer chunk by chunk copied and touched it several times); a file that
+    // grows meanwhile is read on in chunks, up to the largest size taken.
     std::vector<BYTE> bytes;
-    BYTE chunk[65536];
-    size_t got;
-    while (bytes.size() <= kTailleMax && (got = std::fread(chunk, 1, sizeof chunk, file)) > 0)
-        bytes.insert(bytes.end(), chunk, chunk + got);
+    struct stat info {};
+    if (::fstat(::fileno(file), &info) == 0 && info.st_size > 0)
+        bytes.resize(std::min<size_t>(size_t(info.st_size), kTailleMax + 1));
+    size_t have = 0;
+    while (have <= kTailleMax) {
+        if (have == bytes.size()) {
+            // Full at the size taken: one byte more tells whether the file goes on.
+            const int next = std::fgetc(file);
+            if (next == EOF) break;
+            bytes.resize(std::min<size_t>(std::max<size_t>(2 * have, 65536), kTailleMax + 1));
+            bytes[have++] = BYTE(next);
+            continue;
+        }
+        const size_t got = std::fread(bytes.data() + have, 1, bytes.size() - have, file);
+        if (got == 0) break;
+        have += got;
+    }
+    bytes.resize(have);
     std::fclose(file);
     return LireBitmapOctets(bytes.data(), bytes.size());
 }

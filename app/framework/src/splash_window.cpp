@@ -1,5 +1,5 @@
-// The splash window: the bitmap file of the configuration, 500 x 300 pixels, shown at
-// start and gone 2.5 seconds later.
+// The splash window: the bitmap file of the configuration stretched to 500 x 300 pixels,
+// shown at start and gone 2.5 seconds later.
 #include "framework/dezorodo_app.h"
 
 #include "bitmap_file.h"
@@ -57,27 +57,10 @@ BEGIN_MESSAGE_MAP(CSplashWnd, CWnd)
 END_MESSAGE_MAP()
 
 BOOL CSplashWnd::Create(CWnd* pParent) {
-    // The file's picture stretched to 500 x 300; a blank picture when it cannot be read.
-    HDC screen = ::GetDC(NULL);
-    HBITMAP image = ::CreateCompatibleBitmap(screen, kLargeur, kHauteur);
-    HDC target = ::CreateCompatibleDC(screen);
-    HGDIOBJ oldTarget = ::SelectObject(target, image);
-    ::PatBlt(target, 0, 0, kLargeur, kHauteur, WHITENESS);
-    if (HBITMAP file = LireBitmapFichier(bitmapPath())) {
-        BITMAP shape{};
-        ::GetObject(file, sizeof shape, &shape);
-        HDC source = ::CreateCompatibleDC(screen);
-        HGDIOBJ oldSource = ::SelectObject(source, file);
-        ::StretchBlt(target, 0, 0, kLargeur, kHauteur, source, 0, 0, shape.bmWidth, shape.bmHeight, SRCCOPY);
-        ::SelectObject(source, oldSource);
-        ::DeleteDC(source);
-        ::DeleteObject(file);
-    }
-    ::SelectObject(target, oldTarget);
-    ::DeleteDC(target);
-    ::ReleaseDC(NULL, screen);
-    m_bitmap.Attach(image);
-
+    // The file's picture, stretched to 500 x 300 when painted; a blank picture when it
+    // cannot be read. It is kept as read: a copy at the window's size would be one more
+    // picture of the window's size made, whitened and written before the splash shows.
+    if (HBITMAP file = LireBitmapFichier(bitmapPath())) m_bitmap.Attach(file);
     CString titre;
     titre.LoadString(IDS_TITRE_SPLASH);
     LPCTSTR classe = AfxRegisterWndClass(0, ::LoadCursor(NULL, IDC_ARROW));
@@ -94,10 +77,15 @@ int CSplashWnd::OnCreate(LPCREATESTRUCT lpCreateStruct) {
 
 void CSplashWnd::OnPaint() {
     CPaintDC dc(this);
+    BITMAP shape{};
+    if (!m_bitmap.GetSafeHandle() || !::GetObject(m_bitmap.GetSafeHandle(), sizeof shape, &shape)) {
+        dc.PatBlt(0, 0, kLargeur, kHauteur, WHITENESS);
+        return;
+    }
     CDC memoire;
     memoire.CreateCompatibleDC(&dc);
     CBitmap* ancien = memoire.SelectObject(&m_bitmap);
-    dc.BitBlt(0, 0, kLargeur, kHauteur, &memoire, 0, 0, SRCCOPY);
+    dc.StretchBlt(0, 0, kLargeur, kHauteur, &memoire, 0, 0, shape.bmWidth, shape.bmHeight, SRCCOPY);
     memoire.SelectObject(ancien);
 }
 

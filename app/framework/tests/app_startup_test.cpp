@@ -331,7 +331,12 @@ TEST_F(StartupTest, TheSplashWindowGoesAfterTwoAndAHalfSeconds) {
     splash->GetWindowText(title);
     EXPECT_EQ(std::string(title), "Busplan");
     HDC dc = ::GetDC(splash->GetSafeHwnd());
-    EXPECT_EQ(::GetPixel(dc, 250, 150) & 0xFFFFFF, RGB(0xC0, 0x40, 0x20));
+    // The picture fills the window's client to its edges.
+    CRect client;
+    splash->GetClientRect(&client);
+    const LONG right = client.right - 1, bottom = client.bottom - 1;
+    for (POINT p : {POINT{250, 150}, POINT{0, 0}, POINT{right, bottom}, POINT{right, 0}, POINT{0, bottom}})
+        EXPECT_EQ(::GetPixel(dc, p.x, p.y) & 0xFFFFFF, RGB(0xC0, 0x40, 0x20)) << p.x << "," << p.y;
     ::ReleaseDC(splash->GetSafeHwnd(), dc);
     // A second show while one exists makes no other.
     CSplashWnd::ShowSplashScreen(nullptr);

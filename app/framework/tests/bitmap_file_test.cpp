@@ -5,8 +5,11 @@
 
 #include "busplan/scratch_folder.h"
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <cstring>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -93,6 +96,45 @@ TEST(BitmapFile, AWindowsPathReadsTheFileItNames) {
         SCOPED_TRACE(given);
         HBITMAP bitmap = LireBitmapFichier(given.c_str());
         ASSERT_NE(bitmap, nullptr);
+        ::DeleteObject(bitmap);
+    }
+}
+
+// A file whose size is not known before it is read (a pipe) is read to its end all the
+// same, through more than one growth of the buffer; one that ends early is refused.
+TEST(BitmapFile, AFileOfUnknownSizeIsReadToItsEnd) {
+    busplan::ScratchFolder folder("bitmap_file_");
+    // 300 x 100 pixels: 90,000 bytes of rows, more than the first buffer of 64 KiB.
+    const DWORD width = 300, height = 100, rowBytes = width * 3;
+    std::vector<BYTE> b = goodBitmap();
+    b.resize(54 + size_t(rowBytes) * height);
+    std::memcpy(&b[18], &width, 4);
+    std::memcpy(&b[22], &height, 4);
+    for (size_t i = 54; i < b.size(); ++i) b[i] = BYTE(i * 7);
+    for (size_t length : {b.size(), b.size() - 1}) {
+        SCOPED_TRACE(length);
+        const std::string pipe = folder.file("splash" + std::to_string(length) + ".bmp");
+        ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+        std::thread writer([&] {
+            std::FILE* out = std::fopen(pipe.c_str(), "wb");
+            if (!out) return;
+            std::fwrite(b.data(), 1, length, out);
+            std::fclose(out);
+        });
+        HBITMAP bitmap = LireBitmapFichier(pipe.c_str());
+        writer.join();
+        if (length < b.size()) {
+            EXPECT_EQ(bitmap, nullptr);
+            continue;
+        }
+        ASSERT_NE(bitmap, nullptr);
+        HDC dc = ::CreateCompatibleDC(NULL);
+        HGDIOBJ old = ::SelectObject(dc, bitmap);
+        // The last byte of the file is the top row's last pixel's red.
+        const size_t last = b.size() - 3;
+        EXPECT_EQ(::GetPixel(dc, int(width) - 1, 0) & 0xFFFFFF, RGB(b[last + 2], b[last + 1], b[last]));
+        ::SelectObject(dc, old);
+        ::DeleteDC(dc);
         ::DeleteObject(bitmap);
     }
 }

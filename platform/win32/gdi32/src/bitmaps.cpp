@@ -54,7 +54,7 @@ HBITMAP WINAPI CreateBitmap(int width, int height, UINT planes, UINT bitsPerPixe
     UINT depth = planes * bitsPerPixel;
     if (planes != 1 || (depth != 1 && depth != 4 && depth != 8 && depth != 16 && depth != 24 && depth != 32))
         return addBitmap(nullptr);
-    auto b = makeBitmap(width, height, depth == 1 ? 1 : 32);
+    auto b = makeBitmap(width, height, depth == 1 ? 1 : 32, bits ? Blank::No : Blank::Yes);
     if (b && bits) {
         // Device-dependent rows are padded to 16 bits, top row first.
         DibLayout d;
@@ -92,7 +92,7 @@ HBITMAP WINAPI CreateDIBSection(HDC hdc, const BITMAPINFO* info, UINT usage, voi
         SetLastError(ERROR_INVALID_PARAMETER);
         return nullptr;
     }
-    auto b = makeBitmap(d.width, d.height, d.bitCount);
+    auto b = makeBitmap(d.width, d.height, d.bitCount, Blank::No); // every pixel pulled from the bits below
     if (!b) return addBitmap(nullptr);
     b->dibHeader = normalHeader(d);
     b->dibBits = new uint8_t[d.imageSize]();
@@ -129,12 +129,14 @@ HBITMAP WINAPI CreateDIBitmap(HDC hdc, const BITMAPINFOHEADER* header, DWORD ini
     height = std::min<long long>(height, INT32_MAX);
     Bitmap* current = dc->bitmap();
     int depth = dc->kind == DcKind::Memory && current ? current->bitsPixel : 32;
-    HBITMAP result = addBitmap(makeBitmap(int(width), int(height), depth));
+    // Bits to copy in cover the whole bitmap, which is then made without its white.
+    HBITMAP result = addBitmap(makeBitmap(int(width), int(height), depth, initialise ? Blank::No : Blank::Yes));
     if (!result || !initialise) return result;
     // Draw the bits into the new bitmap through a memory DC of our own.
     HDC mem = CreateCompatibleDC(nullptr);
     HGDIOBJ old = SelectObject(mem, result);
-    StretchDIBits(mem, 0, 0, int(width), int(height), 0, 0, d.width, d.height, bits, info, usage, SRCCOPY);
+    if (StretchDIBits(mem, 0, 0, int(width), int(height), 0, 0, d.width, d.height, bits, info, usage, SRCCOPY) <= 0)
+        paintWhite(*findBitmap(result));
     SelectObject(mem, old);
     DeleteDC(mem);
     return result;

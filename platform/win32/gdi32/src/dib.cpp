@@ -237,7 +237,7 @@ Bitmap::~Bitmap() {
     delete[] dibBits;
 }
 
-std::unique_ptr<Bitmap> makeBitmap(int width, int height, int bitsPixel) {
+std::unique_ptr<Bitmap> makeBitmap(int width, int height, int bitsPixel, Blank blank) {
     if (width <= 0 || height <= 0 || width > maxDibSide || height > maxDibSide ||
         (long long)width * height > maxDibPixels)
         return nullptr;
@@ -247,11 +247,15 @@ std::unique_ptr<Bitmap> makeBitmap(int width, int height, int bitsPixel) {
     b->width = width;
     b->height = height;
     b->bitsPixel = bitsPixel;
-    cairo_t* cr = cairo_create(b->surface);
+    if (blank == Blank::Yes) paintWhite(*b);
+    return b;
+}
+
+void paintWhite(Bitmap& bitmap) {
+    cairo_t* cr = cairo_create(bitmap.surface);
     cairo_set_source_rgb(cr, 1, 1, 1);
     cairo_paint(cr);
     cairo_destroy(cr);
-    return b;
 }
 
 } // namespace gdi32

@@ -106,7 +106,11 @@ HGDIOBJ stockObject(int index);
 HGDIOBJ defaultBitmap(); // the 1 x 1 monochrome bitmap a new memory DC holds
 
 // Makes a bitmap object of the given size (pixels white, as a new bitmap of Windows is
-// undefined and white is what tests expect); null when the size is refused.
-std::unique_ptr<Bitmap> makeBitmap(int width, int height, int bitsPixel);
+// undefined and white is what tests expect); null when the size is refused. A caller that
+// writes every pixel at once passes `Blank::No`: the white would be written for nothing,
+// and on a large bitmap the fill is most of its making (the pages are touched twice).
+enum class Blank { Yes, No };
+std::unique_ptr<Bitmap> makeBitmap(int width, int height, int bitsPixel, Blank blank = Blank::Yes);
+void paintWhite(Bitmap& bitmap); // what a blank bitmap holds
 
 } // namespace gdi32

@@ -135,6 +135,57 @@ TEST(Dibs, MalformedHeadersAreRefused) {
         for (int x = 0; x < 4; ++x) EXPECT_EQ(c.at(x, y), expected(24, x, y)) << x << "," << y;
 }
 
+// A bitmap made from bits is made without its white: every pixel must then come from the
+// bits, whatever the scale between the bits and the bitmap (the sample holds no black, so
+// a black pixel is one no copy reached).
+TEST(Dibs, ABitmapMadeFromBitsTakesEveryPixelFromThem) {
+    const struct {
+        int bits, width, height;
+    } cases[] = {{24, 4, 2}, {24, 9, 5}, {24, 3, 1}, {24, 1, 7}, {8, 9, 5}, {4, 5, 3}, {1, 7, 4}};
+    for (const auto& k : cases) {
+        Dib d = sample(k.bits);
+        std::vector<uint8_t> header(d.bytes.begin(), d.bytes.begin() + 40);
+        auto* h = reinterpret_cast<BITMAPINFOHEADER*>(header.data());
+        h->biWidth = k.width;
+        h->biHeight = k.height;
+        Canvas c(k.width, k.height);
+        HBITMAP bm = CreateDIBitmap(c.dc(), h, CBM_INIT, d.bits(), d.info(), DIB_RGB_COLORS);
+        ASSERT_NE(bm, nullptr) << k.bits << " " << k.width << "x" << k.height;
+        HDC mem = CreateCompatibleDC(c.dc());
+        HGDIOBJ old = SelectObject(mem, bm);
+        BitBlt(c.dc(), 0, 0, k.width, k.height, mem, 0, 0, SRCCOPY);
+        SelectObject(mem, old);
+        DeleteDC(mem);
+        DeleteObject(bm);
+        EXPECT_EQ(c.count(RGB(0, 0, 0)), 0) << k.bits << " " << k.width << "x" << k.height;
+    }
+    // A device-dependent bitmap from bits, and a section pulled from its bits, likewise.
+    const uint32_t pixels[6] = {0x123456, 0x654321, 0xABCDEF, 0x0F0F0F, 0xF0F0F0, 0x010203};
+    Canvas c(3, 2);
+    HBITMAP bm = CreateBitmap(3, 2, 1, 32, pixels);
+    ASSERT_NE(bm, nullptr);
+    HDC mem = CreateCompatibleDC(c.dc());
+    HGDIOBJ old = SelectObject(mem, bm);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 3; ++x) {
+            const uint32_t p = pixels[y * 3 + x];
+            EXPECT_EQ(GetPixel(mem, x, y) & 0xFFFFFF, RGB(p >> 16 & 0xFF, p >> 8 & 0xFF, p & 0xFF)) << x << "," << y;
+        }
+    SelectObject(mem, old);
+    DeleteObject(bm);
+    BITMAPINFO info{};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), 3, -2, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    void* sectionBits = nullptr;
+    HBITMAP section = CreateDIBSection(c.dc(), &info, DIB_RGB_COLORS, &sectionBits, nullptr, 0);
+    ASSERT_NE(section, nullptr);
+    old = SelectObject(mem, section);
+    // Fresh section bits are zeros, so the surface is black, not white.
+    EXPECT_EQ(GetPixel(mem, 2, 1) & 0xFFFFFF, RGB(0, 0, 0));
+    SelectObject(mem, old);
+    DeleteObject(section);
+    DeleteDC(mem);
+}
+
 TEST(Dibs, GetDIBitsGivesTheBitmapInEachFormat) {
     Canvas c(4, 2);
     Dib d = sample(24);

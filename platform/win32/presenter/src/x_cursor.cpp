@@ -16,6 +16,7 @@ namespace {
 
 // The X font cursor of a standard cursor, or 0.
 unsigned fontShapeOf(HCURSOR cursor) {
+    if (!cursor) return 0; // asking for each standard cursor would make every one of them
     static const struct {
         LPCSTR id;
         unsigned shape;
@@ -113,7 +114,10 @@ std::vector<uint32_t> argbOf(HCURSOR cursor, int& width, int& height, POINT& hot
 
 void showCursor(HCURSOR cursor) {
     Connection& c = connection();
-    if (cursor == c.lastCursor) return;
+    // Nothing shown, nothing to define the cursor on: it is made for the first window
+    // (whose making asks again), not at the start, where loading the cursor theme would
+    // hold up the program's libraries.
+    if (c.shown.empty() || cursor == c.lastCursor) return;
     c.lastCursor = cursor;
     ::Cursor& x = c.cursors[cursor];
     if (!x) {
