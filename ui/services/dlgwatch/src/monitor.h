@@ -52,8 +52,9 @@ public:
     static constexpr size_t kMaxCallDepth = 1000;
     static constexpr long kMaxCellsWithoutInput = 1000000;
     // Blocks, stars and calls nest through the interpreter's own calls; deeper than this a
-    // cell is an error, so a crafted grammar cannot exhaust the stack.
-    static constexpr int kMaxNesting = 4000;
+    // cell is an error, so a crafted grammar cannot exhaust the stack (also with the larger
+    // frames of a sanitizer build; the compiler refuses blocks deeper than 256).
+    static constexpr int kMaxNesting = 1000;
     // What a sequence runs to: a rule's end ";", a block's next alternative or its end "+}",
     // a block's end "}".
     enum class Delimiters { Rule, Alternative, Block };
