@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <mutex>
 
 #include "module_state.h"
 
@@ -106,9 +107,18 @@ struct LoadedRange {
 // The loaded objects by address, with the loader's counts of loads and unloads they were
 // read at: while the counts stay, the table holds.
 struct LoadedObjects {
+    std::mutex lock;
     unsigned long long adds = ~0ULL, subs = ~0ULL;
     std::vector<LoadedRange> ranges;
 };
+
+// Never destroyed: libraries still ask for their module while they are unloaded at exit,
+// after every static and thread object is gone.
+LoadedObjects& loadedObjects()
+{
+    static LoadedObjects* table = new LoadedObjects;
+    return *table;
+}
 
 int readCounts(dl_phdr_info* info, size_t, void* data)
 {
@@ -138,19 +148,23 @@ int addRange(dl_phdr_info* info, size_t, void* data)
 
 // Asked on every resource lookup and run-time class question, so it stays off dladdr,
 // which walks every loaded object and then the symbols of the one found, under the
-// loader's lock. Each thread keeps its own table of the loaded objects' ranges, read
-// again when a library was loaded or unloaded since.
+// loader's lock. One table of the loaded objects' ranges serves the process, read again
+// (outside its own lock) when a library was loaded or unloaded since.
 const void* moduleContaining(const void* address)
 {
     if (address == nullptr) return nullptr;
-    thread_local LoadedObjects loaded;
     std::pair<unsigned long long, unsigned long long> counts{0, 0};
     dl_iterate_phdr(readCounts, &counts);
+    LoadedObjects& loaded = loadedObjects();
+    std::unique_lock<std::mutex> guard(loaded.lock);
     if (counts.first != loaded.adds || counts.second != loaded.subs) {
-        loaded.ranges.clear();
-        dl_iterate_phdr(addRange, &loaded.ranges);
-        std::sort(loaded.ranges.begin(), loaded.ranges.end(),
+        guard.unlock();
+        std::vector<LoadedRange> ranges;
+        dl_iterate_phdr(addRange, &ranges);
+        std::sort(ranges.begin(), ranges.end(),
                   [](const LoadedRange& a, const LoadedRange& b) { return a.start < b.start; });
+        guard.lock();
+        loaded.ranges = std::move(ranges);
         loaded.adds = counts.first;
         loaded.subs = counts.second;
     }

@@ -3,6 +3,8 @@
 // belong to the current context.
 #include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <functional>
 
@@ -126,4 +128,27 @@ TEST(ModuleContext, ModuleOfAnAddressFollowsLoadsAndUnloads)
         }
         dlclose(library);
     }
+}
+
+// Libraries ask for their module while they are unloaded at the program's end, after the
+// thread's own objects are gone; the answer is still the right one. (The end is a child
+// process's, so that this test's own process goes on.)
+TEST(ModuleContext, ModuleOfAnAddressIsFoundAtTheProgramsEnd)
+{
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        (void)mfc::moduleContaining(reinterpret_cast<const void*>(&AfxGetModuleState));
+        std::atexit([] {
+            Dl_info info;
+            const void* address = reinterpret_cast<const void*>(&AfxGetModuleState);
+            const bool same = dladdr(address, &info) != 0 && mfc::moduleContaining(address) == info.dli_fbase;
+            _exit(same ? 0 : 3);
+        });
+        exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "the child ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 0);
 }
