@@ -18,7 +18,7 @@ namespace scx {
 union Scalar {
     int32_t i;  // bool (0 or 1), int16 (within its range), int32
     double d;
-    Requete* r;
+    Requete* r = nullptr; // a fresh value is zero in all its bytes: a request never set is none
 };
 
 // The instructions as the interpreter runs them: the compiled set's own codes, and after

@@ -36,7 +36,7 @@ CRect clientOf(CWnd& window)
 
 // The gauge drawn into a memory picture of its client size.
 struct GaugePicture : MemoryCanvas {
-    explicit GaugePicture(CPBarCtrl& gauge) : MemoryCanvas(clientOf(gauge).Width(), clientOf(gauge).Height(), RGB(1, 2, 3)), client(clientOf(gauge))
+    explicit GaugePicture(CProgressBar& gauge) : MemoryCanvas(clientOf(gauge).Width(), clientOf(gauge).Height(), RGB(1, 2, 3)), client(clientOf(gauge))
     {
         DRAWITEMSTRUCT draw = {};
         draw.CtlType = ODT_BUTTON;
@@ -53,7 +53,7 @@ TEST_F(PBarDlg, TheGaugeFillsItsShareInTheBarColour)
 {
     CPBarDlg dialog(&owner);
     ASSERT_TRUE(::IsWindow(dialog.GetSafeHwnd()));
-    CPBarCtrl& gauge = dialog.GetGauge();
+    CProgressBar& gauge = dialog.GetGauge();
     EXPECT_EQ(gauge.m_nRange, 100) << "set when the window starts";
     EXPECT_EQ(gauge.m_crBack, RGB(192, 192, 192));
 

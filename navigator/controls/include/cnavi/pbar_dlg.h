@@ -36,7 +36,8 @@ public:
     void SetPos(int position, LPCSTR format) override;
     using CProgressDlg::SetPos;
 
-    CPBarCtrl& GetGauge() { return static_cast<CPBarCtrl&>(m_bar); }
+    // The gauge is the progress dialog's own bar, which the navigator's gauge only names.
+    CProgressBar& GetGauge() { return m_bar; }
 };
 
 } // namespace cnavi
