@@ -88,6 +88,16 @@ std::map<std::string, UINT> grammarIdentifiers() {
     return ids;
 }
 
+// Without a project the main frame's keys reach what its menus show beside them: Ctrl+N,
+// Ctrl+O and F1.
+TEST_F(ProgramMenusTest, WithoutAProjectTheFramesKeysReachNewOpenAndHelp) {
+    const std::set<UINT> keys = acceleratorCommands(IDR_MAINFRAME);
+    EXPECT_EQ(keys, (std::set<UINT>{ID_FILE_NEW, ID_FILE_OPEN, ID_HELP}));
+    std::map<UINT, std::string> menu = menuCommands(grammarIdentifiers()["IDR_MENU_FICHIER"]);
+    EXPECT_EQ(menu[ID_FILE_NEW], "&Nouveau\tCtrl+N");
+    EXPECT_EQ(menu[ID_FILE_OPEN], "&Ouvrir...\tCtrl+O");
+}
+
 // The application shows the grammar's palettes by their numbers.
 TEST_F(ProgramMenusTest, TheTopologyPalettesAreTheGrammars) {
     std::map<std::string, UINT> ids = grammarIdentifiers();

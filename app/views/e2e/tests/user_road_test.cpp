@@ -159,7 +159,7 @@ constexpr int kRenamedConsoleLine = kConsoleLine + 2;
 // Fichier > Ouvrir... with its name typed, its network seen in the tree, the two reports
 // exported again; the renamed console named otherwise, then back (Enregistrer is grey
 // while the project is as opened), and the project saved (Ctrl+S); closed, a new project
-// made (the Fichier menu of a project lists the recent files) and the project opened
+// made by Ctrl+N (the Fichier menu of a project lists the recent files) and the project opened
 // again as the first recent file, its network seen again; the program quit by its keys
 // (Alt+F, then Quitter's mnemonic), with nothing to ask.
 std::string openAgainByHand(const std::string& project, const std::string& consumption,
@@ -175,7 +175,8 @@ std::string openAgainByHand(const std::string& project, const std::string& consu
            renameInStoreByHand(kRenamedConsoleLine, "poste") + "wait caption reseau.bpl\n" +
            renameInStoreByHand(kRenamedConsoleLine, "atelier") + "wait caption reseau.bpl\n"
            "key ctrl+s\n" +
-           menuPath({"Fichier", "Fermer"}) + "gone caption reseau.bpl\n" + menuPath({"Fichier", "Nouveau"}) +
+           menuPath({"Fichier", "Fermer"}) + "gone caption reseau.bpl\n"
+           "key ctrl+n\n"  // the main frame's own key, with no project open
            "wait caption Projet1\n" + menuPath({"Fichier", "1 *reseau.bpl"}) + "wait caption reseau.bpl\n" +
            slavesInTreeByHand() +
            "key alt+f\n"
