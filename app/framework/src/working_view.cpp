@@ -81,7 +81,12 @@ int CCustomTabView::SelectTab(int nOnglet, BOOL bSouvenir, BOOL bDrapeau) {
     return avant;
 }
 
-void CCustomTabView::SelectPage(int nIndex) { ActivateTab(nIndex); }
+void CCustomTabView::SelectPage(int nIndex) {
+    const BOOL souvenir = m_bSouvenir;
+    m_bSouvenir = TRUE;
+    ActivateTab(nIndex);
+    m_bSouvenir = souvenir;
+}
 
 void CCustomTabView::ActivateTab(int nIdentifiant) {
     if (nIdentifiant < 0 || nIdentifiant >= m_nPages) return;

@@ -117,6 +117,12 @@ TEST_F(WorkingViewTest, TabHistoryAndItsEvents) {
     // The remember flag off: activations are not announced.
     working->SelectTab(2, TRUE, FALSE);
     EXPECT_TRUE(events().empty());
+    // A page the user picks on the strip is announced all the same, and the quiet state
+    // stays for the program's own switches.
+    working->SelectPage(working->IdentifiantDe(1));
+    EXPECT_EQ(events(), std::vector<LONG>{5115});
+    working->SelectTab(2, FALSE, FALSE);
+    EXPECT_TRUE(events().empty());
     working->SelectTab(3, FALSE, TRUE);
     events();
     // Hiding the current tab goes to the previous one when none is remembered...

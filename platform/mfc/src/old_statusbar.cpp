@@ -1,6 +1,8 @@
 // COldStatusBar: the classic status bar that paints its panes itself (sunken or popped
 // out edges, texts with tab alignment, no text when disabled) in the button colours, and
 // in a frame that can be sized the size grip at its right end, which sizes the frame.
+#include <algorithm>
+#include <cstring>
 #include <vector>
 
 #include "afxext.h"
@@ -12,6 +14,9 @@ BEGIN_MESSAGE_MAP(COldStatusBar, CStatusBar)
     ON_WM_ERASEBKGND()
     ON_MESSAGE(WM_NCHITTEST, OnNcHitTest)
     ON_MESSAGE(WM_NCLBUTTONDOWN, OnNcLButtonDown)
+    ON_MESSAGE(SB_GETPARTS, OnGetParts)
+    ON_MESSAGE(SB_GETTEXTA, OnGetPaneText)
+    ON_MESSAGE(SB_GETTEXTLENGTHA, OnGetPaneTextLength)
 END_MESSAGE_MAP()
 
 COldStatusBar::COldStatusBar() = default;
@@ -38,6 +43,41 @@ void COldStatusBar::showPaneText(int nIndex)
 }
 
 void COldStatusBar::OnPaint() { CControlBar::OnPaint(); }
+
+// The status bar control's queries, answered from the panes as they show: a disabled pane
+// (an indicator whose key is off) shows no text, so it reads empty.
+LRESULT COldStatusBar::OnGetParts(WPARAM nEdges, LPARAM pEdges)
+{
+    if (pEdges != 0 && nEdges > 0) {
+        std::vector<CRect> rects(m_nCount);
+        calcPaneRects(rects.data());
+        for (int i = 0; i < std::min(int(nEdges), m_nCount); ++i) reinterpret_cast<int*>(pEdges)[i] = rects[i].right;
+    }
+    return m_nCount;
+}
+
+const CString* COldStatusBar::shownText(WPARAM nIndex) const
+{
+    if (nIndex >= WPARAM(m_nCount)) return nullptr;
+    const AFX_STATUSPANE* pane = _GetPanePtr(int(nIndex));
+    return (pane->nStyle & SBPS_DISABLED) != 0 ? nullptr : &pane->strText;
+}
+
+LRESULT COldStatusBar::OnGetPaneTextLength(WPARAM nIndex, LPARAM)
+{
+    const CString* text = shownText(nIndex);
+    return text ? std::min(text->GetLength(), 0xFFFF) : 0;
+}
+
+LRESULT COldStatusBar::OnGetPaneText(WPARAM nIndex, LPARAM pText)
+{
+    if (pText == 0) return 0;
+    const CString* text = shownText(nIndex);
+    const int n = text ? std::min(text->GetLength(), 0xFFFF) : 0;
+    if (n > 0) memcpy(reinterpret_cast<LPTSTR>(pText), LPCTSTR(*text), size_t(n));
+    reinterpret_cast<LPTSTR>(pText)[n] = '\0';
+    return n;
+}
 
 BOOL COldStatusBar::OnEraseBkgnd(CDC* pDC) { return CWnd::OnEraseBkgnd(pDC); }
 

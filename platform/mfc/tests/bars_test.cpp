@@ -466,6 +466,23 @@ TEST_F(Bars, TheClassicBarsDrawThemselves)
     text.DeflateRect(3, 3);
     EXPECT_GT(text.Width() * text.Height() - image.count(text, ::GetSysColor(COLOR_BTNFACE)), 30);
     EXPECT_EQ(status.GetPaneText(1), "Online");
+
+    // The status bar control's queries read the panes as they show: a disabled indicator
+    // (its key off) reads empty, and so does a pane beyond the last.
+    status.SetPaneStyle(2, status.GetPaneStyle(2) | SBPS_DISABLED);
+    auto shown = [&](int i) {
+        char text[64] = "unchanged";
+        const LRESULT n = status.SendMessage(SB_GETTEXTA, WPARAM(i), reinterpret_cast<LPARAM>(text));
+        EXPECT_EQ(LOWORD(status.SendMessage(SB_GETTEXTLENGTHA, WPARAM(i), 0)), n);
+        return std::string(text);
+    };
+    int edges[3] = {};
+    EXPECT_EQ(status.SendMessage(SB_GETPARTS, 3, reinterpret_cast<LPARAM>(edges)), 3);
+    EXPECT_TRUE(edges[0] < edges[1] && edges[1] < edges[2]);
+    EXPECT_EQ(shown(0), "Hello");
+    EXPECT_EQ(shown(1), "Online");
+    EXPECT_EQ(shown(2), "");
+    EXPECT_EQ(shown(7), "");
 }
 
 // A program that makes its tool bar after its frame, then shows the frame and opens a

@@ -24,7 +24,9 @@ public:
     virtual void OnTabActivated(int nOnglet);
     virtual void GetTabTitle(int nOnglet, CString& rTitre);
 
-    // Clicks on the strip come through the tab history too.
+    // Clicks on the strip come through the tab history too. A page the user picks is always
+    // announced, even after a quiet switch, so that what follows the page (the status bar's
+    // page number, the monitor) never keeps the page left.
     void SelectPage(int nIndex) override;
 
     void LoadTabTitles(UINT nID);

@@ -69,6 +69,20 @@ TEST_F(RoadTest, TabsClickedAndTheStoresContextMenuLeaveTheProgramRunning) {
                                                                          << run.log;
 }
 
+// The status bar's page number follows the page the user clicks, also after a page was
+// shown by its key (the keys switch pages quietly).
+TEST_F(RoadTest, TheStatusBarsPageNumberFollowsTheTabClickedAfterAPageKey) {
+    const std::string script = newProjectScript() + "input x\n"
+                               "key ctrl+2\n" +
+                               pageTab("Schéma") +
+                               "wait caption \"Busplan - *\"\n"  // the main frame holds the status bar
+                               "wait line id 59393 \"Page 1 / 4\"\n"
+                               "menu 57665\n";
+    RunResult run = play("page_pane", script);
+    ASSERT_TRUE(run.ended && run.played()) << run.log;
+    EXPECT_EQ(run.status, 0) << run.log;
+}
+
 TEST_F(RoadTest, TheWiredNetworksPagesShowAndPrintItsAddressesCurrentsAndReferences) {
     const std::string tree = path("arbre.png"), system = path("systeme.png"), consumption = path("conso.png"),
                       cumulated = path("refs_cumul.png"), detailed = path("refs_detail.png"),

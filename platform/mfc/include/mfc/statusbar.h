@@ -97,7 +97,14 @@ protected:
     afx_msg BOOL OnEraseBkgnd(CDC* pDC);
     afx_msg LRESULT OnNcHitTest(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnNcLButtonDown(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnGetParts(WPARAM nEdges, LPARAM pEdges);
+    afx_msg LRESULT OnGetPaneText(WPARAM nIndex, LPARAM pText);
+    afx_msg LRESULT OnGetPaneTextLength(WPARAM nIndex, LPARAM);
     DECLARE_MESSAGE_MAP()
+
+private:
+    // The text a pane shows, null for a pane out of range or disabled.
+    const CString* shownText(WPARAM nIndex) const;
 };
 
 namespace mfc {

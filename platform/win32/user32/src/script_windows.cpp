@@ -8,7 +8,9 @@
 #include "win32/msgbox.h"
 // After the window calls, which the list view's helpers use.
 #include "win32/comctl_listview.h"
+#include "win32/comctl_statusbar.h"
 
+#include <cstring>
 #include <strings.h>
 
 namespace user32 {
@@ -171,6 +173,18 @@ std::vector<std::string> scriptListLines(HWND list) {
                 line += (c ? "\t" : "") + std::string(cell);
             }
             lines.push_back(line);
+        }
+    } else if (!strcasecmp(cls.c_str(), STATUSCLASSNAME) || !strncmp(cls.c_str(), "Afx:", 4)) {
+        // A status bar's parts, from the left: the message, then the indicators. The class
+        // library's own status bar paints itself and answers the control's queries; its
+        // other windows answer none (no parts).
+        const int count = std::min(int(SendMessage(list, SB_GETPARTS, 0, 0)), 256);
+        for (int i = 0; i < count; ++i) {
+            const size_t n = LOWORD(SendMessage(list, SB_GETTEXTLENGTHA, WPARAM(i), 0));
+            std::string text(n + 1, '\0');
+            SendMessage(list, SB_GETTEXTA, WPARAM(i), reinterpret_cast<LPARAM>(text.data()));
+            text.resize(text.find('\0'));
+            lines.push_back(text);
         }
     }
     return lines;
