@@ -27,9 +27,10 @@ constexpr int kLastRowBorder = 10;
 constexpr WORD kQuantityVisibility = 1371;
 constexpr WORD kInterfaceMode = 1280;
 
-// The tables' titles, loaded once for the report: a string looked up in the library's
-// resources at every table cost more than the table itself.
+// The tables' titles and the groups' heading, loaded once for the report: a string looked
+// up in the library's resources at every table cost more than the table itself.
 struct TableTitles {
+    CString group = LoadNavigatorString(IDS_NAV_REPORT_GROUP);
     CString reference = LoadNavigatorString(IDS_NAV_REFERENCE_TITLE);
     CString designation = LoadNavigatorString(IDS_NAV_DESIGNATION_TITLE);
     CString quantity = LoadNavigatorString(IDS_NAV_QUANTITY_TITLE);
@@ -231,7 +232,7 @@ BOOL ComposeReport(const ReportInput& input, CReportEditor& visible, CReportEdit
                 visible.InsertBreak(0);
             }
             firstGroup = false;
-            appendText(visible, LoadNavigatorString(IDS_NAV_REPORT_GROUP), true);
+            appendText(visible, titles.group, true);
             appendText(visible, kLineEnd);
             CStringArray numbers, designations, quantities;
             data->GetArrays(numbers, designations, quantities);
