@@ -113,7 +113,9 @@ Position Document::clamp(Position at) const
 {
     if (paragraphs.empty()) return Position{};
     at.line = std::clamp(at.line, 0, lineCount() - 1);
-    at.column = std::clamp(at.column, 0, paragraphs[size_t(at.line)].length());
+    // A line's length is counted only when the column could pass it.
+    if (at.column <= 0) at.column = 0;
+    else at.column = std::min(at.column, paragraphs[size_t(at.line)].length());
     return at;
 }
 
@@ -159,6 +161,15 @@ int Document::splitText(int line, int column)
     return line + 1;
 }
 
+// The first CR or LF from `from` on, npos when none: one pass over the text (the library's
+// find_first_of searches the set once for every character).
+static size_t lineEndFrom(std::string_view text, size_t from)
+{
+    for (size_t i = from; i < text.size(); ++i)
+        if (text[i] == '\r' || text[i] == '\n') return i;
+    return std::string_view::npos;
+}
+
 // Where a new empty paragraph goes beside a line that is not text: before a picture or
 // row when the position is at its start, after it otherwise.
 static int placeBeside(Document& d, Position at)
@@ -176,7 +187,7 @@ Position Document::insertText(Position at, std::string_view text, bool bold)
     if (p->kind == Paragraph::Kind::Row) {
         const CellPlace place = cellPlace(*p, at.column);
         std::vector<Run>& runs = p->cells[size_t(place.cell)].runs;
-        if (text.find_first_of("\r\n") == std::string_view::npos) {
+        if (lineEndFrom(text, 0) == std::string_view::npos) {
             insertIntoRuns(runs, place.offset, text, bold);
         } else {
             std::string flat(text);
@@ -189,7 +200,7 @@ Position Document::insertText(Position at, std::string_view text, bool bold)
     if (p->kind == Paragraph::Kind::Picture) at = Position{placeBeside(*this, at), 0};
     size_t from = 0;
     while (from <= text.size()) {
-        size_t stop = text.find_first_of("\r\n", from);
+        size_t stop = lineEndFrom(text, from);
         const std::string_view piece = text.substr(from, stop == std::string_view::npos ? std::string_view::npos : stop - from);
         insertIntoRuns(paragraphs[size_t(at.line)].runs, at.column, piece, bold);
         at.column += int(piece.size());
@@ -294,6 +305,9 @@ int Document::insertRow(Position at, Cell first)
 {
     Paragraph row;
     row.kind = Paragraph::Kind::Row;
+    // Rows are built a cell at a time: room for a few, so the first cells added do not
+    // move the others.
+    row.cells.reserve(4);
     row.cells.push_back(std::move(first));
     const Position after = insertParagraphs(at, std::make_move_iterator(&row), std::make_move_iterator(&row + 1));
     // After a text line the position is the start of the line that follows the row.
