@@ -48,6 +48,8 @@ struct HandedBlock {
     std::string rtf; // its room is kept for the next block
 };
 thread_local HandedBlock handedBlock;
+// Blocks larger than this are not kept for their return (their bytes would stay in memory).
+constexpr size_t largestHandedBlock = 256 << 10;
 
 // The document whose RTF `content` is, when it is the last block handed out and its editor
 // has not changed since; else null.
@@ -131,13 +133,24 @@ HGLOBAL WINAPI NoteeditGetBuffer(HWND editor, long* size)
     HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, rtf.empty() ? 1 : rtf.size());
     if (!block) return nullptr;
     if (!rtf.empty()) {
-        std::memcpy(GlobalLock(block), rtf.data(), rtf.size());
+        void* bytes = GlobalLock(block);
+        if (!bytes) {
+            GlobalFree(block);
+            return nullptr;
+        }
+        std::memcpy(bytes, rtf.data(), rtf.size());
         GlobalUnlock(block);
+    }
+    if (size) *size = long(rtf.size());
+    // Whole documents are seldom given back; their text is not kept for it.
+    if (rtf.size() > largestHandedBlock) {
+        h.rtf.clear();
+        h.rtf.shrink_to_fit();
+        return block;
     }
     h.source = editor;
     h.identity = e->identity;
     h.revision = e->revision;
-    if (size) *size = long(rtf.size());
     return block;
 }
 

@@ -166,17 +166,18 @@ TEST_F(Editor, ABlockGivenToAnEditorIsWhatItsBytesSay)
         DestroyWindow(reader);
         return text;
     };
-    enum class Between { Nothing, SourceChanged, BytesChanged, SourceGone, IntoItself };
+    enum class Between { Nothing, SourceChanged, BytesChanged, SourceGone, IntoItself, LargeBlock };
     const std::pair<Between, const char*> cases[] = {
         {Between::Nothing, "nothing"},
         {Between::SourceChanged, "the editor it came from changed"},
         {Between::BytesChanged, "the caller changed the block"},
         {Between::SourceGone, "the editor it came from is gone"},
         {Between::IntoItself, "given back to its own editor"},
+        {Between::LargeBlock, "a block too large to be kept for its return"},
     };
     for (const auto& [between, what] : cases) {
         HWND work = make(), target = make();
-        NoteeditInsertText(work, "Titre", 0);
+        NoteeditInsertText(work, between == Between::LargeBlock ? std::string(300 << 10, 'x').c_str() : "Titre", 0);
         const int row = NoteeditAddTableCell(work, 1, -1, 2000, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 0);
         NoteeditInsertText(work, "AAA", 0);
         NoteeditAddTableCell(work, 0, row, 5400, 10, 0, 0, 0, 0, 0, 0, 0, 1, 1, 0);
@@ -196,6 +197,7 @@ TEST_F(Editor, ABlockGivenToAnEditorIsWhatItsBytesSay)
             work = nullptr;
             break;
         case Between::IntoItself: into = work; break;
+        case Between::LargeBlock: break;
         }
         const std::string given(bytes, size_t(size));
         const std::string before = into == work ? handed : std::string();
