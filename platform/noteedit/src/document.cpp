@@ -20,7 +20,7 @@ std::string runsText(const std::vector<Run>& runs)
     return text;
 }
 
-void insertIntoRuns(std::vector<Run>& runs, int offset, const std::string& text, bool bold)
+void insertIntoRuns(std::vector<Run>& runs, int offset, std::string_view text, bool bold)
 {
     if (text.empty()) return;
     size_t i = 0;
@@ -31,7 +31,7 @@ void insertIntoRuns(std::vector<Run>& runs, int offset, const std::string& text,
     }
     if (i == runs.size()) {
         if (!runs.empty() && runs.back().bold == bold) runs.back().text += text;
-        else runs.push_back(Run{text, bold});
+        else runs.push_back(Run{std::string(text), bold});
         return;
     }
     Run& run = runs[i];
@@ -51,7 +51,7 @@ void insertIntoRuns(std::vector<Run>& runs, int offset, const std::string& text,
     Run tail{run.text.substr(size_t(offset)), run.bold};
     run.text.resize(size_t(offset));
     std::vector<Run> middle;
-    middle.push_back(Run{text, bold});
+    middle.push_back(Run{std::string(text), bold});
     if (!tail.text.empty()) middle.push_back(tail);
     runs.insert(runs.begin() + std::ptrdiff_t(i) + 1, middle.begin(), middle.end());
     if (runs[i].text.empty()) runs.erase(runs.begin() + std::ptrdiff_t(i));
@@ -113,7 +113,9 @@ Position Document::clamp(Position at) const
 {
     if (paragraphs.empty()) return Position{};
     at.line = std::clamp(at.line, 0, lineCount() - 1);
-    at.column = std::clamp(at.column, 0, paragraphs[size_t(at.line)].length());
+    // A line's length is counted only when the column could pass it.
+    if (at.column <= 0) at.column = 0;
+    else at.column = std::min(at.column, paragraphs[size_t(at.line)].length());
     return at;
 }
 
@@ -159,6 +161,15 @@ int Document::splitText(int line, int column)
     return line + 1;
 }
 
+// The first CR or LF from `from` on, npos when none: one pass over the text (the library's
+// find_first_of searches the set once for every character).
+static size_t lineEndFrom(std::string_view text, size_t from)
+{
+    for (size_t i = from; i < text.size(); ++i)
+        if (text[i] == '\r' || text[i] == '\n') return i;
+    return std::string_view::npos;
+}
+
 // Where a new empty paragraph goes beside a line that is not text: before a picture or
 // row when the position is at its start, after it otherwise.
 static int placeBeside(Document& d, Position at)
@@ -168,27 +179,32 @@ static int placeBeside(Document& d, Position at)
     return line;
 }
 
-Position Document::insertText(Position at, const std::string& text, bool bold)
+Position Document::insertText(Position at, std::string_view text, bool bold)
 {
     ensureLine();
     at = clamp(at);
     Paragraph* p = &paragraphs[size_t(at.line)];
     if (p->kind == Paragraph::Kind::Row) {
-        std::string flat = text;
-        for (char& c : flat)
-            if (c == '\r' || c == '\n') c = ' ';
         const CellPlace place = cellPlace(*p, at.column);
-        insertIntoRuns(p->cells[size_t(place.cell)].runs, place.offset, flat, bold);
-        return Position{at.line, at.column + int(flat.size())};
+        std::vector<Run>& runs = p->cells[size_t(place.cell)].runs;
+        if (lineEndFrom(text, 0) == std::string_view::npos) {
+            insertIntoRuns(runs, place.offset, text, bold);
+        } else {
+            std::string flat(text);
+            for (char& c : flat)
+                if (c == '\r' || c == '\n') c = ' ';
+            insertIntoRuns(runs, place.offset, flat, bold);
+        }
+        return Position{at.line, at.column + int(text.size())};
     }
     if (p->kind == Paragraph::Kind::Picture) at = Position{placeBeside(*this, at), 0};
     size_t from = 0;
     while (from <= text.size()) {
-        size_t stop = text.find_first_of("\r\n", from);
-        const std::string piece = text.substr(from, stop == std::string::npos ? std::string::npos : stop - from);
+        size_t stop = lineEndFrom(text, from);
+        const std::string_view piece = text.substr(from, stop == std::string_view::npos ? std::string_view::npos : stop - from);
         insertIntoRuns(paragraphs[size_t(at.line)].runs, at.column, piece, bold);
         at.column += int(piece.size());
-        if (stop == std::string::npos) break;
+        if (stop == std::string_view::npos) break;
         from = stop + 1;
         if (text[stop] == '\r' && from < text.size() && text[from] == '\n') ++from;
         at = Position{splitText(at.line, at.column), 0};
@@ -212,63 +228,88 @@ Position Document::insertBreak(Position at, bool newPage)
 // first half before a row or picture is dropped, so appending blocks to a document that
 // ends with an empty line leaves no blank lines between them. Beside a row or picture the
 // paragraphs go before it (column 0) or after it, unjoined.
-Position Document::insertDocument(Position at, const Document& other)
+template <class Iterator>
+Position Document::insertParagraphs(Position at, Iterator first, Iterator last)
 {
-    if (other.empty()) return clamp(at);
+    if (first == last) return clamp(at);
     ensureLine();
     at = clamp(at);
-    const std::vector<Paragraph>& incoming = other.paragraphs;
+    const int count = int(last - first);
     if (paragraphs[size_t(at.line)].kind != Paragraph::Kind::Text) {
         const int where = at.column == 0 ? at.line : at.line + 1;
-        paragraphs.insert(paragraphs.begin() + where, incoming.begin(), incoming.end());
-        const int last = where + int(incoming.size()) - 1;
-        return Position{last, paragraphs[size_t(last)].length()};
+        paragraphs.insert(paragraphs.begin() + where, first, last);
+        const int end = where + count - 1;
+        return Position{end, paragraphs[size_t(end)].length()};
     }
-    int first = at.line;
-    splitText(first, at.column);
-    size_t from = 0;
-    Paragraph& head = paragraphs[size_t(first)];
-    if (incoming.front().kind == Paragraph::Kind::Text && !incoming.front().pageBreakBefore) {
-        for (const Run& r : incoming.front().runs) insertIntoRuns(head.runs, runsLength(head.runs), r.text, r.bold);
-        from = 1;
-    } else if (head.runs.empty() && !head.pageBreakBefore) {
-        paragraphs.erase(paragraphs.begin() + first);
-        --first;
+    const Paragraph& lead = *first;
+    const bool joinsHead = lead.kind == Paragraph::Kind::Text && !lead.pageBreakBefore;
+    // At the end of the document's last line, text already there is the head and nothing
+    // follows to be joined: no half is split off and merged back.
+    const bool atEnd = at.line + 1 == lineCount() && at.column == paragraphs.back().length();
+    int head = at.line;
+    if (!atEnd) splitText(head, at.column);
+    if (joinsHead) {
+        Paragraph& h = paragraphs[size_t(head)];
+        for (const Run& r : lead.runs) insertIntoRuns(h.runs, runsLength(h.runs), r.text, r.bold);
+        ++first;
+    } else if (paragraphs[size_t(head)].runs.empty() && !paragraphs[size_t(head)].pageBreakBefore) {
+        paragraphs.erase(paragraphs.begin() + head);
+        --head;
     }
-    paragraphs.insert(paragraphs.begin() + first + 1, incoming.begin() + std::ptrdiff_t(from), incoming.end());
-    const int second = first + 1 + int(incoming.size() - from);
-    const int last = second - 1;
-    Paragraph& before = paragraphs[size_t(last)];
+    const int added = int(last - first);
+    paragraphs.insert(paragraphs.begin() + head + 1, first, last);
+    const int end = head + added;
+    Paragraph& before = paragraphs[size_t(end)];
+    if (atEnd) {
+        // The empty line that followed at the end in the joined case is made here.
+        if (before.kind != Paragraph::Kind::Text) {
+            paragraphs.emplace_back();
+            return Position{end + 1, 0};
+        }
+        return Position{end, runsLength(before.runs)};
+    }
+    const int second = end + 1;
     if (before.kind != Paragraph::Kind::Text) return Position{second, 0};
-    const Position after{last, runsLength(before.runs)};
-    const std::vector<Run> tail = paragraphs[size_t(second)].runs;
+    const Position after{end, runsLength(before.runs)};
+    std::vector<Run> tail = std::move(paragraphs[size_t(second)].runs);
     for (const Run& r : tail) insertIntoRuns(before.runs, runsLength(before.runs), r.text, r.bold);
     paragraphs.erase(paragraphs.begin() + second);
     return after;
 }
 
+// The inserted paragraphs go between the two halves of a text line at `at`: a first text
+// paragraph joins the first half, the second half joins a last text paragraph. An empty
+// first half before a row or picture is dropped, so appending blocks to a document that
+// ends with an empty line leaves no blank lines between them. Beside a row or picture the
+// paragraphs go before it (column 0) or after it, unjoined.
+Position Document::insertDocument(Position at, const Document& other)
+{
+    return insertParagraphs(at, other.paragraphs.begin(), other.paragraphs.end());
+}
+
+Position Document::insertDocument(Position at, Document&& other)
+{
+    return insertParagraphs(at, std::make_move_iterator(other.paragraphs.begin()),
+                            std::make_move_iterator(other.paragraphs.end()));
+}
+
 Position Document::insertPicture(Position at, Picture picture)
 {
-    ensureLine();
-    at = clamp(at);
     Paragraph p;
     p.kind = Paragraph::Kind::Picture;
     p.picture = std::move(picture);
-    Document one;
-    one.paragraphs.push_back(std::move(p));
-    return insertDocument(at, one);
+    return insertParagraphs(at, std::make_move_iterator(&p), std::make_move_iterator(&p + 1));
 }
 
-int Document::insertRow(Position at, const Cell& first)
+int Document::insertRow(Position at, Cell first)
 {
-    ensureLine();
-    at = clamp(at);
     Paragraph row;
     row.kind = Paragraph::Kind::Row;
-    row.cells.push_back(first);
-    Document one;
-    one.paragraphs.push_back(std::move(row));
-    const Position after = insertDocument(at, one);
+    // Rows are built a cell at a time: room for a few, so the first cells added do not
+    // move the others.
+    row.cells.reserve(4);
+    row.cells.push_back(std::move(first));
+    const Position after = insertParagraphs(at, std::make_move_iterator(&row), std::make_move_iterator(&row + 1));
     // After a text line the position is the start of the line that follows the row.
     const bool followsRow = paragraphs[size_t(after.line)].kind == Paragraph::Kind::Text;
     return followsRow ? after.line - 1 : after.line;

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace noteedit {
@@ -69,16 +70,17 @@ public:
 
     // Inserts text in one style at `at`; CR, LF and CR LF end paragraphs (inside a table
     // cell they become blanks). Returns the position after the text.
-    Position insertText(Position at, const std::string& text, bool bold);
+    Position insertText(Position at, std::string_view text, bool bold);
     // Starts a new paragraph at `at`, on a new page when `newPage`; returns its start.
     Position insertBreak(Position at, bool newPage);
     // Inserts the paragraphs of `other` at `at` (see document.cpp for the joins); returns
-    // the position after them.
+    // the position after them. The second form takes them over instead of copying them.
     Position insertDocument(Position at, const Document& other);
+    Position insertDocument(Position at, Document&& other);
     Position insertPicture(Position at, Picture picture);
     // Starts a table row at `at` (a paragraph of its own) with one cell; returns the
     // row's line.
-    int insertRow(Position at, const Cell& first);
+    int insertRow(Position at, Cell first);
     // The character after `at` goes; refused before a picture, a table row and a cell's
     // end mark (the structure stays as built).
     EditResult deleteForward(Position at);
@@ -87,6 +89,8 @@ public:
     EditResult deleteBackward(Position& at);
 
 private:
+    template <class Iterator>
+    Position insertParagraphs(Position at, Iterator first, Iterator last);
     void ensureLine();
     // Splits a text line at `column`; the new line follows and is returned.
     int splitText(int line, int column);
@@ -100,7 +104,7 @@ struct CellPlace {
 CellPlace cellPlace(const Paragraph& row, int column);
 int runsLength(const std::vector<Run>& runs);
 // Inserts text into runs at a character offset, merging with a neighbour of the same style.
-void insertIntoRuns(std::vector<Run>& runs, int offset, const std::string& text, bool bold);
+void insertIntoRuns(std::vector<Run>& runs, int offset, std::string_view text, bool bold);
 // Appends one character at the end, the quick way for readers.
 inline void appendToRuns(std::vector<Run>& runs, char c, bool bold)
 {

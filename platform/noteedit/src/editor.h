@@ -32,9 +32,19 @@ struct Editor {
     int scrollY = 0;
     Layout layout;
     bool layoutValid = false;
+    // Invalidated and not painted since: a further change needs no new invalidation.
+    bool paintPending = false;
+    // The caret is to be placed at that paint.
+    bool caretPending = false;
+    // Unique in the process, so that no editor made later, even at the same address or
+    // window, is taken for this one; the revision changes with every change of the document.
+    const uint64_t identity = nextIdentity();
+    uint64_t revision = 0;
 
-    // After any change of the document: the layout is made again and the window repainted
-    // (unless painting is suspended).
+    static uint64_t nextIdentity();
+
+    // After any change of the document: the layout is made again when next needed and
+    // the window repainted (unless painting is suspended).
     void contentChanged(bool markChanged = true);
     // The screen layout, made when needed for the window's width.
     const Layout& screenLayout();
@@ -43,6 +53,8 @@ struct Editor {
     LRESULT deleteForward();
     void repaint();
     void placeCaret();
+    // Places the caret now, or at the paint that is pending.
+    void placeCaretSoon();
 };
 
 Editor* editorOf(HWND window);

@@ -4,6 +4,7 @@
 #include <noteedit/noteedit.h>
 
 #include <algorithm>
+#include <atomic>
 #include <mutex>
 #include <unordered_map>
 
@@ -18,9 +19,12 @@ constexpr int textMargin = 4; // pixels between the window's edge and the text
 // The editors by their windows, entered when the window is made and left when it goes:
 // every call of the editor's interface names a window, and asking the window layer for
 // its class and its extra bytes at each call cost more than most calls themselves.
+// `generation` changes with every entry and exit, so a thread may keep the editors it
+// found last for as long as it has not changed (see editorOf).
 struct EditorTable {
     std::mutex mutex;
     std::unordered_map<HWND, Editor*> editors;
+    std::atomic<uint64_t> generation{0};
 };
 
 EditorTable& editorTable()
@@ -35,7 +39,19 @@ void setEditorOf(HWND window, Editor* e)
     const std::lock_guard lock(t.mutex);
     if (e) t.editors[window] = e;
     else t.editors.erase(window);
+    t.generation.fetch_add(1, std::memory_order_release);
 }
+
+// The last two editors this thread found (a caller often alternates between two, as the
+// report does between its work editor and the visible one), valid while the table's
+// generation is the one they were found in.
+struct RecentEditors {
+    uint64_t generation = ~uint64_t(0);
+    HWND window[2] = {};
+    Editor* editor[2] = {};
+    int next = 0;
+};
+thread_local RecentEditors recentEditors;
 
 Position stepLeft(const Document& d, Position at)
 {
@@ -137,6 +153,12 @@ void paintClient(Editor& e, HDC dc)
 
 void onPaint(Editor& e)
 {
+    // The caret first: bringing it into view may scroll, which this paint then shows.
+    if (e.caretPending) {
+        e.caretPending = false;
+        e.placeCaret();
+    }
+    e.paintPending = false;
     PAINTSTRUCT ps;
     HDC dc = BeginPaint(e.window, &ps);
     paintClient(e, dc);
@@ -199,24 +221,55 @@ LRESULT CALLBACK editorProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
 
 Editor* editorOf(HWND window)
 {
+    if (!window) return nullptr;
     EditorTable& t = editorTable();
+    RecentEditors& recent = recentEditors;
+    if (recent.generation == t.generation.load(std::memory_order_acquire)) {
+        for (int i = 0; i < 2; ++i)
+            if (recent.window[i] == window) return recent.editor[i];
+    }
     const std::lock_guard lock(t.mutex);
+    const uint64_t generation = t.generation.load(std::memory_order_relaxed);
+    if (recent.generation != generation) recent = RecentEditors{generation};
     const auto found = t.editors.find(window);
-    return found == t.editors.end() ? nullptr : found->second;
+    if (found == t.editors.end()) return nullptr;
+    recent.window[recent.next] = window;
+    recent.editor[recent.next] = found->second;
+    recent.next ^= 1;
+    return found->second;
+}
+
+uint64_t Editor::nextIdentity()
+{
+    static std::atomic<uint64_t> last{0};
+    return last.fetch_add(1, std::memory_order_relaxed) + 1;
 }
 
 void Editor::repaint()
 {
-    if (redraw && window) InvalidateRect(window, nullptr, FALSE);
+    if (!redraw || !window) return;
+    InvalidateRect(window, nullptr, FALSE);
+    paintPending = true;
 }
 
 void Editor::contentChanged(bool markChanged)
 {
     caret = document.clamp(caret);
     if (markChanged) changed = true;
+    ++revision;
     layoutValid = false;
-    repaint();
-    placeCaret();
+    // The layout is made again when the window is painted or the caret placed; an
+    // invalidation already waiting for its paint covers this change too.
+    if (!paintPending) repaint();
+    placeCaretSoon();
+}
+
+void Editor::placeCaretSoon()
+{
+    // Placing the caret lays the document out; with a paint to come, that paint places
+    // it, so a run of inserts lays out once and not at each insert.
+    if (paintPending) caretPending = true;
+    else placeCaret();
 }
 
 const Layout& Editor::screenLayout()
@@ -256,7 +309,7 @@ void Editor::placeCaret()
 void Editor::moveCaret(Position to)
 {
     caret = document.clamp(to);
-    placeCaret();
+    placeCaretSoon();
 }
 
 LRESULT Editor::deleteForward()

@@ -37,6 +37,31 @@ bool readWholeFile(const char* path, std::string& bytes)
     return bool(in.read(bytes.data(), size));
 }
 
+// The content block this thread's editors handed out last: its bytes, the editor and the
+// editor's revision then. A block given back unchanged while that editor has not changed
+// is that editor's document, which is copied as it stands instead of being read again
+// from its RTF (what the editor writes reads back as the same document): a table built in
+// one editor and moved to another costs no parsing. Anything else is read as bytes.
+struct HandedBlock {
+    HWND source = nullptr;
+    uint64_t identity = 0, revision = 0;
+    std::string rtf; // its room is kept for the next block
+};
+thread_local HandedBlock handedBlock;
+// Blocks larger than this are not kept for their return (their bytes would stay in memory).
+constexpr size_t largestHandedBlock = 256 << 10;
+
+// The document whose RTF `content` is, when it is the last block handed out and its editor
+// has not changed since; else null.
+const Document* handedDocument(const char* content, size_t size)
+{
+    const HandedBlock& h = handedBlock;
+    if (!h.source || size != h.rtf.size() || (size > 0 && std::memcmp(content, h.rtf.data(), size) != 0)) return nullptr;
+    const Editor* source = editorOf(h.source);
+    if (!source || source->identity != h.identity || source->revision != h.revision) return nullptr;
+    return &source->document;
+}
+
 Position positionOrEnd(const Editor& e, long line, int column)
 {
     if (line == -1 && column == -1) return e.document.end();
@@ -51,8 +76,13 @@ BOOL WINAPI NoteeditInsertBuffer(HWND editor, const char* content, long size, lo
 {
     Editor* e = editorOf(editor);
     if (!e || size < 0 || (!content && size > 0)) return FALSE;
-    const Document inserted = readContent(content, size_t(size));
-    e->caret = e->document.insertDocument(positionOrEnd(*e, line, column), inserted);
+    const Position at = positionOrEnd(*e, line, column);
+    const Document* handed = handedDocument(content, size_t(size));
+    if (handed && handed != &e->document) e->caret = e->document.insertDocument(at, *handed);
+    // An editor's own block is copied first: the document cannot take paragraphs from
+    // itself while it changes.
+    else if (handed) e->caret = e->document.insertDocument(at, Document(*handed));
+    else e->caret = e->document.insertDocument(at, readContent(content, size_t(size)));
     e->contentChanged();
     if (repaint && e->redraw) UpdateWindow(editor);
     return TRUE;
@@ -96,14 +126,31 @@ HGLOBAL WINAPI NoteeditGetBuffer(HWND editor, long* size)
 {
     Editor* e = editorOf(editor);
     if (!e) return nullptr;
-    const std::string rtf = writeRtf(e->document);
+    HandedBlock& h = handedBlock;
+    h.source = nullptr;
+    writeRtf(e->document, h.rtf);
+    const std::string& rtf = h.rtf;
     HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, rtf.empty() ? 1 : rtf.size());
     if (!block) return nullptr;
     if (!rtf.empty()) {
-        std::memcpy(GlobalLock(block), rtf.data(), rtf.size());
+        void* bytes = GlobalLock(block);
+        if (!bytes) {
+            GlobalFree(block);
+            return nullptr;
+        }
+        std::memcpy(bytes, rtf.data(), rtf.size());
         GlobalUnlock(block);
     }
     if (size) *size = long(rtf.size());
+    // Whole documents are seldom given back; their text is not kept for it.
+    if (rtf.size() > largestHandedBlock) {
+        h.rtf.clear();
+        h.rtf.shrink_to_fit();
+        return block;
+    }
+    h.source = editor;
+    h.identity = e->identity;
+    h.revision = e->revision;
     return block;
 }
 
@@ -257,12 +304,12 @@ int WINAPI NoteeditAddTableCell(HWND editor, int newRow, int previous, int width
         Position at = d.clamp(e->caret);
         if (!d.empty() && d.paragraphs[size_t(at.line)].kind != Paragraph::Kind::Text)
             at.column = d.paragraphs[size_t(at.line)].length();
-        row = d.insertRow(at, cell);
+        row = d.insertRow(at, std::move(cell));
     } else {
         if (previous < 0 || previous >= d.lineCount() || d.paragraphs[size_t(previous)].kind != Paragraph::Kind::Row)
             return -1;
         row = previous;
-        d.paragraphs[size_t(row)].cells.push_back(cell);
+        d.paragraphs[size_t(row)].cells.push_back(std::move(cell));
     }
     // The caret goes into the new cell, before its end mark.
     const Paragraph& p = d.paragraphs[size_t(row)];

@@ -5,6 +5,9 @@
 
 #include "rtf.h"
 
+#include <charconv>
+#include <string_view>
+
 namespace noteedit {
 
 namespace {
@@ -60,14 +63,23 @@ void putRuns(std::string& out, const std::vector<Run>& runs)
     }
 }
 
+// A control word and its number, appended without a text of its own for the number.
+void putWord(std::string& out, std::string_view word, long value)
+{
+    char digits[24];
+    const auto [end, error] = std::to_chars(digits, digits + sizeof digits, value);
+    out += word;
+    out.append(digits, size_t(end - digits));
+}
+
 void putRow(std::string& out, const Paragraph& row)
 {
     out += "\\trowd\\trgaph108";
     long right = 0;
     for (const Cell& c : row.cells) {
-        if (c.bottomBorderTwips > 0) out += "\\clbrdrb\\brdrs\\brdrw" + std::to_string(c.bottomBorderTwips);
+        if (c.bottomBorderTwips > 0) putWord(out, "\\clbrdrb\\brdrs\\brdrw", c.bottomBorderTwips);
         right += c.widthTwips;
-        out += "\\cellx" + std::to_string(right);
+        putWord(out, "\\cellx", right);
     }
     out += "\r\n\\pard\\intbl ";
     for (const Cell& c : row.cells) {
@@ -93,17 +105,17 @@ void putPicture(std::string& out, const Picture& picture)
 
 } // namespace
 
-std::string writeRtf(const Document& document)
+void writeRtf(const Document& document, std::string& out)
 {
-    if (document.empty()) return {};
+    out.clear();
+    if (document.empty()) return;
     // Room for the text and a line of control words per paragraph, so the text is
     // not copied as it grows.
     size_t estimate = 256;
     for (const Paragraph& p : document.paragraphs)
         estimate += 64 + size_t(p.length()) * 2 + 48 * p.cells.size() + p.picture.packedDib.size() * 2;
-    std::string out;
     out.reserve(estimate);
-    out = header;
+    out += header;
     out += "\\pard ";
     for (const Paragraph& p : document.paragraphs) {
         if (p.pageBreakBefore) out += "\\page ";
@@ -117,6 +129,12 @@ std::string writeRtf(const Document& document)
         }
     }
     out += "}\r\n";
+}
+
+std::string writeRtf(const Document& document)
+{
+    std::string out;
+    writeRtf(document, out);
     return out;
 }
 

@@ -140,6 +140,84 @@ TEST_F(Editor, ContentBlocksComeBackUnchangedAndAnEmptyEditorGivesNone)
     EXPECT_EQ(NoteeditGetLineLength(editor, 9, 0, 0), 0);
 }
 
+// A block taken from one editor and given to another is what its bytes say, whatever the
+// caller or the editor it came from did in between (the editor may hand over its document
+// itself only while both are as they were when the block was taken).
+TEST_F(Editor, ABlockGivenToAnEditorIsWhatItsBytesSay)
+{
+    auto make = [&] {
+        return CreateWindow(NOTEEDIT_CLASS_NAME, "", WS_CHILD | 0x481, 0, 0, 0, 0, parent, nullptr, nullptr, nullptr);
+    };
+    auto bytesOf = [](HWND w) {
+        long size = -1;
+        HGLOBAL block = NoteeditGetBuffer(w, &size);
+        std::string text(static_cast<const char*>(GlobalLock(block)), size_t(size));
+        GlobalUnlock(block);
+        GlobalFree(block);
+        return text;
+    };
+    // The document the bytes give when read, in an editor that has not seen them.
+    auto read = [&](const std::string& before, const std::string& bytes) {
+        HWND reader = make();
+        NoteeditInsertBuffer(reader, before.data(), long(before.size()), -1, -1, FALSE);
+        bytesOf(reader); // the last block handed out is now another one
+        NoteeditInsertBuffer(reader, bytes.data(), long(bytes.size()), -1, -1, FALSE);
+        const std::string text = bytesOf(reader);
+        DestroyWindow(reader);
+        return text;
+    };
+    enum class Between { Nothing, SourceChanged, BytesChanged, SourceGone, IntoItself, LargeBlock };
+    const std::pair<Between, const char*> cases[] = {
+        {Between::Nothing, "nothing"},
+        {Between::SourceChanged, "the editor it came from changed"},
+        {Between::BytesChanged, "the caller changed the block"},
+        {Between::SourceGone, "the editor it came from is gone"},
+        {Between::IntoItself, "given back to its own editor"},
+        {Between::LargeBlock, "a block too large to be kept for its return"},
+    };
+    for (const auto& [between, what] : cases) {
+        HWND work = make(), target = make();
+        NoteeditInsertText(work, between == Between::LargeBlock ? std::string(300 << 10, 'x').c_str() : "Titre", 0);
+        const int row = NoteeditAddTableCell(work, 1, -1, 2000, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 0);
+        NoteeditInsertText(work, "AAA", 0);
+        NoteeditAddTableCell(work, 0, row, 5400, 10, 0, 0, 0, 0, 0, 0, 0, 1, 1, 0);
+        NoteeditInsertText(work, "cellule", 0);
+        long size = -1;
+        HGLOBAL block = NoteeditGetBuffer(work, &size);
+        ASSERT_NE(block, nullptr);
+        auto* bytes = static_cast<char*>(GlobalLock(block));
+        const std::string handed(bytes, size_t(size));
+        HWND into = target;
+        switch (between) {
+        case Between::Nothing: break;
+        case Between::SourceChanged: NoteeditInsertText(work, "BBB", 0); break;
+        case Between::BytesChanged: bytes[handed.find("AAA")] = 'Z'; break;
+        case Between::SourceGone:
+            DestroyWindow(work);
+            work = nullptr;
+            break;
+        case Between::IntoItself: into = work; break;
+        case Between::LargeBlock: break;
+        }
+        const std::string given(bytes, size_t(size));
+        const std::string before = into == work ? handed : std::string();
+        ASSERT_TRUE(NoteeditInsertBuffer(into, bytes, size, -1, -1, FALSE)) << what;
+        GlobalUnlock(block);
+        GlobalFree(block);
+        const std::string arrived = bytesOf(into);
+        EXPECT_EQ(arrived, read(before, given)) << what;
+        EXPECT_EQ(arrived.find("BBB"), std::string::npos) << what;
+        if (between == Between::BytesChanged) {
+            EXPECT_NE(arrived.find("ZAA"), std::string::npos) << arrived;
+        }
+        if (between == Between::IntoItself) {
+            EXPECT_NE(arrived.find("AAA", arrived.find("AAA") + 3), std::string::npos) << "the table twice: " << arrived;
+        }
+        if (work) DestroyWindow(work);
+        DestroyWindow(target);
+    }
+}
+
 TEST_F(Editor, TheInformationRecordHoldsLinesAndTheEndMarkFlag)
 {
     setContent("un\r\ndeux\r\n");
@@ -189,6 +267,28 @@ TEST_F(Editor, TypingBackspaceAndTheArrowsMoveTheCaret)
     EXPECT_EQ(caret().first, 0u);
     key(VK_RIGHT);
     EXPECT_EQ(caret(), std::make_pair(0u, 2u)) << "the page keys keep the caret's x";
+}
+
+// Inserts lay nothing out: the caret they move is placed when the window is next painted.
+TEST_F(Editor, TheShownCaretFollowsInsertsOnceTheWindowIsPainted)
+{
+    SetFocus(editor);
+    UpdateWindow(editor);
+    auto shownCaret = [&] {
+        POINT p{-1, -1};
+        GetCaretPos(&p);
+        return p;
+    };
+    NoteeditInsertText(editor, "un", 0);
+    UpdateWindow(editor);
+    const POINT first = shownCaret();
+    NoteeditInsertText(editor, "\r\ndeux\r\ntrois", 0);
+    NoteeditSetCaretPos(editor, -1, -1, FALSE);
+    UpdateWindow(editor);
+    const POINT last = shownCaret();
+    EXPECT_GT(last.y, first.y) << "two lines further down";
+    NoteeditSetCaretPos(editor, 0, 0, TRUE);
+    EXPECT_EQ(shownCaret().y, first.y) << "moved back with a repaint asked for";
 }
 
 TEST_F(Editor, AClickPlacesTheCaretNearestThePoint)

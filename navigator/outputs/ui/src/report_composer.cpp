@@ -1,6 +1,7 @@
 // The composition of the RTF report (see report_composer.h).
 #include "cnavi/report_composer.h"
 
+#include <charconv>
 #include <vector>
 
 #include "cnavi/configur.h"
@@ -27,9 +28,10 @@ constexpr int kLastRowBorder = 10;
 constexpr WORD kQuantityVisibility = 1371;
 constexpr WORD kInterfaceMode = 1280;
 
-// The tables' titles, loaded once for the report: a string looked up in the library's
-// resources at every table cost more than the table itself.
+// The tables' titles and the groups' heading, loaded once for the report: a string looked
+// up in the library's resources at every table cost more than the table itself.
 struct TableTitles {
+    CString group = LoadNavigatorString(IDS_NAV_REPORT_GROUP);
     CString reference = LoadNavigatorString(IDS_NAV_REFERENCE_TITLE);
     CString designation = LoadNavigatorString(IDS_NAV_DESIGNATION_TITLE);
     CString quantity = LoadNavigatorString(IDS_NAV_QUANTITY_TITLE);
@@ -37,11 +39,23 @@ struct TableTitles {
     CString value = LoadNavigatorString(IDS_NAV_REPORT_CARACT_VALUE);
 };
 
+// A table's rows point at the texts they show (the callers' arrays and the titles outlive
+// the table): no text is copied to build a row.
 struct TableCell {
-    CString text;
+    LPCSTR text;
     int width;
 };
-using TableRow = std::vector<TableCell>;
+struct TableRow {
+    TableCell cells[3];
+    int count;
+};
+
+// The text of an array's element in place (the const subscript answers a copy), empty past
+// its end.
+LPCSTR textAt(const CStringArray& texts, INT_PTR i)
+{
+    return i < texts.GetSize() ? LPCSTR(texts.GetData()[i]) : "";
+}
 
 // Appends a text at the end of the visible editor, in bold when asked.
 void appendText(CReportEditor& editor, LPCSTR text, bool bold = false)
@@ -65,9 +79,9 @@ void appendTable(CReportEditor& visible, CReportEditor& work, const TableRow& ti
         const int border = r + 1 == count ? kLastRowBorder : 0;
         // Only the titles are bold: the style goes off again before the first row.
         if (r <= 1) work.SetCharStyle(2, r == 0, 0);
-        for (size_t c = 0; c < row.size(); ++c) {
-            previous = work.AddTableCell(c == 0, previous, row[c].width, border);
-            work.InsertText(row[c].text);
+        for (int c = 0; c < row.count; ++c) {
+            previous = work.AddTableCell(c == 0, previous, row.cells[c].width, border);
+            work.InsertText(row.cells[c].text);
         }
     }
     work.SetCharStyle(2, 0, 0);
@@ -87,15 +101,15 @@ void appendTable(CReportEditor& visible, CReportEditor& work, const TableRow& ti
 void appendReferences(CReportEditor& visible, CReportEditor& work, const TableTitles& titles,
                       const CStringArray& numbers, const CStringArray& designations, const CStringArray& quantities)
 {
-    const TableRow title{{titles.reference, kNameWidth},
-                         {titles.designation, kDesignationWidth},
-                         {titles.quantity, kQuantityWidth}};
+    const TableRow title{{{titles.reference, kNameWidth}, {titles.designation, kDesignationWidth}, {titles.quantity, kQuantityWidth}},
+                         3};
     std::vector<TableRow> rows;
     rows.reserve(size_t(numbers.GetSize()));
     for (INT_PTR i = 0; i < numbers.GetSize(); ++i)
-        rows.push_back({{numbers[i], kNameWidth},
-                        {i < designations.GetSize() ? designations[i] : CString(), kDesignationWidth},
-                        {i < quantities.GetSize() ? quantities[i] : CString(), kQuantityWidth}});
+        rows.push_back({{{textAt(numbers, i), kNameWidth},
+                         {textAt(designations, i), kDesignationWidth},
+                         {textAt(quantities, i), kQuantityWidth}},
+                        3});
     appendTable(visible, work, title, rows);
 }
 
@@ -103,15 +117,15 @@ void appendCharacteristics(CReportEditor& visible, CReportEditor& work, const Ta
                            const CStringArray& names, const CStringArray& values)
 {
     if (names.GetSize() == 0) return;
-    const TableRow title{{titles.characteristic, kNameWidth}, {titles.value, kDesignationWidth}};
+    const TableRow title{{{titles.characteristic, kNameWidth}, {titles.value, kDesignationWidth}}, 2};
     std::vector<TableRow> rows;
     rows.reserve(size_t(names.GetSize()));
     for (INT_PTR i = 0; i < names.GetSize(); ++i) {
-        const CString value = i < values.GetSize() ? values[i] : CString();
-        if (value.IsEmpty())
-            rows.push_back({{names[i], kNameWidth}});
+        const LPCSTR value = textAt(values, i);
+        if (*value == 0)
+            rows.push_back({{{textAt(names, i), kNameWidth}}, 1});
         else
-            rows.push_back({{names[i], kNameWidth}, {value, kDesignationWidth}});
+            rows.push_back({{{textAt(names, i), kNameWidth}, {value, kDesignationWidth}}, 2});
     }
     appendTable(visible, work, title, rows);
 }
@@ -149,10 +163,12 @@ void appendResult(const ReportInput& input, CReportEditor& visible, CReportEdito
     result.GetReferences(quantities, references, designations, FALSE);
     if (references.GetSize() > 0) {
         CStringArray quantityTexts;
+        quantityTexts.SetSize(quantities.GetSize());
         for (INT_PTR i = 0; i < quantities.GetSize(); ++i) {
-            CString text;
-            text.Format("%d", int(quantities[i]));
-            quantityTexts.Add(text);
+            // "%d" without the formatter's parsing.
+            char digits[16];
+            const auto end = std::to_chars(digits, digits + sizeof digits, int(quantities[i])).ptr;
+            quantityTexts[i] = CString(digits, int(end - digits));
         }
         appendReferences(visible, work, titles, references, designations, quantityTexts);
     }
@@ -231,7 +247,7 @@ BOOL ComposeReport(const ReportInput& input, CReportEditor& visible, CReportEdit
                 visible.InsertBreak(0);
             }
             firstGroup = false;
-            appendText(visible, LoadNavigatorString(IDS_NAV_REPORT_GROUP), true);
+            appendText(visible, titles.group, true);
             appendText(visible, kLineEnd);
             CStringArray numbers, designations, quantities;
             data->GetArrays(numbers, designations, quantities);
