@@ -78,6 +78,7 @@ bool truthy(std::string_view value)
 struct RunRequest {
     bool oneProcess = false;
     bool anyCpu = false;
+    bool listOnly = false;
     bool colour = false;
     bool tabular = false;
 };
@@ -100,8 +101,10 @@ RunRequest readRequest(int& argc, char** argv)
         argv[kept++] = argv[i];
         if (const auto value = flagValue(argument, "--benchmark_enable_random_interleaving"); value && truthy(*value))
             request.oneProcess = true;
-        if (const auto value = flagValue(argument, "--benchmark_list_tests"); value && truthy(*value))
-            request.oneProcess = true;
+        if (const auto value = flagValue(argument, "--benchmark_list_tests")) {
+            request.listOnly = truthy(*value); // a list only: no CPUs to choose
+            if (request.listOnly) request.oneProcess = true;
+        }
         if (const auto value = flagValue(argument, "--benchmark_out"); value && !value->empty() && *value != "true")
             request.oneProcess = true;
         if (const auto value = flagValue(argument, "--benchmark_format"); value && *value != "console")
@@ -357,7 +360,7 @@ int main(int argc, char** argv)
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     cpu_set_t given;
     CPU_ZERO(&given);
-    const bool confine = !request.anyCpu && ::sched_getaffinity(0, sizeof given, &given) == 0;
+    const bool confine = !request.anyCpu && !request.listOnly && ::sched_getaffinity(0, sizeof given, &given) == 0;
     std::vector<int> leftOut;
     if (request.oneProcess) {
         if (confine) confineToSteadyCpus(given, leftOut);
