@@ -2,6 +2,8 @@
 // (linear in N), and the key search and forward walk against a plain recursive walk.
 #include <benchmark/benchmark.h>
 
+#include "busplan/held_heap.h"
+
 #include <afxcoll.h>
 
 #include "network/asi_data.h"
@@ -59,8 +61,14 @@ public:
     size_t written = 0;
 };
 
+// A save builds and frees the archive's map of the objects written, a load a whole tree:
+// left to itself, the C library hands the freed heap back to the system and the next run
+// takes its pages again (a fresh process measured 1.31 ms for 1,024 elements against
+// 0.16 ms for 1,000). The trimming is held and the page faults a run are reported.
 void SaveTree(benchmark::State& state) {
+    busplan::holdHeapTrimming();
     CBasicData* root = makeTree(int(state.range(0)));
+    const long faults = busplan::minorPageFaults();
     for (auto _ : state) {
         CountingFile file;
         {
@@ -70,15 +78,18 @@ void SaveTree(benchmark::State& state) {
         }
         benchmark::DoNotOptimize(file.written);
     }
+    state.counters["page_faults"] = double(busplan::minorPageFaults() - faults) / double(state.iterations());
     state.SetComplexityN(state.range(0));
     delete root;
 }
 BENCHMARK(SaveTree)->RangeMultiplier(4)->Range(1000, 64000)->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
 
 void LoadTree(benchmark::State& state) {
+    busplan::holdHeapTrimming();
     CBasicData* root = makeTree(int(state.range(0)));
     std::vector<BYTE> bytes = save(root);
     delete root;
+    const long faults = busplan::minorPageFaults();
     for (auto _ : state) {
         CMemFile file(bytes.data(), UINT(bytes.size()));
         CArchive ar(&file, CArchive::load);
@@ -88,6 +99,7 @@ void LoadTree(benchmark::State& state) {
         delete back;
         state.ResumeTiming();
     }
+    state.counters["page_faults"] = double(busplan::minorPageFaults() - faults) / double(state.iterations());
     state.SetComplexityN(state.range(0));
 }
 BENCHMARK(LoadTree)->RangeMultiplier(4)->Range(1000, 64000)->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
