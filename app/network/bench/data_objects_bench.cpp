@@ -104,7 +104,10 @@ void LoadTree(benchmark::State& state) {
 }
 BENCHMARK(LoadTree)->RangeMultiplier(4)->Range(1000, 64000)->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
 
-// The plain walk collects into the same kind of array, so that only the walks differ.
+// The plain walk collects into the same kind of array, so that only the walks differ. The
+// array of 16,000 pointers is freed and grown again at every walk: past the C library's
+// threshold for blocks of their own, each run mapped it again and took its pages (2.0 ms
+// a walk in a fresh process against 0.18 ms with the trimming held), so both hold it.
 void plainCollect(CBasicData* o, CObArray& objects) {
     for (; o; o = o->m_pSuivant) {
         objects.Add(o);
@@ -120,6 +123,7 @@ const CBasicData* plainFind(const CBasicData* o, DWORD key) {
 }
 
 void PlainWalk(benchmark::State& state) {
+    busplan::holdHeapTrimming();
     CBasicData* root = makeTree(16000);
     CObArray objects;
     for (auto _ : state) {
@@ -133,6 +137,7 @@ void PlainWalk(benchmark::State& state) {
 BENCHMARK(PlainWalk)->Unit(benchmark::kMicrosecond);
 
 void ForwardWalk(benchmark::State& state) {
+    busplan::holdHeapTrimming();
     CBasicData* root = makeTree(16000);
     CObArray objects;
     for (auto _ : state) benchmark::DoNotOptimize(root->GetDonneesArbre(objects, TRUE, FALSE));
