@@ -18,28 +18,41 @@
 // `--benchmark_enable_random_interleaving` (the repetitions of different benchmarks mixed),
 // `--benchmark_list_tests`, `--benchmark_out`, a `--benchmark_format` other than console,
 // and `--benchmark_one_process` (this main's own switch) when the old way is wanted.
+//
+// Before each child starts (before the one process starts its benchmarks) the program is
+// confined to the CPUs that run a walk through a core's cache within 1.25 times the
+// fastest (`busplan/steady_cpus.h`), and says on the error output which CPUs it left out;
+// `--benchmark_any_cpu` (this main's own switch) runs on every CPU the program was given.
 #include <benchmark/benchmark.h>
 
+#include <sched.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
+#include <numeric>
 #include <optional>
+#include <random>
 #include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "busplan/steady_cpus.h"
+
 namespace {
 
 constexpr std::string_view kOneProcess = "--benchmark_one_process";
+constexpr std::string_view kAnyCpu = "--benchmark_any_cpu";
 
 // The value of a flag given as --name ("true") or --name=value; none when `argument` is
 // another flag.
@@ -64,6 +77,8 @@ bool truthy(std::string_view value)
 // Benchmark takes its flags out of it. The last of a repeated flag wins, as there.
 struct RunRequest {
     bool oneProcess = false;
+    bool anyCpu = false;
+    bool listOnly = false;
     bool colour = false;
     bool tabular = false;
 };
@@ -79,11 +94,17 @@ RunRequest readRequest(int& argc, char** argv)
             request.oneProcess = true;
             continue; // ours: Google Benchmark would call it unknown
         }
+        if (argument == kAnyCpu) {
+            request.anyCpu = true;
+            continue;
+        }
         argv[kept++] = argv[i];
         if (const auto value = flagValue(argument, "--benchmark_enable_random_interleaving"); value && truthy(*value))
             request.oneProcess = true;
-        if (const auto value = flagValue(argument, "--benchmark_list_tests"); value && truthy(*value))
-            request.oneProcess = true;
+        if (const auto value = flagValue(argument, "--benchmark_list_tests")) {
+            request.listOnly = truthy(*value); // a list only: no CPUs to choose
+            if (request.listOnly) request.oneProcess = true;
+        }
         if (const auto value = flagValue(argument, "--benchmark_out"); value && !value->empty() && *value != "true")
             request.oneProcess = true;
         if (const auto value = flagValue(argument, "--benchmark_format"); value && *value != "console")
@@ -100,6 +121,83 @@ RunRequest readRequest(int& argc, char** argv)
         request.colour = truthy(colour);
     }
     return request;
+}
+
+// A walk through one random cycle of indices filling 768 KB (Sattolo's shuffle), each step
+// a load the step before names: its time is the latency of the core's own cache (1 MB
+// here), which the host's work on the same core takes away.
+class CacheWalk {
+public:
+    CacheWalk() : next_(kBytes / sizeof(std::uint32_t))
+    {
+        std::iota(next_.begin(), next_.end(), std::uint32_t(0));
+        std::mt19937 random(1);
+        for (size_t i = next_.size() - 1; i > 0; --i) std::swap(next_[i], next_[random() % i]);
+    }
+
+    // The best of three walks on `cpu`, in this thread's CPU time (another process taking
+    // turns on the CPU does not count); negative when the thread cannot run there.
+    double seconds(int cpu)
+    {
+        cpu_set_t one;
+        CPU_ZERO(&one);
+        CPU_SET(cpu, &one);
+        if (::sched_setaffinity(0, sizeof one, &one) != 0) return -1;
+        double best = -1;
+        std::uint32_t at = 0;
+        for (int round = 0; round < 3; ++round) { // the first also brings the buffer in
+            const double start = threadSeconds();
+            for (int step = 0; step < kSteps; ++step) at = next_[at];
+            const double took = threadSeconds() - start;
+            if (best < 0 || took < best) best = took;
+        }
+        end_ = at;
+        return best;
+    }
+
+private:
+    static constexpr size_t kBytes = 768 * 1024;
+    static constexpr int kSteps = 100000;
+
+    static double threadSeconds()
+    {
+        timespec now{};
+        ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+    }
+
+    std::vector<std::uint32_t> next_;
+    volatile std::uint32_t end_ = 0;
+};
+
+// Confines the program, and the children it starts from now on, to the steady CPUs among
+// those it was given (`given`); names the CPUs left out when they differ from the last
+// time (`leftOut`). With one CPU given, or no walk taken, every CPU given stays.
+void confineToSteadyCpus(const cpu_set_t& given, std::vector<int>& leftOut)
+{
+    if (CPU_COUNT(&given) < 2) return;
+    static CacheWalk walk;
+    std::vector<busplan::CpuWalk> walks;
+    for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu)
+        if (CPU_ISSET(cpu, &given)) walks.push_back({cpu, walk.seconds(cpu)});
+    const std::vector<int> kept = busplan::steadyCpus(walks);
+    cpu_set_t chosen = given;
+    if (!kept.empty()) {
+        CPU_ZERO(&chosen);
+        for (int cpu : kept) CPU_SET(cpu, &chosen);
+    }
+    if (::sched_setaffinity(0, sizeof chosen, &chosen) != 0) ::sched_setaffinity(0, sizeof given, &given);
+    std::vector<int> out;
+    for (const busplan::CpuWalk& w : walks)
+        if (!kept.empty() && !CPU_ISSET(w.cpu, &chosen)) out.push_back(w.cpu);
+    if (out == leftOut) return;
+    leftOut = out;
+    if (out.empty()) return;
+    std::string names;
+    for (int cpu : out) names += (names.empty() ? "" : ", ") + std::to_string(cpu);
+    std::fflush(stdout);
+    std::fprintf(stderr, "(run off CPU %s: a walk through a core's cache there took over %.2f times the fastest)\n",
+                 names.c_str(), busplan::kSteadyCpuTolerance);
 }
 
 // The names the program would run, in its order, each once (a family registered twice under
@@ -260,7 +358,12 @@ int main(int argc, char** argv)
     const RunRequest request = readRequest(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    cpu_set_t given;
+    CPU_ZERO(&given);
+    const bool confine = !request.anyCpu && !request.listOnly && ::sched_getaffinity(0, sizeof given, &given) == 0;
+    std::vector<int> leftOut;
     if (request.oneProcess) {
+        if (confine) confineToSteadyCpus(given, leftOut);
         benchmark::RunSpecifiedBenchmarks();
         benchmark::Shutdown();
         return 0;
@@ -279,7 +382,10 @@ int main(int argc, char** argv)
     for (const std::string& name : names) nameWidth = std::max(nameWidth, name.size());
     bool allEnded = true;
     const std::vector<std::vector<std::string>> groups = families(names);
-    for (size_t i = 0; i < groups.size(); ++i) allEnded = runInChild(groups[i], request, nameWidth, i == 0) && allEnded;
+    for (size_t i = 0; i < groups.size(); ++i) {
+        if (confine) confineToSteadyCpus(given, leftOut);
+        allEnded = runInChild(groups[i], request, nameWidth, i == 0) && allEnded;
+    }
     benchmark::Shutdown();
     return allEnded ? 0 : 1;
 }

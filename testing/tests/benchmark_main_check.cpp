@@ -1,11 +1,12 @@
 // A benchmark program of the benchmark main's own, run by its test: each benchmark reports
-// how many other benchmarks ran in its process before it (`earlier`) and the blocks the
-// heap held when it began (`blocks`); one benchmark fragments the heap on purpose, one
+// how many other benchmarks ran in its process before it (`earlier`), the blocks the heap
+// held when it began (`blocks`) and the CPUs it may run on (`cpus`); one benchmark fragments the heap on purpose, one
 // family has two sizes and a fit of their growth, one has a name full of the filter's
 // special characters, and one dies when asked.
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
+#include <sched.h>
 
 #include <cstdlib>
 #include <memory>
@@ -27,6 +28,9 @@ void report(benchmark::State& state, const std::string& name, size_t blocksAtSta
     ranHere().insert(name);
     state.counters["earlier"] = double(ranHere().size() - 1);
     state.counters["blocks"] = double(blocksAtStart);
+    cpu_set_t cpus;
+    CPU_ZERO(&cpus);
+    state.counters["cpus"] = sched_getaffinity(0, sizeof cpus, &cpus) == 0 ? CPU_COUNT(&cpus) : 0;
 }
 
 // Leaves the heap fragmented: thousands of blocks kept, every other one freed.

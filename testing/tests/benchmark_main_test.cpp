@@ -2,6 +2,8 @@
 // its lines in one table; one process again when asked.
 #include <gtest/gtest.h>
 
+#include <sched.h>
+
 #include <cstdlib>
 #include <map>
 #include <sstream>
@@ -9,12 +11,14 @@
 #include <vector>
 
 #include "busplan/child_process.h"
+#include "busplan/steady_cpus.h"
 
 namespace {
 
 struct Row {
     double earlier = -1;
     double blocks = -1;
+    double cpus = -1;
 };
 
 struct ProgramRun {
@@ -57,6 +61,7 @@ ProgramRun runCheck(const std::vector<std::string>& arguments, std::vector<std::
         for (std::string word; words >> word;) {
             if (word.rfind("earlier=", 0) == 0) row.earlier = counterValue(word.substr(8));
             if (word.rfind("blocks=", 0) == 0) row.blocks = counterValue(word.substr(7));
+            if (word.rfind("cpus=", 0) == 0) row.cpus = counterValue(word.substr(5));
         }
         if (row.earlier >= 0) run.rows[name] = row;
     }
@@ -143,6 +148,53 @@ TEST(BenchmarkMain, ADeadBenchmarkFailsTheRunAfterTheOthers)
     EXPECT_FALSE(run.rows.count("Dies/iterations:1"));
     EXPECT_TRUE(run.rows.count("Odd(name).+[1]/3/iterations:1")) << joined(run.lines);
     EXPECT_NE(joined(run.lines).find("Dies/iterations:1: ended by signal"), std::string::npos) << joined(run.lines);
+}
+
+// The CPUs kept are those within the tolerance of the fastest walk; CPUs where no walk
+// was taken are left out, and with no walk at all none is chosen (every CPU stays).
+TEST(BenchmarkMain, SteadyCpusAreThoseNearTheFastest)
+{
+    using busplan::CpuWalk;
+    struct Case {
+        const char* what;
+        std::vector<CpuWalk> walks;
+        std::vector<int> kept;
+    };
+    const Case cases[] = {
+        {"all alike", {{0, 2.0}, {1, 2.1}, {2, 1.9}}, {0, 1, 2}},
+        {"two slow", {{0, 2.8}, {1, 2.7}, {2, 2.9}, {3, 4.6}, {4, 2.8}, {7, 4.3}}, {0, 1, 2, 4}},
+        {"at the tolerance", {{0, 2.0}, {1, 2.5}, {2, 2.51}}, {0, 1}},
+        {"the fastest last", {{5, 4.0}, {6, 3.0}, {9, 1.0}}, {9}},
+        {"one not measured", {{0, -1}, {1, 3.0}, {2, 3.1}}, {1, 2}},
+        {"none measured", {{0, -1}, {1, -1}}, {}},
+        {"none", {}, {}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(busplan::steadyCpus(c.walks, 1.25), c.kept) << c.what;
+}
+
+// Every benchmark runs on some of the CPUs the program was given; all of them when asked.
+TEST(BenchmarkMain, BenchmarksRunOnTheSteadyCpusOrOnAllWhenAsked)
+{
+    cpu_set_t given;
+    CPU_ZERO(&given);
+    ASSERT_EQ(sched_getaffinity(0, sizeof given, &given), 0);
+    const double all = CPU_COUNT(&given);
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{}, std::vector<std::string>{"--benchmark_one_process"}}) {
+        const ProgramRun run = runCheck(arguments);
+        ASSERT_EQ(run.exitCode, 0) << joined(run.lines);
+        ASSERT_EQ(run.rows.size(), kAll.size()) << joined(run.lines);
+        for (const auto& [name, row] : run.rows) {
+            EXPECT_GE(row.cpus, 1) << name << "\n" << joined(run.lines);
+            EXPECT_LE(row.cpus, all) << name << "\n" << joined(run.lines);
+        }
+        std::vector<std::string> anyCpu = arguments;
+        anyCpu.push_back("--benchmark_any_cpu");
+        const ProgramRun everywhere = runCheck(anyCpu);
+        ASSERT_EQ(everywhere.exitCode, 0) << joined(everywhere.lines);
+        ASSERT_EQ(everywhere.rows.size(), kAll.size()) << joined(everywhere.lines);
+        for (const auto& [name, row] : everywhere.rows) EXPECT_EQ(row.cpus, all) << name;
+    }
 }
 
 } // namespace

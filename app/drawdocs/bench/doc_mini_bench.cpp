@@ -6,6 +6,8 @@
 
 #include "framework/network_objects.h"
 
+#include "busplan/held_heap.h"
+
 #include <sketch/sketch.h>
 
 #include <benchmark/benchmark.h>
@@ -95,7 +97,11 @@ void PlainOverlapLoop(benchmark::State& state) {
 }
 BENCHMARK(PlainOverlapLoop)->Arg(1000)->Arg(10000)->Complexity(benchmark::oN);
 
+// Each collection frees the items of the one before and allocates its own: the heap's
+// trimming is held, or a fresh process takes their pages again at every run (9.4 ms for
+// 8,000 items against 5.9 ms).
 void CollectTheFinder(benchmark::State& state) {
+    busplan::holdHeapTrimming();
     WORD drawing = EG_InitSketch();
     Fill(drawing, int(state.range(0)));
     CRectFinder finder;

@@ -1,7 +1,11 @@
 // A move of one selected object by the select gesture's result (the undo snapshot of the
 // whole drawing included), beside its floor: a copy of the drawing and the engine's move
-// of the selection, on the same drawings of 1,000, 10,000 and 100,000 objects.
+// of the selection, on the same drawings of 1,000, 10,000 and 100,000 objects. Both free
+// a whole copy of the drawing per run: the heap's trimming is held (as a program that has
+// moved once has its pages) and the page faults a run are reported beside the time.
 #include "drawdocs/doc_sketch.h"
+
+#include "busplan/held_heap.h"
 
 #include <sketch/sketch.h>
 
@@ -54,8 +58,10 @@ double Count(const CDocSketch& document) {
 }
 
 void MoveOneSelected(benchmark::State& state) {
+    busplan::holdHeapTrimming();
     auto document = Drawing(int(state.range(0)));
     LONG step = 10;
+    const long faults = busplan::minorPageFaults();
     for (auto _ : state) {
         int select = 5;
         RECT gesture{0, 0, step, 0};
@@ -63,19 +69,23 @@ void MoveOneSelected(benchmark::State& state) {
         document->DoSelection(&select, &gesture, &area);
         step = -step;
     }
+    state.counters["page_faults"] = double(busplan::minorPageFaults() - faults) / double(state.iterations());
     state.counters["objects"] = Count(*document);
 }
 BENCHMARK(MoveOneSelected)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
 void CopyAndMoveFloor(benchmark::State& state) {
+    busplan::holdHeapTrimming();
     auto document = Drawing(int(state.range(0)));
     LONG step = 10;
+    const long faults = busplan::minorPageFaults();
     for (auto _ : state) {
         WORD copy = EG_CopySketch(document->GetSketch());
         EG_TransformSelectObject(document->GetSketch(), nullptr, 1.0, 1.0, 0, step, 0, 0);
         EG_FreeSketch(copy);
         step = -step;
     }
+    state.counters["page_faults"] = double(busplan::minorPageFaults() - faults) / double(state.iterations());
     state.counters["objects"] = Count(*document);
 }
 BENCHMARK(CopyAndMoveFloor)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);

@@ -2,6 +2,8 @@
 // (linear in N), and the key search and forward walk against a plain recursive walk.
 #include <benchmark/benchmark.h>
 
+#include "busplan/held_heap.h"
+
 #include <afxcoll.h>
 
 #include "network/asi_data.h"
@@ -59,8 +61,14 @@ public:
     size_t written = 0;
 };
 
+// A save builds and frees the archive's map of the objects written, a load a whole tree:
+// left to itself, the C library hands the freed heap back to the system and the next run
+// takes its pages again (a fresh process measured 1.31 ms for 1,024 elements against
+// 0.16 ms for 1,000). The trimming is held and the page faults a run are reported.
 void SaveTree(benchmark::State& state) {
+    busplan::holdHeapTrimming();
     CBasicData* root = makeTree(int(state.range(0)));
+    const long faults = busplan::minorPageFaults();
     for (auto _ : state) {
         CountingFile file;
         {
@@ -70,15 +78,18 @@ void SaveTree(benchmark::State& state) {
         }
         benchmark::DoNotOptimize(file.written);
     }
+    state.counters["page_faults"] = double(busplan::minorPageFaults() - faults) / double(state.iterations());
     state.SetComplexityN(state.range(0));
     delete root;
 }
 BENCHMARK(SaveTree)->RangeMultiplier(4)->Range(1000, 64000)->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
 
 void LoadTree(benchmark::State& state) {
+    busplan::holdHeapTrimming();
     CBasicData* root = makeTree(int(state.range(0)));
     std::vector<BYTE> bytes = save(root);
     delete root;
+    const long faults = busplan::minorPageFaults();
     for (auto _ : state) {
         CMemFile file(bytes.data(), UINT(bytes.size()));
         CArchive ar(&file, CArchive::load);
@@ -88,11 +99,15 @@ void LoadTree(benchmark::State& state) {
         delete back;
         state.ResumeTiming();
     }
+    state.counters["page_faults"] = double(busplan::minorPageFaults() - faults) / double(state.iterations());
     state.SetComplexityN(state.range(0));
 }
 BENCHMARK(LoadTree)->RangeMultiplier(4)->Range(1000, 64000)->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
 
-// The plain walk collects into the same kind of array, so that only the walks differ.
+// The plain walk collects into the same kind of array, so that only the walks differ. The
+// array of 16,000 pointers is freed and grown again at every walk: past the C library's
+// threshold for blocks of their own, each run mapped it again and took its pages (2.0 ms
+// a walk in a fresh process against 0.18 ms with the trimming held), so both hold it.
 void plainCollect(CBasicData* o, CObArray& objects) {
     for (; o; o = o->m_pSuivant) {
         objects.Add(o);
@@ -108,6 +123,7 @@ const CBasicData* plainFind(const CBasicData* o, DWORD key) {
 }
 
 void PlainWalk(benchmark::State& state) {
+    busplan::holdHeapTrimming();
     CBasicData* root = makeTree(16000);
     CObArray objects;
     for (auto _ : state) {
@@ -121,6 +137,7 @@ void PlainWalk(benchmark::State& state) {
 BENCHMARK(PlainWalk)->Unit(benchmark::kMicrosecond);
 
 void ForwardWalk(benchmark::State& state) {
+    busplan::holdHeapTrimming();
     CBasicData* root = makeTree(16000);
     CObArray objects;
     for (auto _ : state) benchmark::DoNotOptimize(root->GetDonneesArbre(objects, TRUE, FALSE));

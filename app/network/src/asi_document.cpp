@@ -2,6 +2,7 @@
 // AS-i part of the project file after the framework's, and the store rebuilt after every
 // load from the catalogue information of today.
 #include <memory>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -148,6 +149,9 @@ void CAsiDoc::ReorganiserDonnees() {
     CObArray objects;
     if (old && old->m_pEnfant) old->m_pEnfant->GetDonneesArbre(objects, TRUE, TRUE);
     std::vector<CBasicData*> oldGroups, dropped;
+    // The product each group received last: the next one goes right behind it, without a
+    // walk along the group's children (a walk per product made the load quadratic).
+    std::unordered_map<CBasicData*, CBasicData*> lastMoved;
     for (int i = 0; i < objects.GetSize(); ++i) {
         auto* object = static_cast<CBasicData*>(objects[i]);
         if (estGroupe(object)) {
@@ -177,7 +181,12 @@ void CAsiDoc::ReorganiserDonnees() {
             group = GetGroupe(famille(object));
             if (!group) continue;
         }
-        group->AjouterEnfant(object, FALSE);
+        CBasicData*& last = lastMoved[group];
+        if (last && last->m_pParent == group && !last->m_pSuivant)
+            last->InsererApres(object);
+        else
+            group->AjouterEnfant(object, FALSE);
+        last = object;
     }
     for (CBasicData* product : dropped) supprimerArbre(epargnerElements(product, elements, false));
     for (CBasicData* group : oldGroups) supprimerArbre(epargnerElements(group, elements, false));

@@ -223,6 +223,26 @@ TEST_F(AsiDocTest, ANetworkAndAStoreSavedAndLoadedAgain) {
     EXPECT_TRUE(save(back) == first);
 }
 
+// Products of three groups stored in turns come back each group in its own order, the
+// products of one group behind one another however the others come between them.
+TEST_F(AsiDocTest, ProductsOfGroupsStoredInTurnsKeepTheirOrder) {
+    CAsiDoc doc;
+    doc.GetRacineMagasin(0);
+    const char* groups[] = {"ASI TIERS", "NON ASI", "NON ASI TIERS"};
+    const WORD types[] = {kTypeAsiTiers, kTypeNonAsi, kTypeNonAsiTiers};
+    std::vector<std::string> expected[3];
+    for (int i = 0; i < 12; ++i) {
+        const std::string name = "Produit " + std::to_string(i);
+        doc.GetGroupe(groups[i % 3])->AjouterEnfant(stocke(types[i % 3], ("ZP-" + std::to_string(i)).c_str(), 0, name.c_str()));
+        expected[i % 3].push_back(name);
+    }
+    const auto first = save(doc);
+    CAsiDoc back;
+    load(back, first);
+    for (int g = 0; g < 3; ++g) EXPECT_EQ(children(back.GetGroupe(groups[g])), expected[g]) << groups[g];
+    EXPECT_TRUE(save(back) == first);
+}
+
 // A whole network wired as the program wires one, and products waiting in the store: each
 // element dropped on the network joins the store's connection group (at its head, as the
 // store adds), and a slave hung from a connector is the connector's data child, so the

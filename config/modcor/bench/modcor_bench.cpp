@@ -79,6 +79,10 @@ void chooseAndList(benchmark::State& state, WORD kind, DWORD caract)
         MODCOR_GetReferences(handle, &count, &list);
         benchmark::DoNotOptimize(list);
     }
+    // The references left after the first value, whichever value the last run chose.
+    MODCOR_ModifCaract(handle, caract, 'A');
+    ModcorRefEntry* list = nullptr;
+    MODCOR_GetReferences(handle, &count, &list);
     state.counters["refs"] = count;
     state.SetComplexityN(state.range(0));
     MODCOR_FreeAll(handle);

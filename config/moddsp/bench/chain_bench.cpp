@@ -1,7 +1,12 @@
 // Speed of the chain's result collection: a first model and its accessory sub-models of
 // 50 characteristics each collected one by one and built into the result record, against
-// the floor of producing the same records and copying them into plain arrays.
+// the floor of producing the same records and copying them into plain arrays. Both build
+// and free their records at every run: the heap's trimming is held, or a fresh process
+// maps the floor's growing arrays again at each run (3.9 ms for 100 sub-models instead
+// of 0.42) and measures the system's pages.
 #include <benchmark/benchmark.h>
+
+#include "busplan/held_heap.h"
 
 #include <memory>
 #include <string>
@@ -63,6 +68,7 @@ struct Chain {
 
 void BM_CollectAndBuild(benchmark::State& state)
 {
+    busplan::holdHeapTrimming();
     Chain chain(int(state.range(0)));
     for (auto _ : state) {
         for (auto& m : chain.models) {
@@ -79,6 +85,7 @@ void BM_CollectAndBuild(benchmark::State& state)
 // The floor: the same records produced by the models and copied into plain arrays.
 void BM_PlainArrays(benchmark::State& state)
 {
+    busplan::holdHeapTrimming();
     Chain chain(int(state.range(0)));
     for (auto _ : state) {
         std::vector<ExtResModel> models;

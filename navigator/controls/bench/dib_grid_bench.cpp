@@ -8,6 +8,7 @@
 #include "cnavi/liste_chaines.h"
 
 #include <benchmark/benchmark.h>
+#include <busplan/held_heap.h>
 #include <busplan/scratch_folder.h>
 
 #include "bmp_samples.h"
@@ -123,8 +124,12 @@ void RepaintPlainGridFloor(benchmark::State& state)
 }
 BENCHMARK(RepaintPlainGridFloor)->Unit(benchmark::kMillisecond);
 
+// Each run builds and frees a list of up to 10,000 texts: the heap's trimming is held, or a
+// fresh process hands the freed list back to the system and takes its pages again at the
+// next run (14.5 ms at 10,000 against 2.4 ms).
 void ParseList(benchmark::State& state)
 {
+    busplan::holdHeapTrimming();
     std::string text;
     for (int i = 0; i < state.range(0); ++i) text += (i % 10 == 0 ? "[1,5]" : std::to_string(i)) + ";";
     for (auto _ : state) {

@@ -1,8 +1,12 @@
 // The cross-reference grid's filling of 5,000 lines (and 10,000, to show it linear) against
 // its floor: the same SetCellType, SetCellText and SetRowHeight calls on a plain data grid.
+// Each filling frees the rows of the one before: both hold the heap's trimming, or a fresh
+// process takes their pages from the system again at every run (17.5 to 36.1 ms at 10,000
+// lines against 15.8 to 16.7).
 #include "cnavi/grille_cross_ref.h"
 
 #include <benchmark/benchmark.h>
+#include <busplan/held_heap.h>
 
 namespace {
 
@@ -37,6 +41,7 @@ bool makeGrid(Grid& grid)
 
 void BM_Remplir(benchmark::State& state)
 {
+    busplan::holdHeapTrimming();
     CStringArray lines;
     makeLines(lines, int(state.range(0)));
     cnavi::CGrilleCrossRef grid;
@@ -48,6 +53,7 @@ void BM_Remplir(benchmark::State& state)
 // The cell calls alone, with texts made beforehand.
 void BM_CellCallsAlone(benchmark::State& state)
 {
+    busplan::holdHeapTrimming();
     const int count = int(state.range(0));
     CStringArray left, right;
     for (int i = 0; i < count; ++i) {

@@ -11,6 +11,7 @@
 
 #include "afx.h"
 #include "afxcoll.h"
+#include "busplan/held_heap.h"
 
 // Objects of the archive benchmark.
 class Item : public CObject {
@@ -131,8 +132,13 @@ void MapLookupPointer_unordered_map(benchmark::State& state)
 }
 BENCHMARK(MapLookupPointer_unordered_map);
 
+// Each run frees its array of 100,000 values and grows a new one: past the C library's
+// threshold for blocks of their own, every growth was mapped afresh and its pages taken
+// from the system again (3.3 ms and 2.8 ms a run in a fresh process against 0.32 and 0.04
+// ms with the trimming held), so both hold it and measure the growth.
 void ArrayGrowth_CDWordArray(benchmark::State& state)
 {
+    busplan::holdHeapTrimming();
     for (auto _ : state) {
         CDWordArray a;
         for (int i = 0; i < keyCount; ++i) a.Add(DWORD(i));
@@ -143,6 +149,7 @@ BENCHMARK(ArrayGrowth_CDWordArray);
 
 void ArrayGrowth_vector(benchmark::State& state)
 {
+    busplan::holdHeapTrimming();
     for (auto _ : state) {
         std::vector<DWORD> a;
         for (int i = 0; i < keyCount; ++i) a.push_back(DWORD(i));
