@@ -125,15 +125,17 @@ TEST_F(ToolRuntimeTest, AnEndCallbackGetsTheEndFlagThenItsValues)
         {"the tool ended", [](HDC d) { MO_TermineOutil(d); }, 1},
         {"its feedback refreshed", [](HDC d) { MO_Rafraichit(d); }, 0},
     };
+    std::vector<MonitorCell> args;
+    LONG flag = -1;
+    host.onCall("End", [&](const HostCall& call) {
+        args = call.args;
+        if (!args.empty()) flag = *reinterpret_cast<LONG*>(args[0]);
+    });
     for (const Case& c : cases) {
         select(rubberBand(false, false));
         monitor->m_globals[0] = 0x1234;
-        std::vector<MonitorCell> args;
-        LONG flag = -1;
-        host.onCall("End", [&](const HostCall& call) {
-            args = call.args;
-            if (!args.empty()) flag = *reinterpret_cast<LONG*>(args[0]);
-        });
+        args.clear();
+        flag = -1;
         MO_InitialiseOutil(nullptr, nullptr, 0, 0);
         c.end(nullptr);
         ASSERT_EQ(args.size(), 2u) << c.what;
