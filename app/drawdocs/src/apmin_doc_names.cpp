@@ -329,7 +329,7 @@ const NameTable& ApminDocNames() {
         {"ApminSelectionPoint_Doc", AsNamedFunction<3>(ApminSelectionPoint), 3},
         {"ApminAfficherSketchMnuCtx_Doc", AsNamedFunction<0>(ApminAfficherSketchMnuCtx), 0},
         {"ApminDropDraggedData_Doc", AsNamedFunction<1>(ApminDropDraggedData), 1},
-        {"ApminDrawGhost_Doc", AsNamedFunction<1>(ApminDrawGhost), 1},
+        {"ApminDrawGhost_Doc", AsToolCallback<ApminDrawGhost>(), 1, NameForm::ToolCallback},
         {"ApminStartDrag_Doc", AsNamedFunction<0>(ApminStartDrag), 0},
         {"ApminSetNomFonc_Doc", AsNamedFunction<3>(ApminSetNomFonc), 3},
         {"ApminMAJIntegreNomFonc_Doc", AsNamedFunction<1>(ApminMAJIntegreNomFonc), 1},

@@ -15,6 +15,14 @@ template <size_t N> MonitorActionFn<N> Named(const char* name) {
     return reinterpret_cast<MonitorActionFn<N>>(GetDecorFunctionByName(name));
 }
 
+// The ghosts serve tool slots: called with the device context first, they answer nothing,
+// so a test reads the record they wrote.
+template <size_t N, class... Cells> LONG ToolResult(const char* name, HDC dc, Cells... cells) {
+    GetActionStatus()->result = -1;
+    reinterpret_cast<MonitorToolFn<N>>(GetDecorFunctionByName(name))(dc, cells...);
+    return GetActionStatus()->result;
+}
+
 MonitorCell Cell(const void* p) { return reinterpret_cast<MonitorCell>(p); }
 
 LONG Result(ActionStatus* status) { return status->result; }
@@ -43,8 +51,8 @@ TEST(DecorNameTable, WithoutADocumentOnlyTheQuestionsAndGhostsAnswerOne) {
     EXPECT_EQ(Result(Named<0>("DocSelSketchMoreThan2")()), 1);
     EXPECT_EQ(Result(Named<0>("DocSelSketchHasOnlyGroups")()), 1);
     EXPECT_EQ(Result(Named<0>("DocDestroyGhost")()), 1);
-    EXPECT_EQ(Result(Named<3>("PolylineGhost")(0, Cell(&table), Cell(&state))), 1);
-    EXPECT_EQ(Result(Named<3>("RefreshCotesGhost")(0, 0, Cell(&table))), 1);
+    EXPECT_EQ(ToolResult<2>("PolylineGhost", nullptr, Cell(&table), Cell(&state)), 1);
+    EXPECT_EQ(ToolResult<2>("RefreshCotesGhost", nullptr, MonitorCell(0), Cell(&table)), 1);
     EXPECT_EQ(Result(Named<0>("DocCanUndo")()), 0);
     EXPECT_EQ(Result(Named<2>("DocSetDecorVisible")(Cell(&flag), 0)), 0);
     EXPECT_EQ(Result(Named<4>("DocCreateCotesHorz")(Cell(&flag), Cell(&flag), Cell(&table), 0)), 0);
@@ -72,6 +80,19 @@ protected:
     WORD Drawing() const { return sketch->GetSketch(); }
     CDocSketch* sketch = nullptr;
 };
+
+// A ghost's entry has the tool-callback form: the device context the engine hands the tool's
+// slot is the one the active document draws on, and a second drawing erases the first.
+TEST_F(DecorNamesOnADocument, AGhostDrawsOnTheDeviceContextItsToolSlotIsGiven) {
+    SetROP2(canvas.dc(), R2_NOTXORPEN);
+    Press(-200, -100);
+    MoveTo(400, 700);
+    const auto blank = canvas.Pixels();
+    EXPECT_EQ(ToolResult<0>("RectangleGhost", canvas.dc()), 1);
+    EXPECT_NE(canvas.Pixels(), blank);
+    EXPECT_EQ(ToolResult<0>("RectangleGhost", canvas.dc()), 1);
+    EXPECT_EQ(canvas.Pixels(), blank);
+}
 
 TEST_F(DecorNamesOnADocument, TheCommonAttributesOfTheSelectionIgnoreTheFillOfLines) {
     EG_ChangeColorTrait(Drawing(), 12);

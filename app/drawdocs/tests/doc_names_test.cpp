@@ -1,7 +1,12 @@
+#include "drawdocs/apmin_doc_names.h"
+#include "drawdocs/decor_names.h"
 #include "drawdocs/doc_names.h"
 #include "drawdocs/doc_sketch.h"
+#include "drawdocs/folio_names.h"
 
 #include "framework/main_frame.h"
+
+#include <dlgwatch_testhost/manifest.h>
 
 #include <gtest/gtest.h>
 
@@ -11,6 +16,17 @@ namespace {
 
 template <size_t N> MonitorActionFn<N> Named(const char* name) {
     return reinterpret_cast<MonitorActionFn<N>>(GetDocBaseFunctionByName(name));
+}
+
+// The gestures serve tool slots: the engine calls them with the device context first and
+// reads no answer, so a test reads the record they wrote.
+template <size_t N> MonitorToolFn<N> Tool(const char* name) {
+    return reinterpret_cast<MonitorToolFn<N>>(GetDocBaseFunctionByName(name));
+}
+template <size_t N, class... Cells> ActionStatus* AsTool(const char* name, Cells... cells) {
+    GetActionStatus()->result = -1;
+    Tool<N>(name)(nullptr, cells...);
+    return GetActionStatus();
 }
 
 MonitorCell Cell(const void* p) { return reinterpret_cast<MonitorCell>(p); }
@@ -46,6 +62,36 @@ TEST_F(DocNames, NamesResolveExactlyAndTheFrameAsksThem) {
     EXPECT_EQ(frame.GetAction("DocIsSelectionEmpty"), GetDocBaseFunctionByName("DocIsSelectionEmpty"));
 }
 
+// The engine calls a name as the program's grammar declares it: an action through the type
+// of its cells, a callback through the tool-callback type (the device context, in an end
+// slot the end flag, then its values). Each table entry says which form its function has.
+TEST_F(DocNames, EveryNameHasTheFormTheProgramsGrammarCallsItWith) {
+    const auto manifest = dlgwatch_testhost::readManifest(PROGRAM_MANIFEST);
+    ASSERT_GT(manifest.size(), 400u);
+    using dlgwatch_testhost::Role;
+    int callbacks = 0;
+    for (const NameTable* table : {&DocBaseNames(), &DecorNames(), &ApminDocNames(), &FolioNames()})
+        for (size_t i = 0; i < table->count; ++i) {
+            const NamedFunction& entry = table->entries[i];
+            const auto declared = manifest.find(entry.name);
+            if (declared == manifest.end()) continue; // not in the program's grammar yet
+            const Role role = declared->second.role;
+            if (role == Role::Action) {
+                EXPECT_EQ(entry.form, NameForm::Action) << entry.name;
+            } else {
+                ++callbacks;
+                // A callback no end slot holds yet may still be an end slot's.
+                EXPECT_TRUE(entry.form == NameForm::EndToolCallback ||
+                            (role == Role::ToolCallback && entry.form == NameForm::ToolCallback))
+                    << entry.name;
+            }
+            const int cells = declared->second.arguments + (entry.form == NameForm::Action ? 0 : 1) +
+                              (entry.form == NameForm::EndToolCallback ? 1 : 0);
+            EXPECT_EQ(entry.argumentCount, cells) << entry.name;
+        }
+    EXPECT_EQ(callbacks, 30) << "every drawing callback of the grammar";
+}
+
 TEST_F(DocNames, WithoutAnActiveDocument) {
     RECT rect{};
     EXPECT_EQ(Of(Named<0>("DocIsSelectionEmpty")()).result, 1);
@@ -53,8 +99,8 @@ TEST_F(DocNames, WithoutAnActiveDocument) {
     EXPECT_EQ(Of(Named<1>("DocGetRectWork")(Cell(&rect))).result, 0);
     EXPECT_EQ(Of(Named<0>("DocIsModified")()).result, 0);
     LONG state = 0;
-    EXPECT_EQ(Of(Named<3>("SelectInit")(0, Cell(&state), 0)).result, 1);
-    EXPECT_EQ(Of(Named<1>("DrawGhost")(0)).result, 1);
+    EXPECT_EQ(Of(AsTool<2>("SelectInit", Cell(&state), MonitorCell(0))).result, 1);
+    EXPECT_EQ(Of(AsTool<0>("DrawGhost")).result, 1);
     // A null document is never used.
     EXPECT_EQ(Of(Named<4>("DocPaint")(0, 0, 0, 0)).result, 0);
     EXPECT_EQ(Of(Named<3>("DocNew")(0, Cell(&rect), 0)).result, 0);
@@ -116,11 +162,12 @@ TEST_F(DocNames, NullPointerArgumentsAreRefused) {
         {"PushPoint", [](MonitorCell v, MonitorCell) { return Named<3>("PushPoint")(v, v, 0); }},
         {"PopPoint", [](MonitorCell, MonitorCell) { return Named<1>("PopPoint")(0); }},
         {"IsSamePoint", [](MonitorCell v, MonitorCell p) { return Named<3>("IsSamePoint")(0, v, p); }},
-        {"SelectDown", [](MonitorCell, MonitorCell) { return Named<3>("SelectDown")(0, 0, 0); }},
-        {"RefreshSelectGhost", [](MonitorCell v, MonitorCell) { return Named<4>("RefreshSelectGhost")(0, 0, v, 0); }},
-        {"ResizeInit", [](MonitorCell v, MonitorCell) { return Named<3>("ResizeInit")(0, v, 0); }},
+        {"SelectDown", [](MonitorCell, MonitorCell) { return AsTool<2>("SelectDown", MonitorCell(0), MonitorCell(0)); }},
+        {"RefreshSelectGhost",
+         [](MonitorCell v, MonitorCell) { return AsTool<3>("RefreshSelectGhost", MonitorCell(0), v, MonitorCell(0)); }},
+        {"ResizeInit", [](MonitorCell v, MonitorCell) { return AsTool<2>("ResizeInit", v, MonitorCell(0)); }},
         {"RefreshResizeGhost",
-         [](MonitorCell v, MonitorCell) { return Named<4>("RefreshResizeGhost")(0, v, 0, v); }},
+         [](MonitorCell v, MonitorCell) { return AsTool<3>("RefreshResizeGhost", v, MonitorCell(0), v); }},
     };
     for (const Case& c : cases) {
         ActionStatus* status = c.call(Cell(&value), Cell(&points));

@@ -125,7 +125,7 @@ const NameTable& MonitorFrameNames() {
         {"DetruireTabWord", AsNamedFunction<1>(actions::DetruireTabWord), 1},
         {"DetruireTabDWord", AsNamedFunction<1>(actions::DetruireTabDWord), 1},
         {"DetruireTabString", AsNamedFunction<1>(actions::DetruireTabString), 1},
-        {"BoiteDynamique", AsNamedFunction<1>(actions::BoiteDynamique), 1},
+        {"BoiteDynamique", AsToolCallback<actions::BoiteDynamique>(), 1, NameForm::ToolCallback},
         {"GetCoordPoint", AsNamedFunction<2>(actions::GetCoordPoint), 2},
         {"GetCoordBoite", AsNamedFunction<4>(actions::GetCoordBoite), 4},
         {"MajOutil", AsNamedFunction<0>(actions::MajOutil), 0},

@@ -1,5 +1,5 @@
 // Calls a name of the monitor frame's table with its cells, as the engine does: through
-// the function type of the name's argument count.
+// the function type of the name's form and argument count.
 #pragma once
 
 #include "framework/named_functions.h"
@@ -16,9 +16,24 @@ inline const NamedFunction* monitorEntry(const char* name) {
     return nullptr;
 }
 
+// A tool callback's entry is called as the engine calls a tool's slot, the first cell as
+// the device context; it answers nothing, so the record it wrote is answered.
+inline ActionStatus* callTool(const NamedFunction& entry, const MonitorCell* c) {
+    HDC dc = reinterpret_cast<HDC>(c[0]);
+    switch (entry.argumentCount) {
+    case 1: reinterpret_cast<MonitorToolFn<0>>(entry.function)(dc); break;
+    case 2: reinterpret_cast<MonitorToolFn<1>>(entry.function)(dc, c[1]); break;
+    case 3: reinterpret_cast<MonitorToolFn<2>>(entry.function)(dc, c[1], c[2]); break;
+    case 4: reinterpret_cast<MonitorToolFn<3>>(entry.function)(dc, c[1], c[2], c[3]); break;
+    default: return nullptr;
+    }
+    return GetActionStatus();
+}
+
 inline ActionStatus* callAction(const NamedFunction& entry, std::vector<MonitorCell> cells) {
     cells.resize(size_t(entry.argumentCount), 0);
     const MonitorCell* c = cells.data();
+    if (entry.form != NameForm::Action) return callTool(entry, c);
     switch (entry.argumentCount) {
     case 0: return reinterpret_cast<MonitorActionFn<0>>(entry.function)();
     case 1: return reinterpret_cast<MonitorActionFn<1>>(entry.function)(c[0]);

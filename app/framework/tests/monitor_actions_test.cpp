@@ -3,12 +3,10 @@
 #include "action_caller.h"
 #include "view_fixture.h"
 
+#include "dlgwatch_testhost/manifest.h"
 #include "dlgwatch_testhost/test_host.h"
 
-#include <fstream>
-#include <map>
 #include <set>
-#include <sstream>
 
 namespace {
 
@@ -32,24 +30,22 @@ TEST(MonitorActionTableTest, TheNamesComeInTheirOrderWithTheCountsTheProgramsGra
     EXPECT_NE(FindNamedFunction(table, "AjouterSeparateurOutilEnBas"), nullptr);
     EXPECT_EQ(FindNamedFunction(table, "__ActivationOutilSecours"), nullptr);
     EXPECT_EQ(FindNamedFunction(table, "zoom"), nullptr);
-    // The program's grammar declares each name with its count (a tool callback gets the
-    // device context on top of its grammar words).
-    std::ifstream manifest(PROGRAM_MANIFEST);
-    ASSERT_TRUE(manifest.good());
-    std::map<std::string, int> declared;
-    std::string line;
-    while (std::getline(manifest, line)) {
-        std::istringstream words(line);
-        std::string name, kind;
-        int count = 0;
-        words >> name >> count >> kind;
-        declared[name] = count + (kind == "action" ? 0 : 1);
-    }
+    // The program's grammar declares each name with its count and how it is called: a tool
+    // callback's entry has the tool-callback form and gets the device context on top of its
+    // grammar words (none of these serves an end slot).
+    const auto declared = dlgwatch_testhost::readManifest(PROGRAM_MANIFEST);
+    ASSERT_GT(declared.size(), 400u);
+    int callbacks = 0;
     for (size_t i = 0; i < table.count; ++i) {
-        auto found = declared.find(table.entries[i].name);
+        const NamedFunction& entry = table.entries[i];
+        auto found = declared.find(entry.name);
         if (found == declared.end()) continue;
-        EXPECT_EQ(found->second, table.entries[i].argumentCount) << found->first;
+        const bool callback = found->second.role != dlgwatch_testhost::Role::Action;
+        callbacks += callback ? 1 : 0;
+        EXPECT_EQ(entry.form, callback ? NameForm::ToolCallback : NameForm::Action) << entry.name;
+        EXPECT_EQ(found->second.arguments + (callback ? 1 : 0), entry.argumentCount) << entry.name;
     }
+    EXPECT_EQ(callbacks, 1) << "BoiteDynamique";
 }
 
 class MonitorActionsTest : public frameworktest::ViewTest {

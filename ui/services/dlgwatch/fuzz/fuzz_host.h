@@ -62,10 +62,11 @@ inline void answerDeclaredNames(const std::vector<uint8_t>& image, dlgwatch_test
     size_t actions = 0, callbacks = 0;
     for (size_t i = 0; i < g.actionNames.size(); ++i) {
         if (mixed[i] || declared[g.actionNames[i]] > 1) continue;
-        const int count = g.actionArgumentCounts[i] + (use[i] == 1 ? 1 : 0);
+        const int count = g.actionArgumentCounts[i];
         if (use[i] < 0 && actions++ < 600) host.addNames({{g.actionNames[i], count}});
         if (use[i] >= 0 && callbacks++ < 60)
-            host.addNames({{g.actionNames[i], count, dlgwatch_testhost::Role::ToolCallback}});
+            host.addNames({{g.actionNames[i], count,
+                            use[i] == 1 ? dlgwatch_testhost::Role::EndCallback : dlgwatch_testhost::Role::ToolCallback}});
     }
 }
 

@@ -4,8 +4,9 @@
 #include "monitor.h"
 #include "monitor_fixture.h"
 
+#include "dlgwatch_testhost/manifest.h"
+
 #include <algorithm>
-#include <fstream>
 #include <map>
 
 using namespace dlgwatch_testhost;
@@ -39,32 +40,14 @@ std::vector<HostEvent> clickAt(HDC dc, LONG x, LONG y)
     return {ev(PRESSION, [=] { MO_MouseDown(dc, x, y, MK_LBUTTON); }), ev(CLIC, [=] { MO_MouseUp(dc, x, y, 0); })};
 }
 
-struct ManifestEntry {
-    int arguments;
-    bool callback;
-    bool endCallback; // gets the end flag before its values
-};
-
-std::map<std::string, ManifestEntry> readManifest()
-{
-    std::map<std::string, ManifestEntry> entries;
-    std::ifstream in(kGrammarDir + "/busplan.manifest");
-    std::string name, role;
-    int count;
-    while (in >> name >> count >> role) entries[name] = {count, role != "action", role == "end-callback"};
-    return entries;
-}
-
 class ProgramGrammarTest : public dlgwatch_tests::MonitorTest {
 protected:
     void SetUp() override
     {
         MonitorTest::SetUp();
-        manifest = readManifest();
+        manifest = readManifest(kGrammarDir + "/busplan.manifest");
         ASSERT_GT(manifest.size(), 400u);
-        for (const auto& [name, entry] : manifest)
-            host.addNames({{name, entry.arguments + (entry.endCallback ? 1 : 0),
-                            entry.callback ? Role::ToolCallback : Role::Action}});
+        for (const auto& [name, entry] : manifest) host.addNames({{name, entry.arguments, entry.role}});
         // Start-up: the welcome box chooses nothing unless a test says otherwise.
         host.script("ComparerVariableEx", {{0}, {0}});
         // The active drawing is no topology sheet unless a test says otherwise: the sheet's
@@ -83,7 +66,8 @@ protected:
         for (const HostCall& c : host.calls) {
             auto entry = manifest.find(c.name);
             if (entry == manifest.end()) continue; // the monitor hooks
-            EXPECT_EQ(int(c.args.size()), entry->second.arguments + (entry->second.endCallback ? 1 : 0)) << c.name;
+            EXPECT_EQ(int(c.args.size()), entry->second.arguments + (entry->second.role == Role::EndCallback ? 1 : 0))
+                << c.name;
         }
         Names names = host.callNames();
         auto afterStart = std::find(names.begin(), names.end(), "AsiAcceuil");

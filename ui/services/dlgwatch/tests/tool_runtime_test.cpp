@@ -47,7 +47,7 @@ protected:
         MonitorTest::SetUp();
         for (const char* name : {"Start", "Cursor", "Feedback", "Move", "Up"})
             host.addNames({{name, 0, Role::ToolCallback}});
-        host.addNames({{"End", 1, Role::ToolCallback}});
+        host.addNames({{"End", 1, Role::EndCallback}});
         // Each callback notes the mix mode it draws with and the points it sees; the end
         // callback its end flag; the feedback callback draws a rectangle.
         for (const char* name : {"Start", "Cursor", "Feedback", "Move", "Up", "End"})
@@ -114,6 +114,34 @@ TEST_F(ToolRuntimeTest, AnEventToolGetsDownMoveAndUpWithoutExclusiveOr)
     EXPECT_EQ(seen, (Names{"Start (0,3)", "Feedback (3,3)", "Move (3,8)", "Up (3,8)"}));
     EXPECT_EQ(MO_GetAjustementGrille(), 0);
     DeleteDC(d);
+}
+
+// The end slot's function takes the end flag's address, then its grammar values, each the
+// current value of its cell: the host answers it with a function of exactly those cells.
+TEST_F(ToolRuntimeTest, AnEndCallbackGetsTheEndFlagThenItsValues)
+{
+    struct Case { const char* what; void (*end)(HDC); LONG flag; };
+    const Case cases[] = {
+        {"the tool ended", [](HDC d) { MO_TermineOutil(d); }, 1},
+        {"its feedback refreshed", [](HDC d) { MO_Rafraichit(d); }, 0},
+    };
+    std::vector<MonitorCell> args;
+    LONG flag = -1;
+    host.onCall("End", [&](const HostCall& call) {
+        args = call.args;
+        if (!args.empty()) flag = *reinterpret_cast<LONG*>(args[0]);
+    });
+    for (const Case& c : cases) {
+        select(rubberBand(false, false));
+        monitor->m_globals[0] = 0x1234;
+        args.clear();
+        flag = -1;
+        MO_InitialiseOutil(nullptr, nullptr, 0, 0);
+        c.end(nullptr);
+        ASSERT_EQ(args.size(), 2u) << c.what;
+        EXPECT_EQ(flag, c.flag) << c.what;
+        EXPECT_EQ(args[1], 0x1234) << c.what << ": the global's value";
+    }
 }
 
 TEST_F(ToolRuntimeTest, RefreshCallsTheSavedToolFirst)

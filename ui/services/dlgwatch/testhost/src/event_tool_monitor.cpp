@@ -38,8 +38,10 @@ bool calledSince(const TestHost& host, size_t from, const std::string& name)
 
 EventToolMonitor::EventToolMonitor(TestHost& host, const std::string& folder)
 {
-    for (const char* name : kEventToolCallbacks)
-        host.addNames({{name, std::string(name) == "End" ? 1 : 0, Role::ToolCallback}});
+    for (const char* name : kEventToolCallbacks) {
+        const bool end = std::string(name) == "End";
+        host.addNames({{name, end ? 1 : 0, end ? Role::EndCallback : Role::ToolCallback}});
+    }
     const grammar_compiler::CompileResult compiled = grammar_compiler::compileText("event_tool.dg", kGrammar);
     if (!compiled.ok) return;
     const std::string path = folder + "/event_tool.d32";

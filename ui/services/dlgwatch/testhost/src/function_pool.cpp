@@ -26,12 +26,24 @@ template <size_t Slot, size_t... I> struct Pooled<Slot, std::index_sequence<I...
 
 constexpr size_t kCounts = 11;
 
+// Each pooled function is taken through the engine's own type for its count, the one it is
+// called through: a function of another shape does not compile here.
+template <size_t Slot, size_t N> FARPROC pooledActionOf()
+{
+    MonitorActionFn<N> f = &Pooled<Slot, std::make_index_sequence<N>>::action;
+    return reinterpret_cast<FARPROC>(f);
+}
+template <size_t Slot, size_t N> FARPROC pooledToolOf()
+{
+    MonitorToolFn<N> f = &Pooled<Slot, std::make_index_sequence<N>>::tool;
+    return reinterpret_cast<FARPROC>(f);
+}
+
 template <size_t Slot, size_t... N>
 void fillRow(FARPROC* actions, FARPROC* tools, std::index_sequence<N...>)
 {
-    ((actions[Slot * kCounts + N] = reinterpret_cast<FARPROC>(&Pooled<Slot, std::make_index_sequence<N>>::action)), ...);
-    if constexpr (Slot < kToolSlots)
-        ((tools[Slot * kCounts + N] = reinterpret_cast<FARPROC>(&Pooled<Slot, std::make_index_sequence<N>>::tool)), ...);
+    ((actions[Slot * kCounts + N] = pooledActionOf<Slot, N>()), ...);
+    if constexpr (Slot < kToolSlots) ((tools[Slot * kCounts + N] = pooledToolOf<Slot, N>()), ...);
 }
 
 // In chunks of 64 slots, so no fold grows deeper than compilers allow.

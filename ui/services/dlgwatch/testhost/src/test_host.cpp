@@ -32,6 +32,10 @@ LONG eventThunk(LONG expected, WORD* pending, WORD* code, void* buffer, MonitorC
 
 FARPROC resolverThunk(LPCSTR name) { return TestHost::current().resolve(name ? name : ""); }
 
+// The cells a tool callback's function takes after the device context: an end callback's
+// the end flag's address first, as the engine passes it.
+size_t cellsAfterTheDc(const HostName& n) { return size_t(n.argumentCount) + (n.role == Role::EndCallback ? 1 : 0); }
+
 } // namespace
 
 TestHost& TestHost::current() { return *currentHost; }
@@ -129,7 +133,7 @@ FARPROC TestHost::resolve(const std::string& name)
         if (names_[actionSlots_[slot]].name == name) return pooledAction(slot, size_t(names_[actionSlots_[slot]].argumentCount));
     for (size_t slot = 0; slot < toolSlots_.size(); ++slot)
         if (names_[toolSlots_[slot]].name == name)
-            return pooledToolCallback(slot, size_t(names_[toolSlots_[slot]].argumentCount));
+            return pooledToolCallback(slot, cellsAfterTheDc(names_[toolSlots_[slot]]));
     return nullptr;
 }
 

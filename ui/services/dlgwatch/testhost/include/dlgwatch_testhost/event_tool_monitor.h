@@ -2,7 +2,8 @@
 // the pointer as a view does (MO_MouseDown, MO_MouseMove, MO_MouseUp on its own device
 // context) and the pressed, current and previous points and the key flags come from the
 // engine. The tool's callbacks are recorded by the host under the names of
-// `kEventToolCallbacks`; "End" takes one grammar value, a global cell.
+// `kEventToolCallbacks`; "End" serves the end slot: the end flag's address, then one
+// grammar value, a global cell.
 #pragma once
 
 #include "dlgwatch_testhost/test_host.h"

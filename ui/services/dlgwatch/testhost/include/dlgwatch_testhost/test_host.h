@@ -15,17 +15,20 @@
 
 namespace dlgwatch_testhost {
 
-enum class Role { Action, ToolCallback };
+// How the engine calls a name: as an action of its cells, as a tool callback (the device
+// context, then its cells), or as the callback of a tool's end slot (the device context,
+// the end flag's address, then its cells).
+enum class Role { Action, ToolCallback, EndCallback };
 
 struct HostName {
     std::string name;
-    int argumentCount;
+    int argumentCount; // the grammar's count: without the device context and end flag
     Role role = Role::Action;
 };
 
 struct HostCall {
     std::string name;
-    std::vector<MonitorCell> args;
+    std::vector<MonitorCell> args; // an end callback's: the end flag's address first
     HDC dc = nullptr; // tool callbacks only
 };
 
