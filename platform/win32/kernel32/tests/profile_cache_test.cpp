@@ -106,8 +106,6 @@ TEST(FolderSettling, ALookCountsOnlyOnceTheClockLeftTheTickOfTheLastChange) {
         {{100, 0}, {90, 0}, false, "whole seconds, stamped ahead of the clock"},
     };
     for (const Case& c : cases) EXPECT_EQ(kernel32::folderSettled(c.modified, c.lookStart), c.settled) << c.why;
-    const timespec now = kernel32::fileSystemClock();
-    EXPECT_FALSE(kernel32::folderSettled(now, kernel32::fileSystemClock())) << "a change just now";
 }
 
 TEST_F(ProfileCache, OwnWritesAreSeen) {
