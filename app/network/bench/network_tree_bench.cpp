@@ -1,5 +1,6 @@
 // Speed of the network tree: filling the tree of a three-segment network (186 slaves and
-// N other products, at two sizes), the network summary over N elements against plain
+// N other products, at two sizes) beside a plain insertion of the same texts, apart and in
+// turns in one loop, the network summary over N elements against plain
 // loops summing the elements' weighed currents (over an array of them, and walking the
 // node tree as the summary does), and handing out every address of a network
 // and freeing it again against a plain scan writing the same texts.
@@ -9,6 +10,7 @@
 
 #include <array>
 #include <charconv>
+#include <ctime>
 #include <vector>
 
 #include "network/address_table.h"
@@ -67,19 +69,22 @@ Fenetre& fenetre() {
     return window;
 }
 
-// The tree filled from the document, each element's text made on the way; its floor is
-// PlainTreeFill.
+// One pass of the fill: a tree made, filled from the document (each element's text made on
+// the way) and destroyed, as the network view does at each rebuild.
+void remplirUneFois(CAsiDocMat& doc) {
+    CTreeCtrl tree;
+    tree.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 300, 300), &fenetre().host, 1);
+    CArbreReseau arbre(&tree);
+    arbre.Init(&doc);
+    benchmark::DoNotOptimize(arbre.m_nEsclaves);
+    tree.DestroyWindow();
+}
+
+// The tree filled from the document; its floor is PlainTreeFill.
 void FillTree(benchmark::State& state) {
     CAsiDocMat doc;
     remplirReseau(doc, 62, int(state.range(0)));
-    for (auto _ : state) {
-        CTreeCtrl tree;
-        tree.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 300, 300), &fenetre().host, 1);
-        CArbreReseau arbre(&tree);
-        arbre.Init(&doc);
-        benchmark::DoNotOptimize(arbre.m_nEsclaves);
-        tree.DestroyWindow();
-    }
+    for (auto _ : state) remplirUneFois(doc);
     CWnd::DeleteTempMap();
 }
 BENCHMARK(FillTree)->Arg(300)->Arg(3000)->Unit(benchmark::kMillisecond);
@@ -98,33 +103,88 @@ void relever(CTreeCtrl& tree, HTREEITEM first, int parent, std::vector<ItemTexte
     }
 }
 
-// The floor of FillTree: the texts the fill shows, taken from one fill, inserted under the
-// same parents into the same control by a plain loop.
+// The texts one fill of the document shows, each with its parent.
+std::vector<ItemTexte> textesRemplis(CAsiDocMat& doc) {
+    std::vector<ItemTexte> items;
+    CTreeCtrl tree;
+    tree.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 300, 300), &fenetre().host, 1);
+    CArbreReseau arbre(&tree);
+    arbre.Init(&doc);
+    relever(tree, tree.GetRootItem(), -1, items);
+    tree.DestroyWindow();
+    return items;
+}
+
+// One pass of the floor: the same texts inserted under the same parents into the same
+// control by a plain loop.
+void insererUneFois(const std::vector<ItemTexte>& items, std::vector<HTREEITEM>& handles) {
+    CTreeCtrl tree;
+    tree.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 300, 300), &fenetre().host, 1);
+    for (size_t i = 0; i < items.size(); ++i)
+        handles[i] = tree.InsertItem(items[i].texte, items[i].parent < 0 ? TVI_ROOT : handles[size_t(items[i].parent)]);
+    benchmark::DoNotOptimize(handles.data());
+    tree.DestroyWindow();
+}
+
+// The floor of FillTree: the texts the fill shows, taken from one fill, inserted by a
+// plain loop.
 void PlainTreeFill(benchmark::State& state) {
     CAsiDocMat doc;
     remplirReseau(doc, 62, int(state.range(0)));
-    std::vector<ItemTexte> items;
-    {
-        CTreeCtrl tree;
-        tree.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 300, 300), &fenetre().host, 1);
-        CArbreReseau arbre(&tree);
-        arbre.Init(&doc);
-        relever(tree, tree.GetRootItem(), -1, items);
-        tree.DestroyWindow();
-    }
+    const std::vector<ItemTexte> items = textesRemplis(doc);
     std::vector<HTREEITEM> handles(items.size());
-    for (auto _ : state) {
-        CTreeCtrl tree;
-        tree.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 300, 300), &fenetre().host, 1);
-        for (size_t i = 0; i < items.size(); ++i)
-            handles[i] = tree.InsertItem(items[i].texte, items[i].parent < 0 ? TVI_ROOT : handles[size_t(items[i].parent)]);
-        benchmark::DoNotOptimize(handles.data());
-        tree.DestroyWindow();
-    }
+    for (auto _ : state) insererUneFois(items, handles);
     state.counters["items"] = double(items.size());
     CWnd::DeleteTempMap();
 }
 BENCHMARK(PlainTreeFill)->Arg(300)->Arg(3000)->Unit(benchmark::kMillisecond);
+
+// Thread CPU time and wall time, in seconds.
+struct Instant {
+    double cpu, wall;
+    static Instant now() {
+        timespec cpu{}, wall{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpu);
+        clock_gettime(CLOCK_MONOTONIC, &wall);
+        return {double(cpu.tv_sec) + double(cpu.tv_nsec) * 1e-9, double(wall.tv_sec) + double(wall.tv_nsec) * 1e-9};
+    }
+};
+
+// FillTree beside its floor PlainTreeFill in one loop: each iteration runs one pass of each,
+// in turns first, each timed on its own, so that both meet the same moments of a shared
+// machine, whose load moves the two benchmarks run apart by up to twice. The counters:
+// each pass's mean CPU and wall time (ms) and the fill's ratio to the floor in each.
+void FillTreeBesideFloor(benchmark::State& state) {
+    CAsiDocMat doc;
+    remplirReseau(doc, 62, int(state.range(0)));
+    const std::vector<ItemTexte> items = textesRemplis(doc);
+    std::vector<HTREEITEM> handles(items.size());
+    double fillCpu = 0, fillWall = 0, floorCpu = 0, floorWall = 0;
+    bool fillFirst = true;
+    auto timed = [](auto&& pass, double& cpu, double& wall) {
+        const Instant start = Instant::now();
+        pass();
+        const Instant end = Instant::now();
+        cpu += end.cpu - start.cpu;
+        wall += end.wall - start.wall;
+    };
+    for (auto _ : state) {
+        auto fill = [&] { timed([&] { remplirUneFois(doc); }, fillCpu, fillWall); };
+        auto floor = [&] { timed([&] { insererUneFois(items, handles); }, floorCpu, floorWall); };
+        if (fillFirst) { fill(); floor(); }
+        else { floor(); fill(); }
+        fillFirst = !fillFirst;
+    }
+    const double n = double(state.iterations());
+    state.counters["fill_cpu_ms"] = fillCpu / n * 1e3;
+    state.counters["floor_cpu_ms"] = floorCpu / n * 1e3;
+    state.counters["fill_wall_ms"] = fillWall / n * 1e3;
+    state.counters["floor_wall_ms"] = floorWall / n * 1e3;
+    state.counters["ratio_cpu"] = floorCpu > 0 ? fillCpu / floorCpu : 0;
+    state.counters["ratio_wall"] = floorWall > 0 ? fillWall / floorWall : 0;
+    CWnd::DeleteTempMap();
+}
+BENCHMARK(FillTreeBesideFloor)->Arg(300)->Arg(3000)->Unit(benchmark::kMillisecond);
 
 // The 62 address halves of a network of 31 addresses handed out one by one (each the first
 // free), then freed.

@@ -167,17 +167,23 @@ void CAsiDataVueMat::MajTexteVue(const ReglagesTexte& settings) {
     CTacheCatalogue guard;
     CStringArray numbers;
     GetReferences(numbers);
-    CString parts;
+    // The text is built in one string: each sum of two texts would be a string of its own,
+    // made and freed for every element of every fill of the tree.
+    CString text;
     for (int i = 0; i < numbers.GetSize(); ++i)
-        if (i == 0 || network::Catalogue().ModeleReference(settings.catalogue, numbers[i]) != settings.connecteur)
-            parts += numbers[i] + " ";
+        if (i == 0 || network::Catalogue().ModeleReference(settings.catalogue, numbers[i]) != settings.connecteur) {
+            text += numbers[i];
+            text += ' ';
+        }
+    text += '\n';
     CString second;
     const LPCTSTR texts[] = {m_strLibelle, m_strAdresse};
     if (IsEsclave())
         AfxFormatStrings(second, settings.ligneLibelleAdresse, texts, 2);
     else
         AfxFormatStrings(second, settings.ligneLibelle, texts, 1);
-    m_strTexteVue = parts + "\n" + second;
+    text += second;
+    m_strTexteVue = text;
 }
 
 void CAsiDataVueMat::Dessiner(CDC* dc, const CRect& rect, BOOL selection) {

@@ -191,9 +191,9 @@ void CArbreReseau::Remplir(CAsiDocMat* hardware) {
     ::LockWindowUpdate(nullptr);
 }
 
-// Each parent is expanded once, as its first child goes in (that is when an insertion one by
-// one expands it): expanding it again, or expanding an item with no children, changes
-// nothing, and each call is a message through the window layer.
+// Each parent is opened once, as its first child goes in (that is when an insertion one by
+// one opens it): opening it again, or opening an item with no children, changes nothing,
+// and each call is a message through the window layer.
 void CArbreReseau::RemplirNoeud(HTREEITEM item, CAsiDocMat* hardware, CNoeudMat* node) {
     POSITION pos = hardware->GetPremierePosition(node);
     HTREEITEM deplier = item;
@@ -399,7 +399,11 @@ HTREEITEM CArbreReseau::ajouterItem(HTREEITEM parent, HTREEITEM after, CAsiDataV
     HTREEITEM added = m_pArbre->InsertItem(TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE | TVIF_PARAM, element->m_strTexteVue,
                                            image, image, 0, 0, reinterpret_cast<LPARAM>(element), parent, after);
     if (!added) return nullptr;
-    if (deplier) m_pArbre->Expand(deplier, TVE_EXPAND);
+    // Opened by its state, as a first expansion leaves it: the expansion's two notices go
+    // through the parent window's and the control's message maps for each parent, which
+    // nothing of the program listens to while it fills.
+    constexpr UINT ouvert = TVIS_EXPANDED | TVIS_EXPANDEDONCE;
+    if (deplier && deplier != TVI_ROOT) m_pArbre->SetItemState(deplier, ouvert, ouvert);
     if (element->m_nType == kTypeMaitre) {
         m_pMaitre = element;
         m_bMaitre = TRUE;

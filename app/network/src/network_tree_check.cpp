@@ -60,6 +60,9 @@ int CArbreReseau::DemanderRemplacement(LPCTSTR oldPart, LPCTSTR newPart) {
 void CArbreReseau::VerifierCatalogue(CAsiDocMat* hardware) {
     if (!hardware) return;
     CObArray list;
+    // Grown by large steps: an array grown by its default eighth copies itself some forty
+    // times for a network of a few hundred elements, at every fill of the tree.
+    list.SetSize(0, 1024);
     hardware->GetTousElements(list);
     std::set<const CObject*> deleted;
     CAsiData* connector = nullptr;

@@ -315,6 +315,14 @@ TEST_F(NetworkTreeTest, FillingFollowsTheHardwareTree) {
     EXPECT_TRUE(other.m_bMaitre);
     EXPECT_EQ(other.TrouverItem(other.GetItemRacine(), nullptr), nullptr);
     EXPECT_EQ(other.GetDernierDescendant(other.TrouverItem(other.GetItemRacine(), connector)), slave);
+    // Every parent comes out open, as a first expansion leaves it, so the slave is a row.
+    constexpr UINT ouvert = TVIS_EXPANDED | TVIS_EXPANDEDONCE;
+    for (HTREEITEM parent = second.GetParentItem(slaveItem); parent; parent = second.GetParentItem(parent))
+        EXPECT_EQ(second.GetItemState(parent, ouvert), ouvert) << LPCTSTR(second.GetItemText(parent));
+    EXPECT_EQ(second.GetItemState(slaveItem, TVIS_EXPANDED), 0u) << "a leaf stays closed";
+    bool rowShown = false;
+    for (HTREEITEM row = second.GetFirstVisibleItem(); row; row = second.GetNextVisibleItem(row)) rowShown |= row == slaveItem;
+    EXPECT_TRUE(rowShown);
     second.SelectItem(other.GetItemRacine());
     EXPECT_EQ(other.MajConnecteur(nullptr), 1);
     second.DestroyWindow();

@@ -7,27 +7,26 @@
 // removing or renaming an entry changes the folder's modification time, so new files are
 // seen and removed ones are not.
 //
-// The file system stamps those times from a clock that may lag the real one by a tick (or
-// keep whole seconds only), so a change made just after a listing could leave the folder's
-// time as the listing saw it. A listing is kept only for a folder last changed well before
-// it was read; a folder changed more recently is read again on every lookup, as before.
+// The file system stamps those times from a clock that moves by ticks (or keeps whole
+// seconds only), so a change made just after a listing could leave the folder's time as the
+// listing saw it. A listing is kept only when it began after the tick of the folder's last
+// change (`folder_settling.h`); a folder changed within that tick is read again on every
+// lookup.
 #include "host_folder_names.h"
 
 #include <dirent.h>
 #include <sys/stat.h>
-#include <time.h>
 
 #include <cstdint>
 #include <mutex>
 #include <unordered_map>
 
 #include "ansi_text.h"
+#include "folder_settling.h"
 
 namespace kernel32 {
 namespace {
 
-// How long a folder must have been left alone before its listing is kept.
-constexpr int64_t settledNanoseconds = 2'000'000'000;
 // Listings kept at most; past it the whole store starts afresh.
 constexpr size_t maxFolders = 256;
 
@@ -99,8 +98,7 @@ std::string findNameNoCase(const std::string& folder, const std::string& wanted,
         folderInfo = &info;
     }
     const FolderStamp stamp(*folderInfo);
-    timespec now;
-    clock_gettime(CLOCK_REALTIME, &now);
+    const timespec lookStart = fileSystemClock();
 
     ListingStore& s = store();
     {
@@ -112,7 +110,7 @@ std::string findNameNoCase(const std::string& folder, const std::string& wanted,
     Listing listing{stamp, {}};
     if (!readFolder(path, listing.names)) return {};
     std::string found = lookUp(listing.names, wanted);
-    if (stamp.modified <= nanoseconds(now) - settledNanoseconds) {
+    if (folderSettled(folderInfo->st_mtim, lookStart)) {
         std::lock_guard lock(s.mutex);
         if (s.folders.size() >= maxFolders) s.folders.clear();
         s.folders.insert_or_assign(folder, std::move(listing));

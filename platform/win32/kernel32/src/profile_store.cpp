@@ -24,6 +24,7 @@
 
 #include <windows.h>
 
+#include "folder_settling.h"
 #include "host_files.h"
 #include "replacement_file.h"
 
@@ -32,11 +33,6 @@ namespace {
 
 // Far beyond any settings file; a larger one is not a profile and is not loaded whole.
 constexpr off_t largestProfile = 16 * 1024 * 1024;
-
-// A folder whose names changed this recently may change again within the same tick of
-// the file system's clock without its modification time moving: its identity says
-// nothing yet. Once older, any name added to it moves that time.
-constexpr time_t settledSeconds = 1;
 
 struct FileIdentity {
     dev_t device = 0;
@@ -53,12 +49,6 @@ struct FileIdentity {
 
 FileIdentity identityOf(const struct stat& info) {
     return {info.st_dev, info.st_ino, info.st_size, info.st_mtim, info.st_ctim};
-}
-
-bool settled(const struct stat& folder) {
-    timespec now{};
-    clock_gettime(CLOCK_REALTIME, &now);
-    return folder.st_mtim.tv_sec + settledSeconds < now.tv_sec;
 }
 
 // What a profile file name was last found to be.
@@ -150,9 +140,12 @@ CachedProfile& lookUp(ProfileCache& c, const char* fileName) {
 
     if (!fileName || !*fileName || isBareFileName(fileName)) windowsDirectoryHost();  // made on use
     CachedProfile& entry = c.files[spelled];
-    // The folder is looked at before the name: a file added after the look changes it.
+    // The folder is looked at before the name: a file added after the look changes it,
+    // unless the folder changed within the same tick of the file system's clock
+    // (`folder_settling.h`), when what the look finds is not kept.
     struct stat folder;
     const bool folderKnown = stat(hostFolderOf(spelled).c_str(), &folder) == 0;
+    const timespec lookStart = fileSystemClock();
     entry.hostPath = resolveHostCase(spelled);
     struct stat info;
     if (stat(entry.hostPath.c_str(), &info) == 0) {
@@ -164,7 +157,7 @@ CachedProfile& lookUp(ProfileCache& c, const char* fileName) {
     entry.document = emptyDocument();
     // A folder whose name differs in case from the spelling was not the one looked at.
     const bool sameFolder = hostFolderOf(entry.hostPath) == hostFolderOf(spelled);
-    entry.identity = folderKnown && sameFolder && settled(folder) ? identityOf(folder) : FileIdentity{};
+    entry.identity = folderKnown && sameFolder && folderSettled(folder.st_mtim, lookStart) ? identityOf(folder) : FileIdentity{};
     return entry;
 }
 

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "folder_settling.h"
 #include "kernel_test_folder.h"
 
 namespace {
@@ -72,6 +73,39 @@ TEST_F(ProfileCache, AnotherProcessWritingIsSeen) {
     EXPECT_EQ(get(at("sub/shared.INI").c_str()), "old");
     inAnotherProcess([&] { WritePrivateProfileString("S", "K", "new", path.c_str()); });
     EXPECT_EQ(get(at("sub/shared.INI").c_str()), "new");
+}
+
+TEST_F(ProfileCache, AFolderJustChangedIsLookedAtAgainUntilItsClockTickIsPast) {
+    // Read at once after the folder changed, as a program does that made its folder at
+    // start: the folder's time cannot vouch yet for a name found missing.
+    for (int round = 0; round < 20; ++round) {
+        const std::string name = "fresh" + std::to_string(round) + ".ini";
+        writeText(windir + "/other" + std::to_string(round), "");
+        EXPECT_EQ(get(name.c_str()), "(none)") << name;
+        inAnotherProcess([&] { WritePrivateProfileString("S", "K", "made", name.c_str()); });
+        EXPECT_EQ(get(name.c_str()), "made") << name;
+    }
+}
+
+// The rule itself, at the edges: a look vouched for only once the file system's clock has
+// left the tick of the folder's last change.
+TEST(FolderSettling, ALookCountsOnlyOnceTheClockLeftTheTickOfTheLastChange) {
+    struct Case {
+        timespec modified, lookStart;
+        bool settled;
+        const char* why;
+    };
+    const Case cases[] = {
+        {{100, 500'000'000}, {100, 500'000'000}, false, "the same instant"},
+        {{100, 500'000'000}, {100, 519'999'999}, false, "within a tick of a fine clock"},
+        {{100, 500'000'000}, {100, 520'000'000}, true, "a tick past"},
+        {{100, 990'000'000}, {101, 10'000'000}, true, "a tick past, across a second"},
+        {{100, 500'000'000}, {99, 0}, false, "a change stamped after the look began"},
+        {{100, 0}, {101, 999'999'999}, false, "whole seconds: two may share a stamp"},
+        {{100, 0}, {102, 0}, true, "whole seconds, two past"},
+        {{100, 0}, {90, 0}, false, "whole seconds, stamped ahead of the clock"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(kernel32::folderSettled(c.modified, c.lookStart), c.settled) << c.why;
 }
 
 TEST_F(ProfileCache, OwnWritesAreSeen) {

@@ -5,6 +5,8 @@
 #include "foreign_windows.h"
 
 #include <algorithm>
+#include <array>
+#include <atomic>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -36,6 +38,27 @@ kernel32::HandleTable<Window*>& handles() {
 
 thread_local ThreadState* current = nullptr;
 
+// Every message looks its window up, often several times, and nearly always one of a few
+// windows: each thread keeps its last finds, so that a find need not take the table's lock.
+// A handle leaving the table moves `removals` (under the lock, before the window can be
+// freed), and a thread's kept finds count only while the number they were made at holds:
+// a destroyed window, or a handle whose slot was given again, is never found through them.
+std::atomic<uint64_t> removals{0};
+
+struct KeptFinds {
+    struct Find {
+        HWND handle = nullptr;
+        Window* window = nullptr;
+    };
+    uint64_t removals = ~uint64_t(0);  // none kept yet
+    std::array<Find, 4> finds{};       // by the handle's slot number
+};
+thread_local KeptFinds kept;
+
+KeptFinds::Find& keptSlot(KeptFinds& k, HWND handle) {
+    return k.finds[(kernel32::tableHandleOf(handle) >> 2) & (k.finds.size() - 1)];
+}
+
 } // namespace
 
 HWND addWindowHandle(Window* w) {
@@ -47,7 +70,7 @@ HWND addWindowHandle(Window* w) {
 void removeWindowHandle(HWND handle) {
     State& s = state();
     std::lock_guard<std::mutex> guard(s.lock);
-    handles().remove(kernel32::tableHandleOf(handle));
+    if (handles().remove(kernel32::tableHandleOf(handle))) removals.fetch_add(1, std::memory_order_release);
 }
 
 HWND desktopHandle() {
@@ -61,11 +84,22 @@ HWND desktopHandle() {
 
 Window* findWindowQuiet(HWND handle) {
     if (!handle) return nullptr;
+    KeptFinds& k = kept;
+    KeptFinds::Find& slot = keptSlot(k, handle);
+    if (slot.handle == handle && k.removals == removals.load(std::memory_order_acquire)) return slot.window;
     desktopHandle();
     State& s = state();
     std::lock_guard<std::mutex> guard(s.lock);
     Window** found = handles().find(kernel32::tableHandleOf(handle));
-    return found && !(*found)->destroyed ? *found : nullptr;
+    Window* w = found && !(*found)->destroyed ? *found : nullptr;
+    // Under the lock no handle leaves the table: the find holds at this number.
+    const uint64_t now = removals.load(std::memory_order_relaxed);
+    if (k.removals != now) {
+        k.finds = {};
+        k.removals = now;
+    }
+    if (w) slot = {handle, w};
+    return w;
 }
 
 Window* findWindow(HWND handle) {

@@ -3,6 +3,10 @@
 // properties.
 #include "window_fixture.h"
 
+#include <algorithm>
+#include <future>
+#include <thread>
+
 using namespace testwin;
 using Strings = std::vector<std::string>;
 
@@ -87,6 +91,51 @@ TEST_F(WindowTest, AWindowDestroyingItselfInItsProcedureStaysUsableUntilTheCallR
     };
     EXPECT_EQ(SendMessage(w, WM_USER, 0, 0), 42);
     EXPECT_FALSE(IsWindow(w));
+}
+
+TEST_F(WindowTest, AHandleFoundManyTimesIsDeadOnceItsWindowIsDestroyedOnEveryThread) {
+    // Each round finds its window again and again (as messages do), destroys it and makes the
+    // next, whose handle sooner or later takes the same slot, then the same value once the
+    // slot's generations wrap: the dead handle finds nothing, the new one its own window.
+    HWND kept = top("kept", WS_POPUP);
+    SetWindowLongPtr(kept, GWLP_USERDATA, -1);
+    std::vector<HWND> dead;
+    bool valueReused = false;
+    for (LONG_PTR round = 1; round <= 200; ++round) {
+        HWND w = top("round", WS_POPUP);
+        ASSERT_TRUE(w);
+        valueReused |= std::find(dead.begin(), dead.end(), w) != dead.end();
+        SetWindowLongPtr(w, GWLP_USERDATA, round);
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(GetWindowLongPtr(w, GWLP_USERDATA), round);
+            EXPECT_EQ(GetWindowLongPtr(kept, GWLP_USERDATA), -1);
+        }
+        ASSERT_TRUE(DestroyWindow(w));
+        EXPECT_FALSE(IsWindow(w)) << "round " << round;
+        SetLastError(0);
+        EXPECT_EQ(GetWindowLongPtr(w, GWLP_USERDATA), 0) << "round " << round;
+        EXPECT_EQ(GetLastError(), DWORD(ERROR_INVALID_WINDOW_HANDLE));
+        EXPECT_EQ(GetWindowLongPtr(kept, GWLP_USERDATA), -1);
+        dead.push_back(w);
+    }
+    EXPECT_TRUE(valueReused) << "the rounds never gave a handle value again";
+
+    // Another thread finds a window of this one, which then destroys it.
+    HWND shared = top("shared", WS_POPUP);
+    std::promise<bool> seenAlive, seenDead;
+    std::promise<void> destroyed;
+    std::thread finder([&] {
+        bool alive = true;
+        for (int i = 0; i < 3; ++i) alive &= IsWindow(shared) && GetWindowLongPtr(shared, GWLP_USERDATA) == 0;
+        seenAlive.set_value(alive);
+        destroyed.get_future().wait();
+        seenDead.set_value(!IsWindow(shared));
+    });
+    EXPECT_TRUE(seenAlive.get_future().get());
+    ASSERT_TRUE(DestroyWindow(shared));
+    destroyed.set_value();
+    EXPECT_TRUE(seenDead.get_future().get()) << "the other thread still found the destroyed window";
+    finder.join();
 }
 
 TEST_F(WindowTest, ClassesAreFoundWithoutRegardToCaseAndRefuseDuplicates) {
