@@ -103,6 +103,24 @@ std::vector<std::pair<const char*, const char*>> frenchAdditionalCatalogueCaptio
         {"IDS_STRING25", "Code"},
         {"IDS_STRING26", "Pr\xE9" "fixe des groupes de produits"},
         {"IDS_STRING27", "Valeurs"},
+        // A part number's fields, also the names of the exchange format's fields (a format
+        // file is read by position, its names are for the reader).
+        {"IDS_STRING50", "R\xE9" "f\xE9rence"},
+        {"IDS_STRING51", "D\xE9signation"},
+        {"IDS_STRING52", "Quantit\xE9 minimum"},
+        {"IDS_STRING53", "Quantit\xE9 maximum"},
+        {"IDS_STRING54", "Pas d'incr\xE9mentation"},
+        {"IDS_STRING55", "Quantit\xE9 par lot"},
+        {"IDS_STRING56", "Unit\xE9 de quantit\xE9"},
+        {"IDS_STRING85", "Nom du fabricant"},
+        {"IDS_STRING86", "Code du fabricant"},
+        {"IDS_STRING87", "Pr\xE9" "fixe du fabricant"},
+        {"IDS_STRING88", "Nom du groupe"},
+        {"IDS_STRING89", "Code du groupe"},
+        {"IDS_STRING90", "Pr\xE9" "fixe du groupe"},
+        {"IDS_STRING91", "Nom du r\xE9pertoire"},
+        {"IDS_STRING92", "Pr\xE9" "fixe du r\xE9pertoire"},
+        {"IDS_STRING38", "Filtre"},
         {"IDS_STRING40", "Le code du fabricant est obligatoire"},
         {"IDS_STRING41", "Le code du groupe est obligatoire"},
         {"IDS_STRING42", "Ce code de fabricant existe d\xE9j\xE0 ! Vous devez le modifier."},
@@ -134,6 +152,11 @@ std::vector<std::pair<const char*, const char*>> frenchAdditionalCatalogueCaptio
         {"FORMAT_TYPE2", "Fixe ( position + longueur )"},
         {"FORMAT_TYPE3", "Fixe ( sans CR+LF ) => Long="},
         {"FORMAT_DATA", "Donn\xE9" "es"},
+        {"IDS_STRING33", "Donn\xE9" "e"},
+        {"IDS_STRING34", "Champ"},
+        {"IDS_STRING35", "Position"},
+        {"IDS_STRING36", "Longueur"},
+        {"IDS_STRING37", "Type"},
         {"ASSISTDEF_PREVIEW", "Aper\xE7u du fichier : "},
     };
 }
@@ -154,12 +177,22 @@ bool installNavigatorSamples(const std::string& install, const std::string& wind
     // messages carry English texts of their own; this installation speaks French, so its
     // section gives them their French texts (Windows-1252, as the dialogs show them). Its
     // keys alone title the level lists of the three-list forms (directory, then the
-    // manufacturer's and the group's level). The field names of the exchange formats stay
-    // those of the library: they are written into the exchange files.
+    // manufacturer's and the group's level).
     std::ofstream captions(install + "/catx.res", std::ios::binary);
     captions << "[CATX]\nTITLE_CONNECT=Connect\n[XTRA]\n";
     for (const auto& [key, text] : frenchAdditionalCatalogueCaptions())
         captions << key << " = \"" << text << "\"\n";
+    // The article base of the user's parts (code UAR) names its data types in English; the
+    // section of its code gives them their French names, by data-type number.
+    captions << "[UAR_DATA]\n"
+                "0300=Pays\n"
+                "0200=S\xE9rie\n"
+                "0005=Prix\n"
+                "0085=Temps de montage\n"
+                "0010=Produit AS-i\n"
+                "0011=Courant AS-i (mA)\n"
+                "0012=Courant auxiliaire (mA)\n"
+                "0013=Profil AS-i\n";
     captions.close();
     if (!installFile(std::string(CNAVI_SAMPLES) + "/CNAVI.INI", windowsFolder + "/CNAVI.INI", install, error) ||
         !installFile(std::string(CNAVI_SAMPLES) + "/CATX_CNAVI.INI", windowsFolder + "/CATX.INI", install, error))
