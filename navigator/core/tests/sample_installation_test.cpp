@@ -61,8 +61,10 @@ TEST_F(SampleInstallation, TheTaskReachesTheTradeDataOfItsReferences)
 }
 
 // The three-list forms of the additional catalogue take the titles of their level lists
-// from the task's caption file alone: without them the lists stand untitled.
-TEST_F(SampleInstallation, TheCaptionFileTitlesTheAdditionalCataloguesLevelLists)
+// from the task's caption file alone: without them the lists stand untitled. The file gives
+// the catalogue's dialogs, English in the library, the installation's French, in the
+// Windows-1252 letters the dialogs show.
+TEST_F(SampleInstallation, TheCaptionFileTitlesTheAdditionalCataloguesListsAndDialogsInFrench)
 {
     char folder[MAX_PATH] = {}, name[MAX_PATH] = {};
     ::GetPrivateProfileString("CNAVI", "PATH", "", folder, sizeof folder, "CATX.INI");
@@ -72,7 +74,14 @@ TEST_F(SampleInstallation, TheCaptionFileTitlesTheAdditionalCataloguesLevelLists
     const struct {
         const char* key;
         const char* title;
-    } lists[] = {{"IDS_STRING57", "Directory"}, {"IDS_STRING22", "Manufacturer"}, {"IDS_STRING39", "Group"}};
+    } lists[] = {{"IDS_STRING57", "R\xE9pertoire"},
+                 {"IDS_STRING22", "Fabricant"},
+                 {"IDS_STRING39", "Groupe"},
+                 {"CREF_TITLE", "S\xE9lection de r\xE9"
+                                "f\xE9rences"},
+                 {"GREF_TITLE", "Gestion des r\xE9"
+                                "f\xE9rences"},
+                 {"EXPORT_TITLE", "Export du catalogue"}};
     for (const auto& list : lists) {
         CString text;
         EXPECT_TRUE(captions.GetText(list.key, text)) << list.key << " in " << file;

@@ -38,7 +38,7 @@ TEST_F(RoadTest, ProductsChosenInTheNavigatorReachTheStoreAndTheSavedProject) {
     const std::string project = path("choix.asi");
     const std::string script = newProjectScript() + fillStoreThroughNavigatorScript() +
                                "menu 5119\n"  // a part of another maker, from the additional catalogue
-                               "wait caption \"Part selection\"\n"
+                               "wait caption \"S\xE9lection de r\xE9" "f\xE9rences\"\n"
                                "click id 1\n"  // its first part, as the dialog proposes it
                                "answer OK\n"   // not an AS-i product: it joins the others
                                "wait caption Projet1\n" +
@@ -66,9 +66,9 @@ TEST_F(RoadTest, APartOfAnotherMakerFromTheProductMenuReachesTheSavedProject) {
     const std::string project = path("tiers.asi");
     const std::string script = newProjectScript() +
                                "menu 32821\n"
-                               "wait caption \"Part selection\"\n"
+                               "wait caption \"S\xE9lection de r\xE9" "f\xE9rences\"\n"
                                "click id 1\n"  // its first part
-                               "wait caption \"Part selection\"\n"
+                               "wait caption \"S\xE9lection de r\xE9" "f\xE9rences\"\n"
                                "click id 2\n"  // no other
                                "wait caption Projet1\n" +
                                saveAndExitScript(project);
