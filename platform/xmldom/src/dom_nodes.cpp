@@ -99,6 +99,17 @@ std::string qualifiedName(xmlNodePtr node)
     return name;
 }
 
+bool hasQualifiedName(xmlNodePtr node, std::string_view name)
+{
+    if (node->ns != nullptr && node->ns->prefix != nullptr) {
+        const std::string_view prefix = reinterpret_cast<const char*>(node->ns->prefix);
+        if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0 || name[prefix.size()] != ':')
+            return false;
+        name.remove_prefix(prefix.size() + 1);
+    }
+    return name == (node->name != nullptr ? reinterpret_cast<const char*>(node->name) : "");
+}
+
 std::string domNameOf(xmlNodePtr node)
 {
     switch (node->type) {

@@ -84,9 +84,11 @@ char32_t decodeUtf8(std::string_view s, size_t& at)
 
 } // namespace
 
+namespace {
+
 // Both directions count first and then write into text of the exact size, copying runs
 // of ASCII as they are and decoding only what lies between them.
-std::string utf8FromUtf16(const OLECHAR* text, size_t length)
+void utf8FromUtf16Into(const OLECHAR* text, size_t length, std::string& out)
 {
     size_t bytes = 0;
     for (size_t at = 0; at < length;) {
@@ -95,7 +97,7 @@ std::string utf8FromUtf16(const OLECHAR* text, size_t length)
         at += run;
         if (at < length) bytes += utf8Length(decodeUtf16(text, length, at));
     }
-    std::string out(bytes, '\0');
+    out.resize(bytes);
     char* p = out.data();
     for (size_t at = 0; at < length;) {
         const size_t run = asciiPrefix(text + at, length - at);
@@ -104,15 +106,29 @@ std::string utf8FromUtf16(const OLECHAR* text, size_t length)
         at += run;
         if (at < length) p = putUtf8(p, decodeUtf16(text, length, at));
     }
+}
+
+} // namespace
+
+std::string utf8FromUtf16(const OLECHAR* text, size_t length)
+{
+    std::string out;
+    utf8FromUtf16Into(text, length, out);
     return out;
+}
+
+void utf8FromBstrInto(const OLECHAR* text, std::string& out)
+{
+    size_t length = 0;
+    while (text != nullptr && text[length] != 0) ++length;
+    utf8FromUtf16Into(text, length, out);
 }
 
 std::string utf8FromBstr(const OLECHAR* text)
 {
-    if (text == nullptr) return {};
-    size_t length = 0;
-    while (text[length] != 0) ++length;
-    return utf8FromUtf16(text, length);
+    std::string out;
+    utf8FromBstrInto(text, out);
+    return out;
 }
 
 BSTR bstrFromUtf8(std::string_view utf8)
