@@ -95,7 +95,8 @@ IXMLDOMNode* CXmlDom::createElement(LPCSTR name)
     type.vt = VT_I4;
     type.lVal = NODE_ELEMENT;
     IXMLDOMNode* node = nullptr;
-    if (FAILED(m_pDocument->createNode(type, AnsiBstr(name), AnsiBstr(""), &node))) release(node);
+    // No namespace: a null string reads as the empty one.
+    if (FAILED(m_pDocument->createNode(type, AnsiBstr(name), nullptr, &node))) release(node);
     return node;
 }
 
@@ -304,9 +305,12 @@ void CXmlDom::SetAttribute(LPCSTR name, LPCSTR value)
 {
     IXMLDOMElement* element = asElement(m_pCurrent);
     if (!element) return;
-    Variant v;
+    // The value is only read during the call: the VARIANT borrows the text's string.
+    const AnsiBstr text(value ? value : "");
+    VARIANT v;
+    VariantInit(&v);
     v.vt = VT_BSTR;
-    v.bstrVal = AnsiBstr(value ? value : "").Release();
+    v.bstrVal = text;
     element->setAttribute(AnsiBstr(name), v);
     element->Release();
 }

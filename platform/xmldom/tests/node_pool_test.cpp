@@ -125,3 +125,49 @@ TEST_F(NodePools, XPathAndStyleSheetsReadABuiltDocument)
     ASSERT_EQ(document->transformNode(styleNode.get(), output.out()), S_OK);
     EXPECT_EQ(output.utf8(), "25:P49");
 }
+
+// The layer writes elements, attributes, texts, CDATA sections and comments itself, in one
+// buffer; libxml2's writer must find nothing to change in what it wrote: each document's
+// text, parsed by libxml2 and written again by its own writer, comes back byte for byte.
+TEST_F(NodePools, WrittenTextIsWhatLibxml2WritesOfTheSameTree)
+{
+    const char* const documents[] = {
+        "<a x='1&amp;2' y='&quot;q&quot; &lt;&gt;' z='t&#9;n&#10;r&#13;'>t&lt;&gt;&amp;&#13;\t\"'</a>",
+        "<r><![CDATA[a]]]]><![CDATA[>b]]><![CDATA[]]><e/></r>",
+        "<r><!--c--><?pi data?><b>\xC3\xA9 \xC3\xBC \xE4\xB8\xAD</b><c a='\xC3\xA9'/></r>",
+        "<p:r xmlns:p='urn:p' xmlns='urn:d'><p:c p:a='1' b='2'><d/></p:c><e xmlns=''/></p:r>",
+        "<!DOCTYPE r [<!ENTITY e 'v'>]><r>&e;x<q/></r>",
+        "<r xml:space='preserve'>  <b> </b>\n</r>",
+        "<!--first--><r>a<b>c</b>d<!----><s/>e</r><?after?>",
+    };
+    for (const char* source : documents) {
+        SCOPED_TRACE(source);
+        Ptr<IXMLDOMDocument> document;
+        createDocument(document);
+        ASSERT_EQ(document->put_preserveWhiteSpace(VARIANT_TRUE), S_OK);
+        loadXml(document.get(), source);
+        // Sections holding "]]>" (cut in two where it stands) and a text holding it.
+        Ptr<IXMLDOMElement> root;
+        ASSERT_EQ(document->get_documentElement(root.out()), S_OK);
+        Ptr<IXMLDOMCDATASection> section;
+        ASSERT_EQ(document->createCDATASection(Bstr(std::string("x]]>y]]>")), section.out()), S_OK);
+        appendTo(root.get(), section.get());
+        Ptr<IXMLDOMText> text;
+        ASSERT_EQ(document->createTextNode(Bstr(std::string("t]]>\r")), text.out()), S_OK);
+        appendTo(root.get(), text.get());
+        const std::string written = xmlOf(document.get());
+        xmlDocPtr again = xmlReadMemory(written.data(), int(written.size()), nullptr, "UTF-8", XML_PARSE_NONET);
+        ASSERT_NE(again, nullptr) << written;
+        std::string rewritten;
+        xmlBufferPtr buffer = xmlBufferCreate();
+        for (xmlNodePtr n = again->children; n != nullptr; n = n->next) {
+            xmlBufferEmpty(buffer);
+            xmlNodeDump(buffer, again, n, 0, 0);
+            rewritten.append(reinterpret_cast<const char*>(xmlBufferContent(buffer)), size_t(xmlBufferLength(buffer)));
+            rewritten += "\r\n";
+        }
+        xmlBufferFree(buffer);
+        xmlFreeDoc(again);
+        EXPECT_EQ(written, rewritten);
+    }
+}
