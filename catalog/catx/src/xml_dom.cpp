@@ -144,6 +144,19 @@ void CXmlDom::AddRootElement(LPCSTR name)
 }
 
 void CXmlDom::AddElement(LPCSTR name) { appendToCurrent(createElement(name)); }
+
+void CXmlDom::AppendElement(LPCSTR name)
+{
+    IXMLDOMNode* element = createElement(name);
+    if (!element) return;
+    IXMLDOMNode* inserted = nullptr;
+    if (m_pCurrent) {
+        Variant nowhere;
+        m_pCurrent->insertBefore(element, nowhere, &inserted);
+    }
+    if (inserted) moveTo(inserted);
+    element->Release();
+}
 void CXmlDom::InsertElementBefore(LPCSTR name) { insertBeforeCurrent(createElement(name)); }
 
 namespace {

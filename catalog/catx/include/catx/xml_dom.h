@@ -34,6 +34,9 @@ public:
 
     void AddRootElement(LPCSTR name);
     void AddElement(LPCSTR name);
+    // Appends a child element to the current node and makes it current (the node object
+    // made for it stays the cursor's: no second one is looked up).
+    void AppendElement(LPCSTR name);
     void InsertElementBefore(LPCSTR name);
     void AddComment(LPCSTR text);
     void AddCData(LPCSTR text);

@@ -170,8 +170,7 @@ int CGrilleResultat::ExportXml(const char* path)
         dom.SetAttribute("sourceSoftware", LPCSTR(settingText(m_strIniFile, "SOURCESOFTWARE")));
         dom.GoNextSibling();
         for (int i = 0; i < list->GetCount(); ++i) {
-            dom.AddElement("productGroup");
-            dom.GoLastChild();
+            dom.AppendElement("productGroup");
             list->GetAt(i)->GetRequete()->WriteProductXml(&dom, nullptr, nullptr, "", WORD(i));
             dom.GoParent();
         }
