@@ -63,7 +63,8 @@ bool DocumentTree::referencedWithin(xmlNodePtr root) const
 
 void DocumentTree::freeIfUnreferenced(xmlNodePtr node)
 {
-    if (openLists_ > 0 || referencedWithin(node))
+    // A node just made is held by its own object: found without a walk.
+    if (openLists_ > 0 || objects_.contains(node) || referencedWithin(node))
         return;
     orphans_.remove(node);
     xmlFreeNode(node);

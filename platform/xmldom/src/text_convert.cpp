@@ -90,16 +90,26 @@ namespace {
 // of ASCII as they are and decoding only what lies between them.
 void utf8FromUtf16Into(const OLECHAR* text, size_t length, std::string& out)
 {
-    size_t bytes = 0;
-    for (size_t at = 0; at < length;) {
+    // Names and most values are ASCII: copied in one pass, the rest counted and written
+    // below only when a character beyond it turns up.
+    out.resize(length);
+    char* ascii = out.data();
+    size_t copied = 0;
+    while (copied < length && text[copied] < 0x80) {
+        ascii[copied] = char(text[copied]);
+        ++copied;
+    }
+    if (copied == length) return;
+    size_t bytes = copied;
+    for (size_t at = copied; at < length;) {
         const size_t run = asciiPrefix(text + at, length - at);
         bytes += run;
         at += run;
         if (at < length) bytes += utf8Length(decodeUtf16(text, length, at));
     }
     out.resize(bytes);
-    char* p = out.data();
-    for (size_t at = 0; at < length;) {
+    char* p = out.data() + copied;
+    for (size_t at = copied; at < length;) {
         const size_t run = asciiPrefix(text + at, length - at);
         for (size_t i = 0; i < run; ++i) p[i] = char(text[at + i]);
         p += run;
