@@ -89,9 +89,12 @@ bool nodeTypeOf(const VARIANT& type, DOMNodeType& out)
 xmlNodePtr madeElement(DocumentTree* tree, const char* name)
 {
     xmlDocPtr doc = tree->doc();
-    if (doc->dict != nullptr && xmlDictLookup(doc->dict, BAD_CAST name, -1) == nullptr) return nullptr;
+    const xmlChar* interned = doc->dict != nullptr ? xmlDictLookup(doc->dict, BAD_CAST name, -1) : nullptr;
+    if (doc->dict != nullptr && interned == nullptr) return nullptr;
     ArenaScope scope(tree->arena());
-    return xmlNewDocNode(doc, nullptr, BAD_CAST name, nullptr);
+    if (doc->dict == nullptr) return xmlNewDocNode(doc, nullptr, BAD_CAST name, nullptr);
+    // The dictionary's own copy of the name, taken as it is (no second lookup).
+    return xmlNewDocNodeEatName(doc, nullptr, const_cast<xmlChar*>(interned), nullptr);
 }
 
 const IID& iidOf(IXMLDOMNode**) { return IID_IXMLDOMNode; }

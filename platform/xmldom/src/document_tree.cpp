@@ -12,6 +12,7 @@ DocumentTree::DocumentTree(xmlDocPtr doc) : doc_(doc)
 
 DocumentTree::~DocumentTree()
 {
+    arena_.closing();
     orphans_.any([](const xmlNode* orphan, bool) {
         xmlFreeNode(const_cast<xmlNodePtr>(orphan));  // frees an attribute as an attribute
         return false;

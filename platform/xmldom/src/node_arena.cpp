@@ -160,6 +160,7 @@ void* NodeArena::allocate(size_t size)
 
 void NodeArena::release(void* block)
 {
+    if (closing_) return;
     void*& head = free_[sizeClassOf(blockSizeOf(block))];
     std::memcpy(block, &head, sizeof head);
     head = block;

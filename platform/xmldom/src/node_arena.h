@@ -34,6 +34,9 @@ public:
     void* allocate(size_t size);
     // Takes back a block of this arena for the next allocation of its size class.
     void release(void* block);
+    // Every block goes with the arena from now on: releases are ignored (the tree's last
+    // free walks every node, and nothing is made after it).
+    void closing() { closing_ = true; }
 
     // Chunks held (for tests).
     size_t chunks() const { return chunks_.size(); }
@@ -53,6 +56,7 @@ private:
     char* next_ = nullptr;
     char* end_ = nullptr;
     void* free_[kClasses] = {};
+    bool closing_ = false;
 };
 
 // While it lives, libxml2's small allocations on this thread come from `arena`. Nested
