@@ -107,7 +107,12 @@ bool hasQualifiedName(xmlNodePtr node, std::string_view name)
             return false;
         name.remove_prefix(prefix.size() + 1);
     }
-    return name == (node->name != nullptr ? reinterpret_cast<const char*>(node->name) : "");
+    // Compared as the name's bytes are read, without measuring it first.
+    const char* own = node->name != nullptr ? reinterpret_cast<const char*>(node->name) : "";
+    size_t i = 0;
+    for (; i < name.size(); ++i)
+        if (own[i] != name[i]) return false;  // also where the node's name ends first
+    return own[i] == '\0';
 }
 
 std::string domNameOf(xmlNodePtr node)
