@@ -1,9 +1,10 @@
 // The result grid's heavy operations, each beside its floor in the same run: the refill of
 // 1,000, 2,000 and 10,000 results of two references against setting the same cell texts; the text export of
 // 10,000 lines against writing the same lines with CStdioFile; the XML export of 1,000
-// and 10,000 results against libxml2's writer writing the same document and against the
-// DOM building and saving the same tree; copy and paste of 1,000 and
-// 10,000 results (their growth).
+// and 10,000 results against libxml2's writer writing the same document (its floor, goal
+// 2x), against libxml2's own tree calls building, saving and freeing it, and against the
+// DOM building and saving the same tree; copy and paste of 1,000 and 10,000 results
+// (their growth).
 #include "cnavi/configur.h"
 #include "cnavi/grille_resultat.h"
 #include "cnavi/list_result.h"
