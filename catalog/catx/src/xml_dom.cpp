@@ -29,8 +29,14 @@ CXmlDom::CXmlDom() : m_pDocument(nullptr), m_pCurrent(nullptr) {}
 
 CXmlDom::~CXmlDom()
 {
+    releaseHeld();
     release(m_pCurrent);
     release(m_pDocument);
+}
+
+void CXmlDom::releaseHeld()
+{
+    while (m_heldCount > 0) release(m_held[--m_heldCount]);
 }
 
 BOOL CXmlDom::Create()
@@ -154,7 +160,14 @@ void CXmlDom::AppendElement(LPCSTR name)
         Variant nowhere;
         m_pCurrent->insertBefore(element, nowhere, &inserted);
     }
-    if (inserted) moveTo(inserted);
+    if (inserted) {
+        // The node left stays held: GoParent then finds its object instead of making one.
+        if (m_pCurrent && m_heldCount < kHeldDepth) {
+            m_held[m_heldCount++] = m_pCurrent;
+            m_pCurrent = nullptr;
+        }
+        moveTo(inserted);
+    }
     element->Release();
 }
 void CXmlDom::InsertElementBefore(LPCSTR name) { insertBeforeCurrent(createElement(name)); }
@@ -239,8 +252,16 @@ CURSOR_MOVE(GoFirstChild, get_firstChild)
 CURSOR_MOVE(GoLastChild, get_lastChild)
 CURSOR_MOVE(GoNextSibling, get_nextSibling)
 CURSOR_MOVE(GoPrevSibling, get_previousSibling)
-CURSOR_MOVE(GoParent, get_parentNode)
 #undef CURSOR_MOVE
+
+void CXmlDom::GoParent()
+{
+    IXMLDOMNode* node = nullptr;
+    if (m_pCurrent && m_pCurrent->get_parentNode(&node) == S_OK) moveTo(node);
+    else release(node);
+    // Back on the node AppendElement left: the cursor's own reference is enough now.
+    if (m_heldCount > 0 && m_held[m_heldCount - 1] == m_pCurrent) release(m_held[--m_heldCount]);
+}
 
 void CXmlDom::GoRoot()
 {

@@ -53,6 +53,24 @@ TEST_F(XmlDomTest, AppendedElementsNestWithTheCursorOnEach)
     EXPECT_STREQ(dom.GetTagName(), "root");
     dom.AppendElement("c");
     EXPECT_EQ(xmlOf(dom), "<root><first/><a><b x=\"" + longValue + "\" y=\"\xE9t\xE9\"/></a><c/></root>\r\n");
+    // Deeper than the cursor holds the nodes it stepped down from, and back up to "c".
+    std::string nested = "<n/>";
+    dom.AppendElement("n");
+    for (int depth = 1; depth < 40; ++depth) {
+        dom.AppendElement("n");
+        nested = "<n>" + nested + "</n>";
+    }
+    for (int depth = 0; depth < 40; ++depth) dom.GoParent();
+    EXPECT_STREQ(dom.GetTagName(), "c");
+    // A node stepped down from and removed goes from the document all the same.
+    dom.GoParent();
+    dom.AppendElement("gone");
+    dom.AppendElement("inside");
+    dom.GoParent();
+    dom.RemoveCurrent();
+    EXPECT_STREQ(dom.GetTagName(), "root");
+    EXPECT_EQ(xmlOf(dom),
+              "<root><first/><a><b x=\"" + longValue + "\" y=\"\xE9t\xE9\"/></a><c>" + nested + "</c></root>\r\n");
 }
 
 TEST_F(XmlDomTest, BuildsInTheWriterOrder)
