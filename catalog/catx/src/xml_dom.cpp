@@ -29,8 +29,14 @@ CXmlDom::CXmlDom() : m_pDocument(nullptr), m_pCurrent(nullptr) {}
 
 CXmlDom::~CXmlDom()
 {
+    releaseHeld();
     release(m_pCurrent);
     release(m_pDocument);
+}
+
+void CXmlDom::releaseHeld()
+{
+    while (m_heldCount > 0) release(m_held[--m_heldCount]);
 }
 
 BOOL CXmlDom::Create()
@@ -95,7 +101,8 @@ IXMLDOMNode* CXmlDom::createElement(LPCSTR name)
     type.vt = VT_I4;
     type.lVal = NODE_ELEMENT;
     IXMLDOMNode* node = nullptr;
-    if (FAILED(m_pDocument->createNode(type, AnsiBstr(name), AnsiBstr(""), &node))) release(node);
+    // No namespace: a null string reads as the empty one.
+    if (FAILED(m_pDocument->createNode(type, AnsiBstr(name), nullptr, &node))) release(node);
     return node;
 }
 
@@ -143,6 +150,26 @@ void CXmlDom::AddRootElement(LPCSTR name)
 }
 
 void CXmlDom::AddElement(LPCSTR name) { appendToCurrent(createElement(name)); }
+
+void CXmlDom::AppendElement(LPCSTR name)
+{
+    IXMLDOMNode* element = createElement(name);
+    if (!element) return;
+    IXMLDOMNode* inserted = nullptr;
+    if (m_pCurrent) {
+        Variant nowhere;
+        m_pCurrent->insertBefore(element, nowhere, &inserted);
+    }
+    if (inserted) {
+        // The node left stays held: GoParent then finds its object instead of making one.
+        if (m_pCurrent && m_heldCount < kHeldDepth) {
+            m_held[m_heldCount++] = m_pCurrent;
+            m_pCurrent = nullptr;
+        }
+        moveTo(inserted);
+    }
+    element->Release();
+}
 void CXmlDom::InsertElementBefore(LPCSTR name) { insertBeforeCurrent(createElement(name)); }
 
 namespace {
@@ -225,8 +252,16 @@ CURSOR_MOVE(GoFirstChild, get_firstChild)
 CURSOR_MOVE(GoLastChild, get_lastChild)
 CURSOR_MOVE(GoNextSibling, get_nextSibling)
 CURSOR_MOVE(GoPrevSibling, get_previousSibling)
-CURSOR_MOVE(GoParent, get_parentNode)
 #undef CURSOR_MOVE
+
+void CXmlDom::GoParent()
+{
+    IXMLDOMNode* node = nullptr;
+    if (m_pCurrent && m_pCurrent->get_parentNode(&node) == S_OK) moveTo(node);
+    else release(node);
+    // Back on the node AppendElement left: the cursor's own reference is enough now.
+    if (m_heldCount > 0 && m_held[m_heldCount - 1] == m_pCurrent) release(m_held[--m_heldCount]);
+}
 
 void CXmlDom::GoRoot()
 {
@@ -304,9 +339,12 @@ void CXmlDom::SetAttribute(LPCSTR name, LPCSTR value)
 {
     IXMLDOMElement* element = asElement(m_pCurrent);
     if (!element) return;
-    Variant v;
+    // The value is only read during the call: the VARIANT borrows the text's string.
+    const AnsiBstr text(value ? value : "");
+    VARIANT v;
+    VariantInit(&v);
     v.vt = VT_BSTR;
-    v.bstrVal = AnsiBstr(value ? value : "").Release();
+    v.bstrVal = text;
     element->setAttribute(AnsiBstr(name), v);
     element->Release();
 }

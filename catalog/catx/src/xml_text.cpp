@@ -9,13 +9,38 @@
 
 namespace catx {
 
-AnsiBstr::AnsiBstr(LPCSTR text) : bstr_(nullptr)
+AnsiBstr::AnsiBstr(LPCSTR text)
 {
     if (!text) return;
     const size_t length = std::strlen(text);
-    bstr_ = SysAllocStringLen(nullptr, UINT(length));
-    if (!bstr_) return;
-    for (size_t i = 0; i < length; ++i) bstr_[i] = char16_t(codepage::unicodeOf(static_cast<unsigned char>(text[i])));
+    if (length <= kInline) {
+        const DWORD bytes = DWORD(length * sizeof(OLECHAR));
+        std::memcpy(inline_, &bytes, sizeof bytes);
+        bstr_ = reinterpret_cast<BSTR>(inline_ + sizeof(DWORD));
+        bstr_[length] = 0;
+    } else {
+        bstr_ = SysAllocStringLen(nullptr, UINT(length));
+        if (!bstr_) return;
+    }
+    for (size_t i = 0; i < length; ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        bstr_[i] = byte < 0x80 ? char16_t(byte) : char16_t(codepage::unicodeOf(byte));
+    }
+}
+
+AnsiBstr::~AnsiBstr()
+{
+    if (reinterpret_cast<unsigned char*>(bstr_) != inline_ + sizeof(DWORD)) SysFreeString(bstr_);
+}
+
+BSTR AnsiBstr::Release()
+{
+    if (reinterpret_cast<unsigned char*>(bstr_) != inline_ + sizeof(DWORD)) {
+        BSTR text = bstr_;
+        bstr_ = nullptr;
+        return text;
+    }
+    return SysAllocStringLen(bstr_, SysStringLen(bstr_));
 }
 
 CString ansiOf(BSTR text)

@@ -33,6 +33,46 @@ protected:
     }
 };
 
+// AppendElement: the element goes last below the cursor and the cursor onto it, so
+// writers nest elements with it and come back with GoParent; long and accented texts
+// (laid out beyond the cursor's in-place room) arrive whole.
+TEST_F(XmlDomTest, AppendedElementsNestWithTheCursorOnEach)
+{
+    CXmlDom dom;
+    ASSERT_TRUE(dom.Create());
+    dom.AddRootElement("root");
+    dom.AddElement("first");
+    dom.AppendElement("a");
+    EXPECT_STREQ(dom.GetTagName(), "a");
+    dom.AppendElement("b");
+    const std::string longValue(300, 'v');
+    dom.SetAttribute("x", longValue.c_str());
+    dom.SetAttribute("y", "\xE9t\xE9");
+    dom.GoParent();
+    dom.GoParent();
+    EXPECT_STREQ(dom.GetTagName(), "root");
+    dom.AppendElement("c");
+    EXPECT_EQ(xmlOf(dom), "<root><first/><a><b x=\"" + longValue + "\" y=\"\xE9t\xE9\"/></a><c/></root>\r\n");
+    // Deeper than the cursor holds the nodes it stepped down from, and back up to "c".
+    std::string nested = "<n/>";
+    dom.AppendElement("n");
+    for (int depth = 1; depth < 40; ++depth) {
+        dom.AppendElement("n");
+        nested = "<n>" + nested + "</n>";
+    }
+    for (int depth = 0; depth < 40; ++depth) dom.GoParent();
+    EXPECT_STREQ(dom.GetTagName(), "c");
+    // A node stepped down from and removed goes from the document all the same.
+    dom.GoParent();
+    dom.AppendElement("gone");
+    dom.AppendElement("inside");
+    dom.GoParent();
+    dom.RemoveCurrent();
+    EXPECT_STREQ(dom.GetTagName(), "root");
+    EXPECT_EQ(xmlOf(dom),
+              "<root><first/><a><b x=\"" + longValue + "\" y=\"\xE9t\xE9\"/></a><c>" + nested + "</c></root>\r\n");
+}
+
 TEST_F(XmlDomTest, BuildsInTheWriterOrder)
 {
     CXmlDom dom;

@@ -60,11 +60,7 @@ public:
 
 private:
     // Adds the element below the cursor and steps onto it.
-    void enter(LPCSTR name)
-    {
-        dom_.AddElement(name);
-        dom_.GoLastChild();
-    }
+    void enter(LPCSTR name) { dom_.AppendElement(name); }
     void leave() { dom_.GoParent(); }
     void attribute(LPCSTR name, const CString& value) { dom_.SetAttribute(name, LPCSTR(value)); }
     void attribute(LPCSTR name, long value) { attribute(name, decimal(value)); }

@@ -58,6 +58,7 @@ CXmlDom::~CXmlDom()
 
 void CXmlDom::dropDocument()
 {
+    releaseHeld();
     if (m_pCurrent) m_pCurrent->Release();
     if (m_pDocument) m_pDocument->Release();
     m_pCurrent = nullptr;

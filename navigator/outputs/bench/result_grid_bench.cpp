@@ -1,9 +1,10 @@
 // The result grid's heavy operations, each beside its floor in the same run: the refill of
 // 1,000, 2,000 and 10,000 results of two references against setting the same cell texts; the text export of
 // 10,000 lines against writing the same lines with CStdioFile; the XML export of 1,000
-// and 10,000 results against libxml2's writer writing the same document and against the
-// DOM building and saving the same tree; copy and paste of 1,000 and
-// 10,000 results (their growth).
+// and 10,000 results against libxml2's writer writing the same document (its floor, goal
+// 2x), against libxml2's own tree calls building, saving and freeing it, and against the
+// DOM building and saving the same tree; copy and paste of 1,000 and 10,000 results
+// (their growth).
 #include "cnavi/configur.h"
 #include "cnavi/grille_resultat.h"
 #include "cnavi/list_result.h"
@@ -157,6 +158,51 @@ void WriterFloor(benchmark::State& state)
     xmlFreeDoc(doc);
 }
 
+// Builds a copy of a parsed node and its descendants below `parent` with libxml2's own tree
+// calls, names from the document's dictionary as the DOM's documents hold them.
+void buildAgain(xmlDocPtr doc, xmlNodePtr parent, const xmlNode* node)
+{
+    for (; node != nullptr; node = node->next) {
+        switch (node->type) {
+        case XML_ELEMENT_NODE: {
+            xmlNodePtr element = xmlNewDocNode(doc, nullptr, node->name, nullptr);
+            xmlAddChild(parent, element);
+            for (const xmlAttr* a = node->properties; a != nullptr; a = a->next)
+                xmlNewProp(element, a->name, a->children ? a->children->content : BAD_CAST "");
+            buildAgain(doc, element, node->children);
+            break;
+        }
+        case XML_TEXT_NODE: xmlAddChild(parent, xmlNewDocText(doc, node->content)); break;
+        case XML_CDATA_SECTION_NODE:
+            xmlAddChild(parent, xmlNewCDataBlock(doc, node->content, xmlStrlen(node->content)));
+            break;
+        default: break;
+        }
+    }
+}
+
+// What a DOM over libxml2's tree cannot go below: the same document built with libxml2's
+// tree calls (a node, and for an attribute its text node, each a heap block), saved to a
+// file and freed; no objects, no conversions, no checks.
+void Libxml2TreeFloor(benchmark::State& state)
+{
+    Session& s = session(int(state.range(0)));
+    const std::string exported = s.at("bom_tree_source.xml"), path = s.at("tree.xml");
+    s.grid.ExportXml(exported.c_str());
+    xmlDocPtr source = xmlReadFile(exported.c_str(), nullptr, XML_PARSE_NONET);
+    if (source == nullptr) return state.SkipWithError("the export did not parse");
+    for (auto _ : state) {
+        xmlDocPtr doc = xmlNewDoc(BAD_CAST "1.0");
+        doc->dict = xmlDictCreate();
+        xmlNodePtr root = xmlNewDocNode(doc, nullptr, xmlDocGetRootElement(source)->name, nullptr);
+        xmlDocSetRootElement(doc, root);
+        buildAgain(doc, root, xmlDocGetRootElement(source)->children);
+        xmlSaveFileEnc(path.c_str(), doc, "UTF-8");
+        xmlFreeDoc(doc);
+    }
+    xmlFreeDoc(source);
+}
+
 // The same tree built through the DOM and saved, without the header's pass over the file.
 void DomFloor(benchmark::State& state)
 {
@@ -210,5 +256,6 @@ BENCHMARK(ExportText10000Lines)->Unit(benchmark::kMillisecond);
 BENCHMARK(StdioFileFloor10000Lines)->Unit(benchmark::kMillisecond);
 BENCHMARK(ExportXml)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(WriterFloor)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(Libxml2TreeFloor)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(DomFloor)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(CopyAndPaste)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);

@@ -164,6 +164,23 @@ TEST(ResultPrices, FormattedAsTwoDecimalsOfTheExactValue)
         std::snprintf(expected, sizeof expected, "%.2f", value);
         EXPECT_STREQ(LPCSTR(cnavi::FormatPrice(value)), expected) << value;
     }
+    // The prices the grid makes: unit prices and line totals over hundredths, price units
+    // and quantities, among them thirds and sevenths whose hundredths fall near a half, and
+    // values beside each side of the billion.
+    int wrong = 0;
+    for (DWORD hundredths = 0; hundredths < 300000 && wrong < 5; hundredths += 97)
+        for (long unit : {1L, 3L, 7L, 100L, 1000L})
+            for (long quantity : {1L, 3L, 10L, 999L}) {
+                const double line = cnavi::LineTotal(quantity, hundredths, unit);
+                for (double value : {cnavi::UnitPrice(hundredths, unit), line, -line, line + 999999000.0}) {
+                    char expected[400];
+                    std::snprintf(expected, sizeof expected, "%.2f", value);
+                    if (cnavi::FormatPrice(value) != expected) {
+                        ADD_FAILURE() << value << ": " << LPCSTR(cnavi::FormatPrice(value)) << " for " << expected;
+                        ++wrong;
+                    }
+                }
+            }
 }
 
 TEST_F(ResultGrid, EanModeShowsADashForAMissingCode)

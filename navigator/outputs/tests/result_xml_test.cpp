@@ -84,6 +84,23 @@ TEST_F(ResultXml, VersionInfoAndOneGroupPerResult)
         EXPECT_NE(bytes.find(id), std::string::npos) << id;
 }
 
+// The whole file, byte for byte, against the one kept beside the tests (the date, which
+// changes, given as "DATE"): the element order, the empty elements, the escaped texts and
+// attributes, the CDATA sections, the line ends after the top-level nodes.
+TEST_F(ResultXml, TheWholeDocumentIsWrittenAsKept)
+{
+    settingsFile("", "[XML]\r\nORGANISATION=Org & <co>\r\nVERSION=2.1\r\nSOURCESOFTWARE=Busplan\r\n");
+    threeResults();
+    create();
+    const std::string path = at("bom.xml");
+    ASSERT_EQ(grid.ExportXml(path.c_str()), 1);
+    std::string bytes = read(path);
+    const size_t date = bytes.find(" date=\"");
+    ASSERT_NE(date, std::string::npos);
+    bytes.replace(date + 7, 8, "DATE");
+    EXPECT_EQ(bytes, read(std::string(BUSPLAN_TEST_DATA_DIR) + "/bom_three_results.xml"));
+}
+
 TEST_F(ResultXml, BothFormsValidateAgainstTheSchemaAndTheDocumentType)
 {
     threeResults();

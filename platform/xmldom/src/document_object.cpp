@@ -16,15 +16,35 @@ namespace {
 
 const IID* const documentOffers[] = {&IID_IXMLDOMDocument};
 
+// A document built node by node keeps its names in a dictionary, as a parsed one does:
+// each element and attribute name is then held once instead of copied into every node.
 xmlDocPtr emptyDocument()
 {
-    return xmlNewDoc(BAD_CAST "1.0");
+    xmlDocPtr doc = xmlNewDoc(BAD_CAST "1.0");
+    if (doc != nullptr && (doc->dict = xmlDictCreate()) == nullptr) {
+        xmlFreeDoc(doc);
+        return nullptr;
+    }
+    return doc;
 }
+
+} // namespace
 
 bool isName(const std::string& name)
 {
-    return !name.empty() && xmlValidateName(BAD_CAST name.c_str(), 0) == 0;
+    // Names of ASCII letters, digits and "_:.-" not starting with a digit, "." or "-" are
+    // decided here; anything else goes to libxml2's full rule.
+    if (name.empty()) return false;
+    bool ascii = true;
+    for (size_t i = 0; i < name.size() && ascii; ++i) {
+        const char c = name[i];
+        const bool start = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || c == ':';
+        ascii = start || (i > 0 && ((c >= '0' && c <= '9') || c == '.' || c == '-'));
+    }
+    return ascii || xmlValidateName(BAD_CAST name.c_str(), 0) == 0;
 }
+
+namespace {
 
 // The path a VARIANT names (a string, or a reference to one).
 bool pathOf(const VARIANT& value, std::string& utf8)
@@ -62,6 +82,19 @@ bool nodeTypeOf(const VARIANT& type, DOMNodeType& out)
     }
     default: return false;
     }
+}
+
+// An element made in the tree's arena. Its name goes into the document's dictionary first,
+// outside the arena, so that the dictionary (which a document may share) holds no arena memory.
+xmlNodePtr madeElement(DocumentTree* tree, const char* name)
+{
+    xmlDocPtr doc = tree->doc();
+    const xmlChar* interned = doc->dict != nullptr ? xmlDictLookup(doc->dict, BAD_CAST name, -1) : nullptr;
+    if (doc->dict != nullptr && interned == nullptr) return nullptr;
+    ArenaScope scope(tree->arena());
+    if (doc->dict == nullptr) return xmlNewDocNode(doc, nullptr, BAD_CAST name, nullptr);
+    // The dictionary's own copy of the name, taken as it is (no second lookup).
+    return xmlNewDocNodeEatName(doc, nullptr, const_cast<xmlChar*>(interned), nullptr);
 }
 
 const IID& iidOf(IXMLDOMNode**) { return IID_IXMLDOMNode; }
@@ -102,6 +135,7 @@ DocumentObject::DocumentObject(DocumentTree* tree)
 
 IXMLDOMDocument* DocumentObject::create()
 {
+    installArenaAllocator();
     xmlDocPtr doc = emptyDocument();
     if (doc == nullptr) return nullptr;
     auto* tree = new DocumentTree(doc);
@@ -134,17 +168,23 @@ HRESULT DocumentObject::createElement(BSTR tagName, IXMLDOMElement** element)
 {
     if (element == nullptr) return E_INVALIDARG;
     *element = nullptr;
-    const std::string name = utf8FromBstr(tagName);
+    std::string& name = scratch(0);
+    utf8FromBstrInto(tagName, name);
     if (!isName(name)) return E_FAIL;
-    return answerNew(this, xmlNewDocNode(tree()->doc(), nullptr, BAD_CAST name.c_str(), nullptr), element);
+    return answerNew(this, madeElement(tree(), name.c_str()), element);
 }
 
 HRESULT DocumentObject::createTextNode(BSTR data, IXMLDOMText** text)
 {
     if (text == nullptr) return E_INVALIDARG;
     *text = nullptr;
-    const std::string content = utf8FromBstr(data);
-    xmlNodePtr made = xmlNewDocTextLen(tree()->doc(), BAD_CAST content.data(), int(content.size()));
+    std::string& content = scratch(0);
+    utf8FromBstrInto(data, content);
+    xmlNodePtr made;
+    {
+        ArenaScope scope(tree()->arena());
+        made = xmlNewDocTextLen(tree()->doc(), BAD_CAST content.data(), int(content.size()));
+    }
     return answerNew(this, made, text);
 }
 
@@ -152,15 +192,27 @@ HRESULT DocumentObject::createComment(BSTR data, IXMLDOMComment** comment)
 {
     if (comment == nullptr) return E_INVALIDARG;
     *comment = nullptr;
-    return answerNew(this, xmlNewDocComment(tree()->doc(), BAD_CAST utf8FromBstr(data).c_str()), comment);
+    std::string& content = scratch(0);
+    utf8FromBstrInto(data, content);
+    xmlNodePtr made;
+    {
+        ArenaScope scope(tree()->arena());
+        made = xmlNewDocComment(tree()->doc(), BAD_CAST content.c_str());
+    }
+    return answerNew(this, made, comment);
 }
 
 HRESULT DocumentObject::createCDATASection(BSTR data, IXMLDOMCDATASection** cdata)
 {
     if (cdata == nullptr) return E_INVALIDARG;
     *cdata = nullptr;
-    const std::string content = utf8FromBstr(data);
-    xmlNodePtr made = xmlNewCDataBlock(tree()->doc(), BAD_CAST content.data(), int(content.size()));
+    std::string& content = scratch(0);
+    utf8FromBstrInto(data, content);
+    xmlNodePtr made;
+    {
+        ArenaScope scope(tree()->arena());
+        made = xmlNewCDataBlock(tree()->doc(), BAD_CAST content.data(), int(content.size()));
+    }
     return answerNew(this, made, cdata);
 }
 
@@ -188,15 +240,17 @@ HRESULT DocumentObject::createNode(VARIANT type, BSTR name, BSTR namespaceURI, I
     *node = nullptr;
     DOMNodeType kind;
     if (!nodeTypeOf(type, kind)) return E_INVALIDARG;
-    const std::string text = utf8FromBstr(name);
-    const std::string uri = utf8FromBstr(namespaceURI);
+    std::string& text = scratch(0);
+    std::string& uri = scratch(1);
+    utf8FromBstrInto(name, text);
+    utf8FromBstrInto(namespaceURI, uri);
     xmlDocPtr doc = tree()->doc();
     switch (kind) {
     case NODE_ELEMENT: {
         if (!isName(text)) return E_FAIL;
         const size_t colon = text.find(':');
-        const std::string local = colon == std::string::npos || uri.empty() ? text : text.substr(colon + 1);
-        xmlNodePtr element = xmlNewDocNode(doc, nullptr, BAD_CAST local.c_str(), nullptr);
+        const char* local = colon == std::string::npos || uri.empty() ? text.c_str() : text.c_str() + colon + 1;
+        xmlNodePtr element = madeElement(tree(), local);
         if (element != nullptr && !uri.empty()) {
             const std::string prefix = colon == std::string::npos ? std::string() : text.substr(0, colon);
             const xmlChar* prefixName = prefix.empty() ? nullptr : BAD_CAST prefix.c_str();

@@ -13,6 +13,10 @@ public:
     static IXMLDOMDocument* create();
 
     bool preserveWhiteSpace() const { return preserveWhiteSpace_; }
+    // Strings the node methods convert their arguments into, kept with their room between
+    // calls: building a document converts a name or a text at every call. Two, since a
+    // call converts at most a name and a text; no method calls another that uses them.
+    std::string& scratch(size_t which) { return scratch_[which]; }
     // Gives the document a new tree (after a load or a transformation into it).
     void replaceTree(xmlDocPtr doc);
 
@@ -43,6 +47,7 @@ private:
     HRESULT finishLoad(ParseOutcome outcome, VARIANT_BOOL* isSuccessful);
 
     ParseFailure lastFailure_;
+    std::string scratch_[2];
     bool async_ = true;
     bool validateOnParse_ = true;
     bool resolveExternals_ = false;

@@ -12,8 +12,11 @@ DocumentTree::DocumentTree(xmlDocPtr doc) : doc_(doc)
 
 DocumentTree::~DocumentTree()
 {
-    for (xmlNodePtr orphan : orphans_)
-        xmlFreeNode(orphan);  // frees an attribute as an attribute
+    arena_.closing();
+    orphans_.any([](const xmlNode* orphan, bool) {
+        xmlFreeNode(const_cast<xmlNodePtr>(orphan));  // frees an attribute as an attribute
+        return false;
+    });
     xmlFreeDoc(doc_);
 }
 
@@ -25,25 +28,25 @@ void DocumentTree::release()
 
 NodeCore* DocumentTree::objectOf(xmlNodePtr node) const
 {
-    auto found = objects_.find(node);
-    return found == objects_.end() ? nullptr : found->second;
+    NodeCore* const* found = objects_.find(node);
+    return found == nullptr ? nullptr : *found;
 }
 
 void DocumentTree::registerObject(xmlNodePtr node, NodeCore* object)
 {
-    objects_[node] = object;
+    objects_.put(node, object);
 }
 
 void DocumentTree::unregisterObject(xmlNodePtr node)
 {
-    objects_.erase(node);
-    if (orphans_.count(node))
+    objects_.remove(node);
+    if (orphans_.contains(node))
         freeIfUnreferenced(node);
 }
 
 void DocumentTree::detached(xmlNodePtr node)
 {
-    orphans_.insert(node);
+    orphans_.put(node, true);
     freeIfUnreferenced(node);
 }
 
@@ -51,18 +54,20 @@ void DocumentTree::detached(xmlNodePtr node)
 // Objects are few (a cursor holds one or two), so each is walked up to the top.
 bool DocumentTree::referencedWithin(xmlNodePtr root) const
 {
-    for (const auto& entry : objects_)
-        for (xmlNodePtr n = entry.first; n != nullptr; n = n->parent)
+    return objects_.any([root](const xmlNode* object, NodeCore*) {
+        for (const xmlNode* n = object; n != nullptr; n = n->parent)
             if (n == root)
                 return true;
-    return false;
+        return false;
+    });
 }
 
 void DocumentTree::freeIfUnreferenced(xmlNodePtr node)
 {
-    if (openLists_ > 0 || referencedWithin(node))
+    // A node just made is held by its own object: found without a walk.
+    if (openLists_ > 0 || objects_.contains(node) || referencedWithin(node))
         return;
-    orphans_.erase(node);
+    orphans_.remove(node);
     xmlFreeNode(node);
 }
 

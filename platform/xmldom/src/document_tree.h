@@ -8,10 +8,10 @@
 // one keep theirs alive until they are released.
 #pragma once
 
-#include <libxml/tree.h>
+#include "node_arena.h"
+#include "pointer_table.h"
 
-#include <unordered_map>
-#include <unordered_set>
+#include <libxml/tree.h>
 
 namespace xmldom {
 
@@ -28,6 +28,9 @@ public:
     void release();
 
     xmlDocPtr doc() const { return doc_; }
+    // Where the nodes made through the DOM's calls are allocated (see node_arena.h); it
+    // goes with the tree, after the document.
+    NodeArena* arena() { return &arena_; }
 
     NodeCore* objectOf(xmlNodePtr node) const;
     void registerObject(xmlNodePtr node, NodeCore* object);
@@ -39,7 +42,7 @@ public:
     // nothing refers to it, else kept until that changes or the document goes.
     void detached(xmlNodePtr node);
     // The node was linked into a parent.
-    void attached(xmlNodePtr node) { orphans_.erase(node); }
+    void attached(xmlNodePtr node) { orphans_.remove(node); }
 
     // Node lists keep plain node addresses: while one is open nothing is freed early.
     void listOpened() { ++openLists_; }
@@ -50,11 +53,12 @@ private:
     bool referencedWithin(xmlNodePtr root) const;
     void freeIfUnreferenced(xmlNodePtr node);
 
+    NodeArena arena_;  // declared first: destroyed after everything freed into it
     xmlDocPtr doc_;
     unsigned long refs_ = 1;
     int openLists_ = 0;
-    std::unordered_map<xmlNodePtr, NodeCore*> objects_;
-    std::unordered_set<xmlNodePtr> orphans_;
+    PointerTable<xmlNode, NodeCore*> objects_;
+    PointerTable<xmlNode, bool> orphans_;
 };
 
 } // namespace xmldom

@@ -99,6 +99,22 @@ std::string qualifiedName(xmlNodePtr node)
     return name;
 }
 
+bool hasQualifiedName(xmlNodePtr node, std::string_view name)
+{
+    if (node->ns != nullptr && node->ns->prefix != nullptr) {
+        const std::string_view prefix = reinterpret_cast<const char*>(node->ns->prefix);
+        if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0 || name[prefix.size()] != ':')
+            return false;
+        name.remove_prefix(prefix.size() + 1);
+    }
+    // Compared as the name's bytes are read, without measuring it first.
+    const char* own = node->name != nullptr ? reinterpret_cast<const char*>(node->name) : "";
+    size_t i = 0;
+    for (; i < name.size(); ++i)
+        if (own[i] != name[i]) return false;  // also where the node's name ends first
+    return own[i] == '\0';
+}
+
 std::string domNameOf(xmlNodePtr node)
 {
     switch (node->type) {

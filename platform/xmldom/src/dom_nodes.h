@@ -7,6 +7,7 @@
 #include <libxml/tree.h>
 
 #include <string>
+#include <string_view>
 
 namespace xmldom {
 
@@ -39,6 +40,10 @@ std::string domTextOf(xmlNodePtr node, bool preserveWhiteSpace);
 std::string contentOf(xmlNodePtr node);
 
 bool isXmlSpace(char c);
+// Whether the text is an XML name (a tag or attribute name).
+bool isName(const std::string& name);
+// Whether the node's qualified name (prefix, colon, local name) is `name`.
+bool hasQualifiedName(xmlNodePtr node, std::string_view name);
 // Sets an attribute's value as plain text (no entity references are read from it).
 bool setAttributeValue(xmlNodePtr attribute, const std::string& value);
 // Links `node` into `parent` before `ref` (null: at the end). Unlike libxml2's own

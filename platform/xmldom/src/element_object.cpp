@@ -16,10 +16,10 @@ const IID* const elementOffers[] = {&IID_IXMLDOMElement};
 const IID* const attributeOffers[] = {&IID_IXMLDOMAttribute};
 
 // The attribute of `element` whose qualified name is `name`.
-xmlAttrPtr attributeNamed(xmlNodePtr element, const std::string& name)
+xmlAttrPtr attributeNamed(xmlNodePtr element, std::string_view name)
 {
     for (xmlAttrPtr a = element->properties; a != nullptr; a = a->next)
-        if (qualifiedName(reinterpret_cast<xmlNodePtr>(a)) == name) return a;
+        if (hasQualifiedName(reinterpret_cast<xmlNodePtr>(a), name)) return a;
     return nullptr;
 }
 
@@ -29,7 +29,7 @@ bool textOfVariant(const VARIANT& value, std::string& utf8)
 {
     char number[32];
     switch (value.vt) {
-    case VT_BSTR: utf8 = utf8FromBstr(value.bstrVal); return true;
+    case VT_BSTR: utf8FromBstrInto(value.bstrVal, utf8); return true;
     case VT_I2: std::snprintf(number, sizeof number, "%d", value.iVal); break;
     case VT_I4:
     case VT_INT: std::snprintf(number, sizeof number, "%ld", long(value.lVal)); break;
@@ -67,12 +67,19 @@ HRESULT ElementObject::getAttribute(BSTR name, VARIANT* value)
 
 HRESULT ElementObject::setAttribute(BSTR name, VARIANT value)
 {
-    const std::string attributeName = utf8FromBstr(name);
-    std::string text;
+    std::string& attributeName = owner()->scratch(0);
+    std::string& text = owner()->scratch(1);
+    utf8FromBstrInto(name, attributeName);
     if (!textOfVariant(value, text)) return E_INVALIDARG;
-    if (xmlAttrPtr existing = attributeNamed(node(), attributeName))
+    if (xmlAttrPtr existing = attributeNamed(node(), attributeName)) {
+        ArenaScope scope(tree()->arena());
         return setAttributeValue(reinterpret_cast<xmlNodePtr>(existing), text) ? S_OK : E_OUTOFMEMORY;
-    if (attributeName.empty() || xmlValidateName(BAD_CAST attributeName.c_str(), 0) != 0) return E_FAIL;
+    }
+    if (!isName(attributeName)) return E_FAIL;
+    // The name into the document's dictionary outside the arena (see madeElement).
+    xmlDictPtr dict = node()->doc != nullptr ? node()->doc->dict : nullptr;
+    if (dict != nullptr && xmlDictLookup(dict, BAD_CAST attributeName.c_str(), -1) == nullptr) return E_OUTOFMEMORY;
+    ArenaScope scope(tree()->arena());
     // A new attribute goes after the existing ones, so attributes keep the order they were set in.
     // (xmlNewProp takes the value as plain text.)
     return xmlNewProp(node(), BAD_CAST attributeName.c_str(), BAD_CAST text.c_str()) != nullptr ? S_OK : E_OUTOFMEMORY;

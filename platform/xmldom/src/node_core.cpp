@@ -58,9 +58,14 @@ void NodeCore::becomeOwner(DocumentObject* self)
     owner_ = self;
 }
 
+// Not a published identifier: a fixed random one that no other object answers to.
+const IID kCoreIdentity = {0x5b1f3c2e, 0x84d7, 0x4a61, {0x9e, 0x2b, 0x37, 0xc4, 0x0d, 0x6a, 0xf1, 0x58}};
+
 NodeCore* coreOf(IUnknown* object)
 {
-    return object == nullptr ? nullptr : dynamic_cast<NodeCore*>(object);
+    void* core = nullptr;
+    if (object == nullptr || object->QueryInterface(kCoreIdentity, &core) != S_OK) return nullptr;
+    return static_cast<NodeCore*>(core);
 }
 
 namespace {
@@ -223,7 +228,9 @@ HRESULT NodeCore::xml(BSTR* value)
 
 HRESULT NodeCore::setText(BSTR value)
 {
-    const std::string text = utf8FromBstr(value);
+    std::string& text = owner_->scratch(0);
+    utf8FromBstrInto(value, text);
+    ArenaScope scope(tree_->arena());
     switch (node_->type) {
     case XML_ELEMENT_NODE: {
         // The whole content becomes this one text.

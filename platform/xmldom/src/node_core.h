@@ -70,7 +70,10 @@ private:
 };
 
 // The object behind any interface pointer that this layer handed out, or null for a
-// pointer of someone else's making.
+// pointer of someone else's making. Asked through QueryInterface with an identifier that
+// only the layer's node objects know, which they answer with their NodeCore and no
+// reference: a virtual call instead of a cross-cast through the type information.
+extern const IID kCoreIdentity;
 NodeCore* coreOf(IUnknown* object);
 
 // The node object for `node` of `tree` (made on first use), with one reference for the

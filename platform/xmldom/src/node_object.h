@@ -26,6 +26,11 @@ public:
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** object) override
     {
         if (object == nullptr) return E_POINTER;
+        // The layer's own question (see coreOf): answered without a reference.
+        if (IsEqualIID(riid, kCoreIdentity)) {
+            *object = static_cast<NodeCore*>(this);
+            return S_OK;
+        }
         *object = nullptr;
         if (!offersInterface(riid, offers_)) return E_NOINTERFACE;
         *object = static_cast<Interface*>(this);

@@ -4,6 +4,7 @@
 #include "document_parser.h"
 #include "dom_nodes.h"
 
+#include <libxml/parserInternals.h>
 #include <libxml/xmlsave.h>
 
 namespace xmldom {
@@ -56,31 +57,191 @@ void writeDeclaration(xmlOutputBufferPtr out, xmlNodePtr node, bool dropEncoding
     xmlOutputBufferWriteString(out, "?>");
 }
 
+// Appends text with the escapes libxml2 writes: `attribute` for an attribute's value
+// (quotes and white space other than the blank as references too), else for content.
+// Bytes beyond ASCII stay as they are: the documents' text is UTF-8 and so is the output
+// before any conversion.
+void appendEscaped(std::string& out, const char* text, bool attribute)
+{
+    const char* run = text;
+    for (const char* p = text;; ++p) {
+        const char* escape = nullptr;
+        switch (*p) {
+        case '\0': out.append(run, size_t(p - run)); return;
+        case '&': escape = "&amp;"; break;
+        case '<': escape = "&lt;"; break;
+        case '>': escape = "&gt;"; break;
+        case '\r': escape = "&#13;"; break;
+        case '"': escape = attribute ? "&quot;" : nullptr; break;
+        case '\n': escape = attribute ? "&#10;" : nullptr; break;
+        case '\t': escape = attribute ? "&#9;" : nullptr; break;
+        default: break;
+        }
+        if (escape == nullptr) continue;
+        out.append(run, size_t(p - run));
+        out += escape;
+        run = p + 1;
+    }
+}
+
+void appendName(std::string& out, xmlNodePtr node)
+{
+    if (node->ns != nullptr && node->ns->prefix != nullptr) {
+        out += reinterpret_cast<const char*>(node->ns->prefix);
+        out += ':';
+    }
+    out += reinterpret_cast<const char*>(node->name);
+}
+
 void writeAttribute(xmlOutputBufferPtr out, xmlNodePtr attribute)
 {
-    xmlOutputBufferWriteString(out, qualifiedName(attribute).c_str());
-    std::string escaped = "=\"";
-    for (char c : contentOf(attribute)) {
-        switch (c) {
-        case '&': escaped += "&amp;"; break;
-        case '<': escaped += "&lt;"; break;
-        case '>': escaped += "&gt;"; break;
-        case '"': escaped += "&quot;"; break;
-        case '\n': escaped += "&#10;"; break;
-        case '\r': escaped += "&#13;"; break;
-        case '\t': escaped += "&#9;"; break;
-        default: escaped += c;
+    std::string text = qualifiedName(attribute) + "=\"";
+    appendEscaped(text, contentOf(attribute).c_str(), true);
+    text += '"';
+    xmlOutputBufferWrite(out, int(text.size()), text.data());
+}
+
+// Whether the writer below writes the node itself as libxml2 would (an element without
+// namespace declarations whose attributes hold plain text, a text, a CDATA section, a
+// comment); anything else, and whatever lies below it, is left to libxml2.
+bool writtenDirectly(xmlNodePtr node)
+{
+    switch (node->type) {
+    case XML_TEXT_NODE: return node->name == xmlStringText;
+    case XML_CDATA_SECTION_NODE:
+    case XML_COMMENT_NODE: return true;
+    case XML_ELEMENT_NODE:
+        if (node->nsDef != nullptr) return false;
+        for (xmlAttrPtr a = node->properties; a != nullptr; a = a->next)
+            for (xmlNodePtr c = a->children; c != nullptr; c = c->next)
+                if (c->type != XML_TEXT_NODE) return false;
+        return true;
+    default: return false;
+    }
+}
+
+// Writes a node and its descendants into one buffer, handed to the output in large pieces
+// (where libxml2's own writer hands over every name, quote and escaped run on its own):
+// the same bytes as xmlNodeDumpOutput without formatting, which writes what this writer
+// does not know. Walks the tree without recursion.
+class DirectWriter {
+public:
+    explicit DirectWriter(xmlOutputBufferPtr out) : out_(out) {}
+    ~DirectWriter() { flush(); }
+    DirectWriter(const DirectWriter&) = delete;
+    DirectWriter& operator=(const DirectWriter&) = delete;
+
+    void write(xmlNodePtr top)
+    {
+        for (xmlNodePtr n = top;;) {
+            const bool descend = open(n);
+            if (descend) {
+                n = n->children;
+                continue;
+            }
+            // Up through the parents whose last child this was, closing them.
+            while (n != top && n->next == nullptr) {
+                n = n->parent;
+                close(n);
+            }
+            if (n == top) break;
+            n = n->next;
+        }
+        if (text_.size() >= kFlushAt) flush();
+    }
+
+private:
+    static constexpr size_t kFlushAt = 64 * 1024;
+
+    // Writes the node's start, or the whole node when it has nothing below it to walk;
+    // true when its children come next.
+    bool open(xmlNodePtr n)
+    {
+        if (text_.size() >= kFlushAt) flush();
+        if (!writtenDirectly(n)) {
+            flush();
+            xmlNodeDumpOutput(out_, n->doc, n, 0, 0, "UTF-8");
+            return false;
+        }
+        switch (n->type) {
+        case XML_TEXT_NODE:
+            if (n->content != nullptr) appendEscaped(text_, reinterpret_cast<const char*>(n->content), false);
+            return false;
+        case XML_COMMENT_NODE:
+            if (n->content != nullptr) {
+                text_ += "<!--";
+                text_ += reinterpret_cast<const char*>(n->content);
+                text_ += "-->";
+            }
+            return false;
+        case XML_CDATA_SECTION_NODE: cdata(reinterpret_cast<const char*>(n->content)); return false;
+        default: break;
+        }
+        text_ += '<';
+        appendName(text_, n);
+        for (xmlAttrPtr a = n->properties; a != nullptr; a = a->next) {
+            text_ += ' ';
+            appendName(text_, reinterpret_cast<xmlNodePtr>(a));
+            text_ += "=\"";
+            for (xmlNodePtr c = a->children; c != nullptr; c = c->next)
+                if (c->content != nullptr) appendEscaped(text_, reinterpret_cast<const char*>(c->content), true);
+            text_ += '"';
+        }
+        if (n->children == nullptr) {
+            text_ += "/>";
+            return false;
+        }
+        text_ += '>';
+        return true;
+    }
+
+    void close(xmlNodePtr element)
+    {
+        text_ += "</";
+        appendName(text_, element);
+        text_ += '>';
+    }
+
+    // A section is cut after each "]]" followed by ">", as libxml2 cuts it.
+    void cdata(const char* content)
+    {
+        if (content == nullptr || *content == '\0') {
+            text_ += "<![CDATA[]]>";
+            return;
+        }
+        const char* start = content;
+        const char* end = content;
+        for (; *end != '\0'; ++end)
+            if (end[0] == ']' && end[1] == ']' && end[2] == '>') {
+                end += 2;
+                text_ += "<![CDATA[";
+                text_.append(start, size_t(end - start));
+                text_ += "]]>";
+                start = end;
+            }
+        if (start != end) {
+            text_ += "<![CDATA[";
+            text_.append(start, size_t(end - start));
+            text_ += "]]>";
         }
     }
-    escaped += '"';
-    xmlOutputBufferWriteString(out, escaped.c_str());
-}
+
+    void flush()
+    {
+        if (text_.empty()) return;
+        xmlOutputBufferWrite(out_, int(text_.size()), text_.data());
+        text_.clear();
+    }
+
+    xmlOutputBufferPtr out_;
+    std::string text_;
+};
 
 void writeNode(xmlOutputBufferPtr out, xmlNodePtr node, bool forProperty)
 {
     if (isDeclaration(node)) writeDeclaration(out, node, forProperty);
     else if (node->type == XML_ATTRIBUTE_NODE) writeAttribute(out, node);
-    else xmlNodeDumpOutput(out, node->doc, node, 0, 0, "UTF-8");
+    else DirectWriter(out).write(node);
 }
 
 void writeDocument(xmlOutputBufferPtr out, xmlDocPtr doc, bool forProperty)

@@ -84,35 +84,61 @@ char32_t decodeUtf8(std::string_view s, size_t& at)
 
 } // namespace
 
+namespace {
+
 // Both directions count first and then write into text of the exact size, copying runs
 // of ASCII as they are and decoding only what lies between them.
-std::string utf8FromUtf16(const OLECHAR* text, size_t length)
+void utf8FromUtf16Into(const OLECHAR* text, size_t length, std::string& out)
 {
-    size_t bytes = 0;
-    for (size_t at = 0; at < length;) {
+    // Names and most values are ASCII: copied in one pass, the rest counted and written
+    // below only when a character beyond it turns up.
+    out.resize(length);
+    char* ascii = out.data();
+    size_t copied = 0;
+    while (copied < length && text[copied] < 0x80) {
+        ascii[copied] = char(text[copied]);
+        ++copied;
+    }
+    if (copied == length) return;
+    size_t bytes = copied;
+    for (size_t at = copied; at < length;) {
         const size_t run = asciiPrefix(text + at, length - at);
         bytes += run;
         at += run;
         if (at < length) bytes += utf8Length(decodeUtf16(text, length, at));
     }
-    std::string out(bytes, '\0');
-    char* p = out.data();
-    for (size_t at = 0; at < length;) {
+    out.resize(bytes);
+    char* p = out.data() + copied;
+    for (size_t at = copied; at < length;) {
         const size_t run = asciiPrefix(text + at, length - at);
         for (size_t i = 0; i < run; ++i) p[i] = char(text[at + i]);
         p += run;
         at += run;
         if (at < length) p = putUtf8(p, decodeUtf16(text, length, at));
     }
+}
+
+} // namespace
+
+std::string utf8FromUtf16(const OLECHAR* text, size_t length)
+{
+    std::string out;
+    utf8FromUtf16Into(text, length, out);
     return out;
+}
+
+void utf8FromBstrInto(const OLECHAR* text, std::string& out)
+{
+    size_t length = 0;
+    while (text != nullptr && text[length] != 0) ++length;
+    utf8FromUtf16Into(text, length, out);
 }
 
 std::string utf8FromBstr(const OLECHAR* text)
 {
-    if (text == nullptr) return {};
-    size_t length = 0;
-    while (text[length] != 0) ++length;
-    return utf8FromUtf16(text, length);
+    std::string out;
+    utf8FromBstrInto(text, out);
+    return out;
 }
 
 BSTR bstrFromUtf8(std::string_view utf8)

@@ -15,20 +15,6 @@ protected:
     Ptr<IXMLDOMDocument> document;
 };
 
-void appendTo(IXMLDOMNode* parent, IXMLDOMNode* child)
-{
-    ASSERT_EQ(parent->insertBefore(child, emptyVariant(), nullptr), S_OK);
-}
-
-void setAttribute(IXMLDOMNode* node, const char* name, const std::string& value)
-{
-    Ptr<IXMLDOMElement> element;
-    ASSERT_EQ(node->QueryInterface(IID_IXMLDOMElement, element.outVoid()), S_OK);
-    VARIANT v = stringVariant(value);
-    EXPECT_EQ(element->setAttribute(Bstr(std::string(name)), v), S_OK);
-    VariantClear(&v);
-}
-
 } // namespace
 
 TEST_F(BuildSave, WritesWhatWasBuiltInOrder)

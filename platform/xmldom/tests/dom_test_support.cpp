@@ -149,6 +149,20 @@ void newElement(IXMLDOMDocument* document, const char* name, Ptr<IXMLDOMNode>& e
     ASSERT_EQ(document->createNode(intVariant(NODE_ELEMENT), Bstr(name), nullptr, element.out()), S_OK);
 }
 
+void appendTo(IXMLDOMNode* parent, IXMLDOMNode* child)
+{
+    ASSERT_EQ(parent->insertBefore(child, emptyVariant(), nullptr), S_OK);
+}
+
+void setAttribute(IXMLDOMNode* node, const std::string& name, const std::string& value)
+{
+    Ptr<IXMLDOMElement> element;
+    ASSERT_EQ(node->QueryInterface(IID_IXMLDOMElement, element.outVoid()), S_OK);
+    VARIANT v = stringVariant(value);
+    EXPECT_EQ(element->setAttribute(Bstr(name), v), S_OK);
+    VariantClear(&v);
+}
+
 std::string scratchFolder()
 {
     // Inside the test process's own folder, which goes with the process.

@@ -71,6 +71,11 @@ std::string nameOf(IXMLDOMNode* node);
 // A new element of the document made with createNode (type given as a 32-bit integer).
 void newElement(IXMLDOMDocument* document, const char* name, Ptr<IXMLDOMNode>& element);
 
+// Appends the child (insertBefore with an empty reference, as the system's cursor does).
+void appendTo(IXMLDOMNode* parent, IXMLDOMNode* child);
+// Sets a string attribute of an element node.
+void setAttribute(IXMLDOMNode* node, const std::string& name, const std::string& value);
+
 std::string scratchFolder();
 std::string readBytes(const std::string& path);
 void writeBytes(const std::string& path, const std::string& bytes);

@@ -90,6 +90,25 @@ GridCell::~GridCell()
     releaseFormat(pszPrintf);
 }
 
+void GridCell::Renew()
+{
+    delete pEntries;
+    delete pPattern;
+    releaseFormat(pszPrintf);
+    nFlags = GCF_TEXT;
+    nFormat = *widgetry::DefaultCellFormat() & 0xFFFF;
+    wStyle = 0;
+    pPattern = nullptr;
+    pszPrintf = nullptr;
+    pEntries = nullptr;
+    nEnumIndex = 0;
+    dwData = 0;
+    if (!strText.IsEmpty()) {
+        strText.GetBuffer(0);
+        strText.ReleaseBuffer(0);
+    }
+}
+
 CDataGridWnd::CDataGridWnd() : m_pTitleFont(nullptr), m_nRowHeight(0), m_bBoldTitles(FALSE)
 {
     m_cells.Add(NewCell());
@@ -515,12 +534,41 @@ BOOL CDataGridWnd::OnCellChange(UINT row, UINT col, LPCTSTR lpszText, int index)
 // Rows and columns.
 int CDataGridWnd::AddRows(UINT count, int height)
 {
+    return addRows(count, height, {});
+}
+
+int CDataGridWnd::RenewRows(UINT n)
+{
+    n = WORD(n);
+    const UINT rows = GetRowCount(), cols = GetColCount();
+    if (n == 0 || rows == 0) return SetRowCount(n);
+    // The records of rows 1 to kept - 1 leave the array renewed; the cut to one row then
+    // frees only the others, and the regrowth takes them back in their places.
+    const UINT kept = std::min(n, rows);
+    std::vector<GridCell*> reuse;
+    reuse.reserve(size_t(kept - 1) * cols);
+    for (int i = int(cols); i < int(kept * cols); ++i) {
+        auto* cell = static_cast<GridCell*>(m_cells[i]);
+        cell->Renew();
+        reuse.push_back(cell);
+        m_cells[i] = nullptr;
+    }
+    SetRowCount(1);
+    return n > 1 ? addRows(n - 1, 0, reuse) : GetRowCount();
+}
+
+int CDataGridWnd::addRows(UINT count, int height, const std::vector<GridCell*>& reuse)
+{
     UINT rows = GetRowCount(), cols = GetColCount();
     count = std::min<UINT>(count, 0xFFFFu - rows);
     // The cells' array grows once, not by a step of at most 1,024 cells at a time.
     const int first = int(m_cells.GetSize());
     m_cells.SetSize(first + int(count * cols));
-    for (int i = first; i < int(m_cells.GetSize()); ++i) m_cells[i] = NewCell();
+    size_t reused = 0;
+    for (int i = first; i < int(m_cells.GetSize()); ++i)
+        m_cells[i] = reused < reuse.size() ? reuse[reused++] : NewCell();
+    // Records not taken back (none when the count is regrown to what was kept) are freed.
+    for (; reused < reuse.size(); ++reused) delete reuse[reused];
     CGridWnd::SetRowCount(rows + count);
     if ((WORD(height) != 0 || m_nRowHeight) && m_pView != nullptr) {
         // The new rows take their height first and the layout follows once.

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <tuple>
 
 #include "grid_wnd_fixture.h"
 
@@ -188,6 +189,43 @@ TEST_F(DataGridTest, RowCountCutsAndAddsRowsTogether)
     grid.m_pView->GetScrollRange(SB_VERT, &lo, &hi);
     EXPECT_EQ(hi, int(grid.m_pView->m_nFirstScrollRow) + 300 - int(grid.m_pView->m_nFixedRows) -
                       int(grid.m_pView->m_nRowsOnLastPage));
+}
+
+// A refill's renewal of the rows: whatever a cell held (a kind, a pattern, an enumeration,
+// a caller's value, a spilling style, a text), every row below the titles' reads as a new
+// row's, whether the count shrinks, stays or grows; the titles' row keeps its texts.
+TEST_F(DataGridTest, RenewedRowsAreAsNewWhateverTheCount)
+{
+    auto cellState = [](const GridCell& c) {
+        return std::make_tuple(c.nFlags, c.nFormat, c.wStyle, std::string(LPCSTR(c.strText)), c.pPattern == nullptr,
+                               c.pszPrintf == nullptr, c.pEntries == nullptr, c.nEnumIndex, c.dwData);
+    };
+    const GridCell fresh;
+    for (UINT renewed : {2u, 6u, 9u}) {
+        SCOPED_TRACE(renewed);
+        make(6, 3);
+        grid.SetCellText(0, 1, "Title", FALSE);
+        CStringArray entries;
+        entries.Add("one");
+        entries.Add("two");
+        for (UINT r = 1; r < 6; ++r) {
+            ASSERT_TRUE(grid.SetCellType(r, 0, GCF_REAL, DT_LEFT, "x.xxx", FALSE));
+            grid.SetCellText(r, 0, "2.5", FALSE);
+            ASSERT_TRUE(grid.SetCellEnum(r, 1, &entries, 1, FALSE));
+            ASSERT_TRUE(grid.SetCellData(r, 2, 77));
+            grid.SetCellStyle(r, 2, 1);
+            grid.SetCellText(r, 2, "a long text kept somewhere", FALSE);
+        }
+        EXPECT_EQ(grid.RenewRows(renewed), int(renewed));
+        ASSERT_EQ(grid.m_cells.GetSize(), int(renewed * 3));
+        EXPECT_EQ(text(grid, 0, 1), CString("Title"));
+        for (UINT r = 1; r < renewed; ++r)
+            for (UINT c = 0; c < 3; ++c) EXPECT_EQ(cellState(*grid.Cell(r, c)), cellState(fresh)) << r << "," << c;
+        // A renewed cell takes a new text and kind like a new one.
+        ASSERT_TRUE(grid.SetCellType(1, 0, GCF_INTEGER, DT_RIGHT, nullptr, FALSE));
+        grid.SetCellText(1, 0, "12abc", FALSE);
+        EXPECT_EQ(text(grid, 1, 0), CString("12"));
+    }
 }
 
 TEST_F(DataGridTest, SetFontMakesTheBoldTitleFontAndRowHeight)

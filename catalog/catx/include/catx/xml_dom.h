@@ -34,6 +34,10 @@ public:
 
     void AddRootElement(LPCSTR name);
     void AddElement(LPCSTR name);
+    // Appends a child element to the current node and makes it current (the node object
+    // made for it stays the cursor's: no second one is looked up). The node left is held
+    // until GoParent comes back to it, so that its object is found again, not made anew.
+    void AppendElement(LPCSTR name);
     void InsertElementBefore(LPCSTR name);
     void AddComment(LPCSTR text);
     void AddCData(LPCSTR text);
@@ -64,6 +68,9 @@ public:
     LONG CountElements(LPCSTR tagName);
 
 protected:
+    // Releases the nodes AppendElement left held (before the document goes).
+    void releaseHeld();
+
     IXMLDOMDocument* m_pDocument;
     IXMLDOMNode* m_pCurrent;
 
@@ -74,4 +81,10 @@ private:
     void appendToCurrent(IXMLDOMNode* node);
     void insertBeforeCurrent(IXMLDOMNode* node);
     void addInstruction(LPCSTR target, LPCSTR data);
+
+    // The elements AppendElement stepped down from, innermost last; deeper nesting than
+    // this holds no more.
+    static constexpr int kHeldDepth = 32;
+    IXMLDOMNode* m_held[kHeldDepth] = {};
+    int m_heldCount = 0;
 };

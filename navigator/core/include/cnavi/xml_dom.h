@@ -44,6 +44,7 @@ public:
     void CreateRoot(LPCSTR name) { AddRootElement(name); }
 
     using ::CXmlDom::AddElement;
+    using ::CXmlDom::AppendElement;
     using ::CXmlDom::InsertElementBefore;
     using ::CXmlDom::AddComment;
     using ::CXmlDom::AddCData;

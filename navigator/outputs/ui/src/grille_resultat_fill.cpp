@@ -150,9 +150,9 @@ void CGrilleResultat::Remplir()
     if (list == nullptr) {
         SetRowCount(1);
     } else {
-        // Every row is made anew, so no cell keeps a kind or text of the row before.
-        SetRowCount(1);
-        SetRowCount(UINT(list->GetCount()) + 1);
+        // Every row is made anew, so no cell keeps a kind or text of the row before; the
+        // records are renewed in place, their texts keeping room for the new ones.
+        RenewRows(UINT(list->GetCount()) + 1);
         const int lineHeight = textLineHeight();
         RowTexts texts;
         for (int i = 0; i < list->GetCount(); ++i) fillRow(UINT(i + 1), *list->GetAt(i), lineHeight, texts);

@@ -39,19 +39,26 @@ CString settingText(const CString& file, LPCSTR key)
     return value.Left(kAttributeLength);
 }
 
-std::string readWhole(LPCSTR path)
+// Puts the header in the comment's place at the start of the saved file, without truncating
+// it: both have the same length, so the rest stays as the DOM wrote it. False when the file
+// cannot be reopened or does not begin with the comment.
+bool headerOverComment(LPCSTR path, const HeaderForm& form)
 {
-    std::string bytes;
+    const std::string comment = std::string("<!--") + form.comment + "-->";
     CFile file;
-    if (!file.Open(path, CFile::modeRead | CFile::typeBinary)) return bytes;
+    if (!file.Open(path, CFile::modeReadWrite | CFile::typeBinary)) return false;
     try {
-        bytes.resize(file.GetLength());
-        if (!bytes.empty()) bytes.resize(file.Read(bytes.data(), UINT(bytes.size())));
+        std::string first(comment.size(), '\0');
+        if (file.Read(first.data(), UINT(first.size())) != first.size() || first != comment) return false;
+        file.SeekToBegin();
+        file.Write(form.header, UINT(std::strlen(form.header)));
+        file.Close();
     } catch (CException* e) {
         e->Delete();
-        bytes.clear();
+        file.Abort();
+        return false;
     }
-    return bytes;
+    return true;
 }
 
 bool writeWhole(LPCSTR path, const char* bytes, size_t size)
@@ -67,14 +74,6 @@ bool writeWhole(LPCSTR path, const char* bytes, size_t size)
         return false;
     }
     return true;
-}
-
-// A unique name beside `path` for a file the export writes and removes.
-CString besidePath(LPCSTR path)
-{
-    CString aside;
-    aside.Format("%s.%lu.%p.tmp", path, ::GetCurrentProcessId(), static_cast<const void*>(&aside));
-    return aside;
 }
 
 // The UTF-16 text in Windows-1252; characters the code page lacks become "?".
@@ -157,7 +156,6 @@ int CGrilleResultat::ExportXml(const char* path)
                      MB_OK | MB_ICONSTOP);
         return 0;
     };
-    const CString aside = besidePath(path);
     {
         CXmlDom dom;
         if (!dom.Create()) return fail();
@@ -172,23 +170,15 @@ int CGrilleResultat::ExportXml(const char* path)
         dom.SetAttribute("sourceSoftware", LPCSTR(settingText(m_strIniFile, "SOURCESOFTWARE")));
         dom.GoNextSibling();
         for (int i = 0; i < list->GetCount(); ++i) {
-            dom.AddElement("productGroup");
-            dom.GoLastChild();
+            dom.AppendElement("productGroup");
             list->GetAt(i)->GetRequete()->WriteProductXml(&dom, nullptr, nullptr, "", WORD(i));
             dom.GoParent();
         }
-        if (FAILED(dom.Save(aside))) {
-            ::DeleteFile(aside);
-            return fail();
-        }
+        // The DOM writes the file aside and renames it over the path once it is whole.
+        if (FAILED(dom.Save(path))) return fail();
     }
-    std::string saved = readWhole(aside);
-    ::DeleteFile(aside);
     // The header takes the comment's place byte for byte, and only when the comment is there.
-    const std::string comment = std::string("<!--") + form.comment + "-->";
-    if (saved.compare(0, comment.size(), comment) != 0) return fail();
-    saved.replace(0, comment.size(), form.header);
-    if (!writeWhole(path, saved.data(), saved.size())) return fail();
+    if (!headerOverComment(path, form)) return fail();
     return 1;
 }
 

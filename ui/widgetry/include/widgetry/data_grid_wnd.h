@@ -5,11 +5,15 @@
 
 #include "widgetry/grid_wnd.h"
 
+#include <vector>
+
 struct BUSPLAN_EXPORT GridCell {
     GridCell();
     ~GridCell();
     GridCell(const GridCell&) = delete;
     GridCell& operator=(const GridCell&) = delete;
+    // Back to the state of a new cell; the text keeps its room for the next one.
+    void Renew();
 
     DWORD nFlags;            // cell edit flags (kind in bits 0-3, GCF_ENUM, GCF_LISTONLY, GCF_DIALOG)
     DWORD nFormat;           // DrawText format, 0 to 0xFFFF
@@ -69,6 +73,11 @@ public:
     void DrawCellText(CDC* pDC, UINT row, UINT col, RECT* pRect, LPCTSTR lpszText) override;
     BOOL OnCellChange(UINT row, UINT col, LPCTSTR lpszText, int index) override;
     void GetEnumText(UINT row, UINT col, int index, CString& rText) override;
+    // The count becomes n and every row below the titles' is as new, as SetRowCount(1)
+    // then SetRowCount(n) make them; the records of the rows kept between the two counts
+    // are renewed in place instead of freed and made again, their texts keeping their room.
+    // A grid refilled whole takes its rows this way.
+    int RenewRows(UINT n);
     // Appended operations.
     virtual int AddRows(UINT count, int height);
     virtual int AddColumns(UINT count, int width);
@@ -87,6 +96,8 @@ public:
 
 private:
     GridCell* NewCell() const;
+    // AddRows, the new rows' records taken from `reuse` (in order) before new ones are made.
+    int addRows(UINT count, int height, const std::vector<GridCell*>& reuse);
     void Redraw(UINT row, UINT col, BOOL bRedraw);
     void RedrawIfCurrent(UINT row, UINT col, BOOL bRedraw);
 };
