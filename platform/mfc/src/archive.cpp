@@ -220,6 +220,14 @@ void CArchive::SetLoadParams(UINT nGrowBy) { m_loadArray.reserve(nGrowBy); }
 CArchive& operator<<(CArchive& ar, const CString& string)
 {
     DWORD length = DWORD(string.GetLength());
+    // A short text that fits the buffer: its length byte and characters copied in place.
+    if (length < 255 && ar.IsStoring() && ar.m_pFile != NULL &&
+        UINT(ar.m_lpBufStart + ar.m_nBufSize - ar.m_lpBufCur) > length) {
+        *ar.m_lpBufCur = BYTE(length);
+        memcpy(ar.m_lpBufCur + 1, string.m_pchData, length);
+        ar.m_lpBufCur += 1 + length;
+        return ar;
+    }
     if (length < 255) {
         ar << BYTE(length);
     } else if (length < 0xFFFE) {
@@ -311,6 +319,12 @@ CArchive& operator>>(CArchive& ar, CString& string)
     if (wide && length > textPiece / 2 && !fileHolds(ar, 2 * length))
         AfxThrowArchiveException(CArchiveException::endOfFile, ar.m_strFileName);
     if (!wide) {
+        // A text the buffer holds is copied from it at once.
+        if (UINT(ar.m_lpBufMax - ar.m_lpBufCur) >= length) {
+            string.assign(reinterpret_cast<const char*>(ar.m_lpBufCur), int(length));
+            ar.m_lpBufCur += length;
+            return ar;
+        }
         readCharacters(ar, string, length);
         return ar;
     }
