@@ -12,8 +12,8 @@ CArchive::CArchive(CFile* pFile, UINT nMode, int nBufSize, void* lpBuf)
     // Below 128 bytes the buffer would be refilled for almost every field.
     m_nBufSize = nBufSize < 128 ? 128 : UINT(nBufSize);
     if (lpBuf == NULL || nBufSize < 128) {
-        m_ownBuffer.resize(m_nBufSize);
-        m_lpBufStart = m_ownBuffer.data();
+        m_ownBuffer.reset(new BYTE[m_nBufSize]);
+        m_lpBufStart = m_ownBuffer.get();
     } else {
         m_lpBufStart = static_cast<BYTE*>(lpBuf);
     }

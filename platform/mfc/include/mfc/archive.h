@@ -153,7 +153,7 @@ protected:
 
     UINT m_nMode;
     CFile* m_pFile;
-    std::vector<BYTE> m_ownBuffer;
+    std::unique_ptr<BYTE[]> m_ownBuffer;   // not cleared: only what was read or written is used
     BYTE* m_lpBufStart;
     BYTE* m_lpBufMax;
     BYTE* m_lpBufCur;
