@@ -159,10 +159,11 @@ void CRegistreNomsFonc::ReprendreNomsLiberes(const CMapNomsFonc& names) {
 }
 
 void CRegistreNomsFonc::LibererTout() {
+    const size_t inUse = size_t(m_mapUtilises.GetCount());
     std::vector<CString> names;
-    names.reserve(size_t(m_mapUtilises.GetCount()));
+    names.reserve(inUse);
     // The released names' index grows once, to what it will hold.
-    m_mapLiberes.Reserve(size_t(m_mapLiberes.GetCount()) + names.capacity());
+    m_mapLiberes.Reserve(size_t(m_mapLiberes.GetCount()) + inUse);
     POSITION position = m_mapUtilises.GetStartPosition();
     while (position) {
         CString name;
