@@ -5,6 +5,7 @@
 
 #include <afxcoll.h>
 
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -71,6 +72,29 @@ void BM_ProjectWriteAndRead(benchmark::State& state) {
     state.SetComplexityN(n);
 }
 BENCHMARK(BM_ProjectWriteAndRead)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity();
+
+// The floor of BM_ProjectWriteAndRead's growth: the functional names of n objects through
+// plain hash maps sized from the count, moved as a project's reading moves them (into the
+// map of names in use, each released into a second map, then each taken back), every name a
+// string of its own and every record an allocation. What memory traffic alone makes of n
+// names: at 100,000 the maps and their nodes no longer fit the caches, and this grows
+// faster than n the same way the project's reading does.
+void BM_ProjectNamesHashFloor(benchmark::State& state) {
+    const int n = int(state.range(0));
+    std::vector<std::string> names;
+    for (int i = 0; i < n; ++i) names.push_back("M" + std::to_string(i));
+    for (auto _ : state) {
+        std::unordered_map<std::string, std::unique_ptr<int>> used, released;
+        used.reserve(size_t(n));
+        released.reserve(size_t(n));
+        for (const std::string& name : names) used.emplace(name, std::make_unique<int>(0));
+        for (const std::string& name : names) released.insert(used.extract(name));
+        for (const std::string& name : names) used.insert(released.extract(name));
+        benchmark::DoNotOptimize(used.size());
+    }
+    state.SetComplexityN(n);
+}
+BENCHMARK(BM_ProjectNamesHashFloor)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity();
 
 // The document's properties as a project file holds them: n names with their values,
 // written once; each round reads them into the document's map. The floors read the same

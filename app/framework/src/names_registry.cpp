@@ -39,16 +39,14 @@ void deleteRecords(CMapNomsFonc& map) {
 BOOL CRegistreNomsFonc::ReserverNomFonc(LPCTSTR name, CBasicData* owner) {
     if (!name || !*name) return FALSE;
     if (CInfoNomFonc* used = recordOf(m_mapUtilises, name)) return used->m_pProprietaire == owner;
-    CInfoNomFonc* record = recordOf(m_mapLiberes, name);
-    if (record) {
-        m_mapLiberes.RemoveKey(name);
+    if (CInfoNomFonc* record = recordOf(m_mapLiberes, name)) {
         record->m_pProprietaire = owner;
-    } else {
-        CString description;
-        if (owner) owner->GetDescription(description, 0);
-        record = new CInfoNomFonc("0", description, owner);
+        m_mapLiberes.MoveKeyTo(name, m_mapUtilises);
+        return TRUE;
     }
-    m_mapUtilises.SetAt(name, record);
+    CString description;
+    if (owner) owner->GetDescription(description, 0);
+    m_mapUtilises.SetAt(name, new CInfoNomFonc("0", description, owner));
     return TRUE;
 }
 
@@ -62,11 +60,11 @@ BOOL CRegistreNomsFonc::LibererNomFonc(LPCTSTR name) {
     if (!name) return FALSE;
     CInfoNomFonc* record = recordOf(m_mapUtilises, name);
     if (!record) return FALSE;
-    m_mapUtilises.RemoveKey(name);
     record->m_pProprietaire = nullptr;
     // A name is in one map only; a stale record of the same name gives way.
-    if (CInfoNomFonc* old = recordOf(m_mapLiberes, name)) delete old;
-    m_mapLiberes.SetAt(name, record);
+    CObject* stale = nullptr;
+    m_mapUtilises.MoveKeyTo(name, m_mapLiberes, &stale);
+    delete stale;
     return TRUE;
 }
 
@@ -161,15 +159,19 @@ void CRegistreNomsFonc::ReprendreNomsLiberes(const CMapNomsFonc& names) {
 }
 
 void CRegistreNomsFonc::LibererTout() {
+    const size_t inUse = size_t(m_mapUtilises.GetCount());
+    std::vector<CString> names;
+    names.reserve(inUse);
+    // The released names' index grows once, to what it will hold.
+    m_mapLiberes.Reserve(size_t(m_mapLiberes.GetCount()) + inUse);
     POSITION position = m_mapUtilises.GetStartPosition();
-    CStringArray names;
     while (position) {
         CString name;
         CObject* record = nullptr;
         m_mapUtilises.GetNextAssoc(position, name, record);
-        names.Add(name);
+        names.push_back(std::move(name));
     }
-    for (int i = 0; i < names.GetSize(); ++i) LibererNomFonc(names[i]);
+    for (const CString& name : names) LibererNomFonc(name);
 }
 
 void CRegistreNomsFonc::Vider() {

@@ -81,16 +81,18 @@ void writeNames(CArchive& ar, const CMapNomsFonc& names) {
 
 void readNames(CArchive& ar, CMapNomsFonc& names, RetiredObjects& retired) {
     DWORD count = ar.ReadCount();
+    names.ReserveRead(count);
     for (DWORD i = 0; i < count; ++i) {
         CString name;
         ar >> name;
         auto* record = static_cast<CInfoNomFonc*>(framework::ReadOwnedObject(ar, RUNTIME_CLASS(CInfoNomFonc)));
         CObject* previous = nullptr;
-        if (names.Lookup(name, previous)) retired.retire(previous);
-        if (record)
-            names.SetAtListed(name, record);
-        else
+        if (record) {
+            if (names.SetAtListed(name, record, &previous)) retired.retire(previous);
+        } else if (names.Lookup(name, previous)) {
+            retired.retire(previous);
             names.RemoveKey(name);
+        }
     }
 }
 
@@ -180,11 +182,9 @@ void CMapProprietes::Serialize(CArchive& ar) {
         return;
     }
     // The names keep the file's order; a name given twice keeps its last value, in the
-    // place of its first. The count sizes
-    // the index, up to what a file of a few megabytes may hold (a false count is found
-    // out at the end of the data).
+    // place of its first.
     DWORD count = ar.ReadCount();
-    Reserve(std::min<DWORD>(count, 1u << 20));
+    ReserveRead(count);
     for (; count > 0; --count) {
         CString name, value;
         ar >> name >> value;

@@ -2,7 +2,10 @@
 // the questions asked before objects are deleted, and the registry rebuilt from trees.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "fake_network.h"
 #include "framework/dialog_ids.h"
@@ -177,6 +180,53 @@ TEST_F(NamesRegistry, QuestionsBeforeDeletingAskUntilAForAllAnswer) {
         EXPECT_EQ(liberes.GetCount(), int(c.releasedNames.size()));
         for (const char* name : c.releasedNames) EXPECT_NE(released(name), nullptr) << name;
     }
+}
+
+// A map's entries in its listing order.
+std::vector<std::pair<std::string, CObject*>> listing(const CMapNomsFonc& map) {
+    std::vector<std::pair<std::string, CObject*>> entries;
+    POSITION position = map.GetStartPosition();
+    while (position) {
+        CString name;
+        CObject* record = nullptr;
+        map.GetNextAssoc(position, name, record);
+        entries.emplace_back(LPCTSTR(name), record);
+    }
+    return entries;
+}
+
+TEST(NameMaps, MovingANameListsBothMapsAsRemovingItAndSettingItThere) {
+    // 40 names over the 17 buckets; the other map holds every third of them already.
+    std::vector<std::unique_ptr<CInfoNomFonc>> records;
+    for (int i = 0; i < 80; ++i) records.push_back(std::make_unique<CInfoNomFonc>());
+    CMapNomsFonc from, to, fromAsBefore, toAsBefore;
+    auto name = [](int i) { return "N" + std::to_string(i); };
+    for (int i = 0; i < 40; ++i) {
+        from.SetAt(name(i).c_str(), records[size_t(i)].get());
+        fromAsBefore.SetAt(name(i).c_str(), records[size_t(i)].get());
+        if (i % 3 != 0) continue;
+        to.SetAt(name(i).c_str(), records[size_t(40 + i)].get());
+        toAsBefore.SetAt(name(i).c_str(), records[size_t(40 + i)].get());
+    }
+    for (int step = 0; step < 40; ++step) {
+        const std::string moved = name(step * 7 % 40);
+        CObject* replaced = nullptr;
+        ASSERT_TRUE(from.MoveKeyTo(moved.c_str(), to, &replaced)) << moved;
+        CObject *value = nullptr, *held = nullptr;
+        fromAsBefore.Lookup(moved.c_str(), value);
+        toAsBefore.Lookup(moved.c_str(), held);
+        fromAsBefore.RemoveKey(moved.c_str());
+        toAsBefore.SetAt(moved.c_str(), value);
+        EXPECT_EQ(replaced, held) << moved;
+        ASSERT_EQ(listing(from), listing(fromAsBefore)) << moved;
+        ASSERT_EQ(listing(to), listing(toAsBefore)) << moved;
+        CObject* found = nullptr;
+        EXPECT_TRUE(to.Lookup(moved.c_str(), found) && found == value) << moved;
+        EXPECT_FALSE(from.Lookup(moved.c_str(), found)) << moved;
+    }
+    EXPECT_EQ(from.GetCount(), 0);
+    EXPECT_EQ(to.GetCount(), 40);
+    EXPECT_FALSE(from.MoveKeyTo("N1", to)) << "a name the map does not hold";
 }
 
 TEST(InfoNomFonc, StoresItsDescriptionOnly) {

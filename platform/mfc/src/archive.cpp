@@ -12,8 +12,8 @@ CArchive::CArchive(CFile* pFile, UINT nMode, int nBufSize, void* lpBuf)
     // Below 128 bytes the buffer would be refilled for almost every field.
     m_nBufSize = nBufSize < 128 ? 128 : UINT(nBufSize);
     if (lpBuf == NULL || nBufSize < 128) {
-        m_ownBuffer.resize(m_nBufSize);
-        m_lpBufStart = m_ownBuffer.data();
+        m_ownBuffer.reset(new BYTE[m_nBufSize]);
+        m_lpBufStart = m_ownBuffer.get();
     } else {
         m_lpBufStart = static_cast<BYTE*>(lpBuf);
     }
@@ -220,6 +220,14 @@ void CArchive::SetLoadParams(UINT nGrowBy) { m_loadArray.reserve(nGrowBy); }
 CArchive& operator<<(CArchive& ar, const CString& string)
 {
     DWORD length = DWORD(string.GetLength());
+    // A short text that fits the buffer: its length byte and characters copied in place.
+    if (length < 255 && ar.IsStoring() && ar.m_pFile != NULL &&
+        UINT(ar.m_lpBufStart + ar.m_nBufSize - ar.m_lpBufCur) > length) {
+        *ar.m_lpBufCur = BYTE(length);
+        memcpy(ar.m_lpBufCur + 1, string.m_pchData, length);
+        ar.m_lpBufCur += 1 + length;
+        return ar;
+    }
     if (length < 255) {
         ar << BYTE(length);
     } else if (length < 0xFFFE) {
@@ -311,6 +319,12 @@ CArchive& operator>>(CArchive& ar, CString& string)
     if (wide && length > textPiece / 2 && !fileHolds(ar, 2 * length))
         AfxThrowArchiveException(CArchiveException::endOfFile, ar.m_strFileName);
     if (!wide) {
+        // A text the buffer holds is copied from it at once.
+        if (UINT(ar.m_lpBufMax - ar.m_lpBufCur) >= length) {
+            string.assign(reinterpret_cast<const char*>(ar.m_lpBufCur), int(length));
+            ar.m_lpBufCur += length;
+            return ar;
+        }
         readCharacters(ar, string, length);
         return ar;
     }

@@ -132,13 +132,10 @@ CRuntimeClass* CArchive::ReadClass(const CRuntimeClass* pClassRefRequested, UINT
         pClassRef = CRuntimeClass::Load(*this, &nSchema);
         if (pClassRef == NULL || pClassRef->m_pfnCreateObject == NULL || pClassRef->m_wSchema == 0xFFFF)
             AfxThrowArchiveException(CArchiveException::badClass, m_strFileName);
-        if ((pClassRef->m_wSchema & ~VERSIONABLE_SCHEMA) != nSchema) {
-            if ((pClassRef->m_wSchema & VERSIONABLE_SCHEMA) == 0)
-                AfxThrowArchiveException(CArchiveException::badSchema, m_strFileName);
-            m_loadedSchemas[pClassRef] = nSchema;
-        }
+        if ((pClassRef->m_wSchema & ~VERSIONABLE_SCHEMA) != nSchema && (pClassRef->m_wSchema & VERSIONABLE_SCHEMA) == 0)
+            AfxThrowArchiveException(CArchiveException::badSchema, m_strFileName);
         checkMapCount();
-        m_loadArray.push_back({LoadEntry::classEntry, pClassRef});
+        m_loadArray.push_back({LoadEntry::classEntry, pClassRef, false, WORD(nSchema)});
         ++m_nMapCount;
     } else {
         DWORD nClassIndex = obTag & ~dwBigClassTag;
@@ -146,9 +143,7 @@ CRuntimeClass* CArchive::ReadClass(const CRuntimeClass* pClassRefRequested, UINT
             m_loadArray[nClassIndex].kind != LoadEntry::classEntry)
             AfxThrowArchiveException(CArchiveException::badIndex, m_strFileName);
         pClassRef = static_cast<CRuntimeClass*>(m_loadArray[nClassIndex].p);
-        auto versioned = m_loadedSchemas.find(pClassRef);
-        nSchema = versioned != m_loadedSchemas.end() ? versioned->second
-                                                     : (pClassRef->m_wSchema & ~VERSIONABLE_SCHEMA);
+        nSchema = m_loadArray[nClassIndex].schema;
     }
 
     if (pClassRefRequested != NULL && !pClassRef->IsDerivedFrom(pClassRefRequested))

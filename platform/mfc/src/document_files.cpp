@@ -24,6 +24,12 @@ void CDocument::ReleaseFile(CFile* pFile, BOOL bAbort)
     delete pFile;
 }
 
+namespace {
+// The archive's buffer for a document's file: a project of some ten kilobytes is read and
+// written with one call each instead of one for every four kilobytes.
+const int kDocumentBufferSize = 65536;
+} // namespace
+
 BOOL CDocument::OnOpenDocument(LPCTSTR lpszPathName)
 {
     CFileException fe;
@@ -35,7 +41,7 @@ BOOL CDocument::OnOpenDocument(LPCTSTR lpszPathName)
     DeleteContents();
     SetModifiedFlag();  // dirty while the contents are incomplete
     try {
-        CArchive loadArchive(pFile, CArchive::load | CArchive::bNoFlushOnDelete);
+        CArchive loadArchive(pFile, CArchive::load | CArchive::bNoFlushOnDelete, kDocumentBufferSize);
         loadArchive.m_pDocument = this;
         CWaitCursor wait;
         if (pFile->GetLength() != 0) Serialize(loadArchive);
@@ -62,7 +68,7 @@ BOOL CDocument::OnSaveDocument(LPCTSTR lpszPathName)
         return FALSE;
     }
     try {
-        CArchive saveArchive(pFile, CArchive::store | CArchive::bNoFlushOnDelete);
+        CArchive saveArchive(pFile, CArchive::store | CArchive::bNoFlushOnDelete, kDocumentBufferSize);
         saveArchive.m_pDocument = this;
         CWaitCursor wait;
         Serialize(saveArchive);

@@ -321,11 +321,21 @@ TEST(ArchiveObjects, EveryBackReferenceFindsItsObjectAmongNeighbours)
 
 TEST(ArchiveObjects, VersionableSchemaIsReported)
 {
-    Bytes bytes = {0xFF, 0xFF, 0x01, 0x00, 0x09, 0x00, 'V', 'e', 'r', 's', 'i', 'o', 'n', 'e', 'd'};
-    CObject* p = nullptr;
-    ASSERT_EQ(loadCause(bytes, [&](CArchive& ar) { p = ar.ReadObject(NULL); }), -1);
-    EXPECT_EQ(((Versioned*)p)->seenSchema, 1u);
-    delete p;
+    // Class 1 stored at version 1 (its object is 2), then object 3 of class 1, then a second
+    // record of the same class at version 2 (class 4, object 5) and object 6 of class 1
+    // again: each object sees the version of the record its tag names.
+    Bytes bytes = {0xFF, 0xFF, 0x01, 0x00, 0x09, 0x00, 'V', 'e', 'r', 's', 'i', 'o', 'n', 'e', 'd',
+                   0x01, 0x80,
+                   0xFF, 0xFF, 0x02, 0x00, 0x09, 0x00, 'V', 'e', 'r', 's', 'i', 'o', 'n', 'e', 'd',
+                   0x01, 0x80};
+    CObject* read[4] = {};
+    ASSERT_EQ(loadCause(bytes, [&](CArchive& ar) { ar >> read[0] >> read[1] >> read[2] >> read[3]; }), -1);
+    const UINT want[4] = {1, 1, 2, 1};
+    for (int i = 0; i < 4; ++i) {
+        ASSERT_NE(read[i], nullptr) << i;
+        EXPECT_EQ(((Versioned*)read[i])->seenSchema, want[i]) << i;
+        delete read[i];
+    }
 }
 
 TEST(ArchiveObjects, SerializeClassGivesTheBaseItsStoredVersion)

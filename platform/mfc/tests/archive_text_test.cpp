@@ -91,4 +91,28 @@ TEST(ArchiveTexts, LongTextsReadWhole) {
     }
 }
 
+TEST(ArchiveTexts, TextsAroundTheBuffersEndReadWhole) {
+    // Lengths in the one-byte and the 16-bit forms, through the smallest buffer: texts lie
+    // wholly in it, across its end and longer than it.
+    std::vector<std::string> texts;
+    for (int i = 0; i < 600; ++i) texts.push_back(std::string(size_t(i * 7 % 301), char('a' + i % 26)));
+    CMemFile file;
+    {
+        CArchive ar(&file, CArchive::store, 128);
+        for (const std::string& text : texts) ar << CString(text.c_str());
+        ar << BYTE('!');
+    }
+    file.SeekToBegin();
+    CArchive ar(&file, CArchive::load, 128);
+    CString text = "what was there before";
+    for (size_t i = 0; i < texts.size(); ++i) {
+        ar >> text;
+        ASSERT_EQ(std::string(LPCTSTR(text)), texts[i]) << i;
+        ASSERT_EQ(text.GetLength(), int(texts[i].size())) << i;
+    }
+    BYTE after = 0;
+    ar >> after;
+    EXPECT_EQ(after, '!');
+}
+
 } // namespace

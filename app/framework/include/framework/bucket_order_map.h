@@ -61,41 +61,61 @@ public:
         auto found = index_.find(Key::indexed(key));
         if (found != index_.end()) return found->value;
         const Entry& entry = *index_.emplace(key).first;
-        entry.next = heads_[entry.bucket];
-        if (entry.next) entry.next->previous = &entry;
-        heads_[entry.bucket] = &entry;
-        if (!entry.next) tails_[entry.bucket] = &entry;
+        linkAtHead(entry);
         return entry.value;
     }
 
     // Room in the index for `count` entries, so that reading a map of a known size does
     // not grow it again and again.
     void Reserve(size_t count) { index_.reserve(count); }
+    // Room for the count a file gives, up to what a file of a few megabytes may hold (a
+    // false count is found out at the end of the data, not at the allocator).
+    void ReserveRead(DWORD count) { index_.reserve(count < kMostReadAtOnce ? count : kMostReadAtOnce); }
     void SetAt(Argument key, const Value& value) { (*this)[key] = value; }
 
     // The value of a key read from a listing of the map (a file's), in the listing's order:
     // a new key goes to the tail of its bucket, so that the map lists its entries in the
     // order they were read, and a map read and written again writes the same listing. A
     // key given twice keeps its place and takes the later value.
-    void SetAtListed(Argument key, const Value& value) {
+    // When the key was there already: TRUE, and its value until now in *previous if asked.
+    BOOL SetAtListed(Argument key, const Value& value, Value* previous = nullptr) {
         auto found = index_.find(Key::indexed(key));
         if (found != index_.end()) {
+            if (previous) *previous = found->value;
             found->value = value;
-            return;
+            return TRUE;
         }
         const Entry& entry = *index_.emplace(key).first;
         entry.value = value;
         entry.previous = tails_[entry.bucket];
         (entry.previous ? entry.previous->next : heads_[entry.bucket]) = &entry;
         tails_[entry.bucket] = &entry;
+        return FALSE;
+    }
+
+    // The key and its value leave this map for `other`, as `other.SetAt(key, value)` after
+    // `RemoveKey(key)` would have them: a key `other` holds takes the value in its place
+    // (the value it had given in *replaced if asked), else the entry itself moves to the
+    // head of its bucket there, without a new allocation. FALSE when the key is not here.
+    BOOL MoveKeyTo(Argument key, BucketOrderMap& other, Value* replaced = nullptr) {
+        auto found = index_.find(Key::indexed(key));
+        if (found == index_.end()) return FALSE;
+        unlink(*found);
+        auto there = other.index_.find(Key::indexed(key));
+        if (there != other.index_.end()) {
+            if (replaced) *replaced = there->value;
+            there->value = found->value;
+            index_.erase(found);
+            return TRUE;
+        }
+        other.linkAtHead(*other.index_.insert(index_.extract(found)).position);
+        return TRUE;
     }
 
     BOOL RemoveKey(Argument key) {
         auto found = index_.find(Key::indexed(key));
         if (found == index_.end()) return FALSE;
-        const Entry& entry = *found;
-        (entry.previous ? entry.previous->next : heads_[entry.bucket]) = entry.next;
-        (entry.next ? entry.next->previous : tails_[entry.bucket]) = entry.previous;
+        unlink(*found);
         index_.erase(found);
         return TRUE;
     }
@@ -117,6 +137,7 @@ public:
 
 private:
     static constexpr UINT kBuckets = 17;
+    static constexpr DWORD kMostReadAtOnce = 1u << 20;
 
     // An entry lives in the index's own node: one allocation a key, and a lookup lands on
     // the entry itself. A project of 100,000 names made two allocations a name and walked
@@ -146,6 +167,20 @@ private:
         template <class A, class B>
         bool operator()(const A& a, const B& b) const { return of(a) == of(b); }
     };
+
+    void linkAtHead(const Entry& entry) {
+        entry.previous = nullptr;
+        entry.next = heads_[entry.bucket];
+        if (entry.next) entry.next->previous = &entry;
+        heads_[entry.bucket] = &entry;
+        if (!entry.next) tails_[entry.bucket] = &entry;
+    }
+
+    // Takes the entry out of its bucket's chain (the index still holds it).
+    void unlink(const Entry& entry) {
+        (entry.previous ? entry.previous->next : heads_[entry.bucket]) = entry.next;
+        (entry.next ? entry.next->previous : tails_[entry.bucket]) = entry.previous;
+    }
 
     const Entry* firstFrom(UINT bucket) const {
         for (; bucket < kBuckets; ++bucket)

@@ -15,7 +15,6 @@
 #pragma once
 
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 #include "mfc/cstring.h"
@@ -140,18 +139,21 @@ protected:
     void fillBuffer(UINT nBytesNeeded);
     void checkMapCount() const;
 
-    // 16 bytes: a load table of many objects is a large block, grown while reading.
+    // 16 bytes: a load table of many objects is a large block, grown while reading. A
+    // class keeps the schema its record gave (a versionable class's may differ from its
+    // own), so that each object of it finds its schema without a lookup.
     struct LoadEntry {
         enum Kind : unsigned char { nullEntry, classEntry, objectEntry };
-        LoadEntry(Kind k, void* ptr, bool r = false) : p(ptr), kind(k), reading(r) {}
+        LoadEntry(Kind k, void* ptr, bool r = false, WORD s = 0) : p(ptr), kind(k), reading(r), schema(s) {}
         void* p;
         Kind kind;
         bool reading;   // an object whose Serialize has not returned yet
+        WORD schema;    // a class's schema as read
     };
 
     UINT m_nMode;
     CFile* m_pFile;
-    std::vector<BYTE> m_ownBuffer;
+    std::unique_ptr<BYTE[]> m_ownBuffer;   // not cleared: only what was read or written is used
     BYTE* m_lpBufStart;
     BYTE* m_lpBufMax;
     BYTE* m_lpBufCur;
@@ -162,7 +164,10 @@ protected:
     // Index of each class and object written; one array, no node per object.
     std::unique_ptr<kernel32::AddressIndex> m_storeMap;
     std::vector<LoadEntry> m_loadArray;
-    std::unordered_map<const CRuntimeClass*, UINT> m_loadedSchemas;
+
+    // Texts go straight between the buffer and the string when they fit it.
+    friend CArchive& operator<<(CArchive& ar, const CString& string);
+    friend CArchive& operator>>(CArchive& ar, CString& string);
 };
 
 // Points, sizes and rectangles: their 32-bit fields in order (8, 8 and 16 bytes), the
