@@ -114,6 +114,27 @@ TEST_F(RoadTest, TheTopologyPalettesShowWithThePageAndFromTheMenu) {
     EXPECT_EQ(countColour(png, 0xFFFFFF, 100, 318, 510, 326), kBand) << "no cable elsewhere";
 }
 
+// The topology page picked by its tab, as a hand picks it, makes its sheet the drawing the
+// palette's tools draw on: a click on the flat cable button, two on the sheet, a cable.
+TEST_F(RoadTest, TheTopologyPickedByItsTabTakesThePalettesCable) {
+    const std::string png = path("onglet.png");
+    const std::string script = newProjectScript() + "input x\n" + pageTab("Schéma") +
+                               "wait caption \"Dessin de la topologie\"\n"
+                               "click point 15 30\n"  // its first button: the flat cable
+                               "wait caption Projet1\n"
+                               "click point 100 150\n"
+                               "click point 500 150\n"
+                               "key escape\n"
+                               "capture " + quoted(png) + "\n"
+                               "menu 57665\n"
+                               "answer NO\n";
+    RunResult run = play("onglet", script);
+    EXPECT_TRUE(run.ended && run.played()) << run.log;
+    // The cable, still selected (dashed), across the band of the page its clicks gave.
+    constexpr int kBand = 410 * 8;
+    EXPECT_LT(countColour(png, 0xFFFFFF, 100, 218, 510, 226), kBand - 100) << run.log;
+}
+
 // The topology sheet zoomed on a box drawn with the zoom palette's first tool shows its
 // scroll bars; a click through the X server on the vertical bar's track above its thumb
 // scrolls the sheet a page back up (the rectangle drawn before, still selected and red,

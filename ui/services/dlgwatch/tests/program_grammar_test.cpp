@@ -292,8 +292,8 @@ TEST_F(ProgramGrammarTest, EachFileDialogIsAskedForItsKind)
     }
 }
 
-// What the views post beside the commands: each is taken without an action wherever the
-// run waits (the page shown by a tab, the drawing's drag notices...), and an input no rule
+// What the views post beside the commands: each is taken wherever the run waits, most
+// without an action (the drawing's drag notices...), and an input no rule
 // takes is traced and dropped. None ends the run: the exit after it still closes.
 TEST_F(ProgramGrammarTest, EveryEventTheViewsPostLeavesTheCommandLoopRunning)
 {
@@ -304,11 +304,13 @@ TEST_F(ProgramGrammarTest, EveryEventTheViewsPostLeavesTheCommandLoopRunning)
     };
     const Case cases[] = {
         {"a page shown: the escape event, which ends any tool", 65286, {}},
-        {"the topology page's own", 5114, {}},
-        {"the references page's own", 5115, {}},
-        {"the network tree page's own", 5116, {}},
+        // A page picked by its tab: the topology's drawing becomes the current document
+        // and the store hands symbols, the other pages end that, as the Pages menu does.
+        {"the topology page's own", 5114, {"ActivationDoc", "AsiSetMagTopoActive"}},
+        {"the references page's own", 5115, {"AsiSetMagTopoActive"}},
+        {"the network tree page's own", 5116, {"AsiSetMagTopoActive"}},
         {"the schema page's own", 5117, {}},
-        {"the consumption and system grids' own", 5130, {}},
+        {"the consumption and system grids' own", 5130, {"AsiSetMagTopoActive"}},
         {"the layers shown", 5090, {}},
         {"a project window minimised", 62219, {}},
         {"the drawing's selection lost", 0x13F1, {}},
