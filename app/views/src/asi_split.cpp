@@ -1,6 +1,7 @@
 // The AS-i project frame: its pane classes, display mode, product additions, selection
 // claims, data updates and the integrated mode's closing rule.
 #include "views/asi_split.h"
+#include "views/topology_palettes.h"
 #include "views/asi_app.h"
 #include "views/asi_main_frame.h"
 #include "views/asi_store.h"
@@ -200,6 +201,15 @@ void CAsiSplit::OnSysCommand(UINT nID, LPARAM lParam) {
     CDezorodoApp* app = GetDezorodoApp();
     if ((nID & 0xFFF0) == SC_CLOSE && app && app->EstModeIntegre()) return;
     CSplitFrame::OnSysCommand(nID, lParam);
+}
+
+void CAsiSplit::OnMDIActivate(BOOL bActivate, CWnd* pActivateWnd, CWnd* pDeactivateWnd) {
+    CSplitFrame::OnMDIActivate(bActivate, pActivateWnd, pDeactivateWnd);
+    if (bActivate) {
+        if (CAsiWorkingView* travail = GetAsiWorkingView()) travail->suivrePalettes();
+    } else if (!pActivateWnd) {
+        views::MontrerPalettesTopologie(FALSE);
+    }
 }
 
 LRESULT CAsiSplit::OnAsiSelectChange(WPARAM wParam, LPARAM lParam) {

@@ -135,6 +135,22 @@ TEST_F(RoadTest, TheTopologyPickedByItsTabTakesThePalettesCable) {
     EXPECT_LT(countColour(png, 0xFFFFFF, 100, 218, 510, 226), kBand - 100) << run.log;
 }
 
+// The topology's palettes go with the last project window: the project closed from its
+// Fichier menu while its topology page shows leaves no palette behind.
+TEST_F(RoadTest, TheTopologysPalettesGoWithTheLastProjectWindow) {
+    const std::string script = newProjectScript() + "input x\n"
+                               "key ctrl+1\n"
+                               "wait caption \"Dessin de la topologie\"\n"
+                               "wait caption Projet1\n" +
+                               menuPath({"Fichier", "Fermer"}) +
+                               "gone caption \"Dessin de la topologie\"\n"
+                               "gone caption Affichage\n"
+                               "menu 57665\n";
+    RunResult run = play("palettes_fermees", script);
+    EXPECT_TRUE(run.ended && run.played()) << run.log;
+    EXPECT_EQ(run.status, 0) << run.log;
+}
+
 // The topology sheet zoomed on a box drawn with the zoom palette's first tool shows its
 // scroll bars; a click through the X server on the vertical bar's track above its thumb
 // scrolls the sheet a page back up (the rectangle drawn before, still selected and red,

@@ -76,6 +76,9 @@ protected:
     afx_msg void OnUpdateToujoursInactif(CCmdUI* pCmdUI);
     afx_msg LRESULT OnBomExport(WPARAM wParam, LPARAM lParam);
     afx_msg void OnSysCommand(UINT nID, LPARAM lParam);
+    // The topology page's palettes follow the project window the user is in: shown when
+    // it shows its topology page, hidden when it does not or when no project window is left.
+    void OnMDIActivate(BOOL bActivate, CWnd* pActivateWnd, CWnd* pDeactivateWnd) override;
     afx_msg LRESULT OnAsiSelectChange(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnAsiDataMiseAJour(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()

@@ -34,11 +34,12 @@ public:
     static constexpr int kOrdreMiseAJour[] = {kPageArbre, kPageTopologie, kPageReferences, kPageConso, kPageSysteme};
     // The monitor event of a page (0: none).
     static LONG EvenementPage(int nOnglet);
+    // Shows the topology page's palettes when that page is the one shown, hides them else.
+    void suivrePalettes();
 
 protected:
     // Empties the topology drawing's selection when its page is the one shown.
     void quitterTopologie();
-    void suivrePalettes();
     CRuntimeClass* classePage(int nOnglet);
 
     afx_msg LRESULT OnAsiDataMiseAJour(WPARAM wParam, LPARAM lParam);
