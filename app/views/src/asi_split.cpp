@@ -206,9 +206,10 @@ void CAsiSplit::OnSysCommand(UINT nID, LPARAM lParam) {
 void CAsiSplit::OnMDIActivate(BOOL bActivate, CWnd* pActivateWnd, CWnd* pDeactivateWnd) {
     CSplitFrame::OnMDIActivate(bActivate, pActivateWnd, pDeactivateWnd);
     if (bActivate) {
-        if (CAsiWorkingView* travail = GetAsiWorkingView()) travail->suivrePalettes();
+        if (CAsiWorkingView* travail = GetAsiWorkingView()) travail->suivrePage();
     } else if (!pActivateWnd) {
         views::MontrerPalettesTopologie(FALSE);
+        if (auto* principal = dynamic_cast<CMainFrame*>(AfxGetMainWnd())) principal->SetNumeroPage(0);
     }
 }
 

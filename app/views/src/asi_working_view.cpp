@@ -100,12 +100,21 @@ void CAsiWorkingView::SelectPage(int nIndex) {
     suivrePalettes();
 }
 
-void CAsiWorkingView::OnTabActivated(int nOnglet) {
-    LONG evenement = EvenementPage(nOnglet);
+void CAsiWorkingView::afficherNumeroPage(int nOnglet) {
     if (auto* principal = dynamic_cast<CMainFrame*>(AfxGetMainWnd())) {
         auto* topologie = nOnglet == kPageTopologie ? dynamic_cast<CDezorodoView*>(GetView(kPageTopologie)) : nullptr;
         principal->SetNumeroPage(topologie ? topologie->GetPage() : 0);
     }
+}
+
+void CAsiWorkingView::suivrePage() {
+    suivrePalettes();
+    afficherNumeroPage(OngletDe(m_nCourant));
+}
+
+void CAsiWorkingView::OnTabActivated(int nOnglet) {
+    LONG evenement = EvenementPage(nOnglet);
+    afficherNumeroPage(nOnglet);
     BaoEvenement(kEvenementOngletChange);
     if (m_bInitialise && evenement != 0) BaoEvenement(evenement);
 }

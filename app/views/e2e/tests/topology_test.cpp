@@ -151,6 +151,26 @@ TEST_F(RoadTest, TheTopologysPalettesGoWithTheLastProjectWindow) {
     EXPECT_EQ(run.status, 0) << run.log;
 }
 
+// Going from one project window to another by its key, what shows with a page outside the
+// window follows: a second project on its tree page hides the topology's palettes, the
+// first one, on its topology page, brings them back with its page number.
+TEST_F(RoadTest, ThePalettesAndThePageNumberFollowTheProjectWindow) {
+    const std::string script = newProjectScript() + "input x\n"
+                               "key ctrl+1\n"
+                               "wait caption \"Dessin de la topologie\"\n"
+                               "key ctrl+n\n"
+                               "wait caption Projet2\n"
+                               "gone caption \"Dessin de la topologie\"\n"
+                               "key ctrl+f6\n"
+                               "wait caption \"Dessin de la topologie\"\n"
+                               "wait caption \"Busplan - *\"\n"
+                               "wait line id 59393 \"Page 1 / 4\"\n"
+                               "menu 57665\n";
+    RunResult run = play("palettes_projets", script);
+    EXPECT_TRUE(run.ended && run.played()) << run.log;
+    EXPECT_EQ(run.status, 0) << run.log;
+}
+
 // The topology sheet zoomed on a box drawn with the zoom palette's first tool shows its
 // scroll bars; a click through the X server on the vertical bar's track above its thumb
 // scrolls the sheet a page back up (the rectangle drawn before, still selected and red,

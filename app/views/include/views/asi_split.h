@@ -76,8 +76,9 @@ protected:
     afx_msg void OnUpdateToujoursInactif(CCmdUI* pCmdUI);
     afx_msg LRESULT OnBomExport(WPARAM wParam, LPARAM lParam);
     afx_msg void OnSysCommand(UINT nID, LPARAM lParam);
-    // The topology page's palettes follow the project window the user is in: shown when
-    // it shows its topology page, hidden when it does not or when no project window is left.
+    // What shows with a page outside the project window (the topology's palettes, the
+    // status bar's page number) follows the project window the user is in, and goes when
+    // no project window is left.
     void OnMDIActivate(BOOL bActivate, CWnd* pActivateWnd, CWnd* pDeactivateWnd) override;
     afx_msg LRESULT OnAsiSelectChange(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnAsiDataMiseAJour(WPARAM wParam, LPARAM lParam);

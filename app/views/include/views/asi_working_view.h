@@ -34,12 +34,15 @@ public:
     static constexpr int kOrdreMiseAJour[] = {kPageArbre, kPageTopologie, kPageReferences, kPageConso, kPageSysteme};
     // The monitor event of a page (0: none).
     static LONG EvenementPage(int nOnglet);
-    // Shows the topology page's palettes when that page is the one shown, hides them else.
-    void suivrePalettes();
+    // What shows with the page shown, outside the view: the topology page's palettes, and
+    // its drawing page's number in the status bar (emptied for the other pages).
+    void suivrePage();
 
 protected:
     // Empties the topology drawing's selection when its page is the one shown.
     void quitterTopologie();
+    void suivrePalettes();
+    void afficherNumeroPage(int nOnglet);
     CRuntimeClass* classePage(int nOnglet);
 
     afx_msg LRESULT OnAsiDataMiseAJour(WPARAM wParam, LPARAM lParam);
