@@ -67,7 +67,11 @@ bool clipboardTextHook(void*, char** text, size_t* size) {
     return true;
 }
 
-const Win32DisplayHooks kHooks{waitHook, clipboardChangedHook, clipboardTextHook};
+void showHook(void*) {
+    if (attached()) syncWindows();
+}
+
+const Win32DisplayHooks kHooks{waitHook, clipboardChangedHook, clipboardTextHook, showHook};
 
 // A program that links the presenter shows its windows when it starts on a display.
 __attribute__((constructor)) void attachAtStart() {

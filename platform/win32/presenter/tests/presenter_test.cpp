@@ -186,6 +186,30 @@ TEST_F(PresenterTest, ShowsTheWindowAtItsPlaceWithTheLayersPixels) {
     cairo_surface_destroy(capture);
 }
 
+// A window painted on request (`UpdateWindow`) is on the screen with its pixels at once,
+// before any message loop has an idle moment: a splash shown before a long start is seen
+// during that start, not after it. A window still hidden stays off the screen.
+TEST_F(PresenterTest, AWindowUpdatedOnRequestShowsBeforeAnyIdleMoment) {
+    HWND hidden = CreateWindow("PresenterRecorder", "", WS_POPUP, 300, 200, 50, 50, nullptr, nullptr, nullptr, nullptr);
+    top_ = CreateWindow("PresenterRecorder", "", WS_POPUP | WS_VISIBLE, 60, 50, 120, 80, nullptr, nullptr, nullptr,
+                        nullptr);
+    SetWindowLongPtr(top_, GWLP_USERDATA, LONG_PTR(RGB(0x20, 0x40, 0x60)));
+    UpdateWindow(hidden);
+    EXPECT_EQ(presenterXWindowOf(top_), 0u) << "an update of a hidden window shows nothing";
+    UpdateWindow(top_);
+    const ::Window x = presenterXWindowOf(top_);
+    ASSERT_NE(x, 0u) << "mapped by the update itself";
+    EXPECT_EQ(presenterXWindowOf(hidden), 0u);
+    XWindowAttributes a;
+    ASSERT_TRUE(XGetWindowAttributes(display_, x, &a));
+    EXPECT_EQ(a.map_state, IsViewable);
+    XImage* image = XGetImage(display_, x, 60, 40, 1, 1, AllPlanes, ZPixmap);
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(XGetPixel(image, 0, 0) & 0xFFFFFF, 0x204060u) << "the window's pixels came with it";
+    XDestroyImage(image);
+    DestroyWindow(hidden);
+}
+
 // Only what the layer drew since the last look travels to the screen: the test paints the X
 // window itself in a marker colour, and what the layer did not draw keeps the marker. A
 // scroll moves the layer's pixels, and the moved part travels too.
