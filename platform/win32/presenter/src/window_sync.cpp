@@ -142,6 +142,14 @@ void pushPixels(Shown& s, bool all) {
 }
 
 void syncWindows() {
+    // A window procedure reached from here (the title's WM_GETTEXT) may paint a window on
+    // request, which syncs again: the look in progress already shows what it did.
+    static bool syncing = false;
+    if (syncing) return;
+    struct Guard {
+        Guard() { syncing = true; }
+        ~Guard() { syncing = false; }
+    } guard;
     Connection& c = connection();
     std::vector<HWND> visible = visibleTopLevels();
     std::set<HWND> wanted(visible.begin(), visible.end());
