@@ -350,6 +350,46 @@ TEST_F(StartupTest, TheSplashWindowGoesAfterTwoAndAHalfSeconds) {
     CSplashWnd::EnableSplashScreen(FALSE);
 }
 
+// The file's picture is drawn upright and stretched over the whole window, its top rows at
+// the top and its left columns at the left, whether its rows are stored bottom-up or
+// top-down.
+TEST_F(StartupTest, TheSplashShowsTheFilesPictureUprightOverTheWholeWindow) {
+    for (const bool topDown : {false, true}) {
+        SCOPED_TRACE(topDown ? "top-down rows" : "bottom-up rows");
+        // 4 x 2 pixels: the top row red then green, the bottom row blue then white.
+        std::string bitmap = path(topDown ? "down.bmp" : "up.bmp");
+        {
+            std::ofstream file(bitmap, std::ios::binary);
+            const int width = 4, height = 2, stride = 12;
+            auto put32 = [&](uint32_t v) { file.write(reinterpret_cast<const char*>(&v), 4); };
+            auto put16 = [&](uint16_t v) { file.write(reinterpret_cast<const char*>(&v), 2); };
+            file.write("BM", 2);
+            put32(54 + stride * height); put32(0); put32(54);
+            put32(40); put32(width); put32(uint32_t(topDown ? -height : height)); put16(1); put16(24); put32(0);
+            put32(stride * height); put32(2835); put32(2835); put32(0); put32(0);
+            const std::string top = std::string("\0\0\xFF\0\0\xFF", 6) + std::string("\0\xFF\0\0\xFF\0", 6);
+            const std::string bottom = std::string("\xFF\0\0\xFF\0\0", 6) + std::string(6, '\xFF');
+            file << (topDown ? top + bottom : bottom + top);
+        }
+        CSplashWnd::EnableSplashScreen(TRUE);
+        CSplashWnd::SetBitmapPath(bitmap.c_str());
+        CSplashWnd::ShowSplashScreen(nullptr);
+        CSplashWnd* splash = CSplashWnd::GetSplash();
+        ASSERT_NE(splash, nullptr);
+        CRect client;
+        splash->GetClientRect(&client);
+        const LONG right = client.right - 1, bottom = client.bottom - 1;
+        HDC dc = ::GetDC(splash->GetSafeHwnd());
+        EXPECT_EQ(::GetPixel(dc, 0, 0) & 0xFFFFFF, RGB(255, 0, 0));
+        EXPECT_EQ(::GetPixel(dc, right, 0) & 0xFFFFFF, RGB(0, 255, 0));
+        EXPECT_EQ(::GetPixel(dc, 0, bottom) & 0xFFFFFF, RGB(0, 0, 255));
+        EXPECT_EQ(::GetPixel(dc, right, bottom) & 0xFFFFFF, RGB(255, 255, 255));
+        ::ReleaseDC(splash->GetSafeHwnd(), dc);
+        splash->DestroyWindow();
+        CSplashWnd::EnableSplashScreen(FALSE);
+    }
+}
+
 TEST_F(StartupTest, AnUnreadableSplashBitmapGivesABlankPicture) {
     std::string bitmap = path("damaged.bmp");
     std::ofstream(bitmap, std::ios::binary) << "BM this is no bitmap at all, and far too short";
