@@ -58,9 +58,11 @@ END_MESSAGE_MAP()
 
 BOOL CSplashWnd::Create(CWnd* pParent) {
     // The file's picture, stretched to 500 x 300 when painted; a blank picture when it
-    // cannot be read. It is kept as read: a copy at the window's size would be one more
-    // picture of the window's size made, whitened and written before the splash shows.
-    if (HBITMAP file = LireBitmapFichier(bitmapPath())) m_bitmap.Attach(file);
+    // cannot be read. It is kept as the file's bytes and drawn from them straight into the
+    // window, converted and stretched in one pass: a bitmap of its own (or a copy at the
+    // window's size) was one more picture made and written before the splash shows.
+    auto image = std::make_unique<DibFichier>();
+    if (LireDibFichier(bitmapPath(), *image)) m_image = std::move(image);
     CString titre;
     titre.LoadString(IDS_TITRE_SPLASH);
     LPCTSTR classe = AfxRegisterWndClass(0, ::LoadCursor(NULL, IDC_ARROW));
@@ -77,16 +79,10 @@ int CSplashWnd::OnCreate(LPCREATESTRUCT lpCreateStruct) {
 
 void CSplashWnd::OnPaint() {
     CPaintDC dc(this);
-    BITMAP shape{};
-    if (!m_bitmap.GetSafeHandle() || !::GetObject(m_bitmap.GetSafeHandle(), sizeof shape, &shape)) {
+    if (!m_image ||
+        ::StretchDIBits(dc.GetSafeHdc(), 0, 0, kLargeur, kHauteur, 0, 0, m_image->Largeur(), m_image->Hauteur(),
+                        m_image->Bits(), m_image->Info(), DIB_RGB_COLORS, SRCCOPY) <= 0)
         dc.PatBlt(0, 0, kLargeur, kHauteur, WHITENESS);
-        return;
-    }
-    CDC memoire;
-    memoire.CreateCompatibleDC(&dc);
-    CBitmap* ancien = memoire.SelectObject(&m_bitmap);
-    dc.StretchBlt(0, 0, kLargeur, kHauteur, &memoire, 0, 0, shape.bmWidth, shape.bmHeight, SRCCOPY);
-    memoire.SelectObject(ancien);
 }
 
 void CSplashWnd::OnTimer(UINT) {

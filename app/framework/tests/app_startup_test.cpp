@@ -16,6 +16,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 namespace {
 
@@ -302,22 +303,30 @@ TEST_F(StartupTest, ForwardersWithoutAnIntegratedModeObject) {
     EXPECT_TRUE(app.TexteNonVide("a"));
 }
 
+// A 24-bit bitmap file whose rows are given top row first, each as its pixels' bytes
+// (blue, green, red) and padded here; stored bottom-up unless `topDown`.
+void writeBitmap24(const std::string& path, int width, const std::vector<std::string>& rows, bool topDown = false) {
+    const int height = int(rows.size()), stride = (3 * width + 3) / 4 * 4;
+    std::ofstream file(path, std::ios::binary);
+    auto put32 = [&](uint32_t v) { file.write(reinterpret_cast<const char*>(&v), 4); };
+    auto put16 = [&](uint16_t v) { file.write(reinterpret_cast<const char*>(&v), 2); };
+    file.write("BM", 2);
+    put32(uint32_t(54 + stride * height)); put32(0); put32(54);
+    put32(40); put32(uint32_t(width)); put32(uint32_t(topDown ? -height : height)); put16(1); put16(24); put32(0);
+    put32(uint32_t(stride * height)); put32(2835); put32(2835); put32(0); put32(0);
+    for (int i = 0; i < height; ++i) {
+        std::string row = rows[size_t(topDown ? i : height - 1 - i)];
+        row.resize(size_t(stride), '\0');
+        file.write(row.data(), stride);
+    }
+}
+
 TEST_F(StartupTest, TheSplashWindowGoesAfterTwoAndAHalfSeconds) {
     // A picture 50 x 30 of one colour, stretched to the window's 500 x 300.
     std::string bitmap = path("splash.bmp");
-    {
-        std::ofstream file(bitmap, std::ios::binary);
-        const int width = 50, height = 30, stride = 152;
-        auto put32 = [&](uint32_t v) { file.write(reinterpret_cast<const char*>(&v), 4); };
-        auto put16 = [&](uint16_t v) { file.write(reinterpret_cast<const char*>(&v), 2); };
-        file.write("BM", 2);
-        put32(54 + stride * height); put32(0); put32(54);
-        put32(40); put32(width); put32(height); put16(1); put16(24); put32(0); put32(stride * height);
-        put32(2835); put32(2835); put32(0); put32(0);
-        std::string row(stride, '\0');
-        for (int x = 0; x < width; ++x) row[3 * x] = char(0x20), row[3 * x + 1] = char(0x40), row[3 * x + 2] = char(0xC0);
-        for (int y = 0; y < height; ++y) file.write(row.data(), stride);
-    }
+    std::string row;
+    for (int x = 0; x < 50; ++x) row += "\x20\x40\xC0";
+    writeBitmap24(bitmap, 50, std::vector<std::string>(30, row));
     CSplashWnd::EnableSplashScreen(TRUE);
     CSplashWnd::SetBitmapPath(bitmap.c_str());
     CSplashWnd::ShowSplashScreen(nullptr);
@@ -348,6 +357,36 @@ TEST_F(StartupTest, TheSplashWindowGoesAfterTwoAndAHalfSeconds) {
     win32PumpMessages();
     EXPECT_EQ(CSplashWnd::GetSplash(), nullptr);
     CSplashWnd::EnableSplashScreen(FALSE);
+}
+
+// The file's picture is drawn upright and stretched over the whole window, its top rows at
+// the top and its left columns at the left, whether its rows are stored bottom-up or
+// top-down.
+TEST_F(StartupTest, TheSplashShowsTheFilesPictureUprightOverTheWholeWindow) {
+    for (const bool topDown : {false, true}) {
+        SCOPED_TRACE(topDown ? "top-down rows" : "bottom-up rows");
+        // 4 x 2 pixels: the top row red then green, the bottom row blue then white.
+        std::string bitmap = path(topDown ? "down.bmp" : "up.bmp");
+        const std::string topRow = std::string("\0\0\xFF\0\0\xFF", 6) + std::string("\0\xFF\0\0\xFF\0", 6);
+        const std::string bottomRow = std::string("\xFF\0\0\xFF\0\0", 6) + std::string(6, '\xFF');
+        writeBitmap24(bitmap, 4, {topRow, bottomRow}, topDown);
+        CSplashWnd::EnableSplashScreen(TRUE);
+        CSplashWnd::SetBitmapPath(bitmap.c_str());
+        CSplashWnd::ShowSplashScreen(nullptr);
+        CSplashWnd* splash = CSplashWnd::GetSplash();
+        ASSERT_NE(splash, nullptr);
+        CRect client;
+        splash->GetClientRect(&client);
+        const LONG right = client.right - 1, bottom = client.bottom - 1;
+        HDC dc = ::GetDC(splash->GetSafeHwnd());
+        EXPECT_EQ(::GetPixel(dc, 0, 0) & 0xFFFFFF, RGB(255, 0, 0));
+        EXPECT_EQ(::GetPixel(dc, right, 0) & 0xFFFFFF, RGB(0, 255, 0));
+        EXPECT_EQ(::GetPixel(dc, 0, bottom) & 0xFFFFFF, RGB(0, 0, 255));
+        EXPECT_EQ(::GetPixel(dc, right, bottom) & 0xFFFFFF, RGB(255, 255, 255));
+        ::ReleaseDC(splash->GetSafeHwnd(), dc);
+        splash->DestroyWindow();
+        CSplashWnd::EnableSplashScreen(FALSE);
+    }
 }
 
 TEST_F(StartupTest, AnUnreadableSplashBitmapGivesABlankPicture) {

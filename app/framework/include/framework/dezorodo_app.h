@@ -10,6 +10,8 @@
 #include "framework/mode_integre.h"
 #include "framework/monitor_app.h"
 
+#include <memory>
+
 class CInfoGenListe;
 class CPrintInfo;
 
@@ -129,6 +131,8 @@ public:
     void LoadTemplate() override;
 };
 
+struct DibFichier;
+
 // The splash window: one bitmap, gone 2.5 seconds after it shows.
 class CSplashWnd : public CWnd {
 public:
@@ -150,7 +154,8 @@ protected:
     afx_msg void OnTimer(UINT nIDEvent);
     DECLARE_MESSAGE_MAP()
 
-    CBitmap m_bitmap;
+    // The file's picture as read (none when it cannot be read).
+    std::unique_ptr<DibFichier> m_image;
 };
 
 // The language choice (dialog 301, combo box 1000).

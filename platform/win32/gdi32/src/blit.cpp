@@ -50,20 +50,55 @@ void forEachBox(const DeviceContext& dc, const RECT& area, Box box) {
     }
 }
 
+// The source column of each destination column of `area`, and the source row of a
+// destination row: the source pixel under the destination pixel's centre.
+std::vector<long long> sourceColumns(const RECT& area, POINT d1, POINT d2, const SourceRect& src) {
+    const double spanX = double(d2.x) - d1.x;
+    std::vector<long long> columns(size_t(area.right - area.left));
+    for (LONG x = area.left; x < area.right; ++x)
+        columns[size_t(x - area.left)] = (long long)std::floor(src.x + (x + 0.5 - d1.x) / spanX * src.w);
+    return columns;
+}
+
+long long sourceRow(LONG y, POINT d1, POINT d2, const SourceRect& src) {
+    return (long long)std::floor(src.y + (y + 0.5 - d1.y) / (double(d2.y) - d1.y) * src.h);
+}
+
 // One destination pixel at a time: the source column of each pixel is found once per blit.
 template <class Write>
 void forEachPixel(const DeviceContext& dc, const RECT& area, POINT d1, POINT d2, const SourceRect* src, Write write) {
-    double spanX = double(d2.x) - d1.x, spanY = double(d2.y) - d1.y;
     std::vector<long long> columns;
-    if (src) {
-        columns.resize(size_t(area.right - area.left));
-        for (LONG x = area.left; x < area.right; ++x)
-            columns[size_t(x - area.left)] = (long long)std::floor(src->x + (x + 0.5 - d1.x) / spanX * src->w);
-    }
+    if (src) columns = sourceColumns(area, d1, d2, *src);
     forEachSpan(dc, area, [&](LONG y, LONG left, LONG right) {
-        long long v = src ? (long long)std::floor(src->y + (y + 0.5 - d1.y) / spanY * src->h) : 0;
+        long long v = src ? sourceRow(y, d1, d2, *src) : 0;
         for (LONG x = left; x < right; ++x) write(x, y, src ? columns[size_t(x - area.left)] : 0, v);
     });
+}
+
+// A stretched or mirrored copy (SRCCOPY) from a source that hands out whole rows, a run at
+// a time: each destination pixel takes the same source pixel as in the pixel loop (a
+// picture drawn at another size, as a splash's). False when part of it falls outside the
+// source, which the pixel loop then handles.
+bool stretchRuns(DeviceContext& dc, const RECT& area, POINT d1, POINT d2, const SourceRect& src, const Sampler& sampler) {
+    const std::vector<long long> columns = sourceColumns(area, d1, d2, src);
+    const auto [least, most] = std::minmax_element(columns.begin(), columns.end());
+    const long long first = *least, count = *most - *least + 1;
+    bool whole = true;
+    forEachSpan(dc, area, [&](LONG y, LONG, LONG) { whole = whole && sampler.hasRow(first, sourceRow(y, d1, d2, src), count); });
+    if (!whole) return false;
+    Pixels px = beginPixels(dc);
+    long long lastRow = 0;
+    const uint32_t* from = nullptr;
+    forEachSpan(dc, area, [&](LONG y, LONG left, LONG right) {
+        const long long v = sourceRow(y, d1, d2, src);
+        if (!from || v != lastRow) from = sampler.row(first, v, count);
+        lastRow = v;
+        uint32_t* to = &px.at(left, y);
+        const long long* column = &columns[size_t(left - area.left)];
+        for (LONG i = 0; i < right - left; ++i) to[i] = from[column[i] - first] & 0xFFFFFF;
+    });
+    endPixels(dc);
+    return true;
 }
 
 // A raster code whose result does not depend on the destination pixel.
@@ -89,12 +124,13 @@ bool blitRuns(DeviceContext& dc, const RECT& area, POINT d1, POINT d2, const Sou
         endPixels(dc);
         return true;
     }
-    if (code != 0xCC || !src || !sampler || d2.x - d1.x != src->w || d2.y - d1.y != src->h || src->w <= 0 || src->h <= 0 ||
-        src->x != std::floor(src->x) || src->y != std::floor(src->y))
-        return false;
+    if (code != 0xCC || !src || !sampler) return false;
+    if (d2.x - d1.x != src->w || d2.y - d1.y != src->h || src->w <= 0 || src->h <= 0 || src->x != std::floor(src->x) ||
+        src->y != std::floor(src->y))
+        return stretchRuns(dc, area, d1, d2, *src, *sampler);
     long long dx = (long long)src->x - d1.x, dy = (long long)src->y - d1.y;
     bool whole = true;
-    forEachSpan(dc, area, [&](LONG y, LONG left, LONG right) { whole = whole && sampler->row(left + dx, y + dy, right - left); });
+    forEachSpan(dc, area, [&](LONG y, LONG left, LONG right) { whole = whole && sampler->hasRow(left + dx, y + dy, right - left); });
     if (!whole) return false; // part of the transfer falls outside the source
     Pixels px = beginPixels(dc);
     forEachSpan(dc, area, [&](LONG y, LONG left, LONG right) {
@@ -200,7 +236,10 @@ public:
         return true;
     }
     const uint32_t* row(long long u, long long v, long long count) const override {
-        return mono_ || toMono_ || !inside(u, v, count) ? nullptr : &px_.at(LONG(u), LONG(v));
+        return hasRow(u, v, count) ? &px_.at(LONG(u), LONG(v)) : nullptr;
+    }
+    bool hasRow(long long u, long long v, long long count) const override {
+        return !mono_ && !toMono_ && inside(u, v, count);
     }
 
 private:
@@ -242,11 +281,32 @@ public:
         out = dibPixel(band_, bits_, int(u), int(v));
         return true;
     }
+    // A row converted at once into a buffer of the sampler's (a picture read from a file
+    // goes into its bitmap a row at a time, not through the pixel loop).
+    const uint32_t* row(long long u, long long v, long long count) const override {
+        if (!hasRow(u, v, count)) return nullptr;
+        converted_.resize(size_t(count));
+        const int y = int(v - first_), x0 = int(u);
+        if (band_.bitCount == 24 || band_.bitCount == 32) {
+            const size_t step = size_t(band_.bitCount / 8);
+            const uint8_t* p = bits_ + band_.stride * size_t(band_.topDown ? y : band_.height - 1 - y) + step * size_t(x0);
+            for (long long i = 0; i < count; ++i, p += step)
+                converted_[size_t(i)] = uint32_t(p[2]) << 16 | uint32_t(p[1]) << 8 | p[0];
+        } else {
+            for (long long i = 0; i < count; ++i) converted_[size_t(i)] = dibPixel(band_, bits_, x0 + int(i), y);
+        }
+        return converted_.data();
+    }
+    bool hasRow(long long u, long long v, long long count) const override {
+        v -= first_;
+        return count > 0 && u >= 0 && v >= 0 && u + count <= band_.width && v < band_.height;
+    }
 
 private:
     DibLayout band_;
     const uint8_t* bits_;
     long long first_;
+    mutable std::vector<uint32_t> converted_;
 };
 
 // The whole DIB as a packed 24-bit bottom-up DIB, the form the recorders store.

@@ -19,11 +19,14 @@ public:
     virtual ~Sampler() = default;
     virtual bool at(long long u, long long v, uint32_t& out) const = 0;
     // The `count` pixels from (u, v) rightwards as they are copied, or null when the source
-    // cannot hand them out as one row (outside it, or converted pixel by pixel).
+    // cannot hand them out as one row (outside it, or converted pixel by pixel). The
+    // pointer holds until the next call.
     virtual const uint32_t* row(long long u, long long v, long long count) const {
         (void)u, (void)v, (void)count;
         return nullptr;
     }
+    // Whether `row` hands out those pixels, without making them.
+    virtual bool hasRow(long long u, long long v, long long count) const { return row(u, v, count) != nullptr; }
 };
 
 // Transfers to the device rectangle between corners d1 and d2 (d2 excluded; a corner

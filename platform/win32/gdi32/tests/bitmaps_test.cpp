@@ -1,6 +1,7 @@
 // Bitmaps and device-independent bitmaps: byte layouts, transfers, conversions.
 #include "canvas.h"
 
+#include <cmath>
 #include <cstring>
 
 namespace {
@@ -236,6 +237,62 @@ TEST(Bitmaps, BitBltAndStretchBltBetweenMemoryDCs) {
 void paintGradient(Canvas& c) {
     for (int y = 0; y < c.height(); ++y)
         for (int x = 0; x < c.width(); ++x) SetPixel(c.dc(), x, y, RGB(255 - x * 7, 128 + y * 9, (x * 31 + y * 17) & 0xFF));
+}
+
+// A stretched copy gives each destination pixel the source pixel under its centre, whatever
+// the scale, the direction, the clip region or the kind of source; a part that falls outside
+// the source leaves the destination as it was.
+TEST(Bitmaps, StretchedCopiesTakeTheSourcePixelUnderEachCentre) {
+    struct Case {
+        const char* what;
+        int x, y, w, h, sx, sy, sw, sh;
+        bool holedClip;
+    };
+    const Case cases[] = {
+        {"enlarged by an uneven ratio", 1, 2, 13, 9, 0, 0, 7, 5, false},
+        {"shrunk, from a part of the source", 0, 0, 5, 3, 1, 1, 6, 4, false},
+        {"mirrored both ways", 15, 12, -13, -9, 0, 0, 7, 5, false},
+        {"mirrored source", 1, 1, 12, 8, 6, 4, -5, -3, false},
+        {"partly outside the source", 2, 2, 10, 6, 3, 1, 6, 5, false},
+        {"through a clip region with a hole", 0, 0, 20, 16, 0, 0, 7, 5, true},
+    };
+    Canvas src(7, 5);
+    paintGradient(src);
+    for (const Case& k : cases) {
+        Canvas dst(20, 16);
+        if (k.holedClip) {
+            HRGN outer = CreateRectRgn(2, 2, 18, 14), hole = CreateRectRgn(6, 5, 11, 9);
+            CombineRgn(outer, outer, hole, RGN_DIFF);
+            SelectClipRgn(dst.dc(), outer);
+            DeleteObject(outer);
+            DeleteObject(hole);
+        }
+        ASSERT_TRUE(StretchBlt(dst.dc(), k.x, k.y, k.w, k.h, src.dc(), k.sx, k.sy, k.sw, k.sh, SRCCOPY)) << k.what;
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 20; ++x) {
+                COLORREF want = white;
+                const bool inX = k.w > 0 ? x >= k.x && x < k.x + k.w : x >= k.x + k.w && x < k.x;
+                const bool inY = k.h > 0 ? y >= k.y && y < k.y + k.h : y >= k.y + k.h && y < k.y;
+                const bool clipped = k.holedClip && (x < 2 || x >= 18 || y < 2 || y >= 14 || (x >= 6 && x < 11 && y >= 5 && y < 9));
+                if (inX && inY && !clipped) {
+                    const int u = int(std::floor(k.sx + (x + 0.5 - k.x) / k.w * k.sw));
+                    const int v = int(std::floor(k.sy + (y + 0.5 - k.y) / k.h * k.sh));
+                    if (u >= 0 && u < 7 && v >= 0 && v < 5) want = src.at(u, v);
+                }
+                ASSERT_EQ(dst.at(x, y), want) << k.what << " at " << x << "," << y;
+            }
+    }
+    // From a DIB of each kind of pixel, and into a bitmap made from it.
+    for (int bits : {4, 8, 24}) {
+        Dib d = sample(bits);
+        Canvas dst(15, 9);
+        StretchDIBits(dst.dc(), 1, 1, 13, 7, 0, 0, 4, 2, d.bits(), d.info(), DIB_RGB_COLORS, SRCCOPY);
+        for (int y = 1; y < 8; ++y)
+            for (int x = 1; x < 14; ++x)
+                ASSERT_EQ(dst.at(x, y), expected(bits, (2 * x - 1) * 4 / 26, (2 * y - 1) * 2 / 14)) << bits << " bits at " << x << "," << y;
+        EXPECT_EQ(dst.at(0, 0), white);
+        EXPECT_EQ(dst.at(14, 8), white);
+    }
 }
 
 TEST(Bitmaps, CopiesWithinOneBitmapReadTheSourceAsItWas) {

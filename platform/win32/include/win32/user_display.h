@@ -22,6 +22,11 @@ struct Win32DisplayHooks {
     // CF_TEXT is asked for and the program has none: the text of another program, in
     // Windows-1252, or false.
     bool (*clipboardText)(void* context, char** text, size_t* size);
+    // A visible top-level window was painted on request (`UpdateWindow`) away from an idle
+    // message loop: show what changed now, as a screen shows what is drawn on it, and take
+    // no input. A splash shown before a long start is on the screen during that start.
+    // Null: what changed shows at the next idle moment.
+    void (*show)(void* context);
 };
 
 // Attaches (hooks non-null) or detaches (null) the presenter for the calling thread.

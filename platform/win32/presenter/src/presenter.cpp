@@ -20,12 +20,18 @@ namespace {
 // reason to end the program, as Xlib's default handler would.
 int ignoreError(Display*, XErrorEvent*) { return 0; }
 
+// All in one round trip to the server (one each cost a dozen at every start), in the order
+// of the fields of Atoms.
 Atoms internAtoms(Display* d) {
-    auto atom = [d](const char* name) { return XInternAtom(d, name, False); };
-    return Atoms{atom("WM_PROTOCOLS"), atom("WM_DELETE_WINDOW"), atom("_MOTIF_WM_HINTS"), atom("_NET_WM_NAME"),
-                 atom("UTF8_STRING"), atom("CLIPBOARD"), atom("TARGETS"), atom("BUSPLAN_SELECTION"),
-                 atom("_NET_WM_WINDOW_TYPE"), atom("_NET_WM_WINDOW_TYPE_DIALOG"),
-                 atom("_NET_WM_WINDOW_TYPE_POPUP_MENU"), atom("_NET_WM_WINDOW_TYPE_NORMAL")};
+    const char* names[] = {"WM_PROTOCOLS", "WM_DELETE_WINDOW", "_MOTIF_WM_HINTS", "_NET_WM_NAME",
+                           "UTF8_STRING", "CLIPBOARD", "TARGETS", "BUSPLAN_SELECTION",
+                           "_NET_WM_WINDOW_TYPE", "_NET_WM_WINDOW_TYPE_DIALOG",
+                           "_NET_WM_WINDOW_TYPE_POPUP_MENU", "_NET_WM_WINDOW_TYPE_NORMAL"};
+    constexpr int count = int(sizeof names / sizeof names[0]);
+    static_assert(sizeof(Atoms) == count * sizeof(Atom), "one name per field of Atoms");
+    Atom got[count] = {};
+    XInternAtoms(d, const_cast<char**>(names), count, False, got);
+    return Atoms{got[0], got[1], got[2], got[3], got[4], got[5], got[6], got[7], got[8], got[9], got[10], got[11]};
 }
 
 // Handles what the server has sent; true when any of it became input.
@@ -67,7 +73,11 @@ bool clipboardTextHook(void*, char** text, size_t* size) {
     return true;
 }
 
-const Win32DisplayHooks kHooks{waitHook, clipboardChangedHook, clipboardTextHook};
+void showHook(void*) {
+    if (attached()) syncWindows();
+}
+
+const Win32DisplayHooks kHooks{waitHook, clipboardChangedHook, clipboardTextHook, showHook};
 
 // A program that links the presenter shows its windows when it starts on a display.
 __attribute__((constructor)) void attachAtStart() {

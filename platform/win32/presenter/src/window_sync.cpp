@@ -93,16 +93,16 @@ void destroy(Connection& c, Shown& s) {
     c.byX.erase(s.x);
 }
 
-// The layer's visible top-level windows, bottom first so that mapping them in this order
-// leaves the X stacking as the layer's.
+// This process's visible top-level windows, bottom first so that mapping them in this
+// order leaves the X stacking as the layer's. Only this process's: EnumWindows also lists
+// the windows of the layer's other programs (asking each of them at every look), which
+// are theirs to show; shown here they were empty X windows over the screen.
 std::vector<HWND> visibleTopLevels() {
+    constexpr int kMostWindows = 1 << 20; // a walk that cannot run away
     std::vector<HWND> list;
-    EnumWindows(
-        [](HWND hwnd, LPARAM param) -> BOOL {
-            if (IsWindowVisible(hwnd) && !IsIconic(hwnd)) reinterpret_cast<std::vector<HWND>*>(param)->push_back(hwnd);
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&list));
+    int walked = 0;
+    for (HWND hwnd = GetTopWindow(nullptr); hwnd && walked < kMostWindows; hwnd = GetWindow(hwnd, GW_HWNDNEXT), ++walked)
+        if (IsWindowVisible(hwnd) && !IsIconic(hwnd)) list.push_back(hwnd);
     return std::vector<HWND>(list.rbegin(), list.rend());
 }
 
@@ -142,6 +142,14 @@ void pushPixels(Shown& s, bool all) {
 }
 
 void syncWindows() {
+    // A window procedure reached from here (the title's WM_GETTEXT) may paint a window on
+    // request, which syncs again: the look in progress already shows what it did.
+    static bool syncing = false;
+    if (syncing) return;
+    struct Guard {
+        Guard() { syncing = true; }
+        ~Guard() { syncing = false; }
+    } guard;
     Connection& c = connection();
     std::vector<HWND> visible = visibleTopLevels();
     std::set<HWND> wanted(visible.begin(), visible.end());

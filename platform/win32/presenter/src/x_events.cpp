@@ -87,8 +87,10 @@ void configured(const XConfigureEvent& e) {
     RECT now{x, y, x + e.width, y + e.height};
     if (EqualRect(&now, &s->rect)) return;
     s->rect = now;
-    SetWindowPos(s->hwnd, nullptr, x, y, e.width, e.height, SWP_NOZORDER | SWP_NOACTIVATE);
     s->exposed = true;
+    // The window's procedures may paint and show (or destroy) windows meanwhile: `s` is not
+    // used after the call.
+    SetWindowPos(s->hwnd, nullptr, x, y, e.width, e.height, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void focused(::Window x) {

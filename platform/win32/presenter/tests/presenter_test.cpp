@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <unistd.h>
 #include <memory>
 #include <thread>
 
@@ -26,9 +27,34 @@
 #include <string>
 #include <vector>
 
+#include "../../user32/tests/peer_process.h"
 #include "x_server.h"
 
 namespace {
+
+// Another program of the layer in this session (this test program started again in the
+// role "presenter-peer", peer_process.h), with a visible top-level window of its own; it
+// writes "ready" and waits until it is ended.
+int showPeerWindow() {
+    WNDCLASS c{};
+    c.lpfnWndProc = DefWindowProc;
+    c.lpszClassName = "PresenterPeer";
+    if (!RegisterClass(&c)) return 10;
+    if (!CreateWindow("PresenterPeer", "Peer window", WS_POPUP | WS_VISIBLE, 5, 5, 80, 60, nullptr, nullptr, nullptr,
+                      nullptr))
+        return 11;
+    if (write(STDOUT_FILENO, "ready\n", 6) != 6) return 12;
+    MSG m;
+    while (GetMessage(&m, nullptr, 0, 0) > 0) DispatchMessage(&m);
+    return 0;
+}
+
+struct PeerRole {
+    PeerRole() {
+        const char* role = std::getenv(kPeerRoleVariable);
+        if (role && !std::strcmp(role, "presenter-peer")) std::_Exit(showPeerWindow());
+    }
+} peerRole;
 
 struct Received {
     HWND window;
@@ -184,6 +210,54 @@ TEST_F(PresenterTest, ShowsTheWindowAtItsPlaceWithTheLayersPixels) {
     EXPECT_EQ(mismatches, 0);
     XDestroyImage(screen);
     cairo_surface_destroy(capture);
+}
+
+// A window painted on request (`UpdateWindow`) is on the screen with its pixels at once,
+// before any message loop has an idle moment: a splash shown before a long start is seen
+// during that start, not after it. A window still hidden stays off the screen.
+TEST_F(PresenterTest, AWindowUpdatedOnRequestShowsBeforeAnyIdleMoment) {
+    HWND hidden = CreateWindow("PresenterRecorder", "", WS_POPUP, 300, 200, 50, 50, nullptr, nullptr, nullptr, nullptr);
+    top_ = CreateWindow("PresenterRecorder", "", WS_POPUP | WS_VISIBLE, 60, 50, 120, 80, nullptr, nullptr, nullptr,
+                        nullptr);
+    SetWindowLongPtr(top_, GWLP_USERDATA, LONG_PTR(RGB(0x20, 0x40, 0x60)));
+    UpdateWindow(hidden);
+    EXPECT_EQ(presenterXWindowOf(top_), 0u) << "an update of a hidden window shows nothing";
+    UpdateWindow(top_);
+    const ::Window x = presenterXWindowOf(top_);
+    ASSERT_NE(x, 0u) << "mapped by the update itself";
+    EXPECT_EQ(presenterXWindowOf(hidden), 0u);
+    XWindowAttributes a;
+    ASSERT_TRUE(XGetWindowAttributes(display_, x, &a));
+    EXPECT_EQ(a.map_state, IsViewable);
+    XImage* image = XGetImage(display_, x, 60, 40, 1, 1, AllPlanes, ZPixmap);
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(XGetPixel(image, 0, 0) & 0xFFFFFF, 0x204060u) << "the window's pixels came with it";
+    XDestroyImage(image);
+    DestroyWindow(hidden);
+}
+
+// The layer lists another program's windows beside this one's, but they are that
+// program's to show: the display gets an X window for this program's window only.
+TEST_F(PresenterTest, AnotherProgramsWindowsGetNoXWindowHere) {
+    Peer peer("presenter-peer", "");
+    ASSERT_TRUE(peer.started());
+    ASSERT_EQ(peer.line(), "ready");
+    HWND other = FindWindow("PresenterPeer", nullptr);
+    ASSERT_NE(other, nullptr) << "the layer sees the other program's window";
+    top_ = CreateWindow("PresenterRecorder", "", WS_POPUP | WS_VISIBLE, 40, 30, 100, 80, nullptr, nullptr, nullptr,
+                        nullptr);
+    settle();
+    EXPECT_NE(presenterXWindowOf(top_), 0u);
+    EXPECT_EQ(presenterXWindowOf(other), 0u);
+    ::Window root = 0, parent = 0, *children = nullptr;
+    unsigned count = 0, mapped = 0;
+    ASSERT_TRUE(XQueryTree(display_, DefaultRootWindow(display_), &root, &parent, &children, &count));
+    for (unsigned i = 0; i < count; ++i) {
+        XWindowAttributes a;
+        if (XGetWindowAttributes(display_, children[i], &a) && a.map_state == IsViewable) ++mapped;
+    }
+    if (children) XFree(children);
+    EXPECT_EQ(mapped, 1u) << "one window on the screen: this program's";
 }
 
 // Only what the layer drew since the last look travels to the screen: the test paints the X

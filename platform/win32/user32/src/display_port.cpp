@@ -49,6 +49,10 @@ bool displayWait(DWORD milliseconds) {
     return true;
 }
 
+void displayShow() {
+    if (attached.on && attached.thread == GetCurrentThreadId() && attached.calls.show) attached.calls.show(attached.context);
+}
+
 void noteSurfaceDrawn(Window* top, const RECT& part) {
     if (!top || part.right <= part.left || part.bottom <= part.top) return;
     if (!top->drawnParts) top->drawnParts = cairo_region_create();

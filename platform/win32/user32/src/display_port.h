@@ -14,6 +14,9 @@ bool displayAttached();
 // wake-up of the thread); false when it is not there (or attached on another thread), and
 // the caller waits as without a display.
 bool displayWait(DWORD milliseconds);
+// Lets the presenter show what changed now, without waiting or taking input (nothing when
+// it is not there or attached on another thread).
+void displayShow();
 // Takes back the thread's wake-ups given so far: called before the caller looks at its
 // queues for the last time and waits, so that what arrives after the look wakes the wait.
 void clearDisplayWake(ThreadState& t);

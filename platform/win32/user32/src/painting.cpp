@@ -9,6 +9,7 @@
 
 #include <algorithm>
 
+#include "display_port.h"
 #include "window_dc.h"
 
 namespace user32 {
@@ -239,7 +240,15 @@ BOOL WINAPI ValidateRect(HWND window, const RECT* rect) {
 
 BOOL WINAPI ValidateRgn(HWND window, HRGN region) { return RedrawWindow(window, nullptr, region, RDW_VALIDATE); }
 
-BOOL WINAPI UpdateWindow(HWND window) { return RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN); }
+BOOL WINAPI UpdateWindow(HWND window) {
+    if (!RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN)) return FALSE;
+    // A screen shows a window's pixels as soon as they are drawn: a top-level window painted
+    // on request (a splash before a long start) reaches the display now, not at the next
+    // idle moment of a message loop, which may come long after.
+    Window* w = findWindowQuiet(window);
+    if (w && isTopLevel(w) && isVisibleOnScreen(w)) displayShow();
+    return TRUE;
+}
 
 BOOL WINAPI GetUpdateRect(HWND window, LPRECT rect, BOOL erase) {
     Window* w = findWindow(window);

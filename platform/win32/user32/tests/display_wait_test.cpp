@@ -45,7 +45,7 @@ protected:
         WindowTest::TearDown();
     }
     StandInDisplay display;
-    Win32DisplayHooks hooks{StandInDisplay::wait, nullptr, nullptr};
+    Win32DisplayHooks hooks{StandInDisplay::wait, nullptr, nullptr, nullptr};
 };
 
 TEST_F(DisplayWaitTest, WithNothingToDoTheThreadSleepsUntilAPostFromAnotherThread) {

@@ -396,7 +396,7 @@ TEST_F(ScriptPlayerTest, InputThroughTheDisplaysServerFindsControlsListLinesAndM
     StandInServer server;
     const Win32InputSender sender{StandInServer::movePointer, StandInServer::button, StandInServer::key,
                                   StandInServer::character};
-    const Win32DisplayHooks hooks{StandInServer::wait, nullptr, nullptr};
+    const Win32DisplayHooks hooks{StandInServer::wait, nullptr, nullptr, nullptr};
     win32AttachDisplay(&hooks, &server);
     win32SetInputSender(&sender, &server);
     EXPECT_EQ(play("wait caption \"Player*\"\n"
