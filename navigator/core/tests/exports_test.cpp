@@ -5,6 +5,7 @@
 #include "core_fixture.h"
 #include "scripted_window.h"
 
+#include <cstdlib>
 #include <functional>
 
 namespace {
@@ -73,18 +74,37 @@ const std::vector<Export>& exports()
 
 using Exports = CoreTest;
 
+// Session numbers are the process's own and never come back: a test of the first numbers,
+// or one that uses them all up, runs in a process of its own (the test program started
+// again for that test alone), so that neither meets the numbers of the tests run before it
+// nor leaves the tests after it without numbers. Its failures are reported by that process
+// and end it with code 1.
+template <typename Body>
+void InAProcessOfItsOwn(Body body)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            body();
+            std::exit(::testing::Test::HasFailure() ? 1 : 0);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
 TEST_F(Exports, NumberedSessionsCountFromOneAndAreNeverReused)
 {
-    EXPECT_EQ(CNAVIM_Open(), 1);
-    EXPECT_EQ(CNAVIM_Open(), 2);
-    EXPECT_EQ(CNAVIM_Open(), 3);
-    EXPECT_EQ(CNAVIM_Close(5), -4) << "not issued yet";
-    EXPECT_EQ(CNAVIM_Close(1), 1);
-    EXPECT_EQ(CNAVIM_Close(1), -4) << "closed";
-    EXPECT_EQ(CNAVIM_Close(-1), -4);
-    EXPECT_EQ(CNAVIM_Open(), 4);
-    EXPECT_EQ(CNAVIM_Close(0), -4) << "the single session is not open";
-    for (LONG s : {2, 3, 4}) EXPECT_EQ(CNAVIM_Close(s), 1);
+    InAProcessOfItsOwn([] {
+        EXPECT_EQ(CNAVIM_Open(), 1);
+        EXPECT_EQ(CNAVIM_Open(), 2);
+        EXPECT_EQ(CNAVIM_Open(), 3);
+        EXPECT_EQ(CNAVIM_Close(5), -4) << "not issued yet";
+        EXPECT_EQ(CNAVIM_Close(1), 1);
+        EXPECT_EQ(CNAVIM_Close(1), -4) << "closed";
+        EXPECT_EQ(CNAVIM_Close(-1), -4);
+        EXPECT_EQ(CNAVIM_Open(), 4);
+        EXPECT_EQ(CNAVIM_Close(0), -4) << "the single session is not open";
+        for (LONG s : {2, 3, 4}) EXPECT_EQ(CNAVIM_Close(s), 1);
+    });
 }
 
 TEST_F(Exports, TheSingleSessionOpensOnceAtATime)
@@ -103,19 +123,21 @@ TEST_F(Exports, TheSingleSessionOpensOnceAtATime)
 // number would share its key with an older session (65536 with session 0).
 TEST_F(Exports, OpensAreRefusedOnceTheKeysAreUsedUp)
 {
-    ASSERT_EQ(CNAVI_Open(), 1);
-    for (LONG expected = 1; expected <= 0xFFFF; ++expected) {
-        const LONG number = CNAVIM_Open();
-        ASSERT_EQ(number, expected);
-        if (number != 0xFFFF) {
-            ASSERT_EQ(CNAVIM_Close(number), 1);
+    InAProcessOfItsOwn([] {
+        ASSERT_EQ(CNAVI_Open(), 1);
+        for (LONG expected = 1; expected <= 0xFFFF; ++expected) {
+            const LONG number = CNAVIM_Open();
+            ASSERT_EQ(number, expected);
+            if (number != 0xFFFF) {
+                ASSERT_EQ(CNAVIM_Close(number), 1);
+            }
         }
-    }
-    EXPECT_EQ(CNAVIM_Open(), -7);
-    EXPECT_EQ(CNAVI_SetMode(2), 1) << "the single session keeps its key";
-    EXPECT_EQ(CNAVIM_SetMode(0xFFFF, 2), 1);
-    CNAVIM_Close(0xFFFF);
-    CNAVI_Close();
+        EXPECT_EQ(CNAVIM_Open(), -7);
+        EXPECT_EQ(CNAVI_SetMode(2), 1) << "the single session keeps its key";
+        EXPECT_EQ(CNAVIM_SetMode(0xFFFF, 2), 1);
+        CNAVIM_Close(0xFFFF);
+        CNAVI_Close();
+    });
 }
 
 TEST_F(Exports, EveryExportRefusesAnUnknownOrClosedSession)
