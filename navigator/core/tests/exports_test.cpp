@@ -5,7 +5,6 @@
 #include "core_fixture.h"
 #include "scripted_window.h"
 
-#include <cstdlib>
 #include <functional>
 
 namespace {
@@ -73,23 +72,6 @@ const std::vector<Export>& exports()
 }
 
 using Exports = CoreTest;
-
-// Session numbers are the process's own and never come back: a test of the first numbers,
-// or one that uses them all up, runs in a process of its own (the test program started
-// again for that test alone), so that neither meets the numbers of the tests run before it
-// nor leaves the tests after it without numbers. Its failures are reported by that process
-// and end it with code 1.
-template <typename Body>
-void InAProcessOfItsOwn(Body body)
-{
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(
-        {
-            body();
-            std::exit(::testing::Test::HasFailure() ? 1 : 0);
-        },
-        ::testing::ExitedWithCode(0), "");
-}
 
 TEST_F(Exports, NumberedSessionsCountFromOneAndAreNeverReused)
 {
