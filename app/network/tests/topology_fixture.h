@@ -68,13 +68,13 @@ protected:
     }
 };
 
+// The main window is made once for the whole program; the application it is the main
+// window of is each test's own (see TopologyTest), so that no application outlives its test
+// and a later fixture that makes its own does not take the main window's away.
 inline CMDIFrameWnd& MainFrame() {
     static CMDIFrameWnd* frame = [] {
-        if (AfxGetApp() == nullptr)
-            new CWinApp("Essai");
         auto* made = new CMDIFrameWnd;
         made->Create(nullptr, "Essai");
-        AfxGetApp()->m_pMainWnd = made;
         return made;
     }();
     return *frame;
@@ -103,6 +103,9 @@ protected:
     }
 
     void SetUp() override {
+        if (AfxGetApp() == nullptr)
+            app = std::make_unique<CWinApp>("Essai");
+        AfxGetApp()->m_pMainWnd = &MainFrame();
         resources = ::LoadLibrary(BPRES_LIBRARY);
         ASSERT_NE(resources, nullptr);
         AfxSetResourceHandle(resources);
@@ -132,6 +135,9 @@ protected:
             ::FreeLibrary(resources);
         std::error_code ignored;
         std::filesystem::remove_all(folder, ignored);
+        if (AfxGetApp() != nullptr)
+            AfxGetApp()->m_pMainWnd = nullptr;
+        app.reset();
     }
 
     CAsiData* Element(WORD type = kTypeEsclave) {
@@ -252,6 +258,7 @@ protected:
     BOOL Load(CAsiDocFolio& loaded, const std::string& path) { return loaded.Open(nullptr, path.c_str(), 0); }
 
     static constexpr const char* kLibrary = "topo.bib";
+    std::unique_ptr<CWinApp> app; // when the process had none
     HINSTANCE resources = nullptr;
     std::filesystem::path folder;
     std::unique_ptr<CAsiDocFolio> document;

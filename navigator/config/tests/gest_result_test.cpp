@@ -69,6 +69,7 @@ protected:
         answerHierarchy = 1;
         expertEnd = 4;
         saved = cnavi::RegisteredParts();
+        savedExpert = cnavi::RegisteredExpertDialog();
         cnavi::RegisteredParts().runValidationDialog = fakeValidation;
         cnavi::RegisteredParts().consultResultHierarchy = fakeHierarchy;
         char windows[4096] = {};
@@ -81,11 +82,12 @@ protected:
     void TearDown() override
     {
         cnavi::RegisteredParts() = saved;
-        cnavi::RegisteredExpertDialog() = nullptr;
+        cnavi::RegisteredExpertDialog() = savedExpert;  // the library's own, registered when it loaded
     }
 
     NavigatorResources resources;
     cnavi::NavigatorParts saved;
+    cnavi::ExpertDialogRunner savedExpert = nullptr;
     std::string windowsFolder;
     CConfigur settings;
 };

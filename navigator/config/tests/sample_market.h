@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include <catx/catx_exports.h>
 #include <sample_catalogues.h>
@@ -50,7 +52,12 @@ protected:
         ASSERT_EQ(base.Open(folder.c_str(), "GH", nullptr, 1), 1);
         settings.GetBases()->Add(&base);
     }
-    void TearDown() override { settings.GetBases()->RemoveAll(); }
+    void TearDown() override
+    {
+        settings.GetBases()->RemoveAll();
+        // The Windows folder is the whole run's: the next test finds no task of this one.
+        for (const std::string& file : written) std::filesystem::remove(file);
+    }
 
     // The catalogue ASI connected in the test's own task, and the settings' task and brands.
     void connectCatalogue(CTaskCATX& task)
@@ -59,8 +66,9 @@ protected:
         write(install + "/catx.res", "[CATX]\nTITLE_CONNECT=Connect\n");
         char windows[4096] = {};
         ::GetWindowsDirectory(windows, sizeof windows);
-        write(std::string(windows) + "/CATX.INI", "[NAVTEST]\nPATH=" + install + "\nRESSOURCE=catx.res\n");
-        write(std::string(windows) + "/CNAVIREF.INI", "[PARAM]\nTASK=NAVTEST\n[BRANDS]\nCODES=XX,AS\n");
+        written = {std::string(windows) + "/CATX.INI", std::string(windows) + "/CNAVIREF.INI"};
+        write(written[0], "[NAVTEST]\nPATH=" + install + "\nRESSOURCE=catx.res\n");
+        write(written[1], "[PARAM]\nTASK=NAVTEST\n[BRANDS]\nCODES=XX,AS\n");
         settings.SetIniFile("CNAVIREF.INI");
         ASSERT_EQ(task.Open("NAVTEST", CTaskCATX::kDatabase, 1371, 1280), 0);
         ASSERT_EQ(CATX_CatConnectInt(nullptr, 1140, "", 102, (install + "/asi").c_str(), 1120, 0), 0);
@@ -92,6 +100,7 @@ protected:
     }
 
     std::string folder;
+    std::vector<std::string> written;  // the Windows folder's files connectCatalogue wrote
     CMMBase base;
     CConfigur settings;
 };

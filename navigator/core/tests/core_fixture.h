@@ -8,6 +8,9 @@
 
 #include <windows.h>
 
+#include <gtest/gtest.h>
+
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -59,3 +62,20 @@ private:
     MessageBoxHook previousHook_ = nullptr;
     HMODULE resources_ = nullptr;
 };
+
+// Session numbers are the process's own and never come back: a test of the first numbers,
+// or one that uses them all up, runs in a process of its own (the test program started
+// again for that test alone), so that neither meets the numbers of the tests run before it
+// nor leaves the tests after it without numbers. Its failures are reported by that process
+// and end it with code 1.
+template <typename Body>
+inline void InAProcessOfItsOwn(Body body)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            body();
+            std::exit(::testing::Test::HasFailure() ? 1 : 0);
+        },
+        ::testing::ExitedWithCode(0), "");
+}

@@ -75,16 +75,18 @@ using Exports = CoreTest;
 
 TEST_F(Exports, NumberedSessionsCountFromOneAndAreNeverReused)
 {
-    EXPECT_EQ(CNAVIM_Open(), 1);
-    EXPECT_EQ(CNAVIM_Open(), 2);
-    EXPECT_EQ(CNAVIM_Open(), 3);
-    EXPECT_EQ(CNAVIM_Close(5), -4) << "not issued yet";
-    EXPECT_EQ(CNAVIM_Close(1), 1);
-    EXPECT_EQ(CNAVIM_Close(1), -4) << "closed";
-    EXPECT_EQ(CNAVIM_Close(-1), -4);
-    EXPECT_EQ(CNAVIM_Open(), 4);
-    EXPECT_EQ(CNAVIM_Close(0), -4) << "the single session is not open";
-    for (LONG s : {2, 3, 4}) EXPECT_EQ(CNAVIM_Close(s), 1);
+    InAProcessOfItsOwn([] {
+        EXPECT_EQ(CNAVIM_Open(), 1);
+        EXPECT_EQ(CNAVIM_Open(), 2);
+        EXPECT_EQ(CNAVIM_Open(), 3);
+        EXPECT_EQ(CNAVIM_Close(5), -4) << "not issued yet";
+        EXPECT_EQ(CNAVIM_Close(1), 1);
+        EXPECT_EQ(CNAVIM_Close(1), -4) << "closed";
+        EXPECT_EQ(CNAVIM_Close(-1), -4);
+        EXPECT_EQ(CNAVIM_Open(), 4);
+        EXPECT_EQ(CNAVIM_Close(0), -4) << "the single session is not open";
+        for (LONG s : {2, 3, 4}) EXPECT_EQ(CNAVIM_Close(s), 1);
+    });
 }
 
 TEST_F(Exports, TheSingleSessionOpensOnceAtATime)
@@ -103,19 +105,21 @@ TEST_F(Exports, TheSingleSessionOpensOnceAtATime)
 // number would share its key with an older session (65536 with session 0).
 TEST_F(Exports, OpensAreRefusedOnceTheKeysAreUsedUp)
 {
-    ASSERT_EQ(CNAVI_Open(), 1);
-    for (LONG expected = 1; expected <= 0xFFFF; ++expected) {
-        const LONG number = CNAVIM_Open();
-        ASSERT_EQ(number, expected);
-        if (number != 0xFFFF) {
-            ASSERT_EQ(CNAVIM_Close(number), 1);
+    InAProcessOfItsOwn([] {
+        ASSERT_EQ(CNAVI_Open(), 1);
+        for (LONG expected = 1; expected <= 0xFFFF; ++expected) {
+            const LONG number = CNAVIM_Open();
+            ASSERT_EQ(number, expected);
+            if (number != 0xFFFF) {
+                ASSERT_EQ(CNAVIM_Close(number), 1);
+            }
         }
-    }
-    EXPECT_EQ(CNAVIM_Open(), -7);
-    EXPECT_EQ(CNAVI_SetMode(2), 1) << "the single session keeps its key";
-    EXPECT_EQ(CNAVIM_SetMode(0xFFFF, 2), 1);
-    CNAVIM_Close(0xFFFF);
-    CNAVI_Close();
+        EXPECT_EQ(CNAVIM_Open(), -7);
+        EXPECT_EQ(CNAVI_SetMode(2), 1) << "the single session keeps its key";
+        EXPECT_EQ(CNAVIM_SetMode(0xFFFF, 2), 1);
+        CNAVIM_Close(0xFFFF);
+        CNAVI_Close();
+    });
 }
 
 TEST_F(Exports, EveryExportRefusesAnUnknownOrClosedSession)

@@ -56,6 +56,7 @@ protected:
     void SetUp() override
     {
         FrameTest::SetUp();
+        forgetPeerLog();
         ExportingGrid::failExport = false;
         previousGrid_ = cnavi::RegisteredOutputServices().createResultGrid;
         cnavi::RegisteredOutputServices().createResultGrid = []() -> cnavi::ResultGrid* { return new ExportingGrid; };

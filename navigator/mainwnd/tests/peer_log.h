@@ -5,8 +5,10 @@
 #include <busplan/child_process.h>
 #include <windows.h>
 
+#include <filesystem>
 #include <fstream>
 #include <string>
+#include <system_error>
 #include <vector>
 
 inline std::string peerLogPath()
@@ -14,6 +16,14 @@ inline std::string peerLogPath()
     char windows[4096] = {};
     ::GetWindowsDirectory(windows, sizeof windows);
     return std::string(windows) + "/navpeer.log";
+}
+
+// The Windows directory is the whole run's: a test starts without the lines of the peers
+// the tests before it started.
+inline void forgetPeerLog()
+{
+    std::error_code ignored;
+    std::filesystem::remove(peerLogPath(), ignored);
 }
 
 // The lines the peers wrote so far.

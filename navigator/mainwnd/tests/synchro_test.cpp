@@ -45,6 +45,7 @@ class SynchroTest : public NavFolderTest {
 protected:
     void SetUp() override
     {
+        forgetPeerLog();
         resources_ = ::LoadLibrary(NAVRES32_LIBRARY);
         cnavi::SetNavigatorResources(resources_);
         previousBoxes_ = win32SetMessageBoxHook(&SynchroTest::recordBox);

@@ -19,9 +19,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
+#include <system_error>
 #include <vector>
 
 // The view around a grid.
@@ -93,6 +95,7 @@ class NodeGridTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        forgetSettings();
         resources = ::LoadLibrary(NAVRES32_LIBRARY);
         ASSERT_NE(resources, nullptr);
         cnavi::SetNavigatorResources(resources);
@@ -107,6 +110,16 @@ protected:
         for (CMMNode* node : owned) delete node;
         cnavi::SetNavigatorResources(nullptr);
         if (resources) ::FreeLibrary(resources);
+        forgetSettings();
+    }
+    // The settings file lives in the Windows folder, which the whole run shares: each test
+    // starts without what another one wrote there (an administrator, say).
+    static void forgetSettings()
+    {
+        char windows[4096] = {};
+        if (::GetWindowsDirectory(windows, sizeof windows) == 0) return;
+        std::error_code ignored;
+        std::filesystem::remove(std::filesystem::path(windows) / "CNAVI.INI", ignored);
     }
     // A solid picture file in the bitmap folder.
     void picture(const std::string& name, int width, int height, uint32_t colour)

@@ -24,6 +24,14 @@ void HandleMap::replaceTemporary(HANDLE handle, CObject* object)
     temporary_[handle] = object;
 }
 
+void HandleMap::retireTemporary(HANDLE handle, CObject* object)
+{
+    auto it = temporary_.find(handle);
+    if (it == temporary_.end() || it->second != object) return;
+    temporary_.erase(it);
+    retired_.push_back(object);
+}
+
 // A temporary's destructor may itself reach the maps (a CWnd asks whether it is still
 // attached), so each one is taken out of the map before it is deleted.
 void HandleMap::deleteTemporaries()

@@ -39,6 +39,10 @@ public:
     // a handler needs; the old temporary lives on until the next clean-up, since the
     // message being handled may still hold it.
     void replaceTemporary(HANDLE handle, CObject* object);
+    // Takes the handle's temporary, when it is `object`, out of the map (a window destroyed
+    // through it: the handle may come back for another window before the clean-up), and
+    // keeps the object until the clean-up, since its caller may still hold it.
+    void retireTemporary(HANDLE handle, CObject* object);
     void deleteTemporaries();
     bool hasTemporaries() const { return !temporary_.empty() || !retired_.empty(); }
 

@@ -211,9 +211,12 @@ BOOL CWnd::DestroyWindow()
     bool permanent = windowMap().lookupPermanent(hWndOrig) == this;
     BOOL result = ::DestroyWindow(hWndOrig);
     // OnNcDestroy detaches a permanent window (and `this` may be gone by now); a window
-    // whose map swallowed WM_NCDESTROY, or a temporary one, is detached here.
+    // whose map swallowed WM_NCDESTROY, or a temporary one, is detached here. A temporary
+    // also leaves the map: its handle is free for a new window, which must not be handed
+    // this emptied wrapper.
     if (!permanent) {
         if (m_hWnd == hWndOrig) m_hWnd = NULL;
+        windowMap().retireTemporary(hWndOrig, this);
     } else if (windowMap().lookupPermanent(hWndOrig) == this) {
         Detach();
     }

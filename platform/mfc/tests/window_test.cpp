@@ -211,6 +211,36 @@ TEST_F(WindowTest, TemporaryObjectsLastUntilIdle)
     EXPECT_TRUE(::IsWindow(raw));
 }
 
+// A control destroyed through its temporary (GetDlgItem(id)->DestroyWindow()) before any
+// idle time: a later window that gets the same handle back is wrapped anew, not handed the
+// emptied wrapper of the old one.
+TEST_F(WindowTest, AHandleBackForANewWindowIsNotGivenTheWrapperOfTheOneDestroyed)
+{
+    HWND raw = rawWindow(mfctest::fakeControlClass(), WS_POPUP);
+    CWnd* temp = CWnd::FromHandle(raw);
+    ASSERT_NE(temp, nullptr);
+    EXPECT_TRUE(temp->DestroyWindow());
+    EXPECT_EQ(temp->m_hWnd, nullptr);
+    // Handles come back once their slot's generations wrap: create until this one does.
+    HWND again = NULL;
+    for (int i = 0; i < 1000 && again == NULL; ++i) {
+        HWND made = rawWindow(mfctest::fakeControlClass(), WS_POPUP);
+        ASSERT_NE(made, nullptr);
+        if (made == raw)
+            again = made;
+        else
+            ::DestroyWindow(made);
+    }
+    ASSERT_EQ(again, raw) << "the handle came back";
+    CWnd* wrapper = CWnd::FromHandle(again);
+    ASSERT_NE(wrapper, nullptr);
+    EXPECT_EQ(wrapper->m_hWnd, again);
+    char text[16] = {};
+    ::SetWindowText(again, "neuf");
+    wrapper->GetWindowText(text, sizeof text);
+    EXPECT_STREQ(text, "neuf");
+}
+
 TEST_F(WindowTest, SubclassingPutsTheMapInFrontOfTheWindowsProcedure)
 {
     HWND parent = rawWindow(mfctest::fakeControlClass(), WS_POPUP);

@@ -32,12 +32,18 @@ protected:
         // The drives live in the test's own Windows directory: a folder of the build's disk,
         // where the temporary folder may be a memory file system that catcopy passes over.
         root = fs::path(windir) / "drives";
+        fs::remove_all(root);  // every test starts from empty drives
         fs::create_directories(root);
         if (::GetDriveType(root.c_str()) != DRIVE_FIXED) GTEST_SKIP() << "the build tree is on no fixed drive here";
         for (const char* drive : {"c", "d", "e"}) fs::create_directories(root / drive);
         useTable("C=" + at("c") + ";D=" + at("d") + ";E=" + at("e"));
     }
-    void TearDown() override { unsetenv("BUSPLAN_DRIVES"); }
+    void TearDown() override
+    {
+        unsetenv("BUSPLAN_DRIVES");
+        std::error_code ignored;
+        fs::remove_all(root, ignored);
+    }
 
     std::string at(const std::string& relative) const { return (root / relative).string(); }
     static void useTable(const std::string& table) { setenv("BUSPLAN_DRIVES", table.c_str(), 1); }
