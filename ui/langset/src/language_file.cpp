@@ -333,7 +333,10 @@ int RebuildLanguageFile() {
     for (uint32_t at : storedOrder(keys))
         written.insert(written.end(), built.begin() + starts[at], built.begin() + starts[at + 1]);
     built = {};
-    if (!replaceFile(s.path, written)) return 0;
+    // A rebuild that changes nothing (every start of a program whose resources did not
+    // change) leaves the file as it is: the same bytes, without a write, a sync and a
+    // rename on the way to the program's first window.
+    if (written != *bytes && !replaceFile(s.path, written)) return 0;
     return indexBytes(written) ? 1 : 0;
 }
 

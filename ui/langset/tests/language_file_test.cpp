@@ -50,6 +50,8 @@ TEST_F(LangsetTest, BlocksOfAnotherInstanceOrAnUnknownTagAreRefused) {
 TEST_F(LangsetTest, AFailedReplacementLeavesTheFile) {
     writeFile(AlsWriter().signature().list(frenchAndGerman).bytes());
     ASSERT_TRUE(NlsEnableTranslation());
+    // A block of a dialog the module does not have: the next rebuild drops it.
+    ASSERT_TRUE(store(blockOf(NLS_TAG_DIALOG, 999, 0x040C, {{0, 0, u"gone"}})));
     const std::string before = readFile();
     {
         // Files may not grow past 16 bytes: the new file cannot be written.
@@ -59,6 +61,24 @@ TEST_F(LangsetTest, AFailedReplacementLeavesTheFile) {
     }
     EXPECT_EQ(readFile(), before);
     EXPECT_EQ(folderNames(), std::vector<std::string>{"prog.als"}) << "nothing left aside";
+}
+
+// A rebuild that changes nothing, as at every start of a program whose resources stay,
+// leaves the file itself alone: not written again, so its time does not move.
+TEST_F(LangsetTest, ARebuildThatChangesNothingLeavesTheFileUnwritten) {
+    writeFile(AlsWriter().signature().list(frenchAndGerman).bytes());
+    ASSERT_TRUE(NlsEnableTranslation());
+    ASSERT_TRUE(store(blockOf(NLS_TAG_DIALOG, 300, 0x040C, {{0, 0, u"Settings"}})));
+    // The first rebuild merges the dialog's other entries in; the next has nothing to do.
+    ASSERT_EQ(langset::RebuildLanguageFile(), 1);
+    const std::string before = readFile();
+    const size_t indexed = langset::state().index.size();
+    const auto old = std::filesystem::last_write_time(alsPath) - std::chrono::hours(1);
+    std::filesystem::last_write_time(alsPath, old);
+    EXPECT_EQ(langset::RebuildLanguageFile(), 1);
+    EXPECT_EQ(readFile(), before);
+    EXPECT_EQ(std::filesystem::last_write_time(alsPath), old) << "written again";
+    EXPECT_EQ(langset::state().index.size(), indexed);
 }
 
 // What lies at the names the file was once written aside under (".~~~", ".TMP") belongs to
