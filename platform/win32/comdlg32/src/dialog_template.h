@@ -9,6 +9,11 @@
 
 namespace comdlg {
 
+// The frame of every common dialog. It comes up centred over its owner, as a message box
+// does: placed from the owner's client area at the template's origin, its caption would
+// lie over the owner's menu bar (and a maximised child's buttons there) while it waits.
+constexpr DWORD kDialogStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_3DLOOK | DS_CENTER;
+
 // The predefined control classes, by the atoms a template names them with.
 enum class ItemClass : WORD { Button = 0x80, Edit = 0x81, Static = 0x82, ListBox = 0x83, ComboBox = 0x85 };
 

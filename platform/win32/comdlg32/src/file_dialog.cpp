@@ -15,7 +15,7 @@ constexpr short kWidth = 280;
 DialogTemplate fileTemplate(const OPENFILENAME& ofn) {
     bool readOnlyBox = !(ofn.Flags & OFN_HIDEREADONLY), help = ofn.Flags & OFN_SHOWHELP;
     short height = readOnlyBox || help ? 166 : 152;
-    DialogTemplate t(WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_3DLOOK, kWidth, height);
+    DialogTemplate t(kDialogStyle, kWidth, height);
     DWORD list = LVS_LIST | LVS_SHOWSELALWAYS | LVS_SHAREIMAGELISTS | LVS_ALIGNLEFT | WS_TABSTOP | WS_GROUP |
                  (ofn.Flags & OFN_ALLOWMULTISELECT ? 0 : LVS_SINGLESEL);
     t.add(ItemClass::Static, text(Text::LookIn), SS_LEFT, 7, 8, 60, 8, stc4);

@@ -14,7 +14,7 @@ namespace {
 constexpr WORD kMaxCopies = 9999;
 
 DialogTemplate printTemplate(DWORD flags) {
-    DialogTemplate t(WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_3DLOOK, 262, 160);
+    DialogTemplate t(kDialogStyle, 262, 160);
     t.add(ItemClass::Static, text(Text::PrinterName), SS_LEFT, 14, 19, 36, 8, stc6);
     t.add(ItemClass::ComboBox, "", CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP | WS_GROUP, 52, 17, 140, 60, cmb4);
     t.add(ItemClass::Button, text(Text::Properties), BS_PUSHBUTTON | WS_TABSTOP, 198, 16, 50, 14, psh2);
@@ -54,7 +54,7 @@ DialogTemplate printTemplate(DWORD flags) {
 }
 
 DialogTemplate setupTemplate() {
-    DialogTemplate t(WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_3DLOOK, 262, 132);
+    DialogTemplate t(kDialogStyle, 262, 132);
     t.add(ItemClass::Static, text(Text::PrinterName), SS_LEFT, 14, 19, 36, 8, stc6);
     t.add(ItemClass::ComboBox, "", CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP | WS_GROUP, 52, 17, 196, 60, cmb1);
     t.add(ItemClass::Static, text(Text::Where), SS_LEFT, 14, 34, 36, 8, 0xFFFF);
