@@ -135,12 +135,18 @@ TEST_F(RoadTest, TheTopologyPickedByItsTabTakesThePalettesCable) {
     EXPECT_LT(countColour(png, 0xFFFFFF, 100, 218, 510, 226), kBand - 100) << run.log;
 }
 
+// A new project's topology page shown by its key (through the X server from then on),
+// with its drawing tools' palette.
+std::string topologyByKeyScript() {
+    return newProjectScript() + "input x\n"
+                                "key ctrl+1\n"
+                                "wait caption \"Dessin de la topologie\"\n";
+}
+
 // The topology's palettes go with the last project window: the project closed from its
 // Fichier menu while its topology page shows leaves no palette behind.
 TEST_F(RoadTest, TheTopologysPalettesGoWithTheLastProjectWindow) {
-    const std::string script = newProjectScript() + "input x\n"
-                               "key ctrl+1\n"
-                               "wait caption \"Dessin de la topologie\"\n"
+    const std::string script = topologyByKeyScript() +
                                "wait caption Projet1\n" +
                                menuPath({"Fichier", "Fermer"}) +
                                "gone caption \"Dessin de la topologie\"\n"
@@ -155,9 +161,7 @@ TEST_F(RoadTest, TheTopologysPalettesGoWithTheLastProjectWindow) {
 // window follows: a second project on its tree page hides the topology's palettes, the
 // first one, on its topology page, brings them back with its page number.
 TEST_F(RoadTest, ThePalettesAndThePageNumberFollowTheProjectWindow) {
-    const std::string script = newProjectScript() + "input x\n"
-                               "key ctrl+1\n"
-                               "wait caption \"Dessin de la topologie\"\n"
+    const std::string script = topologyByKeyScript() +
                                "key ctrl+n\n"
                                "wait caption Projet2\n"
                                "gone caption \"Dessin de la topologie\"\n"
