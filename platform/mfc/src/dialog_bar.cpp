@@ -59,6 +59,18 @@ CSize CDialogBar::CalcFixedLayout(BOOL bStretch, BOOL bHorz)
     return bHorz ? CSize(32767, m_sizeDefault.cy) : CSize(m_sizeDefault.cx, 32767);
 }
 
+// As in a dialog, but the frames' accelerators go first: the dialog navigation would take
+// Escape and the arrows for itself, and a frame's keys are the program's in any bar.
+BOOL CDialogBar::PreTranslateMessage(MSG* pMsg)
+{
+    if (CControlBar::PreTranslateMessage(pMsg)) return TRUE;
+    if (pMsg->message < WM_KEYFIRST || pMsg->message > WM_KEYLAST || m_hWnd == NULL) return FALSE;
+    if (pMsg->hwnd != m_hWnd && !::IsChild(m_hWnd, pMsg->hwnd)) return FALSE;
+    for (CWnd* owner = GetOwner(); owner != NULL; owner = owner->GetParentFrame())
+        if (owner->PreTranslateMessage(pMsg)) return TRUE;
+    return IsDialogMessage(pMsg);
+}
+
 void CDialogBar::OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler)
 {
     UpdateDialogControls(pTarget, bDisableIfNoHndler);

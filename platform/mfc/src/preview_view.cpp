@@ -292,6 +292,20 @@ void CPreviewView::OnActivateView(BOOL bActivate, CView*, CView*)
     if (bActivate && m_hWnd != NULL) SetFocus();
 }
 
+// The view keeps the focus for its own keys (Home, End, the arrows); Alt and a letter are
+// taken by the bar's dialog navigation as if the bar had the focus. A letter the bar does
+// not underline goes on from there to the frame's system menu, as from the view.
+BOOL CPreviewView::PreTranslateMessage(MSG* pMsg)
+{
+    if (pMsg->message == WM_SYSCHAR && m_pToolBar != NULL && m_pToolBar->m_hWnd != NULL && m_hWnd != NULL &&
+        (pMsg->hwnd == m_hWnd || ::IsChild(m_hWnd, pMsg->hwnd))) {
+        MSG forBar = *pMsg;
+        forBar.hwnd = m_pToolBar->m_hWnd;
+        return m_pToolBar->IsDialogMessage(&forBar);
+    }
+    return CScrollView::PreTranslateMessage(pMsg);
+}
+
 void CPreviewView::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
 {
     // Page Up, Page Down and Escape are the preview's accelerators.

@@ -169,6 +169,9 @@ BOOL CPropertySheet::activate(int nPage)
         return FALSE;
     }
     if (page->m_hWnd == NULL) {
+        // A page made again fills its controls in OnInitDialog, as the first time.
+        page->m_bFirstSetActive = TRUE;
+        page->m_bModified = FALSE;
         if (!page->Create(page->m_lpszTemplateName, this)) {
             m_tab.SetCurSel(m_nActive);
             return FALSE;
@@ -192,6 +195,12 @@ BOOL CPropertySheet::activate(int nPage)
 BOOL CPropertySheet::createWindow(CWnd* pParentWnd, DWORD dwStyle, DWORD dwExStyle)
 {
     if (GetPageCount() == 0) return FALSE;
+    // Each showing starts afresh: the pages of a showing before went with its window, so
+    // none is current or changed (a page index kept from then would pass for the page
+    // showing and the start page would never be made).
+    m_nActive = -1;
+    m_nLeaving = -1;
+    m_changed.RemoveAll();
     m_nModalResult = -1;
     m_nFlags |= WF_CONTINUEMODAL;
     std::vector<DWORD> bytes = sheetTemplate(dwStyle & ~WS_VISIBLE, dwExStyle | WS_EX_CONTROLPARENT);

@@ -339,6 +339,57 @@ TEST_F(Preview, EndingThePreviewGivesTheFrameBack)
     EXPECT_EQ(frame->GetDlgItem(AFX_IDW_PANE_FIRST), view);
 }
 
+// The bar's underlined letters press its buttons with Alt wherever the focus is in the
+// preview, and alone while a button of the bar has the focus; the preview's keys (Page
+// Down, Escape) still work there.
+TEST_F(Preview, TheBarsButtonsAnswerTheirLettersWithAltAndInTheBarAlone)
+{
+    auto keys = [this](bool alt, UINT vk) {
+        if (alt) win32KeyDown(VK_MENU);
+        win32KeyPress(vk);
+        if (alt) win32KeyUp(VK_MENU);
+        pump();
+        command(0);
+    };
+    view->SendMessage(WM_COMMAND, ID_FILE_PRINT_PREVIEW);
+    command(0);
+    ASSERT_EQ(::GetFocus(), preview()->m_hWnd);
+    CWnd* bar = frame->GetDlgItem(AFX_IDW_PREVIEW_BAR);
+    ASSERT_NE(bar, nullptr);
+    struct Step {
+        bool focusOnBar;  // a button of the bar has the focus, else the preview view
+        bool alt;
+        UINT key;
+        UINT zoom;  // the zoom state after it
+        const char* what;
+    };
+    const Step steps[] = {
+        {false, true, 'I', CPreviewView::ZOOM_MIDDLE, "Alt+I in the view: Zoom In"},
+        {false, false, 'O', CPreviewView::ZOOM_MIDDLE, "O alone in the view is not the bar's"},
+        {false, true, 'O', CPreviewView::ZOOM_OUT, "Alt+O in the view: Zoom Out"},
+        {true, false, 'I', CPreviewView::ZOOM_MIDDLE, "I alone in the bar: Zoom In"},
+        {true, true, 'O', CPreviewView::ZOOM_OUT, "Alt+O in the bar: Zoom Out"},
+    };
+    for (const Step& step : steps) {
+        if (step.focusOnBar) bar->GetDlgItem(AFX_ID_PREVIEW_PRINT)->SetFocus();
+        else preview()->SetFocus();
+        keys(step.alt, step.key);
+        ASSERT_NE(preview(), nullptr) << step.what;
+        EXPECT_EQ(preview()->GetZoomState(), step.zoom) << step.what;
+    }
+    bar->GetDlgItem(AFX_ID_PREVIEW_PRINT)->SetFocus();
+    keys(false, VK_NEXT);
+    EXPECT_EQ(preview()->GetCurrentPage(), 2u) << "Page Down in the bar turns the page";
+    keys(false, VK_ESCAPE);
+    EXPECT_EQ(preview(), nullptr) << "Escape in the bar ends the preview";
+
+    view->SendMessage(WM_COMMAND, ID_FILE_PRINT_PREVIEW);
+    command(0);
+    keys(true, 'C');
+    EXPECT_EQ(preview(), nullptr) << "Alt+C in the view: Close";
+    EXPECT_EQ(frame->GetDlgItem(AFX_IDW_PANE_FIRST), view);
+}
+
 TEST_F(Preview, PrintFromThePreviewEndsItAndPrintsEveryPage)
 {
     view->SendMessage(WM_COMMAND, ID_FILE_PRINT_PREVIEW);

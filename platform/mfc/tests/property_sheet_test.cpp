@@ -245,6 +245,64 @@ TEST_F(Sheets, AFailedCheckKeepsThePageAndCancelResetsThePagesMade)
     EXPECT_EQ(catalog.number, 12);
 }
 
+// A sheet shown again is made again as at its first showing: its start page is made,
+// shown and told it is active, whichever page the last showing ended on, and Apply is
+// greyed whatever was changed and cancelled then.
+TEST_F(Sheets, ASheetShownAgainMakesAndShowsItsStartPageAgain)
+{
+    CPropertySheet sheet("Options");
+    GeneralPage general;
+    CatalogPage catalog;
+    sheet.AddPage(&general);
+    sheet.AddPage(&catalog);
+    // The first and third showings end on the second page, the second on the first.
+    for (int showing = 1; showing <= 3; ++showing) {
+        SCOPED_TRACE("showing " + std::to_string(showing));
+        const bool backToFirst = showing == 2;
+        steps.clear();
+        Script script;
+        script.actions = {
+            [&] {
+                EXPECT_EQ(sheet.GetActiveIndex(), 0);
+                EXPECT_EQ(sheet.GetActivePage(), &general);
+                ASSERT_NE(general.m_hWnd, nullptr);
+                EXPECT_TRUE(general.IsWindowVisible());
+                EXPECT_EQ(catalog.m_hWnd, nullptr);
+                EXPECT_EQ(sheet.GetTabControl()->GetCurSel(), 0);
+                CString text;
+                general.GetDlgItem(IDC_PAGE_NAME)->GetWindowText(text);
+                EXPECT_EQ(text, "Plan");
+                EXPECT_FALSE(sheet.GetDlgItem(ID_APPLY_NOW)->IsWindowEnabled());
+                // A change turns Apply on; it is cancelled below.
+                general.SetModified();
+                EXPECT_TRUE(sheet.GetDlgItem(ID_APPLY_NOW)->IsWindowEnabled());
+            },
+            [&] { clickTab(sheet, 1); },
+            [&] {
+                EXPECT_EQ(sheet.GetActivePage(), &catalog);
+                EXPECT_TRUE(catalog.IsWindowVisible());
+                if (backToFirst) clickTab(sheet, 0);
+            },
+            [&] {
+                EXPECT_EQ(sheet.GetActiveIndex(), backToFirst ? 0 : 1);
+                click(&sheet, IDCANCEL);
+            },
+        };
+        win32SetIdleHook(Script::run, &script);
+        EXPECT_EQ(sheet.DoModal(), IDCANCEL);
+        win32SetIdleHook(nullptr, nullptr);
+        EXPECT_EQ(script.next, script.actions.size());
+        std::vector<std::string> expected = {"general active", "general leaves", "catalog active"};
+        if (backToFirst)
+            expected.push_back("general active");
+        else
+            expected.push_back("catalog asked");  // the current page is asked before Cancel
+        expected.insert(expected.end(), {"general reset", "catalog reset"});
+        EXPECT_EQ(steps, expected);
+        EXPECT_EQ(sheet.GetActiveIndex(), 0) << "without a window, the start page";
+    }
+}
+
 TEST_F(Sheets, QueryCancelCanKeepTheSheetOpen)
 {
     CPropertySheet sheet("Options");

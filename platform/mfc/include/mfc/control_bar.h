@@ -135,6 +135,9 @@ public:
     BOOL Create(CWnd* pParentWnd, UINT nIDTemplate, UINT nStyle, UINT nID);
     CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz) override;
     void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) override;
+    // Keys in the bar: the owner frames' accelerators first, then the dialog's navigation
+    // and mnemonics (a letter alone or with Alt presses the button it underlines).
+    BOOL PreTranslateMessage(MSG* pMsg) override;
 
     CSize m_sizeDefault;  // the template's size in pixels
 

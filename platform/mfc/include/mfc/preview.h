@@ -96,6 +96,8 @@ public:
     // Zoomed out the scroll bar counts pages, so the view's origin does not follow it.
     void OnPrepareDC(CDC* pDC, CPrintInfo* pInfo = NULL) override;
     void OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView) override;
+    // Alt and a letter in the preview is the letter of its bar's button.
+    BOOL PreTranslateMessage(MSG* pMsg) override;
 
     enum { ZOOM_OUT = 0, ZOOM_MIDDLE = 1, ZOOM_IN = 2 };
     UINT GetZoomState() const { return m_nZoomState; }
