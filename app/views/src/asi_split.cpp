@@ -40,6 +40,7 @@ BEGIN_MESSAGE_MAP(CAsiSplit, CSplitFrame)
     ON_UPDATE_COMMAND_UI(5148, OnUpdateToujoursInactif)
     ON_REGISTERED_MESSAGE(views::msgBomExport, OnBomExport)
     ON_WM_SYSCOMMAND()
+    ON_WM_DESTROY()
     ON_REGISTERED_MESSAGE(views::msgAsiSelectChange, OnAsiSelectChange)
     ON_REGISTERED_MESSAGE(framework::msgDataMiseAJour, OnAsiDataMiseAJour)
 END_MESSAGE_MAP()
@@ -205,12 +206,20 @@ void CAsiSplit::OnSysCommand(UINT nID, LPARAM lParam) {
 
 void CAsiSplit::OnMDIActivate(BOOL bActivate, CWnd* pActivateWnd, CWnd* pDeactivateWnd) {
     CSplitFrame::OnMDIActivate(bActivate, pActivateWnd, pDeactivateWnd);
-    if (bActivate) {
-        if (CAsiWorkingView* travail = GetAsiWorkingView()) travail->suivrePage();
-    } else if (!pActivateWnd) {
+    if (!bActivate) return;
+    if (CAsiWorkingView* travail = GetAsiWorkingView()) travail->suivrePage();
+}
+
+// The window going is the last project window when no other is active in its place (the
+// next one is activated before this one is destroyed).
+void CAsiSplit::OnDestroy() {
+    auto* principal = dynamic_cast<CMDIFrameWnd*>(AfxGetMainWnd());
+    CMDIChildWnd* active = principal ? principal->MDIGetActive() : nullptr;
+    if (!active || active == this) {
         views::MontrerPalettesTopologie(FALSE);
-        if (auto* principal = dynamic_cast<CMainFrame*>(AfxGetMainWnd())) principal->SetNumeroPage(0);
+        if (auto* cadre = dynamic_cast<CMainFrame*>(principal)) cadre->SetNumeroPage(0);
     }
+    CSplitFrame::OnDestroy();
 }
 
 LRESULT CAsiSplit::OnAsiSelectChange(WPARAM wParam, LPARAM lParam) {

@@ -143,10 +143,16 @@ std::string topologyByKeyScript() {
                                 "wait caption \"Dessin de la topologie\"\n";
 }
 
-// The topology's palettes go with the last project window: the project closed from its
-// Fichier menu while its topology page shows leaves no palette behind.
+// The topology's palettes go with the last project window: they come back after the
+// page's preview, and the project closed from its Fichier menu while its topology page
+// shows leaves no palette behind.
 TEST_F(RoadTest, TheTopologysPalettesGoWithTheLastProjectWindow) {
-    const std::string script = topologyByKeyScript() +
+    const std::string script = topologyByKeyScript() + "wait caption Projet1\n" +
+                               menuPath({"Fichier", "Aperçu avant impression"}) +
+                               "wait caption \"&Fermer\"\n"
+                               "key alt+f\n"
+                               "gone caption \"&Fermer\"\n"
+                               "wait caption \"Dessin de la topologie\"\n"
                                "wait caption Projet1\n" +
                                menuPath({"Fichier", "Fermer"}) +
                                "gone caption \"Dessin de la topologie\"\n"

@@ -80,6 +80,7 @@ protected:
     // status bar's page number) follows the project window the user is in, and goes when
     // no project window is left.
     void OnMDIActivate(BOOL bActivate, CWnd* pActivateWnd, CWnd* pDeactivateWnd) override;
+    afx_msg void OnDestroy();
     afx_msg LRESULT OnAsiSelectChange(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnAsiDataMiseAJour(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
