@@ -1,12 +1,13 @@
 // The AS-i project frame: its pane classes, display mode, product additions, selection
-// claims, data updates and the integrated mode's closing rule.
+// claims, data updates, what follows the page of the window the user is in (the topology's
+// palettes, the page number) and the integrated mode's closing rule.
 #include "views/asi_split.h"
-#include "views/topology_palettes.h"
 #include "views/asi_app.h"
 #include "views/asi_main_frame.h"
 #include "views/asi_store.h"
 #include "views/exchange_dialog.h"
 #include "views/asi_working_view.h"
+#include "views/topology_palettes.h"
 
 #include "framework/frame_messages.h"
 #include "framework/framework_document.h"
