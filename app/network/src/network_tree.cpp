@@ -88,7 +88,9 @@ struct ImagesFixes {
 };
 
 const ImagesFixes& imagesFixes(int size) {
-    static std::map<std::pair<std::string, int>, ImagesFixes> made;
+    // Kept for the process's life and never destroyed: trees of windows still open at the
+    // end show these lists, and their picture lists are the window layer's to free.
+    static auto& made = *new std::map<std::pair<std::string, int>, ImagesFixes>;
     HINSTANCE resources = AfxGetResourceHandle();
     char module[MAX_PATH] = {};
     ::GetModuleFileName(resources, module, sizeof module);
