@@ -201,9 +201,10 @@ TEST_F(DataGridTest, RenewedRowsAreAsNewWhateverTheCount)
                                c.pszPrintf == nullptr, c.pEntries == nullptr, c.nEnumIndex, c.dwData);
     };
     const GridCell fresh;
+    make(6, 3);
     for (UINT renewed : {2u, 6u, 9u}) {
         SCOPED_TRACE(renewed);
-        make(6, 3);
+        grid.SetRowCount(6);
         grid.SetCellText(0, 1, "Title", FALSE);
         CStringArray entries;
         entries.Add("one");
