@@ -8,6 +8,7 @@
 #include <toolbelt/toolbelt.h>
 #include <tracer/tracer.h>
 
+#include <algorithm>
 #include <cstring>
 
 using namespace folio_support;
@@ -62,7 +63,7 @@ BOOL CDocFolio::Paint(HDC hdc, RECT* area, LPARAM pageWord) {
 // caller receives is the one the drawing works in.
 BOOL CDocFolio::New(RECT* work, char* title) {
     MSG_Debug("D\xE9" "but New");
-    RECT rect{-15000, 11000, 15000, -11000};
+    RECT rect = kNewSheetWork;
     if (EG_ChangeWorkArea(m_hSketch, &rect))
         CDocBas::SetRectWork(&rect);
     if (work != nullptr)
@@ -105,6 +106,34 @@ BOOL CDocFolio::ReadFolio(HFILE file, const std::function<bool(WORD folio)>& wor
     return TRUE;
 }
 
+// The work rectangle a sheet without a title block is given: its file does not hold one,
+// and a new sheet's contents are drawn in this one. A read sheet whose contents (its
+// entities and its drawing's objects) lie outside the caller's rectangle is given it, grown
+// to hold them, so that what was drawn on a new sheet shows once the sheet is read again.
+bool CDocFolio::HoldsContents(WORD folio, const RECT& area, RECT* extent) {
+    bool held = true;
+    auto take = [&](const RECT& r) {
+        const LONG left = std::min(r.left, r.right), right = std::max(r.left, r.right);
+        const LONG top = std::max(r.top, r.bottom), bottom = std::min(r.top, r.bottom);
+        extent->left = std::min(extent->left, left);
+        extent->right = std::max(extent->right, right);
+        extent->top = std::max(extent->top, top);
+        extent->bottom = std::min(extent->bottom, bottom);
+        held = held && left >= area.left && right <= area.right && top <= area.top && bottom >= area.bottom;
+    };
+    DWORD entity = 0;
+    for (int n = 0; n < kMaxRecords && (entity = FL_FolRecNxt(folio, kAny, entity)) != 0; ++n) {
+        EntityHeader header{};
+        if (ReadEntityHeader(folio, entity, &header))
+            take(header.rect);
+    }
+    const WORD drawing = WORD(FL_FolGetSketch(folio));
+    RECT drawn = kZeroRect;
+    if (EG_IsObjectNull(drawing) == 0 && EG_RetrieveRectEncombre(drawing, &drawn))
+        take(drawn);
+    return held;
+}
+
 BOOL CDocFolio::SerializeFile(HFILE file, int mode, RECT* work) {
     if (mode == 1 || mode == 2)
         return FL_FolFicSav(nullptr, file, m_wFolio, FALSE, nullptr, nullptr) == 0 ? TRUE : FALSE;
@@ -118,8 +147,14 @@ BOOL CDocFolio::SerializeFile(HFILE file, int mode, RECT* work) {
         DWORD library = 0, symbol = 0;
         if (!GetTitleBlockSymbol(folio, &library, &symbol))
             return false;
-        if (symbol == 0)
+        if (symbol == 0) {
+            RECT grown = kNewSheetWork;
+            if (!HoldsContents(folio, *work, &grown)) {
+                format = grown;
+                haveFormat = true;
+            }
             return true;
+        }
         LONG x = 0, y = 0;
         if (!ReadLongDefault(library, symbol, "XFORMAT", &x) || !ReadLongDefault(library, symbol, "YFORMAT", &y))
             return false;

@@ -12,6 +12,8 @@
 namespace folio_support {
 
 constexpr RECT kZeroRect{0, 0, 0, 0};
+// A new sheet's work rectangle (y up), where its contents are drawn.
+constexpr RECT kNewSheetWork{-15000, 11000, 15000, -11000};
 
 // Kinds of sheet entities in the low word of a record identifier.
 enum : DWORD { kAttribute = 2, kSymbol = 3, kConnectionPoint = 4, kSegment = 5, kJunction = 6, kGroup = 7, kAny = 8 };

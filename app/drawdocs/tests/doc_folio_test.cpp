@@ -69,13 +69,68 @@ TEST_F(FolioTest, WritesAndReadsBackWithoutTitleBlock) {
     const std::string file = Path("plain.fol");
     ASSERT_TRUE(folio().Save(file.c_str(), 0));
     CDocFolio other;
-    RECT work{1, 2, 3, 4};
+    RECT work{-5000, 5000, 5000, -5000};
     ASSERT_TRUE(other.Open(&work, file.c_str(), 0));
-    EXPECT_EQ(work.left, 1);
-    EXPECT_EQ(work.bottom, 4);
+    EXPECT_EQ(work.left, -5000);
+    EXPECT_EQ(work.bottom, -5000);
     EXPECT_NE(other.GetFolio(), 0);
     EXPECT_EQ(other.GetSketch(), WORD(FL_FolGetSketch(other.GetFolio())));
     EXPECT_EQ(FL_FolRecGetNbr(other.GetFolio(), 3), FL_FolRecGetNbr(sheet, 3));
+}
+
+// A sheet without a title block does not hold its work rectangle: read into one that does
+// not hold what was drawn (a monitor document's default, here), it is given a new sheet's
+// rectangle, grown to hold everything; one that holds it all stays as the caller gave it.
+TEST_F(FolioTest, ASheetWithoutTitleBlockOpensWhereItWasDrawn) {
+    RECT work{};
+    ASSERT_TRUE(folio().New(&work, nullptr));
+    Wire(POINT{-9000, -7000}, POINT{-2000, -7000});
+    const std::string file = Path("drawn.fol");
+    ASSERT_TRUE(folio().Save(file.c_str(), 0));
+    struct Case {
+        RECT given, expected;
+    };
+    const Case cases[] = {
+        {{0, 2970, 4250, 0}, work},
+        {{-20000, 20000, 20000, -20000}, {-20000, 20000, 20000, -20000}},
+    };
+    for (const Case& c : cases) {
+        CDocFolio other;
+        RECT opened = c.given;
+        ASSERT_TRUE(other.Open(&opened, file.c_str(), 0));
+        EXPECT_EQ(std::memcmp(&opened, &c.expected, sizeof opened), 0)
+            << opened.left << "," << opened.top << "," << opened.right << "," << opened.bottom;
+    }
+    CDocFolio other;
+    RECT opened{0, 2970, 4250, 0};
+    ASSERT_TRUE(other.Open(&opened, file.c_str(), 0));
+    EXPECT_EQ(std::memcmp(other.GetRectWork(), &work, sizeof work), 0) << "the document works in it too";
+
+    // A decor rectangle alone is shown where it was drawn too.
+    {
+        CDocFolio decorated;
+        RECT fresh{};
+        ASSERT_TRUE(decorated.New(&fresh, nullptr));
+        RECT box{-8000, -3000, -6000, -5000};
+        ASSERT_NE(EG_CreateRectangle(decorated.GetSketch(), nullptr, &box, FALSE), 0u);
+        const std::string decorFile = Path("decor.fol");
+        ASSERT_TRUE(decorated.Save(decorFile.c_str(), 0));
+        CDocFolio read;
+        RECT given{0, 2970, 4250, 0};
+        ASSERT_TRUE(read.Open(&given, decorFile.c_str(), 0));
+        EXPECT_EQ(std::memcmp(&given, &fresh, sizeof given), 0);
+    }
+
+    // Drawn beyond a new sheet's rectangle: the rectangle grows to hold it.
+    Wire(POINT{14000, 9000}, POINT{30000, 9000});
+    ASSERT_TRUE(folio().Save(file.c_str(), 0));
+    CDocFolio wide;
+    opened = RECT{0, 2970, 4250, 0};
+    ASSERT_TRUE(wide.Open(&opened, file.c_str(), 0));
+    EXPECT_EQ(opened.left, work.left);
+    EXPECT_GE(opened.right, 30000);
+    EXPECT_EQ(opened.top, work.top);
+    EXPECT_EQ(opened.bottom, work.bottom);
 }
 
 TEST_F(FolioTest, TitleBlockSetsTheWorkRectangle) {

@@ -130,6 +130,9 @@ protected:
     void InstallCallbacks();
     // The sheet's title-block symbol in its library (0 when none); FALSE on failure.
     BOOL GetTitleBlockSymbol(WORD folio, DWORD* library, DWORD* symbol) const;
+    // Whether the sheet's entities and its drawing's objects all lie in area (y up); extent
+    // grows to hold them all.
+    static bool HoldsContents(WORD folio, const RECT& area, RECT* extent);
     // Clip rectangle for points that keeps the standard list inside the work rectangle
     // when it is moved to a point clamped into it.
     void ClipStandardTo(POINT reference);

@@ -135,6 +135,37 @@ TEST_F(RoadTest, TheTopologyPickedByItsTabTakesThePalettesCable) {
     EXPECT_LT(countColour(png, 0xFFFFFF, 100, 218, 510, 226), kBand - 100) << run.log;
 }
 
+// A cable drawn on a new project's topology, the project saved, closed and opened again, all
+// by hand: the topology picked by its tab shows the cable where it was drawn (the sheet's
+// file holds no work rectangle, and the cable lay outside the one it was read into).
+TEST_F(RoadTest, ACableDrawnOnANewProjectShowsWhenTheProjectIsOpenedAgain) {
+    const std::string project = path("cable.bpl"), drawn = path("dessine.png"), opened = path("rouvert.png");
+    const std::string script = newProjectScript() + "input x\n" + pageTab("Schéma") +
+                               "wait caption \"Dessin de la topologie\"\n"
+                               "click point 15 30\n"  // the flat cable
+                               "wait caption Projet1\n"
+                               "click point 100 150\n"
+                               "click point 500 150\n"
+                               "key escape\n"
+                               "capture " + quoted(drawn) + "\n" +
+                               menuPath({"Fichier", "Enregistrer sous..."}) + "file " + quoted(project) + "\n"
+                               "wait caption cable.bpl\n" +
+                               menuPath({"Fichier", "Fermer"}) + "gone caption cable.bpl\n" +
+                               menuPath({"Fichier", "Ouvrir..."}) + "file " + quoted(project) + "\n"
+                               "wait caption cable.bpl\n" + pageTab("Schéma") +
+                               "wait caption \"Dessin de la topologie\"\n"
+                               "wait caption cable.bpl\n"
+                               "capture " + quoted(opened) + "\n"
+                               "menu 57665\n";
+    RunResult run = play("cable_rouvert", script);
+    ASSERT_TRUE(run.ended && run.played()) << run.log;
+    EXPECT_LT(run.status, 128) << run.log;
+    constexpr int kBand = 410 * 8;
+    EXPECT_LT(countColour(drawn, 0xFFFFFF, 100, 218, 510, 226), kBand - 100) << run.log;
+    // Opened again, the cable (no longer selected) lies across the same band.
+    EXPECT_GT(countColour(opened, kFlatCable, 100, 218, 510, 226), 200) << run.log;
+}
+
 // A new project's topology page shown by its key (through the X server from then on),
 // with its drawing tools' palette.
 std::string topologyByKeyScript() {
