@@ -229,9 +229,29 @@ ActionStatus* actions::AfficherFenetrePrincipale(MonitorCell commande) {
 
 // Iterations.
 
+namespace {
+
+// The grammar's function is one of its actions, of three cells (view window, device
+// context, argument): each view is handed to it through the document's view function,
+// which calls this with the action and its argument.
+struct ActionParVue {
+    MonitorActionFn<3> action;
+    MonitorCell argument;
+};
+
+void appelerActionParVue(HWND fenetre, HDC dc, LPARAM appel) {
+    const auto* a = reinterpret_cast<const ActionParVue*>(appel);
+    a->action(reinterpret_cast<MonitorCell>(fenetre), reinterpret_cast<MonitorCell>(dc), a->argument);
+}
+
+} // namespace
+
 ActionStatus* actions::DoForAllViews(MonitorCell fonction, MonitorCell argument) {
-    if (CBaoDocumentMoniteur* document = documentMoniteurActif())
-        document->PourToutesLesVues(reinterpret_cast<CBaoDocumentMoniteur::FonctionVue>(fonction), argument);
+    CBaoDocumentMoniteur* document = documentMoniteurActif();
+    if (document && fonction) {
+        const ActionParVue appel{reinterpret_cast<MonitorActionFn<3>>(fonction), argument};
+        document->PourToutesLesVues(appelerActionParVue, reinterpret_cast<LPARAM>(&appel));
+    }
     return ActionReussie();
 }
 

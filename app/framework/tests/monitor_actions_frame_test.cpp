@@ -186,6 +186,32 @@ ActionStatus* failing(MonitorCell) {
     return &savedRecord;
 }
 
+std::vector<MonitorCell>& viewsSeen() {
+    static std::vector<MonitorCell> seen;
+    return seen;
+}
+// A grammar action of three cells, as "DoForAllViews" is given one.
+ActionStatus* eachView(MonitorCell window, MonitorCell dc, MonitorCell argument) {
+    viewsSeen().insert(viewsSeen().end(), {window, dc != 0 ? 1 : 0, argument});
+    savedRecord = {1, 0, 0};
+    return &savedRecord;
+}
+
+// The grammar's action is called, as the action it is, once for each view of the active
+// document, with its window, a device context and the argument.
+TEST_F(MonitorFrameActionsTest, AnActionIsCalledForEveryViewOfTheActiveDocument) {
+    call("NouveauDocument", {MonitorCell(0x00070005)});
+    ASSERT_NE(frame->MDIGetActive(), nullptr);
+    CView* view = frame->MDIGetActive()->GetActiveView();
+    viewsSeen().clear();
+    EXPECT_EQ(call("DoForAllViews", {reinterpret_cast<MonitorCell>(eachView), 77})->result, 1);
+    EXPECT_EQ(viewsSeen(), (std::vector<MonitorCell>{reinterpret_cast<MonitorCell>(view->GetSafeHwnd()), 1, 77}));
+    viewsSeen().clear();
+    EXPECT_EQ(call("DoForAllViews", {0, 77})->result, 1);
+    EXPECT_TRUE(viewsSeen().empty());
+    call("Fermer");
+}
+
 TEST_F(MonitorFrameActionsTest, DocumentsAreMadeSavedAndClosedThroughTheHooks) {
     hooks().clear();
     call("SetCreate", {reinterpret_cast<MonitorCell>(onCreate)});
