@@ -10,6 +10,7 @@
 #include <X11/Xutil.h>
 #include <cairo-xlib.h>
 
+#include <algorithm>
 #include <set>
 #include <vector>
 
@@ -190,7 +191,8 @@ void syncWindows() {
     }
     // A window asked to the foreground brings the program's windows over other programs' in
     // the layer's order (the activation may already have gone back to a modal dialog over a
-    // disabled frame); a new active window comes up alone and takes the keyboard.
+    // disabled frame); a new active window comes up with the windows the layer keeps over it
+    // (those it owns: palettes, tips) and takes the keyboard.
     const unsigned requests = win32ForegroundRequests();
     if (requests != c.foregroundRequests) {
         c.foregroundRequests = requests;
@@ -201,7 +203,9 @@ void syncWindows() {
         c.lastActive = active;
         auto found = c.shown.find(active);
         if (found != c.shown.end() && found->second.mapped) {
-            XRaiseWindow(c.display, found->second.x);
+            const auto at = std::find(visible.begin(), visible.end(), active);
+            for (auto above = at; above != visible.end(); ++above) XRaiseWindow(c.display, c.shown[*above].x);
+            if (at == visible.end()) XRaiseWindow(c.display, found->second.x);
             XSetInputFocus(c.display, found->second.x, RevertToParent, CurrentTime);
         }
     }

@@ -558,6 +558,31 @@ TEST_F(PresenterTest, AForegroundRequestBringsTheWindowsOverAnotherProgramsWindo
     DestroyWindow(dialog);
 }
 
+// A frame active again after its modal dialog went stays under the windows it owns (its
+// palettes): it came up alone and covered them.
+TEST_F(PresenterTest, AFrameActiveAgainStaysUnderTheWindowsItOwns) {
+    top_ = CreateWindow("PresenterRecorder", "Frame", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 20, 20, 400, 300, nullptr,
+                        nullptr, nullptr, nullptr);
+    HWND palette = CreateWindowEx(WS_EX_TOOLWINDOW, "PresenterRecorder", "Palette", WS_POPUP | WS_CAPTION | WS_VISIBLE,
+                                  380, 40, 40, 90, top_, nullptr, nullptr, nullptr);
+    SetActiveWindow(top_);
+    settle();
+    HWND dialog = CreateWindow("PresenterRecorder", "Dialog", WS_POPUP | WS_CAPTION | WS_VISIBLE, 60, 60, 200, 100, top_,
+                               nullptr, nullptr, nullptr);
+    SetActiveWindow(dialog);
+    settle();
+    DestroyWindow(dialog);
+    SetActiveWindow(top_);
+    settle();
+    const std::vector<::Window> order = stackingOf(display_);
+    const auto frame = std::find(order.begin(), order.end(), presenterXWindowOf(top_));
+    const auto owned = std::find(order.begin(), order.end(), presenterXWindowOf(palette));
+    ASSERT_NE(frame, order.end());
+    ASSERT_NE(owned, order.end());
+    EXPECT_GT(owned, frame) << "the palette went under its frame";
+    DestroyWindow(palette);
+}
+
 TEST_F(PresenterTest, HiddenAndDestroyedWindowsLeaveTheScreen) {
     top_ = CreateWindow("PresenterRecorder", "Hidden", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 10, 10, 200, 150, nullptr,
                         nullptr, nullptr, nullptr);
