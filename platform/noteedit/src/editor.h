@@ -55,8 +55,9 @@ struct Editor {
     // is what those bytes read as, and they are read only when it is asked for again.
     Document lend(std::string& rtf);
 
-    // After any change of the document: the layout is made again when next needed and
-    // the window repainted (unless painting is suspended).
+    // After any change of the document, the caret standing where the change left it
+    // (inside the document): the layout is made again when next needed and the window
+    // repainted (unless painting is suspended).
     void contentChanged(bool markChanged = true);
     // The screen layout, made when needed for the window's width.
     const Layout& screenLayout();

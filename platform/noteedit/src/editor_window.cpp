@@ -281,7 +281,6 @@ void Editor::repaint()
 
 void Editor::contentChanged(bool markChanged)
 {
-    caret = document().clamp(caret);
     if (markChanged) changed = true;
     ++revision;
     layoutValid = false;

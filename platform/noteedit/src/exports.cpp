@@ -126,7 +126,9 @@ BOOL WINAPI NoteeditSetCaretPos(HWND editor, long line, int column, BOOL repaint
 {
     Editor* e = editorOf(editor);
     if (!e) return FALSE;
-    e->moveCaret(positionOrEnd(*e, line, column));
+    // positionOrEnd gives a place inside the document.
+    e->caret = positionOrEnd(*e, line, column);
+    e->placeCaretSoon();
     if (repaint && e->redraw) UpdateWindow(editor);
     return TRUE;
 }
@@ -174,7 +176,7 @@ BOOL WINAPI NoteeditSetBuffer(HWND editor, HGLOBAL block, long size, const char*
     GlobalUnlock(block);
     GlobalFree(block);
     if (name) e->name = name;
-    if (reset) e->caret = Position{};
+    e->caret = reset ? Position{} : e->document().clamp(e->caret);
     e->scrollY = 0;
     e->contentChanged(false);
     e->changed = false;
