@@ -3,6 +3,7 @@
 #include "document.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace noteedit {
 
@@ -161,13 +162,18 @@ int Document::splitText(int line, int column)
     return line + 1;
 }
 
-// The first CR or LF from `from` on, npos when none: one pass over the text (the library's
-// find_first_of searches the set once for every character).
+// The first CR or LF from `from` on, npos when none (the library's find_first_of
+// searches the set once for every character; memchr goes through a text many at a time).
 static size_t lineEndFrom(std::string_view text, size_t from)
 {
-    for (size_t i = from; i < text.size(); ++i)
-        if (text[i] == '\r' || text[i] == '\n') return i;
-    return std::string_view::npos;
+    if (from >= text.size()) return std::string_view::npos;
+    const char* const begin = text.data();
+    const size_t rest = text.size() - from;
+    const void* lf = std::memchr(begin + from, '\n', rest);
+    // A CR counts only before the first LF.
+    const size_t beforeLf = lf ? size_t(static_cast<const char*>(lf) - (begin + from)) : rest;
+    if (const void* cr = std::memchr(begin + from, '\r', beforeLf)) return size_t(static_cast<const char*>(cr) - begin);
+    return lf ? size_t(static_cast<const char*>(lf) - begin) : std::string_view::npos;
 }
 
 // Where a new empty paragraph goes beside a line that is not text: before a picture or

@@ -20,7 +20,6 @@ struct PrinterChoice {
 struct Editor {
     HWND window = nullptr;
     DWORD style = 0;
-    Document document;
     Position caret;
     bool typingBold = false;
     bool redraw = true;
@@ -43,8 +42,22 @@ struct Editor {
 
     static uint64_t nextIdentity();
 
-    // After any change of the document: the layout is made again when next needed and
-    // the window repainted (unless painting is suspended).
+    // The document; one lent to another editor is first read back from its bytes.
+    Document& document()
+    {
+        if (lent_) takeBack();
+        return document_;
+    }
+    // Replaces the document (one lent is not read back for it).
+    void replaceDocument(Document&& document);
+    // Hands the document's paragraphs over to another editor and keeps `rtf`, the block this
+    // editor wrote of it, in their place (its room is given back in `rtf`): the document
+    // is what those bytes read as, and they are read only when it is asked for again.
+    Document lend(std::string& rtf);
+
+    // After any change of the document, the caret standing where the change left it
+    // (inside the document): the layout is made again when next needed and the window
+    // repainted (unless painting is suspended).
     void contentChanged(bool markChanged = true);
     // The screen layout, made when needed for the window's width.
     const Layout& screenLayout();
@@ -55,6 +68,13 @@ struct Editor {
     void placeCaret();
     // Places the caret now, or at the paint that is pending.
     void placeCaretSoon();
+
+private:
+    Document document_;
+    // The document was lent: `lentRtf_` is what it is.
+    bool lent_ = false;
+    std::string lentRtf_;
+    void takeBack();
 };
 
 Editor* editorOf(HWND window);

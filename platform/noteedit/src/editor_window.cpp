@@ -9,6 +9,7 @@
 #include <unordered_map>
 
 #include "editor.h"
+#include "rtf.h"
 
 namespace noteedit {
 
@@ -51,7 +52,9 @@ struct RecentEditors {
     Editor* editor[2] = {};
     int next = 0;
 };
-thread_local RecentEditors recentEditors;
+// Initial-exec: the library is loaded with the program, and every call of the interface
+// reads this; the general model asks the loader for the address at each read.
+__attribute__((tls_model("initial-exec"))) constinit thread_local RecentEditors recentEditors;
 
 Position stepLeft(const Document& d, Position at)
 {
@@ -90,7 +93,7 @@ Position lineEdge(const Layout& layout, Position at, bool end)
 
 LRESULT onKeyDown(Editor& e, WPARAM key)
 {
-    const Document& d = e.document;
+    const Document& d = e.document();
     Position to = d.clamp(e.caret);
     switch (key) {
     case VK_LEFT: to = stepLeft(d, to); break;
@@ -125,19 +128,19 @@ LRESULT onChar(Editor& e, WPARAM code)
     const unsigned char c = static_cast<unsigned char>(code);
     if (c == '\b') {
         Position at = e.caret;
-        if (e.document.deleteBackward(at) == EditResult::Done) {
+        if (e.document().deleteBackward(at) == EditResult::Done) {
             e.caret = at;
             e.contentChanged();
         }
         return 0;
     }
     if (c == '\r') {
-        e.caret = e.document.insertBreak(e.caret, false);
+        e.caret = e.document().insertBreak(e.caret, false);
         e.contentChanged();
         return 0;
     }
     if (c < 0x20 && c != '\t') return 0;
-    e.caret = e.document.insertText(e.caret, std::string(1, char(c)), e.typingBold);
+    e.caret = e.document().insertText(e.caret, std::string(1, char(c)), e.typingBold);
     e.contentChanged();
     return 0;
 }
@@ -148,7 +151,7 @@ void paintClient(Editor& e, HDC dc)
     RECT client{};
     GetClientRect(e.window, &client);
     FillRect(dc, &client, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-    paintPage(dc, e.document, e.screenLayout(), 0, POINT{0, -e.scrollY});
+    paintPage(dc, e.document(), e.screenLayout(), 0, POINT{0, -e.scrollY});
 }
 
 void onPaint(Editor& e)
@@ -245,6 +248,30 @@ uint64_t Editor::nextIdentity()
     return last.fetch_add(1, std::memory_order_relaxed) + 1;
 }
 
+void Editor::replaceDocument(Document&& document)
+{
+    document_ = std::move(document);
+    lent_ = false;
+    lentRtf_.clear();
+}
+
+Document Editor::lend(std::string& rtf)
+{
+    Document moved = std::move(document());
+    document_.paragraphs.clear();
+    lentRtf_.swap(rtf);
+    lent_ = true;
+    // The layout, made of copies of the text, stays right: the document comes back the same.
+    return moved;
+}
+
+void Editor::takeBack()
+{
+    lent_ = false;
+    document_ = readRtf(lentRtf_.data(), lentRtf_.size());
+    lentRtf_.clear();
+}
+
 void Editor::repaint()
 {
     if (!redraw || !window) return;
@@ -254,7 +281,6 @@ void Editor::repaint()
 
 void Editor::contentChanged(bool markChanged)
 {
-    caret = document.clamp(caret);
     if (markChanged) changed = true;
     ++revision;
     layoutValid = false;
@@ -282,7 +308,7 @@ const Layout& Editor::screenLayout()
         options.left = textMargin;
         options.top = textMargin;
         options.width = std::max<int>(client.right - 2 * textMargin, 1);
-        layout = layoutDocument(dc, document, options);
+        layout = layoutDocument(dc, document(), options);
         ReleaseDC(window, dc);
         layoutValid = true;
     }
@@ -308,15 +334,16 @@ void Editor::placeCaret()
 
 void Editor::moveCaret(Position to)
 {
-    caret = document.clamp(to);
+    caret = document().clamp(to);
     placeCaretSoon();
 }
 
 LRESULT Editor::deleteForward()
 {
-    if (document.empty()) return 0;
-    if (document.clamp(caret) == document.end()) return 0;
-    if (document.deleteForward(caret) != EditResult::Done) return NOTEEDIT_REFUSED;
+    Document& d = document();
+    if (d.empty()) return 0;
+    if (d.clamp(caret) == d.end()) return 0;
+    if (d.deleteForward(caret) != EditResult::Done) return NOTEEDIT_REFUSED;
     contentChanged();
     return 0;
 }

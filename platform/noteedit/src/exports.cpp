@@ -39,9 +39,9 @@ bool readWholeFile(const char* path, std::string& bytes)
 
 // The content block this thread's editors handed out last: its bytes, the editor and the
 // editor's revision then. A block given back unchanged while that editor has not changed
-// is that editor's document, which is copied as it stands instead of being read again
-// from its RTF (what the editor writes reads back as the same document): a table built in
-// one editor and moved to another costs no parsing. Anything else is read as bytes.
+// is that editor's document (what the editor writes reads back as the same document): a
+// table built in one editor and given to another is neither parsed nor copied, its
+// paragraphs move over (see NoteeditInsertBuffer). Anything else is read as bytes.
 struct HandedBlock {
     HWND source = nullptr;
     uint64_t identity = 0, revision = 0;
@@ -51,21 +51,21 @@ thread_local HandedBlock handedBlock;
 // Blocks larger than this are not kept for their return (their bytes would stay in memory).
 constexpr size_t largestHandedBlock = 256 << 10;
 
-// The document whose RTF `content` is, when it is the last block handed out and its editor
-// has not changed since; else null.
-const Document* handedDocument(const char* content, size_t size)
+// The editor whose document `content` is, when it is the last block handed out and that
+// editor has not changed since; else null.
+Editor* handedSource(const char* content, size_t size)
 {
     const HandedBlock& h = handedBlock;
     if (!h.source || size != h.rtf.size() || (size > 0 && std::memcmp(content, h.rtf.data(), size) != 0)) return nullptr;
-    const Editor* source = editorOf(h.source);
+    Editor* source = editorOf(h.source);
     if (!source || source->identity != h.identity || source->revision != h.revision) return nullptr;
-    return &source->document;
+    return source;
 }
 
-Position positionOrEnd(const Editor& e, long line, int column)
+Position positionOrEnd(Editor& e, long line, int column)
 {
-    if (line == -1 && column == -1) return e.document.end();
-    return e.document.clamp(Position{int(std::clamp(line, 0L, long(INT32_MAX))), column});
+    if (line == -1 && column == -1) return e.document().end();
+    return e.document().clamp(Position{int(std::clamp(line, 0L, long(INT32_MAX))), column});
 }
 
 } // namespace
@@ -77,12 +77,21 @@ BOOL WINAPI NoteeditInsertBuffer(HWND editor, const char* content, long size, lo
     Editor* e = editorOf(editor);
     if (!e || size < 0 || (!content && size > 0)) return FALSE;
     const Position at = positionOrEnd(*e, line, column);
-    const Document* handed = handedDocument(content, size_t(size));
-    if (handed && handed != &e->document) e->caret = e->document.insertDocument(at, *handed);
-    // An editor's own block is copied first: the document cannot take paragraphs from
-    // itself while it changes.
-    else if (handed) e->caret = e->document.insertDocument(at, Document(*handed));
-    else e->caret = e->document.insertDocument(at, readContent(content, size_t(size)));
+    Editor* source = handedSource(content, size_t(size));
+    if (source && source != e) {
+        // The giver's paragraphs move over instead of being copied; the giver keeps the
+        // block's bytes in their place and reads them back only when its document is asked
+        // for again (a work editor is cleared before that). The block is spent: given
+        // again, it is read from its bytes.
+        handedBlock.source = nullptr;
+        e->caret = e->document().insertDocument(at, source->lend(handedBlock.rtf));
+    } else if (source) {
+        // An editor's own block is copied first: the document cannot take paragraphs from
+        // itself while it changes.
+        e->caret = e->document().insertDocument(at, Document(e->document()));
+    } else {
+        e->caret = e->document().insertDocument(at, readContent(content, size_t(size)));
+    }
     e->contentChanged();
     if (repaint && e->redraw) UpdateWindow(editor);
     return TRUE;
@@ -108,7 +117,7 @@ BOOL WINAPI NoteeditInsertText(HWND editor, const char* text, int)
 {
     Editor* e = editorOf(editor);
     if (!e || !text) return FALSE;
-    e->caret = e->document.insertText(e->caret, text, e->typingBold);
+    e->caret = e->document().insertText(e->caret, text, e->typingBold);
     e->contentChanged();
     return TRUE;
 }
@@ -117,7 +126,9 @@ BOOL WINAPI NoteeditSetCaretPos(HWND editor, long line, int column, BOOL repaint
 {
     Editor* e = editorOf(editor);
     if (!e) return FALSE;
-    e->moveCaret(positionOrEnd(*e, line, column));
+    // positionOrEnd gives a place inside the document.
+    e->caret = positionOrEnd(*e, line, column);
+    e->placeCaretSoon();
     if (repaint && e->redraw) UpdateWindow(editor);
     return TRUE;
 }
@@ -128,7 +139,7 @@ HGLOBAL WINAPI NoteeditGetBuffer(HWND editor, long* size)
     if (!e) return nullptr;
     HandedBlock& h = handedBlock;
     h.source = nullptr;
-    writeRtf(e->document, h.rtf);
+    writeRtf(e->document(), h.rtf);
     const std::string& rtf = h.rtf;
     HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, rtf.empty() ? 1 : rtf.size());
     if (!block) return nullptr;
@@ -161,11 +172,11 @@ BOOL WINAPI NoteeditSetBuffer(HWND editor, HGLOBAL block, long size, const char*
     const size_t available = GlobalSize(block);
     const auto* bytes = static_cast<const char*>(GlobalLock(block));
     if (!bytes) return FALSE;
-    e->document = readContent(bytes, std::min(size_t(size), available));
+    e->replaceDocument(readContent(bytes, std::min(size_t(size), available)));
     GlobalUnlock(block);
     GlobalFree(block);
     if (name) e->name = name;
-    if (reset) e->caret = Position{};
+    e->caret = reset ? Position{} : e->document().clamp(e->caret);
     e->scrollY = 0;
     e->contentChanged(false);
     e->changed = false;
@@ -181,7 +192,7 @@ BOOL WINAPI NoteeditGetInfo(HWND editor, BYTE* record)
     putU32(record, 4, uint32_t(e->caret.line));
     putU32(record, 8, uint32_t(e->caret.column));
     putU32(record, 12, e->changed ? 1 : 0);
-    putU32(record, NOTEEDIT_INFO_LINES, uint32_t(e->document.lineCount()));
+    putU32(record, NOTEEDIT_INFO_LINES, uint32_t(e->document().lineCount()));
     putU32(record, NOTEEDIT_INFO_COUNTS_END_MARK, 1);
     return TRUE;
 }
@@ -190,7 +201,7 @@ BOOL WINAPI NoteeditInsertBreak(HWND editor, int kind)
 {
     Editor* e = editorOf(editor);
     if (!e) return FALSE;
-    e->caret = e->document.insertBreak(e->caret, kind == 0);
+    e->caret = e->document().insertBreak(e->caret, kind == 0);
     e->contentChanged();
     return TRUE;
 }
@@ -204,8 +215,8 @@ BOOL WINAPI NoteeditPrint(HWND editor, int)
 int WINAPI NoteeditGetLineLength(HWND editor, long line, int, int)
 {
     Editor* e = editorOf(editor);
-    if (!e || line < 0 || line >= e->document.lineCount()) return 0;
-    return e->document.paragraphs[size_t(line)].length() + 1;
+    if (!e || line < 0 || line >= e->document().lineCount()) return 0;
+    return e->document().paragraphs[size_t(line)].length() + 1;
 }
 
 BOOL WINAPI NoteeditSetRedraw(HWND editor, BOOL on)
@@ -233,7 +244,7 @@ BOOL WINAPI NoteeditLoadFile(HWND editor, const char* path)
     Editor* e = editorOf(editor);
     std::string bytes;
     if (!e || !readWholeFile(path, bytes)) return FALSE;
-    e->document = readContent(bytes.data(), bytes.size());
+    e->replaceDocument(readContent(bytes.data(), bytes.size()));
     e->caret = Position{};
     e->scrollY = 0;
     e->contentChanged(false);
@@ -245,7 +256,7 @@ BOOL WINAPI NoteeditSaveFile(HWND editor, const char* path)
 {
     Editor* e = editorOf(editor);
     if (!e || !path || !*path) return FALSE;
-    const std::string rtf = writeRtf(e->document);
+    const std::string rtf = writeRtf(e->document());
     // Written aside and renamed over the file: a reader never sees half a report.
     kernel32::ReplacementFile file(win32HostPath(path));
     if (!file.ok() || !file.write(rtf.data(), rtf.size()) || !file.commit()) return FALSE;
@@ -297,7 +308,7 @@ int WINAPI NoteeditAddTableCell(HWND editor, int newRow, int previous, int width
     Cell cell;
     cell.widthTwips = width;
     cell.bottomBorderTwips = bottomBorder;
-    Document& d = e->document;
+    Document& d = e->document();
     int row = 0;
     if (newRow) {
         // After the caret's line when it is a row or picture, else at the caret.
@@ -331,7 +342,7 @@ BOOL WINAPI NoteeditInsertPicture(HWND editor, const char* path, int, int, BOOL)
     if (!e || !readWholeFile(path, bytes)) return FALSE;
     Picture picture;
     if (!pictureFromBmp(std::vector<uint8_t>(bytes.begin(), bytes.end()), picture)) return FALSE;
-    e->caret = e->document.insertPicture(e->caret, std::move(picture));
+    e->caret = e->document().insertPicture(e->caret, std::move(picture));
     e->contentChanged();
     return TRUE;
 }

@@ -53,14 +53,14 @@ bool printDocument(Editor& editor)
     options.top = std::min(marginY, height / 4);
     options.width = std::max(width - 2 * options.left, 1);
     options.pageHeight = std::max(height - options.top, options.top + 1);
-    const Layout layout = layoutDocument(dc, editor.document, options);
+    const Layout layout = layoutDocument(dc, editor.document(), options);
     DOCINFO info{};
     info.cbSize = sizeof info;
     info.lpszDocName = editor.name.empty() ? "Noteedit" : editor.name.c_str();
     bool ok = StartDoc(dc, &info) > 0;
     for (int page = 0; ok && page < layout.pageCount; ++page) {
         ok = StartPage(dc) > 0;
-        if (ok) paintPage(dc, editor.document, layout, page, POINT{0, 0});
+        if (ok) paintPage(dc, editor.document(), layout, page, POINT{0, 0});
         ok = ok && EndPage(dc) > 0;
     }
     if (ok) ok = EndDoc(dc) > 0;

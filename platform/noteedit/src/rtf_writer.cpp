@@ -6,6 +6,7 @@
 #include "rtf.h"
 
 #include <charconv>
+#include <cstring>
 #include <string_view>
 
 namespace noteedit {
@@ -57,36 +58,61 @@ void putText(std::string& out, const std::string& text)
 void putRuns(std::string& out, const std::vector<Run>& runs)
 {
     for (const Run& r : runs) {
-        if (r.bold) out += "{\\b ";
+        if (r.bold) out.append("{\\b ", 4);
         putText(out, r.text);
-        if (r.bold) out += "}";
+        if (r.bold) out += '}';
     }
 }
 
-// A control word and its number, appended without a text of its own for the number.
-void putWord(std::string& out, std::string_view word, long value)
-{
-    char digits[24];
-    const auto [end, error] = std::to_chars(digits, digits + sizeof digits, value);
-    out += word;
-    out.append(digits, size_t(end - digits));
-}
+// A row's control words, gathered on the stack and appended to the text a few cells at a
+// time: appending each word and number to the text on its own cost more than the row's
+// text itself.
+class ControlWords {
+public:
+    void word(std::string_view w)
+    {
+        std::memcpy(buffer_ + size_, w.data(), w.size());
+        size_ += w.size();
+    }
+    void number(long value) { size_ = size_t(std::to_chars(buffer_ + size_, buffer_ + sizeof buffer_, value).ptr - buffer_); }
+    // Room for one more cell's words (border, width and right edge: under 64 characters).
+    void makeRoom(std::string& out)
+    {
+        if (size_ + 64 > sizeof buffer_) appendTo(out);
+    }
+    void appendTo(std::string& out)
+    {
+        out.append(buffer_, size_);
+        size_ = 0;
+    }
+
+private:
+    char buffer_[512];
+    size_t size_ = 0;
+};
 
 void putRow(std::string& out, const Paragraph& row)
 {
-    out += "\\trowd\\trgaph108";
+    ControlWords words;
+    words.word("\\trowd\\trgaph108");
     long right = 0;
     for (const Cell& c : row.cells) {
-        if (c.bottomBorderTwips > 0) putWord(out, "\\clbrdrb\\brdrs\\brdrw", c.bottomBorderTwips);
+        words.makeRoom(out);
+        if (c.bottomBorderTwips > 0) {
+            words.word("\\clbrdrb\\brdrs\\brdrw");
+            words.number(c.bottomBorderTwips);
+        }
         right += c.widthTwips;
-        putWord(out, "\\cellx", right);
+        words.word("\\cellx");
+        words.number(right);
     }
-    out += "\r\n\\pard\\intbl ";
+    words.word("\r\n\\pard\\intbl ");
+    words.appendTo(out);
     for (const Cell& c : row.cells) {
         putRuns(out, c.runs);
-        out += "\\cell ";
+        out.append("\\cell ", 6);
     }
-    out += "\\row\r\n\\pard ";
+    out.append("\\row\r\n\\pard ", 12);
 }
 
 void putPicture(std::string& out, const Picture& picture)

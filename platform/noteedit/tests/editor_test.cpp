@@ -218,6 +218,84 @@ TEST_F(Editor, ABlockGivenToAnEditorIsWhatItsBytesSay)
     }
 }
 
+// The paragraphs of a block given to another editor move there; the editor they came from
+// still holds the same document whatever happens to them afterwards, through every call
+// that reads it, and the same bytes given again arrive whole.
+TEST_F(Editor, AnEditorWhoseBlockMovedAwayStillHoldsItsDocument)
+{
+    auto make = [&] {
+        return CreateWindow(NOTEEDIT_CLASS_NAME, "", WS_CHILD | 0x481, 0, 0, 0, 0, parent, nullptr, nullptr, nullptr);
+    };
+    auto bytesOf = [](HWND w) {
+        long size = -1;
+        HGLOBAL block = NoteeditGetBuffer(w, &size);
+        std::string text(static_cast<const char*>(GlobalLock(block)), size_t(size));
+        GlobalUnlock(block);
+        GlobalFree(block);
+        return text;
+    };
+    // What is asked of the giver once its block went: each reads its document.
+    enum class Then { Bytes, LineCount, LineLength, Typing, Saving, GivenAgain };
+    for (const Then then : {Then::Bytes, Then::LineCount, Then::LineLength, Then::Typing, Then::Saving, Then::GivenAgain}) {
+        HWND work = make(), target = make();
+        NoteeditInsertText(work, "Titre\r\n", 0);
+        const int row = NoteeditAddTableCell(work, 1, -1, 2000, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 0);
+        NoteeditInsertText(work, "3RK1 0000-0AA + 3RK9 0000", 0);
+        NoteeditAddTableCell(work, 0, row, 5400, 10, 0, 0, 0, 0, 0, 0, 0, 1, 1, 0);
+        NoteeditInsertText(work, "cellule", 0);
+        const int rowLength = NoteeditGetLineLength(work, row, 0, 0);
+        std::vector<BYTE> record(NOTEEDIT_INFO_SIZE);
+        NoteeditGetInfo(work, record.data());
+        const uint32_t lineCount = record[NOTEEDIT_INFO_LINES];
+        long size = -1;
+        HGLOBAL block = NoteeditGetBuffer(work, &size);
+        const std::string handed(static_cast<const char*>(GlobalLock(block)), size_t(size));
+        ASSERT_TRUE(NoteeditInsertBuffer(target, handed.data(), size, -1, -1, FALSE));
+        // The moved paragraphs change in their new editor.
+        NoteeditSetCaretPos(target, row, 2, FALSE);
+        NoteeditInsertText(target, "ZZZ", 0);
+        NoteeditSetCaretPos(target, 0, 0, FALSE);
+        NoteeditInsertText(target, "Avant ", 0);
+        ASSERT_NE(bytesOf(target).find("3RZZZK1"), std::string::npos);
+        switch (then) {
+        case Then::Bytes: EXPECT_EQ(bytesOf(work), handed); break;
+        case Then::LineCount:
+            std::fill(record.begin(), record.end(), BYTE(0));
+            NoteeditGetInfo(work, record.data());
+            EXPECT_EQ(record[NOTEEDIT_INFO_LINES], lineCount);
+            EXPECT_EQ(bytesOf(work), handed);
+            break;
+        case Then::LineLength: EXPECT_EQ(NoteeditGetLineLength(work, row, 0, 0), rowLength); break;
+        case Then::Typing: {
+            NoteeditSetCaretPos(work, 0, 0, FALSE);
+            NoteeditInsertText(work, "Nouveau ", 0);
+            const std::string now = bytesOf(work);
+            EXPECT_NE(now.find("Nouveau Titre"), std::string::npos) << now;
+            EXPECT_NE(now.find("3RK1 0000-0AA + 3RK9 0000"), std::string::npos) << now;
+            EXPECT_EQ(now.find("ZZZ"), std::string::npos) << now;
+            break;
+        }
+        case Then::Saving:
+            ASSERT_TRUE(NoteeditSaveFile(work, at("given.rtf").c_str()));
+            EXPECT_EQ(fileText(at("given.rtf")), handed);
+            break;
+        case Then::GivenAgain: {
+            HWND other = make();
+            ASSERT_TRUE(NoteeditInsertBuffer(other, static_cast<const char*>(GlobalLock(block)), size, -1, -1, FALSE));
+            GlobalUnlock(block);
+            EXPECT_EQ(bytesOf(other), handed);
+            DestroyWindow(other);
+            EXPECT_EQ(bytesOf(work), handed);
+            break;
+        }
+        }
+        GlobalUnlock(block);
+        GlobalFree(block);
+        DestroyWindow(work);
+        DestroyWindow(target);
+    }
+}
+
 TEST_F(Editor, TheInformationRecordHoldsLinesAndTheEndMarkFlag)
 {
     setContent("un\r\ndeux\r\n");
