@@ -43,6 +43,12 @@ inline int recordBox(HWND, LPCSTR text, LPCSTR, UINT style) {
     return answer;
 }
 
+// The application's start releases once a resource library already loaded under the name
+// of its own (a copy an earlier start left) before it loads it. A test that runs the start
+// first takes a reference of its own for it to release, so that the references the fixtures
+// hold (the run-long one registered with the translation library among them) stay held.
+inline void referenceForTheStartToRelease() { ::LoadLibrary(BPRES_LIBRARY); }
+
 class FrameworkTest : public ::testing::Test {
 protected:
     void SetUp() override {
