@@ -43,6 +43,12 @@ inline int recordBox(HWND, LPCSTR text, LPCSTR, UINT style) {
     return answer;
 }
 
+// The application's start releases once a resource library already loaded under the name
+// of its own (a copy an earlier start left) before it loads it. A test that runs the start
+// first takes a reference of its own for it to release, so that the references the fixtures
+// hold (the run-long one registered with the translation library among them) stay held.
+inline void referenceForTheStartToRelease() { ::LoadLibrary(BPRES_LIBRARY); }
+
 class FrameworkTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -60,6 +66,8 @@ protected:
         folder = std::filesystem::path(::testing::TempDir()) / ("framework_" + std::to_string(::getpid()) + "_" +
                                                                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(folder);
+        std::error_code unknown;
+        startFolder = std::filesystem::current_path(unknown);
     }
     void TearDown() override {
         framework::SetTraceSink(nullptr);
@@ -81,6 +89,9 @@ protected:
         while (CDynLinkLibrary* library = context.m_pFirstLibrary) delete library;
         widgetry = nullptr;
         std::error_code ignored;
+        // A file dialog makes the chosen file's folder the current one, as the system's does;
+        // the test's folder goes below, so the current folder is put back first.
+        if (!startFolder.empty()) std::filesystem::current_path(startFolder, ignored);
         std::filesystem::remove_all(folder, ignored);
     }
     std::string path(const char* name) const { return (folder / name).string(); }
@@ -92,6 +103,7 @@ protected:
     MessageBoxHook previousBox = nullptr;
     std::vector<std::string> traces;
     std::filesystem::path folder;
+    std::filesystem::path startFolder;
 };
 
 // The bytes written into a fresh archive by `write`.

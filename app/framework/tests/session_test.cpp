@@ -234,6 +234,7 @@ TEST_F(SessionTest, TheApplicationRunsItsGrammarFromStartToEnd) {
         // Settings the start's check accepts (the configuration itself is the fake's).
         ::WritePrivateProfileString("Pathnames", "Configs", path("configs").c_str(), app.m_pszProfileName);
         app.m_lpCmdLine = const_cast<LPTSTR>("projet.bpl");
+        frameworktest::referenceForTheStartToRelease();
         EXPECT_FALSE(app.InitInstance());
         // The split frame names its document when it is activated at its creation (65281);
         // then its working view shows the drawing page (its own activation, 65280) and

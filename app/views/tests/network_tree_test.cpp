@@ -27,8 +27,9 @@ class NetworkTree : public viewstest::ProjectTest {
 protected:
     void SetUp() override {
         ProjectTest::SetUp();
-        // The question's dialog is a translated one.
-        frameworktest::translatedResources();
+        // The question's dialog is a translated one: the translated library is the default
+        // one again (a program's start run by an earlier test made its own the default).
+        NlsSetDefaultResourceInstance(frameworktest::translatedResources());
         // The catalogue information names the connector model.
         std::ofstream(folder / "infocat.ini") << "[MODELES]\nCONNECTEUR=77\n";
         set("Pathnames", "InfoCat", path("infocat.ini").c_str());

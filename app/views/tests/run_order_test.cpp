@@ -74,7 +74,8 @@ protected:
         ViewsTest::TearDown();
     }
     // The French configuration, the program's grammar and a profile of the test's own named
-    // from the prefix; the profile's file name.
+    // from the prefix, and a reference of the resource library for the start to release;
+    // the profile's file name.
     std::string prepare(CAsiApp& app, const char* prefix) {
         const std::string configs = path("configs");
         std::filesystem::create_directories(configs);
@@ -88,6 +89,7 @@ protected:
         app.WriteProfileString("Pathnames", "Configs", configs.c_str());
         app.WriteProfileString("Pathnames", "Grammaire", PROGRAM_GRAMMAR);
         app.m_lpCmdLine = const_cast<LPTSTR>("");
+        frameworktest::referenceForTheStartToRelease();
         return profile;
     }
     std::vector<std::string> recorded;

@@ -28,7 +28,9 @@ class Store : public viewstest::ProjectTest {
 protected:
     void SetUp() override {
         ProjectTest::SetUp();
-        frameworktest::translatedResources();
+        // The translated library is the default one again: a program's start run by an
+        // earlier test made its own the default.
+        NlsSetDefaultResourceInstance(frameworktest::translatedResources());
         split = openFrame();
         ASSERT_NE(split, nullptr);
         view = dynamic_cast<CAsiMagView*>(split->GetPaneView(1));

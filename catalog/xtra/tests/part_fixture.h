@@ -75,6 +75,16 @@ protected:
     }
     void TearDown() override
     {
+        // The catalogue object outlives its close, and what the test named for it with it:
+        // the article data file goes, and a caption file named leaves one without keys, so
+        // that the next test's dialogs show their templates' texts again.
+        XTRA_SetFileDataArticle(0, "");
+        const CAddCatalogue* opened = xtraApp()->FindCatalogue(0);
+        if (opened != nullptr && opened->GetCaptionTable() != nullptr) {
+            const std::string none = folder.path() + "/no_captions.txt";
+            writeFile(none, "");
+            XTRA_SetResource(0, none.c_str());
+        }
         XTRA_CloseActivCat(0);
         caller.DestroyWindow();
         win32SetMessageBoxHook(previousHook);

@@ -1,9 +1,11 @@
 // The core's test fixture: the navigator tests' scratch folder and file helpers, the
-// process's own Windows folder for settings files, the sample catalogues built once per
-// test that asks for them, and a message-box hook that records what the user would have
-// been told.
+// process's own Windows folder for settings files (what a test adds there goes with it),
+// the library object without satellite library after each test, the sample catalogues
+// built once per test that asks for them, and a message-box hook that records what the
+// user would have been told.
 #pragma once
 
+#include "cnavi/cnavi_app.h"
 #include "nav_test_folder.h"
 
 #include <windows.h>
@@ -11,6 +13,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -19,14 +23,24 @@ protected:
     void SetUp() override
     {
         boxes().clear();
+        settingsBefore_ = windowsEntries();
         // The navigator's texts, as its library object loads them.
         resources_ = ::LoadLibrary(NAVRES32_LIBRARY);
         previousHook_ = win32SetMessageBoxHook(&CoreTest::recordBox);
     }
     void TearDown() override
     {
+        // A session leaves its satellite library loaded for the library's whole life, as in
+        // the program; the library object's exit frees it, so the next test starts as the
+        // library does when it is loaded: without one.
+        if (CCnaviApp* app = cnaviApp()) app->ExitInstance();
         win32SetMessageBoxHook(previousHook_);
         if (resources_ != nullptr) ::FreeLibrary(resources_);
+        // The settings files the test added to the Windows folder go with it: a later test
+        // may ask for a task whose file must be missing.
+        std::error_code ignored;
+        for (const std::string& entry : windowsEntries())
+            if (settingsBefore_.count(entry) == 0) std::filesystem::remove_all(entry, ignored);
     }
 
     static std::string windowsFolder()
@@ -54,6 +68,15 @@ protected:
     }
 
 private:
+    // The entries of the Windows folder (the process's own; one level only).
+    static std::set<std::string> windowsEntries()
+    {
+        std::set<std::string> entries;
+        std::error_code error;
+        for (const auto& entry : std::filesystem::directory_iterator(windowsFolder(), error))
+            entries.insert(entry.path().string());
+        return entries;
+    }
     static int recordBox(HWND, LPCSTR text, LPCSTR caption, UINT)
     {
         boxes().push_back({text ? text : "", caption ? caption : ""});
@@ -61,6 +84,7 @@ private:
     }
     MessageBoxHook previousHook_ = nullptr;
     HMODULE resources_ = nullptr;
+    std::set<std::string> settingsBefore_;
 };
 
 // Session numbers are the process's own and never come back: a test of the first numbers,

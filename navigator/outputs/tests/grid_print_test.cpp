@@ -65,8 +65,10 @@ protected:
     void TearDown() override
     {
         grid.reset();
-        frame->DestroyWindow();
+        // Not the main window any more when it goes, so that no quit is posted (see the
+        // result grid's fixture).
         app.m_pMainWnd = nullptr;
+        frame->DestroyWindow();
         win32SetCommonDialogHook(previousHook);
     }
 

@@ -177,8 +177,10 @@ protected:
     void TearDown() override
     {
         if (grid.GetSafeHwnd()) grid.DestroyWindow();
-        frame->DestroyWindow();
+        // The frame stops being the main window before it goes: the main window's end posts
+        // the quit, which would end the next test's first modal loop.
         app.m_pMainWnd = nullptr;
+        frame->DestroyWindow();
         cnavi::CatalogueCalls() = savedCalls;
         FakeCatalogue::current() = nullptr;
         win32SetMessageBoxHook(previousBoxHook);
