@@ -1,7 +1,7 @@
-// The sample installation's data in the language of the French user it is laid for: the
-// navigator's "By function" tree, its first line (Commande) and the list's first model (the
-// gateway master of the sample catalogue), whose model dialog names its characteristic
-// and values as the catalogue writes them.
+// The sample installation's data in the language of the French user it is laid for, through
+// X input: the navigator's "By function" tree, its first line (Commande) and the list's
+// first model (the gateway master of the sample catalogue), whose model dialog names its
+// characteristic and values as the catalogue writes them.
 #include "road_fixture.h"
 
 namespace {
@@ -18,6 +18,7 @@ TEST_F(RoadTest, TheMastersModelDialogNamesItsCharacteristicAndValuesInFrench) {
                                "wait caption Bienvenue\n"
                                "click id 1120\n"  // a new project, nothing asked for
                                "wait caption Projet1\n"
+                               "input x\n"  // a person's hand, through the X server
                                "menu 32820\n"
                                "wait caption \"Catalogue Electronique*\"\n"
                                "menu 32771\n"  // by function
