@@ -19,7 +19,7 @@ TEST(AdditionalCatalogue, SampleConnectsWithItsNameAndVersion)
     const blobex::RegistryTables& r = blobex::findSession(session)->registry;
     ASSERT_EQ(r.additionals.size(), 1u);
     EXPECT_EQ(r.additionals[0].code, "USR");
-    EXPECT_EQ(r.additionals[0].name, "User AS-Interface parts");
+    EXPECT_EQ(r.additionals[0].name, "Pi\xE8" "ces AS-i de l'utilisateur");
     EXPECT_EQ(r.additionals[0].version, "1.0.0");
     ASSERT_EQ(r.articleBases.size(), 1u);
     EXPECT_EQ(r.articleBases[0].code, "UAR");

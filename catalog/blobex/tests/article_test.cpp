@@ -86,7 +86,7 @@ TEST_F(Article, ValuesOfChosenArticles)
     EXPECT_EQ((Numbers{u16At(block, references + 4), u16At(block, references + 10), u16At(block, references + 16)}),
               (Numbers{1, 0, 1}));
     EXPECT_EQ(textAt(block, pool + u32At(block, references + 6)), "NO-SUCH");
-    EXPECT_EQ(textAt(block, pool + u32At(block, rows)), "Digital slave 4 inputs IP67");
+    EXPECT_EQ(textAt(block, pool + u32At(block, rows)), "Esclave TOR 4 entr\xE9" "es IP67");
     EXPECT_EQ(u16At(block, rows + 4), 45);
     EXPECT_EQ(textAt(block, rows + 6), "STD");
     EXPECT_EQ(std::vector<uint8_t>(block.begin() + long(rows + 10), block.begin() + long(rows + 20)),
@@ -307,14 +307,14 @@ TEST_F(Article, SearchByTexts)
 {
     CFindCritBloc criteria;
     ASSERT_TRUE(criteria.Init(4, 15, 9, 1));
-    criteria.AddValue("AS-I POWER", 6);
+    criteria.AddValue("ALIMENTATION AS-I", 6);
     criteria.AddValue("ip67", 7);
-    criteria.AddValue("SLAVE 4 inputs", 8);
+    criteria.AddValue("ESCLAVE TOR 4 entr\xE9" "es", 8);
     criteria.AddValue("AS", 0);
     const BYTE* request = criteria.Build();
-    EXPECT_EQ(found(request, "AS-I POWER", 6, 9), (Strings{"ZP-30-2A-DD", "ZP-30-4A", "ZP-30-8A"}));
+    EXPECT_EQ(found(request, "ALIMENTATION AS-I", 6, 9), (Strings{"ZP-30-2A-DD", "ZP-30-4A", "ZP-30-8A"}));
     EXPECT_EQ(found(request, "ip67", 7, 9), (Strings{"ZD-4I", "ZD-4O"})) << "texts cut to the type's 31 characters";
-    EXPECT_EQ(found(request, "SLAVE 4 inputs", 8, 9), (Strings{"ZD-4I", "ZD-4I-AB", "ZD-4I4O-AB"}));
+    EXPECT_EQ(found(request, "ESCLAVE TOR 4 entr\xE9" "es", 8, 9), (Strings{"ZD-4I", "ZD-4I-AB", "ZD-4I4O-AB"}));
     EXPECT_EQ(found(request, "AS", 0, 9), Strings{}) << "equality is exact";
 }
 

@@ -95,7 +95,7 @@ TEST(CatalogueList, EveryListAsItsReaderTakesIt)
 
     // list 1: the maker catalogue with its add-on, as the list's readers take it
     EXPECT_STREQ(reinterpret_cast<const char*>(&b[44]), "ASI");
-    EXPECT_EQ(textAt(b, loadU32(&b[48])), "AS-Interface components");
+    EXPECT_EQ(textAt(b, loadU32(&b[48])), "Composants AS-Interface");
     EXPECT_EQ(textAt(b, loadU32(&b[52])), blobex::canonicalDatabaseName(install.folder("asi")));
     EXPECT_EQ(textAt(b, loadU32(&b[56])), blobex::canonicalDatabaseName(install.folder("asi")));
     EXPECT_EQ(textAt(b, loadU32(&b[60])), "qbrca");
@@ -184,7 +184,7 @@ TEST_F(DirectoryControl, AnswersByKindAndFolder)
 
     char label[128] = "?";
     EXPECT_EQ(BLBX_CatNameVersion(session, 1, install.folder("asi").c_str(), label), 0);
-    EXPECT_STREQ(label, "AS-Interface components 2.1.0");
+    EXPECT_STREQ(label, "Composants AS-Interface 2.1.0");
     EXPECT_EQ(BLBX_CatNameVersion(session, 3, install.folder("asi").c_str(), label), -27);
 }
 
@@ -197,7 +197,7 @@ TEST_F(DirectoryControl, ControlReportsMissingFilesAndRefreshesNames)
     EXPECT_EQ(BLBX_Control(session, 1), 0);
     char value[64];
     GetPrivateProfileString("CSTR_ASI", "NAME", "", value, sizeof value, install.registry().c_str());
-    EXPECT_STREQ(value, "AS-Interface components");
+    EXPECT_STREQ(value, "Composants AS-Interface");
     EXPECT_EQ(GetPrivateProfileInt("GEN", "MODIF", 0, install.registry().c_str()), 41u);
     EXPECT_EQ(blobex::findSession(session)->modificationCounter, 41);
 

@@ -44,7 +44,7 @@ TEST_F(Connection, CatalogueBringsThePartsItsDescriptionLists)
     const blobex::RegistryTables& r = s().registry;
     ASSERT_EQ(r.catalogues.size(), 1u);
     EXPECT_EQ(r.catalogues[0].code, "ASI");
-    EXPECT_EQ(r.catalogues[0].name, "AS-Interface components");
+    EXPECT_EQ(r.catalogues[0].name, "Composants AS-Interface");
     EXPECT_EQ(r.catalogues[0].articleBaseCount, 1);
     EXPECT_EQ(r.catalogues[0].symbolBaseCount, 2);  // the symbols and the topology symbols
     ASSERT_EQ(r.articleBases.size(), 1u);
@@ -55,7 +55,7 @@ TEST_F(Connection, CatalogueBringsThePartsItsDescriptionLists)
     EXPECT_EQ(r.symbolBases[1].code, "VIG");
     ASSERT_EQ(r.standards.size(), 1u);
     EXPECT_EQ(r.standards[0].version, "3.1.0");
-    EXPECT_EQ(r.standards[0].name, "Field bus standard parts");
+    EXPECT_EQ(r.standards[0].name, "Pi\xE8" "ces normalis\xE9" "es bus terrain");
 
     const std::string ini = install.registry();
     EXPECT_EQ(profile(ini, "GEN", "CSTRNB"), "1");
@@ -65,7 +65,7 @@ TEST_F(Connection, CatalogueBringsThePartsItsDescriptionLists)
     EXPECT_EQ(profile(ini, "CSTR_ASI", "WR"), "Y");
     EXPECT_EQ(profile(ini, "CSTR_ASI", "ART_1"), "ART");
     EXPECT_EQ(profile(ini, "CSTR_ASI", "ARTDB_1"), "qbac");
-    EXPECT_EQ(profile(ini, "CSTR_ASI", "SYMN_1"), "AS-Interface symbols");
+    EXPECT_EQ(profile(ini, "CSTR_ASI", "SYMN_1"), "Symboles AS-Interface");
     EXPECT_EQ(profile(ini, "STD_NRM", "VERS"), "3.1.0");
     const std::string text = readFile(ini);
     EXPECT_LT(text.find("PATH="), text.find("CHAPNB=0")) << "keys are written in their order";

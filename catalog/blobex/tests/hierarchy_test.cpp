@@ -216,11 +216,11 @@ TEST_F(Hierarchy, TheSampleCataloguesHierarchyAndUnknownCodes)
     EXPECT_EQ(strings(names), (Strings{"Ma\xEEtres et passerelles", "Modules esclaves", "Composants r\xE9seau", "Mod\xE8les d'essai",
                                   "R\xE9seau AS-i"}));
     ASSERT_EQ(holder.GetChildren(kind, nodeNumbers, flags, names, designations, codes, nodeNumbers[2]), 3);
-    EXPECT_EQ(strings(names), (Strings{"Power supply", "C\xE2" "blage", "Repeater"}));
+    EXPECT_EQ(strings(names), (Strings{"Alimentation", "C\xE2" "blage", "R\xE9p\xE9teur"}));
     EXPECT_EQ(numbers(flags), (Numbers{1, 0, 1})) << "the level Câblage is hidden";
     EXPECT_EQ(textAt(block, 4), "ASI") << "the catalogue code completed from the chapter";
     EXPECT_EQ(u32At(block, 28), 32 + 41 * 20u) << "the pool after the nodes";
-    EXPECT_EQ(textAt(block, u32At(block, 28) + 1), "AS-Interface components");
+    EXPECT_EQ(textAt(block, u32At(block, 28) + 1), "Composants AS-Interface");
     EXPECT_EQ(block.size(), u32At(block, 28) + u32At(block, 24));
 
     const struct {
@@ -340,7 +340,7 @@ TEST_F(GeneralHierarchy, DocumentsOfANodeBySelectedKinds)
     ASSERT_EQ(u16At(block, 0), 401);
     EXPECT_EQ(u32At(block, 8), 2u);
     EXPECT_EQ(paths(block), (Strings{"doc\\asi\\master.bmp", "doc\\asi\\master.pdf"}));
-    EXPECT_EQ(textAt(block, u32At(block, 22) + u32At(block, 26 + 6)), "Photo of the master, front view");
+    EXPECT_EQ(textAt(block, u32At(block, 22) + u32At(block, 26 + 6)), "Photo du ma\xEEtre, vue de face");
     EXPECT_EQ(paths(allocatedBlock(documents(2, {0, 2}), status)), (Strings{"doc\\asi\\master.bmp"}));
     EXPECT_EQ(paths(allocatedBlock(documents(2, {2}), status)), (Strings{"doc\\asi\\master.pdf"}));
     block = allocatedBlock(documents(2, {}), status);

@@ -53,7 +53,7 @@ TEST_F(ModelDescription, CompleteModelReadsBackSectionBySection)
     CStringArray names;
     ASSERT_EQ(r.holder.GetCaractsEx(ids, w4, w6, w8, types, w14, defaults, flags, names, links), 3);
     EXPECT_EQ(words(ids), (std::vector<unsigned>{5, 6, 4}));
-    EXPECT_EQ(texts(names), (std::vector<std::string>{"Networks", "Gateway", "Connection"}));
+    EXPECT_EQ(texts(names), (std::vector<std::string>{"R\xE9seaux", "Passerelle", "Raccordement"}));
     EXPECT_EQ(words(links), (std::vector<unsigned>{0, 65535, 0})) << "rule of type 3 on characteristic 6";
     // Characteristic entries: display kind, type, state, group.
     const size_t caracts = dword(block, 74);
@@ -68,7 +68,7 @@ TEST_F(ModelDescription, CompleteModelReadsBackSectionBySection)
     CWordArray valueIds, allowed;
     CStringArray valueTexts;
     ASSERT_EQ(r.holder.GetCaractValues(6, valueIds, allowed, valueTexts), 3);
-    EXPECT_EQ(texts(valueTexts), (std::vector<std::string>{"Field bus", "Ethernet", "Controller"}));
+    EXPECT_EQ(texts(valueTexts), (std::vector<std::string>{"Bus de terrain", "Ethernet", "Automate"}));
     EXPECT_EQ(words(allowed), (std::vector<unsigned>{1, 1, 1}));
     ASSERT_EQ(r.holder.GetCaractValues(5, valueIds, allowed, valueTexts), 2);
 
@@ -95,11 +95,11 @@ TEST_F(ModelDescription, CompleteModelReadsBackSectionBySection)
     ASSERT_EQ(r.holder.GetListA(indexes, listKinds, listTexts), 2);
     EXPECT_EQ(texts(listTexts), (std::vector<std::string>{"Alimentation", "C\xE2" "blage"}));
     ASSERT_EQ(r.holder.GetListB(indexes, listKinds, listTexts), 1);
-    EXPECT_EQ(texts(listTexts), std::vector<std::string>{"Choose the gateway first"});
+    EXPECT_EQ(texts(listTexts), std::vector<std::string>{"Choisir d'abord la passerelle"});
     CWordArray extraWords;
     CStringArray extraTexts;
     ASSERT_EQ(r.holder.GetListE(extraWords, extraTexts), 2);
-    EXPECT_EQ(texts(extraTexts), (std::vector<std::string>{"Two module slots", "Profile M.3"}));
+    EXPECT_EQ(texts(extraTexts), (std::vector<std::string>{"Deux emplacements de module", "Profil M.3"}));
     EXPECT_EQ(word(block, 54), 3) << "extra entries";
     const size_t g = dword(block, 82);
     EXPECT_EQ(word(block, g), 1) << "G text 1 marked by its rule";
@@ -111,16 +111,16 @@ TEST_F(ModelDescription, CompleteModelReadsBackSectionBySection)
     // Model information, model text with its two lines, X text.
     CString name, code, modelText, xText;
     ASSERT_TRUE(r.holder.GetModName(name));
-    EXPECT_EQ(std::string(name), "AS-i master");
+    EXPECT_EQ(std::string(name), "Ma\xEEtre AS-i");
     ASSERT_TRUE(r.holder.GetModCode(code));
     EXPECT_EQ(std::string(code), "MST");
     DWORD a = 0, b = 0, c = 0;
     ASSERT_TRUE(r.holder.GetModRefInfo(a, b, c));
     EXPECT_EQ(b, 10u);
     ASSERT_TRUE(r.holder.GetText36(modelText));
-    EXPECT_EQ(std::string(modelText), "AS-i master with field bus or Ethernet gateway,\r\none or two AS-i networks.");
+    EXPECT_EQ(std::string(modelText), "Ma\xEEtre AS-i avec passerelle bus de terrain ou Ethernet,\r\npour un ou deux r\xE9seaux AS-i.");
     ASSERT_TRUE(r.holder.GetText40(xText));
-    EXPECT_EQ(std::string(xText), "MASTER");
+    EXPECT_EQ(std::string(xText), "MA\xCETRE");
     EXPECT_EQ(dword(block, 66) + dword(block, 110), block.size()) << "the pool ends the block";
 }
 
@@ -284,7 +284,7 @@ TEST_F(ModelDescription, AddonDirectoryTiesTheModelToStandardCatalogues)
     const size_t pool = dword(block, 184);
     ASSERT_NE(pool, 0u);
     EXPECT_EQ(pool + dword(block, 160), block.size());
-    EXPECT_STREQ(reinterpret_cast<char*>(&block[pool + dword(block, 146)]), "Master of the field bus family");
+    EXPECT_STREQ(reinterpret_cast<char*>(&block[pool + dword(block, 146)]), "Ma\xEEtre de la famille bus de terrain");
     const size_t attributes = dword(block, 172);
     EXPECT_STREQ(reinterpret_cast<char*>(&block[attributes + 4]), "PROFILE");
     EXPECT_EQ(word(block, attributes + 14), 65535) << "the standard catalogue has no such attribute";

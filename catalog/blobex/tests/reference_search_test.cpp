@@ -168,11 +168,11 @@ TEST_F(Searches, CharacteristicValuesWithTheirPictures)
     ASSERT_TRUE(info.GetCaractInfo(type, number, flag, name));
     EXPECT_EQ(type, 4);
     EXPECT_EQ(number, 4);
-    EXPECT_EQ(std::string(name), "Connection");
+    EXPECT_EQ(std::string(name), "Raccordement");
     CWordArray ids;
     CStringArray texts;
     ASSERT_EQ(info.GetValues(ids, texts), 2);
-    EXPECT_EQ(std::string(texts[1]), "Flat cable");
+    EXPECT_EQ(std::string(texts[1]), "C\xE2" "ble plat");
     CString picture;
     EXPECT_FALSE(info.GetGraphicValue(1, picture)) << "no picture for value 1";
     ASSERT_TRUE(info.GetGraphicValue(2, picture));
@@ -203,8 +203,8 @@ TEST_F(Searches, FamilyEquipmentFromTheAddon)
     ASSERT_EQ(word(bytes, 26), 1);
     EXPECT_EQ(word(bytes, 40), 1);
     const size_t pool = dword(bytes, 36);
-    EXPECT_STREQ(reinterpret_cast<const char*>(&bytes[pool + dword(bytes, 42)]), "Master of the field bus family");
-    EXPECT_STREQ(reinterpret_cast<const char*>(&bytes[pool + dword(bytes, 46)]), "AS-i master");
+    EXPECT_STREQ(reinterpret_cast<const char*>(&bytes[pool + dword(bytes, 42)]), "Ma\xEEtre de la famille bus de terrain");
+    EXPECT_STREQ(reinterpret_cast<const char*>(&bytes[pool + dword(bytes, 46)]), "Ma\xEEtre AS-i");
     EXPECT_EQ(BLBX_CstrGetFamEpm(session, "ASI", "", "XXX", "MASTER", BLBX_ALLOCATE, &size, &block), -31);
     EXPECT_EQ(BLBX_CstrGetFamEpm(session, "ASI", "", "NRM", "ABCDEFGHIJ", BLBX_ALLOCATE, &size, &block), -33);
     EXPECT_EQ(BLBX_CstrGetFamEpm(session, "ASI", "C9", "NRM", "MASTER", BLBX_ALLOCATE, &size, &block), -7);

@@ -47,8 +47,8 @@ TEST_F(Standard, FamiliesInKeyOrderWithTheirTwoTexts)
     CStringArray codes, names, texts;
     ASSERT_EQ(holder.GetFamilies(codes, names, texts), 3);
     EXPECT_EQ(strings(codes), (Strings{"CABLE", "MASTER", "SLAVE"}));
-    EXPECT_EQ(strings(names), (Strings{"", "AS-Interface master", "AS-Interface slave"}));
-    EXPECT_EQ(strings(texts), (Strings{"", "", "Device with an address on the AS-i line, digital or analogue"}));
+    EXPECT_EQ(strings(names), (Strings{"", "Ma\xEEtre AS-Interface", "Esclave AS-Interface"}));
+    EXPECT_EQ(strings(texts), (Strings{"", "", "Appareil adress\xE9 sur la ligne AS-i, num\xE9rique ou analogique"}));
 
     short status;
     DWORD size = 0;
@@ -74,7 +74,7 @@ TEST_F(Standard, FamilyWithAttributesValuesLinksAndTables)
     read(holder, family("SLAVE"));
     CString name, text;
     ASSERT_TRUE(holder.GetFamily(name, text));
-    EXPECT_STREQ(name, "AS-Interface slave");
+    EXPECT_STREQ(name, "Esclave AS-Interface");
 
     CStringArray codes, labels, texts, moreTexts;
     CWordArray kinds, parameters, types;
@@ -82,16 +82,16 @@ TEST_F(Standard, FamilyWithAttributesValuesLinksAndTables)
     EXPECT_EQ(strings(codes), (Strings{"ADDR", "INPUTS", "OUTPUTS", "CURRENT", "PROTECT", "COLOUR"}));
     EXPECT_EQ(numbers(types), (Numbers{1, 10, 10, 11, 0, 65535})) << "an attribute the catalogue lacks";
     EXPECT_EQ(numbers(parameters), (Numbers{0, 1, 2, 3, 4, 5}));
-    EXPECT_EQ(labels[0], "Address type");
-    EXPECT_EQ(texts[0], "Address type of a slave");
-    EXPECT_EQ(moreTexts[0], ": single address or A/B pair");
+    EXPECT_EQ(labels[0], "Type d'adresse");
+    EXPECT_EQ(texts[0], "Type d'adresse d'un esclave");
+    EXPECT_EQ(moreTexts[0], ": adresse simple ou paire A/B");
     EXPECT_EQ(labels[5], "");
 
     CWordArray ids;
     CStringArray valueTexts;
     ASSERT_EQ(holder.GetAttrValues("ADDR", ids, valueTexts), 2);
     EXPECT_EQ(numbers(ids), (Numbers{1, 2}));
-    EXPECT_EQ(strings(valueTexts), (Strings{"Single address", "A/B address"}));
+    EXPECT_EQ(strings(valueTexts), (Strings{"Adresse simple", "Adresse A/B"}));
     CDWordArray values;
     ASSERT_EQ(holder.GetAttrNumValues("INPUTS", values), 3);
     EXPECT_EQ(numbers(values), (Numbers{0, 4, 8}));
@@ -109,8 +109,8 @@ TEST_F(Standard, FamilyWithAttributesValuesLinksAndTables)
     CStringArray tables, tableNames, tableTexts, tableAttributes;
     ASSERT_EQ(holder.GetSubFamilies(tables, tableNames, tableTexts), 1);
     EXPECT_EQ(strings(tables), (Strings{"IOLIMIT"}));
-    EXPECT_EQ(strings(tableNames), (Strings{"Inputs and outputs of one slave"}));
-    EXPECT_EQ(strings(tableTexts), (Strings{", at most 8 together"}));
+    EXPECT_EQ(strings(tableNames), (Strings{"Entr\xE9" "es et sorties d'un esclave"}));
+    EXPECT_EQ(strings(tableTexts), (Strings{", 8 au plus ensemble"}));
     CWordArray tableKinds;
     ASSERT_EQ(holder.GetSubFamilyAttrs("IOLIMIT", tableAttributes, tableKinds), 2);
     EXPECT_EQ(strings(tableAttributes), (Strings{"INPUTS", "OUTPUTS"}));
@@ -141,13 +141,13 @@ TEST_F(Standard, AttributesWithTheirLabelsCut)
     CStringArray codes, names, texts;
     ASSERT_EQ(holder.GetAttrs(codes, names, texts), 5);
     EXPECT_EQ(strings(codes), (Strings{"ADDR", "CURRENT", "INPUTS", "OUTPUTS", "PROTECT"}));
-    EXPECT_EQ(names[1], "Current drawn from the AS-i line in mA");
+    EXPECT_EQ(names[1], "Courant pris sur la ligne AS-i en mA");
 
     short status;
     const std::vector<uint8_t> block = allocatedBlock(attributes(), status);
     const size_t current = 22 + 30;
     EXPECT_EQ(u16At(block, current + 10), 11);
-    EXPECT_EQ(std::string(reinterpret_cast<const char*>(&block[current + 12]), 10), "Current co")
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(&block[current + 12]), 10), "Consommati")
         << "ten bytes of the label, no NUL";
 }
 
@@ -236,7 +236,7 @@ TEST_F(Standard, ValueTextsOfTheCataloguesAddOn)
         valueTexts.push_back(textAt(block, u32At(block, 34) + u32At(block, 38 + 12 * i + 8)));
     }
     EXPECT_EQ(codes, (Numbers{1, 3, 4}));
-    EXPECT_EQ(valueTexts, (Strings{"Profile S-1", "Profile M.3", "Profile M.4"}));
+    EXPECT_EQ(valueTexts, (Strings{"Profil S-1", "Profil M.3", "Profil M.4"}));
     checkDelivery(texts);
 
     void* none = nullptr;

@@ -12,7 +12,7 @@ namespace {
 using Strings = std::vector<std::string>;
 using Numbers = std::vector<unsigned long>;
 
-// Symbol 1 ("Slave symbol") has the symbol model 10: characteristics 1 and 4 of its own,
+// Symbol 1 ("Symbole d'esclave") has the symbol model 10: characteristics 1 and 4 of its own,
 // 3 and 9 of the catalogue ASI. Symbol 2 has the hidden model 11; symbol 3 names a model
 // the base does not hold.
 class SymbolModel : public QueryTest {
@@ -70,7 +70,7 @@ TEST_F(SymbolModel, CompleteSymbolReadsBackSectionBySection)
     ASSERT_TRUE(r.holder.GetSymbWord(word));
     EXPECT_EQ(word, 10) << "the symbol model's link number";
     ASSERT_TRUE(r.holder.GetModName(text));
-    EXPECT_STREQ(text, "Slave symbol");
+    EXPECT_STREQ(text, "Symbole d'esclave");
     EXPECT_TRUE(r.holder.IsMarked()) << "the symbol's second letter";
     ASSERT_TRUE(r.holder.GetLetter(text));
     EXPECT_STREQ(text, "E") << "the base's kind";
@@ -84,7 +84,7 @@ TEST_F(SymbolModel, CompleteSymbolReadsBackSectionBySection)
     EXPECT_EQ(numbers(ids), (Numbers{1, 3, 4, 9}));
     EXPECT_EQ(numbers(own), (Numbers{1, 0, 1, 0}));
     EXPECT_EQ(numbers(states), (Numbers{1, 0, 1, 1})) << "a and b both 1000: free";
-    EXPECT_EQ(strings(names), (Strings{"Symbol size", "Outputs", "Terminal side", "Housing colour"}));
+    EXPECT_EQ(strings(names), (Strings{"Taille du symbole", "Sorties", "C\xF4t\xE9 des bornes", "Couleur du bo\xEEtier"}));
     ASSERT_EQ(r.holder.GetCaractParams(ids, own, p1, p2, p3, p4, p5), 4);
     EXPECT_EQ(numbers(p1), (Numbers{1, 0, 2, 0})) << "own groups grow where b changes; borrowed ones have none";
     EXPECT_EQ(numbers(p3), (Numbers{1, 1000, 5, 2}));
@@ -95,10 +95,10 @@ TEST_F(SymbolModel, CompleteSymbolReadsBackSectionBySection)
         Numbers values, flags;
         Strings texts;
     } valueCases[] = {
-        {1, {1, 2, 3}, {1, 1, 0}, {"Small", "Large", ""}},
+        {1, {1, 2, 3}, {1, 1, 0}, {"Petit", "Grand", ""}},
         {3, {1, 2, 3}, {0, 1, 1}, {"", "2", "4"}},
-        {4, {1, 2}, {1, 1}, {"Left", "Right"}},
-        {9, {1, 2}, {1, 1}, {"Yellow", "Grey"}},
+        {4, {1, 2}, {1, 1}, {"Gauche", "Droite"}},
+        {9, {1, 2}, {1, 1}, {"Jaune", "Gris"}},
     };
     for (const ValueCase& c : valueCases) {
         CWordArray values, flags;
@@ -125,7 +125,7 @@ TEST_F(SymbolModel, CompleteSymbolReadsBackSectionBySection)
     CWordArray numbersOf, kindOf, orderOf;
     ASSERT_EQ(r.holder.GetAccList(letters, names, numbersOf), 2);
     EXPECT_STREQ(letters, "AB");
-    EXPECT_EQ(strings(names), (Strings{"Cable gland", "Label plate"}));
+    EXPECT_EQ(strings(names), (Strings{"Presse-\xE9toupe", "Plaque de rep\xE9rage"}));
     EXPECT_EQ(numbers(numbersOf), (Numbers{1, 2}));
     ASSERT_EQ(r.holder.GetAccessories(letters, names, kindOf, orderOf), 2);
     EXPECT_EQ(numbers(kindOf), (Numbers{1, 3})) << "D and S";
@@ -142,7 +142,7 @@ TEST_F(SymbolModel, CompleteSymbolReadsBackSectionBySection)
     EXPECT_EQ(numbers(p3), (Numbers{10, 11, 0, 12, 0}));
     ASSERT_EQ(r.holder.GetListE(kinds, texts), 3);
     EXPECT_EQ(numbers(kinds), (Numbers{1, 2, 7}));
-    EXPECT_EQ(strings(texts), (Strings{"Inputs", "Outputs", ""})) << "label 7 is missing";
+    EXPECT_EQ(strings(texts), (Strings{"Entr\xE9" "es", "Sorties", ""})) << "label 7 is missing";
 
     // Combinations: the invalid one left out; a row equal to the one before is shared.
     WORD width = 0;
@@ -162,7 +162,7 @@ TEST_F(SymbolModel, CompleteSymbolReadsBackSectionBySection)
     RefRecord refs[4];
     ASSERT_EQ(r.holder.GetRefs(4, refs), 3);
     EXPECT_EQ((Numbers{refs[0].word, refs[1].word, refs[2].word}), (Numbers{1, 1, 0})) << "found in the base";
-    EXPECT_STREQ(refs[0].designation, "Slave symbol");
+    EXPECT_STREQ(refs[0].designation, "Symbole d'esclave");
     EXPECT_STREQ(refs[2].designation, "");
     CString code;
     CByteArray values;

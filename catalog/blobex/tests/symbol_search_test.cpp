@@ -61,7 +61,7 @@ TEST_F(SymbolSearch, ReferenceWithItsListedNeighbours)
     ASSERT_EQ(search("SY-PWR", 1, 0)(BLBX_ALLOCATE, holder.GetResultSizePtr(), holder.GetResultPtr()), 0);
     CString reference, text;
     ASSERT_TRUE(holder.GetRef(-1, reference, text));
-    EXPECT_STREQ(text, "Master symbol");
+    EXPECT_STREQ(text, "Symbole de ma\xEEtre");
     WORD model;
     ASSERT_TRUE(holder.GetRefWord(0, model));
     EXPECT_EQ(model, 17);
@@ -81,12 +81,12 @@ TEST_F(SymbolSearch, CharacteristicWithItsValues)
     CString name;
     ASSERT_TRUE(holder.GetCaractInfo(number, type, name));
     EXPECT_EQ((Numbers{number, type}), (Numbers{1, 0}));
-    EXPECT_STREQ(name, "Symbol size");
+    EXPECT_STREQ(name, "Taille du symbole");
     CWordArray ids;
     CStringArray texts;
     ASSERT_EQ(holder.GetValues(ids, texts), 3);
     EXPECT_EQ(numbers(ids), (Numbers{1, 2, 3}));
-    EXPECT_EQ(strings(texts), (Strings{"Small", "Large", "Compact"}));
+    EXPECT_EQ(strings(texts), (Strings{"Petit", "Grand", "Compact"}));
     checkDelivery(characteristic(1));
 
     short status;

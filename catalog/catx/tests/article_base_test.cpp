@@ -150,7 +150,7 @@ TEST_F(ArticleBase, EveryInquiryForwardsToTheArticleDatabase)
     for (const ForwardedInquiry& c : cases) EXPECT_EQ(c.call(true, 0), c.call(false, directNumber)) << c.what;
     char text[64] = {};
     ASSERT_EQ(CATX_ArtGetRefOneData("ASI", "ART", "ASI", "ZD-4I", designation, text), 0);
-    EXPECT_STREQ(text, "Digital slave 4 inputs IP67");
+    EXPECT_STREQ(text, "Esclave TOR 4 entr\xE9" "es IP67");
 }
 
 TEST_F(ArticleBase, WritingExportsOpenTheBaseForWritingAfterAReadingOne)

@@ -37,15 +37,15 @@ TEST_F(MakerHierarchy, WalksByPathAndSeparator)
     } cases[] = {
         {"ASI", "", '@', 0, 1210, {"Ma\xEEtres et passerelles", "Modules esclaves", "Composants r\xE9seau", "Mod\xE8les d'essai", "R\xE9seau AS-i"}},
         {"ASI", nullptr, '@', 0, 1210, {"Ma\xEEtres et passerelles", "Modules esclaves", "Composants r\xE9seau", "Mod\xE8les d'essai", "R\xE9seau AS-i"}},
-        {"ASI", "Modules esclaves@Num\xE9rique", '@', 0, 1211, {"Digital slave", "Rule slave"}},
+        {"ASI", "Modules esclaves@Num\xE9rique", '@', 0, 1211, {"Esclave num\xE9rique", "Esclave \xE0 r\xE8gles"}},
         {"ASI", "R\xE9seau AS-i", '@', 0, 1210,
          {"Ma\xEEtres", "Esclaves", "Infrastructure", "Accessoires", "Outils", "Autres produits"}},
         {"ASI", "R\xE9seau AS-i@Accessoires", '@', 0, 1211, {"Accessoires IP20"}},
-        {"ASI", "Modules esclaves/Num\xE9rique", '/', 0, 1211, {"Digital slave", "Rule slave"}},
+        {"ASI", "Modules esclaves/Num\xE9rique", '/', 0, 1211, {"Esclave num\xE9rique", "Esclave \xE0 r\xE8gles"}},
         {"ASI", "Modules esclaves@", '@', 0, 1210, {"Num\xE9rique", "Analogique"}},
-        {"ASI", "Composants r\xE9seau", 0, 0, 1211, {"Power supply", "C\xE2" "blage", "Repeater"}}, // the first child decides
-        {"ASI", "Composants r\xE9seau@C\xE2" "blage", '@', 0, 1211, {"Flat cable", "Flat cable tap"}},
-        {"ASI", "Ma\xEEtres et passerelles@Gateway master", '@', 0, 1210, {}},
+        {"ASI", "Composants r\xE9seau", 0, 0, 1211, {"Alimentation", "C\xE2" "blage", "R\xE9p\xE9teur"}}, // the first child decides
+        {"ASI", "Composants r\xE9seau@C\xE2" "blage", '@', 0, 1211, {"C\xE2" "ble plat", "D\xE9rivation c\xE2" "ble plat"}},
+        {"ASI", "Ma\xEEtres et passerelles@Ma\xEEtre passerelle", '@', 0, 1210, {}},
         {"ASI", "Modules esclaves@Num\xE9rique", 0, -314, 0, {}},
         {"ASI", "Modules esclaves@@Num\xE9rique", '@', -314, 0, {}},
         {"ASI", "modules esclaves", '@', -314, 0, {}},
@@ -127,11 +127,11 @@ TEST_F(MakerHierarchy, NodeVisibilityByTable)
         WORD visibility;
     } cases[] = {
         {"ASI", "", '@', 0, 1240},
-        {"ASI", "Composants r\xE9seau@Power supply", '@', 0, 1240},
+        {"ASI", "Composants r\xE9seau@Alimentation", '@', 0, 1240},
         {"ASI", "Composants r\xE9seau@C\xE2" "blage", 0, 0, 1241},
-        {"ASI", "Composants r\xE9seau@C\xE2" "blage@Flat cable", '@', 0, 1242},
-        {"ASI", "Composants r\xE9seau/C\xE2" "blage/Flat cable", '/', 0, 1242},
-        {"ASI", "Modules esclaves@Num\xE9rique@Rule slave", '@', 0, 1241},
+        {"ASI", "Composants r\xE9seau@C\xE2" "blage@C\xE2" "ble plat", '@', 0, 1242},
+        {"ASI", "Composants r\xE9seau/C\xE2" "blage/C\xE2" "ble plat", '/', 0, 1242},
+        {"ASI", "Modules esclaves@Num\xE9rique@Esclave \xE0 r\xE8gles", '@', 0, 1241},
         {"ASI", "Composants r\xE9seau@Hidden", '@', -314, 0},
         {"C1", "Chapter slaves", '@', 0, 1241},
         {"C1", "Chapter slaves@Chapter slave", '@', 0, 1242},
@@ -171,7 +171,7 @@ TEST_F(MakerHierarchy, ModelSummariesFromTheModelHeaderOrTheDefaults)
     model.GetModRefInfo(values[0], values[1], values[2]);
     CatxModelSummaryRecord expected;
     memset(&expected, 0xCD, sizeof expected);
-    strcpy(expected.name, "Generated model");
+    strcpy(expected.name, "Mod\xE8le g\xE9n\xE9r\xE9");
     strcpy(expected.code, "GEN");
     expected.text[0] = 0;
     expected.kind = 1233;
@@ -183,7 +183,7 @@ TEST_F(MakerHierarchy, ModelSummariesFromTheModelHeaderOrTheDefaults)
 
     // A model the catalogue does not hold keeps its place with the defaults.
     memset(&expected, 0xCD, sizeof expected);
-    strcpy(expected.name, "Missing model");
+    strcpy(expected.name, "Mod\xE8le manquant");
     strcpy(expected.code, "M99");
     expected.text[0] = 0;
     expected.kind = 1233;
@@ -196,13 +196,13 @@ TEST_F(MakerHierarchy, ModelSummariesFromTheModelHeaderOrTheDefaults)
     EXPECT_EQ(CATX_CstrInqHierMod("ASI", 1250, "Mod\xE8les d'essai", '@', 1, &count, records), -315);
     EXPECT_EQ(count, 2);
     EXPECT_EQ(CATX_CstrInqHierMod("ASI", 1250, "Modules esclaves", '@', 4, &count, records), -301);
-    EXPECT_EQ(CATX_CstrInqHierMod("ASI", 1250, "Ma\xEEtres et passerelles@Gateway master", '@', 4, &count, records), -301)
+    EXPECT_EQ(CATX_CstrInqHierMod("ASI", 1250, "Ma\xEEtres et passerelles@Ma\xEEtre passerelle", '@', 4, &count, records), -301)
         << "a node without children";
     const char slash = '/';
     EXPECT_EQ(CATX_CstrInqNbHierMod2("ASI", 1250, "Composants r\xE9seau/C\xE2" "blage", &slash, &count), 0);
     EXPECT_EQ(count, 2);
     EXPECT_EQ(CATX_CstrInqHierMod2("ASI", 1250, "Composants r\xE9seau/C\xE2" "blage", &slash, 2, &count, records), 0);
-    EXPECT_STREQ(records[1].name, "Flat cable tap");
+    EXPECT_STREQ(records[1].name, "D\xE9rivation c\xE2" "ble plat");
 }
 
 TEST_F(MakerHierarchy, CatalogueAndChapterVisibility)

@@ -45,7 +45,7 @@ TEST_F(ModelInquiry, CharacteristicsOfAModelWithTheirKindsAndDisplayLetters)
         WORD id;
         const char* name;
         WORD kind;
-    } expected[] = {{1, "Address type", 1315}, {2, "Inputs", 1315}, {3, "Outputs", 1315}, {4, "Connection", 1316}};
+    } expected[] = {{1, "Type d'adresse", 1315}, {2, "Entr\xE9" "es", 1315}, {3, "Sorties", 1315}, {4, "Raccordement", 1316}};
     CResBlocMod direct;
     loadDirect(direct, 2, 128);
     catx::ModelCaracts caracts(direct);
@@ -64,7 +64,7 @@ TEST_F(ModelInquiry, CharacteristicsOfAModelWithTheirKindsAndDisplayLetters)
     EXPECT_EQ(count, 4);
     ASSERT_EQ(CATX_CstrInqModCaract("ASI", 2, 4, &count, plain), 0);
     EXPECT_EQ(plain[3].id, 4);
-    EXPECT_STREQ(plain[3].name, "Connection");
+    EXPECT_STREQ(plain[3].name, "Raccordement");
     EXPECT_EQ(plain[3].kind, 1316);
 
     std::vector<CatxModCaractRecord> many(20);

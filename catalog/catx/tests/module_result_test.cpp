@@ -79,9 +79,9 @@ TEST_F(ModuleResults, CountThenFillByTheConversionTable)
     catx::putField(expected.functionalName, "SLV1");
     expected.qtyVisibility = 1370;
     catx::putField(expected.functionalPrefix, "ZD");
-    catx::putField(expected.catName, "AS-Interface components");
+    catx::putField(expected.catName, "Composants AS-Interface");
     catx::putField(expected.groupCode, "ASI");
-    catx::putField(expected.groupName, "AS-Interface components");
+    catx::putField(expected.groupName, "Composants AS-Interface");
     EXPECT_EQ(bytesOf(r.block), bytesOf(expected));
     EXPECT_EQ(logic.starts, 1);
 
@@ -474,7 +474,7 @@ TEST_F(ModuleResults, APartNumberResultIsRepeatedFromTheTask)
     EXPECT_STREQ(again.refs[0].code, "ZD-4I");
     EXPECT_STREQ(again.block.catCode, "C1");
     EXPECT_STREQ(again.block.catName, "Chapter 1") << "the names from the catalogue list";
-    EXPECT_STREQ(again.block.groupName, "AS-Interface components");
+    EXPECT_STREQ(again.block.groupName, "Composants AS-Interface");
     again.capacities[5] = 0;
     EXPECT_EQ(again.Repeat(), 300);
 }
@@ -489,15 +489,15 @@ TEST_F(ModuleResults, TheModelAtTheEndOfAHierarchyPath)
         short result;
         WORD model;
     } cases[] = {
-        {"ASI", 1250, "Modules esclaves@Num\xE9rique@Digital slave", '@', 300, 2},
-        {"ASI", 1250, "Ma\xEEtres et passerelles/Gateway master", '/', 300, 1},
+        {"ASI", 1250, "Modules esclaves@Num\xE9rique@Esclave num\xE9rique", '@', 300, 2},
+        {"ASI", 1250, "Ma\xEEtres et passerelles/Ma\xEEtre passerelle", '/', 300, 1},
         {"C1", 1250, "Chapter slaves@Chapter slave", '@', 300, 2},
-        {"ASI", 1250, "Modules esclaves@num\xE9rique@Digital slave", '@', -314, 0},  // byte for byte
+        {"ASI", 1250, "Modules esclaves@num\xE9rique@Esclave num\xE9rique", '@', -314, 0},  // byte for byte
         {"ASI", 1250, "Modules esclaves@Num\xE9rique", '@', -314, 0},               // used up before the models
         {"ASI", 1250, "Modules esclaves", 0, -314, 0},
-        {"ASI", 1250, "Mod\xE8les d'essai@Generated model@More", '@', 300, 100},
-        {"ASI", 1251, "Modules esclaves@Num\xE9rique@Digital slave", '@', -802, 0},
-        {"XYZ", 1250, "Modules esclaves@Num\xE9rique@Digital slave", '@', -302, 0},
+        {"ASI", 1250, "Mod\xE8les d'essai@Mod\xE8le g\xE9n\xE9r\xE9@More", '@', 300, 100},
+        {"ASI", 1251, "Modules esclaves@Num\xE9rique@Esclave num\xE9rique", '@', -802, 0},
+        {"XYZ", 1250, "Modules esclaves@Num\xE9rique@Esclave num\xE9rique", '@', -302, 0},
     };
     for (const auto& c : cases) {
         const int before = logic.starts;

@@ -86,13 +86,13 @@ TEST_F(StandardValueId, LookedUpByExactTextOnlyWhenNotKnown)
         short result;
         WORD resolved;
     } cases[] = {
-        {"a listed value", "NRM", "ADDR", 0, "A/B address", 0, 2},
+        {"a listed value", "NRM", "ADDR", 0, "Adresse A/B", 0, 2},
         {"the other attribute", "NRM", "PROTECT", 0, "IP20", 0, 20},
         {"texts compare with letter case", "NRM", "ADDR", 0, "a/b address", -701, 0},
         {"a text the attribute does not hold", "NRM", "ADDR", 0, "Triple", -701, 0},
-        {"a known id is kept", "NRM", "ADDR", 9, "Single address", 0, 9},
+        {"a known id is kept", "NRM", "ADDR", 9, "Adresse simple", 0, 9},
         {"an unknown attribute", "NRM", "NONE", 0, "x", -701, 0},
-        {"an unknown catalogue", "XXX", "ADDR", 0, "Single address", -201, 0},
+        {"an unknown catalogue", "XXX", "ADDR", 0, "Adresse simple", -201, 0},
     };
     for (const auto& c : cases) {
         CatxStdAttrEntry e = entry(c.catalogue, "SLAVE", c.attribute, c.id, 1, 0, 0, c.value);

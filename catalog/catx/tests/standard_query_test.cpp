@@ -72,7 +72,7 @@ TEST_F(StandardQuery, FamiliesCountFirstAndFillSecond)
     CatxStdFamilyRecord family{};
     ASSERT_EQ(CATX_StdInqFamInfo("NRM", "SLAVE", &family), 0);
     EXPECT_STREQ(family.code, "SLAVE");
-    EXPECT_STREQ(family.name, "AS-Interface slave");
+    EXPECT_STREQ(family.name, "Esclave AS-Interface");
     EXPECT_EQ(CATX_StdInqFamInfo("NRM", "NONE", &family), -700);
     EXPECT_EQ(CATX_StdInqFamInfo("NRM", "SLAVE", nullptr), 0);
 }
@@ -114,7 +114,7 @@ TEST_F(StandardQuery, AttributesAndTheirValues)
     ASSERT_EQ(CATX_StdInqAttr("NRM", 5, &count, summary), 0);
     ASSERT_EQ(count, 5);
     EXPECT_STREQ(summary[0].code, "ADDR");
-    EXPECT_STREQ(summary[0].name, "Address type of a slave");
+    EXPECT_STREQ(summary[0].name, "Type d'adresse d'un esclave");
     EXPECT_EQ(CATX_StdInqAttr("NRM", 4, &count, summary), 300);
 
     CatxStdAttributeRecord info;
@@ -122,7 +122,7 @@ TEST_F(StandardQuery, AttributesAndTheirValues)
     ASSERT_EQ(CATX_StdInqAttrInfo("NRM", "ADDR", &info), 0);
     EXPECT_STREQ(info.code, "ADDR");
     EXPECT_EQ(+info.type, 1);
-    EXPECT_STREQ(info.label, "Address type");
+    EXPECT_STREQ(info.label, "Type d'adresse");
     EXPECT_TRUE(untouched(info, 82)) << "the 84 bytes of an attribute's information, no more";
     EXPECT_EQ(CATX_StdInqAttrInfo("NRM", "NONE", &info), -701);
 
@@ -132,7 +132,7 @@ TEST_F(StandardQuery, AttributesAndTheirValues)
         std::vector<std::string> values;
     };
     const Case cases[] = {
-        {"ADDR", 0, {"1=Single address", "2=A/B address"}},
+        {"ADDR", 0, {"1=Adresse simple", "2=Adresse A/B"}},
         {"PROTECT", 0, {"67=IP67", "20=IP20"}},
         {"CURRENT", 0, {}},
         {"NONE", -701, {}},

@@ -39,7 +39,7 @@ protected:
     {
         ResultFixture::SetUp();
         CannedConfiguration();
-        logic.addStandard("NRM", "SLAVE", "ADDR", 2, 0, 0, "A/B address");
+        logic.addStandard("NRM", "SLAVE", "ADDR", 2, 0, 0, "Adresse A/B");
         logic.addStandard("NRM", "SLAVE", "PROTECT", 20, -5, 70000, "IP20");
         logic.addStandard("NRM", "MASTER", "NETS", 0, 1, 2, "");
     }
@@ -69,7 +69,7 @@ TEST_F(StandardResults, ImposedAttributesGoInAndTheSessionsComeOutAsTheEighthLis
 
     short sizes[CATX_STD_LISTS] = {0, 3, 6, 7, 6, 3, 0, 2};
     r.Allocate(sizes);
-    r.standards = {attribute("SLAVE", "ADDR", 0, 1, "A/B address"), attribute("SLAVE", "PROTECT", 0, 2, "IP99")};
+    r.standards = {attribute("SLAVE", "ADDR", 0, 1, "Adresse A/B"), attribute("SLAVE", "PROTECT", 0, 2, "IP99")};
     r.in[7] = 2;
     r.in[2] = 6;  // ignored: a fresh configuration
     task()->SetQtyVis(1372);
@@ -83,7 +83,7 @@ TEST_F(StandardResults, ImposedAttributesGoInAndTheSessionsComeOutAsTheEighthLis
     const Lines& data = logic.last();
     EXPECT_EQ(data[0], "header ASI [] 2 ihm 1 qty 3/1 help 2 vis 2 start 9/3 symb 0");
     EXPECT_EQ(data[1], "name 0 9 []");
-    EXPECT_EQ(data[2], "attr NRM SLAVE ADDR 2 1 0 0 [A/B address]");
+    EXPECT_EQ(data[2], "attr NRM SLAVE ADDR 2 1 0 0 [Adresse A/B]");
     EXPECT_EQ(data[3], "attr NRM SLAVE PROTECT 0 2 0 0 [IP99]") << "a value not found is passed as it is";
     EXPECT_EQ(data.size(), 4u);
 
@@ -91,7 +91,7 @@ TEST_F(StandardResults, ImposedAttributesGoInAndTheSessionsComeOutAsTheEighthLis
     r.standards.resize(3);
     memset(static_cast<void*>(r.standards.data()), 0x55, 3 * sizeof(CatxStdAttrEntry));
     ASSERT_EQ(r.StdRepeat(), 0);
-    EXPECT_EQ(standard(r.standards[0]), "NRM SLAVE ADDR 2 1 0 0 A/B address");
+    EXPECT_EQ(standard(r.standards[0]), "NRM SLAVE ADDR 2 1 0 0 Adresse A/B");
     EXPECT_EQ(standard(r.standards[1]), "NRM SLAVE PROTECT 20 1 -5 70000 IP20");
     EXPECT_EQ(standard(r.standards[2]), "NRM MASTER NETS 0 1 1 2 ");
     EXPECT_EQ(r.standards[2].value[1], 0x55) << "the first 16 bytes cleared, the fields cut with their terminator";

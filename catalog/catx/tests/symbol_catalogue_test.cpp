@@ -145,7 +145,7 @@ TEST_F(SymbolCatalogue, ValuesOfASymbolCharacteristic)
     EXPECT_EQ(CATXSYMB_InqCaractVal("C2", "SYM", 1, 3, &count, records), -310) << "the chapter has no such base";
     ASSERT_EQ(CATXSYMB_InqCaractVal("ASI", "SYM", 1, 3, &count, records), 0);
     EXPECT_EQ(records[0].id, 1);
-    EXPECT_STREQ(records[0].text, "Small");
+    EXPECT_STREQ(records[0].text, "Petit");
     EXPECT_STREQ(records[2].text, "Compact");
     EXPECT_EQ(CATXSYMB_InqCaractVal("ASI", "NOB", 1, 3, &count, records), -310);
     EXPECT_EQ(count, 0);
@@ -187,7 +187,7 @@ TEST_F(SymbolCatalogue, CombinationsOfASymbolModelWithAFixedValue)
         EXPECT_STREQ(caracts[i].name, names[i]);
     }
     EXPECT_EQ(caracts[0].value, 1);
-    EXPECT_STREQ(caracts[0].valueText, "Small");
+    EXPECT_STREQ(caracts[0].valueText, "Petit");
     EXPECT_EQ(caracts[1].value, 0);
 
     EXPECT_EQ(CATXSYMB_InqModCombi("ASI", "SYM", 10, 1, 4, &caractCount, caracts, 1, &combiCount, combis), -318);

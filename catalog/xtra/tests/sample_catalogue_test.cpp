@@ -26,11 +26,11 @@ TEST(SampleCatalogue, OpensWithItsArticleBaseAndCaptions)
     const std::vector<BYTE> request = openRequest("USR", "SMP", database, folder.path() + "/");
     const std::vector<BYTE> block = articleBlock(database + "/art");
     ASSERT_EQ(catalogue.Open(request.data(), 1, block.data(), "r", 0), 0);
-    EXPECT_EQ(std::string(catalogue.GetTitle()), "User AS-Interface parts");
+    EXPECT_EQ(std::string(catalogue.GetTitle()), "Pi\xE8" "ces AS-i de l'utilisateur");
     EXPECT_EQ(catalogue.GetIdentity().m_nMajor, 1);
     CString caption;
     EXPECT_TRUE(catalogue.GetCaption("GHIER_TITLE", caption, 0));
-    EXPECT_EQ(std::string(caption), "Directory");
+    EXPECT_EQ(std::string(caption), "R\xE9pertoire");
 
     BYTE located[116] = {};
     std::memcpy(located + 2, "FP", 2);
@@ -39,14 +39,14 @@ TEST(SampleCatalogue, OpensWithItsArticleBaseAndCaptions)
     char names[3][32] = {};
     ASSERT_EQ(catalogue.LocatePart(located, 3, &depth, names[0]), 0);
     EXPECT_EQ(depth, 3);
-    EXPECT_STREQ(names[2], "Slaves");
+    EXPECT_STREQ(names[2], "Esclaves");
 
     ASSERT_TRUE(catalogue.BuildStandardFormat());
     bool money = false, time = false;
     for (int i = 0; i < catalogue.GetFormatFields().GetSize(); ++i) {
         const CFormatField* field = catalogue.GetFormatField(i);
-        money |= field->m_strName == "Price" && field->m_nConversion == xtra::convertMoney;
-        time |= field->m_strName == "Mounting time" && field->m_nConversion == xtra::convertTime;
+        money |= field->m_strName == "Prix" && field->m_nConversion == xtra::convertMoney;
+        time |= field->m_strName == "Temps de montage" && field->m_nConversion == xtra::convertTime;
     }
     EXPECT_TRUE(money);
     EXPECT_TRUE(time);

@@ -56,18 +56,18 @@ TEST_F(RuleSlaveChain, SubModelsRunDepthFirstAndTheResultReachesTheRequest)
     ExtModelResult* r = nullptr;
     ASSERT_EQ(QMODEXT_GetRes(session, &r), 0);
     ASSERT_NE(r, nullptr);
-    EXPECT_EQ(models(*r), "[] 15 Rule slave x15\n[F] 16 ZP-30-4A x1\n[FR] 17 ZR-REP x1\n");
+    EXPECT_EQ(models(*r), "[] 15 Esclave \xE0 r\xE8gles x15\n[F] 16 ZP-30-4A x1\n[FR] 17 ZR-REP x1\n");
     EXPECT_EQ(accs(*r), "[] F 16 1\n[F] R 17 1\n");
     // The repeater, a product of one reference, orders it too.
     EXPECT_EQ(refs(*r), "[] ZD-4I x30\n[F] ZP-30-2A-DD x15\n[FR] ZR-REP x1\n");
-    EXPECT_EQ(caracts(*r), "[] 1=Standard\n[] 2=4\n[] 3=None\n[] 4=M12\n[F] 7=2.4 A\n[FR] 11=100 m\n");
+    EXPECT_EQ(caracts(*r), "[] 1=Standard\n[] 2=4\n[] 3=Aucune\n[] 4=M12\n[F] 7=2,4 A\n[FR] 11=100 m\n");
     ASSERT_NE(r->header, nullptr);
     EXPECT_STREQ(r->header->catCode, "ASI");
     ASSERT_EQ(copyOf(r->nbVarCalc), 2);
     EXPECT_EQ(copyOf(r->varCalc[0].id), 50);
     EXPECT_EQ(copyOf(r->varCalc[0].valBefore), 3) << "the state's value";
     EXPECT_EQ(copyOf(r->varCalc[0].valAfter), 5);
-    EXPECT_STREQ(r->varCalc[0].name, "Slots used");
+    EXPECT_STREQ(r->varCalc[0].name, "Emplacements utilis\xE9s");
     EXPECT_STREQ(r->varCalc[1].name, "") << "a variable no block names";
 
     Requete* request = nullptr;
@@ -115,7 +115,7 @@ TEST_F(RuleSlaveChain, ACancelledSubModelGoesBackToItsParentWhichIsFetchedAgain)
     EXPECT_EQ(runToTheEnd(session), "110");
     ExtModelResult* r = nullptr;
     ASSERT_EQ(QMODEXT_GetRes(session, &r), 0);
-    EXPECT_EQ(models(*r), "[] 15 Rule slave x15\n[F] 16 ZP-30-4A x1\n[FR] 17 ZR-REP x1\n") << "each model once";
+    EXPECT_EQ(models(*r), "[] 15 Esclave \xE0 r\xE8gles x15\n[F] 16 ZP-30-4A x1\n[FR] 17 ZR-REP x1\n") << "each model once";
     EXPECT_EQ(refs(*r), "[] ZD-4I x30\n[F] ZP-30-2A-DD x15\n[FR] ZR-REP x1\n");
 }
 
@@ -212,7 +212,7 @@ TEST_F(SampleChain, GraphicValuesOfTheCurrentModel)
     const short n = QMODEXT_GetCarValGra(session, 4, &first);
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(copyOf(first->count), n);
-    ASSERT_EQ(n, 2) << "M12, Flat cable";
+    ASSERT_EQ(n, 2) << "M12, C\xE2" "ble plat";
     // The sample has no pictures: no second texts, so no texts at all.
     EXPECT_EQ(copyOf(first->values[1].id), 2);
     EXPECT_EQ(copyOf(first->values[1].text1), nullptr);

@@ -14,7 +14,7 @@ TEST_F(SampleCatalogue, TheRuleModelLoadsRunsItsProgramAndOpens)
     chain.SetModele(model);
     chain.SetPremierModele(model);
     ASSERT_EQ(model->InitEpm(session, "", 0, "", ""), 0);
-    EXPECT_STREQ(model->GetName(), "Rule slave");
+    EXPECT_STREQ(model->GetName(), "Esclave \xE0 r\xE8gles");
     EXPECT_EQ(model->GetModelId(), 15);
 
     const CRegles& rules = model->GetRegles();
@@ -38,11 +38,11 @@ TEST_F(SampleCatalogue, TheRuleModelLoadsRunsItsProgramAndOpens)
 
     // The variable names of the block reach the session.
     ASSERT_EQ(chain.GetIdsVarCalc().GetSize(), 1);
-    EXPECT_STREQ(chain.GetNomsVarCalc()[0], "Slots used");
+    EXPECT_STREQ(chain.GetNomsVarCalc()[0], "Emplacements utilis\xE9s");
 
     ModelDescrInfo info{};
     ASSERT_EQ(MODCOR_GetInfoModele(session, &info) & 0xFFFF, 0u);
-    EXPECT_STREQ(info.modelName, "Rule slave");
+    EXPECT_STREQ(info.modelName, "Esclave \xE0 r\xE8gles");
     EXPECT_STREQ(info.catCode, "ASI");
     EXPECT_EQ(logicRules(*model), "0 240 2 70 0\n"
                                   "4 100 1 0 196610\n5 100 2 0 196610\n0 220 4 2 65537\n"  // internal init
@@ -75,7 +75,7 @@ TEST_F(SampleCatalogue, PendingCommandsFollowTheAccessoryChain)
 
     CModExtModel supply(&chain, model);
     supply.GetRegles().CopierVariables(model->GetRegles());
-    ASSERT_EQ(supply.InitAcm(session, model->GetCode(), 'F', "Supply"), 1);
+    ASSERT_EQ(supply.InitAcm(session, model->GetCode(), 'F', "Alimentation"), 1);
     EXPECT_STREQ(supply.GetCode(), "F");
     EXPECT_EQ(supply.GetModelId(), 16);
     EXPECT_EQ(supply.Open(1), 0);
@@ -87,7 +87,7 @@ TEST_F(SampleCatalogue, PendingCommandsFollowTheAccessoryChain)
     MODCOR_FreeAll(session);
 
     CModExtModel repeater(&chain, &supply);
-    ASSERT_EQ(repeater.InitAcm(session, supply.GetCode(), 'R', "Repeater"), 1);
+    ASSERT_EQ(repeater.InitAcm(session, supply.GetCode(), 'R', "R\xE9p\xE9teur"), 1);
     EXPECT_STREQ(repeater.GetCode(), "FR");
     EXPECT_EQ(repeater.GetModelId(), 17);
     EXPECT_EQ(repeater.Open(1), 0);

@@ -36,15 +36,15 @@ TEST_F(SampleDesignation, TheSessionReadsEachParameterOfTheResourceFile)
     ASSERT_EQ(chain.GetDesignation().Tous(keys, values), 5);
     std::string pairs;
     for (int i = 0; i < keys.GetSize(); ++i) pairs += std::string(keys[i]) + "=" + std::string(values[i]) + "\n";
-    EXPECT_EQ(pairs, "DEBUG_VARCALC=Y\nCLOSE=Close\n"
-                     "LIB_PLUS_COMBI1=This model cannot be opened after the earlier choices.\n"
-                     "LIB_PLUS_COMBI2=Change one of the earlier choices,\n"
-                     "LIB_PLUS_COMBI3=or leave this model out.\n");
+    EXPECT_EQ(pairs, "DEBUG_VARCALC=Y\nCLOSE=Fermer\n"
+                     "LIB_PLUS_COMBI1=Ce mod\xE8le ne peut pas \xEAtre ouvert apr\xE8s les choix pr\xE9" "c\xE9" "dents.\n"
+                     "LIB_PLUS_COMBI2=Modifiez l'un des choix pr\xE9" "c\xE9" "dents,\n"
+                     "LIB_PLUS_COMBI3=ou renoncez \xE0 ce mod\xE8le.\n");
 
     struct Case { const char* key; BOOL found; const char* value; };
     const Case cases[] = {{"DEBUG_VARCALC", TRUE, "Y"},
-                          {"CLOSE", TRUE, "Close"},
-                          {"LIB_PLUS_COMBI2", TRUE, "Change one of the earlier choices,"},
+                          {"CLOSE", TRUE, "Fermer"},
+                          {"LIB_PLUS_COMBI2", TRUE, "Modifiez l'un des choix pr\xE9" "c\xE9" "dents,"},
                           {"close", FALSE, ""},
                           {"LIB_PLUS_COMBI", FALSE, ""},
                           {"", FALSE, ""}};
@@ -60,10 +60,10 @@ TEST_F(SampleDesignation, TheRefusalMessageTakesItsLinesFromTheFile)
     prepare();
     MessageRecorder recorder;
     RefusedModel model(&chain, nullptr);
-    model.SetName("Rule slave");
+    model.SetName("Esclave \xE0 r\xE8gles");
     model.ShowRefusal();
-    EXPECT_EQ(MessageRecorder::text, "Rule slave \n This model cannot be opened after the earlier choices.\n"
-                                     "Change one of the earlier choices,\nor leave this model out.");
+    EXPECT_EQ(MessageRecorder::text, "Esclave \xE0 r\xE8gles \n Ce mod\xE8le ne peut pas \xEAtre ouvert apr\xE8s les choix pr\xE9" "c\xE9" "dents.\n"
+                                     "Modifiez l'un des choix pr\xE9" "c\xE9" "dents,\nou renoncez \xE0 ce mod\xE8le.");
 }
 
 TEST_F(SampleCatalogue, WithoutAResourceFileTheSessionHasNoParameters)

@@ -64,7 +64,7 @@ std::string variable(const CRegles& rules, WORD id)
 TEST_F(RuleSymbol, ItsRuleTableBecomesTheProgramOfEachList)
 {
     ASSERT_EQ(model->InitEpm(session, "", 4, "SYM", ""), 0);
-    EXPECT_STREQ(model->GetName(), "Rule symbol");
+    EXPECT_STREQ(model->GetName(), "Symbole \xE0 r\xE8gles");
     EXPECT_STREQ(model->GetCode(), "E") << "the symbol base's kind";
     EXPECT_EQ(model->GetModelId(), 13);
     const CRegles& rules = model->GetRegles();
@@ -101,7 +101,7 @@ TEST_F(RuleSymbol, ThePreOpeningRunSetsSlotsVariablesAndQuantityAndTheModelOpens
                                   "11 100 1 0 393218\n5 501 1 1 0\n5 500 2 1 0\n5 600 2 1 0\n5 400 4 1 65537\n");
     ModelDescrInfo info{};
     ASSERT_EQ(MODCOR_GetInfoModele(session, &info) & 0xFFFF, 0u);
-    EXPECT_STREQ(info.modelName, "Rule symbol");
+    EXPECT_STREQ(info.modelName, "Symbole \xE0 r\xE8gles");
     // The rules name the symbol model's own characteristic 1 (bit 16 of their value: the
     // own flag of its id). The symbol's combination rules name their combination (1, the
     // table's second line, values 2 and 2): the rule 320 on the false slot 5 is inactive,

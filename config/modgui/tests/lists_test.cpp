@@ -126,5 +126,5 @@ TEST_F(SampleModel, GraphicCharacteristicsAndTheirValues)
     const char* name = nullptr;
     const char* modelText = nullptr;
     ASSERT_EQ(IHM_GetModelInfoCur(id, &name, &modelText), 1u);
-    EXPECT_STREQ(name, "Rule slave");
+    EXPECT_STREQ(name, "Esclave \xE0 r\xE8gles");
 }

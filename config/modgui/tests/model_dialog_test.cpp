@@ -165,7 +165,7 @@ TEST_F(ModelDialog, AValueChosenAnAccessoryToggledAndOkConfigureTheChain)
     });
     EXPECT_EQ(run(), 0);
     EXPECT_EQ(runner.remaining(), 0u);
-    EXPECT_EQ(seen, "Rule slave|<none>|A/B|0|1|ZP-30-4A|ZR-REP");
+    EXPECT_EQ(seen, "Esclave \xE0 r\xE8gles|<none>|A/B|0|1|ZP-30-4A|ZR-REP");
     ExtModelResult* r = nullptr;
     ASSERT_EQ(QMAD_GetCurModRes(session, &r), 0);
     ASSERT_EQ(copyOf(r->nbModels), 3);
@@ -202,7 +202,7 @@ TEST_F(ModelDialog, AChainWalkedForwardAndBackKeepsOneModelUiPerLevel)
     });
     EXPECT_EQ(run(), 0);
     EXPECT_EQ(runner.remaining(), 0u);
-    EXPECT_EQ(seen, "ZP-30-4A|11|Rule slave|1|0|ZP-30-4A|ZR-REP");
+    EXPECT_EQ(seen, "ZP-30-4A|11|Esclave \xE0 r\xE8gles|1|0|ZP-30-4A|ZR-REP");
     // Every level's model UI was closed with its dialog.
     EXPECT_FALSE(live(parentId));
 }
@@ -216,7 +216,7 @@ TEST_F(ModelDialog, CancelAbandonsTheChainAndTheDialogIsFoundByNameWhenNothingRe
         clickButton(d, IDCANCEL);
     }});
     EXPECT_EQ(run(), 1);
-    EXPECT_EQ(seen, "Rule slave");
+    EXPECT_EQ(seen, "Esclave \xE0 r\xE8gles");
     QMAD_SetDialogOpener(CATXIHM_Init);
 }
 
@@ -372,7 +372,7 @@ TEST_F(ModelDialog, TheMastersGatewayIsAChoiceOfItsThreeValues)
     std::string control;
     std::vector<std::string> items;
     Runner runner({[&](HWND d) {
-        if (HWND label = child(d, "Static", "Gateway")) {
+        if (HWND label = child(d, "Static", "Passerelle")) {
             HWND field = GetWindow(label, GW_HWNDNEXT);
             char name[64] = {};
             GetClassName(field, name, sizeof name);
@@ -389,7 +389,7 @@ TEST_F(ModelDialog, TheMastersGatewayIsAChoiceOfItsThreeValues)
     run();
     EXPECT_EQ(runner.remaining(), 0u);
     EXPECT_EQ(control, "ComboBox") << "the field beside the Gateway label";
-    EXPECT_EQ(items, (std::vector<std::string>{"", "Field bus", "Ethernet", "Controller"})) << "the empty line: no choice";
+    EXPECT_EQ(items, (std::vector<std::string>{"", "Bus de terrain", "Ethernet", "Automate"})) << "the empty line: no choice";
 }
 
 TEST_F(ModelDialog, EveryDialogOfTheChainShowsOneFaceWholeValuesAndAConfigurableModel)

@@ -76,8 +76,8 @@ TEST_F(SampleCatalogue, FolderAndNameOfACatalogueWithoutChapters)
     EXPECT_EQ(last, 1);
     char label[200] = "?";
     EXPECT_EQ(BLBX_CatNameVersion(session, 1, folder.c_str(), label), 0) << folder;
-    EXPECT_STREQ(label, "AS-Interface components 2.1.0");
-    EXPECT_EQ(nameOf("ASI"), "AS-Interface components 2.1.0");
+    EXPECT_STREQ(label, "Composants AS-Interface 2.1.0");
+    EXPECT_EQ(nameOf("ASI"), "Composants AS-Interface 2.1.0");
     EXPECT_EQ(last, 0);
 }
 
@@ -137,12 +137,12 @@ TEST_F(SampleCatalogue, StandardAttributeValuesFoundByTheirText)
         WORD id;
     };
     const Case cases[] = {
-        {"ADDR", "A/B address", true, 2},
-        {"ADDR", "Single address", true, 1},
+        {"ADDR", "Adresse A/B", true, 2},
+        {"ADDR", "Adresse simple", true, 1},
         {"PROTECT", "IP20", true, 20},
         {"ADDR", "a/b address", true, 77},  // exact comparison: no match keeps the id
         {"ADDR", "", true, 77},
-        {"NOPE", "A/B address", false, 77},
+        {"NOPE", "Adresse A/B", false, 77},
     };
     for (const Case& c : cases) {
         StdAttrEntry e = entry(c.attribute, c.value);
@@ -159,7 +159,7 @@ TEST_F(SampleCatalogue, StandardAttributeValuesFoundByTheirText)
 TEST_F(SampleCatalogue, TheModelStartsWithItsStandardAttributesResolved)
 {
     Requete* r = request();
-    const StdAttrEntry entries[] = {entry("ADDR", "A/B address", 0), entry("PROTECT", "IP99", 5)};
+    const StdAttrEntry entries[] = {entry("ADDR", "Adresse A/B", 0), entry("PROTECT", "IP99", 5)};
     ASSERT_TRUE(QREQ_SetAttributsStandards(r, 2, entries));
     EXPECT_EQ(QGDC_InitModelHwnd(session, r, 1, nullptr), 1);
     SHORT count = 0;

@@ -44,7 +44,7 @@ TEST_F(GuidedModel, ListsTheCharacteristicsTheModelDialogAsks)
         WORD model;
         const char* caracts;
     } cases[] = {
-        {15, "Address type;Inputs;"},
+        {15, "Type d'adresse;Entr\xE9" "es;"},
         {210, "Raccordement;Connexion fil noir;"},
         {294, "Couleur du bouton;"},
         {320, "Portee nominale;Sortie;"},

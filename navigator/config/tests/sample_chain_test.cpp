@@ -110,7 +110,7 @@ TEST_F(SampleChain, AValueChosenOkIntoTheSubModelCancelBackAndOkToTheEnd)
     EXPECT_EQ(dialog.DoModal(), IDOK);
     EXPECT_EQ(driver.remaining(), 0u);
     EXPECT_EQ(driver.overrun(), 0);
-    EXPECT_EQ(seen, "Rule slave|A/B|ZP-30-4A|Rule slave|ZP-30-4A|ZR-REP|");
+    EXPECT_EQ(seen, "Esclave \xE0 r\xE8gles|A/B|ZP-30-4A|Esclave \xE0 r\xE8gles|ZP-30-4A|ZR-REP|");
     EXPECT_EQ(models(), "[] 15\n[F] 16\n[FR] 17\n");
     EXPECT_GT(request->structCATX.counts[CATX_REFS], 0) << "the references of the configured chain";
     for (const char* name : {"cnavi_model_dialog_15.png", "cnavi_model_dialog_16.png"})

@@ -98,9 +98,9 @@ protected:
         InquiryTest::SetUp();
         const std::string table = at("slaves.txt");
         write(table, "GST_ENTR\tADDR\tINPUTS\tCURRENT\tPROTECTION\tMOUNTING\tNOTE\n"
-                     "E1\tSingle address\t4\t45.5\tIP67\t*\tx\n"
-                     "E1\tA/B address\t8\t30\tIP20\tM12\ty\n"
-                     "E2\tSingle address\t4\t60.25\tIP67*IP69K\tM12\tz\n");
+                     "E1\tAdresse simple\t4\t45.5\tIP67\t*\tx\n"
+                     "E1\tAdresse A/B\t8\t30\tIP20\tM12\ty\n"
+                     "E2\tAdresse simple\t4\t60.25\tIP67*IP69K\tM12\tz\n");
         writeSettings("ENTRIES.INI", "[PARAM]\nTASK=CNAVI\n[SLAVES]\nPATH=" + table +
                                          "\nNB_ATTR=7\nATTR1=GST_ENTR\nATTR2=ADDR\nATTR3=INPUTS\nATTR4=CURRENT\n"
                                          "ATTR5=PROTECTION\nATTR6=MOUNTING\nATTR7=NOTE\n"

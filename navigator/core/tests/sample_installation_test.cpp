@@ -29,7 +29,7 @@ TEST_F(SampleInstallation, TheSettingsOpenTheSampleMarket)
     ASSERT_EQ(settings.LoadBases(), 1);
     EXPECT_TRUE(boxes().empty()) << (boxes().empty() ? "" : boxes()[0].text);
     ASSERT_EQ(settings.GetBaseCount(), 1);
-    EXPECT_STREQ(settings.GetBaseNames()[0], "AS-Interface documentation");
+    EXPECT_STREQ(settings.GetBaseNames()[0], "Documentation AS-Interface");
     EXPECT_STREQ(settings.GetBrandCodes()[0], "AS");
     char path[512] = {};
     ::GetPrivateProfileString("CABLES", "PATH", "", path, sizeof path, "CNAVI.INI");
@@ -49,7 +49,7 @@ TEST_F(SampleInstallation, TheTaskReachesTheTradeDataOfItsReferences)
     EXPECT_EQ(unit, 1);
     char text[64] = {}, ean[64] = {};
     EXPECT_EQ(CATX_ArtGetRefTwoData("ASI", "TF", "ASI", "ZC-FLAT-YE-100", 153, 152, text, ean), 0);
-    EXPECT_STREQ(text, "Sold per 100 m");
+    EXPECT_STREQ(text, "Vendu par 100 m");
     EXPECT_STREQ(ean, "2071830600100");
     WORD kind = 0, batch = 0;
     EXPECT_EQ(CATX_ArtGetRefOneData("ASI", "TF", "ASI", "ZT-M12-1", 150, &kind), 0);

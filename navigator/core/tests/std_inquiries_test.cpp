@@ -28,7 +28,7 @@ TEST_F(StdInquiries, TablesAndAttributesOfTheSettingsFile)
     CnaviTableRecord table;
     std::memset(&table, 0x55, sizeof table);
     EXPECT_EQ(CNAVIM_InqTbStdInfo(session, "ASI_SLAVES", &table), 1);
-    EXPECT_EQ(bytesOf(table), field("ASI_SLAVES", 20) + field("AS-i slaves", 60));
+    EXPECT_EQ(bytesOf(table), field("ASI_SLAVES", 20) + field("Esclaves AS-i", 60));
     EXPECT_EQ(CNAVIM_InqTbStdInfo(session, "CABLES", &table), 1);
     EXPECT_EQ(bytesOf(table), field("CABLES", 20) + field("", 60)) << "a table without NAME";
     EXPECT_EQ(CNAVIM_InqTbStdInfo(session, "COLOUR", &table), -1) << "a section without PATH is no table";
@@ -37,8 +37,8 @@ TEST_F(StdInquiries, TablesAndAttributesOfTheSettingsFile)
     CnaviAttrRecord records[6];
     for (CnaviAttrRecord& r : records) r.form = 0x7777;
     ASSERT_EQ(CNAVIM_InqTbStdAttr(session, "ASI_SLAVES", records), 6);
-    EXPECT_EQ(bytesOf(records[2]), field("INPUTS", 20) + word(1) + field("Inputs", 60) + field("", 10) + word(3));
-    EXPECT_EQ(bytesOf(records[4]), field("CURRENT", 20) + word(0x7777) + field("Current consumption", 60) +
+    EXPECT_EQ(bytesOf(records[2]), field("INPUTS", 20) + word(1) + field("Entr\xE9" "es", 60) + field("", 10) + word(3));
+    EXPECT_EQ(bytesOf(records[4]), field("CURRENT", 20) + word(0x7777) + field("Consommation", 60) +
                                        field("mA", 10) + word(2))
         << "FORME LIST leaves the caller's form";
     EXPECT_EQ(bytesOf(records[5]), field("PROTECTION", 20) + word(1) + field("PROTECTION", 60) + field("", 10) + word(3))
@@ -52,7 +52,7 @@ TEST_F(StdInquiries, AttributeInformationFromTheStandardCatalogue)
     CnaviAttrRecord record;
     std::memset(&record, 0x55, sizeof record);
     EXPECT_EQ(CNAVIM_InqTbStdAttrInfo(session, "CURRENT", &record), 1);
-    EXPECT_EQ(bytesOf(record), field("CURRENT", 20) + word(0) + field("Current consumption", 60) + field("Current d", 10) +
+    EXPECT_EQ(bytesOf(record), field("CURRENT", 20) + word(0) + field("Consommation", 60) + field("Courant p", 10) +
                                    word(2))
         << "FORME LIST gives form 0; the unit is the catalogue's";
     EXPECT_EQ(CNAVIM_InqTbStdAttrInfo(session, "PROTECTION", &record), -2) << "the catalogue has no attribute PROTECTION";
@@ -62,7 +62,7 @@ TEST_F(StdInquiries, AttributeInformationFromTheStandardCatalogue)
     std::strcpy(two[0].label, "kept");
     std::strcpy(two[1].name, "OUTPUTS");
     EXPECT_EQ(CNAVIM_InqTbStdMultiAttrInfo(session, 2, two), 1);
-    EXPECT_STREQ(two[0].label, "Inputs");
+    EXPECT_STREQ(two[0].label, "Entr\xE9" "es");
     EXPECT_EQ(two[0].form, 1);
     EXPECT_EQ(two[1].form, 2);
     EXPECT_EQ(two[1].way, 3);
@@ -74,7 +74,7 @@ TEST_F(StdInquiries, ValuesOfAColumnAndOfAStandardAttribute)
 {
     struct Case { const char* attribute; WORD max; LONG answer; WORD count; std::vector<std::string> values; };
     const Case columns[] = {
-        {"TYPE", 10, 1, 3, {"ANALOGUE", "Analogue", "DIGITAL", "Digital", "RULE", "RULE"}},
+        {"TYPE", 10, 1, 3, {"ANALOGUE", "Analogique", "DIGITAL", "Num\xE9rique", "RULE", "RULE"}},
         {"CURRENT", 2, 1, 8, {"30", "30", "40", "40"}},   // a maximum below the count
         {"NOSUCH", 10, 1, 0, {}},
     };
@@ -94,7 +94,7 @@ TEST_F(StdInquiries, ValuesOfAColumnAndOfAStandardAttribute)
     EXPECT_EQ(CNAVIM_InqTbStdAttrVal(session, 0, "PROTECTION", 4, &count, standard), 1);
     EXPECT_EQ(count, 2);
     EXPECT_EQ(bytesOf(standard[0]) + bytesOf(standard[1]),
-              field("IP67", 32) + field("Dust-tight, immersion", 32) + field("IP20", 32) + field("IP20", 32));
+              field("IP67", 32) + field("\xC9tanche poussi\xE8re, immersion", 32) + field("IP20", 32) + field("IP20", 32));
     count = 0;
     EXPECT_EQ(CNAVIM_InqTbStdAttrVal(session, 0, "PROTECTION", 1, &count, standard), -2);
     EXPECT_EQ(count, 2) << "the count is set";

@@ -78,7 +78,7 @@ TEST_F(SampleMarketBase, EntryNodesTextsAndFolders)
     }
     CString text;
     ASSERT_EQ(LBDMM_GetText(handle, 10, text), LBDMM_OK);
-    EXPECT_STREQ(text, "Sample market base");
+    EXPECT_STREQ(text, "Base march\xE9 d'exemple");
     ASSERT_EQ(LBDMM_GetText(handle, 4, text), LBDMM_OK);
     EXPECT_STREQ(text, "02.01.0");
     ASSERT_EQ(LBDMM_GetFolder(handle, 5, text), LBDMM_OK);
@@ -121,11 +121,11 @@ TEST_F(SampleMarketBase, SymbolsPicturesStandardTableAndGuides)
 TEST_F(SampleMarketBase, TheBrandFilterHidesThePartnersNodes)
 {
     CDWordArray found;
-    ASSERT_EQ(LBDMM_Search(handle, "partner digital", 0, found, 0), LBDMM_OK);
+    ASSERT_EQ(LBDMM_Search(handle, "num\xE9rique partenaire", 0, found, 0), LBDMM_OK);
     EXPECT_EQ(found.GetSize(), 1);
     EXPECT_EQ(LBDMM_SetBrand(handle, 1), LBDMM_OK);
     found.RemoveAll();
-    LBDMM_Search(handle, "partner digital", 0, found, 0);
+    LBDMM_Search(handle, "num\xE9rique partenaire", 0, found, 0);
     EXPECT_EQ(found.GetSize(), 0);
 }
 

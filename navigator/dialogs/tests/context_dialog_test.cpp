@@ -26,7 +26,7 @@ protected:
     void writeContext(const std::string& more)
     {
         writeSettings("[CONTEXT]\nNB_ATTR=3\nATTR1=ADDR\nATTR2=\nATTR3=PROTECT\nCHOICE0=2\nCHOICE1=0\nCHOICE2=1\n" + more +
-                      "[ADDR]\nLIBELLE=Address\nSingle address=Single\nA/B address=A/B pair\n"
+                      "[ADDR]\nLIBELLE=Address\nAdresse simple=Single\nAdresse A/B=A/B pair\n"
                       "[PROTECT]\nLIBELLE=Protection\nIP67=Sealed IP67\n");
     }
     INT_PTR run(CContextDialog& dialog, std::deque<DialogDriver::Step> steps)
@@ -101,7 +101,7 @@ TEST_F(ContextDialogTest, RowsOfValuesWithATextAndTheChoicesWrittenBackWhereThey
     dialog.GetChoices(names, codes, viewType);
     std::map<std::string, std::string> pairs;
     for (INT_PTR i = 0; i < names.GetSize(); ++i) pairs[LPCSTR(names[i])] = LPCSTR(codes[i]);
-    EXPECT_EQ(pairs, (std::map<std::string, std::string>{{"ADDR", "Single address"}, {"PROTECT", "IP67"}}));
+    EXPECT_EQ(pairs, (std::map<std::string, std::string>{{"ADDR", "Adresse simple"}, {"PROTECT", "IP67"}}));
     EXPECT_EQ(viewType, 3);
     EXPECT_EQ(dialog.GetUseContext(), 1u);
     EXPECT_NE(setting("POSCONTEXT", "X"), -12345);
@@ -143,7 +143,7 @@ TEST_F(ContextDialogTest, UncheckingTheSwitchGreysEveryRowAndAFirstItemYieldsNoP
 TEST_F(ContextDialogTest, AHugeAttributeCountReadsNoMoreKeysThanTheSectionHolds)
 {
     writeContext("");
-    writeSettings("[CONTEXT]\nNB_ATTR=2000000000\nATTR1=ADDR\n[ADDR]\nLIBELLE=Address\nSingle address=Single\n");
+    writeSettings("[CONTEXT]\nNB_ATTR=2000000000\nATTR1=ADDR\n[ADDR]\nLIBELLE=Address\nAdresse simple=Single\n");
     CContextDialog dialog(&settings, nullptr);
     INT_PTR rows = -1;
     EXPECT_EQ(run(dialog, {[&](HWND d) {

@@ -127,9 +127,9 @@ TEST_F(ConsultTabs, TheCatalogueListShowsMakerThenAdditionalThenStandardCatalogu
     run(dialog, {[&] {
                      CCatListPage& page = dialog.GetCatListPage();
                      CCatListHier& list = page.GetList();
-                     EXPECT_EQ(lines(list), (std::vector<std::string>{"AS-Interface components", "Second maker",
-                                                                      "User AS-Interface parts",
-                                                                      "Field bus standard parts"}));
+                     EXPECT_EQ(lines(list), (std::vector<std::string>{"Composants AS-Interface", "Second maker",
+                                                                      "Pi\xE8" "ces AS-i de l'utilisateur",
+                                                                      "Pi\xE8" "ces normalis\xE9" "es bus terrain"}));
                      EXPECT_EQ(codes(page.GetRecords()), (std::vector<std::string>{"ASI", "MK2", "USR", "NRM"}));
                      EXPECT_EQ(kinds(page.GetRecords()), (std::vector<DWORD>{1, 1, 3, 4}));
                      for (int key = 0; key < 4; ++key) {
@@ -153,7 +153,7 @@ TEST_F(ConsultTabs, TheCatalogueListShowsMakerThenAdditionalThenStandardCatalogu
                      EXPECT_EQ(task()->GetCurCatCode(), "NRM");
                      EXPECT_EQ(CCatConsultDlg::GetSelCat(), 3u);
                      EXPECT_EQ(lines(dialog.GetContentsPage().GetList()),
-                               (std::vector<std::string>{"Field bus standard parts"}));
+                               (std::vector<std::string>{"Pi\xE8" "ces normalis\xE9" "es bus terrain"}));
                      choose(page, list, -1);
                      EXPECT_FALSE(enabled(page, 601));
                      EXPECT_EQ(dialog.GetContentsPage().GetList().GetCount(), 0);

@@ -37,7 +37,7 @@ TEST_F(ContentsPage, ListsAMakerCatalogueWithItsChaptersAndTheirTexts)
     run(dialog, {[&] {
                      CCatContentsPage& page = dialog.GetContentsPage();
                      CCatListHier& list = page.GetList();
-                     EXPECT_EQ(lines(list), (std::vector<std::string>{"AS-Interface components", "Chapter 1",
+                     EXPECT_EQ(lines(list), (std::vector<std::string>{"Composants AS-Interface", "Chapter 1",
                                                                       "Chapter 2", "Chapter 3"}));
                      EXPECT_EQ(codes(page.GetRecords()), (std::vector<std::string>{"ASI", "C1", "C2", "C3"}));
                      EXPECT_EQ(kinds(page.GetRecords()), (std::vector<DWORD>{1, 2, 2, 2}));
@@ -62,7 +62,7 @@ TEST_F(ContentsPage, ListsAMakerCatalogueWithItsChaptersAndTheirTexts)
                      EXPECT_EQ(list.GetCurSel(), 0);
                      const CString path = page.GetRecords().At(0)->GetPath();
                      EXPECT_EQ(unwrapped(text(page, 605)),
-                               "Title : AS-Interface components\r\nPath : " + std::string(LPCSTR(path)) +
+                               "Title : Composants AS-Interface\r\nPath : " + std::string(LPCSTR(path)) +
                                    "\r\nDate :  1 -  2 -    0\r\nCatalog code : ASI\r\nMaster code : ASI\r\n"
                                    "Standard catalog : no\r\nVisibility : yes\r\n");
                      EXPECT_TRUE(enabled(page, 600));

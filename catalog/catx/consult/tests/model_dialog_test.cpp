@@ -17,7 +17,7 @@ namespace {
 using ModelDialog = ModelFixture;
 using Lines = std::vector<std::string>;
 
-const char asi[] = "AS-Interface components";
+const char asi[] = "Composants AS-Interface";
 
 std::string dwords(std::initializer_list<DWORD> values)
 {
@@ -155,7 +155,7 @@ TEST_F(ModelDialog, ExpandingReadsTheChildrenAndCollapsingDropsThem)
                      // Pictures: the root, a level, a model; a catalogue and a chapter.
                      EXPECT_EQ(pictures(list, asi), std::make_pair(401, 403));
                      EXPECT_EQ(pictures(list, "    Num\xE9rique"), std::make_pair(305, 304));
-                     EXPECT_EQ(pictures(list, "      Digital slave"), std::make_pair(136, 136));
+                     EXPECT_EQ(pictures(list, "      Esclave num\xE9rique"), std::make_pair(136, 136));
                      EXPECT_EQ(pictures(dialog.GetContentsPage().GetList(), asi), std::make_pair(400, 400));
                      EXPECT_EQ(pictures(dialog.GetContentsPage().GetList(), "  Chapter 1"), std::make_pair(401, 403));
                      selectProduct(dialog, "  Modules esclaves");
@@ -179,7 +179,7 @@ TEST_F(ModelDialog, TheProductsSettingsFileRestoresExpansionsInOrderAndTheSelect
         prepare(dialog);
         run(dialog, {[&] {
                          expandProduct(dialog, "  Ma\xEEtres et passerelles");
-                         selectProduct(dialog, "    Gateway master");
+                         selectProduct(dialog, "    Ma\xEEtre passerelle");
                      },
                      [&] { dialog.PostMessage(WM_COMMAND, IDCANCEL); }});
     }
@@ -195,12 +195,12 @@ TEST_F(ModelDialog, TheProductsSettingsFileRestoresExpansionsInOrderAndTheSelect
         const char* selection;
     } cases[] = {
         {"as saved", dwords({6, 0, 1}),
-         {asi, "  Ma\xEEtres et passerelles", "    Gateway master", "  Modules esclaves", "  Composants r\xE9seau", "  Mod\xE8les d'essai", "  R\xE9seau AS-i"},
-         "Gateway master"},
+         {asi, "  Ma\xEEtres et passerelles", "    Ma\xEEtre passerelle", "  Modules esclaves", "  Composants r\xE9seau", "  Mod\xE8les d'essai", "  R\xE9seau AS-i"},
+         "Ma\xEEtre passerelle"},
         {"in order: a child after its parent", dwords({20, 0, 2, 7}),
-         {asi, "  Ma\xEEtres et passerelles", "  Modules esclaves", "    Num\xE9rique", "      Digital slave", "    Analogique", "  Composants r\xE9seau", "  Mod\xE8les d'essai",
+         {asi, "  Ma\xEEtres et passerelles", "  Modules esclaves", "    Num\xE9rique", "      Esclave num\xE9rique", "    Analogique", "  Composants r\xE9seau", "  Mod\xE8les d'essai",
           "  R\xE9seau AS-i"},
-         "Digital slave"},
+         "Esclave num\xE9rique"},
         {"unknown nodes skipped, the last restored stays selected", dwords({99, 0, 77, 2}),
          {asi, "  Ma\xEEtres et passerelles", "  Modules esclaves", "    Num\xE9rique", "    Analogique", "  Composants r\xE9seau", "  Mod\xE8les d'essai", "  R\xE9seau AS-i"},
          "Modules esclaves"},
@@ -232,7 +232,7 @@ TEST_F(ModelDialog, AModelChosenThreeLevelsDownIsStoredWithItsPath)
     const int result = run(dialog, {[&] {
                                         expandProduct(dialog, "  Modules esclaves");
                                         expandProduct(dialog, "    Num\xE9rique");
-                                        selectProduct(dialog, "      Digital slave");
+                                        selectProduct(dialog, "      Esclave num\xE9rique");
                                     },
                                     // Enter on a model closes the dialog with OK.
                                     [&] { dialog.GetProductPage().GetList().SendMessage(WM_CHAR, VK_RETURN); }});
@@ -241,7 +241,7 @@ TEST_F(ModelDialog, AModelChosenThreeLevelsDownIsStoredWithItsPath)
     EXPECT_EQ(std::string(task()->GetModelCode()), "ASI");
     ASSERT_EQ(task()->ModelPathCount(), 3);
     const CAdminTask::ModelPathEntry* path = task()->GetModelPath();
-    const std::pair<std::string, std::string> expected[] = {{"Modules esclaves", "SLV"}, {"Num\xE9rique", "DIG"}, {"Digital slave", "ZD"}};
+    const std::pair<std::string, std::string> expected[] = {{"Modules esclaves", "SLV"}, {"Num\xE9rique", "DIG"}, {"Esclave num\xE9rique", "ZD"}};
     for (int i = 0; i < 3; ++i) {
         CAdminTask::ModelPathEntry entry{};
         std::strcpy(entry.code, expected[i].first.c_str());

@@ -52,13 +52,13 @@ TEST_F(ModelExport, AConsultationAskingForAnotherChoiceReopensTheDialog)
                            auto* self = static_cast<CGetModelDlg*>(CWnd::FromHandle(dialog));
                            expandProduct(*self, "  Modules esclaves");
                            expandProduct(*self, "    Num\xE9rique");
-                           selectProduct(*self, "      Digital slave");
+                           selectProduct(*self, "      Esclave num\xE9rique");
                            self->GetProductPage().GetList().SendMessage(WM_CHAR, VK_RETURN);
                        },
                        [&] {
                            // Opened again, on the products as they were left.
                            auto* self = static_cast<CGetModelDlg*>(CWnd::FromHandle(::GetActiveWindow()));
-                           EXPECT_EQ(selected(self->GetProductPage().GetList()), "Digital slave");
+                           EXPECT_EQ(selected(self->GetProductPage().GetList()), "Esclave num\xE9rique");
                            chooseContents(*self, "  Chapter 1");
                            expandProduct(*self, "  Chapter masters");
                            selectProduct(*self, "    Chapter master");
@@ -82,7 +82,7 @@ TEST_F(ModelExport, ClosingPutsBackTheCodesOfTheOpening)
         {"ASI", "C1", "  Chapter 1"},
         {"ASI", "MK2", "Second maker"},
         // Empty codes are put back empty, whatever an earlier dialog saved.
-        {"", "", "AS-Interface components"},
+        {"", "", "Composants AS-Interface"},
     };
     for (const auto& c : cases) {
         catx::consult::setCurrentCatalogue(*task(), c.catalogue);

@@ -29,10 +29,10 @@ TEST_F(SubCatPage, ListsTheBasesOfWhatTheContentsPageSelected)
                      CSubCatPage& page = dialog.GetSubCatPage();
                      CCatListHier& list = page.GetList();
                      // The catalogue itself: its article base, then its symbol bases.
-                     EXPECT_EQ(lines(list), (std::vector<std::string>{"AS-Interface components",
-                                                                      "AS-Interface articles",
-                                                                      "AS-Interface topology symbols",
-                                                                      "AS-Interface symbols"}));
+                     EXPECT_EQ(lines(list), (std::vector<std::string>{"Composants AS-Interface",
+                                                                      "Articles AS-Interface",
+                                                                      "Symboles de topologie AS-i",
+                                                                      "Symboles AS-Interface"}));
                      EXPECT_EQ(codes(page.GetRecords()), (std::vector<std::string>{"ASI", "ART", "VIG", "SYM"}));
                      EXPECT_EQ(kinds(page.GetRecords()), (std::vector<DWORD>{1, 5, 6, 6}));
                      EXPECT_EQ(secondCodes(page.GetRecords()),
@@ -53,7 +53,7 @@ TEST_F(SubCatPage, ListsTheBasesOfWhatTheContentsPageSelected)
                      EXPECT_TRUE(shown(page, 601));
                      choose(page, list, 3);
                      const std::string base = text(page, 605);
-                     EXPECT_EQ(base.substr(0, 29), "Title : AS-Interface symbols\r");
+                     EXPECT_EQ(base.substr(0, 30), "Title : Symboles AS-Interface\r");
                      EXPECT_NE(base.find("\r\nCatalog code : SYM\r\nMaster code : ASI\r\nVisibility : yes\r\n"),
                                std::string::npos)
                          << base;
