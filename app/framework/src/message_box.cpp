@@ -6,6 +6,7 @@
 
 #include "framework/dialog_ids.h"
 #include "framework/message_box.h"
+#include "framework/nls_string.h"
 #include "framework/utilities.h"
 #include "framework_dialogs_common.h"
 
@@ -90,6 +91,15 @@ void CDlgMessageBox::SetBoutons(const CStringArray& captions) {
     }
 }
 
+CString CDlgMessageBox::TitreApplication() {
+    // The program's title, as its frame and the system's boxes carry it ("Busplan"), not the
+    // name the application object was made with, which names its profile ("busplan").
+    const CString titre = TexteTraduit(AFX_IDS_APP_TITLE);
+    if (!titre.IsEmpty()) return titre;
+    CWinApp* app = AfxGetApp();
+    return app && app->m_pszAppName ? app->m_pszAppName : "";
+}
+
 int CDlgMessageBox::Afficher(LPCTSTR message) {
     if (!message) return -1;
     m_strMessage = message;
@@ -99,8 +109,7 @@ int CDlgMessageBox::Afficher(LPCTSTR message) {
 BOOL CDlgMessageBox::OnInitDialog() {
     CDialog::OnInitDialog();
     Traduire();
-    CWinApp* app = AfxGetApp();
-    SetWindowText(!m_strTitre.IsEmpty() ? LPCTSTR(m_strTitre) : app && app->m_pszAppName ? app->m_pszAppName : "");
+    SetWindowText(!m_strTitre.IsEmpty() ? m_strTitre : TitreApplication());
 
     CWindowDC dc(NULL);
     CFont* previous = messageBoxFont ? dc.SelectObject(messageBoxFont) : nullptr;

@@ -99,7 +99,7 @@ TEST_F(MessageBox, ButtonsFromAnArrayAreCentredInARow) {
         DialogRunner::click(dialog, 102);
     }});
     EXPECT_EQ(MessageBoxListe("Choisir", NULL, 0, captions, 1, -1), 2);
-    EXPECT_EQ(caption, "framework_tests") << "the application's name by default";
+    EXPECT_EQ(caption, "Busplan") << "the program's title by default (its resources' title string)";
     const RECT ok = buttons[0];
     EXPECT_GT(buttons[1].right - buttons[1].left, ok.right - ok.left) << "a long caption widens its button";
     EXPECT_EQ(buttons[2].right - buttons[2].left, ok.right - ok.left) << "never narrower than OK";

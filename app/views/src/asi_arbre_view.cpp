@@ -20,6 +20,8 @@ BEGIN_MESSAGE_MAP(CAsiArbreView, CFormView)
     ON_UPDATE_COMMAND_UI(CTreeCtrlEx::kCmdRetirerAuMagasin, OnUpdateElementChoisi)
     ON_COMMAND(CAsiArbreView::kCmdAdresse, OnAdresse)
     ON_UPDATE_COMMAND_UI(CAsiArbreView::kCmdAdresse, OnUpdateAdresse)
+    ON_UPDATE_COMMAND_UI(ID_EDIT_CUT, OnUpdateCouperCopier)
+    ON_UPDATE_COMMAND_UI(ID_EDIT_COPY, OnUpdateCouperCopier)
     ON_NOTIFY(NM_CUSTOMDRAW, CAsiArbreView::kIdArbre, OnCustomDraw)
     ON_COMMAND(ID_FILE_PRINT, OnFilePrint)
     ON_COMMAND(ID_FILE_PRINT_PREVIEW, OnFilePrintPreview)
@@ -82,6 +84,15 @@ void CAsiArbreView::OnUpdateAdresse(CCmdUI* pCmdUI) {
                 views::ModeleDe(element) != views::ModeleConnecteur();
     }
     pCmdUI->Enable(actif);
+}
+
+void CAsiArbreView::OnUpdateCouperCopier(CCmdUI* pCmdUI) {
+    // The network tree has nothing to cut or copy: with its control in hand the commands are
+    // greyed (they would reach no one and do nothing); from another pane they are the frame's.
+    if (m_arbre.GetSafeHwnd() && ::GetFocus() == m_arbre.GetSafeHwnd())
+        pCmdUI->Enable(FALSE);
+    else
+        pCmdUI->ContinueRouting();
 }
 
 void CAsiArbreView::OnUpdateElementChoisi(CCmdUI* pCmdUI) {

@@ -123,9 +123,8 @@ void CTreeCtrlEx::SupprimerSelection(BOOL bMagasin, BOOL bVariante) {
 }
 
 void CTreeCtrlEx::SupprimerAvecQuestion(BOOL bVariante) {
-    CWinApp* app = AfxGetApp();
-    const int reponse = MessageBoxChoix(TexteTraduit(IDS_DOCMINI_SUPPRIMER_UN), app ? app->m_pszAppName : "",
-                                        kIconeExclamation, IDS_DOCMINI_BOUTONS_SUPPRIMER, 1, 2);
+    const int reponse = MessageBoxChoix(TexteTraduit(IDS_DOCMINI_SUPPRIMER_UN), nullptr, kIconeExclamation,
+                                        IDS_DOCMINI_BOUTONS_SUPPRIMER, 1, 2);
     if (reponse == kAvecMagasin)
         SupprimerSelection(TRUE, bVariante);
     else if (reponse == kSansMagasin)

@@ -113,10 +113,16 @@ TEST_F(NetworkTree, TheDeleteQuestionsThreeAnswers) {
         view->m_arbre.SelectItem(item);
         codes();
         view->GetDocument()->SetModifiedFlag(FALSE);
-        // The question's buttons are 100 and up, in the order of string 5024.
-        infoformtest::DialogRunner runner({[&](HWND dialog) { infoformtest::DialogRunner::click(dialog, 100 + c.answer); }});
+        // The question's buttons are 100 and up, in the order of string 5024; it carries the
+        // program's title, as its other boxes do.
+        char caption[64] = "";
+        infoformtest::DialogRunner runner({[&](HWND dialog) {
+            ::GetWindowText(dialog, caption, sizeof caption);
+            infoformtest::DialogRunner::click(dialog, 100 + c.answer);
+        }});
         view->SendMessage(WM_COMMAND, ID_EDIT_CLEAR);
         EXPECT_EQ(runner.remaining(), 0u);
+        EXPECT_STREQ(caption, "Busplan");
         EXPECT_EQ(codes(), c.codes);
         // A removal is a change of the project: closing it asks to save.
         EXPECT_EQ(view->GetDocument()->IsModified() != FALSE, c.removed);
@@ -132,6 +138,28 @@ TEST_F(NetworkTree, TheDeleteQuestionsThreeAnswers) {
             for (INT_PTR i = 0; i < gone.GetSize(); ++i) hardware->SupprimerNoeud(static_cast<CAsiData*>(gone[i]));
         }
     }
+}
+
+// The tree has nothing to cut or copy: with the keys in its control, Cut and Copy are
+// greyed; with the keys elsewhere (the store's pane) the page leaves them to the frame.
+TEST_F(NetworkTree, CutAndCopyAreGreyedInTheTree) {
+    add(kTypeNonAsi, "Produit");
+    view->m_arbre.SelectItem(view->m_arbre.GetChildItem(view->m_pArbreReseau->GetItemRacine()));
+    for (const bool inTree : {true, false}) {
+        SCOPED_TRACE(inTree);
+        ::SetFocus(inTree ? view->m_arbre.GetSafeHwnd() : nullptr);
+        ASSERT_EQ(::GetFocus() == view->m_arbre.GetSafeHwnd(), inTree);
+        for (const UINT id : {UINT(ID_EDIT_CUT), UINT(ID_EDIT_COPY)}) {
+            struct Note : CCmdUI {
+                BOOL seen = FALSE, on = TRUE;
+                void Enable(BOOL b) override { seen = TRUE, on = b; }
+            } note;
+            note.m_nID = id;
+            view->OnCmdMsg(id, CN_UPDATE_COMMAND_UI, &note, nullptr);
+            EXPECT_EQ(note.seen && !note.on, inTree) << id;
+        }
+    }
+    view->m_arbre.SelectItem(nullptr);
 }
 
 // A connected slave removed from the page's menu takes its connector along only when it is

@@ -127,6 +127,9 @@ BOOL CPartNumberDlg::OnInitDialog()
     }
     m_pGrid->SetCurrentCell(partRow, xtra::formValueColumn, FALSE);
     UpdateData(FALSE);
+    // The dialog sets the focus itself: on the grid, whose current cell is the part number,
+    // so that what is typed first goes there (not to OK through Enter).
+    m_pGrid->SetFocus();
     return FALSE;
 }
 

@@ -36,6 +36,8 @@ public:
     void SetBoutons(int nIDBoutons);
     void SetBoutons(const CStringArray& captions);
     int Afficher(LPCTSTR message);
+    // The caption of a box whose caller gives none: the program's title.
+    static CString TitreApplication();
 
     BOOL OnInitDialog() override;
 

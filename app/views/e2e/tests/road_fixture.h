@@ -417,6 +417,10 @@ inline std::string menuPath(std::initializer_list<const char*> labels) {
 
 // A page of the working view, by a click on its tab (the working view is the splitter's
 // first pane, which shares the splitter's id).
+// On a main window's capture: the connection objects' folder icons in the store's pane
+// (its state on the topology page).
+inline int connectionIcons(const std::string& png) { return countColour(png, 0xFFDC00, 720, 105, 945, 470); }
+
 inline std::string pageTab(const char* label) { return "click id 59648 item " + quoted(w1252(label)) + "\n"; }
 
 // The text of a printed file, as poppler reads it (layout kept: one printed row a line).

@@ -12,10 +12,7 @@ using namespace e2e;
 // element's name among them); the elements' catalogue data name their own topology symbols.
 bool holdsSheetSymbols(const std::string& project) { return project.find("NOMFON") != std::string::npos; }
 
-// On the main window's captures: the connection objects' folder icons in the store's pane,
-// and the inside of the topology page.
-constexpr long kConnectionIcon = 0xFFDC00;
-int connectionIcons(const std::string& png) { return countColour(png, kConnectionIcon, 720, 105, 945, 470); }
+// On the main window's captures: the inside of the topology page.
 int blackOnThePage(const std::string& png) { return countColour(png, 0x000000, 45, 125, 670, 580); }
 
 // The network wired by the road has seven elements, each with its connection object.

@@ -49,6 +49,7 @@ protected:
     afx_msg void OnUpdateElementChoisi(CCmdUI* pCmdUI);
     afx_msg void OnAdresse();
     afx_msg void OnUpdateAdresse(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateCouperCopier(CCmdUI* pCmdUI);
     afx_msg void OnCustomDraw(NMHDR* pNotify, LRESULT* pResult);
     // Greys or enables the close command of the main window's system menu.
     static void fermetureActive(BOOL bActive);

@@ -24,7 +24,7 @@ enum : WORD {
     PAGE_TOPOLOGIE = 32810, PAGE_REFERENCES = 32811, PAGE_MONTAGE = 32812, PAGE_CONSO = 32813, PAGE_SYSTEME = 32814,
     CATALOGUE_ELECTRONIK = 32820, CATALOGUE_ADDITIONNEL = 32821, EXPORT_REFS = 5082, EXPORT_CONSO = 32830,
     EXPORT_TOPOLOGIE = 32831, IMPRIMER_PAGE = 32832, IMPRIMER = 57607, APERCU = 57609, CABLE_PLAT = 57347,
-    CABLE_AUXILIAIRE = 57348, RECTANGLE = 32840, VUE_PRECEDENTE = 32803,
+    CABLE_AUXILIAIRE = 57348, RECTANGLE = 32840, VUE_PRECEDENTE = 32803, EDITION_EFFACER = 0x13F0,
 };
 
 HostEvent ev(WORD code, std::function<void()> before = nullptr)
@@ -358,22 +358,52 @@ TEST_F(ProgramGrammarTest, AViewsEventDuringAToolLeavesTheToolWaiting)
     EXPECT_NE(std::find(calls.begin(), calls.end(), "Zoom"), calls.end()) << ::testing::PrintToString(calls);
 }
 
-TEST_F(ProgramGrammarTest, AClickAndADragGoToTheSelectionTool)
+// Each gesture of the selection tool is then applied to the drawing, with the tool's state
+// and a fresh area, and the drawing redrawn; a drawing that holds a selection afterwards
+// takes the project's edit commands, whose Clear removes what it holds. A gesture the
+// drawing refuses leaves the command loop running.
+TEST_F(ProgramGrammarTest, AClickAndADragGoToTheSelectionToolThenToTheDrawing)
 {
+    host.script("DocDoSelection", {{1}, {1}, {0}});
+    host.script("DocIsSelectionEmpty", {{0}, {1}});
+    host.onCall("CreerVariableInt", [&](const HostCall&) {
+        host.script("CreerVariableInt", {{1, 1, reinterpret_cast<MonitorCell>(MO_CreerVariable(4, 0))}});
+    });
     HDC dc = host.dc;
     const Names calls = essential(run({
         ev(ACTIVATION_VUE),
         ev(PRESSION, [dc] { MO_MouseDown(dc, 0, 0, MK_LBUTTON); }),
         ev(CLIC, [dc] { MO_MouseUp(dc, 0, 0, 0); }),
+        ev(EDITION_EFFACER),
         ev(PRESSION, [dc] { MO_MouseDown(dc, 0, 0, MK_LBUTTON); }),
         ev(GLISSE, [dc] {
              MO_MouseMove(dc, 5, 5, MK_LBUTTON);
              MO_MouseMove(dc, 9, 9, MK_LBUTTON);
              MO_MouseUp(dc, 9, 9, 0);
          }),
+        ev(PRESSION, [dc] { MO_MouseDown(dc, 3, 3, MK_LBUTTON); }),
+        ev(CLIC, [dc] { MO_MouseUp(dc, 3, 3, 0); }),
+        ev(PAGE_CONSO),
     }));
-    EXPECT_EQ(calls, (Names{"ActivationVue", "SelectDown", "SelectUp", "SelectDown", "SelectGhost", "SelectGhost",
-                            "SelectUp"}));
+    EXPECT_EQ(calls, (Names{"ActivationVue", "SelectDown", "SelectUp", "InitTabPoints", "GetCoordBoite",
+                            "DocDoSelection", "ApminInvaliderDessin", "DocIsSelectionEmpty", "AsiGrfClaimsSelection",
+                            "InitTabPoints", "DocDeleteSelection", "ApminInvaliderDessin", "SelectDown", "SelectGhost",
+                            "SelectGhost", "SelectUp", "InitTabPoints", "GetCoordBoite", "DocDoSelection",
+                            "ApminInvaliderDessin", "DocIsSelectionEmpty", "SelectDown", "SelectUp", "InitTabPoints",
+                            "GetCoordBoite", "DocDoSelection", "AsiSetMagTopoActive", "AsiSwitchModeConso"}));
+    // The drawing is handed the state the selection tool's gesture left.
+    MonitorCell state = 0;
+    std::vector<const HostCall*> applied;
+    for (const HostCall& c : host.calls) {
+        if (c.name == "SelectDown" && !c.args.empty()) state = c.args[0];
+        if (c.name == "DocDoSelection") applied.push_back(&c);
+    }
+    ASSERT_NE(state, 0);
+    ASSERT_EQ(applied.size(), 3u);
+    for (const HostCall* c : applied) {
+        ASSERT_EQ(c->args.size(), 6u);
+        EXPECT_EQ(c->args[4], state);
+    }
 }
 
 TEST_F(ProgramGrammarTest, AZoomBoxADropAndEscape)
