@@ -188,6 +188,9 @@ TEST(BitmapFile, ASplashSizedFileIsReadWithoutAFaultPerPage) {
     EXPECT_EQ(dib.Hauteur(), LONG(height));
     EXPECT_EQ(std::memcmp(dib.Bits(), b.data() + 54, b.size() - 54), 0);
     if (before < 0 || after < 0) GTEST_SKIP() << "this system does not let a program count its page faults";
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the sanitizer's shadow of the buffer takes faults of its own";
+#endif
     EXPECT_LT(after - before, 16) << "page faults reading " << b.size() << " bytes (" << b.size() / 4096 << " pages)";
 }
 
