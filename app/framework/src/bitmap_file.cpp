@@ -1,8 +1,11 @@
 #include "bitmap_file.h"
 
+#include <sys/mman.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -11,6 +14,18 @@ namespace {
 DWORD le32(const BYTE* p) { return DWORD(p[0]) | DWORD(p[1]) << 8 | DWORD(p[2]) << 16 | DWORD(p[3]) << 24; }
 WORD le16(const BYTE* p) { return WORD(p[0] | p[1] << 8); }
 constexpr size_t kTailleMax = 64u * 1024 * 1024;
+
+// Gives the whole pages of a buffer about to be written their memory in one call: the
+// splash's picture read into fresh memory took a page fault per page (71 of them), each
+// costing here about twice what the call takes for it. A kernel without the call leaves
+// the pages to come one by one.
+void pagesEnPlace(BYTE* debut, size_t taille) {
+    const long page = ::sysconf(_SC_PAGESIZE);
+    if (page <= 0 || !debut) return;
+    const uintptr_t premier = (reinterpret_cast<uintptr_t>(debut) + page - 1) & ~uintptr_t(page - 1);
+    const uintptr_t fin = (reinterpret_cast<uintptr_t>(debut) + taille) & ~uintptr_t(page - 1);
+    if (fin > premier) ::madvise(reinterpret_cast<void*>(premier), fin - premier, MADV_POPULATE_WRITE);
+}
 } // namespace
 
 namespace {
@@ -80,8 +95,12 @@ bool LireDibFichier(LPCTSTR chemin, DibFichier& dib) {
     // grows meanwhile is read on in chunks, up to the largest size taken.
     std::vector<BYTE> bytes;
     struct stat info {};
-    if (::fstat(::fileno(file), &info) == 0 && info.st_size > 0)
-        bytes.resize(std::min<size_t>(size_t(info.st_size), kTailleMax + 1));
+    if (::fstat(::fileno(file), &info) == 0 && info.st_size > 0) {
+        const size_t taille = std::min<size_t>(size_t(info.st_size), kTailleMax + 1);
+        bytes.reserve(taille);
+        pagesEnPlace(bytes.data(), taille);
+        bytes.resize(taille);
+    }
     size_t have = 0;
     while (have <= kTailleMax) {
         if (have == bytes.size()) {

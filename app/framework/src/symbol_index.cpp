@@ -5,6 +5,7 @@
 // is written through the class library's archive: a 16-byte signature, the version WORD,
 // the creator, the time of writing, a spare text, then the symbol map and the file map.
 #include <cstring>
+#include <iterator>
 
 #include "framework/index_info_window.h"
 #include "framework/network_objects.h"
@@ -18,7 +19,17 @@ constexpr char kIndexSignature[] = "#idx";
 constexpr UINT kSignatureSize = 16;
 constexpr LPCTSTR kTimeFormat = "%j/%Y,%H:%M:%S";
 constexpr LPCTSTR kDefaultTemplate = "DataLib";
-constexpr UINT kReadBuckets = 8191;
+
+// The buckets of the maps an index file is read into: about one for each entry the file
+// can hold (an entry takes at least 8 of its bytes), up to 8191, so that reading thousands
+// of symbols stays linear while the sample's small index does not clear 128 KB of buckets
+// (32 pages, each a page fault) at every start.
+UINT bucketsForIndexOf(ULONGLONG fileSize) {
+    constexpr UINT primes[] = {17, 67, 257, 1031, 4099, 8191};
+    for (UINT buckets : primes)
+        if (ULONGLONG(buckets) * 8 >= fileSize) return buckets;
+    return primes[std::size(primes) - 1];
+}
 
 // The module-wide index: the folder (always ending with a backslash once opened), the
 // symbol map and the information map ("version", "createur", "date").
@@ -89,6 +100,9 @@ bool readIndexFile(LPCTSTR indexFile, CMapStringToString& info, CMapStringToStri
                    CMapStringToString& files) {
     CFile file;
     if (!file.Open(indexFile, CFile::modeRead | CFile::shareDenyWrite)) return false;
+    const ULONGLONG size = file.GetLength();
+    symbols.InitHashTable(bucketsForIndexOf(size));
+    files.InitHashTable(bucketsForIndexOf(size));
     bool read = false;
     try {
         CArchive ar(&file, CArchive::load, 4096);
@@ -134,13 +148,12 @@ BOOL CBasicData::InitialiserIndex(LPCTSTR folder, LPCTSTR indexFile, BOOL verify
     freeMaps();
     const bool withFile = indexFile && *indexFile;
     if (withFile && ::GetFileAttributes(indexFile) != INVALID_FILE_ATTRIBUTES) {
-        // Read into maps of many buckets, so that reading thousands of symbols stays linear;
-        // a rebuilt index keeps the class library's 17 buckets, whose order the file takes.
+        // Read into maps of as many buckets as the file can fill (readIndexFile), so that
+        // reading thousands of symbols stays linear; a rebuilt index keeps the class
+        // library's 17 buckets, whose order the file takes.
         auto* symbols = new CMapStringToString(10);
         auto* info = new CMapStringToString(10);
         CMapStringToString files(10);
-        symbols->InitHashTable(kReadBuckets);
-        files.InitHashTable(kReadBuckets);
         if (readIndexFile(indexFile, *info, *symbols, files) && (!verify || IndexAJour(files, stored))) {
             symbolMap = symbols;
             informationMap = info;

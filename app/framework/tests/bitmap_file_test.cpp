@@ -5,7 +5,10 @@
 
 #include "busplan/scratch_folder.h"
 
+#include <linux/perf_event.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
@@ -137,6 +140,58 @@ TEST(BitmapFile, AFileOfUnknownSizeIsReadToItsEnd) {
         ::DeleteDC(dc);
         ::DeleteObject(bitmap);
     }
+}
+
+// The page faults the processor raised in this thread from its creation to now, counted
+// by the system's performance events; -1 where the system does not let a program count
+// its own (a fault taken in the read's copy counts as well as one in the program's code).
+struct TrappedFaults {
+    int fd = -1;
+    TrappedFaults() {
+        perf_event_attr attr{};
+        attr.size = sizeof attr;
+        attr.type = PERF_TYPE_SOFTWARE;
+        attr.config = PERF_COUNT_SW_PAGE_FAULTS;
+        attr.exclude_hv = 1;
+        fd = int(::syscall(SYS_perf_event_open, &attr, 0, -1, -1, 0));
+    }
+    ~TrappedFaults() {
+        if (fd >= 0) ::close(fd);
+    }
+    long long count() const {
+        long long n = -1;
+        return fd >= 0 && ::read(fd, &n, sizeof n) == sizeof n ? n : -1;
+    }
+};
+
+// The splash's picture (some 300 KB) is read without a page fault for each page of it: on
+// this virtual machine each fault costs about twice what giving the pages in one call does.
+TEST(BitmapFile, ASplashSizedFileIsReadWithoutAFaultPerPage) {
+    busplan::ScratchFolder folder("bitmap_file_");
+    const DWORD width = 320, height = 300, rowBytes = width * 3;
+    std::vector<BYTE> b = goodBitmap();
+    b.resize(54 + size_t(rowBytes) * height);
+    std::memcpy(&b[18], &width, 4);
+    std::memcpy(&b[22], &height, 4);
+    for (size_t i = 54; i < b.size(); ++i) b[i] = BYTE(i * 13);
+    const std::string host = folder.file("splash.bmp");
+    std::FILE* out = std::fopen(host.c_str(), "wb");
+    ASSERT_NE(out, nullptr);
+    ASSERT_EQ(std::fwrite(b.data(), 1, b.size(), out), b.size());
+    std::fclose(out);
+    DibFichier dib;
+    TrappedFaults faults;
+    const long long before = faults.count();
+    ASSERT_TRUE(LireDibFichier(host.c_str(), dib));
+    const long long after = faults.count();
+    EXPECT_EQ(dib.Largeur(), LONG(width));
+    EXPECT_EQ(dib.Hauteur(), LONG(height));
+    EXPECT_EQ(std::memcmp(dib.Bits(), b.data() + 54, b.size() - 54), 0);
+    if (before < 0 || after < 0) GTEST_SKIP() << "this system does not let a program count its page faults";
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the sanitizer's shadow of the buffer takes faults of its own";
+#endif
+    EXPECT_LT(after - before, 16) << "page faults reading " << b.size() << " bytes (" << b.size() / 4096 << " pages)";
 }
 
 } // namespace

@@ -31,18 +31,30 @@ void unmapSurfaceMemory(void* data) {
 
 cairo_surface_t* createImageSurface(cairo_format_t format, int width, int height) {
     constexpr size_t largePage = size_t(2) << 20;
+    // From this size on a surface is mapped with its pages populated in one call: a window's
+    // first paint touches all of them, and on this virtual machine each page taken by a
+    // fault costs about twice what the call takes for it (the splash's 600 KB: 146 faults).
+    // Below it Cairo's own memory comes from the heap, mostly pages already in use.
+    constexpr size_t populatedFrom = size_t(128) << 10;
     const int stride = width > 0 && height > 0 ? cairo_format_stride_for_width(format, width) : -1;
-    if (stride <= 0 || height > 32767 || size_t(stride) * size_t(height) < largePage)
+    if (stride <= 0 || height > 32767 || size_t(stride) * size_t(height) < populatedFrom)
         return cairo_image_surface_create(format, width, height);
-    // Mapped with a large page to spare so that the pixels can start on a large page's
-    // boundary; anonymous memory reads as zeros, as Cairo's own surfaces do.
+    // A large surface is mapped with a large page to spare so that the pixels can start on a
+    // large page's boundary, and is left to fault in large pages (populating it would take
+    // them one small page at a time where the system has none to give). Anonymous memory
+    // reads as zeros, as Cairo's own surfaces do.
     const size_t bytes = size_t(stride) * size_t(height);
-    const size_t mapped = (bytes + largePage - 1) / largePage * largePage + largePage;
-    void* raw = mmap(nullptr, mapped, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    const bool large = bytes >= largePage;
+    const size_t mapped = large ? (bytes + largePage - 1) / largePage * largePage + largePage : bytes;
+    void* raw = mmap(nullptr, mapped, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | (large ? 0 : MAP_POPULATE),
+                     -1, 0);
     if (raw == MAP_FAILED) return cairo_image_surface_create(format, width, height);
-    const uintptr_t start = (reinterpret_cast<uintptr_t>(raw) + largePage - 1) & ~uintptr_t(largePage - 1);
-    unsigned char* pixels = reinterpret_cast<unsigned char*>(start);
-    madvise(pixels, bytes, MADV_HUGEPAGE); // a wish: where refused, the pages are ordinary ones
+    unsigned char* pixels = static_cast<unsigned char*>(raw);
+    if (large) {
+        const uintptr_t start = (reinterpret_cast<uintptr_t>(raw) + largePage - 1) & ~uintptr_t(largePage - 1);
+        pixels = reinterpret_cast<unsigned char*>(start);
+        madvise(pixels, bytes, MADV_HUGEPAGE); // a wish: where refused, the pages are ordinary ones
+    }
     cairo_surface_t* surface = cairo_image_surface_create_for_data(pixels, format, width, height, stride);
     auto* mapping = new SurfaceMemory{raw, mapped};
     if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS ||

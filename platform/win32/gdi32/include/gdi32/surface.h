@@ -18,9 +18,10 @@ namespace gdi32 {
 HDC createSurfaceDC(cairo_surface_t* surface, POINT origin, SIZE size,
                     std::function<void(HDC)> beforeFirstUse = {});
 // An image surface as cairo_image_surface_create makes it (zeroed; in error past Cairo's
-// limits) whose memory, when it is large, comes in the processor's large pages where the
-// system offers them: the first drawing on a window-sized surface then takes a few page
-// faults instead of thousands, which on a virtual machine cost as much as the drawing.
+// limits) whose memory, from 128 KiB on, is mapped with its pages in place, and from 2 MiB
+// on comes in the processor's large pages where the system offers them: the first drawing
+// on a window-sized surface then takes a few page faults instead of hundreds or thousands,
+// which on a virtual machine cost as much as the drawing.
 cairo_surface_t* createImageSurface(cairo_format_t format, int width, int height);
 // The image surface a DC draws on (its selected bitmap's for memory DCs), null for none.
 cairo_surface_t* surfaceOfDC(HDC hdc);
