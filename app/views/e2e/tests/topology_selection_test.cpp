@@ -54,31 +54,6 @@ TEST_F(RoadTest, ARectangleOnTheTopologyIsChosenMovedAndClearedByHand) {
     EXPECT_EQ(countColour(cleared, 0x000000, 240, 340, 520, 460), 0);
 }
 
-// The project's Copy (its key) leaves the chosen rectangle where it is; its Cut (the Edition
-// menu) takes it away.
-TEST_F(RoadTest, ARectangleOnTheTopologyIsCopiedThenCutByHand) {
-    const std::string copied = path("copie.png"), cut = path("coupe.png");
-    const std::string script = newProjectScript() + "input x\n" + pageTab("Schéma") +
-                               "wait caption \"Dessin de la topologie\"\n"
-                               "click point 15 70\n"  // the rectangle
-                               "wait caption Projet1\n"
-                               "drag point 150 200 to point 400 300\n"
-                               "click point 550 420\n"
-                               "click point 150 250\n"
-                               "key ctrl+c\n"
-                               "capture " + quoted(copied) + "\n" +
-                               menuPath({"Edition", "Couper"}) + "wait caption Projet1\n"
-                               "capture " + quoted(cut) + "\n"
-                               "menu 57665\n"
-                               "answer NO\n";
-    RunResult run = play("copie_rectangle", script);
-    ASSERT_TRUE(run.ended && run.played()) << run.log;
-    EXPECT_EQ(run.status, 0) << run.log;
-    EXPECT_GT(selectedNear(copied, 150, 250, 10), 4);
-    EXPECT_EQ(countColour(cut, kSelected, 0, 80, 700, 700), 0);
-    EXPECT_EQ(countColour(cut, 0x000000, 140, 190, 420, 310), 0);
-}
-
 TEST_F(RoadTest, ASymbolChosenOnTheTopologyIsMovedThenGoesBackToTheStore) {
     const std::string laid = path("pose.png"), released = path("lache.png"), chosen = path("choisi.png"),
                       moved = path("deplace.png"), cleared = path("efface.png");

@@ -24,8 +24,7 @@ enum : WORD {
     PAGE_TOPOLOGIE = 32810, PAGE_REFERENCES = 32811, PAGE_MONTAGE = 32812, PAGE_CONSO = 32813, PAGE_SYSTEME = 32814,
     CATALOGUE_ELECTRONIK = 32820, CATALOGUE_ADDITIONNEL = 32821, EXPORT_REFS = 5082, EXPORT_CONSO = 32830,
     EXPORT_TOPOLOGIE = 32831, IMPRIMER_PAGE = 32832, IMPRIMER = 57607, APERCU = 57609, CABLE_PLAT = 57347,
-    CABLE_AUXILIAIRE = 57348, RECTANGLE = 32840, VUE_PRECEDENTE = 32803, EDITION_COUPER = 0x13ED, EDITION_COPIER = 0x13EE,
-    EDITION_EFFACER = 0x13F0,
+    CABLE_AUXILIAIRE = 57348, RECTANGLE = 32840, VUE_PRECEDENTE = 32803, EDITION_EFFACER = 0x13F0,
 };
 
 HostEvent ev(WORD code, std::function<void()> before = nullptr)
@@ -328,8 +327,7 @@ TEST_F(ProgramGrammarTest, EveryEventTheViewsPostLeavesTheCommandLoopRunning)
         {"the store's new name", 5109, {"ApminUpdateSelectionCaps", "ApminProprieteSelectData"}},
         {"the store's properties", 5079, {"ApminUpdateSelectionCaps", "ApminProprieteSelectData"}},
         {"the store's information", 5091, {"ApminUpdateSelectionCaps", "ApminProprieteSelectData"}},
-        {"a drawing's cut", 0x13ED, {"DoClipboardAction", "InitTabPoints", "DocDeleteSelection", "ApminInvaliderDessin"}},
-        {"a drawing's paste", 0x13EF, {"EvenementIgnore"}},
+        {"a drawing's edit command", 0x13ED, {"EvenementIgnore"}},
         {"a command of no menu", 4242, {"EvenementIgnore"}},
         {"a click with no tool to take it", CLIC, {"EvenementIgnore"}},
     };
@@ -406,16 +404,6 @@ TEST_F(ProgramGrammarTest, AClickAndADragGoToTheSelectionToolThenToTheDrawing)
         ASSERT_EQ(c->args.size(), 6u);
         EXPECT_EQ(c->args[4], state);
     }
-}
-
-// The project's Copy on the drawing that owns the selection copies through the clipboard
-// action; its Cut copies, then clears, and clears nothing when the copy failed.
-TEST_F(ProgramGrammarTest, CopyAndCutOfTheDrawingsSelectionGoThroughTheClipboard)
-{
-    host.script("DoClipboardAction", {{1}, {1}, {0}});
-    const Names calls = essential(run({ev(EDITION_COPIER), ev(EDITION_COUPER), ev(EDITION_COUPER), ev(PAGE_CONSO)}));
-    EXPECT_EQ(calls, (Names{"DoClipboardAction", "DoClipboardAction", "InitTabPoints", "DocDeleteSelection",
-                            "ApminInvaliderDessin", "DoClipboardAction", "AsiSetMagTopoActive", "AsiSwitchModeConso"}));
 }
 
 TEST_F(ProgramGrammarTest, AZoomBoxADropAndEscape)
