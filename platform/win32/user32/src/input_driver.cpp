@@ -52,9 +52,10 @@ WPARAM mouseKeys() {
 // The window that takes the mouse at `screen` and the hit-test code it gives; a child
 // answering HTTRANSPARENT passes the point to the window beneath it (a sibling lower in
 // the z-order, else its parent), as a group box lets clicks reach the controls it frames.
-Window* mouseTarget(POINT screen, int& hit) {
+// The capture takes everything, but for a press while a move or size loop holds it.
+Window* mouseTarget(POINT screen, int& hit, bool press) {
     InputState& in = inputState();
-    if (Window* captured = findWindowQuiet(in.capture)) {
+    if (Window* captured = findWindowQuiet(in.capture); captured && !(press && in.capture == in.moveSizeTracked)) {
         hit = HTCLIENT;
         return captured;
     }
@@ -108,7 +109,8 @@ void notifyAncestorsOfPress(Window* w, UINT message, POINT screen) {
 void mouseEvent(POINT at, UINT message, Win32MouseButton button) {
     POINT screen = moveCursorTo(at);
     int hit = HTNOWHERE;
-    Window* w = mouseTarget(screen, hit);
+    ButtonMessages b = messagesOf(button);
+    Window* w = mouseTarget(screen, hit, message == b.down);
     if (!w) return;
     WindowHold hold(w);
     if (disabledTopLevel(w) && !inputState().capture) {
@@ -116,7 +118,6 @@ void mouseEvent(POINT at, UINT message, Win32MouseButton button) {
         sendTo(w, WM_SETCURSOR, reinterpret_cast<WPARAM>(w->handle), MAKELPARAM(HTERROR, message));
         return;
     }
-    ButtonMessages b = messagesOf(button);
     if (message == b.down) {
         Window* top = topLevelOf(w);
         if (top && inputState().active != top->handle && !inputState().capture) {
@@ -240,7 +241,7 @@ void win32MouseWheel(int delta, int x, int y) {
     const WPARAM turn = MAKEWPARAM(mouseKeys(), WORD(SHORT(delta)));
     const LPARAM at = MAKELPARAM(screen.x, screen.y);
     int hit = HTNOWHERE;
-    if (Window* under = mouseTarget(screen, hit)) {
+    if (Window* under = mouseTarget(screen, hit, false)) {
         if (!disabledTopLevel(under) || inputState().capture) postInput(under, WM_MOUSEWHEEL, turn, at);
         return;
     }

@@ -25,6 +25,10 @@ struct InputState {
     UINT doubleClickTime = 500;
     bool altAlone = false; // Alt went down and nothing else since (menu access on release)
     HWND leaveTracked = nullptr; // TrackMouseEvent(TME_LEAVE): told when the mouse leaves it
+    // The window a move or size loop follows with the capture. A press then is hit tested as
+    // without the capture (a caption's second press stays a caption double click); it ends
+    // the loop, whose button was released.
+    HWND moveSizeTracked = nullptr;
 };
 InputState& inputState();
 
