@@ -14,6 +14,7 @@
 #include "input_state.h"
 
 #include <cstdlib>
+#include <utility>
 
 #include "dialog_state.h"
 #include "nonclient_layout.h"
@@ -106,7 +107,7 @@ void notifyAncestorsOfPress(Window* w, UINT message, POINT screen) {
     }
 }
 
-void mouseEvent(POINT at, UINT message, Win32MouseButton button) {
+void mouseEventNow(POINT at, UINT message, Win32MouseButton button) {
     POINT screen = moveCursorTo(at);
     int hit = HTNOWHERE;
     ButtonMessages b = messagesOf(button);
@@ -157,6 +158,34 @@ void mouseEvent(POINT at, UINT message, Win32MouseButton button) {
     if (message == b.up) inputState().asyncKeys[b.key] &= BYTE(~0x80);
     else setCursorFor(w, hit, message);
     if (!w->destroyed) postMouse(w, message, hit, screen);
+}
+
+// A press's sends (activation, WM_PARENTNOTIFY) may read the display again and give its
+// release before the press is posted. That release waits for the press, so the window
+// never hears a release before its press (a move loop would follow the mouse with no
+// button down). Only the first one waits: a modal loop those sends start takes later
+// input as it comes.
+void mouseEvent(POINT at, UINT message, Win32MouseButton button) {
+    struct Pressing {
+        bool on = false, held = false;
+        Win32MouseButton button = Win32MouseButton::Left;
+        POINT at{0, 0};
+    };
+    static Pressing pressing;
+    ButtonMessages b = messagesOf(button);
+    if (message == b.up && pressing.on && pressing.button == button && !pressing.held) {
+        pressing.held = true;
+        pressing.at = at;
+        return;
+    }
+    if (message != b.down || pressing.on) {
+        mouseEventNow(at, message, button);
+        return;
+    }
+    pressing = Pressing{true, false, button, at};
+    mouseEventNow(at, message, button);
+    Pressing done = std::exchange(pressing, Pressing{});
+    if (done.held) mouseEventNow(done.at, b.up, button);
 }
 
 Window* keyTarget(bool& system) {
