@@ -14,6 +14,8 @@
 #include "input_state.h"
 
 #include <cstdlib>
+#include <deque>
+#include <functional>
 #include <utility>
 
 #include "dialog_state.h"
@@ -160,32 +162,41 @@ void mouseEventNow(POINT at, UINT message, Win32MouseButton button) {
     if (!w->destroyed) postMouse(w, message, hit, screen);
 }
 
-// A press's sends (activation, WM_PARENTNOTIFY) may read the display again and give its
-// release before the press is posted. That release waits for the press, so the window
-// never hears a release before its press (a move loop would follow the mouse with no
-// button down). Only the first one waits: a modal loop those sends start takes later
-// input as it comes.
+// Mouse input given while a press is being handled: its sends (activation, the parent's
+// WM_PARENTNOTIFY) may read the display again, and what they read waits for the press,
+// so that the window hears the press before its release and the double click after both.
+struct HeldMouse {
+    bool pressing = false;
+    std::deque<std::function<void()>> held;
+};
+HeldMouse& heldMouse() {
+    static HeldMouse h;
+    return h;
+}
+
+void handleHeld() {
+    HeldMouse& h = heldMouse();
+    while (!h.pressing && !h.held.empty()) {
+        std::function<void()> next = std::move(h.held.front());
+        h.held.pop_front();
+        next();
+    }
+}
+
 void mouseEvent(POINT at, UINT message, Win32MouseButton button) {
-    struct Pressing {
-        bool on = false, held = false;
-        Win32MouseButton button = Win32MouseButton::Left;
-        POINT at{0, 0};
-    };
-    static Pressing pressing;
-    ButtonMessages b = messagesOf(button);
-    if (message == b.up && pressing.on && pressing.button == button && !pressing.held) {
-        pressing.held = true;
-        pressing.at = at;
+    HeldMouse& h = heldMouse();
+    if (h.pressing) {
+        h.held.emplace_back([=] { mouseEvent(at, message, button); });
         return;
     }
-    if (message != b.down || pressing.on) {
+    if (message != messagesOf(button).down) {
         mouseEventNow(at, message, button);
         return;
     }
-    pressing = Pressing{true, false, button, at};
+    h.pressing = true;
     mouseEventNow(at, message, button);
-    Pressing done = std::exchange(pressing, Pressing{});
-    if (done.held) mouseEventNow(done.at, b.up, button);
+    h.pressing = false;
+    handleHeld();
 }
 
 Window* keyTarget(bool& system) {
@@ -244,6 +255,15 @@ bool addressToFocus(const MSG& posted, const ThreadState& t, MSG& out) {
     if (!w) return false;
     out.hwnd = w->handle;
     return true;
+}
+
+// A loop waits for a person inside a press's sends (a modal box its activation opened):
+// the input held for that press is taken as it comes from now on.
+void letHeldMouseGo() {
+    HeldMouse& h = heldMouse();
+    if (!h.pressing) return;
+    h.pressing = false;
+    handleHeld();
 }
 
 } // namespace user32

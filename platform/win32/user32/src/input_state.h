@@ -43,6 +43,9 @@ Window* windowAtPoint(POINT screen, const std::vector<Window*>& passed = {});
 // Posts WM_MOUSELEAVE to the window tracked by TrackMouseEvent, and ends the tracking, once
 // the cursor at `screen` is no longer over its client area (over a child counts as left).
 void trackMouseLeave(POINT screen);
+// Mouse input read while a press is being handled waits for it; a loop that waits for a
+// person meanwhile (a modal box opened by the press's activation) lets it go.
+void letHeldMouseGo();
 // Activation with its messages; `how` is WA_ACTIVE or WA_CLICKACTIVE.
 void activateWindow(Window* w, WPARAM how);
 
