@@ -1,6 +1,7 @@
 // The input driver: mouse and keyboard input at screen points, turned into the messages
 // Windows generates. For a mouse event: WM_NCHITTEST to the window under the point (the
-// capture window takes everything as client input, without hit testing); for a press on
+// capture window takes everything as client input, without hit testing, but for a press
+// while a move or size loop holds the capture); for a press on
 // a window whose top-level window is not active, WM_MOUSEACTIVATE and, as it answers,
 // activation (WA_CLICKACTIVE) and the press eaten or kept; WM_SETCURSOR; then the client
 // or non-client mouse message is posted, a second press within the double-click time and
@@ -10,7 +11,8 @@
 // key messages wait in the queue of the window's thread for its message loop, and keys
 // (typed characters) take the window that has the focus when they are read,
 // so that what is typed after a Tab or a click lands where that Tab or click put the
-// focus. The wheel goes to the window under the cursor.
+// focus. The wheel goes to the window under the cursor. Mouse input given while a press
+// is still being handled waits for it, so the messages keep the order of the input.
 #include "input_state.h"
 
 #include <cstdlib>

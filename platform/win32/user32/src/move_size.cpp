@@ -3,7 +3,9 @@
 // mouse until the button is released: WM_ENTERSIZEMOVE, then per move WM_MOVING or
 // WM_SIZING (the window may change the rectangle) and SetWindowPos (WM_MOVE, WM_SIZE),
 // WM_EXITSIZEMOVE at the end. Sizes stay within the WM_GETMINMAXINFO track limits; Escape
-// puts the window back. Without a person the loop ends when the queue is empty.
+// puts the window back. Without a person the loop ends when the queue is empty. A loop
+// the mouse started also ends when its button is found up with nothing queued, and at a
+// new press, which is dispatched once the loop is over.
 #include "move_size.h"
 
 #include <algorithm>
