@@ -1,6 +1,7 @@
 // The input driver: mouse and keyboard input at screen points, turned into the messages
 // Windows generates. For a mouse event: WM_NCHITTEST to the window under the point (the
-// capture window takes everything as client input, without hit testing); for a press on
+// capture window takes everything as client input, without hit testing, but for a press
+// while a move or size loop holds the capture); for a press on
 // a window whose top-level window is not active, WM_MOUSEACTIVATE and, as it answers,
 // activation (WA_CLICKACTIVE) and the press eaten or kept; WM_SETCURSOR; then the client
 // or non-client mouse message is posted, a second press within the double-click time and
@@ -10,10 +11,14 @@
 // key messages wait in the queue of the window's thread for its message loop, and keys
 // (typed characters) take the window that has the focus when they are read,
 // so that what is typed after a Tab or a click lands where that Tab or click put the
-// focus. The wheel goes to the window under the cursor.
+// focus. The wheel goes to the window under the cursor. Mouse input given while a press
+// is still being handled waits for it, so the messages keep the order of the input.
 #include "input_state.h"
 
 #include <cstdlib>
+#include <deque>
+#include <functional>
+#include <utility>
 
 #include "dialog_state.h"
 #include "nonclient_layout.h"
@@ -52,9 +57,10 @@ WPARAM mouseKeys() {
 // The window that takes the mouse at `screen` and the hit-test code it gives; a child
 // answering HTTRANSPARENT passes the point to the window beneath it (a sibling lower in
 // the z-order, else its parent), as a group box lets clicks reach the controls it frames.
-Window* mouseTarget(POINT screen, int& hit) {
+// The capture takes everything, but for a press while a move or size loop holds it.
+Window* mouseTarget(POINT screen, int& hit, bool press) {
     InputState& in = inputState();
-    if (Window* captured = findWindowQuiet(in.capture)) {
+    if (Window* captured = findWindowQuiet(in.capture); captured && !(press && in.capture == in.moveSizeTracked)) {
         hit = HTCLIENT;
         return captured;
     }
@@ -105,10 +111,11 @@ void notifyAncestorsOfPress(Window* w, UINT message, POINT screen) {
     }
 }
 
-void mouseEvent(POINT at, UINT message, Win32MouseButton button) {
+void mouseEventNow(POINT at, UINT message, Win32MouseButton button) {
     POINT screen = moveCursorTo(at);
     int hit = HTNOWHERE;
-    Window* w = mouseTarget(screen, hit);
+    ButtonMessages b = messagesOf(button);
+    Window* w = mouseTarget(screen, hit, message == b.down);
     if (!w) return;
     WindowHold hold(w);
     if (disabledTopLevel(w) && !inputState().capture) {
@@ -116,7 +123,6 @@ void mouseEvent(POINT at, UINT message, Win32MouseButton button) {
         sendTo(w, WM_SETCURSOR, reinterpret_cast<WPARAM>(w->handle), MAKELPARAM(HTERROR, message));
         return;
     }
-    ButtonMessages b = messagesOf(button);
     if (message == b.down) {
         Window* top = topLevelOf(w);
         if (top && inputState().active != top->handle && !inputState().capture) {
@@ -156,6 +162,43 @@ void mouseEvent(POINT at, UINT message, Win32MouseButton button) {
     if (message == b.up) inputState().asyncKeys[b.key] &= BYTE(~0x80);
     else setCursorFor(w, hit, message);
     if (!w->destroyed) postMouse(w, message, hit, screen);
+}
+
+// Mouse input given while a press is being handled: its sends (activation, the parent's
+// WM_PARENTNOTIFY) may read the display again, and what they read waits for the press,
+// so that the window hears the press before its release and the double click after both.
+struct HeldMouse {
+    bool pressing = false;
+    std::deque<std::function<void()>> held;
+};
+HeldMouse& heldMouse() {
+    static HeldMouse h;
+    return h;
+}
+
+void handleHeld() {
+    HeldMouse& h = heldMouse();
+    while (!h.pressing && !h.held.empty()) {
+        std::function<void()> next = std::move(h.held.front());
+        h.held.pop_front();
+        next();
+    }
+}
+
+void mouseEvent(POINT at, UINT message, Win32MouseButton button) {
+    HeldMouse& h = heldMouse();
+    if (h.pressing) {
+        h.held.emplace_back([=] { mouseEvent(at, message, button); });
+        return;
+    }
+    if (message != messagesOf(button).down) {
+        mouseEventNow(at, message, button);
+        return;
+    }
+    h.pressing = true;
+    mouseEventNow(at, message, button);
+    h.pressing = false;
+    handleHeld();
 }
 
 Window* keyTarget(bool& system) {
@@ -216,6 +259,15 @@ bool addressToFocus(const MSG& posted, const ThreadState& t, MSG& out) {
     return true;
 }
 
+// A loop waits for a person inside a press's sends (a modal box its activation opened):
+// the input held for that press is taken as it comes from now on.
+void letHeldMouseGo() {
+    HeldMouse& h = heldMouse();
+    if (!h.pressing) return;
+    h.pressing = false;
+    handleHeld();
+}
+
 } // namespace user32
 
 using namespace user32;
@@ -240,7 +292,7 @@ void win32MouseWheel(int delta, int x, int y) {
     const WPARAM turn = MAKEWPARAM(mouseKeys(), WORD(SHORT(delta)));
     const LPARAM at = MAKELPARAM(screen.x, screen.y);
     int hit = HTNOWHERE;
-    if (Window* under = mouseTarget(screen, hit)) {
+    if (Window* under = mouseTarget(screen, hit, false)) {
         if (!disabledTopLevel(under) || inputState().capture) postInput(under, WM_MOUSEWHEEL, turn, at);
         return;
     }

@@ -25,6 +25,10 @@ struct InputState {
     UINT doubleClickTime = 500;
     bool altAlone = false; // Alt went down and nothing else since (menu access on release)
     HWND leaveTracked = nullptr; // TrackMouseEvent(TME_LEAVE): told when the mouse leaves it
+    // The window a move or size loop follows with the capture. A press then is hit tested as
+    // without the capture (a caption's second press stays a caption double click); it ends
+    // the loop, whose button was released.
+    HWND moveSizeTracked = nullptr;
 };
 InputState& inputState();
 
@@ -39,6 +43,9 @@ Window* windowAtPoint(POINT screen, const std::vector<Window*>& passed = {});
 // Posts WM_MOUSELEAVE to the window tracked by TrackMouseEvent, and ends the tracking, once
 // the cursor at `screen` is no longer over its client area (over a child counts as left).
 void trackMouseLeave(POINT screen);
+// Mouse input read while a press is being handled waits for it; a loop that waits for a
+// person meanwhile (a modal box opened by the press's activation) lets it go.
+void letHeldMouseGo();
 // Activation with its messages; `how` is WA_ACTIVE or WA_CLICKACTIVE.
 void activateWindow(Window* w, WPARAM how);
 

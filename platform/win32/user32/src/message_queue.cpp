@@ -117,6 +117,7 @@ void exchangeIdleHook(Win32IdleHook& hook, void*& context) {
 }
 
 void waitBrieflyForInput(DWORD milliseconds) {
+    letHeldMouseGo();
     ThreadState& t = currentThread();
     if (displayWait(milliseconds)) return;
     std::unique_lock<std::mutex> lock(t.lock);
@@ -125,6 +126,7 @@ void waitBrieflyForInput(DWORD milliseconds) {
 }
 
 bool runIdleHook() {
+    letHeldMouseGo();
     if (!idle.hook) return false;
     idle.hook(idle.context);
     return true;
@@ -136,6 +138,7 @@ bool runIdleHook() {
 // (it only looked, or captured a picture) is followed by another, never by a wait that
 // nothing would end.
 void waitForWork(ThreadState& t) {
+    letHeldMouseGo();
     // A test script plays from the first thread with windows that waits for input.
     if (!idle.hook && t.windows.load() > 0) startScriptFromSettings();
     if (idle.hook) {

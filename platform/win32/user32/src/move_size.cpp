@@ -3,12 +3,16 @@
 // mouse until the button is released: WM_ENTERSIZEMOVE, then per move WM_MOVING or
 // WM_SIZING (the window may change the rectangle) and SetWindowPos (WM_MOVE, WM_SIZE),
 // WM_EXITSIZEMOVE at the end. Sizes stay within the WM_GETMINMAXINFO track limits; Escape
-// puts the window back. Without a person the loop ends when the queue is empty.
+// puts the window back. Without a person the loop ends when the queue is empty. A loop
+// the mouse started also ends when its button is found up with nothing queued, and at a
+// new press, which is dispatched once the loop is over.
 #include "move_size.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "display_port.h"
+#include "input_state.h"
 
 namespace user32 {
 
@@ -73,16 +77,38 @@ bool nextModalMessage(MSG& m) {
     return true;
 }
 
+static bool isPress(UINT message) {
+    switch (message) {
+    case WM_LBUTTONDOWN: case WM_LBUTTONDBLCLK: case WM_RBUTTONDOWN: case WM_RBUTTONDBLCLK: case WM_MBUTTONDOWN:
+    case WM_MBUTTONDBLCLK: case WM_NCLBUTTONDOWN: case WM_NCLBUTTONDBLCLK: case WM_NCRBUTTONDOWN:
+    case WM_NCRBUTTONDBLCLK: case WM_NCMBUTTONDOWN: case WM_NCMBUTTONDBLCLK: return true;
+    }
+    return false;
+}
+
 void trackMoveSize(Window* w, WPARAM command, POINT start) {
     if ((w->style & (WS_MAXIMIZE | WS_MINIMIZE)) && (command & 0xFFF0) == SC_SIZE) return;
     WindowHold hold(w);
     MoveSizeTracking t{w, (command & 0xFFF0) == SC_SIZE ? int(command & 0x000F) : 0, start, screenWindowRect(w)};
+    // A press on the caption or a border follows the mouse while its button is down; the
+    // release may have been read already, before the loop began or as a second press came.
+    bool byMouse = (command & 0x000F) != 0;
+    InputState& in = inputState();
     sendTo(w, WM_ENTERSIZEMOVE, 0, 0);
     SetCapture(w->handle);
+    HWND tracked = std::exchange(in.moveSizeTracked, w->handle);
+    MSG press{};
     bool done = false;
     while (!done && !w->destroyed && GetCapture() == w->handle) {
         MSG m;
+        if (byMouse && !(in.asyncKeys[VK_LBUTTON] & 0x80) && !PeekMessage(&m, nullptr, 0, 0, PM_NOREMOVE)) break;
         if (!nextModalMessage(m)) break;
+        if (isPress(m.message)) {
+            // A new press: the button was released. The press is the window's once the
+            // loop is over (a caption's double click maximises).
+            press = m;
+            break;
+        }
         switch (m.message) {
         case WM_MOUSEMOVE: case WM_NCMOUSEMOVE: follow(t, m.pt); break;
         case WM_LBUTTONUP: case WM_NCLBUTTONUP:
@@ -101,9 +127,11 @@ void trackMoveSize(Window* w, WPARAM command, POINT start) {
         default: DispatchMessage(&m);
         }
     }
+    in.moveSizeTracked = tracked;
     if (w->destroyed) return;
     if (GetCapture() == w->handle) ReleaseCapture();
     sendTo(w, WM_EXITSIZEMOVE, 0, 0);
+    if (press.message) DispatchMessage(&press);
 }
 
 } // namespace user32

@@ -37,6 +37,50 @@ TEST_F(WindowTest, AClickOnAnInactiveWindowActivatesItThenDeliversThePress) {
     EXPECT_EQ(cursor.x, 25);
 }
 
+// A release given while its press is still being handled (here the parent's
+// WM_PARENTNOTIFY reads it, as activation code reading the display does) reaches the
+// window after the press, and the button is up once both are handled.
+TEST_F(WindowTest, AReleaseGivenWhileItsPressIsHandledComesAfterThePress) {
+    HWND a = top("a", WS_POPUP | WS_VISIBLE, {0, 0, 100, 100});
+    HWND c = child(a, 1, {10, 10, 50, 50});
+    win32PumpMessages();
+    Recorder::get().handlers[a] = [](HWND, UINT m, WPARAM w, LPARAM, LRESULT&) {
+        if (m == WM_PARENTNOTIFY && LOWORD(w) == WM_LBUTTONDOWN) win32MouseUp(Win32MouseButton::Left, 25, 30);
+        return false;
+    };
+    size_t from = mark();
+    win32MouseDown(Win32MouseButton::Left, 25, 30);
+    EXPECT_FALSE(GetAsyncKeyState(VK_LBUTTON) & 0x8000);
+    win32PumpMessages();
+    auto buttons = [](UINT m) { return m == WM_LBUTTONDOWN || m == WM_LBUTTONUP; };
+    EXPECT_EQ(names({{a, "a"}, {c, "c"}}, from, buttons), (Strings{"WM_LBUTTONDOWN c", "WM_LBUTTONUP c"}));
+}
+
+// A loop that waits for a person inside a press's sends (a box its activation opened)
+// takes the input given meanwhile: none of it is held back for the press any more.
+TEST_F(WindowTest, ALoopWaitingInsideAPressTakesTheInputGivenMeanwhile) {
+    HWND a = top("a", WS_POPUP | WS_VISIBLE, {0, 0, 100, 100});
+    child(a, 1, {10, 10, 50, 50});
+    win32PumpMessages();
+    static UINT taken;
+    taken = 0;
+    Recorder::get().handlers[a] = [](HWND, UINT m, WPARAM w, LPARAM, LRESULT&) {
+        if (m != WM_PARENTNOTIFY || LOWORD(w) != WM_LBUTTONDOWN) return false;
+        win32MouseUp(Win32MouseButton::Left, 25, 30);
+        // Nothing else comes: the idle hook ends the loop rather than leave it waiting.
+        win32SetIdleHook([](void*) { PostQuitMessage(0); }, nullptr);
+        MSG msg;
+        GetMessage(&msg, nullptr, WM_LBUTTONUP, WM_LBUTTONUP);
+        taken = msg.message;
+        win32SetIdleHook(nullptr, nullptr);
+        PeekMessage(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE); // the hook's, when it ran
+        return false;
+    };
+    win32MouseDown(Win32MouseButton::Left, 25, 30);
+    EXPECT_EQ(taken, UINT(WM_LBUTTONUP));
+    win32PumpMessages();
+}
+
 // DefWindowProc's answers: a child asks its parent first and takes its answer; a press
 // on a caption leaves activation to the caption's own press; any other press activates.
 TEST_F(WindowTest, DefWindowProcAnswersMouseActivateByWhereThePressIs) {

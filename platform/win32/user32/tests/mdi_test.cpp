@@ -255,4 +255,48 @@ TEST_F(MdiTest, AllChildStylesKeepsTheStyleAsked) {
     EXPECT_EQ(CreateMDIWindow("NoSuchClass", "X", 0, 0, 0, 10, 10, client, nullptr, 0), nullptr);
 }
 
+// A double click on a tiled child's caption maximises it, however its four events meet
+// the move loop the first press starts: all read before the loop, or the second press and
+// release read while the loop still holds the capture.
+TEST_F(MdiTest, CaptionDoubleClickMaximisesTheChild) {
+    for (bool whileTracking : {false, true}) {
+        SCOPED_TRACE(whileTracking ? "second click while the loop runs" : "all read first");
+        HWND a = create("A", WS_VISIBLE, 0, 0, 200, 150);
+        HWND b = create("B", WS_VISIBLE, 220, 0, 200, 150);
+        ASSERT_EQ(active(), b);
+        RECT r;
+        GetWindowRect(a, &r);
+        POINT p{r.left + 60, r.top + GetSystemMetrics(SM_CYFRAME) + 4};
+        std::vector<std::function<void()>> later;
+        if (whileTracking) {
+            later = {[=] {
+                win32MouseUp(Win32MouseButton::Left, p.x, p.y);
+                win32MouseDown(Win32MouseButton::Left, p.x, p.y);
+                win32MouseUp(Win32MouseButton::Left, p.x, p.y);
+            }};
+            win32SetIdleHook(
+                [](void* steps) {
+                    auto& s = *static_cast<std::vector<std::function<void()>>*>(steps);
+                    if (s.empty()) return;
+                    auto step = s.front();
+                    s.erase(s.begin());
+                    step();
+                },
+                &later);
+            win32MouseDown(Win32MouseButton::Left, p.x, p.y);
+        } else {
+            win32MouseClick(Win32MouseButton::Left, p.x, p.y);
+            win32MouseClick(Win32MouseButton::Left, p.x, p.y);
+        }
+        win32PumpMessages();
+        win32SetIdleHook(nullptr, nullptr);
+        EXPECT_TRUE(IsZoomed(a));
+        EXPECT_EQ(active(), a);
+        EXPECT_EQ(GetCapture(), nullptr);
+        EXPECT_TRUE(IsWindowVisible(b));
+        SendMessage(client, WM_MDIDESTROY, reinterpret_cast<WPARAM>(a), 0);
+        SendMessage(client, WM_MDIDESTROY, reinterpret_cast<WPARAM>(b), 0);
+    }
+}
+
 } // namespace

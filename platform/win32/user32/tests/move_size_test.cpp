@@ -12,6 +12,13 @@ protected:
     void drag(POINT from, POINT to) {
         steps_ = {[=] { win32MouseMove((from.x + to.x) / 2, (from.y + to.y) / 2); },
                   [=] { win32MouseMove(to.x, to.y); }, [=] { win32MouseUp(Win32MouseButton::Left, to.x, to.y); }};
+        playStepsWhileWaiting();
+        win32MouseDown(Win32MouseButton::Left, from.x, from.y);
+        win32PumpMessages();
+        win32SetIdleHook(nullptr, nullptr);
+    }
+    // steps_ run one at a time as the loop waits for input.
+    void playStepsWhileWaiting() {
         win32SetIdleHook(
             [](void* self) {
                 auto& steps = static_cast<MoveSizeTest*>(self)->steps_;
@@ -21,9 +28,6 @@ protected:
                 step();
             },
             this);
-        win32MouseDown(Win32MouseButton::Left, from.x, from.y);
-        win32PumpMessages();
-        win32SetIdleHook(nullptr, nullptr);
     }
     std::vector<std::function<void()>> steps_;
     RECT rectOf(HWND w) {
@@ -117,6 +121,39 @@ TEST_F(MoveSizeTest, WindowsWithoutAThickFrameOnlyMove) {
     RECT r = rectOf(w);
     EXPECT_EQ(r.right - r.left, 300);
     EXPECT_EQ(r.bottom - r.top, 200);
+}
+
+// The loop follows the mouse only while its button is down: a release taken from the queue
+// before the loop began (here by hand; input read while the press was being handled) or a
+// new press ends it, and moves after that leave the window where it is.
+TEST_F(MoveSizeTest, TheLoopEndsOnceTheButtonIsUp) {
+    for (bool newPress : {false, true}) {
+        SCOPED_TRACE(newPress ? "a new press" : "the release already read");
+        HWND w = top("Still", WS_OVERLAPPEDWINDOW | WS_VISIBLE, {100, 100, 400, 300});
+        steps_ = {[] { win32MouseMove(260, 150); }, [] { win32MouseMove(300, 200); }};
+        playStepsWhileWaiting();
+        win32MouseDown(Win32MouseButton::Left, 200, 110);
+        if (newPress) {
+            // The release went missing; a second press comes over the client area.
+            MSG m;
+            win32MouseUp(Win32MouseButton::Left, 200, 110);
+            PeekMessage(&m, w, WM_NCLBUTTONUP, WM_NCLBUTTONUP, PM_REMOVE);
+            win32MouseDown(Win32MouseButton::Left, 200, 200);
+        } else {
+            win32MouseUp(Win32MouseButton::Left, 200, 110);
+            MSG m;
+            ASSERT_TRUE(PeekMessage(&m, w, WM_NCLBUTTONUP, WM_NCLBUTTONUP, PM_REMOVE));
+        }
+        win32PumpMessages();
+        win32SetIdleHook(nullptr, nullptr);
+        RECT r = rectOf(w);
+        EXPECT_EQ(r.left, 100);
+        EXPECT_EQ(r.top, 100);
+        EXPECT_EQ(GetCapture(), nullptr);
+        if (newPress) win32MouseUp(Win32MouseButton::Left, 200, 200);
+        win32PumpMessages();
+        DestroyWindow(w);
+    }
 }
 
 } // namespace
