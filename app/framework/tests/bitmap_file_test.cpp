@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "busplan/sanitizers.h"
 #include "busplan/scratch_folder.h"
 
 #include <linux/perf_event.h>
@@ -188,9 +189,7 @@ TEST(BitmapFile, ASplashSizedFileIsReadWithoutAFaultPerPage) {
     EXPECT_EQ(dib.Hauteur(), LONG(height));
     EXPECT_EQ(std::memcmp(dib.Bits(), b.data() + 54, b.size() - 54), 0);
     if (before < 0 || after < 0) GTEST_SKIP() << "this system does not let a program count its page faults";
-#ifdef __SANITIZE_ADDRESS__
-    GTEST_SKIP() << "the sanitizer's shadow of the buffer takes faults of its own";
-#endif
+    if (busplan::kAddressSanitizer) GTEST_SKIP() << "the sanitizer's shadow of the buffer takes faults of its own";
     EXPECT_LT(after - before, 16) << "page faults reading " << b.size() << " bytes (" << b.size() / 4096 << " pages)";
 }
 

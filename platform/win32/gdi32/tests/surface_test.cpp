@@ -2,6 +2,8 @@
 // drawing costs the process in page faults.
 #include "gdi32/surface.h"
 
+#include "busplan/sanitizers.h"
+
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
@@ -50,12 +52,9 @@ TEST(ImageSurfaces, AWindowSizedSurfaceIsWhitenedWithoutAFaultPerPage) {
     const long before = minorFaultsOfThisThread();
     std::memset(cairo_image_surface_get_data(s), 0xff, size_t(cairo_image_surface_get_stride(s)) * 300);
     const long faults = minorFaultsOfThisThread() - before;
-#ifndef __SANITIZE_ADDRESS__ // the sanitizer's shadow of the pixels takes faults of its own
-    EXPECT_LT(faults, 8) << "page faults while whitening a 600 KB surface";
-#else
-    (void)faults;
-#endif
     cairo_surface_destroy(s);
+    if (busplan::kAddressSanitizer) GTEST_SKIP() << "the sanitizer's shadow of the pixels takes faults of its own";
+    EXPECT_LT(faults, 8) << "page faults while whitening a 600 KB surface";
 }
 
 } // namespace
