@@ -114,17 +114,23 @@ TEST_F(RoadTest, TheTopologyPalettesShowWithThePageAndFromTheMenu) {
     EXPECT_EQ(countColour(png, 0xFFFFFF, 100, 318, 510, 326), kBand) << "no cable elsewhere";
 }
 
+// A new project's topology page picked by its tab through the X server, and a flat cable
+// drawn across it from the palette's first button: two clicks on the sheet, then Escape.
+std::string cableByTabScript() {
+    return newProjectScript() + "input x\n" + pageTab("Schéma") +
+           "wait caption \"Dessin de la topologie\"\n"
+           "click point 15 30\n"
+           "wait caption Projet1\n"
+           "click point 100 150\n"
+           "click point 500 150\n"
+           "key escape\n";
+}
+
 // The topology page picked by its tab, as a hand picks it, makes its sheet the drawing the
 // palette's tools draw on: a click on the flat cable button, two on the sheet, a cable.
 TEST_F(RoadTest, TheTopologyPickedByItsTabTakesThePalettesCable) {
     const std::string png = path("onglet.png");
-    const std::string script = newProjectScript() + "input x\n" + pageTab("Schéma") +
-                               "wait caption \"Dessin de la topologie\"\n"
-                               "click point 15 30\n"  // its first button: the flat cable
-                               "wait caption Projet1\n"
-                               "click point 100 150\n"
-                               "click point 500 150\n"
-                               "key escape\n"
+    const std::string script = cableByTabScript() +
                                "capture " + quoted(png) + "\n"
                                "menu 57665\n"
                                "answer NO\n";
@@ -140,13 +146,7 @@ TEST_F(RoadTest, TheTopologyPickedByItsTabTakesThePalettesCable) {
 // file holds no work rectangle, and the cable lay outside the one it was read into).
 TEST_F(RoadTest, ACableDrawnOnANewProjectShowsWhenTheProjectIsOpenedAgain) {
     const std::string project = path("cable.bpl"), drawn = path("dessine.png"), opened = path("rouvert.png");
-    const std::string script = newProjectScript() + "input x\n" + pageTab("Schéma") +
-                               "wait caption \"Dessin de la topologie\"\n"
-                               "click point 15 30\n"  // the flat cable
-                               "wait caption Projet1\n"
-                               "click point 100 150\n"
-                               "click point 500 150\n"
-                               "key escape\n"
+    const std::string script = cableByTabScript() +
                                "capture " + quoted(drawn) + "\n" +
                                menuPath({"Fichier", "Enregistrer sous..."}) + "file " + quoted(project) + "\n"
                                "wait caption cable.bpl\n" +
